@@ -1,0 +1,107 @@
+#pragma once
+
+#include "db/Recordset.h"
+#include "db/Schema.h"
+#include "db/Value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vm::db {
+
+struct Connection;
+using Params = std::vector<Value>;
+
+// An open archive. Handles to the same file share one connection in the process, so an
+// operation that "opens its own connection" joins a transaction that is under way; reads outside
+// a transaction always see committed data. Every value reaches SQL as a bound parameter.
+// Failures throw DbError with the old engine's numbers.
+class Database
+{
+public:
+    Database() = default;
+
+    // Opens an existing archive: 3024 when the file is missing, 3044 when its folder is missing,
+    // 3343 when the file is not an archive.
+    static Database open(const QString &path);
+    // A connection of its own, not shared with the rest of the process (a second workstation).
+    static Database openSeparate(const QString &path);
+    // Creates a new empty archive: 3204 when the file exists, 3044 when its folder is missing.
+    static Database create(const QString &path);
+    // Writes a compacted copy of an archive to a new file: 3204 when the target exists.
+    static void compact(const QString &sourcePath, const QString &targetPath);
+    // Whether another process of this machine holds the file open.
+    static bool isFileInUseByOtherProcess(const QString &path);
+
+    bool isOpen() const { return bool(m_conn); }
+    void close() { m_conn.reset(); }
+    QString path() const;
+
+    // How long a statement waits for a lock held elsewhere before it fails with 3260.
+    void setBusyTimeout(int milliseconds) const;
+
+    // A dynaset: the rows of a query, updatable when they come from one table.
+    Recordset openRecordset(const QString &sql, const Params &params = {}) const;
+    // A table recordset, for seek on a named index.
+    Recordset openTable(const QString &table) const;
+    // Runs a statement; returns the number of rows it changed.
+    int execute(const QString &sql, const Params &params = {}) const;
+    // The first column of the first row, or NULL.
+    Value scalar(const QString &sql, const Params &params = {}) const;
+
+    // Table definitions. Each step fails on its own: 3010 table exists, 3191 field exists,
+    // 3284 index exists, 3283 second primary index, 3022 a unique index the rows violate,
+    // 3078 no such table.
+    QStringList tableNames() const;
+    bool tableExists(const QString &table) const;
+    void createTable(const QString &table, const FieldDef &firstField) const;
+    void appendField(const QString &table, const FieldDef &field) const;
+    void appendIndex(const QString &table, const IndexDef &index) const;
+    void widenTextField(const QString &table, const QString &field, int size) const;
+    QList<FieldInfo> fields(const QString &table) const;
+    std::optional<FieldInfo> field(const QString &table, const QString &name) const;
+    QList<IndexDef> indexes(const QString &table) const;
+
+    // Transactions (prefer the Transaction guard). The outermost one starts as a writer.
+    void beginTransaction() const;
+    void commit() const;
+    void rollback() const;
+    bool inTransaction() const;
+
+    bool operator==(const Database &other) const { return m_conn == other.m_conn; }
+
+private:
+    explicit Database(std::shared_ptr<Connection> conn) : m_conn(std::move(conn)) {}
+    Connection &conn() const;
+
+    std::shared_ptr<Connection> m_conn;
+};
+
+// Runs a write operation in one transaction: rolls back unless commit() is reached.
+class Transaction
+{
+public:
+    explicit Transaction(const Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+
+private:
+    Database m_db;
+    bool m_done = false;
+};
+
+// LIKE patterns from the operator's text: the wildcards % and _ and the escape character are
+// escaped; use the result with "LIKE ? ESCAPE '\'".
+QString likeEscape(const QString &userText);
+QString likeContains(const QString &userText);
+QString likeStartsWith(const QString &userText);
+
+} // namespace vm::db
