@@ -15,7 +15,6 @@
 namespace vm::db {
 
 struct Connection;
-using Params = std::vector<Value>;
 
 // An open archive. Handles to the same file share one connection in the process, so an
 // operation that "opens its own connection" joins a transaction that is under way; reads outside

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 namespace vm::db {
 
@@ -50,5 +51,8 @@ private:
     };
     std::variant<std::monostate, std::int64_t, double, QString, vm::DateTime, Bool, QByteArray> m_v;
 };
+
+// The bound values of a statement, in the order of its "?" marks.
+using Params = std::vector<Value>;
 
 } // namespace vm::db

@@ -1,0 +1,468 @@
+#include "db/Connection.h"
+
+#include "db/SqlFunctions.h"
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+
+namespace vm::db {
+
+namespace {
+
+constexpr int kKindDate = 1;
+constexpr int kKindBool = 2;
+constexpr qsizetype kStatementCacheLimit = 256;
+
+QString counterKey(const QString &table, const QString &field) { return table.toLower() + u'\x1f' + field.toLower(); }
+
+} // namespace
+
+const FieldInfo *TableInfo::field(const QString &name) const
+{
+    const auto it = byLowerName.constFind(name.toLower());
+    return it == byLowerName.cend() ? nullptr : &fields[*it];
+}
+
+DbError makeError(int number, const QString &description) { return DbError(number, description); }
+
+QString quoteIdentifier(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+QString declaredType(const FieldDef &field)
+{
+    const QString collate = QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation);
+    switch (field.type) {
+    case FieldType::Long: return QStringLiteral("INTEGER");
+    case FieldType::Integer: return QStringLiteral("SMALLINT");
+    case FieldType::Double: return QStringLiteral("DOUBLE");
+    case FieldType::Date: return QStringLiteral("DATETIME");
+    case FieldType::Text: return QStringLiteral("VARCHAR(%1)").arg(field.size) + collate;
+    case FieldType::Memo: return QStringLiteral("LONGTEXT") + collate;
+    case FieldType::Boolean: return QStringLiteral("BOOLEAN");
+    case FieldType::LongBinary: return QStringLiteral("BLOB");
+    }
+    return QStringLiteral("BLOB");
+}
+
+Connection::~Connection()
+{
+    for (sqlite3_stmt *s : std::as_const(statements))
+        sqlite3_finalize(s);
+    if (db) {
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+}
+
+void Connection::fail(int rc, const QString &context)
+{
+    const int primary = rc & 0xff;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    const QString where = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
+    switch (primary) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw makeError(err::Locked, QStringLiteral("Impossibile aggiornare. Il database è attualmente bloccato da un altro utente.") + where);
+    case SQLITE_CONSTRAINT:
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw makeError(err::Duplicate,
+                            QStringLiteral("Le modifiche richieste non sono state apportate perché creerebbero valori duplicati "
+                                           "nell'indice o nella chiave primaria.")
+                                + where);
+        break;
+    case SQLITE_NOTADB:
+        throw makeError(err::NotADatabase, QStringLiteral("Formato di database non riconosciuto: '%1'.").arg(path));
+    case SQLITE_CANTOPEN:
+        throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
+    case SQLITE_READONLY:
+        throw makeError(err::ReadOnly, QStringLiteral("Impossibile aggiornare. Database o oggetto di sola lettura.") + where);
+    default: break;
+    }
+    static const QRegularExpression noTable(QStringLiteral("^no such table: (.*)$"));
+    static const QRegularExpression noColumn(QStringLiteral("^no such column: (.*)$"));
+    if (const auto m = noTable.match(message); m.hasMatch())
+        throw makeError(err::NoSuchTable, QStringLiteral("Impossibile trovare la tabella o la query di input '%1'.").arg(m.captured(1)));
+    if (const auto m = noColumn.match(message); m.hasMatch())
+        throw makeError(err::UnknownField, QStringLiteral("Parametri insufficienti: campo '%1' sconosciuto.").arg(m.captured(1)));
+    if (message.contains(QLatin1String("syntax error")))
+        throw makeError(err::SqlSyntax, QStringLiteral("Errore di sintassi nell'espressione della query: %1").arg(message) + where);
+    throw makeError(err::Generic, message + where);
+}
+
+sqlite3_stmt *Connection::prepare(const QString &sql)
+{
+    if (sqlite3_stmt *cached = statements.value(sql)) {
+        if (!sqlite3_stmt_busy(cached))
+            return cached;
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    const int rc = sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        fail(rc);
+    }
+    if (!statement)
+        throw makeError(err::SqlSyntax, QStringLiteral("Istruzione SQL vuota."));
+    if (!statements.contains(sql)) {
+        if (statements.size() >= kStatementCacheLimit) {
+            for (sqlite3_stmt *s : std::as_const(statements))
+                sqlite3_finalize(s);
+            statements.clear();
+        }
+        statements.insert(sql, statement);
+    }
+    return statement;
+}
+
+void Connection::release(sqlite3_stmt *statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    bool cached = false;
+    for (auto it = statements.cbegin(); it != statements.cend(); ++it) {
+        if (*it == statement) {
+            cached = true;
+            break;
+        }
+    }
+    if (!cached)
+        sqlite3_finalize(statement);
+}
+
+void Connection::bind(sqlite3_stmt *statement, const std::vector<Value> &params)
+{
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (int(params.size()) != expected)
+        throw makeError(err::UnknownField, QStringLiteral("Parametri insufficienti. Previsti %1, forniti %2.").arg(expected).arg(params.size()));
+    for (int i = 0; i < expected; ++i) {
+        const Value &v = params[size_t(i)];
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+        case Value::Kind::Null: rc = sqlite3_bind_null(statement, i + 1); break;
+        case Value::Kind::Integer: rc = sqlite3_bind_int64(statement, i + 1, v.toLong()); break;
+        case Value::Kind::Double: rc = sqlite3_bind_double(statement, i + 1, v.toDouble()); break;
+        case Value::Kind::Boolean: rc = sqlite3_bind_int(statement, i + 1, v.toBool() ? -1 : 0); break;
+        case Value::Kind::Date: {
+            const vm::DateTime d = v.toDate();
+            // A day alone is stored as a whole number, so that days compare exactly.
+            if (d.hasTime())
+                rc = sqlite3_bind_double(statement, i + 1, d.serial());
+            else
+                rc = sqlite3_bind_int64(statement, i + 1, d.dayNumber());
+            break;
+        }
+        case Value::Kind::Text: {
+            const QByteArray bytes = v.toString().toUtf8();
+            rc = sqlite3_bind_text(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case Value::Kind::Binary: {
+            const QByteArray bytes = v.toBytes();
+            if (bytes.isEmpty())
+                rc = sqlite3_bind_zeroblob(statement, i + 1, 0);
+            else
+                rc = sqlite3_bind_blob(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
+}
+
+void Connection::run(sqlite3_stmt *statement)
+{
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(statement);
+        fail(sqlite3_extended_errcode(db));
+    }
+}
+
+void Connection::exec(const QString &sql, const std::vector<Value> &params)
+{
+    sqlite3_stmt *s = prepare(sql);
+    try {
+        bind(s, params);
+        run(s);
+    } catch (...) {
+        release(s);
+        throw;
+    }
+    release(s);
+}
+
+Value Connection::scalar(const QString &sql, const std::vector<Value> &params)
+{
+    sqlite3_stmt *s = prepare(sql);
+    Value result;
+    try {
+        bind(s, params);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW)
+            result = readColumn(s, 0, kindHint(sqlite3_column_decltype(s, 0)));
+        else if (rc != SQLITE_DONE)
+            fail(sqlite3_extended_errcode(db));
+    } catch (...) {
+        release(s);
+        throw;
+    }
+    release(s);
+    return result;
+}
+
+int Connection::kindHint(const char *declared)
+{
+    if (!declared)
+        return 0;
+    if (qstricmp(declared, "DATETIME") == 0)
+        return kKindDate;
+    if (qstricmp(declared, "BOOLEAN") == 0)
+        return kKindBool;
+    return 0;
+}
+
+Value Connection::readColumn(sqlite3_stmt *s, int column, int hint)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(s, column);
+        if (hint == kKindDate)
+            return Value(vm::DateTime::fromDays(v));
+        if (hint == kKindBool)
+            return Value(v != 0);
+        return Value(static_cast<long long>(v));
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(s, column);
+        if (hint == kKindDate)
+            return Value(vm::DateTime::fromSerial(v));
+        if (hint == kKindBool)
+            return Value(v != 0);
+        return Value(v);
+    }
+    case SQLITE_TEXT: {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+        return Value(QString::fromUtf8(p, sqlite3_column_bytes(s, column)));
+    }
+    case SQLITE_BLOB: {
+        const void *p = sqlite3_column_blob(s, column);
+        const int n = sqlite3_column_bytes(s, column);
+        return Value(p ? QByteArray(static_cast<const char *>(p), n) : QByteArray(""));
+    }
+    default: return Value();
+    }
+}
+
+void Connection::invalidateCatalogue()
+{
+    tables.clear();
+    schemaCookie = -1;
+}
+
+bool Connection::tableExists(const QString &table)
+{
+    return !scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table}).isNull();
+}
+
+std::shared_ptr<const TableInfo> Connection::tableInfo(const QString &table)
+{
+    const int cookie = int(scalar(QStringLiteral("PRAGMA schema_version")).toLong());
+    if (cookie != schemaCookie) {
+        tables.clear();
+        schemaCookie = cookie;
+    }
+    const QString key = table.toLower();
+    if (auto it = tables.constFind(key); it != tables.cend())
+        return *it;
+
+    const Value realName = scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
+    if (realName.isNull())
+        throw makeError(err::NoSuchTable, QStringLiteral("Impossibile trovare la tabella o la query di input '%1'.").arg(table));
+
+    auto info = std::make_shared<TableInfo>();
+    info->name = realName.toString();
+
+    // The catalogue's view of the fields, then SQLite's for any field it does not know.
+    QHash<QString, FieldInfo> catalogued;
+    {
+        sqlite3_stmt *s = prepare(QStringLiteral("SELECT fld, type, size, allowzero, autonum, ord FROM _vm_fields WHERE tbl = ?"));
+        bind(s, {info->name});
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            FieldInfo f;
+            f.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+            f.type = FieldType(sqlite3_column_int(s, 1));
+            f.size = sqlite3_column_int(s, 2);
+            f.allowZeroLength = sqlite3_column_int(s, 3) != 0;
+            f.autoNumber = sqlite3_column_int(s, 4) != 0;
+            f.ordinal = sqlite3_column_int(s, 5);
+            catalogued.insert(f.name.toLower(), f);
+        }
+        release(s);
+    }
+    info->catalogued = !catalogued.isEmpty();
+    {
+        sqlite3_stmt *s = prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
+        bind(s, {info->name});
+        int ordinal = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))).toUpper();
+            FieldInfo f = catalogued.value(name.toLower());
+            if (f.name.isEmpty()) {
+                f.name = name;
+                if (type.startsWith(u"VARCHAR")) {
+                    f.type = FieldType::Text;
+                    f.size = QStringView(type).mid(8).chopped(1).toInt();
+                } else if (type == u"INTEGER")
+                    f.type = FieldType::Long;
+                else if (type == u"SMALLINT")
+                    f.type = FieldType::Integer;
+                else if (type == u"DOUBLE" || type == u"REAL")
+                    f.type = FieldType::Double;
+                else if (type == u"DATETIME")
+                    f.type = FieldType::Date;
+                else if (type == u"BOOLEAN")
+                    f.type = FieldType::Boolean;
+                else if (type == u"BLOB")
+                    f.type = FieldType::LongBinary;
+                else
+                    f.type = FieldType::Memo;
+            }
+            f.ordinal = ordinal++;
+            info->byLowerName.insert(f.name.toLower(), int(info->fields.size()));
+            info->fields.append(f);
+        }
+        release(s);
+    }
+    {
+        sqlite3_stmt *s = prepare(QStringLiteral("SELECT name, sqlname, fields, isprimary, isunique FROM _vm_indexes WHERE tbl = ? ORDER BY rowid"));
+        bind(s, {info->name});
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            IndexDef index;
+            index.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+            const QString sqlName = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
+            index.fields = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 2)));
+            index.primary = sqlite3_column_int(s, 3) != 0;
+            index.unique = sqlite3_column_int(s, 4) != 0;
+            info->indexes.append(index);
+            info->sqlIndexNames.insert(index.name.toLower(), sqlName);
+        }
+        release(s);
+    }
+    tables.insert(key, info);
+    return info;
+}
+
+void Connection::begin()
+{
+    if (transactionDepth == 0) {
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        pendingCounters.clear();
+    } else {
+        exec(QStringLiteral("SAVEPOINT vm_sp%1").arg(transactionDepth));
+    }
+    ++transactionDepth;
+}
+
+void Connection::commit()
+{
+    if (transactionDepth <= 0)
+        throw makeError(err::Generic, QStringLiteral("Nessuna transazione in corso."));
+    if (sqlite3_get_autocommit(db)) {
+        // The engine already ended the transaction after a failure.
+        transactionDepth = 0;
+        pendingCounters.clear();
+        throw makeError(err::Generic, QStringLiteral("La transazione è stata annullata."));
+    }
+    if (transactionDepth > 1) {
+        --transactionDepth;
+        exec(QStringLiteral("RELEASE vm_sp%1").arg(transactionDepth));
+        return;
+    }
+    try {
+        flushCounters();
+        exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    transactionDepth = 0;
+    pendingCounters.clear();
+}
+
+void Connection::rollback()
+{
+    if (transactionDepth <= 0)
+        return;
+    --transactionDepth;
+    if (sqlite3_get_autocommit(db)) {
+        transactionDepth = 0;
+        pendingCounters.clear();
+        return;
+    }
+    if (transactionDepth == 0) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        pendingCounters.clear();
+        invalidateCatalogue();
+    } else {
+        const QByteArray sp = QStringLiteral("ROLLBACK TO vm_sp%1; RELEASE vm_sp%1").arg(transactionDepth).toUtf8();
+        sqlite3_exec(db, sp.constData(), nullptr, nullptr, nullptr);
+        invalidateCatalogue();
+    }
+}
+
+std::int64_t Connection::reserveNumber(const QString &table, const QString &field)
+{
+    if (transactionDepth == 0) {
+        begin();
+        try {
+            const std::int64_t n = reserveNumber(table, field);
+            commit();
+            return n;
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+    const QString key = counterKey(table, field);
+    auto it = pendingCounters.find(key);
+    if (it == pendingCounters.end()) {
+        const std::int64_t stored = scalar(QStringLiteral("SELECT nextval FROM _vm_fields WHERE tbl = ? AND fld = ?"), {table, field}).toLong();
+        const std::int64_t highest =
+            scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(quoteIdentifier(field), quoteIdentifier(table))).toLong();
+        it = pendingCounters.insert(key, std::max<std::int64_t>({stored, highest + 1, 1}));
+    }
+    return (*it)++;
+}
+
+void Connection::noteExplicitNumber(const QString &table, const QString &field, std::int64_t value)
+{
+    const QString key = counterKey(table, field);
+    if (transactionDepth > 0 && pendingCounters.contains(key)) {
+        std::int64_t &next = pendingCounters[key];
+        next = std::max(next, value + 1);
+        return;
+    }
+    exec(QStringLiteral("UPDATE _vm_fields SET nextval = ? WHERE tbl = ? AND fld = ? AND nextval <= ?"), {value + 1, table, field, value});
+}
+
+void Connection::flushCounters()
+{
+    for (auto it = pendingCounters.cbegin(); it != pendingCounters.cend(); ++it) {
+        const QStringList parts = it.key().split(u'\x1f');
+        exec(QStringLiteral("UPDATE _vm_fields SET nextval = ? WHERE tbl = ? AND fld = ? AND nextval < ?"),
+             {static_cast<long long>(it.value()), parts[0], parts[1], static_cast<long long>(it.value())});
+    }
+}
+
+} // namespace vm::db

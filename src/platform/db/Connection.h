@@ -1,0 +1,80 @@
+#pragma once
+
+// Internal to the data-access layer: one SQLite connection and what the layer keeps beside it.
+
+#include "db/DbError.h"
+#include "db/Schema.h"
+#include "db/Value.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vm::db {
+
+// A table as the catalogue describes it.
+struct TableInfo {
+    QString name;
+    QList<FieldInfo> fields;
+    QHash<QString, int> byLowerName; // field name (lower case) -> position in fields
+    QList<IndexDef> indexes;
+    QHash<QString, QString> sqlIndexNames; // index name (lower case) -> SQLite index name
+    bool catalogued = false;
+
+    const FieldInfo *field(const QString &name) const;
+};
+
+struct Connection {
+    ~Connection();
+
+    sqlite3 *db = nullptr;
+    QString path;
+    bool shared = true;
+    int transactionDepth = 0;
+
+    // Prepared statements by SQL text, reused while not busy.
+    QHash<QString, sqlite3_stmt *> statements;
+    // Catalogue cache, valid while the schema does not change.
+    int schemaCookie = -1;
+    QHash<QString, std::shared_ptr<const TableInfo>> tables;
+    // Numbers handed out by the database inside the current transaction, written back at commit.
+    QHash<QString, std::int64_t> pendingCounters;
+
+    sqlite3_stmt *prepare(const QString &sql);
+    void release(sqlite3_stmt *statement);
+    void bind(sqlite3_stmt *statement, const std::vector<Value> &params);
+    // Steps a statement to its end; throws on failure.
+    void run(sqlite3_stmt *statement);
+    void exec(const QString &sql, const std::vector<Value> &params = {});
+    Value scalar(const QString &sql, const std::vector<Value> &params = {});
+
+    [[noreturn]] void fail(int rc, const QString &context = QString());
+
+    std::shared_ptr<const TableInfo> tableInfo(const QString &table);
+    void invalidateCatalogue();
+    bool tableExists(const QString &table);
+
+    void begin();
+    void commit();
+    void rollback();
+
+    // Numbers for fields numbered by the database.
+    std::int64_t reserveNumber(const QString &table, const QString &field);
+    void noteExplicitNumber(const QString &table, const QString &field, std::int64_t value);
+    void flushCounters();
+
+    static Value readColumn(sqlite3_stmt *statement, int column, int kindHint);
+    static int kindHint(const char *declaredType);
+};
+
+DbError makeError(int number, const QString &description);
+QString quoteIdentifier(const QString &name);
+QString declaredType(const FieldDef &field);
+
+} // namespace vm::db

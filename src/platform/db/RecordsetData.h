@@ -1,0 +1,66 @@
+#pragma once
+
+// Internal to the data-access layer: the rows and state behind a Recordset.
+
+#include "db/Connection.h"
+#include "db/Value.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace vm::db {
+
+struct RecordsetData {
+    enum class EditMode { None, Adding, Editing };
+
+    static std::unique_ptr<RecordsetData> query(const std::shared_ptr<Connection> &conn, const QString &sql,
+                                                const std::vector<Value> &params);
+    static std::unique_ptr<RecordsetData> table(const std::shared_ptr<Connection> &conn, const QString &table);
+
+    std::shared_ptr<Connection> conn;
+
+    // Columns.
+    QStringList names;
+    QStringList originNames; // the base table's field behind each column, "" for expressions
+    QHash<QString, int> exactNames;
+    QHash<QString, int> lowerNames;
+    int columns = 0;
+
+    // Rows, read whole: values row after row, with each row's rowid when the rows are updatable.
+    std::vector<Value> values;
+    std::vector<std::int64_t> rowids;
+    std::vector<char> deleted;
+    int rows = 0;
+    int deletedCount = 0;
+    int position = -1; // -1 before the first row, rows after the last
+
+    // Writing.
+    QString baseTable;
+    std::shared_ptr<const TableInfo> tableInfo;
+    bool updatable = false;
+    EditMode mode = EditMode::None;
+    std::vector<Value> buffer;
+    std::vector<char> dirty;
+    std::vector<char> chunked;
+    QHash<QString, std::int64_t> reservedNumbers; // numbered fields not among the columns
+
+    // Table recordsets.
+    bool isTable = false;
+    QString indexName;
+    bool noMatch = false;
+
+    int column(const QString &name) const;
+    void load(sqlite3_stmt *statement, int firstValueColumn, bool withRowid);
+    void loadTable(const QString &orderBy);
+    bool current() const { return position >= 0 && position < rows && !deleted[size_t(position)]; }
+    void requireCurrent() const;
+    const Value &at(int row, int col) const { return values[size_t(row) * size_t(columns) + size_t(col)]; }
+    Value &at(int row, int col) { return values[size_t(row) * size_t(columns) + size_t(col)]; }
+    void skipForward();
+    void skipBackward();
+};
+
+} // namespace vm::db

@@ -1,0 +1,15 @@
+#pragma once
+
+struct sqlite3;
+
+namespace vm::db {
+
+// Registers the archive collation and the functions that the program's queries use on a
+// connection: isnull, nz, val, int, year, month, day, hour, minute, second, datevalue,
+// timevalue, left, right, mid, ucase, lcase, len, first, last, and LIKE under the archive's rules.
+void registerSqlFunctions(sqlite3 *db);
+
+// The name of the text collation every text column is declared with.
+inline constexpr const char *kTextCollation = "VMTEXT";
+
+} // namespace vm::db

@@ -1,0 +1,239 @@
+#include "db/TextRules.h"
+
+#include <QChar>
+#include <QVarLengthArray>
+
+#include <cctype>
+#include <cmath>
+
+namespace vm::db::TextRules {
+
+namespace {
+
+int trimmedLength(const char *s, int n)
+{
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return n;
+}
+
+char32_t folded(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    return QChar::toCaseFolded(c);
+}
+
+// The letter under its accents: "à" -> "a", "Ç" -> "c" (after folding).
+char32_t baseLetter(char32_t c)
+{
+    if (c < 0xC0)
+        return c;
+    const QString decomposition = QChar::decomposition(c);
+    if (decomposition.isEmpty() || QChar::decompositionTag(c) != QChar::Canonical)
+        return c;
+    return baseLetter(decomposition.at(0).unicode());
+}
+
+using Codes = QVarLengthArray<char32_t, 64>;
+
+void decode(const char *s, int n, Codes &out)
+{
+    const QString text = QString::fromUtf8(s, n);
+    for (auto it = text.cbegin(); it != text.cend(); ++it) {
+        char32_t c = it->unicode();
+        if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(*it, *(it + 1));
+            ++it;
+        }
+        out.append(folded(c));
+    }
+}
+
+int compareSlow(const char *a, int na, const char *b, int nb)
+{
+    Codes ca;
+    Codes cb;
+    decode(a, na, ca);
+    decode(b, nb, cb);
+    const qsizetype n = std::min(ca.size(), cb.size());
+    // First the letters without accents, then the accents decide.
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t x = baseLetter(ca[i]);
+        const char32_t y = baseLetter(cb[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (ca.size() != cb.size())
+        return ca.size() < cb.size() ? -1 : 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (ca[i] != cb[i])
+            return ca[i] < cb[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int compare(const char *a, int na, const char *b, int nb)
+{
+    na = trimmedLength(a, na);
+    nb = trimmedLength(b, nb);
+    const int n = std::min(na, nb);
+    for (int i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if ((x | y) & 0x80)
+            return compareSlow(a, na, b, nb);
+        const int fx = std::tolower(x);
+        const int fy = std::tolower(y);
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+    if (na == nb)
+        return 0;
+    // The longer one may still hold letters outside ASCII, which only the slow path orders.
+    const char *rest = na > nb ? a + n : b + n;
+    const int restLength = std::abs(na - nb);
+    for (int i = 0; i < restLength; ++i) {
+        if (static_cast<unsigned char>(rest[i]) & 0x80)
+            return compareSlow(a, na, b, nb);
+    }
+    return na < nb ? -1 : 1;
+}
+
+int compare(const QString &a, const QString &b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    return compare(x.constData(), int(x.size()), y.constData(), int(y.size()));
+}
+
+bool likeMatch(const QString &pattern, const QString &text, QChar escape)
+{
+    // Iterative matcher with backtracking to the last %.
+    qsizetype p = 0;
+    qsizetype t = 0;
+    qsizetype starP = -1;
+    qsizetype starT = 0;
+    auto same = [](QChar x, QChar y) { return x == y || x.toCaseFolded() == y.toCaseFolded(); };
+    while (t < text.size()) {
+        if (p < pattern.size()) {
+            const QChar pc = pattern[p];
+            if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
+                if (same(pattern[p + 1], text[t])) {
+                    p += 2;
+                    ++t;
+                    continue;
+                }
+            } else if (pc == u'%') {
+                starP = p++;
+                starT = t;
+                continue;
+            } else if (pc == u'_' || same(pc, text[t])) {
+                ++p;
+                ++t;
+                continue;
+            }
+        }
+        if (starP < 0)
+            return false;
+        p = starP + 1;
+        t = ++starT;
+    }
+    while (p < pattern.size() && pattern[p] == u'%')
+        ++p;
+    return p == pattern.size();
+}
+
+double val(const QString &text)
+{
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            compact.append(c);
+    }
+    qsizetype i = 0;
+    QString number;
+    if (i < compact.size() && (compact[i] == u'-' || compact[i] == u'+'))
+        number.append(compact[i++]);
+    bool digits = false;
+    while (i < compact.size() && compact[i].isDigit() && compact[i].unicode() < 128) {
+        number.append(compact[i++]);
+        digits = true;
+    }
+    if (i < compact.size() && compact[i] == u'.') {
+        number.append(compact[i++]);
+        while (i < compact.size() && compact[i].isDigit() && compact[i].unicode() < 128) {
+            number.append(compact[i++]);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < compact.size() && (compact[i] == u'e' || compact[i] == u'E' || compact[i] == u'd' || compact[i] == u'D')) {
+        QString exponent = QStringLiteral("e");
+        qsizetype j = i + 1;
+        if (j < compact.size() && (compact[j] == u'-' || compact[j] == u'+'))
+            exponent.append(compact[j++]);
+        bool expDigits = false;
+        while (j < compact.size() && compact[j].isDigit() && compact[j].unicode() < 128) {
+            exponent.append(compact[j++]);
+            expDigits = true;
+        }
+        if (expDigits)
+            number.append(exponent);
+    }
+    return number.toDouble();
+}
+
+double numberOfText(const QString &text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    while (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        negative = negative != (t[i] == u'-');
+        ++i;
+    }
+    QString digits;
+    bool comma = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128)
+            digits.append(c);
+        else if (c == u'.' && !comma)
+            continue; // thousands
+        else if (c == u',' && !comma) {
+            comma = true;
+            digits.append(u'.');
+        } else
+            break;
+    }
+    const double v = digits.toDouble();
+    return negative ? -v : v;
+}
+
+QString textOfNumber(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    QString s = QString::number(value, 'g', 15);
+    if (s.contains(u'e')) {
+        // 1e+20 -> 1E+20, as the old run time wrote large numbers.
+        s.replace(u'e', u'E');
+    }
+    s.replace(u'.', u',');
+    return s;
+}
+
+bool boolOfText(const QString &text)
+{
+    const QString t = text.trimmed().toUpper();
+    if (t == u"VERO" || t == u"TRUE" || t == u"SI" || t == u"-1")
+        return true;
+    return numberOfText(t) != 0;
+}
+
+} // namespace vm::db::TextRules
