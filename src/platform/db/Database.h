@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DbError.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/Value.h"

@@ -42,11 +42,6 @@ int collate(void *, int na, const void *a, int nb, const void *b)
     return TextRules::compare(static_cast<const char *>(a), na, static_cast<const char *>(b), nb);
 }
 
-void fnIsNull(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    sqlite3_result_int(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? -1 : 0);
-}
-
 void fnNz(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) != SQLITE_NULL)
@@ -116,8 +111,7 @@ void fnTimeValue(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
 }
 
-template <int Which>
-void fnSubstring(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+void fnMid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
@@ -125,15 +119,9 @@ void fnSubstring(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     }
     const QString s = textArg(argv[0]);
     const qsizetype n = std::max<qsizetype>(0, sqlite3_value_int64(argv[1]));
-    if (Which == 0)
-        resultText(ctx, s.left(n));
-    else if (Which == 1)
-        resultText(ctx, s.right(n));
-    else {
-        const qsizetype start = std::max<qsizetype>(1, n) - 1;
-        const qsizetype length = argc > 2 ? std::max<sqlite3_int64>(0, sqlite3_value_int64(argv[2])) : -1;
-        resultText(ctx, s.mid(start, length));
-    }
+    const qsizetype start = std::max<qsizetype>(1, n) - 1;
+    const qsizetype length = argc > 2 ? std::max<sqlite3_int64>(0, sqlite3_value_int64(argv[2])) : -1;
+    resultText(ctx, s.mid(start, length));
 }
 
 template <bool Upper>
@@ -212,7 +200,6 @@ void add(sqlite3 *db, const char *name, int args, void (*fn)(sqlite3_context *, 
 void registerSqlFunctions(sqlite3 *db)
 {
     sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, nullptr, collate, nullptr);
-    add(db, "isnull", 1, fnIsNull);
     add(db, "nz", 1, fnNz);
     add(db, "nz", 2, fnNz);
     add(db, "val", 1, fnVal);
@@ -225,10 +212,8 @@ void registerSqlFunctions(sqlite3 *db)
     add(db, "second", 1, fnDatePart<5>);
     add(db, "datevalue", 1, fnDateValue);
     add(db, "timevalue", 1, fnTimeValue);
-    add(db, "left", 2, fnSubstring<0>);
-    add(db, "right", 2, fnSubstring<1>);
-    add(db, "mid", 2, fnSubstring<2>);
-    add(db, "mid", 3, fnSubstring<2>);
+    add(db, "mid", 2, fnMid);
+    add(db, "mid", 3, fnMid);
     add(db, "ucase", 1, fnCase<true>);
     add(db, "lcase", 1, fnCase<false>);
     add(db, "len", 1, fnLen);

@@ -5,8 +5,9 @@ struct sqlite3;
 namespace vm::db {
 
 // Registers the archive collation and the functions that the program's queries use on a
-// connection: isnull, nz, val, int, year, month, day, hour, minute, second, datevalue,
-// timevalue, left, right, mid, ucase, lcase, len, first, last, and LIKE under the archive's rules.
+// connection: nz, val, int, year, month, day, hour, minute, second, datevalue,
+// timevalue, mid, ucase, lcase, len, first, last, and LIKE under the archive's rules.
+// ISNULL, LEFT and RIGHT are words of the engine's grammar: write "x IS NULL" and substr().
 void registerSqlFunctions(sqlite3 *db);
 
 // The name of the text collation every text column is declared with.

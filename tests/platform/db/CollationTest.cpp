@@ -1,0 +1,99 @@
+#include "ArchiveFixture.h"
+
+#include "db/TextRules.h"
+
+using namespace vm::db;
+
+namespace {
+
+struct CompareCase {
+    const char *a;
+    const char *b;
+    int expected; // sign
+};
+
+class CollationCompare : public ::testing::TestWithParam<CompareCase>
+{
+};
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+TEST_P(CollationCompare, ComparesAsTheArchiveDoes)
+{
+    const CompareCase c = GetParam();
+    EXPECT_EQ(sign(TextRules::compare(QString::fromUtf8(c.a), QString::fromUtf8(c.b))), c.expected) << c.a << " vs " << c.b;
+    EXPECT_EQ(sign(TextRules::compare(QString::fromUtf8(c.b), QString::fromUtf8(c.a))), -c.expected) << c.b << " vs " << c.a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CollationCompare,
+                         ::testing::Values(CompareCase{"Rossi", "rossi", 0}, CompareCase{"ROSSI", "rossi", 0},
+                                           CompareCase{"À", "à", 0}, CompareCase{"FORLÌ", "forlì", 0},
+                                           CompareCase{"a", "à", -1}, CompareCase{"Forli", "Forlì", -1},
+                                           CompareCase{"Rossi ", "rossi", 0}, CompareCase{"Rossi   ", "ROSSI", 0},
+                                           CompareCase{" Rossi", "Rossi", -1}, CompareCase{"à", "ab", -1},
+                                           CompareCase{"àb", "ab", 1}, CompareCase{"Zeta", "àncora", 1},
+                                           CompareCase{"b", "Àb", 1}, CompareCase{"", "a", -1}, CompareCase{"", " ", 0},
+                                           CompareCase{"Città", "città ", 0}, CompareCase{"abc", "abd", -1}));
+
+class Collation : public ArchiveFixture
+{
+};
+
+TEST_F(Collation, UniqueIndexRefusesTextsEqualButForCaseAndTrailingBlanks)
+{
+    makeTable(QStringLiteral("Clienti"), {text(QStringLiteral("Cognome"), 50)});
+    db.appendIndex(QStringLiteral("Clienti"), IndexDef{QStringLiteral("Cognome_ind"), QStringLiteral("Cognome"), false, true});
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Clienti"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("Cognome"), QStringLiteral("rossi"));
+    rs.update();
+    for (const char *clash : {"Rossi ", "ROSSI", "rossi"}) {
+        rs.addNew();
+        rs.setValue(QStringLiteral("Cognome"), QString::fromUtf8(clash));
+        EXPECT_EQ(errorOf([&] { rs.update(); }), err::Duplicate) << clash;
+        rs.cancelUpdate();
+    }
+    rs.addNew();
+    rs.setValue(QStringLiteral("Cognome"), QStringLiteral("Rossì"));
+    EXPECT_EQ(errorOf([&] { rs.update(); }), 0) << "an accent makes another text";
+}
+
+TEST_F(Collation, ComparisonsAndOrderingInQueries)
+{
+    makeTable(QStringLiteral("Comuni"), {text(QStringLiteral("Nome"), 50)});
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Comuni"));
+    for (const char *name : {"zola", "Forlì", "àncona", "Ancona", "forli", "Bari"}) {
+        rs.addNew();
+        rs.setValue(QStringLiteral("Nome"), QString::fromUtf8(name));
+        rs.update();
+    }
+    QStringList ordered;
+    for (Recordset o = db.openRecordset(QStringLiteral("SELECT Nome FROM Comuni ORDER BY Nome")); !o.eof(); o.moveNext())
+        ordered.append(o.value(0).toString());
+    EXPECT_EQ(ordered, QStringList({QStringLiteral("Ancona"), QStringLiteral("àncona"), QStringLiteral("Bari"), QStringLiteral("forli"),
+                                    QStringLiteral("Forlì"), QStringLiteral("zola")}));
+
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Comuni WHERE Nome = ?"), {QStringLiteral("FORLÌ  ")}).toLong(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Comuni WHERE Nome = ?"), {QStringLiteral("ANCONA")}).toLong(), 1);
+}
+
+TEST_F(Collation, LikeIgnoresCaseAndEscapesTheOperatorsWildcards)
+{
+    makeTable(QStringLiteral("Note"), {text(QStringLiteral("Testo"), 50)});
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Note"));
+    for (const char *t : {"Sconto 10%", "Sconto 100", "CAMERA_1", "camera 1", "Città Alta"}) {
+        rs.addNew();
+        rs.setValue(QStringLiteral("Testo"), QString::fromUtf8(t));
+        rs.update();
+    }
+    auto count = [&](const QString &pattern) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM Note WHERE Testo LIKE ? ESCAPE '\\'"), {pattern}).toLong();
+    };
+    EXPECT_EQ(count(likeContains(QStringLiteral("10%"))), 1);
+    EXPECT_EQ(count(likeContains(QStringLiteral("a_"))), 1);
+    EXPECT_EQ(count(likeStartsWith(QStringLiteral("sconto"))), 2);
+    EXPECT_EQ(count(likeContains(QStringLiteral("CITTÀ"))), 1);
+    EXPECT_EQ(count(likeContains(QStringLiteral("citta"))), 0);
+}
+
+} // namespace
