@@ -1,0 +1,57 @@
+#pragma once
+
+#include "reports/ReportPage.h"
+#include "reports/ReportTemplate.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <vector>
+
+namespace vm::reports {
+
+class ReportParameters;
+class ReportRows;
+class SettingsRow;
+class TextMetrics;
+
+// Lays a template's bands out over the rows, page by page, before anything is drawn: report
+// header, then on each page the page header, as many detail rows as fit above the page footer,
+// the page footer; the report footer after the last row. A pure function of its inputs.
+class ReportLayout
+{
+public:
+    ReportLayout(const ReportTemplate &tpl, const ReportRows &rows, const ReportParameters &parameters,
+                 const SettingsRow &settings, const QDateTime &printed, const TextMetrics &metrics);
+
+    std::vector<ReportPage> pages() const;
+
+private:
+    struct Placed {
+        const TemplateBand *band;
+        int row; // -1: no row
+        double top;
+        double height;
+    };
+
+    void chooseShrunkFonts();
+    double detailHeight(int row) const;
+    double elementWidth(const TemplateElement &e) const;
+    std::vector<std::vector<Placed>> plan() const;
+    void draw(ReportPage &page, const Placed &placed, int pageNumber, int pageCount) const;
+    QString resolve(const TextPattern &text, int row, int pageNumber, int pageCount) const;
+    db::Value fieldValue(const FieldRef &field, int row) const;
+    bool holds(const TextPattern::Segment &condition, int row) const;
+    FontSpec fontOf(const TemplateElement &e) const;
+
+    const ReportTemplate &m_template;
+    const ReportRows &m_rows;
+    const ReportParameters &m_parameters;
+    const SettingsRow &m_settings;
+    QDateTime m_printed;
+    const TextMetrics &m_metrics;
+    QRectF m_content;
+    QHash<const TemplateElement *, double> m_shrunkSize; // point size chosen for fit=shrink
+};
+
+} // namespace vm::reports

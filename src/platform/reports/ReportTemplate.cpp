@@ -1,0 +1,48 @@
+#include "reports/ReportTemplate.h"
+
+namespace vm::reports {
+
+QSizeF ReportTemplate::paperMm() const
+{
+    const QSizeF size = pageSize.size(QPageSize::Millimeter);
+    return orientation == QPageLayout::Landscape ? size.transposed() : size;
+}
+
+QRectF ReportTemplate::contentMm() const
+{
+    const QSizeF paper = paperMm();
+    return QRectF(margins.left(), margins.top(), paper.width() - margins.left() - margins.right(),
+                  paper.height() - margins.top() - margins.bottom());
+}
+
+QPageLayout ReportTemplate::pageLayout() const
+{
+    // We draw the margins ourselves: the device sees the whole sheet.
+    return QPageLayout(pageSize, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QList<FieldRef> ReportTemplate::fields() const
+{
+    QList<FieldRef> result;
+    const auto add = [&result](const FieldRef &f) {
+        for (const FieldRef &known : result) {
+            if (known.table.compare(f.table, Qt::CaseInsensitive) == 0
+                && known.field.compare(f.field, Qt::CaseInsensitive) == 0)
+                return;
+        }
+        result.append(f);
+    };
+    for (const TemplateBand *band : {&reportHeader, &pageHeader, &detail, &pageFooter, &reportFooter}) {
+        for (const TemplateElement &e : band->elements) {
+            for (const FieldRef &f : e.text.fields())
+                add(f);
+            if (e.when && e.when->kind == TextPattern::Segment::Kind::Field)
+                add(e.when->field);
+            if (e.kind == TemplateElement::Kind::Picture)
+                add(e.picture);
+        }
+    }
+    return result;
+}
+
+} // namespace vm::reports

@@ -1,0 +1,63 @@
+#include "reports/Selection.h"
+
+#include "reports/FormulaParser.h"
+
+namespace vm::reports {
+
+Selection Selection::compare(Operand left, CompareOp op, Operand right)
+{
+    Selection s;
+    s.m_kind = Kind::Compare;
+    s.m_left = std::move(left);
+    s.m_op = op;
+    s.m_right = std::move(right);
+    return s;
+}
+
+Selection Selection::both(Selection left, Selection right)
+{
+    // "Every row and X" is X: a filter built term by term starts from All.
+    if (left.selectsAll())
+        return right;
+    if (right.selectsAll())
+        return left;
+    Selection s;
+    s.m_kind = Kind::And;
+    s.m_children.push_back(std::move(left));
+    s.m_children.push_back(std::move(right));
+    return s;
+}
+
+Selection Selection::either(Selection left, Selection right)
+{
+    if (left.selectsAll() || right.selectsAll())
+        return Selection();
+    Selection s;
+    s.m_kind = Kind::Or;
+    s.m_children.push_back(std::move(left));
+    s.m_children.push_back(std::move(right));
+    return s;
+}
+
+Selection Selection::negate(Selection inner)
+{
+    Selection s;
+    s.m_kind = Kind::Not;
+    s.m_children.push_back(std::move(inner));
+    return s;
+}
+
+Selection Selection::fromFilter(const std::vector<FilterTerm> &terms)
+{
+    Selection result;
+    for (const FilterTerm &t : terms)
+        result = both(std::move(result), compare(t.field, t.op, t.value));
+    return result;
+}
+
+Selection Selection::fromFormula(const QString &formula)
+{
+    return FormulaParser(formula).parse();
+}
+
+} // namespace vm::reports

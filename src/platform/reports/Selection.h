@@ -1,0 +1,63 @@
+#pragma once
+
+#include "db/Value.h"
+
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+namespace vm::reports {
+
+enum class CompareOp { Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual };
+
+// A field as a selection names it: {Tabella.Campo}. Names are matched without regard to case.
+struct FieldRef {
+    QString table;
+    QString field;
+    bool operator==(const FieldRef &) const = default;
+};
+
+// One term of a structured filter: field, operator, value; the terms of a filter are all required.
+struct FilterTerm {
+    FieldRef field;
+    CompareOp op = CompareOp::Equal;
+    db::Value value;
+};
+
+// Which rows a report prints: a tree of comparisons joined by and / or / not, made from the old
+// selection formula or from a structured filter. Values stay values: they are bound, never written
+// into SQL text.
+class Selection
+{
+public:
+    enum class Kind { All, Compare, And, Or, Not };
+    using Operand = std::variant<FieldRef, db::Value>;
+
+    Selection() = default; // every row
+
+    static Selection compare(Operand left, CompareOp op, Operand right);
+    static Selection both(Selection left, Selection right);
+    static Selection either(Selection left, Selection right);
+    static Selection negate(Selection inner);
+    static Selection fromFilter(const std::vector<FilterTerm> &terms);
+    // The old control's formula text; an empty or blank text selects every row.
+    // Throws ReportError(FormulaError) on a text it cannot read.
+    static Selection fromFormula(const QString &formula);
+
+    Kind kind() const { return m_kind; }
+    bool selectsAll() const { return m_kind == Kind::All; }
+    const Operand &left() const { return m_left; }
+    const Operand &right() const { return m_right; }
+    CompareOp op() const { return m_op; }
+    const std::vector<Selection> &children() const { return m_children; }
+
+private:
+    Kind m_kind = Kind::All;
+    Operand m_left;
+    Operand m_right;
+    CompareOp m_op = CompareOp::Equal;
+    std::vector<Selection> m_children;
+};
+
+} // namespace vm::reports
