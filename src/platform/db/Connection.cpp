@@ -14,8 +14,6 @@ constexpr int kKindDate = 1;
 constexpr int kKindBool = 2;
 constexpr qsizetype kStatementCacheLimit = 256;
 
-QString counterKey(const QString &table, const QString &field) { return table.toLower() + u'\x1f' + field.toLower(); }
-
 } // namespace
 
 const FieldInfo *TableInfo::field(const QString &name) const
@@ -421,12 +419,19 @@ void Connection::rollback()
     }
 }
 
+QString Connection::counterKey(const QString &table, const QString &field) { return table.toLower() + u'\x1f' + field.toLower(); }
+
 std::int64_t Connection::reserveNumber(const QString &table, const QString &field)
+{
+    return reserveNumber(counterKey(table, field), table, field);
+}
+
+std::int64_t Connection::reserveNumber(const QString &key, const QString &table, const QString &field)
 {
     if (transactionDepth == 0) {
         begin();
         try {
-            const std::int64_t n = reserveNumber(table, field);
+            const std::int64_t n = reserveNumber(key, table, field);
             commit();
             return n;
         } catch (...) {
@@ -434,7 +439,6 @@ std::int64_t Connection::reserveNumber(const QString &table, const QString &fiel
             throw;
         }
     }
-    const QString key = counterKey(table, field);
     auto it = pendingCounters.find(key);
     if (it == pendingCounters.end()) {
         const std::int64_t stored = scalar(QStringLiteral("SELECT nextval FROM _vm_fields WHERE tbl = ? AND fld = ?"), {table, field}).toLong();

@@ -66,6 +66,8 @@ struct Connection {
 
     // Numbers for fields numbered by the database.
     std::int64_t reserveNumber(const QString &table, const QString &field);
+    std::int64_t reserveNumber(const QString &key, const QString &table, const QString &field);
+    static QString counterKey(const QString &table, const QString &field);
     void noteExplicitNumber(const QString &table, const QString &field, std::int64_t value);
     void flushCounters();
 

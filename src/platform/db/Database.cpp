@@ -48,7 +48,8 @@ std::shared_ptr<Connection> connect(const QString &path, bool create)
     auto conn = std::make_shared<Connection>();
     conn->path = path;
     const QByteArray file = QFile::encodeName(path);
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // Each connection is used by the one thread of the program: no locking inside the engine.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.constData(), &conn->db, flags, nullptr);
     if (rc != SQLITE_OK)
         conn->fail(rc);

@@ -19,22 +19,6 @@ namespace {
     throw DbError(err::NotUpdatable, QStringLiteral("Aggiornamento o annullamento senza AddNew o Edit."));
 }
 
-const TableInfo &tableOf(RecordsetData &d)
-{
-    if (!d.updatable)
-        throw DbError(err::ReadOnly, QStringLiteral("Impossibile aggiornare. Database o oggetto di sola lettura."));
-    if (!d.tableInfo)
-        d.tableInfo = d.conn->tableInfo(d.baseTable);
-    return *d.tableInfo;
-}
-
-// The table field behind a column of the rows.
-const FieldInfo *fieldOfColumn(RecordsetData &d, int column)
-{
-    const QString &origin = d.originNames[column];
-    return origin.isEmpty() ? nullptr : tableOf(d).field(origin);
-}
-
 } // namespace
 
 Recordset::Recordset() = default;
@@ -122,7 +106,7 @@ QString Recordset::fieldName(int index) const { return dataOf(d).names.value(ind
 QStringList Recordset::fieldNames() const { return dataOf(d).names; }
 int Recordset::fieldIndex(const QString &name) const { return dataOf(d).column(name); }
 
-Value Recordset::value(int index) const
+const Value &Recordset::value(int index) const
 {
     const RecordsetData &r = dataOf(d);
     if (index < 0 || index >= r.columns)
@@ -133,14 +117,16 @@ Value Recordset::value(int index) const
     return r.at(r.position, index);
 }
 
-Value Recordset::value(const QString &field) const
+const Value &Recordset::value(const QString &field) const
 {
     const RecordsetData &r = dataOf(d);
     const int c = r.column(field);
     if (c < 0) {
-        if (r.mode == RecordsetData::EditMode::Adding)
-            if (auto it = r.reservedNumbers.constFind(field.toLower()); it != r.reservedNumbers.cend())
-                return Value(static_cast<long long>(*it));
+        if (r.mode == RecordsetData::EditMode::Adding) {
+            for (const auto &[f, number] : r.reservedNumbers)
+                if (r.tableInfo->fields[f].name.compare(field, Qt::CaseInsensitive) == 0)
+                    return number;
+        }
         unknownField(field);
     }
     return value(c);
@@ -152,22 +138,20 @@ bool Recordset::editing() const { return dataOf(d).mode != RecordsetData::EditMo
 void Recordset::addNew()
 {
     RecordsetData &r = dataOf(d);
-    const TableInfo &table = tableOf(r);
+    const TableInfo &table = r.table();
     cancelUpdate();
     r.buffer.assign(size_t(r.columns), Value());
     r.dirty.assign(size_t(r.columns), 0);
     r.chunked.assign(size_t(r.columns), 0);
-    r.reservedNumbers.clear();
     // The database numbers the new row now, so that the number can be read before update.
-    for (const FieldInfo &f : table.fields) {
-        if (!f.autoNumber)
-            continue;
-        const std::int64_t n = r.conn->reserveNumber(table.name, f.name);
+    for (size_t i = 0; i < r.numberedFields.size(); ++i) {
+        const FieldInfo &f = table.fields[r.numberedFields[i]];
+        const Value number(static_cast<long long>(r.conn->reserveNumber(r.counterKeys[qsizetype(i)], table.name, f.name)));
         for (int c = 0; c < r.columns; ++c) {
-            if (r.originNames[c].compare(f.name, Qt::CaseInsensitive) == 0)
-                r.buffer[size_t(c)] = Value(static_cast<long long>(n));
+            if (r.columnFields[size_t(c)] == &f)
+                r.buffer[size_t(c)] = number;
         }
-        r.reservedNumbers.insert(f.name.toLower(), n);
+        r.reservedNumbers.emplace_back(r.numberedFields[i], number);
     }
     r.mode = RecordsetData::EditMode::Adding;
 }
@@ -175,7 +159,7 @@ void Recordset::addNew()
 void Recordset::edit()
 {
     RecordsetData &r = dataOf(d);
-    tableOf(r);
+    r.table();
     r.requireCurrent();
     cancelUpdate();
     r.buffer.assign(r.values.begin() + std::ptrdiff_t(r.position) * r.columns, r.values.begin() + std::ptrdiff_t(r.position + 1) * r.columns);
@@ -192,7 +176,8 @@ void Recordset::setValue(const QString &field, const Value &value)
     const int c = r.column(field);
     if (c < 0)
         unknownField(field);
-    const FieldInfo *f = fieldOfColumn(r, c);
+    r.table();
+    const FieldInfo *f = r.columnFields[size_t(c)];
     if (!f)
         throw DbError(err::ReadOnly, QStringLiteral("Il campo '%1' non può essere aggiornato.").arg(field));
     r.buffer[size_t(c)] = conformToField(*f, value);
@@ -214,73 +199,84 @@ void Recordset::update()
     RecordsetData &r = dataOf(d);
     if (r.mode == RecordsetData::EditMode::None)
         notEditing();
-    const TableInfo &table = tableOf(r);
-    QStringList columns;
-    Params params;
-    QHash<QString, bool> written;
+    const TableInfo &table = r.table();
+    const bool adding = r.mode == RecordsetData::EditMode::Adding;
+    // Which fields this write sets: the changed ones, and on a new row its numbers too.
+    QByteArray signature(table.fields.size() + 1, '0');
+    signature[0] = adding ? 'A' : 'E';
+    std::vector<Value> byField(size_t(table.fields.size()));
+    bool explicitNumber = false;
     for (int c = 0; c < r.columns; ++c) {
-        const FieldInfo *f = fieldOfColumn(r, c);
-        if (!f || written.contains(f->name.toLower()))
+        const FieldInfo *f = r.columnFields[size_t(c)];
+        if (!f || !r.dirty[size_t(c)] || signature[f->ordinal + 1] == '1')
             continue;
-        const bool numbered = r.mode == RecordsetData::EditMode::Adding && f->autoNumber;
-        if (!r.dirty[size_t(c)] && !numbered)
-            continue;
-        // A field that forbids "" is checked on every write of its row, as the engine did.
-        columns.append(quoteIdentifier(f->name));
-        params.push_back(r.buffer[size_t(c)]);
-        written.insert(f->name.toLower(), true);
+        signature[f->ordinal + 1] = '1';
+        byField[size_t(f->ordinal)] = r.buffer[size_t(c)];
+        explicitNumber = explicitNumber || (f->autoNumber && !r.buffer[size_t(c)].isNull());
     }
-    if (r.mode == RecordsetData::EditMode::Adding) {
-        for (auto it = r.reservedNumbers.cbegin(); it != r.reservedNumbers.cend(); ++it) {
-            if (written.contains(it.key()))
+    if (adding) {
+        for (const auto &[f, number] : r.reservedNumbers) {
+            if (signature[f + 1] == '1')
                 continue;
-            columns.append(quoteIdentifier(table.field(it.key())->name));
-            params.push_back(Value(static_cast<long long>(it.value())));
+            signature[f + 1] = '1';
+            byField[size_t(f)] = number;
         }
-        QString sql;
-        if (columns.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table.name));
-        } else {
+    }
+    Params params;
+    params.reserve(byField.size() + 1);
+    for (qsizetype f = 0; f < table.fields.size(); ++f)
+        if (signature[f + 1] == '1')
+            params.push_back(std::move(byField[size_t(f)]));
+    if (signature != r.lastSignature) {
+        QStringList columns;
+        for (qsizetype f = 0; f < table.fields.size(); ++f)
+            if (signature[f + 1] == '1')
+                columns.append(quoteIdentifier(table.fields[f].name));
+        if (adding && columns.isEmpty()) {
+            r.lastSql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table.name));
+        } else if (adding) {
             QStringList marks;
             for (qsizetype i = 0; i < columns.size(); ++i)
                 marks.append(QStringLiteral("?"));
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(table.name), columns.join(u", "), marks.join(u", "));
+            r.lastSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(table.name), columns.join(u", "), marks.join(u", "));
+        } else {
+            QStringList sets;
+            for (const QString &c : std::as_const(columns))
+                sets.append(c + QStringLiteral(" = ?"));
+            r.lastSql = columns.isEmpty() ? QString()
+                                          : QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoteIdentifier(table.name), sets.join(u", "));
         }
-        r.conn->exec(sql, params);
+        r.lastSignature = signature;
+    }
+    if (adding) {
+        r.conn->exec(r.lastSql, params);
         const std::int64_t rowid = sqlite3_last_insert_rowid(r.conn->db);
         r.values.insert(r.values.end(), r.buffer.begin(), r.buffer.end());
         r.rowids.push_back(rowid);
         r.deleted.push_back(0);
         ++r.rows;
-        if (r.position < 0 && r.rows == 1)
-            r.position = -1; // an empty set stays at BOF until a move
     } else {
-        if (!columns.isEmpty()) {
-            QStringList sets;
-            for (const QString &c : std::as_const(columns))
-                sets.append(c + QStringLiteral(" = ?"));
+        if (!r.lastSql.isEmpty()) {
             params.push_back(Value(static_cast<long long>(r.rowids[size_t(r.position)])));
-            r.conn->exec(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoteIdentifier(table.name), sets.join(u", ")), params);
+            r.conn->exec(r.lastSql, params);
         }
         std::copy(r.buffer.begin(), r.buffer.end(), r.values.begin() + std::ptrdiff_t(r.position) * r.columns);
     }
     // A number written by hand into a numbered field moves the numbering past it.
-    for (int c = 0; c < r.columns; ++c) {
-        const FieldInfo *f = fieldOfColumn(r, c);
-        if (f && f->autoNumber && r.dirty[size_t(c)] && !r.buffer[size_t(c)].isNull())
-            r.conn->noteExplicitNumber(table.name, f->name, r.buffer[size_t(c)].toLong());
+    if (explicitNumber) {
+        for (int c = 0; c < r.columns; ++c) {
+            const FieldInfo *f = r.columnFields[size_t(c)];
+            if (f && f->autoNumber && r.dirty[size_t(c)] && !r.buffer[size_t(c)].isNull())
+                r.conn->noteExplicitNumber(table.name, f->name, r.buffer[size_t(c)].toLong());
+        }
     }
-    r.mode = RecordsetData::EditMode::None;
-    r.buffer.clear();
-    r.dirty.clear();
-    r.chunked.clear();
-    r.reservedNumbers.clear();
+    cancelUpdate();
 }
 
 void Recordset::deleteRecord()
 {
     RecordsetData &r = dataOf(d);
-    const TableInfo &table = tableOf(r);
+    const TableInfo &table = r.table();
     r.requireCurrent();
     cancelUpdate();
     r.conn->exec(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoteIdentifier(table.name)),
@@ -320,7 +316,7 @@ void Recordset::setIndex(const QString &indexName)
     RecordsetData &r = dataOf(d);
     if (!r.isTable)
         throw DbError(err::NotUpdatable, QStringLiteral("Operazione non supportata per questo tipo di oggetto."));
-    const TableInfo &table = tableOf(r);
+    const TableInfo &table = r.table();
     for (const IndexDef &index : table.indexes) {
         if (index.name.compare(indexName, Qt::CaseInsensitive) != 0)
             continue;
@@ -340,7 +336,7 @@ void Recordset::seek(const QString &comparison, const std::vector<Value> &key)
     RecordsetData &r = dataOf(d);
     if (!r.isTable || r.indexName.isEmpty())
         throw DbError(err::NotUpdatable, QStringLiteral("Operazione non supportata: nessun indice impostato."));
-    const TableInfo &table = tableOf(r);
+    const TableInfo &table = r.table();
     QStringList fields;
     for (const IndexDef &index : table.indexes)
         if (index.name == r.indexName)

@@ -40,9 +40,9 @@ public:
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
 
     // The current record's values (3021 without one, 3265 for an unknown field).
-    Value value(const QString &field) const;
-    Value value(int index) const;
-    Value operator[](const QString &field) const { return value(field); }
+    const Value &value(const QString &field) const;
+    const Value &value(int index) const;
+    const Value &operator[](const QString &field) const { return value(field); }
 
     // Writing: addNew or edit, setValue, then update (or cancelUpdate). After addNew, a field
     // numbered by the database already holds its number. After update the current record stays

@@ -27,9 +27,38 @@ QString withRowid(const QString &sql)
 
 int RecordsetData::column(const QString &name) const
 {
+    auto &slot = nameCache[(reinterpret_cast<std::uintptr_t>(name.constData()) >> 3) % nameCache.size()];
+    if (slot.first == name.constData() && slot.second < columns && names[slot.second] == name)
+        return slot.second;
+    int found;
     if (auto it = exactNames.constFind(name); it != exactNames.cend())
-        return *it;
-    return lowerNames.value(name.toLower(), -1);
+        found = *it;
+    else
+        found = lowerNames.value(name.toLower(), -1);
+    if (found >= 0 && names[found] == name)
+        slot = {name.constData(), found};
+    return found;
+}
+
+const TableInfo &RecordsetData::table()
+{
+    if (!updatable)
+        throw DbError(err::ReadOnly, QStringLiteral("Impossibile aggiornare. Database o oggetto di sola lettura."));
+    if (!tableInfo) {
+        tableInfo = conn->tableInfo(baseTable);
+        columnFields.assign(size_t(columns), nullptr);
+        for (int c = 0; c < columns; ++c)
+            columnFields[size_t(c)] = originNames[c].isEmpty() ? nullptr : tableInfo->field(originNames[c]);
+        numberedFields.clear();
+        counterKeys.clear();
+        for (int f = 0; f < tableInfo->fields.size(); ++f) {
+            if (tableInfo->fields[f].autoNumber) {
+                numberedFields.push_back(f);
+                counterKeys.append(Connection::counterKey(tableInfo->name, tableInfo->fields[f].name));
+            }
+        }
+    }
+    return *tableInfo;
 }
 
 void RecordsetData::requireCurrent() const
@@ -55,6 +84,7 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid)
     const int total = sqlite3_column_count(s);
     columns = total - first;
     names.clear();
+    nameCache.fill({nullptr, 0});
     originNames.clear();
     exactNames.clear();
     lowerNames.clear();
@@ -72,6 +102,8 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid)
     }
     values.clear();
     rowids.clear();
+    tableInfo.reset(); // the columns may have changed: found again on the next write
+    columnFields.clear();
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         if (withRowid)
@@ -157,8 +189,7 @@ std::unique_ptr<RecordsetData> RecordsetData::table(const std::shared_ptr<Connec
     auto d = std::make_unique<RecordsetData>();
     d->conn = conn;
     d->isTable = true;
-    d->tableInfo = conn->tableInfo(table);
-    d->baseTable = d->tableInfo->name;
+    d->baseTable = conn->tableInfo(table)->name;
     d->updatable = true;
     d->loadTable(QStringLiteral("_rowid_"));
     return d;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,15 @@ struct RecordsetData {
     std::vector<Value> buffer;
     std::vector<char> dirty;
     std::vector<char> chunked;
-    QHash<QString, std::int64_t> reservedNumbers; // numbered fields not among the columns
+    // Numbers the database gave the new row, by position in the table's fields.
+    std::vector<std::pair<int, Value>> reservedNumbers;
+    // Per column, the table field behind it (null for expressions); filled with tableInfo.
+    std::vector<const FieldInfo *> columnFields;
+    std::vector<int> numberedFields; // positions in tableInfo->fields
+    QStringList counterKeys;         // one per numbered field
+    // The last write statement, reused while the same fields are written.
+    QByteArray lastSignature;
+    QString lastSql;
 
     // Table recordsets.
     bool isTable = false;
@@ -53,6 +62,10 @@ struct RecordsetData {
     bool noMatch = false;
 
     int column(const QString &name) const;
+    // Loops read the same few names over and over: a small cache keyed by the name's storage,
+    // always confirmed against the name itself.
+    mutable std::array<std::pair<const QChar *, int>, 64> nameCache{};
+    const TableInfo &table();
     void load(sqlite3_stmt *statement, int firstValueColumn, bool withRowid);
     void loadTable(const QString &orderBy);
     bool current() const { return position >= 0 && position < rows && !deleted[size_t(position)]; }
