@@ -1,0 +1,56 @@
+#include "ui/DatePicker.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QLocale>
+
+namespace vm::ui {
+
+DatePicker::DatePicker(QWidget *parent)
+    : QDateEdit(QDate::currentDate(), parent)
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    setLocale(italian);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setCalendarPopup(true);
+    QCalendarWidget *calendar = calendarWidget(); // made now, so that its window can be watched
+    calendar->setLocale(italian);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->window()->installEventFilter(this);
+    connect(this, &QDateEdit::dateChanged, this, &DatePicker::changed);
+}
+
+vm::DateTime DatePicker::value() const
+{
+    return vm::DateTime::fromQDate(date());
+}
+
+void DatePicker::setValue(const vm::DateTime &value)
+{
+    setDate(value.toQDate());
+}
+
+void DatePicker::dropDown()
+{
+    // The edit opens its calendar only from a press on its arrow, at the right-hand end.
+    const QPointF arrow(width() - 4, height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
+bool DatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == calendarWidget()->window())
+        emit closeUp();
+    return QDateEdit::eventFilter(watched, event);
+}
+
+void DatePicker::focusInEvent(QFocusEvent *event)
+{
+    QDateEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+} // namespace vm::ui

@@ -1,0 +1,111 @@
+#include "ui/Form.h"
+
+#include "ui/FormRegistry.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vm::ui {
+
+Form::Form(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+}
+
+Form::~Form()
+{
+    if (m_registry)
+        m_registry->forget(this);
+}
+
+bool Form::isActiveForm() const
+{
+    return m_registry && m_registry->activeForm() == this;
+}
+
+void Form::hideForm()
+{
+    if (m_registry)
+        m_registry->hide(this);
+    else
+        hide();
+}
+
+bool Form::unloadForm()
+{
+    if (m_registry)
+        return m_registry->unload(this, UnloadMode::Code);
+    return close();
+}
+
+QPoint Form::centredPosition(const QRect &screen, const QSize &form)
+{
+    // Worked in twips, as the forms did, then brought to whole pixels.
+    const double left = (screen.width() - form.width()) * double(Twips::PerPixel) / 2;
+    const double top = (screen.height() - form.height()) * double(Twips::PerPixel) / 2 - 200;
+    const int x = screen.x() + int(std::lround(left / Twips::PerPixel));
+    const int y = screen.y() + int(std::lround(top / Twips::PerPixel));
+    // A form taller than the screen keeps its title bar on it.
+    return {x, std::max(y, screen.y())};
+}
+
+void Form::centreOnScreen()
+{
+    QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    move(centredPosition(where->geometry(), frameGeometry().size()));
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_unloading) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_registry) {
+        m_registry->unload(this, UnloadMode::ControlMenu);
+        return;
+    }
+    bool cancel = false;
+    Form_QueryUnload(cancel, UnloadMode::ControlMenu);
+    if (!cancel)
+        Form_Unload(cancel);
+    if (!cancel)
+        event->accept();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && m_registry)
+        m_registry->formShown(this);
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_registry)
+        m_registry->formHidden(this);
+    else
+        emit hidden();
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_registry)
+        m_registry->windowActivated(this);
+    return QWidget::event(event);
+}
+
+} // namespace vm::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace vm::ui {
+
+class FormRegistry;
+
+// Base of every form: a top-level window that the program's FormRegistry loads, shows, activates
+// and unloads, delivering the events the forms were written against, in the old order: Load
+// (once, when first used), Activate when it becomes the active form, Deactivate when another form
+// does, QueryUnload and Unload when it closes (either may cancel); after that the next use loads
+// it again. Closing the window by its frame goes through QueryUnload/Unload as well.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Why a form is unloading, as QueryUnload is told.
+    enum class UnloadMode { ControlMenu, Code, AppWindows };
+
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // The registry that loaded this form (nullptr for a form made outside one).
+    FormRegistry *registry() const { return m_registry; }
+    bool isActiveForm() const;
+
+    // Me.Hide and Unload Me. unloadForm answers false when QueryUnload or Unload cancels.
+    void hideForm();
+    bool unloadForm();
+
+    // Places the form as the forms place themselves when they load: centred across, and 200 twips
+    // above the centre down the screen.
+    void centreOnScreen();
+    static QPoint centredPosition(const QRect &screen, const QSize &form);
+
+signals:
+    // The window was hidden or unloaded (a modal show waits for this).
+    void hidden();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_QueryUnload(bool &cancel, UnloadMode mode)
+    {
+        Q_UNUSED(cancel);
+        Q_UNUSED(mode);
+    }
+    virtual void Form_Unload(bool &cancel) { Q_UNUSED(cancel); }
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend class FormRegistry;
+    FormRegistry *m_registry = nullptr;
+    bool m_unloading = false;
+};
+
+} // namespace vm::ui

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "ui/Form.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+
+namespace vm::ui {
+
+// The forms of one program: each form class has at most one loaded instance, made on first use
+// and shown again (brought forward) on later uses. The registry delivers the activation events
+// itself when it shows, hides and unloads forms, in the order the forms rely on, so they come
+// the same with or without a window system; when the window system reports activations reliably
+// (not offscreen), a form the operator clicks is activated as well.
+class FormRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FormRegistry(QObject *parent = nullptr);
+    // Deletes the forms still loaded, without their unload events.
+    ~FormRegistry() override;
+
+    // How a form class is made; without one a form is made from (FormRegistry&) or from nothing.
+    template <class F>
+    void setFactory(std::function<F *()> make)
+    {
+        m_entries[std::type_index(typeid(F))].factory = [make] { return static_cast<Form *>(make()); };
+    }
+
+    template <class F>
+    F *find() const
+    {
+        const auto it = m_entries.find(std::type_index(typeid(F)));
+        return it == m_entries.end() ? nullptr : static_cast<F *>(it->second.form.data());
+    }
+    template <class F>
+    bool isLoaded() const
+    {
+        return find<F>() != nullptr;
+    }
+    // Loads the form without showing it (Form_Load runs), as using a loaded form's control did.
+    template <class F>
+    F &load()
+    {
+        return static_cast<F &>(*load(std::type_index(typeid(F)), [this] { return makeDefault<F>(); }));
+    }
+    // Loads the form when needed, shows it and makes it the active form.
+    template <class F>
+    F &show()
+    {
+        F &form = load<F>();
+        show(&form);
+        return form;
+    }
+    // Shows the form modally; returns when it is hidden or unloaded.
+    template <class F>
+    void showModal()
+    {
+        showModal(&load<F>());
+    }
+    // Unloads a loaded form; false when it was not loaded or its QueryUnload/Unload cancelled.
+    template <class F>
+    bool unload()
+    {
+        F *form = find<F>();
+        return form && unload(form, Form::UnloadMode::Code);
+    }
+    template <class F>
+    void hide()
+    {
+        if (F *form = find<F>())
+            hide(form);
+    }
+
+    void show(Form *form);
+    void showModal(Form *form);
+    bool unload(Form *form, Form::UnloadMode mode = Form::UnloadMode::Code);
+    void hide(Form *form);
+    // Unloads every form, the latest loaded first, as when the program closes; false when one cancels.
+    bool unloadAll();
+
+    Form *activeForm() const { return m_active; }
+    QList<Form *> loadedForms() const; // in load order
+    bool isLoaded(const Form *form) const;
+
+    // Whether activations reported by the window system count (on by default except offscreen).
+    void setFollowWindowActivation(bool follow) { m_follow = follow; }
+    bool followsWindowActivation() const { return m_follow; }
+
+private:
+    friend class Form;
+    using Factory = std::function<Form *()>;
+
+    template <class F>
+    Form *makeDefault()
+    {
+        if constexpr (std::is_constructible_v<F, FormRegistry &>)
+            return new F(*this);
+        else if constexpr (std::is_default_constructible_v<F>)
+            return new F();
+        else
+            return nullptr;
+    }
+
+    Form *load(std::type_index type, const Factory &fallback);
+    void activate(Form *form);
+    void activateLatestExcept(const Form *form);
+    void formShown(Form *form);
+    void formHidden(Form *form);
+    void windowActivated(Form *form);
+    void forget(Form *form);
+
+    struct Entry {
+        Factory factory;
+        QPointer<Form> form;
+    };
+    std::unordered_map<std::type_index, Entry> m_entries;
+    QList<QPointer<Form>> m_loaded;     // load order
+    QList<QPointer<Form>> m_activation; // activation order, latest last
+    QPointer<Form> m_active;
+    bool m_follow = true;
+    bool m_closing = false;
+    // A window the registry asked the window system to activate: reports about other windows
+    // that arrive before it are stale and do not count.
+    QPointer<Form> m_requested;
+    QElapsedTimer m_requestedSince;
+};
+
+} // namespace vm::ui

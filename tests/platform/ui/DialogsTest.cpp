@@ -1,0 +1,156 @@
+#include "QtPrinters.h"
+#include "GtestScriptedDialogs.h"
+#include "ui/Dialogs.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace vm::ui;
+
+namespace {
+
+struct FilterCase {
+    const char *windows;
+    const char *qt;
+};
+
+class FileFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(FileFilter, BecomesQtFilter)
+{
+    EXPECT_EQ(Dialogs::qtFileFilter(QString::fromUtf8(GetParam().windows)), QString::fromUtf8(GetParam().qt));
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramFilters, FileFilter,
+    ::testing::Values(
+        FilterCase{"Immagini |*.jpg;*.bmp", "Immagini (*.jpg *.bmp)"},
+        FilterCase{"Immagini |*.jpg;*.gif;*.bmp", "Immagini (*.jpg *.gif *.bmp)"},
+        FilterCase{"dBase Files (*.mdb)|*.mdb", "dBase Files (*.mdb)"},
+        FilterCase{"dBase Files (*.xls)|*.xls", "dBase Files (*.xls)"},
+        FilterCase{"Database |*.mdb", "Database (*.mdb)"},
+        // A bracket that names other patterns than the real ones gives way to the real ones.
+        FilterCase{"Archivi (*.mdb)|*.mdb;*.db", "Archivi (*.mdb *.db)"},
+        FilterCase{"Testo|*.txt|Tutti i file|*.*", "Testo (*.txt);;Tutti i file (*.*)"},
+        FilterCase{"Excel|*.xls|", "Excel (*.xls)"},
+        FilterCase{"", ""}));
+
+TEST(WindowsRgb, RoundTripsAndSplitsRedFirst)
+{
+    for (int rgb : {0, 12615680, 16761024, 13160660, 16777215, 255, 65280}) {
+        EXPECT_EQ(Dialogs::toWindowsRgb(Dialogs::fromWindowsRgb(rgb)), rgb) << rgb;
+    }
+    // 0xFFC0C0 is written blue first: red C0, green C0, blue FF.
+    EXPECT_EQ(Dialogs::fromWindowsRgb(0xFFC0C0), QColor(0xC0, 0xC0, 0xFF));
+    EXPECT_EQ(Dialogs::toWindowsRgb(QColor(212, 208, 200)), 212 + 256 * 208 + 65536 * 200);
+}
+
+TEST(ScriptedDialogsTest, AnswersInOrderAndRecordsEveryPrompt)
+{
+    GtestScriptedDialogs dialogs;
+    dialogs.expectMessage("Terminare").buttons(Buttons::YesNo).icon(Icon::Question).answer(Answer::Yes);
+    dialogs.expectMessage("Cancellare").defaultButton(Answer::No); // answered with its default
+    dialogs.expectInput("confermo").answerText("confermo");
+    dialogs.expectInput("Nome").cancel();
+    dialogs.expectOpenFile("Find Source").answerText("/tmp/a.mdb");
+    dialogs.expectFolder().answerText("/tmp/backup");
+    dialogs.expectColour("Colore").answerColour(12615680);
+
+    EXPECT_EQ(dialogs.message("Terminare la sesione di lavoro?", Buttons::YesNo, Icon::Question), Answer::Yes);
+    EXPECT_EQ(dialogs.message("Cancellare la riga?", Buttons::YesNo, Icon::Question, "", Answer::No), Answer::No);
+    EXPECT_EQ(dialogs.inputBox("Digitare confermo", "Attenzione"), std::optional<QString>("confermo"));
+    EXPECT_EQ(dialogs.inputBox("Nome"), std::nullopt);
+    EXPECT_EQ(dialogs.openFile("Find Source File", "dBase Files (*.mdb)|*.mdb"), "/tmp/a.mdb");
+    EXPECT_EQ(dialogs.chooseFolder("Seleziona una cartella:"), "/tmp/backup");
+    EXPECT_EQ(dialogs.chooseColour(0, "Colore"), std::optional<int>(12615680));
+    dialogs.exitProgram(3);
+
+    ASSERT_EQ(dialogs.prompts().size(), 7);
+    const ScriptedDialogs::Prompt &first = dialogs.prompts().at(0);
+    EXPECT_EQ(first.text, "Terminare la sesione di lavoro?");
+    EXPECT_EQ(first.title, "Velmora"); // no title of its own: the program's
+    EXPECT_EQ(first.buttons, Buttons::YesNo);
+    EXPECT_EQ(first.icon, Icon::Question);
+    EXPECT_EQ(first.defaultButton, Answer::Yes);
+    EXPECT_EQ(dialogs.prompts().at(1).defaultButton, Answer::No);
+    EXPECT_EQ(dialogs.prompts().at(2).title, "Attenzione");
+    EXPECT_EQ(dialogs.prompts().at(4).filter, "dBase Files (*.mdb)|*.mdb");
+    EXPECT_EQ(dialogs.exitRequests(), QList<int>{3});
+    EXPECT_TRUE(dialogs.unexpected().isEmpty());
+}
+
+struct UnexpectedCase {
+    const char *what;
+    std::function<void(ScriptedDialogs &)> script;
+    std::function<void(ScriptedDialogs &)> prompt;
+};
+
+void PrintTo(const UnexpectedCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class Unexpected : public ::testing::TestWithParam<UnexpectedCase> {};
+
+TEST_P(Unexpected, IsRecordedAndReported)
+{
+    ScriptedDialogs dialogs;
+    QStringList reported;
+    dialogs.setUnexpectedHandler([&](const QString &report) { reported << report; });
+    GetParam().script(dialogs);
+    GetParam().prompt(dialogs);
+    ASSERT_EQ(dialogs.unexpected().size(), 1);
+    EXPECT_EQ(reported, dialogs.unexpected());
+    EXPECT_TRUE(reported.first().contains("Attenzione")) << reported.first().toStdString();
+    ASSERT_EQ(dialogs.prompts().size(), 1);
+    EXPECT_FALSE(dialogs.prompts().first().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mismatches, Unexpected, ::testing::Values(
+    UnexpectedCase{"queue empty", [](ScriptedDialogs &) {},
+                   [](ScriptedDialogs &d) { d.message("Attenzione!"); }},
+    UnexpectedCase{"other text", [](ScriptedDialogs &d) { d.expectMessage("Salvare"); },
+                   [](ScriptedDialogs &d) { d.message("Attenzione!"); }},
+    UnexpectedCase{"other buttons", [](ScriptedDialogs &d) { d.expectMessage("Attenzione").buttons(Buttons::YesNo); },
+                   [](ScriptedDialogs &d) { d.message("Attenzione!", Buttons::OkCancel); }},
+    UnexpectedCase{"other icon", [](ScriptedDialogs &d) { d.expectMessage("Attenzione").icon(Icon::Critical); },
+                   [](ScriptedDialogs &d) { d.message("Attenzione!", Buttons::Ok, Icon::Exclamation); }},
+    UnexpectedCase{"other title", [](ScriptedDialogs &d) { d.expectMessage("Attenzione").title("DATA"); },
+                   [](ScriptedDialogs &d) { d.message("Attenzione!"); }},
+    UnexpectedCase{"other kind", [](ScriptedDialogs &d) { d.expectMessage("Attenzione"); },
+                   [](ScriptedDialogs &d) { d.inputBox("Attenzione, digitare SI"); }},
+    UnexpectedCase{"answer not offered", [](ScriptedDialogs &d) { d.expectMessage("Attenzione").answer(Answer::Yes); },
+                   [](ScriptedDialogs &d) { d.message("Attenzione!", Buttons::OkCancel); }}),
+    [](const auto &param) {
+        QString name = QString::fromUtf8(param.param.what);
+        return name.replace(' ', '_').toStdString();
+    });
+
+TEST(ScriptedDialogsTest, UnexpectedMessageAnswersAsCancel)
+{
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(dialogs.message("a", Buttons::YesNoCancel), Answer::Cancel);
+    EXPECT_EQ(dialogs.message("b", Buttons::YesNo), Answer::No);
+    EXPECT_EQ(dialogs.message("c", Buttons::Ok), Answer::Ok);
+    EXPECT_EQ(dialogs.inputBox("d"), std::nullopt);
+    EXPECT_EQ(dialogs.openFile("e", ""), "");
+    EXPECT_EQ(dialogs.unexpected().size(), 5);
+}
+
+TEST(ScriptedDialogsTest, GtestBindingFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            GtestScriptedDialogs dialogs;
+            dialogs.message("Operazione non prevista");
+        },
+        "Operazione non prevista");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            GtestScriptedDialogs dialogs;
+            dialogs.expectMessage("Mai mostrato");
+        },
+        "Mai mostrato");
+}
+
+} // namespace
