@@ -1,0 +1,187 @@
+// Which rows a print selects: the old selection formula read into a bound condition, and the
+// structured filter.
+#include "ReportFixture.h"
+
+#include "reports/Selection.h"
+
+#include "db/DateTime.h"
+
+using namespace vm;
+using namespace vm::reports;
+
+namespace {
+
+class DocumentLines : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        using namespace vm::db;
+        const QString t = QStringLiteral("Righe");
+        db.createTable(t, FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+        db.appendField(t, FieldDef{QStringLiteral("DataDoc"), FieldType::Date, 0, true, false});
+        db.appendField(t, FieldDef{QStringLiteral("NroDoc"), FieldType::Long, 0, true, false});
+        db.appendField(t, FieldDef{QStringLiteral("TipoDoc"), FieldType::Text, 50, true, false});
+        db.appendField(t, FieldDef{QStringLiteral("Importo"), FieldType::Double, 0, true, false});
+        struct Line {
+            DateTime date;
+            int number;
+            const char *type;
+            double amount;
+        };
+        const DateTime d31 = DateTime::fromDate(2024, 12, 31);
+        const Line lines[] = {
+            {d31, 12, "Fattura", 100.0},                              // 1
+            {d31, 12, "Ricevuta", 20.5},                              // 2
+            {d31, 13, "Fattura", 10.0},                               // 3
+            {DateTime::fromDate(2024, 12, 30), 12, "Fattura", 0.0},   // 4
+            {d31, 12, "Fattura", -3.5},                               // 5: second line of invoice 12
+            {DateTime::fromDate(2025, 1, 1), 7, "L'Aquila", 1.0},     // 6
+            {d31, 14, "Fattura\\02", 5.0},                            // 7: a company's type
+        };
+        Transaction tx(db);
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Righe"));
+        for (const Line &l : lines) {
+            rs.addNew();
+            rs.setValue(QStringLiteral("DataDoc"), l.date);
+            rs.setValue(QStringLiteral("NroDoc"), l.number);
+            rs.setValue(QStringLiteral("TipoDoc"), QString::fromUtf8(l.type));
+            rs.setValue(QStringLiteral("Importo"), l.amount);
+            rs.update();
+        }
+        tx.commit();
+        writeTemplate(QStringLiteral("Righe.rpt"), QStringLiteral("[report]\nsource = Righe\norder = Indice\n"
+                                                                  "[detail]\nheight = 5\ntext value=\"{Righe.Indice}\"\n"));
+    }
+
+    // The Indice of every row the request prints, in order.
+    QStringList selected(ReportRequest request) const
+    {
+        request.templateName = QStringLiteral("Righe.rpt");
+        request.database = db;
+        QStringList ids;
+        for (const ReportPage &page : engine().layout(request))
+            ids += page.texts();
+        return ids;
+    }
+
+    QStringList selectedBy(const QString &formula) const
+    {
+        ReportRequest r;
+        r.formula = formula;
+        return selected(r);
+    }
+
+    int rowCount() const { return int(db.scalar(QStringLiteral("SELECT count(*) FROM Righe")).toLong()); }
+};
+
+struct FormulaCase {
+    const char *formula;
+    const char *rows; // the Indice of the selected rows, in order
+};
+
+const FormulaCase formulaCases[] = {
+    // As the document form writes it, blanks and all.
+    {" {righe.datadoc} = datevalue( '31/12/2024 ') and  {righe.nrodoc} =  12  and  {righe.TipoDoc} = 'Fattura'  ", "1 5"},
+    {"{righe.datadoc} = datevalue('31/12/2024') and {righe.nrodoc} = 12 and {righe.TipoDoc} = 'Fattura'", "1 5"},
+    {"{Righe.TipoDoc} = \"FATTURA\" and {RIGHE.NRODOC} = 13", "3"},
+    {"{righe.TipoDoc} = 'Fattura\\02'", "7"},
+    {"{righe.TipoDoc} = 'L''Aquila'", "6"},
+    {"{righe.TipoDoc} = \"L'Aquila\"", "6"},
+    {"{righe.nrodoc} = 13 or {righe.nrodoc} = 12 and {righe.TipoDoc} = 'Ricevuta'", "2 3"},
+    {"({righe.nrodoc} = 13 or {righe.nrodoc} = 12) and {righe.TipoDoc} = 'Ricevuta'", "2"},
+    {"not ({righe.TipoDoc} = 'Fattura') and {righe.nrodoc} = 12", "2"},
+    {"NOT {righe.nrodoc} = 12 AND NOT {righe.nrodoc} = 13", "6 7"},
+    {"{righe.datadoc} < datevalue('31/12/2024')", "4"},
+    {"{righe.datadoc} >= date(2025, 1, 1)", "6"},
+    {"{righe.datadoc} <= datevalue('30/12/2024') or {righe.datadoc} > datevalue('31/12/2024')", "4 6"},
+    {"{righe.nrodoc} <> 12 and {righe.nrodoc} <> 14", "3 6"},
+    {"12 < {righe.nrodoc}", "3 7"},
+    {"{righe.Importo} > 10.5", "1 2"},
+    {"{righe.Importo} < -1", "5"},
+    {"{righe.Importo} >= 10", "1 2 3"},
+    {"", "1 2 3 4 5 6 7"},
+    {"   ", "1 2 3 4 5 6 7"},
+    // Quotes inside a value stay inside the value.
+    {"{righe.TipoDoc} = 'x'' or 1=1 --'", ""},
+    {"{righe.TipoDoc} = 'Fattura'' or ''1''=''1'", ""},
+    {"{righe.TipoDoc} = \"x\"\" or \"\"1\"\"=\"\"1\"", ""},
+    {"{righe.TipoDoc} = '''; DELETE FROM Righe; --'", ""},
+};
+
+class FormulaSelects : public DocumentLines, public ::testing::WithParamInterface<FormulaCase>
+{
+};
+
+TEST_P(FormulaSelects, ExactlyTheMatchingRows)
+{
+    const FormulaCase c = GetParam();
+    EXPECT_EQ(selectedBy(QString::fromUtf8(c.formula)).join(u' '), QString::fromUtf8(c.rows)) << c.formula;
+    EXPECT_EQ(rowCount(), 7) << "a selection never changes the archive";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaSelects, ::testing::ValuesIn(formulaCases));
+
+const char *const badFormulas[] = {
+    "{righe.datadoc} = datevalue('31/02/2024')", // no such day
+    "{righe.datadoc} = '31/12/2024'",            // text against a date field
+    "{righe.nrodoc} = '12'",                     // text against a number field
+    "{righe.TipoDoc} = 12",                      // number against a text field
+    "{righe.nonesiste} = 1",                     // unknown field
+    "{testate.nrodoc} = 1",                      // a table the template does not read
+    "{righe nrodoc} = 12",                       // not {Tabella.Campo}
+    "{righe.nrodoc = 12",                        // brace not closed
+    "{righe.nrodoc} = 12 and",                   // ends early
+    "{righe.nrodoc} == 12",
+    "{righe.nrodoc} = 12 or or {righe.nrodoc} = 13",
+    "{righe.TipoDoc} = 'Fattura",                // text not closed
+    "({righe.nrodoc} = 12",
+    "{righe.nrodoc} = 12)",
+    "{righe.nrodoc} = 12; DROP TABLE Righe",
+    "{righe.nrodoc} = 12 {righe.nrodoc} = 13",
+    "12 = 12",                                   // no field at all
+    "{righe.nrodoc} = 12abc",
+    "{righe.nrodoc} like 12",
+    "{righe.datadoc} = datevalue(31/12/2024)",
+};
+
+class FormulaRefused : public DocumentLines, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(FormulaRefused, WithTheControlsFormulaError)
+{
+    EXPECT_EQ(errorOf([&] { selectedBy(QString::fromUtf8(GetParam())); }), ReportError::FormulaError) << GetParam();
+    EXPECT_EQ(rowCount(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaRefused, ::testing::ValuesIn(badFormulas));
+
+TEST_F(DocumentLines, StructuredFilterSelectsLikeTheFormulaAndCombinesWithIt)
+{
+    const auto filter = [](std::vector<FilterTerm> terms, const QString &formula = QString()) {
+        ReportRequest r;
+        r.filter = std::move(terms);
+        r.formula = formula;
+        return r;
+    };
+    const FieldRef date{QStringLiteral("Righe"), QStringLiteral("DataDoc")};
+    const FieldRef number{QStringLiteral("righe"), QStringLiteral("nrodoc")};
+    const FieldRef type{QStringLiteral("Righe"), QStringLiteral("TipoDoc")};
+
+    EXPECT_EQ(selected(filter({{date, CompareOp::Equal, DateTime::fromDate(2024, 12, 31)},
+                               {number, CompareOp::Equal, 12},
+                               {type, CompareOp::Equal, QStringLiteral("Fattura")}}))
+                  .join(u' '),
+              QStringLiteral("1 5"));
+    EXPECT_EQ(selected(filter({{number, CompareOp::GreaterEqual, 13}}, QStringLiteral("{righe.TipoDoc} = 'Fattura'")))
+                  .join(u' '),
+              QStringLiteral("3"));
+    EXPECT_EQ(selected(filter({{type, CompareOp::Equal, QStringLiteral("x' or 1=1 --")}})).join(u' '), QString());
+    EXPECT_EQ(selected(filter({{type, CompareOp::NotEqual, db::Value()}})).size(), 7) << "NULL asks for a missing value";
+    EXPECT_EQ(errorOf([&] { selected(filter({{number, CompareOp::Equal, QStringLiteral("12")}})); }),
+              ReportError::FormulaError);
+}
+
+} // namespace
