@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
 
-class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
