@@ -2,6 +2,8 @@
 
 #include "reports/ReportError.h"
 
+#include "core/Paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,6 +12,12 @@ namespace vm::reports {
 TemplateLocator::TemplateLocator(const QString &programFolder, const QString &resourcesFolder)
     : m_programFolder(programFolder), m_resourcesFolder(resourcesFolder)
 {
+}
+
+TemplateLocator TemplateLocator::standard()
+{
+    return TemplateLocator(core::Paths::programFolder(),
+                           core::Paths::join(QStringLiteral(VM_RESOURCES_DIR), QStringLiteral("reports")));
 }
 
 QString TemplateLocator::locate(const QString &templateName) const

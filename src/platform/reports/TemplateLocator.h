@@ -11,6 +11,8 @@ class TemplateLocator
 {
 public:
     TemplateLocator(const QString &programFolder, const QString &resourcesFolder);
+    // The program's own folders: the per-user program folder and the installed "reports" resources.
+    static TemplateLocator standard();
 
     // The template's path; ReportError(TemplateNotFound, 20507) when neither folder has it.
     QString locate(const QString &templateName) const;
