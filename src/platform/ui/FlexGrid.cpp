@@ -19,7 +19,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(true); // mouseMove and mouseRow follow the pointer
-    changeEvent(nullptr);
+    fontChanged();
 }
 
 void FlexGrid::setRows(int rows)

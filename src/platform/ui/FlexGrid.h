@@ -158,6 +158,7 @@ private:
     int firstRow() const; // the first row the current cell may take
     int firstCol() const;
     void repaintCells();
+    void fontChanged();
 
     FlexGridModel m_model;
     int m_row = 1;

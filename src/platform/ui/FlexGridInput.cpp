@@ -298,14 +298,17 @@ void FlexGrid::focusOutEvent(QFocusEvent *event)
 
 void FlexGrid::changeEvent(QEvent *event)
 {
-    if (event)
-        QAbstractScrollArea::changeEvent(event);
-    if (!event || event->type() == QEvent::FontChange) {
-        // Rows are as high as the font needs, and never lower than the old grid's 240 twips.
-        m_model.setDefaultRowHeight(std::max(240, Twips::fromPixels(fontMetrics().height() + 3)));
-        updateScrollBars();
-        viewport()->update();
-    }
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fontChanged();
+}
+
+void FlexGrid::fontChanged()
+{
+    // Rows are as high as the font needs, and never lower than the old grid's 240 twips.
+    m_model.setDefaultRowHeight(std::max(240, Twips::fromPixels(fontMetrics().height() + 3)));
+    updateScrollBars();
+    viewport()->update();
 }
 
 } // namespace vm::ui

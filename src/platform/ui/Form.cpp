@@ -25,6 +25,11 @@ Form::~Form()
         m_registry->forget(this);
 }
 
+FormRegistry *Form::registry() const
+{
+    return m_registry.data();
+}
+
 bool Form::isActiveForm() const
 {
     return m_registry && m_registry->activeForm() == this;

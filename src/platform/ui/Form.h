@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -26,7 +27,7 @@ public:
     ~Form() override;
 
     // The registry that loaded this form (nullptr for a form made outside one).
-    FormRegistry *registry() const { return m_registry; }
+    FormRegistry *registry() const;
     bool isActiveForm() const;
 
     // Me.Hide and Unload Me. unloadForm answers false when QueryUnload or Unload cancels.
@@ -60,7 +61,7 @@ protected:
 
 private:
     friend class FormRegistry;
-    FormRegistry *m_registry = nullptr;
+    QPointer<FormRegistry> m_registry; // an unloaded form may outlive its registry
     bool m_unloading = false;
 };
 

@@ -2,6 +2,14 @@
 #include "GtestScriptedDialogs.h"
 #include "ui/Dialogs.h"
 #include "ui/ScriptedDialogs.h"
+#include "ui/WidgetDialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -151,6 +159,63 @@ TEST(ScriptedDialogsTest, GtestBindingFailsTheTest)
             dialogs.expectMessage("Mai mostrato");
         },
         "Mai mostrato");
+}
+
+// Presses the button with the caption on the modal dialog that the next event-loop pass finds,
+// after noting its buttons, default button and title.
+struct Presser {
+    QStringList captions;
+    QString defaultCaption;
+    QString title;
+
+    void pressLater(const QString &caption, const QString &typed = QString())
+    {
+        QTimer::singleShot(0, [this, caption, typed] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                ADD_FAILURE() << "no dialog shown";
+                return;
+            }
+            title = dialog->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(dialog); box && box->defaultButton())
+                defaultCaption = box->defaultButton()->text();
+            if (auto *edit = dialog->findChild<QLineEdit *>(); edit && !typed.isNull())
+                edit->setText(typed);
+            QPushButton *pressed = nullptr;
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                captions << button->text();
+                if (button->text() == caption)
+                    pressed = button;
+            }
+            captions.sort();
+            if (pressed)
+                pressed->click();
+            else
+                dialog->close();
+        });
+    }
+};
+
+TEST(WidgetDialogsTest, ItalianButtonsAndTheAnswerPressed)
+{
+    WidgetDialogs dialogs;
+    Presser presser;
+    presser.pressLater("Annulla");
+    EXPECT_EQ(dialogs.message("Salvare le modifiche?", Buttons::YesNoCancel, Icon::Question, "", Answer::No),
+              Answer::Cancel);
+    EXPECT_EQ(presser.captions, (QStringList{"Annulla", "No", "Sì"}));
+    EXPECT_EQ(presser.defaultCaption, "No");
+    EXPECT_EQ(presser.title, "Velmora");
+
+    Presser input;
+    input.pressLater("OK", "confermo");
+    EXPECT_EQ(dialogs.inputBox("Digitare confermo", "Attenzione"), std::optional<QString>("confermo"));
+    EXPECT_EQ(input.captions, (QStringList{"Annulla", "OK"}));
+    EXPECT_EQ(input.title, "Attenzione");
+
+    Presser cancelled;
+    cancelled.pressLater("Annulla", "non letto");
+    EXPECT_EQ(dialogs.inputBox("Nome"), std::nullopt);
 }
 
 } // namespace

@@ -73,6 +73,36 @@ TEST(FlexGridLayout, ZeroWidthHidesAColumn)
     EXPECT_EQ(image.pixelColor(Twips::toPixels(900) + 10, Twips::toPixels(grid.rowHeight(0)) + 5), QColor(0, 0, 255));
 }
 
+class FlexGridPrint : public ::testing::TestWithParam<int> {};
+
+TEST_P(FlexGridPrint, PaintsAtItsTwipsSizeOnAnyDevice)
+{
+    const int dpi = GetParam();
+    FlexGrid grid;
+    grid.setRows(3);
+    grid.setCols(3);
+    for (int c = 0; c < 3; ++c)
+        grid.setColWidth(c, 1440); // an inch
+    for (int r = 0; r < 3; ++r)
+        grid.setRowHeight(r, 720);
+    grid.setCellBackColor(2, 2, Colours::rgb(0, 128, 0));
+    QImage page(4 * dpi, 3 * dpi, QImage::Format_RGB32);
+    page.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+    page.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    grid.paintTo(painter, QPointF(720, 360)); // half an inch in, a quarter down
+    painter.end();
+    const int inch = dpi;
+    // The green cell spans 2.5..3.5 inches across and 1.25..1.75 down.
+    EXPECT_EQ(page.pixel(inch * 5 / 2 + 3, inch * 3 / 2), qRgb(0, 128, 0));
+    EXPECT_EQ(page.pixel(inch * 7 / 2 - inch / 16, inch * 3 / 2), qRgb(0, 128, 0)); // grid lines scale too
+    EXPECT_EQ(page.pixel(inch * 7 / 2 + 3, inch * 3 / 2), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(inch / 4, inch / 8), qRgb(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, FlexGridPrint, ::testing::Values(96, 300, 600));
+
 TEST(FlexGridLayout, SelectionMovesWithCodeAndSignals)
 {
     FlexGrid grid;

@@ -172,6 +172,19 @@ TEST_F(FormRegistryTest, OperatorActivationCountsOnlyWhenFollowed)
     EXPECT_EQ(take(), (QStringList{"F_Prenotazione.Deactivate", "Avvio.Activate"}));
 }
 
+TEST(FormRegistryLifetime, AnUnloadedFormMayOutliveItsRegistry)
+{
+    QStringList log;
+    {
+        FormRegistry forms;
+        forms.setFactory<Avvio>([&log] { return new Avvio("Avvio", log); });
+        forms.show<Avvio>();
+        forms.unload<Avvio>(); // deleted on the next event-loop pass, after the registry
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(log, (QStringList{"Avvio.Load", "Avvio.Activate", "Avvio.QueryUnload", "Avvio.Unload"}));
+}
+
 TEST(FormCentring, CentresAcrossAndLiftsBy200Twips)
 {
     // 200 twips are 13.3 pixels: the top is worked out in twips and then rounded.
