@@ -1,0 +1,134 @@
+// The codes archive built from the committed lists of resources/codes, as the build ships it,
+// and its copy into a new main archive.
+
+#include "authorities/CodeTableLayout.h"
+#include "authorities/CodesArchive.h"
+#include "shared/CodesImport.h"
+
+#include "core/Paths.h"
+#include "db/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using vm::authorities::CodesArchive;
+using vm::authorities::CodeTableLayout;
+using vm::db::Database;
+
+namespace {
+
+QString codesSource()
+{
+    // tests/authorities/ -> resources/codes/
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../resources/codes"));
+}
+
+int dataLines(const QString &table)
+{
+    QFile f(vm::core::Paths::join(codesSource(), table + QStringLiteral(".csv")));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(f.readAll().count('\n')) - 1;
+}
+
+// Built once for the suite: the full town list takes a moment.
+class GeneratedCodesArchive : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QDir(dir->path()).mkpath(QStringLiteral("Programma"));
+        CodesArchive::build(codesSource(), codesPath());
+    }
+    static void TearDownTestSuite() { dir.reset(); }
+
+    static QString programFolder() { return dir->filePath(QStringLiteral("Programma")); }
+    static QString codesPath() { return vm::core::Paths::join(programFolder(), QString::fromLatin1(CodesArchive::FileName)); }
+
+    // A field of the first row whose name field equals the name, as the code lookups ask it.
+    static QString lookup(const Database &db, const QString &table, const QString &nameField, const QString &name,
+                          const QString &field = QStringLiteral("Codice"))
+    {
+        return db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(field, table, nameField), {name}).toString();
+    }
+
+    static std::unique_ptr<QTemporaryDir> dir;
+};
+
+std::unique_ptr<QTemporaryDir> GeneratedCodesArchive::dir;
+
+TEST_F(GeneratedCodesArchive, HoldsThePoliceCodesOfTheReferenceLists)
+{
+    const Database db = Database::open(codesPath());
+    EXPECT_EQ(lookup(db, "TabellaCodiciComuni", "Comune", "ROMA"), u"412058091");
+    EXPECT_EQ(lookup(db, "TabellaCodiciComuni", "Comune", "ROMA", "Provincia"), u"RM");
+    EXPECT_EQ(lookup(db, "TabellaCodiciComuni", "Comune", "ROMA", "Cap"), u"00100");
+    EXPECT_EQ(lookup(db, "TabellaCodiciComuni", "Comune", "MILANO"), u"403015146");
+    EXPECT_EQ(lookup(db, "TabellaCodiciComuni", "Comune", "MILANO", "Provincia"), u"MI");
+    EXPECT_EQ(lookup(db, "TabellaCodiciComuni", "Comune", "CANTU'"), u"403013041");
+    EXPECT_EQ(lookup(db, "TabellaCodiciStati", "Stato", "FRANCIA"), u"100000215");
+    EXPECT_EQ(lookup(db, "TabellaCodiciStati", "Stato", "ITALIA"), u"100000100");
+    EXPECT_EQ(lookup(db, "TabellaCodiciStati", "Stato", "STATI UNITI D'AMERICA"), u"100000536");
+
+    struct Row {
+        const char *code;
+        const char *name;
+    };
+    const Row documents[] = {{"IDENT", "CARTA DI IDENTITA'"}, {"IDELE", "CARTA IDENTITA' ELETTRONICA"},
+                             {"PASOR", "PASSAPORTO ORDINARIO"}, {"PATEN", "PATENTE DI GUIDA"},
+                             {"PASDI", "PASSAPORTO DIPLOMATICO"}, {"PASSE", "PASSAPORTO DI SERVIZIO"}};
+    for (const Row &r : documents)
+        EXPECT_EQ(lookup(db, "TabellaCodiciDocumenti", "Documento", r.name), QString::fromLatin1(r.code)) << r.name;
+    const Row lodging[] = {{"16", "OSPITE SINGOLO"}, {"17", "CAPOFAMIGLIA"}, {"18", "CAPOGRUPPO"},
+                           {"19", "FAMILIARE"}, {"20", "MEMBRO GRUPPO"}};
+    for (const Row &r : lodging)
+        EXPECT_EQ(lookup(db, "TabellaCodiciTipoAlloggiato", "TipoAlloggiato", r.name), QString::fromLatin1(r.code)) << r.name;
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TabellaCodiciTipoAlloggiato").toLong(), 5);
+
+    // Every row of every list, each code in the width the police record carries.
+    struct Shape {
+        const char *table;
+        const char *pattern;
+    };
+    const Shape shapes[] = {{"TabellaCodiciComuni", "^4\\d{8}$"}, {"TabellaCodiciStati", "^100000\\d{3}$"},
+                            {"TabellaCodiciDocumenti", "^[A-Z]{5}$"}, {"TabellaCodiciTipoAlloggiato", "^(1[6-9]|20)$"}};
+    for (const Shape &s : shapes) {
+        const QString table = QString::fromLatin1(s.table);
+        const QRegularExpression pattern(QString::fromLatin1(s.pattern));
+        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Codice FROM %1").arg(table));
+        EXPECT_EQ(rs.recordCount(), dataLines(table)) << s.table;
+        for (; !rs.eof(); rs.moveNext())
+            ASSERT_TRUE(pattern.match(rs.value(0).toString()).hasMatch()) << s.table << " " << rs.value(0).toString().toStdString();
+    }
+    EXPECT_GT(dataLines("TabellaCodiciComuni"), 7800);
+    EXPECT_GT(dataLines("TabellaCodiciStati"), 200);
+}
+
+TEST_F(GeneratedCodesArchive, FillsTheCodeTablesOfANewMainArchive)
+{
+    const QString archive = dir->filePath(QStringLiteral("Archivio.mdb"));
+    {
+        const Database main = Database::create(archive);
+        for (const CodeTableLayout &layout : CodeTableLayout::codeTables())
+            layout.createIn(main);
+    }
+    const vm::shared::CodesImport import(programFolder(), archive);
+    for (const auto &r : import.ImportaTabelleCodici())
+        EXPECT_EQ(r.outcome, vm::shared::CodesImport::Outcome::Copied) << r.table.toStdString() << r.errorDescription.toStdString();
+
+    const Database main = Database::open(archive);
+    // Names are found without regard to case, as the guest forms look them up.
+    EXPECT_EQ(lookup(main, "TabellaCodiciComuni", "Comune", "Roma"), u"412058091");
+    EXPECT_EQ(lookup(main, "TabellaCodiciStati", "Stato", "francia"), u"100000215");
+    EXPECT_EQ(main.scalar("SELECT COUNT(*) FROM TabellaCodiciComuni").toLong(), dataLines("TabellaCodiciComuni"));
+}
+
+} // namespace
