@@ -309,7 +309,7 @@ std::shared_ptr<const TableInfo> Connection::tableInfo(const QString &table)
     }
     info->catalogued = !catalogued.isEmpty();
     {
-        sqlite3_stmt *s = prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
+        sqlite3_stmt *s = prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?, 'main') ORDER BY cid"));
         bind(s, {info->name});
         int ordinal = 0;
         while (sqlite3_step(s) == SQLITE_ROW) {

@@ -231,7 +231,7 @@ void Database::createTable(const QString &table, const FieldDef &firstField) con
     inSavepoint(c, [&] {
         if (c.tableExists(table))
             throw makeError(err::TableExists, QStringLiteral("La tabella '%1' esiste già.").arg(table));
-        c.exec(QStringLiteral("CREATE TABLE %1 (%2 %3)").arg(quoteIdentifier(table), quoteIdentifier(firstField.name), declaredType(firstField)));
+        c.exec(QStringLiteral("CREATE TABLE main.%1 (%2 %3)").arg(quoteIdentifier(table), quoteIdentifier(firstField.name), declaredType(firstField)));
         c.exec(QStringLiteral("DELETE FROM _vm_fields WHERE tbl = ?"), {table});
         c.exec(QStringLiteral("DELETE FROM _vm_indexes WHERE tbl = ?"), {table});
         c.exec(QStringLiteral("INSERT INTO _vm_fields (tbl, fld, ord, type, size, allowzero, autonum, nextval) VALUES (?, ?, 0, ?, ?, ?, ?, 1)"),
@@ -246,13 +246,13 @@ void Database::appendField(const QString &table, const FieldDef &field) const
         const auto info = c.tableInfo(table);
         if (info->field(field.name))
             throw makeError(err::FieldExists, QStringLiteral("Impossibile definire il campo '%1' più di una volta.").arg(field.name));
-        c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quoteIdentifier(info->name), quoteIdentifier(field.name), declaredType(field)));
+        c.exec(QStringLiteral("ALTER TABLE main.%1 ADD COLUMN %2 %3").arg(quoteIdentifier(info->name), quoteIdentifier(field.name), declaredType(field)));
         std::int64_t next = 1;
         if (field.autoNumber) {
             // The rows already there are numbered in the order they were written.
-            c.exec(QStringLiteral("UPDATE %1 SET %2 = (SELECT n FROM (SELECT rowid AS r, row_number() OVER (ORDER BY rowid) AS n FROM %1) WHERE r = %1.rowid)")
+            c.exec(QStringLiteral("UPDATE main.%1 SET %2 = (SELECT n FROM (SELECT rowid AS r, row_number() OVER (ORDER BY rowid) AS n FROM main.%1) WHERE r = %1.rowid)")
                        .arg(quoteIdentifier(info->name), quoteIdentifier(field.name)));
-            next = c.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(info->name))).toLong() + 1;
+            next = c.scalar(QStringLiteral("SELECT count(*) FROM main.%1").arg(quoteIdentifier(info->name))).toLong() + 1;
         }
         c.exec(QStringLiteral("INSERT OR REPLACE INTO _vm_fields (tbl, fld, ord, type, size, allowzero, autonum, nextval) "
                               "VALUES (?, ?, (SELECT coalesce(max(ord), -1) + 1 FROM _vm_fields WHERE tbl = ?), ?, ?, ?, ?, ?)"),
@@ -283,7 +283,7 @@ void Database::appendIndex(const QString &table, const IndexDef &index) const
             throw makeError(err::ItemNotFound, QStringLiteral("L'indice '%1' non ha campi.").arg(index.name));
         const QString sqlName = sqlIndexName(c, info->name, index.name);
         const bool unique = index.unique || index.primary;
-        c.exec(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        c.exec(QStringLiteral("CREATE %1INDEX main.%2 ON %3 (%4)")
                    .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(sqlName), quoteIdentifier(info->name), columns.join(u", ")));
         c.exec(QStringLiteral("INSERT INTO _vm_indexes (tbl, name, sqlname, fields, isprimary, isunique) VALUES (?, ?, ?, ?, ?, ?)"),
                {info->name, index.name, sqlName, index.fields, index.primary ? 1 : 0, unique ? 1 : 0});
@@ -301,7 +301,7 @@ void Database::widenTextField(const QString &table, const QString &field, int si
         if (fi->type != FieldType::Text)
             throw makeError(err::TypeMismatch, QStringLiteral("Il campo '%1' non è di tipo testo.").arg(field));
         const std::int64_t longest =
-            c.scalar(QStringLiteral("SELECT max(length(%1)) FROM %2").arg(quoteIdentifier(fi->name), quoteIdentifier(info->name))).toLong();
+            c.scalar(QStringLiteral("SELECT max(length(%1)) FROM main.%2").arg(quoteIdentifier(fi->name), quoteIdentifier(info->name))).toLong();
         if (longest > size)
             throw makeError(err::FieldTooSmall, QStringLiteral("Il campo '%1' contiene testi più lunghi di %2 caratteri.").arg(field).arg(size));
         c.exec(QStringLiteral("UPDATE _vm_fields SET size = ? WHERE tbl = ? AND fld = ?"), {size, info->name, fi->name});
@@ -311,8 +311,8 @@ void Database::widenTextField(const QString &table, const QString &field, int si
                    {info->name, def.name, fi->ordinal, int(FieldType::Text), size, def.allowZeroLength ? 1 : 0});
         }
         // Other connections keep the layout cached until the schema changes: change it.
-        c.exec(QStringLiteral("CREATE TABLE _vm_bump (x)"));
-        c.exec(QStringLiteral("DROP TABLE _vm_bump"));
+        c.exec(QStringLiteral("CREATE TABLE main._vm_bump (x)"));
+        c.exec(QStringLiteral("DROP TABLE main._vm_bump"));
     });
 }
 
@@ -326,6 +326,28 @@ std::optional<FieldInfo> Database::field(const QString &table, const QString &na
 }
 
 QList<IndexDef> Database::indexes(const QString &table) const { return conn().tableInfo(table)->indexes; }
+
+void Database::usePrivateWorkTable(const QString &table) const
+{
+    Connection &c = conn();
+    if (!c.scalar(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table}).isNull())
+        return;
+    const auto info = c.tableInfo(table);
+    const QString ddl = c.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {info->name}).toString();
+    static const QRegularExpression create(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(main\\.)?"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = create.match(ddl);
+    if (!m.hasMatch())
+        throw makeError(err::Generic, QStringLiteral("Impossibile preparare la tabella di lavoro '%1'.").arg(table));
+    c.exec(QStringLiteral("CREATE TEMP TABLE ") + ddl.mid(m.capturedEnd()));
+    for (const IndexDef &index : info->indexes) {
+        QStringList columns;
+        for (const QString &f : index.fieldList())
+            columns.append(quoteIdentifier(f));
+        c.exec(QStringLiteral("CREATE %1INDEX temp.%2 ON %3 (%4)")
+                   .arg(index.unique || index.primary ? QStringLiteral("UNIQUE ") : QString(),
+                        quoteIdentifier(info->sqlIndexNames.value(index.name.toLower())), quoteIdentifier(info->name), columns.join(u", ")));
+    }
+}
 
 void Database::beginTransaction() const { conn().begin(); }
 void Database::commit() const { conn().commit(); }

@@ -66,6 +66,10 @@ public:
     QList<FieldInfo> fields(const QString &table) const;
     std::optional<FieldInfo> field(const QString &table, const QString &name) const;
     QList<IndexDef> indexes(const QString &table) const;
+    // From now on this process reads and writes its own rows of a work table (the print tables
+    // that every workstation fills before a print): a private table of the same layout shadows
+    // the shared one for this connection, which other workstations never see.
+    void usePrivateWorkTable(const QString &table) const;
 
     // Transactions (prefer the Transaction guard). The outermost one starts as a writer.
     void beginTransaction() const;
