@@ -1,0 +1,122 @@
+#include "shared/AvailabilityRules.h"
+
+#include <QRegularExpression>
+
+namespace vm::shared {
+
+namespace {
+
+using vm::DateTime;
+
+std::int64_t day(const DateTime &d)
+{
+    return d.dayNumber();
+}
+
+int endOfSlot(int seconds)
+{
+    return seconds == 0 ? AvailabilityRules::SecondsPerDay : seconds;
+}
+
+// The stored period's day values, reduced in the selection itself.
+const QString kDal = QStringLiteral("datevalue(Dal)");
+const QString kAl = QStringLiteral("datevalue(Al)");
+
+} // namespace
+
+bool AvailabilityRules::roomNightsOverlap(const DateTime &dal, const DateTime &al, const DateTime &d1,
+                                          const DateTime &d2)
+{
+    const auto s = day(dal), e = day(al), a = day(d1), b = day(d2);
+    return (s < a && e > a) || (s < b && e > b) || (s >= a && e <= b);
+}
+
+bool AvailabilityRules::daysOverlap(const DateTime &dal, const DateTime &al, const DateTime &d1, const DateTime &d2)
+{
+    const auto s = day(dal), e = day(al), a = day(d1), b = day(d2);
+    return (s <= a && e >= a) || (s <= b && e >= b) || (s >= a && e <= b);
+}
+
+bool AvailabilityRules::beachLinesOverlap(const DateTime &dal1, const DateTime &al1, const DateTime &dal2,
+                                          const DateTime &al2)
+{
+    const auto s1 = day(dal1), e1 = day(al1), s2 = day(dal2), e2 = day(al2);
+    return (s1 <= s2 && e1 >= s2) || s1 == s2 || (s1 > s2 && s1 <= e2);
+}
+
+std::optional<int> AvailabilityRules::hourOf(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*(\d{1,2})[.:](\d{1,2})(?:[.:](\d{1,2}))?\s*$)"));
+    const auto match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int h = match.captured(1).toInt();
+    const int m = match.captured(2).toInt();
+    const int s = match.capturedLength(3) ? match.captured(3).toInt() : 0;
+    if (h > 23 || m > 59 || s > 59)
+        return std::nullopt;
+    return h * 3600 + m * 60 + s;
+}
+
+std::optional<int> AvailabilityRules::hourOf(const vm::db::Value &stored)
+{
+    using Kind = vm::db::Value::Kind;
+    switch (stored.kind()) {
+    case Kind::Date: return stored.toDate().secondsOfDay();
+    case Kind::Double:
+    case Kind::Integer: return DateTime::fromSerial(stored.toDouble()).secondsOfDay();
+    case Kind::Text: return hourOf(stored.toString());
+    default: return std::nullopt;
+    }
+}
+
+bool AvailabilityRules::slotsClash(int sFrom, int sTo, int rFrom, int rTo)
+{
+    sTo = endOfSlot(sTo);
+    rTo = endOfSlot(rTo);
+    return (sFrom < rFrom && sTo > rFrom) || (sFrom < rTo && sTo > rTo) || (sFrom >= rFrom && sTo <= rTo);
+}
+
+bool AvailabilityRules::SovrapposizioneCamere(const QString &camera1, const DateTime &dal1, const DateTime &al1,
+                                              const QString &camera2, const DateTime &dal2, const DateTime &al2)
+{
+    return camera1 == camera2 && roomNightsOverlap(dal1, al1, dal2, al2);
+}
+
+bool AvailabilityRules::SovrapposizioneArticoliSpiaggia(const QString &codice1, const QString &numero1,
+                                                        const DateTime &dal1, const DateTime &al1,
+                                                        const QString &codice2, const QString &numero2,
+                                                        const DateTime &dal2, const DateTime &al2)
+{
+    return codice1 == codice2 && numero1 == numero2 && beachLinesOverlap(dal1, al1, dal2, al2);
+}
+
+bool AvailabilityRules::ControllaSovrapposizioneRigaSala(const QString &sala1, const DateTime &dal1,
+                                                         const DateTime &al1, const QString &daOra1,
+                                                         const QString &aOra1, const QString &sala2,
+                                                         const DateTime &dal2, const DateTime &al2,
+                                                         const QString &daOra2, const QString &aOra2)
+{
+    if (sala1 != sala2 || !daysOverlap(dal1, al1, dal2, al2))
+        return false;
+    const auto rFrom = hourOf(daOra1), rTo = hourOf(aOra1), sFrom = hourOf(daOra2), sTo = hourOf(aOra2);
+    if (!rFrom || !rTo || !sFrom || !sTo)
+        return true; // hours that cannot be compared never leave the hall free
+    return slotsClash(*sFrom, *sTo, *rFrom, *rTo);
+}
+
+AvailabilityRules::SqlCondition AvailabilityRules::roomNightsCondition(const DateTime &d1, const DateTime &d2)
+{
+    const vm::db::Value a(d1.dateOnly()), b(d2.dateOnly());
+    return {QStringLiteral("((%1 < ? AND %2 > ?) OR (%1 < ? AND %2 > ?) OR (%1 >= ? AND %2 <= ?))").arg(kDal, kAl),
+            {a, a, b, b, a, b}};
+}
+
+AvailabilityRules::SqlCondition AvailabilityRules::daysCondition(const DateTime &d1, const DateTime &d2)
+{
+    const vm::db::Value a(d1.dateOnly()), b(d2.dateOnly());
+    return {QStringLiteral("((%1 <= ? AND %2 >= ?) OR (%1 <= ? AND %2 >= ?) OR (%1 >= ? AND %2 <= ?))").arg(kDal, kAl),
+            {a, a, b, b, a, b}};
+}
+
+} // namespace vm::shared
