@@ -1,0 +1,237 @@
+#include "shared/Conversioni.h"
+
+#include "shared/ErroreEsecuzione.h"
+
+#include "core/ItalianFormat.h"
+#include "db/DateTime.h"
+
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace vm::shared {
+
+using vm::core::ItalianFormat;
+
+namespace {
+
+// The character reading: digits, the first comma as the decimal point, a sign that every "-"
+// flips; everything else is skipped.
+double readCharacters(const QString &testo)
+{
+    std::string cifre;
+    bool comma = false;
+    bool negative = false;
+    for (const QChar c : testo) {
+        if (c >= u'0' && c <= u'9') {
+            cifre += char(c.unicode());
+        } else if (c == u',') {
+            if (!comma)
+                cifre += '.';
+            comma = true;
+        } else if (c == u'-') {
+            negative = !negative;
+        }
+    }
+    if (cifre.empty() || cifre == ".")
+        return 0;
+    if (cifre.front() == '.')
+        cifre.insert(cifre.begin(), '0');
+    if (cifre.back() == '.')
+        cifre += '0';
+    double valore = 0;
+    const auto [end, error] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), valore);
+    if (error != std::errc() || end != cifre.data() + cifre.size() || !std::isfinite(valore))
+        throw ErroreEsecuzione(ErroreEsecuzione::Overflow, QStringLiteral("Overflow"));
+    return negative ? -valore : valore;
+}
+
+// A whole number laid out by a numeric pattern of "#" and literals, as "##/##/##": digits fill
+// the placeholders from the right, literals always show, leading zeros are dropped.
+QString layOut(double numero, QStringView schema)
+{
+    const long long intero = std::llround(numero);
+    QString cifre = intero == 0 ? QString() : QString::number(std::llabs(intero));
+    QString risultato;
+    qsizetype prossima = cifre.size() - 1;
+    for (qsizetype i = schema.size() - 1; i >= 0; --i) {
+        if (schema[i] == u'#') {
+            if (prossima >= 0)
+                risultato.prepend(cifre[prossima--]);
+        } else {
+            risultato.prepend(schema[i]);
+        }
+    }
+    if (prossima >= 0) // more digits than placeholders: they go before the first one
+        risultato.prepend(cifre.left(prossima + 1));
+    if (intero < 0)
+        risultato.prepend(u'-');
+    return risultato;
+}
+
+// The regional date recognition: a day-first date, with or without a time of day. A time alone
+// names no day.
+std::optional<vm::DateTime> recogniseDate(const QString &testo)
+{
+    static const QRegularExpression timeAlone(QStringLiteral("^\\s*\\d+:"));
+    if (timeAlone.match(testo).hasMatch())
+        return std::nullopt;
+    return vm::DateTime::parse(testo);
+}
+
+// Times written hours "." (or ":") minutes, with optional seconds.
+bool recogniseTime(const QString &testo)
+{
+    static const QRegularExpression time(QStringLiteral("^(\\d{1,2})[.:](\\d{1,2})(?:[.:](\\d{1,2}))?$"));
+    const auto match = time.match(testo);
+    if (!match.hasMatch())
+        return recogniseDate(testo).has_value();
+    const int secondi = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
+    return match.captured(1).toInt() < 24 && match.captured(2).toInt() < 60 && secondi < 60;
+}
+
+// Steps 1 and 2 of the date normalisation: the text as the digits and the recognition leave it,
+// and whether it is now a date.
+bool normalise(QString &testo)
+{
+    if (!recogniseDate(testo)) {
+        const QStringView schema = testo.size() == 6   ? QStringView(u"##/##/##")
+                                   : testo.size() == 8 ? QStringView(u"##/##/####")
+                                                       : QStringView();
+        if (!schema.isEmpty()) {
+            if (const auto numero = ItalianFormat::parseNumber(testo))
+                testo = layOut(*numero, schema);
+        }
+    }
+    if (const auto data = recogniseDate(testo)) {
+        testo = data->toDateText();
+        return true;
+    }
+    return false;
+}
+
+QString decimalsOf(double valore, int decimali, int nessuno)
+{
+    return decimali >= 0 && decimali <= nessuno ? ItalianFormat::formatNumber(valore, decimali) : QString();
+}
+
+} // namespace
+
+double ConvertiInNumero(const QString &testo)
+{
+    if (testo.isEmpty())
+        return 0;
+    if (const auto numero = ItalianFormat::parseNumber(testo))
+        return *numero;
+    return readCharacters(testo);
+}
+
+double ConvertiInNumero(const char *testo) { return ConvertiInNumero(QString::fromUtf8(testo)); }
+
+double ConvertiInNumero(const vm::db::Value &valore)
+{
+    using Kind = vm::db::Value::Kind;
+    switch (valore.kind()) {
+    case Kind::Null: return 0;
+    case Kind::Text:
+    case Kind::Binary: return ConvertiInNumero(valore.toString());
+    default: return valore.toDouble();
+    }
+}
+
+QString FormattaValuta(double importo) { return ItalianFormat::formatNumber(importo, 2); }
+
+QString FormattaDecimali(double valore, int decimali) { return decimalsOf(valore, decimali, 8); }
+
+QString FormattaNumeroDecimali(const QString &testo, int decimali)
+{
+    const double valore = readCharacters(testo);
+    const double scala = std::pow(10.0, decimali);
+    const double arrotondato = std::floor(valore * scala + 0.51) / scala;
+    const int mostrati = decimali >= 0 && decimali <= 9 ? decimali : 10;
+    return ItalianFormat::formatNumber(arrotondato, mostrati);
+}
+
+QString FormattaNumeroDecimali(const char *testo, int decimali)
+{
+    return FormattaNumeroDecimali(QString::fromUtf8(testo), decimali);
+}
+
+QString FormattaNumeroDecimali(const vm::db::Value &valore, int decimali)
+{
+    if (valore.isNull())
+        throw ErroreEsecuzione(ErroreEsecuzione::UsoNonValidoDiNull, QStringLiteral("Utilizzo non valido di Null"));
+    return FormattaNumeroDecimali(valore.toString(), decimali);
+}
+
+QString RaddoppiaApici(const QString &testo)
+{
+    QString doppio = testo;
+    return doppio.replace(u'\'', QStringLiteral("''"));
+}
+
+QString TogliApici(const QString &testo)
+{
+    QString senza = testo;
+    return senza.remove(u'\'');
+}
+
+QString NormalizzaData(QString &testo, Avvisi &avvisi)
+{
+    QString risultato = testo;
+    if (!normalise(risultato) && !risultato.isEmpty())
+        avvisi.messaggio(QStringLiteral("La data non è corretta"), Avvisi::Icona::Errore, QStringLiteral("DATA"));
+    testo = risultato;
+    return risultato;
+}
+
+QString NormalizzaDataSilenziosa(QString &testo)
+{
+    QString risultato = testo;
+    if (!normalise(risultato))
+        risultato.clear();
+    testo = risultato;
+    return risultato;
+}
+
+QString NormalizzaOra(QString &testo)
+{
+    if (testo.size() >= 6)
+        return QString();
+    if (testo.size() == 1 || testo.size() == 2) {
+        testo += QStringLiteral(".00");
+    } else {
+        static const QRegularExpression dPuntoDd(QStringLiteral("^\\d\\.\\d\\d$"));
+        static const QRegularExpression dPuntoD(QStringLiteral("^\\d\\.\\d$"));
+        if (dPuntoDd.match(testo).hasMatch())
+            testo.prepend(u'0');
+        if (dPuntoD.match(testo).hasMatch())
+            testo = u'0' + testo + u'0';
+        if (testo.size() == 4)
+            testo = testo.left(2) + u'.' + testo.right(2);
+    }
+    return recogniseTime(testo) ? testo : QString();
+}
+
+int NumeroMese(const QString &nome)
+{
+    const QString minuscolo = nome.toLower();
+    for (int mese = 1; mese <= 12; ++mese) {
+        if (minuscolo == NomeMese(mese))
+            return mese;
+    }
+    return 0;
+}
+
+QString NomeMese(int mese) { return ItalianFormat::monthName(mese).toLower(); }
+
+bool TestoVero(const QString &testo)
+{
+    const QString maiuscolo = testo.toUpper();
+    return maiuscolo == u"TRUE" || maiuscolo == u"VERO" || maiuscolo == u"SI" || maiuscolo == u"-1";
+}
+
+} // namespace vm::shared

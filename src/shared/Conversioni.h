@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shared/Avvisi.h"
+
+#include "db/Value.h"
+
+#include <QString>
+
+namespace vm::shared {
+
+// The conversions of what an operator types, a grid cell shows and a field holds into numbers,
+// dates, times and texts, and back, under the program's Italian rules (dd/mm/yyyy, "," decimal,
+// "." thousands) whatever the system's locale.
+
+// A number from a value of any kind: "" and NULL give 0, a boolean -1 or 0, a date its serial day
+// number. A text that is no plain Italian number is read character by character: its digits, its
+// first comma, and a sign that every "-" flips ("12 kg" 12, "1,5,3" 1.53, "--5" 5, "abc" 0).
+// A "." is never a decimal point ("12.5" gives 125). A digit string too large for a double throws
+// ErroreEsecuzione (Overflow).
+double ConvertiInNumero(const QString &testo);
+double ConvertiInNumero(const char *testo);
+double ConvertiInNumero(const vm::db::Value &valore);
+
+// An amount, "###,###,###,##0.00" in Italian form: 1234567.891 gives "1.234.567,89".
+QString FormattaValuta(double importo);
+// The value with 0 to 8 decimals, thousands grouped; "" for any other number of decimals.
+QString FormattaDecimali(double valore, int decimali);
+// The value read character by character (as ConvertiInNumero's fallback, with no direct reading
+// first), brought to `decimali` as floor(v * 10^n + 0.51) / 10^n and shown with that many
+// decimals (0 to 9; ten for any other n). NULL throws ErroreEsecuzione (UsoNonValidoDiNull).
+QString FormattaNumeroDecimali(const QString &testo, int decimali);
+QString FormattaNumeroDecimali(const char *testo, int decimali);
+QString FormattaNumeroDecimali(const vm::db::Value &valore, int decimali);
+
+// Every apostrophe doubled; every apostrophe removed.
+QString RaddoppiaApici(const QString &testo);
+QString TogliApici(const QString &testo);
+
+// A date text, or 6 or 8 typed digits ("150324", "15032024"), as dd/mm/yyyy. A text that is still
+// no date stays as the digits made it ("999999" gives "99/99/99") and the operator is shown "La data
+// non è corretta". The empty text passes without a message. The caller's text takes the result.
+QString NormalizzaData(QString &testo, Avvisi &avvisi);
+// As NormalizzaData, without a message, and "" for a text that is no date.
+QString NormalizzaDataSilenziosa(QString &testo);
+// A typed time as hours "." minutes ("9" gives "9.00", "9.3" and "0930" give "09.30"), or "" when
+// it is no time. A text of 6 characters or more answers "" and stays as it was; otherwise the
+// caller's text keeps the rewriting.
+QString NormalizzaOra(QString &testo);
+
+// "gennaio".."dicembre" in any case give 1..12; anything else 0 (blanks count).
+int NumeroMese(const QString &nome);
+// 1..12 give "gennaio".."dicembre"; any other number "".
+QString NomeMese(int mese);
+// True for "TRUE", "VERO", "SI" and "-1" in any case.
+bool TestoVero(const QString &testo);
+
+} // namespace vm::shared

@@ -1,0 +1,230 @@
+#include "shared/Conversioni.h"
+#include "shared/ErroreEsecuzione.h"
+#include "shared/SharedTestSupport.h"
+
+#include "db/DateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace vm::shared;
+using vm::db::Value;
+
+namespace {
+
+struct NumberCase {
+    Value value;
+    double expected;
+};
+
+TEST(ConvertiInNumero, ReadsEveryKindOfValue)
+{
+    const NumberCase cases[] = {
+        {QString(), 0},
+        {Value(), 0},
+        {",", 0},
+        {"-", 0},
+        {"abc", 0},
+        {7.25, 7.25},
+        {true, -1},
+        {false, 0},
+        {"1.234,56", 1234.56},
+        {"-12,5", -12.5},
+        {"7", 7},
+        {"12.5", 125}, // a dot is never a decimal point
+        {"1,5,3", 1.53},
+        {"--5", 5},
+        {"€ 12,50", 12.5},
+        {"12 kg", 12},
+        {" 3,25 ", 3.25},
+        {"-1.000", -1000},
+        {Value(vm::DateTime::fromDateTime(1900, 1, 1, 12, 0)), 2.5},
+    };
+    for (const NumberCase &c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        EXPECT_DOUBLE_EQ(ConvertiInNumero(c.value), c.expected);
+    }
+    // The plain text overloads agree with the field one.
+    EXPECT_DOUBLE_EQ(ConvertiInNumero("1.234,56"), 1234.56);
+    EXPECT_DOUBLE_EQ(ConvertiInNumero(QStringLiteral("x-1,5")), -1.5);
+}
+
+TEST(ConvertiInNumero, AnOversizedDigitStringIsAnOverflowForTheCaller)
+{
+    const QString huge = QStringLiteral("x") + QString(400, u'9');
+    try {
+        ConvertiInNumero(huge);
+        FAIL() << "no overflow";
+    } catch (const ErroreEsecuzione &e) {
+        EXPECT_EQ(e.numero(), ErroreEsecuzione::Overflow);
+    }
+}
+
+TEST(Formattazione, AmountsAndDecimals)
+{
+    struct Case {
+        QString got;
+        QString expected;
+    };
+    const Case cases[] = {
+        {FormattaValuta(0), "0,00"},
+        {FormattaValuta(1234567.891), "1.234.567,89"},
+        {FormattaValuta(0.5), "0,50"},
+        {FormattaValuta(-3), "-3,00"},
+        {FormattaValuta(1234567890123.0), "1.234.567.890.123,00"},
+        {FormattaDecimali(2.5, 0), "3"},
+        {FormattaDecimali(1234.5, 2), "1.234,50"},
+        {FormattaDecimali(0.123456789, 8), "0,12345679"},
+        {FormattaDecimali(1, 9), ""},
+        {FormattaDecimali(1, -1), ""},
+        {FormattaNumeroDecimali("2,345", 2), "2,35"},
+        {FormattaNumeroDecimali("2,344", 2), "2,34"},
+        {FormattaNumeroDecimali("2,3449", 2), "2,35"}, // up from 0.49 of the last kept digit
+        {FormattaNumeroDecimali("-2,345", 2), "-2,34"},
+        {FormattaNumeroDecimali("abc", 2), "0,00"},
+        {FormattaNumeroDecimali("1.234,5", 2), "1.234,50"},
+        {FormattaNumeroDecimali("1,5", 9), "1,500000000"},
+        {FormattaNumeroDecimali("1,5", 12), "1,5000000000"}, // ten decimals past nine
+        {FormattaNumeroDecimali(Value(3.1), 1), "3,1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(Formattazione, NullIsAnErrorForTheCaller)
+{
+    EXPECT_THROW(FormattaNumeroDecimali(Value(), 2), ErroreEsecuzione);
+}
+
+TEST(Apici, DoubledOrRemovedWithoutTouchingTheArgument)
+{
+    const QString annunzio = QStringLiteral("D'Annunzio");
+    EXPECT_EQ(RaddoppiaApici(annunzio), "D''Annunzio");
+    EXPECT_EQ(annunzio, "D'Annunzio");
+    EXPECT_EQ(RaddoppiaApici(QString()), "");
+    EXPECT_EQ(RaddoppiaApici("l'isola"), "l''isola");
+    EXPECT_EQ(RaddoppiaApici("''"), "''''");
+    EXPECT_EQ(RaddoppiaApici("Roma"), "Roma");
+    EXPECT_EQ(TogliApici("Sant'Angelo"), "SantAngelo");
+    EXPECT_EQ(TogliApici("''a'"), "a");
+}
+
+struct DateCase {
+    const char *typed;
+    const char *result;
+    bool message;
+};
+
+TEST(NormalizzaData, DigitsSlashesAndTheMessage)
+{
+    const DateCase cases[] = {
+        {"", "", false},
+        {"150324", "15/03/2024", false},
+        {"15032024", "15/03/2024", false},
+        {"010324", "01/03/2024", false},
+        {"1/3/2024", "01/03/2024", false},
+        {"1/3/24", "01/03/2024", false},
+        {"15-03-2024", "15/03/2024", false},
+        {"15.03.24", "15/03/2024", false},
+        {"311229", "31/12/2029", false},
+        {"010130", "01/01/1930", false},
+        {"15/03/2024 10:30", "15/03/2024", false},
+        {"999999", "99/99/99", true},
+        {"123456", "12/34/56", true},
+        {"abcdef", "abcdef", true},
+        {"1503", "1503", true},        // only 6 and 8 digits are laid out
+        {"31/02/2024", "31/02/2024", true},
+        {"10:30", "10:30", true},      // a time alone names no day
+    };
+    for (const DateCase &c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::AvvisiRegistrati avvisi;
+        QString testo = QString::fromUtf8(c.typed);
+        const QString risultato = NormalizzaData(testo, avvisi);
+        EXPECT_EQ(risultato, QString::fromUtf8(c.result));
+        EXPECT_EQ(testo, risultato);
+        ASSERT_EQ(avvisi.messaggi.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(avvisi.messaggi[0].testo, QStringLiteral("La data non è corretta"));
+            EXPECT_EQ(avvisi.messaggi[0].titolo, QStringLiteral("DATA"));
+            EXPECT_EQ(avvisi.messaggi[0].icona, Avvisi::Icona::Errore);
+            EXPECT_FALSE(avvisi.messaggi[0].conferma);
+        }
+    }
+}
+
+TEST(NormalizzaData, SilentVersionGivesEmptyForNoDate)
+{
+    const DateCase cases[] = {
+        {"311224", "31/12/2024", false},
+        {"999999", "", false},
+        {"abc", "", false},
+        {"", "", false},
+        {"5/1/2025", "05/01/2025", false},
+    };
+    for (const DateCase &c : cases) {
+        QString testo = QString::fromUtf8(c.typed);
+        EXPECT_EQ(NormalizzaDataSilenziosa(testo), QString::fromUtf8(c.result)) << c.typed;
+        EXPECT_EQ(testo, QString::fromUtf8(c.result));
+    }
+}
+
+TEST(NormalizzaOra, TypedTimes)
+{
+    struct Case {
+        const char *typed;
+        const char *answer;
+        const char *argumentAfter;
+    };
+    const Case cases[] = {
+        {"9", "9.00", "9.00"},
+        {"12", "12.00", "12.00"},
+        {"9.3", "09.30", "09.30"},
+        {"9.30", "09.30", "09.30"},
+        {"0930", "09.30", "09.30"},
+        {"12.30", "12.30", "12.30"},
+        {"25", "", "25.00"},
+        {"12.3", "", "12..3"},
+        {"9,30", "", "9,.30"},
+        {"123456", "", "123456"}, // six characters or more: the argument stays
+        {"", "", ""},
+        {"2360", "", "23.60"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString testo = QString::fromUtf8(c.typed);
+        EXPECT_EQ(NormalizzaOra(testo), QString::fromUtf8(c.answer));
+        EXPECT_EQ(testo, QString::fromUtf8(c.argumentAfter));
+    }
+}
+
+TEST(Mesi, NamesAndNumbers)
+{
+    EXPECT_EQ(NumeroMese("Marzo"), 3);
+    EXPECT_EQ(NumeroMese("DICEMBRE"), 12);
+    EXPECT_EQ(NumeroMese("gennaio"), 1);
+    EXPECT_EQ(NumeroMese(" marzo"), 0);
+    EXPECT_EQ(NumeroMese(""), 0);
+    EXPECT_EQ(NomeMese(1), "gennaio");
+    EXPECT_EQ(NomeMese(12), "dicembre");
+    EXPECT_EQ(NomeMese(0), "");
+    EXPECT_EQ(NomeMese(13), "");
+    for (int mese = 1; mese <= 12; ++mese)
+        EXPECT_EQ(NumeroMese(NomeMese(mese)), mese);
+}
+
+TEST(TestoVero, TheFourTrueTexts)
+{
+    struct Case {
+        const char *text;
+        bool truth;
+    };
+    const Case cases[] = {{"si", true},   {"SI", true},  {"Sì", false}, {"1", false},   {"-1", true},
+                          {"vero", true}, {"Vero", true}, {"true", true}, {"Falso", false}, {"", false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(TestoVero(QString::fromUtf8(c.text)), c.truth) << c.text;
+}
+
+} // namespace
