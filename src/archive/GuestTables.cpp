@@ -1,0 +1,79 @@
+// The guests' registry, the tour operators and the guests of room bookings.
+#include "archive/CatalogueTables.h"
+#include "archive/LayoutBuilder.h"
+
+namespace vm::archive::tables {
+
+using Kind = LayoutBuilder::IndexKind;
+
+TableLayout tabellaAnagrafiche()
+{
+    return LayoutBuilder(QStringLiteral("TabellaAnagrafiche"), LayoutBuilder::checkLine(QStringLiteral("Anagrafiche")))
+        .counter(QStringLiteral("Indice"))
+        .texts(250, {"CodiceAnagrafica", "RagSociale", "Nome", "Cognome", "Indirizzo", "Cap", "Comune", "Provincia", "Piva",
+                     "CodiceFiscale", "Cellulare", "Telefono", "Fax", "Email", "Web"})
+        .memos({"Note"})
+        .texts(250, {"TipoDocumento", "NroDocumento"})
+        .dates({"DataDocumento", "DataNascita"})
+        .texts(250, {"LuogoNascita", "Cittadinanza", "Nazione", "StatoDiNascita", "LuogoDocumento", "ProvinciaDiNascita"})
+        .texts(50, {"MaschioFemmina"})
+        .booleans({"ResidenzaItaliana", "ResidenzaEstera", "NascitaItalia", "NascitaEstero", "DocumentoItalia", "DocumentoEstero"})
+        .texts(250, {"ResidenzaIstat"})
+        .primaryKey()
+        .index(QStringLiteral("SecondaryKey"), QStringLiteral("CodiceAnagrafica"), Kind::Unique)
+        .build();
+}
+
+TableLayout tabellaTourOperator()
+{
+    return LayoutBuilder(QStringLiteral("TabellaTourOperator"), LayoutBuilder::checkLine(QStringLiteral("Tour Operator")))
+        .counter(QStringLiteral("Indice"))
+        .texts(50, {"Codice"})
+        .texts(250, {"RagSociale", "Indirizzo", "Cap", "Citta", "Provincia", "Piva", "CodiceFiscale", "Telefono", "Fax", "Web", "Email"})
+        .memos({"Note"})
+        .primaryKey()
+        .index(QStringLiteral("SecondaryKey"), QStringLiteral("Codice"), Kind::Unique)
+        .build();
+}
+
+TableLayout tabellaAnagraficheAssociatePrenotazioni()
+{
+    return LayoutBuilder(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                         LayoutBuilder::checkLine(QStringLiteral("Anagrafiche Associate Prenotazioni")))
+        .counter(QStringLiteral("Indice"))
+        .longs({"IndicePrenotazioneAssociata", "NroArrivo"})
+        .dates({"DataArrivo"})
+        .texts(250, {"CodiceAnagrafica", "RagSociale", "Nome", "Cognome", "Indirizzo", "Cap", "Comune", "Provincia", "Piva",
+                     "CodiceFiscale", "Cellulare", "Telefono", "Fax"})
+        .memos({"NoteCliente"})
+        .texts(250, {"TipoDocumento", "NroDocumento"})
+        .dates({"DataDocumento"})
+        .longs({"IndiceCliente"})
+        .texts(50, {"NroCameraCliente"})
+        .dates({"DataNascita"})
+        .texts(250, {"LuogoNascita", "Cittadinanza"})
+        .dates({"DataPartenza"})
+        .longs({"ClienteIntestatario"})
+        .texts(250, {"TipoTrattamento", "Nazione"})
+        .doubles({"PrezzoTrattamento", "TotalePrezzoTrattamento"})
+        .longs({"IndiceRiga"})
+        .texts(250, {"TipoDiAlloggiato", "StatoDiNascita", "LuogoDocumento", "ProvinciaDiNascita"})
+        .texts(50, {"MaschioFemmina"})
+        .longs({"Arrivato"})
+        .texts(250, {"StatoInvioTelematico"})
+        .booleans({"ResidenzaItaliana", "ResidenzaEstera", "NascitaItalia", "NascitaEstero", "DocumentoItalia", "DocumentoEstero"})
+        .texts(250, {"CodiceTipoDiAlloggiato", "CapoGruppoFamiglia"})
+        .longs({"OrdinamentoTipoAlloggiato"})
+        .memos({"PersoneAssociate"})
+        .texts(250, {"ResidenzaIstat"})
+        .texts(50, {"CodiceAzienda"})
+        .texts(250, {"Email", "Web"})
+        .doubles({"CamereOccupate"})
+        .texts(100, {"TipoTurismo", "MezzoDiTrasporto"})
+        .primaryKey()
+        .index(QStringLiteral("SecondaryKey"), QStringLiteral("IndicePrenotazioneAssociata"), Kind::Plain)
+        .index(QStringLiteral("TerzaKey"), QStringLiteral("NroCameraCliente"), Kind::Plain)
+        .build();
+}
+
+} // namespace vm::archive::tables

@@ -1,0 +1,129 @@
+// Rooms, room types, room service, price lists and room bookings.
+#include "archive/CatalogueTables.h"
+#include "archive/LayoutBuilder.h"
+
+namespace vm::archive::tables {
+
+using Kind = LayoutBuilder::IndexKind;
+
+TableLayout tabellaStrutturaCamere()
+{
+    return LayoutBuilder(QStringLiteral("TabellaStrutturaCamere"), LayoutBuilder::checkLine(QStringLiteral("Struttura Camere")))
+        .counter(QStringLiteral("Indice"))
+        .texts(50, {"NroCamera"})
+        .longs({"X", "Y", "NroPiano"})
+        .texts(50, {"CodiceTipologia", "CodiceAzienda"})
+        .primaryKey()
+        .index(QStringLiteral("SecondaryKey"), QStringLiteral("NroCamera"), Kind::Plain)
+        .build();
+}
+
+TableLayout tabellaTipologieCamere()
+{
+    return LayoutBuilder(QStringLiteral("TabellaTipologieCamere"), LayoutBuilder::checkLine(QStringLiteral("Tipologie Camere")))
+        .counter(QStringLiteral("Indice"))
+        .texts(250, {"NomeTipologia"})
+        .longs({"NroPersone"})
+        .memos({"Note"})
+        .doubles({"Colore"})
+        .texts(50, {"CodiceTipologia"})
+        .primaryKey()
+        .index(QStringLiteral("SecondaryKey"), QStringLiteral("CodiceTipologia"), Kind::Unique)
+        .build();
+}
+
+TableLayout tabellaGestioneCamere()
+{
+    return LayoutBuilder(QStringLiteral("TabellaGestioneCamere"), LayoutBuilder::checkLine(QStringLiteral("Gestione Camere")))
+        .counter(QStringLiteral("Indice"))
+        .texts(50, {"NroCamera"})
+        .longs({"NroPiano"})
+        .texts(50, {"CodiceTipologia"})
+        .texts(250, {"Gruppo"})
+        .longs({"Attivo"})
+        .primaryKey()
+        .build();
+}
+
+TableLayout tabellaListinoCamere()
+{
+    return LayoutBuilder(QStringLiteral("TabellaListinoCamere"), LayoutBuilder::checkLine(QStringLiteral("Listino Camere")))
+        .counter(QStringLiteral("Indice"))
+        .texts(50, {"Listino", "CodiceTipologia", "Dal", "Al"})
+        .doubles({"Prezzo", "Iva"})
+        .longs({"Giorni"})
+        .primaryKey()
+        .build();
+}
+
+TableLayout tabellaListinoCamereAPersona()
+{
+    return LayoutBuilder(QStringLiteral("TabellaListinoCamereAPersona"),
+                         LayoutBuilder::checkLine(QStringLiteral("Listino Camere a Persona")))
+        .counter(QStringLiteral("Indice"))
+        .texts(50, {"Listino"})
+        .texts(250, {"Trattamento"})
+        .texts(50, {"Dal", "Al"})
+        .doubles({"Prezzo", "Iva"})
+        .longs({"Giorni"})
+        .primaryKey()
+        .build();
+}
+
+TableLayout tabellaListinoAccessori()
+{
+    return LayoutBuilder(QStringLiteral("TabellaListinoAccessori"), LayoutBuilder::checkLine(QStringLiteral("Listino Accessori")))
+        .counter(QStringLiteral("Indice"))
+        .texts(250, {"Tipo", "Descrizione"})
+        .doubles({"Prezzo", "Iva"})
+        .primaryKey()
+        .build();
+}
+
+TableLayout tabellaPrenotazioni()
+{
+    return LayoutBuilder(QStringLiteral("TabellaPrenotazioni"), LayoutBuilder::checkLine(QStringLiteral("Prenotazioni")))
+        .counter(QStringLiteral("Indice"))
+        .longs({"NumeroPrenotazione"})
+        .dates({"DataPrenotazione"})
+        .memos({"NotePrenotazione"})
+        .texts(50, {"ListinoCamere"})
+        .doubles({"TotaleAcconto", "Totale", "Abbuono"})
+        .texts(50, {"Stato"})
+        .longs({"Saldato"})
+        .texts(250, {"RiferimentoDoc"})
+        .dates({"RiferimentoData"})
+        .texts(250, {"RiferimentoNumero"})
+        .texts(50, {"CodiceTourOperator"})
+        .texts(250, {"TourOperator"})
+        .booleans({"PrezziACamera", "PrezziAPersona"})
+        .longs({"PrenotazioneChiusa"})
+        .texts(50, {"CodiceAzienda"})
+        .primaryKey()
+        .index(QStringLiteral("IndicePrenotazione"), QStringLiteral("NumeroPrenotazione;DataPrenotazione"), Kind::Unique)
+        .build();
+}
+
+TableLayout tabellaMovimenti()
+{
+    return LayoutBuilder(QStringLiteral("TabellaMovimenti"), LayoutBuilder::checkLine(QStringLiteral("Movimenti")))
+        .counter(QStringLiteral("Indice"))
+        .longs({"IndicePrenotazioneAssociata"})
+        .texts(250, {"Tipo", "Descrizione"})
+        .texts(50, {"NroCamera"})
+        .dates({"Dal", "Al"})
+        .doubles({"Qta", "Iva", "Dare", "Avere"})
+        .dates({"Data"})
+        .texts(50, {"CodiceTipologiaCamera"})
+        .longs({"IndiceAccessorio"})
+        .texts(250, {"TipoAccessorio"})
+        .texts(50, {"Listino"})
+        .longs({"IndiceRiga", "CheckInSky", "CheckOutSky", "PrenotazioneChiusa"})
+        .booleans({"EffettuataFatturaRicevuta"})
+        .primaryKey()
+        .index(QStringLiteral("SecondaryKey"), QStringLiteral("IndicePrenotazioneAssociata"), Kind::Plain)
+        .index(QStringLiteral("TerzaKey"), QStringLiteral("NroCamera"), Kind::Plain)
+        .build();
+}
+
+} // namespace vm::archive::tables
