@@ -1,6 +1,7 @@
 #include "ArchiveTestSupport.h"
 
 #include "archive/ArchiveBuilder.h"
+#include "archive/CodesImportHook.h"
 
 #include <QFile>
 
@@ -215,22 +216,34 @@ TEST_F(ArchiveTest, TheFiveSwitchboardColumnsOfAnOlderArchiveAreWidenedKeepingTh
     insert(db, QStringLiteral("TabellaMovimentiCentralino"), {{QStringLiteral("Linea"), "12A"}});
 }
 
-TEST_F(ArchiveTest, TheCodesAreCopiedBeforeTheFillingLooksThemUp)
+TEST_F(ArchiveTest, TheCodesArchiveFillsTheEmptyCodeTablesBeforeTheFillingLooksCodesUp)
 {
     {
-        const Database db = olderArchive({{QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), {QStringLiteral("CodiceTipoDiAlloggiato")}, {}}});
-        insert(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), {{QStringLiteral("TipoDiAlloggiato"), "Capofamiglia"}});
+        const QString codesPath = dir.filePath(QStringLiteral("Programma/ArchivioCodici.mdb"));
+        const Database codes = olderArchive({{QStringLiteral("TabellaCodiciComuni"), {}, {}}, {QStringLiteral("TabellaCodiciStati"), {}, {}},
+                                             {QStringLiteral("TabellaCodiciDocumenti"), {}, {}}, {QStringLiteral("TabellaCodiciTipoAlloggiato"), {}, {}}},
+                                            codesPath);
+        const char *types[] = {"OSPITE SINGOLO", "CAPOFAMIGLIA", "CAPOGRUPPO", "FAMILIARE", "MEMBRO GRUPPO"};
+        for (int i = 0; i < 5; ++i)
+            insert(codes, QStringLiteral("TabellaCodiciTipoAlloggiato"), {{QStringLiteral("Codice"), QString::number(16 + i)}, {QStringLiteral("TipoAlloggiato"), types[i]}});
+        insert(codes, QStringLiteral("TabellaCodiciStati"), {{QStringLiteral("Codice"), "100000100"}, {QStringLiteral("Stato"), "ITALIA"}});
+
+        const Database db = olderArchive({{QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), {QStringLiteral("CodiceTipoDiAlloggiato")}, {}},
+                                          {QStringLiteral("TabellaCodiciStati"), {}, {}}});
+        insert(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), {{QStringLiteral("TipoDiAlloggiato"), "Familiare"}});
+        insert(db, QStringLiteral("TabellaCodiciStati"), {{QStringLiteral("Codice"), "999"}, {QStringLiteral("Stato"), "ATLANTIDE"}});
     }
     ArchiveServices services;
-    QStringList seenByImport;
-    services.importCodeTables = [&](Database &db) {
-        seenByImport << QString::number(db.tableNames().size());
-        insert(db, QStringLiteral("TabellaCodiciTipoAlloggiato"), {{QStringLiteral("Codice"), "17"}, {QStringLiteral("TipoAlloggiato"), "CAPOFAMIGLIA"}});
-    };
+    services.importCodeTables = CodesImportHook::fromProgramFolder(paths().programFolder);
     ASSERT_TRUE(build(services).succeeded());
-    EXPECT_EQ(seenByImport, QStringList({"49"})) << "once, with every table of the main archive in place";
-    EXPECT_EQ(Database::open(archivePath()).scalar(QStringLiteral("SELECT CodiceTipoDiAlloggiato FROM TabellaAnagraficheAssociatePrenotazioni")).toString(),
-              QStringLiteral("17"));
+
+    const Database db = Database::open(archivePath());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM TabellaCodiciTipoAlloggiato")).toLong(), 5) << "an empty table is filled";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Stato FROM TabellaCodiciStati")).toString(), QStringLiteral("ATLANTIDE"))
+        << "a table with rows of its own is left alone";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM TabellaCodiciStati")).toLong(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT CodiceTipoDiAlloggiato FROM TabellaAnagraficheAssociatePrenotazioni")).toString(), QStringLiteral("19"))
+        << "the lodging type's code, found in the codes copied in the same run";
 }
 
 TEST_F(ArchiveTest, AFailedCodesCopyIsReportedAndTheRunGoesOn)
