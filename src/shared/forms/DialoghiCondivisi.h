@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+#include "ui/FormRegistry.h"
+
+#include <QString>
+
+namespace vm::shared {
+
+// The shared services that speak to the operator, as the forms call them.
+
+// NormalizzaData with its message "La data non è corretta" shown through the dialog service.
+QString NormalizzaData(QString &testo, vm::ui::Dialogs &dialogs);
+
+// The folder dialog "Seleziona una cartella:": the chosen folder as chosen, or "" when cancelled.
+// The dialog service opens where the system chooses; the start folder is not used.
+QString ScegliCartella(const QString &cartellaIniziale, vm::ui::Dialogs &dialogs);
+// The same from no start folder, the answer ending in a separator ("" when cancelled).
+QString SfogliaCartella(vm::ui::Dialogs &dialogs);
+
+// Shows the timed notice MessaggioBox: kind "Conferma", "Informazione", "Errore", "Domanda" or
+// "InputBox" (compared exactly; any other arranges nothing), the text, the closing time in
+// milliseconds (0: until clicked), and modale 1 to wait for it to close (any other value returns
+// at once).
+void MostraMessaggio(vm::ui::FormRegistry &forms, const QString &tipo, const QString &testo, int millisecondi,
+                     int modale);
+
+} // namespace vm::shared

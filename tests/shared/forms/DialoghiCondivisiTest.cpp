@@ -1,0 +1,41 @@
+#include "shared/forms/DialoghiCondivisi.h"
+
+#include "platform/ui/GtestScriptedDialogs.h"
+#include "platform/ui/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace vm::shared;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+namespace {
+
+TEST(NormalizzaDataOnScreen, TheMessageGoesThroughTheDialogService)
+{
+    vm::ui::GtestScriptedDialogs dialogs;
+    QString good = QStringLiteral("150324");
+    EXPECT_EQ(NormalizzaData(good, dialogs), "15/03/2024");
+
+    dialogs.expectMessage(QStringLiteral("La data non è corretta")).title(QStringLiteral("DATA")).icon(Icon::Critical).buttons(Buttons::Ok);
+    QString bad = QStringLiteral("999999");
+    EXPECT_EQ(NormalizzaData(bad, dialogs), "99/99/99");
+    EXPECT_EQ(bad, "99/99/99");
+    ASSERT_EQ(dialogs.prompts().size(), 1);
+    EXPECT_EQ(dialogs.prompts()[0].text, "La data non è corretta");
+}
+
+TEST(SfogliaCartella, TheChosenFolderEndsInOneSeparator)
+{
+    vm::ui::GtestScriptedDialogs dialogs;
+    dialogs.expectFolder(QStringLiteral("Seleziona una cartella:")).answerText(QStringLiteral("/home/utente/Backup"));
+    dialogs.expectFolder().answerText(QStringLiteral("/"));
+    dialogs.expectFolder().cancel();
+    dialogs.expectFolder().answerText(QStringLiteral("/home/utente/Backup"));
+    EXPECT_EQ(SfogliaCartella(dialogs), "/home/utente/Backup/");
+    EXPECT_EQ(SfogliaCartella(dialogs), "/");
+    EXPECT_EQ(SfogliaCartella(dialogs), "");
+    EXPECT_EQ(ScegliCartella(QStringLiteral("/tmp"), dialogs), "/home/utente/Backup");
+}
+
+} // namespace
