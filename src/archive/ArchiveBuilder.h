@@ -19,8 +19,9 @@ namespace vm::archive {
 
 // The archive creation and upgrade run (CreaDB_Click): creates the main archive when it is
 // missing and brings every table of it and of the pay-TV archive up to this version's layout,
-// then fills what an upgrade left empty, copies the police codes into empty code tables, seeds
-// the beach article types and widens the switchboard columns. It never deletes a table, field,
+// copies the police codes into empty code tables, fills what an upgrade left empty (after the
+// copy, since the filling looks codes up), seeds the beach article types and widens the
+// switchboard columns. It never deletes a table, field,
 // index or row. Unlike the program it replaces, it reports what it could not do, and it never
 // moves an archive whose folder is missing elsewhere on its own: it stops with 3044 and leaves
 // the choice to the caller.
