@@ -57,9 +57,10 @@ std::vector<CalendarStripFill::Line> CalendarStripFill::read(const db::Database 
     if (nroCamera.isEmpty())
         return lines;
     const OccupancyPeriod window{inizio.dateOnly().addDays(-1), inizio.dateOnly().addDays(giorni)};
+    const OccupancyRule::SqlCondition rule = OccupancyRule::sqlCondition(window);
     db::Params params{QStringLiteral("PrenotazioneCamera"), nroCamera};
-    for (db::Value &v : OccupancyRule::sqlParams(window))
-        params.push_back(std::move(v));
+    params.insert(params.end(), rule.params.begin(), rule.params.end());
+    // The rule's Dal and Al are the room line's: the guests' table has no such columns.
     db::Recordset rs = archive.openRecordset(
         QStringLiteral("SELECT m.Dal, m.Al, EXISTS (SELECT 1 FROM TabellaAnagraficheAssociatePrenotazioni g"
                        " WHERE g.IndicePrenotazioneAssociata = m.IndicePrenotazioneAssociata"
@@ -67,8 +68,7 @@ std::vector<CalendarStripFill::Line> CalendarStripFill::read(const db::Database 
                        " FROM TabellaMovimenti m"
                        " WHERE m.Tipo = ? AND m.NroCamera = ? AND m.PrenotazioneChiusa = 0"
                        " AND m.Dal IS NOT NULL AND m.Al IS NOT NULL AND ")
-            + OccupancyRule::sqlCondition(QStringLiteral("m.Dal"), QStringLiteral("m.Al"))
-            + QStringLiteral(" ORDER BY m.Dal, m.Indice"),
+            + rule.text + QStringLiteral(" ORDER BY m.Dal, m.Indice"),
         params);
     for (; !rs.eof(); rs.moveNext())
         lines.push_back({rs.value(0).toDate(), rs.value(1).toDate(), rs.value(2).toLong() != 0});

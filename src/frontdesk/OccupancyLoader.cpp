@@ -96,13 +96,13 @@ OccupancySnapshot OccupancyLoader::load(const OccupancyRequest &request) const
 
     std::map<QString, RoomLines, ArchiveTextLess> lines;
     {
+        const OccupancyRule::SqlCondition rule = OccupancyRule::sqlCondition(request.period);
         db::Params params{kRoomLine};
-        for (db::Value &v : OccupancyRule::sqlParams(request.period))
-            params.push_back(std::move(v));
+        params.insert(params.end(), rule.params.begin(), rule.params.end());
         db::Recordset rs = m_db.openRecordset(
             QStringLiteral("SELECT NroCamera, IndicePrenotazioneAssociata FROM TabellaMovimenti"
                            " WHERE Tipo = ? AND PrenotazioneChiusa = 0 AND ")
-                + OccupancyRule::sqlCondition(QStringLiteral("Dal"), QStringLiteral("Al")),
+                + rule.text,
             params);
         for (; !rs.eof(); rs.moveNext()) {
             RoomLines &room = lines[rs.value(0).toString()];
@@ -114,12 +114,16 @@ OccupancySnapshot OccupancyLoader::load(const OccupancyRequest &request) const
     // Guests present: all of them count in the total; in a room's figure only those of open bookings.
     std::map<QString, int, ArchiveTextLess> guests;
     {
+        // The guests' stay renamed Dal..Al, so that the one room rule reads it.
+        const OccupancyRule::SqlCondition present = OccupancyRule::presentCondition(request.period);
         db::Recordset rs = m_db.openRecordset(
-            QStringLiteral("SELECT g.NroCameraCliente, p.PrenotazioneChiusa FROM TabellaAnagraficheAssociatePrenotazioni g"
+            QStringLiteral("SELECT NroCameraCliente, Chiusa FROM"
+                           " (SELECT g.NroCameraCliente, p.PrenotazioneChiusa AS Chiusa, g.DataArrivo AS Dal,"
+                           " g.DataPartenza AS Al FROM TabellaAnagraficheAssociatePrenotazioni g"
                            " LEFT JOIN TabellaPrenotazioni p ON p.Indice = g.IndicePrenotazioneAssociata"
-                           " WHERE g.Indice > 0 AND g.Arrivato = 1 AND ")
-                + OccupancyRule::presentSqlCondition(QStringLiteral("g.DataArrivo"), QStringLiteral("g.DataPartenza")),
-            OccupancyRule::presentSqlParams(request.period));
+                           " WHERE g.Indice > 0 AND g.Arrivato = 1) AS Ospiti WHERE ")
+                + present.text,
+            present.params);
         for (; !rs.eof(); rs.moveNext()) {
             ++snapshot.counters.personePresenti;
             const db::Value &chiusa = rs.value(1);
@@ -166,14 +170,13 @@ OccupancySnapshot OccupancyLoader::load(const OccupancyRequest &request) const
 
 std::vector<std::int64_t> OccupancyLoader::roomBookings(const QString &nroCamera, const OccupancyPeriod &period) const
 {
+    const OccupancyRule::SqlCondition rule = OccupancyRule::sqlCondition(period);
     db::Params params{kRoomLine, nroCamera};
-    for (db::Value &v : OccupancyRule::sqlParams(period))
-        params.push_back(std::move(v));
+    params.insert(params.end(), rule.params.begin(), rule.params.end());
     db::Recordset rs = m_db.openRecordset(
         QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti"
                        " WHERE Tipo = ? AND NroCamera = ? AND PrenotazioneChiusa = 0 AND ")
-            + OccupancyRule::sqlCondition(QStringLiteral("Dal"), QStringLiteral("Al"))
-            + QStringLiteral(" ORDER BY Indice"),
+            + rule.text + QStringLiteral(" ORDER BY Indice"),
         params);
     std::vector<std::int64_t> bookings;
     for (; !rs.eof(); rs.moveNext())

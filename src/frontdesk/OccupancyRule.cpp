@@ -4,34 +4,24 @@
 
 namespace vm::frontdesk {
 
-bool OccupancyRule::overlaps(std::int64_t dal, std::int64_t al, std::int64_t d1, std::int64_t d2)
-{
-    return (dal < d1 && al > d1) || (dal < d2 && al > d2) || (dal >= d1 && al <= d2);
-}
-
 bool OccupancyRule::overlaps(const vm::DateTime &dal, const vm::DateTime &al, const OccupancyPeriod &period)
 {
-    return overlaps(dal.dayNumber(), al.dayNumber(), period.dal.dayNumber(), period.al.dayNumber());
+    return shared::AvailabilityRules::roomNightsOverlap(dal, al, period.dal, period.al);
 }
 
-// On whole days, with a stored value v that may carry a time of day and a day d:
-// day(v) < d is v < d; day(v) > d is v >= d + 1; day(v) >= d is v >= d; day(v) <= d is v < d + 1.
-// With m = min(D1, D2): a line whose Al ends after m may meet any branch; one that ends no later
-// than m meets only the third (the first two need Al past D1 or D2).
-QString OccupancyRule::sqlCondition(const QString &dal, const QString &al)
-{
-    return QStringLiteral("((%2 >= ? AND ((%1 < ? AND %2 >= ?) OR (%1 < ? AND %2 >= ?) OR (%1 >= ? AND %2 < ?)))"
-                          " OR (%1 >= ? AND %2 < ? AND %2 < ?))")
-        .arg(dal, al);
-}
-
-db::Params OccupancyRule::sqlParams(const OccupancyPeriod &period)
+// A stored value is at least its day, so a line whose day of departure is past m has Al >= m + 1,
+// and one whose day of arrival is D1 or later has Dal >= D1. The first two branches of the rule
+// need the departure past D1 or D2, the third an arrival on or after D1: the term holds for every
+// line the rule takes.
+OccupancyRule::SqlCondition OccupancyRule::sqlCondition(const OccupancyPeriod &period)
 {
     const vm::DateTime d1 = period.dal.dateOnly();
-    const vm::DateTime d2 = period.al.dateOnly();
-    const vm::DateTime m = std::min(d1, d2);
-    return {m.addDays(1), d1, d1.addDays(1), d2, d2.addDays(1), d1, d2.addDays(1),
-            d1, m.addDays(1), d2.addDays(1)};
+    const vm::DateTime m = std::min(d1, period.al.dateOnly());
+    SqlCondition rule = shared::AvailabilityRules::roomNightsCondition(period.dal, period.al);
+    rule.text = QStringLiteral("(%1 AND (Al >= ? OR Dal >= ?))").arg(rule.text);
+    rule.params.emplace_back(m.addDays(1));
+    rule.params.emplace_back(d1);
+    return rule;
 }
 
 bool OccupancyRule::isPresent(const std::optional<vm::DateTime> &arrivo, const std::optional<vm::DateTime> &partenza,
@@ -46,18 +36,13 @@ bool OccupancyRule::isPresent(const std::optional<vm::DateTime> &arrivo, const s
     return false;
 }
 
-QString OccupancyRule::presentSqlCondition(const QString &arrivo, const QString &partenza)
+OccupancyRule::SqlCondition OccupancyRule::presentCondition(const OccupancyPeriod &period)
 {
-    return QStringLiteral("(%1 OR (%3 IS NULL AND %2 < ?) OR (%2 IS NULL AND %3 >= ?))")
-        .arg(sqlCondition(arrivo, partenza), arrivo, partenza);
-}
-
-db::Params OccupancyRule::presentSqlParams(const OccupancyPeriod &period)
-{
-    db::Params params = sqlParams(period);
-    params.emplace_back(period.al.dateOnly());
-    params.emplace_back(period.dal.dateOnly().addDays(1));
-    return params;
+    SqlCondition rule = sqlCondition(period);
+    rule.text = QStringLiteral("(%1 OR (Al IS NULL AND Dal < ?) OR (Dal IS NULL AND Al >= ?))").arg(rule.text);
+    rule.params.emplace_back(period.al.dateOnly());
+    rule.params.emplace_back(period.dal.dateOnly().addDays(1));
+    return rule;
 }
 
 } // namespace vm::frontdesk

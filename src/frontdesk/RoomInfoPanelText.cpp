@@ -64,14 +64,13 @@ std::vector<RoomInfoPanelText::Line> RoomInfoPanelText::read(const db::Database 
                                                              const OccupancyPeriod &period, Layout layout,
                                                              bool ordinaPerCliente)
 {
+    const OccupancyRule::SqlCondition rule = OccupancyRule::sqlCondition(period);
     db::Params params{QStringLiteral("PrenotazioneCamera"), nroCamera};
-    for (db::Value &v : OccupancyRule::sqlParams(period))
-        params.push_back(std::move(v));
+    params.insert(params.end(), rule.params.begin(), rule.params.end());
     db::Recordset rs = archive.openRecordset(
         QStringLiteral("SELECT Dal, Al, IndicePrenotazioneAssociata FROM TabellaMovimenti"
                        " WHERE Tipo = ? AND NroCamera = ? AND PrenotazioneChiusa = 0 AND ")
-            + OccupancyRule::sqlCondition(QStringLiteral("Dal"), QStringLiteral("Al"))
-            + QStringLiteral(" ORDER BY Dal, Indice"),
+            + rule.text + QStringLiteral(" ORDER BY Dal, Indice"),
         params);
 
     const size_t most = layout == Layout::Singola ? 1 : kMostLines;

@@ -158,7 +158,7 @@ TEST_F(OccupancyLoaderTest, TheQueryAnswersAsTheRuleOnEveryShortLineAndPeriod)
             OccupancyRequest request{period, QStringLiteral("0"), 10, 10, false, {}};
             const OccupancySnapshot s = OccupancyLoader(archive->db).load(request);
             for (const Placed &p : placed) {
-                const bool expected = OccupancyRule::overlaps(p.dal, p.al, d1, d2);
+                const bool expected = OccupancyRule::overlaps(base.addDays(p.dal), base.addDays(p.al), period);
                 EXPECT_EQ(room(s, p.room)->state != OccupancyState::Libera, expected)
                     << "line " << p.dal << ".." << p.al << " period " << d1 << ".." << d2;
             }
