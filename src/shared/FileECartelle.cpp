@@ -31,7 +31,12 @@ void ScriviIni(const QString &percorso, const QString &sezione, const QString &c
 
 void ScriviProgrammaInf(const StatoGlobale &stato, const QString &versione)
 {
-    const QString percorso = Paths::join(stato.programma.CartellaCondivisa, QStringLiteral("Programma.inf"));
+    // Before the main window has set it, the shared folder is still the one place of the file.
+    const QString cartella =
+        stato.programma.CartellaCondivisa.isEmpty() ? Paths::sharedFolder() : stato.programma.CartellaCondivisa;
+    if (cartella.isEmpty())
+        return;
+    const QString percorso = Paths::join(cartella, QStringLiteral("Programma.inf"));
     QFile::remove(percorso); // a missing file is no failure
     const QString sezione = QStringLiteral("Programma");
     ScriviIni(percorso, sezione, QStringLiteral("Programma"), QStringLiteral("Velmora"));

@@ -13,8 +13,9 @@ namespace vm::shared {
 // as needed and replacing an existing value. Its outcome is not looked at, as designed.
 void ScriviIni(const QString &percorso, const QString &sezione, const QString &chiave, const QString &valore);
 
-// Rewrites Programma.inf in the shared folder (CartellaCondivisa), section "Programma": the
-// product word, the version given and the program folder. No part of the system reads it back.
+// Rewrites Programma.inf in the shared folder (CartellaCondivisa, else the shared folder of the
+// paths), section "Programma": the product word, the version given and the program folder. No
+// part of the system reads it back.
 void ScriviProgrammaInf(const StatoGlobale &stato, const QString &versione);
 
 // "CartellaDocumenti" the user's Documents folder, "Desktop" the desktop, "CartellaProgrammi" the

@@ -53,7 +53,8 @@ public:
     GestoreErrori(StatoGlobale &stato, Avvisi &avvisi);
 
     // The routine: true = retry the failing step, false = go on. `tentativo` counts the failures
-    // of the same step, 1 for its first.
+    // of the same step, 1 for its first; a caller that calls the routine itself (to treat some
+    // numbers first) passes it, so that its step too is bounded.
     bool GestioneErrore(int numero, const QString &descrizione, int tentativo = 1);
 
     bool step(const std::function<void()> &passo);
