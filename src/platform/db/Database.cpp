@@ -17,7 +17,8 @@ namespace vm::db {
 
 namespace {
 
-constexpr int kDefaultBusyTimeoutMs = 250;
+// Short: the shared error routine does the waiting, with its busy notice and its retries.
+constexpr int kDefaultBusyTimeoutMs = 50;
 
 QMutex registryMutex;
 QHash<QString, std::weak_ptr<Connection>> &registry()
