@@ -41,6 +41,8 @@ AdminGate::Password AdminGate::passwordStored() const
                 return Password::Unknown;
             m_avvisi.occupato();
             GestoreErrori::Attendi(GestoreErrori::PausaTentativo);
+        } catch (...) {
+            return Password::Unknown;
         }
     }
     return Password::Unknown;
