@@ -1,0 +1,31 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QString>
+
+namespace vm::frontdesk {
+
+// The board's period and floor as the main window's toolbar moves them: the period always ends at
+// least one day after it begins, whichever control moves it.
+struct MainWindowPeriod {
+    vm::DateTime dal;
+    vm::DateTime al;
+
+    // "OGGI": today to tomorrow.
+    static MainWindowPeriod oggi(const vm::DateTime &today);
+
+    void MenoArrivo();   // arrival one day earlier
+    void PiuArrivo();    // arrival one day later, departure pushed on when reached
+    void MenoPartenza(); // departure one day earlier, arrival pulled back when reached
+    void PiuPartenza();  // departure one day later
+    // A date chosen in a picker: the other date moves when the period would be empty.
+    void dalCambiato();
+    void alCambiato();
+
+    // The floor shown in the floor box: the whole number its text begins with, 0 without one
+    // ("2b" is floor 2).
+    static int numeroPiano(const QString &text);
+};
+
+} // namespace vm::frontdesk

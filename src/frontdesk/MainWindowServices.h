@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace vm::frontdesk {
+
+// What the main window borrows from areas that come with their own forms: backups, the pay-TV
+// link, the switchboard import, the VAT table, the administrator prompt. Each is optional: one
+// not given does nothing, and the commands that need it stay disabled.
+struct MainWindowServices {
+    // Configuration and backup.
+    std::function<void()> ControllaSalvataggioAutomatico; // at load: the daily backup when due
+    std::function<void()> BackupAutomatico;               // before an update, when asked
+    std::function<void()> Backup_Click;                   // "Backup Archivio"
+    std::function<void()> Command3_Click;                 // "Ottimizzazione Archivio" (compaction)
+    // "Cencallazione Dati": the purge of old data; true when rows were deleted.
+    std::function<bool()> mOttimizzazioneDatabase_Click;
+    // The administrator password prompt: true when verified (no stored password, or the right
+    // one); a wrong password or "Annulla" ends the program inside it.
+    std::function<bool()> VerificaPasswordAmministratore;
+
+    // Documents: the nine-slot VAT table, loaded once by the window's load.
+    std::function<void()> CaricaAliquoteIva;
+    // Authorities: the table of the provinces, filled once by the window's load.
+    std::function<void()> CaricaTabellaProvince;
+
+    // Pay-TV link.
+    std::function<void()> CheckOutAutomaticoSky;
+    // One exchange; returns when it has ended (pending events keep running meanwhile).
+    std::function<void(const QString &operazione, const QString &chiamante)> EseguiOperazioneSky;
+
+    // Switchboard: one import cycle reading what the line has received.
+    std::function<void(QIODevice &linea)> ImportaDaComEsegui;
+};
+
+} // namespace vm::frontdesk

@@ -1,0 +1,145 @@
+#include "frontdesk/StartUpArchive.h"
+
+#include "frontdesk/VersionNumber.h"
+
+#include "archive/ArchiveBuilder.h"
+#include "archive/StandardServices.h"
+#include "db/Database.h"
+#include "shared/GestoreErrori.h"
+
+#include <optional>
+
+namespace vm::frontdesk {
+
+using db::Database;
+using db::Recordset;
+
+namespace {
+
+const QString kVersionRows = QStringLiteral("SELECT * FROM TabellaVersione ORDER BY Indice");
+
+} // namespace
+
+bool StartUpArchive::ControllaCorrettezzaArchivio(const QString &percorsoArchivio)
+{
+    try {
+        const Database db = Database::open(percorsoArchivio);
+        const Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaCamere WHERE Indice > ?"), {0});
+        if (!rs.eof() && rs.value(QStringLiteral("NroCamera")).isNull())
+            return false;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+StartUpArchive::Versione StartUpArchive::ControllaVersione(const QString &percorsoArchivio,
+                                                           const QString &versioneProgramma, const Upgrade &upgrade,
+                                                           shared::GestoreErrori &errori)
+{
+    Versione risultato;
+    bool riga = false;
+    {
+        const std::optional<Database> db = errori.open(percorsoArchivio);
+        // An archive of the oldest versions has no version table: it counts as one without a row,
+        // and the upgrade creates it.
+        if (db && errori.test([&] { return db->tableExists(QStringLiteral("TabellaVersione")); })) {
+            errori.step([&] {
+                const Recordset rs = db->openRecordset(kVersionRows);
+                riga = !rs.eof();
+                if (riga)
+                    risultato.versioneArchivio = rs.value(QStringLiteral("Versione")).toString();
+            });
+        }
+    } // closed before the upgrade, which opens the archive on its own
+
+    if (riga) {
+        const int confronto = VersionNumber::compare(versioneProgramma, risultato.versioneArchivio);
+        if (confronto == 0)
+            return risultato;
+        if (confronto < 0) {
+            risultato.esito = Esito::PiuRecente;
+            return risultato;
+        }
+    }
+
+    risultato.aggiornamento = upgrade();
+    if (!risultato.aggiornamento.succeeded()) {
+        // Stamping a half-done upgrade would hide it for good: the next start tries again.
+        risultato.esito = Esito::NonAggiornata;
+        return risultato;
+    }
+    // The first row read is the one stamped; without one a row is added.
+    const bool stamped = errori.write(
+        percorsoArchivio, QStringLiteral("Attenzione, la versione dell'archivio non è stata registrata."),
+        [&](const Database &db) {
+            Recordset rs = db.openRecordset(kVersionRows);
+            if (rs.eof())
+                rs.addNew();
+            else
+                rs.edit();
+            rs.setValue(QStringLiteral("Versione"), versioneProgramma);
+            rs.update();
+        });
+    if (!stamped)
+        risultato.esito = Esito::NonRegistrata;
+    else
+        risultato.esito = riga ? Esito::Aggiornata : Esito::Registrata;
+    return risultato;
+}
+
+archive::ArchiveBuildResult StartUpArchive::CreaDB(const archive::ArchivePaths &paths, shared::GestoreErrori &errori)
+{
+    archive::ArchiveServices services = archive::standardServices(paths.programFolder);
+    services.busy = [&errori](int attempt) {
+        errori.GestioneErrore(db::err::Locked, QStringLiteral("Archivio occupato"), attempt);
+    };
+    return archive::ArchiveBuilder(paths, services).run();
+}
+
+namespace {
+
+QString failureDetails(const archive::ArchiveBuildResult &result)
+{
+    QString text;
+    if (result.stopError == db::err::BadPath)
+        text += QStringLiteral("\r\nLa cartella dell'archivio non esiste: ") + result.archivePath;
+    else if (result.stopError == db::err::Locked)
+        text += QStringLiteral("\r\nL'archivio è occupato da un'altra postazione; riprovare più tardi.");
+    constexpr std::size_t shown = 5;
+    for (std::size_t i = 0; i < result.failures.size() && i < shown; ++i) {
+        const auto &f = result.failures[i];
+        text += QStringLiteral("\r\n- ") + f.step + (f.item.isEmpty() ? QString() : u' ' + f.item) + QStringLiteral(": ")
+                + f.description;
+    }
+    if (result.failures.size() > shown)
+        text += QStringLiteral("\r\n... (altri ") + QString::number(result.failures.size() - shown) + u')';
+    return text;
+}
+
+} // namespace
+
+QString StartUpArchive::upgradeFailureText(const archive::ArchiveBuildResult &result, const QString &versione)
+{
+    return QStringLiteral("Attenzione, l'aggiornamento dell'archivio alla versione ") + versione
+           + QStringLiteral(" non è stato completato: l'accesso non è consentito.") + failureDetails(result);
+}
+
+QString StartUpArchive::creationFailureText(const archive::ArchiveBuildResult &result)
+{
+    return QStringLiteral("Attenzione, la creazione dell'archivio non è stata completata.") + failureDetails(result);
+}
+
+QString StartUpArchive::newerArchiveText()
+{
+    return QStringLiteral("Attenzione, la versione del database è più aggiornata rispetto a quella del programma!")
+           + QStringLiteral("\r\n") + QStringLiteral("Eseguire l'aggiornamento del programma");
+}
+
+QString StartUpArchive::notCorrectText()
+{
+    return QStringLiteral("Attenzione l'archivio selezionato non è corretto!");
+}
+
+} // namespace vm::frontdesk

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "archive/ArchiveBuildResult.h"
+#include "archive/ArchivePaths.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace vm::shared {
+class GestoreErrori;
+}
+
+namespace vm::frontdesk {
+
+// The start-up checks of the archive found: that it is an archive of this program
+// (ControllaCorrettezzaArchivio) and of a version it can work on (ControllaVersione), bringing an
+// older one up to date through the archive creation and upgrade run.
+class StartUpArchive
+{
+public:
+    // The creation and upgrade run on the archive (F_CreazioneDB.CreaDB_Click).
+    using Upgrade = std::function<archive::ArchiveBuildResult()>;
+
+    enum class Esito {
+        Uguale,          // the archive carries the program's version
+        Registrata,      // no version yet: upgraded and stamped, without a notice
+        Aggiornata,      // an older version: upgraded and stamped, with the notice
+        PiuRecente,      // a newer version: the login is refused
+        NonAggiornata,   // the upgrade did not complete: nothing stamped, the login is refused
+        NonRegistrata,   // upgraded, but the version could not be stamped
+    };
+    struct Versione {
+        Esito esito = Esito::Uguale;
+        QString versioneArchivio;             // as stored ("" for none)
+        archive::ArchiveBuildResult aggiornamento; // when an upgrade ran
+    };
+
+    // True when the archive opens and its room table reads: an empty room table passes, a first
+    // room without a number fails. Shows nothing.
+    static bool ControllaCorrettezzaArchivio(const QString &percorsoArchivio);
+
+    // Compares the archive's version with the program's, part by part as numbers, and upgrades and
+    // stamps an archive without a version or with an older one. Failures of its reads and of the
+    // stamp go to the shared error routine.
+    static Versione ControllaVersione(const QString &percorsoArchivio, const QString &versioneProgramma,
+                                      const Upgrade &upgrade, shared::GestoreErrori &errori);
+
+    // The archive creation and upgrade run with the program's own services (the copy of the
+    // police codes, the provinces and the ISTAT countries) and the busy notice of the error routine.
+    static archive::ArchiveBuildResult CreaDB(const archive::ArchivePaths &paths, shared::GestoreErrori &errori);
+
+    // The operator's account of an upgrade that did not complete, and of a creation.
+    static QString upgradeFailureText(const archive::ArchiveBuildResult &result, const QString &versione);
+    static QString creationFailureText(const archive::ArchiveBuildResult &result);
+
+    static constexpr const char *NoticePrefix = "Aggiornamento eseguito alla versione: ";
+    static QString newerArchiveText();
+    static QString notCorrectText();
+};
+
+} // namespace vm::frontdesk

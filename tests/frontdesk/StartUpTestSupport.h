@@ -1,0 +1,132 @@
+#pragma once
+
+// Support of the start-up and main window tests: a silent stand-in for the screen of the shared
+// rules, and archives seeded in a temporary folder through the real creation run.
+
+#include "archive/ArchiveBuilder.h"
+#include "core/Passwords.h"
+#include "db/Database.h"
+#include "shared/Avvisi.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vm::frontdesk::test {
+
+class AvvisiSilenziosi : public shared::Avvisi
+{
+public:
+    void messaggio(const QString &testo, Icona, const QString &) override { messaggi << testo; }
+    bool conferma(const QString &testo, Icona, const QString &) override
+    {
+        messaggi << testo;
+        return false;
+    }
+    void occupato() override { ++occupati; }
+
+    QStringList messaggi;
+    int occupati = 0;
+};
+
+// A temporary home: Programma (the program folder), Documenti, Condivisa and Archivi.
+class TempHome
+{
+public:
+    TempHome()
+    {
+        for (const char *sub : {"Programma", "Documenti", "Condivisa", "Archivi"})
+            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
+    }
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+    QString program() const { return path(QStringLiteral("Programma")); }
+    QString documents() const { return path(QStringLiteral("Documenti")); }
+    QString shared() const { return path(QStringLiteral("Condivisa")); }
+    QString archive() const { return path(QStringLiteral("Archivi/Archivio.mdb")); }
+    QString defaultArchive() const { return path(QStringLiteral("Documenti/Archivi Velmora/Archivio.mdb")); }
+
+    QTemporaryDir dir;
+};
+
+inline archive::ArchiveBuildResult buildArchive(const QString &archivePath, const QString &programFolder = QString(),
+                                                const QString &documentsFolder = QString())
+{
+    archive::ArchiveBuilder builder({archivePath, QString(), programFolder, documentsFolder});
+    return builder.run();
+}
+
+// The version rows: none, or one holding the text (an empty optional text stands for Null).
+inline void setVersion(const QString &archivePath, const std::optional<std::optional<QString>> &version)
+{
+    const db::Database db = db::Database::open(archivePath);
+    db.execute(QStringLiteral("DELETE FROM TabellaVersione"));
+    if (version) {
+        // Through a recordset, so that the row gets its number as the program's rows do.
+        db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaVersione"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("Versione"), *version ? db::Value(**version) : db::Value());
+        rs.update();
+    }
+}
+
+inline QStringList versions(const QString &archivePath)
+{
+    QStringList out;
+    db::Recordset rs = db::Database::open(archivePath)
+                           .openRecordset(QStringLiteral("SELECT Versione FROM TabellaVersione ORDER BY Indice"));
+    for (; !rs.eof(); rs.moveNext())
+        out << rs.value(0).toString();
+    return out;
+}
+
+// A user with the columns named set to 1 and every other permission column 0.
+inline void addUser(const QString &archivePath, const QString &name, const QString &storedPassword, bool nonAttivo = false,
+                    const QStringList &granted = {})
+{
+    db::Database db = db::Database::open(archivePath);
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaUtenti"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("Utente"), name);
+    rs.setValue(QStringLiteral("Password"), storedPassword);
+    rs.setValue(QStringLiteral("NonAttivo"), nonAttivo ? 1 : 0);
+    for (const QString &column : granted)
+        rs.setValue(column, 1);
+    rs.update();
+}
+
+inline QString storedPassword(const QString &archivePath, const QString &name)
+{
+    return db::Database::open(archivePath)
+        .scalar(QStringLiteral("SELECT Password FROM TabellaUtenti WHERE Utente = ?"), {name})
+        .toString();
+}
+
+inline void setAdminPassword(const QString &archivePath, const QString &stored)
+{
+    const db::Database db = db::Database::open(archivePath);
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+    if (rs.eof())
+        rs.addNew();
+    else
+        rs.edit();
+    rs.setValue(QStringLiteral("Password"), stored);
+    rs.update();
+}
+
+inline void addRoom(const QString &archivePath, const QString &numero, int piano, int x = 0, int y = 0)
+{
+    db::Recordset rs = db::Database::open(archivePath).openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaCamere"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("NroCamera"), numero);
+    rs.setValue(QStringLiteral("NroPiano"), piano);
+    rs.setValue(QStringLiteral("X"), x);
+    rs.setValue(QStringLiteral("Y"), y);
+    rs.update();
+}
+
+} // namespace vm::frontdesk::test
