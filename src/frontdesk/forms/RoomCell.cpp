@@ -1,0 +1,206 @@
+#include "frontdesk/forms/RoomCell.h"
+
+#include "frontdesk/forms/RoomCellPicture.h"
+
+#include "ui/Colours.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vm::frontdesk {
+
+namespace {
+
+QFont boldFont(const QString &family, double points)
+{
+    QFont font(family);
+    font.setBold(true);
+    font.setPointSizeF(points > 0.5 ? points : 0.5);
+    return font;
+}
+
+// An auto-sized label's box: its text and a pixel each side.
+QSizeF labelSize(const QFont &font, const QString &text)
+{
+    const QFontMetricsF fm(font);
+    return {fm.horizontalAdvance(text) + 2, fm.height()};
+}
+
+void paintLabel(QPainter &p, const QRectF &box, const QFont &font, const QString &text, const QColor &colour,
+                const QColor *back, bool border)
+{
+    if (back)
+        p.fillRect(box, *back);
+    if (border) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+RoomCell::RoomCell(int index, QWidget *parent) : QWidget(parent), m_index(index)
+{
+    setObjectName(QStringLiteral("camera"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void RoomCell::draw(const RoomCellLook &look, RoomBoardStyle style, double fontSize, const QPixmap &picture)
+{
+    m_look = look;
+    m_picture = picture;
+    m_style = style;
+    m_fontSize = fontSize;
+    if (look.coloreTipologia)
+        m_colour = *look.coloreTipologia;
+    static const QString names[] = {QStringLiteral("camera"), QStringLiteral("CameraOccupata"),
+                                    QStringLiteral("CameraPiuPrenotazioni")};
+    setObjectName(names[int(look.state)]);
+    setToolTip(look.toolTip);
+    relayout();
+    update();
+}
+
+QString RoomCell::numeroCaption() const
+{
+    return m_marked ? QStringLiteral("«") + m_look.numero + QStringLiteral("»") : m_look.numero;
+}
+
+void RoomCell::setMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    relayout();
+    update();
+}
+
+void RoomCell::setHovered(bool hovered)
+{
+    if (m_hovered != hovered) {
+        m_hovered = hovered;
+        update();
+    }
+}
+
+void RoomCell::setPressed(bool pressed)
+{
+    if (m_pressed != pressed) {
+        m_pressed = pressed;
+        update();
+    }
+}
+
+void RoomCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+// The places of the labels and of the mark, from the centre of the picture and its side L.
+void RoomCell::relayout()
+{
+    const double l = width();
+    const double cx = l / 2;
+    const double cy = height() / 2.0;
+    const double f = m_fontSize;
+    const bool symbols = m_style == RoomBoardStyle::Simboli;
+    const bool classic = m_style == RoomBoardStyle::PorteClassiche;
+
+    m_numeroFont = boldFont(classic ? QStringLiteral("Courier") : QStringLiteral("Arial"), symbols ? f * 1.3 : f);
+    const QSizeF numero = labelSize(m_numeroFont, numeroCaption());
+    const double numeroTop = symbols ? cy - l / 2.7 : classic ? cy - l / 5.2 - numero.height() : cy - l / 2.7 - numero.height();
+    m_numeroRect = QRectF(QPointF(cx - numero.width() / 1.9, numeroTop), numero);
+
+    m_aziendaFont = boldFont(QStringLiteral("Arial"), f);
+    const QSizeF azienda = labelSize(m_aziendaFont, m_look.codiceAzienda);
+    m_aziendaRect = QRectF(QPointF(cx + l / 2.6 - azienda.width(), (symbols ? cy + l / 2.75 : cy + l / 2.5) - azienda.height()),
+                           azienda);
+
+    m_postiFont = boldFont(QStringLiteral("Arial"), symbols ? f / 1.1 : classic ? f / 1.2 : f / 1.4);
+    const QSizeF posti = labelSize(m_postiFont, m_look.numeroPosti);
+    m_postiRect = symbols
+        ? QRectF(QPointF(cx - posti.width() / 2, cy + l / 2.75 - posti.height()), posti)
+        : QRectF(QPointF(cx - l / 3.7 - posti.width(), cy + l / 2.5 - posti.height()), posti);
+
+    if (symbols) {
+        // A thin bar as wide as the room number, near the bottom of the tile.
+        const double w = numero.width();
+        m_markRect = QRectF(cx - w / 2, cy + l / 2.35, w, 0.04 * l);
+    } else {
+        const double side = 0.95 * l;
+        m_markRect = QRectF(cx - side / 2, cy - side / 2, side, side);
+    }
+}
+
+void RoomCell::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF square(0, 0, width(), height());
+    if (m_pressed)
+        p.fillRect(square, QColor(255, 255, 0));
+
+    const QColor typeColour = ui::Colours::toQColor(m_colour);
+    const auto paintPicture = [&] {
+        if (m_picture.isNull())
+            RoomCellPicture::paint(p, square, m_style, m_look.state);
+        else
+            p.drawPixmap(rect(), m_picture);
+    };
+    if (m_style == RoomBoardStyle::Simboli) {
+        paintPicture();
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(typeColour);
+        p.drawRect(m_markRect);
+    } else {
+        // The hatched circle of the type's colour round the door.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(typeColour, Qt::FDiagPattern));
+        p.drawEllipse(m_markRect);
+        paintPicture();
+    }
+
+    paintLabel(p, m_numeroRect, m_numeroFont, numeroCaption(), ui::Colours::toQColor(m_look.numeroColour), nullptr, false);
+    if (!m_look.codiceAzienda.isEmpty()) {
+        const QColor back(64, 64, 64);
+        paintLabel(p, m_aziendaRect, m_aziendaFont, m_look.codiceAzienda, QColor(192, 192, 192), &back, true);
+    }
+    const QColor postiBack(224, 224, 224);
+    paintLabel(p, m_postiRect, m_postiFont, m_look.numeroPosti, ui::Colours::toQColor(m_look.numeroPostiColour),
+               &postiBack, m_look.numeroPostiBorder);
+
+    if (m_hovered) {
+        p.setPen(QPen(QColor(0, 0, 0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(square.adjusted(1, 1, -1, -1));
+    }
+}
+
+void RoomCell::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed(m_index);
+}
+
+void RoomCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    emit released(m_index);
+    if (rect().contains(event->position().toPoint()))
+        emit clicked(m_index);
+}
+
+void RoomCell::mouseMoveEvent(QMouseEvent *)
+{
+    emit moved(m_index);
+}
+
+} // namespace vm::frontdesk

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "frontdesk/RoomBoardStyle.h"
+#include "frontdesk/RoomCellLook.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QRectF>
+#include <QWidget>
+
+namespace vm::frontdesk {
+
+// One room on the board: its picture (camera, CameraOccupata or CameraPiuPrenotazioni, by
+// state), the room number (Numero), the type's colour (ColoreTipologia), the capacity label
+// (NumeroPosti) and the company code (CodiceAziendaCamera), painted together in a square as large
+// as the picture. A click anywhere on it, number and company included, is a click on the room.
+class RoomCell : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TemplateColour = boardRgb(224, 224, 224); // the colour mark before any type
+
+    RoomCell(int index, QWidget *parent = nullptr);
+
+    int index() const { return m_index; }
+
+    // Draws the cell with its look in the style; fontSize is the board's DimensioneCarattere.
+    // `picture` is the style's picture of the state; a null one is painted by the cell.
+    void draw(const RoomCellLook &look, RoomBoardStyle style, double fontSize, const QPixmap &picture = {});
+    const RoomCellLook &look() const { return m_look; }
+    RoomBoardStyle style() const { return m_style; }
+    // The colour the mark shows: the type's, or what it showed before when the room has none.
+    int coloreTipologia() const { return m_colour; }
+
+    // The click mark: the number shows as «12».
+    void setMarked(bool marked);
+    bool isMarked() const { return m_marked; }
+    QString numeroCaption() const;
+    // The hover frame round the picture and the press highlight behind it.
+    void setHovered(bool hovered);
+    bool isHovered() const { return m_hovered; }
+    void setPressed(bool pressed);
+    bool isPressed() const { return m_pressed; }
+
+    // Where the parts stand inside the cell, in pixels.
+    QRectF numeroRect() const { return m_numeroRect; }
+    QRectF numeroPostiRect() const { return m_postiRect; }
+    QRectF codiceAziendaRect() const { return m_aziendaRect; }
+    QRectF coloreTipologiaRect() const { return m_markRect; }
+
+signals:
+    void clicked(int index);
+    void pressed(int index);
+    void released(int index);
+    void moved(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void relayout();
+
+    int m_index;
+    RoomCellLook m_look;
+    RoomBoardStyle m_style = RoomBoardStyle::PorteModerne;
+    double m_fontSize = 8;
+    QPixmap m_picture;
+    int m_colour = TemplateColour;
+    bool m_marked = false;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    QFont m_numeroFont;
+    QFont m_postiFont;
+    QFont m_aziendaFont;
+    QRectF m_numeroRect;
+    QRectF m_postiRect;
+    QRectF m_aziendaRect;
+    QRectF m_markRect;
+};
+
+} // namespace vm::frontdesk
