@@ -1,5 +1,7 @@
 #include "shared/NetResourceMounts.h"
 
+#include "core/Paths.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -8,25 +10,6 @@
 namespace vm::shared {
 
 namespace {
-
-// "\040" and the like stand for blanks and other bytes in the mount table.
-QString unescaped(const QByteArray &field)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(char(code));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return QString::fromUtf8(out);
-}
 
 struct Origin {
     QString host;
@@ -60,20 +43,6 @@ QString serverName(const QString &host)
 
 NetResourceMounts::NetResourceMounts(QString mountInfoPath) : m_path(std::move(mountInfoPath)) {}
 
-bool NetResourceMounts::isNetworkType(QString type)
-{
-    static const QStringList kTypes = {
-        QStringLiteral("nfs"),  QStringLiteral("nfs4"),      QStringLiteral("cifs"),   QStringLiteral("smb3"),
-        QStringLiteral("smbfs"), QStringLiteral("ncpfs"),    QStringLiteral("9p"),     QStringLiteral("afs"),
-        QStringLiteral("coda"), QStringLiteral("ceph"),      QStringLiteral("glusterfs"), QStringLiteral("lustre"),
-        QStringLiteral("davfs"), QStringLiteral("davfs2"),   QStringLiteral("sshfs"),  QStringLiteral("s3fs"),
-        QStringLiteral("rclone"),
-    };
-    if (type.startsWith(QLatin1String("fuse.")))
-        type.remove(0, 5);
-    return kTypes.contains(type);
-}
-
 QList<NetResourceRecord> NetResourceMounts::sharesOf(const QByteArray &mountInfo)
 {
     QList<NetResourceRecord> shares;
@@ -84,9 +53,9 @@ QList<NetResourceRecord> NetResourceMounts::sharesOf(const QByteArray &mountInfo
         if (dash < 5 || dash + 2 >= fields.size())
             continue;
         const QString type = QString::fromUtf8(fields[dash + 1]);
-        if (!isNetworkType(type))
+        if (!core::Paths::isNetworkFileSystemType(type))
             continue;
-        const QString source = unescaped(fields[dash + 2]);
+        const QString source = core::Paths::unescapedMountField(fields[dash + 2]);
         const Origin origin = originOf(source);
         QString path = origin.path;
         while (path.startsWith(u'/'))
@@ -96,7 +65,7 @@ QList<NetResourceRecord> NetResourceMounts::sharesOf(const QByteArray &mountInfo
         share.type = TypeDisk;
         share.displayType = DisplayShare;
         share.usage = UsageConnectable;
-        share.localName = unescaped(fields[4]);
+        share.localName = core::Paths::unescapedMountField(fields[4]);
         share.remoteName = serverName(origin.host) + (path.isEmpty() ? QString() : u'/' + path);
         share.comment = source;
         share.provider = type;

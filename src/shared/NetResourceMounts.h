@@ -20,7 +20,6 @@ public:
 
     // The shares of a mount table's text, in its order.
     static QList<NetResourceRecord> sharesOf(const QByteArray &mountInfo);
-    static bool isNetworkType(QString type);
 
 private:
     QString m_path;

@@ -59,40 +59,6 @@ constexpr std::array<std::uint32_t, 10> kNetworkMagic = {
 };
 constexpr std::uint32_t kFuseMagic = 0x65735546;
 
-bool isNetworkType(QString type)
-{
-    static const QStringList kTypes = {
-        QStringLiteral("nfs"),   QStringLiteral("nfs4"),      QStringLiteral("cifs"),
-        QStringLiteral("smb3"),  QStringLiteral("smbfs"),     QStringLiteral("ncpfs"),
-        QStringLiteral("9p"),    QStringLiteral("afs"),       QStringLiteral("coda"),
-        QStringLiteral("ceph"),  QStringLiteral("glusterfs"), QStringLiteral("lustre"),
-        QStringLiteral("davfs"), QStringLiteral("davfs2"),    QStringLiteral("sshfs"),
-        QStringLiteral("s3fs"),  QStringLiteral("rclone"),    QStringLiteral("gvfsd-fuse"),
-    };
-    if (type.startsWith(QLatin1String("fuse.")))
-        type.remove(0, 5);
-    return kTypes.contains(type);
-}
-
-// Mount points in /proc/self/mountinfo escape blanks and the like as \ooo.
-QString unescapedMountPoint(const QByteArray &field)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(char(code));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return QFile::decodeName(out);
-}
-
 // The type of the file system mounted at the longest mount point that holds the path.
 std::optional<QString> mountType(const QString &canonicalPath)
 {
@@ -106,7 +72,7 @@ std::optional<QString> mountType(const QString &canonicalPath)
         const qsizetype dash = fields.indexOf("-");
         if (fields.size() < 5 || dash < 5 || dash + 1 >= fields.size())
             continue;
-        const QString point = unescapedMountPoint(fields[4]);
+        const QString point = Paths::unescapedMountField(fields[4]);
         const bool holds = point == u"/" || canonicalPath == point
             || canonicalPath.startsWith(point + u'/');
         // A later mount on the same point hides the earlier one.
@@ -245,7 +211,40 @@ bool Paths::isNetworkPath(const QString &path)
     }
     // FUSE (sshfs, rclone...) or no answer from statfs: the mount table names the type.
     const auto type = mountType(existing);
-    return type && isNetworkType(*type);
+    return type && Paths::isNetworkFileSystemType(*type);
+}
+
+bool Paths::isNetworkFileSystemType(QString type)
+{
+    static const QStringList kTypes = {
+        QStringLiteral("nfs"),   QStringLiteral("nfs4"),      QStringLiteral("cifs"),
+        QStringLiteral("smb3"),  QStringLiteral("smbfs"),     QStringLiteral("ncpfs"),
+        QStringLiteral("9p"),    QStringLiteral("afs"),       QStringLiteral("coda"),
+        QStringLiteral("ceph"),  QStringLiteral("glusterfs"), QStringLiteral("lustre"),
+        QStringLiteral("davfs"), QStringLiteral("davfs2"),    QStringLiteral("sshfs"),
+        QStringLiteral("s3fs"),  QStringLiteral("rclone"),    QStringLiteral("gvfsd-fuse"),
+    };
+    if (type.startsWith(QLatin1String("fuse.")))
+        type.remove(0, 5);
+    return kTypes.contains(type);
+}
+
+QString Paths::unescapedMountField(const QByteArray &field)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(code));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QFile::decodeName(out);
 }
 
 } // namespace vm::core

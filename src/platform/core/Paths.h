@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace vm::core {
@@ -40,6 +41,11 @@ public:
     // True when the path lies on a network file system (NFS, SMB/CIFS, sshfs, 9p...). A path that
     // does not exist yet is judged by its nearest existing parent.
     static bool isNetworkPath(const QString &path);
+    // Whether a file-system type of the mount table ("nfs4", "cifs", "fuse.sshfs"...) is a
+    // network one.
+    static bool isNetworkFileSystemType(QString type);
+    // A field of /proc/self/mountinfo, whose blanks and like bytes stand as "\ooo".
+    static QString unescapedMountField(const QByteArray &field);
 };
 
 } // namespace vm::core
