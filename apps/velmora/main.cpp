@@ -1,12 +1,62 @@
+// Velmora: the front desk and back office. It reads no command line: it fills its program folder
+// on first start and opens the start-up form, which finds the archive and logs the user in.
+#include "SerialLine.h"
+
+#include "frontdesk/forms/F_AvvioSelezioneUtente.h"
+#include "frontdesk/forms/StartUpContext.h"
+#include "frontdesk/forms/StartUpForms.h"
+
+#include "authorities/ElencoProvince.h"
+#include "core/IniFile.h"
+#include "core/Paths.h"
+#include "shared/AdminGate.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/AdminGatePrompt.h"
+#include "shared/forms/AvvisiForm.h"
+#include "ui/FormRegistry.h"
+#include "ui/WidgetDialogs.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+using namespace vm;
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velmora"));
-    window.show();
+    // Every way out goes through the dialog service; hiding one form to show the next is no end.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString programFolder = core::Paths::programFolder();
+    core::Paths::populateProgramFolder(QStringLiteral(VM_RESOURCES_DIR));
+
+    ui::WidgetDialogs dialogs;
+    ui::FormRegistry forms;
+    shared::StatoGlobale &stato = shared::statoGlobale();
+    shared::AvvisiForm avvisi(dialogs, stato);
+    shared::GestoreErrori errori(stato, avvisi);
+    shared::AdminGate gate(stato, errori, avvisi);
+    authorities::ElencoProvince province;
+
+    frontdesk::StartUpContext context{forms, dialogs, stato, errori};
+    context.programFolder = programFolder;
+    context.documentsFolder = core::Paths::documentsFolder();
+    context.sharedFolder = core::Paths::sharedFolder();
+
+    // The workstation's outside connections, in Velmora.ini of the program folder.
+    const QString ini = core::Paths::join(programFolder, QStringLiteral("Velmora.ini"));
+    context.timeServer = core::IniFile::readString(ini, u"Rete", u"ServerOra", QStringLiteral("time.nist.gov"));
+    context.updateServer = core::IniFile::readString(ini, u"Rete", u"ServerAggiornamenti");
+    context.assistenzaRemota = core::IniFile::readString(ini, u"Rete", u"AssistenzaRemota");
+    context.serialDevice = core::IniFile::readString(ini, u"Centralino", u"Porta", SerialLine::defaultDevice());
+    context.openSerialLine = [](const QString &device) { return SerialLine::open(device); };
+    context.services.CaricaTabellaProvince = [&province] { province.CaricaTabellaProvince(); };
+    context.services.VerificaPasswordAmministratore = [&] {
+        return shared::VerificaPasswordAmministratore(forms, gate, dialogs);
+    };
+
+    frontdesk::StartUpForms::registerIn(context);
+    forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
 }

@@ -1,0 +1,204 @@
+// The board's refresh and what moves it: the floor box and its arrows, the period pickers and
+// their one-day buttons, "OGGI", the company combo; and the mouse and keys on the window.
+#include "frontdesk/forms/Avvio.h"
+
+#include "frontdesk/MainWindowPeriod.h"
+#include "frontdesk/UserPermissions.h"
+
+#include "core/Clock.h"
+#include "core/ItalianFormat.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+#include "shared/Variabili.h"
+#include "ui/DatePicker.h"
+#include "ui/UpDown.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vm::frontdesk {
+
+namespace {
+
+QString background(int r, int g, int b)
+{
+    return QStringLiteral("background-color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b);
+}
+
+} // namespace
+
+void Avvio::connectPeriodRow()
+{
+    connect(UpDown1, &ui::UpDown::upClick, this, [this] { pianoSuccessivo(true); });
+    connect(UpDown1, &ui::UpDown::downClick, this, [this] { pianoSuccessivo(false); });
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        const MainWindowPeriod p = MainWindowPeriod::oggi(core::Clock::today());
+        impostaPeriodo(p.dal, p.al);
+        Aggiorna_Click();
+        ChiudiMenu();
+    });
+    const auto step = [this](void (MainWindowPeriod::*move)()) {
+        TimerAggiorna->stop();
+        MainWindowPeriod p{Dal->value(), Al->value()};
+        (p.*move)();
+        impostaPeriodo(p.dal, p.al);
+        TimerAggiorna->start();
+    };
+    connect(MenoArrivo, &QToolButton::clicked, this, [step] { step(&MainWindowPeriod::MenoArrivo); });
+    connect(PiuArrivo, &QToolButton::clicked, this, [step] { step(&MainWindowPeriod::PiuArrivo); });
+    connect(MenoPartenza, &QToolButton::clicked, this, [step] { step(&MainWindowPeriod::MenoPartenza); });
+    connect(PiuPartenza, &QToolButton::clicked, this, [step] { step(&MainWindowPeriod::PiuPartenza); });
+    connect(Dal, &ui::DatePicker::changed, this, [this] { periodoCambiato(true); });
+    connect(Al, &ui::DatePicker::changed, this, [this] { periodoCambiato(false); });
+    connect(Dal, &ui::DatePicker::gotFocus, this, [this] { m_dataPrecedentePeriodo = Dal->value(); });
+    connect(Al, &ui::DatePicker::gotFocus, this, [this] { m_dataPrecedentePeriodo = Al->value(); });
+    const auto closeUp = [this](ui::DatePicker *picker) {
+        if (picker->value() == m_dataPrecedentePeriodo)
+            return;
+        m_dataPrecedentePeriodo = picker->value();
+        TimerAggiorna->stop();
+        Aggiorna_Click();
+    };
+    connect(Dal, &ui::DatePicker::closeUp, this, [this, closeUp] { closeUp(Dal); });
+    connect(Al, &ui::DatePicker::closeUp, this, [this, closeUp] { closeUp(Al); });
+}
+
+void Avvio::impostaPeriodo(const vm::DateTime &dal, const vm::DateTime &al)
+{
+    // Set by a procedure: the pickers' own change rules are not run.
+    const QSignalBlocker a(Dal);
+    const QSignalBlocker b(Al);
+    Dal->setValue(dal.dateOnly());
+    Al->setValue(al.dateOnly());
+}
+
+void Avvio::periodoCambiato(bool dal)
+{
+    MainWindowPeriod p{Dal->value(), Al->value()};
+    if (dal)
+        p.dalCambiato();
+    else
+        p.alCambiato();
+    impostaPeriodo(p.dal, p.al);
+}
+
+void Avvio::Aggiorna_Click()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    SelezionaDal->hide();
+    SelezionaAl->hide();
+
+    const bool classico = grafica() == DoorStyle::Style::PorteClassiche;
+    const QString frames = classico ? background(192, 186, 180) : background(188, 193, 199);
+    for (QWidget *w : {static_cast<QWidget *>(FInfo), static_cast<QWidget *>(Frame1), static_cast<QWidget *>(FrameMenu)})
+        w->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(w->objectName(), frames));
+    Shape2->setStyleSheet(classico ? background(86, 85, 84) : background(107, 119, 137));
+    quadrato->setStyleSheet(classico ? background(57, 56, 55) : background(97, 104, 120));
+    Command6->setStyleSheet(classico ? background(202, 186, 166) : background(189, 192, 208));
+    barramenu->setVisible(!classico);
+
+    ++m_aggiornamenti;
+    emit aggiornaTabellone(); // the board draws itself for the floor, period and company shown
+    m_ctx.stato.richieste.GrigliaDaRicreare = false;
+    ChiudiMenu();
+    mRefresh->setText(QStringLiteral("        (Refresh: ")
+                      + core::ItalianFormat::formatNumber(double(elapsed.elapsed()) / 1000, 2, false)
+                      + QStringLiteral(" s)"));
+}
+
+bool Avvio::TrovaPiano(const QString &tipo)
+{
+    const int piano = MainWindowPeriod::numeroPiano(NroPiano->text());
+    const std::optional<db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
+    if (!db)
+        return false;
+    const bool su = tipo == QLatin1String("Piu");
+    std::optional<qint64> trovato;
+    m_ctx.errori.step([&] {
+        const db::Recordset rs = db->openRecordset(
+            su ? QStringLiteral("SELECT NroPiano FROM TabellaStrutturaCamere WHERE NroPiano > ? ORDER BY NroPiano")
+               : QStringLiteral("SELECT NroPiano FROM TabellaStrutturaCamere WHERE NroPiano < ? ORDER BY NroPiano DESC"),
+            {piano});
+        if (!rs.eof())
+            trovato = rs.value(0).toLong();
+    });
+    if (!trovato)
+        return false; // no wrap-around at the highest or lowest floor
+    NroPiano->setText(QString::number(*trovato));
+    return true;
+}
+
+void Avvio::pianoSuccessivo(bool su)
+{
+    if (TrovaPiano(su ? QStringLiteral("Piu") : QStringLiteral("Meno"))) {
+        m_ctx.stato.richieste.GrigliaDaRicreare = true;
+        Aggiorna_Click();
+        shared::Variabili(m_ctx.stato, m_ctx.errori)
+            .ScriviVariabileNumerica(QStringLiteral("F_Avvio_NroPiano"), MainWindowPeriod::numeroPiano(NroPiano->text()));
+    }
+    ChiudiMenu();
+}
+
+void Avvio::NascondiSelezionaData()
+{
+    SelezionaDal->clear();
+    SelezionaAl->clear();
+    SelezionaDal->hide();
+    SelezionaAl->hide();
+}
+
+void Avvio::avviaAggiornamentoRitardato()
+{
+    TimerAggiorna->stop();
+    TimerAggiorna->start();
+}
+
+bool Avvio::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == Client) {
+        if (type == QEvent::MouseButtonPress)
+            Form_Click();
+        else if (type == QEvent::MouseMove)
+            clearHover(true);
+    } else if (watched == Frame1) {
+        if (type == QEvent::MouseButtonPress)
+            Frame1_Click();
+        else if (type == QEvent::MouseMove)
+            clearHover(false);
+    } else if (watched == Menu && type == QEvent::MouseButtonRelease) {
+        // The toggle changes on release; the panel follows right after.
+        QTimer::singleShot(0, this, &Avvio::Menu_MouseUp);
+    } else if (watched == NroPiano && type == QEvent::KeyPress) {
+        // F8 shows the purge of old data, to the administrator alone; the key goes on.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F8 && isAdministrator())
+            mOttimizzazioneDatabase->setVisible(true);
+    } else if ((watched == CodiceAzienda || watched == CodiceAzienda->lineEdit())) {
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            // Typed characters are dropped: a company is chosen from the list.
+            if (!static_cast<QKeyEvent *>(event)->text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab)
+                return true;
+        } else if (type == QEvent::KeyRelease) {
+            Aggiorna_Click();
+        }
+    } else if ((watched == SelezionaDal || watched == SelezionaAl) && type == QEvent::MouseButtonPress) {
+        NascondiSelezionaData();
+    } else if (watched == LabelAggiornamenti && type == QEvent::MouseButtonRelease) {
+        if (AggiornamentoOnLine->isEnabled())
+            AggiornamentoOnLine_Click();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+} // namespace vm::frontdesk
