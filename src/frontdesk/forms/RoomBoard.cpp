@@ -178,9 +178,9 @@ void RoomBoard::refresh()
             c = makeCell(index);
         const double cx = px(m_geometry.centreX(room.x));
         const double cy = px(m_geometry.centreY(room.y));
-        c->setGeometry(qRound(cx - sidePx / 2.0), qRound(cy - sidePx / 2.0), sidePx, sidePx);
         const RoomCellLook look = RoomCellLook::of(room, m_request.period, m_style, m_request.multiAzienda);
         c->draw(look, m_style, m_geometry.dimensioneCarattere, picture(room.state, sidePx));
+        c->place(QRect(qRound(cx - sidePx / 2.0), qRound(cy - sidePx / 2.0), sidePx, sidePx));
         c->setHovered(index == m_hovered);
         c->show();
     }
@@ -284,16 +284,17 @@ void RoomBoard::Camera_MouseMove(int index)
 void RoomBoard::placeInfoPanel(const RoomCell &cell, bool several)
 {
     QWidget *host = m_info->parentWidget();
-    const QPoint topLeft = cell.mapTo(host, QPoint(0, 0));
+    const QRect image = cell.pictureGeometry();
+    const QPoint topLeft = mapTo(host, image.topLeft());
     const int twip = ui::Twips::PerPixel;
     int top;
     if (host->height() / 2 > topLeft.y())
-        top = topLeft.y() + cell.height() + qRound((several ? 20.0 : 50.0) / twip);
+        top = topLeft.y() + image.height() + qRound((several ? 20.0 : 50.0) / twip);
     else
         top = topLeft.y() - m_info->label()->height() - qRound((several ? 50.0 : 80.0) / twip);
     int left = topLeft.x();
     if (left + m_info->width() >= host->width())
-        left = topLeft.x() + cell.width() - m_info->width();
+        left = topLeft.x() + image.width() - m_info->width();
     m_info->move(left, top);
 }
 

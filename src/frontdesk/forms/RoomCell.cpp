@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace vm::frontdesk {
 
@@ -97,18 +98,19 @@ void RoomCell::setPressed(bool pressed)
     }
 }
 
-void RoomCell::resizeEvent(QResizeEvent *event)
+void RoomCell::place(const QRect &picture)
 {
-    QWidget::resizeEvent(event);
+    m_place = picture;
     relayout();
 }
 
-// The places of the labels and of the mark, from the centre of the picture and its side L.
+// The places of the labels and of the mark, from the centre of the picture and its side L; then
+// the widget is fitted round them all, and answers the mouse only on them.
 void RoomCell::relayout()
 {
-    const double l = width();
+    const double l = m_place.width();
     const double cx = l / 2;
-    const double cy = height() / 2.0;
+    const double cy = m_place.height() / 2.0;
     const double f = m_fontSize;
     const bool symbols = m_style == RoomBoardStyle::Simboli;
     const bool classic = m_style == RoomBoardStyle::PorteClassiche;
@@ -137,13 +139,29 @@ void RoomCell::relayout()
         const double side = 0.95 * l;
         m_markRect = QRectF(cx - side / 2, cy - side / 2, side, side);
     }
+
+    m_pictureRect = QRectF(0, 0, l, m_place.height());
+    QRectF all = m_pictureRect | m_numeroRect | m_postiRect | m_markRect;
+    if (!m_look.codiceAzienda.isEmpty())
+        all |= m_aziendaRect;
+    const QRect outer = all.toAlignedRect();
+    const QPointF shift = -QPointF(outer.topLeft());
+    for (QRectF *r : {&m_pictureRect, &m_numeroRect, &m_postiRect, &m_aziendaRect, &m_markRect})
+        r->translate(shift);
+    setGeometry(outer.translated(m_place.topLeft()));
+    QRegion region(m_pictureRect.toAlignedRect());
+    region += m_numeroRect.toAlignedRect();
+    region += m_postiRect.toAlignedRect();
+    if (!m_look.codiceAzienda.isEmpty())
+        region += m_aziendaRect.toAlignedRect();
+    setMask(region);
 }
 
 void RoomCell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF square(0, 0, width(), height());
+    const QRectF square = m_pictureRect;
     if (m_pressed)
         p.fillRect(square, QColor(255, 255, 0));
 
@@ -152,7 +170,7 @@ void RoomCell::paintEvent(QPaintEvent *)
         if (m_picture.isNull())
             RoomCellPicture::paint(p, square, m_style, m_look.state);
         else
-            p.drawPixmap(rect(), m_picture);
+            p.drawPixmap(square.toRect(), m_picture);
     };
     if (m_style == RoomBoardStyle::Simboli) {
         paintPicture();
@@ -194,7 +212,7 @@ void RoomCell::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     emit released(m_index);
-    if (rect().contains(event->position().toPoint()))
+    if (mask().contains(event->position().toPoint()))
         emit clicked(m_index);
 }
 

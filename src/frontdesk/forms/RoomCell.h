@@ -12,8 +12,9 @@ namespace vm::frontdesk {
 
 // One room on the board: its picture (camera, CameraOccupata or CameraPiuPrenotazioni, by
 // state), the room number (Numero), the type's colour (ColoreTipologia), the capacity label
-// (NumeroPosti) and the company code (CodiceAziendaCamera), painted together in a square as large
-// as the picture. A click anywhere on it, number and company included, is a click on the room.
+// (NumeroPosti) and the company code (CodiceAziendaCamera), painted together. The widget covers
+// the picture and whatever of its labels stands out of it, and takes the mouse only there; a
+// click on it, number and company included, is a click on the room.
 class RoomCell : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ public:
     RoomCell(int index, QWidget *parent = nullptr);
 
     int index() const { return m_index; }
+
+    // The picture's square, in the board's coordinates; the cell sizes itself round it.
+    void place(const QRect &picture);
+    QRect pictureGeometry() const { return m_place; }
 
     // Draws the cell with its look in the style; fontSize is the board's DimensioneCarattere.
     // `picture` is the style's picture of the state; a null one is painted by the cell.
@@ -43,7 +48,7 @@ public:
     void setPressed(bool pressed);
     bool isPressed() const { return m_pressed; }
 
-    // Where the parts stand inside the cell, in pixels.
+    // Where the parts stand inside the cell widget, in pixels.
     QRectF numeroRect() const { return m_numeroRect; }
     QRectF numeroPostiRect() const { return m_postiRect; }
     QRectF codiceAziendaRect() const { return m_aziendaRect; }
@@ -57,7 +62,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -81,6 +85,8 @@ private:
     QRectF m_postiRect;
     QRectF m_aziendaRect;
     QRectF m_markRect;
+    QRect m_place;
+    QRectF m_pictureRect; // inside the widget
 };
 
 } // namespace vm::frontdesk

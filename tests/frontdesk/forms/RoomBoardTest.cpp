@@ -74,8 +74,8 @@ TEST_F(BoardWithRooms, DrawsEachRoomOfTheFloorInItsState)
     const RoomCell *c101 = b.cell(cellOf("101"));
     const RoomCell *c104 = b.cell(cellOf("104"));
     const double step = b.geometry().larghezzaCella / 15;
-    EXPECT_NEAR(c104->geometry().center().x() - c101->geometry().center().x(), 3 * step, 1.5);
-    EXPECT_NEAR(c104->geometry().center().y() - c101->geometry().center().y(), step, 1.5);
+    EXPECT_NEAR(c104->pictureGeometry().center().x() - c101->pictureGeometry().center().x(), 3 * step, 1.5);
+    EXPECT_NEAR(c104->pictureGeometry().center().y() - c101->pictureGeometry().center().y(), step, 1.5);
     EXPECT_EQ(b.cell(cellOf("101"))->coloreTipologia(), 0xC08040);
 
     QSignalSpy counters(&b, &RoomBoard::countersChanged);
@@ -304,7 +304,7 @@ TEST_F(BoardWithRooms, TheInformationPanelFollowsThePointerOverBookedRooms)
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->caption(), QStringLiteral("  Dal : 10/05/2026 Al : 11/05/2026  \r\n   - Rossi Anna (A) \r\n   - Rossi Luca "));
-    const QRect cell = b.cell(cellOf("102"))->geometry();
+    const QRect cell = b.cell(cellOf("102"))->pictureGeometry();
     EXPECT_GT(panel->y(), cell.bottom()); // the room is in the upper half: the panel goes below it
     EXPECT_EQ(panel->x(), cell.x());
     // The panel is a little larger than its text, on every side.
@@ -312,7 +312,7 @@ TEST_F(BoardWithRooms, TheInformationPanelFollowsThePointerOverBookedRooms)
 
     // The lower half: above the room.
     b.Camera_MouseMove(cellOf("105"));
-    EXPECT_LT(panel->y() + panel->height(), b.cell(cellOf("105"))->geometry().top());
+    EXPECT_LT(panel->y() + panel->height(), b.cell(cellOf("105"))->pictureGeometry().top());
 
     // A free room hides it a moment later.
     b.Camera_MouseMove(cellOf("101"));
@@ -329,9 +329,10 @@ TEST_F(BoardWithRooms, PressingARoomLightsIt)
     RoomBoard &b = makeBoard(kDal, kAl);
     b.show();
     RoomCell *c = b.cell(cellOf("104"));
-    QTest::mousePress(c, Qt::LeftButton, {}, c->rect().center());
+    const QPoint centre = c->mapFromParent(c->pictureGeometry().center());
+    QTest::mousePress(c, Qt::LeftButton, {}, centre);
     EXPECT_TRUE(c->isPressed());
-    QTest::mouseRelease(c, Qt::LeftButton, {}, c->rect().center());
+    QTest::mouseRelease(c, Qt::LeftButton, {}, centre);
     EXPECT_FALSE(c->isPressed());
     ASSERT_EQ(target->shows.size(), 1u); // the click booked it
     EXPECT_EQ(target->shows[0].rooms[0][0], QStringLiteral("104"));

@@ -1,0 +1,87 @@
+#include "RoomBoardTestSupport.h"
+
+#include <QDir>
+#include <QImage>
+
+using namespace vm::frontdesk;
+
+namespace {
+
+// A floor of fifteen rooms in the three states, drawn in each style. With VM_SCREENSHOT_DIR set,
+// the pictures are also saved there (board.png, board-classiche.png, board-simboli.png) to be
+// looked at.
+class RoomBoardPicture : public roomboardtest::RoomBoardTest
+{
+protected:
+    void SetUp() override
+    {
+        RoomBoardTest::SetUp();
+        archive->tipologia(QStringLiteral("SIN"), 0x3050E0, 1);
+        archive->tipologia(QStringLiteral("DOP"), 0x20A020, 2);
+        archive->tipologia(QStringLiteral("TRI"), 0x1080F0, 3);
+        const char *types[] = {"SIN", "DOP", "TRI"};
+        for (int i = 0; i < 15; ++i)
+            archive->camera(QString::number(101 + i), i % 5, i / 5, 1, QString::fromUtf8(types[i % 3]));
+        const QString dal = QStringLiteral("10/05/2026"), al = QStringLiteral("11/05/2026");
+        for (int room : {102, 106, 109, 113, 115}) {
+            const auto b = archive->prenotazione();
+            archive->riga(b, QString::number(room), dal, al);
+            for (int g = 0; g < (room % 4); ++g)
+                archive->ospite(b, QString::number(room), QStringLiteral("Ospite %1").arg(g + 1), 1, dal, al, g + 1);
+        }
+        for (int room : {104, 111})
+            for (int n = 0; n < 2 + room % 2; ++n)
+                archive->riga(archive->prenotazione(), QString::number(room), QStringLiteral("09/05/2026"),
+                              QStringLiteral("12/05/2026"));
+    }
+
+    QImage draw(RoomBoardStyle style)
+    {
+        RoomBoard &b = makeBoard(QStringLiteral("10/05/2026"), QStringLiteral("11/05/2026"));
+        b.setDoorStyle(style);
+        b.refresh();
+        b.show();
+        b.Camera_Click(b.cellOf(QStringLiteral("107")));
+        b.setInformazioniCamera(true);
+        b.Camera_MouseMove(b.cellOf(QStringLiteral("109")));
+        return b.grab().toImage();
+    }
+
+    static void save(const QImage &image, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("VM_SCREENSHOT_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) {
+            EXPECT_TRUE(image.save(QDir(folder).filePath(name)));
+        }
+    }
+
+    QImage cellImage(const QImage &image, const char *room) const
+    {
+        return image.copy(board->cell(board->cellOf(QString::fromUtf8(room)))->pictureGeometry());
+    }
+};
+
+TEST_F(RoomBoardPicture, EachStateHasItsOwnPictureInEveryStyle)
+{
+    const struct {
+        RoomBoardStyle style;
+        const char *file;
+    } styles[] = {{RoomBoardStyle::PorteModerne, "board.png"},
+                  {RoomBoardStyle::PorteClassiche, "board-classiche.png"},
+                  {RoomBoardStyle::Simboli, "board-simboli.png"}};
+    for (const auto &s : styles) {
+        const QImage image = draw(s.style);
+        save(image, QString::fromUtf8(s.file));
+        // Free, occupied and several bookings differ; two free rooms of one type look alike but
+        // for their numbers.
+        const QImage free = cellImage(image, "101");
+        const QImage occupied = cellImage(image, "106");
+        const QImage several = cellImage(image, "111");
+        EXPECT_NE(free, occupied) << s.file;
+        EXPECT_NE(occupied, several) << s.file;
+        EXPECT_NE(free, several) << s.file;
+        EXPECT_EQ(board->cell(board->cellOf(QStringLiteral("111")))->toolTip(), QStringLiteral("111 (3)"));
+    }
+}
+
+} // namespace
