@@ -118,6 +118,18 @@ inline void setAdminPassword(const QString &archivePath, const QString &stored)
     rs.update();
 }
 
+// One field of the settings row, made when missing.
+inline void setSetting(const QString &archivePath, const QString &field, const db::Value &value)
+{
+    db::Recordset rs = db::Database::open(archivePath).openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+    if (rs.eof())
+        rs.addNew();
+    else
+        rs.edit();
+    rs.setValue(field, value);
+    rs.update();
+}
+
 inline void addRoom(const QString &archivePath, const QString &numero, int piano, int x = 0, int y = 0)
 {
     db::Recordset rs = db::Database::open(archivePath).openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaCamere"));

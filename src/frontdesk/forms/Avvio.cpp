@@ -6,6 +6,7 @@
 #include "frontdesk/MainTimers.h"
 #include "frontdesk/UserPermissions.h"
 #include "frontdesk/forms/F_AvvioSelezioneUtente.h"
+#include "frontdesk/forms/RoomBoard.h"
 
 #include "core/Clock.h"
 #include "core/Paths.h"
@@ -66,12 +67,12 @@ Avvio::Avvio(StartUpContext &context) : m_ctx(context)
     AreaCamere->setObjectName(QStringLiteral("AreaCamere"));
     AreaCamere->setMouseTracking(true);
     AreaCamere->lower(); // under the toolbar, the command panel and the multi-room frame
+    buildBoard();
 
     TimerAggiorna = timer(this, "TimerAggiorna", MainTimers::TimerAggiornaFirst);
     TimerCentralino = timer(this, "TimerCentralino", 50);
     Timer2 = timer(this, "Timer2", MainTimers::Timer2Interval);
     TimerSky = timer(this, "TimerSky", MainTimers::TimerSkyInterval);
-    TimerInfoCamera = timer(this, "TimerInfoCamera", MainTimers::TimerInfoCameraInterval);
     TimerControllaAggiornamentiOnLine =
         timer(this, "TimerControllaAggiornamentiOnLine", MainTimers::TimerAggiornamentiInterval);
 
@@ -322,23 +323,21 @@ void Avvio::Form_Resize()
 
 void Avvio::Form_Click()
 {
-    emit sfondoCliccato();
+    tabellone->SegnaClick(0, 0);
     NascondiSelezionaData();
     ChiudiMenu();
 }
 
 void Avvio::Frame1_Click()
 {
-    emit sfondoCliccato();
+    tabellone->SegnaClick(0, 0);
     NascondiSelezionaData();
 }
 
-void Avvio::clearHover(bool startInfoTimer)
+void Avvio::clearHover()
 {
-    NumCameraSel->clear();
-    emit sfondoToccato();
-    if (startInfoTimer)
-        TimerInfoCamera->start();
+    // The board empties NumCameraSel and hides the information panel 200 ms later.
+    tabellone->clearHover();
 }
 
 void Avvio::mousePressEvent(QMouseEvent *event)
@@ -349,7 +348,7 @@ void Avvio::mousePressEvent(QMouseEvent *event)
 
 void Avvio::mouseMoveEvent(QMouseEvent *event)
 {
-    clearHover(true);
+    clearHover();
     Form::mouseMoveEvent(event);
 }
 

@@ -33,7 +33,9 @@ class UpDown;
 
 namespace vm::frontdesk {
 
+class CalendarStrip;
 class DaytimeCheck;
+class RoomBoard;
 class UpdateCheck;
 
 // The main window: the toolbar with the commands of every area, the drop-down command panel, the
@@ -47,8 +49,11 @@ public:
     explicit Avvio(StartUpContext &context);
     ~Avvio() override;
 
-    // The room board's place, and the window's state it works on.
+    // The room board's place, the board and the calendar strip above it, and the window's state
+    // they work on.
     QWidget *AreaCamere = nullptr;
+    RoomBoard *tabellone = nullptr;
+    CalendarStrip *calendario = nullptr;
     QWidget *Client = nullptr; // everything below the menu bar; geometry in twips from here
     DoorStyle::Style grafica() const;
     bool caricamentoInCorso() const { return m_caricamentoInCorso; }
@@ -79,7 +84,8 @@ public:
     QPushButton *PulsanteAggiornaSky = nullptr, *Command16 = nullptr, *Menu = nullptr;
     QGroupBox *FMultiAzienda = nullptr;
     QComboBox *CodiceAzienda = nullptr;
-    QLabel *LabelAggiornamenti = nullptr, *NumCameraSel = nullptr;
+    QLabel *LabelAggiornamenti = nullptr, *NumCameraSel = nullptr, *LabelCamereLibere = nullptr,
+           *LabelPersonePresenti = nullptr;
     // Second row: floor and period, and the board's toggles.
     QLineEdit *NroPiano = nullptr, *SelezionaDal = nullptr, *SelezionaAl = nullptr;
     ui::UpDown *UpDown1 = nullptr;
@@ -96,8 +102,9 @@ public:
     QFrame *FramePrenotazioneMultipla = nullptr, *quadrato = nullptr, *linea = nullptr;
     QLabel *Text7 = nullptr;
 
+    // The sixth timer of the window, TimerInfoCamera, is the room board's own.
     QTimer *TimerAggiorna = nullptr, *TimerCentralino = nullptr, *Timer2 = nullptr, *TimerSky = nullptr,
-           *TimerInfoCamera = nullptr, *TimerControllaAggiornamentiOnLine = nullptr;
+           *TimerControllaAggiornamentiOnLine = nullptr;
 
     // Layout, permissions, companies.
     void Ridimensiona();
@@ -134,6 +141,9 @@ public:
     void sceltaGrafica(DoorStyle::Style style);
     void AbilitaGestioneSpiaggia_Click();
     void Menu_MouseUp();
+    void MostraCalendario_Click();
+    void InformazioniCamera_Click();
+    void PrenotazioneMultipla_MouseUp();
     // Add-room mode ("abilita aggiuntacamere" / "disabilita aggiuntacamere"): the menus and
     // toggles that may not be used while the board picks a room for an open booking.
     void AbilitaDisabilita(const QString &modo);
@@ -143,12 +153,6 @@ signals:
     void aggiornaTabellone();
     // The door style has changed; the board takes the new pictures at its next redraw.
     void graficaCambiata(vm::frontdesk::DoorStyle::Style style);
-    // A click on the window's background or on the toolbar: the marked room loses its mark.
-    void sfondoCliccato();
-    // The mouse is on the background or the toolbar: the board drops its hover frame.
-    void sfondoToccato();
-    // The room information panel is to hide (TimerInfoCamera).
-    void nascondiInfoCamera();
     // Add-room mode has started or ended: the board shows or hides its banner.
     void aggiuntaCamera(bool attiva);
 
@@ -168,6 +172,8 @@ private:
     void buildToolbar();
     void buildPeriodRow();
     void buildCommandPanel();
+    void buildBoard();
+    void placeBoard(const QRect &frame1Twips);
     void connectCommands();
     void connectPeriodRow();
     void enableRegisteredCommands();
@@ -175,7 +181,7 @@ private:
     void Form_Resize();
     void Form_Click();
     void Frame1_Click();
-    void clearHover(bool startInfoTimer);
+    void clearHover();
     void apriDbAvvio();
     void chiudiDbAvvio();
     void caricaConfigurazione();

@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,11 +37,22 @@ W *make(QWidget *parent, const char *name, const QRect &twips)
     return w;
 }
 
+// The caption whole on the button: a long one takes a smaller font rather than losing letters.
+void fitCaption(QToolButton *b)
+{
+    QFont font = b->font();
+    const int room = b->width() - 6;
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(b->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    b->setFont(font);
+}
+
 QToolButton *toolButton(QWidget *parent, const char *name, const QString &caption, const QString &tip,
                         const QIcon &icon, const QRect &twips)
 {
     auto *b = make<QToolButton>(parent, name, twips);
     b->setText(caption);
+    fitCaption(b);
     b->setToolTip(tip);
     b->setIcon(icon);
     b->setIconSize(QSize(36, 36));
@@ -200,6 +212,16 @@ void Avvio::buildToolbar()
 
     FInfo = make<QFrame>(Frame1, "FInfo", L::FInfoDesign);
     FInfo->setFrameShape(QFrame::StyledPanel);
+    for (QLabel **label : {&LabelCamereLibere, &LabelPersonePresenti}) {
+        const bool first = label == &LabelCamereLibere;
+        *label = make<QLabel>(FInfo, first ? "LabelCamereLibere" : "LabelPersonePresenti",
+                              QRect(120, first ? 120 : 450, 3460, 300));
+        QFont bold(QStringLiteral("Arial"));
+        bold.setPointSize(9);
+        bold.setBold(true);
+        (*label)->setFont(bold);
+        (*label)->setStyleSheet(QStringLiteral("color: rgb(25, 25, 25); background: transparent;"));
+    }
     LabelAggiornamenti = make<QLabel>(FInfo, "LabelAggiornamenti", QRect(80, 860, 3540, 210));
     LabelAggiornamenti->setAlignment(Qt::AlignCenter);
     LabelAggiornamenti->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
@@ -317,7 +339,8 @@ void Avvio::buildCommandPanel()
         // Picture buttons: the words are in the picture, the button has no caption of its own.
         const QString caption = QString::fromUtf8(e.caption);
         QToolButton *b = toolButton(FrameMenu, e.name, QString(), QString(), QIcon(), QRect(360, top, 2475, 510));
-        b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: white; font-weight: bold; }")
+        b->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: white; font-weight: bold; }"
+                                        "QToolButton:disabled { background-color: #b4b4b4; color: #e6e6e6; }")
                              .arg(e.colour.name()));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setText(caption);

@@ -86,10 +86,6 @@ void Avvio::connectCommands()
     connect(Timer2, &QTimer::timeout, this,
             [this] { PulsanteAggiornaSky->setText(MainTimers::nextExchangeCaption(PulsanteAggiornaSky->text())); });
     connect(TimerSky, &QTimer::timeout, this, &Avvio::TimerSky_Timer);
-    connect(TimerInfoCamera, &QTimer::timeout, this, [this] {
-        TimerInfoCamera->stop();
-        emit nascondiInfoCamera();
-    });
     connect(TimerControllaAggiornamentiOnLine, &QTimer::timeout, this, &Avvio::TimerControllaAggiornamentiOnLine_Timer);
     connect(TimerCentralino, &QTimer::timeout, this, &Avvio::TimerCentralino_Timer);
     connect(TimerAggiorna, &QTimer::timeout, this, &Avvio::TimerAggiorna_Timer);
@@ -285,10 +281,6 @@ void Avvio::sceltaGrafica(DoorStyle::Style style)
     Aggiorna_Click();
 }
 
-void Avvio::CaricaGrafica()
-{
-    emit graficaCambiata(grafica());
-}
 
 void Avvio::AbilitaGestioneSpiaggia_Click()
 {

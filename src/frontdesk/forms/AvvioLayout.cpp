@@ -57,6 +57,7 @@ void Avvio::Ridimensiona()
     place(quadrato, o.quadrato);
     place(linea, QRect(o.linea.x1(), o.linea.y1(), o.linea.dx(), Twips::PerPixel));
     place(AreaCamere, o.boardArea);
+    placeBoard(o.frame1);
     // The buttons of the multi-room frame belong to the board: they follow the layout by name.
     if (auto *annulla = FramePrenotazioneMultipla->findChild<QWidget *>(QStringLiteral("AnnullaPrenotazioneMultipla")))
         place(annulla, o.annulla);

@@ -4,6 +4,7 @@
 
 #include "frontdesk/MainWindowPeriod.h"
 #include "frontdesk/UserPermissions.h"
+#include "frontdesk/forms/CalendarStrip.h"
 
 #include "core/Clock.h"
 #include "core/ItalianFormat.h"
@@ -14,6 +15,7 @@
 #include "ui/UpDown.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -26,15 +28,6 @@
 #include <QToolButton>
 
 namespace vm::frontdesk {
-
-namespace {
-
-QString background(int r, int g, int b)
-{
-    return QStringLiteral("background-color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b);
-}
-
-} // namespace
 
 void Avvio::connectPeriodRow()
 {
@@ -91,31 +84,6 @@ void Avvio::periodoCambiato(bool dal)
     impostaPeriodo(p.dal, p.al);
 }
 
-void Avvio::Aggiorna_Click()
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    SelezionaDal->hide();
-    SelezionaAl->hide();
-
-    const bool classico = grafica() == DoorStyle::Style::PorteClassiche;
-    const QString frames = classico ? background(192, 186, 180) : background(188, 193, 199);
-    for (QWidget *w : {static_cast<QWidget *>(FInfo), static_cast<QWidget *>(Frame1), static_cast<QWidget *>(FrameMenu)})
-        w->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(w->objectName(), frames));
-    Shape2->setStyleSheet(classico ? background(86, 85, 84) : background(107, 119, 137));
-    quadrato->setStyleSheet(classico ? background(57, 56, 55) : background(97, 104, 120));
-    Command6->setStyleSheet(classico ? background(202, 186, 166) : background(189, 192, 208));
-    barramenu->setVisible(!classico);
-
-    ++m_aggiornamenti;
-    emit aggiornaTabellone(); // the board draws itself for the floor, period and company shown
-    m_ctx.stato.richieste.GrigliaDaRicreare = false;
-    ChiudiMenu();
-    mRefresh->setText(QStringLiteral("        (Refresh: ")
-                      + core::ItalianFormat::formatNumber(double(elapsed.elapsed()) / 1000, 2, false)
-                      + QStringLiteral(" s)"));
-}
-
 bool Avvio::TrovaPiano(const QString &tipo)
 {
     const int piano = MainWindowPeriod::numeroPiano(NroPiano->text());
@@ -151,6 +119,7 @@ void Avvio::pianoSuccessivo(bool su)
 
 void Avvio::NascondiSelezionaData()
 {
+    calendario->NascondiSelezionaData();
     SelezionaDal->clear();
     SelezionaAl->clear();
     SelezionaDal->hide();
@@ -170,15 +139,16 @@ bool Avvio::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::MouseButtonPress)
             Form_Click();
         else if (type == QEvent::MouseMove)
-            clearHover(true);
+            clearHover();
     } else if (watched == Frame1) {
+        // Moving onto the toolbar leaves the information panel where it is.
         if (type == QEvent::MouseButtonPress)
             Frame1_Click();
-        else if (type == QEvent::MouseMove)
-            clearHover(false);
     } else if (watched == Menu && type == QEvent::MouseButtonRelease) {
         // The toggle changes on release; the panel follows right after.
         QTimer::singleShot(0, this, &Avvio::Menu_MouseUp);
+    } else if (watched == PrenotazioneMultipla && type == QEvent::MouseButtonRelease) {
+        QTimer::singleShot(0, this, &Avvio::PrenotazioneMultipla_MouseUp); // only the mouse does this
     } else if (watched == NroPiano && type == QEvent::KeyPress) {
         // F8 shows the purge of old data, to the administrator alone; the key goes on.
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F8 && isAdministrator())

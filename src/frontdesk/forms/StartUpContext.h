@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontdesk/BookingHandOverTarget.h"
 #include "frontdesk/MainWindowServices.h"
 #include "frontdesk/forms/MainCommandForms.h"
 
@@ -51,6 +52,8 @@ struct StartUpContext {
 
     MainWindowServices services;
     MainCommandForms commands;
+    // The booking form as the room board hands rooms to it; none: the board books nothing.
+    BookingHandOverTarget *bookingTarget = nullptr;
 
     // The multi-company switch (set from the settings row) and the company handed to the next
     // form; the document rules keep them once they come, until then the window keeps them here.

@@ -1,0 +1,312 @@
+#include "frontdesk/forms/StartUpFormTestSupport.h"
+
+#include "frontdesk/MainTimers.h"
+#include "frontdesk/forms/CalendarStrip.h"
+#include "frontdesk/forms/RoomBoard.h"
+
+#include "core/IniFile.h"
+#include "core/TextFile.h"
+#include "shared/Variabili.h"
+#include "ui/DatePicker.h"
+#include "ui/UpDown.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vm::frontdesk;
+using vm::ui::Answer;
+
+namespace {
+
+class AvvioTest : public test::StartUpProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartUpProgram::SetUp();
+        archive = useArchive();
+        test::setSetting(archive, QStringLiteral("Righe"), 4);
+        test::setSetting(archive, QStringLiteral("Colonne"), 6);
+        test::addRoom(archive, QStringLiteral("001"), 0, 0, 0);
+        test::addRoom(archive, QStringLiteral("101"), 1, 0, 0);
+        test::addRoom(archive, QStringLiteral("102"), 1, 1, 0);
+        test::addRoom(archive, QStringLiteral("301"), 3, 2, 1);
+    }
+
+    // Each form the commands may open, recorded by name with the company handed over.
+    void registerForms(const QStringList &names)
+    {
+        for (const QString &name : names)
+            ctx.commands.add(name, [this, name](const MainCommandForms::Request &) {
+                opened << name + u'|' + ctx.AziendaSelezionata;
+            });
+    }
+
+    double option(const QString &name)
+    {
+        return vm::shared::Variabili(stato, errori).LeggiVariabileNumerica(name);
+    }
+
+    QString archive;
+    QStringList opened;
+};
+
+TEST_F(AvvioTest, TheAdministratorsMainWindow)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    EXPECT_EQ(startForm(), nullptr);
+    EXPECT_TRUE(avvio.isVisible());
+    EXPECT_EQ(avvio.windowTitle(), QStringLiteral("Velmora Ver.3.9.4 - (Utente: Amministratore)"));
+    EXPECT_TRUE(avvio.mConfigurazioni->menuAction()->isVisible());
+    EXPECT_TRUE(avvio.AggiornamentoOnLine->isEnabled());
+    EXPECT_TRUE(avvio.AbilitaGestioneSpiaggia->isVisible()); // the beach switch is reachable
+    EXPECT_FALSE(avvio.primaAttivazione());
+    EXPECT_EQ(stato.programma.CartellaCondivisa, home.shared());
+    EXPECT_EQ(vm::core::IniFile::readString(home.path(QStringLiteral("Condivisa/Quirendal.ini")), u"Config", u"PercorsoDB"),
+              home.path(QStringLiteral("Archivi/")));
+
+    // The board shows the remembered floor (none: 0) for today and tomorrow.
+    EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("0"));
+    EXPECT_EQ(avvio.tabellone->cellCount(), 1);
+    EXPECT_EQ(avvio.Al->value().dayNumber() - avvio.Dal->value().dayNumber(), 1);
+    EXPECT_EQ(avvio.LabelCamereLibere->text(), QStringLiteral("Camere Disponibili: 4"));
+
+    // F8 in the floor box shows the purge to the administrator; no purge is there to run yet.
+    EXPECT_FALSE(avvio.mOttimizzazioneDatabase->isVisible());
+    QTest::keyClick(avvio.NroPiano, Qt::Key_F8);
+    EXPECT_TRUE(avvio.mOttimizzazioneDatabase->isVisible());
+    EXPECT_FALSE(avvio.mOttimizzazioneDatabase->isEnabled());
+
+    avvio.setWindowState(Qt::WindowNoState);
+    avvio.resize(1280, 760);
+    settle();
+    avvio.UpDown1->stepUp();
+    EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("1"));
+    EXPECT_EQ(avvio.tabellone->cellCount(), 2);
+    avvio.grab().save(QStringLiteral("/work/screens/avvio-amministratore.png"));
+
+    // "CAL." shows the calendar strip and is remembered; "Menù" opens the command panel.
+    avvio.MostraCalendario->click();
+    EXPECT_EQ(option(QStringLiteral("F_Avvio_MostraCalendario")), 1);
+    EXPECT_FALSE(avvio.calendario->isHidden());
+    avvio.Menu->setChecked(true);
+    avvio.Menu_MouseUp();
+    avvio.grab().save(QStringLiteral("/work/screens/avvio-menu-calendario.png"));
+    avvio.MostraCalendario->click();
+    EXPECT_TRUE(avvio.calendario->isHidden());
+    EXPECT_TRUE(avvio.FrameMenu->isHidden()); // the refresh closes the panel
+}
+
+TEST_F(AvvioTest, AUserWithoutRightsLosesTheCommandsAsTheTableSays)
+{
+    test::addUser(archive, QStringLiteral("Rossi"), QString());
+    registerForms({QStringLiteral("F_SchedaAnagrafica"), QStringLiteral("F_StampaSituazione"), QStringLiteral("F_Configurazioni"),
+                   QStringLiteral("F_RaggruppaPrenotazioni"), QStringLiteral("F_GestioneCamereNEW")});
+    Avvio &avvio = loginAs(QStringLiteral("Rossi"));
+    EXPECT_EQ(avvio.windowTitle(), QStringLiteral("Velmora Ver.3.9.4 - (Utente: Rossi)"));
+
+    struct Expect {
+        const char *name;
+        bool visible;
+        bool enabled;
+    };
+    const Expect menus[] = {
+        {"mConfigurazioni", false, true}, {"mListini", false, true},     {"mCreditiDebiti", false, true},
+        {"mBackup", false, false},        {"mOttimizzazioneArchivio", false, false},
+        {"mStampaIstat", false, true},    {"mStampaSituazione", false, true},
+        {"m_CreditiPerCliente", true, false}, {"mRaggruppaPrenotazioni", false, true},
+        {"mStampaPianoCamere", true, true},
+    };
+    for (const Expect &e : menus) {
+        QAction *action = avvio.findChild<QAction *>(QString::fromLatin1(e.name));
+        ASSERT_NE(action, nullptr) << e.name;
+        EXPECT_EQ(action->isVisible(), e.visible) << e.name;
+        if (e.visible) {
+            EXPECT_EQ(action->isEnabled(), e.enabled) << e.name;
+        }
+    }
+    for (QWidget *disabled : {static_cast<QWidget *>(avvio.Anagrafiche), static_cast<QWidget *>(avvio.Command2),
+                              static_cast<QWidget *>(avvio.Command3), static_cast<QWidget *>(avvio.Command5),
+                              static_cast<QWidget *>(avvio.Statistiche), static_cast<QWidget *>(avvio.InvioTelematico),
+                              static_cast<QWidget *>(avvio.AggiornamentoOnLine), static_cast<QWidget *>(avvio.Command9),
+                              static_cast<QWidget *>(avvio.Command4), static_cast<QWidget *>(avvio.Command15)})
+        EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
+    EXPECT_TRUE(avvio.Command8->isHidden());
+
+    // Every command checks its permission again when it runs.
+    avvio.apriComando(QStringLiteral("Anagrafiche"));
+    avvio.apriComando(QStringLiteral("mStampaSituazione"));
+    avvio.apriComando(QStringLiteral("mConfigurazioniGenerali"));
+    avvio.apriComando(QStringLiteral("mRaggruppaPrenotazioni"));
+    avvio.apriComando(QStringLiteral("mStampaPianoCamere"));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("F_GestioneCamereNEW|")});
+    // ... and the purge is the administrator's alone.
+    QTest::keyClick(avvio.NroPiano, Qt::Key_F8);
+    EXPECT_FALSE(avvio.mOttimizzazioneDatabase->isVisible());
+}
+
+TEST_F(AvvioTest, CommandsOpenTheirFormsWhenRegisteredAndStayDisabledOtherwise)
+{
+    registerForms({QStringLiteral("F_ArriviPartenze"), QStringLiteral("F_Sveglie")});
+    test::setSetting(archive, QStringLiteral("MultiAzienda"), true);
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    EXPECT_TRUE(avvio.Command2->isEnabled());
+    EXPECT_TRUE(avvio.Command4->isEnabled());
+    EXPECT_FALSE(avvio.Anagrafiche->isEnabled()); // F_SchedaAnagrafica belongs to a later area
+    EXPECT_FALSE(avvio.mListinoCamere->isEnabled());
+    EXPECT_FALSE(avvio.mImportazioneTabelle->isEnabled());
+    EXPECT_FALSE(avvio.FMultiAzienda->isHidden());
+
+    avvio.CodiceAzienda->setEditText(QStringLiteral("B"));
+    avvio.Command2->click();
+    avvio.Menu->setChecked(true);
+    avvio.Menu_MouseUp();
+    EXPECT_FALSE(avvio.FrameMenu->isHidden());
+    avvio.Command4->click();
+    EXPECT_TRUE(avvio.FrameMenu->isHidden()); // the panel closes after its command
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("F_ArriviPartenze|B"), QStringLiteral("F_Sveglie|B")}));
+    EXPECT_EQ(stato.consegne.CampoFocusSveglie, QStringLiteral("NumeroCamera"));
+}
+
+TEST_F(AvvioTest, TheDoorStyleIsRememberedForTheNextLoad)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    EXPECT_TRUE(avvio.M_Moderno->isChecked());
+    avvio.M_Simbolo->trigger();
+    EXPECT_EQ(option(QStringLiteral("Avvio_Grafica")), 2);
+    EXPECT_TRUE(avvio.M_Simbolo->isChecked());
+    EXPECT_FALSE(avvio.M_Moderno->isChecked());
+    EXPECT_EQ(avvio.tabellone->doorStyle(), RoomBoardStyle::Simboli);
+
+    avvio.mCambiaUtente->trigger();
+    settle();
+    EXPECT_EQ(mainWindow(), nullptr);
+    ASSERT_NE(startForm(), nullptr);
+    Avvio &again = loginAs(QStringLiteral("Amministratore"));
+    EXPECT_TRUE(again.M_Simbolo->isChecked());
+    EXPECT_FALSE(again.M_Moderno->isChecked());
+    EXPECT_EQ(again.tabellone->doorStyle(), RoomBoardStyle::Simboli);
+}
+
+TEST_F(AvvioTest, TheFloorArrowsStepOverMissingFloorsAndRememberTheFloor)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.NroPiano->setText(QStringLiteral("1"));
+    avvio.UpDown1->stepUp();
+    EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("3"));
+    EXPECT_EQ(option(QStringLiteral("F_Avvio_NroPiano")), 3);
+    avvio.UpDown1->stepUp();
+    EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("3")); // no wrap-around
+    avvio.NroPiano->setText(QStringLiteral("0"));
+    avvio.UpDown1->stepDown();
+    EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("0"));
+    EXPECT_EQ(option(QStringLiteral("F_Avvio_NroPiano")), 3);
+}
+
+TEST_F(AvvioTest, ABurstOfOneDayPressesRefreshesTheBoardOnce)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    const vm::DateTime dal = avvio.Dal->value();
+    const int before = avvio.aggiornamenti();
+    avvio.PiuArrivo->click();
+    avvio.PiuArrivo->click();
+    avvio.PiuPartenza->click();
+    EXPECT_EQ(avvio.aggiornamenti(), before);
+    EXPECT_EQ(avvio.Dal->value(), dal.addDays(2));
+    EXPECT_EQ(avvio.Al->value(), dal.addDays(4));
+    QTest::qWait(500);
+    EXPECT_EQ(avvio.aggiornamenti(), before + 1);
+    EXPECT_EQ(avvio.TimerAggiorna->interval(), MainTimers::TimerAggiornaNext);
+}
+
+TEST_F(AvvioTest, TheWaysOut)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    dialogs.expectMessage(QStringLiteral("Terminare la sesione di lavoro?")).answer(Answer::No);
+    avvio.mFine->trigger();
+    EXPECT_FALSE(dialogs.exitRequested());
+    dialogs.expectMessage(QStringLiteral("Terminare la sesione di lavoro?")).answer(Answer::Yes);
+    avvio.mFine->trigger();
+    avvio.Fine->click(); // never asks
+    EXPECT_EQ(dialogs.exitRequests(), (QList<int>{0, 0}));
+}
+
+TEST_F(AvvioTest, TheSwitchboardLineOpensOnItsDeviceWhileTheSettingIsOn)
+{
+    test::setSetting(archive, QStringLiteral("AbilitaGestioneCentralinoTelefonico"), 1);
+    test::setSetting(archive, QStringLiteral("SecondiAggiornamentoCentralino"), 30);
+    ctx.serialDevice = QStringLiteral("/dev/ttyTEST");
+    QStringList devices;
+    ctx.openSerialLine = [&devices](const QString &device) {
+        devices << device;
+        auto line = std::make_unique<QBuffer>();
+        line->open(QIODevice::ReadOnly);
+        return line;
+    };
+    int imports = 0;
+    ctx.services.ImportaDaComEsegui = [&imports](QIODevice &) { ++imports; };
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    EXPECT_EQ(devices, QStringList{QStringLiteral("/dev/ttyTEST")});
+    EXPECT_TRUE(avvio.lineaCentralinoAperta());
+    EXPECT_TRUE(avvio.TimerCentralino->isActive());
+    EXPECT_EQ(avvio.TimerCentralino->interval(), 30000);
+    QTest::qWait(30); // one poll
+    avvio.TimerCentralino->setInterval(10);
+    QTest::qWait(60);
+    EXPECT_GE(imports, 1);
+
+    avvio.ControllaImpostazioniCentralino(); // a later activation: the line stays open
+    EXPECT_EQ(devices.size(), 1);
+    stato.configurazione.AbilitaGestioneCentralinoTelefonico = false;
+    avvio.ControllaImpostazioniCentralino();
+    EXPECT_FALSE(avvio.lineaCentralinoAperta());
+    EXPECT_FALSE(avvio.TimerCentralino->isActive());
+}
+
+TEST_F(AvvioTest, TheAutomaticPayTvExchangeFollowsTimerSkyTxt)
+{
+    int exchanges = 0;
+    ctx.services.EseguiOperazioneSky = [&exchanges](const QString &, const QString &) { ++exchanges; };
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    stato.configurazione.IntervalloAggiornamentoAutomaticoSky = 60;
+    const QString file = MainTimers::timerSkyPath(home.program());
+
+    avvio.TimerSky_Timer(); // first tick: the file is made, nothing exchanged
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(exchanges, 0);
+    avvio.TimerSky_Timer();
+    EXPECT_EQ(exchanges, 0);
+
+    vm::core::TextFile::write(file, QStringLiteral("nessuna ora\r\n"));
+    avvio.TimerSky_Timer(); // unreadable: due
+    EXPECT_EQ(exchanges, 1);
+    EXPECT_EQ(avvio.PulsanteAggiornaSky->text(), QStringLiteral("AGGIORNA SKY"));
+    EXPECT_TRUE(MainTimers::readTimerSky(home.program()).value().has_value());
+}
+
+TEST_F(AvvioTest, AMissingSettingsTableIsRebuiltOnceAndTheWindowLoadsAgain)
+{
+    F_AvvioSelezioneUtente &form = start();
+    vm::db::Database::open(archive).execute(QStringLiteral("DROP TABLE Configurazioni"));
+    form.Accedi->click();
+    settle();
+    Avvio *avvio = mainWindow();
+    ASSERT_NE(avvio, nullptr);
+    EXPECT_TRUE(vm::db::Database::open(archive).tableExists(QStringLiteral("Configurazioni")));
+    EXPECT_EQ(avvio->windowTitle(), QStringLiteral("Velmora Ver.3.9.4 - (Utente: Amministratore)"));
+    EXPECT_TRUE(ctx.avvioRicostruito);
+}
+
+} // namespace
