@@ -4,6 +4,8 @@
 
 #include "db/TextRules.h"
 
+#include <QStringList>
+
 #include <map>
 
 namespace vm::frontdesk {
@@ -11,12 +13,6 @@ namespace vm::frontdesk {
 namespace {
 
 const QString kRoomLine = QStringLiteral("PrenotazioneCamera");
-
-// Room numbers and type codes match as the archive matches texts (case and trailing blanks
-// ignored), so that what the board groups here is what a query on the number would find.
-struct ArchiveTextLess {
-    bool operator()(const QString &a, const QString &b) const { return db::TextRules::compare(a, b) < 0; }
-};
 
 struct RoomLines {
     int righe = 0;
@@ -32,7 +28,6 @@ struct PlanRoom {
     QString nroCamera;
     std::int64_t x = 0;
     std::int64_t y = 0;
-    double nroPiano = 0;
     QString codiceTipologia;
     QString codiceAzienda;
     bool hasAzienda = false;
@@ -50,37 +45,42 @@ QString OccupancyRoom::kindText(OccupancyState state)
     return {};
 }
 
+bool OccupancyLoader::TextLess::operator()(const QString &a, const QString &b) const
+{
+    return db::TextRules::compare(a, b) < 0;
+}
+
 double OccupancyLoader::floorNumber(const QString &nroPianoText)
 {
     return db::TextRules::val(nroPianoText);
 }
 
-OccupancySnapshot OccupancyLoader::load(const OccupancyRequest &request) const
+OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool withCounters) const
 {
     OccupancySnapshot snapshot;
     snapshot.period = request.period;
+    const double floor = floorNumber(request.nroPiano);
+    const auto [after, by] = OccupancyRule::sqlBranches(request.period);
 
-    // The whole room plan: the floor's rooms are drawn, every room is counted.
+    // The floor's rooms, in the order of the room plan: their cells are given out in it.
     std::vector<PlanRoom> plan;
     {
         db::Recordset rs = m_db.openRecordset(QStringLiteral(
-            "SELECT NroCamera, X, Y, NroPiano, CodiceTipologia, CodiceAzienda FROM TabellaStrutturaCamere"
-            " WHERE Indice > 0 ORDER BY Indice"));
-        plan.reserve(size_t(rs.recordCount()));
+            "SELECT NroCamera, X, Y, CodiceTipologia, CodiceAzienda FROM TabellaStrutturaCamere"
+            " WHERE NroPiano = ? ORDER BY Indice"), {floor});
         for (; !rs.eof(); rs.moveNext()) {
             PlanRoom room;
             room.nroCamera = rs.value(0).toString();
             room.x = rs.value(1).toLong();
             room.y = rs.value(2).toLong();
-            room.nroPiano = rs.value(3).toDouble();
-            room.codiceTipologia = rs.value(4).toString();
-            room.hasAzienda = !rs.value(5).isNull();
-            room.codiceAzienda = rs.value(5).toString();
+            room.codiceTipologia = rs.value(3).toString();
+            room.hasAzienda = !rs.value(4).isNull();
+            room.codiceAzienda = rs.value(4).toString();
             plan.push_back(std::move(room));
         }
     }
 
-    std::map<QString, RoomType, ArchiveTextLess> types;
+    std::map<QString, RoomType, OccupancyLoader::TextLess> types;
     {
         db::Recordset rs = m_db.openRecordset(QStringLiteral(
             "SELECT CodiceTipologia, Colore, NroPersone FROM TabellaTipologieCamere ORDER BY Indice"));
@@ -94,16 +94,17 @@ OccupancySnapshot OccupancyLoader::load(const OccupancyRequest &request) const
         }
     }
 
-    std::map<QString, RoomLines, ArchiveTextLess> lines;
+    // The open lines of the floor's rooms that meet the period.
+    std::map<QString, RoomLines, OccupancyLoader::TextLess> lines;
     {
-        const OccupancyRule::SqlCondition rule = OccupancyRule::sqlCondition(request.period);
-        db::Params params{kRoomLine};
-        params.insert(params.end(), rule.params.begin(), rule.params.end());
-        db::Recordset rs = m_db.openRecordset(
-            QStringLiteral("SELECT NroCamera, IndicePrenotazioneAssociata FROM TabellaMovimenti"
-                           " WHERE Tipo = ? AND PrenotazioneChiusa = 0 AND ")
-                + rule.text,
-            params);
+        const QString select = QStringLiteral(
+            "SELECT NroCamera, IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0"
+            " AND NroCamera IN (SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroPiano = ?) AND ");
+        db::Params params{kRoomLine, floor};
+        params.insert(params.end(), after.params.begin(), after.params.end());
+        params.insert(params.end(), {kRoomLine, floor});
+        params.insert(params.end(), by.params.begin(), by.params.end());
+        db::Recordset rs = m_db.openRecordset(select + after.text + QStringLiteral(" UNION ALL ") + select + by.text, params);
         for (; !rs.eof(); rs.moveNext()) {
             RoomLines &room = lines[rs.value(0).toString()];
             if (++room.righe == 1)
@@ -111,35 +112,18 @@ OccupancySnapshot OccupancyLoader::load(const OccupancyRequest &request) const
         }
     }
 
-    // Guests present: all of them count in the total; in a room's figure only those of open bookings.
-    std::map<QString, int, ArchiveTextLess> guests;
-    {
-        // The guests' stay renamed Dal..Al, so that the one room rule reads it.
-        const OccupancyRule::SqlCondition present = OccupancyRule::presentCondition(request.period);
-        db::Recordset rs = m_db.openRecordset(
-            QStringLiteral("SELECT NroCameraCliente, Chiusa FROM"
-                           " (SELECT g.NroCameraCliente, p.PrenotazioneChiusa AS Chiusa, g.DataArrivo AS Dal,"
-                           " g.DataPartenza AS Al FROM TabellaAnagraficheAssociatePrenotazioni g"
-                           " LEFT JOIN TabellaPrenotazioni p ON p.Indice = g.IndicePrenotazioneAssociata"
-                           " WHERE g.Indice > 0 AND g.Arrivato = 1) AS Ospiti WHERE ")
-                + present.text,
-            present.params);
-        for (; !rs.eof(); rs.moveNext()) {
-            ++snapshot.counters.personePresenti;
-            const db::Value &chiusa = rs.value(1);
-            if (!chiusa.isNull() && chiusa.toLong() == 0)
-                ++guests[rs.value(0).toString()];
-        }
+    // The guests present in each room, of its open bookings: shown on a board of one night only.
+    RoomCounts guests;
+    const bool oneNight = request.period.isOneNight();
+    const int present = oneNight ? personePresenti(request.period, &guests) : 0;
+    if (withCounters) {
+        snapshot.counters.camereDisponibili = camereDisponibili(request.period);
+        snapshot.counters.personePresenti = oneNight ? present : personePresenti(request.period, nullptr);
     }
 
-    const double floor = floorNumber(request.nroPiano);
     const bool byCompany = request.multiAzienda && !request.codiceAzienda.isEmpty();
     for (const PlanRoom &p : plan) {
-        const auto found = lines.find(p.nroCamera);
-        if (found == lines.end())
-            ++snapshot.counters.camereDisponibili;
-
-        if (p.nroPiano != floor || p.x < 0 || p.y < 0 || p.y >= request.righe || p.x >= request.colonne)
+        if (p.x < 0 || p.y < 0 || p.y >= request.righe || p.x >= request.colonne)
             continue;
         // The company filter compares exactly, letter case included; a room of no company never passes.
         if (byCompany && (!p.hasAzienda || p.codiceAzienda != request.codiceAzienda))
@@ -155,7 +139,7 @@ OccupancySnapshot OccupancyLoader::load(const OccupancyRequest &request) const
             room.colore = type->second.colore;
             room.nroPersone = type->second.nroPersone;
         }
-        if (found != lines.end()) {
+        if (const auto found = lines.find(p.nroCamera); found != lines.end()) {
             room.righe = found->second.righe;
             room.state = room.righe == 1 ? OccupancyState::Occupata : OccupancyState::PiuPrenotazioni;
             if (room.righe == 1)
@@ -166,6 +150,58 @@ OccupancySnapshot OccupancyLoader::load(const OccupancyRequest &request) const
         snapshot.rooms.push_back(std::move(room));
     }
     return snapshot;
+}
+
+BoardCounters OccupancyLoader::counters(const OccupancyPeriod &period) const
+{
+    return {camereDisponibili(period), personePresenti(period, nullptr)};
+}
+
+// The stays read as Dal..Al, so that the one room rule reads them; all present guests count in
+// the total, in a room's figure only those of open bookings.
+int OccupancyLoader::personePresenti(const OccupancyPeriod &period, RoomCounts *perRoom) const
+{
+    const QString stays = QStringLiteral(
+        "SELECT NroCameraCliente, IndicePrenotazioneAssociata FROM (SELECT NroCameraCliente, IndicePrenotazioneAssociata,"
+        " Arrivato, DataArrivo AS Dal, DataPartenza AS Al FROM TabellaAnagraficheAssociatePrenotazioni) AS Soggiorni"
+        " WHERE Arrivato = 1 AND ");
+    QStringList branches;
+    db::Params params;
+    for (const OccupancyRule::SqlCondition &branch : OccupancyRule::presentBranches(period)) {
+        branches << stays + branch.text;
+        params.insert(params.end(), branch.params.begin(), branch.params.end());
+    }
+    const QString present = branches.join(QStringLiteral(" UNION ALL "));
+    if (!perRoom)
+        return int(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + present + QLatin1Char(')'), params).toLong());
+
+    db::Recordset rs = m_db.openRecordset(
+        QStringLiteral("SELECT g.NroCameraCliente, p.PrenotazioneChiusa FROM (") + present
+            + QStringLiteral(") AS g LEFT JOIN TabellaPrenotazioni p ON p.Indice = g.IndicePrenotazioneAssociata"),
+        params);
+    int total = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        ++total;
+        const db::Value &chiusa = rs.value(1);
+        if (!chiusa.isNull() && chiusa.toLong() == 0)
+            ++(*perRoom)[rs.value(0).toString()];
+    }
+    return total;
+}
+
+int OccupancyLoader::camereDisponibili(const OccupancyPeriod &period) const
+{
+    const auto [after, by] = OccupancyRule::sqlBranches(period);
+    const QString taken = QStringLiteral(
+        "SELECT 1 FROM TabellaMovimenti WHERE NroCamera = s.NroCamera AND Tipo = ? AND PrenotazioneChiusa = 0 AND ");
+    db::Params params{kRoomLine};
+    params.insert(params.end(), after.params.begin(), after.params.end());
+    params.push_back(kRoomLine);
+    params.insert(params.end(), by.params.begin(), by.params.end());
+    return int(m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaStrutturaCamere s WHERE NOT EXISTS (") + taken
+                               + after.text + QStringLiteral(") AND NOT EXISTS (") + taken + by.text + QLatin1Char(')'),
+                           params)
+                   .toLong());
 }
 
 std::vector<std::int64_t> OccupancyLoader::roomBookings(const QString &nroCamera, const OccupancyPeriod &period) const

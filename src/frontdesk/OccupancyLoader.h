@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontdesk/BoardCounters.h"
 #include "frontdesk/OccupancyRequest.h"
 #include "frontdesk/OccupancySnapshot.h"
 
@@ -8,19 +9,30 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace vm::frontdesk {
 
-// Reads the board's state for a period with a few set-based queries, whatever the size of the
-// archive: the room plan, the room types, the open room lines that meet the period and the
-// arrived guests present in it. Nothing is read per room. Failures throw db::DbError.
+// Reads the board's state for a period in a few set-based queries, whatever the size of the
+// archive: the floor's rooms, the room types, the open lines of the floor's rooms that meet the
+// period, the arrived guests present in it, and the rooms of the whole plan that are free.
+// Nothing is read room by room. On an archive of years, indexes on the room with each day of the
+// room lines and on the arrival flag with each day of the stays keep each query to the lines and
+// guests near the period (OccupancyRule::sqlBranches). Failures throw db::DbError.
 class OccupancyLoader
 {
 public:
     explicit OccupancyLoader(const db::Database &archive) : m_db(archive) {}
 
-    OccupancySnapshot load(const OccupancyRequest &request) const;
+    // The floor and the counters.
+    OccupancySnapshot load(const OccupancyRequest &request) const { return read(request, true); }
+    // The floor alone (the counters left at 0). The guests present in each room are read only for
+    // a board of one night, the only one that shows them.
+    OccupancySnapshot loadFloor(const OccupancyRequest &request) const { return read(request, false); }
+    // The rooms of the room plan (every floor and company) that no open line takes in the period,
+    // and the arrived guests present in it, of any booking.
+    BoardCounters counters(const OccupancyPeriod &period) const;
 
     // The bookings of the open room lines of one room that meet the period, one entry per line,
     // in the order the lines were written.
@@ -32,6 +44,18 @@ public:
     static double floorNumber(const QString &nroPianoText);
 
 private:
+    // Room numbers match as the archive matches texts (case and trailing blanks aside), so that
+    // what is grouped here is what a query on the number would find.
+    struct TextLess {
+        bool operator()(const QString &a, const QString &b) const;
+    };
+    using RoomCounts = std::map<QString, int, TextLess>;
+
+    OccupancySnapshot read(const OccupancyRequest &request, bool withCounters) const;
+    int camereDisponibili(const OccupancyPeriod &period) const;
+    // The guests present; with `perRoom`, also counted by room for those of open bookings.
+    int personePresenti(const OccupancyPeriod &period, RoomCounts *perRoom) const;
+
     const db::Database &m_db;
 };
 

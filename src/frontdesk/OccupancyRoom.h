@@ -29,7 +29,7 @@ struct OccupancyRoom {
     OccupancyState state = OccupancyState::Libera;
     int righe = 0;                 // open room lines that meet the period
     std::int64_t prenotazione = 0; // their booking when there is exactly one
-    int personePresenti = 0;       // arrived guests of the room's open bookings present in the period
+    int personePresenti = 0;       // arrived guests of its open bookings present (read for a one-night board)
 
     // "Camera Libera", "Camera Occupata", "CameraPiuPrenotazioni": the state as the board names it.
     static QString kindText(OccupancyState state);

@@ -4,15 +4,26 @@
 
 namespace vm::frontdesk {
 
+namespace {
+
+OccupancyRule::SqlCondition led(const QString &lead, db::Params leadParams, const OccupancyRule::SqlCondition &rule)
+{
+    OccupancyRule::SqlCondition c{lead + QStringLiteral(" AND ") + rule.text, std::move(leadParams)};
+    c.params.insert(c.params.end(), rule.params.begin(), rule.params.end());
+    return c;
+}
+
+} // namespace
+
 bool OccupancyRule::overlaps(const vm::DateTime &dal, const vm::DateTime &al, const OccupancyPeriod &period)
 {
     return shared::AvailabilityRules::roomNightsOverlap(dal, al, period.dal, period.al);
 }
 
 // A stored value is at least its day, so a line whose day of departure is past m has Al >= m + 1,
-// and one whose day of arrival is D1 or later has Dal >= D1. The first two branches of the rule
-// need the departure past D1 or D2, the third an arrival on or after D1: the term holds for every
-// line the rule takes.
+// and one whose day of arrival is D1 or later has Dal >= D1; and for whole days the converse
+// holds too. The first two branches of the rule need the departure past D1 or D2, so past m; the
+// third takes a line that ends by m only when it begins on or after D1.
 OccupancyRule::SqlCondition OccupancyRule::sqlCondition(const OccupancyPeriod &period)
 {
     const vm::DateTime d1 = period.dal.dateOnly();
@@ -22,6 +33,15 @@ OccupancyRule::SqlCondition OccupancyRule::sqlCondition(const OccupancyPeriod &p
     rule.params.emplace_back(m.addDays(1));
     rule.params.emplace_back(d1);
     return rule;
+}
+
+std::array<OccupancyRule::SqlCondition, 2> OccupancyRule::sqlBranches(const OccupancyPeriod &period)
+{
+    const vm::DateTime d1 = period.dal.dateOnly();
+    const vm::DateTime m = std::min(d1, period.al.dateOnly());
+    const SqlCondition rule = shared::AvailabilityRules::roomNightsCondition(period.dal, period.al);
+    return {led(QStringLiteral("Al >= ?"), {m.addDays(1)}, rule),
+            led(QStringLiteral("Dal >= ? AND Al < ?"), {d1, m.addDays(1)}, rule)};
 }
 
 bool OccupancyRule::isPresent(const std::optional<vm::DateTime> &arrivo, const std::optional<vm::DateTime> &partenza,
@@ -36,13 +56,14 @@ bool OccupancyRule::isPresent(const std::optional<vm::DateTime> &arrivo, const s
     return false;
 }
 
-OccupancyRule::SqlCondition OccupancyRule::presentCondition(const OccupancyPeriod &period)
+std::array<OccupancyRule::SqlCondition, 4> OccupancyRule::presentBranches(const OccupancyPeriod &period)
 {
-    SqlCondition rule = sqlCondition(period);
-    rule.text = QStringLiteral("(%1 OR (Al IS NULL AND Dal < ?) OR (Dal IS NULL AND Al >= ?))").arg(rule.text);
-    rule.params.emplace_back(period.al.dateOnly());
-    rule.params.emplace_back(period.dal.dateOnly().addDays(1));
-    return rule;
+    const auto [after, by] = sqlBranches(period);
+    // The known day is compared through datevalue so that a stay with a day missing is found by
+    // the missing day, not by a range over years of stays.
+    return {after, by,
+            SqlCondition{QStringLiteral("Al IS NULL AND datevalue(Dal) < ?"), {period.al.dateOnly()}},
+            SqlCondition{QStringLiteral("Dal IS NULL AND datevalue(Al) > ?"), {period.dal.dateOnly()}}};
 }
 
 } // namespace vm::frontdesk

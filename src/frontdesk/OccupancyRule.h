@@ -4,6 +4,7 @@
 
 #include "shared/AvailabilityRules.h"
 
+#include <array>
 #include <optional>
 
 namespace vm::frontdesk {
@@ -12,6 +13,10 @@ namespace vm::frontdesk {
 // stored room period Dal..Al takes a room in D1..D2 by the program's one rule for rooms
 // (shared::AvailabilityRules): (Dal < D1 and Al > D1) or (Dal < D2 and Al > D2) or
 // (Dal >= D1 and Al <= D2), on day values; a departure day is free for the next arrival.
+//
+// The rule reduces the stored days in the selection, which no index can help with. On an archive
+// of years of lines the board therefore joins to it terms that the rule implies and that a plain
+// index on the days can serve, so that only the lines near the period are read.
 class OccupancyRule
 {
 public:
@@ -19,12 +24,14 @@ public:
 
     static bool overlaps(const vm::DateTime &dal, const vm::DateTime &al, const OccupancyPeriod &period);
 
-    // The rule as a condition on the columns Dal and Al of a selection, with one more term that
-    // the rule implies and that a plain index can serve: the line ends after the earlier of D1
-    // and D2, or begins on or after D1. The rule reduces the stored days in the selection, which
-    // no index can help with; the extra term lets an index on Al (and on Dal) pick the few lines
-    // near the period out of years of them.
+    // The rule on the columns Dal and Al, with the term it implies: the line ends after the
+    // earlier of D1 and D2, or begins on or after D1. For the lines of one room.
     static SqlCondition sqlCondition(const OccupancyPeriod &period);
+    // The rule split by where a line ends, each part led by a range on one column: the lines that
+    // end after the earlier of D1 and D2 (an index on the room and Al serves it), and those that
+    // end no later yet begin on or after D1 (a line of no nights on D1, or one stored back to front;
+    // an index on the room and Dal serves it). Together they are the rule's lines, none twice.
+    static std::array<SqlCondition, 2> sqlBranches(const OccupancyPeriod &period);
 
     // An arrived guest is present in the period when the stay DataArrivo..DataPartenza meets it
     // by the room rule. A stay with one day missing is taken as open at that end: arrived with no
@@ -33,9 +40,10 @@ public:
     // of persons present use this one choice.
     static bool isPresent(const std::optional<vm::DateTime> &arrivo, const std::optional<vm::DateTime> &partenza,
                           const OccupancyPeriod &period);
-    // The same on the columns Dal and Al: select the guests' rows with their DataArrivo AS Dal
-    // and DataPartenza AS Al, and put this condition on the outer selection.
-    static SqlCondition presentCondition(const OccupancyPeriod &period);
+    // The same as four parts that exclude each other, on the columns Dal (the arrival) and Al (the
+    // departure), each led by a range on one of them: the two of sqlBranches, the stays without a
+    // departure and the stays without an arrival.
+    static std::array<SqlCondition, 4> presentBranches(const OccupancyPeriod &period);
 };
 
 } // namespace vm::frontdesk

@@ -91,6 +91,37 @@ TEST(BoardCounters, PersonsPresentInThePeriod)
     EXPECT_EQ(total, 5);
 }
 
+// The counters' query against the rule, over every stay of a short run of days (days missing,
+// back to front and of no nights included) and every period.
+TEST(BoardCounters, TheQueryAnswersAsTheRuleOnEveryShortStay)
+{
+    QTemporaryDir dir;
+    OccupancyTestArchive a(dir.filePath(QStringLiteral("A.mdb")));
+    a.camera(QStringLiteral("1"), 0, 0);
+    const auto booking = a.prenotazione();
+    const vm::DateTime base = date(QStringLiteral("01/05/2026"));
+    std::vector<std::pair<std::optional<vm::DateTime>, std::optional<vm::DateTime>>> stays;
+    for (int arrivo = -1; arrivo < 6; ++arrivo) {
+        for (int partenza = -1; partenza < 6; ++partenza) {
+            const auto dayOf = [&](int d) { return d < 0 ? std::nullopt : std::optional(base.addDays(d)); };
+            stays.emplace_back(dayOf(arrivo), dayOf(partenza));
+            a.ospite(booking, QStringLiteral("1"), QStringLiteral("Ospite"), 1,
+                     arrivo < 0 ? QString() : base.addDays(arrivo).toDateText(),
+                     partenza < 0 ? QString() : base.addDays(partenza).toDateText());
+        }
+    }
+    for (int d1 = 0; d1 < 6; ++d1) {
+        for (int d2 = 0; d2 < 6; ++d2) {
+            const OccupancyPeriod period{base.addDays(d1), base.addDays(d2)};
+            int expected = 0;
+            for (const auto &[arrivo, partenza] : stays)
+                expected += OccupancyRule::isPresent(arrivo, partenza, period);
+            const OccupancySnapshot s = OccupancyLoader(a.db).load({period, QStringLiteral("0"), 10, 10, false, {}});
+            EXPECT_EQ(s.counters.personePresenti, expected) << "period " << d1 << ".." << d2;
+        }
+    }
+}
+
 TEST(BoardCounters, ARoomOfAClosedBookingIsFreeAndAnotherFloorCounts)
 {
     QTemporaryDir dir;

@@ -157,11 +157,14 @@ TEST_F(OccupancyLoaderTest, TheQueryAnswersAsTheRuleOnEveryShortLineAndPeriod)
             const OccupancyPeriod period{base.addDays(d1), base.addDays(d2)};
             OccupancyRequest request{period, QStringLiteral("0"), 10, 10, false, {}};
             const OccupancySnapshot s = OccupancyLoader(archive->db).load(request);
+            int free = 0;
             for (const Placed &p : placed) {
                 const bool expected = OccupancyRule::overlaps(base.addDays(p.dal), base.addDays(p.al), period);
                 EXPECT_EQ(room(s, p.room)->state != OccupancyState::Libera, expected)
                     << "line " << p.dal << ".." << p.al << " period " << d1 << ".." << d2;
+                free += !expected;
             }
+            EXPECT_EQ(s.counters.camereDisponibili, free) << "period " << d1 << ".." << d2;
         }
     }
 }

@@ -179,8 +179,8 @@ void RoomBoard::refresh()
         const double cx = px(m_geometry.centreX(room.x));
         const double cy = px(m_geometry.centreY(room.y));
         const RoomCellLook look = RoomCellLook::of(room, m_request.period, m_style, m_request.multiAzienda);
-        c->draw(look, m_style, m_geometry.dimensioneCarattere, picture(room.state, sidePx));
-        c->place(QRect(qRound(cx - sidePx / 2.0), qRound(cy - sidePx / 2.0), sidePx, sidePx));
+        c->draw(look, m_style, m_geometry.dimensioneCarattere,
+                QRect(qRound(cx - sidePx / 2.0), qRound(cy - sidePx / 2.0), sidePx, sidePx), picture(room.state, sidePx));
         c->setHovered(index == m_hovered);
         c->show();
     }

@@ -52,8 +52,10 @@ RoomCell::RoomCell(int index, QWidget *parent) : QWidget(parent), m_index(index)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void RoomCell::draw(const RoomCellLook &look, RoomBoardStyle style, double fontSize, const QPixmap &picture)
+void RoomCell::draw(const RoomCellLook &look, RoomBoardStyle style, double fontSize, const QRect &place,
+                    const QPixmap &picture)
 {
+    m_place = place;
     m_look = look;
     m_picture = picture;
     m_style = style;
@@ -96,12 +98,6 @@ void RoomCell::setPressed(bool pressed)
         m_pressed = pressed;
         update();
     }
-}
-
-void RoomCell::place(const QRect &picture)
-{
-    m_place = picture;
-    relayout();
 }
 
 // The places of the labels and of the mark, from the centre of the picture and its side L; then
@@ -154,7 +150,10 @@ void RoomCell::relayout()
     region += m_postiRect.toAlignedRect();
     if (!m_look.codiceAzienda.isEmpty())
         region += m_aziendaRect.toAlignedRect();
-    setMask(region);
+    if (region != m_mask) {
+        m_mask = region;
+        setMask(region);
+    }
 }
 
 void RoomCell::paintEvent(QPaintEvent *)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QRectF>
+#include <QRegion>
 #include <QWidget>
 
 namespace vm::frontdesk {
@@ -27,12 +28,13 @@ public:
     int index() const { return m_index; }
 
     // The picture's square, in the board's coordinates; the cell sizes itself round it.
-    void place(const QRect &picture);
     QRect pictureGeometry() const { return m_place; }
 
-    // Draws the cell with its look in the style; fontSize is the board's DimensioneCarattere.
-    // `picture` is the style's picture of the state; a null one is painted by the cell.
-    void draw(const RoomCellLook &look, RoomBoardStyle style, double fontSize, const QPixmap &picture = {});
+    // Draws the cell with its look in the style, its picture on the square `place` of the board;
+    // fontSize is the board's DimensioneCarattere. `picture` is the style's picture of the state;
+    // a null one is painted by the cell.
+    void draw(const RoomCellLook &look, RoomBoardStyle style, double fontSize, const QRect &place,
+              const QPixmap &picture = {});
     const RoomCellLook &look() const { return m_look; }
     RoomBoardStyle style() const { return m_style; }
     // The colour the mark shows: the type's, or what it showed before when the room has none.
@@ -87,6 +89,7 @@ private:
     QRectF m_markRect;
     QRect m_place;
     QRectF m_pictureRect; // inside the widget
+    QRegion m_mask;
 };
 
 } // namespace vm::frontdesk

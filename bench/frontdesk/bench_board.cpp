@@ -1,0 +1,240 @@
+// The room board on a large archive: 500 rooms on 5 floors and 200 000 room lines over five
+// years, with their bookings and guests. Times, in one run, the refresh of one floor's board for
+// a 14-day period (the floor's rooms read and drawn, the counters) against the least work that
+// answers the same question: one indexed query of the floor's occupancy for the period. Prints
+// both medians and their ratio, first on the tables' own indexes, then with the indexes the board
+// needs besides them (the room with each day of its lines, the arrival flag with each day of the
+// guests' stays).
+//
+//   bench_board [runs] [archive]   (archive: where to write the generated archive and keep it)
+
+#include "frontdesk/OccupancyLoader.h"
+#include "frontdesk/OccupancyRule.h"
+#include "frontdesk/forms/RoomBoard.h"
+
+#include "archive/LockRetry.h"
+#include "archive/TableCatalogue.h"
+#include "archive/TableProcedure.h"
+#include "shared/Avvisi.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+#include "ui/ScriptedDialogs.h"
+
+#include "db/Database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace vm;
+using namespace vm::frontdesk;
+
+namespace {
+
+constexpr int kFloors = 5;
+constexpr int kRoomsPerFloor = 100;
+constexpr int kLines = 200000;
+constexpr int kLinesPerRoom = kLines / (kFloors * kRoomsPerFloor);
+
+class QuietAvvisi : public shared::Avvisi
+{
+public:
+    void messaggio(const QString &testo, Icona, const QString & = QString()) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(testo));
+    }
+    bool conferma(const QString &, Icona, const QString & = QString()) override { return false; }
+    void occupato() override {}
+};
+
+QString roomNumber(int floor, int n)
+{
+    return QString::number((floor + 1) * 100 + n + 1);
+}
+
+// Every room booked back to back for five years, stays of 1 to 7 nights with a free night now
+// and then; a tenth of the bookings closed; one to three guests a room, arrived once the stay has
+// begun. The history ends a few months after `today`.
+void generate(const db::Database &db, const DateTime &today)
+{
+    const archive::LockRetry noRetry(0, {});
+    for (const char *table : {"TabellaStrutturaCamere", "TabellaTipologieCamere", "TabellaPrenotazioni",
+                              "TabellaMovimenti", "TabellaAnagraficheAssociatePrenotazioni"})
+        archive::TableProcedure(db, noRetry).apply(*archive::TableCatalogue::find(QString::fromUtf8(table)));
+
+    QRandomGenerator random(20260510);
+    db::Transaction tx(db);
+    const char *types[] = {"SIN", "DOP", "TRI", "QUA"};
+    for (int t = 0; t < 4; ++t)
+        db.execute(QStringLiteral("INSERT INTO TabellaTipologieCamere (Indice, CodiceTipologia, NomeTipologia, NroPersone, Colore)"
+                                  " VALUES (?, ?, ?, ?, ?)"),
+                   {t + 1, types[t], types[t], t + 1, double(0x202020 * (t + 2))});
+    int room = 0;
+    for (int floor = 0; floor < kFloors; ++floor)
+        for (int n = 0; n < kRoomsPerFloor; ++n)
+            db.execute(QStringLiteral("INSERT INTO TabellaStrutturaCamere (Indice, NroCamera, X, Y, NroPiano, CodiceTipologia, CodiceAzienda)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {++room, roomNumber(floor, n), n % 10, n / 10, floor, types[n % 4], QString()});
+
+    // Stays of four nights and a third of a free night on average: 400 of them run 4.75 years.
+    const DateTime start = today.addDays(-int(4.5 * 365));
+    const QString bookingSql = QStringLiteral(
+        "INSERT INTO TabellaPrenotazioni (Indice, NumeroPrenotazione, DataPrenotazione, PrenotazioneChiusa) VALUES (?, ?, ?, ?)");
+    const QString lineSql = QStringLiteral(
+        "INSERT INTO TabellaMovimenti (Indice, IndicePrenotazioneAssociata, Tipo, NroCamera, Dal, Al, PrenotazioneChiusa,"
+        " CodiceTipologiaCamera) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString guestSql = QStringLiteral(
+        "INSERT INTO TabellaAnagraficheAssociatePrenotazioni (Indice, IndicePrenotazioneAssociata, NroCameraCliente,"
+        " RagSociale, Arrivato, DataArrivo, DataPartenza, IndiceRiga) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    int line = 0;
+    int guest = 0;
+    for (int floor = 0; floor < kFloors; ++floor) {
+        for (int n = 0; n < kRoomsPerFloor; ++n) {
+            const QString nro = roomNumber(floor, n);
+            DateTime dal = start.addDays(random.bounded(5));
+            for (int i = 0; i < kLinesPerRoom; ++i) {
+                const DateTime al = dal.addDays(1 + random.bounded(7));
+                ++line;
+                const int chiusa = random.bounded(10) == 0 ? 1 : 0;
+                db.execute(bookingSql, {line, line, dal.addDays(-random.bounded(60)), chiusa});
+                db.execute(lineSql, {line, line, QStringLiteral("PrenotazioneCamera"), nro, dal, al, chiusa, types[n % 4]});
+                const int guests = 1 + random.bounded(3);
+                for (int g = 0; g < guests; ++g)
+                    db.execute(guestSql, {++guest, line, nro, QStringLiteral("Ospite %1").arg(guest), dal <= today ? 1 : 0,
+                                          dal, al, g + 1});
+                dal = al.addDays(random.bounded(3) == 0 ? 1 : 0);
+            }
+        }
+    }
+    tx.commit();
+    const DateTime last = db.scalar(QStringLiteral("SELECT MAX(Al) FROM TabellaMovimenti")).toDate();
+    std::printf("archive: %d rooms on %d floors, %d room lines, %d bookings, %d guests, %s to %s\n", room, kFloors, line,
+                line, guest, qPrintable(start.toDateText()), qPrintable(last.toDateText()));
+}
+
+double medianMs(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double timed(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The least work: the floor's open lines that meet the period, counted per room, in one query;
+// written with the rule alone, or split as the board splits it so that an index on the room and
+// the day can serve it. The faster of the two is the least work.
+int floorOccupancy(const db::Database &db, const OccupancyPeriod &period, int floor, bool split)
+{
+    const QString select = QStringLiteral(
+        "SELECT NroCamera FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0"
+        " AND NroCamera IN (SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroPiano = ?) AND ");
+    db::Params params{QStringLiteral("PrenotazioneCamera"), floor};
+    QString sql;
+    if (split) {
+        const auto [after, by] = OccupancyRule::sqlBranches(period);
+        params.insert(params.end(), after.params.begin(), after.params.end());
+        params.insert(params.end(), {QStringLiteral("PrenotazioneCamera"), floor});
+        params.insert(params.end(), by.params.begin(), by.params.end());
+        sql = QStringLiteral("SELECT NroCamera, COUNT(*) FROM (") + select + after.text + QStringLiteral(" UNION ALL ")
+            + select + by.text + QStringLiteral(") GROUP BY NroCamera");
+    } else {
+        const auto rule = shared::AvailabilityRules::roomNightsCondition(period.dal, period.al);
+        params.insert(params.end(), rule.params.begin(), rule.params.end());
+        sql = QStringLiteral("SELECT NroCamera, COUNT(*) FROM (") + select + rule.text + QStringLiteral(") GROUP BY NroCamera");
+    }
+    db::Recordset rs = db.openRecordset(sql, params);
+    return rs.recordCount();
+}
+
+void measure(const char *title, RoomBoard &board, const db::Database &db, const OccupancyPeriod &period, int runs)
+{
+    std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit;
+    int occupied = 0;
+    for (int r = 0; r < runs; ++r) {
+        const int floor = r % kFloors;
+        board.setFloor(QString::number(floor));
+        board.setPeriod(period.dal, period.al);
+        refresh.push_back(timed([&] { board.refresh(); }));
+        OccupancyRequest request{period, QString::number(floor), 10, 10, false, {}};
+        floorRead.push_back(timed([&] { occupied = int(OccupancyLoader(db).loadFloor(request).rooms.size()); }));
+        counters.push_back(timed([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; }));
+        leastPlain.push_back(timed([&] { occupied = floorOccupancy(db, period, floor, false); }));
+        leastSplit.push_back(timed([&] { occupied = floorOccupancy(db, period, floor, true); }));
+    }
+    const double least = std::min(medianMs(leastPlain), medianMs(leastSplit));
+    const double whole = medianMs(refresh);
+    const double board_ = whole - medianMs(counters);
+    std::printf("\n%s, %s .. %s (%d runs, medians)\n", title, qPrintable(period.dal.toDateText()),
+                qPrintable(period.al.toDateText()), runs);
+    std::printf("  board refresh: floor read and drawn, and the counters   %8.2f ms\n", whole);
+    std::printf("    the floor read alone (3 queries)                      %8.2f ms\n", medianMs(floorRead));
+    std::printf("    the two counters of the whole hotel (2 queries)       %8.2f ms\n", medianMs(counters));
+    std::printf("    so the floor's board without the counters             %8.2f ms\n", board_);
+    std::printf("  least work: one query of the floor's occupancy          %8.2f ms  (rule alone %.2f, split %.2f)\n",
+                least, medianMs(leastPlain), medianMs(leastSplit));
+    std::printf("  ratio floor's board / least work                        %8.2f\n", board_ / least);
+    std::printf("  ratio whole refresh / least work                        %8.2f\n", whole / least);
+    std::printf("  (%s, %s)\n", qPrintable(board.snapshot().counters.camereDisponibiliText()),
+                qPrintable(board.snapshot().counters.personePresentiText()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(5, std::atoi(argv[1])) : 25;
+
+    QTemporaryDir dir;
+    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("Archivio.mdb"));
+    const DateTime today = DateTime::fromDate(2026, 5, 10);
+    {
+        const double ms = timed([&] { generate(db::Database::create(path), today); });
+        std::printf("generated in %.1f s\n", ms / 1000);
+    }
+    const db::Database db = db::Database::open(path);
+
+    auto stato = std::make_unique<shared::StatoGlobale>();
+    stato->programma.PercorsoArchivio = path;
+    stato->configurazione.RigheCamere = 10;
+    stato->configurazione.ColonneCamere = 10;
+    QuietAvvisi avvisi;
+    shared::GestoreErrori errori(*stato, avvisi);
+    ui::ScriptedDialogs dialogs;
+    RoomBoard board(*stato, errori, dialogs);
+    board.resize(1280, 900);
+    stato->richieste.GrigliaDaRicreare = true;
+    board.refresh(); // the cells are made once, as when the window opens
+
+    const OccupancyPeriod current{today, today.addDays(14)};
+    const OccupancyPeriod past{today.addDays(-2 * 365), today.addDays(-2 * 365 + 14)};
+    measure("Table indexes only, the coming fortnight", board, db, current, runs);
+    measure("Table indexes only, a fortnight two years back", board, db, past, runs);
+
+    // What the board needs besides the tables' own indexes: the room with each day of its lines,
+    // and the arrival flag with each day of the stays.
+    db.appendIndex(QStringLiteral("TabellaMovimenti"), {QStringLiteral("CameraAlKey"), QStringLiteral("NroCamera;Al"), false, false});
+    db.appendIndex(QStringLiteral("TabellaMovimenti"), {QStringLiteral("CameraDalKey"), QStringLiteral("NroCamera;Dal"), false, false});
+    db.appendIndex(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                   {QStringLiteral("ArrivatoPartenzaKey"), QStringLiteral("Arrivato;DataPartenza"), false, false});
+    db.appendIndex(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                   {QStringLiteral("ArrivatoArrivoKey"), QStringLiteral("Arrivato;DataArrivo"), false, false});
+    measure("With the board's indexes, the coming fortnight", board, db, current, runs);
+    measure("With the board's indexes, a fortnight two years back", board, db, past, runs);
+    return 0;
+}
