@@ -3,6 +3,7 @@
 #include "core/ItalianFormat.h"
 #include "ui/Twips.h"
 
+#include <QEvent>
 #include <QtMath>
 
 namespace vm::frontdesk {
@@ -84,8 +85,17 @@ QLabel *CalendarStrip::monthBand(int index)
     p.setColor(QPalette::Window, QColor(84, 84, 86));
     p.setColor(QPalette::WindowText, Qt::white);
     band->setPalette(p);
+    band->installEventFilter(this);
     Mese.set(index, band);
     return band;
+}
+
+bool CalendarStrip::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on a month band only hands the focus back to "OGGI".
+    if (event->type() == QEvent::MouseButtonRelease && Mese.indexOf(watched) >= 0)
+        emit focusOggi();
+    return QFrame::eventFilter(watched, event);
 }
 
 void CalendarStrip::CreaCalendario_Click(const OccupancyPeriod &period, RoomBoardStyle style)

@@ -66,6 +66,9 @@ signals:
     // Clicks on the strip hand the focus back to the button "OGGI".
     void focusOggi();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     CalendarStripButton *button(ui::ControlArray<CalendarStripButton> &array, int index, const QString &name);
     QLabel *monthBand(int index);

@@ -76,7 +76,7 @@ public:
     QString CamereCelle(int index) const;
     int cellOf(const QString &nroCamera) const; // 0 when the room is not drawn
 
-    // The mouse on a cell (Part of what the window wires: each cell calls these itself).
+    // The mouse on a cell: each cell calls these itself; the window may call them too.
     void Camera_Click(int index);
     void CameraOccupata_Click(int index);
     void CameraPiuPrenotazioni_Click(int index) { CameraOccupata_Click(index); }

@@ -3,6 +3,7 @@
 #include "frontdesk/forms/CalendarStrip.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace vm::frontdesk;
 using occupancytest::date;
@@ -94,6 +95,8 @@ TEST_F(CalendarStripWidget, TwoDayClicksChooseThePeriod)
     EXPECT_EQ(started.size(), 3);
     strip->StatoAM[5].click();
     EXPECT_EQ(focus.size(), 5);
+    QTest::mouseClick(&strip->Mese[0], Qt::LeftButton);
+    EXPECT_EQ(focus.size(), 6);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RoomBoardTestSupport.h"
 
+#include "frontdesk/forms/BoardCountersPanel.h"
 #include "frontdesk/forms/BookingHandOverBanner.h"
 #include "frontdesk/forms/BookingHandOverPanel.h"
 
@@ -80,10 +81,13 @@ TEST_F(BoardWithRooms, DrawsEachRoomOfTheFloorInItsState)
 
     QSignalSpy counters(&b, &RoomBoard::countersChanged);
     QSignalSpy refreshed(&b, &RoomBoard::refreshed);
+    BoardCountersPanel labels;
+    EXPECT_EQ(labels.camereLibere()->text(), QString());
+    QObject::connect(&b, &RoomBoard::countersChanged, &labels, &BoardCountersPanel::setTexts);
     b.refresh();
     ASSERT_EQ(counters.size(), 1);
-    EXPECT_EQ(counters[0][0].toString(), QStringLiteral("Camere Disponibili: 3")); // 101, 104 and 201
-    EXPECT_EQ(counters[0][1].toString(), QStringLiteral("Persone Presenti: 0"));
+    EXPECT_EQ(labels.camereLibere()->text(), QStringLiteral("Camere Disponibili: 3")); // 101, 104 and 201
+    EXPECT_EQ(labels.personePresenti()->text(), QStringLiteral("Persone Presenti: 0"));
     EXPECT_EQ(refreshed.size(), 1);
     EXPECT_EQ(RoomBoard::refreshCaption(0.37), QStringLiteral("        (Refresh: 0,37 s)"));
 }
