@@ -311,9 +311,11 @@ void RoomBoard::clearHover()
     startInfoTimer();
 }
 
+// Started, not started again: the panel goes 200 ms after the pointer left the booked room.
 void RoomBoard::startInfoTimer()
 {
-    m_timerInfoCamera.start();
+    if (!m_timerInfoCamera.isActive())
+        m_timerInfoCamera.start();
 }
 
 void RoomBoard::hideInfoPanel()

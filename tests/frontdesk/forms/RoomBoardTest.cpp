@@ -92,6 +92,18 @@ TEST_F(BoardWithRooms, DrawsEachRoomOfTheFloorInItsState)
     EXPECT_EQ(RoomBoard::refreshCaption(0.37), QStringLiteral("        (Refresh: 0,37 s)"));
 }
 
+TEST_F(BoardWithRooms, AnArchiveThatCannotBeReadDrawsNoRoom)
+{
+    RoomBoard &b = makeBoard(kDal, kAl);
+    ASSERT_EQ(b.cellCount(), 5);
+    QSignalSpy counters(&b, &RoomBoard::countersChanged);
+    stato->programma.PercorsoArchivio = dir.filePath(QStringLiteral("Altrove/Archivio.mdb"));
+    b.refresh();
+    EXPECT_EQ(b.cellCount(), 0);
+    EXPECT_FALSE(b.cell(1)->isVisibleTo(&b));
+    EXPECT_TRUE(counters.isEmpty()); // the counters keep what they showed
+}
+
 TEST_F(BoardWithRooms, ARefreshReusesTheCellsUnlessARebuildIsAsked)
 {
     RoomBoard &b = makeBoard(kDal, kAl);
