@@ -223,18 +223,7 @@ int main(int argc, char *argv[])
 
     const OccupancyPeriod current{today, today.addDays(14)};
     const OccupancyPeriod past{today.addDays(-2 * 365), today.addDays(-2 * 365 + 14)};
-    measure("Table indexes only, the coming fortnight", board, db, current, runs);
-    measure("Table indexes only, a fortnight two years back", board, db, past, runs);
-
-    // What the board needs besides the tables' own indexes: the room with each day of its lines,
-    // and the arrival flag with each day of the stays.
-    db.appendIndex(QStringLiteral("TabellaMovimenti"), {QStringLiteral("CameraAlKey"), QStringLiteral("NroCamera;Al"), false, false});
-    db.appendIndex(QStringLiteral("TabellaMovimenti"), {QStringLiteral("CameraDalKey"), QStringLiteral("NroCamera;Dal"), false, false});
-    db.appendIndex(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
-                   {QStringLiteral("ArrivatoPartenzaKey"), QStringLiteral("Arrivato;DataPartenza"), false, false});
-    db.appendIndex(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
-                   {QStringLiteral("ArrivatoArrivoKey"), QStringLiteral("Arrivato;DataArrivo"), false, false});
-    measure("With the board's indexes, the coming fortnight", board, db, current, runs);
-    measure("With the board's indexes, a fortnight two years back", board, db, past, runs);
+    measure("The coming fortnight", board, db, current, runs);
+    measure("A fortnight two years back", board, db, past, runs);
     return 0;
 }

@@ -73,6 +73,9 @@ TableLayout tabellaAnagraficheAssociatePrenotazioni()
         .primaryKey()
         .index(QStringLiteral("SecondaryKey"), QStringLiteral("IndicePrenotazioneAssociata"), Kind::Plain)
         .index(QStringLiteral("TerzaKey"), QStringLiteral("NroCameraCliente"), Kind::Plain)
+        // The counters of persons present read the arrived guests around a period.
+        .index(QStringLiteral("ArrivatoPartenza_ind"), QStringLiteral("Arrivato;DataPartenza"), Kind::Plain)
+        .index(QStringLiteral("ArrivatoArrivo_ind"), QStringLiteral("Arrivato;DataArrivo"), Kind::Plain)
         .build();
 }
 

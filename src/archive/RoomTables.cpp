@@ -123,6 +123,10 @@ TableLayout tabellaMovimenti()
         .primaryKey()
         .index(QStringLiteral("SecondaryKey"), QStringLiteral("IndicePrenotazioneAssociata"), Kind::Plain)
         .index(QStringLiteral("TerzaKey"), QStringLiteral("NroCamera"), Kind::Plain)
+        // The room board and the availability tests read a room's lines around a period: these
+        // two let the engine go straight to them on an archive of years of bookings.
+        .index(QStringLiteral("CameraAl_ind"), QStringLiteral("NroCamera;Al"), Kind::Plain)
+        .index(QStringLiteral("CameraDal_ind"), QStringLiteral("NroCamera;Dal"), Kind::Plain)
         .build();
 }
 

@@ -18,10 +18,6 @@ int endOfSlot(int seconds)
     return seconds == 0 ? AvailabilityRules::SecondsPerDay : seconds;
 }
 
-// The stored period's day values, reduced in the selection itself.
-const QString kDal = QStringLiteral("datevalue(Dal)");
-const QString kAl = QStringLiteral("datevalue(Al)");
-
 } // namespace
 
 bool AvailabilityRules::roomNightsOverlap(const DateTime &dal, const DateTime &al, const DateTime &d1,
@@ -105,18 +101,24 @@ bool AvailabilityRules::ControllaSovrapposizioneRigaSala(const QString &sala1, c
     return slotsClash(*sFrom, *sTo, *rFrom, *rTo);
 }
 
+// The rules compare day values. A stored value is its day plus any time of day, so against the
+// whole days D of the request: day(x) < D is x < D, day(x) > D is x >= D + 1, day(x) >= D is
+// x >= D, day(x) <= D is x < D + 1. Written so, the conditions are exact and an index on the
+// stored days serves them.
 AvailabilityRules::SqlCondition AvailabilityRules::roomNightsCondition(const DateTime &d1, const DateTime &d2)
 {
     const vm::db::Value a(d1.dateOnly()), b(d2.dateOnly());
-    return {QStringLiteral("((%1 < ? AND %2 > ?) OR (%1 < ? AND %2 > ?) OR (%1 >= ? AND %2 <= ?))").arg(kDal, kAl),
-            {a, a, b, b, a, b}};
+    const vm::db::Value afterA(d1.dateOnly().addDays(1)), afterB(d2.dateOnly().addDays(1));
+    return {QStringLiteral("((Dal < ? AND Al >= ?) OR (Dal < ? AND Al >= ?) OR (Dal >= ? AND Al < ?))"),
+            {a, afterA, b, afterB, a, afterB}};
 }
 
 AvailabilityRules::SqlCondition AvailabilityRules::daysCondition(const DateTime &d1, const DateTime &d2)
 {
     const vm::db::Value a(d1.dateOnly()), b(d2.dateOnly());
-    return {QStringLiteral("((%1 <= ? AND %2 >= ?) OR (%1 <= ? AND %2 >= ?) OR (%1 >= ? AND %2 <= ?))").arg(kDal, kAl),
-            {a, a, b, b, a, b}};
+    const vm::db::Value afterA(d1.dateOnly().addDays(1)), afterB(d2.dateOnly().addDays(1));
+    return {QStringLiteral("((Dal < ? AND Al >= ?) OR (Dal < ? AND Al >= ?) OR (Dal >= ? AND Al < ?))"),
+            {afterA, a, afterB, b, a, afterB}};
 }
 
 } // namespace vm::shared

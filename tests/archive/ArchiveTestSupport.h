@@ -65,7 +65,12 @@ protected:
         for (const OlderTable &t : tables) {
             vm::archive::TableLayout layout = *vm::archive::TableCatalogue::find(t.table);
             std::erase_if(layout.fields, [&](const vm::db::FieldDef &f) { return t.withoutFields.contains(f.name); });
-            std::erase_if(layout.indexes, [&](const vm::db::IndexDef &i) { return t.withoutIndexes.contains(i.name); });
+            // An older table had no index on a field it lacked.
+            std::erase_if(layout.indexes, [&](const vm::db::IndexDef &i) {
+                const QStringList fields = i.fieldList();
+                return t.withoutIndexes.contains(i.name)
+                       || std::any_of(fields.begin(), fields.end(), [&](const QString &f) { return t.withoutFields.contains(f); });
+            });
             for (vm::db::FieldDef &f : layout.fields) {
                 for (const vm::db::FieldDef &older : t.otherwise) {
                     if (older.name == f.name)
