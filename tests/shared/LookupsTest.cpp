@@ -2,7 +2,7 @@
 
 #include "LookupsTestArchive.h"
 
-#include "platform/ui/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

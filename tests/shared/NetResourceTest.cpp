@@ -3,7 +3,7 @@
 #include "shared/NetResourceMounts.h"
 #include "shared/NetResources.h"
 
-#include "platform/ui/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 
 #include "shared/Avvisi.h"
 
-#include "platform/ui/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "db/Database.h"
 

@@ -10,7 +10,7 @@
 #include "frontdesk/forms/StartUpForms.h"
 #include "frontdesk/StartUpFiles.h"
 
-#include "platform/ui/GtestScriptedDialogs.h"
+#include "support/GtestScriptedDialogs.h"
 
 #include "reports/Printers.h"
 #include "shared/GestoreErrori.h"

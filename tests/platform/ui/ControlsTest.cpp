@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "ui/BusyCursor.h"
 #include "ui/ControlArray.h"
 #include "ui/DatePicker.h"

@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
-#include "GtestScriptedDialogs.h"
+#include "support/QtPrinters.h"
+#include "support/GtestScriptedDialogs.h"
 #include "ui/Dialogs.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/WidgetDialogs.h"

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "db/Database.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"

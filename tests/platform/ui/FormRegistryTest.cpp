@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "ui/Form.h"
 #include "ui/FormRegistry.h"
 

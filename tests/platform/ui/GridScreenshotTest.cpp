@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
 #include "ui/Form.h"

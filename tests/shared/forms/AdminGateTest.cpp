@@ -4,8 +4,8 @@
 
 #include "shared/LookupsTestArchive.h"
 
-#include "platform/ui/GtestScriptedDialogs.h"
-#include "platform/ui/QtPrinters.h"
+#include "support/GtestScriptedDialogs.h"
+#include "support/QtPrinters.h"
 
 #include "core/Passwords.h"
 

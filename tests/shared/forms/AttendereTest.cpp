@@ -2,8 +2,8 @@
 #include "shared/forms/Attendere.h"
 #include "shared/forms/AvvisiForm.h"
 
-#include "platform/ui/GtestScriptedDialogs.h"
-#include "platform/ui/QtPrinters.h"
+#include "support/GtestScriptedDialogs.h"
+#include "support/QtPrinters.h"
 
 #include "db/Database.h"
 

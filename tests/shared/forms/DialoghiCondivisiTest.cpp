@@ -1,7 +1,7 @@
 #include "shared/forms/DialoghiCondivisi.h"
 
-#include "platform/ui/GtestScriptedDialogs.h"
-#include "platform/ui/QtPrinters.h"
+#include "support/GtestScriptedDialogs.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

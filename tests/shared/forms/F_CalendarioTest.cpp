@@ -1,6 +1,6 @@
 #include "shared/forms/F_Calendario.h"
 
-#include "platform/ui/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "core/FixedClock.h"
 #include "ui/FormRegistry.h"

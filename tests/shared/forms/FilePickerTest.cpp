@@ -1,6 +1,6 @@
 #include "shared/forms/FilePickerPath.h"
 
-#include "platform/ui/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "ui/FormRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/MessaggioBox.h"
 
-#include "platform/ui/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "ui/FormRegistry.h"
 

@@ -3,7 +3,7 @@
 
 #include "shared/LookupsTestArchive.h"
 
-#include "platform/ui/QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "ui/FormRegistry.h"
 
