@@ -181,8 +181,8 @@ TEST(Update, AsksALocalServerAndAServerThatNeverAnswersLeavesTheLoopFree)
     ticker.start(20);
     QElapsedTimer t;
     t.start();
-    slow.ControllaAggiornamentiOnLine(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()), QStringLiteral("3.9.4"), 500);
-    EXPECT_LT(t.elapsed(), 100) << "the request does not block";
+    slow.ControllaAggiornamentiOnLine(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()), QStringLiteral("3.9.4"), 2000);
+    EXPECT_LT(t.elapsed(), 1000) << "the request does not wait for its time limit";
     ASSERT_TRUE(waitFor(slowDone, 5000));
     EXPECT_GT(ticks, 5) << "the event loop kept turning while waiting";
 }

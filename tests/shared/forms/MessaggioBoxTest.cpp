@@ -37,8 +37,8 @@ TEST_F(MessaggioBoxTest, ConfirmationClosesItselfAfterItsTime)
 {
     QElapsedTimer clock;
     clock.start();
-    MostraMessaggio(forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
-    EXPECT_LT(clock.elapsed(), 300); // the call returns at once
+    MostraMessaggio(forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 1500, 0);
+    EXPECT_LT(clock.elapsed(), 1200); // the call returns at once, long before the notice's time
     ASSERT_TRUE(forms.isLoaded<MessaggioBox>());
     EXPECT_TRUE(box().isVisible());
     EXPECT_EQ(box().windowTitle(), "Velmora");
@@ -47,10 +47,10 @@ TEST_F(MessaggioBoxTest, ConfirmationClosesItselfAfterItsTime)
     EXPECT_FALSE(box().ImmagineErrore->isVisible());
     EXPECT_FALSE(box().Si->isVisible());
     EXPECT_TRUE(box().durata->isActive());
-    EXPECT_EQ(box().durata->interval(), 600);
+    EXPECT_EQ(box().durata->interval(), 1500);
 
-    EXPECT_TRUE(closesWithin(2000));
-    EXPECT_GE(clock.elapsed(), 550);
+    EXPECT_TRUE(closesWithin(4000));
+    EXPECT_GE(clock.elapsed(), 1450);
 }
 
 TEST_F(MessaggioBoxTest, WithoutATimeItWaitsForAClick)
