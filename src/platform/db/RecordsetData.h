@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,8 @@ struct RecordsetData {
     int columns = 0;
 
     // Rows, read whole: values row after row, with each row's rowid when the rows are updatable.
-    std::vector<Value> values;
+    // A deque: rows added by addNew never move the ones there, so a value the caller holds stays.
+    std::deque<Value> values;
     std::vector<std::int64_t> rowids;
     std::vector<char> deleted;
     int rows = 0;

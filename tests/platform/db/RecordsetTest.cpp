@@ -87,6 +87,18 @@ TEST_F(Recordsets, EditDeleteAndAddNewWriteThroughToTheTable)
     EXPECT_EQ(errorOf([&] { rs.setValue(QStringLiteral("Piano"), 1); }), err::NotUpdatable) << "no edit under way";
 }
 
+TEST_F(Recordsets, AValueHeldStaysWhileRowsAreAdded)
+{
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Camere ORDER BY Camera"));
+    const Value &first = rs[QStringLiteral("Camera")];
+    for (int i = 0; i < 200; ++i) {
+        rs.addNew();
+        rs.setValue(QStringLiteral("Camera"), QStringLiteral("N%1").arg(i));
+        rs.update();
+    }
+    EXPECT_EQ(first.toString(), QStringLiteral("101"));
+}
+
 TEST_F(Recordsets, BoundValuesNeverChangeTheQuery)
 {
     EXPECT_TRUE(rooms(QStringLiteral("SELECT * FROM Camere WHERE Camera = ?"), {QStringLiteral("101' OR '1'='1")}).isEmpty());
