@@ -1,16 +1,47 @@
 # Helpers shared by every area: warnings, a static library per folder, a test per folder.
 
+include(CheckCXXCompilerFlag)
+
+# Warning flags, each one only where the compiler knows it; errors only for the compiler CI uses.
+set(VM_WARNING_FLAGS)
+foreach(flag -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-qual -Wformat=2
+             -Winvalid-pch)
+  string(MAKE_C_IDENTIFIER "VM_HAS${flag}" var)
+  check_cxx_compiler_flag(${flag} ${var})
+  if(${var})
+    list(APPEND VM_WARNING_FLAGS ${flag})
+  endif()
+endforeach()
+
 function(vm_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-    -Wnon-virtual-dtor -Wcast-qual -Wformat=2)
-  if(VM_WERROR)
+  target_compile_options(${target} PRIVATE ${VM_WARNING_FLAGS})
+  if(VM_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
 
-# vm_library(name DIR dir LINKS ...): a static library of every .cpp/.h under dir (not recursing).
+# Precompiled headers: one donor per kind of target (core, widgets, test), reused by every
+# target of that kind, so that the standard library and Qt are parsed a few times per build.
+set(VM_PCH_DIR ${PROJECT_SOURCE_DIR}/cmake/pch)
+function(vm_pch_donor kind)
+  cmake_parse_arguments(A "" "" "LINKS" ${ARGN})
+  add_library(vm_pch_${kind} STATIC EXCLUDE_FROM_ALL ${VM_PCH_DIR}/donor.cpp)
+  target_link_libraries(vm_pch_${kind} PRIVATE ${A_LINKS})
+  target_precompile_headers(vm_pch_${kind} PRIVATE ${VM_PCH_DIR}/${kind}.h)
+  vm_warnings(vm_pch_${kind})
+endfunction()
+
+# vm_use_pch(target kind): kind is core (Qt Core only), widgets or test.
+function(vm_use_pch target kind)
+  if(VM_PCH)
+    target_precompile_headers(${target} REUSE_FROM vm_pch_${kind})
+  endif()
+endfunction()
+
+# vm_library(name DIR dir PCH kind LINKS ...): a static library of every .cpp/.h under dir (not
+# recursing), on the precompiled headers of its kind.
 function(vm_library name)
-  cmake_parse_arguments(A "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR;PCH" "LINKS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.qrc)
   if(NOT srcs)
     # An area not written yet: nothing to build, but its dependents still configure.
@@ -22,6 +53,7 @@ function(vm_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/platform)
   target_link_libraries(${name} PUBLIC ${A_LINKS})
   vm_warnings(${name})
+  vm_use_pch(${name} ${A_PCH})
 endfunction()
 
 # vm_test(name DIR dir LINKS ...): one GoogleTest executable of every .cpp under dir,
@@ -35,6 +67,7 @@ function(vm_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE vm_testsupport ${A_LINKS})
   vm_warnings(${name})
+  vm_use_pch(${name} test)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()

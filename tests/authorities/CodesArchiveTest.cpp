@@ -142,7 +142,7 @@ TEST_F(CodesArchiveBuild, ABadListLeavesTheFormerArchive)
         {"TabellaCodiciStati", "Codice;Nazione\n1;X\n", "Nazione"},
         {"TabellaCodiciStati", "Codice;Stato;Codice\n1;X;1\n", "Codice"},
         {"TabellaCodiciComuni", "Codice;Comune\n1;A\n2;B;C\n", "riga 3"},
-        {"TabellaCodiciTipoAlloggiato", "Codice;TipoAlloggiato\n16;OSPITE SINGOLO\n17;" + std::string(251, 'A') + "\n", nullptr},
+        {"TabellaCodiciTipoAlloggiato", std::string("Codice;TipoAlloggiato\n16;OSPITE SINGOLO\n17;").append(251, 'A').append("\n"), nullptr},
     };
     for (const Case &c : cases) {
         writeLists();

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Times a clean Release build and the whole test run of a fresh clone, pinned to two cores with
+# ccache off, and prints both. Not a test: run it by hand to watch the cost of a clean build.
+#   bash bench/build-time.sh [commit]      (default: HEAD)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+rev=${1:-HEAD}
+work=$(mktemp -d /tmp/velmora-build-time.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+git -C "$top" worktree add -q --detach "$work/src" "$rev"
+trap 'git -C "$top" worktree remove --force "$work/src"; rm -rf "$work"' EXIT
+export CCACHE_DISABLE=1 QT_QPA_PLATFORM=offscreen
+pin=(taskset -c 0,1)
+cd "$work/src"
+cmake -S . -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVM_WERROR=ON >/dev/null
+t0=$(date +%s)
+"${pin[@]}" cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
+t1=$(date +%s)
+(cd "$work/build" && "${pin[@]}" ctest --parallel 2 --timeout 300 >"$work/test.log" 2>&1) || { tail -30 "$work/test.log"; exit 1; }
+t2=$(date +%s)
+printf 'build %d s, tests %d s, total %d s (%s, 2 cores, ccache off)\n' \
+  $((t1 - t0)) $((t2 - t1)) $((t2 - t0)) "$(git -C "$top" rev-parse --short "$rev")"

@@ -1,0 +1,1 @@
+// Compiles the precompiled header that the other targets of its kind reuse.
