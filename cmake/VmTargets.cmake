@@ -56,10 +56,12 @@ function(vm_library name)
   vm_use_pch(${name} ${A_PCH})
 endfunction()
 
-# vm_test(name DIR dir LINKS ...): one GoogleTest executable of every .cpp under dir,
-# with the shared main that starts an offscreen Qt application.
+# vm_test(name DIR dir [WIDGETS] LINKS ...): one GoogleTest executable of every .cpp under dir,
+# with the shared main that starts an offscreen Qt application. CTest runs each program whole, its
+# tests in a new random order every time (the seed is printed), so that a test that leans on
+# another's leftovers fails; programs that drive widgets run three rounds, each shuffled anew.
 function(vm_test name)
-  cmake_parse_arguments(A "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "DIR" "LINKS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h)
   if(NOT srcs)
     return()
@@ -68,6 +70,10 @@ function(vm_test name)
   target_link_libraries(${name} PRIVATE vm_testsupport ${A_LINKS})
   vm_warnings(${name})
   vm_use_pch(${name} test)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  set(rounds)
+  if(A_WIDGETS)
+    set(rounds --gtest_repeat=3)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle ${rounds})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()
