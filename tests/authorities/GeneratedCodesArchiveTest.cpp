@@ -27,7 +27,7 @@ namespace {
 QString codesSource()
 {
     // tests/authorities/ -> resources/codes/
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../resources/codes"));
+    return QStringLiteral(VM_SOURCE_DIR "/resources/codes");
 }
 
 int dataLines(const QString &table)

@@ -20,7 +20,7 @@ namespace {
 // The pictures as committed, whatever the build has copied.
 QString sourcePictures()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../../resources"));
+    return QStringLiteral(VM_SOURCE_DIR "/resources");
 }
 
 TEST(DoorStylePicturesTest, NineDistinctPicturesInTheirOwnSizes)

@@ -19,9 +19,7 @@ void ReportFixture::SetUp()
 
 QString ReportFixture::resourcesFolder()
 {
-    // tests/platform/reports -> resources/reports of the same source tree.
-    QDir source = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    return QDir::cleanPath(source.filePath(QStringLiteral("../../../resources/reports")));
+    return QStringLiteral(VM_SOURCE_DIR "/resources/reports");
 }
 
 ReportEngine ReportFixture::engine() const
