@@ -104,6 +104,7 @@ QGroupBox *GestioneMultiAzienda::gruppoCodice()
     Attivo = new QCheckBox(QStringLiteral("Attivo"), g);
     Attivo->setObjectName(QStringLiteral("Attivo"));
     l->addWidget(Attivo, 1, 2);
+    l->setRowStretch(2, 1);
     return g;
 }
 
@@ -131,6 +132,7 @@ QGroupBox *GestioneMultiAzienda::gruppoDati()
     l->addWidget(nuovoInterruttore(QStringLiteral("NascondiIntestazioneInStampaDocumenti"),
                                    QStringLiteral("Nascondi in Stampa Documenti"), g),
                  6, 2, 1, 2);
+    l->setRowStretch(7, 1);
     return g;
 }
 
@@ -151,6 +153,7 @@ QGroupBox *GestioneMultiAzienda::gruppoBanca()
     l->addWidget(nuovoTesto(QStringLiteral("Iban"), 250, g), 3, 1, 1, 4);
     l->addWidget(new QLabel(QStringLiteral("Agenzia:"), g), 4, 0);
     l->addWidget(nuovoTesto(QStringLiteral("Agenzia"), 250, g), 4, 1, 1, 4);
+    l->setRowStretch(5, 1);
     return g;
 }
 
