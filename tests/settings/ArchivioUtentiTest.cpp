@@ -167,6 +167,23 @@ TEST_F(ArchivioUtentiTest, APasswordKeptAsTypedSurvivesASaveAndIsRehashedAtTheFi
     EXPECT_EQ(accedi(QStringLiteral("Verdi"), QString(), sessione), LoginUsers::Esito::Ok);
 }
 
+TEST_F(ArchivioUtentiTest, TheLoginNeverHashesOverAPasswordChangedMeanwhile)
+{
+    vm::frontdesk::test::addUser(stato.programma.PercorsoArchivio, QStringLiteral("Verdi"), QStringLiteral("vecchia"));
+    const LoginUsers login(stato.programma.PercorsoArchivio, errori);
+    const std::optional<QString> letta = login.LeggiPasswordUtente(QStringLiteral("Verdi"));
+    // The administrator gives Verdi a new password while Verdi is typing the old one.
+    SchedaUtente verdi = utente(QStringLiteral("Verdi"));
+    ASSERT_EQ(registra(verdi, password(QStringLiteral("nuova12"))).esito, Esito::Registrato);
+    const QString nuova = passwordMemorizzata(QStringLiteral("Verdi"));
+
+    vm::shared::StatoGlobale sessione;
+    EXPECT_EQ(login.Accedi(QStringLiteral("Verdi"), QStringLiteral("vecchia"), letta, sessione), LoginUsers::Esito::Ok);
+    EXPECT_EQ(passwordMemorizzata(QStringLiteral("Verdi")), nuova);
+    EXPECT_EQ(accedi(QStringLiteral("Verdi"), QStringLiteral("vecchia"), sessione), LoginUsers::Esito::PasswordErrata);
+    EXPECT_EQ(accedi(QStringLiteral("Verdi"), QStringLiteral("nuova12"), sessione), LoginUsers::Esito::Ok);
+}
+
 TEST_F(ArchivioUtentiTest, AUserDeletedElsewhereComesBackUnderANewKeyWithItsPassword)
 {
     ASSERT_EQ(registra(nuovo(QStringLiteral("Neri")), password(QStringLiteral("Neri1234"))).esito, Esito::Registrato);
