@@ -6,6 +6,9 @@
 #include "frontdesk/forms/StartUpContext.h"
 #include "frontdesk/forms/StartUpForms.h"
 
+#include "settings/forms/SettingsContext.h"
+#include "settings/forms/SettingsForms.h"
+
 #include "authorities/ElencoProvince.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -55,6 +58,11 @@ int main(int argc, char *argv[])
     context.services.VerificaPasswordAmministratore = [&] {
         return shared::VerificaPasswordAmministratore(forms, gate, dialogs);
     };
+
+    // The settings forms: the companies form, shown by the configuration and the room plan.
+    settings::SettingsContext impostazioni(forms, dialogs, stato, errori, avvisi);
+    impostazioni.paginaIpPubblico = core::IniFile::readString(ini, u"Rete", u"PaginaIpPubblico");
+    settings::SettingsForms::registerIn(impostazioni);
 
     frontdesk::StartUpForms::registerIn(context);
     forms.show<frontdesk::F_AvvioSelezioneUtente>();

@@ -102,7 +102,7 @@ bool LoginUsers::passwordMatches(const std::optional<QString> &stored, const QSt
     return core::Passwords::verify(*stored, typed);
 }
 
-void LoginUsers::storeHashed(const QString &nome, const QString &typed) const
+void LoginUsers::storeHashed(const QString &nome, const QString &typed, const QString &matched) const
 {
     QString hash;
     try {
@@ -114,7 +114,7 @@ void LoginUsers::storeHashed(const QString &nome, const QString &typed) const
     m_errori.write(m_percorso, QStringLiteral("Attenzione, la password non è stata aggiornata."),
                    [&](const Database &db) {
                        Recordset rs = admin ? db.openRecordset(kSettingsRow, {0}) : db.openRecordset(kUserRow, {nome});
-                       if (rs.eof())
+                       if (rs.eof() || rs.value(QStringLiteral("Password")).toString() != matched)
                            return;
                        rs.edit();
                        rs.setValue(QStringLiteral("Password"), hash);
@@ -133,7 +133,7 @@ LoginUsers::Esito LoginUsers::Accedi(const QString &nome, const QString &typed, 
     if (!passwordMatches(stored, typed))
         return Esito::PasswordErrata;
     if (stored && !stored->isEmpty() && core::Passwords::needsRehash(*stored))
-        storeHashed(nome, typed);
+        storeHashed(nome, typed, *stored);
 
     stato.programma.UtenteCorrente = nome;
     UserPermissions::clear(stato.permessi);

@@ -42,8 +42,9 @@ public:
     // Whether the typed password matches: a hash as a hash, a password stored as typed exactly,
     // no password only an empty box; an unreadable one never.
     static bool passwordMatches(const std::optional<QString> &stored, const QString &typed);
-    // Replaces a password an older archive holds as typed by its hash, once it has matched.
-    void storeHashed(const QString &nome, const QString &typed) const;
+    // Replaces a password an older archive holds as typed by its hash, once it has matched; only
+    // while the row still holds `matched`, never a password another workstation has just set.
+    void storeHashed(const QString &nome, const QString &typed, const QString &matched) const;
 
     enum class Esito { Ok, NomeVuoto, NonAttivo, PasswordErrata };
     // The login (Accedi_Click without the form): on success the current user, the administrator

@@ -2,6 +2,8 @@
 
 #include "frontdesk/UserPermissions.h"
 
+#include "shared/ControlloPermessi.h"
+
 namespace vm::frontdesk {
 
 using P = shared::StatoGlobale::Permessi;
@@ -50,13 +52,13 @@ QList<MainWindowPermissions::Restriction> MainWindowPermissions::restrictions(co
 
 bool MainWindowPermissions::allowed(const QString &user, const P &permessi, bool P::*flag)
 {
-    return UserPermissions::isAdministrator(user) || (flag && permessi.*flag);
+    return shared::ControlloPermessi::consente(user, permessi, flag);
 }
 
 bool MainWindowPermissions::mayGroupBookings(const QString &user, const P &permessi)
 {
-    return UserPermissions::isAdministrator(user)
-           || (permessi.PermessoPrenotazioni && !permessi.PermessoPrenotazioniSoloLettura);
+    return shared::ControlloPermessi::consenteModifica(user, permessi, &P::PermessoPrenotazioni,
+                                                      &P::PermessoPrenotazioniSoloLettura);
 }
 
 } // namespace vm::frontdesk

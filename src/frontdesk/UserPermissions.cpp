@@ -1,6 +1,7 @@
 #include "frontdesk/UserPermissions.h"
 
 #include "db/Recordset.h"
+#include "shared/ControlloPermessi.h"
 
 namespace vm::frontdesk {
 
@@ -42,7 +43,7 @@ const std::array<UserPermissions::Column, UserPermissions::Count> &UserPermissio
 
 bool UserPermissions::isAdministrator(const QString &user)
 {
-    return user.compare(QLatin1String(Amministratore), Qt::CaseInsensitive) == 0;
+    return shared::ControlloPermessi::isAmministratore(user);
 }
 
 void UserPermissions::clear(P &permessi)

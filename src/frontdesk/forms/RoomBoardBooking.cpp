@@ -7,6 +7,7 @@
 #include "frontdesk/forms/BookingHandOverBanner.h"
 #include "frontdesk/forms/BookingHandOverPanel.h"
 
+#include "shared/ControlloPermessi.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
@@ -59,8 +60,7 @@ bool RoomBoard::multiRoomMode() const
 
 bool RoomBoard::mayBook() const
 {
-    return m_stato.programma.UtenteCorrente.compare(QStringLiteral("Amministratore"), Qt::CaseInsensitive) == 0
-        || m_stato.permessi.PermessoPrenotazioni;
+    return shared::ControlloPermessi(m_stato).consente(shared::ControlloPermessi::Area::Prenotazioni);
 }
 
 bool RoomBoard::bookingFormBusy()

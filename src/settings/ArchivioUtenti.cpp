@@ -1,0 +1,154 @@
+#include "settings/ArchivioUtenti.h"
+
+#include "settings/CampiUtente.h"
+
+#include "db/Database.h"
+#include "shared/ControlloPermessi.h"
+#include "shared/GestoreErrori.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace vm::settings {
+
+using db::Database;
+using db::Recordset;
+
+namespace {
+
+const QString kOthersNamed = QStringLiteral("SELECT Indice FROM TabellaUtenti WHERE Utente = ? AND Indice <> ?");
+const QString kByKey = QStringLiteral("SELECT * FROM TabellaUtenti WHERE Indice = ?");
+
+SchedaUtente leggi(const Recordset &rs)
+{
+    SchedaUtente s;
+    s.indice = ArchivioUtenti::Long(rs.value(QStringLiteral("Indice")).toLong());
+    s.nome = rs.value(QStringLiteral("Utente")).toString();
+    s.password = rs.value(QStringLiteral("Password")).toString();
+    s.nonAttivo = rs.value(CampiUtente::nonAttivo()).toDouble() == 1;
+    for (const CampiUtente::Permesso &p : CampiUtente::permessi())
+        if (rs.value(p.campo).toDouble() == 1)
+            s.permessi.insert(p.campo);
+    return s;
+}
+
+} // namespace
+
+ArchivioUtenti::ArchivioUtenti(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+QList<SchedaUtente> ArchivioUtenti::elenco() const
+{
+    QList<SchedaUtente> utenti;
+    const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return utenti;
+    m_errori.step([&] {
+        utenti.clear();
+        Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM TabellaUtenti WHERE Indice > ? ORDER BY Indice"), {0});
+        for (; !rs.eof(); rs.moveNext())
+            utenti << leggi(rs);
+    });
+    return utenti;
+}
+
+bool ArchivioUtenti::ControllaEsistenzaUtente(const QString &nome, Long indice) const
+{
+    const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    return db && m_errori.test([&] { return !db->openRecordset(kOthersNamed, {nome, indice}).eof(); });
+}
+
+ArchivioUtenti::Risultato ArchivioUtenti::registra(const SchedaUtente &scheda, const PasswordInserita &password) const
+{
+    Risultato r;
+    if (scheda.nome.isEmpty()) {
+        r.esito = Esito::NomeVuoto;
+    } else if (shared::ControlloPermessi::isAmministratore(scheda.nome)) {
+        r.esito = Esito::Amministratore;
+    } else if (ControllaEsistenzaUtente(scheda.nome, scheda.indice)) {
+        r.esito = Esito::Esistente;
+    } else if (const QString regola = password.controllo(); !regola.isEmpty()) {
+        r.esito = Esito::PasswordNonValida;
+        r.messaggio = regola;
+        return r;
+    } else {
+        r.esito = Esito::Registrato;
+    }
+    if (r.esito != Esito::Registrato) {
+        r.messaggio = messaggio(r.esito);
+        return r;
+    }
+
+    // The hash is made before the archive is locked for the write.
+    QString nuova;
+    try {
+        nuova = password.valore(scheda.password);
+    } catch (const std::runtime_error &) {
+        r.esito = Esito::NonRegistrato;
+        r.messaggio = QStringLiteral("Attenzione, l'utente non è stato registrato: la password non può essere cifrata.");
+        return r;
+    }
+
+    bool doppio = false;
+    Long indice = 0;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'utente non è stato registrato."),
+        [&](const Database &db) {
+            doppio = !db.openRecordset(kOthersNamed, {scheda.nome, scheda.indice}).eof();
+            if (doppio)
+                return; // another workstation has just saved the name
+            Recordset rs = db.openRecordset(kByKey, {scheda.indice});
+            const bool nuovo = rs.eof();
+            if (nuovo)
+                rs.addNew(); // a row deleted meanwhile comes back under a new key
+            else
+                rs.edit();
+            rs.setValue(QStringLiteral("Utente"), scheda.nome);
+            // Boxes left alone keep what the row holds now; a row added again gets the password read.
+            if (nuovo || !password.invariata())
+                rs.setValue(QStringLiteral("Password"), nuova);
+            rs.setValue(CampiUtente::nonAttivo(), scheda.nonAttivo ? 1 : 0);
+            for (const CampiUtente::Permesso &p : CampiUtente::permessi())
+                rs.setValue(p.campo, scheda.permesso(p.campo) ? 1 : 0);
+            indice = Long(rs.value(QStringLiteral("Indice")).toLong());
+            rs.update();
+        });
+    if (doppio) {
+        r.esito = Esito::Esistente;
+        r.messaggio = messaggio(r.esito);
+    } else if (!scritto) {
+        r.esito = Esito::NonRegistrato;
+    } else {
+        r.indice = indice;
+    }
+    return r;
+}
+
+bool ArchivioUtenti::elimina(Long indice) const
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'utente non è stato cancellato."),
+                          [&](const Database &db) {
+                              db.execute(QStringLiteral("DELETE FROM TabellaUtenti WHERE Indice = ?"), {indice});
+                          });
+}
+
+QString ArchivioUtenti::messaggio(Esito esito)
+{
+    switch (esito) {
+    case Esito::NomeVuoto:
+        return QStringLiteral("Attenzione un nome all'utente");
+    case Esito::Amministratore:
+        return QStringLiteral("Attenzione l'utente amministratore già esiste, impossibile crearne un'altro!");
+    case Esito::Esistente:
+        return QStringLiteral("Attenzione, utente già esistente");
+    case Esito::Registrato:
+    case Esito::PasswordNonValida:
+    case Esito::NonRegistrato:
+        break;
+    }
+    return QString();
+}
+
+} // namespace vm::settings

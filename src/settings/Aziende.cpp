@@ -1,0 +1,147 @@
+#include "settings/Aziende.h"
+
+#include "settings/MultiAzienda.h"
+
+#include "db/Database.h"
+#include "shared/CampiBinari.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include <QFileInfo>
+
+namespace vm::settings {
+
+using db::Database;
+using db::Recordset;
+
+namespace {
+
+const QString kAzienda = QStringLiteral("SELECT * FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = ? ORDER BY Indice");
+const QString kLogo = QStringLiteral("Logo");
+
+QString riservato()
+{
+    return QString::fromLatin1(MultiAzienda::CodiceBackup);
+}
+
+bool eRiservato(QString codice)
+{
+    // As the archive compares codes: without regard to case, trailing blanks ignored.
+    while (codice.endsWith(u' '))
+        codice.chop(1);
+    return codice.compare(riservato(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Aziende::Aziende(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
+
+QStringList Aziende::CaricaCombo() const
+{
+    QStringList codici;
+    const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return codici;
+    m_errori.step([&] {
+        codici.clear();
+        Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda <> ? "
+                           "ORDER BY CodiceAzienda"),
+            {riservato()});
+        for (; !rs.eof(); rs.moveNext())
+            codici << rs.value(0).toString();
+    });
+    return codici;
+}
+
+std::optional<SchedaAzienda> Aziende::carica(const QString &codice) const
+{
+    const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return std::nullopt;
+    std::optional<SchedaAzienda> scheda;
+    m_errori.step([&] {
+        scheda.reset();
+        Recordset rs = db->openRecordset(kAzienda, {codice});
+        if (rs.eof())
+            return;
+        SchedaAzienda s;
+        s.codice = codice; // the box keeps the text as typed
+        for (const QString &campo : Intestazione::campi())
+            if (campo != kLogo && rs.hasField(campo))
+                s.intestazione.imposta(campo, rs.value(campo));
+        s.attivo = rs.value(QStringLiteral("Attivo")).toBool();
+        if (!rs.value(kLogo).isNull())
+            s.fileLogo = shared::LeggiFileDaCampo(rs, kLogo, m_stato.programma.PercorsoProgramma);
+        scheda = std::move(s);
+    });
+    return scheda;
+}
+
+bool Aziende::esiste(const QString &codice) const
+{
+    const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    return db && m_errori.test([&] { return !db->openRecordset(kAzienda, {codice}).eof(); });
+}
+
+Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento) const
+{
+    if (eRiservato(scheda.codice))
+        return Esito::Riservata;
+    Esito esito = Esito::Registrata;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'azienda non è stata registrata."),
+        [&](const Database &db) {
+            esito = Esito::Registrata;
+            Recordset rs = db.openRecordset(kAzienda, {scheda.codice});
+            if (rs.eof() == aggiornamento) {
+                esito = aggiornamento ? Esito::Scomparsa : Esito::ComparsaAltrove;
+                return;
+            }
+            if (aggiornamento)
+                rs.edit();
+            else
+                rs.addNew();
+            rs.setValue(QStringLiteral("CodiceAzienda"), scheda.codice);
+            scheda.intestazione.copiaIn(rs);
+            rs.setValue(QStringLiteral("Attivo"), scheda.attivo);
+            // The picture shown is the picture stored: none shown, none kept.
+            rs.setValue(kLogo, db::Value());
+            if (!scheda.fileLogo.isEmpty() && QFileInfo(scheda.fileLogo).isFile())
+                shared::SalvaFileInCampo(rs, kLogo, scheda.fileLogo, QString());
+            rs.update();
+        });
+    return scritto ? esito : Esito::NonRegistrata;
+}
+
+bool Aziende::elimina(const QString &codice) const
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'azienda non è stata cancellata."),
+                          [&](const Database &db) {
+                              Recordset rs = db.openRecordset(kAzienda, {codice});
+                              if (!rs.eof())
+                                  rs.deleteRecord();
+                          });
+}
+
+QString Aziende::messaggio(Esito esito, const QString &codice)
+{
+    switch (esito) {
+    case Esito::Riservata:
+        return QStringLiteral("Attenzione, il codice azienda: %1 è riservato.").arg(riservato());
+    case Esito::Scomparsa:
+        return QStringLiteral("Attenzione, l'azienda con codice: %1 è stata cancellata da un'altra postazione.\n"
+                              "Nessun dato è stato registrato.")
+            .arg(codice);
+    case Esito::ComparsaAltrove:
+        return QStringLiteral("Attenzione, l'azienda con codice: %1 è stata appena registrata da un'altra postazione.\n"
+                              "Nessun dato è stato registrato.")
+            .arg(codice);
+    case Esito::Registrata:
+    case Esito::NonRegistrata:
+        break;
+    }
+    return QString();
+}
+
+} // namespace vm::settings

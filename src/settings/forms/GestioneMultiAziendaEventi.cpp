@@ -1,0 +1,182 @@
+// The companies form: loading, saving and deleting a company, and its logo.
+#include "settings/forms/GestioneMultiAzienda.h"
+
+#include "settings/Aziende.h"
+#include "settings/forms/SettingsContext.h"
+
+#include "shared/CampiBinari.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/VerificaPermesso.h"
+#include "ui/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace vm::settings {
+
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+
+void GestioneMultiAzienda::Form_Load()
+{
+    centreOnScreen();
+    CaricaCombo();
+}
+
+void GestioneMultiAzienda::CaricaCombo()
+{
+    const QString mostrato = CodiceAzienda->currentText();
+    CodiceAzienda->clear();
+    CodiceAzienda->addItems(Aziende(m_ctx.stato, m_ctx.errori).CaricaCombo());
+    CodiceAzienda->setCurrentIndex(-1);
+    CodiceAzienda->setEditText(mostrato);
+}
+
+void GestioneMultiAzienda::CodiceAzienda_Click()
+{
+    AggiornaDatiAzienda_Click();
+}
+
+void GestioneMultiAzienda::AggiornaDatiAzienda_Click()
+{
+    const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText());
+    if (trovata)
+        mostra(*trovata);
+}
+
+void GestioneMultiAzienda::mostra(const SchedaAzienda &s)
+{
+    for (const QString &campo : campiTesto())
+        testo(campo)->setText(s.intestazione.valore(campo).value_or(db::Value()).toString());
+    for (const QString &campo : campiInterruttori())
+        interruttore(campo)->setChecked(s.intestazione.valore(campo).value_or(db::Value()).toDouble() == 1);
+    Attivo->setChecked(s.attivo);
+    QImage immagine;
+    if (!s.fileLogo.isEmpty())
+        immagine.load(s.fileLogo);
+    mostraLogo(immagine);
+}
+
+SchedaAzienda GestioneMultiAzienda::scheda() const
+{
+    SchedaAzienda s;
+    s.codice = CodiceAzienda->currentText();
+    for (const QString &campo : campiTesto())
+        s.intestazione.imposta(campo, testo(campo)->text());
+    for (const QString &campo : campiInterruttori())
+        s.intestazione.imposta(campo, interruttore(campo)->isChecked() ? 1 : 0);
+    s.attivo = Attivo->isChecked();
+    return s;
+}
+
+void GestioneMultiAzienda::mostraLogo(const QImage &immagine)
+{
+    m_logo = immagine;
+    if (m_logo.isNull())
+        Logo->clear();
+    else
+        Logo->setPixmap(QPixmap::fromImage(m_logo).scaled(Logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void GestioneMultiAzienda::Nuovo_Click()
+{
+    CodiceAzienda->setEditText(QString());
+    for (QLineEdit *box : std::as_const(m_testi))
+        box->clear();
+    for (QCheckBox *box : std::as_const(m_interruttori))
+        box->setChecked(false);
+    Attivo->setChecked(true);
+    mostraLogo(QImage());
+}
+
+void GestioneMultiAzienda::Registra_Click()
+{
+    if (!shared::VerificaAmministrazione(m_ctx.stato, m_ctx.dialogs))
+        return;
+    CodiceAzienda_LostFocus(); // a button pressed with the keyboard takes no focus from the box
+    const Aziende aziende(m_ctx.stato, m_ctx.errori);
+    SchedaAzienda s = scheda();
+    // The question comes before anything is read for writing.
+    const bool aggiornamento = aziende.esiste(s.codice);
+    if (aggiornamento) {
+        const QString domanda = QStringLiteral("ATTENZIONE!\nSi stà aggiornando l'anagrafica dell'azienda con codice azienda: ")
+                                + s.codice + QStringLiteral("\n\nContinuare?");
+        if (m_ctx.dialogs.message(domanda, Buttons::YesNo, Icon::Question, QString(), Answer::Yes) != Answer::Yes)
+            return;
+    }
+    // The picture shown goes to the archive through tmp.bin, as a Windows bitmap.
+    const QString file = shared::FileDaSalvare(m_ctx.stato.programma.PercorsoProgramma);
+    QFile::remove(file);
+    if (!m_logo.isNull() && m_logo.save(file, "BMP"))
+        s.fileLogo = file;
+    const Aziende::Esito esito = aziende.registra(s, aggiornamento);
+    QFile::remove(file);
+    if (esito == Aziende::Esito::NonRegistrata)
+        return; // the error routine has told the operator
+    if (esito != Aziende::Esito::Registrata) {
+        m_ctx.dialogs.message(Aziende::messaggio(esito, s.codice), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    CaricaCombo();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void GestioneMultiAzienda::Cancella_Click()
+{
+    if (!shared::VerificaAmministrazione(m_ctx.stato, m_ctx.dialogs))
+        return;
+    const QString codice = CodiceAzienda->currentText();
+    if (codice.isEmpty()) {
+        m_ctx.dialogs.message(QStringLiteral("Selezionare Azienda"), Buttons::Ok, Icon::Information);
+        return;
+    }
+    const Aziende aziende(m_ctx.stato, m_ctx.errori);
+    if (!aziende.esiste(codice)) {
+        m_ctx.dialogs.message(QStringLiteral("Nessuna Azienda Selezionata"), Buttons::Ok, Icon::Information);
+        CaricaCombo();
+        return;
+    }
+    if (m_ctx.dialogs.message(QStringLiteral("ATTENZIONE! Cancellare l'azienda selezionata?"), Buttons::YesNo,
+                              Icon::Question, QString(), Answer::No)
+        != Answer::Yes) {
+        m_ctx.dialogs.message(QStringLiteral("Operazione Annullata"), Buttons::Ok, Icon::Information);
+        CaricaCombo();
+        return;
+    }
+    if (!aziende.elimina(codice))
+        return; // the error routine has told the operator
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    Nuovo_Click();
+    CaricaCombo();
+}
+
+void GestioneMultiAzienda::Command8_Click()
+{
+    auto &scelto = m_ctx.stato.consegne.PercorsoFileSelezionato;
+    scelto = m_ctx.dialogs.openFile(QStringLiteral("Find Source File"), QStringLiteral("Immagini |*.jpg;*.bmp"));
+    if (scelto.isEmpty())
+        return;
+    QImage immagine;
+    // A file that is no picture leaves the logo as it was.
+    if (immagine.load(scelto))
+        mostraLogo(immagine);
+    scelto.clear();
+}
+
+void GestioneMultiAzienda::Command20_Click()
+{
+    mostraLogo(QImage());
+}
+
+void GestioneMultiAzienda::Command1_Click()
+{
+    unloadForm();
+}
+
+} // namespace vm::settings

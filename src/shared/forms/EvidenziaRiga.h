@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shared/StatoGlobale.h"
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::shared {
+
+// The highlight of the list windows' row clicks, with the one pair of row memories the whole
+// program shares.
+
+// The highlight colour of a clicked row, &HFFC0C0.
+constexpr int ColoreRigaEvidenziata = 0xFFC0C0;
+
+// The row highlighted last (RigaPrecedenteGriglia) goes back to the grid's background, skipped
+// when the list no longer has it; every cell of the clicked row takes the highlight; the clicked
+// row becomes RigaCorrenteGriglia and then the one highlighted last. The title row is never painted.
+void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga);
+// Every cell of every row below the title back to the grid's background.
+void PulisciEvidenziazione(vm::ui::FlexGrid &griglia);
+
+} // namespace vm::shared

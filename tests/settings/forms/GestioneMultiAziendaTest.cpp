@@ -1,0 +1,262 @@
+#include "settings/forms/GestioneMultiAzienda.h"
+
+#include "settings/MultiAzienda.h"
+#include "settings/forms/SettingsFormsTestSupport.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/forms/MessaggioBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using vm::settings::GestioneMultiAzienda;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+namespace {
+
+class GestioneMultiAziendaTest : public vm::settings::test::SettingsForm
+{
+protected:
+    void SetUp() override
+    {
+        SettingsForm::SetUp();
+        accedi(QStringLiteral("Amministratore"));
+    }
+
+    GestioneMultiAzienda &apri()
+    {
+        GestioneMultiAzienda &f = forms.show<GestioneMultiAzienda>();
+        settle();
+        return f;
+    }
+    static void codice(GestioneMultiAzienda &f, const QString &testo)
+    {
+        f.CodiceAzienda->setEditText(testo);
+    }
+    static QStringList elenco(const GestioneMultiAzienda &f)
+    {
+        QStringList codici;
+        for (int i = 0; i < f.CodiceAzienda->count(); ++i)
+            codici << f.CodiceAzienda->itemText(i);
+        return codici;
+    }
+    QString domanda(const QString &codice) const
+    {
+        return QStringLiteral("ATTENZIONE!\nSi stà aggiornando l'anagrafica dell'azienda con codice azienda: ") + codice
+               + QStringLiteral("\n\nContinuare?");
+    }
+    // The notice "Operazione Effettuata!" shown without waiting, then gone.
+    void notiziaMostrata()
+    {
+        auto *notizia = forms.find<vm::shared::MessaggioBox>();
+        ASSERT_NE(notizia, nullptr);
+        EXPECT_EQ(notizia->Scritta->toPlainText(), QStringLiteral("Operazione Effettuata!"));
+        forms.unload<vm::shared::MessaggioBox>();
+        settle();
+    }
+    QString ragSociale(const QString &c) const
+    {
+        return scalar(QStringLiteral("SELECT RagSociale FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = ?"), {c}).toString();
+    }
+};
+
+TEST_F(GestioneMultiAziendaTest, TheFirstCompanyIsAddedWithoutAQuestionAndAnUpdateAsksFirst)
+{
+    impostazioni({{"RagSociale", "Albergo"}});
+    vm::settings::MultiAzienda(stato, errori, avvisi).SalvaBackupConfigurazione();
+    GestioneMultiAzienda &f = apri();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Gestione Multi Azienda"));
+    EXPECT_TRUE(elenco(f).isEmpty()); // the reserved row is never listed
+
+    f.Nuovo->click();
+    EXPECT_TRUE(f.Attivo->isChecked());
+    codice(f, QStringLiteral("mare"));
+    f.testo(QStringLiteral("RagSociale"))->setText(QStringLiteral("Hotel Mare"));
+    f.interruttore(QStringLiteral("VisualizzaIntestazione"))->setChecked(true);
+    f.Registra->click();
+    notiziaMostrata();
+    EXPECT_EQ(elenco(f), QStringList{QStringLiteral("mare")});
+    EXPECT_EQ(ragSociale(QStringLiteral("mare")), QStringLiteral("Hotel Mare"));
+    QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens"));
+    f.grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens/gestione-multi-azienda.png"));
+
+    // The same code in another case: the question, No stores nothing and shows nothing.
+    codice(f, QStringLiteral("MARE"));
+    f.testo(QStringLiteral("RagSociale"))->setText(QStringLiteral("Hotel Mare Srl"));
+    dialogs.expectMessage(domanda(QStringLiteral("MARE")))
+        .buttons(Buttons::YesNo)
+        .icon(Icon::Question)
+        .defaultButton(Answer::Yes)
+        .answer(Answer::No);
+    f.Registra->click();
+    EXPECT_EQ(ragSociale(QStringLiteral("mare")), QStringLiteral("Hotel Mare"));
+    EXPECT_EQ(forms.find<vm::shared::MessaggioBox>(), nullptr);
+
+    dialogs.expectMessage(domanda(QStringLiteral("MARE"))).answer(Answer::Yes);
+    f.Registra->click();
+    notiziaMostrata();
+    EXPECT_EQ(ragSociale(QStringLiteral("mare")), QStringLiteral("Hotel Mare Srl"));
+    EXPECT_EQ(elenco(f), QStringList{QStringLiteral("MARE")}); // stored in the case typed
+    EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("MARE"));
+}
+
+TEST_F(GestioneMultiAziendaTest, LoadingACompanyFillsTheFormAndAnUnknownCodeChangesNothing)
+{
+    azienda(QStringLiteral("01"), QStringLiteral("Hotel Mare"),
+            {{"Comune", "Riccione"}, {"Provincia", "RN"}, {"NascondiLogoInStampaDocumenti", 1}, {"Iban", "IT60X"}}, false);
+    azienda(QStringLiteral("02"), QStringLiteral("Lido Sole"));
+    GestioneMultiAzienda &f = apri();
+    EXPECT_EQ(elenco(f), (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
+
+    f.CodiceAzienda->setCurrentIndex(0);
+    f.CodiceAzienda_Click();
+    EXPECT_EQ(f.testo(QStringLiteral("RagSociale"))->text(), QStringLiteral("Hotel Mare"));
+    EXPECT_EQ(f.testo(QStringLiteral("Provincia"))->text(), QStringLiteral("RN"));
+    EXPECT_EQ(f.testo(QStringLiteral("Iban"))->text(), QStringLiteral("IT60X"));
+    EXPECT_EQ(f.testo(QStringLiteral("Tel"))->text(), QString()); // Null shows empty
+    EXPECT_TRUE(f.interruttore(QStringLiteral("NascondiLogoInStampaDocumenti"))->isChecked());
+    EXPECT_FALSE(f.interruttore(QStringLiteral("VisualizzaLogo"))->isChecked());
+    EXPECT_FALSE(f.Attivo->isChecked());
+
+    // A code typed but not chosen: the boxes stay until "Aggiorna"; one without a row changes nothing.
+    codice(f, QStringLiteral("99"));
+    f.AggiornaDatiAzienda->click();
+    EXPECT_EQ(f.testo(QStringLiteral("RagSociale"))->text(), QStringLiteral("Hotel Mare"));
+    codice(f, QStringLiteral("02"));
+    EXPECT_EQ(f.testo(QStringLiteral("RagSociale"))->text(), QStringLiteral("Hotel Mare"));
+    f.AggiornaDatiAzienda->click();
+    EXPECT_EQ(f.testo(QStringLiteral("RagSociale"))->text(), QStringLiteral("Lido Sole"));
+    EXPECT_EQ(f.testo(QStringLiteral("Comune"))->text(), QString());
+    EXPECT_TRUE(f.Attivo->isChecked());
+}
+
+TEST_F(GestioneMultiAziendaTest, TheCodeBoxDropsTypedApostrophesAndKeepsFiftyCharacters)
+{
+    GestioneMultiAzienda &f = apri();
+    QTest::keyClicks(f.CodiceAzienda->lineEdit(), QStringLiteral("D'Amico"));
+    EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("DAmico"));
+    codice(f, QString(60, u'x'));
+    f.CodiceAzienda_LostFocus();
+    EXPECT_EQ(f.CodiceAzienda->currentText(), QString(50, u'x'));
+
+    // A pasted apostrophe is stored, looked up and deleted like any other character.
+    codice(f, QStringLiteral("D'Amico"));
+    f.Registra->click();
+    notiziaMostrata();
+    EXPECT_EQ(elenco(f), QStringList{QStringLiteral("D'Amico")});
+    dialogs.expectMessage(QStringLiteral("ATTENZIONE! Cancellare l'azienda selezionata?")).answer(Answer::Yes);
+    f.Cancella->click();
+    notiziaMostrata();
+    EXPECT_TRUE(elenco(f).isEmpty());
+}
+
+TEST_F(GestioneMultiAziendaTest, DeletingAsksWithNoPreselectedAndTellsEachOutcome)
+{
+    azienda(QStringLiteral("01"), QStringLiteral("Hotel Mare"));
+    aggiungi(QStringLiteral("TabellaStrutturaCamere"), {{"NroCamera", "101"}, {"CodiceAzienda", "01"}});
+    GestioneMultiAzienda &f = apri();
+
+    codice(f, QString());
+    dialogs.expectMessage(QStringLiteral("Selezionare Azienda")).icon(Icon::Information);
+    f.Cancella->click();
+    codice(f, QStringLiteral("99"));
+    dialogs.expectMessage(QStringLiteral("Nessuna Azienda Selezionata")).icon(Icon::Information);
+    f.Cancella->click();
+
+    codice(f, QStringLiteral("01"));
+    f.AggiornaDatiAzienda->click();
+    dialogs.expectMessage(QStringLiteral("ATTENZIONE! Cancellare l'azienda selezionata?"))
+        .buttons(Buttons::YesNo)
+        .icon(Icon::Question)
+        .defaultButton(Answer::No)
+        .answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Operazione Annullata")).icon(Icon::Information);
+    f.Cancella->click();
+    EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 1);
+
+    dialogs.expectMessage(QStringLiteral("ATTENZIONE! Cancellare l'azienda selezionata?")).answer(Answer::Yes);
+    f.Cancella->click();
+    notiziaMostrata();
+    EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 0);
+    EXPECT_TRUE(f.CodiceAzienda->currentText().isEmpty());
+    EXPECT_TRUE(f.testo(QStringLiteral("RagSociale"))->text().isEmpty());
+    // The company's rooms still carry its code.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CodiceAzienda FROM TabellaStrutturaCamere")).toString(), QStringLiteral("01"));
+}
+
+TEST_F(GestioneMultiAziendaTest, ALogoChosenFromAJpegIsStoredAsABitmapAndShownAgain)
+{
+    QImage rossa(80, 60, QImage::Format_RGB32);
+    rossa.fill(Qt::red);
+    const QString jpeg = dir.filePath(QStringLiteral("logo.jpg"));
+    ASSERT_TRUE(rossa.save(jpeg, "JPG"));
+    azienda(QStringLiteral("02"), QStringLiteral("Senza logo"));
+
+    GestioneMultiAzienda &f = apri();
+    // Cancelling the dialog leaves the logo as it was.
+    dialogs.expectOpenFile(QStringLiteral("Find Source File")).cancel();
+    f.Command8->click();
+    EXPECT_TRUE(f.logo().isNull());
+    dialogs.expectOpenFile(QStringLiteral("Find Source File")).answerText(jpeg);
+    f.Command8->click();
+    EXPECT_EQ(dialogs.prompts().last().filter, QStringLiteral("Immagini |*.jpg;*.bmp"));
+    EXPECT_FALSE(f.logo().isNull());
+    EXPECT_TRUE(stato.consegne.PercorsoFileSelezionato.isEmpty());
+    codice(f, QStringLiteral("01"));
+    f.Registra->click();
+    notiziaMostrata();
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT Logo FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = '01'"))
+                    .toBytes()
+                    .startsWith("BM"));
+
+    // A company without a logo shows none, also right after one with a logo.
+    codice(f, QStringLiteral("02"));
+    f.AggiornaDatiAzienda->click();
+    EXPECT_TRUE(f.logo().isNull());
+    codice(f, QStringLiteral("01"));
+    f.AggiornaDatiAzienda->click();
+    ASSERT_FALSE(f.logo().isNull());
+    EXPECT_EQ(f.logo().size(), QSize(80, 60));
+    EXPECT_GT(qRed(f.logo().pixel(40, 30)), 200);
+
+    // "Cancella Immagine" and a save: the logo is gone.
+    f.Command20->click();
+    dialogs.expectMessage(domanda(QStringLiteral("01"))).answer(Answer::Yes);
+    f.Registra->click();
+    notiziaMostrata();
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT Logo FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = '01'")).isNull());
+}
+
+TEST_F(GestioneMultiAziendaTest, ChangesNeedTheAdministratorAndTheReservedCodeIsRefused)
+{
+    azienda(QStringLiteral("01"), QStringLiteral("Hotel Mare"));
+    accedi(QStringLiteral("Rossi"));
+    GestioneMultiAzienda &f = apri();
+    codice(f, QStringLiteral("02"));
+    dialogs.expectMessage(vm::shared::ControlloPermessi::messaggioNegato());
+    f.Registra->click();
+    codice(f, QStringLiteral("01"));
+    dialogs.expectMessage(vm::shared::ControlloPermessi::messaggioNegato());
+    f.Cancella->click();
+    EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 1);
+
+    accedi(QStringLiteral("Rossi"), true);
+    codice(f, QStringLiteral("Backup Configurazione"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, il codice azienda: Backup Configurazione è riservato."));
+    f.Registra->click();
+    EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 1);
+    f.Command1->click(); // Esci
+    EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
+}
+
+} // namespace

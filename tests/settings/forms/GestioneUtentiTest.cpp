@@ -1,0 +1,296 @@
+#include "settings/forms/GestioneUtenti.h"
+
+#include "settings/forms/CampoPassword.h"
+#include "settings/forms/SettingsFormsTestSupport.h"
+
+#include "frontdesk/LoginUsers.h"
+
+#include "core/Passwords.h"
+#include "shared/ControlloPermessi.h"
+#include "shared/forms/EvidenziaRiga.h"
+#include "ui/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using vm::core::Passwords;
+using vm::frontdesk::LoginUsers;
+using vm::settings::GestioneUtenti;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+namespace {
+
+class GestioneUtentiTest : public vm::settings::test::SettingsForm
+{
+protected:
+    void SetUp() override
+    {
+        SettingsForm::SetUp();
+        accedi(QStringLiteral("Amministratore"));
+        scheda = std::make_unique<GestioneUtenti>(ctx);
+        scheda->resize(1000, 560);
+        scheda->show();
+        scheda->SelezionaScheda();
+    }
+    void TearDown() override
+    {
+        scheda.reset();
+        SettingsForm::TearDown();
+    }
+
+    void digita(QLineEdit *box, const QString &testo)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+    }
+    void nuovoUtente(const QString &nome, const QString &password, const QStringList &caselle)
+    {
+        scheda->Command17->click();
+        digita(scheda->Utente, nome);
+        digita(scheda->PasswordUtente, password);
+        digita(scheda->ConfermaPasswordUtente, password);
+        for (const QString &c : caselle)
+            scheda->casella(c)->click();
+    }
+    // Clicks the list's row of that user.
+    void scegli(const QString &nome)
+    {
+        for (int r = 1; r < scheda->RigheArt->rows(); ++r) {
+            if (scheda->RigheArt->textMatrix(r, 1) == nome) {
+                scheda->RigheArt->setRow(r);
+                scheda->RigheArt_Click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << nome.toStdString();
+    }
+    QStringList nomiInElenco() const
+    {
+        QStringList nomi;
+        for (int r = 1; r < scheda->RigheArt->rows(); ++r)
+            nomi << scheda->RigheArt->textMatrix(r, 1);
+        return nomi;
+    }
+    QString passwordMemorizzata(const QString &nome) const
+    {
+        return scalar(QStringLiteral("SELECT Password FROM TabellaUtenti WHERE Utente = ?"), {nome}).toString();
+    }
+
+    std::unique_ptr<GestioneUtenti> scheda;
+};
+
+TEST_F(GestioneUtentiTest, AUserTypedInIsSavedListedAndLogsInWithThoseRights)
+{
+    nuovoUtente(QStringLiteral("Rossi"), QStringLiteral("Mare2024"),
+                {QStringLiteral("Anagrafiche"), QStringLiteral("AnagraficheSoloLettura"), QStringLiteral("Documenti"),
+                 QStringLiteral("Sveglie")});
+    scheda->Ins->click();
+    EXPECT_EQ(nomiInElenco(), QStringList{QStringLiteral("Rossi")});
+    EXPECT_TRUE(scheda->Utente->text().isEmpty()); // cleared for the next user
+    EXPECT_FALSE(scheda->casella(QStringLiteral("Anagrafiche"))->isChecked());
+
+    // The list carries only whether a password is stored; the boxes a sign of it.
+    const QString hash = passwordMemorizzata(QStringLiteral("Rossi"));
+    ASSERT_TRUE(Passwords::isHash(hash));
+    EXPECT_EQ(scheda->RigheArt->textMatrix(1, 2), QStringLiteral("*"));
+    scegli(QStringLiteral("Rossi"));
+    EXPECT_EQ(scheda->Utente->text(), QStringLiteral("Rossi"));
+    EXPECT_FALSE(scheda->PasswordUtente->text().isEmpty());
+    EXPECT_NE(scheda->PasswordUtente->text(), hash);
+    EXPECT_NE(scheda->PasswordUtente->text(), QStringLiteral("Mare2024"));
+    EXPECT_TRUE(scheda->casella(QStringLiteral("AnagraficheSoloLettura"))->isChecked());
+    EXPECT_TRUE(scheda->casella(QStringLiteral("AnagraficheSoloLettura"))->isEnabled());
+    EXPECT_FALSE(scheda->casella(QStringLiteral("DocumentiSoloLettura"))->isChecked());
+    EXPECT_EQ(scheda->RigheArt->cellBackColor(1, 1), vm::shared::ColoreRigaEvidenziata);
+    for (int c = 0; c < scheda->RigheArt->cols(); ++c) {
+        if (c != 1) {
+            EXPECT_EQ(scheda->RigheArt->colWidth(c), 0) << c; // only the name shows
+        }
+    }
+    QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens"));
+    scheda->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens/gestione-utenti.png"));
+
+    vm::shared::StatoGlobale sessione;
+    const LoginUsers login(stato.programma.PercorsoArchivio, errori);
+    ASSERT_EQ(login.Accedi(QStringLiteral("Rossi"), QStringLiteral("Mare2024"), login.LeggiPasswordUtente(QStringLiteral("Rossi")),
+                           sessione),
+              LoginUsers::Esito::Ok);
+    const vm::shared::ControlloPermessi permessi(sessione);
+    using Area = vm::shared::ControlloPermessi::Area;
+    using Azione = vm::shared::ControlloPermessi::Azione;
+    EXPECT_TRUE(permessi.soloLettura(Area::Anagrafiche));
+    EXPECT_TRUE(permessi.consente(Area::Documenti, Azione::Modifica));
+    EXPECT_TRUE(permessi.consente(Area::Sveglie));
+    EXPECT_FALSE(permessi.consente(Area::Planning));
+    EXPECT_FALSE(permessi.amministrazione());
+}
+
+TEST_F(GestioneUtentiTest, RefusalsAreToldAndLeaveTheFrameAsItWas)
+{
+    nuovoUtente(QStringLiteral("Mario"), QString(), {});
+    scheda->Ins->click();
+    struct Caso {
+        QString nome;
+        QString password;
+        QString conferma;
+        QString messaggio;
+    };
+    const QList<Caso> casi = {
+        {QString(), QString(), QString(), QStringLiteral("Attenzione un nome all'utente")},
+        {QStringLiteral("amministratore"), QString(), QString(),
+         QStringLiteral("Attenzione l'utente amministratore già esiste, impossibile crearne un'altro!")},
+        {QStringLiteral("mario"), QString(), QString(), QStringLiteral("Attenzione, utente già esistente")},
+        {QStringLiteral("Luigi"), QStringLiteral("abcd"), QString(), QStringLiteral("Attenzione, valorizzare il campo: CONFERMA PASSWORD")},
+        {QStringLiteral("Luigi"), QString(), QStringLiteral("abcd"), QStringLiteral("Attenzione, valorizzare il campo: PASSWORD")},
+        {QStringLiteral("Luigi"), QStringLiteral("abc"), QStringLiteral("abc"),
+         QStringLiteral("Attenzione, la PASSWORD deve avere un numero di caratteri compreso tra 4 e 12")},
+    };
+    for (const Caso &c : casi) {
+        scheda->Command17->click();
+        digita(scheda->Utente, c.nome);
+        digita(scheda->PasswordUtente, c.password);
+        digita(scheda->ConfermaPasswordUtente, c.conferma);
+        scheda->casella(QStringLiteral("Planning"))->setChecked(true);
+        dialogs.expectMessage(c.messaggio).icon(Icon::Critical);
+        QTest::keyClick(scheda->Utente, Qt::Key_Return); // Enter in the name saves too
+        EXPECT_EQ(scheda->Utente->text(), c.nome);
+        EXPECT_EQ(scheda->PasswordUtente->text(), c.password);
+        EXPECT_TRUE(scheda->casella(QStringLiteral("Planning"))->isChecked());
+    }
+    EXPECT_EQ(nomiInElenco(), QStringList{QStringLiteral("Mario")});
+    EXPECT_EQ(righe(QStringLiteral("TabellaUtenti")), 1);
+}
+
+TEST_F(GestioneUtentiTest, LeavingThePasswordBoxesAloneKeepsTheStoredPassword)
+{
+    vm::frontdesk::test::addUser(stato.programma.PercorsoArchivio, QStringLiteral("Verdi"), QStringLiteral("vecchia"));
+    scheda->SelezionaScheda();
+    scegli(QStringLiteral("Verdi"));
+    scheda->casella(QStringLiteral("Listini"))->click();
+    digita(scheda->Utente, QStringLiteral("VERDI")); // its own name in another case
+    scheda->Ins->click();
+    EXPECT_EQ(passwordMemorizzata(QStringLiteral("Verdi")), QStringLiteral("vecchia"));
+    EXPECT_EQ(nomiInElenco(), QStringList{QStringLiteral("VERDI")});
+
+    // One box changed and the other left showing the sign: the two differ.
+    scegli(QStringLiteral("VERDI"));
+    digita(scheda->PasswordUtente, QStringLiteral("nuova1"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, campo: PASSWORD diverso da: CONFERMA PASSWORD"));
+    scheda->Ins->click();
+    digita(scheda->ConfermaPasswordUtente, QStringLiteral("nuova1"));
+    scheda->Ins->click();
+    EXPECT_TRUE(Passwords::verify(passwordMemorizzata(QStringLiteral("Verdi")), QStringLiteral("nuova1")));
+}
+
+TEST_F(GestioneUtentiTest, TheBoxesShowTheirTextOnlyWhileTheyHaveTheFocus)
+{
+    scheda->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scheda.get()));
+    digita(scheda->PasswordUtente, QStringLiteral("abcd"));
+    EXPECT_EQ(scheda->PasswordUtente->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(scheda->ConfermaPasswordUtente->echoMode(), QLineEdit::Password);
+    scheda->ConfermaPasswordUtente->setFocus();
+    EXPECT_EQ(scheda->PasswordUtente->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(scheda->ConfermaPasswordUtente->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(GestioneUtentiTest, EachAreaBoxGovernsItsReadOnlyBox)
+{
+    const QStringList coppie = {QStringLiteral("Anagrafiche"), QStringLiteral("Prenotazioni"), QStringLiteral("Spiaggia"),
+                                QStringLiteral("Sale"), QStringLiteral("Documenti"), QStringLiteral("CreditiDebiti"),
+                                QStringLiteral("Listini")};
+    for (const QString &area : coppie) {
+        QCheckBox *soloLettura = scheda->casella(area + QStringLiteral("SoloLettura"));
+        EXPECT_FALSE(soloLettura->isEnabled()) << area.toStdString();
+        scheda->casella(area)->click();
+        EXPECT_TRUE(soloLettura->isEnabled());
+        soloLettura->click();
+        scheda->casella(area)->click();
+        EXPECT_FALSE(soloLettura->isChecked());
+        EXPECT_FALSE(soloLettura->isEnabled());
+    }
+    scheda->NonAttivo->click();
+    scheda->Command14->click(); // SELEZIONA TUTTI
+    for (const QString &area : coppie) {
+        EXPECT_TRUE(scheda->casella(area)->isChecked());
+        EXPECT_TRUE(scheda->casella(area + QStringLiteral("SoloLettura"))->isEnabled());
+        EXPECT_FALSE(scheda->casella(area + QStringLiteral("SoloLettura"))->isChecked());
+    }
+    EXPECT_TRUE(scheda->casella(QStringLiteral("StampaTotFattRic"))->isChecked());
+    EXPECT_TRUE(scheda->NonAttivo->isChecked());
+    scheda->casella(QStringLiteral("ListiniSoloLettura"))->click();
+    scheda->Command15->click(); // DESELEZIONA TUTTI
+    for (QCheckBox *box : scheda->findChildren<QCheckBox *>())
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    EXPECT_FALSE(scheda->casella(QStringLiteral("ListiniSoloLettura"))->isEnabled());
+}
+
+TEST_F(GestioneUtentiTest, DeletingAsksAndTellsAndAClickOnTheTitleRowChangesNothing)
+{
+    nuovoUtente(QStringLiteral("Bianchi"), QString(), {});
+    scheda->Ins->click();
+    nuovoUtente(QStringLiteral("Neri"), QString(), {});
+    scheda->Ins->click();
+
+    scheda->Command17->click();
+    dialogs.expectMessage(QStringLiteral("Attenzione, selezionare l'utente da cancellare")).icon(Icon::Critical);
+    scheda->Command16->click();
+
+    scegli(QStringLiteral("Neri"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, sicuri di voler cancellare l'utente selezionato?"))
+        .buttons(Buttons::YesNo)
+        .icon(Icon::Question)
+        .answer(Answer::No);
+    scheda->Command16->click();
+    EXPECT_EQ(scheda->Utente->text(), QStringLiteral("Neri"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, sicuri di voler cancellare")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Cancellazione Effettuata!")).icon(Icon::Information);
+    scheda->Command16->click();
+    EXPECT_EQ(nomiInElenco(), QStringList{QStringLiteral("Bianchi")});
+    EXPECT_TRUE(scheda->Utente->text().isEmpty());
+
+    // The row highlighted last is gone from the shorter list: only the clicked row is painted.
+    EXPECT_EQ(stato.griglia.RigaPrecedenteGriglia, 2);
+    scegli(QStringLiteral("Bianchi"));
+    EXPECT_EQ(scheda->RigheArt->cellBackColor(1, 1), vm::shared::ColoreRigaEvidenziata);
+
+    scheda->Command17->click();
+    scheda->RigheArt->setRow(0);
+    scheda->RigheArt_Click();
+    EXPECT_TRUE(scheda->Utente->text().isEmpty());
+    // Esc in the list clears the frame.
+    scegli(QStringLiteral("Bianchi"));
+    scheda->RigheArt_KeyPress(27);
+    EXPECT_TRUE(scheda->Utente->text().isEmpty());
+    EXPECT_EQ(scheda->RigheArt->cellBackColor(1, 1), scheda->RigheArt->colour(vm::ui::FlexGrid::ColourRole::BackColor));
+}
+
+TEST_F(GestioneUtentiTest, OnlyTheAdministratorOrAUserPastTheGateChangesUsers)
+{
+    accedi(QStringLiteral("Rossi"));
+    nuovoUtente(QStringLiteral("Furbo"), QString(), QStringList{QStringLiteral("Documenti")});
+    dialogs.expectMessage(vm::shared::ControlloPermessi::messaggioNegato()).icon(Icon::Critical);
+    scheda->Ins->click();
+    EXPECT_EQ(righe(QStringLiteral("TabellaUtenti")), 0);
+
+    accedi(QStringLiteral("Rossi"), true);
+    scheda->Ins->click();
+    EXPECT_EQ(nomiInElenco(), QStringList{QStringLiteral("Furbo")});
+    accedi(QStringLiteral("Rossi"));
+    scegli(QStringLiteral("Furbo"));
+    dialogs.expectMessage(vm::shared::ControlloPermessi::messaggioNegato());
+    scheda->Command16->click();
+    EXPECT_EQ(righe(QStringLiteral("TabellaUtenti")), 1);
+}
+
+} // namespace
