@@ -7,6 +7,7 @@
 #include "frontdesk/forms/StartUpForms.h"
 
 #include "authorities/ElencoProvince.h"
+#include "documents/AliquoteIva.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "shared/AdminGate.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     context.serialDevice = core::IniFile::readString(ini, u"Centralino", u"Porta", SerialLine::defaultDevice());
     context.openSerialLine = [](const QString &device) { return SerialLine::open(device); };
     context.services.CaricaTabellaProvince = [&province] { province.CaricaTabellaProvince(); };
+    context.services.CaricaAliquoteIva = [&] { documents::AliquoteIva::CaricaAliquoteIva(stato, errori); };
     context.services.VerificaPasswordAmministratore = [&] {
         return shared::VerificaPasswordAmministratore(forms, gate, dialogs);
     };

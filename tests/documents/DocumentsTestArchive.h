@@ -1,0 +1,84 @@
+#pragma once
+
+// A main archive in a temporary folder with the document tables as the archive creation makes
+// them (settings row, headers, numbering groups, payment terms, payment rows), the shared state
+// pointing at it, a recording message service and the error routine. Days are written dd/mm/yyyy.
+
+#include "shared/GestoreErrori.h"
+#include "shared/LookupsTestArchive.h"
+#include "shared/StatoGlobale.h"
+
+#include "archive/LockRetry.h"
+#include "archive/TableCatalogue.h"
+#include "archive/TableProcedure.h"
+
+#include "db/Database.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace vm::documents::test {
+
+using Avvisi = vm::shared::lookupstest::RecordingAvvisi;
+using Campi = std::initializer_list<std::pair<const char *, vm::db::Value>>;
+
+inline vm::DateTime giorno(const char *testo)
+{
+    const auto d = vm::DateTime::parse(QString::fromLatin1(testo));
+    if (!d)
+        throw std::invalid_argument(std::string("not a day: ") + testo);
+    return *d;
+}
+
+class DocumentsTestArchive
+{
+public:
+    DocumentsTestArchive()
+    {
+        EXPECT_TRUE(dir.isValid());
+        stato.programma.PercorsoArchivio = dir.filePath(QStringLiteral("Archivio.mdb"));
+        db = vm::db::Database::create(stato.programma.PercorsoArchivio);
+        const vm::archive::LockRetry noRetry(0, {});
+        for (const char *table : {"Configurazioni", "Testate", "TabellaDocumenti", "TabellaPagamenti", "Pagamenti"}) {
+            const vm::archive::TableLayout *layout = vm::archive::TableCatalogue::find(QString::fromLatin1(table));
+            if (!layout || !vm::archive::TableProcedure(db, noRetry).apply(*layout).empty())
+                throw std::runtime_error(std::string("table not made: ") + table);
+        }
+    }
+
+    // Adds a row as the program does; returns its Indice when the table numbers one.
+    std::int64_t add(const char *table, Campi values) const
+    {
+        vm::db::Recordset rs = db.openTable(QString::fromLatin1(table));
+        rs.addNew();
+        for (const auto &[field, value] : values)
+            rs.setValue(QString::fromLatin1(field), value);
+        const std::int64_t indice = rs.hasField(QStringLiteral("Indice")) ? rs.value(QStringLiteral("Indice")).toLong() : 0;
+        rs.update();
+        return indice;
+    }
+
+    void documento(const QString &tipo, const char *data, const vm::db::Value &numero) const
+    {
+        add("Testate", {{"TipoDoc", tipo}, {"DataDoc", giorno(data)}, {"NroDoc", numero}});
+    }
+    void gruppo(const QString &nome, int slot, const QString &tipo) const
+    {
+        add("TabellaDocumenti", {{"Gruppo", nome}, {"IndiceGruppo", slot}, {"TipoDoc", tipo}});
+    }
+
+    QTemporaryDir dir;
+    vm::shared::StatoGlobale stato;
+    Avvisi avvisi;
+    vm::shared::GestoreErrori errori{stato, avvisi};
+    vm::db::Database db;
+};
+
+} // namespace vm::documents::test
