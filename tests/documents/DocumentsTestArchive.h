@@ -14,10 +14,12 @@
 
 #include "db/Database.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -72,6 +74,55 @@ public:
     void gruppo(const QString &nome, int slot, const QString &tipo) const
     {
         add("TabellaDocumenti", {{"Gruppo", nome}, {"IndiceGruppo", slot}, {"TipoDoc", tipo}});
+    }
+
+    // A payment term as the form stores it.
+    void termine(const QString &descrizione, int rate, const QString &ripartizione, int mesiDaPrima = 0, int giorniDaPrima = 0,
+                 int mesiTra = 0, int giorniTra = 0, const QString &decorrenza = QStringLiteral("Data fattura")) const
+    {
+        add("TabellaPagamenti", {{"DescrizionePagamento", descrizione}, {"Nota", QString()}, {"NumeroDiRate", rate},
+                                 {"GiorniTraRate", giorniTra}, {"DecorrenzaRate", decorrenza}, {"MesiTraRate", mesiTra},
+                                 {"GiorniDaPrimaRata", giorniDaPrima}, {"MesiDaPrimaRata", mesiDaPrima},
+                                 {"RipartizioneIva", ripartizione}, {"SegnaPagato", 0}, {"InStampaRiba", 0}});
+    }
+
+    // One row of Pagamenti of a document: kind, due date and the fields given.
+    std::int64_t pagamento(const vm::db::Value &tipoPagamento, const QString &tipoDoc, const char *dataDoc, int nroDoc,
+                           const vm::db::Value &scadenza, Campi altri = {}) const
+    {
+        const std::int64_t indice = add("Pagamenti", {{"TipoDiPagamento", tipoPagamento}, {"TipoDoc", tipoDoc},
+                                                      {"DataDoc", giorno(dataDoc)}, {"NroDoc", nroDoc},
+                                                      {"DataScadenzaRata", scadenza}});
+        for (const auto &[field, value] : altri)
+            db.execute(QStringLiteral("UPDATE Pagamenti SET %1 = ? WHERE Indice = ?").arg(QString::fromLatin1(field)),
+                       {value, indice});
+        return indice;
+    }
+
+    // The rows of Pagamenti, in the order written, with the fields asked for joined by "|" (money
+    // in cents, dates dd/mm/yyyy, Null as "NULL").
+    QStringList righe(const QString &campi, const QString &condizione = QStringLiteral("1 = 1")) const
+    {
+        QStringList out;
+        const QStringList nomi = campi.split(u',');
+        for (vm::db::Recordset rs = db.openRecordset(
+                 QStringLiteral("SELECT %1 FROM Pagamenti WHERE %2 ORDER BY Indice").arg(campi, condizione));
+             !rs.eof(); rs.moveNext()) {
+            QStringList valori;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const vm::db::Value v = rs.value(i);
+                if (v.isNull())
+                    valori << QStringLiteral("NULL");
+                else if (v.kind() == vm::db::Value::Kind::Double)
+                    valori << QString::number(std::llround(v.toDouble() * 100));
+                else if (v.kind() == vm::db::Value::Kind::Date)
+                    valori << v.toDate().toDateText();
+                else
+                    valori << v.toString();
+            }
+            out << valori.join(u'|');
+        }
+        return out;
     }
 
     QTemporaryDir dir;

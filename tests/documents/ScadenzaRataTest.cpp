@@ -23,6 +23,11 @@ struct Caso {
     std::vector<const char *> scadenze; // instalments 1, 2, ...
 };
 
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
 class DueDates : public ::testing::TestWithParam<Caso>
 {
 };
