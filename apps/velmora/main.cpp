@@ -7,9 +7,12 @@
 #include "frontdesk/forms/StartUpForms.h"
 
 #include "authorities/ElencoProvince.h"
-#include "documents/AliquoteIva.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
+#include "documents/AliquoteIva.h"
+#include "documents/forms/DocumentForms.h"
+#include "documents/forms/TabPagamenti.h"
+#include "documents/forms/TabellaDocumenti.h"
 #include "shared/AdminGate.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -57,6 +60,11 @@ int main(int argc, char *argv[])
     context.services.VerificaPasswordAmministratore = [&] {
         return shared::VerificaPasswordAmministratore(forms, gate, dialogs);
     };
+
+    // The document rules' forms, known to the main window's openers by their names.
+    documents::DocumentForms::registerIn(forms, stato, errori, dialogs);
+    context.commands.add(QStringLiteral("TabellaDocumenti"), [&forms](const auto &) { forms.show<documents::TabellaDocumenti>(); });
+    context.commands.add(QStringLiteral("TabPagamenti"), [&forms](const auto &) { forms.show<documents::TabPagamenti>(); });
 
     frontdesk::StartUpForms::registerIn(context);
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
