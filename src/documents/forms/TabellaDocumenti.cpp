@@ -1,16 +1,11 @@
 #include "documents/forms/TabellaDocumenti.h"
 
-#include "documents/forms/ComboDigitabile.h"
-
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
-#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,25 +15,16 @@ using vm::ui::Answer;
 using vm::ui::Buttons;
 using vm::ui::Colours;
 using vm::ui::Icon;
-using vm::ui::Twips;
 
 namespace {
 
 const char *const MessaggioTroppoLungo = "Attenzione, il tipo documento non può superare 50 caratteri";
 
-QPushButton *bottone(QWidget *parent, const char *nome, const QString &testo, const QRect &geometria)
-{
-    auto *b = new QPushButton(testo, parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setGeometry(geometria);
-    return b;
-}
-
 } // namespace
 
 TabellaDocumenti::TabellaDocumenti(shared::StatoGlobale &stato, shared::GestoreErrori &errori, vm::ui::Dialogs &dialogs,
                                    QWidget *parent)
-    : vm::ui::Form(parent), m_stato(stato), m_gruppi(stato, errori), m_dialogs(dialogs)
+    : vm::ui::Form(parent), m_gruppi(stato, errori), m_dialogs(dialogs)
 {
     build();
     connect(Gruppo, &QComboBox::activated, this, &TabellaDocumenti::Gruppo_Click);
@@ -49,63 +35,6 @@ TabellaDocumenti::TabellaDocumenti(shared::StatoGlobale &stato, shared::GestoreE
     connect(exit, &QPushButton::clicked, this, &TabellaDocumenti::exit_Click);
     connect(CaricaCombo, &QPushButton::clicked, this, &TabellaDocumenti::CaricaCombo_Click);
     ClsCampi.connectEach(&QPushButton::clicked, this, [this](int i) { ClsCampi_Click(i); });
-}
-
-void TabellaDocumenti::build()
-{
-    setObjectName(QStringLiteral("TabellaDocumenti"));
-    setWindowTitle(QStringLiteral("Tabella Documenti"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips::size(7800, 6420));
-
-    Label1 = new QLabel(QStringLiteral("Documenti con la stessa numerazione (Gruppo)"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(120, 120, 7560, 285));
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    Label1->setFont(titolo);
-
-    Frame1 = new QGroupBox(QStringLiteral("Gruppo"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rect(120, 480, 7560, 1440));
-    Gruppo = new QComboBox(Frame1);
-    Gruppo->setObjectName(QStringLiteral("Gruppo"));
-    rendiComboDigitabile(*Gruppo);
-    Gruppo->setGeometry(Twips::rect(240, 360, 4200, 315));
-    ParametriBase = bottone(Frame1, "ParametriBase", QStringLiteral("Imposta i parametri standard .."),
-                            Twips::rect(4560, 300, 2880, 435));
-    Label2 = new QLabel(QStringLiteral("Il gruppo serve per raggruppare insieme i documenti che seguono la stessa numerazione "),
-                        Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    Label2->setGeometry(Twips::rect(240, 840, 7200, 480));
-
-    Frame2 = new QGroupBox(QStringLiteral("Documenti"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(Twips::rect(120, 2040, 7560, 3600));
-    for (int i = 0; i < GruppiDocumenti::NumeroSlot; ++i) {
-        const int x = i < 5 ? 240 : 3960;
-        const int y = 360 + (i % 5) * 600;
-        auto *tipo = new QComboBox(Frame2);
-        tipo->setObjectName(QStringLiteral("TipoDoc"));
-        tipo->setProperty("Index", i);
-        rendiComboDigitabile(*tipo);
-        tipo->setGeometry(Twips::rect(x, y, 2940, 315));
-        tipo->installEventFilter(this);
-        TipoDoc.set(i, tipo);
-        auto *pulisci = bottone(Frame2, "ClsCampi", QStringLiteral("c"), Twips::rect(x + 3000, y, 315, 315));
-        pulisci->setProperty("Index", i);
-        pulisci->setFocusPolicy(Qt::NoFocus);
-        ClsCampi.set(i, pulisci);
-        coloraSlot(i, Colours::WindowBackground);
-    }
-
-    Memorizza = bottone(this, "Memorizza", QStringLiteral("Registra Gruppo"), Twips::rect(120, 5760, 1800, 495));
-    Nuovo = bottone(this, "Nuovo", QStringLiteral("Nuovo Gruppo"), Twips::rect(2040, 5760, 1800, 495));
-    Cancella = bottone(this, "Cancella", QStringLiteral("Cancella Gruppo"), Twips::rect(3960, 5760, 1800, 495));
-    exit = bottone(this, "exit", QStringLiteral("Esci"), Twips::rect(5880, 5760, 1800, 495));
-    CaricaCombo = bottone(this, "CaricaCombo", QStringLiteral("CaricaCombo"), Twips::rect(0, 0, 0, 0));
-    CaricaCombo->hide();
 }
 
 void TabellaDocumenti::Form_Load()

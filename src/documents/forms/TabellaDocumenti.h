@@ -79,7 +79,6 @@ private:
     void coloraInConflitto(const QList<int> &slot);
     bool rifiutaTroppoLunghi();
 
-    shared::StatoGlobale &m_stato;
     GruppiDocumenti m_gruppi;
     vm::ui::Dialogs &m_dialogs;
 };
