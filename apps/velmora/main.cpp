@@ -12,6 +12,10 @@
 #include "authorities/ElencoProvince.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
+#include "documents/AliquoteIva.h"
+#include "documents/forms/DocumentForms.h"
+#include "documents/forms/TabPagamenti.h"
+#include "documents/forms/TabellaDocumenti.h"
 #include "shared/AdminGate.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -55,6 +59,7 @@ int main(int argc, char *argv[])
     context.serialDevice = core::IniFile::readString(ini, u"Centralino", u"Porta", SerialLine::defaultDevice());
     context.openSerialLine = [](const QString &device) { return SerialLine::open(device); };
     context.services.CaricaTabellaProvince = [&province] { province.CaricaTabellaProvince(); };
+    context.services.CaricaAliquoteIva = [&] { documents::AliquoteIva::CaricaAliquoteIva(stato, errori); };
     context.services.VerificaPasswordAmministratore = [&] {
         return shared::VerificaPasswordAmministratore(forms, gate, dialogs);
     };
@@ -63,6 +68,11 @@ int main(int argc, char *argv[])
     settings::SettingsContext impostazioni(forms, dialogs, stato, errori, avvisi);
     impostazioni.paginaIpPubblico = core::IniFile::readString(ini, u"Rete", u"PaginaIpPubblico");
     settings::SettingsForms::registerIn(impostazioni);
+
+    // The document rules' forms, known to the main window's openers by their names.
+    documents::DocumentForms::registerIn(forms, stato, errori, dialogs);
+    context.commands.add(QStringLiteral("TabellaDocumenti"), [&forms](const auto &) { forms.show<documents::TabellaDocumenti>(); });
+    context.commands.add(QStringLiteral("TabPagamenti"), [&forms](const auto &) { forms.show<documents::TabPagamenti>(); });
 
     frontdesk::StartUpForms::registerIn(context);
     forms.show<frontdesk::F_AvvioSelezioneUtente>();

@@ -177,6 +177,20 @@ struct StatoGlobale {
         std::array<std::array<QString, 3>, 1001> ElencoArticoliSpiaggia;
     } varie;
 
+    // The document rules' values: the nine-slot VAT table (slots 0 to 8, rates in percent; zeros
+    // until it is first loaded), the key of the document that the next document form opens and
+    // the silent mode, in which the document procedures ask nothing and tell nothing.
+    struct Fattura {
+        std::array<double, 9> AliquoteIva{};
+        QString TipoDocumentoDaAprire;
+        QString DataDocumentoDaAprire;
+        QString NumeroDocumentoDaAprire;
+        QString RichiestaApriDocumento;
+        bool RegistraDocumentoDaAprire = false;
+        bool ChiudiDocumentoDopoRegistrazione = false;
+        bool ModalitaSilenziosa = false;
+    } fattura;
+
     // The calls of the shared error routine since its last reset; the busy notice shows it.
     Long ContatoreErrori = 0;
 };

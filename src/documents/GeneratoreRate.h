@@ -1,0 +1,74 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vm::shared {
+class Avvisi;
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::documents {
+
+// Turns the amount of a document into its instalments in Pagamenti: reads the document's payment
+// term, splits the total by the term's VAT split mode (RipartizioneRate), gives each instalment
+// its due date (CalcolaDataScadenzaRata), writes one row per instalment, then sets the state of
+// every due date of the document from what is due and what is settled. A term that does not
+// exist gives one instalment of the whole total, due on the base date. The callers remove the
+// earlier rows of the kind first (CancellaPagamentiDocumento); the generator never changes an
+// existing row beyond its state, and when rows of the kind are already there it writes none and
+// says so.
+class GeneratoreRate
+{
+public:
+    // What the caller hands over: the document form when it saves an invoice or a fiscal receipt
+    // (kind "DocumentoNew"), the receivables for a credit or debt split by a term ("Manuale").
+    struct Richiesta {
+        QString TipoDiPagamento;
+        QString TipoDoc;
+        vm::DateTime DataDoc;
+        std::int32_t NroDoc = 0;
+        QString CodCliente;
+        QString DesCliente;
+        double Totale = 0;      // T, VAT included, with its sign
+        double Imponibile = 0;  // I
+        vm::DateTime DataBase;  // the due dates count from it
+        QString Saldato;        // "Saldato": generated settled; anything else open
+        QString DescrizionePagamento; // the term's name
+        QString Agente;
+        double PercentualeProvvigione = 0;
+        double Provvigione = 0; // C, the commission total
+    };
+
+    GeneratoreRate(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
+
+    // One write operation; inside a write of the caller on the same archive it becomes part of it.
+    // False when nothing was written.
+    bool GeneraRate(const Richiesta &richiesta);
+    // Sets the state on every row of the document, of any kind, with that due date.
+    static void AggiornaStatoRata(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                  std::int32_t nroDoc, const vm::DateTime &scadenza, const QString &stato);
+
+    static QString MessaggioPagamentoEsistente();
+    // The counterpart of the rows written: a manual debt (negative amount) is a supplier's,
+    // everything else a customer's, as the receivables write their own rows.
+    static QString TipoCliFor(const Richiesta &richiesta);
+
+private:
+    // The status pass over every due date of the document.
+    static void aggiornaStati(const vm::db::Database &db, const Richiesta &richiesta);
+
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    shared::Avvisi &m_avvisi;
+};
+
+} // namespace vm::documents

@@ -1,0 +1,185 @@
+#include "documents/GruppiDocumenti.h"
+
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::documents {
+
+namespace {
+
+bool pieno(const QString &tipo)
+{
+    return !tipo.trimmed().isEmpty();
+}
+
+void aggiungi(const vm::db::Database &db, const QString &gruppo, int slot, const QString &tipo)
+{
+    db.execute(QStringLiteral("INSERT INTO TabellaDocumenti (TipoDoc, IndiceGruppo, Gruppo) VALUES (?, ?, ?)"),
+               {tipo, slot, gruppo});
+}
+
+} // namespace
+
+GruppiDocumenti::GruppiDocumenti(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+QStringList GruppiDocumenti::NomiGruppi() const
+{
+    QStringList nomi;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return nomi;
+    m_errori.step([&] {
+        nomi.clear();
+        for (vm::db::Recordset rs = db->openRecordset(QStringLiteral(
+                 "SELECT Gruppo FROM TabellaDocumenti WHERE Gruppo IS NOT NULL GROUP BY Gruppo ORDER BY Gruppo"));
+             !rs.eof(); rs.moveNext())
+            nomi << rs.value(0).toString();
+    });
+    return nomi;
+}
+
+GruppiDocumenti::Slot GruppiDocumenti::TipiDelGruppo(const QString &gruppo) const
+{
+    Slot slot;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return slot;
+    m_errori.step([&] {
+        slot = {};
+        for (vm::db::Recordset rs = db->openRecordset(
+                 QStringLiteral("SELECT IndiceGruppo, TipoDoc FROM TabellaDocumenti WHERE Gruppo = ? ORDER BY Indice"), {gruppo});
+             !rs.eof(); rs.moveNext()) {
+            const vm::db::Value indice = rs.value(0);
+            if (!indice.isNull() && indice.toLong() >= 0 && indice.toLong() < NumeroSlot)
+                slot[std::size_t(indice.toLong())] = rs.value(1).toString();
+        }
+    });
+    return slot;
+}
+
+QStringList GruppiDocumenti::TipiProposti() const
+{
+    QStringList tipi{QStringLiteral("Fattura"), QStringLiteral("Ricevuta Fiscale")};
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return tipi;
+    QStringList altri;
+    m_errori.step([&] {
+        altri.clear();
+        for (vm::db::Recordset rs =
+                 db->openRecordset(QStringLiteral("SELECT TipoDoc FROM Testate WHERE TipoDoc IS NOT NULL GROUP BY TipoDoc "
+                                                  "ORDER BY TipoDoc"));
+             !rs.eof(); rs.moveNext())
+            altri << rs.value(0).toString();
+    });
+    for (const QString &tipo : altri) {
+        if (!tipo.isEmpty() && !tipi.contains(tipo))
+            tipi << tipo;
+    }
+    return tipi;
+}
+
+QList<int> GruppiDocumenti::conflitti(const vm::db::Database &db, const QString &gruppo, const Slot &slot) const
+{
+    QStringList altri;
+    for (vm::db::Recordset rs =
+             db.openRecordset(QStringLiteral("SELECT TipoDoc FROM TabellaDocumenti WHERE Gruppo <> ? ORDER BY Indice"), {gruppo});
+         !rs.eof(); rs.moveNext())
+        altri << rs.value(0).toString().toUpper();
+    QList<int> inConflitto;
+    for (int i = 0; i < NumeroSlot; ++i) {
+        if (pieno(slot[std::size_t(i)]) && altri.contains(slot[std::size_t(i)].toUpper()))
+            inConflitto << i;
+    }
+    return inConflitto;
+}
+
+QList<int> GruppiDocumenti::SlotInConflitto(const QString &gruppo, const Slot &slot) const
+{
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return {};
+    QList<int> inConflitto;
+    m_errori.step([&] { inConflitto = conflitti(*db, gruppo, slot); });
+    return inConflitto;
+}
+
+GruppiDocumenti::Registrazione GruppiDocumenti::RegistraGruppo(const QString &gruppo, const Slot &slot)
+{
+    Registrazione esito;
+    for (int i = 0; i < NumeroSlot; ++i) {
+        if (pieno(slot[std::size_t(i)]) && TroppoLungo(slot[std::size_t(i)]))
+            esito.troppoLunghi << i;
+    }
+    if (!esito.troppoLunghi.isEmpty())
+        return esito;
+    const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il gruppo non è stato registrato."),
+                                        [&](const vm::db::Database &db) {
+                                            // Checked again inside the write: another workstation may
+                                            // have registered the type meanwhile.
+                                            esito.conflitti = conflitti(db, gruppo, slot);
+                                            if (!esito.conflitti.isEmpty())
+                                                return;
+                                            db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = ?"), {gruppo});
+                                            for (int i = 0; i < NumeroSlot; ++i) {
+                                                if (pieno(slot[std::size_t(i)]))
+                                                    aggiungi(db, gruppo, i, slot[std::size_t(i)]);
+                                            }
+                                        });
+    esito.scritta = scritto && esito.conflitti.isEmpty();
+    return esito;
+}
+
+bool GruppiDocumenti::CancellaGruppo(const QString &gruppo)
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il gruppo non è stato cancellato."),
+                          [&](const vm::db::Database &db) {
+                              db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = ?"), {gruppo});
+                          });
+}
+
+GruppiDocumenti::Slot GruppiDocumenti::SlotStandard()
+{
+    Slot slot;
+    slot[0] = QStringLiteral("Fattura");
+    slot[1] = QStringLiteral("Fattura Accompagnatoria");
+    return slot;
+}
+
+bool GruppiDocumenti::ImpostaParametriStandard()
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("I parametri standard non sono stati impostati."),
+                          [&](const vm::db::Database &db) {
+                              db.execute(QStringLiteral("DELETE FROM TabellaDocumenti"));
+                              const Slot standard = SlotStandard();
+                              aggiungi(db, GruppoStandard(), 0, standard[0]);
+                              aggiungi(db, GruppoStandard(), 1, standard[1]);
+                          });
+}
+
+bool GruppiDocumenti::TroppoLungo(const QString &tipo)
+{
+    qsizetype lunghezza = tipo.size();
+    while (lunghezza > 0 && tipo.at(lunghezza - 1) == u' ')
+        --lunghezza;
+    return lunghezza > LunghezzaMassimaTipo;
+}
+
+bool GruppiDocumenti::Ripetuto(const Slot &slot, int i)
+{
+    const QString &tipo = slot[std::size_t(i)];
+    if (!pieno(tipo))
+        return false;
+    for (int j = 0; j < NumeroSlot; ++j) {
+        if (j != i && !slot[std::size_t(j)].isEmpty() && slot[std::size_t(j)].toUpper() == tipo.toUpper())
+            return true;
+    }
+    return false;
+}
+
+} // namespace vm::documents

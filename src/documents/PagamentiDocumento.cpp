@@ -1,0 +1,145 @@
+#include "documents/PagamentiDocumento.h"
+
+#include "documents/RighePagamenti.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "core/ItalianFormat.h"
+#include "db/Database.h"
+
+#include <cmath>
+
+namespace vm::documents {
+
+namespace {
+
+using R = RighePagamenti;
+
+vm::db::Params conAltri(vm::db::Params primi, const vm::db::Params &altri)
+{
+    primi.insert(primi.end(), altri.begin(), altri.end());
+    return primi;
+}
+
+QString settlementRows()
+{
+    return QStringLiteral("(TipoDiPagamento = ? OR TipoDiPagamento IS NULL)");
+}
+
+} // namespace
+
+PagamentiDocumento::PagamentiDocumento(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+bool PagamentiDocumento::CancellaPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc,
+                                                    const vm::DateTime &dataDoc, std::int32_t nroDoc, const QString &azione)
+{
+    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
+    bool senzaSaldi = false;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("I pagamenti del documento non sono stati aggiornati."),
+        [&](const vm::db::Database &db) {
+            if (azione == R::Cancella())
+                db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(),
+                           conAltri({tipoPagamento}, chiave.parametri()));
+            const int saldi = db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + settlementRows()
+                                             + QStringLiteral(" AND ") + ChiaveDocumento::condizione(),
+                                         conAltri({R::Credito(), R::Scadenze()}, chiave.parametri()));
+            senzaSaldi = saldi == 0;
+        });
+    return scritto && senzaSaldi;
+}
+
+int PagamentiDocumento::StatoPagamentoDocumento(const QString &tipoPagamento, const QString &tipoDoc,
+                                                const vm::DateTime &dataDoc, std::int32_t nroDoc)
+{
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return 0;
+    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
+    int stato = 0;
+    m_errori.step([&] {
+        const vm::db::Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN Saldato = ? THEN 1 ELSE 0 END) FROM Pagamenti "
+                           "WHERE TipoDiPagamento = ? AND ")
+                + ChiaveDocumento::condizione(),
+            conAltri({R::Credito(), tipoPagamento}, chiave.parametri()));
+        stato = rs.value(0).toLong() > 0 && rs.value(1).toLong() == 0 ? 1 : 0;
+    });
+    return stato;
+}
+
+int PagamentiDocumento::EsistonoPagamentiDocumento(const QString & /*tipoPagamento*/, const QString &tipoDoc,
+                                                   const vm::DateTime &dataDoc, std::int32_t nroDoc)
+{
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return 0;
+    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
+    return m_errori.value(
+        [&] {
+            const vm::db::Value altre = db->scalar(
+                QStringLiteral("SELECT COUNT(*) FROM Pagamenti WHERE (TipoDiPagamento IS NULL OR "
+                               "TipoDiPagamento NOT IN (?, ?)) AND ")
+                    + ChiaveDocumento::condizione(),
+                conAltri({R::DocumentoNew(), R::Agente()}, chiave.parametri()));
+            return altre.toLong() == 0 ? 1 : 0;
+        },
+        0);
+}
+
+bool PagamentiDocumento::SegnaRataSaldata(const QString &tipoDoc, const vm::DateTime &dataDoc, const vm::DateTime &scadenza,
+                                          std::int32_t nroDoc, const QString &stato)
+{
+    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Lo stato della rata non è stato aggiornato."),
+                          [&](const vm::db::Database &db) {
+                              db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + ChiaveDocumento::condizione()
+                                             + QStringLiteral(" AND ") + ChiaveDocumento::condizioneScadenza(),
+                                         conAltri(conAltri({stato}, chiave.parametri()),
+                                                  ChiaveDocumento::parametriScadenza(scadenza)));
+                          });
+}
+
+bool PagamentiDocumento::ControllaOperazioniCollegate(const QString &tipoDoc, const QString &dataDoc, const QString &nroDoc,
+                                                      const std::function<bool(const QString &domanda)> &continuare)
+{
+    if (m_stato.fattura.ModalitaSilenziosa)
+        return false;
+    const std::optional<vm::DateTime> data = vm::DateTime::parse(dataDoc.trimmed());
+    const std::optional<double> numero = vm::core::ItalianFormat::parseNumber(nroDoc);
+    if (!data || !numero || *numero != std::floor(*numero) || std::fabs(*numero) > 2147483647.0)
+        return false;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return false;
+    const ChiaveDocumento chiave{tipoDoc, *data, std::int32_t(*numero)};
+    bool collegate = false;
+    m_errori.step([&] {
+        collegate = false;
+        for (vm::db::Recordset rs = db->openRecordset(
+                 QStringLiteral("SELECT TipoDiPagamento FROM Pagamenti WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
+             !rs.eof(); rs.moveNext()) {
+            const vm::db::Value tipo = rs.value(0);
+            if (!tipo.isNull() && tipo.toString() != R::DocumentoNew()) {
+                collegate = true;
+                break;
+            }
+        }
+    });
+    if (!collegate || !continuare)
+        return false;
+    return !continuare(DomandaOperazioniCollegate());
+}
+
+QString PagamentiDocumento::DomandaOperazioniCollegate()
+{
+    return QStringLiteral("ATTENZIONE!!!: Ci sono delle operazioni effettuate collegate a questo documento. ") + u'\r'
+           + QStringLiteral("Ciò modifica in modo irreversibile i collegamenti esistenti. CONTINUARE ?");
+}
+
+} // namespace vm::documents

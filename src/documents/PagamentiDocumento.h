@@ -1,0 +1,62 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::documents {
+
+// The services over the payment rows of one document (Pagamenti) that the document form and the
+// receivables use without knowing the rows' kinds: clearing a document's instalments before they
+// are generated again or when the document goes, whether it is paid and whether its paid state
+// may still change by hand, marking an instalment settled, and the warning before a change that
+// would break the link between a document and what was recorded against it. A settlement row is
+// one of kind "Scadenze" or without a kind.
+//
+// Each call opens the archive at PercorsoArchivio. A write is one transaction: inside a write of
+// the caller on the same archive (the document save) it becomes part of it; on its own, a failure
+// leaves nothing of it and the operator is told. Reads that fail give their not-found answer.
+class PagamentiDocumento
+{
+public:
+    PagamentiDocumento(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // With the action "CANCELLA" (exactly) deletes the document's rows of the kind; in every case
+    // sets "Credito" on the document's settlement rows. True when the document has no settlement
+    // row, false when it had some (or when the write failed).
+    bool CancellaPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                    std::int32_t nroDoc, const QString &azione);
+    // 1 when the document has rows of the kind and none of them is "Credito"; else 0.
+    int StatoPagamentoDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                std::int32_t nroDoc);
+    // 1 when every row of the document is an instalment ("DocumentoNew") or an agent's row, and
+    // when it has none; 0 when a row has another kind or none. The kind given is not used.
+    int EsistonoPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                   std::int32_t nroDoc);
+    // Sets the state on every row of the document, of any kind, with that due date. False when the
+    // write failed.
+    bool SegnaRataSaldata(const QString &tipoDoc, const vm::DateTime &dataDoc, const vm::DateTime &scadenza,
+                          std::int32_t nroDoc, const QString &stato);
+    // True when the caller must stop. Outside the silent mode, when a row of the document is of
+    // another kind than "DocumentoNew" (an agent's row counts, a row without a kind does not), it
+    // asks `continuare` the question below: a yes goes on (false), a no stops (true). The key is
+    // the document form's fields as typed; one that is no date or number matches no row.
+    bool ControllaOperazioniCollegate(const QString &tipoDoc, const QString &dataDoc, const QString &nroDoc,
+                                      const std::function<bool(const QString &domanda)> &continuare);
+
+    static QString DomandaOperazioniCollegate();
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::documents

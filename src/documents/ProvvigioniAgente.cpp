@@ -1,0 +1,112 @@
+#include "documents/ProvvigioniAgente.h"
+
+#include "documents/Arrotondamenti.h"
+#include "documents/RighePagamenti.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+#include <vector>
+
+namespace vm::documents {
+
+namespace {
+
+using R = RighePagamenti;
+
+vm::db::Params unisci(vm::db::Params primi, const vm::db::Params &altri)
+{
+    primi.insert(primi.end(), altri.begin(), altri.end());
+    return primi;
+}
+
+// The rows of one kind of a document with one due date.
+vm::db::Recordset righe(const vm::db::Database &db, const char *campi, const QString &tipoPagamento, const QString &tipoDoc,
+                        const vm::DateTime &dataDoc, std::int32_t nroDoc, const vm::DateTime &scadenza,
+                        const QString &altraCondizione = QString(), const vm::db::Params &altriParametri = {})
+{
+    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
+    return db.openRecordset(QStringLiteral("SELECT %1 FROM Pagamenti WHERE TipoDiPagamento = ? AND ").arg(QLatin1String(campi))
+                                + ChiaveDocumento::condizione() + QStringLiteral(" AND ") + ChiaveDocumento::condizioneScadenza()
+                                + altraCondizione + QStringLiteral(" ORDER BY Indice"),
+                            unisci(unisci(unisci({tipoPagamento}, chiave.parametri()), ChiaveDocumento::parametriScadenza(scadenza)),
+                                   altriParametri));
+}
+
+} // namespace
+
+ProvvigioniAgente::ProvvigioniAgente(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+bool ProvvigioniAgente::LeggiProvvigioneSaldata(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                                std::int32_t nroDoc, const vm::DateTime &scadenza, double provvigione,
+                                                const QString &agente)
+{
+    for (vm::db::Recordset rs = righe(db, "Agente, ValoreSaldatoProvvigione", R::Agente(), tipoDoc, dataDoc, nroDoc, scadenza);
+         !rs.eof(); rs.moveNext()) {
+        const vm::db::Value agenteRiga = rs.value(0);
+        if (!agenteRiga.isNull() && agenteRiga.toString() == agente
+            && InCentesimi(shared::ConvertiInNumero(rs.value(1))) == InCentesimi(provvigione))
+            return true;
+    }
+    return false;
+}
+
+bool ProvvigioniAgente::SommaProvvigioniRata(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                             std::int32_t nroDoc, const vm::DateTime &scadenza, double pagato,
+                                             const QString &agente)
+{
+    const vm::db::Recordset rs = righe(db, "ValoreProvvigione", R::DocumentoNew(), tipoDoc, dataDoc, nroDoc, scadenza,
+                                       QStringLiteral(" AND Agente = ?"), {agente});
+    return !rs.eof() && InCentesimi(shared::ConvertiInNumero(rs.value(0))) == InCentesimi(pagato);
+}
+
+bool ProvvigioniAgente::AggiornaProvvigioniAgente(const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc)
+{
+    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
+    return m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Lo stato delle provvigioni non è stato aggiornato."),
+        [&](const vm::db::Database &db) {
+            struct Stato {
+                std::int64_t indice;
+                QString valore;
+            };
+            std::vector<Stato> stati;
+            for (vm::db::Recordset rs = db.openRecordset(
+                     QStringLiteral("SELECT Indice, TipoDiPagamento, TipoDoc, DataDoc, NroDoc, DataScadenzaRata, Agente, "
+                                    "ValoreProvvigione, ValoreSaldatoProvvigione FROM Pagamenti WHERE ")
+                         + ChiaveDocumento::condizione() + QStringLiteral(" ORDER BY Indice"),
+                     chiave.parametri());
+                 !rs.eof(); rs.moveNext()) {
+                const QString tipo = rs[QStringLiteral("TipoDiPagamento")].toString();
+                const vm::db::Value agente = rs[QStringLiteral("Agente")];
+                const QString tipoRiga = rs[QStringLiteral("TipoDoc")].toString();
+                const vm::DateTime dataRiga = rs[QStringLiteral("DataDoc")].toDate();
+                const auto nroRiga = std::int32_t(rs[QStringLiteral("NroDoc")].toLong());
+                const vm::DateTime scadenza = rs[QStringLiteral("DataScadenzaRata")].toDate();
+                bool saldato = false;
+                if (tipo == R::DocumentoNew() && !agente.isNull() && !agente.toString().isEmpty()) {
+                    saldato = LeggiProvvigioneSaldata(db, tipoRiga, dataRiga, nroRiga, scadenza,
+                                                      shared::ConvertiInNumero(rs[QStringLiteral("ValoreProvvigione")]),
+                                                      agente.toString());
+                } else if (tipo == R::Agente()) {
+                    saldato = !agente.isNull()
+                              && SommaProvvigioniRata(db, tipoRiga, dataRiga, nroRiga, scadenza,
+                                                      shared::ConvertiInNumero(rs[QStringLiteral("ValoreSaldatoProvvigione")]),
+                                                      agente.toString());
+                } else {
+                    continue;
+                }
+                stati.push_back({rs[QStringLiteral("Indice")].toLong(), saldato ? R::Saldato() : QString()});
+            }
+            for (const Stato &s : stati)
+                db.execute(QStringLiteral("UPDATE Pagamenti SET StatoProvvigione = ? WHERE Indice = ?"), {s.valore, s.indice});
+        });
+}
+
+} // namespace vm::documents

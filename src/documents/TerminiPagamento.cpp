@@ -1,0 +1,148 @@
+#include "documents/TerminiPagamento.h"
+
+#include "shared/Conversioni.h"
+#include "shared/ErroreEsecuzione.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+#include <cmath>
+
+namespace vm::documents {
+
+namespace {
+
+std::optional<std::int32_t> intero(const vm::db::Value &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return std::int32_t(v.toLong());
+}
+
+std::optional<QString> testo(const vm::db::Value &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+vm::db::Recordset termine(const vm::db::Database &db, const QString &descrizione)
+{
+    return db.openRecordset(QStringLiteral("SELECT * FROM TabellaPagamenti WHERE DescrizionePagamento = ?"), {descrizione});
+}
+
+} // namespace
+
+TerminiPagamento::TerminiPagamento(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+QStringList TerminiPagamento::Descrizioni() const
+{
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    QStringList descrizioni;
+    if (!db)
+        return descrizioni;
+    m_errori.step([&] {
+        descrizioni.clear();
+        for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT DescrizionePagamento FROM TabellaPagamenti"));
+             !rs.eof(); rs.moveNext())
+            descrizioni << rs.value(0).toString();
+    });
+    return descrizioni;
+}
+
+std::optional<TerminePagamento> TerminiPagamento::leggi(const vm::db::Database &db, const QString &descrizione)
+{
+    const vm::db::Recordset rs = termine(db, descrizione);
+    if (rs.eof())
+        return std::nullopt;
+    TerminePagamento t;
+    t.DescrizionePagamento = rs[QStringLiteral("DescrizionePagamento")].toString();
+    t.Nota = rs[QStringLiteral("Nota")].toString();
+    t.NumeroDiRate = intero(rs[QStringLiteral("NumeroDiRate")]);
+    t.GiorniTraRate = intero(rs[QStringLiteral("GiorniTraRate")]);
+    t.MesiTraRate = intero(rs[QStringLiteral("MesiTraRate")]);
+    t.GiorniDaPrimaRata = intero(rs[QStringLiteral("GiorniDaPrimaRata")]);
+    t.MesiDaPrimaRata = intero(rs[QStringLiteral("MesiDaPrimaRata")]);
+    t.DecorrenzaRate = testo(rs[QStringLiteral("DecorrenzaRate")]);
+    t.RipartizioneIva = testo(rs[QStringLiteral("RipartizioneIva")]);
+    t.SegnaPagato = rs[QStringLiteral("SegnaPagato")].toLong() == 1;
+    t.InStampaRiba = rs[QStringLiteral("InStampaRiba")].toLong() == 1;
+    return t;
+}
+
+std::optional<TerminePagamento> TerminiPagamento::Leggi(const QString &descrizione) const
+{
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return std::nullopt;
+    std::optional<TerminePagamento> t;
+    m_errori.step([&] { t = leggi(*db, descrizione); });
+    return t;
+}
+
+QString TerminiPagamento::ControlloCampi(const Voci &voci)
+{
+    if (voci.DescrizionePagamento.isEmpty())
+        return QStringLiteral("Immettere descrizione pagamento");
+    double rate = 1;
+    try {
+        rate = shared::ConvertiInNumero(voci.NumeroDiRate);
+    } catch (const shared::ErroreEsecuzione &) {
+        return QString(); // too large for any number: the save reports the overflow
+    }
+    if (rate < 1)
+        return QStringLiteral("Immettere Numero di rate");
+    return QString();
+}
+
+std::int32_t TerminiPagamento::ParteIntera(const QString &testo)
+{
+    const double parte = std::floor(shared::ConvertiInNumero(testo));
+    if (parte < -2147483648.0 || parte > 2147483647.0)
+        throw shared::ErroreEsecuzione(shared::ErroreEsecuzione::Overflow, QStringLiteral("Overflow"));
+    return std::int32_t(parte);
+}
+
+bool TerminiPagamento::Registra(const Voci &voci)
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il pagamento non è stato registrato."),
+                          [&](const vm::db::Database &db) {
+                              vm::db::Recordset rs = termine(db, voci.DescrizionePagamento);
+                              if (rs.eof()) {
+                                  rs = db.openTable(QStringLiteral("TabellaPagamenti"));
+                                  rs.addNew();
+                                  rs.setValue(QStringLiteral("DescrizionePagamento"), voci.DescrizionePagamento);
+                              } else {
+                                  rs.edit();
+                              }
+                              rs.setValue(QStringLiteral("Nota"), voci.Nota);
+                              rs.setValue(QStringLiteral("NumeroDiRate"), ParteIntera(voci.NumeroDiRate));
+                              rs.setValue(QStringLiteral("GiorniTraRate"), ParteIntera(voci.GiorniTraRate));
+                              rs.setValue(QStringLiteral("MesiTraRate"), ParteIntera(voci.MesiTraRate));
+                              rs.setValue(QStringLiteral("GiorniDaPrimaRata"), ParteIntera(voci.GiorniDaPrimaRata));
+                              rs.setValue(QStringLiteral("MesiDaPrimaRata"), ParteIntera(voci.MesiDaPrimaRata));
+                              rs.setValue(QStringLiteral("DecorrenzaRate"), voci.DecorrenzaRate);
+                              rs.setValue(QStringLiteral("RipartizioneIva"), voci.RipartizioneIva);
+                              rs.setValue(QStringLiteral("SegnaPagato"), voci.SegnaPagato ? 1 : 0);
+                              rs.setValue(QStringLiteral("InStampaRiba"), voci.InStampaRiba ? 1 : 0);
+                              rs.update();
+                          });
+}
+
+TerminiPagamento::Cancellazione TerminiPagamento::Cancella(const QString &descrizione)
+{
+    bool esisteva = false;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Il pagamento non è stato cancellato."), [&](const vm::db::Database &db) {
+            esisteva = db.execute(QStringLiteral("DELETE FROM TabellaPagamenti WHERE DescrizionePagamento = ?"), {descrizione}) > 0;
+        });
+    if (!scritto)
+        return Cancellazione::NonEseguita;
+    return esisteva ? Cancellazione::Cancellato : Cancellazione::NonEsiste;
+}
+
+} // namespace vm::documents

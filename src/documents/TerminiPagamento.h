@@ -1,0 +1,70 @@
+#pragma once
+
+#include "documents/TerminePagamento.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::documents {
+
+// The payment terms of TabellaPagamenti, keyed by their description, which the archive compares
+// without regard to letter case. Each call opens the archive at PercorsoArchivio; a save or a
+// delete is one transaction, and on failure nothing of it stays and the operator is told.
+class TerminiPagamento
+{
+public:
+    // A term as the operator typed it in the payment-terms form.
+    struct Voci {
+        QString DescrizionePagamento;
+        QString Nota;
+        QString NumeroDiRate;
+        QString GiorniTraRate;
+        QString MesiTraRate;
+        QString GiorniDaPrimaRata;
+        QString MesiDaPrimaRata;
+        QString DecorrenzaRate;
+        QString RipartizioneIva;
+        bool SegnaPagato = false;
+        bool InStampaRiba = false;
+    };
+
+    enum class Cancellazione { Cancellato, NonEsiste, NonEseguita };
+
+    TerminiPagamento(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // Every description, in the order the table gives them; empty when the table cannot be read.
+    QStringList Descrizioni() const;
+    // The term of that description; nullopt when there is none or it cannot be read.
+    std::optional<TerminePagamento> Leggi(const QString &descrizione) const;
+    static std::optional<TerminePagamento> leggi(const vm::db::Database &db, const QString &descrizione);
+
+    // "" when the entries may be saved; otherwise the refusal: an empty description, or a number
+    // of instalments below 1.
+    static QString ControlloCampi(const Voci &voci);
+    // Adds the term, or rewrites every field but the stored description of the term with that
+    // description. Counts are stored as the whole part, toward minus infinity, of the number typed
+    // (an empty entry is 0). False when nothing was written.
+    bool Registra(const Voci &voci);
+    Cancellazione Cancella(const QString &descrizione);
+
+    // The whole part of a typed count, toward minus infinity: "2,9" gives 2, "-2,5" gives -3, ""
+    // gives 0. A count beyond a long throws ErroreEsecuzione (Overflow).
+    static std::int32_t ParteIntera(const QString &testo);
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::documents

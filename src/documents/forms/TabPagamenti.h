@@ -1,0 +1,73 @@
+#pragma once
+
+#include "documents/TerminiPagamento.h"
+
+#include "ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::ui {
+class Dialogs;
+}
+
+namespace vm::documents {
+
+// "Tabella Pagamenti": the payment terms. Picking a description shows its term; "Registra" saves
+// what is on the screen under the description typed (a new term, or the stored one of that
+// description in any letter case); "Cancella" deletes it after a question.
+class TabPagamenti : public vm::ui::Form
+{
+    Q_OBJECT
+
+public:
+    TabPagamenti(shared::StatoGlobale &stato, shared::GestoreErrori &errori, vm::ui::Dialogs &dialogs,
+                 QWidget *parent = nullptr);
+
+    QComboBox *DescrizionePagamento;
+    QLineEdit *Nota;
+    QLineEdit *NumeroDiRate;
+    QLineEdit *GiorniDaPrimaRata;
+    QLineEdit *MesiDaPrimaRata;
+    QLineEdit *GiorniTraRate;
+    QLineEdit *MesiTraRate;
+    QComboBox *DecorrenzaRate;
+    QComboBox *RipartizioneIva;
+    QCheckBox *SegnaPagato;
+    QCheckBox *InStampaRiba;
+    QPushButton *MemorizzaPagamento;
+    QPushButton *CancellaPagamento;
+    QPushButton *Nuovo;
+    QPushButton *exit;
+    QPushButton *LeggiPagamenti; // never visible
+
+    void LeggiPagamenti_Click();
+    void DescrizionePagamento_Click();
+    void MemorizzaPagamento_Click();
+    void CancellaPagamento_Click();
+    void Nuovo_Click();
+    void exit_Click();
+    bool ControlloCampi();
+    void PulisciCampi();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void build();
+    QLineEdit *riga(const char *nome, const QString &etichetta, int y, int larghezza);
+    TerminiPagamento::Voci voci() const;
+
+    TerminiPagamento m_termini;
+    vm::ui::Dialogs &m_dialogs;
+};
+
+} // namespace vm::documents

@@ -1,0 +1,216 @@
+#include "documents/GeneratoreRate.h"
+#include "documents/PagamentiDocumento.h"
+#include "documents/TerminePagamento.h"
+
+#include "DocumentsTestArchive.h"
+
+#include <gtest/gtest.h>
+
+using vm::documents::GeneratoreRate;
+using vm::documents::PagamentiDocumento;
+using vm::documents::TerminePagamento;
+using vm::documents::test::DocumentsTestArchive;
+using vm::documents::test::giorno;
+
+namespace {
+
+const QString fattura = QStringLiteral("Fattura");
+
+class Instalments : public ::testing::Test
+{
+protected:
+    // Fattura 12 of 31/01/2025 for 1.220,00 (1.000,00 taxable) to customer C1, as the document form saves it.
+    static GeneratoreRate::Richiesta documento(const QString &termine, const QString &stato = QStringLiteral("Credito"))
+    {
+        GeneratoreRate::Richiesta r;
+        r.TipoDiPagamento = QStringLiteral("DocumentoNew");
+        r.TipoDoc = fattura;
+        r.DataDoc = giorno("31/01/2025");
+        r.NroDoc = 12;
+        r.CodCliente = QStringLiteral("C1");
+        r.DesCliente = QStringLiteral("Rossi Mario");
+        r.Totale = 1220;
+        r.Imponibile = 1000;
+        r.DataBase = r.DataDoc;
+        r.Saldato = stato;
+        r.DescrizionePagamento = termine;
+        return r;
+    }
+    QStringList rate() const
+    {
+        return archivio.righe(QStringLiteral("TipoDiPagamento,DataScadenzaRata,ImportoFattura,ImportoSaldo,Saldato"));
+    }
+
+    DocumentsTestArchive archivio;
+    GeneratoreRate generatore{archivio.stato, archivio.errori, archivio.avvisi};
+};
+
+TEST_F(Instalments, ATermSplitsTheTotalIntoInstalmentsWithTheirDueDates)
+{
+    archivio.termine(QStringLiteral("30/60/90 fine mese"), 3, TerminePagamento::IvaSuTutteLeRate(), 1, 0, 1, 0,
+                     TerminePagamento::FineMeseDataFattura());
+    ASSERT_TRUE(generatore.GeneraRate(documento(QStringLiteral("30/60/90 FINE MESE"))));
+    EXPECT_EQ(rate(), (QStringList{QStringLiteral("DocumentoNew|28/02/2025|40667|0|Credito"),
+                                   QStringLiteral("DocumentoNew|31/03/2025|40667|0|Credito"),
+                                   QStringLiteral("DocumentoNew|30/04/2025|40666|0|Credito")}));
+    EXPECT_EQ(archivio.righe(QStringLiteral("TipoDoc,DataDoc,NroDoc,CodCliente,DesCliente,DataSaldo,Note,DescrizionePagamento,"
+                                            "Agente,PercentualeProvvigione,ValoreProvvigione,ValoreSaldatoProvvigione,"
+                                            "StatoProvvigione,Vuoto,TipoCliFor"))
+                  .first(),
+              QStringLiteral("Fattura|31/01/2025|12|C1|Rossi Mario|31/01/2025||30/60/90 FINE MESE||0|0|NULL|NULL|NULL|CLIENTE"));
+    EXPECT_TRUE(archivio.avvisi.shown.empty());
+}
+
+TEST_F(Instalments, EachSplitModeAsTheTermSays)
+{
+    const struct {
+        QString ripartizione;
+        QStringList importi;
+    } casi[] = {
+        {TerminePagamento::PrimaRataSoloIva(), {QStringLiteral("22000"), QStringLiteral("50000"), QStringLiteral("50000")}},
+        {TerminePagamento::IvaTuttaSullaPrimaRata(), {QStringLiteral("55333"), QStringLiteral("33333"), QStringLiteral("33334")}},
+        {QStringLiteral("1° RATA SOLO IVA"), {QStringLiteral("40667"), QStringLiteral("40667"), QStringLiteral("40666")}},
+    };
+    for (const auto &c : casi) {
+        archivio.db.execute(QStringLiteral("DELETE FROM Pagamenti"));
+        archivio.db.execute(QStringLiteral("DELETE FROM TabellaPagamenti"));
+        archivio.termine(QStringLiteral("Tre rate"), 3, c.ripartizione, 0, 30, 0, 30);
+        ASSERT_TRUE(generatore.GeneraRate(documento(QStringLiteral("Tre rate"))));
+        EXPECT_EQ(archivio.righe(QStringLiteral("ImportoFattura")), c.importi) << c.ripartizione.toStdString();
+        EXPECT_EQ(archivio.righe(QStringLiteral("DataScadenzaRata")),
+                  (QStringList{QStringLiteral("02/03/2025"), QStringLiteral("01/04/2025"), QStringLiteral("01/05/2025")}));
+    }
+}
+
+TEST_F(Instalments, AMissingTermGivesOneInstalmentOfTheWholeTotalOnTheBaseDate)
+{
+    ASSERT_TRUE(generatore.GeneraRate(documento(QStringLiteral("Contanti"))));
+    ASSERT_TRUE(generatore.GeneraRate([] {
+        auto r = documento(QString());
+        r.NroDoc = 13;
+        return r;
+    }()));
+    EXPECT_EQ(rate(), (QStringList{QStringLiteral("DocumentoNew|31/01/2025|122000|0|Credito"),
+                                   QStringLiteral("DocumentoNew|31/01/2025|122000|0|Credito")}));
+}
+
+TEST_F(Instalments, ATermOfNoInstalmentsWritesNoRows)
+{
+    archivio.termine(QStringLiteral("Nessuna"), 0, TerminePagamento::IvaSuTutteLeRate());
+    EXPECT_TRUE(generatore.GeneraRate(documento(QStringLiteral("Nessuna"))));
+    EXPECT_TRUE(rate().isEmpty());
+}
+
+TEST_F(Instalments, GeneratedSettledEveryInstalmentIsSettledInFull)
+{
+    archivio.termine(QStringLiteral("Due rate"), 2, TerminePagamento::IvaSuTutteLeRate(), 1, 0, 1, 0);
+    ASSERT_TRUE(generatore.GeneraRate(documento(QStringLiteral("Due rate"), QStringLiteral("Saldato"))));
+    EXPECT_EQ(rate(), (QStringList{QStringLiteral("DocumentoNew|28/02/2025|61000|61000|Saldato"),
+                                   QStringLiteral("DocumentoNew|31/03/2025|61000|61000|Saldato")}));
+}
+
+TEST_F(Instalments, TheStateOfEachDueDateFollowsWhatIsDueAndWhatIsSettled)
+{
+    archivio.termine(QStringLiteral("Tre rate"), 3, TerminePagamento::IvaSuTutteLeRate(), 0, 0, 1, 0);
+    // Settlements recorded against the document before it is saved again: the first instalment in
+    // full in two parts, a due date that the new instalments do not have.
+    archivio.pagamento(QStringLiteral("Scadenze"), fattura, "31/01/2025", 12, giorno("31/01/2025"), {{"ImportoSaldo", 400.0}});
+    archivio.pagamento(vm::db::Value(), fattura, "31/01/2025", 12, giorno("31/01/2025"), {{"ImportoSaldo", 6.67}});
+    archivio.pagamento(QStringLiteral("Scadenze"), fattura, "31/01/2025", 12, giorno("15/02/2025"), {{"ImportoSaldo", 50.0}});
+    ASSERT_TRUE(generatore.GeneraRate(documento(QStringLiteral("Tre rate"))));
+    EXPECT_EQ(rate(), (QStringList{QStringLiteral("Scadenze|31/01/2025|NULL|40000|Saldato"),
+                                   QStringLiteral("NULL|31/01/2025|NULL|667|Saldato"),
+                                   QStringLiteral("Scadenze|15/02/2025|NULL|5000|Credito"),
+                                   QStringLiteral("DocumentoNew|31/01/2025|40667|0|Saldato"),
+                                   QStringLiteral("DocumentoNew|28/02/2025|40667|0|Credito"),
+                                   QStringLiteral("DocumentoNew|31/03/2025|40666|0|Credito")}));
+}
+
+TEST_F(Instalments, SettlementsThatAddUpInCentsSettleTheInstalment)
+{
+    auto r = documento(QString());
+    r.Totale = 0.3;
+    r.Imponibile = 0.3;
+    archivio.pagamento(QStringLiteral("Scadenze"), fattura, "31/01/2025", 12, giorno("31/01/2025"), {{"ImportoSaldo", 0.1}});
+    archivio.pagamento(QStringLiteral("Scadenze"), fattura, "31/01/2025", 12, giorno("31/01/2025"), {{"ImportoSaldo", 0.2}});
+    ASSERT_TRUE(generatore.GeneraRate(r));
+    EXPECT_EQ(archivio.righe(QStringLiteral("Saldato")),
+              (QStringList{QStringLiteral("Saldato"), QStringLiteral("Saldato"), QStringLiteral("Saldato")}));
+}
+
+TEST_F(Instalments, AnInstalmentOfNothingIsSettled)
+{
+    archivio.termine(QStringLiteral("Due rate"), 2, TerminePagamento::IvaSuTutteLeRate());
+    auto r = documento(QStringLiteral("Due rate"));
+    r.Totale = 0;
+    r.Imponibile = 0;
+    ASSERT_TRUE(generatore.GeneraRate(r));
+    EXPECT_EQ(rate(), (QStringList{QStringLiteral("DocumentoNew|31/01/2025|0|0|Saldato"),
+                                   QStringLiteral("DocumentoNew|31/01/2025|0|0|Saldato")}))
+        << "two instalments due on one day form one group";
+}
+
+TEST_F(Instalments, InstalmentsAlreadyThereAreReportedAndNoneIsAdded)
+{
+    archivio.termine(QStringLiteral("Due rate"), 2, TerminePagamento::IvaSuTutteLeRate(), 1, 0, 1, 0);
+    ASSERT_TRUE(generatore.GeneraRate(documento(QStringLiteral("Due rate"))));
+    archivio.pagamento(QStringLiteral("Scadenze"), fattura, "31/01/2025", 12, giorno("28/02/2025"), {{"ImportoSaldo", 610.0}});
+    EXPECT_FALSE(generatore.GeneraRate(documento(QStringLiteral("Due rate"))));
+    ASSERT_EQ(archivio.avvisi.texts(), QStringList{QStringLiteral("ERRORE: il pagamento che si stà registrando esiste già")});
+    EXPECT_EQ(rate(), (QStringList{QStringLiteral("DocumentoNew|28/02/2025|61000|0|Saldato"),
+                                   QStringLiteral("DocumentoNew|31/03/2025|61000|0|Credito"),
+                                   QStringLiteral("Scadenze|28/02/2025|NULL|61000|Saldato")}))
+        << "the state pass still runs";
+    archivio.stato.fattura.ModalitaSilenziosa = true;
+    EXPECT_FALSE(generatore.GeneraRate(documento(QStringLiteral("Due rate"))));
+    EXPECT_EQ(archivio.avvisi.shown.size(), 2u) << "shown whatever the silent mode";
+}
+
+TEST_F(Instalments, AManualDebtSplitsIntoASuppliersNegativeInstalments)
+{
+    archivio.termine(QStringLiteral("Tre rate"), 3, TerminePagamento::IvaSuTutteLeRate(), 1, 0, 1, 0);
+    GeneratoreRate::Richiesta r;
+    r.TipoDiPagamento = QStringLiteral("Manuale");
+    r.TipoDoc = QStringLiteral("Fornitura");
+    r.DataDoc = giorno("05/05/2025");
+    r.NroDoc = 3;
+    r.Totale = -1220;
+    r.Imponibile = -1220;
+    r.DataBase = r.DataDoc;
+    r.Saldato = QStringLiteral("Credito");
+    r.DescrizionePagamento = QStringLiteral("Tre rate");
+    ASSERT_TRUE(generatore.GeneraRate(r));
+    EXPECT_EQ(archivio.righe(QStringLiteral("TipoDiPagamento,ImportoFattura,TipoCliFor")),
+              (QStringList{QStringLiteral("Manuale|-40667|FORNITORE"), QStringLiteral("Manuale|-40667|FORNITORE"),
+                           QStringLiteral("Manuale|-40666|FORNITORE")}));
+}
+
+TEST_F(Instalments, LongNamesAreCutToTheirFields)
+{
+    auto r = documento(QString(60, u'P'));
+    r.Agente = QString(60, u'A');
+    ASSERT_TRUE(generatore.GeneraRate(r));
+    EXPECT_EQ(archivio.righe(QStringLiteral("DescrizionePagamento,Agente")),
+              QStringList{QString(50, u'P') + u'|' + QString(50, u'A')});
+}
+
+TEST_F(Instalments, PartOfTheDocumentSaveTheyGoWhenTheSaveFails)
+{
+    archivio.termine(QStringLiteral("Due rate"), 2, TerminePagamento::IvaSuTutteLeRate());
+    archivio.pagamento(QStringLiteral("DocumentoNew"), fattura, "31/01/2025", 12, giorno("31/01/2025"), {{"ImportoFattura", 9.0}});
+    PagamentiDocumento pagamenti(archivio.stato, archivio.errori);
+    const bool salvato = archivio.errori.write(archivio.stato.programma.PercorsoArchivio, QStringLiteral("Documento non salvato."),
+                                               [&](const vm::db::Database &db) {
+                                                   pagamenti.CancellaPagamentiDocumento(QStringLiteral("DocumentoNew"), fattura,
+                                                                                        giorno("31/01/2025"), 12,
+                                                                                        QStringLiteral("CANCELLA"));
+                                                   generatore.GeneraRate(documento(QStringLiteral("Due rate")));
+                                                   db.execute(QStringLiteral("INSERT INTO TabellaNonEsiste VALUES (1)"));
+                                               });
+    EXPECT_FALSE(salvato);
+    EXPECT_EQ(rate(), QStringList{QStringLiteral("DocumentoNew|31/01/2025|900|NULL|NULL")}) << "nothing of the save stays";
+    ASSERT_EQ(archivio.avvisi.shown.size(), 1u);
+    EXPECT_TRUE(archivio.avvisi.shown[0].text.startsWith(QStringLiteral("Documento non salvato.")));
+}
+
+} // namespace

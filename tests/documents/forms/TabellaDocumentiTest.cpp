@@ -1,0 +1,281 @@
+#include "documents/forms/TabellaDocumenti.h"
+
+#include "documents/NumerazioneDocumenti.h"
+
+#include "DocumentFormsTestSupport.h"
+
+#include "ui/Colours.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using vm::documents::NumerazioneDocumenti;
+using vm::documents::TabellaDocumenti;
+using vm::documents::test::giorno;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Colours;
+using vm::ui::Icon;
+
+namespace {
+
+const QString rifiuto = QStringLiteral("Non è possibile includere i campi segnalati in rosso,sono già utilizzati in un'atro gruppo");
+
+class GroupsForm : public vm::documents::test::DocumentFormsTest
+{
+protected:
+    TabellaDocumenti &apri() { return forms.show<TabellaDocumenti>(); }
+    QStringList lista(const QComboBox &combo) const
+    {
+        QStringList voci;
+        for (int i = 0; i < combo.count(); ++i)
+            voci << combo.itemText(i);
+        return voci;
+    }
+    QStringList righe() const
+    {
+        QStringList out;
+        for (vm::db::Recordset rs = archivio.db.openRecordset(
+                 QStringLiteral("SELECT Gruppo, IndiceGruppo, TipoDoc FROM TabellaDocumenti ORDER BY Indice"));
+             !rs.eof(); rs.moveNext())
+            out << rs.value(0).toString() + u'|' + rs.value(1).toString() + u'|' + rs.value(2).toString();
+        return out;
+    }
+    QList<int> rossi(const TabellaDocumenti &form) const
+    {
+        QList<int> out;
+        for (int i = 0; i < 10; ++i) {
+            if (form.coloreSlot(i) == TabellaDocumenti::RossoChiaro)
+                out << i;
+            else
+                EXPECT_EQ(form.coloreSlot(i), Colours::WindowBackground) << "slot " << i;
+        }
+        return out;
+    }
+};
+
+TEST_F(GroupsForm, OpensWithTheGroupsListedAndEveryTypeOfferedInEachSlot)
+{
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Bolla"));
+    archivio.gruppo(QStringLiteral("Acconti"), 0, QStringLiteral("Fattura d'acconto"));
+    archivio.documento(QStringLiteral("Nota Credito"), "05/02/2025", 1);
+    archivio.documento(QStringLiteral("Fattura"), "05/02/2025", 1);
+    archivio.documento(QStringLiteral("Bolla\\AZ1"), "05/02/2025", 1);
+    TabellaDocumenti &form = apri();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tabella Documenti"));
+    EXPECT_EQ(form.findChild<QComboBox *>(QStringLiteral("Gruppo")), form.Gruppo);
+    EXPECT_EQ(form.Frame1->title(), QStringLiteral("Gruppo"));
+    EXPECT_EQ(form.Frame2->title(), QStringLiteral("Documenti"));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Documenti con la stessa numerazione (Gruppo)"));
+    EXPECT_EQ(form.Label2->text(),
+              QStringLiteral("Il gruppo serve per raggruppare insieme i documenti che seguono la stessa numerazione "));
+    EXPECT_EQ(form.ParametriBase->text(), QStringLiteral("Imposta i parametri standard .."));
+    EXPECT_EQ(form.Memorizza->text(), QStringLiteral("Registra Gruppo"));
+    EXPECT_EQ(form.Nuovo->text(), QStringLiteral("Nuovo Gruppo"));
+    EXPECT_EQ(form.Cancella->text(), QStringLiteral("Cancella Gruppo"));
+    EXPECT_EQ(form.exit->text(), QStringLiteral("Esci"));
+    EXPECT_FALSE(form.CaricaCombo->isVisible());
+    EXPECT_EQ(form.TipoDoc.count(), 10);
+    EXPECT_EQ(form.ClsCampi[9].text(), QStringLiteral("c"));
+
+    EXPECT_EQ(lista(*form.Gruppo), (QStringList{QStringLiteral("Acconti"), QStringLiteral("Vendite")}));
+    EXPECT_EQ(form.Gruppo->currentText(), QString());
+    const QStringList tipi{QStringLiteral("Fattura"), QStringLiteral("Ricevuta Fiscale"), QStringLiteral("Bolla\\AZ1"),
+                           QStringLiteral("Nota Credito")};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(lista(form.TipoDoc[i]), tipi) << "slot " << i;
+        EXPECT_EQ(form.TipoDoc[i].currentText(), QString());
+    }
+}
+
+TEST_F(GroupsForm, TheStandardGroupingPutsTheTwoInvoicesInOneSequence)
+{
+    archivio.gruppo(QStringLiteral("Vecchio"), 0, QStringLiteral("Fattura\\AZ1"));
+    archivio.documento(QStringLiteral("Fattura"), "05/02/2025", 12);
+    archivio.documento(QStringLiteral("Fattura Accompagnatoria"), "06/02/2025", 15);
+    TabellaDocumenti &form = apri();
+
+    dialogs.expectMessage(QStringLiteral("ATTENZIONE! Verranno modificate tutte le impostazioni esistenti. Continuare?"))
+        .buttons(Buttons::YesNo)
+        .icon(Icon::Critical)
+        .answer(Answer::No);
+    form.ParametriBase->click();
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("Vecchio|0|Fattura\\AZ1")}) << "No changes nothing";
+
+    dialogs.expectMessage(QStringLiteral("ATTENZIONE! Verranno modificate")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Comando Eseguito")).buttons(Buttons::Ok).icon(Icon::None);
+    form.ParametriBase->click();
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("Fatturazione|0|Fattura"), QStringLiteral("Fatturazione|1|Fattura Accompagnatoria")}));
+    EXPECT_EQ(form.Gruppo->currentText(), QStringLiteral("Fatturazione"));
+    EXPECT_EQ(form.TipoDoc[0].currentText(), QStringLiteral("Fattura"));
+    EXPECT_EQ(form.TipoDoc[1].currentText(), QStringLiteral("Fattura Accompagnatoria"));
+    EXPECT_EQ(form.Gruppo->count(), 0) << "listed from the next reload";
+
+    const NumerazioneDocumenti numerazione(archivio.stato, archivio.errori);
+    EXPECT_EQ(numerazione.UltimoNumeroDocumento(QStringLiteral("Fattura"), giorno("01/07/2025")), 15);
+    EXPECT_EQ(numerazione.UltimoNumeroDocumento(QStringLiteral("Fattura Accompagnatoria"), giorno("01/07/2025")), 15);
+
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    form.Memorizza->click();
+    EXPECT_EQ(lista(*form.Gruppo), QStringList{QStringLiteral("Fatturazione")});
+}
+
+TEST_F(GroupsForm, AGroupIsRegisteredAndComesBackInItsSlots)
+{
+    TabellaDocumenti &form = apri();
+    scrivi(*form.Gruppo, QStringLiteral("Vendite"));
+    scrivi(form.TipoDoc[0], QStringLiteral("Fattura"));
+    scrivi(form.TipoDoc[3], QStringLiteral("Nota Credito"));
+    scrivi(form.TipoDoc[5], QStringLiteral("   "));
+    dialogs.expectMessage(QStringLiteral("Dati Registrati")).buttons(Buttons::Ok).icon(Icon::None);
+    form.Memorizza->click();
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("Vendite|0|Fattura"), QStringLiteral("Vendite|3|Nota Credito")}));
+    EXPECT_EQ(form.TipoDoc[3].currentText(), QStringLiteral("Nota Credito")) << "the slots keep their texts";
+    EXPECT_EQ(lista(*form.Gruppo), QStringList{QStringLiteral("Vendite")});
+
+    form.Nuovo->click();
+    EXPECT_EQ(form.Gruppo->currentText(), QString());
+    EXPECT_EQ(form.TipoDoc[0].currentText(), QString());
+    scegli(*form.Gruppo, QStringLiteral("Vendite"));
+    EXPECT_EQ(form.TipoDoc[0].currentText(), QStringLiteral("Fattura"));
+    EXPECT_EQ(form.TipoDoc[3].currentText(), QStringLiteral("Nota Credito"));
+    for (int i : {1, 2, 4, 5, 6, 7, 8, 9})
+        EXPECT_EQ(form.TipoDoc[i].currentText(), QString()) << "slot " << i;
+
+    form.ClsCampi[3].click();
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    form.Memorizza->click();
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("Vendite|0|Fattura")}) << "a slot emptied loses its row";
+}
+
+TEST_F(GroupsForm, ATypeOfAnotherGroupTurnsRedAndNothingIsStored)
+{
+    archivio.gruppo(QStringLiteral("Fatturazione"), 0, QStringLiteral("Fattura"));
+    archivio.gruppo(QStringLiteral("Fatturazione"), 1, QStringLiteral("Fattura Accompagnatoria"));
+    TabellaDocumenti &form = apri();
+    scrivi(*form.Gruppo, QStringLiteral("Ricevute"));
+    scrivi(form.TipoDoc[0], QStringLiteral("Ricevuta Fiscale"));
+    scrivi(form.TipoDoc[2], QStringLiteral("FATTURA"));
+    scrivi(form.TipoDoc[7], QStringLiteral("fattura accompagnatoria"));
+    dialogs.expectMessage(rifiuto).buttons(Buttons::Ok).icon(Icon::Critical);
+    form.Memorizza->click();
+    EXPECT_EQ(dialogs.texts().last(), rifiuto);
+    EXPECT_EQ(rossi(form), (QList<int>{2, 7}));
+    EXPECT_EQ(righe().size(), 2) << "nothing stored";
+
+    fuoco(form.TipoDoc[2], QEvent::FocusIn);
+    EXPECT_EQ(rossi(form), QList<int>{7}) << "the focus clears the mark";
+    form.ClsCampi[7].click();
+    EXPECT_EQ(form.TipoDoc[7].currentText(), QString());
+    EXPECT_TRUE(rossi(form).isEmpty());
+}
+
+TEST_F(GroupsForm, RenamingAGroupByTypingIsRefusedWhileTheOldOneHoldsItsTypes)
+{
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Fattura"));
+    TabellaDocumenti &form = apri();
+    scegli(*form.Gruppo, QStringLiteral("Vendite"));
+    scrivi(*form.Gruppo, QStringLiteral("Fatturazione"));
+    dialogs.expectMessage(rifiuto);
+    form.Memorizza->click();
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("Vendite|0|Fattura")});
+}
+
+TEST_F(GroupsForm, DeletingAGroupAsksFirst)
+{
+    archivio.gruppo(QStringLiteral("L'acconto"), 0, QStringLiteral("Fattura d'acconto"));
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Fattura"));
+    TabellaDocumenti &form = apri();
+
+    dialogs.expectMessage(QStringLiteral("Valorizzare il campo Gruppo")).icon(Icon::Exclamation);
+    form.Cancella->click();
+
+    scegli(*form.Gruppo, QStringLiteral("L'acconto"));
+    const QString domanda =
+        QStringLiteral("ATTENZIONE! Questo comando provocherà la cancellazione del gruppo selezionato. Continuare?");
+    dialogs.expectMessage(domanda).buttons(Buttons::YesNo).icon(Icon::Critical).answer(Answer::No);
+    form.Cancella->click();
+    EXPECT_EQ(righe().size(), 2);
+
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Dati Cancellati")).icon(Icon::Information);
+    form.Cancella->click();
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("Vendite|0|Fattura")});
+    EXPECT_EQ(lista(*form.Gruppo), QStringList{QStringLiteral("Vendite")});
+    EXPECT_EQ(form.Gruppo->currentText(), QString());
+    EXPECT_EQ(form.TipoDoc[0].currentText(), QString());
+
+    scrivi(*form.Gruppo, QStringLiteral("Nessuno"));
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Dati Cancellati"));
+    form.Cancella->click();
+}
+
+TEST_F(GroupsForm, TheSameTypeInTwoSlotsIsMarkedButStored)
+{
+    TabellaDocumenti &form = apri();
+    scrivi(*form.Gruppo, QStringLiteral("Doppio"));
+    scrivi(form.TipoDoc[0], QStringLiteral("Fattura"));
+    fuoco(form.TipoDoc[0], QEvent::FocusOut);
+    scrivi(form.TipoDoc[4], QStringLiteral("fattura"));
+    fuoco(form.TipoDoc[4], QEvent::FocusOut);
+    EXPECT_EQ(rossi(form), QList<int>{4}) << "the slot left last";
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    form.Memorizza->click();
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("Doppio|0|Fattura"), QStringLiteral("Doppio|4|fattura")}));
+}
+
+TEST_F(GroupsForm, ATypeLongerThanADocumentsTypeIsRefusedWhereItIsTyped)
+{
+    TabellaDocumenti &form = apri();
+    const QString messaggio = QStringLiteral("Attenzione, il tipo documento non può superare 50 caratteri");
+    scrivi(*form.Gruppo, QStringLiteral("Lunghi"));
+    scrivi(form.TipoDoc[0], QStringLiteral("Fattura"));
+    scrivi(form.TipoDoc[1], QString(51, u'F'));
+    dialogs.expectMessage(messaggio).buttons(Buttons::Ok).icon(Icon::Exclamation);
+    fuoco(form.TipoDoc[1], QEvent::FocusOut);
+    EXPECT_EQ(rossi(form), QList<int>{1});
+
+    dialogs.expectMessage(messaggio);
+    form.Memorizza->click();
+    EXPECT_TRUE(righe().isEmpty());
+
+    scrivi(form.TipoDoc[1], QString(50, u'F') + QStringLiteral("  "));
+    fuoco(form.TipoDoc[1], QEvent::FocusIn);
+    fuoco(form.TipoDoc[1], QEvent::FocusOut);
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    form.Memorizza->click();
+    EXPECT_EQ(righe().size(), 2);
+}
+
+TEST_F(GroupsForm, ClosingSavesNothing)
+{
+    TabellaDocumenti &form = apri();
+    scrivi(*form.Gruppo, QStringLiteral("Vendite"));
+    scrivi(form.TipoDoc[0], QStringLiteral("Fattura"));
+    form.exit->click();
+    EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
+    EXPECT_TRUE(righe().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GroupsForm, TypingAGroupNameLoadsNothingAndKeepsItsLetters)
+{
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Fattura"));
+    TabellaDocumenti &form = apri();
+    scrivi(form.TipoDoc[2], QStringLiteral("Bolla"));
+    scrivi(*form.Gruppo, QStringLiteral("Vendite"));
+    fuoco(*form.Gruppo, QEvent::FocusOut);
+    scrivi(form.TipoDoc[5], QStringLiteral("fattura"));
+    fuoco(form.TipoDoc[5], QEvent::FocusOut);
+    EXPECT_EQ(form.TipoDoc[0].currentText(), QString());
+    EXPECT_EQ(form.TipoDoc[2].currentText(), QStringLiteral("Bolla"));
+    EXPECT_EQ(form.TipoDoc[5].currentText(), QStringLiteral("fattura"));
+}
+
+} // namespace
