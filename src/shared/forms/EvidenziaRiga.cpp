@@ -6,31 +6,32 @@ namespace vm::shared {
 
 namespace {
 
-void dipingi(vm::ui::FlexGrid &griglia, int riga, int colore)
+void dipingi(vm::ui::FlexGrid &griglia, int riga, int colore, int colonnaEsclusa)
 {
     for (int c = 0; c < griglia.cols(); ++c)
-        griglia.setCellBackColor(riga, c, colore);
+        if (c != colonnaEsclusa)
+            griglia.setCellBackColor(riga, c, colore);
 }
 
 } // namespace
 
-void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga)
+void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int colonnaEsclusa)
 {
     if (riga < griglia.fixedRows() || riga >= griglia.rows())
         return;
     righe.RigaCorrenteGriglia = riga;
     const int precedente = righe.RigaPrecedenteGriglia;
     if (precedente >= griglia.fixedRows() && precedente < griglia.rows())
-        dipingi(griglia, precedente, griglia.colour(vm::ui::FlexGrid::ColourRole::BackColor));
-    dipingi(griglia, riga, ColoreRigaEvidenziata);
+        dipingi(griglia, precedente, griglia.colour(vm::ui::FlexGrid::ColourRole::BackColor), colonnaEsclusa);
+    dipingi(griglia, riga, ColoreRigaEvidenziata, colonnaEsclusa);
     righe.RigaPrecedenteGriglia = righe.RigaCorrenteGriglia;
 }
 
-void PulisciEvidenziazione(vm::ui::FlexGrid &griglia)
+void PulisciEvidenziazione(vm::ui::FlexGrid &griglia, int colonnaEsclusa)
 {
     const int sfondo = griglia.colour(vm::ui::FlexGrid::ColourRole::BackColor);
     for (int r = griglia.fixedRows(); r < griglia.rows(); ++r)
-        dipingi(griglia, r, sfondo);
+        dipingi(griglia, r, sfondo, colonnaEsclusa);
 }
 
 } // namespace vm::shared

@@ -17,8 +17,10 @@ constexpr int ColoreRigaEvidenziata = 0xFFC0C0;
 // The row highlighted last (RigaPrecedenteGriglia) goes back to the grid's background, skipped
 // when the list no longer has it; every cell of the clicked row takes the highlight; the clicked
 // row becomes RigaCorrenteGriglia and then the one highlighted last. The title row is never painted.
-void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga);
-// Every cell of every row below the title back to the grid's background.
-void PulisciEvidenziazione(vm::ui::FlexGrid &griglia);
+// A list whose column shows colours of its own (the room types' colours) leaves `colonnaEsclusa`
+// out of the highlight; -1 for none.
+void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int colonnaEsclusa = -1);
+// Every cell of every row below the title back to the grid's background, but `colonnaEsclusa`.
+void PulisciEvidenziazione(vm::ui::FlexGrid &griglia, int colonnaEsclusa = -1);
 
 } // namespace vm::shared

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace vm::rooms {
+
+// The VAT rate typed into a price row, in percent. A point is read as the decimal comma
+// ("10.5" is 10,5), since no rate has thousands; a rate is taken when it lies above 0 and up to 100.
+class AliquotaListino
+{
+public:
+    static double leggi(const QString &testo);
+    static bool ammessa(double aliquota) { return aliquota > 0 && aliquota <= 100; }
+};
+
+} // namespace vm::rooms

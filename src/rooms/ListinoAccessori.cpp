@@ -1,0 +1,124 @@
+#include "rooms/ListinoAccessori.h"
+
+#include "rooms/AliquotaListino.h"
+#include "rooms/LetturaCampi.h"
+
+#include "frontdesk/UserPermissions.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "core/ItalianFormat.h"
+#include "db/Database.h"
+
+namespace vm::rooms {
+
+ListinoAccessori::ListinoAccessori(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+std::optional<Rifiuto> ListinoAccessori::controlla(const RigaListinoAccessori &riga, const QString &descrizioneImposta)
+{
+    if (riga.descrizione.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire una descrizione!"), QStringLiteral("Descrizione")};
+    if (LetturaCampi::importo(riga.prezzo) == 0)
+        return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
+    if (!AliquotaListino::ammessa(AliquotaListino::leggi(riga.iva)))
+        return Rifiuto{QStringLiteral("Attenzione, inserire ") + descrizioneImposta + u'!', QStringLiteral("Iva")};
+    return std::nullopt;
+}
+
+bool ListinoAccessori::puoScrivere() const
+{
+    return frontdesk::UserPermissions::isAdministrator(m_stato.programma.UtenteCorrente)
+           || !m_stato.permessi.PermessoListiniSoloLettura;
+}
+
+QList<QStringList> ListinoAccessori::righe(const QString &tipo) const
+{
+    QString sql = QStringLiteral("SELECT Indice, Tipo, Descrizione, Prezzo, Iva FROM TabellaListinoAccessori WHERE Indice > 0");
+    vm::db::Params params;
+    if (!tipo.isEmpty()) {
+        sql += QStringLiteral(" AND Tipo = ?");
+        params.push_back(tipo);
+    }
+    sql += QStringLiteral(" ORDER BY Tipo, Descrizione, Indice");
+
+    QList<QStringList> righe;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return righe;
+    m_errori.step([&] {
+        righe.clear();
+        vm::db::Recordset rs = db->openRecordset(sql, params);
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList riga;
+            for (int c = 0; c < 5; ++c)
+                riga << rs.value(c).toString();
+            riga[3] = rs.value(3).isNull() ? QString() : vm::core::ItalianFormat::formatNumber(rs.value(3).toDouble(), 2, false);
+            righe << riga;
+        }
+    });
+    return righe;
+}
+
+QStringList ListinoAccessori::tipi() const
+{
+    QStringList tipi;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return tipi;
+    m_errori.step([&] {
+        tipi.clear();
+        vm::db::Recordset rs =
+            db->openRecordset(QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString tipo = rs.value(0).toString(); // an empty kind and none read alike
+            if (!tipi.contains(tipo))
+                tipi << tipo;
+        }
+    });
+    return tipi;
+}
+
+bool ListinoAccessori::esiste(std::int32_t indice) const
+{
+    if (indice == 0)
+        return false;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    return db && m_errori.test([&] {
+        return !db->openRecordset(QStringLiteral("SELECT Indice FROM TabellaListinoAccessori WHERE Indice = ?"), {indice}).eof();
+    });
+}
+
+bool ListinoAccessori::salva(const RigaListinoAccessori &riga)
+{
+    if (!puoScrivere())
+        return false;
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
+                          [&](const vm::db::Database &db) {
+                              vm::db::Recordset rs =
+                                  db.openRecordset(QStringLiteral("SELECT * FROM TabellaListinoAccessori WHERE Indice = ?"), {riga.indice});
+                              if (rs.eof())
+                                  rs.addNew();
+                              else
+                                  rs.edit();
+                              rs.setValue(QStringLiteral("Tipo"), riga.tipo);
+                              rs.setValue(QStringLiteral("Descrizione"), riga.descrizione);
+                              rs.setValue(QStringLiteral("Prezzo"), LetturaCampi::importo(riga.prezzo));
+                              rs.setValue(QStringLiteral("Iva"), AliquotaListino::leggi(riga.iva));
+                              rs.update();
+                          });
+}
+
+bool ListinoAccessori::cancella(std::int32_t indice)
+{
+    if (!puoScrivere())
+        return false;
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata cancellata."),
+                          [&](const vm::db::Database &db) {
+                              db.execute(QStringLiteral("DELETE FROM TabellaListinoAccessori WHERE Indice = ?"), {indice});
+                          });
+}
+
+} // namespace vm::rooms

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rooms/Rifiuto.h"
+#include "rooms/RigaListinoAccessori.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::rooms {
+
+// The extras price list, TabellaListinoAccessori: the goods and services a booking charges, with
+// a kind (free text, may be empty), a description, a unit price and a VAT rate. A user whose price
+// lists are read-only writes nothing (the administrator always may).
+class ListinoAccessori
+{
+public:
+    ListinoAccessori(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // The checks of a save in order; `descrizioneImposta` is the long tax label ("Iva" or "Imposta").
+    static std::optional<Rifiuto> controlla(const RigaListinoAccessori &riga, const QString &descrizioneImposta);
+    bool puoScrivere() const;
+
+    // The grid's rows by kind and description: Indice, Tipo, Descrizione, Prezzo ("0,00"), Iva.
+    // An empty kind searches nothing.
+    QList<QStringList> righe(const QString &tipo) const;
+    // The kinds, each once, ascending; an empty kind first when rows have one.
+    QStringList tipi() const;
+
+    bool esiste(std::int32_t indice) const;
+    bool salva(const RigaListinoAccessori &riga);
+    bool cancella(std::int32_t indice);
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::rooms

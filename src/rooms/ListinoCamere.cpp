@@ -1,0 +1,177 @@
+#include "rooms/ListinoCamere.h"
+
+#include "rooms/AliquotaListino.h"
+#include "rooms/LetturaCampi.h"
+#include "rooms/PeriodoListino.h"
+
+#include "frontdesk/UserPermissions.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "core/ItalianFormat.h"
+#include "db/Database.h"
+#include "db/TextRules.h"
+
+namespace vm::rooms {
+
+ListinoCamere::ListinoCamere(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+QString ListinoCamere::tabella(TipoListino tipo)
+{
+    return tipo == TipoListino::PrezzoACamera ? QStringLiteral("TabellaListinoCamere") : QStringLiteral("TabellaListinoCamereAPersona");
+}
+
+QString ListinoCamere::campoCodice(TipoListino tipo)
+{
+    return tipo == TipoListino::PrezzoACamera ? QStringLiteral("CodiceTipologia") : QStringLiteral("Trattamento");
+}
+
+const QStringList &ListinoCamere::trattamentiStandard()
+{
+    static const QStringList boards = {QStringLiteral("Pernottamento"), QStringLiteral("Pernottamento e Colazione"),
+                                       QStringLiteral("Mezza Pensione"), QStringLiteral("Pensione Completa")};
+    return boards;
+}
+
+std::optional<Rifiuto> ListinoCamere::controlla(const RigaListinoCamere &riga, const QString &siglaImposta)
+{
+    if (riga.listino.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("Listino")};
+    if (riga.codice.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un codice tipologia!"), QStringLiteral("CodiceTipologia")};
+    if (LetturaCampi::importo(riga.prezzo) == 0)
+        return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
+    if (!AliquotaListino::ammessa(AliquotaListino::leggi(riga.iva)))
+        return Rifiuto{QStringLiteral("Attenzione, inserire ") + siglaImposta + u'!', QStringLiteral("Iva")};
+    if ((!riga.dal.isEmpty() || !riga.al.isEmpty()) && (!PeriodoListino::valido(riga.dal) || !PeriodoListino::valido(riga.al)))
+        return Rifiuto{QStringLiteral("Attenzione, inserire correttamente le date : formato GG/MM "), QString()};
+    return std::nullopt;
+}
+
+int ListinoCamere::giorni(const QString &testo)
+{
+    return std::max(1, LetturaCampi::intero(testo));
+}
+
+bool ListinoCamere::puoScrivere() const
+{
+    return frontdesk::UserPermissions::isAdministrator(m_stato.programma.UtenteCorrente)
+           || !m_stato.permessi.PermessoListiniSoloLettura;
+}
+
+QList<QStringList> ListinoCamere::righe(TipoListino tipo, const QString &listino, const QString &codice) const
+{
+    QString sql = QStringLiteral("SELECT Indice, Listino, %1, Dal, Al, Prezzo, Iva, Giorni FROM %2 WHERE Indice > 0")
+                      .arg(campoCodice(tipo), tabella(tipo));
+    vm::db::Params params;
+    if (!listino.isEmpty()) {
+        sql += QStringLiteral(" AND Listino = ?");
+        params.push_back(listino);
+    }
+    if (!codice.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(campoCodice(tipo));
+        params.push_back(codice);
+    }
+    sql += QStringLiteral(" ORDER BY Listino, Indice");
+
+    QList<QStringList> righe;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return righe;
+    m_errori.step([&] {
+        righe.clear();
+        vm::db::Recordset rs = db->openRecordset(sql, params);
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList riga;
+            for (int c = 0; c < 8; ++c)
+                riga << rs.value(c).toString();
+            // The price as the list shows it, "0.00" with the decimal comma.
+            riga[5] = rs.value(5).isNull() ? QString() : vm::core::ItalianFormat::formatNumber(rs.value(5).toDouble(), 2, false);
+            righe << riga;
+        }
+    });
+    return righe;
+}
+
+QStringList ListinoCamere::distinti(const QString &sql) const
+{
+    QStringList valori;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return valori;
+    m_errori.step([&] {
+        valori.clear();
+        vm::db::Recordset rs = db->openRecordset(sql);
+        for (; !rs.eof(); rs.moveNext())
+            valori << rs.value(0).toString();
+    });
+    return valori;
+}
+
+QStringList ListinoCamere::listini(TipoListino tipo) const
+{
+    return distinti(QStringLiteral("SELECT Listino FROM %1 GROUP BY Listino ORDER BY Listino").arg(tabella(tipo)));
+}
+
+QStringList ListinoCamere::tipologie() const
+{
+    return distinti(QStringLiteral("SELECT CodiceTipologia FROM TabellaTipologieCamere ORDER BY CodiceTipologia"));
+}
+
+QStringList ListinoCamere::trattamentiAggiunti() const
+{
+    QStringList aggiunti;
+    for (const QString &t :
+         distinti(QStringLiteral("SELECT Trattamento FROM TabellaListinoCamereAPersona GROUP BY Trattamento ORDER BY Trattamento")))
+        if (!trattamentiStandard().contains(t)) // compared exactly, case counts
+            aggiunti << t;
+    return aggiunti;
+}
+
+bool ListinoCamere::esiste(TipoListino tipo, std::int32_t indice) const
+{
+    if (indice == 0)
+        return false;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    return db && m_errori.test([&] {
+        return !db->openRecordset(QStringLiteral("SELECT Indice FROM %1 WHERE Indice = ?").arg(tabella(tipo)), {indice}).eof();
+    });
+}
+
+bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga)
+{
+    if (!puoScrivere())
+        return false;
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
+                          [&](const vm::db::Database &db) {
+                              vm::db::Recordset rs =
+                                  db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Indice = ?").arg(tabella(tipo)), {riga.indice});
+                              if (rs.eof())
+                                  rs.addNew();
+                              else
+                                  rs.edit();
+                              rs.setValue(QStringLiteral("Listino"), riga.listino);
+                              rs.setValue(campoCodice(tipo), riga.codice);
+                              rs.setValue(QStringLiteral("Dal"), riga.dal);
+                              rs.setValue(QStringLiteral("Al"), riga.al);
+                              rs.setValue(QStringLiteral("Prezzo"), LetturaCampi::importo(riga.prezzo));
+                              rs.setValue(QStringLiteral("Iva"), AliquotaListino::leggi(riga.iva));
+                              rs.setValue(QStringLiteral("Giorni"), giorni(riga.giorni));
+                              rs.update();
+                          });
+}
+
+bool ListinoCamere::cancella(TipoListino tipo, std::int32_t indice)
+{
+    if (!puoScrivere())
+        return false;
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata cancellata."),
+                          [&](const vm::db::Database &db) {
+                              db.execute(QStringLiteral("DELETE FROM %1 WHERE Indice = ?").arg(tabella(tipo)), {indice});
+                          });
+}
+
+} // namespace vm::rooms

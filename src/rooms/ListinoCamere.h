@@ -1,0 +1,64 @@
+#pragma once
+
+#include "rooms/Rifiuto.h"
+#include "rooms/RigaListinoCamere.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::rooms {
+
+// The room price lists: TabellaListinoCamere (per room, by room type) and
+// TabellaListinoCamereAPersona (per person, by board), rows of one shape. A row prices a block of
+// Giorni nights of one list within an optional period "GG/MM"-"GG/MM". Saving a new row always
+// adds one; only the row chosen is ever changed. A user whose price lists are read-only writes
+// nothing (the administrator always may).
+class ListinoCamere
+{
+public:
+    static constexpr const char *Separatore = "------------------------------------------------"; // 48
+
+    ListinoCamere(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    static QString tabella(TipoListino tipo);
+    static QString campoCodice(TipoListino tipo); // CodiceTipologia or Trattamento
+    // The four standard boards, in the order the list shows them.
+    static const QStringList &trattamentiStandard();
+
+    // The checks of a save in order; `siglaImposta` is the short tax label ("Iva" or "Imp").
+    static std::optional<Rifiuto> controlla(const RigaListinoCamere &riga, const QString &siglaImposta);
+    // The block length stored: the nearest whole number at the start of the text, and 1 for
+    // anything below 1.
+    static int giorni(const QString &testo);
+    bool puoScrivere() const;
+
+    // The grid's rows in list order: Indice, Listino, code, Dal, Al, Prezzo ("0,00"), Iva, Giorni.
+    // An empty search text searches nothing.
+    QList<QStringList> righe(TipoListino tipo, const QString &listino, const QString &codice) const;
+    // The list names of a kind, the room-type codes, the boards typed besides the standard ones:
+    // each once, ascending.
+    QStringList listini(TipoListino tipo) const;
+    QStringList tipologie() const;
+    QStringList trattamentiAggiunti() const;
+
+    bool esiste(TipoListino tipo, std::int32_t indice) const;
+    // Adds the row (indice 0, or a row deleted meanwhile) or rewrites it; false when nothing was written.
+    bool salva(TipoListino tipo, const RigaListinoCamere &riga);
+    bool cancella(TipoListino tipo, std::int32_t indice);
+
+private:
+    QStringList distinti(const QString &sql) const;
+
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::rooms

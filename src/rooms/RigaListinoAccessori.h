@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vm::rooms {
+
+// An extra's price row as the entry row holds it, every value as typed.
+struct RigaListinoAccessori {
+    std::int32_t indice = 0; // 0: a new row
+    QString tipo;
+    QString descrizione;
+    QString prezzo;
+    QString iva;
+};
+
+} // namespace vm::rooms

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vm::rooms {
+
+// The two kinds of room price list: a price for a room of a type, or for one person on a board.
+enum class TipoListino { PrezzoACamera, PrezzoAPersona };
+
+// A room price row as the entry row holds it, every value as typed.
+struct RigaListinoCamere {
+    std::int32_t indice = 0; // 0: a new row
+    QString listino;
+    QString codice; // the room-type code, or the board per person
+    QString dal;
+    QString al;
+    QString prezzo;
+    QString iva;
+    QString giorni;
+};
+
+} // namespace vm::rooms

@@ -1,0 +1,264 @@
+#include "rooms/StrutturaCamere.h"
+
+#include "rooms/ColoriCamere.h"
+#include "rooms/LetturaCampi.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "core/ItalianFormat.h"
+#include "db/Database.h"
+#include "db/TextRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vm::rooms {
+
+namespace {
+
+using vm::db::Value;
+
+const QString NroCamera = QStringLiteral("NroCamera");
+
+bool stessoNumero(const QString &a, const QString &b)
+{
+    return vm::db::TextRules::compare(a, b) == 0; // as the archive compares texts
+}
+
+bool contiene(const QStringList &numeri, const QString &numero)
+{
+    return std::any_of(numeri.begin(), numeri.end(), [&](const QString &n) { return stessoNumero(n, numero); });
+}
+
+// A number stored as "0" (or one that reads 0) stands for no room.
+bool numeroZero(const Value &numero)
+{
+    const std::optional<double> valore = vm::core::ItalianFormat::parseNumber(numero.toString());
+    return valore && *valore == 0;
+}
+
+// The room numbers of the grid that are repeated in it or stored on another floor.
+QStringList ripetute(const vm::db::Database &db, std::int32_t piano, const std::vector<CellaPianta> &celle, bool multi)
+{
+    QStringList viste, ripetute;
+    for (const CellaPianta &cella : celle) {
+        const QString numero = StrutturaCamere::SezioneCameraAzienda(cella.testo, NroCamera, multi);
+        if (numero.isEmpty())
+            continue;
+        bool doppia = contiene(viste, numero);
+        if (!doppia)
+            doppia = db.scalar(QStringLiteral("SELECT count(*) FROM TabellaStrutturaCamere WHERE NroCamera = ? AND NroPiano <> ?"),
+                               {numero, piano})
+                         .toLong()
+                     > 0;
+        if (doppia && !contiene(ripetute, numero))
+            ripetute << numero;
+        viste << numero;
+    }
+    return ripetute;
+}
+
+// The code of the first type (by Indice) with the colour; none for the window background.
+class CodiciDaColore
+{
+public:
+    explicit CodiciDaColore(const vm::db::Database &db)
+    {
+        vm::db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT Colore, CodiceTipologia FROM TabellaTipologieCamere ORDER BY Indice"));
+        for (; !rs.eof(); rs.moveNext())
+            if (!rs.value(0).isNull())
+                m_tipologie.push_back({rs.value(0).toDouble(), rs.value(1).toString()});
+    }
+    QString codice(int colore) const
+    {
+        if (colore == ColoriCamere::SfondoFinestra)
+            return QString();
+        for (const auto &[coloreTipologia, codice] : m_tipologie)
+            if (coloreTipologia == double(colore))
+                return codice;
+        return QString();
+    }
+
+private:
+    std::vector<std::pair<double, QString>> m_tipologie;
+};
+
+int intero(double valore)
+{
+    if (!std::isfinite(valore))
+        return 1;
+    return int(std::clamp(std::round(valore), 1.0, 2147483647.0));
+}
+
+} // namespace
+
+StrutturaCamere::StrutturaCamere(shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+QString StrutturaCamere::SezioneCameraAzienda(const QString &testo, const QString &campo, bool multiAzienda)
+{
+    if (testo.isEmpty() || !multiAzienda)
+        return testo;
+    const QString separatore = QString::fromUtf8(Separatore);
+    if (campo == NroCamera) {
+        const qsizetype at = testo.indexOf(separatore);
+        return at < 0 ? testo : testo.left(at);
+    }
+    const qsizetype at = testo.lastIndexOf(separatore);
+    return at < 0 ? QString() : testo.mid(at + separatore.size());
+}
+
+QString StrutturaCamere::testoCella(const QString &nroCamera, const QString &codiceAzienda, bool multiAzienda)
+{
+    if (!multiAzienda || codiceAzienda.isEmpty())
+        return nroCamera;
+    return nroCamera + QString::fromUtf8(Separatore) + codiceAzienda;
+}
+
+std::int32_t StrutturaCamere::piano(const QString &testo)
+{
+    return LetturaCampi::intero(testo);
+}
+
+QString StrutturaCamere::messaggioRipetuta(const QString &nroCamera)
+{
+    return QStringLiteral("La Camera N° ") + nroCamera + QStringLiteral(" è ripetuta in più di un posto!");
+}
+
+std::vector<CellaPianta> StrutturaCamere::CaricaPiano(std::int32_t piano, int righe, int colonne, bool multiAzienda) const
+{
+    std::vector<CellaPianta> celle;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return celle;
+    m_errori.step([&] {
+        celle.clear();
+        // Type codes are unique: the subquery finds at most one colour.
+        vm::db::Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT s.NroCamera, s.X, s.Y, s.CodiceTipologia, s.CodiceAzienda,"
+                           " (SELECT t.Colore FROM TabellaTipologieCamere t WHERE t.CodiceTipologia = s.CodiceTipologia)"
+                           " FROM TabellaStrutturaCamere s WHERE s.NroPiano = ? ORDER BY s.Indice"),
+            {piano});
+        for (; !rs.eof(); rs.moveNext()) {
+            const Value numero = rs.value(0);
+            if (numero.isNull() || numeroZero(numero))
+                continue;
+            const std::int64_t x = rs.value(1).toLong(), y = rs.value(2).toLong();
+            if (x < 0 || y < 0 || x >= colonne || y >= righe)
+                continue; // stays stored, shown again when the grid grows back
+            CellaPianta cella{int(x), int(y), testoCella(numero.toString(), rs.value(4).toString(), multiAzienda),
+                              ColoriCamere::SfondoFinestra};
+            if (!rs.value(3).isNull())
+                cella.colore = rs.value(5).isNull() ? ColoriCamere::Nero : ColoriCamere::daArchivio(rs.value(5).toDouble());
+            celle.push_back(cella);
+        }
+    });
+    return celle;
+}
+
+int StrutturaCamere::CaricaNroCamere() const
+{
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return 0;
+    return m_errori.value([&] { return int(db->scalar(QStringLiteral("SELECT count(*) FROM TabellaStrutturaCamere")).toLong()); }, 0);
+}
+
+QStringList StrutturaCamere::AziendeAttive() const
+{
+    QStringList aziende;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return aziende;
+    m_errori.step([&] {
+        aziende.clear();
+        vm::db::Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> 0 ORDER BY CodiceAzienda"));
+        for (; !rs.eof(); rs.moveNext())
+            aziende << rs.value(0).toString();
+    });
+    return aziende;
+}
+
+StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, const std::vector<CellaPianta> &celle,
+                                                         bool multiAzienda, const std::function<void(int)> &avanzamento)
+{
+    std::vector<CellaPianta> ordinate;
+    for (const CellaPianta &cella : celle)
+        if (!cella.testo.isEmpty())
+            ordinate.push_back(cella);
+    // Row by row, left to right: the cell met first keeps a repeated number.
+    std::stable_sort(ordinate.begin(), ordinate.end(),
+                     [](const CellaPianta &a, const CellaPianta &b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+
+    EsitoRegistra esito;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione delle camere non è stata salvata."),
+        [&](const vm::db::Database &db) {
+            esito.ripetute = ripetute(db, piano, ordinate, multiAzienda);
+            if (!esito.ripetute.isEmpty())
+                return; // nothing of the floor changes
+            const CodiciDaColore tipologie(db);
+            db.execute(QStringLiteral("DELETE FROM TabellaStrutturaCamere WHERE NroPiano = ?"), {piano});
+            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaCamere WHERE Indice = -1"));
+            int riga = -1;
+            for (const CellaPianta &cella : ordinate) {
+                if (avanzamento && cella.y != riga)
+                    avanzamento(cella.y + 1);
+                riga = cella.y;
+                const QString numero = SezioneCameraAzienda(cella.testo, NroCamera, multiAzienda);
+                if (numero.isEmpty())
+                    continue; // a company without a room
+                rs.addNew();
+                rs.setValue(QStringLiteral("NroCamera"), numero);
+                rs.setValue(QStringLiteral("X"), cella.x);
+                rs.setValue(QStringLiteral("Y"), cella.y);
+                rs.setValue(QStringLiteral("NroPiano"), piano);
+                rs.setValue(QStringLiteral("CodiceTipologia"), tipologie.codice(cella.colore));
+                if (multiAzienda)
+                    rs.setValue(QStringLiteral("CodiceAzienda"),
+                                SezioneCameraAzienda(cella.testo, QStringLiteral("CodiceAzienda"), true));
+                rs.update();
+            }
+        });
+    esito.salvato = scritto && esito.ripetute.isEmpty();
+    return esito;
+}
+
+bool StrutturaCamere::Ridimensiona(const QString &righeTesto, const QString &colonneTesto)
+{
+    int righe = 1, colonne = 1;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Le dimensioni della griglia non sono state salvate."),
+        [&](const vm::db::Database &db) {
+            // The room board and the plan grid need at least one row and one column.
+            righe = intero(shared::ConvertiInNumero(righeTesto));
+            colonne = intero(shared::ConvertiInNumero(colonneTesto));
+            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+            if (rs.eof())
+                rs.addNew();
+            else
+                rs.edit();
+            rs.setValue(QStringLiteral("Righe"), righe);
+            rs.setValue(QStringLiteral("Colonne"), colonne);
+            rs.update();
+        });
+    if (scritto) {
+        m_stato.configurazione.RigheCamere = righe;
+        m_stato.configurazione.ColonneCamere = colonne;
+    }
+    return scritto;
+}
+
+bool StrutturaCamere::Cancella()
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione delle camere non è stata cancellata."),
+                          [](const vm::db::Database &db) { db.execute(QStringLiteral("DELETE FROM TabellaStrutturaCamere")); });
+}
+
+} // namespace vm::rooms

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rooms/Rifiuto.h"
+#include "rooms/TipologiaCamera.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::rooms {
+
+// The room types of TabellaTipologieCamere. A type is known on screen by its colour, so no two
+// types share one, and the colour is never the swatch's grey, white or the window background; the
+// code is unique (the index SecondaryKey). A save and a delete are each one operation that
+// checks again, inside it, what was checked before it.
+class TipologieCamere
+{
+public:
+    static constexpr const char *MessaggioColoreUsato = "Il colore selezionato è già stato usato per una tipologia!";
+    static constexpr const char *MessaggioCodiceInUso = "Attenzione, il codice tipologia è già in uso!";
+    static constexpr const char *MessaggioInStruttura =
+        "Attenzione, impossibile cancellare la camera in quanto è presente nella configurazione";
+
+    enum class Esito { Eseguito, ColoreUsato, CodiceInUso, InStruttura, NonEseguito };
+
+    TipologieCamere(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // The types in the order of their names.
+    QList<TipologiaCamera> elenco() const;
+
+    // ControllaEsistenzaColore: true when no other type than `indice` has the colour.
+    bool coloreLibero(int colore, std::int32_t indice) const;
+    // The checks of a save after the colour's, in order: persons, code, name, colour chosen.
+    static std::optional<Rifiuto> controlla(const TipologiaCamera &tipologia);
+    // Whether a type has this Indice.
+    bool esiste(std::int32_t indice) const;
+
+    // Adds the type (indice 0, or a type deleted meanwhile) or rewrites its row.
+    Esito salva(const TipologiaCamera &tipologia);
+    // Deletes the type unless a room of the room plan carries its code.
+    Esito cancella(std::int32_t indice);
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::rooms

@@ -1,0 +1,80 @@
+// The room plan editor's commands that write: the floor, the grid size, the whole plan.
+#include "rooms/forms/F_ConfiguraGriglia.h"
+
+#include "rooms/forms/RoomsContext.h"
+
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace vm::rooms {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+void F_ConfiguraGriglia::Registra_Click()
+{
+    if (m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione delle Camere?"), Buttons::YesNo, Icon::Question)
+        == Answer::No)
+        return;
+    const std::int32_t piano = StrutturaCamere::piano(NroPiano->text());
+    const std::vector<CellaPianta> daSalvare = celle();
+
+    ProgressBar->setRange(0, Griglia->rows());
+    ProgressBar->setValue(0);
+    ProgressBar->show();
+    Griglia->hide();
+    const StrutturaCamere::EsitoRegistra esito =
+        m_struttura.Registra(piano, daSalvare, multiAzienda(), [this](int riga) {
+            ProgressBar->setValue(riga);
+            ProgressBar->repaint();
+        });
+    Griglia->show();
+    ProgressBar->hide();
+
+    // A refused floor stays on the grid as typed, for the operator to mend.
+    for (const QString &camera : esito.ripetute)
+        m_ctx.dialogs.message(StrutturaCamere::messaggioRipetuta(camera), Buttons::Ok);
+    if (!esito.salvato)
+        return;
+    DimensionaGriglia_Click();
+    Aggiorna_Click();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    m_ctx.stato.richieste.AvvioDaAggiornare = true;
+}
+
+void F_ConfiguraGriglia::Command22_Click()
+{
+    if (!m_struttura.Ridimensiona(Righe->text(), Colonne->text()))
+        return;
+    Righe->setText(QString::number(m_ctx.stato.configurazione.RigheCamere));
+    Colonne->setText(QString::number(m_ctx.stato.configurazione.ColonneCamere));
+    DimensionaGriglia_Click();
+    Aggiorna_Click();
+    m_ctx.stato.richieste.AvvioDaAggiornare = true;
+}
+
+void F_ConfiguraGriglia::Command15_Click()
+{
+    if (m_ctx.dialogs.message(QStringLiteral("ATTENZIONE! QUESTO COMANDO CANCELLERA' COMPLETAMENTE LA STRUTTURA DELLE CAMERE!"),
+                              Buttons::OkCancel, Icon::Question)
+        != Answer::Ok)
+        return;
+    const std::optional<QString> conferma =
+        m_ctx.dialogs.inputBox(QStringLiteral("PER EFFETTUARE L'OPERAZIONE DI CANCELLAZIONE: confermo"));
+    if (!conferma || *conferma != QLatin1String("confermo"))
+        return;
+    if (!m_struttura.Cancella())
+        return;
+    Aggiorna_Click();
+    m_ctx.stato.richieste.AvvioDaAggiornare = true;
+}
+
+} // namespace vm::rooms

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "rooms/ListinoAccessori.h"
+
+#include "ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::rooms {
+
+struct RoomsContext;
+class TastiCampi;
+
+// "Listino Accessori": the extras that bookings charge, with their kind, description, price and
+// VAT rate; filtered by kind, and printed as shown.
+class F_ListinoAccessori : public vm::ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit F_ListinoAccessori(RoomsContext &ctx, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QComboBox *Tipo;
+    QLineEdit *Descrizione;
+    QLineEdit *Prezzo;
+    QLineEdit *Iva;
+    QPushButton *Ins;
+    QLineEdit *Indice;
+    vm::ui::FlexGrid *RigheArt;
+    QGroupBox *FrameRicerca;
+    QLabel *Label2;
+    QComboBox *TipoRic;
+    QPushButton *Cerca;
+    QPushButton *CL;
+    QPushButton *Nuovo;
+    QPushButton *Command15; // Cancella
+    QPushButton *Command1;  // Stampa Visualizzati
+    QPushButton *Command6;  // S
+    QGroupBox *StampaPdf;
+    QCheckBox *AbilitaStampaPdf;
+    QLabel *Picture1;
+    QPushButton *Fine;
+
+    void CaricaTipo();
+    void Aggiorna();
+    void DimensionaGriglia();
+    void PulisciCampi();
+    void PulisciGriglia();
+    void SettaPermessiUtente();
+
+    void Ins_Click();
+    void Command15_Click();
+    void RigheArt_Click();
+    void Nuovo_Click();
+    void Cerca_Click();
+    void CL_Click();
+    void Command1_Click();
+    void Command6_Click();
+    void Picture1_Click();
+    void Fine_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void connectControls();
+    void focusTo(const QString &campo);
+
+    RoomsContext &m_ctx;
+    ListinoAccessori m_listino;
+    TastiCampi *m_tasti = nullptr;
+};
+
+} // namespace vm::rooms

@@ -1,0 +1,335 @@
+#include "rooms/forms/F_ListinoCamere.h"
+
+#include "rooms/forms/RoomsContext.h"
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/Lookups.h"
+#include "shared/StatoGlobale.h"
+#include "shared/Variabili.h"
+#include "shared/forms/EvidenziaRiga.h"
+#include "shared/forms/PrintersLookup.h"
+
+#include "db/TextRules.h"
+#include "ui/Colours.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vm::rooms {
+
+using vm::ui::Twips;
+
+namespace {
+
+constexpr int Giallo = 65535;
+constexpr int GrigioChiaro = 14737632; // 0xE0E0E0
+
+const QString OpzioneACamera = QStringLiteral("F_ListinoCamere_PrezzoACamera");
+const QString OpzioneAPersona = QStringLiteral("F_ListinoCamere_PrezzoAPersona");
+
+void sfondo(QWidget &w, int colore)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
+    p.setColor(QPalette::Base, vm::ui::Colours::toQColor(colore));
+    w.setPalette(p);
+}
+
+} // namespace
+
+F_ListinoCamere::F_ListinoCamere(RoomsContext &ctx, QWidget *parent)
+    : vm::ui::Form(parent), m_ctx(ctx), m_listino(ctx.stato, ctx.errori)
+{
+    build();
+    connectControls();
+}
+
+TipoListino F_ListinoCamere::tipo() const
+{
+    return PrezzoAPersona->isChecked() ? TipoListino::PrezzoAPersona : TipoListino::PrezzoACamera;
+}
+
+void F_ListinoCamere::connectControls()
+{
+    using F = TastiCampi::AlFocus;
+    connect(PrezzoACamera, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            sceltaTipo(!m_caricamento);
+    });
+    connect(PrezzoAPersona, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            sceltaTipo(!m_caricamento);
+    });
+    connect(Ins, &QPushButton::clicked, this, &F_ListinoCamere::Ins_Click);
+    connect(Command15, &QPushButton::clicked, this, &F_ListinoCamere::Command15_Click);
+    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_ListinoCamere::RigheArt_Click);
+    connect(Nuovo, &QPushButton::clicked, this, &F_ListinoCamere::Nuovo_Click);
+    connect(Cerca, &QPushButton::clicked, this, &F_ListinoCamere::Cerca_Click);
+    connect(CL, &QPushButton::clicked, this, &F_ListinoCamere::CL_Click);
+    connect(Command1, &QPushButton::clicked, this, &F_ListinoCamere::Command1_Click);
+    connect(Command6, &QPushButton::clicked, this, &F_ListinoCamere::Command6_Click);
+    connect(Fine, &QPushButton::clicked, this, &F_ListinoCamere::Fine_Click);
+    connect(CodiceTipologia, &QComboBox::editTextChanged, this, &F_ListinoCamere::CodiceTipologia_Change);
+    connect(CodiceTipologiaRic, &QComboBox::editTextChanged, this, &F_ListinoCamere::CodiceTipologiaRic_Change);
+
+    m_tasti->escape(RigheArt, [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    });
+    m_tasti->invio(Listino, [this] { CodiceTipologia->setFocus(); });
+    m_tasti->invio(Dal, [this] { Al->setFocus(); });
+    m_tasti->invio(Al, [this] { Prezzo->setFocus(); });
+    m_tasti->invio(Prezzo, [this] {
+        if (Iva->text().isEmpty()) // the VAT rate of room stays is proposed
+            Iva->setText(vm::db::TextRules::textOfNumber(m_ctx.stato.configurazione.IvaPrenotazioni));
+        Iva->setFocus();
+    });
+    m_tasti->invio(Iva, [this] { Giorni->setFocus(); });
+    m_tasti->invio(Giorni, [this] { Ins_Click(); });
+    for (QLineEdit *e : {Dal, Al, Prezzo, Iva, Giorni})
+        m_tasti->alFocus(e, F::SelezionaTutto);
+    CodiceTipologia->installEventFilter(this);
+    Prezzo->installEventFilter(this);
+    Picture1->installEventFilter(this);
+}
+
+bool F_ListinoCamere::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == CodiceTipologia && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Dal->setFocus();
+            return true;
+        }
+        if (tipo() == TipoListino::PrezzoACamera) {
+            // A room type is only chosen from the list: Backspace empties the box, keys type nothing.
+            if (key->key() == Qt::Key_Backspace) {
+                CodiceTipologia->setEditText(QString());
+                return true;
+            }
+            if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+                return true;
+        }
+    } else if (watched == CodiceTipologia && event->type() == QEvent::FocusOut) {
+        if (CodiceTipologia->currentText() == QLatin1String(ListinoCamere::Separatore))
+            CodiceTipologia->setEditText(QString());
+    } else if (watched == Prezzo && event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent *>(event)->text() == QLatin1String(".")) {
+            Prezzo->insert(QStringLiteral(","));
+            return true;
+        }
+    } else if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
+        Picture1_Click();
+        return true;
+    }
+    return vm::ui::Form::eventFilter(watched, event);
+}
+
+void F_ListinoCamere::Form_Load()
+{
+    centreOnScreen();
+    StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
+    m_caricamento = true;
+    shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
+    if (variabili.LeggiVariabileBoolean(OpzioneACamera))
+        PrezzoACamera->setChecked(true);
+    if (variabili.LeggiVariabileBoolean(OpzioneAPersona))
+        PrezzoAPersona->setChecked(true);
+    if (!PrezzoACamera->isChecked() && !PrezzoAPersona->isChecked())
+        PrezzoACamera->setChecked(true);
+    m_caricamento = false;
+    Aggiorna();
+}
+
+void F_ListinoCamere::Form_Activate()
+{
+    const auto &stampanti = m_ctx.stato.stampanti;
+    if (stampanti.StampanteDocsTrovata)
+        Command1->setToolTip(QStringLiteral("Stampa con ") + stampanti.StampanteDocs);
+    SettaPermessiUtente();
+}
+
+void F_ListinoCamere::SettaPermessiUtente()
+{
+    if (m_listino.puoScrivere())
+        return;
+    Ins->setEnabled(false);
+    Command15->setEnabled(false);
+}
+
+void F_ListinoCamere::sceltaTipo(bool daOperatore)
+{
+    Label4->setText(tipo() == TipoListino::PrezzoACamera ? QStringLiteral("TIPO DI LISTINO: Prezzo a Camera")
+                                                         : QStringLiteral("TIPO DI LISTINO: Prezzo a Persona"));
+    SettaOggetti();
+    if (!daOperatore)
+        return;
+    // The kind chosen is remembered, and the list shows only rows of that kind.
+    shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
+    if (tipo() == TipoListino::PrezzoACamera) {
+        variabili.ScriviVariabileBoolean(OpzioneACamera, true);
+        variabili.ScriviVariabileBoolean(OpzioneAPersona, false);
+    } else {
+        variabili.ScriviVariabileBoolean(OpzioneAPersona, true);
+        variabili.ScriviVariabileBoolean(OpzioneACamera, false);
+    }
+    Aggiorna();
+}
+
+void F_ListinoCamere::SettaOggetti()
+{
+    PulisciCampi();
+    PulisciGriglia();
+    const bool aCamera = tipo() == TipoListino::PrezzoACamera;
+    Label2->setText(aCamera ? QStringLiteral("Codice Tipologia") : QStringLiteral("Trattamento / Tipo"));
+    CodiceTipologia->lineEdit()->setReadOnly(aCamera);
+    CodiceTipologia->lineEdit()->setMaxLength(aCamera ? 50 : 250);
+    if (aCamera)
+        CaricaTipologie();
+    else
+        CaricaTrattamenti();
+    CaricaListini();
+    sfondo(*PrezzoAPersona, aCamera ? GrigioChiaro : Giallo);
+    sfondo(*PrezzoACamera, aCamera ? Giallo : GrigioChiaro);
+}
+
+void F_ListinoCamere::CaricaListini()
+{
+    const QString testo = Listino->currentText();
+    const QStringList listini = m_listino.listini(tipo());
+    for (QComboBox *c : {Listino, ListinoRic}) {
+        c->clear();
+        c->addItems(listini);
+        c->setEditText(QString());
+    }
+    Listino->setEditText(testo);
+}
+
+void F_ListinoCamere::CaricaTipologie()
+{
+    const QStringList codici = m_listino.tipologie();
+    for (QComboBox *c : {CodiceTipologia, CodiceTipologiaRic}) {
+        c->clear();
+        c->addItems(codici);
+        c->setEditText(QString());
+    }
+}
+
+void F_ListinoCamere::CaricaTrattamenti()
+{
+    // The boards typed by the operator first, then the separator, then the four standard ones.
+    QStringList voci = m_listino.trattamentiAggiunti();
+    if (!voci.isEmpty())
+        voci << QString::fromLatin1(ListinoCamere::Separatore);
+    voci << ListinoCamere::trattamentiStandard();
+    for (QComboBox *c : {CodiceTipologia, CodiceTipologiaRic}) {
+        c->clear();
+        c->addItems(voci);
+        c->setEditText(QString());
+    }
+}
+
+void F_ListinoCamere::Aggiorna()
+{
+    const QList<QStringList> righe = m_listino.righe(tipo(), ListinoRic->currentText(), CodiceTipologiaRic->currentText());
+    RigheArt->setRedraw(false);
+    RigheArt->clear();
+    RigheArt->setRows(1 + int(righe.size()));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < 8; ++c)
+            RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
+    RigheArt->setRow(0);
+    RigheArt->setRedraw(true);
+    DimensionaGriglia();
+}
+
+void F_ListinoCamere::DimensionaGriglia()
+{
+    const QString sigla =
+        m_ctx.stato.configurazione.SiglaImposta.isEmpty() ? QStringLiteral("Iva") : m_ctx.stato.configurazione.SiglaImposta;
+    const QWidget *campi[] = {nullptr, Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni};
+    const QString titoli[] = {QString(),
+                              QStringLiteral("Listino"),
+                              tipo() == TipoListino::PrezzoACamera ? QStringLiteral("Cod. Tipologia (Camera)")
+                                                                   : QStringLiteral("Trattamento / Tipo"),
+                              QStringLiteral("Dal (gg/mm)"),
+                              QStringLiteral("Al (gg/mm)"),
+                              QStringLiteral("Prezzo"),
+                              sigla,
+                              QStringLiteral("Giorni")};
+    for (int c = 0; c < 8; ++c) {
+        RigheArt->setTextMatrix(0, c, titoli[c]);
+        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
+    }
+    RigheArt->setColAlignment(3, Qt::AlignHCenter | Qt::AlignVCenter);
+    RigheArt->setColAlignment(4, Qt::AlignHCenter | Qt::AlignVCenter);
+    RigheArt->setColAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void F_ListinoCamere::PulisciCampi()
+{
+    Indice->clear();
+    CodiceTipologia->setEditText(QString());
+    for (QLineEdit *e : {Dal, Al, Prezzo, Iva, Giorni})
+        e->clear();
+}
+
+void F_ListinoCamere::PulisciGriglia()
+{
+    shared::PulisciEvidenziazione(*RigheArt);
+}
+
+void F_ListinoCamere::coloraTipologia(QComboBox &box)
+{
+    const double colore = shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).ColoreTipologiaCamera(box.currentText());
+    sfondo(box, colore == 0 ? vm::ui::Colours::WindowBackground : int(colore));
+}
+
+void F_ListinoCamere::CodiceTipologia_Change()
+{
+    coloraTipologia(*CodiceTipologia);
+}
+
+void F_ListinoCamere::CodiceTipologiaRic_Change()
+{
+    coloraTipologia(*CodiceTipologiaRic);
+}
+
+void F_ListinoCamere::Nuovo_Click()
+{
+    PulisciCampi();
+    PulisciGriglia();
+    Listino->setFocus();
+}
+
+void F_ListinoCamere::Cerca_Click()
+{
+    Aggiorna();
+}
+
+void F_ListinoCamere::CL_Click()
+{
+    ListinoRic->setEditText(QString());
+    CodiceTipologiaRic->setEditText(QString());
+    Aggiorna();
+}
+
+void F_ListinoCamere::Picture1_Click()
+{
+    AbilitaStampaPdf->setChecked(!AbilitaStampaPdf->isChecked());
+}
+
+void F_ListinoCamere::Fine_Click()
+{
+    unloadForm();
+}
+
+} // namespace vm::rooms

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "rooms/ListinoCamere.h"
+
+#include "ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::rooms {
+
+struct RoomsContext;
+class TastiCampi;
+
+// "Listino Camere": the room price lists per room (by room type) or per person (by board), one
+// kind at a time. An entry row above the list edits one row; the search area filters the list;
+// "Stampa Visualizzati" prints the rows shown.
+class F_ListinoCamere : public vm::ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit F_ListinoCamere(RoomsContext &ctx, QWidget *parent = nullptr);
+
+    QLabel *Label4;
+    QRadioButton *PrezzoACamera;
+    QRadioButton *PrezzoAPersona;
+    QComboBox *Listino;
+    QComboBox *CodiceTipologia;
+    QLineEdit *Dal;
+    QLineEdit *Al;
+    QLineEdit *Prezzo;
+    QLineEdit *Iva;
+    QLineEdit *Giorni;
+    QPushButton *Ins;
+    QLineEdit *Indice;
+    vm::ui::FlexGrid *RigheArt;
+    QGroupBox *FrameRicerca;
+    QLabel *Label1;
+    QComboBox *ListinoRic;
+    QLabel *Label2;
+    QComboBox *CodiceTipologiaRic;
+    QPushButton *Cerca;
+    QPushButton *CL;
+    QPushButton *Nuovo;
+    QPushButton *Command15; // Cancella
+    QPushButton *Command1;  // Stampa Visualizzati
+    QPushButton *Command6;  // S
+    QGroupBox *StampaPdf;
+    QCheckBox *AbilitaStampaPdf;
+    QLabel *Picture1;
+    QPushButton *Fine;
+
+    TipoListino tipo() const;
+
+    void PulisciCampi();
+    void PulisciGriglia();
+    void SettaOggetti();
+    void SettaPermessiUtente();
+    void Aggiorna();
+    void DimensionaGriglia();
+    void CaricaListini();
+    void CaricaTipologie();
+    void CaricaTrattamenti();
+
+    void Ins_Click();
+    void Command15_Click();
+    void RigheArt_Click();
+    void Nuovo_Click();
+    void Cerca_Click();
+    void CL_Click();
+    void Command1_Click();
+    void Command6_Click();
+    void Picture1_Click();
+    void Fine_Click();
+    void CodiceTipologia_Change();
+    void CodiceTipologiaRic_Change();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void connectControls();
+    void sceltaTipo(bool daOperatore);
+    void coloraTipologia(QComboBox &box);
+    void focusTo(const QString &campo);
+    RigaListinoCamere rigaMostrata() const;
+
+    RoomsContext &m_ctx;
+    ListinoCamere m_listino;
+    TastiCampi *m_tasti = nullptr;
+    bool m_caricamento = false;
+};
+
+} // namespace vm::rooms

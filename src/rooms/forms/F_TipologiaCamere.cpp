@@ -1,0 +1,273 @@
+#include "rooms/forms/F_TipologiaCamere.h"
+
+#include "rooms/LetturaCampi.h"
+#include "rooms/forms/RoomsContext.h"
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/Lookups.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/EvidenziaRiga.h"
+
+#include "ui/Colours.h"
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vm::rooms {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+using vm::ui::Twips;
+
+namespace {
+
+constexpr int ColonnaColore = 4;
+
+} // namespace
+
+F_TipologiaCamere::F_TipologiaCamere(RoomsContext &ctx, QWidget *parent)
+    : vm::ui::Form(parent), m_ctx(ctx), m_tipologie(ctx.stato, ctx.errori), m_colore(ColoriCamere::NessunColore)
+{
+    build();
+    connectKeys();
+    connect(Command2, &QPushButton::clicked, this, &F_TipologiaCamere::Command2_Click);
+    connect(Command15, &QPushButton::clicked, this, &F_TipologiaCamere::Command15_Click);
+    connect(SelezionaColore, &QPushButton::clicked, this, &F_TipologiaCamere::SelezionaColore_Click);
+    connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaCamere::Nuovo_Click);
+    connect(Fine, &QPushButton::clicked, this, &F_TipologiaCamere::Fine_Click);
+    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaCamere::RigheArt_Click);
+    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
+        if (!m_riempimento)
+            RigheArt_Click();
+    });
+    setColore(ColoriCamere::NessunColore);
+}
+
+void F_TipologiaCamere::connectKeys()
+{
+    using F = TastiCampi::AlFocus;
+    const auto pulisci = [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    };
+    for (QWidget *w : std::initializer_list<QWidget *>{CodiceTipologia, NroPersone, NomeTipologia, Command2, SelezionaColore, RigheArt})
+        m_tasti->escape(w, pulisci);
+    m_tasti->invio(CodiceTipologia, [this] {
+        NroPersone->setText(QStringLiteral("1"));
+        NroPersone->setFocus();
+        NroPersone->selectAll();
+    });
+    m_tasti->invio(NroPersone, [this] {
+        NroPersone->setText(QString::number(LetturaCampi::intero(NroPersone->text())));
+        NomeTipologia->setFocus();
+    });
+    m_tasti->invio(NomeTipologia, [this] { Command2_Click(); });
+    m_tasti->alFocus(CodiceTipologia, F::CaretAllaFine);
+    m_tasti->alFocus(NroPersone, F::SelezionaTutto);
+    m_tasti->alFocus(NomeTipologia, F::CaretAllaFine);
+}
+
+void F_TipologiaCamere::Form_Load()
+{
+    centreOnScreen();
+    Aggiorna();
+}
+
+void F_TipologiaCamere::setColore(int colore)
+{
+    m_colore = colore;
+    QPalette p = Colore->palette();
+    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
+    Colore->setPalette(p);
+}
+
+void F_TipologiaCamere::focusTo(const QString &campo)
+{
+    if (auto *w = findChild<QWidget *>(campo))
+        w->setFocus();
+}
+
+TipologiaCamera F_TipologiaCamere::tipologiaMostrata() const
+{
+    TipologiaCamera t;
+    t.indice = LetturaCampi::indice(Indice->text());
+    t.codiceTipologia = CodiceTipologia->text();
+    t.nroPersone = NroPersone->text();
+    t.nomeTipologia = NomeTipologia->text();
+    t.note = Note->toPlainText();
+    t.colore = m_colore;
+    return t;
+}
+
+void F_TipologiaCamere::Aggiorna()
+{
+    m_riempimento = true;
+    RigheArt->setRedraw(false);
+    RigheArt->setRows(1);
+    const QList<TipologiaCamera> tipologie = m_tipologie.elenco();
+    RigheArt->setRows(1 + int(tipologie.size()));
+    for (int i = 0; i < tipologie.size(); ++i) {
+        const TipologiaCamera &t = tipologie.at(i);
+        const int r = i + 1;
+        RigheArt->setTextMatrix(r, 0, QString::number(t.indice));
+        RigheArt->setTextMatrix(r, 1, t.codiceTipologia);
+        RigheArt->setTextMatrix(r, 2, t.nroPersone);
+        RigheArt->setTextMatrix(r, 3, t.nomeTipologia);
+        RigheArt->setCellBackColor(r, ColonnaColore, t.colore); // the colour, and no digits
+        RigheArt->setTextMatrix(r, 5, t.note);
+    }
+    RigheArt->setRow(0);
+    RigheArt->setRedraw(true);
+    m_riempimento = false;
+    DimensionaGriglia();
+}
+
+void F_TipologiaCamere::DimensionaGriglia()
+{
+    const auto twips = [](const QWidget *w) { return Twips::fromPixels(w->width()); };
+    const struct {
+        const char *titolo;
+        int larghezza;
+    } colonne[] = {{"", 0},
+                   {"Codice", twips(CodiceTipologia) + 20},
+                   {"Per.", twips(NroPersone) + 20},
+                   {"Nome Tipologia", twips(NomeTipologia) + twips(Command2)},
+                   {"Colore", twips(Colore)},
+                   {"Note", 0}};
+    for (int c = 0; c < 6; ++c) {
+        RigheArt->setTextMatrix(0, c, QString::fromUtf8(colonne[c].titolo));
+        RigheArt->setColWidth(c, colonne[c].larghezza);
+    }
+}
+
+void F_TipologiaCamere::PulisciCampi()
+{
+    Indice->clear();
+    CodiceTipologia->clear();
+    NroPersone->clear();
+    NomeTipologia->clear();
+    Note->clear();
+    setColore(ColoriCamere::NessunColore);
+}
+
+void F_TipologiaCamere::PulisciGriglia()
+{
+    shared::PulisciEvidenziazione(*RigheArt, ColonnaColore);
+}
+
+void F_TipologiaCamere::Nuovo_Click()
+{
+    PulisciCampi();
+    PulisciGriglia();
+    CodiceTipologia->setFocus();
+}
+
+void F_TipologiaCamere::Fine_Click()
+{
+    unloadForm();
+}
+
+void F_TipologiaCamere::RigheArt_Click()
+{
+    const int r = RigheArt->row();
+    if (r < 1)
+        return; // the title row: an empty list
+    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r, ColonnaColore);
+    Indice->setText(QString::number(LetturaCampi::indice(RigheArt->textMatrix(r, 0))));
+    CodiceTipologia->setText(RigheArt->textMatrix(r, 1));
+    NroPersone->setText(QString::number(LetturaCampi::intero(RigheArt->textMatrix(r, 2))));
+    NomeTipologia->setText(RigheArt->textMatrix(r, 3));
+    setColore(RigheArt->cellBackColor(r, ColonnaColore));
+    Note->setPlainText(RigheArt->textMatrix(r, 5));
+}
+
+void F_TipologiaCamere::SelezionaColore_Click()
+{
+    const std::optional<int> scelto = m_ctx.dialogs.chooseColour(0, QStringLiteral("Colore"));
+    // Black names no type: the room plan shows it for a room whose type is unknown.
+    if (scelto && *scelto != ColoriCamere::Nero)
+        setColore(*scelto);
+    if (!m_ctx.stato.programma.PercorsoProgramma.isEmpty())
+        QDir::setCurrent(m_ctx.stato.programma.PercorsoProgramma);
+}
+
+bool F_TipologiaCamere::ControllaEsistenzaColore()
+{
+    if (m_tipologie.coloreLibero(m_colore, LetturaCampi::indice(Indice->text())))
+        return true;
+    m_ctx.dialogs.message(QString::fromUtf8(TipologieCamere::MessaggioColoreUsato), Buttons::Ok, Icon::Critical);
+    return false;
+}
+
+void F_TipologiaCamere::Command2_Click()
+{
+    if (!ControllaEsistenzaColore())
+        return;
+    const TipologiaCamera tipologia = tipologiaMostrata();
+    if (const std::optional<Rifiuto> rifiuto = TipologieCamere::controlla(tipologia)) {
+        m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
+        focusTo(rifiuto->campo);
+        return;
+    }
+    if (m_tipologie.esiste(tipologia.indice)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una tipologia già esistente. Continuare?"),
+                                 Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
+               == Answer::No)
+        return;
+    switch (m_tipologie.salva(tipologia)) {
+    case TipologieCamere::Esito::Eseguito:
+        PulisciCampi();
+        Aggiorna();
+        m_ctx.stato.richieste.AvvioDaAggiornare = true;
+        break;
+    case TipologieCamere::Esito::ColoreUsato:
+        m_ctx.dialogs.message(QString::fromUtf8(TipologieCamere::MessaggioColoreUsato), Buttons::Ok, Icon::Critical);
+        break;
+    case TipologieCamere::Esito::CodiceInUso:
+        m_ctx.dialogs.message(QString::fromUtf8(TipologieCamere::MessaggioCodiceInUso), Buttons::Ok, Icon::Critical);
+        CodiceTipologia->setFocus();
+        break;
+    case TipologieCamere::Esito::InStruttura:
+    case TipologieCamere::Esito::NonEseguito:
+        break; // the operator has been told
+    }
+}
+
+void F_TipologiaCamere::Command15_Click()
+{
+    const std::int32_t indice = LetturaCampi::indice(Indice->text());
+    if (indice == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare la tipologia di camera da cancellare"), Buttons::Ok,
+                              Icon::Critical);
+        return;
+    }
+    if (shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).TipologiaInStrutturaCamere(CodiceTipologia->text()))
+        return;
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la tipologia di camera selezionata?"), Buttons::YesNo,
+                              Icon::Question, QString(), Answer::Yes)
+        == Answer::No)
+        return;
+    switch (m_tipologie.cancella(indice)) {
+    case TipologieCamere::Esito::Eseguito:
+        PulisciCampi();
+        Aggiorna();
+        shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+        m_ctx.stato.richieste.AvvioDaAggiornare = true;
+        break;
+    case TipologieCamere::Esito::InStruttura:
+        m_ctx.dialogs.message(QString::fromUtf8(TipologieCamere::MessaggioInStruttura), Buttons::Ok, Icon::Critical);
+        break;
+    default:
+        break; // the operator has been told
+    }
+}
+
+} // namespace vm::rooms

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace vm::rooms::controls {
+
+// A control of a window, named as designed and placed in twips.
+template <class W>
+W *make(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(vm::ui::Twips::rect(left, top, width, height));
+    return w;
+}
+
+template <class W>
+W *make(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+{
+    W *w = make<W>(parent, name, left, top, width, height);
+    w->setText(text);
+    return w;
+}
+
+inline QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height = 240)
+{
+    return make<QLabel>(parent, name, text, left, top, width, height);
+}
+
+} // namespace vm::rooms::controls

@@ -1,0 +1,97 @@
+#include "shared/forms/StampaVisualizzati.h"
+
+#include "shared/GestoreErrori.h"
+
+#include "reports/ListingLines.h"
+#include "ui/FlexGrid.h"
+
+namespace vm::shared {
+
+namespace {
+
+const QString NonEseguita = QStringLiteral("La stampa non è stata eseguita.");
+
+} // namespace
+
+StampaVisualizzati::StampaVisualizzati(StatoGlobale &stato, GestoreErrori &errori, vm::ui::Dialogs &dialogs,
+                                       vm::reports::ReportEngine engine)
+    : m_stato(stato), m_errori(errori), m_dialogs(dialogs), m_engine(std::move(engine))
+{
+}
+
+QStringList StampaVisualizzati::righe(const vm::ui::FlexGrid &griglia, const QList<int> &colonneADestra,
+                                      const vm::DateTime &oggi)
+{
+    QList<vm::reports::ListingLines::Column> colonne;
+    for (int c = 0; c < griglia.cols(); ++c)
+        colonne.append({griglia.colWidth(c), colonneADestra.contains(c)});
+    QList<QStringList> testi;
+    for (int r = 0; r < griglia.rows(); ++r) {
+        QStringList celle;
+        for (int c = 0; c < griglia.cols(); ++c)
+            celle << griglia.textMatrix(r, c);
+        testi << celle;
+    }
+    return vm::reports::ListingLines::listing(oggi, colonne, testi);
+}
+
+bool StampaVisualizzati::scriviRighe(const vm::db::Database &db, const QStringList &righe)
+{
+    // Another workstation's print never sees nor overwrites these rows.
+    if (!m_errori.step([&] { db.usePrivateWorkTable(QStringLiteral("Stampa")); }))
+        return false;
+    return m_errori.write(db, NonEseguita, [&] {
+        db.execute(QStringLiteral("DELETE FROM Stampa"));
+        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Stampa WHERE Indice = -1"));
+        for (const QString &riga : righe) {
+            rs.addNew();
+            rs.setValue(QStringLiteral("Descrizione"), riga);
+            rs.update();
+        }
+    });
+}
+
+bool StampaVisualizzati::stampa(const QStringList &righe, bool suPdf, QWidget *finestra)
+{
+    m_risultato = {};
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db) {
+        m_dialogs.message(NonEseguita, vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
+        return false;
+    }
+    if (!scriviRighe(*db, righe))
+        return false;
+
+    vm::reports::ReportRequest richiesta;
+    richiesta.templateName = QString::fromLatin1(Modello);
+    richiesta.database = *db;
+    const auto &stampanti = m_stato.stampanti;
+    if (suPdf) {
+        richiesta.destination = vm::reports::ReportRequest::Destination::Printer;
+        richiesta.printerName = stampanti.StampantePdf;
+    } else {
+        richiesta.destination = vm::reports::ReportRequest::Destination::Preview;
+        if (stampanti.StampanteDocsTrovata)
+            richiesta.printerName = stampanti.StampanteDocs;
+    }
+    for (int tentativo = 1;; ++tentativo) {
+        try {
+            m_risultato = m_engine.print(richiesta, finestra);
+            break;
+        } catch (...) {
+            const auto [numero, descrizione] = GestoreErrori::descrivi(std::current_exception());
+            if (!m_errori.GestioneErrore(numero, descrizione, tentativo)) {
+                m_dialogs.message(NonEseguita + QStringLiteral("\n\n") + QString::number(numero) + u' ' + descrizione,
+                                  vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
+                return false;
+            }
+        }
+    }
+    // Our own PDF printer writes a file: the operator is told where.
+    if (!m_risultato.pdfPath.isEmpty())
+        m_dialogs.message(QStringLiteral("Stampa salvata nel file: ") + m_risultato.pdfPath, vm::ui::Buttons::Ok,
+                          vm::ui::Icon::Information);
+    return true;
+}
+
+} // namespace vm::shared
