@@ -6,8 +6,12 @@
 #include "frontdesk/forms/StartUpContext.h"
 #include "frontdesk/forms/StartUpForms.h"
 
+#include "settings/forms/GestioneMultiAzienda.h"
 #include "settings/forms/SettingsContext.h"
 #include "settings/forms/SettingsForms.h"
+
+#include "rooms/forms/RoomsContext.h"
+#include "rooms/forms/RoomsForms.h"
 
 #include "authorities/ElencoProvince.h"
 #include "core/IniFile.h"
@@ -75,6 +79,14 @@ int main(int argc, char *argv[])
     context.commands.add(QStringLiteral("TabPagamenti"), [&forms](const auto &) { forms.show<documents::TabPagamenti>(); });
 
     frontdesk::StartUpForms::registerIn(context);
+
+    // The room plan, room types and price lists, opened by the main window's commands.
+    rooms::RoomsContext roomsContext(forms, dialogs, stato, errori, avvisi);
+    roomsContext.multiAzienda = [&context] { return context.MultiAzienda; };
+    roomsContext.printers = [&context] { return context.printers(); };
+    roomsContext.apriGestioneMultiAzienda = [&forms] { forms.show<settings::GestioneMultiAzienda>(); };
+    rooms::RoomsForms::registerIn(roomsContext, context.commands);
+
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
 }
