@@ -36,7 +36,7 @@ TEST(ListinoAccessoriChecks, DescriptionPriceAndRateInThisOrder)
 class ListinoAccessoriTest : public RoomsRulesTest
 {
 protected:
-    ListinoAccessori listino{archivio.stato, archivio.errori};
+    ListinoAccessori listino{archivio.stato, errori};
 };
 
 TEST_F(ListinoAccessoriTest, RowsByKindAndDescriptionWithTheRateReadWithItsPoint)

@@ -54,7 +54,7 @@ TEST(ListinoCamereChecks, EachRefusalWithItsMessageAndField)
 class ListinoCamereTest : public RoomsRulesTest
 {
 protected:
-    ListinoCamere listino{archivio.stato, archivio.errori};
+    ListinoCamere listino{archivio.stato, errori};
 };
 
 TEST_F(ListinoCamereTest, RowsAreStoredAsTypedAndListedWithTheirPriceInTwoDecimals)

@@ -53,11 +53,11 @@ inline QString archivioModello()
     return path;
 }
 
-// A copy of the model archive and the state, messages and error routine of one test.
+// A copy of the model archive, and the shared state of one test pointed at it.
 class RoomsArchive
 {
 public:
-    explicit RoomsArchive(shared::Avvisi &avvisiDaUsare) : avvisi(avvisiDaUsare)
+    RoomsArchive()
     {
         EXPECT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("Archivio.mdb"));
@@ -139,16 +139,15 @@ public:
 
     QTemporaryDir dir;
     shared::StatoGlobale stato;
-    shared::Avvisi &avvisi;
-    shared::GestoreErrori errori{stato, avvisi};
 };
 
-// A rules test on its own archive.
+// A rules test on its own archive, its messages recorded.
 class RoomsRulesTest : public ::testing::Test
 {
 protected:
+    RoomsArchive archivio;
     AvvisiRegistrati avvisi;
-    RoomsArchive archivio{avvisi};
+    shared::GestoreErrori errori{archivio.stato, avvisi};
 };
 
 } // namespace vm::rooms::test

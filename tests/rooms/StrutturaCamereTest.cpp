@@ -50,7 +50,7 @@ protected:
         return out;
     }
 
-    StrutturaCamere struttura{archivio.stato, archivio.errori};
+    StrutturaCamere struttura{archivio.stato, errori};
 };
 
 TEST_F(StrutturaCamereTest, AFloorIsShownWithTheColoursOfItsTypes)

@@ -49,7 +49,7 @@ TEST(TipologieCamereChecks, PersonsCodeNameAndColourInThisOrder)
 class TipologieCamereTest : public RoomsRulesTest
 {
 protected:
-    TipologieCamere tipologie{archivio.stato, archivio.errori};
+    TipologieCamere tipologie{archivio.stato, errori};
 };
 
 TEST_F(TipologieCamereTest, AColourNamesOneTypeOnly)

@@ -124,7 +124,6 @@ void F_ListinoAccessori::Aggiorna()
     for (int r = 0; r < righe.size(); ++r)
         for (int c = 0; c < 5; ++c)
             RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
-    RigheArt->setRow(0);
     RigheArt->setRedraw(true);
     DimensionaGriglia();
 }

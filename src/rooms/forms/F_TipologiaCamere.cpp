@@ -44,6 +44,7 @@ F_TipologiaCamere::F_TipologiaCamere(RoomsContext &ctx, QWidget *parent)
     connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaCamere::Nuovo_Click);
     connect(Fine, &QPushButton::clicked, this, &F_TipologiaCamere::Fine_Click);
     connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaCamere::RigheArt_Click);
+    // The keys that move through the list load the row they reach; filling the list loads none.
     connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
         if (!m_riempimento)
             RigheArt_Click();
@@ -124,10 +125,9 @@ void F_TipologiaCamere::Aggiorna()
         RigheArt->setCellBackColor(r, ColonnaColore, t.colore); // the colour, and no digits
         RigheArt->setTextMatrix(r, 5, t.note);
     }
-    RigheArt->setRow(0);
+    DimensionaGriglia();
     RigheArt->setRedraw(true);
     m_riempimento = false;
-    DimensionaGriglia();
 }
 
 void F_TipologiaCamere::DimensionaGriglia()
