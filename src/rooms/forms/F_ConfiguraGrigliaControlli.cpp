@@ -37,6 +37,7 @@ void F_ConfiguraGriglia::build()
     Griglia->setFixedRows(0);
     Griglia->setFixedCols(0);
     Griglia->setAllowBigSelection(false);
+    Griglia->setHighlight(vm::ui::FlexGrid::Highlight::Never); // the cells show their types' colours, selected or not
     ProgressBar = make<QProgressBar>(this, "ProgressBar", 120, 8640, 10935, 300);
     ProgressBar->hide();
 
@@ -78,6 +79,7 @@ void F_ConfiguraGriglia::buildBrushes()
     GrigliaTipologie->setCols(3);
     GrigliaTipologie->setRows(1);
     GrigliaTipologie->setAllowBigSelection(false);
+    GrigliaTipologie->setHighlight(vm::ui::FlexGrid::Highlight::Never);
     LabelTipologiaSelezionata =
         label(FrameTipologie, "LabelTipologiaSelezionata", QStringLiteral("TIPOLOGIA  SELEZIONATA"), 120, 2790, 3000);
     ColoreTipologiaSelezionata = make<QFrame>(FrameTipologie, "ColoreTipologiaSelezionata", 120, 3030, 600, 315);

@@ -1,6 +1,7 @@
 #include "rooms/forms/F_ListinoAccessori.h"
 
 #include "rooms/LetturaCampi.h"
+#include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -155,12 +156,6 @@ void F_ListinoAccessori::PulisciGriglia()
     shared::PulisciEvidenziazione(*RigheArt);
 }
 
-void F_ListinoAccessori::focusTo(const QString &campo)
-{
-    if (auto *w = findChild<QWidget *>(campo))
-        w->setFocus();
-}
-
 void F_ListinoAccessori::RigheArt_Click()
 {
     const int r = RigheArt->row();
@@ -185,7 +180,7 @@ void F_ListinoAccessori::Ins_Click()
                                     Prezzo->text(), Iva->text()};
     if (const std::optional<Rifiuto> rifiuto = ListinoAccessori::controlla(riga, descrizione)) {
         m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
-        focusTo(rifiuto->campo);
+        controls::focusTo(*this, rifiuto->campo);
         return;
     }
     if (m_listino.esiste(riga.indice)

@@ -77,7 +77,6 @@ protected:
 private:
     void build();
     void connectControls();
-    void focusTo(const QString &campo);
 
     RoomsContext &m_ctx;
     ListinoAccessori m_listino;

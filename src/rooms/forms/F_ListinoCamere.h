@@ -95,7 +95,6 @@ private:
     void connectControls();
     void sceltaTipo(bool daOperatore);
     void coloraTipologia(QComboBox &box);
-    void focusTo(const QString &campo);
     RigaListinoCamere rigaMostrata() const;
 
     RoomsContext &m_ctx;

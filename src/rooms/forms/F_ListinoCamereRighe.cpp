@@ -2,6 +2,7 @@
 #include "rooms/forms/F_ListinoCamere.h"
 
 #include "rooms/LetturaCampi.h"
+#include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
 
 #include "shared/StatoGlobale.h"
@@ -25,12 +26,6 @@ namespace vm::rooms {
 using vm::ui::Answer;
 using vm::ui::Buttons;
 using vm::ui::Icon;
-
-void F_ListinoCamere::focusTo(const QString &campo)
-{
-    if (auto *w = findChild<QWidget *>(campo))
-        w->setFocus();
-}
 
 RigaListinoCamere F_ListinoCamere::rigaMostrata() const
 {
@@ -71,7 +66,7 @@ void F_ListinoCamere::Ins_Click()
     RigaListinoCamere riga = rigaMostrata();
     if (const std::optional<Rifiuto> rifiuto = ListinoCamere::controlla(riga, sigla)) {
         m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
-        focusTo(rifiuto->campo);
+        controls::focusTo(*this, rifiuto->campo);
         return;
     }
     if (m_listino.esiste(tipo(), riga.indice)

@@ -1,6 +1,7 @@
 #include "rooms/forms/F_TipologiaCamere.h"
 
 #include "rooms/LetturaCampi.h"
+#include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -88,12 +89,6 @@ void F_TipologiaCamere::setColore(int colore)
     QPalette p = Colore->palette();
     p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
     Colore->setPalette(p);
-}
-
-void F_TipologiaCamere::focusTo(const QString &campo)
-{
-    if (auto *w = findChild<QWidget *>(campo))
-        w->setFocus();
 }
 
 TipologiaCamera F_TipologiaCamere::tipologiaMostrata() const
@@ -214,7 +209,7 @@ void F_TipologiaCamere::Command2_Click()
     const TipologiaCamera tipologia = tipologiaMostrata();
     if (const std::optional<Rifiuto> rifiuto = TipologieCamere::controlla(tipologia)) {
         m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
-        focusTo(rifiuto->campo);
+        controls::focusTo(*this, rifiuto->campo);
         return;
     }
     if (m_tipologie.esiste(tipologia.indice)

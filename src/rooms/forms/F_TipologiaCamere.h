@@ -69,7 +69,6 @@ private:
     void build();
     void connectKeys();
     void setColore(int colore);
-    void focusTo(const QString &campo);
     TipologiaCamera tipologiaMostrata() const;
 
     RoomsContext &m_ctx;

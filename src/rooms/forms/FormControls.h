@@ -31,4 +31,13 @@ inline QLabel *label(QWidget *parent, const char *name, const QString &text, int
     return make<QLabel>(parent, name, text, left, top, width, height);
 }
 
+// The focus to the control a refusal names; an empty name leaves the focus where it is.
+inline void focusTo(QWidget &form, const QString &campo)
+{
+    if (campo.isEmpty())
+        return;
+    if (auto *w = form.findChild<QWidget *>(campo))
+        w->setFocus();
+}
+
 } // namespace vm::rooms::controls

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "reports/Printers.h"
 #include "reports/ReportEngine.h"
 #include "reports/TemplateLocator.h"
@@ -45,7 +46,13 @@ struct RoomsContext {
 
     bool MultiAzienda() const { return multiAzienda && multiAzienda(); }
     reports::Printers stampanti() const { return printers ? printers() : reports::Printers::system(); }
-    reports::ReportEngine reportEngine() const { return reports::ReportEngine(templates, stampanti()); }
+    // The report layer over these printers and templates, printing the program's date and time.
+    reports::ReportEngine reportEngine() const
+    {
+        reports::ReportEngine engine(templates, stampanti());
+        engine.setClock([] { return core::Clock::now().toQDateTime(); });
+        return engine;
+    }
 };
 
 } // namespace vm::rooms

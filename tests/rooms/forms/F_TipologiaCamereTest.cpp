@@ -102,6 +102,7 @@ TEST_F(TipologiaCamereForm, AChosenTypeIsChangedAfterTheQuestionKeepingItsOwnCol
     EXPECT_EQ(f.coloreSwatch(), Verde);
     EXPECT_EQ(f.RigheArt->cellBackColor(1, 1), vm::shared::EvidenziaRiga::Colore);
     EXPECT_EQ(f.RigheArt->cellBackColor(1, 4), Verde); // the colour column keeps its colour
+    screenshot(f, QStringLiteral("tipologia-camere.png"));
 
     f.NomeTipologia->setText(QStringLiteral("Doppia vista mare"));
     const QString domanda = QStringLiteral("Attenzione si stà aggiornando una tipologia già esistente. Continuare?");

@@ -52,12 +52,8 @@ protected:
         settle();
     }
 
-    static QString resourcesFolder()
-    {
-        // tests/rooms/forms -> resources/reports of the same source tree.
-        const QDir here = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-        return QDir::cleanPath(here.filePath(QStringLiteral("../../../resources/reports")));
-    }
+    // The report templates as the build installs them.
+    static QString resourcesFolder() { return QStringLiteral(VM_RESOURCES_DIR "/reports"); }
 
     // Lets posted events run: deferred deletes, single-shot timers.
     static void settle()
@@ -111,6 +107,14 @@ protected:
         mouse(grid, QEvent::MouseButtonPress, fromRow, fromCol, Qt::LeftButton);
         mouse(grid, QEvent::MouseMove, toRow, toCol, Qt::LeftButton);
         mouse(grid, QEvent::MouseButtonRelease, toRow, toCol, Qt::NoButton);
+    }
+
+    // A picture of the window in the build tree (tests/screens), to be looked at.
+    static void screenshot(QWidget &window, const QString &name)
+    {
+        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screens"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
     }
 
     // The text of a PDF as `pdftotext -layout` gives it.
