@@ -197,6 +197,8 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
                      [](const CellaPianta &a, const CellaPianta &b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 
     EsitoRegistra esito;
+    if (!puoScrivere())
+        return esito;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione delle camere non è stata salvata."),
         [&](const vm::db::Database &db) {
@@ -232,6 +234,8 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
 
 bool StrutturaCamere::Ridimensiona(const QString &righeTesto, const QString &colonneTesto)
 {
+    if (!puoScrivere())
+        return false;
     int righe = 1, colonne = 1;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Le dimensioni della griglia non sono state salvate."),
@@ -255,8 +259,15 @@ bool StrutturaCamere::Ridimensiona(const QString &righeTesto, const QString &col
     return scritto;
 }
 
+bool StrutturaCamere::puoScrivere() const
+{
+    return m_stato.programma.PasswordAmministratoreVerificata;
+}
+
 bool StrutturaCamere::Cancella()
 {
+    if (!puoScrivere())
+        return false;
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione delle camere non è stata cancellata."),
                           [](const vm::db::Database &db) { db.execute(QStringLiteral("DELETE FROM TabellaStrutturaCamere")); });
 }

@@ -19,7 +19,8 @@ namespace vm::rooms {
 // The room plan, TabellaStrutturaCamere: the rooms of every floor on one grid of Righe x Colonne
 // cells (Configurazioni). A room number stands in one place of the whole plan: a floor whose grid
 // repeats a number, or holds one that another floor has, is not saved at all. A floor is saved
-// whole in one operation (its rows deleted, one row written per cell with a room).
+// whole in one operation (its rows deleted, one row written per cell with a room). The plan is
+// the administrator's: nothing is written unless the administrator password has been verified.
 class StrutturaCamere
 {
 public:
@@ -59,6 +60,8 @@ public:
     bool Ridimensiona(const QString &righe, const QString &colonne);
     // Deletes the rooms of every floor.
     bool Cancella();
+    // The administrator (or a user who gave the administrator password) may change the plan.
+    bool puoScrivere() const;
 
 private:
     shared::StatoGlobale &m_stato;

@@ -88,8 +88,15 @@ bool TipologieCamere::esiste(std::int32_t indice) const
     });
 }
 
+bool TipologieCamere::puoScrivere() const
+{
+    return m_stato.programma.PasswordAmministratoreVerificata;
+}
+
 TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t)
 {
+    if (!puoScrivere())
+        return Esito::NonEseguito;
     Esito esito = Esito::Eseguito;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("La tipologia non è stata salvata."),
@@ -123,6 +130,8 @@ TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t)
 
 TipologieCamere::Esito TipologieCamere::cancella(std::int32_t indice)
 {
+    if (!puoScrivere())
+        return Esito::NonEseguito;
     Esito esito = Esito::Eseguito;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("La tipologia non è stata cancellata."),

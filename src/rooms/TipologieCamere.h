@@ -17,7 +17,8 @@ namespace vm::rooms {
 // The room types of TabellaTipologieCamere. A type is known on screen by its colour, so no two
 // types share one, and the colour is never the swatch's grey, white or the window background; the
 // code is unique (the index SecondaryKey). A save and a delete are each one operation that
-// checks again, inside it, what was checked before it.
+// checks again, inside it, what was checked before it. Types are part of the room plan: only the
+// administrator (or a user who gave the administrator password) changes them.
 class TipologieCamere
 {
 public:
@@ -44,6 +45,7 @@ public:
     Esito salva(const TipologiaCamera &tipologia);
     // Deletes the type unless a room of the room plan carries its code.
     Esito cancella(std::int32_t indice);
+    bool puoScrivere() const;
 
 private:
     const shared::StatoGlobale &m_stato;

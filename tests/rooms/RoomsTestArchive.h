@@ -67,6 +67,7 @@ public:
         stato.programma.PercorsoProgramma = dir.path();
         stato.programma.UtenteCorrente = QStringLiteral("Amministratore");
         stato.programma.UtenteAmministratore = true;
+        stato.programma.PasswordAmministratoreVerificata = true;
         stato.configurazione.SiglaImposta = QStringLiteral("Iva");
         stato.configurazione.DescrizioneImposta = QStringLiteral("Iva");
     }

@@ -1,6 +1,7 @@
 #include "rooms/StrutturaCamere.h"
 
 #include "rooms/ColoriCamere.h"
+#include "rooms/TipologieCamere.h"
 
 #include "RoomsTestArchive.h"
 
@@ -125,6 +126,23 @@ TEST_F(StrutturaCamereTest, ARepeatedRoomRefusesTheWholeFloorAndChangesNothing)
     EXPECT_EQ(StrutturaCamere::messaggioRipetuta(QStringLiteral("12")), QStringLiteral("La Camera N° 12 è ripetuta in più di un posto!"));
     // The floor's own rooms are replaced, not repeated.
     EXPECT_TRUE(struttura.Registra(1, {{1, 1, QStringLiteral("101"), Blu}}, false).salvato);
+}
+
+TEST_F(StrutturaCamereTest, OnlyTheAdministratorChangesThePlan)
+{
+    archivio.camera(QStringLiteral("101"), 1, 0, 0);
+    archivio.stato.programma.UtenteCorrente = QStringLiteral("Rossi");
+    archivio.stato.programma.UtenteAmministratore = false;
+    archivio.stato.programma.PasswordAmministratoreVerificata = false;
+    EXPECT_FALSE(struttura.Registra(1, {{0, 0, QStringLiteral("102"), Verde}}, false).salvato);
+    EXPECT_FALSE(struttura.Ridimensiona(QStringLiteral("9"), QStringLiteral("9")));
+    EXPECT_FALSE(struttura.Cancella());
+    EXPECT_EQ(archivio.pianta(), QStringList{"1|0|0|101||"});
+    EXPECT_EQ(TipologieCamere(archivio.stato, errori).salva({0, "TRI", "3", "Tripla", "", 0x10C0F0}),
+              TipologieCamere::Esito::NonEseguito);
+    // A user who gave the administrator password may.
+    archivio.stato.programma.PasswordAmministratoreVerificata = true;
+    EXPECT_TRUE(struttura.Registra(1, {{0, 0, QStringLiteral("102"), Verde}}, false).salvato);
 }
 
 TEST_F(StrutturaCamereTest, AnEmptyGridEmptiesTheFloor)
