@@ -3,14 +3,12 @@
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
-#include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/PrintersLookup.h"
 
 #include "db/TextRules.h"
-#include "ui/Colours.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
@@ -26,24 +24,6 @@
 namespace vm::rooms {
 
 using vm::ui::Twips;
-
-namespace {
-
-constexpr int Giallo = 65535;
-constexpr int GrigioChiaro = 14737632; // 0xE0E0E0
-
-const QString OpzioneACamera = QStringLiteral("F_ListinoCamere_PrezzoACamera");
-const QString OpzioneAPersona = QStringLiteral("F_ListinoCamere_PrezzoAPersona");
-
-void sfondo(QWidget &w, int colore)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
-    p.setColor(QPalette::Base, vm::ui::Colours::toQColor(colore));
-    w.setPalette(p);
-}
-
-} // namespace
 
 F_ListinoCamere::F_ListinoCamere(RoomsContext &ctx, QWidget *parent)
     : vm::ui::Form(parent), m_ctx(ctx), m_listino(ctx.stato, ctx.errori)
@@ -139,9 +119,9 @@ void F_ListinoCamere::Form_Load()
     StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
     m_caricamento = true;
     shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
-    if (variabili.LeggiVariabileBoolean(OpzioneACamera))
+    if (variabili.LeggiVariabileBoolean(QString::fromLatin1(OpzioneACamera)))
         PrezzoACamera->setChecked(true);
-    if (variabili.LeggiVariabileBoolean(OpzioneAPersona))
+    if (variabili.LeggiVariabileBoolean(QString::fromLatin1(OpzioneAPersona)))
         PrezzoAPersona->setChecked(true);
     if (!PrezzoACamera->isChecked() && !PrezzoAPersona->isChecked())
         PrezzoACamera->setChecked(true);
@@ -163,78 +143,6 @@ void F_ListinoCamere::SettaPermessiUtente()
         return;
     Ins->setEnabled(false);
     Command15->setEnabled(false);
-}
-
-void F_ListinoCamere::sceltaTipo(bool daOperatore)
-{
-    Label4->setText(tipo() == TipoListino::PrezzoACamera ? QStringLiteral("TIPO DI LISTINO: Prezzo a Camera")
-                                                         : QStringLiteral("TIPO DI LISTINO: Prezzo a Persona"));
-    SettaOggetti();
-    if (!daOperatore)
-        return;
-    // The kind chosen is remembered, and the list shows only rows of that kind.
-    shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
-    if (tipo() == TipoListino::PrezzoACamera) {
-        variabili.ScriviVariabileBoolean(OpzioneACamera, true);
-        variabili.ScriviVariabileBoolean(OpzioneAPersona, false);
-    } else {
-        variabili.ScriviVariabileBoolean(OpzioneAPersona, true);
-        variabili.ScriviVariabileBoolean(OpzioneACamera, false);
-    }
-    Aggiorna();
-}
-
-void F_ListinoCamere::SettaOggetti()
-{
-    PulisciCampi();
-    PulisciGriglia();
-    const bool aCamera = tipo() == TipoListino::PrezzoACamera;
-    Label2->setText(aCamera ? QStringLiteral("Codice Tipologia") : QStringLiteral("Trattamento / Tipo"));
-    CodiceTipologia->lineEdit()->setReadOnly(aCamera);
-    CodiceTipologia->lineEdit()->setMaxLength(aCamera ? 50 : 250);
-    if (aCamera)
-        CaricaTipologie();
-    else
-        CaricaTrattamenti();
-    CaricaListini();
-    sfondo(*PrezzoAPersona, aCamera ? GrigioChiaro : Giallo);
-    sfondo(*PrezzoACamera, aCamera ? Giallo : GrigioChiaro);
-}
-
-void F_ListinoCamere::CaricaListini()
-{
-    const QString testo = Listino->currentText();
-    const QStringList listini = m_listino.listini(tipo());
-    for (QComboBox *c : {Listino, ListinoRic}) {
-        c->clear();
-        c->addItems(listini);
-        c->setEditText(QString());
-    }
-    Listino->setEditText(testo);
-}
-
-void F_ListinoCamere::CaricaTipologie()
-{
-    const QStringList codici = m_listino.tipologie();
-    for (QComboBox *c : {CodiceTipologia, CodiceTipologiaRic}) {
-        c->clear();
-        c->addItems(codici);
-        c->setEditText(QString());
-    }
-}
-
-void F_ListinoCamere::CaricaTrattamenti()
-{
-    // The boards typed by the operator first, then the separator, then the four standard ones.
-    QStringList voci = m_listino.trattamentiAggiunti();
-    if (!voci.isEmpty())
-        voci << QString::fromLatin1(ListinoCamere::Separatore);
-    voci << ListinoCamere::trattamentiStandard();
-    for (QComboBox *c : {CodiceTipologia, CodiceTipologiaRic}) {
-        c->clear();
-        c->addItems(voci);
-        c->setEditText(QString());
-    }
 }
 
 void F_ListinoCamere::Aggiorna()
@@ -284,22 +192,6 @@ void F_ListinoCamere::PulisciCampi()
 void F_ListinoCamere::PulisciGriglia()
 {
     shared::PulisciEvidenziazione(*RigheArt);
-}
-
-void F_ListinoCamere::coloraTipologia(QComboBox &box)
-{
-    const double colore = shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).ColoreTipologiaCamera(box.currentText());
-    sfondo(box, colore == 0 ? vm::ui::Colours::WindowBackground : int(colore));
-}
-
-void F_ListinoCamere::CodiceTipologia_Change()
-{
-    coloraTipologia(*CodiceTipologia);
-}
-
-void F_ListinoCamere::CodiceTipologiaRic_Change()
-{
-    coloraTipologia(*CodiceTipologiaRic);
 }
 
 void F_ListinoCamere::Nuovo_Click()

@@ -29,6 +29,10 @@ class F_ListinoCamere : public vm::ui::Form
     Q_OBJECT
 
 public:
+    // The kind shown last, remembered in Variabili.
+    static constexpr const char *OpzioneACamera = "F_ListinoCamere_PrezzoACamera";
+    static constexpr const char *OpzioneAPersona = "F_ListinoCamere_PrezzoAPersona";
+
     explicit F_ListinoCamere(RoomsContext &ctx, QWidget *parent = nullptr);
 
     QLabel *Label4;
