@@ -3,7 +3,7 @@
 #include "rooms/AliquotaListino.h"
 #include "rooms/LetturaCampi.h"
 
-#include "frontdesk/UserPermissions.h"
+#include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -30,8 +30,8 @@ std::optional<Rifiuto> ListinoAccessori::controlla(const RigaListinoAccessori &r
 
 bool ListinoAccessori::puoScrivere() const
 {
-    return frontdesk::UserPermissions::isAdministrator(m_stato.programma.UtenteCorrente)
-           || !m_stato.permessi.PermessoListiniSoloLettura;
+    using shared::ControlloPermessi;
+    return ControlloPermessi(m_stato).consente(ControlloPermessi::Area::Listini, ControlloPermessi::Azione::Modifica);
 }
 
 QList<QStringList> ListinoAccessori::righe(const QString &tipo) const

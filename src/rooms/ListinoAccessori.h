@@ -16,8 +16,9 @@ struct StatoGlobale;
 namespace vm::rooms {
 
 // The extras price list, TabellaListinoAccessori: the goods and services a booking charges, with
-// a kind (free text, may be empty), a description, a unit price and a VAT rate. A user whose price
-// lists are read-only writes nothing (the administrator always may).
+// a kind (free text, may be empty), a description, a unit price and a VAT rate. Only a user who may
+// change the price lists writes (the administrator, or the price-list right without its read-only
+// variant).
 class ListinoAccessori
 {
 public:

@@ -4,7 +4,7 @@
 #include "rooms/LetturaCampi.h"
 #include "rooms/PeriodoListino.h"
 
-#include "frontdesk/UserPermissions.h"
+#include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -58,8 +58,8 @@ int ListinoCamere::giorni(const QString &testo)
 
 bool ListinoCamere::puoScrivere() const
 {
-    return frontdesk::UserPermissions::isAdministrator(m_stato.programma.UtenteCorrente)
-           || !m_stato.permessi.PermessoListiniSoloLettura;
+    using shared::ControlloPermessi;
+    return ControlloPermessi(m_stato).consente(ControlloPermessi::Area::Listini, ControlloPermessi::Azione::Modifica);
 }
 
 QList<QStringList> ListinoCamere::righe(TipoListino tipo, const QString &listino, const QString &codice) const

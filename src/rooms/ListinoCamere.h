@@ -19,8 +19,8 @@ namespace vm::rooms {
 // The room price lists: TabellaListinoCamere (per room, by room type) and
 // TabellaListinoCamereAPersona (per person, by board), rows of one shape. A row prices a block of
 // Giorni nights of one list within an optional period "GG/MM"-"GG/MM". Saving a new row always
-// adds one; only the row chosen is ever changed. A user whose price lists are read-only writes
-// nothing (the administrator always may).
+// adds one; only the row chosen is ever changed. Only a user who may change the price lists writes
+// (the administrator, or the price-list right without its read-only variant).
 class ListinoCamere
 {
 public:

@@ -4,6 +4,7 @@
 #include "rooms/LetturaCampi.h"
 
 #include "shared/Conversioni.h"
+#include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -261,7 +262,7 @@ bool StrutturaCamere::Ridimensiona(const QString &righeTesto, const QString &col
 
 bool StrutturaCamere::puoScrivere() const
 {
-    return m_stato.programma.PasswordAmministratoreVerificata;
+    return shared::ControlloPermessi(m_stato).amministrazione();
 }
 
 bool StrutturaCamere::Cancella()

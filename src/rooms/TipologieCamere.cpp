@@ -2,6 +2,7 @@
 
 #include "rooms/LetturaCampi.h"
 
+#include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -90,7 +91,7 @@ bool TipologieCamere::esiste(std::int32_t indice) const
 
 bool TipologieCamere::puoScrivere() const
 {
-    return m_stato.programma.PasswordAmministratoreVerificata;
+    return shared::ControlloPermessi(m_stato).amministrazione();
 }
 
 TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t)

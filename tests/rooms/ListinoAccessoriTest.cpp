@@ -59,6 +59,7 @@ TEST_F(ListinoAccessoriTest, ReadOnlyPriceListsNeitherSaveNorDelete)
     ASSERT_TRUE(listino.salva(riga("Bar", "Caffè", "1,2", "10")));
     const std::int32_t indice = listino.righe(QString()).value(0).value(0).toInt();
     archivio.stato.programma.UtenteCorrente = QStringLiteral("Rossi");
+    archivio.stato.permessi.PermessoListini = true;
     archivio.stato.permessi.PermessoListiniSoloLettura = true;
     EXPECT_FALSE(listino.cancella(indice));
     EXPECT_FALSE(listino.salva(riga("Bar", "Tè", "1,2", "10")));

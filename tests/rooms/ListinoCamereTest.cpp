@@ -124,6 +124,7 @@ TEST_F(ListinoCamereTest, AChosenRowIsRewrittenAndOneDeletedMeanwhileIsAddedAgai
 
 TEST_F(ListinoCamereTest, ReadOnlyPriceListsWriteNothingButTheAdministratorIsNeverRestricted)
 {
+    archivio.stato.permessi.PermessoListini = true;
     archivio.stato.permessi.PermessoListiniSoloLettura = true;
     archivio.stato.programma.UtenteCorrente = QStringLiteral("Rossi");
     EXPECT_FALSE(listino.salva(TipoListino::PrezzoACamera, riga("BASE", "DOP", "", "", "80", "10", "1")));

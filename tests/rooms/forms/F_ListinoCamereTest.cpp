@@ -141,7 +141,7 @@ TEST_F(ListinoCamereForm, RowsAreSavedAsTypedAndChangedAfterTheQuestion)
     click(*f.RigheArt, 1, 2);
     EXPECT_EQ(f.CodiceTipologia->currentText(), QStringLiteral("DOP"));
     EXPECT_EQ(f.Prezzo->text(), QStringLiteral("1250,00"));
-    EXPECT_EQ(f.RigheArt->cellBackColor(1, 3), vm::shared::EvidenziaRiga::Colore);
+    EXPECT_EQ(f.RigheArt->cellBackColor(1, 3), vm::shared::ColoreRigaEvidenziata);
     f.Prezzo->setText(QStringLiteral("1300"));
     const QString domanda = QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?");
     dialogs.expectMessage(domanda).buttons(Buttons::YesNo).defaultButton(Answer::Yes).answer(Answer::No);
@@ -207,6 +207,7 @@ TEST_F(ListinoCamereForm, TheKindIsRememberedAndPerPersonBoardsAreTyped)
 TEST_F(ListinoCamereForm, AReadOnlyUserFindsSaveAndDeleteDisabled)
 {
     archivio.stato.programma.UtenteCorrente = QStringLiteral("Rossi");
+    archivio.stato.permessi.PermessoListini = true;
     archivio.stato.permessi.PermessoListiniSoloLettura = true;
     F_ListinoCamere &f = open();
     EXPECT_FALSE(f.Ins->isEnabled());

@@ -100,7 +100,7 @@ TEST_F(TipologiaCamereForm, AChosenTypeIsChangedAfterTheQuestionKeepingItsOwnCol
     click(*f.RigheArt, 1, 1); // by name: Doppia first
     EXPECT_EQ(f.CodiceTipologia->text(), QStringLiteral("DOP"));
     EXPECT_EQ(f.coloreSwatch(), Verde);
-    EXPECT_EQ(f.RigheArt->cellBackColor(1, 1), vm::shared::EvidenziaRiga::Colore);
+    EXPECT_EQ(f.RigheArt->cellBackColor(1, 1), vm::shared::ColoreRigaEvidenziata);
     EXPECT_EQ(f.RigheArt->cellBackColor(1, 4), Verde); // the colour column keeps its colour
     screenshot(f, QStringLiteral("tipologia-camere.png"));
 
