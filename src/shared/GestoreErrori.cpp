@@ -1,5 +1,7 @@
 #include "shared/GestoreErrori.h"
 
+#include "shared/OperazioniAperte.h"
+
 #include "db/DbError.h"
 
 #include <QCoreApplication>
@@ -53,12 +55,15 @@ bool GestoreErrori::GestioneErrore(int numero, const QString &descrizione, int t
     if (tentativo >= LimiteTentativi)
         return false;
 
+    // What runs while the routine waits is no part of the operation that waits.
+    const OperazioniAperte::Attesa attesa;
     if (isBusyArchive(numero)) {
         // The close timer starts again before events run: the archive's own lock wait may have
         // outlasted it, and the notice is to stay up while the retries follow each other.
         m_avvisi.occupato();
-        QCoreApplication::processEvents();
-        Attendi(PausaTentativo);
+        const QEventLoop::ProcessEventsFlags eventi = eventiDurante();
+        QCoreApplication::processEvents(eventi);
+        Attendi(PausaTentativo, eventi);
         return true;
     }
     if (m_stato.configurazione.AbilitaDiagnosticaErrori) {
@@ -133,8 +138,27 @@ std::optional<vm::db::Database> GestoreErrori::open(const QString &percorso)
     return db;
 }
 
+bool GestoreErrori::operazioneInCorso()
+{
+    return OperazioniAperte::inCorso();
+}
+
+QEventLoop::ProcessEventsFlags GestoreErrori::eventiDurante()
+{
+    return OperazioniAperte::inCorso() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+}
+
 bool GestoreErrori::write(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo)
 {
+    if (db.isOpen() && db.inTransaction() && !OperazioniAperte::parteDellAperta(db.path())) {
+        // Started by an event while another operation on this archive waits: joining its
+        // transaction would tie this one's fate to the other's.
+        const QString perche = QString::fromUtf8(AltraOperazioneInCorso);
+        if (m_scritture > 0)
+            throw Interrotta(vm::db::err::Locked, perche);
+        tellNotDone(seNonEseguita, vm::db::err::Locked, perche);
+        return false;
+    }
     if (db.isOpen() && db.inTransaction()) {
         // Part of the caller's transaction: the caller decides for both.
         vm::db::Transaction parte(db);
@@ -165,30 +189,35 @@ bool GestoreErrori::write(const QString &percorso, const QString &seNonEseguita,
 
 bool GestoreErrori::runWrite(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo)
 {
-    for (int tentativo = 1;; ++tentativo) {
-        int numero = 0;
-        QString descrizione;
-        try {
-            vm::db::Transaction operazione(db);
-            {
-                Counting running(m_scritture);
-                corpo();
+    int numero = 0;
+    QString descrizione;
+    {
+        const OperazioniAperte::Operazione aperta(db.isOpen() ? db.path() : QString());
+        for (int tentativo = 1;; ++tentativo) {
+            try {
+                vm::db::Transaction operazione(db);
+                {
+                    Counting running(m_scritture);
+                    corpo();
+                }
+                operazione.commit();
+                return true;
+            } catch (const Interrotta &e) {
+                // A step inside was answered go on; the transaction has rolled back.
+                numero = e.numero();
+                descrizione = e.descrizione();
+                break;
+            } catch (...) {
+                std::tie(numero, descrizione) = descrivi(std::current_exception());
             }
-            operazione.commit();
-            return true;
-        } catch (const Interrotta &e) {
-            // A step inside was answered go on; the transaction has rolled back.
-            tellNotDone(seNonEseguita, e.numero(), e.descrizione());
-            return false;
-        } catch (...) {
-            std::tie(numero, descrizione) = descrivi(std::current_exception());
-        }
-        // The transaction has rolled back: a retry runs the operation again from its start.
-        if (!GestioneErrore(numero, descrizione, tentativo)) {
-            tellNotDone(seNonEseguita, numero, descrizione);
-            return false;
+            // The transaction has rolled back: a retry runs the operation again from its start.
+            if (!GestioneErrore(numero, descrizione, tentativo))
+                break;
         }
     }
+    // The operation is over before the operator is told.
+    tellNotDone(seNonEseguita, numero, descrizione);
+    return false;
 }
 
 void GestoreErrori::tellNotDone(const QString &seNonEseguita, int numero, const QString &descrizione)
@@ -197,7 +226,7 @@ void GestoreErrori::tellNotDone(const QString &seNonEseguita, int numero, const 
     m_avvisi.messaggio(cosa + QStringLiteral("\n\n") + QString::number(numero) + u' ' + descrizione, Avvisi::Icona::Attenzione);
 }
 
-void GestoreErrori::Attendi(double secondi)
+void GestoreErrori::Attendi(double secondi, QEventLoop::ProcessEventsFlags eventi)
 {
     QElapsedTimer orologio;
     orologio.start();
@@ -207,7 +236,7 @@ void GestoreErrori::Attendi(double secondi)
         QEventLoop attesa;
         const qint64 restano = (limite - orologio.nsecsElapsed()) / 1000000;
         QTimer::singleShot(int(std::max<qint64>(restano, 0)), &attesa, &QEventLoop::quit);
-        attesa.exec();
+        attesa.exec(eventi);
     } while (orologio.nsecsElapsed() <= limite);
 }
 

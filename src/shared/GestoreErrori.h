@@ -6,6 +6,7 @@
 
 #include "db/Database.h"
 
+#include <QEventLoop>
 #include <QString>
 
 #include <exception>
@@ -33,7 +34,9 @@ namespace vm::shared {
 // archive and tells the operator the text given, with the failure. Its body may therefore run more
 // than once: it should change only the archive, or set what it computes for the caller at its end.
 // Inside a write operation, step, test and value retry their own step, and a go on ends the whole
-// operation the same way.
+// operation the same way. While a write operation is open, the routine's waits hold user input
+// back, and another operation that an event starts meanwhile on the same archive is refused
+// rather than made part of the waiting one.
 class GestoreErrori
 {
 public:
@@ -70,6 +73,9 @@ public:
     // A write operation on an open archive. Inside a transaction that is already under way on the
     // same archive (a write operation calling another) it becomes part of it: a failure is thrown
     // on to the outer operation, which decides for both. False when nothing was written.
+    // An operation started by an event that runs while another waits (a timer tick during a lock
+    // wait) never joins the waiting one: on an archive in its transaction it is refused whole,
+    // with AltraOperazioneInCorso told, and nothing done.
     bool write(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo);
     // The same on the archive at `percorso`, opened for the operation and closed after it.
     bool write(const QString &percorso, const QString &seNonEseguita,
@@ -78,8 +84,18 @@ public:
     // Opens the archive at `percorso` as a step: nothing when the routine answered go on.
     std::optional<vm::db::Database> open(const QString &percorso);
 
+    // Why a write operation started while another waits on the same archive was not done.
+    static constexpr const char *AltraOperazioneInCorso =
+        "Un'altra operazione sull'archivio è in corso su questa postazione: attendere che termini e ripetere.";
+    // Whether a write operation is open now. A timer whose tick writes leaves its work to the
+    // next tick while one is.
+    static bool operazioneInCorso();
+    // The events that the routine's waits run now: while a write operation is open, user input
+    // (clicks, keys) is held back and delivered when the wait is over.
+    static QEventLoop::ProcessEventsFlags eventiDurante();
+
     // Returns after at least `secondi`, keeping pending events (timers, clicks) running all along.
-    static void Attendi(double secondi);
+    static void Attendi(double secondi, QEventLoop::ProcessEventsFlags eventi = QEventLoop::AllEvents);
     // "" when the file opens as an archive, "Archivio non trovato" when there is no such file,
     // "Errore apertura Archivio" when it does not open. Shows nothing; leaves nothing open.
     static QString ControllaArchivio(const QString &percorso);

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace vm::shared;
@@ -220,6 +223,83 @@ TEST_F(WriteOperationTest, ALockHeldByAnotherWorkstationIsWaitedFor)
     EXPECT_GE(avvisi.occupati, 1);
     EXPECT_EQ(rows(), 2);
     EXPECT_TRUE(avvisi.messaggi.empty());
+}
+
+// A step of the operation that finds the archive locked once; while the routine waits, `tick`
+// runs as a timer tick (or a click) would.
+void lockedOnce(GestoreErrori &errori, const std::function<void()> &tick)
+{
+    int attempts = 0;
+    errori.step([&] {
+        if (attempts++ > 0)
+            return;
+        QTimer::singleShot(0, tick);
+        throw DbError(vm::db::err::Locked, QStringLiteral("Impossibile aggiornare. Il database è attualmente bloccato."));
+    });
+}
+
+TEST_F(WriteOperationTest, ASaveStartedWhileAnOperationWaitsNeverJoinsIt)
+{
+    const QString other = dir.filePath(QStringLiteral("ArchivioSky.mdb"));
+    Database::create(other).createTable(QStringLiteral("Numeri"), {QStringLiteral("Valore"), vm::db::FieldType::Long});
+    std::optional<bool> sameArchive;
+    std::optional<bool> otherArchive;
+    // The operation waits on a lock, then fails: nothing of it stays.
+    EXPECT_FALSE(errori.write(path, QStringLiteral("Esterna non eseguita."), [&](const Database &archivio) {
+        archivio.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {1});
+        lockedOnce(errori, [&] {
+            sameArchive = errori.write(path, QStringLiteral("Salvataggio del timer non eseguito."), [](const Database &a) {
+                a.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {2});
+            });
+            otherArchive = errori.write(other, QStringLiteral("Sky non eseguito."), [](const Database &a) {
+                a.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {3});
+            });
+        });
+        throw ErroreEsecuzione(94, QStringLiteral("Utilizzo non valido di Null"));
+    }));
+    EXPECT_EQ(rows(), 0);
+    // What each save reported is what was stored: the one on the waiting archive was refused
+    // whole, the one on another archive is its own and stays.
+    ASSERT_TRUE(sameArchive && otherArchive);
+    EXPECT_FALSE(*sameArchive);
+    EXPECT_TRUE(*otherArchive);
+    EXPECT_EQ(Database::open(other).scalar(QStringLiteral("SELECT COUNT(*) FROM Numeri")).toLong(), 1);
+    ASSERT_EQ(avvisi.messaggi.size(), 2u);
+    EXPECT_EQ(avvisi.messaggi[0].testo,
+              QStringLiteral("Salvataggio del timer non eseguito.\n\n3260 ") + QString::fromUtf8(GestoreErrori::AltraOperazioneInCorso));
+    EXPECT_TRUE(avvisi.messaggi[1].testo.startsWith(QStringLiteral("Esterna non eseguita.\n\n94 ")));
+}
+
+TEST_F(WriteOperationTest, AFailureOfWorkStartedDuringTheWaitLeavesTheWaitingOperationWhole)
+{
+    std::optional<bool> tick;
+    EXPECT_TRUE(errori.write(path, QStringLiteral("Esterna non eseguita."), [&](const Database &archivio) {
+        archivio.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {1});
+        lockedOnce(errori, [&] {
+            tick = errori.write(path, QStringLiteral("Salvataggio del timer non eseguito."), [](const Database &a) {
+                a.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {2});
+                throw ErroreEsecuzione(94, QStringLiteral("Utilizzo non valido di Null"));
+            });
+        });
+        archivio.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {3});
+    }));
+    ASSERT_TRUE(tick);
+    EXPECT_FALSE(*tick);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SUM(Valore) FROM Numeri")).toLong(), 4); // 1 and 3
+    ASSERT_EQ(avvisi.messaggi.size(), 1u);
+    EXPECT_TRUE(avvisi.messaggi[0].testo.startsWith(QStringLiteral("Salvataggio del timer non eseguito.")));
+    EXPECT_FALSE(GestoreErrori::operazioneInCorso());
+}
+
+TEST_F(WriteOperationTest, WhileAnOperationIsOpenItsWaitsHoldUserInputBack)
+{
+    EXPECT_FALSE(GestoreErrori::operazioneInCorso());
+    EXPECT_EQ(GestoreErrori::eventiDurante(), QEventLoop::AllEvents);
+    errori.write(path, QString(), [&](const Database &) {
+        EXPECT_TRUE(GestoreErrori::operazioneInCorso());
+        EXPECT_TRUE(GestoreErrori::eventiDurante().testFlag(QEventLoop::ExcludeUserInputEvents));
+    });
+    EXPECT_FALSE(GestoreErrori::operazioneInCorso());
 }
 
 TEST_F(WriteOperationTest, AnArchiveThatDoesNotOpenIsToldOnce)

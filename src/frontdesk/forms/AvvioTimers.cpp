@@ -7,6 +7,7 @@
 #include "frontdesk/UpdateCheck.h"
 
 #include "core/Clock.h"
+#include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "ui/Dialogs.h"
 
@@ -38,6 +39,9 @@ void Avvio::ControllaImpostazioniCentralino()
 
 void Avvio::TimerCentralino_Timer()
 {
+    // The import writes: while a save waits on a lock it comes at the next tick, never inside it.
+    if (shared::GestoreErrori::operazioneInCorso())
+        return;
     if (m_linea && m_ctx.services.ImportaDaComEsegui)
         m_ctx.services.ImportaDaComEsegui(*m_linea);
 }
@@ -51,6 +55,8 @@ void Avvio::TimerAggiorna_Timer()
 
 void Avvio::TimerSky_Timer()
 {
+    if (shared::GestoreErrori::operazioneInCorso())
+        return; // as the switchboard import: at the next tick
     const QString folder = m_ctx.programFolder;
     const vm::DateTime now = core::Clock::now();
     const auto stored = MainTimers::readTimerSky(folder);
