@@ -20,7 +20,8 @@ struct MainWindowServices {
     // "Cencallazione Dati": the purge of old data; true when rows were deleted.
     std::function<bool()> mOttimizzazioneDatabase_Click;
     // The administrator password prompt: true when verified (no stored password, or the right
-    // one); a wrong password or "Annulla" ends the program inside it.
+    // one). A wrong password or "Annulla" ends the program inside it; false after a busy archive
+    // that the operator gave up waiting for ends nothing.
     std::function<bool()> VerificaPasswordAmministratore;
 
     // Documents: the nine-slot VAT table, loaded once by the window's load.

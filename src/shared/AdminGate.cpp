@@ -7,13 +7,11 @@
 #include "core/Passwords.h"
 #include "db/Database.h"
 
-#include <optional>
+#include <QElapsedTimer>
 
 namespace vm::shared {
 
 namespace {
-
-constexpr int LockAttempts = 100; // about three seconds of a row locked elsewhere
 
 const QString kSettings = QStringLiteral("select * from configurazioni");
 const QString kPassword = QStringLiteral("Password");
@@ -25,53 +23,75 @@ AdminGate::AdminGate(StatoGlobale &stato, GestoreErrori &errori, Avvisi &avvisi)
 {
 }
 
-AdminGate::Password AdminGate::passwordStored() const
+QString AdminGate::archivioOccupatoText()
 {
-    for (int attempt = 1; attempt <= LockAttempts; ++attempt) {
+    return QStringLiteral("Impossibile leggere la password dell'amministratore: archivio occupato da un'altra "
+                          "postazione.\n\nPremere OK per riprovare, Annulla per rinunciare.");
+}
+
+AdminGate::Lettura AdminGate::leggi(bool routine) const
+{
+    QElapsedTimer attesa;
+    attesa.start();
+    for (int tentativo = 1;; ++tentativo) {
         try {
             const vm::db::Database db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
             const vm::db::Recordset rs = db.openRecordset(kSettings);
             if (rs.eof())
-                return Password::None;
+                return {Password::None, QString()};
             const vm::db::Value stored = rs.value(kPassword);
-            return stored.isNull() || stored.toString().isEmpty() ? Password::None : Password::Set;
+            if (stored.isNull() || stored.toString().isEmpty())
+                return {Password::None, QString()};
+            return {Password::Set, stored.toString()};
         } catch (const vm::db::DbError &e) {
+            if (e.number() == vm::db::err::Locked) {
+                if (attesa.elapsed() < m_attesaMassima) {
+                    m_avvisi.occupato();
+                    GestoreErrori::Attendi(GestoreErrori::PausaTentativo, GestoreErrori::eventiDurante());
+                    continue;
+                }
+                if (!m_avvisi.conferma(archivioOccupatoText(), Avvisi::Icona::Attenzione))
+                    return {Password::Occupato, QString()};
+                attesa.restart();
+                continue;
+            }
             // A missing archive or settings table is no reason to let anybody in.
-            if (e.number() != vm::db::err::Locked)
-                return Password::Unknown;
-            m_avvisi.occupato();
-            GestoreErrori::Attendi(GestoreErrori::PausaTentativo);
+            if (routine && m_errori.GestioneErrore(e.number(), e.description(), tentativo))
+                continue;
+            return {};
         } catch (...) {
-            return Password::Unknown;
+            return {};
         }
     }
-    return Password::Unknown;
 }
 
-bool AdminGate::conferma(const QString &typed) const
+AdminGate::Password AdminGate::passwordStored() const
 {
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return false;
-    std::optional<QString> stored;
-    m_errori.step([&] {
-        const vm::db::Recordset rs = db->openRecordset(kSettings);
-        stored = rs.eof() ? QString() : rs.value(kPassword).toString();
-    });
-    if (!stored || !vm::core::Passwords::verify(*stored, typed))
-        return false;
-    if (!stored->isEmpty() && vm::core::Passwords::needsRehash(*stored)) {
-        m_errori.write(*db, QStringLiteral("La password non è stata aggiornata."), [&] {
-            vm::db::Recordset rs = db->openRecordset(kSettings);
-            // Only the value that was checked is replaced, never one another workstation has just set.
-            if (rs.eof() || rs.value(kPassword).toString() != *stored)
-                return;
-            rs.edit();
-            rs.setValue(kPassword, vm::core::Passwords::hash(typed));
-            rs.update();
-        });
+    return leggi(false).stato;
+}
+
+AdminGate::Verifica AdminGate::conferma(const QString &typed) const
+{
+    const Lettura letta = leggi(true);
+    if (letta.stato == Password::Occupato)
+        return Verifica::Occupato;
+    if (letta.stato == Password::Unknown || !vm::core::Passwords::verify(letta.valore, typed))
+        return Verifica::Errata;
+    const QString &stored = letta.valore;
+    if (!stored.isEmpty() && vm::core::Passwords::needsRehash(stored)) {
+        m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La password non è stata aggiornata."),
+                       [&](const vm::db::Database &db) {
+                           vm::db::Recordset rs = db.openRecordset(kSettings);
+                           // Only the value that was checked is replaced, never one another
+                           // workstation has just set.
+                           if (rs.eof() || rs.value(kPassword).toString() != stored)
+                               return;
+                           rs.edit();
+                           rs.setValue(kPassword, vm::core::Passwords::hash(typed));
+                           rs.update();
+                       });
     }
-    return true;
+    return Verifica::Giusta;
 }
 
 } // namespace vm::shared

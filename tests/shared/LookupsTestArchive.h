@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -34,7 +35,7 @@ public:
     bool conferma(const QString &testo, Icona icona, const QString & = QString()) override
     {
         shown.push_back({testo, icona});
-        return answerConfirm;
+        return onConfirm ? onConfirm(testo) : answerConfirm;
     }
     void occupato() override { ++busy; }
 
@@ -48,6 +49,7 @@ public:
 
     std::vector<Shown> shown;
     bool answerConfirm = false;
+    std::function<bool(const QString &text)> onConfirm; // answers in place of answerConfirm
     int busy = 0;
 };
 

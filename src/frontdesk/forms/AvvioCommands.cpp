@@ -135,8 +135,11 @@ void Avvio::mConfigurazioniCamere_Click()
 {
     auto &programma = m_ctx.stato.programma;
     if (!programma.UtenteAmministratore) {
-        if (m_ctx.services.VerificaPasswordAmministratore && m_ctx.services.VerificaPasswordAmministratore())
-            programma.PasswordAmministratoreVerificata = true;
+        // The gate ends the program itself where a shut gate does; a gate left shut because the
+        // archive is busy elsewhere ends nothing, and no form opens.
+        if (!m_ctx.services.VerificaPasswordAmministratore || !m_ctx.services.VerificaPasswordAmministratore())
+            return;
+        programma.PasswordAmministratoreVerificata = true;
     }
     if (!programma.PasswordAmministratoreVerificata) {
         m_ctx.dialogs.exitProgram(0);

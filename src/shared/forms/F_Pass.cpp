@@ -86,12 +86,18 @@ void F_Pass::Command1_Click()
 {
     const QString typed = Password->text();
     Password->clear();
-    if (m_gate.conferma(typed)) {
+    switch (m_gate.conferma(typed)) {
+    case AdminGate::Verifica::Giusta:
         m_gate.stato().programma.PasswordAmministratoreVerificata = true;
         unloadForm();
         if (m_mostraAvvio)
             m_mostraAvvio();
         return;
+    case AdminGate::Verifica::Occupato:
+        unloadForm(); // the operator gave up waiting for the archive: the gate stays shut, nothing ends
+        return;
+    case AdminGate::Verifica::Errata:
+        break;
     }
     m_dialogs.message(QStringLiteral("PASSWORD ERRATA"), vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
     m_dialogs.exitProgram();
@@ -102,6 +108,13 @@ void F_Pass::Command2_Click()
 {
     m_dialogs.exitProgram();
     unloadForm();
+}
+
+void F_Pass::Form_QueryUnload(bool &cancel, UnloadMode mode)
+{
+    Q_UNUSED(cancel);
+    if (mode == UnloadMode::ControlMenu)
+        m_dialogs.exitProgram(); // the close box gives up as "Annulla" does
 }
 
 } // namespace vm::shared

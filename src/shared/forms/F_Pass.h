@@ -16,9 +16,9 @@ class AdminGate;
 
 // The administrator password prompt. One try: the right password sets
 // PasswordAmministratoreVerificata and brings the main window forward; a wrong one shows
-// "PASSWORD ERRATA" and ends the program, as "Annulla" does. Closing it by its frame leaves the
-// flag false, and the caller ends the program. The typed text is checked on "Conferma" (or Enter)
-// and then cleared; it is never kept.
+// "PASSWORD ERRATA" and ends the program, as "Annulla" and the close box do. An archive locked
+// by another workstation that the operator gives up waiting for closes the prompt and ends
+// nothing. The typed text is checked on "Conferma" (or Enter) and then cleared; it is never kept.
 class F_Pass : public vm::ui::Form
 {
     Q_OBJECT
@@ -39,6 +39,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(bool &cancel, UnloadMode mode) override;
 
 private:
     AdminGate &m_gate;

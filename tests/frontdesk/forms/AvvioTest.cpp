@@ -231,6 +231,24 @@ TEST_F(AvvioTest, ABurstOfOneDayPressesRefreshesTheBoardOnce)
     EXPECT_EQ(avvio.TimerAggiorna->interval(), MainTimers::TimerAggiornaNext);
 }
 
+TEST_F(AvvioTest, ConfigurazioneCamereOpensBehindTheGateAndABusyGateEndsNothing)
+{
+    test::addUser(archive, QStringLiteral("Rossi"), QString());
+    registerForms({QStringLiteral("F_ConfiguraGriglia")});
+    bool through = false; // the gate's answer, as the operator left it
+    ctx.services.VerificaPasswordAmministratore = [&through] { return through; };
+    Avvio &avvio = loginAs(QStringLiteral("Rossi"));
+
+    // A gate left shut (an archive busy elsewhere that the operator gave up waiting for): no
+    // form, and the program goes on. The gate itself ends it where a shut gate must.
+    avvio.mConfigurazioniCamere_Click();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(dialogs.exitRequested());
+    through = true;
+    avvio.mConfigurazioniCamere_Click();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("F_ConfiguraGriglia|")});
+}
+
 TEST_F(AvvioTest, TheWaysOut)
 {
     Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
@@ -290,6 +308,9 @@ TEST_F(AvvioTest, TheAutomaticPayTvExchangeFollowsTimerSkyTxt)
     EXPECT_EQ(exchanges, 0);
 
     vm::core::TextFile::write(file, QStringLiteral("nessuna ora\r\n"));
+    // A tick while a save is open (waiting on a lock) leaves the exchange to the next tick.
+    errori.write(archive, QString(), [&](const vm::db::Database &) { avvio.TimerSky_Timer(); });
+    EXPECT_EQ(exchanges, 0);
     avvio.TimerSky_Timer(); // unreadable: due
     EXPECT_EQ(exchanges, 1);
     EXPECT_EQ(avvio.PulsanteAggiornaSky->text(), QStringLiteral("AGGIORNA SKY"));

@@ -45,15 +45,21 @@ protected:
     bool gate(const std::function<void(F_Pass &)> &answer = {})
     {
         bool prompted = false;
-        QTimer::singleShot(0, [&] {
-            if (F_Pass *prompt = forms.find<F_Pass>()) {
-                prompted = true;
-                EXPECT_EQ(prompt->windowTitle(), QStringLiteral("Password"));
-                EXPECT_EQ(prompt->Password->echoMode(), QLineEdit::Password);
-                answer(*prompt);
-            }
+        // The prompt may come after a wait for the archive: looked for until it shows.
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            F_Pass *prompt = forms.find<F_Pass>();
+            if (!prompt || !prompt->isVisible())
+                return;
+            look.stop();
+            prompted = true;
+            EXPECT_EQ(prompt->windowTitle(), QStringLiteral("Password"));
+            EXPECT_EQ(prompt->Password->echoMode(), QLineEdit::Password);
+            answer(*prompt);
         });
+        look.start(0);
         const bool through = VerificaPasswordAmministratore(forms, adminGate, dialogs, [this] { ++mainWindowShown; });
+        look.stop();
         QCoreApplication::processEvents();
         EXPECT_EQ(prompted, bool(answer)) << "the prompt showed when it should";
         EXPECT_FALSE(forms.isLoaded<F_Pass>());
@@ -141,8 +147,51 @@ TEST_F(AdminGateTest, AnnullaOrTheCloseBoxLeaveTheGateShut)
     EXPECT_FALSE(gate([](F_Pass &prompt) { prompt.Command2->click(); }));
     EXPECT_EQ(dialogs.exitRequests().size(), 1);
     EXPECT_FALSE(gate([](F_Pass &prompt) { prompt.close(); }));
-    EXPECT_EQ(dialogs.exitRequests().size(), 1) << "the caller ends the program";
+    EXPECT_EQ(dialogs.exitRequests().size(), 2) << "the close box ends it as Annulla does";
     EXPECT_EQ(stored(), QStringLiteral("Segreta"));
+}
+
+TEST_F(AdminGateTest, ASettingsRowLockedElsewhereIsToldAndNeverEndsTheProgram)
+{
+    storePassword(QStringLiteral("Segreta"));
+    adminGate.setAttesaMassima(150);
+    // Another workstation in the middle of writing the archive.
+    vm::db::Database other = vm::db::Database::openSeparate(archive.stato->programma.PercorsoArchivio);
+    other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+
+    // Waited for with the busy notice, then asked: OK waits on, Annulla gives up.
+    int asked = 0;
+    archive.avvisi.onConfirm = [&](const QString &text) {
+        EXPECT_EQ(text, AdminGate::archivioOccupatoText());
+        EXPECT_TRUE(text.contains(QStringLiteral("archivio occupato da un'altra postazione")));
+        return ++asked < 2;
+    };
+    EXPECT_FALSE(gate());
+    EXPECT_EQ(asked, 2);
+    EXPECT_GT(archive.avvisi.busy, 0);
+    EXPECT_FALSE(dialogs.exitRequested()) << "a lock never ends the program";
+
+    // Waiting on until the other workstation is done lets the gate work as usual.
+    asked = 0;
+    archive.avvisi.onConfirm = [&](const QString &) {
+        ++asked;
+        other.execute(QStringLiteral("ROLLBACK"));
+        return true;
+    };
+    EXPECT_TRUE(gate(typing(QStringLiteral("Segreta"))));
+    EXPECT_EQ(asked, 1);
+
+    // The same when the row is locked at "Conferma": giving up closes the prompt, nothing ends.
+    archive.avvisi.onConfirm = [](const QString &) { return false; };
+    EXPECT_FALSE(gate([&](F_Pass &prompt) {
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        QTest::keyClicks(prompt.Password, QStringLiteral("Segreta"));
+        prompt.Command1->click();
+    }));
+    other.execute(QStringLiteral("ROLLBACK"));
+    EXPECT_FALSE(dialogs.exitRequested());
+    EXPECT_EQ(mainWindowShown, 1) << "only the earlier way through";
+    EXPECT_EQ(archive.avvisi.texts().count(AdminGate::archivioOccupatoText()), 4);
 }
 
 TEST_F(AdminGateTest, TheGateFailsClosedWhenTheArchiveCannotTell)
