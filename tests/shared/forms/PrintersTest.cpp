@@ -8,6 +8,7 @@
 #include "ui/FormRegistry.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -76,7 +77,13 @@ protected:
                                             Printers({"Ufficio", "Cassa"}, "Ufficio"));
         });
     }
-    ~PrinterChooserTest() override { forms.unloadAll(); }
+    ~PrinterChooserTest() override
+    {
+        // Gone before the archive and state it works on: a chooser left for later would still
+        // take focus events (its combo stores the printer on losing focus).
+        forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QString stored(const char *field) const
     {
