@@ -32,6 +32,9 @@ struct ArchiveBuildResult {
 
     // Only a run that stopped for nothing and missed nothing may be reported as a success.
     bool succeeded() const { return stopError == 0 && failures.empty(); }
+    // The run could not work on the main archive (open it, create it, outlast a lock, write it):
+    // what it missed is unknown. A run that did not stop has done everything but the failures.
+    bool stopped() const { return stopError != 0; }
     bool failed(const QString &step, const QString &item = {}) const;
 };
 

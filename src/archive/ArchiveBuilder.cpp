@@ -61,6 +61,11 @@ ArchiveBuildResult ArchiveBuilder::run()
     } catch (const LockOutlasted &e) {
         m_result.stopError = err::Locked;
         fail(QString(), e.error());
+    } catch (const DbError &e) {
+        // A failure outside the steps that are passed over one by one (a table's transaction
+        // that cannot start or be written): the archive itself cannot be worked on.
+        m_result.stopError = e.number();
+        fail(QString(), e);
     }
     if (m_progress)
         m_progress(EndMarker);
@@ -119,8 +124,13 @@ void ArchiveBuilder::buildPayTvArchive()
     m_step = QStringLiteral("CreaArchivioSky");
     int error = 0;
     std::optional<Database> payTv = createAndOpen(m_result.payTvArchivePath, m_result.payTvArchiveCreated, error);
-    if (payTv)
+    if (!payTv)
+        return;
+    try {
         checkTables(*payTv, TableCatalogue::payTvArchive());
+    } catch (const DbError &e) {
+        fail(m_result.payTvArchivePath, e); // the pay-TV archive's trouble is not the main archive's
+    }
 }
 
 void ArchiveBuilder::seedBeachArticles(const Database &archive)

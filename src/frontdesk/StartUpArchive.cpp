@@ -65,8 +65,8 @@ StartUpArchive::Versione StartUpArchive::ControllaVersione(const QString &percor
     }
 
     risultato.aggiornamento = upgrade();
-    if (!risultato.aggiornamento.succeeded()) {
-        // Stamping a half-done upgrade would hide it for good: the next start tries again.
+    if (risultato.aggiornamento.stopped()) {
+        // What a stopped run missed is unknown: nothing stamped, the next start tries again.
         risultato.esito = Esito::NonAggiornata;
         return risultato;
     }
@@ -83,7 +83,9 @@ StartUpArchive::Versione StartUpArchive::ControllaVersione(const QString &percor
             rs.update();
         });
     if (!stamped)
-        risultato.esito = Esito::NonRegistrata;
+        // With changes missing as well, an archive that takes no stamp is one that cannot be
+        // written: the upgrade did not happen.
+        risultato.esito = risultato.aggiornamento.failures.empty() ? Esito::NonRegistrata : Esito::NonAggiornata;
     else
         risultato.esito = riga ? Esito::Aggiornata : Esito::Registrata;
     return risultato;
@@ -107,7 +109,7 @@ QString failureDetails(const archive::ArchiveBuildResult &result)
         text += QStringLiteral("\r\nLa cartella dell'archivio non esiste: ") + result.archivePath;
     else if (result.stopError == db::err::Locked)
         text += QStringLiteral("\r\nL'archivio è occupato da un'altra postazione; riprovare più tardi.");
-    constexpr std::size_t shown = 5;
+    constexpr std::size_t shown = 10;
     for (std::size_t i = 0; i < result.failures.size() && i < shown; ++i) {
         const auto &f = result.failures[i];
         text += QStringLiteral("\r\n- ") + f.step + (f.item.isEmpty() ? QString() : u' ' + f.item) + QStringLiteral(": ")
@@ -124,6 +126,13 @@ QString StartUpArchive::upgradeFailureText(const archive::ArchiveBuildResult &re
 {
     return QStringLiteral("Attenzione, l'aggiornamento dell'archivio alla versione ") + versione
            + QStringLiteral(" non è stato completato: l'accesso non è consentito.") + failureDetails(result);
+}
+
+QString StartUpArchive::upgradeMissingText(const archive::ArchiveBuildResult &result, const QString &versione)
+{
+    return QStringLiteral("Attenzione, l'archivio è stato aggiornato alla versione ") + versione
+           + QStringLiteral(", ma queste modifiche non sono state apportate:") + failureDetails(result)
+           + QStringLiteral("\r\nDopo aver corretto i dati, ripetere \"Creazione Archivio\" dalla configurazione.");
 }
 
 QString StartUpArchive::creationFailureText(const archive::ArchiveBuildResult &result)

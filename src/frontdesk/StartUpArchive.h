@@ -27,8 +27,9 @@ public:
         Registrata,      // no version yet: upgraded and stamped, without a notice
         Aggiornata,      // an older version: upgraded and stamped, with the notice
         PiuRecente,      // a newer version: the login is refused
-        NonAggiornata,   // the upgrade did not complete: nothing stamped, the login is refused
-        NonRegistrata,   // upgraded, but the version could not be stamped
+        NonAggiornata,   // the upgrade stopped, or the archive could not be written: nothing
+                         // stamped, the login is refused and the next start tries again
+        NonRegistrata,   // upgraded in full, but the version could not be stamped
     };
     struct Versione {
         Esito esito = Esito::Uguale;
@@ -42,7 +43,10 @@ public:
 
     // Compares the archive's version with the program's, part by part as numbers, and upgrades and
     // stamps an archive without a version or with an older one. Failures of its reads and of the
-    // stamp go to the shared error routine.
+    // stamp go to the shared error routine. Changes that the upgrade could not make on an archive
+    // it could work on (an index that the stored rows break, a filling rule) are listed in the
+    // result for the operator; the version is stamped all the same, so that the administrator can
+    // log in and mend the data.
     static Versione ControllaVersione(const QString &percorsoArchivio, const QString &versioneProgramma,
                                       const Upgrade &upgrade, shared::GestoreErrori &errori);
 
@@ -50,8 +54,10 @@ public:
     // police codes, the provinces and the ISTAT countries) and the busy notice of the error routine.
     static archive::ArchiveBuildResult CreaDB(const archive::ArchivePaths &paths, shared::GestoreErrori &errori);
 
-    // The operator's account of an upgrade that did not complete, and of a creation.
+    // The operator's account of an upgrade that did not complete, of the changes an upgrade could
+    // not make, and of a creation.
     static QString upgradeFailureText(const archive::ArchiveBuildResult &result, const QString &versione);
+    static QString upgradeMissingText(const archive::ArchiveBuildResult &result, const QString &versione);
     static QString creationFailureText(const archive::ArchiveBuildResult &result);
 
     static constexpr const char *NoticePrefix = "Aggiornamento eseguito alla versione: ";

@@ -4,6 +4,8 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace vm::frontdesk;
@@ -27,9 +29,11 @@ protected:
             return failUpgrade ? failed() : test::buildArchive(home.archive());
         };
     }
+    // A run that stopped: a lock that outlasted its retries.
     static vm::archive::ArchiveBuildResult failed()
     {
         vm::archive::ArchiveBuildResult r;
+        r.stopError = 3260;
         r.failures.push_back({QStringLiteral("TabellaMovimenti"), QStringLiteral("campo Tipo"), 3260,
                               QStringLiteral("Archivio bloccato")});
         return r;
@@ -91,6 +95,41 @@ TEST_F(StartUpArchiveTest, AnUpgradeThatDidNotCompleteStampsNothing)
     const QString text = StartUpArchive::upgradeFailureText(result.aggiornamento, QStringLiteral("3.9.4"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Attenzione, l'aggiornamento dell'archivio alla versione 3.9.4")));
     EXPECT_TRUE(text.contains(QStringLiteral("TabellaMovimenti campo Tipo: Archivio bloccato")));
+}
+
+TEST_F(StartUpArchiveTest, ChangesTheUpgradeCouldNotMakeAreListedAndTheVersionIsStamped)
+{
+    const QString archive = home.path(QStringLiteral("Archivi/Vecchio.mdb"));
+    test::olderArchiveWithTwinRoomTypes(archive);
+    const StartUpArchive::Versione result = StartUpArchive::ControllaVersione(
+        archive, QStringLiteral("3.9.4"), [&] { return test::buildArchive(archive); }, errori);
+
+    EXPECT_EQ(result.esito, Esito::Aggiornata);
+    EXPECT_EQ(test::versions(archive), QStringList{QStringLiteral("3.9.4")}) << "the next start does not stop again";
+    EXPECT_FALSE(result.aggiornamento.stopped());
+    ASSERT_TRUE(result.aggiornamento.failed(QStringLiteral("TabellaTipologieCamere"), QStringLiteral("indice SecondaryKey")));
+    EXPECT_EQ(result.aggiornamento.failures.size(), 1u) << "everything else was done";
+    EXPECT_TRUE(vm::db::Database::open(archive).tableExists(QStringLiteral("TabellaMovimenti")));
+    const QString text = StartUpArchive::upgradeMissingText(result.aggiornamento, QStringLiteral("3.9.4"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Attenzione, l'archivio è stato aggiornato alla versione 3.9.4, ma queste "
+                                               "modifiche non sono state apportate:\r\n- TabellaTipologieCamere indice "
+                                               "SecondaryKey: ")));
+    EXPECT_TRUE(avvisi.messaggi.isEmpty());
+}
+
+TEST_F(StartUpArchiveTest, ARunThatCannotWorkOnTheArchiveStopsAndStampsNothing)
+{
+    const QString archive = home.path(QStringLiteral("Archivi/Vecchio.mdb"));
+    test::olderArchiveWithTwinRoomTypes(archive);
+    // Where the archive's journal belongs there is a folder: the engine will not touch the file.
+    ASSERT_TRUE(QDir().mkpath(archive + QStringLiteral("-journal")));
+    const StartUpArchive::Versione result = StartUpArchive::ControllaVersione(
+        archive, QStringLiteral("3.9.4"), [&] { return test::buildArchive(archive); }, errori);
+    ASSERT_TRUE(QDir(archive + QStringLiteral("-journal")).removeRecursively());
+
+    EXPECT_EQ(result.esito, Esito::NonAggiornata);
+    EXPECT_EQ(test::versions(archive), QStringList{QStringLiteral("3.8.9")});
+    EXPECT_TRUE(result.aggiornamento.stopped());
 }
 
 TEST_F(StartUpArchiveTest, TheRoomTableDecidesWhetherTheArchiveIsOurs)

@@ -84,6 +84,27 @@ inline QStringList versions(const QString &archivePath)
     return out;
 }
 
+// An archive of an older version (3.8.9) holding only the room table, the version table and the
+// room types, two of which differ in letter case alone ("DOP" and "dop"): the upgrade's unique
+// index on the type code cannot be built over them.
+inline void olderArchiveWithTwinRoomTypes(const QString &archivePath)
+{
+    using namespace vm::db;
+    const Database db = Database::create(archivePath);
+    const FieldDef indice{QStringLiteral("Indice"), FieldType::Long, 0, true, true};
+    db.createTable(QStringLiteral("TabellaStrutturaCamere"), indice);
+    db.appendField(QStringLiteral("TabellaStrutturaCamere"), {QStringLiteral("NroCamera"), FieldType::Text, 50, true, false});
+    db.createTable(QStringLiteral("TabellaVersione"), indice);
+    db.appendField(QStringLiteral("TabellaVersione"), {QStringLiteral("Versione"), FieldType::Text, 200, true, false});
+    db.execute(QStringLiteral("INSERT INTO TabellaVersione (Versione) VALUES (?)"), {QStringLiteral("3.8.9")});
+    db.createTable(QStringLiteral("TabellaTipologieCamere"), indice);
+    db.appendField(QStringLiteral("TabellaTipologieCamere"), {QStringLiteral("NomeTipologia"), FieldType::Text, 250, true, false});
+    db.appendField(QStringLiteral("TabellaTipologieCamere"), {QStringLiteral("CodiceTipologia"), FieldType::Text, 50, true, false});
+    for (const char *code : {"DOP", "dop"})
+        db.execute(QStringLiteral("INSERT INTO TabellaTipologieCamere (NomeTipologia, CodiceTipologia) VALUES (?, ?)"),
+                   {QStringLiteral("Doppia"), QString::fromLatin1(code)});
+}
+
 // A user with the columns named set to 1 and every other permission column 0.
 inline void addUser(const QString &archivePath, const QString &name, const QString &storedPassword, bool nonAttivo = false,
                     const QStringList &granted = {})

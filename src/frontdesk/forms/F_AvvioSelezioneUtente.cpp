@@ -279,6 +279,11 @@ void F_AvvioSelezioneUtente::ControllaVersione(const QString &versione)
     case StartUpArchive::Esito::NonRegistrata: // the error routine has told the operator
         break;
     }
+    // Changes the upgrade could not make are told, and the login stays open to mend the data.
+    const bool aggiornato = esito.esito == StartUpArchive::Esito::Aggiornata || esito.esito == StartUpArchive::Esito::Registrata;
+    if (aggiornato && !esito.aggiornamento.failures.empty())
+        m_ctx.dialogs.message(StartUpArchive::upgradeMissingText(esito.aggiornamento, versione), Buttons::Ok,
+                              Icon::Exclamation);
 }
 
 void F_AvvioSelezioneUtente::Impostazioni_Click()

@@ -69,6 +69,27 @@ TEST_F(StartUpFormTest, AnOlderArchiveIsUpgradedAndSaysSo)
     form.grab().save(QStringLiteral("/work/screens/startup-login.png"));
 }
 
+TEST_F(StartUpFormTest, ChangesTheUpgradeCouldNotMakeAreToldAndTheLoginStaysOpen)
+{
+    const QString archive = home.archive();
+    test::olderArchiveWithTwinRoomTypes(archive);
+    StartUpFiles::writeLine(StartUpFiles::percorsoFile(home.program()), archive);
+    dialogs.expectMessage(QStringLiteral("ma queste modifiche non sono state apportate:\r\n- TabellaTipologieCamere indice SecondaryKey"))
+        .icon(Icon::Exclamation);
+    F_AvvioSelezioneUtente &form = start();
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(form.Ver->text(), QStringLiteral("Aggiornamento eseguito alla versione: 3.9.4"));
+    EXPECT_EQ(test::versions(archive), QStringList{QStringLiteral("3.9.4")});
+    ASSERT_TRUE(form.Accedi->isEnabled());
+
+    // The administrator logs in to mend the room types; the next start asks nothing.
+    form.Accedi->click();
+    settle();
+    EXPECT_NE(mainWindow(), nullptr);
+    EXPECT_EQ(dialogs.prompts().size(), 1);
+    EXPECT_TRUE(dialogs.unexpected().isEmpty());
+}
+
 TEST_F(StartUpFormTest, ANewerArchiveRefusesTheLoginButNotTheAdministratorsButtons)
 {
     const QString archive = useArchive();
