@@ -94,6 +94,8 @@ void Avvio::buildBoard()
     connect(calendario, &CalendarStrip::focusOggi, this, [this] { Command6->setFocus(); });
 
     connect(MostraCalendario, &QCheckBox::clicked, this, &Avvio::MostraCalendario_Click);
+    // The board follows the box however it changes: a click, or its value restored at load.
+    connect(InformazioniCamera, &QCheckBox::toggled, tabellone, &RoomBoard::setInformazioniCamera);
     connect(InformazioniCamera, &QCheckBox::clicked, this, &Avvio::InformazioniCamera_Click);
     PrenotazioneMultipla->installEventFilter(this);
 }
@@ -168,7 +170,6 @@ void Avvio::MostraCalendario_Click()
 void Avvio::InformazioniCamera_Click()
 {
     const bool on = InformazioniCamera->isChecked();
-    tabellone->setInformazioniCamera(on);
     if (m_caricamentoInCorso)
         return;
     if (on)

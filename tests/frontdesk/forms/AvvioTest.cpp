@@ -4,6 +4,7 @@
 #include "frontdesk/forms/CalendarStrip.h"
 #include "frontdesk/forms/RoomBoard.h"
 
+#include "core/FixedClock.h"
 #include "core/IniFile.h"
 #include "core/TextFile.h"
 #include "shared/Variabili.h"
@@ -198,6 +199,74 @@ TEST_F(AvvioTest, TheDoorStyleIsRememberedForTheNextLoad)
     EXPECT_TRUE(again.M_Simbolo->isChecked());
     EXPECT_FALSE(again.M_Moderno->isChecked());
     EXPECT_EQ(again.tabellone->doorStyle(), RoomBoardStyle::Simboli);
+}
+
+TEST_F(AvvioTest, EveryToggleRestoredAtLoadTakesEffectAtOnce)
+{
+    const vm::core::FixedClock clock(*vm::DateTime::parse(QStringLiteral("10/05/2026")));
+    {
+        // Room 101 is booked over the board's first period.
+        const vm::db::Database db = vm::db::Database::open(archive);
+        vm::db::Recordset line = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti"));
+        line.addNew();
+        line.setValue(QStringLiteral("Tipo"), QStringLiteral("PrenotazioneCamera"));
+        line.setValue(QStringLiteral("NroCamera"), QStringLiteral("101"));
+        line.setValue(QStringLiteral("Dal"), *vm::DateTime::parse(QStringLiteral("09/05/2026")));
+        line.setValue(QStringLiteral("Al"), *vm::DateTime::parse(QStringLiteral("12/05/2026")));
+        line.setValue(QStringLiteral("PrenotazioneChiusa"), 0);
+        line.setValue(QStringLiteral("IndicePrenotazioneAssociata"), 7);
+        line.update();
+        for (const char *name : {"Verdi Anna", "Bianchi Luca"}) {
+            vm::db::Recordset guest = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni"));
+            guest.addNew();
+            guest.setValue(QStringLiteral("IndicePrenotazioneAssociata"), 7);
+            guest.setValue(QStringLiteral("NroCameraCliente"), QStringLiteral("101"));
+            guest.setValue(QStringLiteral("RagSociale"), QString::fromUtf8(name));
+            guest.setValue(QStringLiteral("IndiceRiga"), name[0] == 'V' ? 1 : 2);
+            guest.update();
+        }
+    }
+    // What the last session left: every option the load restores, none at its default.
+    stato.programma.PercorsoArchivio = archive;
+    vm::shared::Variabili options(stato, errori);
+    options.ScriviVariabileNumerica(QStringLiteral("F_Avvio_NroPiano"), 1);
+    options.ScriviVariabileNumerica(QStringLiteral("F_Avvio_MostraCalendario"), 1);
+    options.ScriviVariabileNumerica(QStringLiteral("Avvio_InformazioniCamera"), 1);
+    options.ScriviVariabileNumerica(QStringLiteral("Avvio_Grafica"), 1);
+    options.ScriviVariabileBoolean(QStringLiteral("F_Prenotazione_OrdinaperInserimento"), true);
+    options.ScriviVariabileBoolean(QStringLiteral("Avvio_AbilitaGestioneSpiaggia"), true);
+
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    // The floor and the door style: on the board drawn at the first showing.
+    EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("1"));
+    EXPECT_EQ(avvio.tabellone->cellCount(), 2);
+    EXPECT_TRUE(avvio.M_Classico->isChecked());
+    EXPECT_EQ(avvio.tabellone->doorStyle(), RoomBoardStyle::PorteClassiche);
+    // "CAL.": the strip shows above the board.
+    EXPECT_TRUE(avvio.MostraCalendario->isChecked());
+    EXPECT_FALSE(avvio.calendario->isHidden());
+    // The beach switch: its commands show.
+    EXPECT_TRUE(avvio.AbilitaGestioneSpiaggia->isChecked());
+    EXPECT_FALSE(avvio.CSpiaggia->isHidden());
+    // " INF.": resting on the booked room shows its guests, in the order of entry.
+    EXPECT_TRUE(avvio.InformazioniCamera->isChecked());
+    EXPECT_FALSE(stato.varie.OrdinaPerCliente);
+    const int cell = avvio.tabellone->cellOf(QStringLiteral("101"));
+    ASSERT_GT(cell, 0);
+    avvio.tabellone->Camera_MouseMove(cell);
+    ASSERT_NE(avvio.tabellone->infoPanel(), nullptr);
+    EXPECT_TRUE(avvio.tabellone->infoPanel()->isVisible());
+    EXPECT_EQ(avvio.tabellone->infoPanel()->caption(),
+              QStringLiteral("  Dal : 09/05/2026 Al : 12/05/2026  \r\n   - Verdi Anna \r\n   - Bianchi Luca "));
+
+    // Restoring wrote nothing back; switching " INF." off and on works as before.
+    EXPECT_EQ(option(QStringLiteral("Avvio_InformazioniCamera")), 1);
+    avvio.InformazioniCamera->click();
+    EXPECT_EQ(option(QStringLiteral("Avvio_InformazioniCamera")), 0);
+    avvio.tabellone->clearHover();
+    QTRY_VERIFY_WITH_TIMEOUT(avvio.tabellone->infoPanel()->isHidden(), 2000);
+    avvio.tabellone->Camera_MouseMove(cell);
+    EXPECT_TRUE(avvio.tabellone->infoPanel()->isHidden());
 }
 
 TEST_F(AvvioTest, TheFloorArrowsStepOverMissingFloorsAndRememberTheFloor)
