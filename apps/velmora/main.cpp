@@ -60,6 +60,7 @@ int main(int argc, char *argv[])
     context.timeServer = core::IniFile::readString(ini, u"Rete", u"ServerOra", QStringLiteral("time.nist.gov"));
     context.updateServer = core::IniFile::readString(ini, u"Rete", u"ServerAggiornamenti");
     context.assistenzaRemota = core::IniFile::readString(ini, u"Rete", u"AssistenzaRemota");
+    context.assistenza = frontdesk::ContattiAssistenza::fromIni(ini);
     context.serialDevice = core::IniFile::readString(ini, u"Centralino", u"Porta", SerialLine::defaultDevice());
     context.openSerialLine = [](const QString &device) { return SerialLine::open(device); };
     context.services.CaricaTabellaProvince = [&province] { province.CaricaTabellaProvince(); };

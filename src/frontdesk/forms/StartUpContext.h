@@ -1,11 +1,13 @@
 #pragma once
 
 #include "frontdesk/BookingHandOverTarget.h"
+#include "frontdesk/ContattiAssistenza.h"
 #include "frontdesk/MainWindowServices.h"
 #include "frontdesk/forms/MainCommandForms.h"
 
 #include "archive/ArchiveBuildResult.h"
 #include "archive/ArchivePaths.h"
+#include "core/Processes.h"
 #include "reports/Printers.h"
 
 #include <QIODevice>
@@ -75,6 +77,9 @@ struct StartUpContext {
     std::function<std::unique_ptr<QIODevice>(const QString &device)> openSerialLine;
     // The maker's remote-assistance page (Utility > "Assistenza Remota").
     QString assistenzaRemota;
+    // The maker's contacts of the about box, and how its links are opened (none: the system's).
+    ContattiAssistenza assistenza;
+    core::Processes::Launcher apriCollegamento;
 };
 
 } // namespace vm::frontdesk
