@@ -6,6 +6,7 @@
 #include "archive/StandardServices.h"
 #include "db/Database.h"
 #include "shared/GestoreErrori.h"
+#include "shared/OperazioniAperte.h"
 
 #include <optional>
 
@@ -97,6 +98,9 @@ archive::ArchiveBuildResult StartUpArchive::CreaDB(const archive::ArchivePaths &
     services.busy = [&errori](int attempt) {
         errori.GestioneErrore(db::err::Locked, QStringLiteral("Archivio occupato"), attempt);
     };
+    // The run writes in transactions of its own: while it waits on a lock, the operator's input
+    // is held back and no other save joins them.
+    const shared::OperazioniAperte::Operazione inCorso(paths.mainArchive);
     return archive::ArchiveBuilder(paths, services).run();
 }
 
