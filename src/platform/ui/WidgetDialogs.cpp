@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -44,33 +45,44 @@ QMessageBox::ButtonRole role(Answer answer)
 Answer WidgetDialogs::showMessage(const QString &text, Buttons buttons, Icon icon, const QString &title,
                                   Answer defaultButton)
 {
-    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    // On the heap: the window it belongs to may be deleted while the box waits (a form unloaded
+    // with deleteLater), and takes the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(qtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     QHash<QAbstractButton *, Answer> answers;
     for (Answer answer : answersOf(buttons)) {
-        QPushButton *button = box.addButton(caption(answer), role(answer));
+        QPushButton *button = box->addButton(caption(answer), role(answer));
         answers.insert(button, answer);
         if (answer == defaultButton)
-            box.setDefaultButton(button);
+            box->setDefaultButton(button);
         // Escape answers Cancel, or OK when it is the only button; Yes/No boxes need a choice.
         if (answer == Answer::Cancel || buttons == Buttons::Ok)
-            box.setEscapeButton(button);
+            box->setEscapeButton(button);
     }
-    box.exec();
-    return answers.value(box.clickedButton(), answersOf(buttons).last());
+    box->exec();
+    if (!box)
+        return answersOf(buttons).last(); // gone with its window: as if closed
+    const Answer answer = answers.value(box->clickedButton(), answersOf(buttons).last());
+    delete box;
+    return answer;
 }
 
 std::optional<QString> WidgetDialogs::showInputBox(const QString &prompt, const QString &title,
                                                    const QString &defaultText)
 {
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(defaultText);
-    dialog.setOkButtonText(caption(Answer::Ok));
-    dialog.setCancelButtonText(caption(Answer::Cancel));
-    if (dialog.exec() != QDialog::Accepted)
+    QPointer<QInputDialog> dialog = new QInputDialog(QApplication::activeWindow()); // as the message box
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(defaultText);
+    dialog->setOkButtonText(caption(Answer::Ok));
+    dialog->setCancelButtonText(caption(Answer::Cancel));
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
         return std::nullopt;
-    return dialog.textValue();
+    const QString text = dialog->textValue();
+    delete dialog;
+    if (!accepted)
+        return std::nullopt;
+    return text;
 }
 
 QString WidgetDialogs::showOpenFile(const QString &title, const QString &filter, const QString &initialFolder)

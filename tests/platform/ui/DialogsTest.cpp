@@ -218,4 +218,17 @@ TEST(WidgetDialogsTest, ItalianButtonsAndTheAnswerPressed)
     EXPECT_EQ(dialogs.inputBox("Nome"), std::nullopt);
 }
 
+TEST(WidgetDialogsTest, ABoxWhoseWindowGoesWhileItWaitsAnswersAsClosed)
+{
+    auto *window = new QWidget;
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    // The window is unloaded (deleted later) while its box waits for the operator.
+    QTimer::singleShot(0, window, &QObject::deleteLater);
+    WidgetDialogs dialogs;
+    EXPECT_EQ(dialogs.message("Salvare le modifiche?", Buttons::YesNoCancel, Icon::Question, "", Answer::Yes), Answer::Cancel);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 } // namespace
