@@ -1,13 +1,15 @@
 // The room board on a large archive: 500 rooms on 5 floors and 200 000 room lines over five
-// years, with their bookings and guests. Times, in one run, the refresh of one floor's board for
-// a 14-day period (the floor's rooms read and drawn, the counters) against the least work that
-// answers the same question: one indexed query of the floor's occupancy for the period. Prints
-// both medians and their ratio, first on the tables' own indexes, then with the indexes the board
-// needs besides them (the room with each day of its lines, the arrival flag with each day of the
-// guests' stays).
+// years, with their bookings and guests. Times, in one run, the whole refresh of one floor's
+// board (the floor's rooms read and drawn, and the two counters of the whole hotel) against the
+// least work that answers the floor's own question: one query of the floor's occupancy on the
+// indexes of the room with each day of its lines. Prints the medians and their ratio for nights
+// and fortnights now, two years back and at the start of the history. For the record it also
+// times the floor's lines read through the interval index that the board itself uses.
 //
-//   bench_board [runs] [archive]   (archive: where to write the generated archive and keep it)
+//   bench_board [runs] [archive]   (archive: where to write the generated archive and keep it;
+//                                   an archive already there is used as it is)
 
+#include "frontdesk/OccupancyIntervals.h"
 #include "frontdesk/OccupancyLoader.h"
 #include "frontdesk/OccupancyRule.h"
 #include "frontdesk/forms/RoomBoard.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -32,6 +35,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace vm;
@@ -160,9 +164,21 @@ int floorOccupancy(const db::Database &db, const OccupancyPeriod &period, int fl
     return rs.recordCount();
 }
 
+// The floor's open lines that meet the period through the interval index of the room lines (the
+// index holds the lines of every room: those of the floor are kept, with their bookings).
+int floorByInterval(const db::Database &db, const OccupancyPeriod &period, int floor)
+{
+    std::set<QString> rooms;
+    for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroPiano = ?"), {floor});
+         !rs.eof(); rs.moveNext())
+        rooms.insert(rs.value(0).toString());
+    const auto lines = OccupancyIntervals(db).openRoomLines(period, [&](const db::Value &room) { return rooms.contains(room.toString()); });
+    return int(std::count_if(lines.begin(), lines.end(), [](const OccupancyIntervals::Entry &e) { return !e.prenotazione.isNull(); }));
+}
+
 void measure(const char *title, RoomBoard &board, const db::Database &db, const OccupancyPeriod &period, int runs)
 {
-    std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit;
+    std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit, byInterval;
     int occupied = 0;
     for (int r = 0; r < runs; ++r) {
         const int floor = r % kFloors;
@@ -174,6 +190,7 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
         counters.push_back(timed([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; }));
         leastPlain.push_back(timed([&] { occupied = floorOccupancy(db, period, floor, false); }));
         leastSplit.push_back(timed([&] { occupied = floorOccupancy(db, period, floor, true); }));
+        byInterval.push_back(timed([&] { occupied = floorByInterval(db, period, floor); }));
     }
     const double least = std::min(medianMs(leastPlain), medianMs(leastSplit));
     const double whole = medianMs(refresh);
@@ -188,6 +205,7 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
                 least, medianMs(leastPlain), medianMs(leastSplit));
     std::printf("  ratio floor's board / least work                        %8.2f\n", board_ / least);
     std::printf("  ratio whole refresh / least work                        %8.2f\n", whole / least);
+    std::printf("  for the record: the floor's lines by the interval index %8.2f ms\n", medianMs(byInterval));
     std::printf("  (%s, %s)\n", qPrintable(board.snapshot().counters.camereDisponibiliText()),
                 qPrintable(board.snapshot().counters.personePresentiText()));
 }
@@ -203,7 +221,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("Archivio.mdb"));
     const DateTime today = DateTime::fromDate(2026, 5, 10);
-    {
+    if (!QFileInfo::exists(path)) {
         const double ms = timed([&] { generate(db::Database::create(path), today); });
         std::printf("generated in %.1f s\n", ms / 1000);
     }
@@ -221,9 +239,12 @@ int main(int argc, char *argv[])
     stato->richieste.GrigliaDaRicreare = true;
     board.refresh(); // the cells are made once, as when the window opens
 
-    const OccupancyPeriod current{today, today.addDays(14)};
-    const OccupancyPeriod past{today.addDays(-2 * 365), today.addDays(-2 * 365 + 14)};
-    measure("The coming fortnight", board, db, current, runs);
-    measure("A fortnight two years back", board, db, past, runs);
+    const DateTime twoYearsBack = today.addDays(-2 * 365);
+    const DateTime start = db.scalar(QStringLiteral("SELECT MIN(Dal) FROM TabellaMovimenti")).toDate().addDays(7);
+    measure("The coming night", board, db, {today, today.addDays(1)}, runs);
+    measure("The coming fortnight", board, db, {today, today.addDays(14)}, runs);
+    measure("A night two years back", board, db, {twoYearsBack, twoYearsBack.addDays(1)}, runs);
+    measure("A fortnight two years back", board, db, {twoYearsBack, twoYearsBack.addDays(14)}, runs);
+    measure("A fortnight at the start of the history", board, db, {start, start.addDays(14)}, runs);
     return 0;
 }

@@ -76,6 +76,10 @@ TableLayout tabellaAnagraficheAssociatePrenotazioni()
         // The counters of persons present read the arrived guests around a period.
         .index(QStringLiteral("ArrivatoPartenza_ind"), QStringLiteral("Arrivato;DataPartenza"), Kind::Plain)
         .index(QStringLiteral("ArrivatoArrivo_ind"), QStringLiteral("Arrivato;DataArrivo"), Kind::Plain)
+        // The arrived guests whose stay meets a period, over the whole hotel.
+        .interval({QStringLiteral("PeriodoSoggiorno_iv"), QStringLiteral("DataArrivo"), QStringLiteral("DataPartenza"),
+                   {{QStringLiteral("Arrivato"), 1}},
+                   QStringLiteral("NroCameraCliente")})
         .build();
 }
 

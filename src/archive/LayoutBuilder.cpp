@@ -57,6 +57,12 @@ LayoutBuilder &LayoutBuilder::primaryKey()
     return index(QStringLiteral("PrimaryKey"), QStringLiteral("Indice"), IndexKind::Primary);
 }
 
+LayoutBuilder &LayoutBuilder::interval(const db::IntervalIndexDef &interval)
+{
+    m_layout.intervals.push_back(interval);
+    return *this;
+}
+
 LayoutBuilder &LayoutBuilder::many(std::initializer_list<const char *> names, FieldType type, int size)
 {
     for (const char *name : names)

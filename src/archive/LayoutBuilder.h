@@ -37,6 +37,8 @@ public:
     LayoutBuilder &index(const QString &name, const QString &fields, IndexKind kind);
     // "PrimaryKey" on "Indice", primary and unique: the index of nearly every table.
     LayoutBuilder &primaryKey();
+    // An interval index on two date fields (db::IntervalIndex).
+    LayoutBuilder &interval(const db::IntervalIndexDef &interval);
 
     TableLayout build() const { return m_layout; }
 

@@ -127,6 +127,11 @@ TableLayout tabellaMovimenti()
         // two let the engine go straight to them on an archive of years of bookings.
         .index(QStringLiteral("CameraAl_ind"), QStringLiteral("NroCamera;Al"), Kind::Plain)
         .index(QStringLiteral("CameraDal_ind"), QStringLiteral("NroCamera;Dal"), Kind::Plain)
+        // The board and its counters ask which open room lines meet a period, over the whole
+        // hotel: an interval index answers near the period whatever the years stored.
+        .interval({QStringLiteral("PeriodoCamera_iv"), QStringLiteral("Dal"), QStringLiteral("Al"),
+                   {{QStringLiteral("Tipo"), QStringLiteral("PrenotazioneCamera")}, {QStringLiteral("PrenotazioneChiusa"), 0}},
+                   QStringLiteral("NroCamera")})
         .build();
 }
 

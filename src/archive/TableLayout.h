@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/IntervalIndex.h"
 #include "db/Schema.h"
 
 #include <QString>
@@ -9,12 +10,14 @@
 namespace vm::archive {
 
 // The layout of one archive table as this version of the program expects it: the table is
-// created with its first field, then every further field and every index is added in order.
+// created with its first field, then every further field, every index and every interval index
+// is added in order.
 struct TableLayout {
     QString name;
     QString logLine; // the creation log's line once the table has been checked
     std::vector<db::FieldDef> fields;
     std::vector<db::IndexDef> indexes;
+    std::vector<db::IntervalIndexDef> intervals;
 
     // The field a new table is created with; an existing table never receives it later.
     const db::FieldDef &keyField() const { return fields.front(); }

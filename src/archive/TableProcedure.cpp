@@ -51,6 +51,10 @@ std::vector<ArchiveBuildResult::Failure> TableProcedure::steps(const TableLayout
         attempt(m_retry, err::IndexExists, failures, table, QStringLiteral("indice ") + index.name,
                 [&] { m_db.appendIndex(table, index); });
     }
+    for (const db::IntervalIndexDef &interval : layout.intervals) {
+        attempt(m_retry, err::IndexExists, failures, table, QStringLiteral("indice ") + interval.name,
+                [&] { db::IntervalIndex::create(m_db, table, interval); });
+    }
     return failures;
 }
 

@@ -12,7 +12,8 @@ struct Riga {
     const char *regione;
 };
 
-// In their order: the provinces of one region are consecutive.
+// In their order: the provinces of one region are consecutive. They are the provinces that the
+// towns of the codes archive carry, so that every town's code finds its province.
 constexpr Riga kProvince[ElencoProvince::NumeroProvince] = {
     {"TO", "Torino", "Piemonte"},
     {"VC", "Vercelli", "Piemonte"},
@@ -120,10 +121,7 @@ constexpr Riga kProvince[ElencoProvince::NumeroProvince] = {
     {"NU", "Nuoro", "Sardegna"},
     {"CA", "Cagliari", "Sardegna"},
     {"OR", "Oristano", "Sardegna"},
-    {"OT", "Olbia-Tempio", "Sardegna"},
-    {"OG", "Ogliastra", "Sardegna"},
-    {"VS", "Medio Campidano", "Sardegna"},
-    {"CI", "Carbonia-Iglesias", "Sardegna"},
+    {"SU", "Sud Sardegna", "Sardegna"},
 };
 
 } // namespace

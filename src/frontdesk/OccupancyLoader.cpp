@@ -6,7 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace vm::frontdesk {
 
@@ -14,10 +16,12 @@ namespace {
 
 const QString kRoomLine = QStringLiteral("PrenotazioneCamera");
 
-struct RoomLines {
-    int righe = 0;
-    std::int64_t prenotazione = 0;
-};
+QString roomKey(const QString &nroCamera)
+{
+    return db::TextRules::key(nroCamera);
+}
+
+constexpr qsizetype kBookingsPerRead = 200;
 
 struct RoomType {
     std::optional<int> colore;
@@ -94,9 +98,17 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
         }
     }
 
-    // The open lines of the floor's rooms that meet the period.
-    std::map<QString, RoomLines, OccupancyLoader::TextLess> lines;
-    {
+    // The open lines that meet the period: of every room through the interval index, else of
+    // the floor's rooms.
+    const OccupancyIntervals intervals(m_db);
+    const bool byIntervals = intervals.available();
+    RoomNames floorRooms;
+    for (const PlanRoom &p : plan)
+        floorRooms.insert(roomKey(p.nroCamera));
+    LinesByRoom lines;
+    if (byIntervals) {
+        lines = openLines(intervals, request.period, floorRooms);
+    } else {
         const QString select = QStringLiteral(
             "SELECT NroCamera, IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0"
             " AND NroCamera IN (SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroPiano = ?) AND ");
@@ -106,7 +118,7 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
         params.insert(params.end(), by.params.begin(), by.params.end());
         db::Recordset rs = m_db.openRecordset(select + after.text + QStringLiteral(" UNION ALL ") + select + by.text, params);
         for (; !rs.eof(); rs.moveNext()) {
-            RoomLines &room = lines[rs.value(0).toString()];
+            RoomLines &room = lines[roomKey(rs.value(0).toString())];
             if (++room.righe == 1)
                 room.prenotazione = rs.value(1).toLong();
         }
@@ -115,10 +127,17 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
     // The guests present in each room, of its open bookings: shown on a board of one night only.
     RoomCounts guests;
     const bool oneNight = request.period.isOneNight();
-    const int present = oneNight ? personePresenti(request.period, &guests) : 0;
+    int present = 0;
+    if (oneNight && byIntervals) {
+        present = personePresenti(intervals, request.period, floorRooms, guests);
+    } else if (oneNight) {
+        present = personePresenti(request.period, &guests);
+    }
     if (withCounters) {
-        snapshot.counters.camereDisponibili = camereDisponibili(request.period);
-        snapshot.counters.personePresenti = oneNight ? present : personePresenti(request.period, nullptr);
+        snapshot.counters.camereDisponibili = byIntervals ? freeRooms(lines) : camereDisponibili(request.period);
+        snapshot.counters.personePresenti = oneNight ? present
+                                            : byIntervals ? intervals.personePresenti(request.period)
+                                                          : personePresenti(request.period, nullptr);
     }
 
     const bool byCompany = request.multiAzienda && !request.codiceAzienda.isEmpty();
@@ -139,13 +158,13 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
             room.colore = type->second.colore;
             room.nroPersone = type->second.nroPersone;
         }
-        if (const auto found = lines.find(p.nroCamera); found != lines.end()) {
-            room.righe = found->second.righe;
+        const QString key = roomKey(p.nroCamera);
+        if (const auto found = lines.constFind(key); found != lines.cend()) {
+            room.righe = found->righe;
             room.state = room.righe == 1 ? OccupancyState::Occupata : OccupancyState::PiuPrenotazioni;
             if (room.righe == 1)
-                room.prenotazione = found->second.prenotazione;
-            if (const auto g = guests.find(p.nroCamera); g != guests.end())
-                room.personePresenti = g->second;
+                room.prenotazione = found->prenotazione;
+            room.personePresenti = guests.value(key);
         }
         snapshot.rooms.push_back(std::move(room));
     }
@@ -154,7 +173,72 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
 
 BoardCounters OccupancyLoader::counters(const OccupancyPeriod &period) const
 {
+    const OccupancyIntervals intervals(m_db);
+    if (intervals.available())
+        return {freeRooms(openLines(intervals, period, {})), intervals.personePresenti(period)};
     return {camereDisponibili(period), personePresenti(period, nullptr)};
+}
+
+OccupancyLoader::LinesByRoom OccupancyLoader::openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period,
+                                                       const RoomNames &rooms)
+{
+    const auto inRooms = [&rooms](const db::Value &room) { return !room.isNull() && rooms.contains(roomKey(room.toString())); };
+    LinesByRoom lines;
+    for (const OccupancyIntervals::Entry &line : intervals.openRoomLines(period, inRooms)) {
+        if (line.nroCamera.isNull())
+            continue; // a line of no room takes none
+        RoomLines &room = lines[roomKey(line.nroCamera.toString())];
+        if (++room.righe == 1)
+            room.prenotazione = line.prenotazione.toLong();
+    }
+    return lines;
+}
+
+// Every room of the plan, each row once, as the free-room count reads it: a row without a number
+// is taken by no line.
+int OccupancyLoader::freeRooms(const LinesByRoom &lines) const
+{
+    int free = 0;
+    for (db::Recordset rs = m_db.openRecordset(QStringLiteral("SELECT NroCamera FROM TabellaStrutturaCamere")); !rs.eof();
+         rs.moveNext()) {
+        if (rs.value(0).isNull() || !lines.contains(roomKey(rs.value(0).toString())))
+            ++free;
+    }
+    return free;
+}
+
+int OccupancyLoader::personePresenti(const OccupancyIntervals &intervals, const OccupancyPeriod &period, const RoomNames &rooms,
+                                     RoomCounts &perRoom) const
+{
+    const std::vector<OccupancyIntervals::Entry> present = intervals.presentGuests(
+        period, [&rooms](const db::Value &room) { return !room.isNull() && rooms.contains(roomKey(room.toString())); });
+    // A room counts only the guests of its open bookings: the bookings of the rooms asked for
+    // are read once each.
+    std::set<std::int64_t> bookings;
+    for (const OccupancyIntervals::Entry &guest : present) {
+        if (!guest.prenotazione.isNull())
+            bookings.insert(guest.prenotazione.toLong()); // read for the rooms asked for only
+    }
+    const std::vector<std::int64_t> ids(bookings.begin(), bookings.end());
+    std::set<std::int64_t> open;
+    for (size_t start = 0; start < ids.size(); start += kBookingsPerRead) {
+        const size_t n = std::min(size_t(kBookingsPerRead), ids.size() - start);
+        db::Params params;
+        for (size_t i = 0; i < n; ++i)
+            params.emplace_back(static_cast<long long>(ids[start + i]));
+        const QString marks = QStringList(qsizetype(n), QStringLiteral("?")).join(QStringLiteral(", "));
+        for (db::Recordset rs = m_db.openRecordset(
+                 QStringLiteral("SELECT Indice, PrenotazioneChiusa FROM TabellaPrenotazioni WHERE Indice IN (%1)").arg(marks), params);
+             !rs.eof(); rs.moveNext()) {
+            if (!rs.value(1).isNull() && rs.value(1).toLong() == 0)
+                open.insert(rs.value(0).toLong());
+        }
+    }
+    for (const OccupancyIntervals::Entry &guest : present) {
+        if (!guest.prenotazione.isNull() && open.contains(guest.prenotazione.toLong()))
+            ++perRoom[roomKey(guest.nroCamera.toString())];
+    }
+    return int(present.size());
 }
 
 // The stays read as Dal..Al, so that the one room rule reads them; all present guests count in
@@ -184,7 +268,7 @@ int OccupancyLoader::personePresenti(const OccupancyPeriod &period, RoomCounts *
         ++total;
         const db::Value &chiusa = rs.value(1);
         if (!chiusa.isNull() && chiusa.toLong() == 0)
-            ++(*perRoom)[rs.value(0).toString()];
+            ++(*perRoom)[roomKey(rs.value(0).toString())];
     }
     return total;
 }

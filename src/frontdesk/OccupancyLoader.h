@@ -1,11 +1,14 @@
 #pragma once
 
 #include "frontdesk/BoardCounters.h"
+#include "frontdesk/OccupancyIntervals.h"
 #include "frontdesk/OccupancyRequest.h"
 #include "frontdesk/OccupancySnapshot.h"
 
 #include "db/Database.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -15,11 +18,12 @@
 namespace vm::frontdesk {
 
 // Reads the board's state for a period in a few set-based queries, whatever the size of the
-// archive: the floor's rooms, the room types, the open lines of the floor's rooms that meet the
-// period, the arrived guests present in it, and the rooms of the whole plan that are free.
-// Nothing is read room by room. On an archive of years, indexes on the room with each day of the
-// room lines and on the arrival flag with each day of the stays keep each query to the lines and
-// guests near the period (OccupancyRule::sqlBranches). Failures throw db::DbError.
+// archive: the floor's rooms, the room types, the open lines that meet the period, the arrived
+// guests present in it, and the rooms of the whole plan that are free. Nothing is read room by
+// room. The interval indexes of the room lines and of the stays (OccupancyIntervals) read the
+// lines and guests of the whole hotel near the period at any distance from today; an archive
+// without them is read by the indexes on the room with each day of the lines and on the arrival
+// flag with each day of the stays (OccupancyRule::sqlBranches). Failures throw db::DbError.
 class OccupancyLoader
 {
 public:
@@ -49,12 +53,28 @@ private:
     struct TextLess {
         bool operator()(const QString &a, const QString &b) const;
     };
-    using RoomCounts = std::map<QString, int, TextLess>;
+    // Rooms by db::TextRules::key of their number, so that what is grouped here is what a query
+    // on the number would find.
+    using RoomCounts = QHash<QString, int>;
+    using RoomNames = QSet<QString>;
+    struct RoomLines {
+        int righe = 0;
+        std::int64_t prenotazione = 0; // of the first line
+    };
+    using LinesByRoom = QHash<QString, RoomLines>;
 
     OccupancySnapshot read(const OccupancyRequest &request, bool withCounters) const;
     int camereDisponibili(const OccupancyPeriod &period) const;
     // The guests present; with `perRoom`, also counted by room for those of open bookings.
     int personePresenti(const OccupancyPeriod &period, RoomCounts *perRoom) const;
+
+    // Through the interval indexes: the open lines of every room (the first line's booking known
+    // for the rooms given), the rooms of the plan that none of them takes, and the guests present,
+    // counted by room for the rooms given.
+    static LinesByRoom openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period, const RoomNames &rooms);
+    int freeRooms(const LinesByRoom &lines) const;
+    int personePresenti(const OccupancyIntervals &intervals, const OccupancyPeriod &period, const RoomNames &rooms,
+                        RoomCounts &perRoom) const;
 
     const db::Database &m_db;
 };

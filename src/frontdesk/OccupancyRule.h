@@ -4,8 +4,11 @@
 
 #include "shared/AvailabilityRules.h"
 
+#include "db/IntervalIndex.h"
+
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace vm::frontdesk {
 
@@ -44,6 +47,14 @@ public:
     // departure), each led by a range on one of them: the two of sqlBranches, the stays without a
     // departure and the stays without an arrival.
     static std::array<SqlCondition, 4> presentBranches(const OccupancyPeriod &period);
+
+    // The rule as ranges of the days of Dal and Al that exclude each other: a period with both
+    // days meets D1..D2 exactly when its two days fall in one of them. An interval index on the
+    // two days (db::IntervalIndex) reads them near the period.
+    static std::vector<db::IntervalIndex::Box> boxes(const OccupancyPeriod &period);
+    // The parts of presentBranches for the stays with a day missing, which such an index does
+    // not hold.
+    static std::array<SqlCondition, 2> presentWithADayMissing(const OccupancyPeriod &period);
 };
 
 } // namespace vm::frontdesk

@@ -44,6 +44,8 @@ double readCharacters(const QString &testo)
         cifre += '0';
     double valore = 0;
     const auto [end, error] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), valore);
+    if (error == std::errc::result_out_of_range && cifre.find_first_of("123456789") > cifre.find('.'))
+        return 0; // too small for a double, not too large: below 1, it reads as 0
     if (error != std::errc() || end != cifre.data() + cifre.size() || !std::isfinite(valore))
         throw ErroreEsecuzione(ErroreEsecuzione::Overflow, QStringLiteral("Overflow"));
     return negative ? -valore : valore;
@@ -72,23 +74,13 @@ QString layOut(double numero, QStringView schema)
     return risultato;
 }
 
-// The regional date recognition: a day-first date, with or without a time of day. A time alone
-// names no day.
-std::optional<vm::DateTime> recogniseDate(const QString &testo)
-{
-    static const QRegularExpression timeAlone(QStringLiteral("^\\s*\\d+:"));
-    if (timeAlone.match(testo).hasMatch())
-        return std::nullopt;
-    return vm::DateTime::parse(testo);
-}
-
-// Times written hours "." (or ":") minutes, with optional seconds.
+// Times written hours "." (or ":") minutes, with optional seconds; a date is no time of day.
 bool recogniseTime(const QString &testo)
 {
     static const QRegularExpression time(QStringLiteral("^(\\d{1,2})[.:](\\d{1,2})(?:[.:](\\d{1,2}))?$"));
     const auto match = time.match(testo);
     if (!match.hasMatch())
-        return recogniseDate(testo).has_value();
+        return false;
     const int secondi = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
     return match.captured(1).toInt() < 24 && match.captured(2).toInt() < 60 && secondi < 60;
 }
@@ -97,7 +89,7 @@ bool recogniseTime(const QString &testo)
 // and whether it is now a date.
 bool normalise(QString &testo)
 {
-    if (!recogniseDate(testo)) {
+    if (!LeggiData(testo)) {
         const QStringView schema = testo.size() == 6   ? QStringView(u"##/##/##")
                                    : testo.size() == 8 ? QStringView(u"##/##/####")
                                                        : QStringView();
@@ -106,7 +98,7 @@ bool normalise(QString &testo)
                 testo = layOut(*numero, schema);
         }
     }
-    if (const auto data = recogniseDate(testo)) {
+    if (const auto data = LeggiData(testo)) {
         testo = data->toDateText();
         return true;
     }
@@ -119,6 +111,18 @@ QString decimalsOf(double valore, int decimali, int nessuno)
 }
 
 } // namespace
+
+std::optional<vm::DateTime> LeggiData(const QString &testo)
+{
+    static const QRegularExpression timeAlone(QStringLiteral("^\\s*\\d+:"));
+    if (timeAlone.match(testo).hasMatch())
+        return std::nullopt;
+    const auto data = vm::DateTime::parse(testo);
+    // Years before 100 are no date of the calendar the program keeps ("1/1/0024").
+    if (!data || data->year() < 100)
+        return std::nullopt;
+    return data;
+}
 
 double ConvertiInNumero(const QString &testo)
 {

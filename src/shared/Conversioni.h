@@ -2,9 +2,12 @@
 
 #include "shared/Avvisi.h"
 
+#include "db/DateTime.h"
 #include "db/Value.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace vm::shared {
 
@@ -35,6 +38,11 @@ QString FormattaNumeroDecimali(const vm::db::Value &valore, int decimali);
 // Every apostrophe doubled; every apostrophe removed.
 QString RaddoppiaApici(const QString &testo);
 QString TogliApici(const QString &testo);
+
+// The program's reading of a date written as text: day first ("15/03/2024", "1/3/24", "15-03-2024",
+// "15.03.24"), with or without a time of day, years 100 to 9999 (two digits read as 1930-2029).
+// A time alone names no day.
+std::optional<vm::DateTime> LeggiData(const QString &testo);
 
 // A date text, or 6 or 8 typed digits ("150324", "15032024"), as dd/mm/yyyy. A text that is still
 // no date stays as the digits made it ("999999" gives "99/99/99") and the operator is shown "La data

@@ -193,8 +193,14 @@ bool Lookups::TipologiaInStrutturaCamere(const QString &codiceTipologia) const
                  "Attenzione, impossibile cancellare la camera in quanto è presente nella configurazione");
 }
 
-QString Lookups::TrovaCodice(const QString &nome, const QString &tipo) const
+QString Lookups::TrovaCodice(const QString &nome, const QString &tipo, const QString &provincia) const
 {
+    if (tipo == QLatin1String("Comune") && !provincia.isEmpty()) {
+        const QString codice =
+            text(sql("SELECT Codice FROM TabellaCodiciComuni WHERE Comune = ? AND Provincia = ?"), {nome, provincia});
+        if (!codice.isEmpty())
+            return codice;
+    }
     static const struct {
         const char *tipo, *query;
     } kTables[] = {

@@ -58,8 +58,10 @@ public:
     bool TipologiaInStrutturaCamere(const QString &codiceTipologia) const;
 
     // The police code of a name; `tipo` is "Comune", "Stato", "Documento" or "Tipo Alloggiato",
-    // compared exactly. "" when none.
-    QString TrovaCodice(const QString &nome, const QString &tipo) const;
+    // compared exactly. "" when none. Towns of one name in different provinces (CASTRO in BG and
+    // in LE) are told apart by `provincia`, the two-letter code of the town's province: the town
+    // of that name in it; with no province, or none of that name there, the first of the name.
+    QString TrovaCodice(const QString &nome, const QString &tipo, const QString &provincia = QString()) const;
 
     // True, after naming its holder in an error box, when another guest than `indiceAnagrafica`
     // (0 for a guest not yet saved) holds the code.

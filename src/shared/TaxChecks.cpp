@@ -1,6 +1,7 @@
 #include "shared/TaxChecks.h"
 
 #include "shared/Avvisi.h"
+#include "shared/Conversioni.h"
 
 #include "core/Clock.h"
 
@@ -14,25 +15,36 @@ using vm::DateTime;
 constexpr int kOddDigit[10] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21};
 constexpr int kOddLetter[26] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21, 2, 4, 18, 20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
 
-int oddValue(QChar c)
+int oddValue(char32_t c)
 {
-    if (c >= u'0' && c <= u'9')
-        return kOddDigit[c.unicode() - u'0'];
-    if (c >= u'A' && c <= u'Z')
-        return kOddLetter[c.unicode() - u'A'];
+    if (c >= U'0' && c <= U'9')
+        return kOddDigit[c - U'0'];
+    if (c >= U'A' && c <= U'Z')
+        return kOddLetter[c - U'A'];
     return 0;
 }
 
-int evenValue(QChar c)
+int evenValue(char32_t c)
 {
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    return int(c.unicode()) - int(u'A');
+    if (c >= U'0' && c <= U'9')
+        return int(c - U'0');
+    return int(c) - int(U'A');
+}
+
+// Blanks, not any white space: a tab or a line break is part of the text.
+QStringView withoutBlanks(const QString &text)
+{
+    QStringView v(text);
+    while (!v.isEmpty() && v.front() == u' ')
+        v = v.mid(1);
+    while (!v.isEmpty() && v.back() == u' ')
+        v.chop(1);
+    return v;
 }
 
 std::optional<DateTime> readDate(const QString &text)
 {
-    const auto d = DateTime::parse(text.trimmed());
+    const auto d = LeggiData(text.trimmed());
     if (!d)
         return std::nullopt;
     return d->dateOnly();
@@ -73,7 +85,7 @@ int cartaIdentitaAnni(const DateTime &rilascio, const std::optional<DateTime> &n
 
 bool TaxChecks::ControllaPartitaIva(const QString &partitaIva)
 {
-    const QString p = partitaIva.trimmed();
+    const QStringView p = withoutBlanks(partitaIva);
     if (p.isEmpty())
         return true;
     if (p.size() != 11)
@@ -99,15 +111,19 @@ QString TaxChecks::ControllaCodiceFiscale(const QString &codiceFiscale)
 {
     if (codiceFiscale.isEmpty())
         return QString();
-    if (codiceFiscale.size() != 16)
+    // Characters, not UTF-16 units; each one upper-cased on its own, so that none turns into two
+    // ("ß" stays one character).
+    QList<uint> cf = codiceFiscale.toUcs4();
+    if (cf.size() != 16)
         return QString::fromUtf8(MessaggioLunghezzaCodiceFiscale);
-    const QString cf = codiceFiscale.toUpper();
+    for (uint &c : cf)
+        c = QChar::toUpper(c);
     int total = 0;
     for (int i = 0; i < 15; ++i)
         total += i % 2 == 0 ? oddValue(cf[i]) : evenValue(cf[i]);
     // The remainder keeps the sign of the total, as the check was first written.
-    const QChar expected(char16_t(int(u'A') + total % 26));
-    return cf[15] == expected ? QString() : QString::fromUtf8(MessaggioCodiceFiscaleErrato);
+    const char32_t expected = char32_t(int(U'A') + total % 26);
+    return char32_t(cf[15]) == expected ? QString() : QString::fromUtf8(MessaggioCodiceFiscaleErrato);
 }
 
 std::int32_t TaxChecks::CalcolaEta(const DateTime &da, const DateTime &a)

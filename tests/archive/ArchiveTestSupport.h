@@ -71,6 +71,13 @@ protected:
                 return t.withoutIndexes.contains(i.name)
                        || std::any_of(fields.begin(), fields.end(), [&](const QString &f) { return t.withoutFields.contains(f); });
             });
+            std::erase_if(layout.intervals, [&](const vm::db::IntervalIndexDef &i) {
+                QStringList fields{i.key, i.fromField, i.toField};
+                for (const auto &[field, value] : i.where)
+                    fields << field;
+                return t.withoutIndexes.contains(i.name)
+                       || std::any_of(fields.begin(), fields.end(), [&](const QString &f) { return t.withoutFields.contains(f); });
+            });
             for (vm::db::FieldDef &f : layout.fields) {
                 for (const vm::db::FieldDef &older : t.otherwise) {
                     if (older.name == f.name)

@@ -26,13 +26,14 @@ TEST(ElencoIstat, VoceElencoIstat)
         {"PAESE", 0, ""},
         {"PAESE", -1, ""},
         {"PROVINCIA", 1, "Agrigento"},
-        {"Provincia", 37, "Forlì-Cesena"},
-        {"PROVINCIA", 44, "La Spezia"},
-        {"provincia", 45, "L'Aquila"},
-        {"PROVINCIA", 46, "Latina"},
-        {"PROVINCIA", 83, "Reggio nell'Emilia"},
-        {"PROVINCIA", 110, "Viterbo"},
-        {"PROVINCIA", 111, ""},
+        {"Provincia", 36, "Forlì-Cesena"},
+        {"PROVINCIA", 43, "La Spezia"},
+        {"provincia", 44, "L'Aquila"},
+        {"PROVINCIA", 45, "Latina"},
+        {"PROVINCIA", 79, "Reggio nell'Emilia"},
+        {"PROVINCIA", 90, "Sud Sardegna"},
+        {"PROVINCIA", 107, "Viterbo"},
+        {"PROVINCIA", 108, ""},
         {"PROVINCIA", 0, ""},
         {"REGIONE", 1, ""},
         {"", 1, ""},
@@ -50,7 +51,7 @@ TEST(ElencoIstat, EnumeratingAListStopsAtItsLength)
         const char *elenco;
         int voci;
     };
-    for (const Case &c : {Case{"PAESE", 57}, Case{"PROVINCIA", 110}, Case{"ALTRO", 0}}) {
+    for (const Case &c : {Case{"PAESE", 57}, Case{"PROVINCIA", 107}, Case{"ALTRO", 0}}) {
         int n = 0;
         while (!ElencoIstat::VoceElencoIstat(QString::fromLatin1(c.elenco), n + 1).isEmpty())
             ++n;

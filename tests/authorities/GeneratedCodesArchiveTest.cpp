@@ -3,6 +3,8 @@
 
 #include "authorities/CodeTableLayout.h"
 #include "authorities/CodesArchive.h"
+#include "authorities/ElencoIstat.h"
+#include "authorities/ElencoProvince.h"
 #include "shared/CodesImport.h"
 
 #include "core/Paths.h"
@@ -13,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -110,6 +114,53 @@ TEST_F(GeneratedCodesArchive, HoldsThePoliceCodesOfTheReferenceLists)
     }
     EXPECT_GT(dataLines("TabellaCodiciComuni"), 7800);
     EXPECT_GT(dataLines("TabellaCodiciStati"), 200);
+}
+
+TEST_F(GeneratedCodesArchive, EveryTownsProvinceIsInTheProvinceListAndEveryProvinceHasTowns)
+{
+    vm::authorities::ElencoProvince province;
+    province.CaricaTabellaProvince();
+    QStringList istat;
+    for (int i = 1; !vm::authorities::ElencoIstat::VoceElencoIstat(QStringLiteral("PROVINCIA"), i).isEmpty(); ++i)
+        istat << vm::authorities::ElencoIstat::VoceElencoIstat(QStringLiteral("PROVINCIA"), i);
+
+    const Database db = Database::open(codesPath());
+    QMap<QString, int> townsOf;
+    int towns = 0;
+    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Comune, Provincia FROM TabellaCodiciComuni")); !rs.eof();
+         rs.moveNext()) {
+        ++towns;
+        const QString code = rs.value(1).toString();
+        ++townsOf[code];
+        const QString name = province.ProvinciaDaSigla(code);
+        // A guest of this town gets the province as ISTAT residence: a name of the ISTAT list.
+        EXPECT_FALSE(name.isEmpty()) << rs.value(0).toString().toStdString() << " " << code.toStdString();
+        EXPECT_TRUE(name.isEmpty() || istat.contains(name)) << name.toStdString();
+    }
+    EXPECT_EQ(towns, dataLines("TabellaCodiciComuni"));
+    EXPECT_EQ(townsOf.value(QStringLiteral("SU")), 107);
+    for (int i = 1; i <= vm::authorities::ElencoProvince::NumeroProvince; ++i)
+        EXPECT_GT(townsOf.value(province.riga(i).sigla), 0) << "no town in " << province.riga(i).sigla.toStdString();
+    EXPECT_EQ(townsOf.size(), vm::authorities::ElencoProvince::NumeroProvince);
+    EXPECT_EQ(istat.size(), vm::authorities::ElencoProvince::NumeroProvince);
+}
+
+TEST_F(GeneratedCodesArchive, TownsOfOneNameStandInDifferentProvinces)
+{
+    // The lookups tell them apart by province (Lookups::TrovaCodice), which works only while no
+    // province holds two towns of one name.
+    const Database db = Database::open(codesPath());
+    QMap<QString, QStringList> provincesOf;
+    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Comune, Provincia FROM TabellaCodiciComuni")); !rs.eof();
+         rs.moveNext())
+        provincesOf[rs.value(0).toString().toUpper()] << rs.value(1).toString().toUpper();
+    QStringList twice;
+    for (auto it = provincesOf.cbegin(); it != provincesOf.cend(); ++it) {
+        if (it->size() > 1)
+            twice << it.key();
+        EXPECT_EQ(QSet<QString>(it->begin(), it->end()).size(), it->size()) << it.key().toStdString();
+    }
+    EXPECT_EQ(twice, (QStringList{"CALLIANO", "CASTRO", "LIVO", "PEGLIO", "SAMONE", "SAN TEODORO"}));
 }
 
 TEST_F(GeneratedCodesArchive, FillsTheCodeTablesOfANewMainArchive)

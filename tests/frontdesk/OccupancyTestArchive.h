@@ -34,13 +34,20 @@ inline vm::DateTime date(const QString &text)
 class OccupancyTestArchive
 {
 public:
-    explicit OccupancyTestArchive(const QString &path) : db(vm::db::Database::create(path))
+    // Without `intervalIndexes`, the archive lacks the interval indexes of its tables, as one
+    // where they could not be made.
+    explicit OccupancyTestArchive(const QString &path, bool intervalIndexes = true) : db(vm::db::Database::create(path))
     {
         const vm::archive::LockRetry noRetry(0, {});
         for (const char *table : {"TabellaStrutturaCamere", "TabellaTipologieCamere", "TabellaPrenotazioni",
                                   "TabellaMovimenti", "TabellaAnagraficheAssociatePrenotazioni"}) {
-            const vm::archive::TableLayout *layout = vm::archive::TableCatalogue::find(QString::fromUtf8(table));
-            if (!layout || !vm::archive::TableProcedure(db, noRetry).apply(*layout).empty())
+            const vm::archive::TableLayout *found = vm::archive::TableCatalogue::find(QString::fromUtf8(table));
+            if (!found)
+                throw std::runtime_error(std::string("no layout: ") + table);
+            vm::archive::TableLayout layout = *found;
+            if (!intervalIndexes)
+                layout.intervals.clear();
+            if (!vm::archive::TableProcedure(db, noRetry).apply(layout).empty())
                 throw std::runtime_error(std::string("table not made: ") + table);
         }
     }

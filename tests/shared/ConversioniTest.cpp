@@ -62,6 +62,19 @@ TEST(ConvertiInNumero, AnOversizedDigitStringIsAnOverflowForTheCaller)
     }
 }
 
+TEST(ConvertiInNumero, ADigitStringTooSmallForADoubleReadsAsZero)
+{
+    const QString zeros(330, u'0');
+    for (const QString &testo : {QStringLiteral("0,") + zeros + u'1', QStringLiteral("-0,") + zeros + QStringLiteral("25"),
+                                 QStringLiteral("x,") + zeros + u'7'}) {
+        SCOPED_TRACE(testo.left(8).toStdString());
+        EXPECT_EQ(ConvertiInNumero(testo), 0.0);
+        EXPECT_EQ(FormattaNumeroDecimali(testo, 2), QStringLiteral("0,00"));
+    }
+    // Past the comma, but with a whole part too large: still an overflow.
+    EXPECT_THROW(ConvertiInNumero(QString(400, u'9') + QStringLiteral(",") + zeros + u'1'), ErroreEsecuzione);
+}
+
 TEST(Formattazione, AmountsAndDecimals)
 {
     struct Case {
@@ -137,6 +150,10 @@ TEST(NormalizzaData, DigitsSlashesAndTheMessage)
         {"1503", "1503", true},        // only 6 and 8 digits are laid out
         {"31/02/2024", "31/02/2024", true},
         {"10:30", "10:30", true},      // a time alone names no day
+        {"1/1/0024", "1/1/0024", true}, // no year before 100
+        {"01010024", "1/01/0024", true},
+        {"31/12/0099", "31/12/0099", true},
+        {"01/01/0100", "01/01/0100", false},
     };
     for (const DateCase &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -191,6 +208,9 @@ TEST(NormalizzaOra, TypedTimes)
         {"123456", "", "123456"}, // six characters or more: the argument stays
         {"", "", ""},
         {"2360", "", "23.60"},
+        {"1/2/3", "", "1/2/3"}, // a date is no time of day
+        {"9/9/9", "", "9/9/9"},
+        {"1-2-3", "", "1-2-3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -168,6 +168,30 @@ TEST_F(LookupsTest, PoliceCodesAreFoundByNameWithinTheirKind)
         EXPECT_EQ(lookups.TrovaCodice(c[0], c[1]), QString::fromUtf8(c[2])) << c[0] << " / " << c[1];
 }
 
+TEST_F(LookupsTest, TownsOfOneNameAreToldApartByTheirProvince)
+{
+    archive.table("TabellaCodiciComuni", {"Codice T250", "Comune T250", "Provincia T250"});
+    archive.insert("TabellaCodiciComuni", {{"Codice", "403016065"}, {"Comune", "CASTRO"}, {"Provincia", "BG"}});
+    archive.insert("TabellaCodiciComuni", {{"Codice", "416075096"}, {"Comune", "CASTRO"}, {"Provincia", "LE"}});
+    archive.insert("TabellaCodiciComuni", {{"Codice", "412058091"}, {"Comune", "ROMA"}, {"Provincia", "RM"}});
+
+    const char *cases[][3] = {
+        {"CASTRO", "BG", "403016065"},
+        {"Castro", "le", "416075096"},
+        {"CASTRO", "", "403016065"},   // no province: the first town of the name
+        {"CASTRO", "XX", "403016065"}, // none of the name there: likewise
+        {"ROMA", "RM", "412058091"},
+        {"ROMA", "MI", "412058091"},   // a province typed wrong still finds the one Rome
+        {"MILANO", "MI", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lookups.TrovaCodice(c[0], QStringLiteral("Comune"), c[1]), QString::fromUtf8(c[2])) << c[0] << " / " << c[1];
+    // The province tells towns apart only.
+    archive.table("TabellaCodiciStati", {"Codice T250", "Stato T250", "Provincia T250"});
+    archive.insert("TabellaCodiciStati", {{"Codice", "100000215"}, {"Stato", "FRANCIA"}, {"Provincia", "ES"}});
+    EXPECT_EQ(lookups.TrovaCodice("Francia", "Stato", "XX"), QStringLiteral("100000215"));
+}
+
 TEST_F(LookupsTest, NewGuestCodesFollowTheLargestNumericCode)
 {
     registry();

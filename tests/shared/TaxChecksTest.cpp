@@ -30,9 +30,14 @@ TEST(TaxChecksTest, VatNumbersFollowTheLuhnCheckDigit)
         {"0074311O157", false}, // a letter O
         {"00743 10157", false},
         {"+0743110157", false},
+        // Only blanks are trimmed: other white space is a character that is no digit.
+        {"\t12345678903", false},
+        {"12345678903\n", false},
+        {"\xc2\xa0" "12345678903", false}, // a no-break space
+        {"12345678903\r\n", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TaxChecks::ControllaPartitaIva(QString::fromLatin1(c.number)), c.valid) << c.number;
+        EXPECT_EQ(TaxChecks::ControllaPartitaIva(QString::fromUtf8(c.number)), c.valid) << c.number;
 }
 
 TEST(TaxChecksTest, TaxCodesAreCheckedByTheirCheckCharacterOmocodiaIncluded)
@@ -56,9 +61,14 @@ TEST(TaxChecksTest, TaxCodesAreCheckedByTheirCheckCharacterOmocodiaIncluded)
         {"RSSMRA80A01H501UX", lengthMessage},
         {"RSSMRA80A01H501U ", lengthMessage}, // a trailing blank counts
         {"00743110157", lengthMessage},       // a numeric tax code
+        // Characters count, not their UTF-16 units, and none turns into two when upper-cased.
+        {"R\xc3\x9fMRA80A01H501UZ", wrongMessage},    // 16 characters: "ß" is not "SS"
+        {"RSSMRA80A01H501\xf0\x9d\x90\x80", wrongMessage}, // 16 characters, the last outside the BMP
+        {"RSSMRA80A01H50\xf0\x9d\x90\x80", lengthMessage}, // 15 characters in 16 units
+        {"rssmra80a01h501\xc3\xbc", wrongMessage},        // "ü" upper-cased stays one character
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TaxChecks::ControllaCodiceFiscale(QString::fromLatin1(c.code)), c.answer) << c.code;
+        EXPECT_EQ(TaxChecks::ControllaCodiceFiscale(QString::fromUtf8(c.code)), c.answer) << c.code;
 }
 
 TEST(TaxChecksTest, AgeCountsWholeYearsFromTheAnniversary)
@@ -133,6 +143,11 @@ TEST(TaxChecksTest, DocumentsThatCannotBeDatedOrAreOfOtherKindsAreNotChecked)
         {"C.I.", "", "01/01/1960"},
         {"Passaporto", "ieri", ""},
         {"Patente", "01/01/2000", ""},
+        // A time alone names no day: not a date of issue, nor of birth.
+        {"C.I.", "10:30", ""},
+        {"Passaporto", "10:30:00", "01/01/1960"},
+        {"Patente", "01/01/2020", "10:30"},
+        {"C.I.", "1/1/0024", ""},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(TaxChecks::DocumentoValido(c[0], c[1], c[2], avvisi)) << c[0] << " " << c[1];

@@ -11,6 +11,9 @@ namespace TextRules {
 // blanks ignored; ordered alphabetically, an accented letter right after its plain letter.
 int compare(const char *a, int lengthA, const char *b, int lengthB);
 int compare(const QString &a, const QString &b);
+// A form of the text that two texts share exactly when they compare equal (trailing blanks
+// dropped, letters folded), for hashing and grouping texts as the archive matches them.
+QString key(const QString &text);
 
 // LIKE with % and _ under the same case rule; `escape` (0 for none) makes the next character literal.
 bool likeMatch(const QString &pattern, const QString &text, QChar escape);

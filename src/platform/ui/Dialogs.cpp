@@ -35,9 +35,9 @@ QString Dialogs::openFile(const QString &title, const QString &filter, const QSt
     return showOpenFile(title, filter, initialFolder);
 }
 
-QString Dialogs::chooseFolder(const QString &title)
+QString Dialogs::chooseFolder(const QString &title, const QString &initialFolder)
 {
-    return showChooseFolder(title);
+    return showChooseFolder(title, initialFolder);
 }
 
 std::optional<int> Dialogs::chooseColour(int initialRgb, const QString &title)

@@ -30,8 +30,8 @@ public:
     // The chosen file, or "" when cancelled. The filter is in the program's own form:
     // "description|patterns" pairs joined by "|", patterns joined by ";".
     QString openFile(const QString &title, const QString &filter, const QString &initialFolder = QString());
-    // The chosen folder, or "" when cancelled.
-    QString chooseFolder(const QString &title);
+    // The chosen folder, or "" when cancelled; the dialog opens on the start folder when given.
+    QString chooseFolder(const QString &title, const QString &initialFolder = QString());
     // The chosen colour as a Windows RGB number, or nullopt when cancelled.
     std::optional<int> chooseColour(int initialRgb = 0, const QString &title = QString());
     // The program's end. What happens then is the implementation's: see there.
@@ -54,7 +54,7 @@ protected:
     virtual std::optional<QString> showInputBox(const QString &prompt, const QString &title,
                                                 const QString &defaultText) = 0;
     virtual QString showOpenFile(const QString &title, const QString &filter, const QString &initialFolder) = 0;
-    virtual QString showChooseFolder(const QString &title) = 0;
+    virtual QString showChooseFolder(const QString &title, const QString &initialFolder) = 0;
     virtual std::optional<int> showChooseColour(int initialRgb, const QString &title) = 0;
 };
 

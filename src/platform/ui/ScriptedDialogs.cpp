@@ -235,12 +235,13 @@ QString ScriptedDialogs::showOpenFile(const QString &title, const QString &filte
     return e->m_text.value_or(QString());
 }
 
-QString ScriptedDialogs::showChooseFolder(const QString &title)
+QString ScriptedDialogs::showChooseFolder(const QString &title, const QString &initialFolder)
 {
     Prompt p;
     p.kind = Kind::Folder;
     p.text = title;
     p.title = title;
+    p.initialFolder = initialFolder;
     const std::optional<Expectation> e = take(p);
     if (!e || e->m_cancel)
         return QString();

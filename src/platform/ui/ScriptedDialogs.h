@@ -32,7 +32,7 @@ public:
         Answer defaultButton = Answer::Ok;
         QString defaultText;   // input box
         QString filter;        // file dialog, as the program gave it
-        QString initialFolder; // file dialog
+        QString initialFolder; // file and folder dialogs
         int initialRgb = 0;    // colour dialog
         bool expected = false;
     };
@@ -94,7 +94,7 @@ protected:
     std::optional<QString> showInputBox(const QString &prompt, const QString &title,
                                         const QString &defaultText) override;
     QString showOpenFile(const QString &title, const QString &filter, const QString &initialFolder) override;
-    QString showChooseFolder(const QString &title) override;
+    QString showChooseFolder(const QString &title, const QString &initialFolder) override;
     std::optional<int> showChooseColour(int initialRgb, const QString &title) override;
 
 private:

@@ -90,9 +90,9 @@ QString WidgetDialogs::showOpenFile(const QString &title, const QString &filter,
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialFolder, qtFileFilter(filter));
 }
 
-QString WidgetDialogs::showChooseFolder(const QString &title)
+QString WidgetDialogs::showChooseFolder(const QString &title, const QString &initialFolder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder);
 }
 
 std::optional<int> WidgetDialogs::showChooseColour(int initialRgb, const QString &title)

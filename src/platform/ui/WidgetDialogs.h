@@ -21,7 +21,7 @@ protected:
     std::optional<QString> showInputBox(const QString &prompt, const QString &title,
                                         const QString &defaultText) override;
     QString showOpenFile(const QString &title, const QString &filter, const QString &initialFolder) override;
-    QString showChooseFolder(const QString &title) override;
+    QString showChooseFolder(const QString &title, const QString &initialFolder) override;
     std::optional<int> showChooseColour(int initialRgb, const QString &title) override;
 };
 

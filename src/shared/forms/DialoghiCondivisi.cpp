@@ -14,8 +14,7 @@ QString NormalizzaData(QString &testo, vm::ui::Dialogs &dialogs)
 
 QString ScegliCartella(const QString &cartellaIniziale, vm::ui::Dialogs &dialogs)
 {
-    Q_UNUSED(cartellaIniziale);
-    return dialogs.chooseFolder(QStringLiteral("Seleziona una cartella:"));
+    return dialogs.chooseFolder(QStringLiteral("Seleziona una cartella:"), cartellaIniziale);
 }
 
 QString SfogliaCartella(vm::ui::Dialogs &dialogs)

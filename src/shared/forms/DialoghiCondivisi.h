@@ -12,8 +12,8 @@ namespace vm::shared {
 // NormalizzaData with its message "La data non è corretta" shown through the dialog service.
 QString NormalizzaData(QString &testo, vm::ui::Dialogs &dialogs);
 
-// The folder dialog "Seleziona una cartella:": the chosen folder as chosen, or "" when cancelled.
-// The dialog service opens where the system chooses; the start folder is not used.
+// The folder dialog "Seleziona una cartella:", opened on the start folder (where the system
+// chooses when it is empty): the chosen folder as chosen, or "" when cancelled.
 QString ScegliCartella(const QString &cartellaIniziale, vm::ui::Dialogs &dialogs);
 // The same from no start folder, the answer ending in a separator ("" when cancelled).
 QString SfogliaCartella(vm::ui::Dialogs &dialogs);

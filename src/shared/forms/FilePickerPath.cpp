@@ -31,8 +31,10 @@ QPushButton *button(const QString &caption, const char *name, QWidget *parent, c
 
 } // namespace
 
-Path::Path(StatoGlobale &stato, const QString &cartella, QWidget *parent)
-    : vm::ui::Form(parent), m_stato(stato), m_cartella(QDir(cartella.isEmpty() ? QDir::currentPath() : cartella).absolutePath())
+Path::Path(StatoGlobale &stato, vm::ui::Dialogs &dialogs, const QString &cartella, LetturaCartella::Lettore lettore,
+           QWidget *parent)
+    : vm::ui::Form(parent), m_stato(stato), m_dialogs(dialogs), m_lettore(std::move(lettore)),
+      m_cartella(QDir(cartella.isEmpty() ? QDir::currentPath() : cartella).absolutePath())
 {
     setObjectName(QStringLiteral("Path"));
     setWindowTitle(QStringLiteral("Percorso.."));
@@ -108,8 +110,28 @@ Path::Path(StatoGlobale &stato, const QString &cartella, QWidget *parent)
 void Path::Form_Load()
 {
     centreOnScreen();
-    fillFolders();
+    if (startFolderReadable())
+        fillFolders();
     Command3_Click();
+}
+
+bool Path::startFolderReadable()
+{
+    // The operator is told, and the folder read again (the share may be back); a second failure
+    // leaves the lists empty rather than asking without end, and another drive can be chosen.
+    for (int tentativo = 1;; ++tentativo) {
+        const int errore = m_lettore(m_cartella);
+        if (errore == LetturaCartella::Leggibile)
+            return true;
+        QString testo;
+        if (errore == LetturaCartella::PercorsoNonTrovato)
+            testo = QStringLiteral("ATTENZIONE IMPOSSIBILE TROVARE IL PERCORSO");
+        else if (errore == LetturaCartella::PerifericaNonDisponibile)
+            testo = QStringLiteral("RETE NON DISPONIBILE");
+        if (testo.isEmpty() || tentativo > 1)
+            return false;
+        m_dialogs.message(testo, vm::ui::Buttons::Ok);
+    }
 }
 
 void Path::Form_Activate()

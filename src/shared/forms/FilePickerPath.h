@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shared/LetturaCartella.h"
 #include "shared/StatoGlobale.h"
 
+#include "ui/Dialogs.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -17,14 +19,17 @@ namespace vm::shared {
 // The picture file picker "Path": drive, folder and file lists with a filter, and a preview of
 // the chosen file. Its answer goes to PercorsoFileSelezionato: the chosen path on "CONFERMA ed
 // ESCI" (or a double click / Enter on a file), the empty text on "ESCI". No window of the
-// program opens it; it is kept complete as designed.
+// program opens it; it is kept complete as designed. When it loads, a start folder that cannot be
+// found or whose network does not answer is told to the operator and read once more.
 class Path : public vm::ui::Form
 {
     Q_OBJECT
 
 public:
-    // `cartella` is the folder the lists open on (the current folder when empty).
-    explicit Path(StatoGlobale &stato, const QString &cartella = QString(), QWidget *parent = nullptr);
+    // `cartella` is the folder the lists open on (the current folder when empty); `lettore` tells
+    // whether a folder can be read (LetturaCartella::errore unless a test hands in its own).
+    Path(StatoGlobale &stato, vm::ui::Dialogs &dialogs, const QString &cartella = QString(),
+         LetturaCartella::Lettore lettore = LetturaCartella::errore, QWidget *parent = nullptr);
 
     QGroupBox *Frame1;
     QComboBox *Drive1;
@@ -66,8 +71,12 @@ protected:
 private:
     void fillFolders();
     void fillFiles();
+    // The load's reading of the start folder: false, after telling why, when it cannot be read.
+    bool startFolderReadable();
 
     StatoGlobale &m_stato;
+    vm::ui::Dialogs &m_dialogs;
+    LetturaCartella::Lettore m_lettore;
     QString m_cartella;
 };
 

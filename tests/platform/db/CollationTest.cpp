@@ -39,6 +39,19 @@ class Collation : public ArchiveFixture
 {
 };
 
+TEST(CollationKey, TextsShareTheirKeyExactlyWhenTheyCompareEqual)
+{
+    const char *texts[] = {"101", "101 ", "101  ", " 101", "0101", "Suite", "SUITE ", "suite", "Città", "CITTÀ", "Citta",
+                           "strasse", "STRASSE", "straße", "STRAßE", "ÉTÉ", "été", "ete", "Ǆ", "ǆ", "ǅ", "\xf0\x90\x90\x80",
+                           "\xf0\x90\x90\xa8", "a\tb", "a b", "", " ", "  "};
+    for (const char *a : texts) {
+        for (const char *b : texts) {
+            const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
+            EXPECT_EQ(TextRules::key(x) == TextRules::key(y), TextRules::compare(x, y) == 0) << a << " / " << b;
+        }
+    }
+}
+
 TEST_F(Collation, UniqueIndexRefusesTextsEqualButForCaseAndTrailingBlanks)
 {
     makeTable(QStringLiteral("Clienti"), {text(QStringLiteral("Cognome"), 50)});

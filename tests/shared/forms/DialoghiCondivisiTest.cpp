@@ -36,6 +36,11 @@ TEST(SfogliaCartella, TheChosenFolderEndsInOneSeparator)
     EXPECT_EQ(SfogliaCartella(dialogs), "/");
     EXPECT_EQ(SfogliaCartella(dialogs), "");
     EXPECT_EQ(ScegliCartella(QStringLiteral("/tmp"), dialogs), "/home/utente/Backup");
+    // The dialog opens on the start folder; SfogliaCartella gives none.
+    ASSERT_EQ(dialogs.prompts().size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dialogs.prompts()[i].initialFolder, QString()) << i;
+    EXPECT_EQ(dialogs.prompts()[3].initialFolder, QStringLiteral("/tmp"));
 }
 
 } // namespace

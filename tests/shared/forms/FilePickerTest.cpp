@@ -1,5 +1,6 @@
 #include "shared/forms/FilePickerPath.h"
 
+#include "support/GtestScriptedDialogs.h"
 #include "support/QtPrinters.h"
 
 #include "ui/FormRegistry.h"
@@ -37,7 +38,9 @@ protected:
         EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Spiaggia")));
         EXPECT_TRUE(picture.save(dir.filePath(QStringLiteral("Spiaggia/ombrellone.gif")), "PNG"));
         stato.consegne.PercorsoFileSelezionato = QStringLiteral("prima");
-        forms.setFactory<Path>([this] { return new Path(stato, dir.path()); });
+        forms.setFactory<Path>([this] { return new Path(stato, dialogs, dir.path(), [this](const QString &cartella) {
+                                            return lettore ? lettore(cartella) : vm::shared::LetturaCartella::errore(cartella);
+                                        }); });
     }
     ~FilePickerTest() override { forms.unloadAll(); }
 
@@ -58,6 +61,8 @@ protected:
 
     QTemporaryDir dir;
     StatoGlobale stato;
+    vm::ui::GtestScriptedDialogs dialogs;
+    vm::shared::LetturaCartella::Lettore lettore; // the system's reading unless a test sets one
     vm::ui::FormRegistry forms;
 };
 
@@ -114,6 +119,49 @@ TEST_F(FilePickerTest, EsciAnswersNothingEvenAfterAChoice)
     picker.ANNULLA->click();
     EXPECT_EQ(stato.consegne.PercorsoFileSelezionato, QString());
     EXPECT_FALSE(forms.isLoaded<Path>());
+}
+
+TEST_F(FilePickerTest, AStartFolderThatCannotBeFoundIsToldAndTriedOnce)
+{
+    forms.setFactory<Path>([this] { return new Path(stato, dialogs, dir.filePath(QStringLiteral("Sparita"))); });
+    dialogs.expectMessage(QStringLiteral("ATTENZIONE IMPOSSIBILE TROVARE IL PERCORSO")).buttons(vm::ui::Buttons::Ok);
+    Path &picker = forms.show<Path>();
+    EXPECT_EQ(picker.Dir1->count(), 0);
+    EXPECT_EQ(picker.File1->count(), 0);
+    // Still usable: another folder can be chosen.
+    picker.Dir1_Change(dir.path());
+    EXPECT_EQ(files(picker), QStringList({"finto.bmp", "logo.bmp"}));
+}
+
+TEST_F(FilePickerTest, ANetworkThatDoesNotAnswerIsToldAndTheFolderReadAgain)
+{
+    QStringList read;
+    int failures = 1;
+    lettore = [&](const QString &cartella) {
+        read << cartella;
+        return failures-- > 0 ? vm::shared::LetturaCartella::PerifericaNonDisponibile
+                              : vm::shared::LetturaCartella::errore(cartella);
+    };
+    dialogs.expectMessage(QStringLiteral("RETE NON DISPONIBILE")).buttons(vm::ui::Buttons::Ok);
+    Path &picker = forms.show<Path>();
+    EXPECT_EQ(read, QStringList({dir.path(), dir.path()}));
+    EXPECT_EQ(files(picker), QStringList({"finto.bmp", "logo.bmp"})); // the network came back
+    EXPECT_GT(picker.Dir1->count(), 0);
+
+    // A network that stays away is told once, not without end.
+    forms.unloadAll();
+    failures = 100;
+    dialogs.expectMessage(QStringLiteral("RETE NON DISPONIBILE"));
+    Path &again = forms.show<Path>();
+    EXPECT_EQ(again.Dir1->count(), 0);
+}
+
+TEST_F(FilePickerTest, OtherFailuresToReadTheStartFolderGoOnWithoutAMessage)
+{
+    lettore = [](const QString &) { return vm::shared::LetturaCartella::ErroreDiAccesso; };
+    Path &picker = forms.show<Path>();
+    EXPECT_EQ(picker.Dir1->count(), 0);
+    EXPECT_TRUE(dialogs.prompts().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "frontdesk/OccupancyIntervals.h"
+
+#include "frontdesk/OccupancyRule.h"
+
+#include "db/IntervalIndex.h"
+
+namespace vm::frontdesk {
+
+namespace {
+
+const QString kLines = QStringLiteral("TabellaMovimenti");
+const QString kGuests = QStringLiteral("TabellaAnagraficheAssociatePrenotazioni");
+
+// The arrived stays read as Dal..Al, as the rule reads them.
+const QString kStays = QStringLiteral(
+    "SELECT NroCameraCliente, IndicePrenotazioneAssociata FROM (SELECT NroCameraCliente, IndicePrenotazioneAssociata,"
+    " Arrivato, DataArrivo AS Dal, DataPartenza AS Al FROM TabellaAnagraficheAssociatePrenotazioni) AS Soggiorni"
+    " WHERE Arrivato = 1 AND ");
+
+const QString kBooking = QStringLiteral("IndicePrenotazioneAssociata");
+
+std::vector<OccupancyIntervals::Entry> entries(const std::vector<db::IntervalIndex::Hit> &hits)
+{
+    std::vector<OccupancyIntervals::Entry> out;
+    out.reserve(hits.size());
+    for (const db::IntervalIndex::Hit &hit : hits)
+        out.push_back({hit.key, hit.fields.empty() ? db::Value() : hit.fields.front()});
+    return out;
+}
+
+} // namespace
+
+bool OccupancyIntervals::available() const
+{
+    return db::IntervalIndex::exists(m_db, kLines, QString::fromLatin1(RoomLinesIndex))
+        && db::IntervalIndex::exists(m_db, kGuests, QString::fromLatin1(StaysIndex));
+}
+
+std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLines(const OccupancyPeriod &period,
+                                                                        const RoomFilter &withBooking) const
+{
+    return entries(db::IntervalIndex::hits(m_db, kLines, QString::fromLatin1(RoomLinesIndex), OccupancyRule::boxes(period),
+                                           {kBooking}, withBooking));
+}
+
+std::vector<OccupancyIntervals::Entry> OccupancyIntervals::presentGuests(const OccupancyPeriod &period,
+                                                                        const RoomFilter &withBooking) const
+{
+    std::vector<Entry> guests = entries(db::IntervalIndex::hits(m_db, kGuests, QString::fromLatin1(StaysIndex),
+                                                                OccupancyRule::boxes(period), {kBooking}, withBooking));
+    // The stays with a day missing are few, and the index holds none of them.
+    for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period)) {
+        for (db::Recordset rs = m_db.openRecordset(kStays + part.text, part.params); !rs.eof(); rs.moveNext())
+            guests.push_back({rs.value(0), !withBooking || withBooking(rs.value(0)) ? rs.value(1) : db::Value()});
+    }
+    return guests;
+}
+
+int OccupancyIntervals::personePresenti(const OccupancyPeriod &period) const
+{
+    std::int64_t present = db::IntervalIndex::count(m_db, kGuests, QString::fromLatin1(StaysIndex), OccupancyRule::boxes(period));
+    for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period))
+        present += m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + kStays + part.text + QLatin1Char(')'), part.params).toLong();
+    return int(present);
+}
+
+} // namespace vm::frontdesk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "db/Database.h"
+#include "db/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vm::db {
+
+// An interval index that the layer keeps on a table, for questions on two dates at once ("which
+// stays meet this fortnight") that no index on one date narrows on an archive of years. It holds,
+// for each row that meets its condition and has both dates, the day values of the two dates as a
+// point, with one key of the row. Triggers stored in the archive keep it in step with every
+// insert, change and delete, whichever program or workstation writes.
+struct IntervalIndexDef {
+    QString name;      // its own name, unique for the table
+    QString fromField; // two date fields
+    QString toField;
+    // The rows it holds: each field equal to its value (compared as the table compares them).
+    std::vector<std::pair<QString, Value>> where;
+    // A field kept with each row, a whole number or a text (read from the row when it is neither
+    // a whole number below 2^31 nor plain digits such as "101"); none when empty.
+    QString key;
+};
+
+class IntervalIndex
+{
+public:
+    // Ranges of day values (the day of a stored date, its time aside) on the two dates, ends
+    // included; an end not given is open.
+    struct Box {
+        std::optional<std::int64_t> fromMin, fromMax, toMin, toMax;
+    };
+    // A row in the boxes: its key (a text key in its digits, "101" for "101 ", equal by the
+    // archive's rules; NULL when the row has none) and the fields asked for, when wanted.
+    struct Hit {
+        Value key;
+        std::vector<Value> fields;
+    };
+    using KeyFilter = std::function<bool(const Value &key)>;
+
+    // Creates the index and fills it from the rows already there, in one step: 3284 when the
+    // table has one of that name, 3078 without the table, 3265 for a field it lacks, 3421 for a
+    // field of the wrong kind. An index whose triggers were lost (the table made anew) is made
+    // afresh. The table's rows must be numbered by the engine (below 2^32), as the layer's are.
+    static void create(const Database &db, const QString &table, const IntervalIndexDef &def);
+    // Whether the table has the index, triggers included.
+    static bool exists(const Database &db, const QString &table, const QString &name);
+
+    // The rows in the boxes; a row in two boxes counts twice, so give boxes that do not overlap.
+    // 3265 when the table has no such index.
+    static std::int64_t count(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes);
+    // The rows in the boxes, each with its key and, for the keys that `wanted` accepts (every key
+    // when it is empty), the fields named, read from the row. The index alone answers the rest.
+    static std::vector<Hit> hits(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
+                                 const QStringList &fields = {}, const KeyFilter &wanted = {});
+};
+
+} // namespace vm::db
