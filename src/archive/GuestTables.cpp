@@ -21,6 +21,10 @@ TableLayout tabellaAnagrafiche()
         .texts(250, {"ResidenzaIstat"})
         .primaryKey()
         .index(QStringLiteral("SecondaryKey"), QStringLiteral("CodiceAnagrafica"), Kind::Unique)
+        // The name boxes of the guest record propose the guests from the typed text on, at each key.
+        .index(QStringLiteral("RagSociale_ind"), QStringLiteral("RagSociale"), Kind::Plain)
+        .index(QStringLiteral("Cognome_ind"), QStringLiteral("Cognome"), Kind::Plain)
+        .index(QStringLiteral("Nome_ind"), QStringLiteral("Nome"), Kind::Plain)
         .build();
 }
 

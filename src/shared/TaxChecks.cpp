@@ -81,6 +81,24 @@ int cartaIdentitaAnni(const DateTime &rilascio, const std::optional<DateTime> &n
     return eta < 3 ? 3 : eta < 18 ? 5 : 10;
 }
 
+// The short name whose rule a document type follows: the short names as written, and the names
+// of the police document table in any letter case.
+QString regolaDocumento(const QString &tipo)
+{
+    static const struct {
+        const char *polizia;
+        const char *breve;
+    } kNomiPolizia[] = {
+        {"CARTA DI IDENTITA'", "C.I."},
+        {"PATENTE DI GUIDA", "Patente"},
+        {"PASSAPORTO ORDINARIO", "Passaporto"},
+    };
+    for (const auto &n : kNomiPolizia)
+        if (tipo.compare(QLatin1String(n.polizia), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(n.breve);
+    return tipo;
+}
+
 } // namespace
 
 bool TaxChecks::ControllaPartitaIva(const QString &partitaIva)
@@ -141,19 +159,20 @@ std::optional<DateTime> TaxChecks::scadenzaDocumento(const QString &tipo, const 
     if (!rilascio)
         return std::nullopt;
     const auto nascita = readDate(dataNascita);
-    if (tipo == QLatin1String("C.I.")) {
+    const QString regola = regolaDocumento(tipo);
+    if (regola == QLatin1String("C.I.")) {
         const DateTime scadenza = anniversary(*rilascio, cartaIdentitaAnni(*rilascio, nascita));
         if (nascita && *rilascio >= kScadenzaAlCompleanno)
             return birthdayFrom(*nascita, scadenza);
         return scadenza;
     }
-    if (tipo == QLatin1String("Patente")) {
+    if (regola == QLatin1String("Patente")) {
         if (!nascita)
             return std::nullopt;
         const int eta = CalcolaEta(*nascita, *rilascio);
         return anniversary(*rilascio, eta <= 50 ? 10 : eta <= 70 ? 5 : 3);
     }
-    if (tipo == QLatin1String("Passaporto"))
+    if (regola == QLatin1String("Passaporto"))
         return anniversary(*rilascio, 10);
     return std::nullopt;
 }

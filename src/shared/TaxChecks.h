@@ -33,7 +33,9 @@ public:
     static std::int32_t CalcolaEta(const vm::DateTime &da, const vm::DateTime &a);
 
     // The last day on which a document is valid, or nullopt when the kind ("C.I.", "Patente",
-    // "Passaporto", compared exactly) is not checked or the dates it needs cannot be read.
+    // "Passaporto", compared exactly, or the police table's "CARTA DI IDENTITA'", "PATENTE DI
+    // GUIDA", "PASSAPORTO ORDINARIO" in any letter case) is not checked or the dates it needs
+    // cannot be read.
     //  - "C.I.": 5 years when issued before 26/06/2008; from that day by the holder's age at issue,
     //    3 years under 3, 5 years from 3 to 17, 10 years from 18 (10 when the birth date cannot be
     //    read); from 10/02/2012 it runs on to the holder's next birthday, as the card states.

@@ -154,4 +154,31 @@ TEST(TaxChecksTest, DocumentsThatCannotBeDatedOrAreOfOtherKindsAreNotChecked)
     EXPECT_TRUE(avvisi.shown.empty());
 }
 
+TEST(TaxChecksTest, PoliceDocumentNamesFollowTheRuleOfTheirShortNameInAnyCase)
+{
+    const struct {
+        const char *police, *shortName, *born;
+    } cases[] = {
+        {"CARTA DI IDENTITA'", "C.I.", "20/07/1980"},
+        {"carta di identita'", "C.I.", "20/07/1980"},
+        {"PASSAPORTO ORDINARIO", "Passaporto", ""},
+        {"Passaporto Ordinario", "Passaporto", ""},
+        {"PATENTE DI GUIDA", "Patente", "10/05/1950"},
+        {"patente di guida", "Patente", "10/05/1950"},
+    };
+    for (const auto &c : cases) {
+        const QString issued = QStringLiteral("10/05/2001");
+        const auto expected = TaxChecks::scadenzaDocumento(QString::fromLatin1(c.shortName), issued, QString::fromLatin1(c.born));
+        ASSERT_TRUE(expected.has_value()) << c.shortName;
+        EXPECT_EQ(TaxChecks::scadenzaDocumento(QString::fromUtf8(c.police), issued, QString::fromLatin1(c.born)), expected) << c.police;
+
+        vm::shared::lookupstest::RecordingAvvisi avvisi;
+        vm::core::FixedClock today(expected->addDays(1));
+        EXPECT_FALSE(TaxChecks::DocumentoValido(QString::fromUtf8(c.police), issued, QString::fromLatin1(c.born), avvisi)) << c.police;
+        EXPECT_EQ(avvisi.texts(), QStringList{QStringLiteral("Attenzione documento non più valido")});
+    }
+    // The other police documents keep no rule of their own.
+    EXPECT_FALSE(TaxChecks::scadenzaDocumento(QStringLiteral("PASSAPORTO DIPLOMATICO"), QStringLiteral("10/05/2001"), QString()));
+}
+
 } // namespace

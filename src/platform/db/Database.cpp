@@ -384,4 +384,6 @@ QString likeEscape(const QString &userText)
 QString likeContains(const QString &userText) { return u'%' + likeEscape(userText) + u'%'; }
 QString likeStartsWith(const QString &userText) { return likeEscape(userText) + u'%'; }
 
+QString firstRowsClause(int rows) { return QStringLiteral(" LIMIT %1").arg(rows > 0 ? rows : 0); }
+
 } // namespace vm::db

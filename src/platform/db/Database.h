@@ -108,4 +108,8 @@ QString likeEscape(const QString &userText);
 QString likeContains(const QString &userText);
 QString likeStartsWith(const QString &userText);
 
+// The clause that keeps the first `rows` rows of a query, written after its ORDER BY: the one
+// place where the engine's way of bounding a selection is spelled.
+QString firstRowsClause(int rows);
+
 } // namespace vm::db

@@ -1,0 +1,118 @@
+#include "guests/ArchivioTourOperator.h"
+
+#include "shared/Avvisi.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::guests {
+
+namespace {
+
+using vm::shared::Avvisi;
+
+const char *const kCampi[] = {"Codice", "RagSociale", "Indirizzo", "Cap", "Citta", "Provincia", "Piva",
+                              "CodiceFiscale", "Telefono", "Fax", "Web", "Email", "Note"};
+
+QString *campo(TourOperator &t, int i)
+{
+    QString *campi[] = {&t.Codice, &t.RagSociale, &t.Indirizzo, &t.Cap, &t.Citta, &t.Provincia, &t.Piva,
+                        &t.CodiceFiscale, &t.Telefono, &t.Fax, &t.Web, &t.Email, &t.Note};
+    return campi[i];
+}
+
+} // namespace
+
+ArchivioTourOperator::ArchivioTourOperator(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori,
+                                           Avvisi &avvisi)
+    : m_stato(stato), m_errori(errori), m_avvisi(avvisi)
+{
+}
+
+QList<TourOperator> ArchivioTourOperator::Elenco() const
+{
+    QList<TourOperator> elenco;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return elenco;
+    m_errori.step([&] {
+        elenco.clear();
+        vm::db::Recordset rs = db->openRecordset(QStringLiteral(
+            "SELECT Indice, Codice, RagSociale, Indirizzo, Cap, Citta, Provincia, Piva, CodiceFiscale, Telefono, Fax, Web,"
+            " Email, Note FROM TabellaTourOperator WHERE Indice > 0 ORDER BY RagSociale"));
+        for (; !rs.eof(); rs.moveNext()) {
+            TourOperator t;
+            t.indice = std::int32_t(rs.value(0).toLong());
+            for (int i = 0; i < 13; ++i)
+                *campo(t, i) = rs.value(i + 1).toString();
+            elenco << t;
+        }
+    });
+    return elenco;
+}
+
+ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t, const std::function<bool()> &conferma)
+{
+    if (t.Codice.isEmpty()) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioCodice), Avvisi::Icona::Errore);
+        return Esito::CodiceMancante;
+    }
+    if (t.RagSociale.isEmpty()) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioRagioneSociale), Avvisi::Icona::Errore);
+        return Esito::RagioneSocialeMancante;
+    }
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return Esito::NonEseguito;
+    const bool esiste = t.indice != 0 &&
+                        m_errori.value([&] { return !db->scalar(QStringLiteral("SELECT Indice FROM TabellaTourOperator WHERE Indice = ?"),
+                                                               {t.indice})
+                                                         .isNull(); },
+                                       false);
+    if (esiste && !conferma())
+        return Esito::Annullato;
+
+    bool inUso = false;
+    const bool fatto = m_errori.write(*db, QStringLiteral("Il tour operator non è stato registrato."), [&] {
+        inUso = !db->scalar(QStringLiteral("SELECT Indice FROM TabellaTourOperator WHERE Codice = ? AND Indice <> ?")
+                                + vm::db::firstRowsClause(1),
+                            {t.Codice, t.indice})
+                     .isNull();
+        if (inUso)
+            return;
+        vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM TabellaTourOperator WHERE Indice = ?"), {t.indice});
+        if (rs.eof())
+            rs.addNew();
+        else
+            rs.edit();
+        TourOperator copia = t;
+        for (int i = 0; i < 13; ++i)
+            rs.setValue(QString::fromLatin1(kCampi[i]), *campo(copia, i));
+        rs.update();
+    });
+    if (!fatto)
+        return Esito::NonEseguito;
+    if (inUso) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioCodiceInUso), Avvisi::Icona::Errore);
+        return Esito::CodiceInUso;
+    }
+    return Esito::Eseguito;
+}
+
+ArchivioTourOperator::Esito ArchivioTourOperator::Elimina(std::int32_t indice, const std::function<bool()> &conferma)
+{
+    if (indice == 0) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioNessuno), Avvisi::Icona::Errore);
+        return Esito::NessunoSelezionato;
+    }
+    if (!conferma())
+        return Esito::Annullato;
+    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il tour operator non è stato cancellato."),
+                                      [&](const vm::db::Database &db) {
+                                          db.execute(QStringLiteral("DELETE FROM TabellaTourOperator WHERE Indice = ?"), {indice});
+                                      });
+    return fatto ? Esito::Eseguito : Esito::NonEseguito;
+}
+
+} // namespace vm::guests

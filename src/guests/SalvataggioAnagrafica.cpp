@@ -1,0 +1,168 @@
+#include "guests/SalvataggioAnagrafica.h"
+
+#include "guests/RegistroAnagrafiche.h"
+
+#include "shared/Avvisi.h"
+#include "shared/GestoreErrori.h"
+#include "shared/Lookups.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+#include <optional>
+
+namespace vm::guests {
+
+namespace {
+
+using vm::shared::Avvisi;
+
+// The company name of another guest than `indice` that holds the code; nothing when none does.
+std::optional<QString> titolareCodice(const vm::db::Database &db, const QString &codice, std::int32_t indice)
+{
+    const vm::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT RagSociale FROM TabellaAnagrafiche WHERE CodiceAnagrafica = ? AND Indice <> ?"), {codice, indice});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.value(0).toString();
+}
+
+bool ragioneSocialeUsata(const vm::db::Database &db, const QString &ragioneSociale, std::int32_t indice)
+{
+    return !db.scalar(QStringLiteral("SELECT Indice FROM TabellaAnagrafiche WHERE RagSociale = ? AND Indice <> ?")
+                          + vm::db::firstRowsClause(1),
+                      {ragioneSociale, indice})
+                .isNull();
+}
+
+} // namespace
+
+SalvataggioAnagrafica::SalvataggioAnagrafica(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori,
+                                             Avvisi &avvisi)
+    : m_stato(stato), m_errori(errori), m_avvisi(avvisi)
+{
+}
+
+SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std::int32_t &indice,
+                                                             const std::function<bool()> &conferma)
+{
+    const vm::shared::Lookups lookups(m_stato, m_errori, m_avvisi);
+    if (!a.CodiceAnagrafica.isEmpty()) {
+        if (lookups.CodiceAnagraficaUsato(a.CodiceAnagrafica, indice))
+            return Esito::Rifiutato;
+    } else {
+        a.CodiceAnagrafica = lookups.NuovoCodiceAnagrafica();
+    }
+    if (a.RagSociale.isEmpty() && a.Cognome.isEmpty() && a.Nome.isEmpty()) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioObbligatori), Avvisi::Icona::Nessuna);
+        return Esito::Rifiutato;
+    }
+    if (a.RagSociale.isEmpty())
+        a.RagSociale = a.ragioneSocialeCalcolata();
+
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return Esito::NonEseguito;
+    const bool usata = m_errori.value([&] { return ragioneSocialeUsata(*db, a.RagSociale, indice); }, true);
+    if (usata) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioRagioneSociale), Avvisi::Icona::Nessuna);
+        return Esito::Rifiutato;
+    }
+    const bool esiste = indice != 0 && m_errori.value(
+                                           [&] {
+                                               return !db->scalar(QStringLiteral("SELECT Indice FROM TabellaAnagrafiche WHERE Indice = ?"),
+                                                                  {indice})
+                                                           .isNull();
+                                           },
+                                           false);
+    if (esiste && !conferma())
+        return Esito::Annullato;
+
+    enum class Motivo { Nessuno, Codice, RagioneSociale };
+    Motivo motivo = Motivo::Nessuno;
+    QString titolare;
+    std::int32_t scritto = 0;
+    QString codice;
+    const bool fatto = m_errori.write(*db, QStringLiteral("L'anagrafica non è stata registrata."), [&] {
+        motivo = Motivo::Nessuno;
+        codice = a.CodiceAnagrafica;
+        if (codice.isEmpty())
+            codice = lookups.NuovoCodiceAnagrafica();
+        if (const auto chi = titolareCodice(*db, codice, indice)) {
+            motivo = Motivo::Codice;
+            titolare = *chi;
+            return;
+        }
+        if (ragioneSocialeUsata(*db, a.RagSociale, indice)) {
+            motivo = Motivo::RagioneSociale;
+            return;
+        }
+        vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM TabellaAnagrafiche WHERE Indice = ?"), {indice});
+        if (rs.eof())
+            rs.addNew();
+        else
+            rs.edit();
+        Anagrafica riga = a;
+        riga.CodiceAnagrafica = codice;
+        riga.scriviInRiga(rs);
+        scritto = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
+        rs.update();
+    });
+    if (!fatto)
+        return Esito::NonEseguito;
+    a.CodiceAnagrafica = codice;
+    switch (motivo) {
+    case Motivo::Codice:
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioCodiceUsato) + titolare, Avvisi::Icona::Errore);
+        return Esito::Rifiutato;
+    case Motivo::RagioneSociale:
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioRagioneSociale), Avvisi::Icona::Nessuna);
+        return Esito::Rifiutato;
+    case Motivo::Nessuno:
+        break;
+    }
+    indice = scritto;
+    return Esito::Eseguito;
+}
+
+SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Elimina(std::int32_t indice, const std::function<bool()> &conferma,
+                                                            bool &eliminata)
+{
+    eliminata = false;
+    if (indice == 0) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioNessunaAnagrafica), Avvisi::Icona::Errore);
+        return Esito::Rifiutato;
+    }
+    const RegistroAnagrafiche registro(m_stato, m_errori);
+    if (registro.ClientePresenteInPrenotazioni(indice)) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioInPrenotazioni), Avvisi::Icona::Errore);
+        return Esito::Rifiutato;
+    }
+    if (!conferma())
+        return Esito::Annullato;
+
+    bool prenotato = false;
+    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("L'anagrafica non è stata cancellata."),
+                                      [&](const vm::db::Database &db) {
+                                          eliminata = false;
+                                          prenotato = !db.scalar(QStringLiteral("SELECT Indice FROM TabellaAnagraficheAssociatePrenotazioni"
+                                                                                " WHERE IndiceCliente = ?")
+                                                                     + vm::db::firstRowsClause(1),
+                                                                 {indice})
+                                                           .isNull();
+                                          if (prenotato)
+                                              return;
+                                          eliminata = db.execute(QStringLiteral("DELETE FROM TabellaAnagrafiche WHERE Indice = ?"), {indice}) > 0;
+                                      });
+    if (!fatto) {
+        eliminata = false;
+        return Esito::NonEseguito;
+    }
+    if (prenotato) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioInPrenotazioni), Avvisi::Icona::Errore);
+        return Esito::Rifiutato;
+    }
+    return Esito::Eseguito;
+}
+
+} // namespace vm::guests

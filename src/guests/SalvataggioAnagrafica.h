@@ -1,0 +1,60 @@
+#pragma once
+
+#include "guests/Anagrafica.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace vm::shared {
+class Avvisi;
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::guests {
+
+// Saving and deleting a guest of the registry. Each write is one transaction on the archive at
+// PercorsoArchivio in which the checks made before it (the code and the company name held by no
+// other guest, the guest named in no room booking) are made again; a refusal is told once, after
+// the transaction, and a failure is told by the shared error routine, never followed by a notice
+// of success.
+class SalvataggioAnagrafica
+{
+public:
+    enum class Esito {
+        Eseguito,   // written (or, for a deletion, the row is gone)
+        Rifiutato,  // a check refused it, after its message
+        Annullato,  // the operator answered No
+        NonEseguito // the archive failed; nothing of it stays
+    };
+
+    static constexpr const char *MessaggioObbligatori = "Valorizzare i campi obbligatori";
+    static constexpr const char *MessaggioRagioneSociale = "La Ragione Sociale è già utilizzata";
+    static constexpr const char *MessaggioCodiceUsato = "Codice anagrafica già utilizzato da: ";
+    static constexpr const char *DomandaAggiornamento =
+        "Attenzione si stà aggiornando un Anagrafica già esistente. Continuare?";
+    static constexpr const char *MessaggioNessunaAnagrafica = "Attenzione, selezionare l'anagrafica da cancellare!";
+    static constexpr const char *MessaggioInPrenotazioni =
+        "Attenzione il cliente è presente in una o più prenotazioni, impossibile cancellarlo!";
+    static constexpr const char *DomandaCancellazione = "Sicuri di cancellare l'anagrafica selezionata?";
+
+    SalvataggioAnagrafica(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori,
+                          vm::shared::Avvisi &avvisi);
+
+    // "Registra": the guest `a` under the key `indice` (0 for a new guest). An empty code takes
+    // the next free one and an empty company name is built from the names, both kept in `a`
+    // even when a later check refuses; a new guest's key comes back in `indice`. `conferma`
+    // asks before a stored guest is overwritten.
+    Esito Registra(Anagrafica &a, std::int32_t &indice, const std::function<bool()> &conferma);
+
+    // "Elimina": the guest of the key, after `conferma`. `eliminata` tells whether a row was
+    // deleted (another workstation may have deleted it already).
+    Esito Elimina(std::int32_t indice, const std::function<bool()> &conferma, bool &eliminata);
+
+private:
+    const vm::shared::StatoGlobale &m_stato;
+    vm::shared::GestoreErrori &m_errori;
+    vm::shared::Avvisi &m_avvisi;
+};
+
+} // namespace vm::guests
