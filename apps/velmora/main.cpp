@@ -2,6 +2,7 @@
 // on first start and opens the start-up form, which finds the archive and logs the user in.
 #include "SerialLine.h"
 
+#include "frontdesk/forms/Avvio.h"
 #include "frontdesk/forms/F_AvvioSelezioneUtente.h"
 #include "frontdesk/forms/StartUpContext.h"
 #include "frontdesk/forms/StartUpForms.h"
@@ -12,6 +13,10 @@
 
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/RoomsForms.h"
+
+#include "guests/forms/F_SchedaAnagrafica.h"
+#include "guests/forms/GuestsContext.h"
+#include "guests/forms/GuestsForms.h"
 
 #include "authorities/ElencoProvince.h"
 #include "core/IniFile.h"
@@ -87,6 +92,16 @@ int main(int argc, char *argv[])
     roomsContext.printers = [&context] { return context.printers(); };
     roomsContext.apriGestioneMultiAzienda = [&forms] { forms.show<settings::GestioneMultiAzienda>(); };
     rooms::RoomsForms::registerIn(roomsContext, context.commands);
+
+    // The guests' registry: the guest record behind the main window's "Clienti".
+    guests::GuestsContext ospiti(forms, dialogs, stato, errori, avvisi, province);
+    ospiti.printers = context.printers;
+    ospiti.gestioneSpiaggia = [&forms] {
+        const auto *avvio = forms.find<frontdesk::Avvio>();
+        return avvio && avvio->AbilitaGestioneSpiaggia->isChecked();
+    };
+    guests::GuestsForms::registerIn(ospiti);
+    context.commands.add(QStringLiteral("F_SchedaAnagrafica"), [&forms](const auto &) { forms.show<guests::F_SchedaAnagrafica>(); });
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

@@ -112,6 +112,7 @@ ImportazioneAnagrafiche::Esito ImportazioneAnagrafiche::Importa(const QString &p
                 ++registrate;
             }
         });
+    esito.lette = int(record.size());
     if (!record.empty())
         esito.ultima = record.back();
     if (esito.eseguita) {

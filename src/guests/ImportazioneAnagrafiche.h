@@ -25,6 +25,7 @@ class ImportazioneAnagrafiche
 public:
     struct Esito {
         bool eseguita = false;
+        int lette = 0;            // records of the file
         int registrate = 0;       // records stored, added or merged
         Anagrafica ultima;        // the last record of the file, as the form shows it at the end
         std::int32_t indiceUltima = 0; // its key when it was added; 0 after a merge or when not stored

@@ -1,0 +1,220 @@
+// The guest record's controls, as designed: the personal data, residence, birth, document and
+// notes frames on the left, the booking tabs on the right, the commands below.
+#include "guests/forms/F_SchedaAnagrafica.h"
+
+#include "guests/forms/CampiModulo.h"
+#include "guests/forms/RicercaComune.h"
+#include "guests/forms/StoricoArrivi.h"
+#include "guests/forms/StoricoSpiaggia.h"
+
+#include "ui/Colours.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace vm::guests {
+
+using ui::Twips;
+
+namespace {
+
+constexpr int kRiga = 315; // the height of a box
+
+template <class W>
+W *crea(QWidget *parent, const char *nome, int x, int y, int larghezza, int altezza = kRiga)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(nome));
+    w->setGeometry(Twips::rect(x, y, larghezza, altezza));
+    return w;
+}
+
+void etichetta(QWidget *parent, const QString &testo, int y)
+{
+    auto *l = new QLabel(testo, parent);
+    l->setGeometry(Twips::rect(120, y + 30, 1200, 255));
+}
+
+QRadioButton *opzione(QWidget *parent, const char *nome, const QString &testo, int x, int y, int larghezza)
+{
+    auto *o = crea<QRadioButton>(parent, nome, x, y, larghezza, 255);
+    o->setText(testo);
+    return o;
+}
+
+QGroupBox *cornice(QWidget *parent, const QString &titolo, int y, int altezza)
+{
+    auto *f = new QGroupBox(titolo, parent);
+    f->setGeometry(Twips::rect(120, y, 7900, altezza));
+    return f;
+}
+
+void sfondo(QWidget *w, int colore)
+{
+    const QColor c = ui::Colours::toQColor(colore);
+    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+}
+
+} // namespace
+
+void F_SchedaAnagrafica::build()
+{
+    setObjectName(QStringLiteral("F_SchedaAnagrafica"));
+    setWindowTitle(QStringLiteral("Scheda Anagrafica"));
+    setFixedSize(Twips::size(16100, 9780));
+
+    Indice = crea<QComboBox>(this, "Indice", 0, 0, 100);
+    CampiModulo::preparaCombo(Indice);
+    Indice->setEditText(QStringLiteral("0"));
+    Indice->hide();
+
+    auto *dati = cornice(this, QStringLiteral("DATI ANAGRAFICI"), 60, 3020);
+    dati->setObjectName(QStringLiteral("FrameDati"));
+    buildDati(dati);
+    auto *residenza = cornice(this, QStringLiteral("RESIDENZA"), 3120, 1860);
+    residenza->setObjectName(QStringLiteral("FrameResidenza"));
+    buildResidenza(residenza);
+    auto *nascita = cornice(this, QStringLiteral("NASCITA"), 5020, 1420);
+    nascita->setObjectName(QStringLiteral("FrameNascita"));
+    auto *documento = cornice(this, QStringLiteral("DOCUMENTO"), 6480, 1420);
+    documento->setObjectName(QStringLiteral("FrameDocumento"));
+    buildNascitaDocumento(nascita, documento);
+    auto *note = cornice(this, QStringLiteral("NOTE"), 7940, 1130);
+    note->setObjectName(QStringLiteral("FrameNote"));
+    Note = crea<QPlainTextEdit>(note, "Note", 120, 260, 7660, 780);
+    Note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sfondo(Note, ColoreNote);
+    buildComandi();
+
+    SSTab1 = crea<QTabWidget>(this, "SSTab1", 8160, 60, 7840, 9620);
+    storicoArrivi = new StoricoArrivi(m_ctx, [this] { return indiceScheda(); }, m_coloreRicordato);
+    storicoSpiaggia = new StoricoSpiaggia(m_ctx, [this] { return indiceScheda(); }, m_coloreRicordato);
+    SSTab1->addTab(storicoArrivi, QStringLiteral("STORICO ARRIVI"));
+    SSTab1->addTab(storicoSpiaggia, QStringLiteral("STORICO PRENOTAZIONI SPIAGGIA"));
+
+    RicercaComune::Campi campi;
+    campi.cap = Cap;
+    campi.citta = Citta;
+    campi.provincia = Provincia;
+    campi.indirizzo = [this] { return Indirizzo->text(); };
+    campi.nome = [this] { return Nome->currentText(); };
+    campi.dopoProvincia = Nazione;
+    campi.dopoScelta = DataNascita;
+    ricercaComune = new RicercaComune(campi, residenza, m_ctx.stato, m_ctx.errori);
+    // The proposals cover the address line; the list reaches from the top of the frame to the town.
+    ricercaComune->posiziona(Indirizzo->y(), QRect(Citta->x(), Twips::toPixels(150), Citta->width(), Citta->y() - Twips::toPixels(150)));
+}
+
+void F_SchedaAnagrafica::buildDati(QGroupBox *f)
+{
+    etichetta(f, QStringLiteral("Codice:"), 280);
+    CodiceAnagrafica = crea<QLineEdit>(f, "CodiceAnagrafica", 1350, 280, 1500);
+    Maschio = opzione(f, "Maschio", QStringLiteral("M"), 3200, 310, 600);
+    Femmina = opzione(f, "Femmina", QStringLiteral("F"), 3900, 310, 600);
+    etichetta(f, QStringLiteral("Rag.Sociale:"), 660);
+    RagSociale = crea<QComboBox>(f, "RagSociale", 1350, 660, 6400);
+    etichetta(f, QStringLiteral("Cogn./Nome:"), 1040);
+    Cognome = crea<QComboBox>(f, "Cognome", 1350, 1040, 3150);
+    Nome = crea<QComboBox>(f, "Nome", 4600, 1040, 3150);
+    for (QWidget *w : {static_cast<QWidget *>(CodiceAnagrafica), static_cast<QWidget *>(RagSociale), static_cast<QWidget *>(Cognome),
+                       static_cast<QWidget *>(Nome)})
+        sfondo(w, ColoreCampiChiave);
+    etichetta(f, QStringLiteral("PIva/CF:"), 1420);
+    Piva = crea<QLineEdit>(f, "Piva", 1350, 1420, 3150);
+    Piva->setMaxLength(20);
+    CodiceFiscale = crea<QLineEdit>(f, "CodiceFiscale", 4600, 1420, 3150);
+    CodiceFiscale->setMaxLength(30);
+    etichetta(f, QStringLiteral("Cell/Tel/Fax.:"), 1800);
+    Cellulare = crea<QLineEdit>(f, "Cellulare", 1350, 1800, 2050);
+    Telefono = crea<QLineEdit>(f, "Telefono", 3450, 1800, 2100);
+    Fax = crea<QLineEdit>(f, "Fax", 5600, 1800, 2150);
+    etichetta(f, QStringLiteral("Email:"), 2180);
+    Email = crea<QLineEdit>(f, "Email", 1350, 2180, 5900);
+    Command1 = crea<QPushButton>(f, "Command1", 7300, 2180, 450);
+    Command1->setText(QStringLiteral("@"));
+    Command1->setToolTip(QStringLiteral("Invia e-mail"));
+    etichetta(f, QStringLiteral("web:"), 2560);
+    Web = crea<QLineEdit>(f, "Web", 1350, 2560, 5900);
+    OpenUrl = crea<QPushButton>(f, "OpenUrl", 7300, 2560, 450);
+    OpenUrl->setText(QStringLiteral("www"));
+}
+
+void F_SchedaAnagrafica::buildResidenza(QGroupBox *f)
+{
+    ResidenzaItaliana = opzione(f, "ResidenzaItaliana", QStringLiteral("Residenza italiana"), 1350, 270, 2400);
+    ResidenzaEstera = opzione(f, "ResidenzaEstera", QStringLiteral("Residenza estera"), 3900, 270, 2400);
+    etichetta(f, QStringLiteral("Indirizzo:"), 620);
+    Indirizzo = crea<QLineEdit>(f, "Indirizzo", 1350, 620, 6400);
+    Indirizzo->setMaxLength(50);
+    etichetta(f, QStringLiteral("Cap/Citta/Pr.:"), 1000);
+    Cap = crea<QLineEdit>(f, "Cap", 1350, 1000, 900);
+    Cap->setMaxLength(5);
+    Citta = crea<QLineEdit>(f, "Citta", 2300, 1000, 4700);
+    Provincia = crea<QLineEdit>(f, "Provincia", 7050, 1000, 700);
+    Provincia->setMaxLength(2);
+    etichetta(f, QStringLiteral("Stato / Istat:"), 1380);
+    Nazione = crea<QComboBox>(f, "Nazione", 1350, 1380, 3000);
+    ResidenzaIstat = crea<QComboBox>(f, "ResidenzaIstat", 4400, 1380, 2900);
+    CampiModulo::preparaCombo(ResidenzaIstat);
+    ResidenzaIstat->setMaxVisibleItems(12);
+    sfondo(ResidenzaIstat, ColoreResidenzaIstat);
+    ProponiIstat = crea<QPushButton>(f, "ProponiIstat", 7350, 1380, 400);
+    ProponiIstat->setText(QStringLiteral("<"));
+    ProponiIstat->setToolTip(QStringLiteral("PROPONI PAESE ESTERO O PROVINCIA ITALIANA DI RESIDENZA PER MODULO ISTAT"));
+}
+
+void F_SchedaAnagrafica::buildNascitaDocumento(QGroupBox *n, QGroupBox *d)
+{
+    NascitaItalia = opzione(n, "NascitaItalia", QStringLiteral("Nato/a in Italia"), 1350, 250, 2400);
+    NascitaEstero = opzione(n, "NascitaEstero", QStringLiteral("Nato/a all'estero"), 3900, 250, 2400);
+    etichetta(n, QStringLiteral("Data/Com./Pr:"), 600);
+    DataNascita = crea<QLineEdit>(n, "DataNascita", 1350, 600, 1300);
+    DataNascita->setAlignment(Qt::AlignCenter);
+    LuogoNascita = crea<QComboBox>(n, "LuogoNascita", 2700, 600, 4200);
+    ProvinciaDiNascita = crea<QLineEdit>(n, "ProvinciaDiNascita", 6950, 600, 800);
+    ProvinciaDiNascita->setAlignment(Qt::AlignCenter);
+    etichetta(n, QStringLiteral("Stato/Cittadin.:"), 980);
+    StatoDiNascita = crea<QComboBox>(n, "StatoDiNascita", 1350, 980, 3150);
+    Cittadinanza = crea<QComboBox>(n, "Cittadinanza", 4600, 980, 3150);
+
+    DocumentoItalia = opzione(d, "DocumentoItalia", QStringLiteral("Documento rilasciato in Italia"), 1350, 250, 2900);
+    DocumentoEstero = opzione(d, "DocumentoEstero", QStringLiteral("Documento rilasciato all'estero"), 4300, 250, 3400);
+    etichetta(d, QStringLiteral("Tipo/N°:"), 600);
+    TipoDocumento = crea<QComboBox>(d, "TipoDocumento", 1350, 600, 3150);
+    NroDocumento = crea<QLineEdit>(d, "NroDocumento", 4600, 600, 3150);
+    etichetta(d, QStringLiteral("Data/Luogo:"), 980);
+    DataDocumento = crea<QLineEdit>(d, "DataDocumento", 1350, 980, 1300);
+    DataDocumento->setAlignment(Qt::AlignCenter);
+    LuogoDocumento = crea<QComboBox>(d, "LuogoDocumento", 2700, 980, 5050);
+}
+
+void F_SchedaAnagrafica::buildComandi()
+{
+    const struct {
+        QPushButton **pulsante;
+        const char *nome;
+        const char *testo;
+    } comandi[] = {
+        {&Nuovo, "Nuovo", "Nuovo"},     {&Registra, "Registra", "Registra"}, {&Cancella, "Cancella", "Elimina"},
+        {&Command2, "Command2", "Cerca"}, {&Fine, "Fine", "Esci"},
+    };
+    int x = 120;
+    for (const auto &c : comandi) {
+        *c.pulsante = crea<QPushButton>(this, c.nome, x, 9150, 1500, 480);
+        (*c.pulsante)->setText(QString::fromUtf8(c.testo));
+        x += 1600;
+    }
+    for (auto [pulsante, nome] : {std::pair{&Aggiorna, "Aggiorna"}, std::pair{&Registra2, "Registra2"}, std::pair{&ImportaFile, "ImportaFile"}}) {
+        *pulsante = crea<QPushButton>(this, nome, 0, 0, 100);
+        (*pulsante)->hide();
+    }
+}
+
+} // namespace vm::guests

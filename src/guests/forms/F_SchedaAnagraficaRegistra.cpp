@@ -1,0 +1,85 @@
+// The guest record's writes: "Registra", "Elimina" and the hidden import.
+#include "guests/forms/F_SchedaAnagrafica.h"
+
+#include "guests/ImportazioneAnagrafiche.h"
+#include "guests/SalvataggioAnagrafica.h"
+#include "guests/TracciatoSevrin.h"
+#include "guests/forms/CampiModulo.h"
+#include "guests/forms/StoricoArrivi.h"
+
+#include "core/Paths.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace vm::guests {
+
+namespace {
+
+bool risposta(ui::Dialogs &dialogs, const char *domanda, ui::Answer predefinita)
+{
+    return dialogs.message(QString::fromUtf8(domanda), ui::Buttons::YesNo, ui::Icon::Question, QString(), predefinita) ==
+           ui::Answer::Yes;
+}
+
+} // namespace
+
+void F_SchedaAnagrafica::Registra_Click()
+{
+    Anagrafica a = scheda();
+    std::int32_t indice = indiceScheda();
+    const auto esito = SalvataggioAnagrafica(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Registra(a, indice, [this] {
+        return risposta(m_ctx.dialogs, SalvataggioAnagrafica::DomandaAggiornamento, ui::Answer::Yes);
+    });
+    // The code given and the company name built stay in their boxes, whatever came of the save.
+    CodiceAnagrafica->setText(a.CodiceAnagrafica);
+    if (RagSociale->currentText() != a.RagSociale)
+        CampiModulo::impostaTesto(RagSociale, a.RagSociale);
+    if (esito != SalvataggioAnagrafica::Esito::Eseguito)
+        return;
+    CampiModulo::impostaTesto(Indice, QString::number(indice));
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_SchedaAnagrafica::Cancella_Click()
+{
+    bool eliminata = false;
+    const auto esito = SalvataggioAnagrafica(m_ctx.stato, m_ctx.errori, m_ctx.avvisi)
+                           .Elimina(indiceScheda(),
+                                    [this] { return risposta(m_ctx.dialogs, SalvataggioAnagrafica::DomandaCancellazione, ui::Answer::No); },
+                                    eliminata);
+    if (esito != SalvataggioAnagrafica::Esito::Eseguito)
+        return;
+    if (eliminata) {
+        CaricamentoInCorso = true;
+        PulisciCampi();
+        CaricamentoInCorso = false;
+    }
+    storicoArrivi->AggiornaGriglia_Click();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_SchedaAnagrafica::ImportaFile_Click()
+{
+    const QString file = core::Paths::join(m_ctx.stato.programma.PercorsoProgramma, QString::fromLatin1(TracciatoSevrin::NomeFile));
+    // Each record passes through the form, as the operator sees it when a message comes up.
+    auto mostra = [this](const Anagrafica &a) {
+        CaricamentoInCorso = true;
+        PulisciCampi();
+        mostraScheda(a);
+        CaricamentoInCorso = false;
+        QCoreApplication::processEvents();
+    };
+    const auto esito = ImportazioneAnagrafiche(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Importa(file, mostra);
+    if (!esito.eseguita || esito.lette == 0)
+        return;
+    mostra(esito.ultima);
+    if (esito.indiceUltima != 0)
+        CampiModulo::impostaTesto(Indice, QString::number(esito.indiceUltima));
+}
+
+} // namespace vm::guests

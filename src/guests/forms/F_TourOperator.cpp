@@ -1,0 +1,310 @@
+#include "guests/forms/F_TourOperator.h"
+
+#include "guests/RegistroAnagrafiche.h"
+#include "guests/forms/CampiModulo.h"
+#include "guests/forms/GrigliaElenco.h"
+
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+#include "shared/TaxChecks.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "ui/Colours.h"
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vm::guests {
+
+using ui::Twips;
+
+namespace {
+
+QList<QLineEdit *> caselle(const F_TourOperator &f)
+{
+    return {f.Codice, f.RagSociale, f.Indirizzo, f.Cap, f.Citta, f.Provincia, f.Piva, f.CodiceFiscale, f.Telefono, f.Fax,
+            f.Web, f.Email};
+}
+
+QString sfondo(int colore)
+{
+    return QStringLiteral("background-color: %1;").arg(ui::Colours::toQColor(colore).name());
+}
+
+} // namespace
+
+F_TourOperator::F_TourOperator(GuestsContext &context) : m_ctx(context)
+{
+    build();
+    connect(Nuovo, &QPushButton::clicked, this, &F_TourOperator::Nuovo_Click);
+    connect(Registra, &QPushButton::clicked, this, &F_TourOperator::Registra_Click);
+    connect(Command15, &QPushButton::clicked, this, &F_TourOperator::Command15_Click);
+    connect(Fine, &QPushButton::clicked, this, &F_TourOperator::Fine_Click);
+    connect(RigheArt, &ui::FlexGrid::click, this, &F_TourOperator::RigheArt_Click);
+    connect(RigheArt, &ui::FlexGrid::keyPress, this, &F_TourOperator::RigheArt_KeyPress);
+    connect(Piva, &QLineEdit::textChanged, this, [this] { Piva->setStyleSheet(QString()); });
+    connect(CodiceFiscale, &QLineEdit::textChanged, this, [this] { CodiceFiscale->setStyleSheet(QString()); });
+    for (QLineEdit *box : caselle(*this))
+        box->installEventFilter(this);
+}
+
+void F_TourOperator::build()
+{
+    setObjectName(QStringLiteral("F_TourOperator"));
+    setWindowTitle(QStringLiteral("Tour Operator"));
+    setFixedSize(Twips::size(13200, 6600));
+    struct Riga {
+        const char *etichetta;
+        QLineEdit **boxes[3];
+        int larghezze[3];
+    };
+    const Riga righe[] = {
+        {"Codice:", {&Codice}, {2000}},
+        {"Rag.Sociale:", {&RagSociale}, {4800}},
+        {"Indirizzo:", {&Indirizzo}, {4800}},
+        {"Cap/Citta/Pr.:", {&Cap, &Citta, &Provincia}, {800, 3350, 550}},
+        {"PIva/CF:", {&Piva, &CodiceFiscale}, {2000, 2700}},
+        {"Tel/Fax.:", {&Telefono, &Fax}, {2350, 2350}},
+        {" Web:", {&Web}, {4800}},
+        {"Email:", {&Email}, {4800}},
+    };
+    const char *nomi[] = {"Codice", "RagSociale", "Indirizzo", "Cap", "Citta", "Provincia", "Piva", "CodiceFiscale",
+                          "Telefono", "Fax", "Web", "Email"};
+    int n = 0;
+    int y = 120;
+    for (const Riga &r : righe) {
+        auto *l = new QLabel(QString::fromLatin1(r.etichetta), this);
+        l->setGeometry(Twips::rect(120, y + 30, 1300, 255));
+        int x = 1450;
+        for (int i = 0; i < 3 && r.boxes[i]; ++i) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(QString::fromLatin1(nomi[n++]));
+            box->setGeometry(Twips::rect(x, y, r.larghezze[i], 315));
+            *r.boxes[i] = box;
+            x += r.larghezze[i] + 50;
+        }
+        y += 380;
+    }
+    for (auto [box, massimo] : {std::pair{RagSociale, 50}, std::pair{Indirizzo, 50}, std::pair{Cap, 5}, std::pair{Citta, 50},
+                                std::pair{Provincia, 2}, std::pair{Piva, 11}, std::pair{CodiceFiscale, 16}})
+        box->setMaxLength(massimo);
+    Codice->setStyleSheet(sfondo(ColoreCampiChiave));
+    RagSociale->setStyleSheet(sfondo(ColoreCampiChiave));
+    auto *l = new QLabel(QStringLiteral("Note:"), this);
+    l->setGeometry(Twips::rect(120, y + 30, 1300, 255));
+    Note = new QPlainTextEdit(this);
+    Note->setObjectName(QStringLiteral("Note"));
+    Note->setGeometry(Twips::rect(1450, y, 4800, 1900));
+    Note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Note->setStyleSheet(sfondo(ColoreNote));
+    Indice = new QLineEdit(this);
+    Indice->setObjectName(QStringLiteral("Indice"));
+    Indice->hide();
+
+    auto *elenco = new QGroupBox(QStringLiteral("ELENCO TOUR OPERATOR"), this);
+    elenco->setGeometry(Twips::rect(6450, 60, 6630, 5800));
+    RigheArt = new ui::FlexGrid(elenco);
+    RigheArt->setObjectName(QStringLiteral("RigheArt"));
+    RigheArt->setSelectionMode(ui::FlexGrid::SelectionMode::ByRow);
+    RigheArt->setGeometry(Twips::rect(120, 280, 6390, 5400));
+
+    const std::pair<QPushButton **, std::pair<const char *, const char *>> pulsanti[] = {
+        {&Nuovo, {"Nuovo", "Nuovo"}}, {&Registra, {"Registra", "Registra"}}, {&Command15, {"Command15", "Cancella"}}, {&Fine, {"Fine", "Esci"}}};
+    int x = 120;
+    for (const auto &[pulsante, testi] : pulsanti) {
+        *pulsante = new QPushButton(QString::fromLatin1(testi.second), this);
+        (*pulsante)->setObjectName(QString::fromLatin1(testi.first));
+        (*pulsante)->setGeometry(Twips::rect(x, 6000, 1500, 450));
+        x += 1600;
+    }
+}
+
+void F_TourOperator::Form_Load()
+{
+    centreOnScreen();
+    m_db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio).value_or(vm::db::Database());
+    Aggiorna_Click();
+}
+
+void F_TourOperator::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    m_db.close();
+    emit chiuso();
+}
+
+void F_TourOperator::Aggiorna_Click()
+{
+    QList<QStringList> righe;
+    for (const TourOperator &t : ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Elenco())
+        righe << QStringList{QString::number(t.indice), t.Codice, t.RagSociale, t.Indirizzo, t.Cap, t.Citta, t.Provincia,
+                             t.Piva, t.CodiceFiscale, t.Telefono, t.Fax, t.Web, t.Email, t.Note};
+    GrigliaElenco::riempi(RigheArt, QStringList(14, QString()), righe);
+    DimensionaGriglia_Click();
+}
+
+void F_TourOperator::DimensionaGriglia_Click()
+{
+    RigheArt->setTextMatrix(0, 1, QStringLiteral("Codice"));
+    RigheArt->setTextMatrix(0, 2, QStringLiteral("Ragione Sociale"));
+    QList<int> larghezze(14, 0);
+    larghezze[1] = 1500;
+    larghezze[2] = 4500;
+    GrigliaElenco::larghezze(RigheArt, larghezze);
+}
+
+TourOperator F_TourOperator::boxes() const
+{
+    TourOperator t;
+    t.indice = RegistroAnagrafiche::indiceDaTesto(Indice->text());
+    QString *campi[] = {&t.Codice, &t.RagSociale, &t.Indirizzo, &t.Cap, &t.Citta, &t.Provincia, &t.Piva, &t.CodiceFiscale,
+                        &t.Telefono, &t.Fax, &t.Web, &t.Email};
+    const QList<QLineEdit *> tutte = caselle(*this);
+    for (int i = 0; i < tutte.size(); ++i)
+        *campi[i] = tutte[i]->text();
+    t.Note = Note->toPlainText();
+    return t;
+}
+
+void F_TourOperator::PulisciCampi()
+{
+    Indice->clear();
+    for (QLineEdit *box : caselle(*this))
+        box->clear();
+    Note->clear();
+}
+
+void F_TourOperator::PulisciGriglia()
+{
+    for (int r = 1; r < RigheArt->rows(); ++r)
+        GrigliaElenco::coloraRiga(RigheArt, r, ui::Colours::WindowBackground);
+}
+
+void F_TourOperator::Nuovo_Click()
+{
+    PulisciCampi();
+    PulisciGriglia();
+    Codice->setFocus(Qt::OtherFocusReason);
+}
+
+void F_TourOperator::Registra_Click()
+{
+    using E = ArchivioTourOperator::Esito;
+    const E esito = ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Registra(boxes(), [this] {
+        return m_ctx.dialogs.message(QString::fromUtf8(ArchivioTourOperator::DomandaAggiornamento), ui::Buttons::YesNo,
+                                     ui::Icon::Question) == ui::Answer::Yes;
+    });
+    switch (esito) {
+    case E::CodiceMancante:
+    case E::CodiceInUso:
+        Codice->setFocus(Qt::OtherFocusReason);
+        break;
+    case E::RagioneSocialeMancante:
+        RagSociale->setFocus(Qt::OtherFocusReason);
+        break;
+    case E::Eseguito:
+        PulisciCampi();
+        Aggiorna_Click();
+        Codice->setFocus(Qt::OtherFocusReason);
+        break;
+    default:
+        break;
+    }
+}
+
+void F_TourOperator::Command15_Click()
+{
+    const auto esito = ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi)
+                           .Elimina(RegistroAnagrafiche::indiceDaTesto(Indice->text()), [this] {
+                               return m_ctx.dialogs.message(QString::fromUtf8(ArchivioTourOperator::DomandaCancellazione),
+                                                            ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+                           });
+    if (esito != ArchivioTourOperator::Esito::Eseguito)
+        return;
+    PulisciCampi();
+    Aggiorna_Click();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_TourOperator::Fine_Click()
+{
+    unloadForm();
+}
+
+void F_TourOperator::RigheArt_Click()
+{
+    if (!GrigliaElenco::rigaDati(RigheArt))
+        return;
+    auto &righe = m_ctx.stato.griglia;
+    const int corrente = RigheArt->row();
+    righe.RigaCorrenteGriglia = corrente;
+    if (righe.RigaPrecedenteGriglia >= 1 && righe.RigaPrecedenteGriglia < RigheArt->rows())
+        GrigliaElenco::coloraRiga(RigheArt, righe.RigaPrecedenteGriglia, ui::Colours::WindowBackground);
+    GrigliaElenco::coloraRiga(RigheArt, corrente, ColoreEvidenza);
+    righe.RigaPrecedenteGriglia = corrente;
+    Indice->setText(QString::number(RegistroAnagrafiche::indiceDaTesto(RigheArt->textMatrix(corrente, 0))));
+    const QList<QLineEdit *> tutte = caselle(*this);
+    for (int i = 0; i < tutte.size(); ++i)
+        tutte[i]->setText(RigheArt->textMatrix(corrente, i + 1));
+    Note->setPlainText(RigheArt->textMatrix(corrente, 13));
+}
+
+void F_TourOperator::RigheArt_KeyPress(int tasto)
+{
+    if (tasto != 27)
+        return;
+    PulisciGriglia();
+    PulisciCampi();
+}
+
+void F_TourOperator::Piva_LostFocus()
+{
+    if (!shared::TaxChecks::ControllaPartitaIva(Piva->text()))
+        m_ctx.dialogs.message(QStringLiteral("Controllare Partita Iva"), ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
+void F_TourOperator::CodiceFiscale_KeyUp()
+{
+    const QString codice = CodiceFiscale->text();
+    if (codice.size() == 16 && !shared::TaxChecks::ControllaCodiceFiscale(codice).isEmpty())
+        CodiceFiscale->setStyleSheet(sfondo(ColoreCodiceFiscaleErrato));
+}
+
+bool F_TourOperator::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!CampiModulo::eInvio(event))
+            return false;
+        if (watched == Email) {
+            Registra_Click();
+            return true;
+        }
+        const QList<QLineEdit *> tutte = caselle(*this);
+        const int i = int(tutte.indexOf(static_cast<QLineEdit *>(watched)));
+        if (i >= 0 && i + 1 < tutte.size())
+            CampiModulo::avanti(tutte[i + 1]);
+        return true;
+    }
+    case QEvent::KeyRelease:
+        if (watched == CodiceFiscale)
+            CodiceFiscale_KeyUp();
+        return false;
+    case QEvent::FocusIn:
+        return CampiModulo::focusConCursoreInFondo(watched, event);
+    case QEvent::FocusOut:
+        if (watched == Piva && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            Piva_LostFocus();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace vm::guests
