@@ -1,0 +1,106 @@
+#include "guests/forms/GuestsFormTest.h"
+
+#include "guests/forms/F_TourOperator.h"
+
+#include "shared/forms/MessaggioBox.h"
+#include "ui/FlexGrid.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vm::guests;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+namespace {
+
+class F_TourOperatorTest : public test::GuestsFormTest
+{
+protected:
+    F_TourOperator &apri()
+    {
+        F_TourOperator &f = forms.show<F_TourOperator>();
+        settle();
+        return f;
+    }
+};
+
+TEST_F(F_TourOperatorTest, CodesAreRequiredAndUniqueAndTheListFollowsEachWrite)
+{
+    F_TourOperator &f = apri();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Tour Operator"));
+    EXPECT_EQ(f.RigheArt->rows(), 1);
+    f.RigheArt_Click(); // an empty list: nothing
+    dialogs.expectMessage(QStringLiteral("Attenzione, selezionare il tour operator da cancellare")).icon(Icon::Critical);
+    f.Command15->click();
+    dialogs.expectMessage(QStringLiteral("Attenzione, inserire un codice!")).icon(Icon::Critical);
+    f.Registra->click();
+
+    f.Codice->setText(QStringLiteral("ALP"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, inserire una ragione sociale!"));
+    f.Registra->click();
+    f.RagSociale->setText(QStringLiteral("Alpitour"));
+    f.Note->setPlainText(QStringLiteral("contratto 2025"));
+    QTest::keyClick(f.Email, Qt::Key_Return); // Enter in the e-mail box saves
+    ASSERT_EQ(f.RigheArt->rows(), 2);
+    EXPECT_EQ(f.RigheArt->textMatrix(1, 2), QStringLiteral("Alpitour"));
+    EXPECT_EQ(f.Codice->text(), QString()) << "the boxes are emptied after a save";
+
+    // A second one with the same code, in other letters: refused, the boxes keep what they hold.
+    f.Codice->setText(QStringLiteral("alp"));
+    f.RagSociale->setText(QStringLiteral("Altro"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, il codice è già in uso!")).icon(Icon::Critical);
+    f.Registra->click();
+    EXPECT_EQ(f.RagSociale->text(), QStringLiteral("Altro"));
+    EXPECT_EQ(archivio.conta("TabellaTourOperator"), 1);
+
+    // Picking the row loads every box from the list; changing it asks first.
+    f.RigheArt->setRow(1);
+    f.RigheArt_Click();
+    EXPECT_EQ(f.Codice->text(), QStringLiteral("ALP"));
+    EXPECT_EQ(f.Note->toPlainText(), QStringLiteral("contratto 2025"));
+    EXPECT_EQ(f.RigheArt->cellBackColor(1, 1), F_TourOperator::ColoreEvidenza);
+    f.Codice->setText(QStringLiteral("ALP2"));
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un tour operator già esistente. Continuare?"))
+        .buttons(Buttons::YesNo)
+        .icon(Icon::Question)
+        .answer(Answer::Yes);
+    f.Registra->click();
+    EXPECT_EQ(f.RigheArt->textMatrix(1, 1), QStringLiteral("ALP2"));
+
+    f.RigheArt->setRow(1);
+    f.RigheArt_Click();
+    dialogs.expectMessage(QStringLiteral("Attenzione, cancellare il tour operator selezionato?")).answer(Answer::Yes);
+    f.Command15->click();
+    EXPECT_EQ(f.RigheArt->rows(), 1);
+    const auto *notizia = forms.find<vm::shared::MessaggioBox>();
+    ASSERT_NE(notizia, nullptr);
+    EXPECT_EQ(notizia->Scritta->toPlainText(), QStringLiteral("Operazione Effettuata!"));
+}
+
+TEST_F(F_TourOperatorTest, ClosingTellsTheBookingFormToReloadItsLists)
+{
+    F_TourOperator &f = apri();
+    QSignalSpy chiuso(&f, &F_TourOperator::chiuso);
+    f.Fine->click();
+    EXPECT_EQ(chiuso.count(), 1);
+    EXPECT_EQ(forms.find<F_TourOperator>(), nullptr);
+}
+
+TEST_F(F_TourOperatorTest, VatAndTaxCodeAreTestedWhileTyped)
+{
+    F_TourOperator &f = apri();
+    f.Piva->setText(QStringLiteral("12345678930"));
+    dialogs.expectMessage(QStringLiteral("Controllare Partita Iva")).icon(Icon::Exclamation);
+    esce(f.Piva);
+    QTest::keyClicks(f.CodiceFiscale, QStringLiteral("RSSMRA80A01H501V"));
+    EXPECT_FALSE(f.CodiceFiscale->styleSheet().isEmpty());
+    QTest::keyClick(f.CodiceFiscale, Qt::Key_Backspace);
+    EXPECT_TRUE(f.CodiceFiscale->styleSheet().isEmpty());
+}
+
+} // namespace
