@@ -23,15 +23,16 @@ namespace {
 constexpr int kBanda = ui::Colours::rgb(239, 239, 239);
 constexpr int kEvidenza = 0xFFC0C0;
 
-QLineEdit *casella(QWidget *parent, const char *nome, const QString &etichetta, int x, int y, int larghezza)
+QLineEdit *casella(QWidget *parent, const char *nome, const QString &etichetta, int x, int y, int larghezza,
+                   int spazioEtichetta = 1700)
 {
     auto *label = new QLabel(etichetta, parent);
-    label->setGeometry(Twips::rect(x, y + 40, 1300, 285));
+    label->setGeometry(Twips::rect(x, y + 40, spazioEtichetta - 50, 285));
     auto *box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(nome));
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight);
-    box->setGeometry(Twips::rect(x + 1350, y, larghezza, 315));
+    box->setGeometry(Twips::rect(x + spazioEtichetta, y, larghezza, 315));
     return box;
 }
 
@@ -51,14 +52,15 @@ StoricoSpiaggia::StoricoSpiaggia(GuestsContext &ctx, std::function<std::int32_t(
     DaIncassare = casella(this, "DaIncassare", QStringLiteral("DA INCASSARE:"), 60, 4440, 1500);
     CaricaPrenotazioneSpiaggia = new QPushButton(QStringLiteral("Carica Prenotazione Associata"), this);
     CaricaPrenotazioneSpiaggia->setObjectName(QStringLiteral("CaricaPrenotazioneSpiaggia"));
-    CaricaPrenotazioneSpiaggia->setGeometry(Twips::rect(3400, 3720, 4060, 420));
+    CaricaPrenotazioneSpiaggia->setGeometry(Twips::rect(3700, 3720, 3760, 420));
     CaricaPrenotazioneSpiaggia->setEnabled(false);
 
     auto *frame7 = new QGroupBox(QStringLiteral("DATI GENERICI"), this);
     frame7->setObjectName(QStringLiteral("Frame7"));
     frame7->setGeometry(Twips::rect(60, 4860, 7400, 1150));
-    Abbuono = casella(frame7, "Abbuono", QStringLiteral("Abbuono:"), 120, 300, 1500);
-    FatturatoAddebitato = casella(frame7, "FatturatoAddebitato", QStringLiteral("Fatturato / Addebitato:"), 120, 680, 5700);
+    Abbuono = casella(frame7, "Abbuono", QStringLiteral("Abbuono:"), 120, 300, 1500, 2350);
+    FatturatoAddebitato = casella(frame7, "FatturatoAddebitato", QStringLiteral("Fatturato / Addebitato:"), 120, 680, 4800,
+                                   2350);
     FatturatoAddebitato->setAlignment(Qt::AlignLeft);
 
     auto *clienti = new QLabel(QStringLiteral("ELENCO CLIENTI ASSOCIATI PRENOTAZIONE"), this);

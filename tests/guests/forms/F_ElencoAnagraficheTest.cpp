@@ -66,6 +66,7 @@ TEST_F(F_ElencoAnagraficheTest, OrdersAreRememberedAndCodesOrderByTheirValue)
     EXPECT_EQ(colonna(f, 2), (QStringList{"Alfa", "Bravo", "Charlie", "Delta"}));
     EXPECT_EQ(f.RigheArt->textMatrix(0, 2), QStringLiteral("Ragione Sociale"));
     EXPECT_EQ(f.Totale->text(), QStringLiteral("4"));
+    fotografa(&f, QStringLiteral("elenco-contatti"));
 
     scegliOrdine(f, QStringLiteral("Codice"));
     EXPECT_EQ(colonna(f, 1), (QStringList{"A", "A1", "9", "10"}));

@@ -166,6 +166,7 @@ TEST_F(SchedaCampiTest, TheTownSearchProposesAndCopiesTheTownPicked)
     ASSERT_FALSE(r.CittaVL->isHidden());
     ASSERT_EQ(r.CittaVL->count(), 2);
     EXPECT_EQ(r.CittaVL->item(1)->text(), QStringLiteral("CALLIANO (TN)"));
+    fotografa(&f, QStringLiteral("scheda-anagrafica-comuni"));
     r.CittaVL->setCurrentRow(1);
     r.CittaVL_DblClick();
     EXPECT_EQ(f.Cap->text(), QStringLiteral("38060"));
@@ -228,6 +229,8 @@ TEST_F(SchedaCampiTest, TheBeachTabShowsTheGuestsBookingsAndTotals)
     EXPECT_EQ(s.Abbuono->text(), QStringLiteral("5,00 €"));
     EXPECT_EQ(s.FatturatoAddebitato->text(), QStringLiteral("Addebitato a 101"));
     EXPECT_EQ(s.GrigliaAssociataPrenotazioneSpiaggia->rows(), 2);
+    f.SSTab1->setCurrentIndex(1);
+    fotografa(&f, QStringLiteral("scheda-anagrafica-spiaggia"));
     s.CaricaPrenotazioneSpiaggia->click();
     EXPECT_EQ(aperte, 1);
     EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneSpiaggiaDaAprire, saldata);

@@ -63,6 +63,7 @@ TEST_F(F_SchedaAnagraficaTest, AGuestHandedOverIsShownAndTheKeyGoesBackTo0)
     EXPECT_TRUE(f.ResidenzaEstera->isChecked()) << "both flags set show the foreign option";
     EXPECT_EQ(f.ResidenzaIstat->count(), 58);
     EXPECT_FALSE(f.SSTab1->isTabVisible(1)) << "beach management is off";
+    fotografa(&f, QStringLiteral("scheda-anagrafica"));
 
     // "Clienti" while it is open only brings it forward.
     f.Telefono->setText(QStringLiteral("modificato"));

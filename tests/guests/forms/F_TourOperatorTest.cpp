@@ -63,6 +63,7 @@ TEST_F(F_TourOperatorTest, CodesAreRequiredAndUniqueAndTheListFollowsEachWrite)
     f.RigheArt_Click();
     EXPECT_EQ(f.Codice->text(), QStringLiteral("ALP"));
     EXPECT_EQ(f.Note->toPlainText(), QStringLiteral("contratto 2025"));
+    fotografa(&f, QStringLiteral("tour-operator"));
     EXPECT_EQ(f.RigheArt->cellBackColor(1, 1), F_TourOperator::ColoreEvidenza);
     f.Codice->setText(QStringLiteral("ALP2"));
     dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un tour operator già esistente. Continuare?"))

@@ -18,6 +18,7 @@
 #include "ui/FormRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QList>
 #include <QUrl>
@@ -72,6 +73,13 @@ protected:
     {
         QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(box, &e);
+    }
+    // A picture of the window in the build tree, to look at.
+    static void fotografa(QWidget *finestra, const QString &nome)
+    {
+        const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/screens");
+        QDir().mkpath(cartella);
+        finestra->grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
     }
 
     vm::core::FixedClock oggi{vm::DateTime::fromDateTime(2025, 7, 1, 10, 0)};
