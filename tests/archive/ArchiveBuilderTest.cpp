@@ -77,7 +77,8 @@ TEST_F(ArchiveTest, AnOlderArchiveIsCompletedKeepingItsRowsAndPassingOverAnIndex
     EXPECT_EQ(indexNames(db, QStringLiteral("TabellaTipologieCamere")), QStringList({"PrimaryKey"}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM TabellaTipologieCamere WHERE Colore IS NULL")).toLong(), 2);
 
-    EXPECT_EQ(indexNames(db, QStringLiteral("TabellaAnagrafiche")), QStringList({"PrimaryKey", "SecondaryKey"}));
+    EXPECT_EQ(indexNames(db, QStringLiteral("TabellaAnagrafiche")),
+              QStringList({"PrimaryKey", "RagSociale_ind", "Cognome_ind", "Nome_ind", "SecondaryKey"}));
     EXPECT_EQ(fieldNames(db, QStringLiteral("TabellaAnagrafiche")).mid(33), QStringList({"Email", "ResidenzaIstat"}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT RagSociale FROM TabellaAnagrafiche WHERE CodiceAnagrafica = '2'")).toString(),
               QStringLiteral("Bianchi Anna"));
