@@ -99,6 +99,14 @@ void F_SchedaAnagrafica::build()
     SSTab1->addTab(storicoArrivi, QStringLiteral("STORICO ARRIVI"));
     SSTab1->addTab(storicoSpiaggia, QStringLiteral("STORICO PRENOTAZIONI SPIAGGIA"));
 
+    // Tab follows the order of Enter.
+    const QList<QWidget *> ordine{CodiceAnagrafica, RagSociale, Cognome, Nome, Indirizzo, Cap, Citta, Provincia, Nazione,
+                                  ResidenzaIstat, Piva, CodiceFiscale, Cellulare, Telefono, Fax, Email, Web, DataNascita,
+                                  LuogoNascita, ProvinciaDiNascita, StatoDiNascita, Cittadinanza, TipoDocumento, NroDocumento,
+                                  DataDocumento, LuogoDocumento, Note};
+    for (qsizetype i = 1; i < ordine.size(); ++i)
+        setTabOrder(ordine[i - 1], ordine[i]);
+
     RicercaComune::Campi campi;
     campi.cap = Cap;
     campi.citta = Citta;

@@ -104,7 +104,8 @@ void StoricoArrivi::PulisciGriglia()
 void StoricoArrivi::IndicePrenotazione_Change()
 {
     const bool scelta = RegistroAnagrafiche::indiceDaTesto(IndicePrenotazione->text()) != 0;
-    CaricaPrenotazione->setVisible(scelta);
+    // Without the room booking form in the program there is nothing to open.
+    CaricaPrenotazione->setVisible(scelta && m_ctx.apriPrenotazione);
     GrigliaAnagrafiche->resize(GrigliaAnagrafiche->width(), Twips::toPixels(scelta ? AltezzaConPulsante : AltezzaSenzaPulsante));
 }
 

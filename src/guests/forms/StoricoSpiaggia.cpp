@@ -144,7 +144,8 @@ void StoricoSpiaggia::PulisciGrigliaSpiaggia()
 
 void StoricoSpiaggia::IndicePrenotazioneSpiaggia_Change()
 {
-    CaricaPrenotazioneSpiaggia->setEnabled(prenotazioneScelta() != 0);
+    // Without the beach booking form in the program there is nothing to open.
+    CaricaPrenotazioneSpiaggia->setEnabled(prenotazioneScelta() != 0 && m_ctx.apriPrenotazioneSpiaggia);
     AggiornaGrigliaAssociataPrenotazioneSpiaggia_Click();
 }
 

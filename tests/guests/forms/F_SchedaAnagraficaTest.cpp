@@ -4,6 +4,7 @@
 #include "guests/forms/StoricoArrivi.h"
 
 #include "shared/forms/MessaggioBox.h"
+#include "ui/Colours.h"
 #include "ui/FlexGrid.h"
 
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <tuple>
 
 using namespace vm::guests;
 using vm::ui::Answer;
@@ -232,6 +235,45 @@ TEST_F(F_SchedaAnagraficaTest, PermissionsDisableAndHideForOtherUsers)
     EXPECT_FALSE(f.Cancella->isEnabled());
     EXPECT_TRUE(f.storicoArrivi->GrigliaAnagrafiche->isEnabled());
     EXPECT_LT(f.storicoArrivi->GrigliaAnagrafiche->x(), -600) << "no booking history: the list is moved out of sight";
+}
+
+TEST_F(F_SchedaAnagraficaTest, TheRoomHistoryListsStaysNewestFirstAndOpensTheOneChosen)
+{
+    const std::int32_t ospite = archivio.anagrafica({{"CodiceAnagrafica", "1"}, {"RagSociale", "Ospite"}});
+    for (const auto &[prenotazione, arrivo, camera] : {std::tuple{4, "01/06/2024", "101"}, std::tuple{9, "01/06/2025", "12"}})
+        archivio.add("TabellaAnagraficheAssociatePrenotazioni",
+                     {{"IndicePrenotazioneAssociata", prenotazione}, {"IndiceCliente", ospite}, {"DataArrivo", test::giorno(arrivo)},
+                      {"DataPartenza", test::giorno("30/06/2025")}, {"NroCameraCliente", camera}});
+    int aperte = 0;
+    ctx.apriPrenotazione = [&] { ++aperte; };
+    F_SchedaAnagrafica &f = apri(ospite);
+    StoricoArrivi &s = *f.storicoArrivi;
+    ASSERT_EQ(s.GrigliaAnagrafiche->rows(), 3);
+    EXPECT_EQ(s.GrigliaAnagrafiche->textMatrix(0, 5), QStringLiteral("N° Camera"));
+    EXPECT_EQ(s.GrigliaAnagrafiche->textMatrix(1, 5), QStringLiteral("12"));
+    EXPECT_EQ(s.GrigliaAnagrafiche->cellBackColor(2, 3), vm::ui::Colours::rgb(239, 239, 239)) << "even rows banded";
+    EXPECT_TRUE(s.CaricaPrenotazione->isHidden());
+
+    s.GrigliaAnagrafiche->setRow(2);
+    s.GrigliaAnagrafiche_Click();
+    EXPECT_EQ(s.IndicePrenotazione->text(), QStringLiteral("4"));
+    EXPECT_FALSE(s.CaricaPrenotazione->isHidden());
+    EXPECT_EQ(s.GrigliaAnagrafiche->cellBackColor(2, 3), 0xFFC0C0);
+    s.CaricaPrenotazione->click();
+    EXPECT_EQ(aperte, 1);
+    EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 4);
+    archivio.stato.consegne.IndicePrenotazioneDaAprire = 0;
+
+    QTest::keyClick(s.GrigliaAnagrafiche, Qt::Key_Escape);
+    EXPECT_TRUE(s.CaricaPrenotazione->isHidden());
+    EXPECT_EQ(s.IndicePrenotazione->text(), QString());
+
+    // Without the room booking form there is nothing to open.
+    ctx.apriPrenotazione = nullptr;
+    s.GrigliaAnagrafiche->setRow(1);
+    s.GrigliaAnagrafiche_Click();
+    EXPECT_EQ(s.IndicePrenotazione->text(), QStringLiteral("9"));
+    EXPECT_TRUE(s.CaricaPrenotazione->isHidden());
 }
 
 } // namespace
