@@ -84,6 +84,7 @@ ImportazioneAnagrafiche::Esito ImportazioneAnagrafiche::Importa(const QString &p
             registrate = 0;
             indiceUltima = 0;
             codiceUltima.clear();
+            QString codiceAggiunto;
             for (const Anagrafica &a : record) {
                 indiceUltima = 0;
                 codiceUltima.clear();
@@ -102,7 +103,12 @@ ImportazioneAnagrafiche::Esito ImportazioneAnagrafiche::Importa(const QString &p
                     rs.update();
                 } else {
                     Anagrafica nuova = a;
-                    nuova.CodiceAnagrafica = lookups.NuovoCodiceAnagrafica();
+                    // The registry is read once for the next free code; the rows added after it
+                    // inside this transaction take the numbers that follow.
+                    bool numerico = false;
+                    const qlonglong ultimo = codiceAggiunto.toLongLong(&numerico);
+                    nuova.CodiceAnagrafica = numerico ? QString::number(ultimo + 1) : lookups.NuovoCodiceAnagrafica();
+                    codiceAggiunto = nuova.CodiceAnagrafica;
                     codiceUltima = nuova.CodiceAnagrafica;
                     rs.addNew();
                     nuova.scriviInRiga(rs);

@@ -63,18 +63,22 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return Esito::NonEseguito;
-    const bool usata = m_errori.value([&] { return ragioneSocialeUsata(*db, a.RagSociale, indice); }, true);
+    // A check that cannot be read refuses the save: nothing is written without it.
+    bool usata = false;
+    bool esiste = false;
+    const bool letti = m_errori.step([&] {
+        usata = ragioneSocialeUsata(*db, a.RagSociale, indice);
+        esiste = indice != 0 &&
+                 !db->scalar(QStringLiteral("SELECT Indice FROM TabellaAnagrafiche WHERE Indice = ?"), {indice}).isNull();
+    });
+    if (!letti) {
+        m_avvisi.messaggio(QString::fromUtf8(MessaggioNonRegistrata), Avvisi::Icona::Attenzione);
+        return Esito::NonEseguito;
+    }
     if (usata) {
         m_avvisi.messaggio(QString::fromUtf8(MessaggioRagioneSociale), Avvisi::Icona::Nessuna);
         return Esito::Rifiutato;
     }
-    const bool esiste = indice != 0 && m_errori.value(
-                                           [&] {
-                                               return !db->scalar(QStringLiteral("SELECT Indice FROM TabellaAnagrafiche WHERE Indice = ?"),
-                                                                  {indice})
-                                                           .isNull();
-                                           },
-                                           false);
     if (esiste && !conferma())
         return Esito::Annullato;
 
@@ -83,7 +87,7 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
     QString titolare;
     std::int32_t scritto = 0;
     QString codice;
-    const bool fatto = m_errori.write(*db, QStringLiteral("L'anagrafica non è stata registrata."), [&] {
+    const bool fatto = m_errori.write(*db, QString::fromUtf8(MessaggioNonRegistrata), [&] {
         motivo = Motivo::Nessuno;
         codice = a.CodiceAnagrafica;
         if (codice.isEmpty())

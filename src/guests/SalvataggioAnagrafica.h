@@ -28,6 +28,7 @@ public:
         NonEseguito // the archive failed; nothing of it stays
     };
 
+    static constexpr const char *MessaggioNonRegistrata = "L'anagrafica non è stata registrata.";
     static constexpr const char *MessaggioObbligatori = "Valorizzare i campi obbligatori";
     static constexpr const char *MessaggioRagioneSociale = "La Ragione Sociale è già utilizzata";
     static constexpr const char *MessaggioCodiceUsato = "Codice anagrafica già utilizzato da: ";
