@@ -77,9 +77,19 @@ void F_SchedaAnagrafica::aggiornaGriglie()
         storicoSpiaggia->AggiornaGrigliaSpiaggia_Click();
 }
 
+bool F_SchedaAnagrafica::amministratore() const
+{
+    return m_ctx.stato.programma.UtenteCorrente.compare(QLatin1String("Amministratore"), Qt::CaseInsensitive) == 0;
+}
+
+bool F_SchedaAnagrafica::soloLettura() const
+{
+    return !amministratore() && m_ctx.stato.permessi.PermessoAnagraficheSoloLettura;
+}
+
 void F_SchedaAnagrafica::SettaPermessiUtente()
 {
-    if (m_ctx.stato.programma.UtenteCorrente == QLatin1String("Amministratore"))
+    if (amministratore())
         return;
     const auto &p = m_ctx.stato.permessi;
     if (p.PermessoAnagraficheSoloLettura) {

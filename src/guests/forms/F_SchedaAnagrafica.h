@@ -126,6 +126,9 @@ private:
     void connectCodici();
     void aggiornaGriglie();
     void impostaSesso(Anagrafica::Sesso sesso);
+    bool amministratore() const;
+    // The user may only read the registry: every write refuses, whatever button reached it.
+    bool soloLettura() const;
     void proposta(bool conSegnale);
     bool tastiCampo(QObject *watched, QEvent *event);
     bool focusCampo(QObject *watched, QEvent *event);

@@ -30,6 +30,8 @@ bool risposta(ui::Dialogs &dialogs, const char *domanda, ui::Answer predefinita)
 
 void F_SchedaAnagrafica::Registra_Click()
 {
+    if (soloLettura())
+        return;
     Anagrafica a = scheda();
     std::int32_t indice = indiceScheda();
     const auto esito = SalvataggioAnagrafica(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Registra(a, indice, [this] {
@@ -47,6 +49,8 @@ void F_SchedaAnagrafica::Registra_Click()
 
 void F_SchedaAnagrafica::Cancella_Click()
 {
+    if (soloLettura())
+        return;
     bool eliminata = false;
     const auto esito = SalvataggioAnagrafica(m_ctx.stato, m_ctx.errori, m_ctx.avvisi)
                            .Elimina(indiceScheda(),
@@ -65,6 +69,8 @@ void F_SchedaAnagrafica::Cancella_Click()
 
 void F_SchedaAnagrafica::ImportaFile_Click()
 {
+    if (soloLettura())
+        return;
     const QString file = core::Paths::join(m_ctx.stato.programma.PercorsoProgramma, QString::fromLatin1(TracciatoSevrin::NomeFile));
     // Each record passes through the form, as the operator sees it when a message comes up.
     auto mostra = [this](const Anagrafica &a) {

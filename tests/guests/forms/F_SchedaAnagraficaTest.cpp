@@ -235,6 +235,11 @@ TEST_F(F_SchedaAnagraficaTest, PermissionsDisableAndHideForOtherUsers)
     EXPECT_FALSE(f.Cancella->isEnabled());
     EXPECT_TRUE(f.storicoArrivi->GrigliaAnagrafiche->isEnabled());
     EXPECT_LT(f.storicoArrivi->GrigliaAnagrafiche->x(), -600) << "no booking history: the list is moved out of sight";
+    // Reached anyway, the writes refuse.
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
+    f.Registra_Click();
+    f.ImportaFile_Click();
+    EXPECT_EQ(archivio.conta("TabellaAnagrafiche"), 0);
 }
 
 TEST_F(F_SchedaAnagraficaTest, TheRoomHistoryListsStaysNewestFirstAndOpensTheOneChosen)
