@@ -9,9 +9,11 @@
 #include "guests/forms/StoricoArrivi.h"
 #include "guests/forms/StoricoSpiaggia.h"
 
+#include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/VerificaPermesso.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
@@ -77,19 +79,15 @@ void F_SchedaAnagrafica::aggiornaGriglie()
         storicoSpiaggia->AggiornaGrigliaSpiaggia_Click();
 }
 
-bool F_SchedaAnagrafica::amministratore() const
+bool F_SchedaAnagrafica::puoModificare()
 {
-    return m_ctx.stato.programma.UtenteCorrente.compare(QLatin1String("Amministratore"), Qt::CaseInsensitive) == 0;
-}
-
-bool F_SchedaAnagrafica::soloLettura() const
-{
-    return !amministratore() && m_ctx.stato.permessi.PermessoAnagraficheSoloLettura;
+    return shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Anagrafiche,
+                                    shared::ControlloPermessi::Azione::Modifica, m_ctx.dialogs);
 }
 
 void F_SchedaAnagrafica::SettaPermessiUtente()
 {
-    if (amministratore())
+    if (shared::ControlloPermessi(m_ctx.stato).amministratore())
         return;
     const auto &p = m_ctx.stato.permessi;
     if (p.PermessoAnagraficheSoloLettura) {

@@ -126,9 +126,8 @@ private:
     void connectCodici();
     void aggiornaGriglie();
     void impostaSesso(Anagrafica::Sesso sesso);
-    bool amministratore() const;
-    // The user may only read the registry: every write refuses, whatever button reached it.
-    bool soloLettura() const;
+    // The user may write to the registry; otherwise the refusal is shown, whatever reached the write.
+    bool puoModificare();
     void proposta(bool conSegnale);
     bool tastiCampo(QObject *watched, QEvent *event);
     bool focusCampo(QObject *watched, QEvent *event);

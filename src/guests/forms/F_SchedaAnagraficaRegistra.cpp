@@ -30,7 +30,7 @@ bool risposta(ui::Dialogs &dialogs, const char *domanda, ui::Answer predefinita)
 
 void F_SchedaAnagrafica::Registra_Click()
 {
-    if (soloLettura())
+    if (!puoModificare())
         return;
     Anagrafica a = scheda();
     std::int32_t indice = indiceScheda();
@@ -49,7 +49,7 @@ void F_SchedaAnagrafica::Registra_Click()
 
 void F_SchedaAnagrafica::Cancella_Click()
 {
-    if (soloLettura())
+    if (!puoModificare())
         return;
     bool eliminata = false;
     const auto esito = SalvataggioAnagrafica(m_ctx.stato, m_ctx.errori, m_ctx.avvisi)
@@ -69,7 +69,7 @@ void F_SchedaAnagrafica::Cancella_Click()
 
 void F_SchedaAnagrafica::ImportaFile_Click()
 {
-    if (soloLettura())
+    if (!puoModificare())
         return;
     const QString file = core::Paths::join(m_ctx.stato.programma.PercorsoProgramma, QString::fromLatin1(TracciatoSevrin::NomeFile));
     // Each record passes through the form, as the operator sees it when a message comes up.

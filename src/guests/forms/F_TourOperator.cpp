@@ -8,6 +8,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/TaxChecks.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/EvidenziaRiga.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -111,8 +112,7 @@ void F_TourOperator::PulisciCampi()
 
 void F_TourOperator::PulisciGriglia()
 {
-    for (int r = 1; r < RigheArt->rows(); ++r)
-        GrigliaElenco::coloraRiga(RigheArt, r, ui::Colours::WindowBackground);
+    shared::PulisciEvidenziazione(*RigheArt);
 }
 
 void F_TourOperator::Nuovo_Click()
@@ -170,13 +170,8 @@ void F_TourOperator::RigheArt_Click()
 {
     if (!GrigliaElenco::rigaDati(RigheArt))
         return;
-    auto &righe = m_ctx.stato.griglia;
     const int corrente = RigheArt->row();
-    righe.RigaCorrenteGriglia = corrente;
-    if (righe.RigaPrecedenteGriglia >= 1 && righe.RigaPrecedenteGriglia < RigheArt->rows())
-        GrigliaElenco::coloraRiga(RigheArt, righe.RigaPrecedenteGriglia, ui::Colours::WindowBackground);
-    GrigliaElenco::coloraRiga(RigheArt, corrente, ColoreEvidenza);
-    righe.RigaPrecedenteGriglia = corrente;
+    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, corrente);
     Indice->setText(QString::number(RegistroAnagrafiche::indiceDaTesto(RigheArt->textMatrix(corrente, 0))));
     const QList<QLineEdit *> tutte = caselle(*this);
     for (int i = 0; i < tutte.size(); ++i)

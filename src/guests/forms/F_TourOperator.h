@@ -27,7 +27,6 @@ class F_TourOperator : public ui::Form
 public:
     static constexpr int ColoreCampiChiave = 0xC0FFFF;
     static constexpr int ColoreNote = 0xF2FFFF;
-    static constexpr int ColoreEvidenza = 0xFFC0C0;
     static constexpr int ColoreCodiceFiscaleErrato = 0xC0C0FF;
 
     explicit F_TourOperator(GuestsContext &context);

@@ -228,6 +228,7 @@ TEST_F(F_SchedaAnagraficaTest, TheNameBoxesProposeStoredGuestsAndOfferADuplicate
 TEST_F(F_SchedaAnagraficaTest, PermissionsDisableAndHideForOtherUsers)
 {
     archivio.stato.programma.UtenteCorrente = QStringLiteral("Rossi");
+    archivio.stato.permessi.PermessoAnagrafiche = true;
     archivio.stato.permessi.PermessoAnagraficheSoloLettura = true;
     archivio.stato.permessi.PermessoPrenotazioni = true;
     F_SchedaAnagrafica &f = apri();
@@ -237,6 +238,8 @@ TEST_F(F_SchedaAnagraficaTest, PermissionsDisableAndHideForOtherUsers)
     EXPECT_LT(f.storicoArrivi->GrigliaAnagrafiche->x(), -600) << "no booking history: the list is moved out of sight";
     // Reached anyway, the writes refuse.
     f.Cognome->setEditText(QStringLiteral("Rossi"));
+    for (int i = 0; i < 2; ++i)
+        dialogs.expectMessage(QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.")).icon(Icon::Critical);
     f.Registra_Click();
     f.ImportaFile_Click();
     EXPECT_EQ(archivio.conta("TabellaAnagrafiche"), 0);

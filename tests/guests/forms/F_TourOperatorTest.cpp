@@ -2,6 +2,7 @@
 
 #include "guests/forms/F_TourOperator.h"
 
+#include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/MessaggioBox.h"
 #include "ui/FlexGrid.h"
 
@@ -64,7 +65,7 @@ TEST_F(F_TourOperatorTest, CodesAreRequiredAndUniqueAndTheListFollowsEachWrite)
     EXPECT_EQ(f.Codice->text(), QStringLiteral("ALP"));
     EXPECT_EQ(f.Note->toPlainText(), QStringLiteral("contratto 2025"));
     fotografa(&f, QStringLiteral("tour-operator"));
-    EXPECT_EQ(f.RigheArt->cellBackColor(1, 1), F_TourOperator::ColoreEvidenza);
+    EXPECT_EQ(f.RigheArt->cellBackColor(1, 1), vm::shared::ColoreRigaEvidenziata);
     f.Codice->setText(QStringLiteral("ALP2"));
     dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un tour operator già esistente. Continuare?"))
         .buttons(Buttons::YesNo)
