@@ -4,7 +4,6 @@
 #include "guests/forms/CampiModulo.h"
 #include "guests/forms/F_SchedaAnagrafica.h"
 #include "guests/forms/GrigliaElenco.h"
-#include "guests/forms/StampaRighe.h"
 
 #include "core/Clock.h"
 #include "shared/GestoreErrori.h"
@@ -12,6 +11,7 @@
 #include "shared/Variabili.h"
 #include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/PrintersLookup.h"
+#include "shared/forms/StampaVisualizzati.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
@@ -70,8 +70,7 @@ void F_ElencoAnagrafiche::Form_Load()
         ordine = QStringLiteral("Ragione Sociale");
     const int posizione = Ordinamento->findText(ordine);
     Ordinamento->setCurrentIndex(posizione >= 0 ? posizione : 1);
-    const reports::Printers printers = m_ctx.printers ? m_ctx.printers() : reports::Printers::system();
-    StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, printers).TrovaStampantePdf());
+    StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
     CaricaComuni_Click();
     CaricaPr_Click();
     Aggiorna_Click();
@@ -199,7 +198,11 @@ void F_ElencoAnagrafiche::Command1_Click()
     const QStringList linee = ElencoContatti::righeStampa(righe, larghezze, core::Clock::today(), Provincia->currentText(),
                                                           Comune->currentText(), Totale->text());
     const bool pdf = !StampaPdf->isHidden() && AbilitaStampaPdf->isChecked();
-    m_ultimaStampa = StampaRighe::stampa(m_ctx, linee, QStringLiteral("StampaGenericaPiccola.rpt"), pdf, this);
+    shared::StampaVisualizzati stampa(m_ctx.stato, m_ctx.errori, m_ctx.dialogs, m_ctx.reportEngine());
+    stampa.setModello(QStringLiteral("StampaGenericaPiccola.rpt"));
+    m_ultimaStampa.reset();
+    if (stampa.stampa(linee, pdf, this))
+        m_ultimaStampa = stampa.risultato();
 }
 
 void F_ElencoAnagrafiche::Command6_Click()

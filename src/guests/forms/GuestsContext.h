@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "reports/Printers.h"
+#include "reports/ReportEngine.h"
+#include "reports/TemplateLocator.h"
 
 #include <QUrl>
 
@@ -50,10 +53,20 @@ struct GuestsContext {
 
     // The printers of the workstation; by default the system's.
     std::function<reports::Printers()> printers;
+    reports::TemplateLocator templates = reports::TemplateLocator::standard();
     // Opens a mailto: or web address with the desktop's program; by default the system's.
     std::function<bool(const QUrl &)> apriIndirizzo;
     // The system beep.
     std::function<void()> segnaleAcustico;
+
+    reports::Printers stampanti() const { return printers ? printers() : reports::Printers::system(); }
+    // The report layer over these printers and templates, printing the program's date and time.
+    reports::ReportEngine reportEngine() const
+    {
+        reports::ReportEngine engine(templates, stampanti());
+        engine.setClock([] { return core::Clock::now().toQDateTime(); });
+        return engine;
+    }
 };
 
 } // namespace vm::guests

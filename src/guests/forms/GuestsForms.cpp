@@ -29,7 +29,7 @@ void GuestsForms::registerIn(GuestsContext &ctx)
     ctx.forms.setFactory<shared::F_Calendario>(
         std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));
     ctx.forms.setFactory<shared::F_SelezioneStampante>(std::function<shared::F_SelezioneStampante *()>([&ctx] {
-        return new shared::F_SelezioneStampante(ctx.stato, ctx.errori, ctx.avvisi, ctx.printers());
+        return new shared::F_SelezioneStampante(ctx.stato, ctx.errori, ctx.avvisi, ctx.stampanti());
     }));
 }
 

@@ -63,7 +63,7 @@ bool StampaVisualizzati::stampa(const QStringList &righe, bool suPdf, QWidget *f
         return false;
 
     vm::reports::ReportRequest richiesta;
-    richiesta.templateName = QString::fromLatin1(Modello);
+    richiesta.templateName = m_modello;
     richiesta.database = *db;
     const auto &stampanti = m_stato.stampanti;
     if (suPdf) {

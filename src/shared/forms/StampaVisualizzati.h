@@ -37,6 +37,9 @@ public:
     // in `colonneADestra` right-aligned.
     static QStringList righe(const vm::ui::FlexGrid &griglia, const QList<int> &colonneADestra, const vm::DateTime &oggi);
 
+    // The template of the print: Modello unless set ("StampaGenericaPiccola.rpt" for wider lists).
+    void setModello(const QString &modello) { m_modello = modello; }
+
     // True when the print was made (a preview shown, a printer or PDF file written).
     bool stampa(const QStringList &righe, bool suPdf, QWidget *finestra = nullptr);
     const vm::reports::ReportResult &risultato() const { return m_risultato; }
@@ -49,6 +52,7 @@ private:
     vm::ui::Dialogs &m_dialogs;
     vm::reports::ReportEngine m_engine;
     vm::reports::ReportResult m_risultato;
+    QString m_modello = QString::fromLatin1(Modello);
 };
 
 } // namespace vm::shared

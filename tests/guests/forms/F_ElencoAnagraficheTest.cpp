@@ -140,6 +140,7 @@ TEST_F(F_ElencoAnagraficheTest, ThePrintoutListsTheRowsShownIn146Columns)
     f.Command2->click();
     f.Picture1->click();
     EXPECT_TRUE(f.AbilitaStampaPdf->isChecked());
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
     f.Command1->click();
     ASSERT_TRUE(f.ultimaStampa().has_value());
     const QString pdf = f.ultimaStampa()->pdfPath;

@@ -39,6 +39,7 @@ protected:
             p.setPdfFolder(archivio.dir.path());
             return p;
         };
+        ctx.templates = reports::TemplateLocator(archivio.dir.path(), QStringLiteral(VM_RESOURCES_DIR "/reports"));
         ctx.apriIndirizzo = [this](const QUrl &url) {
             aperti << url;
             return true;
