@@ -17,7 +17,7 @@ class ResidenzaIstat
 public:
     enum class Residenza { Nessuna, Italiana, Estera };
 
-    // The entries of the ISTAT list "PROVINCIA" or "PAESE", ended by one empty entry (111 and 58).
+    // The entries of the ISTAT list "PROVINCIA" or "PAESE", ended by one empty entry.
     static QStringList voci(Residenza residenza);
 
     // The proposal: the province's name for a resident of Italy (empty for a code that is not a

@@ -5,6 +5,7 @@
 #include "guests/ResidenzaIstat.h"
 #include "guests/RicercaComuni.h"
 
+#include "authorities/ElencoIstat.h"
 #include "authorities/ElencoProvince.h"
 
 #include <gtest/gtest.h>
@@ -182,11 +183,12 @@ TEST(ResidenzaIstatTest, ListsProposalsAndTheCheckOnLeaving)
 {
     using R = ResidenzaIstat::Residenza;
     const QStringList province = ResidenzaIstat::voci(R::Italiana);
-    ASSERT_EQ(province.size(), 111);
+    // Every province of the ISTAT list, then one empty entry.
+    ASSERT_EQ(province.size(), vm::authorities::ElencoIstat::VociProvincia + 1);
     EXPECT_EQ(province.first(), QStringLiteral("Agrigento"));
     EXPECT_EQ(province.last(), QString());
     const QStringList paesi = ResidenzaIstat::voci(R::Estera);
-    ASSERT_EQ(paesi.size(), 58);
+    ASSERT_EQ(paesi.size(), vm::authorities::ElencoIstat::VociPaese + 1);
     EXPECT_EQ(paesi.first(), QStringLiteral("Austria"));
 
     vm::authorities::ElencoProvince elenco;

@@ -5,6 +5,7 @@
 #include "guests/forms/StoricoSpiaggia.h"
 
 #include "core/TextFile.h"
+#include "authorities/ElencoIstat.h"
 #include "ui/FlexGrid.h"
 
 #include <QComboBox>
@@ -20,6 +21,10 @@ using namespace vm::guests;
 using vm::ui::Icon;
 
 namespace {
+
+// The ISTAT lists with their final empty entry.
+constexpr int kProvince = vm::authorities::ElencoIstat::VociProvincia + 1;
+constexpr int kPaesi = vm::authorities::ElencoIstat::VociPaese + 1;
 
 class SchedaCampiTest : public test::GuestsFormTest
 {
@@ -114,14 +119,14 @@ TEST_F(SchedaCampiTest, TheIstatResidenceIsProposedFromTheProvinceOrTheState)
 {
     F_SchedaAnagrafica &f = apri();
     f.Nuovo->click();
-    EXPECT_EQ(f.ResidenzaIstat->count(), 111);
-    EXPECT_EQ(f.ResidenzaIstat->itemText(110), QString());
+    EXPECT_EQ(f.ResidenzaIstat->count(), kProvince);
+    EXPECT_EQ(f.ResidenzaIstat->itemText(kProvince - 1), QString());
     f.Provincia->setText(QStringLiteral("rm"));
     entra(f.ResidenzaIstat);
     EXPECT_EQ(f.ResidenzaIstat->currentText(), QStringLiteral("Roma"));
 
     f.ResidenzaEstera->setChecked(true);
-    EXPECT_EQ(f.ResidenzaIstat->count(), 58);
+    EXPECT_EQ(f.ResidenzaIstat->count(), kPaesi);
     EXPECT_EQ(f.ResidenzaIstat->currentText(), QStringLiteral("Roma")) << "switching keeps the text";
     esce(f.ResidenzaIstat);
     EXPECT_EQ(f.ResidenzaIstat->currentText(), QString()) << "no entry of the countries: emptied";

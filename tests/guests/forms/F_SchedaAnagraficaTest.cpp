@@ -5,6 +5,7 @@
 
 #include "shared/forms/MessaggioBox.h"
 #include "ui/Colours.h"
+#include "authorities/ElencoIstat.h"
 #include "ui/FlexGrid.h"
 
 #include <QComboBox>
@@ -64,7 +65,7 @@ TEST_F(F_SchedaAnagraficaTest, AGuestHandedOverIsShownAndTheKeyGoesBackTo0)
     EXPECT_EQ(f.DataNascita->text(), QStringLiteral("05/03/1980"));
     EXPECT_TRUE(f.Maschio->isChecked()) << "a stored \"maschio\" in small letters is male";
     EXPECT_TRUE(f.ResidenzaEstera->isChecked()) << "both flags set show the foreign option";
-    EXPECT_EQ(f.ResidenzaIstat->count(), 58);
+    EXPECT_EQ(f.ResidenzaIstat->count(), vm::authorities::ElencoIstat::VociPaese + 1);
     EXPECT_FALSE(f.SSTab1->isTabVisible(1)) << "beach management is off";
     fotografa(&f, QStringLiteral("scheda-anagrafica"));
 
@@ -82,7 +83,7 @@ TEST_F(F_SchedaAnagraficaTest, AGuestHandedOverIsShownAndTheKeyGoesBackTo0)
     EXPECT_FALSE(f.Maschio->isChecked());
     EXPECT_FALSE(f.Femmina->isChecked());
     EXPECT_TRUE(f.ResidenzaItaliana->isChecked());
-    EXPECT_EQ(f.ResidenzaIstat->count(), 111);
+    EXPECT_EQ(f.ResidenzaIstat->count(), vm::authorities::ElencoIstat::VociProvincia + 1);
 }
 
 TEST_F(F_SchedaAnagraficaTest, NuovoProposesTheNextCodeAndEnterInTheCodeLoadsByCode)
