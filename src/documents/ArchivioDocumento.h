@@ -1,0 +1,62 @@
+#pragma once
+
+#include "documents/ModelloDocumento.h"
+#include "documents/RighePagamenti.h"
+
+#include "db/DateTime.h"
+#include "db/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::documents {
+
+// The rows of one document in Testate and Righe, read into the document's model and written
+// from it. A document is its key (type, day, number) in every row; the lines come in the order
+// of their line numbers. Only reads and writes: the callers decide on transactions, questions
+// and errors.
+class ArchivioDocumento
+{
+public:
+    using Campi = std::vector<std::pair<QString, vm::db::Value>>;
+
+    // Fills the header boxes from the stored header, as the load shows them (amounts formatted,
+    // discounts only when not 0, a Null as the empty text). False when the key has no header;
+    // the model is then left as it was.
+    static bool leggiTestata(const vm::db::Database &db, const ChiaveDocumento &chiave, ModelloDocumento &doc);
+    // The stored lines, each field of Righe in its grid column as text.
+    static std::vector<RigaFatt> leggiRighe(const vm::db::Database &db, const ChiaveDocumento &chiave);
+    static bool esisteTestata(const vm::db::Database &db, const ChiaveDocumento &chiave);
+
+    // The day of a stored document of the type and number dated in the year of `data`
+    // (ControllaNumeriDoppiDocE); nothing when there is none.
+    static std::optional<vm::DateTime> ControllaNumeriDoppiDocE(const vm::db::Database &db, const QString &tipo,
+                                                                const vm::DateTime &data, std::int32_t numero);
+
+    // The header fields the save writes, in its order, from the model whose totals and paid
+    // amounts are final. The key is the one given (the number may have been taken again).
+    static Campi campiTestata(const ModelloDocumento &doc, const ChiaveDocumento &chiave, bool multiAzienda,
+                              std::int32_t indiceCollegato);
+    // The fields of the line in position `riga` (1 for the first).
+    static Campi campiRiga(const RigaFatt &cella, int riga, const ChiaveDocumento &chiave);
+
+    // Adds the header, or rewrites the stored one of the key.
+    static void scriviTestata(const vm::db::Database &db, const ChiaveDocumento &chiave, const Campi &campi);
+    // Replaces the document's lines with these.
+    static void scriviRighe(const vm::db::Database &db, const ChiaveDocumento &chiave, const std::vector<Campi> &righe);
+    // Deletes the header and the lines of the key (its payment rows are the caller's).
+    static void cancella(const vm::db::Database &db, const ChiaveDocumento &chiave);
+
+    // Every type the documents carry, as ClassificaNuoviDocumenti adds them to the type list.
+    static QStringList TipiRegistrati(const vm::db::Database &db);
+};
+
+} // namespace vm::documents

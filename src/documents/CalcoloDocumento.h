@@ -1,0 +1,42 @@
+#pragma once
+
+#include "documents/AliquoteIva.h"
+
+#include <QString>
+
+namespace vm::documents {
+
+struct ModelloDocumento;
+
+// The totals of a document, worked out from its lines. Prices are typed VAT included: each line
+// gets its net unit price and its net and gross amounts; the lines are summed by VAT slot, each
+// slot's gross total takes the two document discounts (the second on what the first leaves), and
+// the slot's VAT is extracted from what remains; the goods discount comes off the grand total
+// only. Every amount goes through ArrotondaValore. The texts left in the boxes are the document's
+// totals: the save stores them and the print reads them.
+class CalcoloDocumento
+{
+public:
+    // The VAT table and the short tax label ("Iva" or "Imp") as they stand for this calculation.
+    CalcoloDocumento(const AliquoteIva::Tabella &aliquote, const QString &siglaImposta);
+
+    // Rewrites columns 8, 12 and 13 of every line, the VAT and taxable boxes of the nine slots,
+    // the total, the taxable total, the discount sums, the VAT summary, and, while the payment
+    // state follows the total (StampaStatoPagamento and Pagato), the paid amounts. A change of the
+    // total marks DatiPagamentoModificati. Running it twice gives the same texts.
+    void CalcolaFatt(ModelloDocumento &doc) const;
+
+    // Rebuilds the VAT summary from the boxes alone (so it also serves a document just loaded):
+    // a column for each of the slots 1 to 8 with a rate and a VAT amount, 1200 twips wide, the
+    // grid's right edge kept in place; slot 0 is carried in a hidden column.
+    void AggiornaTabellaIva(ModelloDocumento &doc) const;
+
+private:
+    QString intestazione(int slot) const;
+
+    AliquoteIva::Tabella m_aliquote;
+    AliquoteIva m_indice;
+    QString m_sigla;
+};
+
+} // namespace vm::documents

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "documents/AliquoteIva.h"
+
+namespace vm::documents {
+
+struct ModelloDocumento;
+
+// The body check that comes before a save and after a load (Controlla_Corpo_Fattura): brings
+// every line's cells into their stored form and records in CorpoDocumentoValido whether every
+// priced line (quantity other than 0) carries a VAT code of the table. A priced line loses the
+// edit mark of its description and its article code, gets its prices, quantity and amounts
+// formatted, its position as line number and its discount within 0 to 100; a text line keeps
+// only its description and line number. The goods-discount description follows its amount:
+// "SCONTO MERCE" when an amount has none, nothing without an amount.
+void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote);
+
+} // namespace vm::documents

@@ -1,0 +1,292 @@
+#include "documents/MotoreDocumento.h"
+
+#include "documents/ArchivioDocumento.h"
+#include "documents/CalcoloDocumento.h"
+#include "documents/ControlloCorpo.h"
+#include "documents/DialoghiDocumento.h"
+#include "documents/NumerazioneDocumenti.h"
+#include "documents/PagamentiDocumento.h"
+#include "documents/TerminiPagamento.h"
+#include "documents/ValoriDocumento.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "core/Clock.h"
+#include "db/Database.h"
+
+namespace vm::documents {
+
+namespace {
+
+using Icona = shared::Avvisi::Icona;
+using R = RighePagamenti;
+
+bool ordine(const QString &tipo)
+{
+    return tipo == QLatin1String("Ordine da Cliente") || tipo == QLatin1String("Ordine a Fornitore");
+}
+
+// Gives ConMessaggi back the value it had when the operation began.
+class RipristinaMessaggi
+{
+public:
+    explicit RipristinaMessaggi(bool &conMessaggi) : m_conMessaggi(conMessaggi), m_prima(conMessaggi) {}
+    ~RipristinaMessaggi() { m_conMessaggi = m_prima; }
+    RipristinaMessaggi(const RipristinaMessaggi &) = delete;
+    RipristinaMessaggi &operator=(const RipristinaMessaggi &) = delete;
+
+private:
+    bool &m_conMessaggi;
+    bool m_prima;
+};
+
+} // namespace
+
+MotoreDocumento::MotoreDocumento(shared::StatoGlobale &stato, shared::GestoreErrori &errori, DialoghiDocumento &dialoghi)
+    : m_stato(stato), m_errori(errori), m_dialoghi(dialoghi)
+{
+}
+
+void MotoreDocumento::CalcolaFatt()
+{
+    CalcoloDocumento(m_stato.fattura.AliquoteIva, m_stato.configurazione.SiglaImposta).CalcolaFatt(doc);
+}
+
+void MotoreDocumento::AggiornaTabellaIva()
+{
+    CalcoloDocumento(m_stato.fattura.AliquoteIva, m_stato.configurazione.SiglaImposta).AggiornaTabellaIva(doc);
+}
+
+void MotoreDocumento::Controlla_Corpo_Fattura()
+{
+    documents::Controlla_Corpo_Fattura(doc, AliquoteIva(m_stato.fattura.AliquoteIva));
+}
+
+EsitoCaricamento MotoreDocumento::Aggiorna_Click()
+{
+    if (doc.DocumentoModificato && !ModificareDoc())
+        return EsitoCaricamento::Fermato;
+    const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
+    if (!data) {
+        m_dialoghi.messaggio(QStringLiteral("Data non Corretta"), Icona::Nessuna);
+        return EsitoCaricamento::DataNonCorretta;
+    }
+    const std::optional<std::int32_t> numero = NumeroDocumento(doc.NroDoc);
+    if (!numero) {
+        m_dialoghi.messaggio(QStringLiteral("N.ro non corretto"), Icona::Nessuna);
+        return EsitoCaricamento::NumeroNonCorretto;
+    }
+    // Held for the whole load, so that every look-up below shares one connection.
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return EsitoCaricamento::Fermato;
+    const ChiaveDocumento chiave{doc.TipoDoc, *data, *numero};
+
+    doc.pulisci_campi();
+    bool trovato = false;
+    m_errori.step([&] {
+        trovato = ArchivioDocumento::leggiTestata(*db, chiave, doc);
+        if (trovato)
+            doc.RigheFatt = ArchivioDocumento::leggiRighe(*db, chiave);
+    });
+    if (trovato)
+        Controlla_Corpo_Fattura();
+
+    PagamentiDocumento pagamenti(m_stato, m_errori);
+    const bool pagato = pagamenti.StatoPagamentoDocumento(R::DocumentoNew(), chiave.TipoDoc, *data, *numero) == 1;
+    if (pagato != doc.Pagato) {
+        doc.Pagato = pagato;
+        if (pagato && doc.StampaStatoPagamento) {
+            doc.TotalePagato = shared::FormattaValuta(Numero(doc.txtTotale));
+            doc.TotaleNonPagato.clear();
+        }
+    }
+    doc.PagatoAbilitato = pagamenti.EsistonoPagamentiDocumento(R::DocumentoNew(), chiave.TipoDoc, *data, *numero) != 0;
+    doc.PagamentoInTabella =
+        !doc.Pagamento.isEmpty()
+        && m_errori.value([&] { return TerminiPagamento::leggi(*db, doc.Pagamento).has_value(); }, false);
+
+    doc.MessaggioNumeroNelGruppo =
+        NumerazioneDocumenti(m_stato, m_errori).EsisteNumeroNelGruppo(chiave.TipoDoc, *data, *numero);
+    doc.NumeroDoppioNelGruppo = !doc.MessaggioNumeroNelGruppo.isEmpty();
+    doc.DestinazioneOrdine =
+        ordine(doc.TipoDoc)
+        && !(doc.BoDestRagSociale + doc.BoDestIndirizzo + doc.BoDestCap + doc.BoDestCitta + doc.BoDestPr).trimmed().isEmpty();
+    AggiornaTabellaIva();
+    doc.DocumentoModificato = false;
+    doc.DatiPagamentoModificati = false;
+    return trovato ? EsitoCaricamento::Caricato : EsitoCaricamento::NonRegistrato;
+}
+
+bool MotoreDocumento::Cancella_Click()
+{
+    PagamentiDocumento pagamenti(m_stato, m_errori);
+    if (pagamenti.ControllaOperazioniCollegate(doc.TipoDoc, doc.DataDoc, doc.NroDoc,
+                                               [this](const QString &domanda) { return m_dialoghi.domanda(domanda, Icona::Nessuna); }))
+        return false;
+    // The silent mode of the bulk deletion lasts for this deletion only.
+    const RipristinaMessaggi ripristina(doc.ConMessaggi);
+    if (m_stato.fattura.ModalitaSilenziosa)
+        doc.ConMessaggi = false;
+
+    const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
+    const std::optional<std::int32_t> numero = NumeroDocumento(doc.NroDoc);
+    if (!data || !numero) {
+        if (doc.ConMessaggi)
+            m_dialoghi.messaggio(!data ? QStringLiteral("Data non Corretta") : QStringLiteral("N.ro non corretto"),
+                                 Icona::Nessuna);
+        return false;
+    }
+    if (doc.ConMessaggi
+        && !m_dialoghi.domanda(QStringLiteral("Attenzione L'operazione Cancella in modo definitivo il Documento Continuare?"),
+                               Icona::Nessuna))
+        return false;
+    if (doc.ConMessaggi && ordine(doc.TipoDoc) && !m_dialoghi.domanda(QStringLiteral("Premere Si per cancellare"), Icona::Nessuna))
+        return false;
+
+    const ChiaveDocumento chiave{doc.TipoDoc, *data, *numero};
+    const bool cancellato = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il documento non è stato cancellato."),
+                                           [&](const vm::db::Database &db) {
+                                               ArchivioDocumento::cancella(db, chiave);
+                                               pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), chiave.TipoDoc,
+                                                                                    chiave.DataDoc, chiave.NroDoc, R::Cancella());
+                                           });
+    if (!cancellato)
+        return false;
+    doc.editor.clear();
+    doc.DocumentoModificato = false;
+    if (doc.ConMessaggi)
+        Aggiorna_Click();
+    doc.NumeroNuovoDocumento = 0;
+    return true;
+}
+
+bool MotoreDocumento::ModificareDoc()
+{
+    if (doc.NumeroDoppioNelGruppo) {
+        // Such a document cannot be saved under its number: its changes are dropped.
+        doc.DocumentoModificato = false;
+        return true;
+    }
+    if (!m_dialoghi.domanda(DomandaSalvare(), Icona::Errore)) {
+        doc.DocumentoModificato = false;
+        return true;
+    }
+    const RipristinaMessaggi ripristina(doc.ConMessaggi);
+    doc.ConMessaggi = false;
+    return Registra_Click().registrato;
+}
+
+EsitoCaricamento MotoreDocumento::Nuovo_Click()
+{
+    if (doc.DocumentoModificato && !ModificareDoc())
+        return EsitoCaricamento::Fermato;
+    const vm::DateTime oggi = vm::core::Clock::today();
+    doc.DataDoc = oggi.toDateText();
+    doc.NroDoc = QString::number(NumerazioneDocumenti(m_stato, m_errori).UltimoNumeroDocumento(doc.TipoDoc, oggi) + 1);
+    const EsitoCaricamento esito = Aggiorna_Click();
+    doc.NumeroNuovoDocumento = NumeroDocumento(doc.NroDoc).value_or(0);
+    return esito;
+}
+
+EsitoCaricamento MotoreDocumento::LeggiDaNro_Click()
+{
+    if (doc.DocumentoModificato && !ModificareDoc())
+        return EsitoCaricamento::Fermato;
+    doc.NumeroNuovoDocumento = 0;
+    const std::optional<std::int32_t> numero = NumeroDocumento(doc.NroDoc);
+    if (!numero)
+        return EsitoCaricamento::NumeroNonCorretto;
+    if (const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc)) {
+        const NumerazioneDocumenti numerazione(m_stato, m_errori);
+        doc.TipoDoc = numerazione.TrovaTipoDocNumero(doc.TipoDoc, *data, *numero);
+        doc.DataDoc = numerazione.TrovaDataDocNumero(doc.TipoDoc, *numero, *data).toDateText();
+    }
+    return Aggiorna_Click();
+}
+
+EsitoRegistrazione MotoreDocumento::RegistraDocDaEsterno()
+{
+    doc.ConMessaggi = false;
+    EsitoRegistrazione esito;
+    const EsitoCaricamento caricamento = LeggiDaNro_Click();
+    if (caricamento == EsitoCaricamento::Caricato)
+        esito = Registra_Click();
+    else
+        esito.motivo = caricamento == EsitoCaricamento::NonRegistrato ? MotivoRifiuto::DocumentoNonTrovato
+                                                                      : MotivoRifiuto::ChiaveNonValida;
+    doc.ConMessaggi = true;
+    return esito;
+}
+
+bool MotoreDocumento::CancellaDocDaEsterno()
+{
+    doc.ConMessaggi = false;
+    const EsitoCaricamento caricamento = LeggiDaNro_Click();
+    // A key without a header still has its lines and instalments cleared.
+    const bool cancellato = (caricamento == EsitoCaricamento::Caricato || caricamento == EsitoCaricamento::NonRegistrato)
+                            && Cancella_Click();
+    doc.ConMessaggi = true;
+    return cancellato;
+}
+
+MotoreDocumento::EsitoRichiesta MotoreDocumento::ServiRichiestaApriDocumento()
+{
+    doc.MarcaCella = QString(QChar(171));
+    shared::StatoGlobale::Fattura &richiesta = m_stato.fattura;
+    EsitoRichiesta esito;
+    if (richiesta.RichiestaApriDocumento.isEmpty())
+        return esito;
+    if (doc.DocumentoModificato && !ModificareDoc()) {
+        esito.caricamento = EsitoCaricamento::Fermato; // the request waits for the next activation
+        return esito;
+    }
+    esito.servita = true;
+    if (richiesta.TipoDocumentoDaAprire.isEmpty()) {
+        doc.TipoDoc = richiesta.RichiestaApriDocumento;
+        esito.caricamento = Nuovo_Click();
+        richiesta.RichiestaApriDocumento.clear();
+        return esito;
+    }
+    doc.TipoDoc = richiesta.TipoDocumentoDaAprire;
+    doc.DataDoc = richiesta.DataDocumentoDaAprire;
+    doc.NroDoc = richiesta.NumeroDocumentoDaAprire;
+    doc.NumeroNuovoDocumento = 0;
+    esito.caricamento = Aggiorna_Click();
+    if (richiesta.RegistraDocumentoDaAprire) {
+        EsitoRegistrazione registrazione;
+        if (esito.caricamento == EsitoCaricamento::Caricato) {
+            const RipristinaMessaggi ripristina(doc.ConMessaggi);
+            doc.ConMessaggi = false;
+            registrazione = Registra_Click();
+            // Its totals are worked out but not stored: leaving it asks first.
+            if (!registrazione.registrato)
+                doc.DocumentoModificato = true;
+        } else {
+            registrazione.motivo = MotivoRifiuto::DocumentoNonTrovato; // nothing to save: no empty document is made
+        }
+        esito.registrazione = registrazione;
+        richiesta.RegistraDocumentoDaAprire = false;
+    }
+    richiesta.RichiestaApriDocumento.clear();
+    richiesta.TipoDocumentoDaAprire.clear();
+    return esito;
+}
+
+QStringList MotoreDocumento::ClassificaNuoviDocumenti(const QStringList &lista) const
+{
+    QStringList nuovi;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return nuovi;
+    const QStringList tipi = m_errori.value([&] { return ArchivioDocumento::TipiRegistrati(*db); }, QStringList());
+    for (const QString &tipo : tipi) {
+        if (!lista.contains(tipo) && !nuovi.contains(tipo))
+            nuovi << tipo;
+    }
+    return nuovi;
+}
+
+} // namespace vm::documents

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "documents/EsitoDocumento.h"
+#include "documents/ModelloDocumento.h"
+#include "documents/RighePagamenti.h"
+
+#include "shared/Avvisi.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::documents {
+
+class DialoghiDocumento;
+
+// The document engine: the procedures of the document form that load, total, check, save and
+// delete the document it shows, and serve the other forms' requests. It works on its model
+// (`doc`), which the form binds its controls to; the invoices, receipts and credit notes made by
+// the booking, hall and beach documents and the statistics go through the same procedures.
+//
+// Each save and each delete is one transaction: on any failure nothing of it stays and the
+// operator is told. The questions come before the transaction, and the checks they answered are
+// repeated inside it: a document number is given inside the save, so that two workstations never
+// store the same number. A save that stores nothing leaves the document unsaved.
+class MotoreDocumento
+{
+public:
+    // What a caller may add to a save: `soloNuovo` refuses a document whose key, or whose number
+    // of its type in the year, is already stored (the documents handed over by the bookings);
+    // `nellaTransazione` writes what must go with the document (deposits marked billed) in the
+    // save's own transaction, given the key the document was stored under.
+    struct OpzioniRegistrazione {
+        bool soloNuovo = false;
+        std::function<void(const vm::db::Database &db, const ChiaveDocumento &chiave)> nellaTransazione;
+    };
+
+    // What the form's activation did with the open-document request.
+    struct EsitoRichiesta {
+        bool servita = false; // false: no request, or the shown document could not be left
+        EsitoCaricamento caricamento = EsitoCaricamento::NonRegistrato;
+        std::optional<EsitoRegistrazione> registrazione; // the silent save asked by the sender
+    };
+
+    MotoreDocumento(shared::StatoGlobale &stato, shared::GestoreErrori &errori, DialoghiDocumento &dialoghi);
+
+    // Multi-company mode: the company code is stored with the document.
+    void setMultiAzienda(bool multiAzienda) { m_multiAzienda = multiAzienda; }
+
+    // The totals and the VAT summary of the lines (CalcoloDocumento), with the VAT table and the
+    // tax label as they stand now.
+    void CalcolaFatt();
+    void AggiornaTabellaIva();
+    // The body check (ControlloCorpo).
+    void Controlla_Corpo_Fattura();
+
+    // Loads the document of the key in TipoDoc, DataDoc and NroDoc, after offering to save the
+    // shown one when it has changes. A key without a document gives an empty form for a new one.
+    EsitoCaricamento Aggiorna_Click();
+    // Checks, totals and stores the document with its lines and instalments, then reloads it.
+    // With ConMessaggi false it asks nothing and reports no success; a document it may not store
+    // (one that would replace another, a wrong VAT code) is refused with a message saying why.
+    EsitoRegistrazione Registra_Click();
+    EsitoRegistrazione Registra(const OpzioniRegistrazione &opzioni);
+    // Deletes the document of the key with its lines and instalments; its recorded settlements
+    // stay, open again. True when it was deleted.
+    bool Cancella_Click();
+    // The question before the shown document is left: true when the caller may go on (saved, or
+    // the changes are dropped), false when the operator wanted them saved and the save refused.
+    bool ModificareDoc();
+
+    // A new document of the shown type: today, the next number of its numbering group.
+    EsitoCaricamento Nuovo_Click();
+    // Loads the document that has the number in NroDoc within the shown type's numbering group
+    // and the year of DataDoc, taking its type and date.
+    EsitoCaricamento LeggiDaNro_Click();
+    // Saves or deletes, silently, the document of the number in NroDoc (as LeggiDaNro_Click
+    // finds it).
+    EsitoRegistrazione RegistraDocDaEsterno();
+    bool CancellaDocDaEsterno();
+
+    // The form's activation: serves the open-document request of the shared state.
+    EsitoRichiesta ServiRichiestaApriDocumento();
+
+    // The stored types that the type list lacks, in the order the archive gives them.
+    QStringList ClassificaNuoviDocumenti(const QStringList &lista) const;
+
+    ModelloDocumento doc;
+
+    static QString DomandaSalvare() { return QStringLiteral("Salvare Modifiche Documento?"); }
+
+private:
+    EsitoRegistrazione rifiuta(MotivoRifiuto motivo, const QString &messaggio, shared::Avvisi::Icona icona);
+
+    shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    DialoghiDocumento &m_dialoghi;
+    bool m_multiAzienda = false;
+};
+
+} // namespace vm::documents

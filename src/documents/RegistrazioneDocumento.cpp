@@ -1,0 +1,250 @@
+// The save of the document form (Registra_Click): its checks and questions, then one transaction
+// that numbers the document, writes its header and lines and generates its instalments.
+#include "documents/MotoreDocumento.h"
+
+#include "documents/ArchivioDocumento.h"
+#include "documents/DialoghiDocumento.h"
+#include "documents/GeneratoreRate.h"
+#include "documents/NumerazioneDocumenti.h"
+#include "documents/OrdiniLavoro.h"
+#include "documents/PagamentiDocumento.h"
+#include "documents/ProvvigioniAgente.h"
+#include "documents/ValoriDocumento.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::documents {
+
+namespace {
+
+using Icona = shared::Avvisi::Icona;
+using R = RighePagamenti;
+
+// What the stored documents hold for the key about to be written: whether its header is there,
+// and, when it is not, the day of a document of the same type and number dated elsewhere in the
+// year, which the save replaces.
+struct Piano {
+    bool esiste = false;
+    std::optional<vm::DateTime> sostituito;
+
+    bool operator==(const Piano &) const = default;
+};
+
+Piano pianifica(const vm::db::Database &db, const ChiaveDocumento &chiave)
+{
+    Piano piano;
+    piano.esiste = ArchivioDocumento::esisteTestata(db, chiave);
+    if (!piano.esiste)
+        piano.sostituito = ArchivioDocumento::ControllaNumeriDoppiDocE(db, chiave.TipoDoc, chiave.DataDoc, chiave.NroDoc);
+    return piano;
+}
+
+QString descrizione(const QString &tipo, const vm::DateTime &data, std::int32_t numero)
+{
+    return tipo + QStringLiteral(" del ") + data.toDateText() + QStringLiteral(" n.ro ") + QString::number(numero);
+}
+
+QString nonRegistrato(const QString &perche)
+{
+    return QStringLiteral("Il documento non è stato registrato: ") + perche;
+}
+
+// The paid amounts as they are stored: the whole total when paid, never more than the total and
+// never below 0; the rest is what is still to be paid.
+void regolaPagato(ModelloDocumento &doc)
+{
+    const double totale = Numero(doc.txtTotale);
+    if (doc.Pagato)
+        doc.TotalePagato = shared::FormattaValuta(totale);
+    if (totale < Numero(doc.TotalePagato))
+        doc.TotalePagato = shared::FormattaValuta(totale);
+    if (Numero(doc.TotalePagato) < 0)
+        doc.TotalePagato = QStringLiteral("0,00");
+    doc.TotaleNonPagato = TestoNumero(totale - Numero(doc.TotalePagato));
+}
+
+bool conRate(const QString &tipo)
+{
+    return tipo.startsWith(QLatin1String("Fattura")) || tipo.startsWith(QLatin1String("Ricevuta Fiscale"));
+}
+
+} // namespace
+
+EsitoRegistrazione MotoreDocumento::rifiuta(MotivoRifiuto motivo, const QString &messaggio, Icona icona)
+{
+    if (!messaggio.isEmpty())
+        m_dialoghi.messaggio(messaggio, icona);
+    EsitoRegistrazione esito;
+    esito.motivo = motivo;
+    esito.messaggio = messaggio;
+    return esito;
+}
+
+EsitoRegistrazione MotoreDocumento::Registra_Click()
+{
+    return Registra(OpzioniRegistrazione());
+}
+
+EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni)
+{
+    const bool conMessaggi = doc.ConMessaggi;
+    const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
+    if (!data)
+        return rifiuta(MotivoRifiuto::ChiaveNonValida, QStringLiteral("Data non Corretta"), Icona::Nessuna);
+    const std::optional<std::int32_t> numero = NumeroDocumento(doc.NroDoc);
+    if (!numero)
+        return rifiuta(MotivoRifiuto::ChiaveNonValida, QStringLiteral("N.ro non corretto"), Icona::Nessuna);
+    const QString tipo = doc.TipoDoc;
+    const bool numeroProposto = doc.NumeroNuovoDocumento != 0;
+
+    // Held for the whole save, so that every service below shares its connection and, inside
+    // the write, its transaction.
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return rifiuta(MotivoRifiuto::ErroreArchivio, QString(), Icona::Nessuna);
+    const NumerazioneDocumenti numerazione(m_stato, m_errori);
+    PagamentiDocumento pagamenti(m_stato, m_errori);
+    const auto chiedi = [this](const QString &domanda) { return m_dialoghi.domanda(domanda, Icona::Nessuna); };
+    const auto nelGruppo = [](const QString &messaggio) {
+        return QStringLiteral("Attenzione! Operazione non possibile ...") + u'\r' + messaggio;
+    };
+
+    if (!numeroProposto) {
+        const QString messaggio = numerazione.EsisteNumeroNelGruppo(tipo, *data, *numero);
+        if (!messaggio.isEmpty())
+            return rifiuta(MotivoRifiuto::NumeroNelGruppo, nelGruppo(messaggio), Icona::Errore);
+    }
+    if (doc.DatiPagamentoModificati && pagamenti.ControllaOperazioniCollegate(doc.TipoDoc, doc.DataDoc, doc.NroDoc, chiedi))
+        return rifiuta(MotivoRifiuto::OperazioniCollegate, QString(), Icona::Nessuna);
+
+    Controlla_Corpo_Fattura();
+    if (!doc.CorpoDocumentoValido) {
+        const QString messaggio =
+            QStringLiteral("Ci sono dei valori ") + m_stato.configurazione.DescrizioneImposta + QStringLiteral(" inesatti: Ricontrollare Documento");
+        return rifiuta(MotivoRifiuto::IvaNonValida, conMessaggi ? messaggio : nonRegistrato(messaggio), Icona::Errore);
+    }
+    CalcolaFatt();
+    if (doc.RigheFatt.empty())
+        doc.RigheFatt.push_back(RigaFatt()); // a document has at least one line
+    regolaPagato(doc);
+
+    // The questions, on what the archive holds now; a proposed number is given inside the
+    // transaction and is always a new one.
+    Piano previsto;
+    if (!numeroProposto) {
+        const ChiaveDocumento chiave{tipo, *data, *numero};
+        if (!m_errori.step([&] { previsto = pianifica(*db, chiave); }))
+            return rifiuta(MotivoRifiuto::ErroreArchivio, QString(), Icona::Nessuna);
+        if (opzioni.soloNuovo && (previsto.esiste || previsto.sostituito))
+            return rifiuta(MotivoRifiuto::DocumentoEsistente,
+                           nonRegistrato(QStringLiteral("esiste già il documento ")
+                                         + descrizione(tipo, previsto.sostituito.value_or(*data), *numero) + u'.'),
+                           Icona::Errore);
+        if (previsto.esiste) {
+            if (conMessaggi && !chiedi(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?")))
+                return rifiuta(MotivoRifiuto::AggiornamentoRifiutato, QString(), Icona::Nessuna);
+        } else if (previsto.sostituito) {
+            const QString sostituito = descrizione(tipo, *previsto.sostituito, *numero);
+            if (!conMessaggi)
+                return rifiuta(MotivoRifiuto::SostituzioneRifiutata,
+                               nonRegistrato(QStringLiteral("si sarebbe sostituito un documento già esistente (") + sostituito
+                                             + QStringLiteral(")")),
+                               Icona::Errore);
+            if (!chiedi(QStringLiteral("ATTENZIONE: Si stà sostituendo un documento già esistente (") + sostituito
+                        + QStringLiteral("). CONTINUARE?")))
+                return rifiuta(MotivoRifiuto::SostituzioneRifiutata, QString(), Icona::Nessuna);
+            if (pagamenti.ControllaOperazioniCollegate(tipo, previsto.sostituito->toDateText(), QString::number(*numero), chiedi))
+                return rifiuta(MotivoRifiuto::OperazioniCollegate, QString(), Icona::Nessuna);
+        }
+    }
+
+    MotivoRifiuto rifiuto = MotivoRifiuto::Nessuno;
+    QString messaggioRifiuto;
+    ChiaveDocumento registrata{tipo, *data, *numero};
+    std::int32_t indiceCollegato = 0;
+    const bool scritto = m_errori.write(*db, QStringLiteral("Il documento non è stato registrato."), [&] {
+        rifiuto = MotivoRifiuto::Nessuno;
+        ChiaveDocumento chiave{tipo, *data, *numero};
+        if (numeroProposto) {
+            // Another workstation may have stored the proposed number meanwhile: the document
+            // takes the next one of its group, under the transaction's write lock.
+            chiave.NroDoc = numerazione.UltimoNumeroDocumento(tipo, *data) + 1;
+        } else {
+            const QString messaggio = numerazione.EsisteNumeroNelGruppo(tipo, *data, *numero);
+            if (!messaggio.isEmpty()) {
+                rifiuto = MotivoRifiuto::NumeroNelGruppo;
+                messaggioRifiuto = nelGruppo(messaggio);
+                return;
+            }
+            if (!(pianifica(*db, chiave) == previsto)) {
+                rifiuto = MotivoRifiuto::CambiatoNelFrattempo;
+                messaggioRifiuto = nonRegistrato(QStringLiteral("nel frattempo un'altra postazione ha registrato o cancellato "
+                                                                "un documento con lo stesso numero. Ricontrollare Documento"));
+                return;
+            }
+            if (previsto.sostituito) {
+                const ChiaveDocumento vecchio{tipo, *previsto.sostituito, *numero};
+                ArchivioDocumento::cancella(*db, vecchio);
+                pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
+            }
+        }
+
+        // A reference to a work order links to it; otherwise the link the document came with stays.
+        indiceCollegato = OrdiniLavoro::TrovaIndiceAssociato(*db, doc.RifTipoDoc, doc.RifDataDoc, doc.RifNroDoc);
+        if (indiceCollegato == 0)
+            indiceCollegato = doc.IndiceDocumentoCollegato;
+        ArchivioDocumento::scriviTestata(*db, chiave, ArchivioDocumento::campiTestata(doc, chiave, m_multiAzienda, indiceCollegato));
+        std::vector<ArchivioDocumento::Campi> righe;
+        righe.reserve(doc.RigheFatt.size());
+        for (std::size_t r = 0; r < doc.RigheFatt.size(); ++r)
+            righe.push_back(ArchivioDocumento::campiRiga(doc.RigheFatt[r], int(r) + 1, chiave));
+        ArchivioDocumento::scriviRighe(*db, chiave, righe);
+
+        const bool senzaSaldi =
+            pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
+        if (conRate(tipo)) {
+            GeneratoreRate::Richiesta rate;
+            rate.TipoDiPagamento = R::DocumentoNew();
+            rate.TipoDoc = tipo;
+            rate.DataDoc = chiave.DataDoc;
+            rate.NroDoc = chiave.NroDoc;
+            rate.CodCliente = doc.CodCliFor;
+            rate.DesCliente = doc.RagSociale.left(200);
+            rate.Totale = Numero(doc.txtTotale);
+            rate.Imponibile = Numero(doc.txtImponibile);
+            rate.DataBase = chiave.DataDoc;
+            rate.Saldato = doc.Pagato && senzaSaldi ? R::Saldato() : R::Credito();
+            rate.DescrizionePagamento = doc.Pagamento;
+            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(rate);
+            ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(tipo, chiave.DataDoc, chiave.NroDoc);
+        }
+        if (opzioni.nellaTransazione)
+            opzioni.nellaTransazione(*db, chiave);
+        registrata = chiave;
+    });
+    if (!scritto)
+        return rifiuta(MotivoRifiuto::ErroreArchivio, QString(), Icona::Nessuna);
+    if (rifiuto != MotivoRifiuto::Nessuno)
+        return rifiuta(rifiuto, messaggioRifiuto, Icona::Errore);
+
+    if (registrata.NroDoc != *numero) {
+        doc.NroDoc = QString::number(registrata.NroDoc);
+        doc.NroDocRipreso = true;
+    }
+    doc.NumeroNuovoDocumento = 0;
+    doc.IndiceDocumentoCollegato = indiceCollegato;
+    doc.DocumentoModificato = false;
+    Aggiorna_Click();
+    if (conMessaggi)
+        m_dialoghi.notifica(QStringLiteral("Operazione Effettuata!"));
+    EsitoRegistrazione esito;
+    esito.registrato = true;
+    esito.chiudi = m_stato.fattura.ChiudiDocumentoDopoRegistrazione;
+    return esito;
+}
+
+} // namespace vm::documents

@@ -1,0 +1,51 @@
+#include "documents/ValoriDocumento.h"
+
+#include "shared/Conversioni.h"
+#include "shared/ErroreEsecuzione.h"
+
+#include "db/TextRules.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vm::documents {
+
+double Numero(const QString &testo)
+{
+    try {
+        return shared::ConvertiInNumero(testo);
+    } catch (const shared::ErroreEsecuzione &) {
+        return 0;
+    }
+}
+
+QString TestoNumero(double valore)
+{
+    return vm::db::TextRules::textOfNumber(valore);
+}
+
+std::optional<std::int32_t> NumeroDocumento(const QString &testo)
+{
+    const double numero = Numero(testo);
+    if (numero == 0 || numero != std::floor(numero) || std::fabs(numero) > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return std::int32_t(numero);
+}
+
+std::optional<vm::DateTime> DataDocumento(const QString &testo)
+{
+    const std::optional<vm::DateTime> data = vm::DateTime::parse(testo.trimmed());
+    if (!data || data->isTimeOnly())
+        return std::nullopt;
+    return data->dateOnly();
+}
+
+std::int32_t NumeroIniziale(const QString &testo)
+{
+    const double numero = std::nearbyint(vm::db::TextRules::val(testo));
+    if (!std::isfinite(numero) || std::fabs(numero) > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    return std::int32_t(numero);
+}
+
+} // namespace vm::documents

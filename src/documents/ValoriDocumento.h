@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vm::documents {
+
+// How the document engine reads the texts of the document's boxes and cells, and writes numbers
+// back into them.
+
+// The number a box or cell holds, read as the program reads typed numbers (ConvertiInNumero). A
+// digit string too long for any number reads as 0: the totals run on every keystroke and must
+// not stop on one.
+double Numero(const QString &testo);
+
+// A number as plain text: comma decimals, no grouping, no trailing zeros ("3,42", "12", "0").
+QString TestoNumero(double valore);
+
+// The document number of the NroDoc box: a whole number other than 0 within a Long; nothing for
+// an empty box, 0, a text without digits, a fraction or a number too large.
+std::optional<std::int32_t> NumeroDocumento(const QString &testo);
+
+// The date of the DataDoc box, without its time; nothing when the text is no date.
+std::optional<vm::DateTime> DataDocumento(const QString &testo);
+
+// The leading number of a text, as the old run time's Val reads it ("12abc" 12, "abc" 0),
+// brought to a Long (0 beyond its range).
+std::int32_t NumeroIniziale(const QString &testo);
+
+} // namespace vm::documents
