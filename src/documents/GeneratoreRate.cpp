@@ -98,7 +98,8 @@ bool GeneratoreRate::GeneraRate(const Richiesta &richiesta)
                        > 0;
             if (!esisteva) {
                 const bool saldato = richiesta.Saldato == R::Saldato();
-                vm::db::Recordset rs = db.openTable(QStringLiteral("Pagamenti"));
+                // An empty selection to add to: the table itself would be read whole first.
+                vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
                 for (int k = 1; k <= int(rate.size()); ++k) {
                     const RipartizioneRate::Rata &rata = rate[std::size_t(k - 1)];
                     const vm::DateTime scadenza = CalcolaDataScadenzaRata(

@@ -185,8 +185,16 @@ EsitoCaricamento MotoreDocumento::Nuovo_Click()
         return EsitoCaricamento::Fermato;
     const vm::DateTime oggi = vm::core::Clock::today();
     doc.DataDoc = oggi.toDateText();
-    doc.NroDoc = QString::number(NumerazioneDocumenti(m_stato, m_errori).UltimoNumeroDocumento(doc.TipoDoc, oggi) + 1);
-    const EsitoCaricamento esito = Aggiorna_Click();
+    const NumerazioneDocumenti numerazione(m_stato, m_errori);
+    EsitoCaricamento esito = EsitoCaricamento::NonRegistrato;
+    // A number stored by another workstation between the proposal and the load is not shown as
+    // the new document: the next one is proposed.
+    for (int tentativo = 0; tentativo < 10; ++tentativo) {
+        doc.NroDoc = QString::number(numerazione.UltimoNumeroDocumento(doc.TipoDoc, oggi) + 1);
+        esito = Aggiorna_Click();
+        if (esito != EsitoCaricamento::Caricato)
+            break;
+    }
     doc.NumeroNuovoDocumento = NumeroDocumento(doc.NroDoc).value_or(0);
     return esito;
 }
