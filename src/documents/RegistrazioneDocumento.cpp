@@ -48,6 +48,12 @@ QString descrizione(const QString &tipo, const vm::DateTime &data, std::int32_t 
     return tipo + QStringLiteral(" del ") + data.toDateText() + QStringLiteral(" n.ro ") + QString::number(numero);
 }
 
+// The archive could not be read before the save: nothing was written.
+QString nonSalvato()
+{
+    return QStringLiteral("Il documento non è stato registrato.");
+}
+
 QString nonRegistrato(const QString &perche)
 {
     return QStringLiteral("Il documento non è stato registrato: ") + perche;
@@ -105,7 +111,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     // the write, its transaction.
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
-        return rifiuta(MotivoRifiuto::ErroreArchivio, QString(), Icona::Nessuna);
+        return rifiuta(MotivoRifiuto::ErroreArchivio, nonSalvato(), Icona::Attenzione);
     const NumerazioneDocumenti numerazione(m_stato, m_errori);
     PagamentiDocumento pagamenti(m_stato, m_errori);
     const auto chiedi = [this](const QString &domanda) { return m_dialoghi.domanda(domanda, Icona::Nessuna); };
@@ -138,7 +144,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     if (!numeroProposto) {
         const ChiaveDocumento chiave{tipo, *data, *numero};
         if (!m_errori.step([&] { previsto = pianifica(*db, chiave); }))
-            return rifiuta(MotivoRifiuto::ErroreArchivio, QString(), Icona::Nessuna);
+            return rifiuta(MotivoRifiuto::ErroreArchivio, nonSalvato(), Icona::Attenzione);
         if (opzioni.soloNuovo && (previsto.esiste || previsto.sostituito))
             return rifiuta(MotivoRifiuto::DocumentoEsistente,
                            nonRegistrato(QStringLiteral("esiste già il documento ")
@@ -166,7 +172,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     QString messaggioRifiuto;
     ChiaveDocumento registrata{tipo, *data, *numero};
     std::int32_t indiceCollegato = 0;
-    const bool scritto = m_errori.write(*db, QStringLiteral("Il documento non è stato registrato."), [&] {
+    const bool scritto = m_errori.write(*db, nonSalvato(), [&] {
         rifiuto = MotivoRifiuto::Nessuno;
         ChiaveDocumento chiave{tipo, *data, *numero};
         if (numeroProposto) {
