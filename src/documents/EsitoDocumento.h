@@ -16,16 +16,17 @@ enum class EsitoCaricamento {
 // Why a save stored nothing.
 enum class MotivoRifiuto {
     Nessuno,
-    ChiaveNonValida,      // the date or the number of the key is not valid
-    NumeroNelGruppo,      // another type of the numbering group has the number in the year
-    OperazioniCollegate,  // the operator kept the links of the recorded payments
-    IvaNonValida,         // a priced line has a VAT code that is not in the table
-    SostituzioneRifiutata,// the save would replace another stored document
-    AggiornamentoRifiutato, // the operator did not want to update the stored document
-    DocumentoEsistente,   // a document that must be new is already stored
-    CambiatoNelFrattempo, // another workstation changed the stored documents meanwhile
-    DocumentoNonTrovato,  // an outside save named a number that no document has
-    ErroreArchivio,       // the archive failed: the operator has been told
+    ChiaveNonValida,         // the date or the number of the key is not valid
+    NumeroNelGruppo,         // another type of the numbering group has the number in the year
+    OperazioniCollegate,     // the operator kept the links of the recorded payments
+    IvaNonValida,            // a priced line has a VAT code that is not in the table
+    SostituzioneRifiutata,   // the save would replace another stored document
+    AggiornamentoRifiutato,  // the operator did not want to update the stored document
+    DocumentoEsistente,      // a document that must be new is already stored
+    CambiatoNelFrattempo,    // another workstation changed the stored documents meanwhile
+    DocumentoNonTrovato,     // an outside save named a number that no document has
+    ModificheNonSalvate,     // the document on screen has changes that could not be saved: it stays
+    ErroreArchivio,          // the archive failed: the operator has been told
 };
 
 struct EsitoRegistrazione {

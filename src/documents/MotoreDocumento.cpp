@@ -222,9 +222,12 @@ EsitoRegistrazione MotoreDocumento::RegistraDocDaEsterno()
     const EsitoCaricamento caricamento = LeggiDaNro_Click();
     if (caricamento == EsitoCaricamento::Caricato)
         esito = Registra_Click();
+    else if (caricamento == EsitoCaricamento::NonRegistrato)
+        esito.motivo = MotivoRifiuto::DocumentoNonTrovato;
+    else if (caricamento == EsitoCaricamento::Fermato)
+        esito.motivo = MotivoRifiuto::ModificheNonSalvate;
     else
-        esito.motivo = caricamento == EsitoCaricamento::NonRegistrato ? MotivoRifiuto::DocumentoNonTrovato
-                                                                      : MotivoRifiuto::ChiaveNonValida;
+        esito.motivo = MotivoRifiuto::ChiaveNonValida;
     doc.ConMessaggi = true;
     return esito;
 }
