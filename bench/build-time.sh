@@ -15,15 +15,14 @@ cd "$work/src"
 cmake -S . -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVM_WERROR=ON >/dev/null
 # CPU seconds of the children (user + system) beside the wall clock: on a busy machine the wall
 # clock grows, the CPU seconds barely, and half of them is what two idle cores would take.
-cpu() {
-  times >"$work/times"   # a builtin with a redirection runs in this shell, so it sees our children
-  tail -1 "$work/times" | awk '{ n = 0; for (i = 1; i <= 2; i++) { split($i, a, "m"); n += a[1] * 60 + a[2] } print n }'
-}
-t0=$(date +%s); c0=$(cpu)
+# `times` runs in this shell (never in a $(...) subshell, which has no children of its own).
+cpu() { tail -1 "$1" | awk '{ n = 0; for (i = 1; i <= 2; i++) { split($i, a, "m"); n += a[1] * 60 + a[2] } print n }'; }
+t0=$(date +%s); times >"$work/times0"
 "${pin[@]}" cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
-t1=$(date +%s); c1=$(cpu)
+t1=$(date +%s); times >"$work/times1"
+printf 'build %d s (%.0f CPU s)\n' $((t1 - t0)) "$(awk "BEGIN { print $(cpu "$work/times1") - $(cpu "$work/times0") }")"
 (cd "$work/build" && "${pin[@]}" ctest --parallel 2 --timeout 900 >"$work/test.log" 2>&1) || { tail -30 "$work/test.log"; exit 1; }
-t2=$(date +%s); c2=$(cpu)
-printf 'build %d s (%.0f CPU s), tests %d s (%.0f CPU s), total %d s (%s, 2 cores, ccache off)\n' \
-  $((t1 - t0)) "$(awk "BEGIN { print $c1 - $c0 }")" $((t2 - t1)) "$(awk "BEGIN { print $c2 - $c1 }")" \
+t2=$(date +%s); times >"$work/times2"
+printf 'tests %d s (%.0f CPU s), total %d s (%s, 2 cores, ccache off)\n' \
+  $((t2 - t1)) "$(awk "BEGIN { print $(cpu "$work/times2") - $(cpu "$work/times1") }")" \
   $((t2 - t0)) "$(git -C "$top" rev-parse --short "$rev")"
