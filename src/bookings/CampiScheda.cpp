@@ -1,0 +1,38 @@
+#include "bookings/CampiScheda.h"
+
+#include "rooms/LetturaCampi.h"
+
+#include "core/ItalianFormat.h"
+#include "db/TextRules.h"
+
+namespace vm::bookings {
+
+std::int32_t CampiScheda::numero(const QString &testo)
+{
+    return rooms::LetturaCampi::intero(testo);
+}
+
+double CampiScheda::importo(const QString &testo)
+{
+    return rooms::LetturaCampi::importo(testo);
+}
+
+bool CampiScheda::numerico(const QString &testo)
+{
+    return vm::core::ItalianFormat::parseNumber(testo).has_value();
+}
+
+std::optional<vm::DateTime> CampiScheda::data(const QString &testo)
+{
+    const std::optional<vm::DateTime> letta = vm::DateTime::parse(testo.trimmed());
+    if (!letta || letta->isTimeOnly())
+        return std::nullopt;
+    return letta->dateOnly();
+}
+
+QString CampiScheda::numeroSemplice(double valore)
+{
+    return vm::db::TextRules::textOfNumber(valore);
+}
+
+} // namespace vm::bookings

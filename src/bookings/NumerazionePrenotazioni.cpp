@@ -1,0 +1,42 @@
+#include "bookings/NumerazionePrenotazioni.h"
+
+namespace vm::bookings {
+
+namespace {
+
+vm::db::Params anno(int y)
+{
+    return {vm::DateTime::fromDate(y, 1, 1), vm::DateTime::fromDate(y + 1, 1, 1)};
+}
+
+} // namespace
+
+std::int32_t NumerazionePrenotazioni::prossimo(const vm::DateTime &oggi) const
+{
+    const vm::db::Value massimo = m_db.scalar(
+        QStringLiteral("SELECT max(NumeroPrenotazione) FROM TabellaPrenotazioni WHERE NumeroPrenotazione > 0"
+                       " AND DataPrenotazione >= ? AND DataPrenotazione < ?"),
+        anno(oggi.year()));
+    return massimo.isNull() ? 1 : std::int32_t(massimo.toLong() + 1);
+}
+
+bool NumerazionePrenotazioni::libero(std::int32_t indice, std::int32_t numero, const vm::DateTime &data) const
+{
+    if (indice != 0) {
+        const vm::db::Value salvato =
+            m_db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM TabellaPrenotazioni WHERE Indice = ?"), {indice});
+        if (!salvato.isNull() && salvato.toLong() == numero)
+            return true;
+    }
+    vm::db::Params params{numero};
+    const vm::db::Params y = anno(data.year());
+    params.insert(params.end(), y.begin(), y.end());
+    return m_db
+               .scalar(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni WHERE NumeroPrenotazione = ?"
+                                      " AND DataPrenotazione >= ? AND DataPrenotazione < ?"),
+                       params)
+               .toLong()
+           == 0;
+}
+
+} // namespace vm::bookings

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "db/Database.h"
+#include "db/DateTime.h"
+
+#include <cstdint>
+
+namespace vm::bookings {
+
+// The numbers of the bookings: from 1 within each calendar year of the booking date, across all
+// companies. Nothing is reserved: a number is proposed when the form opens and checked again when
+// the booking is stored. Failures throw db::DbError.
+class NumerazionePrenotazioni
+{
+public:
+    explicit NumerazionePrenotazioni(const vm::db::Database &db) : m_db(db) {}
+
+    // CalcolaNumeroPrenotazione: the highest number (above 0) of the year of `oggi`, plus 1; 1
+    // when the year has none. Gaps are never filled.
+    std::int32_t prossimo(const vm::DateTime &oggi) const;
+
+    // ControllaEsistenzaNumeroPrenotazione: whether booking `indice` (0 for a new one) may be
+    // stored with `numero` and booking date `data`. A stored booking that keeps its number passes;
+    // otherwise the number must not belong to a booking dated in the year of `data`.
+    bool libero(std::int32_t indice, std::int32_t numero, const vm::DateTime &data) const;
+
+private:
+    const vm::db::Database &m_db;
+};
+
+} // namespace vm::bookings

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "bookings/SchedaPrenotazione.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::bookings {
+
+class ServiziSky;
+
+// Storing a booking: the header in TabellaPrenotazioni, the room lines and extras in
+// TabellaMovimenti, the guests in TabellaAnagraficheAssociatePrenotazioni, in one operation. Inside
+// it the number check and the clash check of every room line are made again on the rows stored at
+// that moment, so two workstations cannot both store the same number in a year, or the same room
+// for the same nights: the second finds the first's rows and stores nothing. A failure leaves the
+// stored booking as it was. Room lines and guest rows are written anew; an extra keeps its stored
+// row (changed lines updated in place, new ones added, those taken out deleted), and the extras
+// the form did not load (charged meanwhile, or hidden by its filter) and the deposits stay.
+class RegistrazionePrenotazione
+{
+public:
+    enum class Esito { Registrata, NumeroUsato, CameraImpegnata, DateNonValide, NonEseguita };
+    struct Risultato {
+        Esito esito = Esito::NonEseguita;
+        std::int32_t indice = 0; // the booking's Indice once stored
+        QString camera;          // the room that clashes, or whose dates do not read
+    };
+
+    static constexpr const char *TipoCamera = "PrenotazioneCamera";
+    static constexpr const char *TipoAccessori = "Accessori";
+    static constexpr const char *TipoAcconto = "Acconto";
+
+    RegistrazionePrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, ServiziSky &sky);
+
+    static QString messaggioNumeroUsato();
+    static QString messaggioCameraImpegnata(const QString &camera);
+    static QString messaggioDateNonValide(const QString &camera);
+
+    // The checks the form makes before it asks its questions, on the rows stored now.
+    // ControllaEsistenzaNumeroPrenotazione; a number that cannot be checked counts as free.
+    bool numeroLibero(const TestataPrenotazione &testata) const;
+    // TrovataIntersezione: the first room line, from the top, that another open booking takes
+    // (or whose dates do not read); nothing when none.
+    Risultato cameraImpegnata(std::int32_t indice, const RigheCamere &camere) const;
+    // Whether a header with this Indice is stored.
+    bool esiste(std::int32_t indice) const;
+
+    // Stores the booking. `multiAzienda`: the guest rows carry the booking's company.
+    Risultato registra(const SchedaPrenotazione &scheda, bool multiAzienda);
+
+private:
+    Risultato controllaCamere(std::int32_t indice, const RigheCamere &camere) const;
+    std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazione &t) const;
+    void scriviCamere(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
+                      const QList<int> &righeSky) const;
+    void scriviAccessori(const vm::db::Database &db, std::int32_t indice, const RigheAccessori &accessori) const;
+    void scriviAnagrafiche(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
+                           bool multiAzienda) const;
+
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    ServiziSky &m_sky;
+};
+
+} // namespace vm::bookings

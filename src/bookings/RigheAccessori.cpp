@@ -1,0 +1,86 @@
+#include "bookings/RigheAccessori.h"
+
+#include "bookings/CampiScheda.h"
+
+#include "shared/Conversioni.h"
+
+namespace vm::bookings {
+
+std::optional<rooms::Rifiuto> RigheAccessori::controlla(const Voce &voce, const QString &descrizioneImposta)
+{
+    if (!CampiScheda::data(voce.data))
+        return rooms::Rifiuto{QStringLiteral("Valorizzare correttamente la data"), QStringLiteral("Data")};
+    if (CampiScheda::importo(voce.iva) < 0)
+        return rooms::Rifiuto{QStringLiteral("Valorizzare campo ") + descrizioneImposta, QStringLiteral("Iva")};
+    if (CampiScheda::importo(voce.qta) == 0)
+        return rooms::Rifiuto{QStringLiteral("Valorizzare campo Qtà"), QStringLiteral("Qta")};
+    return std::nullopt;
+}
+
+int RigheAccessori::inserisci(const Voce &voce)
+{
+    const int posizione = CampiScheda::numero(voce.indiceRiga);
+    int at = conteggio();
+    if (posizione != 0)
+        at = std::clamp(posizione, 1, conteggio() + 1) - 1;
+    const std::int32_t indice = CampiScheda::numero(voce.indiceMovimento);
+    const std::optional<vm::DateTime> giorno = CampiScheda::data(voce.data);
+    m_righe.inserisci(at, {indice != 0 ? QString::number(indice) : QString(),
+                           QString::number(posizione),
+                           QString(),
+                           QString::number(CampiScheda::numero(voce.indiceAccessorio)),
+                           giorno ? giorno->toDateText() : voce.data,
+                           voce.tipo,
+                           voce.descrizione,
+                           CampiScheda::numeroSemplice(CampiScheda::importo(voce.qta)),
+                           CampiScheda::numeroSemplice(CampiScheda::importo(voce.prezzo)),
+                           CampiScheda::numeroSemplice(CampiScheda::importo(voce.iva)),
+                           voce.nroCamera});
+    m_righe.rinumera(IndiceRiga);
+    return at;
+}
+
+RigheAccessori::Voce RigheAccessori::togli(int riga)
+{
+    const QStringList c = m_righe.riga(riga);
+    Voce voce;
+    const std::int32_t indice = CampiScheda::numero(c.at(Indice));
+    voce.indiceMovimento = indice != 0 ? QString::number(indice) : QString();
+    voce.indiceRiga = c.at(IndiceRiga);
+    voce.indiceAccessorio = c.at(IndiceAccessorio);
+    voce.data = c.at(Data);
+    voce.tipo = c.at(Tipo);
+    voce.descrizione = c.at(Descrizione);
+    voce.qta = c.at(Qta);
+    voce.prezzo = c.at(Prezzo);
+    voce.iva = c.at(Iva);
+    voce.nroCamera = c.at(NroCamera);
+    m_righe.rimuovi(riga);
+    m_righe.rinumera(IndiceRiga);
+    return voce;
+}
+
+double RigheAccessori::formatta()
+{
+    for (int r = 0; r < conteggio(); ++r) {
+        const QString prezzo = cella(r, Prezzo);
+        if (CampiScheda::numerico(prezzo))
+            m_righe.setCella(r, Prezzo, shared::FormattaValuta(CampiScheda::importo(prezzo)));
+    }
+    return totale();
+}
+
+double RigheAccessori::totale() const
+{
+    double somma = 0;
+    for (int r = 0; r < conteggio(); ++r)
+        somma += CampiScheda::importo(cella(r, Prezzo));
+    return somma;
+}
+
+std::int32_t RigheAccessori::indiceMovimento(int riga) const
+{
+    return CampiScheda::numero(cella(riga, Indice));
+}
+
+} // namespace vm::bookings
