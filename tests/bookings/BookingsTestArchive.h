@@ -107,7 +107,7 @@ protected:
     core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
     ArchivioPrenotazioni archivio;
     AvvisiRegistrati avvisi;
-    shared::GestoreErrori errori{archivio.stato, avvisi};
+    mutable shared::GestoreErrori errori{archivio.stato, avvisi};
     ServiziSky sky;
 };
 
