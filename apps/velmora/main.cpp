@@ -18,6 +18,10 @@
 #include "guests/forms/GuestsContext.h"
 #include "guests/forms/GuestsForms.h"
 
+#include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/BookingsForms.h"
+#include "bookings/forms/F_Prenotazione.h"
+
 #include "authorities/ElencoProvince.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -102,6 +106,22 @@ int main(int argc, char *argv[])
     };
     guests::GuestsForms::registerIn(ospiti);
     context.commands.add(QStringLiteral("F_SchedaAnagrafica"), [&forms](const auto &) { forms.show<guests::F_SchedaAnagrafica>(); });
+
+    // The booking form and the list of a room's bookings, which the room board hands rooms and
+    // bookings to.
+    bookings::BookingsContext bookingsContext(forms, dialogs, stato, errori, avvisi);
+    bookingsContext.multiAzienda = [&context] { return context.MultiAzienda; };
+    bookingsContext.aziendaSelezionata = &context.AziendaSelezionata;
+    bookingsContext.printers = [&context] { return context.printers(); };
+    bookingsContext.mostraAvvio = [&forms] { forms.show<frontdesk::Avvio>(); };
+    bookings::BookingsForms::registerIn(bookingsContext, context.commands);
+    bookings::BookingFormTarget bookingTarget(bookingsContext);
+    context.bookingTarget = &bookingTarget;
+    ospiti.apriPrenotazione = [&forms, &stato] {
+        if (forms.isLoaded<bookings::F_Prenotazione>())
+            stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
+        forms.show<bookings::F_Prenotazione>();
+    };
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "bookings/ServiziSky.h"
+
+#include "reports/Printers.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace vm::ui {
+class Dialogs;
+class FormRegistry;
+} // namespace vm::ui
+
+namespace vm::shared {
+class Avvisi;
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::bookings {
+
+// What the booking form and the list of a room's bookings work with: the program's forms, dialogs,
+// shared state, error routine and messages, the multi-company switch and the company handed to
+// the next form, the pay-TV link, the printers, and the forms of other areas they open. The
+// program makes one; each test its own.
+struct BookingsContext {
+    BookingsContext(ui::FormRegistry &forms_, ui::Dialogs &dialogs_, shared::StatoGlobale &stato_,
+                    shared::GestoreErrori &errori_, shared::Avvisi &avvisi_)
+        : forms(forms_), dialogs(dialogs_), stato(stato_), errori(errori_), avvisi(avvisi_)
+    {
+    }
+
+    ui::FormRegistry &forms;
+    ui::Dialogs &dialogs;
+    shared::StatoGlobale &stato;
+    shared::GestoreErrori &errori;
+    shared::Avvisi &avvisi;
+
+    // Multi-company mode, as the settings row has it; none: off.
+    std::function<bool()> multiAzienda;
+    // The company a caller hands to the next form (AziendaSelezionata); none: kept here.
+    QString *aziendaSelezionata = nullptr;
+    // The hotel pay-TV link; none: no room has pay-TV.
+    ServiziSky *sky = nullptr;
+    // The workstation's printers; none: the system's.
+    std::function<reports::Printers()> printers;
+
+    // Forms of other areas that the booking form opens; none: their buttons stay disabled.
+    std::function<void()> apriPlanning;                  // F_GraficoPresenze ("Planning")
+    std::function<void()> apriTourOperator;              // F_TourOperator (label "Tour Operator")
+    // F_Sveglie, with CampoFocusSveglie set, prefilled with a room, first and last day ("" for none).
+    std::function<void(const QString &camera, const QString &dal, const QString &al)> apriSveglie;
+    // Shows the main window, whose room board hands a room to the open booking ("+").
+    std::function<void()> mostraAvvio;
+
+    bool MultiAzienda() const { return multiAzienda && multiAzienda(); }
+    QString AziendaSelezionata() const { return aziendaSelezionata ? *aziendaSelezionata : m_azienda; }
+    void setAziendaSelezionata(const QString &codice)
+    {
+        (aziendaSelezionata ? *aziendaSelezionata : m_azienda) = codice;
+    }
+    ServiziSky &Sky() { return sky ? *sky : m_skyAssente; }
+    reports::Printers stampanti() const { return printers ? printers() : reports::Printers::system(); }
+
+private:
+    QString m_azienda;
+    ServiziSky m_skyAssente;
+};
+
+} // namespace vm::bookings

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "bookings/CalcoloPrezzi.h"
+#include "bookings/ElenchiPrenotazione.h"
+#include "bookings/LetturaPrenotazione.h"
+#include "bookings/RegistrazionePrenotazione.h"
+#include "bookings/SchedaPrenotazione.h"
+#include "bookings/TotaliPrenotazione.h"
+
+#include "ui/Form.h"
+
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace vm::ui {
+class FlexGrid;
+class UpDown;
+} // namespace vm::ui
+
+namespace vm::rooms {
+class TastiCampi;
+}
+
+namespace vm::bookings {
+
+struct BookingsContext;
+class PannelloClienti;
+
+// "Scheda di Prenotazione": one room booking at a time, with its yearly number, its rooms for
+// their periods, their prices, extras, guests and totals; saved, reloaded, stepped through and
+// deleted. One instance for the program: callers hand a booking (IndicePrenotazioneDaAprire) or
+// rooms (ElencoPrenotazioneMultipla) over and show it, and it reads them when it loads.
+class F_Prenotazione : public vm::ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit F_Prenotazione(BookingsContext &ctx, QWidget *parent = nullptr);
+    ~F_Prenotazione() override;
+
+    // Header.
+    QComboBox *Indice; // hidden: the booking's key, empty for a new one
+    QLabel *LabelNumero;
+    QLineEdit *NumeroPrenotazione;
+    vm::ui::UpDown *UpDown1;
+    QLabel *LabelData;
+    QLineEdit *DataPrenotazione;
+    QLabel *LabelStato;
+    QComboBox *Stato;
+    QLabel *LCodiceAzienda;
+    QLineEdit *CodiceAzienda;
+    QLabel *Label38; // "Tour Operator"
+    QComboBox *TourOperator;
+    QComboBox *CodiceTourOperator; // hidden, parallel to TourOperator
+    QCheckBox *PrenotazioneChiusa;
+    QPushButton *Command5; // "Note Prenotazione"
+    QFrame *FrameNote;
+    QPlainTextEdit *NotePrenotazione;
+    QCheckBox *StampaNote;
+    QLineEdit *RiferimentoDoc;
+    QLineEdit *RiferimentoData;
+    QLineEdit *RiferimentoNumero;
+
+    // Price mode.
+    QRadioButton *PrezziACamera;
+    QRadioButton *PrezziAPersona;
+    QLabel *LabelListinoCamere; // "Listino Utilizzato:"
+    QComboBox *ListinoCamere;
+    QPushButton *AggiornaPrezzi;
+    QLineEdit *Label10; // the incomplete price list warning
+
+    // Totals.
+    QFrame *Shape15;
+    QCheckBox *Saldato;
+    QLineEdit *Totale;
+    QLineEdit *TotaleAcconto;
+    QLineEdit *Abbuono;
+    QPushButton *CalcolaTotale;
+
+    QTabWidget *SSTab2;
+    PannelloClienti *Clienti;
+
+    // Room lines.
+    QLineEdit *NC;
+    QComboBox *CodiceTipologia;
+    QLineEdit *Arrivo;
+    QLineEdit *Partenza;
+    QLineEdit *PrezzoCamera;
+    QLineEdit *IvaCamera;        // hidden
+    QLineEdit *IndiceRigaCamere; // hidden
+    QPushButton *Command7;       // ">>"
+    QPushButton *AggiungiCamera; // "+"
+    vm::ui::FlexGrid *GrigliaCamerePrenotate;
+    QLabel *LabelTotaleCamere; // "Totale Camere:"
+    QLineEdit *TotaleCamerePrenotate;
+    QLabel *LogoSky;
+    QPushButton *CSveglie;
+
+    // Extras.
+    QLineEdit *Data;
+    QComboBox *Tipo;
+    QComboBox *Descrizione;
+    QComboBox *IndiceAccessorio; // hidden, parallel to Descrizione
+    QLineEdit *Qta;
+    QLineEdit *PrezzoUnitario;
+    QLineEdit *Prezzo;
+    QLineEdit *Iva;
+    QComboBox *NroCamera;
+    QLineEdit *IndiceRiga;               // hidden
+    QLineEdit *IndiceMovimentoAccessori; // hidden
+    QPushButton *Ins;      // ">>"
+    QPushButton *Command3; // "C"
+    QComboBox *TipoSel;
+    QPushButton *Command12; // "C"
+    vm::ui::FlexGrid *RigheArt;
+    QLineEdit *TotaleAccessori;
+
+    // Commands.
+    QPushButton *Registra;
+    QPushButton *Cancella; // "Elimina"
+    QPushButton *Command11; // "Planning"
+    QPushButton *Command17; // "S"
+    QPushButton *Fine;      // "Esci"
+
+    // The form's flags.
+    bool Modificato = false;
+    bool RegistrazioneCompletata = true;
+    bool PrimaAttivazione = true;
+    bool CaricamentoInCorso = false;
+    bool RigaInModifica = false;
+
+    // The booking on screen, as its grids hold it.
+    SchedaPrenotazione &scheda() { return m_scheda; }
+    std::int32_t chiave() const;
+
+    // Opening, numbering and lifecycle.
+    void Fine_Click();
+    bool VerificaModificato();
+    std::int32_t CalcolaNumeroPrenotazione();
+    bool ControllaEsistenzaNumeroPrenotazione();
+    void SettaPermessiUtente();
+    void PulisciCampi();
+    void Indice_Change();
+
+    // Room lines.
+    void Command7_Click();
+    bool TrovataIntersezione();
+    void CaricaCamerePrenotate();
+    void DimensionaGrigliaCamerePrenotate_Click();
+    void FormattaGriglia_Click();
+    void PulisciCampiListaCamere();
+    void PulisciGrigliaListaCamere();
+    void AggiungiCamera_Click();
+    void GrigliaCamerePrenotate_Click();
+    void GrigliaCamerePrenotate_DblClick();
+
+    // Saving, loading, stepping, deleting.
+    void Registra_Click();
+    bool ControllaCampi();
+    void CaricaPrenotazione();
+    void AggiornaPrenotazione_Click();
+    void Avanti_Click();
+    void Indietro_Click();
+    void Cancella_Click();
+
+    // Totals.
+    void CalcolaTotale_Click();
+    void calcolatotali();
+
+    // Price mode, room price list, repricing, board prices.
+    void SettaListinoPrezzi();
+    void ColoraTipoListino();
+    void ListinoCamere_Click();
+    void TrovaPrezzoCamera();
+    void AggiornaPrezziCamere();
+    void AggiornaPrezzi_Click();
+    void CalcolaTrattamento();
+    double CalcolaTotalePrezzoTrattamento();
+    void CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche();
+    void AggiornaAnagrafiche_Click();
+    void CaricaComboCamereAssociate();
+
+    // Extras.
+    void Aggiorna_Click();
+    void DimensionaGriglia_Click();
+    void FormattaGrigliaAccessori_Click();
+    void PulisciCampiAccessori();
+    void PulisciGrigliaAccessori();
+    void Ins_Click();
+    void RigheArt_DblClick();
+    void Command3_Click();
+    void Command12_Click();
+    void TipoSel_Click();
+    void Tipo_GotFocus();
+    void TipoSel_GotFocus();
+    void Descrizione_Change();
+    void Descrizione_Click(int indice);
+    void IndiceAccessorio_Change();
+    void CalcolaImportoAccessorio();
+
+    // Header fields.
+    void CaricaStato();
+    void CaricaTourOperator();
+    void ColoraSaldato();
+    void ColoraTourOperator();
+    void ColoraNote();
+    void TourOperator_Click(int indice);
+    void PrenotazioneChiusa_MouseUp();
+    void Command5_Click();
+    void SSTab2_Click(int scheda);
+    void ApriFormSveglie();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void buildTestata();
+    void buildCamere(QWidget *scheda);
+    void buildAccessori(QWidget *scheda);
+    void connectControls();
+    void connectCampi();
+    void segnaModificato() { Modificato = true; }
+
+    // The header fields as the form shows them, and back.
+    TestataPrenotazione testata() const;
+    void mostraTestata(const TestataPrenotazione &t);
+    void mostraCamere();
+    void mostraAccessori();
+    void applicaOpzioni();
+    void mostraMessaggioCamera(const RegistrazionePrenotazione::Risultato &esito);
+    bool dataDaCalendario(QLineEdit *campo);
+    QString siglaImposta() const;
+    QString descrizioneImposta() const;
+
+    BookingsContext &m_ctx;
+    SchedaPrenotazione m_scheda;
+    RegistrazionePrenotazione m_registrazione;
+    LetturaPrenotazione m_lettura;
+    ElenchiPrenotazione m_elenchi;
+    TotaliPrenotazione m_totali;
+    CalcoloPrezzi m_prezzi;
+    vm::rooms::TastiCampi *m_tasti = nullptr;
+    QString m_tipoTrattamentoRicordato;
+    QString m_tipoDiAlloggiatoRicordato;
+};
+
+} // namespace vm::bookings

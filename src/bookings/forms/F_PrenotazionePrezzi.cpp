@@ -1,0 +1,182 @@
+// Prices and totals: the price mode and the room price list, the price of the room being entered,
+// the repricing of every room line, the guests' board prices, and the booking's totals.
+#include "bookings/forms/F_Prenotazione.h"
+
+#include "bookings/CampiScheda.h"
+#include "bookings/OpzioniScheda.h"
+#include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/PannelloClienti.h"
+
+#include "rooms/ListinoCamere.h"
+
+#include "shared/Conversioni.h"
+#include "shared/StatoGlobale.h"
+#include "shared/Variabili.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vm::bookings {
+
+void F_Prenotazione::SettaListinoPrezzi()
+{
+    ColoraTipoListino();
+    DimensionaGrigliaCamerePrenotate_Click();
+    const bool aCamera = PrezziACamera->isChecked();
+    rooms::ListinoCamere listini(m_ctx.stato, m_ctx.errori);
+    AggiornaPrezzi->setEnabled(aCamera);
+    for (QWidget *w : {static_cast<QWidget *>(ListinoCamere), static_cast<QWidget *>(LabelListinoCamere),
+                       static_cast<QWidget *>(PrezzoCamera), static_cast<QWidget *>(LabelTotaleCamere),
+                       static_cast<QWidget *>(TotaleCamerePrenotate)})
+        w->setVisible(aCamera);
+    Clienti->ListinoTrattamenti->setVisible(!aCamera);
+    Clienti->LabelListinoTrattamenti->setVisible(!aCamera);
+    if (aCamera) {
+        if (chiave() == 0 && m_scheda.camere.soggiorni() > 0)
+            AggiornaPrezzi_Click();
+        Clienti->CaricaTrattamenti({});
+    } else {
+        Clienti->CaricaTrattamenti(listini.trattamentiAggiunti());
+        Clienti->CaricaListinoTrattamenti(listini.listini(rooms::TipoListino::PrezzoAPersona));
+        Label10->hide();
+        for (int r = 0; r < m_scheda.camere.conteggio(); ++r)
+            m_scheda.camere.righe().setCella(r, RigheCamere::Prezzo, QString());
+        FormattaGriglia_Click();
+    }
+    Modificato = false;
+}
+
+void F_Prenotazione::ColoraTipoListino()
+{
+    const QString scelto = QStringLiteral("color: rgb(192, 0, 0);");
+    const QString altro = QStringLiteral("color: rgb(128, 128, 128);");
+    PrezziACamera->setStyleSheet(PrezziACamera->isChecked() ? scelto : altro);
+    PrezziAPersona->setStyleSheet(PrezziAPersona->isChecked() ? scelto : altro);
+}
+
+void F_Prenotazione::ListinoCamere_Click()
+{
+    shared::Variabili(m_ctx.stato, m_ctx.errori)
+        .ScriviVariabileStringa(QString::fromLatin1(OpzioniScheda::ListinoCamere), ListinoCamere->currentText());
+    AggiornaPrezzi_Click();
+}
+
+void F_Prenotazione::TrovaPrezzoCamera()
+{
+    const auto arrivo = CampiScheda::data(Arrivo->text());
+    const auto partenza = CampiScheda::data(Partenza->text());
+    const QString tipologia = CodiceTipologia->currentText();
+    const QString listino = ListinoCamere->currentText();
+    if (CampiScheda::importo(PrezzoCamera->text()) == 0 && arrivo && partenza)
+        PrezzoCamera->setText(CampiScheda::numeroSemplice(
+            m_prezzi.CalcolaPrezzoSoggiornoCamera(tipologia, *arrivo, *partenza, listino).importo));
+    IvaCamera->setText(CampiScheda::numeroSemplice(m_prezzi.TrovaIvaListinoCamera(tipologia, listino)));
+}
+
+void F_Prenotazione::AggiornaPrezziCamere()
+{
+    bool &completo = m_ctx.stato.varie.ListinoCompleto;
+    completo = true;
+    const QString listino = ListinoCamere->currentText();
+    RigheTesto &righe = m_scheda.camere.righe();
+    for (int r = 0; r < m_scheda.camere.conteggio(); ++r) {
+        const auto arrivo = CampiScheda::data(righe.cella(r, RigheCamere::DataArrivo));
+        const auto partenza = CampiScheda::data(righe.cella(r, RigheCamere::DataPartenza));
+        if (!m_scheda.camere.soggiorno(r) || !arrivo || !partenza)
+            continue; // a line without readable dates keeps its price
+        const QString tipologia = righe.cella(r, RigheCamere::CodiceTipologia);
+        const CalcoloPrezzi::Prezzo prezzo = m_prezzi.CalcolaPrezzoSoggiornoCamera(tipologia, *arrivo, *partenza, listino);
+        completo = completo && prezzo.completo;
+        righe.setCella(r, RigheCamere::Prezzo, CampiScheda::numeroSemplice(prezzo.importo));
+        double iva = m_prezzi.TrovaIvaListinoCamera(tipologia, listino);
+        if (iva == 0)
+            iva = m_ctx.stato.configurazione.IvaPrenotazioni;
+        righe.setCella(r, RigheCamere::Iva, CampiScheda::numeroSemplice(iva));
+    }
+}
+
+void F_Prenotazione::AggiornaPrezzi_Click()
+{
+    AggiornaPrezziCamere();
+    Label10->setVisible(!m_ctx.stato.varie.ListinoCompleto);
+    FormattaGriglia_Click();
+}
+
+void F_Prenotazione::CalcolaTrattamento()
+{
+    const QString trattamento = Clienti->TipoTrattamento->currentText();
+    if (PrezziACamera->isChecked()) {
+        const auto &c = m_ctx.stato.configurazione;
+        const std::pair<const char *, double> supplementi[] = {
+            {"Pernottamento", c.PrezzoAggiuntivoPernottamento},
+            {"Pernottamento e Colazione", c.PrezzoAggiuntivoPernottamentoeColazione},
+            {"Mezza Pensione", c.PrezzoAggiuntivoMezzaPensione},
+            {"Pensione Completa", c.PrezzoAggiuntivoPensioneCompleta},
+        };
+        for (const auto &[nome, prezzo] : supplementi)
+            if (trattamento == QLatin1String(nome))
+                Clienti->PrezzoTrattamento->setText(shared::FormattaValuta(prezzo));
+        return;
+    }
+    const QString listino = Clienti->ListinoTrattamenti->currentText();
+    const auto arrivo = CampiScheda::data(Clienti->DataArrivo->currentText());
+    const auto partenza = CampiScheda::data(Clienti->DataPartenza->currentText());
+    if (listino.isEmpty() || trattamento.isEmpty() || !arrivo || !partenza)
+        return;
+    Clienti->PrezzoTrattamento->setText(
+        CampiScheda::numeroSemplice(m_prezzi.CalcolaPrezzoSoggiornoPersona(trattamento, *arrivo, *partenza, listino).importo));
+}
+
+double F_Prenotazione::CalcolaTotalePrezzoTrattamento()
+{
+    const auto arrivo = CampiScheda::data(Clienti->DataArrivo->currentText());
+    const auto partenza = CampiScheda::data(Clienti->DataPartenza->currentText());
+    if (!arrivo || !partenza || *arrivo >= *partenza)
+        return 0;
+    if (!rooms::ListinoCamere::trattamentiStandard().contains(Clienti->TipoTrattamento->currentText()))
+        return 0;
+    return CampiScheda::importo(Clienti->PrezzoTrattamento->text()) * double(arrivo->daysTo(*partenza));
+}
+
+void F_Prenotazione::CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche()
+{
+    Clienti->TotalePrezzoTrattamento->setText(shared::FormattaValuta(Clienti->righe().totaleTrattamenti()));
+}
+
+void F_Prenotazione::AggiornaAnagrafiche_Click()
+{
+    Clienti->righe() = m_lettura.anagrafiche(chiave());
+    Clienti->mostra();
+    CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche();
+}
+
+void F_Prenotazione::CaricaComboCamereAssociate()
+{
+    Clienti->CaricaComboCamereAssociate(m_scheda.camere, NroCamera);
+}
+
+void F_Prenotazione::CalcolaTotale_Click()
+{
+    // Every extra of the booking counts: those shown, and those the filter hides or that other
+    // subsystems charged since the grid was loaded.
+    const double accessori =
+        m_scheda.accessori.formatta() + m_totali.accessoriNonCaricati(chiave(), m_scheda.accessori.caricati());
+    mostraAccessori();
+    Totale->setText(shared::FormattaValuta(TotaliPrenotazione::totale(
+        CampiScheda::importo(TotaleCamerePrenotate->text()), accessori, CampiScheda::importo(Abbuono->text()),
+        CampiScheda::importo(Clienti->TotalePrezzoTrattamento->text()))));
+}
+
+void F_Prenotazione::calcolatotali()
+{
+    const TotaliPrenotazione::Archiviati somme = m_totali.archiviati(chiave());
+    TotaleAcconto->setText(somme.dare ? shared::FormattaValuta(*somme.dare) : QStringLiteral("0,00"));
+    Totale->setText(somme.avere ? shared::FormattaValuta(*somme.avere - CampiScheda::importo(Abbuono->text())
+                                                         + CampiScheda::importo(Clienti->TotalePrezzoTrattamento->text()))
+                                : QStringLiteral("0,00"));
+}
+
+} // namespace vm::bookings

@@ -1,0 +1,191 @@
+// Saving, loading, stepping through and deleting the booking on screen.
+#include "bookings/forms/F_Prenotazione.h"
+
+#include "bookings/CampiScheda.h"
+#include "bookings/CancellazionePrenotazione.h"
+#include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/PannelloClienti.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+
+#include "ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace vm::bookings {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+using Esito = RegistrazionePrenotazione::Esito;
+
+namespace {
+
+bool puoModificare(const shared::StatoGlobale &stato)
+{
+    return shared::ControlloPermessi(stato).consente(shared::ControlloPermessi::Area::Prenotazioni,
+                                                     shared::ControlloPermessi::Azione::Modifica);
+}
+
+} // namespace
+
+bool F_Prenotazione::ControllaCampi()
+{
+    if (CampiScheda::data(DataPrenotazione->text()))
+        return true;
+    m_ctx.dialogs.message(QStringLiteral("Attenzione valorizzare correttamente la data di prenotazione"), Buttons::Ok, Icon::Critical);
+    DataPrenotazione->setFocus();
+    return false;
+}
+
+void F_Prenotazione::mostraMessaggioCamera(const RegistrazionePrenotazione::Risultato &esito)
+{
+    const QString testo = esito.esito == Esito::DateNonValide ? RegistrazionePrenotazione::messaggioDateNonValide(esito.camera)
+                                                              : RegistrazionePrenotazione::messaggioCameraImpegnata(esito.camera);
+    m_ctx.dialogs.message(testo, Buttons::Ok, Icon::Critical);
+}
+
+bool F_Prenotazione::TrovataIntersezione()
+{
+    const RegistrazionePrenotazione::Risultato esito = m_registrazione.cameraImpegnata(chiave(), m_scheda.camere);
+    if (esito.esito == Esito::Registrata)
+        return false;
+    mostraMessaggioCamera(esito);
+    return true;
+}
+
+void F_Prenotazione::Registra_Click()
+{
+    RegistrazioneCompletata = false;
+    if (!puoModificare(m_ctx.stato)) {
+        m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    const bool silenziosa = m_ctx.stato.fattura.ModalitaSilenziosa;
+    if (!ControllaEsistenzaNumeroPrenotazione() || !ControllaCampi() || TrovataIntersezione())
+        return;
+    if (m_scheda.camere.soggiorni() == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione inserire almeno una camera"), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    RigheAnagrafiche &ospiti = Clienti->righe();
+    if (ospiti.conteggio() == 0) {
+        if (m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
+                                  Buttons::YesNo, Icon::Question)
+            == Answer::No)
+            return;
+        ospiti.aggiungiVuota();
+    } else {
+        ospiti.tieniConNome();
+    }
+    Clienti->mostra();
+    m_ctx.stato.richieste.AvvioDaAggiornare = true;
+    if (!silenziosa && m_registrazione.esiste(chiave())
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),
+                                 Buttons::YesNo, Icon::Question)
+               == Answer::No)
+        return;
+
+    m_scheda.testata = testata();
+    m_scheda.anagrafiche = ospiti;
+    const RegistrazionePrenotazione::Risultato esito = m_registrazione.registra(m_scheda, m_ctx.MultiAzienda());
+    switch (esito.esito) {
+    case Esito::Registrata: break;
+    case Esito::NumeroUsato:
+        m_ctx.dialogs.message(RegistrazionePrenotazione::messaggioNumeroUsato(), Buttons::Ok, Icon::Critical);
+        return;
+    case Esito::CameraImpegnata:
+    case Esito::DateNonValide: mostraMessaggioCamera(esito); return;
+    case Esito::NonEseguita: return; // the error routine has told the operator
+    }
+    Indice->setEditText(QString::number(esito.indice));
+    AggiornaPrenotazione_Click();
+    CaricaStato();
+    Clienti->PulisciCampiCliente(m_tipoTrattamentoRicordato, m_tipoDiAlloggiatoRicordato);
+    CaricaComboCamereAssociate();
+    Modificato = false;
+    RegistrazioneCompletata = true;
+    if (!silenziosa)
+        shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_Prenotazione::CaricaPrenotazione()
+{
+    const std::int32_t indice = chiave();
+    const LetturaPrenotazione::Testata t = m_lettura.testata(indice);
+    if (t.trovata)
+        mostraTestata(t.campi);
+    m_scheda.camere = m_lettura.camere(indice);
+    mostraCamere();
+    FormattaGriglia_Click();
+    ColoraSaldato();
+}
+
+void F_Prenotazione::AggiornaPrenotazione_Click()
+{
+    CaricaPrenotazione();
+    Aggiorna_Click();
+    AggiornaAnagrafiche_Click();
+    Modificato = false;
+}
+
+void F_Prenotazione::Avanti_Click()
+{
+    if (const auto prossima = m_lettura.passo(chiave(), true)) {
+        PulisciCampi();
+        Indice->setEditText(QString::number(*prossima));
+        AggiornaPrenotazione_Click();
+        CaricaComboCamereAssociate();
+        CaricaStato();
+        calcolatotali();
+    }
+    Modificato = false;
+}
+
+void F_Prenotazione::Indietro_Click()
+{
+    if (const auto precedente = m_lettura.passo(chiave(), false)) {
+        PulisciCampi();
+        Indice->setEditText(QString::number(*precedente));
+        AggiornaPrenotazione_Click();
+        CaricaComboCamereAssociate();
+        CaricaStato();
+        calcolatotali();
+    }
+    Modificato = false;
+}
+
+void F_Prenotazione::Cancella_Click()
+{
+    if (!puoModificare(m_ctx.stato)) {
+        m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    const std::int32_t indice = chiave();
+    if (indice == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione nessuna prenotazione da cancellare!"), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione questa operazione cancellerà la prenotazione e tutti i movimenti "
+                                             "associati. Continuare?"),
+                              Buttons::YesNo, Icon::Question, QString(), Answer::No)
+        == Answer::No)
+        return;
+    m_ctx.stato.richieste.AvvioDaAggiornare = true;
+    CancellazionePrenotazione cancellazione(m_ctx.stato, m_ctx.errori);
+    if (cancellazione.esiste(indice)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione cancellare la prenotazione?"), Buttons::YesNo, Icon::Question, QString(),
+                                 Answer::Yes)
+               == Answer::No)
+        return;
+    if (!cancellazione.cancella(indice))
+        return; // told by the error routine; the booking is whole and stays on screen
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    Modificato = false;
+    unloadForm();
+}
+
+} // namespace vm::bookings
