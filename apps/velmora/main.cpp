@@ -15,6 +15,7 @@
 #include "rooms/forms/RoomsForms.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
+#include "guests/forms/F_TourOperator.h"
 #include "guests/forms/GuestsContext.h"
 #include "guests/forms/GuestsForms.h"
 
@@ -117,6 +118,14 @@ int main(int argc, char *argv[])
     bookings::BookingsForms::registerIn(bookingsContext, context.commands);
     bookings::BookingFormTarget bookingTarget(bookingsContext);
     context.bookingTarget = &bookingTarget;
+    // The tour operators open from the booking form's label; when they close, the booking form
+    // reloads its lists.
+    bookingsContext.apriTourOperator = [&forms] {
+        auto &elenco = forms.show<guests::F_TourOperator>();
+        if (auto *scheda = forms.find<bookings::F_Prenotazione>())
+            QObject::connect(&elenco, &guests::F_TourOperator::chiuso, scheda, &bookings::F_Prenotazione::CaricaTourOperator,
+                             Qt::UniqueConnection);
+    };
     ospiti.apriPrenotazione = [&forms, &stato] {
         if (forms.isLoaded<bookings::F_Prenotazione>())
             stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key

@@ -96,6 +96,8 @@ void F_Prenotazione::Form_Load()
 
     if (m_ctx.stato.configurazione.SkyAbilitato)
         m_ctx.Sky().CheckOutAutomaticoSky();
+    // The forms of other areas that are not there keep their buttons disabled.
+    Command11->setEnabled(bool(m_ctx.apriPlanning));
     ColoraSaldato();
     CaricaTourOperator();
     ColoraTourOperator();

@@ -103,7 +103,7 @@ void F_Prenotazione::buildTestata()
     CodiceAzienda->hide();
     Label38 = label(this, "Label38", QStringLiteral("Tour Operator"), 8940, 180, 1300);
     Label38->setCursor(Qt::PointingHandCursor);
-    TourOperator = make<QComboBox>(this, "TourOperator", 10260, 120, 3000, 315);
+    TourOperator = make<QComboBox>(this, "TourOperator", 10260, 120, 2600, 315);
     TourOperator->setEditable(true); // chosen from the list, never typed
     TourOperator->lineEdit()->setReadOnly(true);
     TourOperator->setInsertPolicy(QComboBox::NoInsert);
@@ -111,7 +111,7 @@ void F_Prenotazione::buildTestata()
     CodiceTourOperator = make<QComboBox>(this, "CodiceTourOperator", 0, 0, 600, 315);
     CodiceTourOperator->setEditable(true);
     CodiceTourOperator->hide();
-    PrenotazioneChiusa = make<QCheckBox>(this, "PrenotazioneChiusa", QStringLiteral("Prenotazione Chiusa"), 13400, 150, 1900, 300);
+    PrenotazioneChiusa = make<QCheckBox>(this, "PrenotazioneChiusa", QStringLiteral("Prenotazione Chiusa"), 12980, 150, 2320, 300);
 
     PrezziACamera = make<QRadioButton>(this, "PrezziACamera", QStringLiteral("PREZZI A CAMERA"), 120, 600, 2000, 315);
     PrezziAPersona = make<QRadioButton>(this, "PrezziAPersona", QStringLiteral("PREZZI A PERSONA"), 2200, 600, 2100, 315);
@@ -133,11 +133,11 @@ void F_Prenotazione::buildTestata()
     RiferimentoDoc = casella(this, "RiferimentoDoc", 3020, 1080, 1500);
     RiferimentoNumero = casella(this, "RiferimentoNumero", 4540, 1080, 900);
     RiferimentoData = casella(this, "RiferimentoData", 5460, 1080, 1100, 10);
-    Saldato = make<QCheckBox>(this, "Saldato", QStringLiteral("    Saldato"), 6700, 1080, 1300, 360);
+    Saldato = make<QCheckBox>(this, "Saldato", QStringLiteral("    Saldato"), 6640, 1080, 1200, 360);
     Saldato->setAutoFillBackground(true);
-    label(this, "LabelAbbuono", QStringLiteral("Abbuono: €"), 8100, 1140, 950);
-    Abbuono = importo(this, "Abbuono", 9060, 1080, 1050);
-    label(this, "LabelTotaleAcconto", QStringLiteral("Tot. Acconti: €"), 10200, 1140, 1250);
+    label(this, "LabelAbbuono", QStringLiteral("Abbuono: €"), 7900, 1140, 1160);
+    Abbuono = importo(this, "Abbuono", 9080, 1080, 980);
+    label(this, "LabelTotaleAcconto", QStringLiteral("Tot. Acconti: €"), 10120, 1140, 1320);
     TotaleAcconto = importo(this, "TotaleAcconto", 11460, 1080, 1100);
     Shape15 = make<QFrame>(this, "Shape15", 12620, 1020, 2680, 440);
     Shape15->setAutoFillBackground(true);

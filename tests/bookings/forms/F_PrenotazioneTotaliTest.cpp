@@ -1,0 +1,212 @@
+#include "bookings/forms/BookingsFormsTestSupport.h"
+
+#include "bookings/forms/F_ListaPrenotazioni.h"
+#include "bookings/forms/PannelloClienti.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace vm::bookings::test {
+
+namespace {
+
+using vm::ui::Answer;
+
+class F_PrenotazioneTotaliTest : public BookingsFormsTest
+{
+protected:
+    // A booking of room 101 at 500,00 with a bar extra of 35,50, a telephone call of 12,00, a
+    // deposit of 100,00 and a guest whose board comes to 84,00.
+    std::int32_t prenotazione()
+    {
+        const std::int32_t p = archivio.prenotazione(3, giorno(1, 7, 2025));
+        archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(6, 8, 2025), 500);
+        archivio.accessorio(p, QStringLiteral("Bar"), QStringLiteral("Cena"), 35.5, 1);
+        archivio.accessorio(p, QStringLiteral("Telefono"), QStringLiteral("Ora 10:00"), 12, 2);
+        archivio.acconto(p, 100);
+        archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), {{"IndicePrenotazioneAssociata", p},
+                                                                                    {"RagSociale", QStringLiteral("Rossi Anna")},
+                                                                                    {"IndiceRiga", 1},
+                                                                                    {"NroCameraCliente", QStringLiteral("101")},
+                                                                                    {"TipoTrattamento", QStringLiteral("Mezza Pensione")},
+                                                                                    {"PrezzoTrattamento", 16.8},
+                                                                                    {"TotalePrezzoTrattamento", 84.0}});
+        return p;
+    }
+};
+
+TEST_F(F_PrenotazioneTotaliTest, TheTotalAddsRoomsExtrasAndBoardLessTheDiscount)
+{
+    F_Prenotazione &f = apri(prenotazione());
+    EXPECT_EQ(f.TotaleCamerePrenotate->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(f.TotaleAccessori->text(), QStringLiteral("47,50"));
+    EXPECT_EQ(f.Clienti->TotalePrezzoTrattamento->text(), QStringLiteral("84,00"));
+    EXPECT_EQ(f.TotaleAcconto->text(), QStringLiteral("100,00")); // deposits are never deducted
+    f.Abbuono->setText(QStringLiteral("20"));
+    f.CalcolaTotale->click();
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("611,50"));
+}
+
+TEST_F(F_PrenotazioneTotaliTest, AFilteredExtrasGridDoesNotChangeTheTotal)
+{
+    const std::int32_t p = prenotazione();
+    F_Prenotazione &f = apri(p);
+    f.Abbuono->setText(QStringLiteral("20"));
+    f.TipoSel->setEditText(QStringLiteral("Bar"));
+    f.TipoSel_Click();
+    ASSERT_EQ(f.RigheArt->rows(), 2);
+    EXPECT_EQ(f.TotaleAccessori->text(), QStringLiteral("35,50")); // the panel sums what it shows
+    f.CalcolaTotale_Click();
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("611,50"));
+
+    // A charge made meanwhile by the restaurant counts too.
+    archivio.accessorio(p, QStringLiteral("Ristorante"), QStringLiteral("Ristorazione: Pranzo"), 30);
+    f.CalcolaTotale_Click();
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("641,50"));
+
+    dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+    f.Registra_Click();
+    ASSERT_TRUE(f.RegistrazioneCompletata);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale, Abbuono FROM TabellaPrenotazioni")), QStringList{QStringLiteral("641,5|20")});
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 3);
+}
+
+TEST_F(F_PrenotazioneTotaliTest, AnIncompletePriceListIsWarnedOf)
+{
+    consegna({{"201", "01/08/2025", "04/08/2025"}});
+    F_Prenotazione &f = apri();
+    EXPECT_FALSE(f.Label10->isHidden());
+    EXPECT_EQ(f.Label10->text(), QStringLiteral("ATTENZIONE! - IL LISTINO PREZZI NON E' COMPLETO PER IL PERIODO SELEZIONATO"));
+    EXPECT_EQ(f.GrigliaCamerePrenotate->textMatrix(1, RigheCamere::Prezzo), QStringLiteral("0,00"));
+    EXPECT_EQ(f.GrigliaCamerePrenotate->textMatrix(1, RigheCamere::Iva), QStringLiteral("10")); // the room stays' rate
+
+    // Per person the rooms carry no price and the warning goes.
+    f.PrezziAPersona->click();
+    EXPECT_TRUE(f.Label10->isHidden());
+    EXPECT_EQ(f.GrigliaCamerePrenotate->textMatrix(1, RigheCamere::Prezzo), QString());
+    EXPECT_EQ(f.GrigliaCamerePrenotate->colWidth(RigheCamere::Prezzo), 0);
+    EXPECT_EQ(f.TotaleCamerePrenotate->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(f.AggiornaPrezzi->isHidden() || !f.AggiornaPrezzi->isEnabled());
+}
+
+TEST_F(F_PrenotazioneTotaliTest, ExtrasAreCheckedAndPricedFromTheList)
+{
+    archivio.riga(QStringLiteral("TabellaListinoAccessori"),
+                  {{"Tipo", QStringLiteral("Bar")}, {"Descrizione", QStringLiteral("Caffè")}, {"Prezzo", 1.5}, {"Iva", 22.0}});
+    F_Prenotazione &f = apri();
+    f.SSTab2->setCurrentIndex(1);
+    f.Tipo->setEditText(QStringLiteral("Bar"));
+    f.Descrizione->setEditText(QStringLiteral("Ca"));
+    f.Descrizione_Change();
+    ASSERT_EQ(f.Descrizione->itemText(0), QStringLiteral("Caffè"));
+    EXPECT_EQ(f.Descrizione->count(), 8);
+    f.Descrizione->setCurrentIndex(0);
+    f.Descrizione_Click(0);
+    EXPECT_EQ(f.PrezzoUnitario->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(f.Iva->text(), QStringLiteral("22"));
+
+    dialogs.expectMessage(QStringLiteral("Valorizzare campo Qtà"));
+    f.Ins_Click();
+    EXPECT_EQ(f.RigheArt->rows(), 1);
+    f.Qta->setText(QStringLiteral("2"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("3,00"));
+    f.Data->setText(QStringLiteral("31/02/2024"));
+    dialogs.expectMessage(QStringLiteral("Valorizzare correttamente la data"));
+    f.Ins_Click();
+    f.Data->setText(QStringLiteral("02/08/2025"));
+    f.Ins_Click();
+    ASSERT_EQ(f.RigheArt->rows(), 2);
+    EXPECT_EQ(f.RigheArt->textMatrix(1, RigheAccessori::Descrizione), QStringLiteral("Caffè"));
+    EXPECT_EQ(f.RigheArt->textMatrix(1, RigheAccessori::Prezzo), QStringLiteral("3,00"));
+    EXPECT_EQ(f.TotaleAccessori->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(f.Data->text(), QStringLiteral("15/07/2025")); // the entry row cleared
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(f.Modificato);
+}
+
+TEST_F(F_PrenotazioneTotaliTest, DeletingABookingLeavesNothingOfItAndKeepsTheDocuments)
+{
+    const std::int32_t p = prenotazione();
+    const std::int32_t altra = archivio.prenotazione(9, giorno(1, 7, 2025));
+    archivio.rigaCamera(altra, QStringLiteral("102"), giorno(1, 8, 2025), giorno(6, 8, 2025), 500);
+    archivio.db().execute(QStringLiteral("INSERT INTO Testate (DataDoc, NroDoc, TipoDoc, RagSociale) VALUES (?, ?, ?, ?)"),
+                          {giorno(1, 8, 2025), 1, QStringLiteral("Ricevuta"), QStringLiteral("Rossi Anna")});
+    F_Prenotazione &f = apri(p);
+    f.NotePrenotazione->setPlainText(QStringLiteral("non salvata")); // dropped without a question
+    dialogs.expectMessage(QStringLiteral("cancellerà la prenotazione e tutti i movimenti associati")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione cancellare la prenotazione?")).answer(Answer::Yes);
+    f.Cancella_Click();
+    EXPECT_FALSE(forms.isLoaded<F_Prenotazione>());
+    EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"), {p}), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni")), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni")), 1);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM Testate")), 1);
+}
+
+TEST_F(F_PrenotazioneTotaliTest, ANewBookingHasNothingToDelete)
+{
+    F_Prenotazione &f = apri();
+    dialogs.expectMessage(QStringLiteral("Attenzione nessuna prenotazione da cancellare!"));
+    f.Cancella_Click();
+    EXPECT_TRUE(forms.isLoaded<F_Prenotazione>());
+    EXPECT_FALSE(archivio.stato.richieste.AvvioDaAggiornare);
+}
+
+TEST_F(F_PrenotazioneTotaliTest, TheRoomBoardHandsRoomsAndBookingsOver)
+{
+    const std::int32_t p = prenotazione();
+    archivio.ospite(p, QStringLiteral("Bianchi Luca"), 2, 1);
+    const std::int32_t q = archivio.prenotazione(3, giorno(1, 7, 2024)); // the same number, another year
+    archivio.rigaCamera(q, QStringLiteral("101"), giorno(6, 8, 2025), giorno(8, 8, 2025));
+    archivio.ospite(q, QStringLiteral("Verdi Ugo"), 1);
+
+    BookingFormTarget target(ctx);
+    target.showBookingsList(QStringLiteral("101"), QStringLiteral("01/08/2025"), QStringLiteral("10/08/2025"));
+    auto *lista = forms.find<F_ListaPrenotazioni>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(colonna(*lista->RigheArt, PrenotazioniCamera::NumeroPrenotazione), (QStringList{"3", "", "3"}));
+    EXPECT_EQ(colonna(*lista->RigheArt, PrenotazioniCamera::RagSociale), (QStringList{"Bianchi Luca", "Rossi Anna", "Verdi Ugo"}));
+    EXPECT_TRUE(lista->RigheArt->cellFontBold(3, PrenotazioniCamera::RagSociale));
+
+    lista->RigheArt->setRow(2);
+    lista->RigheArt_Click();
+    lista->RigheArt_DblClick();
+    ASSERT_TRUE(target.isBookingFormOpen());
+    F_Prenotazione *f = forms.find<F_Prenotazione>();
+    EXPECT_EQ(f->Indice->currentText(), QString::number(p));
+
+    // The add-room mode fills the entry row of the open booking.
+    target.addRoomToBooking(QStringLiteral("103"), QStringLiteral("10/08/2025"), QStringLiteral("12/08/2025"), QStringLiteral("DBL"));
+    EXPECT_EQ(f->NC->text(), QStringLiteral("103"));
+    EXPECT_EQ(f->PrezzoCamera->text(), QStringLiteral("200"));
+    EXPECT_EQ(f->IvaCamera->text(), QStringLiteral("10"));
+}
+
+TEST_F(F_PrenotazioneTotaliTest, TheFormWithABookingLoaded)
+{
+    const std::int32_t p = prenotazione();
+    archivio.rigaCamera(p, QStringLiteral("102"), giorno(1, 8, 2025), giorno(4, 8, 2025), 300, 0, 2);
+    archivio.ospite(p, QStringLiteral("Bianchi Luca"), 2);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Stato = 'Confermata', Abbuono = 20, Saldato = 1,"
+                                         " NotePrenotazione = 'Culla in camera 101' WHERE Indice = ?"),
+                          {p});
+    archivio.db().execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET DataArrivo = ?, DataPartenza = ?,"
+                                         " Nome = 'Anna', Cognome = 'Rossi', TipoDiAlloggiato = 'OSPITE SINGOLO'"),
+                          {giorno(1, 8, 2025), giorno(6, 8, 2025)});
+    F_Prenotazione &f = apri(p);
+    f.CalcolaTotale_Click();
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("911,50"));
+    screenshot(f, QStringLiteral("F_Prenotazione_ospiti.png"));
+    f.SSTab2->setCurrentIndex(1);
+    screenshot(f, QStringLiteral("F_Prenotazione.png"));
+}
+
+} // namespace
+
+} // namespace vm::bookings::test
