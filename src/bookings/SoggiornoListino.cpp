@@ -35,21 +35,41 @@ SoggiornoListino::SoggiornoListino(const std::vector<RigaPrezzo> &righe)
                      [](const Riga &a, const Riga &b) { return a.giorni < b.giorni; });
 }
 
-bool SoggiornoListino::bloccoNelPeriodo(const QString &dal, const QString &al, const vm::DateTime &notte, int giorni)
+SoggiornoListino::Periodo SoggiornoListino::periodo(const QString &dal, const QString &al, int anno)
 {
-    const int anno = notte.year();
+    const auto primo = rooms::PeriodoListino::giorno(dal, anno);
+    auto ultimo = rooms::PeriodoListino::giorno(al, anno);
+    if (!primo || !ultimo)
+        return {};
+    // An Al on or before its Dal: the period runs into the next year.
+    if (*ultimo <= *primo)
+        ultimo = rooms::PeriodoListino::giorno(al, anno + 1);
+    if (!ultimo)
+        return {};
+    return {primo->dayNumber(), ultimo->dayNumber()};
+}
+
+const std::vector<SoggiornoListino::Periodo> &SoggiornoListino::periodi(int anno) const
+{
+    auto it = m_periodi.find(anno);
+    if (it == m_periodi.end()) {
+        std::vector<Periodo> laid;
+        laid.reserve(m_conPeriodo.size());
+        for (const Riga &r : m_conPeriodo)
+            laid.push_back(periodo(r.dal, r.al, anno));
+        it = m_periodi.emplace(anno, std::move(laid)).first;
+    }
+    return it->second;
+}
+
+bool SoggiornoListino::nelPeriodo(size_t riga, std::int64_t notte, int giorni) const
+{
+    const int anno = vm::DateTime::fromDays(notte).year();
     // The period laid on the night's year and, for a period across the year end, the one that
     // began the December before.
     for (const int inizio : {anno, anno - 1}) {
-        const auto primo = rooms::PeriodoListino::giorno(dal, inizio);
-        auto ultimo = rooms::PeriodoListino::giorno(al, inizio);
-        if (!primo || !ultimo)
-            continue;
-        if (*ultimo <= *primo)
-            ultimo = rooms::PeriodoListino::giorno(al, inizio + 1);
-        if (!ultimo)
-            continue;
-        if (primo->dayNumber() <= notte.dayNumber() && notte.dayNumber() + giorni <= ultimo->dayNumber() + 1)
+        const Periodo &p = periodi(inizio)[riga];
+        if (p.primo <= notte && notte + giorni <= p.ultimo + 1)
             return true;
     }
     return false;
@@ -57,9 +77,11 @@ bool SoggiornoListino::bloccoNelPeriodo(const QString &dal, const QString &al, c
 
 SoggiornoListino::Blocco SoggiornoListino::blocco(const vm::DateTime &notte, std::int64_t nottiRimaste) const
 {
-    for (const Riga &r : m_conPeriodo)
-        if (r.giorni <= nottiRimaste && bloccoNelPeriodo(r.dal, r.al, notte, r.giorni))
+    for (size_t i = 0; i < m_conPeriodo.size(); ++i) {
+        const Riga &r = m_conPeriodo[i];
+        if (r.giorni <= nottiRimaste && nelPeriodo(i, notte.dayNumber(), r.giorni))
             return {r.prezzo, r.giorni, true};
+    }
     // A row without period is not held to the nights left: it may run past the departure.
     if (!m_senzaPeriodo.empty())
         return {m_senzaPeriodo.front().prezzo, m_senzaPeriodo.front().giorni, true};

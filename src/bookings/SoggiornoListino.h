@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace vm::bookings {
@@ -41,10 +43,17 @@ public:
 
     Prezzo prezza(const vm::DateTime &arrivo, const vm::DateTime &partenza) const;
 
-    // Whether a row with a period fits a block of `giorni` nights from `notte`.
-    static bool bloccoNelPeriodo(const QString &dal, const QString &al, const vm::DateTime &notte, int giorni);
-
 private:
+    // A row's period laid on a year: its first and last day; none when a day does not exist.
+    struct Periodo {
+        std::int64_t primo = 0;
+        std::int64_t ultimo = -1;
+    };
+    static Periodo periodo(const QString &dal, const QString &al, int anno);
+    // The periods of the rows with a period, laid on `anno`, worked out once per year.
+    const std::vector<Periodo> &periodi(int anno) const;
+    bool nelPeriodo(size_t riga, std::int64_t notte, int giorni) const;
+
     struct Blocco {
         double prezzo = 0;
         int notti = 1;
@@ -60,6 +69,7 @@ private:
     };
     std::vector<Riga> m_conPeriodo;   // longest block first, stored order among equals
     std::vector<Riga> m_senzaPeriodo; // shortest block first, stored order among equals
+    mutable std::unordered_map<int, std::vector<Periodo>> m_periodi;
 };
 
 } // namespace vm::bookings

@@ -60,6 +60,7 @@ QString F_Prenotazione::descrizioneImposta() const
 void F_Prenotazione::Form_Load()
 {
     centreOnScreen();
+    m_archivio = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (m_ctx.MultiAzienda()) {
         LCodiceAzienda->show();
         CodiceAzienda->show();
@@ -142,6 +143,7 @@ void F_Prenotazione::Form_Activate()
 void F_Prenotazione::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
+    m_archivio.reset();
 }
 
 void F_Prenotazione::Fine_Click()

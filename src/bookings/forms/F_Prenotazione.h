@@ -7,9 +7,12 @@
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/TotaliPrenotazione.h"
 
+#include "db/Database.h"
 #include "ui/Form.h"
 
 #include <QList>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -247,6 +250,9 @@ private:
     QString descrizioneImposta() const;
 
     BookingsContext &m_ctx;
+    // The form's own connection to the archive while it is loaded: every reading and writing of the
+    // form shares it.
+    std::optional<vm::db::Database> m_archivio;
     SchedaPrenotazione m_scheda;
     RegistrazionePrenotazione m_registrazione;
     LetturaPrenotazione m_lettura;

@@ -78,24 +78,9 @@ void F_Prenotazione::TrovaPrezzoCamera()
 
 void F_Prenotazione::AggiornaPrezziCamere()
 {
-    bool &completo = m_ctx.stato.varie.ListinoCompleto;
-    completo = true;
-    const QString listino = ListinoCamere->currentText();
-    RigheTesto &righe = m_scheda.camere.righe();
-    for (int r = 0; r < m_scheda.camere.conteggio(); ++r) {
-        const auto arrivo = CampiScheda::data(righe.cella(r, RigheCamere::DataArrivo));
-        const auto partenza = CampiScheda::data(righe.cella(r, RigheCamere::DataPartenza));
-        if (!m_scheda.camere.soggiorno(r) || !arrivo || !partenza)
-            continue; // a line without readable dates keeps its price
-        const QString tipologia = righe.cella(r, RigheCamere::CodiceTipologia);
-        const CalcoloPrezzi::Prezzo prezzo = m_prezzi.CalcolaPrezzoSoggiornoCamera(tipologia, *arrivo, *partenza, listino);
-        completo = completo && prezzo.completo;
-        righe.setCella(r, RigheCamere::Prezzo, CampiScheda::numeroSemplice(prezzo.importo));
-        double iva = m_prezzi.TrovaIvaListinoCamera(tipologia, listino);
-        if (iva == 0)
-            iva = m_ctx.stato.configurazione.IvaPrenotazioni;
-        righe.setCella(r, RigheCamere::Iva, CampiScheda::numeroSemplice(iva));
-    }
+    m_ctx.stato.varie.ListinoCompleto =
+        m_prezzi.AggiornaPrezziCamere(m_scheda.camere, ListinoCamere->currentText(), m_ctx.stato.configurazione.IvaPrenotazioni)
+            .completo;
 }
 
 void F_Prenotazione::AggiornaPrezzi_Click()

@@ -1,0 +1,201 @@
+// The booking form's load and save of a group booking: 50 rooms, 150 guests and 10 extras, on an
+// archive of 200 000 bookings (each with its room line and guest), loaded as the form loads it
+// (header, room lines, extras, guests) and then saved unchanged as "Registra" saves it (the number
+// and clash checks repeated inside one transaction, the header updated, room lines and guests
+// written anew, the extras updated in place). Compared in the same run with reading and writing
+// the same rows through the data layer directly, without any check. Prints both medians and
+// their ratio.
+//
+//   bench_scheda [runs]
+
+#include "BenchSupport.h"
+
+#include "bookings/LetturaPrenotazione.h"
+#include "bookings/RegistrazionePrenotazione.h"
+#include "bookings/ServiziSky.h"
+
+#include "archive/LockRetry.h"
+#include "archive/TableCatalogue.h"
+#include "archive/TableProcedure.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+using namespace vm;
+
+namespace {
+
+constexpr int kPrenotazioni = 200000;
+constexpr int kCamereHotel = 500;
+constexpr int kCamere = 50;
+constexpr int kOspiti = 150;
+constexpr int kAccessori = 10;
+
+const QString kCamera = QStringLiteral("PrenotazioneCamera");
+
+// Every room of the hotel booked back to back, three nights a stay, from 2023 on; then the group.
+std::int32_t genera(const db::Database &db)
+{
+    const archive::LockRetry noRetry(0, {});
+    for (const char *t : {"TabellaPrenotazioni", "TabellaMovimenti", "TabellaAnagraficheAssociatePrenotazioni"})
+        archive::TableProcedure(db, noRetry).apply(*archive::TableCatalogue::find(QString::fromLatin1(t)));
+    db::Transaction tx(db);
+    const DateTime inizio = DateTime::fromDate(2023, 1, 1);
+    const QString testata = QStringLiteral("INSERT INTO TabellaPrenotazioni (Indice, NumeroPrenotazione, DataPrenotazione,"
+                                           " NotePrenotazione, Stato, PrezziACamera, PrezziAPersona, PrenotazioneChiusa)"
+                                           " VALUES (?, ?, ?, '', '', 1, 0, 0)");
+    const QString riga = QStringLiteral("INSERT INTO TabellaMovimenti (Indice, IndicePrenotazioneAssociata, Tipo, NroCamera, Dal, Al,"
+                                        " Avere, Iva, IndiceRiga, PrenotazioneChiusa) VALUES (?, ?, ?, ?, ?, ?, 300, 10, 1, 0)");
+    const QString ospite = QStringLiteral("INSERT INTO TabellaAnagraficheAssociatePrenotazioni (Indice, IndicePrenotazioneAssociata,"
+                                          " RagSociale, NroCameraCliente, IndiceRiga) VALUES (?, ?, ?, ?, 1)");
+    int movimento = 0, anagrafica = 0;
+    for (int p = 1; p <= kPrenotazioni; ++p) {
+        const int camera = p % kCamereHotel;
+        const DateTime dal = inizio.addDays(3 * (p / kCamereHotel));
+        db.execute(testata, {p, p, dal.addDays(-20)});
+        db.execute(riga, {++movimento, p, kCamera, QStringLiteral("R%1").arg(camera), dal, dal.addDays(3)});
+        db.execute(ospite, {++anagrafica, p, QStringLiteral("Ospite %1").arg(p), QStringLiteral("R%1").arg(camera)});
+    }
+    // The group: fifty rooms of their own for a week of August 2026, three guests a room.
+    const std::int32_t gruppo = kPrenotazioni + 1;
+    db.execute(testata, {gruppo, 1, DateTime::fromDate(2026, 3, 1)});
+    for (int c = 1; c <= kCamere; ++c)
+        db.execute(QStringLiteral("INSERT INTO TabellaMovimenti (Indice, IndicePrenotazioneAssociata, Tipo, NroCamera, Dal, Al,"
+                                  " Avere, Iva, IndiceRiga, PrenotazioneChiusa, Listino) VALUES (?, ?, ?, ?, ?, ?, 700, 10, ?, 0, 'Gruppi')"),
+                   {++movimento, gruppo, kCamera, QStringLiteral("G%1").arg(c), DateTime::fromDate(2026, 8, 1),
+                    DateTime::fromDate(2026, 8, 8), c});
+    for (int a = 1; a <= kAccessori; ++a)
+        db.execute(QStringLiteral("INSERT INTO TabellaMovimenti (Indice, IndicePrenotazioneAssociata, Tipo, TipoAccessorio,"
+                                  " Descrizione, Qta, Avere, Iva, Data, NroCamera, IndiceRiga, IndiceAccessorio)"
+                                  " VALUES (?, ?, 'Accessori', 'Bar', ?, 1, 5, 22, ?, ?, ?, 0)"),
+                   {++movimento, gruppo, QStringLiteral("Consumazione %1").arg(a), DateTime::fromDate(2026, 8, 2),
+                    QStringLiteral("G%1").arg(a), a});
+    for (int o = 1; o <= kOspiti; ++o)
+        db.execute(QStringLiteral("INSERT INTO TabellaAnagraficheAssociatePrenotazioni (Indice, IndicePrenotazioneAssociata,"
+                                  " RagSociale, Nome, Cognome, NroCameraCliente, IndiceRiga, DataArrivo, DataPartenza,"
+                                  " TipoTrattamento, PrezzoTrattamento, TotalePrezzoTrattamento, NascitaItalia, Email)"
+                                  " VALUES (?, ?, ?, 'Nome', 'Cognome', ?, ?, ?, ?, 'Mezza Pensione', 20, 140, 1, 'a@b.it')"),
+                   {++anagrafica, gruppo, QStringLiteral("Ospite del gruppo %1").arg(o), QStringLiteral("G%1").arg((o - 1) / 3 + 1),
+                    o, DateTime::fromDate(2026, 8, 1), DateTime::fromDate(2026, 8, 8)});
+    tx.commit();
+    std::printf("archive: %d bookings with their room line and guest, and a group of %d rooms, %d guests and %d extras\n",
+                kPrenotazioni, kCamere, kOspiti, kAccessori);
+    return gruppo;
+}
+
+// The same rows read and written through the data layer, with no check: the header, the room
+// lines and guests rewritten, the extras updated in place, in one transaction.
+void diretto(const db::Database &db, std::int32_t gruppo)
+{
+    std::vector<std::vector<db::Value>> camere, accessori, ospiti;
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioni WHERE Indice = ?"), {gruppo});
+    std::vector<db::Value> testata;
+    for (int f = 0; f < h.fieldCount(); ++f)
+        testata.push_back(h.value(f));
+    const auto leggi = [&](const QString &sql, const db::Params &params, std::vector<std::vector<db::Value>> &righe) {
+        db::Recordset rs = db.openRecordset(sql, params);
+        for (; !rs.eof(); rs.moveNext()) {
+            std::vector<db::Value> riga;
+            for (int f = 0; f < rs.fieldCount(); ++f)
+                riga.push_back(rs.value(f));
+            righe.push_back(std::move(riga));
+        }
+        return rs.fieldNames();
+    };
+    const QStringList campiMovimenti =
+        leggi(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ? ORDER BY IndiceRiga"),
+              {gruppo, kCamera}, camere);
+    leggi(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori' ORDER BY IndiceRiga"),
+          {gruppo}, accessori);
+    const QStringList campiOspiti =
+        leggi(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ? ORDER BY IndiceRiga"),
+              {gruppo}, ospiti);
+
+    db::Transaction tx(db);
+    h.edit();
+    for (int f = 1; f < h.fieldCount(); ++f)
+        h.setValue(h.fieldName(f), testata[size_t(f)]);
+    h.update();
+    db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ?"), {gruppo, kCamera});
+    db::Recordset m = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
+    for (const auto &riga : camere) {
+        m.addNew();
+        for (int f = 1; f < campiMovimenti.size(); ++f)
+            m.setValue(campiMovimenti[f], riga[size_t(f)]);
+        m.update();
+    }
+    for (const auto &riga : accessori) {
+        db::Recordset a = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = ?"), {riga[0]});
+        a.edit();
+        for (int f = 1; f < campiMovimenti.size(); ++f)
+            a.setValue(campiMovimenti[f], riga[size_t(f)]);
+        a.update();
+    }
+    db.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"), {gruppo});
+    db::Recordset g = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = -1"));
+    for (const auto &riga : ospiti) {
+        g.addNew();
+        for (int f = 1; f < campiOspiti.size(); ++f)
+            g.setValue(campiOspiti[f], riga[size_t(f)]);
+        g.update();
+    }
+    tx.commit();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(5, std::atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Archivio.mdb"));
+    std::int32_t gruppo = 0;
+    const double ms = bench::timedMs([&] { gruppo = genera(db::Database::create(path)); });
+    std::printf("generated in %.1f s\n", ms / 1000);
+    // The booking form keeps its connection to the archive open while it is loaded.
+    const db::Database db = db::Database::open(path);
+
+    shared::StatoGlobale stato;
+    stato.programma.PercorsoArchivio = path;
+    bench::QuietAvvisi avvisi;
+    shared::GestoreErrori errori(stato, avvisi);
+    bookings::ServiziSky sky;
+    const bookings::LetturaPrenotazione lettura(stato, errori);
+    bookings::RegistrazionePrenotazione registrazione(stato, errori, sky);
+
+    std::vector<double> carica, salva, totale, direttoMs;
+    for (int r = 0; r < runs; ++r) {
+        bookings::SchedaPrenotazione scheda;
+        const double c = bench::timedMs([&] {
+            scheda.testata = lettura.testata(gruppo).campi;
+            scheda.camere = lettura.camere(gruppo);
+            scheda.accessori = lettura.accessori(gruppo, QString());
+            scheda.anagrafiche = lettura.anagrafiche(gruppo);
+        });
+        bookings::RegistrazionePrenotazione::Risultato esito;
+        const double s = bench::timedMs([&] { esito = registrazione.registra(scheda, false); });
+        if (esito.esito != bookings::RegistrazionePrenotazione::Esito::Registrata || scheda.camere.conteggio() != kCamere
+            || scheda.anagrafiche.conteggio() != kOspiti || scheda.accessori.conteggio() != kAccessori) {
+            std::printf("the group was not loaded and saved whole\n");
+            return 1;
+        }
+        carica.push_back(c);
+        salva.push_back(s);
+        totale.push_back(c + s);
+        direttoMs.push_back(bench::timedMs([&] { diretto(db, gruppo); }));
+    }
+    const double t = bench::median(totale), d = bench::median(direttoMs);
+    std::printf("  load through the booking rules                     %8.2f ms\n", bench::median(carica));
+    std::printf("  save unchanged (checks repeated in the operation)  %8.2f ms\n", bench::median(salva));
+    std::printf("  load and save                                      %8.2f ms\n", t);
+    std::printf("  the same rows read and written directly            %8.2f ms\n", d);
+    std::printf("  ratio booking / direct (goal: at most 2)           %8.2f   (%d runs, medians)\n", t / d, runs);
+    return 0;
+}
