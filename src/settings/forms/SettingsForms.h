@@ -4,7 +4,8 @@ namespace vm::settings {
 
 struct SettingsContext;
 
-// How the program's registry makes the settings forms (the companies form) from the one context.
+// How the program's registry makes the settings forms (the configuration, the companies form)
+// from the one context.
 class SettingsForms
 {
 public:
