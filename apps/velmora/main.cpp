@@ -7,6 +7,7 @@
 #include "frontdesk/forms/StartUpContext.h"
 #include "frontdesk/forms/StartUpForms.h"
 
+#include "settings/forms/F_Configurazioni.h"
 #include "settings/forms/GestioneMultiAzienda.h"
 #include "settings/forms/SettingsContext.h"
 #include "settings/forms/SettingsForms.h"
@@ -74,10 +75,14 @@ int main(int argc, char *argv[])
         return shared::VerificaPasswordAmministratore(forms, gate, dialogs);
     };
 
-    // The settings forms: the companies form, shown by the configuration and the room plan.
+    // The settings forms: the configuration, opened by the main window behind the administrator
+    // gate, and the companies form, shown by the configuration and the room plan.
     settings::SettingsContext impostazioni(forms, dialogs, stato, errori, avvisi);
     impostazioni.paginaIpPubblico = core::IniFile::readString(ini, u"Rete", u"PaginaIpPubblico");
+    impostazioni.cartellaDocumenti = context.documentsFolder;
+    impostazioni.CaricaAliquoteIva = [&stato] { documents::AliquoteIva::CaricaAliquoteIva(stato); };
     settings::SettingsForms::registerIn(impostazioni);
+    context.commands.add(QStringLiteral("F_Configurazioni"), [&forms](const auto &) { forms.show<settings::F_Configurazioni>(); });
 
     // The document rules' forms, known to the main window's openers by their names.
     documents::DocumentForms::registerIn(forms, stato, errori, dialogs);

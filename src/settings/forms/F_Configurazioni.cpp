@@ -76,6 +76,7 @@ F_Configurazioni::F_Configurazioni(SettingsContext &ctx, QWidget *parent)
     pulsanti->addWidget(Command4);
     pulsanti->addWidget(Command1);
     colonna->addLayout(pulsanti);
+    resize(1280, 760);
     collega();
 }
 

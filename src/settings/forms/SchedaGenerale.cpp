@@ -57,12 +57,18 @@ SchedaGenerale::SchedaGenerale(SettingsContext &ctx, EventiControlli &eventi, QW
     Frame9 = new PasswordProgramma(ctx, this);
     Frame9->setObjectName(QStringLiteral("Frame9"));
 
-    griglia->addWidget(Frame20, 0, 0);
-    griglia->addWidget(gruppoDati(), 1, 0, 2, 1);
-    griglia->addWidget(gruppoLogo(), 0, 1, 2, 1);
-    griglia->addWidget(gruppoBanca(), 2, 1);
-    griglia->addWidget(Frame9, 3, 0, 1, 2);
-    griglia->setRowStretch(4, 1);
+    Frame20->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(Frame20);
+    sinistra->addWidget(gruppoDati());
+    sinistra->addStretch();
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(gruppoLogo());
+    destra->addWidget(gruppoBanca());
+    destra->addWidget(Frame9);
+    destra->addStretch();
+    griglia->addLayout(sinistra, 0, 0);
+    griglia->addLayout(destra, 0, 1);
     collegaEventi(eventi);
 }
 

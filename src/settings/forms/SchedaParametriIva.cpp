@@ -126,7 +126,10 @@ QGroupBox *SchedaParametriIva::gruppoAliquote()
         l->addWidget(new QLabel(QStringLiteral("%1:").arg(slot), Frame12), riga, colonna, Qt::AlignRight);
         l->addWidget(box, riga, colonna + 1);
     }
-    Iva[0]->setText(QStringLiteral("0"));
+    // The first state, before the load empties and fills them.
+    const char *iniziali[] = {"0", "20", "10", "4", "21"};
+    for (int slot = 0; slot < 5; ++slot)
+        Iva[size_t(slot)]->setText(QString::fromLatin1(iniziali[slot]));
     Iva[0]->setEnabled(false); // slot 0 is the rate 0
     UsaIva = nominato(new QRadioButton(QStringLiteral("Utilizza dicitura IVA"), Frame12), "UsaIva");
     UsaImposta = nominato(new QRadioButton(QStringLiteral("Utilizza dicitura IMPOSTA"), Frame12), "UsaImposta");
