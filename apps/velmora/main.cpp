@@ -7,7 +7,6 @@
 #include "frontdesk/forms/StartUpContext.h"
 #include "frontdesk/forms/StartUpForms.h"
 
-#include "settings/forms/F_Configurazioni.h"
 #include "settings/forms/GestioneMultiAzienda.h"
 #include "settings/forms/SettingsContext.h"
 #include "settings/forms/SettingsForms.h"
@@ -76,13 +75,15 @@ int main(int argc, char *argv[])
     };
 
     // The settings forms: the configuration, opened by the main window behind the administrator
-    // gate, and the companies form, shown by the configuration and the room plan.
+    // gate, the backups and the purge of old data, and the companies form, shown by the
+    // configuration and the room plan.
     settings::SettingsContext impostazioni(forms, dialogs, stato, errori, avvisi);
     impostazioni.paginaIpPubblico = core::IniFile::readString(ini, u"Rete", u"PaginaIpPubblico");
     impostazioni.cartellaDocumenti = context.documentsFolder;
     impostazioni.CaricaAliquoteIva = [&stato] { documents::AliquoteIva::CaricaAliquoteIva(stato); };
+    impostazioni.printers = [&context] { return context.printers(); };
     settings::SettingsForms::registerIn(impostazioni);
-    context.commands.add(QStringLiteral("F_Configurazioni"), [&forms](const auto &) { forms.show<settings::F_Configurazioni>(); });
+    settings::SettingsForms::registerServices(impostazioni, context.services, context.commands);
 
     // The document rules' forms, known to the main window's openers by their names.
     documents::DocumentForms::registerIn(forms, stato, errori, dialogs);

@@ -105,6 +105,7 @@ void F_Configurazioni::collega()
     connect(SSTab1, &QTabWidget::currentChanged, this, &F_Configurazioni::SSTab1_Click);
     SSTab1->tabBar()->installEventFilter(this);
     connect(verticalizzazioni->Command13, &QPushButton::clicked, this, &F_Configurazioni::Command13_Click);
+    collegaDatabase();
 }
 
 QString F_Configurazioni::cartellaDocumenti() const
@@ -151,6 +152,7 @@ void F_Configurazioni::Form_Load()
 
     if (!sky->Sky->isChecked())
         SSTab1->setTabVisible(Sky, false);
+    Command9_Click();
 }
 
 void F_Configurazioni::caricaRiga()

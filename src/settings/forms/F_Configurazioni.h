@@ -62,6 +62,19 @@ public:
     // Percorso.txt from the archive path box; false when it could not be written.
     bool CreaFilePercorso();
 
+    // Backups, compaction, the archive's place and its creation (tab "Database").
+    void Backup_Click();
+    void Command3_Click();  // Ottimizzazione Archivio
+    void Command2_Click();  // Creazione Archivio
+    void Command6_Click();  // Salva (the archive's place)
+    void Command10_Click(); // Default
+    void Command21_Click(); // Seleziona Archivio...
+    // The restore of a backup.
+    void Command9_Click(); // Visualizza backup effettuati
+    void Command7_Click(); // the restore's folder
+    void List1_Click();
+    void RipristinaDb_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -75,6 +88,10 @@ private:
     bool spiaggiaAbilitata() const;
     QString cartellaDocumenti() const;
     QString fileLogoDaSalvare() const;
+    void collegaDatabase();
+    // The creation and upgrade run on the archive in use; "" when it went through, else the
+    // operator's account of what it could not do.
+    QString creaArchivio();
 
     SettingsContext &m_ctx;
     EventiControlli *m_eventi;

@@ -6,10 +6,12 @@
 
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 
+#include "core/FixedClock.h"
 #include "documents/AliquoteIva.h"
 #include "shared/forms/MessaggioBox.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 
 using namespace vm;
 using settings::F_Configurazioni;
+using vm::DateTime;
 
 namespace {
 
@@ -32,8 +35,7 @@ protected:
         impostazioni.printers = [] { return reports::Printers({}, QString()); };
         impostazioni.CaricaAliquoteIva = [this] { documents::AliquoteIva::CaricaAliquoteIva(stato); };
         settings::SettingsForms::registerIn(impostazioni);
-        ctx.commands.add(QStringLiteral("F_Configurazioni"),
-                         [this](const auto &) { forms.show<F_Configurazioni>(); });
+        settings::SettingsForms::registerServices(impostazioni, ctx.services, ctx.commands);
     }
     void TearDown() override
     {
@@ -94,6 +96,34 @@ TEST_F(F_ConfigurazioniAvvioTest, EsciWithoutASaveOnlyClosesTheForm)
     EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
     EXPECT_TRUE(db::Database::open(home.archive()).openRecordset(QStringLiteral("SELECT * FROM Configurazioni")).eof()
                 || db::Database::open(home.archive()).scalar(QStringLiteral("SELECT IvaPrenotazioni FROM Configurazioni")).toDouble() == 0);
+}
+
+TEST_F(F_ConfigurazioniAvvioTest, TheMainWindowsBackupRunsOnTheConfigurationLoadedUnseen)
+{
+    frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    core::FixedClock oggi(DateTime::fromDate(2025, 3, 5));
+    const QString cartella = home.path(QStringLiteral("Backup/"));
+    {
+        const db::Database archivio = db::Database::open(home.archive());
+        db::Recordset riga = archivio.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+        if (riga.eof())
+            riga.addNew();
+        else
+            riga.edit();
+        riga.setValue(QStringLiteral("PercorsoBackup"), cartella);
+        riga.update();
+    }
+    ASSERT_TRUE(avvio.mBackup->isEnabled());
+    dialogs.expectMessage(QStringLiteral("Eseguo il salvataggio archivio in: \n\r") + cartella).answer(ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Backup Eseguito"));
+    avvio.mBackup->trigger();
+    settle();
+    EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("050325.mdb")));
+    EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
+
+    // The purge, the administrator's, after F8 in the floor box: cancelled at its first question.
+    dialogs.expectInput(QStringLiteral("Data finale cancellazione dati:")).cancel();
+    avvio.mOttimizzazioneDatabase->trigger();
 }
 
 } // namespace
