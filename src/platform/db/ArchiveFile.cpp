@@ -85,6 +85,44 @@ void syncFolder(const QString &folder)
     }
 }
 
+// A new file written in large pieces whose bytes go to the disk while the next ones are written, so
+// that the wait for the disk at the end is short: the copy takes about as long as the slower of
+// reading and writing, not their sum.
+class DiskWriter
+{
+public:
+    explicit DiskWriter(const QString &path) : m_file(path)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            fileFailure(QStringLiteral("Impossibile creare il file"), path);
+    }
+
+    void write(const char *data, qint64 length)
+    {
+        if (m_file.write(data, length) != length)
+            fileFailure(QStringLiteral("Impossibile scrivere il file"), m_file.fileName());
+        m_written += length;
+        if (m_written - m_started >= kWriteBack) {
+            m_file.flush();
+            // The stretch just written starts on its way to the disk; the copy goes on meanwhile.
+            ::sync_file_range(m_file.handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+            m_started = m_written;
+        }
+    }
+    void finish()
+    {
+        if (!m_file.flush() || ::fsync(m_file.handle()) != 0)
+            fileFailure(QStringLiteral("Impossibile scrivere su disco il file"), m_file.fileName());
+        m_file.close();
+    }
+
+private:
+    static constexpr qint64 kWriteBack = 8 * kPiece;
+    QFile m_file;
+    qint64 m_written = 0;
+    qint64 m_started = 0;
+};
+
 // Writes the pages the engine's own handle reads, so that no second handle is opened on the live
 // file (closing one would drop the engine's locks on it).
 void copyPages(Connection &conn, const QString &target, const ArchiveFile::Progress &progress)
@@ -95,23 +133,18 @@ void copyPages(Connection &conn, const QString &target, const ArchiveFile::Progr
     sqlite3_int64 size = 0;
     if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
         fileFailure(QStringLiteral("Impossibile leggere l'archivio"), conn.path);
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        fileFailure(QStringLiteral("Impossibile creare il file"), target);
+    DiskWriter out(target);
     QByteArray piece(int(kPiece), Qt::Uninitialized);
     for (qint64 done = 0; done < size;) {
         const int length = int(std::min<qint64>(kPiece, size - done));
         if (file->pMethods->xRead(file, piece.data(), length, done) != SQLITE_OK)
             fileFailure(QStringLiteral("Impossibile leggere l'archivio"), conn.path);
-        if (out.write(piece.constData(), length) != length)
-            fileFailure(QStringLiteral("Impossibile scrivere il file"), target);
+        out.write(piece.constData(), length);
         done += length;
         if (progress)
             progress(done, size);
     }
-    if (!out.flush())
-        fileFailure(QStringLiteral("Impossibile scrivere il file"), target);
-    out.close();
+    out.finish();
 }
 
 void compactInto(Connection &conn, const QString &target, qint64 sourceSize, const ArchiveFile::Progress &progress)
@@ -190,20 +223,18 @@ void ArchiveFile::copyBytes(const QString &source, const QString &target, const 
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly))
             throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(source));
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            fileFailure(QStringLiteral("Impossibile creare il file"), target);
+        DiskWriter out(target);
         const qint64 size = in.size();
         for (qint64 done = 0; done < size;) {
             const QByteArray piece = in.read(kPiece);
-            if (piece.isEmpty() || out.write(piece) != piece.size())
-                fileFailure(QStringLiteral("Impossibile scrivere il file"), target);
+            if (piece.isEmpty())
+                fileFailure(QStringLiteral("Impossibile leggere il file"), source);
+            out.write(piece.constData(), piece.size());
             done += piece.size();
             if (progress)
                 progress(done, size);
         }
-        if (!out.flush())
-            fileFailure(QStringLiteral("Impossibile scrivere il file"), target);
+        out.finish();
     });
 }
 
