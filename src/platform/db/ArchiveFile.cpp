@@ -279,6 +279,19 @@ void ArchiveFile::replace(const QString &source, const QString &target)
     syncFolder(QFileInfo(target).absolutePath());
 }
 
+bool ArchiveFile::isOpenInThisProcess(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo &fd : descriptors.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == target)
+            return true;
+    }
+    return false;
+}
+
 double ArchiveFile::freeShare(const QString &path)
 {
     return freeShareOf(*openOwn(path, true));

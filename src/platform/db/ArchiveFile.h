@@ -38,6 +38,10 @@ public:
     // by a crash is played back into the old file first, so that it never reaches the new one.
     static void replace(const QString &source, const QString &target);
 
+    // Whether a connection of this program holds the file open (a file replaced under it would
+    // take its later writes with it).
+    static bool isOpenInThisProcess(const QString &path);
+
     // The share of the archive's pages that are free, 0 to 1.
     static double freeShare(const QString &path);
 };

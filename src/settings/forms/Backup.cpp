@@ -13,11 +13,36 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
+#include <QPainter>
 #include <QToolButton>
 #include <QUrl>
 
 namespace vm::settings {
+
+namespace {
+
+// The picture of the backup button: a disk drive with its light on.
+QIcon disco()
+{
+    QPixmap immagine(64, 64);
+    immagine.fill(Qt::transparent);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient corpo(0, 14, 0, 52);
+    corpo.setColorAt(0, QColor(196, 202, 210));
+    corpo.setColorAt(1, QColor(120, 128, 140));
+    p.setPen(QPen(QColor(70, 76, 86), 2));
+    p.setBrush(corpo);
+    p.drawRoundedRect(QRectF(4, 16, 56, 34), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 64, 72));
+    p.drawRoundedRect(QRectF(12, 38, 30, 5), 2, 2);
+    p.setBrush(QColor(40, 200, 70));
+    p.drawEllipse(QPointF(50, 40), 3.5, 3.5);
+    return QIcon(immagine);
+}
+
+} // namespace
 
 using ui::Answer;
 using ui::Buttons;
@@ -45,7 +70,7 @@ Backup::Backup(SettingsContext &ctx, QWidget *parent) : vm::ui::Form(parent), m_
     BackupSuHd = new QToolButton(this);
     BackupSuHd->setObjectName(QStringLiteral("BackupSuHd"));
     BackupSuHd->setToolTip(QStringLiteral("Esegue il Backup nel percorso sotto evidenziato"));
-    BackupSuHd->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+    BackupSuHd->setIcon(disco());
     BackupSuHd->setIconSize(QSize(64, 64));
     BackupSuHd->setAutoRaise(true);
     ApriCartella = new QPushButton(QStringLiteral("Apri e Visualizza Cartella Backup ..."), this);

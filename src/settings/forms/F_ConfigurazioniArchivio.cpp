@@ -12,6 +12,7 @@
 #include "frontdesk/StartUpArchive.h"
 #include "frontdesk/StartUpLocation.h"
 
+#include "db/ArchiveFile.h"
 #include "db/DbError.h"
 #include "shared/FileECartelle.h"
 #include "shared/StatoGlobale.h"
@@ -71,7 +72,8 @@ void F_Configurazioni::Command3_Click()
         != Answer::Yes)
         return;
     const QString &archivio = m_ctx.stato.programma.PercorsoArchivio;
-    if (shared::FileInUso(archivio)) {
+    // A connection of this program counts too: the compacted file takes the archive's place.
+    if (shared::FileInUso(archivio) || db::ArchiveFile::isOpenInThisProcess(archivio)) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, il DataBase risulta occupato!") + QStringLiteral("\r\n")
                                   + QStringLiteral("Chiudere la finestra delle configurazioni e ritentare l'operazione."),
                               Buttons::Ok, Icon::Critical);

@@ -9,6 +9,7 @@
 #include "frontdesk/forms/Avvio.h"
 
 #include "core/Paths.h"
+#include "db/ArchiveFile.h"
 #include "db/DbError.h"
 #include "shared/FileECartelle.h"
 #include "shared/StatoGlobale.h"
@@ -86,8 +87,9 @@ void F_Configurazioni::RipristinaDb_Click()
                               Buttons::Ok, Icon::Critical);
         return;
     }
-    // Replacing an archive another workstation has open would corrupt it.
-    if (shared::FileInUso(programma.PercorsoArchivio)) {
+    // Replacing an archive another workstation, or a window of this one, has open would lose
+    // what they write.
+    if (shared::FileInUso(programma.PercorsoArchivio) || db::ArchiveFile::isOpenInThisProcess(programma.PercorsoArchivio)) {
         m_ctx.dialogs.message(QStringLiteral("IN QUESTO MOMENTO L'ARCHIVIO RISULTA OCCUPATO, ") + QChar(13)
                                   + QStringLiteral(" RITENTARE L'OPERAZIONE DOPO AVER RIAVVIATO IL PROGRAMMA"),
                               Buttons::Ok, Icon::Critical);

@@ -120,6 +120,17 @@ TEST_F(BackupFormTest, AnArchiveInUseIsNeitherBackedUpNorCompactedNorReplaced)
     altro->waitForFinished();
 }
 
+TEST_F(BackupFormTest, AConnectionOfThisProgramKeepsTheArchiveFromBeingReplaced)
+{
+    F_Configurazioni &form = apri();
+    const vm::db::Database aperto = archivio(); // as the main window's, reopened on its activation
+    dialogs.expectInput(QStringLiteral("confermo")).answerText(QStringLiteral("confermo"));
+    dialogs.expectMessage(QStringLiteral("CONFERMI")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione, il DataBase risulta occupato!")).icon(Icon::Critical);
+    form.database->Command3->click();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Archivi/compatto.mdb"))));
+}
+
 TEST_F(BackupFormTest, TheCompactionWantsItsWordThenCompactsInPlace)
 {
     F_Configurazioni &form = apri();
@@ -280,6 +291,8 @@ TEST_F(BackupFormTest, TheBackupFormStoresTheFolderItUsed)
     settle();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Backup Manuale"));
     EXPECT_EQ(form.PercorsoBackup->text(), cartella(QStringLiteral("Vecchia")));
+    QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens"));
+    EXPECT_TRUE(form.grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens/backup-manuale.png")));
     const QString nuova = cartella(QStringLiteral("Nuova"));
     dialogs.expectFolder().answerText(nuova);
     form.Command1->click();

@@ -13,6 +13,7 @@
 #include "ui/Colours.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QTabBar>
 
 #include <QCheckBox>
@@ -377,6 +378,13 @@ TEST_F(F_ConfigurazioniTest, EveryTabRendersItsFrames)
     logo.fill(QColor(0, 90, 140));
     F_Configurazioni &form = apri();
     form.generale->mostraLogo(logo);
+    QDir().mkpath(dir.filePath(QStringLiteral("Backup")));
+    for (const char *nome : {"030325.mdb", "040325.mdb", "050325.mdb"})
+        QFile(dir.filePath(QStringLiteral("Backup/") + QString::fromLatin1(nome))).open(QIODevice::WriteOnly);
+    form.database->PercorsoArchivio->setText(dir.filePath(QStringLiteral("Backup/")));
+    form.Command9_Click();
+    form.database->List1->setCurrentRow(0);
+    form.List1_Click();
     form.resize(1280, 760);
     const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/screens");
     QDir().mkpath(cartella);
