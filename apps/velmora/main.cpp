@@ -79,10 +79,16 @@ int main(int argc, char *argv[])
         return shared::VerificaPasswordAmministratore(forms, gate, dialogs);
     };
 
-    // The settings forms: the companies form, shown by the configuration and the room plan.
+    // The settings forms: the configuration, opened by the main window behind the administrator
+    // gate, the backups and the purge of old data, and the companies form, shown by the
+    // configuration and the room plan.
     settings::SettingsContext impostazioni(forms, dialogs, stato, errori, avvisi);
     impostazioni.paginaIpPubblico = core::IniFile::readString(ini, u"Rete", u"PaginaIpPubblico");
+    impostazioni.cartellaDocumenti = context.documentsFolder;
+    impostazioni.CaricaAliquoteIva = [&stato] { documents::AliquoteIva::CaricaAliquoteIva(stato); };
+    impostazioni.printers = [&context] { return context.printers(); };
     settings::SettingsForms::registerIn(impostazioni);
+    settings::SettingsForms::registerServices(impostazioni, context.services, context.commands);
 
     // The document rules' forms, known to the main window's openers by their names.
     documents::DocumentForms::registerIn(forms, stato, errori, dialogs);

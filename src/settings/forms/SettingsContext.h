@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reports/Printers.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace vm::ui {
 class Dialogs;
@@ -34,6 +38,14 @@ struct SettingsContext {
     // The web page that answers with the address it is asked from ("var ip = '...'"); none: the
     // public address reads "(impossibile accedere alla pagina)".
     QString paginaIpPubblico;
+
+    // The printers of the workstation; none given: the system's.
+    std::function<reports::Printers()> printers;
+    // The document rules' VAT table, loaded again from the settings row after each save; none
+    // given: the table is not reloaded.
+    std::function<void()> CaricaAliquoteIva;
+    // The user's Documents folder, home of the default archive place; empty: the system's.
+    QString cartellaDocumenti;
 };
 
 } // namespace vm::settings

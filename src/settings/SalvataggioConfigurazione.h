@@ -1,0 +1,61 @@
+#pragma once
+
+#include "settings/PasswordInserita.h"
+#include "settings/SchedaConfigurazione.h"
+
+#include <QString>
+
+namespace vm::shared {
+class Avvisi;
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::settings {
+
+// "Salva Configurazione" without the form: the checks made before anything is written, and the
+// write of the settings row, its password and logo and the letterhead snapshot 'Backup
+// Configurazione' in one transaction on the archive at PercorsoArchivio. A row locked elsewhere is
+// waited for with the busy notice, a bounded number of times; on any failure nothing of the save
+// stays.
+class SalvataggioConfigurazione
+{
+public:
+    static constexpr int LimiteTentativi = 100; // tries of the write while the row is locked elsewhere
+
+    enum class Esito {
+        Salvata,
+        ArchivioMancante, // "Eseguire creazione database"
+        NonSalvata,       // the message says why
+    };
+    struct Risultato {
+        Esito esito = Esito::NonSalvata;
+        QString messaggio; // "Configurazione non salvata: " and the reason, for NonSalvata
+    };
+
+    SalvataggioConfigurazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
+
+    // Whether the automatic backup folder asks the question: not empty and not the default folder
+    // (compared without regard to case).
+    static bool chiediCartellaAutomatica(const QString &cartella);
+    static QString domandaCartellaAutomatica();
+    // Whether the check-in and check-out hours pass: either no time, or check-in not earlier.
+    static bool orariValidi(const QString &checkInDalleOre, const QString &checkOutEntroLeOre);
+    static QString messaggioOrari()
+    {
+        return QStringLiteral("Attenzione l'ora di check-in delle camere deve essere maggiore o uguale a quella del check-out!");
+    }
+    static QString messaggioArchivioMancante() { return QStringLiteral("Eseguire creazione database"); }
+
+    // Writes the row (added when the table has none) from the scheda, the administrator password
+    // from the boxes (left as it is when they were left as loaded) and the logo from the bitmap
+    // file given ("" keeps the stored logo), then refreshes 'Backup Configurazione'.
+    Risultato salva(const SchedaConfigurazione &scheda, const PasswordInserita &password, const QString &fileLogo) const;
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    shared::Avvisi &m_avvisi;
+};
+
+} // namespace vm::settings

@@ -1,0 +1,143 @@
+// The configuration form: "Salva Configurazione" and "Esci".
+#include "settings/forms/F_Configurazioni.h"
+
+#include "settings/SalvataggioConfigurazione.h"
+#include "settings/forms/ParametriConnessioneSky.h"
+#include "settings/forms/PasswordProgramma.h"
+#include "settings/forms/SchedaDatabase.h"
+#include "settings/forms/SchedaGenerale.h"
+#include "settings/forms/SchedaParametriIva.h"
+#include "settings/forms/SchedaSky.h"
+#include "settings/forms/SettingsContext.h"
+
+#include "frontdesk/StartUpFiles.h"
+#include "frontdesk/forms/Avvio.h"
+
+#include "shared/CampiBinari.h"
+#include "shared/ConfigurationLoader.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/PrintersLookup.h"
+#include "shared/forms/VerificaPermesso.h"
+#include "ui/Dialogs.h"
+#include "ui/FormRegistry.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace vm::settings {
+
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+
+QString F_Configurazioni::fileLogoDaSalvare() const
+{
+    // The picture shown goes to the archive as a Windows bitmap, through tmp.bin.
+    const QString file = shared::FileDaSalvare(m_ctx.stato.programma.PercorsoProgramma);
+    QFile::remove(file);
+    if (generale->immagineLogo().isNull() || !generale->immagineLogo().save(file, "BMP"))
+        return QString(); // no picture: the stored logo stays as it is
+    return file;
+}
+
+bool F_Configurazioni::CreaFilePercorso()
+{
+    const QString &programma = m_ctx.stato.programma.PercorsoProgramma;
+    return frontdesk::StartUpFiles::writeLine(frontdesk::StartUpFiles::percorsoFile(programma), database->BackupNew->text());
+}
+
+void F_Configurazioni::Command4_Click()
+{
+    if (m_inCorso)
+        return;
+    if (!shared::VerificaAmministrazione(m_ctx.stato, m_ctx.dialogs))
+        return;
+    m_inCorso = true;
+    const auto fine = qScopeGuard([this] { m_inCorso = false; });
+    // The field being typed in is left first, so that its own rule has run.
+    if (QWidget *campo = QApplication::focusWidget(); campo && isAncestorOf(campo))
+        campo->clearFocus();
+
+    const QString regola = generale->Frame9->controllo();
+    if (!regola.isEmpty()) {
+        m_ctx.dialogs.message(regola, Buttons::Ok, Icon::Critical);
+        return;
+    }
+    QLineEdit *automatica = database->PercorsoBackupAutomatico;
+    if (SalvataggioConfigurazione::chiediCartellaAutomatica(automatica->text())
+        && m_ctx.dialogs.message(SalvataggioConfigurazione::domandaCartellaAutomatica(), Buttons::YesNo, Icon::None)
+               == Answer::No)
+        automatica->setText(shared::ConfigurationLoader::percorsoBackupPredefinito());
+    if (!SalvataggioConfigurazione::orariValidi(parametri->CheckInDalleOre->text(), parametri->CheckOutEntroLeOre->text())) {
+        m_ctx.dialogs.message(SalvataggioConfigurazione::messaggioOrari(), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    if (!parametri->ControlloIve())
+        return;
+
+    Command1->setEnabled(false);
+    Command4->setEnabled(false);
+    const auto riabilita = qScopeGuard([this] {
+        Command1->setEnabled(true);
+        Command4->setEnabled(true);
+    });
+    const QString logo = fileLogoDaSalvare();
+    const SalvataggioConfigurazione::Risultato esito =
+        SalvataggioConfigurazione(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).salva(scheda(), generale->Frame9->password(), logo);
+    if (!logo.isEmpty())
+        QFile::remove(logo);
+    switch (esito.esito) {
+    case SalvataggioConfigurazione::Esito::ArchivioMancante:
+        m_ctx.dialogs.message(esito.messaggio, Buttons::Ok, Icon::Information);
+        return;
+    case SalvataggioConfigurazione::Esito::NonSalvata:
+        m_ctx.dialogs.message(esito.messaggio, Buttons::Ok, Icon::Critical);
+        return;
+    case SalvataggioConfigurazione::Esito::Salvata:
+        break;
+    }
+    generale->Frame9->CaricaPasswordAmministratore(); // the boxes show the password now stored
+
+    // Outside the row's transaction, each telling its own failure.
+    bool tutto = sky->Frame21->SalvaConfigurazioneSky();
+    if (!CreaFilePercorso()) {
+        tutto = false;
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, il percorso dell'archivio non è stato salvato nel file Percorso.txt."),
+                              Buttons::Ok, Icon::Exclamation);
+    }
+    if (m_ctx.CaricaAliquoteIva)
+        m_ctx.errori.step([this] { m_ctx.CaricaAliquoteIva(); });
+    m_configurazioneSalvata = true;
+    if (tutto)
+        shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_Configurazioni::Command1_Click()
+{
+    if (m_inCorso)
+        return;
+    SettingsContext &ctx = m_ctx;
+    const bool salvata = m_configurazioneSalvata;
+    unloadForm(); // changes that were not saved are dropped
+    if (!salvata)
+        return;
+    shared::ConfigurationLoader caricamento(ctx.stato, ctx.errori);
+    caricamento.CaricaConfigurazioni();
+    ctx.stato.richieste.AvvioDaRidimensionare = true;
+    caricamento.LeggiStampantiConfigurate();
+    shared::PrintersLookup stampanti(ctx.stato, ctx.printers ? ctx.printers() : reports::Printers::system());
+    ctx.stato.stampanti.StampanteDocsTrovata = stampanti.TrovaStampanteDocs();
+    ctx.stato.stampanti.StampanteDocumentiTrovata = stampanti.TrovaStampanteDocumenti();
+    stampanti.TrovaStampantePdf();
+    ctx.stato.programma.UtenteAmministratore = true;
+    // The main window loads anew with the saved settings.
+    if (ctx.forms.unload<frontdesk::Avvio>())
+        ctx.forms.show<frontdesk::Avvio>();
+}
+
+} // namespace vm::settings

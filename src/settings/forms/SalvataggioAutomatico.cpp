@@ -1,0 +1,57 @@
+#include "settings/forms/SalvataggioAutomatico.h"
+
+#include "settings/BackupArchivio.h"
+#include "settings/forms/F_CancellaBackupVecchi.h"
+#include "settings/forms/LavoroConProgresso.h"
+#include "settings/forms/SettingsContext.h"
+
+#include "core/Clock.h"
+#include "core/Paths.h"
+#include "db/Database.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "ui/FormRegistry.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace vm::settings {
+
+void SalvataggioAutomatico::ControllaSalvataggioAutomatico()
+{
+    const auto &programma = m_ctx.stato.programma;
+    const std::optional<db::Database> archivio = m_ctx.errori.open(programma.PercorsoArchivio);
+    if (!archivio)
+        return;
+    const bool attivo = m_ctx.errori.test([&] {
+        const db::Recordset riga = archivio->openRecordset(QStringLiteral("select * from configurazioni"));
+        return !riga.eof() && riga.value(QStringLiteral("SalvataggioAutomatico")).toDouble() == 1;
+    });
+    if (!attivo || core::Paths::isNetworkPath(programma.PercorsoArchivio))
+        return;
+    BackupAutomatico();
+    m_ctx.forms.show<F_CancellaBackupVecchi>();
+}
+
+void SalvataggioAutomatico::BackupAutomatico()
+{
+    const auto &stato = m_ctx.stato;
+    const QString nome = BackupArchivio::NomeFileBackup(core::Clock::today());
+    const QString cartella = stato.configurazione.PercorsoBackupAutomatico;
+    if (QFileInfo(BackupArchivio::percorsoBackup(cartella, nome)).exists())
+        return;
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Informazione"), QStringLiteral("Backup in corso attendere ..."), 600, 0);
+    QCoreApplication::processEvents();
+    // A backup that cannot be made is tried again at the next load of the main window.
+    try {
+        LavoroConProgresso::esegui(nullptr, QStringLiteral("Backup in corso attendere ..."),
+                                   [&](const db::ArchiveFile::Progress &progresso) {
+                                       BackupArchivio::esegui(stato.programma.PercorsoArchivio, cartella, nome, progresso);
+                                   });
+    } catch (...) {
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace vm::settings

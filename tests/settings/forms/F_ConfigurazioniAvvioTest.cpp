@@ -1,0 +1,129 @@
+// The configuration form as the main window opens it, and the main window after "Esci".
+#include "settings/forms/F_Configurazioni.h"
+#include "settings/forms/SchedaParametriIva.h"
+#include "settings/forms/SettingsContext.h"
+#include "settings/forms/SettingsForms.h"
+
+#include "frontdesk/forms/StartUpFormTestSupport.h"
+
+#include "core/FixedClock.h"
+#include "documents/AliquoteIva.h"
+#include "shared/forms/MessaggioBox.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace vm;
+using settings::F_Configurazioni;
+using vm::DateTime;
+
+namespace {
+
+class F_ConfigurazioniAvvioTest : public frontdesk::test::StartUpProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartUpProgram::SetUp();
+        useArchive();
+        impostazioni.cartellaDocumenti = home.documents();
+        impostazioni.printers = [] { return reports::Printers({}, QString()); };
+        impostazioni.CaricaAliquoteIva = [this] { documents::AliquoteIva::CaricaAliquoteIva(stato); };
+        settings::SettingsForms::registerIn(impostazioni);
+        settings::SettingsForms::registerServices(impostazioni, ctx.services, ctx.commands);
+    }
+    void TearDown() override
+    {
+        forms.unloadAll();
+        settle();
+    }
+
+    F_Configurazioni &apriDalMenu(frontdesk::Avvio &avvio)
+    {
+        avvio.mConfigurazioniGenerali->trigger();
+        settle();
+        F_Configurazioni *form = forms.find<F_Configurazioni>();
+        EXPECT_NE(form, nullptr);
+        return *form;
+    }
+
+    settings::SettingsContext impostazioni{forms, dialogs, stato, errori, avvisi};
+};
+
+TEST_F(F_ConfigurazioniAvvioTest, EsciAfterASaveReloadsTheSettingsAndTheMainWindow)
+{
+    QPointer<frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
+    ASSERT_TRUE(prima->mConfigurazioniGenerali->isEnabled());
+    EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
+    F_Configurazioni &form = apriDalMenu(*prima);
+    ASSERT_TRUE(form.isVisible());
+    form.parametri->IvaPrenotazioni->setText(QStringLiteral("10"));
+    form.parametri->Iva[6]->setText(QStringLiteral("22"));
+    form.Command4->click();
+    settle();
+    forms.unload<shared::MessaggioBox>();
+    // The VAT table at once; the other copies wait for "Esci".
+    EXPECT_EQ(stato.fattura.AliquoteIva[6], 22);
+    EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
+
+    stato.programma.UtenteAmministratore = false;
+    form.Command1->click();
+    settle();
+    EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
+    EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 10);
+    EXPECT_TRUE(stato.programma.UtenteAmministratore);
+    // The main window was unloaded and loaded anew.
+    EXPECT_TRUE(prima.isNull());
+    frontdesk::Avvio *dopo = mainWindow();
+    ASSERT_NE(dopo, nullptr);
+    EXPECT_TRUE(dopo->isVisible());
+}
+
+TEST_F(F_ConfigurazioniAvvioTest, EsciWithoutASaveOnlyClosesTheForm)
+{
+    QPointer<frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
+    F_Configurazioni &form = apriDalMenu(*prima);
+    form.parametri->IvaPrenotazioni->setText(QStringLiteral("10"));
+    form.Command1->click();
+    settle();
+    EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
+    EXPECT_EQ(prima.data(), mainWindow());
+    EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
+    EXPECT_TRUE(db::Database::open(home.archive()).openRecordset(QStringLiteral("SELECT * FROM Configurazioni")).eof()
+                || db::Database::open(home.archive()).scalar(QStringLiteral("SELECT IvaPrenotazioni FROM Configurazioni")).toDouble() == 0);
+}
+
+TEST_F(F_ConfigurazioniAvvioTest, TheMainWindowsBackupRunsOnTheConfigurationLoadedUnseen)
+{
+    frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    core::FixedClock oggi(DateTime::fromDate(2025, 3, 5));
+    const QString cartella = home.path(QStringLiteral("Backup/"));
+    {
+        const db::Database archivio = db::Database::open(home.archive());
+        db::Recordset riga = archivio.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+        if (riga.eof())
+            riga.addNew();
+        else
+            riga.edit();
+        riga.setValue(QStringLiteral("PercorsoBackup"), cartella);
+        riga.update();
+    }
+    ASSERT_TRUE(avvio.mBackup->isEnabled());
+    dialogs.expectMessage(QStringLiteral("Eseguo il salvataggio archivio in: \n\r") + cartella).answer(ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Backup Eseguito"));
+    avvio.mBackup->trigger();
+    settle();
+    EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("050325.mdb")));
+    EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
+
+    // The purge, the administrator's, after F8 in the floor box: cancelled at its first question.
+    dialogs.expectInput(QStringLiteral("Data finale cancellazione dati:")).cancel();
+    avvio.mOttimizzazioneDatabase->trigger();
+}
+
+} // namespace
