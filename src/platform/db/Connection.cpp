@@ -1,6 +1,7 @@
 #include "db/Connection.h"
 
 #include "db/SqlFunctions.h"
+#include "db/TextBlocks.h"
 
 #include <sqlite3.h>
 
@@ -229,32 +230,35 @@ int Connection::kindHint(const char *declared)
     return 0;
 }
 
-Value Connection::readColumn(sqlite3_stmt *s, int column, int hint)
+Value Connection::readColumn(sqlite3_stmt *s, int column, int hint) { return readValue(sqlite3_column_value(s, column), hint, nullptr); }
+
+Value Connection::readValue(sqlite3_value *v, int hint, TextBlocks *texts)
 {
-    switch (sqlite3_column_type(s, column)) {
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: {
-        const sqlite3_int64 v = sqlite3_column_int64(s, column);
+        const sqlite3_int64 n = sqlite3_value_int64(v);
         if (hint == kKindDate)
-            return Value(vm::DateTime::fromDays(v));
+            return Value(vm::DateTime::fromDays(n));
         if (hint == kKindBool)
-            return Value(v != 0);
-        return Value(static_cast<long long>(v));
+            return Value(n != 0);
+        return Value(static_cast<long long>(n));
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(s, column);
+        const double d = sqlite3_value_double(v);
         if (hint == kKindDate)
-            return Value(vm::DateTime::fromSerial(v));
+            return Value(vm::DateTime::fromSerial(d));
         if (hint == kKindBool)
-            return Value(v != 0);
-        return Value(v);
+            return Value(d != 0);
+        return Value(d);
     }
     case SQLITE_TEXT: {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-        return Value(QString::fromUtf8(p, sqlite3_column_bytes(s, column)));
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
+        return Value(texts ? texts->add(p, n) : QString::fromUtf8(p, n));
     }
     case SQLITE_BLOB: {
-        const void *p = sqlite3_column_blob(s, column);
-        const int n = sqlite3_column_bytes(s, column);
+        const void *p = sqlite3_value_blob(v);
+        const int n = sqlite3_value_bytes(v);
         return Value(p ? QByteArray(static_cast<const char *>(p), n) : QByteArray(""));
     }
     default: return Value();

@@ -15,8 +15,11 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace vm::db {
+
+class TextBlocks;
 
 // A table as the catalogue describes it.
 struct TableInfo {
@@ -72,6 +75,8 @@ struct Connection {
     void flushCounters();
 
     static Value readColumn(sqlite3_stmt *statement, int column, int kindHint);
+    // A value of a row; texts go into `texts` when given.
+    static Value readValue(sqlite3_value *value, int kindHint, TextBlocks *texts);
     static int kindHint(const char *declaredType);
 };
 
