@@ -1,6 +1,10 @@
 #include "ArchiveFixture.h"
 
+#include <sqlite3.h>
+
 #include <QElapsedTimer>
+
+#include <cstring>
 
 using namespace vm::db;
 
@@ -82,5 +86,108 @@ TEST_F(Locking, APrivateWorkTableKeepsEachWorkstationsPrintRowsApart)
     db.appendField(QStringLiteral("Stampa"), text(QStringLiteral("Nuovo"), 10));
     EXPECT_TRUE(db.field(QStringLiteral("Stampa"), QStringLiteral("Nuovo")).has_value());
 }
+
+} // namespace
+
+namespace {
+
+// Another workstation takes the archive's exclusive lock (as its commit does) at the very moment a
+// given statement starts on a connection of the layer: every connection opened while this object
+// lives reports its statements to it.
+class LockDuringStatement
+{
+public:
+    LockDuringStatement(const QString &path, const char *marker) : m_marker(marker)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr);
+        s_current = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&install));
+    }
+    ~LockDuringStatement()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&install));
+        s_current = nullptr;
+        release();
+        sqlite3_close_v2(m_other);
+    }
+    LockDuringStatement(const LockDuringStatement &) = delete;
+    LockDuringStatement &operator=(const LockDuringStatement &) = delete;
+
+    void arm() { m_armed = true; }
+    bool fired() const { return m_fired; }
+    void release()
+    {
+        if (!sqlite3_get_autocommit(m_other))
+            sqlite3_exec(m_other, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+private:
+    static int install(sqlite3 *db, const char **, const void *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &onStatement, nullptr);
+        return SQLITE_OK;
+    }
+    static int onStatement(unsigned, void *, void *statement, void *)
+    {
+        LockDuringStatement *self = s_current;
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+        if (self && self->m_armed && sql && std::strstr(sql, self->m_marker)) {
+            self->m_armed = false;
+            self->m_fired = sqlite3_exec(self->m_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        return 0;
+    }
+
+    static inline LockDuringStatement *s_current = nullptr;
+    const char *m_marker;
+    sqlite3 *m_other = nullptr;
+    bool m_armed = false;
+    bool m_fired = false;
+};
+
+struct CatalogueRead {
+    const char *name;
+    const char *marker; // a piece of the statement's text
+};
+
+class LockDuringCatalogueRead : public Locking, public ::testing::WithParamInterface<CatalogueRead>
+{
+};
+
+TEST_P(LockDuringCatalogueRead, TheSaveFailsAsLockedAndTheNextOneIsWhole)
+{
+    makeTable(QStringLiteral("Ospiti"), {text(QStringLiteral("Nome"), 20, false)});
+    LockDuringStatement other(path(), GetParam().marker);
+    Database station = Database::openSeparate(path());
+    station.setBusyTimeout(20);
+    auto save = [&](const QString &nome) {
+        Recordset rs = station.openRecordset(QStringLiteral("SELECT * FROM Ospiti WHERE Indice = 0"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("Nome"), nome);
+        rs.update();
+    };
+
+    other.arm();
+    EXPECT_EQ(errorOf([&] { save(QStringLiteral("Rossi")); }), err::Locked);
+    ASSERT_TRUE(other.fired()) << "the lock was taken during that read";
+    other.release();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Ospiti")).toLong(), 0);
+
+    // Nothing of the failed read was kept: the table is known whole, numbering and rules included.
+    EXPECT_EQ(errorOf([&] { save(QStringLiteral("Bianchi")); }), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Indice FROM Ospiti WHERE Nome = 'Bianchi'")).toLong(), 1);
+    EXPECT_EQ(errorOf([&] { save(QString(21, u'x')); }), err::FieldTooSmall);
+    EXPECT_EQ(errorOf([&] { save(QString()); }), err::ZeroLengthString);
+    EXPECT_EQ(station.indexes(QStringLiteral("Ospiti")).size(), 1);
+}
+
+const CatalogueRead catalogueReads[] = {
+    {"Fields", "FROM _vm_fields WHERE tbl"},
+    {"Columns", "pragma_table_info"},
+    {"Indexes", "FROM _vm_indexes WHERE tbl"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reads, LockDuringCatalogueRead, ::testing::ValuesIn(catalogueReads),
+                         [](const auto &read) { return std::string(read.param.name); });
 
 } // namespace
