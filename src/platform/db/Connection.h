@@ -20,6 +20,7 @@ struct sqlite3_value;
 namespace vm::db {
 
 class TextBlocks;
+class UseLock;
 
 // A table as the catalogue describes it.
 struct TableInfo {
@@ -38,6 +39,8 @@ struct Connection {
 
     sqlite3 *db = nullptr;
     QString path;
+    // Other programs see that this one has the archive open; released after the archive closes.
+    std::shared_ptr<UseLock> useLock;
     bool shared = true;
     int transactionDepth = 0;
 

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/RecordsetData.h"
 #include "db/SqlFunctions.h"
+#include "db/UseLock.h"
 
 #include <sqlite3.h>
 
@@ -132,6 +133,7 @@ Database Database::open(const QString &path)
         return Database(existing);
     auto conn = connect(path, false);
     checkArchive(*conn);
+    conn->useLock = UseLock::take(path);
     registry().insert(key, conn);
     return Database(conn);
 }
@@ -144,6 +146,7 @@ Database Database::openSeparate(const QString &path)
     auto conn = connect(path, false);
     conn->shared = false;
     checkArchive(*conn);
+    conn->useLock = UseLock::take(path);
     return Database(conn);
 }
 
@@ -156,6 +159,7 @@ Database Database::create(const QString &path)
     if (sqlite3_exec(conn->db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK
         || sqlite3_exec(conn->db, kCatalogue, nullptr, nullptr, nullptr) != SQLITE_OK)
         conn->fail(sqlite3_extended_errcode(conn->db));
+    conn->useLock = UseLock::take(path);
     QMutexLocker lock(&registryMutex);
     registry().insert(keyOf(path), conn);
     return Database(conn);
@@ -172,6 +176,9 @@ void Database::compact(const QString &sourcePath, const QString &targetPath)
 
 bool Database::isFileInUseByOtherProcess(const QString &path)
 {
+    if (UseLock::heldElsewhere(path))
+        return true;
+    // A program of this computer that holds the file open without the mark (a copy under way).
     const QString target = keyOf(path);
     if (target.isEmpty())
         return false;

@@ -35,7 +35,10 @@ public:
     static Database create(const QString &path);
     // Writes a compacted copy of an archive to a new file: 3204 when the target exists.
     static void compact(const QString &sourcePath, const QString &targetPath);
-    // Whether another process of this machine holds the file open.
+    // Whether another program holds the file open: a program of any computer sharing its folder
+    // that has it open as an archive (each program holds a record lock on the file
+    // "<archive>-lock" beside every archive it has open), or another process of this computer
+    // that has the file itself open. This program's own use does not count.
     static bool isFileInUseByOtherProcess(const QString &path);
 
     bool isOpen() const { return bool(m_conn); }

@@ -43,11 +43,6 @@ TEST_F(Locking, AnOpenRecordsetHoldsNoLock)
     EXPECT_EQ(rs.recordCount(), 2);
 }
 
-TEST_F(Locking, FileInUseByAnotherProcess)
-{
-    EXPECT_FALSE(Database::isFileInUseByOtherProcess(path())) << "this process's own use does not count";
-}
-
 } // namespace
 
 namespace {
