@@ -45,12 +45,12 @@ public:
         m_process.waitForFinished();
     }
 
-    // Runs a command that does its work once ("crea", "leggi", "scrivi", "prova") and answers its
+    // Runs a command that does its work once ("crea", "leggi", "scrivi", "compatta", "prova") and answers its
     // line: "ok", "errore <numero> <descrizione>", "in uso" or "libero" (the mark alone).
-    static QString run(const QString &command, const QString &archive)
+    static QString run(const QString &command, const QString &archive, const QString &other = QString())
     {
         QProcess p;
-        p.start(program(), {command, archive});
+        p.start(program(), other.isEmpty() ? QStringList{command, archive} : QStringList{command, archive, other});
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }

@@ -7,6 +7,7 @@
 //   vm_test_workstation prova <archivio>    answers whether a program other than it holds the mark
 //   vm_test_workstation crea|leggi|scrivi <archivio>   creates it, reads it or writes to it once,
 //                                            as an ordinary user when started by the administrator
+//   vm_test_workstation compatta <archivio> <copia>    writes a compacted copy, the same way
 // Holding commands print "aperto", then obey "chiudi" (answering "chiuso") until their input ends.
 // The others print "ok" or "errore <numero> <descrizione>", or "in uso" or "libero".
 #include "db/Database.h"
@@ -75,11 +76,15 @@ int holdMark(const QString &archive)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3)
+    if (argc < 3)
         return 2;
     const std::string command = argv[1];
     const QString path = QString::fromLocal8Bit(argv[2]);
 
+    if (command == "compatta" && argc == 4) {
+        once([&] { Database::compact(path, QString::fromLocal8Bit(argv[3])); });
+        return 0;
+    }
     if (command == "crea") {
         once([&] { Database::create(path); });
         return 0;
@@ -89,7 +94,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (command == "scrivi") {
-        once([&] { Database::open(path).createTable(QStringLiteral("Prova"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true}); });
+        once([&] {
+            Database::open(path).createTable(QStringLiteral("Prova%1").arg(::getpid()), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+        });
         return 0;
     }
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace vm::db {
@@ -24,6 +25,13 @@ const FieldInfo *TableInfo::field(const QString &name) const
 }
 
 DbError makeError(int number, const QString &description) { return DbError(number, description); }
+
+DbError notAccessible(const QString &path)
+{
+    return DbError(err::FileInUse, QStringLiteral("Impossibile aprire il file '%1'. Il file è già aperto in modo esclusivo da un altro "
+                                                  "utente oppure non si dispone dell'autorizzazione per accedervi.")
+                                       .arg(path));
+}
 
 QString quoteIdentifier(const QString &name)
 {
@@ -78,6 +86,9 @@ void Connection::fail(int rc, const QString &context)
     case SQLITE_NOTADB:
         throw makeError(err::NotADatabase, QStringLiteral("Formato di database non riconosciuto: '%1'.").arg(path));
     case SQLITE_CANTOPEN:
+        // The file is there, but its permissions keep this user out.
+        if (QFileInfo::exists(path))
+            throw notAccessible(path);
         throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
     case SQLITE_READONLY:
         throw makeError(err::ReadOnly, QStringLiteral("Impossibile aggiornare. Database o oggetto di sola lettura.") + where);

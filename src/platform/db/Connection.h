@@ -84,6 +84,8 @@ struct Connection {
 };
 
 DbError makeError(int number, const QString &description);
+// 3051: the file cannot be opened, for another program holds it exclusively or for its permissions.
+DbError notAccessible(const QString &path);
 QString quoteIdentifier(const QString &name);
 QString declaredType(const FieldDef &field);
 

@@ -12,6 +12,8 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vm::db {
@@ -45,6 +47,19 @@ void checkFolder(const QString &path)
                                           .arg(path));
 }
 
+// An existing archive file: 3024 when there is none, 3051 when this user may not even look.
+void checkFile(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        if (S_ISREG(info.st_mode))
+            return;
+    } else if (errno == EACCES) {
+        throw notAccessible(path);
+    }
+    throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
+}
+
 std::shared_ptr<Connection> connect(const QString &path, bool create)
 {
     auto conn = std::make_shared<Connection>();
@@ -53,8 +68,12 @@ std::shared_ptr<Connection> connect(const QString &path, bool create)
     // Each connection is used by the one thread of the program: no locking inside the engine.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.constData(), &conn->db, flags, nullptr);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        // A new archive in a folder where this user may not write.
+        if (create && (rc & 0xff) == SQLITE_CANTOPEN)
+            throw notAccessible(path);
         conn->fail(rc);
+    }
     sqlite3_extended_result_codes(conn->db, 1);
     sqlite3_busy_timeout(conn->db, kDefaultBusyTimeoutMs);
     registerSqlFunctions(conn->db);
@@ -125,8 +144,7 @@ Connection &Database::conn() const
 Database Database::open(const QString &path)
 {
     checkFolder(path);
-    if (!QFileInfo(path).isFile())
-        throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
+    checkFile(path);
     const QString key = keyOf(path);
     QMutexLocker lock(&registryMutex);
     if (auto existing = registry().value(key).lock())
@@ -141,8 +159,7 @@ Database Database::open(const QString &path)
 Database Database::openSeparate(const QString &path)
 {
     checkFolder(path);
-    if (!QFileInfo(path).isFile())
-        throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
+    checkFile(path);
     auto conn = connect(path, false);
     conn->shared = false;
     checkArchive(*conn);
@@ -171,7 +188,14 @@ void Database::compact(const QString &sourcePath, const QString &targetPath)
     if (QFileInfo::exists(targetPath))
         throw makeError(err::DatabaseExists, QStringLiteral("Il database '%1' esiste già.").arg(targetPath));
     Database source = openSeparate(sourcePath);
-    source.execute(QStringLiteral("VACUUM INTO ?"), {QDir::toNativeSeparators(QFileInfo(targetPath).absoluteFilePath())});
+    try {
+        source.execute(QStringLiteral("VACUUM INTO ?"), {QDir::toNativeSeparators(QFileInfo(targetPath).absoluteFilePath())});
+    } catch (const DbError &e) {
+        // The engine names no file: the source opened, so the copy could not be made.
+        if (e.number() == err::FileInUse || e.number() == err::FileNotFound)
+            throw notAccessible(targetPath);
+        throw;
+    }
 }
 
 bool Database::isFileInUseByOtherProcess(const QString &path)

@@ -27,13 +27,15 @@ public:
     Database() = default;
 
     // Opens an existing archive: 3024 when the file is missing, 3044 when its folder is missing,
-    // 3343 when the file is not an archive.
+    // 3051 when its permissions keep this user out, 3343 when the file is not an archive.
     static Database open(const QString &path);
     // A connection of its own, not shared with the rest of the process (a second workstation).
     static Database openSeparate(const QString &path);
-    // Creates a new empty archive: 3204 when the file exists, 3044 when its folder is missing.
+    // Creates a new empty archive: 3204 when the file exists, 3044 when its folder is missing,
+    // 3051 when this user may not write in the folder.
     static Database create(const QString &path);
-    // Writes a compacted copy of an archive to a new file: 3204 when the target exists.
+    // Writes a compacted copy of an archive to a new file: 3204 when the target exists, 3051 when
+    // it cannot be written there.
     static void compact(const QString &sourcePath, const QString &targetPath);
     // Whether another program holds the file open: a program of any computer sharing its folder
     // that has it open as an archive (each program holds a record lock on the file
