@@ -75,6 +75,7 @@ void Connection::fail(int rc, const QString &context)
     switch (primary) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        noteLockFailure();
         throw makeError(err::Locked, QStringLiteral("Impossibile aggiornare. Il database è attualmente bloccato da un altro utente.") + where);
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -190,7 +191,7 @@ void Connection::bind(sqlite3_stmt *statement, const std::vector<Value> &params)
 void Connection::run(sqlite3_stmt *statement)
 {
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = step(statement)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
         sqlite3_reset(statement);
@@ -217,7 +218,7 @@ Value Connection::scalar(const QString &sql, const std::vector<Value> &params)
     Value result;
     try {
         bind(s, params);
-        const int rc = sqlite3_step(s);
+        const int rc = step(s);
         if (rc == SQLITE_ROW)
             result = readColumn(s, 0, kindHint(sqlite3_column_decltype(s, 0)));
         else if (rc != SQLITE_DONE)
@@ -290,6 +291,7 @@ bool Connection::tableExists(const QString &table)
 void Connection::begin()
 {
     if (transactionDepth == 0) {
+        yieldAfterCommit();
         exec(QStringLiteral("BEGIN IMMEDIATE"));
         pendingCounters.clear();
     } else {
@@ -320,6 +322,7 @@ void Connection::commit()
         rollback();
         throw;
     }
+    noteCommit();
     transactionDepth = 0;
     pendingCounters.clear();
 }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -52,9 +53,23 @@ struct Connection {
     // Numbers handed out by the database inside the current transaction, written back at commit.
     QHash<QString, std::int64_t> pendingCounters;
 
+    // Waiting for a lock held elsewhere: up to lockWait, or briefly while the error routine retries
+    // a statement that failed for one.
+    static const std::chrono::milliseconds kLockWait;
+    std::chrono::milliseconds lockWait = kLockWait;
+    std::chrono::steady_clock::time_point lockWaitStarted;
+    std::chrono::steady_clock::time_point lastLockFailure;
+    std::chrono::steady_clock::time_point lastCommit;
+    void installLockWait();
+    void noteLockFailure();
+    void noteCommit();
+    void yieldAfterCommit() const;
+
     sqlite3_stmt *prepare(const QString &sql);
     void release(sqlite3_stmt *statement);
     void bind(sqlite3_stmt *statement, const std::vector<Value> &params);
+    // One step of a statement: SQLITE_ROW, SQLITE_DONE or the failure (not thrown).
+    int step(sqlite3_stmt *statement);
     // Steps a statement to its end; throws on failure.
     void run(sqlite3_stmt *statement);
     void exec(const QString &sql, const std::vector<Value> &params = {});

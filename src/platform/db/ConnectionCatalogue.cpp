@@ -23,7 +23,7 @@ void eachRow(Connection &conn, const QString &sql, const std::vector<Value> &par
     try {
         conn.bind(s, params);
         int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        while ((rc = conn.step(s)) == SQLITE_ROW)
             row(s);
         if (rc != SQLITE_DONE)
             conn.fail(sqlite3_extended_errcode(conn.db));

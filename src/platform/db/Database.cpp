@@ -20,9 +20,6 @@ namespace vm::db {
 
 namespace {
 
-// Short: the shared error routine does the waiting, with its busy notice and its retries.
-constexpr int kDefaultBusyTimeoutMs = 50;
-
 QMutex registryMutex;
 QHash<QString, std::weak_ptr<Connection>> &registry()
 {
@@ -75,7 +72,7 @@ std::shared_ptr<Connection> connect(const QString &path, bool create)
         conn->fail(rc);
     }
     sqlite3_extended_result_codes(conn->db, 1);
-    sqlite3_busy_timeout(conn->db, kDefaultBusyTimeoutMs);
+    conn->installLockWait();
     registerSqlFunctions(conn->db);
     return conn;
 }
@@ -222,7 +219,7 @@ bool Database::isFileInUseByOtherProcess(const QString &path)
 
 QString Database::path() const { return m_conn ? m_conn->path : QString(); }
 
-void Database::setBusyTimeout(int milliseconds) const { sqlite3_busy_timeout(conn().db, milliseconds); }
+void Database::setBusyTimeout(int milliseconds) const { conn().lockWait = std::chrono::milliseconds(std::max(milliseconds, 0)); }
 
 int Database::execute(const QString &sql, const Params &params) const
 {

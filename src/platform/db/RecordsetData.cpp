@@ -123,7 +123,7 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid)
     columnFields.clear();
     TextBlocks texts;
     int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    while ((rc = conn->step(s)) == SQLITE_ROW) {
         if (withRowid)
             rowids.push_back(sqlite3_column_int64(s, 0));
         for (int c = 0; c < columns; ++c)

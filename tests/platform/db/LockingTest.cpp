@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 
 #include <cstring>
+#include <future>
+#include <thread>
 
 using namespace vm::db;
 
@@ -12,6 +14,16 @@ namespace {
 
 class Locking : public ArchiveFixture
 {
+protected:
+    // The error number of a statement (0 for none) and how long it took, in milliseconds.
+    template <typename F>
+    static std::pair<int, qint64> timed(F &&statement)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const int error = errorOf(std::forward<F>(statement));
+        return {error, clock.elapsed()};
+    }
 };
 
 TEST_F(Locking, AWriteLockHeldElsewhereFailsAWriteQuicklyAs3260)
@@ -184,5 +196,89 @@ const CatalogueRead catalogueReads[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reads, LockDuringCatalogueRead, ::testing::ValuesIn(catalogueReads),
                          [](const auto &read) { return std::string(read.param.name); });
+
+} // namespace
+
+namespace {
+
+// Another workstation holds the archive's write lock for `holdMs`, from a thread of its own; the
+// constructor returns once it holds it.
+class LockHeldElsewhere
+{
+public:
+    LockHeldElsewhere(const QString &path, int holdMs, const char *begin = "BEGIN IMMEDIATE")
+    {
+        std::promise<void> holding;
+        std::future<void> held = holding.get_future();
+        m_thread = std::thread([path, holdMs, begin, &holding, this] {
+            Database other = Database::openSeparate(path);
+            other.execute(QString::fromLatin1(begin));
+            other.execute(QStringLiteral("INSERT INTO T (N) VALUES ('altra')"));
+            holding.set_value();
+            for (int waited = 0; waited < holdMs && !m_release; waited += 5)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            other.execute(QStringLiteral("COMMIT"));
+        });
+        held.wait();
+    }
+    ~LockHeldElsewhere() { release(); }
+    LockHeldElsewhere(const LockHeldElsewhere &) = delete;
+    LockHeldElsewhere &operator=(const LockHeldElsewhere &) = delete;
+
+    void release()
+    {
+        m_release = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_release = false;
+    std::thread m_thread;
+};
+
+TEST_F(Locking, AnOrdinaryShortLockIsWaitedOutWithoutTheErrorRoutine)
+{
+    makeTable(QStringLiteral("T"), {text(QStringLiteral("N"), 10)});
+    // Another workstation's save, slow as on a busy network folder.
+    {
+        LockHeldElsewhere save(path(), 200);
+        const auto [error, ms] = timed([&] { db.execute(QStringLiteral("INSERT INTO T (N) VALUES ('mia')")); });
+        EXPECT_EQ(error, 0) << "after " << ms << " ms";
+    }
+    // Its commit keeps readers out too.
+    {
+        LockHeldElsewhere commit(path(), 200, "BEGIN EXCLUSIVE");
+        const auto [error, ms] = timed([&] { (void)db.openRecordset(QStringLiteral("SELECT * FROM T")); });
+        EXPECT_EQ(error, 0) << "after " << ms << " ms";
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM T")).toLong(), 3);
+}
+
+TEST_F(Locking, ALongLockFailsAs3260AndTheRetriesThatFollowKeepTheRoutinesBound)
+{
+    makeTable(QStringLiteral("T"), {text(QStringLiteral("N"), 10)});
+    auto write = [&] { db.execute(QStringLiteral("INSERT INTO T (N) VALUES ('mia')")); };
+    {
+        LockHeldElsewhere longLock(path(), 60000);
+        const auto [first, firstMs] = timed(write);
+        EXPECT_EQ(first, err::Locked);
+        EXPECT_GE(firstMs, 450) << "the whole wait first";
+        EXPECT_LT(firstMs, 3000);
+        // The error routine retries every 0.03 s: each retry waits only briefly, so that 99 of them
+        // still end within seconds.
+        for (int retry = 0; retry < 5; ++retry) {
+            const auto [again, againMs] = timed(write);
+            EXPECT_EQ(again, err::Locked);
+            EXPECT_LT(againMs, 400);
+        }
+    }
+    EXPECT_EQ(errorOf(write), 0);
+    // The lock came free: the next lock is waited for in full again.
+    LockHeldElsewhere another(path(), 60000);
+    const auto [error, ms] = timed(write);
+    EXPECT_EQ(error, err::Locked);
+    EXPECT_GE(ms, 450);
+}
 
 } // namespace
