@@ -47,7 +47,8 @@ public:
     void close() { m_conn.reset(); }
     QString path() const;
 
-    // How long a statement waits for a lock held elsewhere before it fails with 3260.
+    // How long a statement waits for a lock held elsewhere before it fails with 3260: half a second
+    // unless set (the retries of the error routine that follow a failure wait 50 ms each).
     void setBusyTimeout(int milliseconds) const;
 
     // A dynaset: the rows of a query, updatable when they come from one table.
