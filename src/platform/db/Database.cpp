@@ -14,7 +14,6 @@
 
 #include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vm::db {
 
@@ -193,28 +192,6 @@ void Database::compact(const QString &sourcePath, const QString &targetPath)
             throw notAccessible(targetPath);
         throw;
     }
-}
-
-bool Database::isFileInUseByOtherProcess(const QString &path)
-{
-    if (UseLock::heldElsewhere(path))
-        return true;
-    // A program of this computer that holds the file open without the mark (a copy under way).
-    const QString target = keyOf(path);
-    if (target.isEmpty())
-        return false;
-    const QString self = QString::number(::getpid());
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (pid == self || !pid.front().isDigit())
-            continue;
-        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-        for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-            if (fd.symLinkTarget() == target)
-                return true;
-        }
-    }
-    return false;
 }
 
 QString Database::path() const { return m_conn ? m_conn->path : QString(); }

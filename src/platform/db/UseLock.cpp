@@ -1,6 +1,10 @@
 #include "db/UseLock.h"
 
+#include "db/Database.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QThread>
 
@@ -161,6 +165,28 @@ bool UseLock::heldElsewhere(const QString &archivePath)
     if (!own)
         ::close(fd);
     return rc == 0 && probe.l_type != F_UNLCK;
+}
+
+bool Database::isFileInUseByOtherProcess(const QString &path)
+{
+    if (UseLock::heldElsewhere(path))
+        return true;
+    // A program of this computer that holds the file open without the mark (a copy under way).
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    const QString self = QString::number(::getpid());
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (pid == self || !pid.front().isDigit())
+            continue;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            if (fd.symLinkTarget() == target)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vm::db
