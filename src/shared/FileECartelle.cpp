@@ -70,7 +70,8 @@ int StatoFile(const QString &percorso)
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     file.close();
-    // Reading is never refused to a file that another program has open here: ask who holds it.
+    // Reading is never refused to a file that another program has open: ask whether a program of
+    // any workstation has the archive open, or a process of this computer the file.
     return vm::db::Database::isFileInUseByOtherProcess(percorso) ? -1 : 0;
 }
 

@@ -24,7 +24,9 @@ QString CartellaSpeciale(const QString &nome);
 
 // True when a file or folder is there.
 bool FileEsiste(const QString &percorso);
-// -999 no such file; -1 it cannot be read or another process holds it open; 0 otherwise.
+// -999 no such file; -1 it cannot be read, or another program holds it open (a program of any
+// workstation sharing the folder that has it open as an archive, or a process of this computer
+// that has the file open); 0 otherwise.
 int StatoFile(const QString &percorso);
 // StatoFile answers -1. A missing file is not in use.
 bool FileInUso(const QString &percorso);

@@ -1,6 +1,10 @@
 #include "shared/FileECartelle.h"
 
 #include "core/Paths.h"
+#include "db/Database.h"
+
+#include "support/QtPrinters.h"
+#include "support/Workstation.h"
 
 #include <QFile>
 #include <QProcess>
@@ -77,6 +81,29 @@ TEST(StatoFile, MissingReadableAndHeldElsewhere)
     holder.waitForFinished();
     EXPECT_TRUE(seen);
     EXPECT_EQ(StatoFile(path), 0);
+}
+
+TEST(StatoFile, AnArchiveOpenOnAnotherWorkstationIsInUse)
+{
+    // The backup, the restore and the compaction ask this before they touch the archive; the
+    // other workstation is seen only by the mark its program keeps beside the archive.
+    QTemporaryDir dir;
+    const QString archivio = dir.filePath(QStringLiteral("Archivio.mdb"));
+    vm::db::Database::create(archivio).close();
+    EXPECT_EQ(StatoFile(archivio), 0);
+    {
+        Workstation altra(QStringLiteral("remoto"), archivio);
+        ASSERT_EQ(altra.answer(), QStringLiteral("aperto"));
+        EXPECT_EQ(StatoFile(archivio), -1);
+        EXPECT_TRUE(FileInUso(archivio));
+        EXPECT_EQ(altra.close(), QStringLiteral("chiuso"));
+        EXPECT_EQ(StatoFile(archivio), 0);
+    }
+    Workstation locale(QStringLiteral("apri"), archivio);
+    ASSERT_EQ(locale.answer(), QStringLiteral("aperto"));
+    EXPECT_TRUE(FileInUso(archivio));
+    locale.kill();
+    EXPECT_FALSE(FileInUso(archivio)) << "a program that ended leaves no mark";
 }
 
 TEST(CartellaSpeciale, TheThreeNamesWithoutTrailingSeparator)

@@ -1,9 +1,11 @@
 #include "db/Connection.h"
 
 #include "db/SqlFunctions.h"
+#include "db/TextBlocks.h"
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace vm::db {
@@ -23,6 +25,13 @@ const FieldInfo *TableInfo::field(const QString &name) const
 }
 
 DbError makeError(int number, const QString &description) { return DbError(number, description); }
+
+DbError notAccessible(const QString &path)
+{
+    return DbError(err::FileInUse, QStringLiteral("Impossibile aprire il file '%1'. Il file è già aperto in modo esclusivo da un altro "
+                                                  "utente oppure non si dispone dell'autorizzazione per accedervi.")
+                                       .arg(path));
+}
 
 QString quoteIdentifier(const QString &name)
 {
@@ -66,6 +75,7 @@ void Connection::fail(int rc, const QString &context)
     switch (primary) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        noteLockFailure();
         throw makeError(err::Locked, QStringLiteral("Impossibile aggiornare. Il database è attualmente bloccato da un altro utente.") + where);
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -77,6 +87,9 @@ void Connection::fail(int rc, const QString &context)
     case SQLITE_NOTADB:
         throw makeError(err::NotADatabase, QStringLiteral("Formato di database non riconosciuto: '%1'.").arg(path));
     case SQLITE_CANTOPEN:
+        // The file is there, but its permissions keep this user out.
+        if (QFileInfo::exists(path))
+            throw notAccessible(path);
         throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
     case SQLITE_READONLY:
         throw makeError(err::ReadOnly, QStringLiteral("Impossibile aggiornare. Database o oggetto di sola lettura.") + where);
@@ -178,7 +191,7 @@ void Connection::bind(sqlite3_stmt *statement, const std::vector<Value> &params)
 void Connection::run(sqlite3_stmt *statement)
 {
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = step(statement)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
         sqlite3_reset(statement);
@@ -205,7 +218,7 @@ Value Connection::scalar(const QString &sql, const std::vector<Value> &params)
     Value result;
     try {
         bind(s, params);
-        const int rc = sqlite3_step(s);
+        const int rc = step(s);
         if (rc == SQLITE_ROW)
             result = readColumn(s, 0, kindHint(sqlite3_column_decltype(s, 0)));
         else if (rc != SQLITE_DONE)
@@ -229,32 +242,35 @@ int Connection::kindHint(const char *declared)
     return 0;
 }
 
-Value Connection::readColumn(sqlite3_stmt *s, int column, int hint)
+Value Connection::readColumn(sqlite3_stmt *s, int column, int hint) { return readValue(sqlite3_column_value(s, column), hint, nullptr); }
+
+Value Connection::readValue(sqlite3_value *v, int hint, TextBlocks *texts)
 {
-    switch (sqlite3_column_type(s, column)) {
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: {
-        const sqlite3_int64 v = sqlite3_column_int64(s, column);
+        const sqlite3_int64 n = sqlite3_value_int64(v);
         if (hint == kKindDate)
-            return Value(vm::DateTime::fromDays(v));
+            return Value(vm::DateTime::fromDays(n));
         if (hint == kKindBool)
-            return Value(v != 0);
-        return Value(static_cast<long long>(v));
+            return Value(n != 0);
+        return Value(static_cast<long long>(n));
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(s, column);
+        const double d = sqlite3_value_double(v);
         if (hint == kKindDate)
-            return Value(vm::DateTime::fromSerial(v));
+            return Value(vm::DateTime::fromSerial(d));
         if (hint == kKindBool)
-            return Value(v != 0);
-        return Value(v);
+            return Value(d != 0);
+        return Value(d);
     }
     case SQLITE_TEXT: {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-        return Value(QString::fromUtf8(p, sqlite3_column_bytes(s, column)));
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
+        return Value(texts ? texts->add(p, n) : QString::fromUtf8(p, n));
     }
     case SQLITE_BLOB: {
-        const void *p = sqlite3_column_blob(s, column);
-        const int n = sqlite3_column_bytes(s, column);
+        const void *p = sqlite3_value_blob(v);
+        const int n = sqlite3_value_bytes(v);
         return Value(p ? QByteArray(static_cast<const char *>(p), n) : QByteArray(""));
     }
     default: return Value();
@@ -275,6 +291,7 @@ bool Connection::tableExists(const QString &table)
 void Connection::begin()
 {
     if (transactionDepth == 0) {
+        yieldAfterCommit();
         exec(QStringLiteral("BEGIN IMMEDIATE"));
         pendingCounters.clear();
     } else {
@@ -305,6 +322,7 @@ void Connection::commit()
         rollback();
         throw;
     }
+    noteCommit();
     transactionDepth = 0;
     pendingCounters.clear();
 }

@@ -10,13 +10,18 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace vm::db {
+
+class TextBlocks;
+class UseLock;
 
 // A table as the catalogue describes it.
 struct TableInfo {
@@ -35,6 +40,8 @@ struct Connection {
 
     sqlite3 *db = nullptr;
     QString path;
+    // Other programs see that this one has the archive open; released after the archive closes.
+    std::shared_ptr<UseLock> useLock;
     bool shared = true;
     int transactionDepth = 0;
 
@@ -46,9 +53,23 @@ struct Connection {
     // Numbers handed out by the database inside the current transaction, written back at commit.
     QHash<QString, std::int64_t> pendingCounters;
 
+    // Waiting for a lock held elsewhere: up to lockWait, or briefly while the error routine retries
+    // a statement that failed for one.
+    static const std::chrono::milliseconds kLockWait;
+    std::chrono::milliseconds lockWait = kLockWait;
+    std::chrono::steady_clock::time_point lockWaitStarted;
+    std::chrono::steady_clock::time_point lastLockFailure;
+    std::chrono::steady_clock::time_point lastCommit;
+    void installLockWait();
+    void noteLockFailure();
+    void noteCommit();
+    void yieldAfterCommit() const;
+
     sqlite3_stmt *prepare(const QString &sql);
     void release(sqlite3_stmt *statement);
     void bind(sqlite3_stmt *statement, const std::vector<Value> &params);
+    // One step of a statement: SQLITE_ROW, SQLITE_DONE or the failure (not thrown).
+    int step(sqlite3_stmt *statement);
     // Steps a statement to its end; throws on failure.
     void run(sqlite3_stmt *statement);
     void exec(const QString &sql, const std::vector<Value> &params = {});
@@ -72,10 +93,14 @@ struct Connection {
     void flushCounters();
 
     static Value readColumn(sqlite3_stmt *statement, int column, int kindHint);
+    // A value of a row; texts go into `texts` when given.
+    static Value readValue(sqlite3_value *value, int kindHint, TextBlocks *texts);
     static int kindHint(const char *declaredType);
 };
 
 DbError makeError(int number, const QString &description);
+// 3051: the file cannot be opened, for another program holds it exclusively or for its permissions.
+DbError notAccessible(const QString &path);
 QString quoteIdentifier(const QString &name);
 QString declaredType(const FieldDef &field);
 

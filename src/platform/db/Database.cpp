@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/RecordsetData.h"
 #include "db/SqlFunctions.h"
+#include "db/UseLock.h"
 
 #include <sqlite3.h>
 
@@ -11,14 +12,12 @@
 #include <QMutex>
 #include <QRegularExpression>
 
-#include <unistd.h>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace vm::db {
 
 namespace {
-
-// Short: the shared error routine does the waiting, with its busy notice and its retries.
-constexpr int kDefaultBusyTimeoutMs = 50;
 
 QMutex registryMutex;
 QHash<QString, std::weak_ptr<Connection>> &registry()
@@ -44,6 +43,19 @@ void checkFolder(const QString &path)
                                           .arg(path));
 }
 
+// An existing archive file: 3024 when there is none, 3051 when this user may not even look.
+void checkFile(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        if (S_ISREG(info.st_mode))
+            return;
+    } else if (errno == EACCES) {
+        throw notAccessible(path);
+    }
+    throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
+}
+
 std::shared_ptr<Connection> connect(const QString &path, bool create)
 {
     auto conn = std::make_shared<Connection>();
@@ -52,10 +64,14 @@ std::shared_ptr<Connection> connect(const QString &path, bool create)
     // Each connection is used by the one thread of the program: no locking inside the engine.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.constData(), &conn->db, flags, nullptr);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        // A new archive in a folder where this user may not write.
+        if (create && (rc & 0xff) == SQLITE_CANTOPEN)
+            throw notAccessible(path);
         conn->fail(rc);
+    }
     sqlite3_extended_result_codes(conn->db, 1);
-    sqlite3_busy_timeout(conn->db, kDefaultBusyTimeoutMs);
+    conn->installLockWait();
     registerSqlFunctions(conn->db);
     return conn;
 }
@@ -124,14 +140,14 @@ Connection &Database::conn() const
 Database Database::open(const QString &path)
 {
     checkFolder(path);
-    if (!QFileInfo(path).isFile())
-        throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
+    checkFile(path);
     const QString key = keyOf(path);
     QMutexLocker lock(&registryMutex);
     if (auto existing = registry().value(key).lock())
         return Database(existing);
     auto conn = connect(path, false);
     checkArchive(*conn);
+    conn->useLock = UseLock::take(path);
     registry().insert(key, conn);
     return Database(conn);
 }
@@ -139,11 +155,11 @@ Database Database::open(const QString &path)
 Database Database::openSeparate(const QString &path)
 {
     checkFolder(path);
-    if (!QFileInfo(path).isFile())
-        throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
+    checkFile(path);
     auto conn = connect(path, false);
     conn->shared = false;
     checkArchive(*conn);
+    conn->useLock = UseLock::take(path);
     return Database(conn);
 }
 
@@ -156,6 +172,7 @@ Database Database::create(const QString &path)
     if (sqlite3_exec(conn->db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK
         || sqlite3_exec(conn->db, kCatalogue, nullptr, nullptr, nullptr) != SQLITE_OK)
         conn->fail(sqlite3_extended_errcode(conn->db));
+    conn->useLock = UseLock::take(path);
     QMutexLocker lock(&registryMutex);
     registry().insert(keyOf(path), conn);
     return Database(conn);
@@ -167,31 +184,19 @@ void Database::compact(const QString &sourcePath, const QString &targetPath)
     if (QFileInfo::exists(targetPath))
         throw makeError(err::DatabaseExists, QStringLiteral("Il database '%1' esiste già.").arg(targetPath));
     Database source = openSeparate(sourcePath);
-    source.execute(QStringLiteral("VACUUM INTO ?"), {QDir::toNativeSeparators(QFileInfo(targetPath).absoluteFilePath())});
-}
-
-bool Database::isFileInUseByOtherProcess(const QString &path)
-{
-    const QString target = keyOf(path);
-    if (target.isEmpty())
-        return false;
-    const QString self = QString::number(::getpid());
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (pid == self || !pid.front().isDigit())
-            continue;
-        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-        for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-            if (fd.symLinkTarget() == target)
-                return true;
-        }
+    try {
+        source.execute(QStringLiteral("VACUUM INTO ?"), {QDir::toNativeSeparators(QFileInfo(targetPath).absoluteFilePath())});
+    } catch (const DbError &e) {
+        // The engine names no file: the source opened, so the copy could not be made.
+        if (e.number() == err::FileInUse || e.number() == err::FileNotFound)
+            throw notAccessible(targetPath);
+        throw;
     }
-    return false;
 }
 
 QString Database::path() const { return m_conn ? m_conn->path : QString(); }
 
-void Database::setBusyTimeout(int milliseconds) const { sqlite3_busy_timeout(conn().db, milliseconds); }
+void Database::setBusyTimeout(int milliseconds) const { conn().lockWait = std::chrono::milliseconds(std::max(milliseconds, 0)); }
 
 int Database::execute(const QString &sql, const Params &params) const
 {

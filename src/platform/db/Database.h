@@ -27,22 +27,28 @@ public:
     Database() = default;
 
     // Opens an existing archive: 3024 when the file is missing, 3044 when its folder is missing,
-    // 3343 when the file is not an archive.
+    // 3051 when its permissions keep this user out, 3343 when the file is not an archive.
     static Database open(const QString &path);
     // A connection of its own, not shared with the rest of the process (a second workstation).
     static Database openSeparate(const QString &path);
-    // Creates a new empty archive: 3204 when the file exists, 3044 when its folder is missing.
+    // Creates a new empty archive: 3204 when the file exists, 3044 when its folder is missing,
+    // 3051 when this user may not write in the folder.
     static Database create(const QString &path);
-    // Writes a compacted copy of an archive to a new file: 3204 when the target exists.
+    // Writes a compacted copy of an archive to a new file: 3204 when the target exists, 3051 when
+    // it cannot be written there.
     static void compact(const QString &sourcePath, const QString &targetPath);
-    // Whether another process of this machine holds the file open.
+    // Whether another program holds the file open: a program of any computer sharing its folder
+    // that has it open as an archive (each program holds a record lock on the file
+    // "<archive>-lock" beside every archive it has open), or another process of this computer
+    // that has the file itself open. This program's own use does not count.
     static bool isFileInUseByOtherProcess(const QString &path);
 
     bool isOpen() const { return bool(m_conn); }
     void close() { m_conn.reset(); }
     QString path() const;
 
-    // How long a statement waits for a lock held elsewhere before it fails with 3260.
+    // How long a statement waits for a lock held elsewhere before it fails with 3260: half a second
+    // unless set (the retries of the error routine that follow a failure wait 50 ms each).
     void setBusyTimeout(int milliseconds) const;
 
     // A dynaset: the rows of a query, updatable when they come from one table.

@@ -1,5 +1,7 @@
 #include "db/RecordsetData.h"
 
+#include "db/TextBlocks.h"
+
 #include <sqlite3.h>
 
 #include <QRegularExpression>
@@ -27,16 +29,31 @@ QString withRowid(const QString &sql)
 
 int RecordsetData::column(const QString &name) const
 {
-    auto &slot = nameCache[(reinterpret_cast<std::uintptr_t>(name.constData()) >> 3) % nameCache.size()];
-    if (slot.first == name.constData() && slot.second < columns && names[slot.second] == name)
-        return slot.second;
+    // Names are often allocated at regular distances: a multiplicative hash spreads them, and a
+    // name whose place is taken tries the next few.
+    constexpr std::size_t kProbes = 4;
+    const std::size_t home = (std::uint64_t(reinterpret_cast<std::uintptr_t>(name.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kNameCacheBits);
+    for (std::size_t i = 0; i < kProbes; ++i) {
+        const NameSlot &slot = nameCache[(home + i) % nameCache.size()];
+        if (slot.column >= 0 && slot.name.constData() == name.constData() && slot.name.size() == name.size() && !name.isEmpty())
+            return slot.column;
+    }
     int found;
     if (auto it = exactNames.constFind(name); it != exactNames.cend())
         found = *it;
     else
         found = lowerNames.value(name.toLower(), -1);
-    if (found >= 0 && names[found] == name)
-        slot = {name.constData(), found};
+    if (found >= 0 && names[found] == name) {
+        NameSlot *free = &nameCache[home];
+        for (std::size_t i = 0; i < kProbes; ++i) {
+            NameSlot &slot = nameCache[(home + i) % nameCache.size()];
+            if (slot.column < 0) {
+                free = &slot;
+                break;
+            }
+        }
+        *free = {name, found};
+    }
     return found;
 }
 
@@ -84,7 +101,7 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid)
     const int total = sqlite3_column_count(s);
     columns = total - first;
     names.clear();
-    nameCache.fill({nullptr, 0});
+    nameCache.fill({});
     originNames.clear();
     exactNames.clear();
     lowerNames.clear();
@@ -104,18 +121,16 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid)
     rowids.clear();
     tableInfo.reset(); // the columns may have changed: found again on the next write
     columnFields.clear();
+    TextBlocks texts;
     int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    while ((rc = conn->step(s)) == SQLITE_ROW) {
         if (withRowid)
             rowids.push_back(sqlite3_column_int64(s, 0));
         for (int c = 0; c < columns; ++c)
-            values.push_back(Connection::readColumn(s, c + first, hints[size_t(c)]));
+            values.push_back(Connection::readValue(sqlite3_column_value(s, c + first), hints[size_t(c)], &texts));
     }
-    if (rc != SQLITE_DONE) {
-        const int code = sqlite3_extended_errcode(conn->db);
-        conn->release(s);
-        conn->fail(code);
-    }
+    if (rc != SQLITE_DONE)
+        conn->fail(sqlite3_extended_errcode(conn->db));
     rows = columns > 0 ? int(values.size() / size_t(columns)) : 0;
     deleted.assign(size_t(rows), 0);
     deletedCount = 0;

@@ -64,9 +64,15 @@ struct RecordsetData {
     bool noMatch = false;
 
     int column(const QString &name) const;
-    // Loops read the same few names over and over: a small cache keyed by the name's storage,
-    // always confirmed against the name itself.
-    mutable std::array<std::pair<const QChar *, int>, 64> nameCache{};
+    // Loops read the same few names over and over: a small cache keyed by where the name's
+    // characters are. Each entry keeps a copy of the name it was made for, so that those
+    // characters can neither be freed and reused for another name nor change while it is there.
+    struct NameSlot {
+        QString name;
+        int column = -1;
+    };
+    static constexpr int kNameCacheBits = 6;
+    mutable std::array<NameSlot, std::size_t(1) << kNameCacheBits> nameCache{};
     const TableInfo &table();
     void load(sqlite3_stmt *statement, int firstValueColumn, bool withRowid);
     void loadTable(const QString &orderBy);

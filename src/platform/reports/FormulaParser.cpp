@@ -169,20 +169,29 @@ Selection FormulaParser::andExpression()
 
 Selection FormulaParser::unary()
 {
-    if (acceptWord("not"))
-        return Selection::negate(unary());
-    if (peek().type == Token::Type::LParen) {
-        next();
-        Selection inner = orExpression();
+    const bool negated = peek().type == Token::Type::Word && peek().text == u"not";
+    if (!negated && peek().type != Token::Type::LParen)
+        return comparison();
+    if (m_nesting >= kMaxNesting)
+        fail(peek().position, QStringLiteral("parentesi e not annidati oltre %1 livelli").arg(kMaxNesting));
+    ++m_nesting;
+    next();
+    Selection result;
+    if (negated) {
+        result = Selection::negate(unary());
+    } else {
+        result = orExpression();
         expect(Token::Type::RParen, "\")\"");
-        return inner;
     }
-    return comparison();
+    --m_nesting;
+    return result;
 }
 
 Selection FormulaParser::comparison()
 {
     const int position = peek().position;
+    if (++m_comparisons > kMaxComparisons)
+        fail(position, QStringLiteral("più di %1 confronti").arg(kMaxComparisons));
     Selection::Operand left = operand();
     if (peek().type != Token::Type::Op)
         fail(peek().position, QStringLiteral("atteso un operatore di confronto invece di \"%1\"").arg(peek().text));

@@ -10,10 +10,15 @@ namespace vm::reports {
 // 'text' or "text" literals (a doubled quote stands for one), datevalue('dd/mm/yyyy'),
 // date(yyyy, mm, dd), true and false, joined by and / or / not and parentheses. Keywords are
 // matched without regard to case. A recursive descent over a small token list; every failure is
-// ReportError(FormulaError) naming the position.
+// ReportError(FormulaError) naming the position. Parentheses and not nest at most kMaxNesting
+// deep (the descent uses the stack for each level), and a formula holds at most kMaxComparisons
+// comparisons (each value is a bound parameter of the archive's query).
 class FormulaParser
 {
 public:
+    static constexpr int kMaxNesting = 100;
+    static constexpr int kMaxComparisons = 10000;
+
     explicit FormulaParser(const QString &text);
 
     Selection parse();
@@ -48,6 +53,8 @@ private:
     QString m_text;
     std::vector<Token> m_tokens;
     int m_pos = 0;
+    int m_nesting = 0;
+    int m_comparisons = 0;
 };
 
 } // namespace vm::reports

@@ -14,6 +14,24 @@ Selection Selection::compare(Operand left, CompareOp op, Operand right)
     return s;
 }
 
+Selection Selection::join(Kind kind, Selection left, Selection right)
+{
+    Selection s;
+    if (left.m_kind == kind) {
+        s = std::move(left); // a chain grows in place
+    } else {
+        s.m_kind = kind;
+        s.m_children.push_back(std::move(left));
+    }
+    if (right.m_kind == kind) {
+        for (Selection &term : right.m_children)
+            s.m_children.push_back(std::move(term));
+    } else {
+        s.m_children.push_back(std::move(right));
+    }
+    return s;
+}
+
 Selection Selection::both(Selection left, Selection right)
 {
     // "Every row and X" is X: a filter built term by term starts from All.
@@ -21,22 +39,14 @@ Selection Selection::both(Selection left, Selection right)
         return right;
     if (right.selectsAll())
         return left;
-    Selection s;
-    s.m_kind = Kind::And;
-    s.m_children.push_back(std::move(left));
-    s.m_children.push_back(std::move(right));
-    return s;
+    return join(Kind::And, std::move(left), std::move(right));
 }
 
 Selection Selection::either(Selection left, Selection right)
 {
     if (left.selectsAll() || right.selectsAll())
         return Selection();
-    Selection s;
-    s.m_kind = Kind::Or;
-    s.m_children.push_back(std::move(left));
-    s.m_children.push_back(std::move(right));
-    return s;
+    return join(Kind::Or, std::move(left), std::move(right));
 }
 
 Selection Selection::negate(Selection inner)

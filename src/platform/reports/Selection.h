@@ -27,7 +27,8 @@ struct FilterTerm {
 
 // Which rows a report prints: a tree of comparisons joined by and / or / not, made from the old
 // selection formula or from a structured filter. Values stay values: they are bound, never written
-// into SQL text.
+// into SQL text. A chain of terms joined by the same word is one node with a child per term, so
+// that the tree is no deeper than the formula's nesting however long the chain.
 class Selection
 {
 public:
@@ -53,6 +54,8 @@ public:
     const std::vector<Selection> &children() const { return m_children; }
 
 private:
+    static Selection join(Kind kind, Selection left, Selection right);
+
     Kind m_kind = Kind::All;
     Operand m_left;
     Operand m_right;

@@ -102,13 +102,22 @@ QString SqlCondition::build(const Selection &s, const Catalogue &catalogue)
     case Selection::Kind::Not:
         return QStringLiteral("NOT (") + build(s.children().front(), catalogue) + u')';
     case Selection::Kind::And:
-    case Selection::Kind::Or: {
-        const QString joint = s.kind() == Selection::Kind::And ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
-        const QString left = build(s.children()[0], catalogue);
-        return u'(' + left + joint + build(s.children()[1], catalogue) + u')';
-    }
+    case Selection::Kind::Or:
+        return chain(s, 0, s.children().size(), catalogue);
     }
     return QString();
+}
+
+// The terms from..to of a chain, halved again and again: the engine's expression stays a few levels
+// deep however many terms there are. The terms are written, and their values bound, in order.
+QString SqlCondition::chain(const Selection &s, std::size_t from, std::size_t to, const Catalogue &catalogue)
+{
+    if (to - from == 1)
+        return build(s.children()[from], catalogue);
+    const std::size_t middle = from + (to - from) / 2;
+    const QString left = chain(s, from, middle, catalogue);
+    const QString joint = s.kind() == Selection::Kind::And ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
+    return u'(' + left + joint + chain(s, middle, to, catalogue) + u')';
 }
 
 QString SqlCondition::comparison(const Selection &s, const Catalogue &catalogue)

@@ -27,6 +27,7 @@ public:
 
 private:
     QString build(const Selection &s, const Catalogue &catalogue);
+    QString chain(const Selection &s, std::size_t from, std::size_t to, const Catalogue &catalogue);
     QString comparison(const Selection &s, const Catalogue &catalogue);
 
     QString m_sql;

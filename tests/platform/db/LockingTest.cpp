@@ -1,6 +1,12 @@
 #include "ArchiveFixture.h"
 
+#include <sqlite3.h>
+
 #include <QElapsedTimer>
+
+#include <cstring>
+#include <future>
+#include <thread>
 
 using namespace vm::db;
 
@@ -8,6 +14,16 @@ namespace {
 
 class Locking : public ArchiveFixture
 {
+protected:
+    // The error number of a statement (0 for none) and how long it took, in milliseconds.
+    template <typename F>
+    static std::pair<int, qint64> timed(F &&statement)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const int error = errorOf(std::forward<F>(statement));
+        return {error, clock.elapsed()};
+    }
 };
 
 TEST_F(Locking, AWriteLockHeldElsewhereFailsAWriteQuicklyAs3260)
@@ -37,11 +53,6 @@ TEST_F(Locking, AnOpenRecordsetHoldsNoLock)
     Database workstation = Database::openSeparate(path());
     EXPECT_EQ(errorOf([&] { workstation.execute(QStringLiteral("DELETE FROM T")); }), 0);
     EXPECT_EQ(rs.recordCount(), 2);
-}
-
-TEST_F(Locking, FileInUseByAnotherProcess)
-{
-    EXPECT_FALSE(Database::isFileInUseByOtherProcess(path())) << "this process's own use does not count";
 }
 
 } // namespace
@@ -81,6 +92,193 @@ TEST_F(Locking, APrivateWorkTableKeepsEachWorkstationsPrintRowsApart)
     // A later upgrade of the layout still changes the shared table.
     db.appendField(QStringLiteral("Stampa"), text(QStringLiteral("Nuovo"), 10));
     EXPECT_TRUE(db.field(QStringLiteral("Stampa"), QStringLiteral("Nuovo")).has_value());
+}
+
+} // namespace
+
+namespace {
+
+// Another workstation takes the archive's exclusive lock (as its commit does) at the very moment a
+// given statement starts on a connection of the layer: every connection opened while this object
+// lives reports its statements to it.
+class LockDuringStatement
+{
+public:
+    LockDuringStatement(const QString &path, const char *marker) : m_marker(marker)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr);
+        s_current = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&install));
+    }
+    ~LockDuringStatement()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&install));
+        s_current = nullptr;
+        release();
+        sqlite3_close_v2(m_other);
+    }
+    LockDuringStatement(const LockDuringStatement &) = delete;
+    LockDuringStatement &operator=(const LockDuringStatement &) = delete;
+
+    void arm() { m_armed = true; }
+    bool fired() const { return m_fired; }
+    void release()
+    {
+        if (!sqlite3_get_autocommit(m_other))
+            sqlite3_exec(m_other, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+private:
+    static int install(sqlite3 *db, const char **, const void *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &onStatement, nullptr);
+        return SQLITE_OK;
+    }
+    static int onStatement(unsigned, void *, void *statement, void *)
+    {
+        LockDuringStatement *self = s_current;
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+        if (self && self->m_armed && sql && std::strstr(sql, self->m_marker)) {
+            self->m_armed = false;
+            self->m_fired = sqlite3_exec(self->m_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        return 0;
+    }
+
+    static inline LockDuringStatement *s_current = nullptr;
+    const char *m_marker;
+    sqlite3 *m_other = nullptr;
+    bool m_armed = false;
+    bool m_fired = false;
+};
+
+struct CatalogueRead {
+    const char *name;
+    const char *marker; // a piece of the statement's text
+};
+
+class LockDuringCatalogueRead : public Locking, public ::testing::WithParamInterface<CatalogueRead>
+{
+};
+
+TEST_P(LockDuringCatalogueRead, TheSaveFailsAsLockedAndTheNextOneIsWhole)
+{
+    makeTable(QStringLiteral("Ospiti"), {text(QStringLiteral("Nome"), 20, false)});
+    LockDuringStatement other(path(), GetParam().marker);
+    Database station = Database::openSeparate(path());
+    station.setBusyTimeout(20);
+    auto save = [&](const QString &nome) {
+        Recordset rs = station.openRecordset(QStringLiteral("SELECT * FROM Ospiti WHERE Indice = 0"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("Nome"), nome);
+        rs.update();
+    };
+
+    other.arm();
+    EXPECT_EQ(errorOf([&] { save(QStringLiteral("Rossi")); }), err::Locked);
+    ASSERT_TRUE(other.fired()) << "the lock was taken during that read";
+    other.release();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Ospiti")).toLong(), 0);
+
+    // Nothing of the failed read was kept: the table is known whole, numbering and rules included.
+    EXPECT_EQ(errorOf([&] { save(QStringLiteral("Bianchi")); }), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Indice FROM Ospiti WHERE Nome = 'Bianchi'")).toLong(), 1);
+    EXPECT_EQ(errorOf([&] { save(QString(21, u'x')); }), err::FieldTooSmall);
+    EXPECT_EQ(errorOf([&] { save(QString()); }), err::ZeroLengthString);
+    EXPECT_EQ(station.indexes(QStringLiteral("Ospiti")).size(), 1);
+}
+
+const CatalogueRead catalogueReads[] = {
+    {"Fields", "FROM _vm_fields WHERE tbl"},
+    {"Columns", "pragma_table_info"},
+    {"Indexes", "FROM _vm_indexes WHERE tbl"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reads, LockDuringCatalogueRead, ::testing::ValuesIn(catalogueReads),
+                         [](const auto &read) { return std::string(read.param.name); });
+
+} // namespace
+
+namespace {
+
+// Another workstation holds the archive's write lock for `holdMs`, from a thread of its own; the
+// constructor returns once it holds it.
+class LockHeldElsewhere
+{
+public:
+    LockHeldElsewhere(const QString &path, int holdMs, const char *begin = "BEGIN IMMEDIATE")
+    {
+        std::promise<void> holding;
+        std::future<void> held = holding.get_future();
+        m_thread = std::thread([path, holdMs, begin, &holding, this] {
+            Database other = Database::openSeparate(path);
+            other.execute(QString::fromLatin1(begin));
+            other.execute(QStringLiteral("INSERT INTO T (N) VALUES ('altra')"));
+            holding.set_value();
+            for (int waited = 0; waited < holdMs && !m_release; waited += 5)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            other.execute(QStringLiteral("COMMIT"));
+        });
+        held.wait();
+    }
+    ~LockHeldElsewhere() { release(); }
+    LockHeldElsewhere(const LockHeldElsewhere &) = delete;
+    LockHeldElsewhere &operator=(const LockHeldElsewhere &) = delete;
+
+    void release()
+    {
+        m_release = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_release = false;
+    std::thread m_thread;
+};
+
+TEST_F(Locking, AnOrdinaryShortLockIsWaitedOutWithoutTheErrorRoutine)
+{
+    makeTable(QStringLiteral("T"), {text(QStringLiteral("N"), 10)});
+    // Another workstation's save, slow as on a busy network folder.
+    {
+        LockHeldElsewhere save(path(), 200);
+        const auto [error, ms] = timed([&] { db.execute(QStringLiteral("INSERT INTO T (N) VALUES ('mia')")); });
+        EXPECT_EQ(error, 0) << "after " << ms << " ms";
+    }
+    // Its commit keeps readers out too.
+    {
+        LockHeldElsewhere commit(path(), 200, "BEGIN EXCLUSIVE");
+        const auto [error, ms] = timed([&] { (void)db.openRecordset(QStringLiteral("SELECT * FROM T")); });
+        EXPECT_EQ(error, 0) << "after " << ms << " ms";
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM T")).toLong(), 3);
+}
+
+TEST_F(Locking, ALongLockFailsAs3260AndTheRetriesThatFollowKeepTheRoutinesBound)
+{
+    makeTable(QStringLiteral("T"), {text(QStringLiteral("N"), 10)});
+    auto write = [&] { db.execute(QStringLiteral("INSERT INTO T (N) VALUES ('mia')")); };
+    {
+        LockHeldElsewhere longLock(path(), 60000);
+        const auto [first, firstMs] = timed(write);
+        EXPECT_EQ(first, err::Locked);
+        EXPECT_GE(firstMs, 450) << "the whole wait first";
+        EXPECT_LT(firstMs, 3000);
+        // The error routine retries every 0.03 s: each retry waits only briefly, so that 99 of them
+        // still end within seconds.
+        for (int retry = 0; retry < 5; ++retry) {
+            const auto [again, againMs] = timed(write);
+            EXPECT_EQ(again, err::Locked);
+            EXPECT_LT(againMs, 400);
+        }
+    }
+    EXPECT_EQ(errorOf(write), 0);
+    // The lock came free: the next lock is waited for in full again.
+    LockHeldElsewhere another(path(), 60000);
+    const auto [error, ms] = timed(write);
+    EXPECT_EQ(error, err::Locked);
+    EXPECT_GE(ms, 450);
 }
 
 } // namespace

@@ -158,6 +158,40 @@ TEST_P(FormulaRefused, WithTheControlsFormulaError)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormulaRefused, ::testing::ValuesIn(badFormulas));
 
+TEST_F(DocumentLines, AFormulaNestedTooDeepIsAFormulaErrorNotACrash)
+{
+    const QString comparison = QStringLiteral("{righe.nrodoc} = 12");
+    EXPECT_EQ(errorOf([&] { selectedBy(QString(10000, u'(') + comparison + QString(10000, u')')); }), ReportError::FormulaError);
+    QString nots;
+    for (int i = 0; i < 100000; ++i)
+        nots += QStringLiteral("not ");
+    EXPECT_EQ(errorOf([&] { selectedBy(nots + comparison); }), ReportError::FormulaError);
+    EXPECT_EQ(rowCount(), 7);
+
+    // Nesting that a person writes still reads.
+    EXPECT_EQ(selectedBy(QString(40, u'(') + comparison + QString(40, u')')).join(u' '), QStringLiteral("1 2 4 5"));
+    EXPECT_EQ(selectedBy(QStringLiteral("not not (not (") + comparison + QStringLiteral("))")).join(u' '), QStringLiteral("3 6 7"));
+}
+
+TEST_F(DocumentLines, ALongChainOfTermsReadsOrIsAFormulaError)
+{
+    // A chain is not nested: a few thousand terms select as they should.
+    QStringList terms;
+    for (int i = 0; i < 3000; ++i)
+        terms << QStringLiteral("{righe.nrodoc} = %1").arg(1000 + i);
+    terms << QStringLiteral("{righe.nrodoc} = 13");
+    EXPECT_EQ(selectedBy(terms.join(QStringLiteral(" or "))).join(u' '), QStringLiteral("3"));
+    EXPECT_EQ(selectedBy(QStringLiteral("{righe.tipodoc} = 'Fattura' and ") + terms.join(QStringLiteral(" or "))).join(u' '),
+              QStringLiteral("3"));
+    QStringList ands(3000, QStringLiteral("{righe.importo} > -10"));
+    EXPECT_EQ(selectedBy(ands.join(QStringLiteral(" and "))).size(), 7);
+
+    // Past what the archive can bind, the formula is refused as such.
+    QStringList tooMany(100000, QStringLiteral("{righe.nrodoc} = 12"));
+    EXPECT_EQ(errorOf([&] { selectedBy(tooMany.join(QStringLiteral(" and "))); }), ReportError::FormulaError);
+    EXPECT_EQ(rowCount(), 7);
+}
+
 TEST_F(DocumentLines, StructuredFilterSelectsLikeTheFormulaAndCombinesWithIt)
 {
     const auto filter = [](std::vector<FilterTerm> terms, const QString &formula = QString()) {

@@ -1,0 +1,38 @@
+#include "db/TextBlocks.h"
+
+namespace vm::db {
+
+namespace {
+
+constexpr qsizetype kBlockCharacters = 4096;
+
+} // namespace
+
+void TextBlocks::newBlock(qsizetype atLeast)
+{
+    QString block(std::max(atLeast, kBlockCharacters), Qt::Uninitialized);
+    m_block = std::move(block.data_ptr());
+    m_next = m_block.data();
+    m_free = m_block.size;
+}
+
+QString TextBlocks::add(const char *utf8, qsizetype bytes)
+{
+    if (bytes <= 0)
+        return QString::fromUtf8(utf8 ? utf8 : "", 0);
+    // A text never has more UTF-16 units than its UTF-8 bytes; one more for the terminating zero.
+    if (m_free < bytes + 1)
+        newBlock(bytes + 1);
+    char16_t *begin = m_next;
+    auto *end = reinterpret_cast<char16_t *>(m_decoder.appendToBuffer(reinterpret_cast<QChar *>(begin), QByteArrayView(utf8, bytes)));
+    *end = u'\0';
+    const qsizetype length = end - begin;
+    m_next = end + 1;
+    m_free -= length + 1;
+    QString::DataPointer part = m_block; // one more holder of the block
+    part.ptr = begin;
+    part.size = length;
+    return QString(std::move(part));
+}
+
+} // namespace vm::db

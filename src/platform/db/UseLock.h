@@ -1,0 +1,45 @@
+#pragma once
+
+// Internal to the data-access layer: the mark that a program has an archive open.
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+#include <sys/types.h>
+
+namespace vm::db {
+
+// A program that has an archive open holds a shared record lock on a companion file beside it
+// ("Archivio.mdb-lock"), for as long as it has the archive open; the lock goes with the program
+// when it ends or fails, and the last program to close the archive removes the file. Record locks
+// on a shared folder go through its file server, so the programs of every workstation see each
+// other's marks, where open files are seen only by the computer that opened them. In a folder
+// where the file cannot be made no mark is held.
+class UseLock
+{
+public:
+    ~UseLock();
+    UseLock(const UseLock &) = delete;
+    UseLock &operator=(const UseLock &) = delete;
+
+    // Marks the archive at `archivePath` as open by this program until the result is released.
+    // Never fails: where no mark can be held, the result holds none.
+    static std::shared_ptr<UseLock> take(const QString &archivePath);
+    // Whether a program other than this one, on any computer, holds its mark on the archive.
+    static bool heldElsewhere(const QString &archivePath);
+    static QString fileFor(const QString &archivePath);
+
+private:
+    UseLock(int fd, dev_t device, ino_t inode, const QByteArray &file) : m_fd(fd), m_device(device), m_inode(inode), m_file(file) {}
+    // The mark this program holds on that file, if any (the caller holds the marks' mutex).
+    static std::shared_ptr<UseLock> findOwn(dev_t device, ino_t inode);
+
+    int m_fd;
+    dev_t m_device;
+    ino_t m_inode;
+    QByteArray m_file;
+};
+
+} // namespace vm::db
