@@ -162,7 +162,11 @@ TEST_F(F_CalendarioTest, AnswersThroughDataSelezionata)
 TEST_F(F_CalendarioTest, TheTitleShowsAClock)
 {
     forms.show<F_Calendario>();
-    QTest::qWait(50);
+    // The first tick comes at once; a loaded machine may take a while to deliver it.
+    QElapsedTimer waited;
+    waited.start();
+    while (picker->windowTitle().isEmpty() && waited.elapsed() < 5000)
+        QTest::qWait(10);
     EXPECT_EQ(picker->windowTitle(), QString(22, u' ') + "10:00:00");
     EXPECT_EQ(picker->Timer1->interval(), 1000);
 }
