@@ -160,7 +160,7 @@ double ReportLayout::detailHeight(int row) const
 {
     double height = m_template.detail.height;
     for (const TemplateElement &e : m_template.detail.elements) {
-        if (!e.grow || (e.when && holds(*e.when, row) == e.negated))
+        if (!e.grow || !shown(e, row))
             continue;
         const QString text = resolve(e.text, row, 0, 0);
         height = std::max(height, e.y + m_metrics.heightMm(fontOf(e), elementWidth(e), text, true));
@@ -171,7 +171,7 @@ double ReportLayout::detailHeight(int row) const
 void ReportLayout::draw(ReportPage &page, const Placed &placed, int pageNumber, int pageCount) const
 {
     for (const TemplateElement &e : placed.band->elements) {
-        if (e.when && holds(*e.when, placed.row) == e.negated)
+        if (!shown(e, placed.row))
             continue;
         PageItem item;
         const double height = e.h >= 0 ? e.h : std::max(0.0, placed.height - e.y);
@@ -232,6 +232,11 @@ db::Value ReportLayout::fieldValue(const FieldRef &field, int row) const
     if (field.table.compare(u"Configurazioni", Qt::CaseInsensitive) == 0)
         return m_settings.value(field.field);
     return db::Value();
+}
+
+bool ReportLayout::shown(const TemplateElement &e, int row) const
+{
+    return (!e.when || holds(*e.when, row)) && (!e.unless || !holds(*e.unless, row));
 }
 
 bool ReportLayout::holds(const TextPattern::Segment &condition, int row) const

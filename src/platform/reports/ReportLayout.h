@@ -42,6 +42,7 @@ private:
     QString resolve(const TextPattern &text, int row, int pageNumber, int pageCount) const;
     db::Value fieldValue(const FieldRef &field, int row) const;
     bool holds(const TextPattern::Segment &condition, int row) const;
+    bool shown(const TemplateElement &e, int row) const; // its when and unless conditions hold
     FontSpec fontOf(const TemplateElement &e) const;
 
     const ReportTemplate &m_template;

@@ -36,8 +36,10 @@ QList<FieldRef> ReportTemplate::fields() const
         for (const TemplateElement &e : band->elements) {
             for (const FieldRef &f : e.text.fields())
                 add(f);
-            if (e.when && e.when->kind == TextPattern::Segment::Kind::Field)
-                add(e.when->field);
+            for (const auto *condition : {&e.when, &e.unless}) {
+                if (*condition && (*condition)->kind == TextPattern::Segment::Kind::Field)
+                    add((*condition)->field);
+            }
             if (e.kind == TemplateElement::Kind::Picture)
                 add(e.picture);
         }

@@ -37,8 +37,8 @@ struct TemplateElement {
     bool wrap = false;   // text: break lines at the element's width
     bool grow = false;   // detail text: the band grows to hold the wrapped text
     bool shrink = false; // fixed text: one smaller pitch for every row when the longest row is too wide
-    std::optional<TextPattern::Segment> when; // drawn only when this field or parameter is set
-    bool negated = false;                      // "unless": drawn only when it is not set
+    std::optional<TextPattern::Segment> when;   // drawn only when this field or parameter is set
+    std::optional<TextPattern::Segment> unless; // drawn only when this one is not set
     double pen = 0.2; // line and box width, mm
     QColor fill;      // box fill; invalid: none
     FieldRef picture; // picture: the binary field holding the image

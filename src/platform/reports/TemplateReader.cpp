@@ -266,17 +266,14 @@ TemplateElement TemplateReader::element(const QString &kind, const QHash<QString
         e.w = number(a.value(QStringLiteral("w")));
     if (a.contains(QStringLiteral("h")))
         e.h = number(a.value(QStringLiteral("h")));
-    if (a.contains(QStringLiteral("when")) && a.contains(QStringLiteral("unless")))
-        fail(QStringLiteral("when e unless insieme"));
     std::optional<TextPattern::Segment> picture;
     try {
         if (a.contains(QStringLiteral("value")))
             e.text = TextPattern::parse(a.value(QStringLiteral("value")));
-        const QString condition = a.value(QStringLiteral("when"), a.value(QStringLiteral("unless")));
-        if (!condition.isEmpty()) {
-            e.when = TextPattern::parseReference(condition);
-            e.negated = a.contains(QStringLiteral("unless"));
-        }
+        if (a.contains(QStringLiteral("when")))
+            e.when = TextPattern::parseReference(a.value(QStringLiteral("when")));
+        if (a.contains(QStringLiteral("unless")))
+            e.unless = TextPattern::parseReference(a.value(QStringLiteral("unless")));
         if (e.kind == TemplateElement::Kind::Picture)
             picture = TextPattern::parseReference(a.value(QStringLiteral("field")));
     } catch (const ReportError &err) {

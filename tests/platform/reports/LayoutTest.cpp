@@ -184,6 +184,24 @@ text value="Stampato il {#date} alle {#time}, {{pagina} {#page}"
               QStringList({QStringLiteral("\nIva 22%:     18,04\n")}) + dated);
 }
 
+TEST(ReportLayout, WhenAndUnlessTogetherBothHold)
+{
+    const QString tpl = QStringLiteral("[report]\n[reportHeader]\n"
+                                       "text value=\"Tel. {Configurazioni.Tel}\" when=Configurazioni.Tel "
+                                       "unless=Configurazioni.NascondiIntestazioneInStampaDocumenti\n");
+    struct Case {
+        const char *tel;
+        int nascondi;
+        bool shown;
+    };
+    for (const Case c : {Case{"0541 1234", 0, true}, Case{"0541 1234", 1, false}, Case{"", 0, false}, Case{"", 1, false}}) {
+        SettingsRow settings;
+        settings.set(QStringLiteral("Tel"), QString::fromLatin1(c.tel));
+        settings.set(QStringLiteral("NascondiIntestazioneInStampaDocumenti"), c.nascondi);
+        EXPECT_EQ(layOut(tpl, {}, {}, settings)[0].texts().size(), c.shown ? 1 : 0) << c.tel << " " << c.nascondi;
+    }
+}
+
 TEST(ReportLayout, FieldValuesPrintTheItalianWay)
 {
     const QString tpl = QStringLiteral("[report]\nsource = T\n[detail]\nheight = 5\n"

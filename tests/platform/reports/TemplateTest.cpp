@@ -33,7 +33,6 @@ const BadTemplate badTemplates[] = {
     {"[report]\n[detail]\ntext value=\"{Stampa.Indice|euro}\"\n", 3},
     {"[report]\n[detail]\ntext value=\"{Stampa}\"\n", 3},
     {"[report]\n[detail]\ntext fit=shrink\n", 3},              // shrink is for fixed pitch only
-    {"[report]\n[detail]\ntext when=?A unless=?B\n", 3},
     {"[report]\n[detail]\npicture x=0\n", 3},                   // a picture needs its field
     {"[report]\n[detail]\nbox fill=nocolour\n", 3},
     {"[report]\n[detail]\ntext align=middle\n", 3},
@@ -105,7 +104,7 @@ box w=10 h=3 pen=0 fill=#dddddd
     EXPECT_TRUE(text.font.bold);
     EXPECT_EQ(text.font.family, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(text.align, Qt::AlignRight | Qt::AlignTop);
-    EXPECT_TRUE(text.negated);
+    EXPECT_TRUE(text.unless && !text.when);
     EXPECT_EQ(t.detail.height, 4) << "no height: as tall as the elements reach";
     EXPECT_EQ(t.detail.elements[2].h, 0) << "a line is horizontal unless told";
     EXPECT_FALSE(t.pageFooter.elements[0].fill != QColor(0xdd, 0xdd, 0xdd));

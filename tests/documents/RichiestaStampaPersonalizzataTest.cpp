@@ -1,0 +1,158 @@
+#include "documents/RichiestaStampaPersonalizzata.h"
+
+#include "DocumentsTestArchive.h"
+
+#include "core/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using vm::documents::ModelloDocumento;
+using vm::documents::OpzioniStampaDocumento;
+using vm::documents::RichiestaStampaPersonalizzata;
+using Chiavi = RichiestaStampaPersonalizzata::Chiavi;
+
+namespace {
+
+ModelloDocumento fattura12()
+{
+    ModelloDocumento doc;
+    doc.TipoDoc = QStringLiteral("Fattura");
+    doc.DataDoc = QStringLiteral("31/12/2024");
+    doc.NroDoc = QStringLiteral("12");
+    return doc;
+}
+
+OpzioniStampaDocumento personalizzato()
+{
+    OpzioniStampaDocumento o;
+    o.ModuloPersonalizzato = true;
+    o.NumeroCopie = QStringLiteral("2 copie");
+    o.ConAnteprima = true;
+    o.StampaPdfVisibile = true;
+    return o;
+}
+
+vm::shared::StatoGlobale::Stampanti stampanti()
+{
+    vm::shared::StatoGlobale::Stampanti s;
+    s.StampanteDocs = QStringLiteral("Ufficio");
+    s.StampanteDocsTrovata = true;
+    s.StampanteDocumenti = QStringLiteral("Fatture");
+    s.StampanteDocumentiTrovata = true;
+    s.StampantePdf = QStringLiteral("Velmora PDF");
+    return s;
+}
+
+QByteArray contenutoDi(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(CustomLayoutRequest, TheKeysInTheirOrderForInvoice12)
+{
+    const Chiavi chiavi = RichiestaStampaPersonalizzata::chiavi(fattura12(), personalizzato(), stampanti(), false);
+    EXPECT_EQ(chiavi, (Chiavi{{"Nome Report", "Fattura"},
+                              {"Where", "DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'"},
+                              {"Numero Copie", "2"},
+                              {"Nome Stampante", "Ufficio"},
+                              {"Avviso Fine Stampa", "No"},
+                              {"Anteprima", "Si"}}));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(RichiestaStampaPersonalizzata::CreaFileDiStampa(dir.path(), chiavi));
+    const QString ini = dir.filePath(QStringLiteral("QLStampa.ini"));
+    EXPECT_EQ(contenutoDi(ini),
+              QByteArray("[Stampa]\r\nNome Report=Fattura\r\n"
+                         "Where=DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'\r\n"
+                         "Numero Copie=2\r\nNome Stampante=Ufficio\r\nAvviso Fine Stampa=No\r\nAnteprima=Si\r\n"));
+    // What the companion reads back, as the Windows profile reader gives it.
+    EXPECT_EQ(vm::core::IniFile::readString(ini, u"Stampa", u"Where"),
+              QStringLiteral("DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("QLStampa.ini")})
+        << "no temporary file is left beside the request";
+}
+
+TEST(CustomLayoutRequest, KeysThatChangeWithTheOptionsAndTheKeysLeftOut)
+{
+    using Opzioni = OpzioniStampaDocumento;
+    using Stampanti = vm::shared::StatoGlobale::Stampanti;
+    struct Caso {
+        const char *nome;
+        std::function<void(ModelloDocumento &, Opzioni &, Stampanti &)> cambia;
+        bool multiAzienda;
+        Chiavi attese;
+    };
+    const Caso casi[] = {
+        {"PdfPrinterWhenItsBoxIsTicked", [](ModelloDocumento &, Opzioni &o, Stampanti &) { o.AbilitaStampaPdf = true; }, false,
+         {{"Nome Report", "Fattura"}, {"Where", "DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'"},
+          {"Numero Copie", "2"}, {"Nome Stampante", "Velmora PDF"}, {"Avviso Fine Stampa", "No"}, {"Anteprima", "Si"}}},
+        {"NoReportPrinterFoundNoPreview",
+         [](ModelloDocumento &, Opzioni &o, Stampanti &s) {
+             s.StampanteDocsTrovata = false;
+             o.ConAnteprima = false;
+             o.NumeroCopie = QStringLiteral("1");
+         },
+         false,
+         {{"Nome Report", "Fattura"}, {"Where", "DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'"},
+          {"Numero Copie", "1"}, {"Avviso Fine Stampa", "No"}, {"Anteprima", "No"}}},
+        {"AKeyThatIsNoDateHasNoFilter",
+         [](ModelloDocumento &d, Opzioni &, Stampanti &) { d.DataDoc = QStringLiteral("31/12/2024' or tipodoc <> '"); }, false,
+         {{"Nome Report", "Fattura"}, {"Numero Copie", "2"}, {"Nome Stampante", "Ufficio"}, {"Avviso Fine Stampa", "No"},
+          {"Anteprima", "Si"}}},
+        {"TheTypeIsAValue",
+         [](ModelloDocumento &d, Opzioni &, Stampanti &) { d.TipoDoc = QStringLiteral("Nota d'accredito"); }, false,
+         {{"Nome Report", "Nota d'accredito"},
+          {"Where", "DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Nota d''accredito'"},
+          {"Numero Copie", "2"}, {"Nome Stampante", "Ufficio"}, {"Avviso Fine Stampa", "No"}, {"Anteprima", "Si"}}},
+        // The company follows the keys the companion reads: it prints that company's letterhead.
+        {"MultiCompanyNamesTheCompanyLast",
+         [](ModelloDocumento &d, Opzioni &o, Stampanti &) {
+             d.TipoDoc = QStringLiteral("Fattura\\02");
+             d.CodiceAzienda = QStringLiteral("02");
+             o.TipoDocAzienda = QStringLiteral("Fattura");
+         },
+         true,
+         {{"Nome Report", "Fattura\\02"},
+          {"Where", "DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura\\02'"},
+          {"Numero Copie", "2"}, {"Nome Stampante", "Ufficio"}, {"Avviso Fine Stampa", "No"}, {"Anteprima", "Si"},
+          {"Codice Azienda", "02"}}},
+        {"MultiCompanyTypeWithoutCompany", [](ModelloDocumento &, Opzioni &, Stampanti &) {}, true,
+         {{"Nome Report", "Fattura"}, {"Where", "DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'"},
+          {"Numero Copie", "2"}, {"Nome Stampante", "Ufficio"}, {"Avviso Fine Stampa", "No"}, {"Anteprima", "Si"}}},
+    };
+    for (const Caso &c : casi) {
+        ModelloDocumento doc = fattura12();
+        Opzioni opzioni = personalizzato();
+        Stampanti s = stampanti();
+        c.cambia(doc, opzioni, s);
+        EXPECT_EQ(RichiestaStampaPersonalizzata::chiavi(doc, opzioni, s, c.multiAzienda), c.attese) << c.nome;
+    }
+}
+
+TEST(CustomLayoutRequest, ALeftoverRequestIsReplacedNotMerged)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("QLStampa.ini"));
+    QFile vecchio(ini);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("[Stampa]\r\nNome Report=Bolla\r\nCodice Azienda=01\r\nNome Stampante=Magazzino\r\n");
+    vecchio.close();
+
+    const Chiavi chiavi{{"Nome Report", "Fattura"}, {"Numero Copie", "1"}};
+    ASSERT_TRUE(RichiestaStampaPersonalizzata::CreaFileDiStampa(dir.path(), chiavi));
+    EXPECT_EQ(contenutoDi(ini), QByteArray("[Stampa]\r\nNome Report=Fattura\r\nNumero Copie=1\r\n"));
+
+    // A value cannot add keys of its own; the request is Windows-1252.
+    ASSERT_TRUE(RichiestaStampaPersonalizzata::CreaFileDiStampa(
+        dir.path(), {{"Nome Report", "Fattura\r\nNome Stampante=Altra"}, {"Anteprima", QStringLiteral("Sì")}}));
+    EXPECT_EQ(contenutoDi(ini), QByteArray("[Stampa]\r\nNome Report=Fattura  Nome Stampante=Altra\r\nAnteprima=S\xec\r\n"));
+
+    EXPECT_FALSE(RichiestaStampaPersonalizzata::CreaFileDiStampa(dir.filePath(QStringLiteral("manca")), chiavi));
+}
+
+} // namespace

@@ -1,0 +1,383 @@
+#include "documents/forms/StampaDocumento.h"
+
+#include "documents/MotoreTestSupport.h"
+#include "documents/TerminePagamento.h"
+
+#include "archive/TableProcedure.h"
+#include "core/IniFile.h"
+#include "reports/ReportPreview.h"
+#include "reports/TemplateLocator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace vm::documents::test {
+namespace {
+
+using Esito = StampaDocumento::Esito;
+
+// The text of a PDF as `pdftotext -layout` gives it; pages are separated by form feeds.
+QString testoPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pagine(const QString &testo)
+{
+    return int(testo.count(u'\f'));
+}
+
+// The document print on a test archive: the settings row with the installation's letterhead, the
+// VAT table with 22 % in slot 1, the program folder, the shared folder and the PDF printer's
+// folder in the temporary folder, no installed printer, the templates of the source tree.
+class StampaDocumentoTest : public MotoreTest
+{
+protected:
+    StampaDocumentoTest()
+    {
+        const vm::archive::LockRetry noRetry(0, {});
+        vm::archive::TableProcedure(archivio.db, noRetry)
+            .apply(*vm::archive::TableCatalogue::find(QStringLiteral("ConfigurazioneMultiAzienda")));
+        archivio.stato.fattura.AliquoteIva = {0, 22, 10, 4, 0, 0, 0, 0, 0};
+        archivio.add("Configurazioni", {{"RagSociale", QStringLiteral("Albergo Centrale")},
+                                        {"Indirizzo", QStringLiteral("Viale Vespucci 12")},
+                                        {"Cap", QStringLiteral("47921")},
+                                        {"Comune", QStringLiteral("Rimini")},
+                                        {"Provincia", QStringLiteral("RN")},
+                                        {"Piva", QStringLiteral("01234567897")},
+                                        {"Tel", QStringLiteral("0541 123456")},
+                                        {"MessaggioFineDoc", QStringLiteral("Grazie per averci scelto")},
+                                        {"MostraMessaggioFineDoc", 1}});
+        auto &programma = archivio.stato.programma;
+        for (const char *cartella : {"programma", "Condivisa", "pdf"})
+            QDir(archivio.dir.path()).mkpath(QString::fromLatin1(cartella));
+        programma.PercorsoProgramma = percorso("programma");
+        programma.CartellaCondivisa = percorso("Condivisa");
+        archivio.stato.stampanti.StampantePdf = vm::reports::Printers::pdfPrinterName();
+        stampa.setAvvioProgramma([this](const QString &programmaAvviato, const QString &cartella) {
+            avvii << programmaAvviato + u'|' + cartella;
+            return avvioRiesce;
+        });
+    }
+    ~StampaDocumentoTest() override
+    {
+        if (stampa.risultato().preview)
+            delete stampa.risultato().preview.data();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString percorso(const char *nome) const { return archivio.dir.filePath(QString::fromLatin1(nome)); }
+
+    vm::reports::ReportEngine engine() const
+    {
+        vm::reports::Printers printers({}, QString());
+        printers.setPdfFolder(percorso("pdf"));
+        vm::reports::ReportEngine e(vm::reports::TemplateLocator(percorso("programma"),
+                                                                 QStringLiteral(VM_RESOURCES_DIR "/reports")),
+                                    printers);
+        e.setClock([] { return QDateTime(QDate(2025, 1, 2), QTime(9, 30)); });
+        return e;
+    }
+
+    // Invoice 12 of 31/12/2024, stored by the engine: a text line, 3 nights at 100,04 (22 %),
+    // 6 breakfasts at 8,00 (10 %), 6 city taxes at 2,00 (no VAT), paid in two instalments.
+    void fattura12()
+    {
+        archivio.termine(QStringLiteral("Bonifico 30/60"), 2, TerminePagamento::IvaSuTutteLeRate(), 1, 0, 1, 0);
+        chiave(fattura, QStringLiteral("31/12/2024"), QStringLiteral("12"));
+        ModelloDocumento &doc = motore.doc;
+        doc.RagSociale = QStringLiteral("Rossi Mario");
+        doc.Indirizzo = QStringLiteral("Via Roma 1");
+        doc.Cap = QStringLiteral("40121");
+        doc.Citta = QStringLiteral("Bologna");
+        doc.Provincia = QStringLiteral("BO");
+        doc.CodFis = QStringLiteral("RSSMRA80A01A944I");
+        doc.Pagamento = QStringLiteral("Bonifico 30/60");
+        doc.Iban = QStringLiteral("IT60X0542811101000000123456");
+        doc.Annotazioni = QStringLiteral("Camera 112, arrivo in tarda serata");
+        doc.RigheFatt = {riga(QStringLiteral("Soggiorno dal 28/12/2024 al 31/12/2024"), QString(), QString(), QString()),
+                         riga(QStringLiteral("Camera doppia vista mare"), QStringLiteral("3"), QStringLiteral("100,04"),
+                              QStringLiteral("22")),
+                         riga(QStringLiteral("Prima colazione"), QStringLiteral("6"), QStringLiteral("8,00"), QStringLiteral("10")),
+                         riga(QStringLiteral("Imposta di soggiorno"), QStringLiteral("6"), QStringLiteral("2,00"),
+                              QStringLiteral("0"))};
+        doc.ConMessaggi = false;
+        ASSERT_TRUE(motore.Registra_Click().registrato);
+        doc.ConMessaggi = true;
+        ASSERT_EQ(doc.txtTotale, QStringLiteral("360,12"));
+    }
+
+    static OpzioniStampaDocumento opzioni(bool a4, bool a5, bool personalizzato, const char *copie = "1")
+    {
+        OpzioniStampaDocumento o;
+        o.ModuloPreimpostato = a4;
+        o.ModuloPreimpostatoA5 = a5;
+        o.ModuloPersonalizzato = personalizzato;
+        o.NumeroCopie = QString::fromLatin1(copie);
+        o.StampaPdfVisibile = true;
+        return o;
+    }
+    static OpzioniStampaDocumento suPdf(OpzioniStampaDocumento o)
+    {
+        o.AbilitaStampaPdf = true;
+        return o;
+    }
+    // A print to the PDF printer: the operator is told where the file went.
+    Esito stampaPdf(const OpzioniStampaDocumento &o)
+    {
+        dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("Stampa salvata nel file: "));
+        return stampa.Anteprima_Click(suPdf(o));
+    }
+    QStringList filePdf() const { return QDir(percorso("pdf")).entryList(QDir::Files); }
+    QString richiesta() const
+    {
+        QFile file(archivio.dir.filePath(QStringLiteral("Condivisa/QLStampa.ini")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    StampaDocumento stampa{motore, archivio.stato, archivio.errori, dialoghi, engine()};
+    QStringList avvii;
+    bool avvioRiesce = true;
+};
+
+TEST_F(StampaDocumentoTest, AnInvoiceOnTheFullPageShowsItsLinesVatSummaryTotalsAndInstalments)
+{
+    fattura12();
+    ASSERT_EQ(stampaPdf(opzioni(true, false, false)), Esito::Stampato);
+    EXPECT_EQ(stampa.modello(), QStringLiteral("GenericaFatt-E.rpt"));
+    EXPECT_EQ(stampa.stampanteCorrente(), vm::reports::Printers::pdfPrinterName());
+    ASSERT_EQ(filePdf().size(), 1);
+    const QString testo = testoPdf(stampa.risultato().pdfPath);
+    EXPECT_EQ(pagine(testo), 1);
+
+    const auto contiene = [&testo](const char *regola) {
+        EXPECT_TRUE(testo.contains(QRegularExpression(QString::fromUtf8(regola)))) << regola << "\n" << testo.toStdString();
+    };
+    // Letterhead, heading, customer.
+    contiene("Albergo Centrale");
+    contiene("47921 Rimini RN");
+    contiene("P\\.IVA 01234567897");
+    contiene("Fattura N\\.ro 12/2024 del 31/12/2024");
+    contiene("Rossi Mario");
+    contiene("40121 Bologna BO");
+    contiene("C\\.F\\. RSSMRA80A01A944I");
+    contiene("IBAN IT60X0542811101000000123456");
+    // The lines: the text line alone, the others with quantity, price, rate and amount.
+    contiene("Soggiorno dal 28/12/2024 al 31/12/2024\\s*\\n");
+    contiene("Camera doppia vista mare\\s+3,00\\s+100,04\\s+22,00\\s+300,12");
+    contiene("Prima colazione\\s+6,00\\s+8,00\\s+10,00\\s+48,00");
+    contiene("Imposta di soggiorno\\s+6,00\\s+2,00\\s+0,00\\s+12,00");
+    // The VAT summary, each taxable line beside its VAT line, and the totals.
+    contiene("Imp\\.0%:\\s+12,00\\s*\\n");
+    contiene("Imp\\.22%:\\s+246,00\\s+Iva 22%:\\s+54,12");
+    contiene("Imp\\.10%:\\s+43,64\\s+Iva 10%:\\s+4,36");
+    contiene("Totale imponibile\\s+301,64");
+    contiene("TOTALE\\s+€ 360,12");
+    // The instalments, the closing message, the page footer.
+    contiene("31/01/2025\\s+180,06");
+    contiene("28/02/2025\\s+180,06");
+    contiene("Camera 112, arrivo in tarda serata");
+    contiene("Grazie per averci scelto");
+    contiene("Pagina 1 di 1");
+    EXPECT_FALSE(testo.contains(QStringLiteral("CORRISPETTIVO"))) << "the payment state is not asked for";
+}
+
+TEST_F(StampaDocumentoTest, TheA5FormAndThePaymentState)
+{
+    fattura12();
+    motore.doc.StampaStatoPagamento = true;
+    ASSERT_EQ(stampaPdf(opzioni(false, true, false)), Esito::Stampato);
+    EXPECT_EQ(stampa.modello(), QStringLiteral("GenericaFatt-EA5.rpt"));
+    const QString testo = testoPdf(stampa.risultato().pdfPath);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Fattura N.ro 12/2024 del 31/12/2024")));
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Camera doppia vista mare\\s+3,00\\s+100,04"))));
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Iva 22%:\\s+54,12"))));
+    EXPECT_TRUE(testo.contains(QStringLiteral("CORRISPETTIVO NON PAGATO")));
+}
+
+TEST_F(StampaDocumentoTest, CopiesAndFormAreCheckedBeforeAnythingPrints)
+{
+    fattura12();
+    for (const char *copie : {"0", "", "nessuna", "-2"}) {
+        dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("Attenzione, inserire il numero di copie da stampare"));
+        EXPECT_EQ(stampa.Anteprima_Click(suPdf(opzioni(true, false, false, copie))), Esito::CopieMancanti) << copie;
+        EXPECT_EQ(dialoghi.icone.last(), DialoghiDocumento::Icona::Errore);
+    }
+    dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("Attenzione, selezionare il modulo da stampare"));
+    EXPECT_EQ(stampa.Anteprima_Click(suPdf(opzioni(false, false, false))), Esito::ModuloMancante);
+    EXPECT_TRUE(filePdf().isEmpty());
+    EXPECT_TRUE(avvii.isEmpty());
+}
+
+TEST_F(StampaDocumentoTest, OneCopyWithPreviewGoesToTheWindowTwoCopiesToThePrinterInOneJob)
+{
+    fattura12();
+    OpzioniStampaDocumento o = opzioni(true, false, false);
+    o.ConAnteprima = true;
+    ASSERT_EQ(stampa.Anteprima_Click(o), Esito::Stampato);
+    ASSERT_TRUE(stampa.risultato().preview);
+    EXPECT_EQ(stampa.risultato().pageCount, 1);
+    EXPECT_TRUE(filePdf().isEmpty());
+    delete stampa.risultato().preview.data();
+
+    o.NumeroCopie = QStringLiteral("2");
+    ASSERT_EQ(stampaPdf(o), Esito::Stampato);
+    EXPECT_FALSE(stampa.risultato().preview);
+    EXPECT_EQ(pagine(testoPdf(stampa.risultato().pdfPath)), 2) << "two copies of a one-page document";
+}
+
+TEST_F(StampaDocumentoTest, ThePdfBoxWinsOverTheDocumentsPrinter)
+{
+    fattura12();
+    // A documents printer that this workstation cannot reach: it is not taken while the box is ticked.
+    archivio.stato.stampanti.StampanteDocumenti = QStringLiteral("Fatture Reception");
+    archivio.stato.stampanti.StampanteDocumentiTrovata = true;
+    EXPECT_EQ(stampaPdf(opzioni(true, false, false)), Esito::Stampato);
+    EXPECT_EQ(stampa.stampanteCorrente(), vm::reports::Printers::pdfPrinterName());
+
+    dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("La stampa non è stata eseguita."));
+    EXPECT_EQ(stampa.Anteprima_Click(opzioni(true, false, false)), Esito::NonEseguita);
+    EXPECT_EQ(stampa.stampanteCorrente(), QStringLiteral("Fatture Reception"));
+    EXPECT_TRUE(dialoghi.testi.last().contains(QStringLiteral("20536"))) << dialoghi.testi.last().toStdString();
+}
+
+TEST_F(StampaDocumentoTest, AMissingCustomisedTemplateGivesWayToTheStandardOneUntilTheConfigurationIsLoaded)
+{
+    fattura12();
+    struct Caso {
+        bool a4, a5, personalizzato;
+        const char *modello;
+    };
+    for (const Caso &c : {Caso{true, false, false, "GenericaFatt-E.rpt"}, Caso{false, true, false, "GenericaFatt-EA5.rpt"},
+                          Caso{false, false, true, "GenericaFatt-EA5.rpt"}}) {
+        archivio.stato.configurazione.NomePersonalizzazione = QStringLiteral("XYZ");
+        ASSERT_EQ(stampaPdf(opzioni(c.a4, c.a5, c.personalizzato)), Esito::Stampato) << c.modello;
+        EXPECT_EQ(stampa.modello(), QString::fromLatin1(c.modello));
+        EXPECT_EQ(archivio.stato.configurazione.NomePersonalizzazione, QString());
+        EXPECT_TRUE(testoPdf(stampa.risultato().pdfPath).contains(QStringLiteral("Camera doppia vista mare")));
+    }
+    EXPECT_TRUE(avvii.isEmpty()) << "a customisation never goes to the companion";
+    EXPECT_TRUE(richiesta().isEmpty());
+}
+
+TEST_F(StampaDocumentoTest, TheCustomisationQorPrintsItsOwnTemplateWithItsOwnSummary)
+{
+    fattura12();
+    QFile modello(percorso("programma") + QStringLiteral("/GenericaFatt-E-QOR.rpt"));
+    ASSERT_TRUE(modello.open(QIODevice::WriteOnly));
+    modello.write("[report]\nsource = Righe\n[reportHeader]\nheight = 40\n"
+                  "fixed x=0 y=0 w=150 h=20 valign=top value=\"{?SiglaFatt}|{?RiepilogoIve}\"\n"
+                  "text x=0 y=30 w=150 h=5 value=\"Imponibili: [{?RiepilogoImp}]\"\n");
+    modello.close();
+    archivio.stato.configurazione.NomePersonalizzazione = QStringLiteral("QOR");
+    ASSERT_EQ(stampaPdf(opzioni(false, false, true)), Esito::Stampato);
+    EXPECT_EQ(stampa.modello(), QStringLiteral("GenericaFatt-E-QOR.rpt"));
+    EXPECT_EQ(archivio.stato.configurazione.NomePersonalizzazione, QStringLiteral("QOR"));
+    const QString testo = testoPdf(stampa.risultato().pdfPath);
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("-\\s+22%\\s+246,00\\s+54,12")))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Imponibili: []")));
+    EXPECT_TRUE(avvii.isEmpty());
+}
+
+TEST_F(StampaDocumentoTest, UnsavedChangesNotSavedPrintTheStoredVersionAndTheFormShowsIt)
+{
+    fattura12();
+    motore.doc.RigheFatt[1][ColDescrizione] = QStringLiteral("Suite presidenziale");
+    motore.doc.DocumentoModificato = true;
+    dialoghi.attendi(DialoghiScriptati::Tipo::Domanda, MotoreDocumento::DomandaSalvare(), false);
+    ASSERT_EQ(stampaPdf(opzioni(true, false, false)), Esito::Stampato);
+    const QString testo = testoPdf(stampa.risultato().pdfPath);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Camera doppia vista mare")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Suite presidenziale")));
+    EXPECT_EQ(motore.doc.RigheFatt[1][ColDescrizione], QStringLiteral("Camera doppia vista mare"));
+    EXPECT_FALSE(motore.doc.DocumentoModificato);
+}
+
+TEST_F(StampaDocumentoTest, AFailureIsToldAndNothingIsPrinted)
+{
+    fattura12();
+    archivio.stato.programma.PercorsoArchivio = percorso("manca/Archivio.mdb");
+    dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("La stampa non è stata eseguita."));
+    EXPECT_EQ(stampa.Anteprima_Click(suPdf(opzioni(true, false, false))), Esito::NonEseguita);
+    EXPECT_TRUE(filePdf().isEmpty());
+
+    // A key that is no document cannot select its lines.
+    archivio.stato.programma.PercorsoArchivio = archivio.dir.filePath(QStringLiteral("Archivio.mdb"));
+    motore.doc.DataDoc = QStringLiteral("31/13/2024");
+    dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("La stampa non è stata eseguita."));
+    EXPECT_EQ(stampa.Anteprima_Click(suPdf(opzioni(true, false, false))), Esito::NonEseguita);
+    EXPECT_TRUE(dialoghi.testi.last().contains(QStringLiteral("20515"))) << dialoghi.testi.last().toStdString();
+    EXPECT_TRUE(filePdf().isEmpty());
+}
+
+TEST_F(StampaDocumentoTest, MultiCompanyPrintCarriesTheCompanysLetterheadAndLeavesTheSettingsRowAlone)
+{
+    archivio.add("ConfigurazioneMultiAzienda", {{"CodiceAzienda", QStringLiteral("02")},
+                                                {"RagSociale", QStringLiteral("Lido Sole Snc")},
+                                                {"Comune", QStringLiteral("Cattolica")},
+                                                {"Attivo", true}});
+    fattura12();
+    motore.doc.TipoDoc = QStringLiteral("Fattura\\02");
+    archivio.db.execute(QStringLiteral("UPDATE Testate SET TipoDoc = ?"), {motore.doc.TipoDoc});
+    archivio.db.execute(QStringLiteral("UPDATE Righe SET TipoDoc = ?"), {motore.doc.TipoDoc});
+    motore.doc.CodiceAzienda = QStringLiteral("02");
+    stampa.setMultiAzienda(true);
+    OpzioniStampaDocumento o = opzioni(true, false, false);
+    o.TipoDocAzienda = QStringLiteral("Fattura");
+
+    ASSERT_EQ(stampaPdf(o), Esito::Stampato);
+    const QString testo = testoPdf(stampa.risultato().pdfPath);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Lido Sole Snc")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Cattolica")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Albergo Centrale")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Fattura N.ro 12/2024 del 31/12/2024")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Camera doppia vista mare"))) << "the lines of the full type";
+    EXPECT_EQ(archivio.db.scalar(QStringLiteral("SELECT RagSociale FROM Configurazioni")).toString(),
+              QStringLiteral("Albergo Centrale"));
+
+    // The companion is told the company instead; the settings row is not touched either.
+    ASSERT_EQ(stampa.Anteprima_Click(opzioni(false, false, true)), Esito::RichiestaInviata);
+    EXPECT_TRUE(richiesta().endsWith(QStringLiteral("Anteprima=No\r\nCodice Azienda=02\r\n"))) << richiesta().toStdString();
+    EXPECT_EQ(archivio.db.scalar(QStringLiteral("SELECT RagSociale FROM Configurazioni")).toString(),
+              QStringLiteral("Albergo Centrale"));
+}
+
+TEST_F(StampaDocumentoTest, TheCustomLayoutWritesTheRequestAndStartsTheCompanion)
+{
+    fattura12();
+    archivio.stato.stampanti.StampanteDocs = QStringLiteral("Ufficio");
+    archivio.stato.stampanti.StampanteDocsTrovata = true;
+    OpzioniStampaDocumento o = opzioni(false, false, true, "2");
+    o.ConAnteprima = true;
+    ASSERT_EQ(stampa.Anteprima_Click(o), Esito::RichiestaInviata);
+    EXPECT_EQ(richiesta(), QStringLiteral("[Stampa]\r\nNome Report=Fattura\r\n"
+                                          "Where=DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'\r\n"
+                                          "Numero Copie=2\r\nNome Stampante=Ufficio\r\nAvviso Fine Stampa=No\r\nAnteprima=Si\r\n"));
+    EXPECT_EQ(avvii, QStringList{percorso("programma") + QStringLiteral("/Quirendal.exe|") + percorso("programma")});
+    EXPECT_TRUE(filePdf().isEmpty()) << "the main program prints nothing itself";
+
+    // A companion that does not start: the operator is told, the request stays for the next one.
+    avvioRiesce = false;
+    dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("Non è stato possibile avviare il programma di stampa"));
+    EXPECT_EQ(stampa.Anteprima_Click(suPdf(o)), Esito::NonEseguita);
+    EXPECT_TRUE(richiesta().contains(QStringLiteral("Nome Stampante=Velmora PDF\r\n")));
+
+    // No shared folder to write in: nothing is started.
+    avvii.clear();
+    archivio.stato.programma.CartellaCondivisa = percorso("manca");
+    dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("Non è stato possibile scrivere la richiesta di stampa"));
+    EXPECT_EQ(stampa.Anteprima_Click(o), Esito::NonEseguita);
+    EXPECT_TRUE(avvii.isEmpty());
+}
+
+} // namespace
+} // namespace vm::documents::test
