@@ -8,13 +8,13 @@ using P = StatoGlobale::Permessi;
 
 namespace {
 
-struct Voce {
+struct VocePermesso {
     ControlloPermessi::Flag flag;
     ControlloPermessi::Flag soloLettura;
 };
 
 // In the order of ControlloPermessi::Area.
-constexpr std::array<Voce, 20> kAree = {{
+constexpr std::array<VocePermesso, 20> kAree = {{
     {&P::PermessoAnagrafiche, &P::PermessoAnagraficheSoloLettura},
     {&P::PermessoArriviEPartenze, nullptr},
     {&P::PermessoPlanning, nullptr},
@@ -37,7 +37,7 @@ constexpr std::array<Voce, 20> kAree = {{
     {&P::PermessoStampaTotFattRic, nullptr},
 }};
 
-const Voce &voce(ControlloPermessi::Area area)
+const VocePermesso &voce(ControlloPermessi::Area area)
 {
     return kAree.at(std::size_t(area));
 }

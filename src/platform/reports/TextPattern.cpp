@@ -10,7 +10,7 @@ namespace vm::reports {
 
 namespace {
 
-[[noreturn]] void fail(const QString &what)
+[[noreturn]] void failPattern(const QString &what)
 {
     throw ReportError(ReportError::TemplateError, what);
 }
@@ -42,7 +42,7 @@ TextPattern TextPattern::parse(const QString &text)
         }
         const int close = text.indexOf(u'}', i + 1);
         if (close < 0)
-            fail(QStringLiteral("Segnaposto non chiuso in \"%1\"").arg(text));
+            failPattern(QStringLiteral("Segnaposto non chiuso in \"%1\"").arg(text));
         if (!literal.isEmpty()) {
             p.m_segments.push_back({Segment::Kind::Literal, literal, {}, {}});
             literal.clear();
@@ -69,7 +69,7 @@ TextPattern::Segment TextPattern::placeholder(const QString &inner)
         else if (name == u"time")
             s.kind = Segment::Kind::PrintTime;
         else
-            fail(QStringLiteral("Segnaposto sconosciuto {%1}").arg(inner));
+            failPattern(QStringLiteral("Segnaposto sconosciuto {%1}").arg(inner));
         return s;
     }
     const int bar = inner.indexOf(u'|');
@@ -80,7 +80,7 @@ TextPattern::Segment TextPattern::placeholder(const QString &inner)
         static const QStringList formats = {QStringLiteral("money"), QStringLiteral("int"),
                                             QStringLiteral("date"), QStringLiteral("time")};
         if (s.kind != Segment::Kind::Field || !formats.contains(s.format))
-            fail(QStringLiteral("Formato sconosciuto in {%1}").arg(inner));
+            failPattern(QStringLiteral("Formato sconosciuto in {%1}").arg(inner));
     }
     return s;
 }
@@ -96,7 +96,7 @@ TextPattern::Segment TextPattern::parseReference(const QString &text)
     }
     const int dot = ref.indexOf(u'.');
     if (dot <= 0 || dot == ref.size() - 1)
-        fail(QStringLiteral("Riferimento non valido \"%1\": atteso Tabella.Campo o ?Parametro").arg(text));
+        failPattern(QStringLiteral("Riferimento non valido \"%1\": atteso Tabella.Campo o ?Parametro").arg(text));
     s.kind = Segment::Kind::Field;
     s.field = {ref.left(dot).trimmed(), ref.mid(dot + 1).trimmed()};
     return s;
