@@ -18,7 +18,6 @@
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
-#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -30,14 +29,7 @@ namespace vm::bookings {
 using vm::ui::Answer;
 using vm::ui::Buttons;
 using vm::ui::Icon;
-using vm::ui::Twips;
 using Tipo = AccontiPrenotazione::Tipo;
-
-namespace {
-
-enum Colonna { ColIndice, ColPrenotazione, ColData, ColDescrizione, ColImporto, ColFatturato, Colonne };
-
-} // namespace
 
 F_Acconti::F_Acconti(BookingsContext &ctx, QWidget *parent) : vm::ui::Form(parent), m_ctx(ctx), m_acconti(ctx.stato, ctx.errori)
 {
@@ -151,29 +143,6 @@ void F_Acconti::Aggiorna_Click()
     }
     RigheArt->setRedraw(true);
     DimensionaGriglia_Click();
-}
-
-void F_Acconti::DimensionaGriglia_Click()
-{
-    RigheArt->setRedraw(false);
-    const QWidget *campi[Colonne] = {nullptr, nullptr, Data, Descrizione, Importo, nullptr};
-    const QString titoli[Colonne] = {QString(), QString(), QStringLiteral("Data"), QStringLiteral("Descrizione"),
-                                     QStringLiteral("Importo"), QStringLiteral("F/R")};
-    for (int c = 0; c < Colonne; ++c) {
-        RigheArt->setTextMatrix(0, c, titoli[c]);
-        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
-    }
-    RigheArt->setColWidth(ColFatturato, 420);
-    RigheArt->setColAlignment(ColFatturato, Qt::AlignHCenter | Qt::AlignBottom);
-    RigheArt->setColAlignment(ColImporto, Qt::AlignRight | Qt::AlignVCenter);
-    for (int r = 1; r < RigheArt->rows(); ++r) {
-        // A mark not set reads "0"; laid out once already, it reads empty.
-        const QString marchio = RigheArt->textMatrix(r, ColFatturato);
-        const bool fatturato = !marchio.isEmpty() && marchio != QLatin1String("0");
-        RigheArt->setTextMatrix(r, ColFatturato, fatturato ? QStringLiteral("X") : QString());
-        RigheArt->setCellFontBold(r, ColFatturato, fatturato);
-    }
-    RigheArt->setRedraw(true);
 }
 
 void F_Acconti::RigheArt_Click()

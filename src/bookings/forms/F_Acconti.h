@@ -34,6 +34,9 @@ class F_Acconti : public vm::ui::Form
     Q_OBJECT
 
 public:
+    // The list's columns.
+    enum Colonna { ColIndice, ColPrenotazione, ColData, ColDescrizione, ColImporto, ColFatturato, Colonne };
+
     explicit F_Acconti(BookingsContext &ctx, QWidget *parent = nullptr);
 
     QLineEdit *IndicePrenotazione; // hidden: the booking's key

@@ -1,5 +1,5 @@
 // The deposits form's controls, as designed: the entry row over the list, whose columns follow the
-// widths of the fields over them, and the frame of buttons. Geometry in twips.
+// widths of the fields over them, and the frame of buttons; the list's layout. Geometry in twips.
 #include "bookings/forms/F_Acconti.h"
 
 #include "rooms/forms/FormControls.h"
@@ -105,6 +105,29 @@ void F_Acconti::build()
     DimensionaGriglia->hide();
 
     m_tasti = new rooms::TastiCampi(this);
+}
+
+void F_Acconti::DimensionaGriglia_Click()
+{
+    RigheArt->setRedraw(false);
+    const QWidget *campi[Colonne] = {nullptr, nullptr, Data, Descrizione, Importo, nullptr};
+    const QString titoli[Colonne] = {QString(), QString(), QStringLiteral("Data"), QStringLiteral("Descrizione"),
+                                     QStringLiteral("Importo"), QStringLiteral("F/R")};
+    for (int c = 0; c < Colonne; ++c) {
+        RigheArt->setTextMatrix(0, c, titoli[c]);
+        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
+    }
+    RigheArt->setColWidth(ColFatturato, 420);
+    RigheArt->setColAlignment(ColFatturato, Qt::AlignHCenter | Qt::AlignBottom);
+    RigheArt->setColAlignment(ColImporto, Qt::AlignRight | Qt::AlignVCenter);
+    for (int r = 1; r < RigheArt->rows(); ++r) {
+        // A mark not set reads "0"; laid out once already, it reads empty.
+        const QString marchio = RigheArt->textMatrix(r, ColFatturato);
+        const bool fatturato = !marchio.isEmpty() && marchio != QLatin1String("0");
+        RigheArt->setTextMatrix(r, ColFatturato, fatturato ? QStringLiteral("X") : QString());
+        RigheArt->setCellFontBold(r, ColFatturato, fatturato);
+    }
+    RigheArt->setRedraw(true);
 }
 
 } // namespace vm::bookings
