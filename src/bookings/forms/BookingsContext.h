@@ -2,7 +2,10 @@
 
 #include "bookings/ServiziSky.h"
 
+#include "core/Clock.h"
 #include "reports/Printers.h"
+#include "reports/ReportEngine.h"
+#include "reports/TemplateLocator.h"
 
 #include <QString>
 
@@ -21,10 +24,10 @@ struct StatoGlobale;
 
 namespace vm::bookings {
 
-// What the booking form and the list of a room's bookings work with: the program's forms, dialogs,
-// shared state, error routine and messages, the multi-company switch and the company handed to
-// the next form, the pay-TV link, the printers, and the forms of other areas they open. The
-// program makes one; each test its own.
+// What the booking form, the list of a room's bookings and the deposits form work with: the
+// program's forms, dialogs, shared state, error routine and messages, the multi-company switch and
+// the company handed to the next form, the pay-TV link, the printers and report templates, and the
+// forms of other areas they open or call back. The program makes one; each test its own.
 struct BookingsContext {
     BookingsContext(ui::FormRegistry &forms_, ui::Dialogs &dialogs_, shared::StatoGlobale &stato_,
                     shared::GestoreErrori &errori_, shared::Avvisi &avvisi_)
@@ -46,6 +49,7 @@ struct BookingsContext {
     ServiziSky *sky = nullptr;
     // The workstation's printers; none: the system's.
     std::function<reports::Printers()> printers;
+    reports::TemplateLocator templates = reports::TemplateLocator::standard();
 
     // Forms of other areas that the booking form opens; none: their buttons stay disabled.
     std::function<void()> apriPlanning;                  // F_GraficoPresenze ("Planning")
@@ -54,6 +58,10 @@ struct BookingsContext {
     std::function<void(const QString &camera, const QString &dal, const QString &al)> apriSveglie;
     // Shows the main window, whose room board hands a room to the open booking ("+").
     std::function<void()> mostraAvvio;
+    // The hall and beach booking forms' refresh of their deposit total (calcolatotali,
+    // calcolaAcconto), which the deposits form calls when it closes on one of their bookings.
+    std::function<void()> calcolatotaliSale;
+    std::function<void()> calcolaAccontoSpiaggia;
 
     bool MultiAzienda() const { return multiAzienda && multiAzienda(); }
     QString AziendaSelezionata() const { return aziendaSelezionata ? *aziendaSelezionata : m_azienda; }
@@ -63,6 +71,13 @@ struct BookingsContext {
     }
     ServiziSky &Sky() { return sky ? *sky : m_skyAssente; }
     reports::Printers stampanti() const { return printers ? printers() : reports::Printers::system(); }
+    // The report layer over these printers and templates, printing the program's date and time.
+    reports::ReportEngine reportEngine() const
+    {
+        reports::ReportEngine engine(templates, stampanti());
+        engine.setClock([] { return core::Clock::now().toQDateTime(); });
+        return engine;
+    }
 
 private:
     QString m_azienda;

@@ -1,6 +1,7 @@
 #include "bookings/forms/BookingsForms.h"
 
 #include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/F_Acconti.h"
 #include "bookings/forms/F_ListaPrenotazioni.h"
 #include "bookings/forms/F_Prenotazione.h"
 
@@ -21,6 +22,7 @@ void BookingsForms::registerIn(BookingsContext &ctx, frontdesk::MainCommandForms
     ctx.forms.setFactory<F_Prenotazione>(std::function<F_Prenotazione *()>([&ctx] { return new F_Prenotazione(ctx); }));
     ctx.forms.setFactory<F_ListaPrenotazioni>(
         std::function<F_ListaPrenotazioni *()>([&ctx] { return new F_ListaPrenotazioni(ctx); }));
+    ctx.forms.setFactory<F_Acconti>(std::function<F_Acconti *()>([&ctx] { return new F_Acconti(ctx); }));
     // The date picker and the printer chooser the booking form opens, on the program's state.
     ctx.forms.setFactory<shared::F_Calendario>(
         std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));

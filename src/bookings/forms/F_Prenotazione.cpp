@@ -61,6 +61,7 @@ void F_Prenotazione::Form_Load()
 {
     centreOnScreen();
     m_archivio = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
+    mostraStampaPdf();
     if (m_ctx.MultiAzienda()) {
         LCodiceAzienda->show();
         CodiceAzienda->show();

@@ -4,6 +4,7 @@
 #include "bookings/ElenchiPrenotazione.h"
 #include "bookings/LetturaPrenotazione.h"
 #include "bookings/RegistrazionePrenotazione.h"
+#include "bookings/RigaStampa2.h"
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/TotaliPrenotazione.h"
 
@@ -24,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QToolButton;
 
 namespace vm::ui {
 class FlexGrid;
@@ -135,6 +137,13 @@ public:
     QPushButton *Command17; // "S"
     QPushButton *Fine;      // "Esci"
 
+    // Deposits and the booking sheet.
+    QPushButton *Command6;  // "Acconti »"
+    QPushButton *Anteprima; // "Stampa"
+    QGroupBox *StampaPdf;   // "PDF", shown when a PDF printer is found
+    QCheckBox *AbilitaStampaPdf;
+    QToolButton *Picture1;
+
     // The form's flags.
     bool Modificato = false;
     bool RegistrazioneCompletata = true;
@@ -223,6 +232,14 @@ public:
     void SSTab2_Click(int scheda);
     void ApriFormSveglie();
 
+    // Deposits and the booking sheet.
+    void Command6_Click();
+    void Anteprima_Click();
+    void Picture1_Click();
+    // The sheet's lines of the booking as the form shows it, per room or per person.
+    QList<RigaStampa2> PreparaStampa() const;
+    QList<RigaStampa2> PreparaStampaPrezziAPersona() const;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -236,6 +253,9 @@ private:
     void buildAccessori(QWidget *scheda);
     void connectControls();
     void connectCampi();
+    void buildStampa();
+    void mostraStampaPdf();
+    SchedaPrenotazione schedaStampata() const;
     void segnaModificato() { Modificato = true; }
 
     // The header fields as the form shows them, and back.

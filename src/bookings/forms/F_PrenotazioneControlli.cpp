@@ -66,6 +66,7 @@ void F_Prenotazione::build()
     Command11 = make<QPushButton>(this, "Command11", QStringLiteral("Planning"), 4460, 9600, 1215, 435);
     Command17 = make<QPushButton>(this, "Command17", QStringLiteral("S"), 5755, 9600, 435, 435);
     Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 13920, 9600, 1300, 435);
+    buildStampa();
 
     FrameNote = make<QFrame>(this, "FrameNote", 60, 6540, 7800, 2700);
     FrameNote->setFrameShape(QFrame::Box);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace vm::bookings {
+
+// One printed line of the booking sheet as a row of the work table Stampa2: the booking it belongs
+// to, whether it prints in bold (column headers; none on blank lines and on the board line) and its
+// cells Des1 to Des6, each already padded to its width and closed by "|". A cell left unset stays
+// NULL in the table.
+struct RigaStampa2 {
+    static constexpr int Celle = 6;
+
+    std::int32_t indiceRif = 0;
+    std::optional<std::int32_t> grassetto;
+    std::array<std::optional<QString>, Celle> des;
+
+    // The line as it prints: its cells one after the other.
+    QString testo() const
+    {
+        QString t;
+        for (const std::optional<QString> &cella : des)
+            if (cella)
+                t += *cella;
+        return t;
+    }
+
+    bool operator==(const RigaStampa2 &) const = default;
+};
+
+} // namespace vm::bookings

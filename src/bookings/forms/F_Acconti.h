@@ -1,0 +1,89 @@
+#pragma once
+
+#include "bookings/AccontiPrenotazione.h"
+
+#include "ui/Form.h"
+
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::rooms {
+class TastiCampi;
+}
+
+namespace vm::bookings {
+
+struct BookingsContext;
+
+// "Acconti": the deposits paid on one booking of rooms, halls or the beach, shown modally by the
+// booking form's deposits button, which hands over the booking (IndicePrenotazioneDaAprire) and its
+// kind (TipoPrenotazioneAcconti). It enters, replaces and deletes deposits and sets or clears the
+// "F/R" mark on all of them; when it closes it writes their sum into the booking's TotaleAcconto
+// and has the booking form refresh its totals.
+class F_Acconti : public vm::ui::Form
+{
+    Q_OBJECT
+
+public:
+    // The list's columns.
+    enum Colonna { ColIndice, ColPrenotazione, ColData, ColDescrizione, ColImporto, ColFatturato, Colonne };
+
+    explicit F_Acconti(BookingsContext &ctx, QWidget *parent = nullptr);
+
+    QLineEdit *IndicePrenotazione; // hidden: the booking's key
+    QLineEdit *Indice;             // hidden: the deposit picked, empty for none
+    QLineEdit *Data;
+    QLineEdit *Descrizione;
+    QLineEdit *Importo;
+    QCheckBox *EffettuataFatturaRicevuta; // "F/R*"
+    QPushButton *Ins;
+    QLabel *Label4; // "* F/R = ..."
+    vm::ui::FlexGrid *RigheArt;
+    QGroupBox *Frame1;
+    QPushButton *Fine;     // "Esci"
+    QPushButton *Cancella;
+    QPushButton *Command6; // "Setta tutti come Eseguita Fattura/R."
+    QPushButton *Command1; // "Setta tutti come NON Eseguita Fattura/R."
+    QPushButton *Aggiorna;          // hidden
+    QPushButton *DimensionaGriglia; // hidden
+
+    std::int32_t prenotazione() const;
+
+    void Aggiorna_Click();
+    void DimensionaGriglia_Click();
+    void Ins_Click();
+    void Cancella_Click();
+    void Command6_Click();
+    void Command1_Click();
+    void RigheArt_Click();
+    void RegistraTotaleAcconto();
+    void PulisciCampi();
+    void PulisciGriglia();
+    void Fine_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool &cancel) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void connectControls();
+    void impostaTutti(bool fatturato);
+    void oggiInData();
+
+    BookingsContext &m_ctx;
+    AccontiPrenotazione m_acconti;
+    rooms::TastiCampi *m_tasti = nullptr;
+};
+
+} // namespace vm::bookings
