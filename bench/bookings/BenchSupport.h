@@ -1,7 +1,8 @@
 #pragma once
 
-// What the bookings' benchmarks share: a quiet stand-in for the screen, medians and timings.
+// What the bookings' benchmarks share: a quiet stand-in for the screen, with the common timings.
 
+#include "BenchTiming.h"
 #include "shared/Avvisi.h"
 
 #include <QElapsedTimer>
@@ -23,19 +24,5 @@ public:
     bool conferma(const QString &, Icona, const QString & = QString()) override { return false; }
     void occupato() override {}
 };
-
-inline double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-inline double timedMs(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 } // namespace bench

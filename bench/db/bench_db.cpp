@@ -2,6 +2,8 @@
 // reading 100 000 rows of a 20-column table through a recordset, and 10 000 addNew/update
 // in one transaction. Prints the medians and the ratio layer / raw.
 
+#include "BenchTiming.h"
+
 #include "db/Database.h"
 
 #include <sqlite3.h>
@@ -69,20 +71,6 @@ Value sampleValue(int field, int row)
     if (field < 18)
         return vm::DateTime::fromDays(45000 + row % 3000);
     return row % 2 == 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double timeIt(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 // The layer: every field of every row read by name.
@@ -200,16 +188,16 @@ int main(int argc, char *argv[])
     double check = 0;
     std::int64_t rawIndice = 1;
     for (int run = 0; run < kRuns; ++run) {
-        readLayer.push_back(timeIt([&] { check += layerRead(db, names); }));
-        readRaw.push_back(timeIt([&] { check -= rawRead(raw); }));
-        writeLayer.push_back(timeIt([&] { layerWrite(db, names, run * kWriteRows); }));
-        writeRaw.push_back(timeIt([&] { rawWrite(raw, names, run * kWriteRows, rawIndice); }));
+        readLayer.push_back(bench::timedMs([&] { check += layerRead(db, names); }));
+        readRaw.push_back(bench::timedMs([&] { check -= rawRead(raw); }));
+        writeLayer.push_back(bench::timedMs([&] { layerWrite(db, names, run * kWriteRows); }));
+        writeRaw.push_back(bench::timedMs([&] { rawWrite(raw, names, run * kWriteRows, rawIndice); }));
     }
     sqlite3_close(raw);
     std::printf("read %d rows x %lld fields: layer %.1f ms, raw %.1f ms, ratio %.2f\n", kReadRows, static_cast<long long>(names.size()),
-                median(readLayer), median(readRaw), median(readLayer) / median(readRaw));
-    std::printf("write %d rows in one transaction: layer %.1f ms, raw %.1f ms, ratio %.2f\n", kWriteRows, median(writeLayer),
-                median(writeRaw), median(writeLayer) / median(writeRaw));
+                bench::median(readLayer), bench::median(readRaw), bench::median(readLayer) / bench::median(readRaw));
+    std::printf("write %d rows in one transaction: layer %.1f ms, raw %.1f ms, ratio %.2f\n", kWriteRows, bench::median(writeLayer),
+                bench::median(writeRaw), bench::median(writeLayer) / bench::median(writeRaw));
     if (check != 0)
         std::printf("(the two reads disagree by %.1f)\n", check);
     return 0;

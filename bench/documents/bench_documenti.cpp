@@ -10,6 +10,8 @@
 //
 // Run it pinned to one core: taskset -c 2 bench/documents/bench_documenti
 
+#include "BenchTiming.h"
+
 #include "documents/AliquoteIva.h"
 #include "documents/ArchivioDocumento.h"
 #include "documents/DialoghiDocumento.h"
@@ -124,20 +126,6 @@ void generate(const db::Database &db)
     std::printf("archive: %d documents, %d lines, %d instalments, 2021 to 2025\n", kDocuments, line, payment);
 }
 
-double medianMs(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 // The invoice of the benchmark: 500 lines at four rates, some discounted, both document discounts.
 void invoice(MotoreDocumento &motore)
 {
@@ -214,12 +202,12 @@ int main(int argc, char *argv[])
         motore.doc.TipoDoc = chiave.TipoDoc;
         motore.doc.DataDoc = chiave.DataDoc.toDateText();
         motore.doc.NroDoc = QString::number(chiave.NroDoc);
-        loadMs.push_back(timed([&] { motore.Aggiorna_Click(); }));
+        loadMs.push_back(bench::timedMs([&] { motore.Aggiorna_Click(); }));
         motore.doc.RigheFatt[std::size_t(run % kLines)][ColQta] = QString::number(1 + run % 3); // the operator's change
         motore.doc.DocumentoModificato = true;
-        totalsMs.push_back(timed([&] { motore.CalcolaFatt(); }));
+        totalsMs.push_back(bench::timedMs([&] { motore.CalcolaFatt(); }));
         motore.doc.ConMessaggi = false;
-        saveMs.push_back(timed([&] {
+        saveMs.push_back(bench::timedMs([&] {
             if (!motore.Registra_Click().registrato)
                 std::fprintf(stderr, "engine run %d not saved\n", run);
         }));
@@ -256,11 +244,11 @@ int main(int argc, char *argv[])
 
     std::vector<double> engineMs, directMs, numbersMs;
     for (int r = -2; r < runs; ++r) {
-        const double e = timed([&] { engine(r + 2); });
-        const double d = timed(direct);
+        const double e = bench::timedMs([&] { engine(r + 2); });
+        const double d = bench::timedMs(direct);
         // What each transaction spends on the next numbers of Righe and Pagamenti (the header keeps
         // its number): the data layer finds the highest number of each table.
-        const double n = timed([&] {
+        const double n = bench::timedMs([&] {
             db.scalar(QStringLiteral("SELECT max(IndiceRiga) FROM Righe"));
             db.scalar(QStringLiteral("SELECT max(Indice) FROM Pagamenti"));
         });
@@ -270,13 +258,13 @@ int main(int argc, char *argv[])
             numbersMs.push_back(n);
         }
     }
-    const double engine_ = medianMs(engineMs);
-    const double direct_ = medianMs(directMs);
-    const double numbers = medianMs(numbersMs);
+    const double engine_ = bench::median(engineMs);
+    const double direct_ = bench::median(directMs);
+    const double numbers = bench::median(numbersMs);
     std::printf("\n%d runs, medians\n", runs);
     std::printf("  engine: load, totals, save with instalments and reload   %8.2f ms\n", engine_);
-    std::printf("    load %.2f, totals %.2f, save with its checks and reload %.2f\n", medianMs(loadMs), medianMs(totalsMs),
-                medianMs(saveMs));
+    std::printf("    load %.2f, totals %.2f, save with its checks and reload %.2f\n", bench::median(loadMs), bench::median(totalsMs),
+                bench::median(saveMs));
     std::printf("  least work: the same rows written in one transaction     %8.2f ms\n", direct_);
     std::printf("  ratio engine / least work                                %8.2f\n", engine_ / direct_);
     std::printf("  paid by both: the data layer's search for the next       %8.2f ms\n", numbers);

@@ -9,6 +9,8 @@
 //   bench_board [runs] [archive]   (archive: where to write the generated archive and keep it;
 //                                   an archive already there is used as it is)
 
+#include "BenchTiming.h"
+
 #include "frontdesk/OccupancyIntervals.h"
 #include "frontdesk/OccupancyLoader.h"
 #include "frontdesk/OccupancyRule.h"
@@ -124,20 +126,6 @@ void generate(const db::Database &db, const DateTime &today)
                 line, guest, qPrintable(start.toDateText()), qPrintable(last.toDateText()));
 }
 
-double medianMs(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 // The least work: the floor's open lines that meet the period, counted per room, in one query;
 // written with the rule alone, or split as the board splits it so that an index on the room and
 // the day can serve it. The faster of the two is the least work.
@@ -184,28 +172,28 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
         const int floor = r % kFloors;
         board.setFloor(QString::number(floor));
         board.setPeriod(period.dal, period.al);
-        refresh.push_back(timed([&] { board.refresh(); }));
+        refresh.push_back(bench::timedMs([&] { board.refresh(); }));
         OccupancyRequest request{period, QString::number(floor), 10, 10, false, {}};
-        floorRead.push_back(timed([&] { occupied = int(OccupancyLoader(db).loadFloor(request).rooms.size()); }));
-        counters.push_back(timed([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; }));
-        leastPlain.push_back(timed([&] { occupied = floorOccupancy(db, period, floor, false); }));
-        leastSplit.push_back(timed([&] { occupied = floorOccupancy(db, period, floor, true); }));
-        byInterval.push_back(timed([&] { occupied = floorByInterval(db, period, floor); }));
+        floorRead.push_back(bench::timedMs([&] { occupied = int(OccupancyLoader(db).loadFloor(request).rooms.size()); }));
+        counters.push_back(bench::timedMs([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; }));
+        leastPlain.push_back(bench::timedMs([&] { occupied = floorOccupancy(db, period, floor, false); }));
+        leastSplit.push_back(bench::timedMs([&] { occupied = floorOccupancy(db, period, floor, true); }));
+        byInterval.push_back(bench::timedMs([&] { occupied = floorByInterval(db, period, floor); }));
     }
-    const double least = std::min(medianMs(leastPlain), medianMs(leastSplit));
-    const double whole = medianMs(refresh);
-    const double board_ = whole - medianMs(counters);
+    const double least = std::min(bench::median(leastPlain), bench::median(leastSplit));
+    const double whole = bench::median(refresh);
+    const double board_ = whole - bench::median(counters);
     std::printf("\n%s, %s .. %s (%d runs, medians)\n", title, qPrintable(period.dal.toDateText()),
                 qPrintable(period.al.toDateText()), runs);
     std::printf("  board refresh: floor read and drawn, and the counters   %8.2f ms\n", whole);
-    std::printf("    the floor read alone (3 queries)                      %8.2f ms\n", medianMs(floorRead));
-    std::printf("    the two counters of the whole hotel (2 queries)       %8.2f ms\n", medianMs(counters));
+    std::printf("    the floor read alone (3 queries)                      %8.2f ms\n", bench::median(floorRead));
+    std::printf("    the two counters of the whole hotel (2 queries)       %8.2f ms\n", bench::median(counters));
     std::printf("    so the floor's board without the counters             %8.2f ms\n", board_);
     std::printf("  least work: one query of the floor's occupancy          %8.2f ms  (rule alone %.2f, split %.2f)\n",
-                least, medianMs(leastPlain), medianMs(leastSplit));
+                least, bench::median(leastPlain), bench::median(leastSplit));
     std::printf("  ratio floor's board / least work                        %8.2f\n", board_ / least);
     std::printf("  ratio whole refresh / least work                        %8.2f\n", whole / least);
-    std::printf("  for the record: the floor's lines by the interval index %8.2f ms\n", medianMs(byInterval));
+    std::printf("  for the record: the floor's lines by the interval index %8.2f ms\n", bench::median(byInterval));
     std::printf("  (%s, %s)\n", qPrintable(board.snapshot().counters.camereDisponibiliText()),
                 qPrintable(board.snapshot().counters.personePresentiText()));
 }
@@ -222,7 +210,7 @@ int main(int argc, char *argv[])
     const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("Archivio.mdb"));
     const DateTime today = DateTime::fromDate(2026, 5, 10);
     if (!QFileInfo::exists(path)) {
-        const double ms = timed([&] { generate(db::Database::create(path), today); });
+        const double ms = bench::timedMs([&] { generate(db::Database::create(path), today); });
         std::printf("generated in %.1f s\n", ms / 1000);
     }
     const db::Database db = db::Database::open(path);

@@ -5,6 +5,8 @@
 //
 //   bench_guests [runs] [archive]   (archive: where to write the generated archive and keep it)
 
+#include "BenchTiming.h"
+
 #include "guests/ProposteAnagrafiche.h"
 #include "guests/forms/F_SchedaAnagrafica.h"
 #include "guests/forms/GuestsContext.h"
@@ -83,20 +85,6 @@ void generate(const db::Database &db)
     tx.commit();
 }
 
-double medianMs(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 // The least work: the 99 surnames from the prefix on, by the surname's index, read whole.
 int rangeQuery(const db::Database &db, const QString &prefisso)
 {
@@ -157,22 +145,22 @@ int main(int argc, char *argv[])
     int righe = 0;
     for (int r = 0; r < runs; ++r) {
         const QString prefisso = prefissi[r % prefissi.size()];
-        regole.push_back(timed([&] { voci = int(proposte.Proposte(guests::ProposteAnagrafiche::Campo::Cognome, prefisso).size()); }));
+        regole.push_back(bench::timedMs([&] { voci = int(proposte.Proposte(guests::ProposteAnagrafiche::Campo::Cognome, prefisso).size()); }));
         scheda.Cognome->setEditText(prefisso);
-        modulo.push_back(timed([&] { scheda.ProposteNome(scheda.Cognome); }));
-        minimo.push_back(timed([&] { righe = rangeQuery(db, prefisso); }));
+        modulo.push_back(bench::timedMs([&] { scheda.ProposteNome(scheda.Cognome); }));
+        minimo.push_back(bench::timedMs([&] { righe = rangeQuery(db, prefisso); }));
         if (voci != righe || scheda.Cognome->count() != righe) {
             std::fprintf(stderr, "different rows: %d proposals, %d in the box, %d from the query\n", voci, scheda.Cognome->count(), righe);
             return 1;
         }
     }
-    const double least = medianMs(minimo);
+    const double least = bench::median(minimo);
     std::printf("\nsurname proposals for a 3-letter prefix, %d guests (%d runs, medians)\n", kGuests, runs);
-    std::printf("  proposals (query and list)                     %8.3f ms\n", medianMs(regole));
-    std::printf("  surname box refilled on the form               %8.3f ms\n", medianMs(modulo));
+    std::printf("  proposals (query and list)                     %8.3f ms\n", bench::median(regole));
+    std::printf("  surname box refilled on the form               %8.3f ms\n", bench::median(modulo));
     std::printf("  least work: one indexed range query, 99 rows   %8.3f ms\n", least);
-    std::printf("  ratio proposals / least work                   %8.2f\n", medianMs(regole) / least);
-    std::printf("  ratio form refill / least work                 %8.2f\n", medianMs(modulo) / least);
+    std::printf("  ratio proposals / least work                   %8.2f\n", bench::median(regole) / least);
+    std::printf("  ratio form refill / least work                 %8.2f\n", bench::median(modulo) / least);
     forms.unloadAll();
     return 0;
 }

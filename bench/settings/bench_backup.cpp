@@ -8,6 +8,8 @@
 //
 //   bench_backup [folder] [megabytes]      (default: a temporary folder, 1024)
 
+#include "BenchTiming.h"
+
 #include "settings/BackupArchivio.h"
 
 #include "archive/ArchiveBuilder.h"
@@ -31,20 +33,6 @@ namespace {
 
 constexpr int kRuns = 7;
 constexpr qint64 kPiece = 1 << 20;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double timeIt(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 void syncFile(const QString &path)
 {
@@ -114,22 +102,22 @@ int main(int argc, char *argv[])
     std::vector<double> plain, plainSynced, backup;
     plainCopy(archive, copy); // warm-up: all three read a file the system has read before
     for (int run = 0; run < kRuns; ++run) {
-        plain.push_back(timeIt([&] { plainCopy(archive, copy); }));
+        plain.push_back(bench::timedSeconds([&] { plainCopy(archive, copy); }));
         QFile::remove(copy);
-        plainSynced.push_back(timeIt([&] {
+        plainSynced.push_back(bench::timedSeconds([&] {
             plainCopy(archive, copy);
             syncFile(copy);
         }));
         QFile::remove(copy);
         // Into a fresh folder, as the plain copy goes into a fresh file.
         QDir(backups).removeRecursively();
-        backup.push_back(timeIt([&] {
+        backup.push_back(bench::timedSeconds([&] {
             const auto r = vm::settings::BackupArchivio::esegui(archive, backups, QStringLiteral("050325.mdb"));
             if (!r.eseguito)
                 std::printf("backup failed: %s\n", qPrintable(r.motivo));
         }));
     }
-    const double p = median(plain), ps = median(plainSynced), b = median(backup);
+    const double p = bench::median(plain), ps = bench::median(plainSynced), b = bench::median(backup);
     std::printf("plain copy            %.3f s  (%.0f MB/s)\n", p, size / p);
     std::printf("plain copy + disk     %.3f s  (%.0f MB/s)\n", ps, size / ps);
     std::printf("backup                %.3f s  (%.0f MB/s)\n", b, size / b);
