@@ -11,6 +11,8 @@ class AliquotaListino
 public:
     static double leggi(const QString &testo);
     static bool ammessa(double aliquota) { return aliquota > 0 && aliquota <= 100; }
+    // The tax's name as the lists show it: the one the settings give, or "Iva".
+    static QString etichetta(const QString &impostata) { return impostata.isEmpty() ? QStringLiteral("Iva") : impostata; }
 };
 
 } // namespace vm::rooms

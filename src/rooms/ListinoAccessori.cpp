@@ -2,12 +2,12 @@
 
 #include "rooms/AliquotaListino.h"
 #include "rooms/LetturaCampi.h"
+#include "rooms/RigheElenco.h"
 
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
-#include "core/ItalianFormat.h"
 #include "db/Database.h"
 
 namespace vm::rooms {
@@ -44,22 +44,7 @@ QList<QStringList> ListinoAccessori::righe(const QString &tipo) const
     }
     sql += QStringLiteral(" ORDER BY Tipo, Descrizione, Indice");
 
-    QList<QStringList> righe;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return righe;
-    m_errori.step([&] {
-        righe.clear();
-        vm::db::Recordset rs = db->openRecordset(sql, params);
-        for (; !rs.eof(); rs.moveNext()) {
-            QStringList riga;
-            for (int c = 0; c < 5; ++c)
-                riga << rs.value(c).toString();
-            riga[3] = rs.value(3).isNull() ? QString() : vm::core::ItalianFormat::formatNumber(rs.value(3).toDouble(), 2, false);
-            righe << riga;
-        }
-    });
-    return righe;
+    return RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, sql, params, 5, 3);
 }
 
 QStringList ListinoAccessori::tipi() const

@@ -3,12 +3,12 @@
 #include "rooms/AliquotaListino.h"
 #include "rooms/LetturaCampi.h"
 #include "rooms/PeriodoListino.h"
+#include "rooms/RigheElenco.h"
 
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
-#include "core/ItalianFormat.h"
 #include "db/Database.h"
 #include "db/TextRules.h"
 
@@ -77,23 +77,8 @@ QList<QStringList> ListinoCamere::righe(TipoListino tipo, const QString &listino
     }
     sql += QStringLiteral(" ORDER BY Listino, Indice");
 
-    QList<QStringList> righe;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return righe;
-    m_errori.step([&] {
-        righe.clear();
-        vm::db::Recordset rs = db->openRecordset(sql, params);
-        for (; !rs.eof(); rs.moveNext()) {
-            QStringList riga;
-            for (int c = 0; c < 8; ++c)
-                riga << rs.value(c).toString();
-            // The price as the list shows it, "0.00" with the decimal comma.
-            riga[5] = rs.value(5).isNull() ? QString() : vm::core::ItalianFormat::formatNumber(rs.value(5).toDouble(), 2, false);
-            righe << riga;
-        }
-    });
-    return righe;
+    // The price as the list shows it, "0,00" with the decimal comma.
+    return RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, sql, params, 8, 5);
 }
 
 QStringList ListinoCamere::distinti(const QString &sql) const

@@ -1,5 +1,7 @@
 #include "rooms/forms/F_ListinoAccessori.h"
 
+#include "rooms/AliquotaListino.h"
+
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
@@ -131,8 +133,7 @@ void F_ListinoAccessori::Aggiorna()
 
 void F_ListinoAccessori::DimensionaGriglia()
 {
-    const QString sigla =
-        m_ctx.stato.configurazione.SiglaImposta.isEmpty() ? QStringLiteral("Iva") : m_ctx.stato.configurazione.SiglaImposta;
+    const QString sigla = AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta);
     const QWidget *campi[] = {nullptr, Tipo, Descrizione, Prezzo, Iva};
     const QString titoli[] = {QString(), QStringLiteral("Tipo"), QStringLiteral("Descrizione"), QStringLiteral("Prezzo"), sigla};
     for (int c = 0; c < 5; ++c) {
@@ -173,9 +174,7 @@ void F_ListinoAccessori::Ins_Click()
 {
     if (!m_listino.puoScrivere())
         return; // read-only price lists: nothing happens
-    const QString descrizione = m_ctx.stato.configurazione.DescrizioneImposta.isEmpty()
-                                    ? QStringLiteral("Iva")
-                                    : m_ctx.stato.configurazione.DescrizioneImposta;
+    const QString descrizione = AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
     const RigaListinoAccessori riga{LetturaCampi::indice(Indice->text()), Tipo->currentText(), Descrizione->text(),
                                     Prezzo->text(), Iva->text()};
     if (const std::optional<Rifiuto> rifiuto = ListinoAccessori::controlla(riga, descrizione)) {

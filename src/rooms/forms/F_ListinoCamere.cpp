@@ -1,5 +1,7 @@
 #include "rooms/forms/F_ListinoCamere.h"
 
+#include "rooms/AliquotaListino.h"
+
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -160,8 +162,7 @@ void F_ListinoCamere::Aggiorna()
 
 void F_ListinoCamere::DimensionaGriglia()
 {
-    const QString sigla =
-        m_ctx.stato.configurazione.SiglaImposta.isEmpty() ? QStringLiteral("Iva") : m_ctx.stato.configurazione.SiglaImposta;
+    const QString sigla = AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta);
     const QWidget *campi[] = {nullptr, Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni};
     const QString titoli[] = {QString(),
                               QStringLiteral("Listino"),

@@ -1,6 +1,8 @@
 // The room price lists window's row commands: choosing a row, saving, deleting, printing.
 #include "rooms/forms/F_ListinoCamere.h"
 
+#include "rooms/AliquotaListino.h"
+
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
@@ -61,8 +63,7 @@ void F_ListinoCamere::Ins_Click()
 {
     if (!m_listino.puoScrivere())
         return; // read-only price lists: nothing happens
-    const QString sigla =
-        m_ctx.stato.configurazione.SiglaImposta.isEmpty() ? QStringLiteral("Iva") : m_ctx.stato.configurazione.SiglaImposta;
+    const QString sigla = AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta);
     RigaListinoCamere riga = rigaMostrata();
     if (const std::optional<Rifiuto> rifiuto = ListinoCamere::controlla(riga, sigla)) {
         m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
