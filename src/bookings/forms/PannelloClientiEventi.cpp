@@ -1,0 +1,290 @@
+// The guests tab's controls wired to their handlers, and its keyboard: Enter moves along the
+// panel's fixed order down to the place of issue of the document, where it enters the guest;
+// boxes put the caret at the end of their text or select it; pick lists take no typing.
+#include "bookings/forms/PannelloClienti.h"
+
+#include "bookings/CampiScheda.h"
+#include "bookings/OpzioniScheda.h"
+#include "bookings/SchedeNotifica.h"
+#include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/F_Prenotazione.h"
+
+#include "guests/forms/CampiModulo.h"
+#include "guests/forms/ComboDigitazione.h"
+#include "shared/StatoGlobale.h"
+#include "shared/Variabili.h"
+#include "shared/forms/F_Calendario.h"
+
+#include "ui/FlexGrid.h"
+#include "ui/FormRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+
+namespace vm::bookings {
+
+namespace {
+
+using guests::CampiModulo;
+
+} // namespace
+
+void PannelloClienti::connectHandlers()
+{
+    connect(Command1, &QPushButton::clicked, this, &PannelloClienti::Command1_Click);
+    connect(Command10, &QPushButton::clicked, this, &PannelloClienti::Command10_Click);
+    connect(Command4, &QPushButton::clicked, this, &PannelloClienti::Command4_Click);
+    connect(Command8, &QPushButton::clicked, this, [this] { Calendario_Click(DataArrivo); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Calendario_Click(DataPartenza); });
+    connect(Command13, &QPushButton::clicked, this, &PannelloClienti::Command13_Click);
+    connect(CancellaNroArrivo, &QPushButton::clicked, NroArrivo, &QLineEdit::clear);
+    connect(Command14, &QPushButton::clicked, this, &PannelloClienti::Command14_Click);
+    connect(Command18, &QPushButton::clicked, this, [this] { m_scheda.CalcolaTrattamento(); });
+    connect(Command16, &QPushButton::clicked, this, &PannelloClienti::Command16_Click);
+    connect(StampaModuloArrivo, &QPushButton::clicked, this, &PannelloClienti::StampaModuloArrivo_Click);
+    connect(InserisciUltimiDatiInseriti, &QPushButton::clicked, this, &PannelloClienti::InserisciUltimiDatiInseriti_Click);
+    connect(ProponiIstat, &QPushButton::clicked, this, &PannelloClienti::ProponiIstat_Click);
+    connect(Arrivato, &QCheckBox::clicked, this, &PannelloClienti::Arrivato_MouseUp);
+
+    // Setting the role, the board or the room by code reacts as the operator's choice does.
+    connect(TipoDiAlloggiato, &QComboBox::editTextChanged, this, &PannelloClienti::TipoDiAlloggiato_Change);
+    connect(TipoTrattamento, &QComboBox::editTextChanged, this, [this] { m_scheda.CalcolaTrattamento(); });
+    connect(NroCameraCliente, &QComboBox::editTextChanged, this, [this] { m_scheda.CalcolaTrattamento(); });
+    connect(NroCameraCliente, &QComboBox::activated, this, &PannelloClienti::NroCameraCliente_Click);
+    for (QComboBox *data : {DataArrivo, DataPartenza})
+        connect(data, &QComboBox::activated, this, [this] { m_scheda.CalcolaTrattamento(); });
+    connect(ListinoTrattamenti, &QComboBox::activated, this, [this] {
+        shared::Variabili(m_ctx.stato, m_ctx.errori)
+            .ScriviVariabileStringa(QString::fromLatin1(OpzioniScheda::ListinoTrattamenti), ListinoTrattamenti->currentText());
+    });
+    connect(RigaClienteSelezionato, &QLineEdit::textChanged, this, &PannelloClienti::RigaClienteSelezionato_Change);
+    connect(IndiceCliente, &QComboBox::editTextChanged, this, &PannelloClienti::IndiceCliente_Change);
+    connect(NonModificareDatiCliente, &QCheckBox::clicked, this, [this] {
+        shared::Variabili(m_ctx.stato, m_ctx.errori)
+            .ScriviVariabileNumerica(QString::fromLatin1(OpzioniScheda::NonModificareDatiCliente),
+                                     NonModificareDatiCliente->isChecked() ? 1 : 0);
+    });
+
+    // The police cards.
+    connect(ModalitaSchedaNotifica, &QCheckBox::toggled, this, &PannelloClienti::ModalitaSchedaNotifica_Click);
+    connect(TipoStampaSchedaNotifica, &QComboBox::activated, this, [this] {
+        shared::Variabili(m_ctx.stato, m_ctx.errori)
+            .ScriviVariabileStringa(QString::fromLatin1(OpzioniScheda::TipoStampaSchedaNotifica),
+                                    TipoStampaSchedaNotifica->currentText());
+    });
+    const auto opzioniStampa = [this](bool singoloPrima) {
+        shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
+        const auto duplice = [&] {
+            variabili.ScriviVariabileBoolean(QString::fromLatin1(OpzioniScheda::Duplice), Duplice->isChecked());
+        };
+        const auto singolo = [&] {
+            variabili.ScriviVariabileBoolean(QString::fromLatin1(OpzioniScheda::Singolo), Singolo->isChecked());
+        };
+        if (singoloPrima) {
+            singolo();
+            duplice();
+        } else {
+            duplice();
+            singolo();
+        }
+    };
+    connect(Duplice, &QRadioButton::clicked, this, [opzioniStampa] { opzioniStampa(false); });
+    connect(Singolo, &QRadioButton::clicked, this, [opzioniStampa] { opzioniStampa(true); });
+
+    // The guest list.
+    connect(GrigliaAnagrafiche, &vm::ui::FlexGrid::click, this, &PannelloClienti::GrigliaAnagrafiche_Click);
+    connect(GrigliaAnagrafiche, &vm::ui::FlexGrid::mouseDown, this, [this] {
+        ColonnaPremutaAnagrafiche = GrigliaAnagrafiche->col();
+        RigaPremutaAnagrafiche = GrigliaAnagrafiche->row();
+    });
+    connect(GrigliaAnagrafiche, &vm::ui::FlexGrid::keyPress, this, &PannelloClienti::GrigliaAnagrafiche_KeyPress);
+
+    // A change of the tax code or the VAT number takes their warning colour away.
+    connect(CodiceFiscale, &QLineEdit::textChanged, this, [this] { CodiceFiscale->setStyleSheet(QString()); });
+    connect(Piva, &QLineEdit::textChanged, this, [this] { Piva->setStyleSheet(QString()); });
+
+    for (QComboBox *box : {RagSociale, Cognome, Nome})
+        new guests::ComboDigitazione(box, [this, box] { ProposteNome(box); }, [this](int i) { SceltaNome(i); });
+    connectCodici();
+    connectTasti();
+}
+
+void PannelloClienti::connectTasti()
+{
+    const auto vai = [](QWidget *prossimo) { return [prossimo] { CampiModulo::avanti(prossimo); }; };
+    const std::pair<QObject *, QWidget *> ordine[] = {
+        {RagSociale, Cognome},          {Cognome, Nome},
+        {Nome, Indirizzo},              {Indirizzo, Cap},
+        {Nazione, ResidenzaIstat},      {ResidenzaIstat, Piva},
+        {Piva, CodiceFiscale},          {CodiceFiscale, Cellulare},
+        {Cellulare, Telefono},          {Telefono, Fax},
+        {Fax, Email},                   {Email, Web},
+        {Web, DataNascita},             {DataNascita, LuogoNascita},
+        {LuogoNascita, ProvinciaDiNascita}, {ProvinciaDiNascita, StatoDiNascita},
+        {StatoDiNascita, Cittadinanza}, {Cittadinanza, TipoDocumento},
+        {TipoDocumento, NroDocumento},  {NroDocumento, DataDocumento},
+        {DataDocumento, LuogoDocumento}, {CapoGruppoFamiglia, NroCameraCliente},
+        {NroCameraCliente, DataArrivo}, {DataArrivo, DataPartenza},
+        {CamereOccupate, TipoTurismo},  {TipoTurismo, MezzoDiTrasporto},
+        {MezzoDiTrasporto, TipoTrattamento}, {TipoTrattamento, CodiceAnagrafica},
+    };
+    for (const auto &[da, a] : ordine)
+        m_invio.insert(da, vai(a));
+    m_invio.insert(LuogoDocumento, [this] { Command4_Click(); });
+    m_invio.insert(TipoDiAlloggiato, [this] {
+        CampiModulo::avanti(CapoGruppoFamiglia->isVisible() ? static_cast<QWidget *>(CapoGruppoFamiglia) : NroCameraCliente);
+    });
+    m_invio.insert(DataPartenza, [this] {
+        if (CamereOccupate->isVisible())
+            CampiModulo::avanti(CamereOccupate);
+        else if (TipoTurismo->isVisible())
+            CampiModulo::avanti(TipoTurismo);
+        else
+            CampiModulo::avanti(TipoTrattamento);
+    });
+    m_invio.insert(CodiceAnagrafica, [this] {
+        if (!CodiceAnagrafica->text().isEmpty())
+            CercaAnagrafica();
+        CampiModulo::avanti(RagSociale);
+    });
+
+    for (QObject *o : std::initializer_list<QObject *>{
+             CodiceAnagrafica, RagSociale, Cognome, Nome, Indirizzo, Nazione, ResidenzaIstat, Piva, CodiceFiscale, Cellulare,
+             Telefono, Fax, Email, Web, NoteCliente, DataNascita, LuogoNascita, ProvinciaDiNascita, StatoDiNascita, Cittadinanza,
+             TipoDocumento, NroDocumento, DataDocumento, LuogoDocumento, TipoDiAlloggiato, CapoGruppoFamiglia, NroCameraCliente,
+             DataArrivo, DataPartenza, CamereOccupate, TipoTurismo, MezzoDiTrasporto, TipoTrattamento, ListinoTrattamenti,
+             PrezzoTrattamento, NroArrivo, TipoStampaSchedaNotifica})
+        o->installEventFilter(this);
+}
+
+bool PannelloClienti::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return tasto(watched, event);
+    case QEvent::KeyRelease:
+        if (watched == CodiceFiscale)
+            CodiceFiscale_KeyUp();
+        else if (watched == NroArrivo)
+            NroArrivo_KeyUp();
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // Opening or closing a box's own drop-down list, or another window coming and going,
+        // neither enters nor leaves it.
+        if (const auto motivo = static_cast<QFocusEvent *>(event)->reason();
+            motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
+            return false;
+        return focus(watched, event);
+    case QEvent::MouseButtonDblClick:
+        if (watched == DataNascita || watched == DataDocumento) {
+            m_ctx.forms.showModal<shared::F_Calendario>();
+            const QString scelta = m_ctx.stato.consegne.DataSelezionata;
+            if (!scelta.isEmpty())
+                static_cast<QLineEdit *>(watched)->setText(scelta);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool PannelloClienti::tasto(QObject *watched, QEvent *event)
+{
+    const auto *k = static_cast<QKeyEvent *>(event);
+    const bool invio = CampiModulo::eInvio(event);
+    if (invio && m_invio.contains(watched)) {
+        m_invio.value(watched)();
+        return true;
+    }
+    if (watched == PrezzoTrattamento && k->text() == QLatin1String(".")) {
+        PrezzoTrattamento->insert(QStringLiteral(","));
+        return true;
+    }
+    const bool navigazione = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+    if (watched == CapoGruppoFamiglia && !navigazione) {
+        if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace)
+            CampiModulo::impostaTesto(CapoGruppoFamiglia, QString());
+        return true;
+    }
+    if (watched == NroCameraCliente && k->key() == Qt::Key_Backspace) {
+        for (QComboBox *c : {NroCameraCliente, DataArrivo, DataPartenza})
+            c->setEditText(QString());
+        return true;
+    }
+    // These lists are chosen from with the mouse only.
+    if ((watched == ListinoTrattamenti || watched == TipoStampaSchedaNotifica) && !navigazione)
+        return true;
+    return false;
+}
+
+bool PannelloClienti::focus(QObject *watched, QEvent *event)
+{
+    const bool entra = event->type() == QEvent::FocusIn;
+    if (watched == RagSociale || watched == Cognome || watched == Nome) {
+        if (!entra && CampiScheda::numero(IndiceCliente->currentText()) == 0)
+            ControllaEsistenzaAnagrafica();
+        return false;
+    }
+    if (watched == DataNascita || watched == DataDocumento) {
+        if (entra)
+            return CampiModulo::focusSelezionaTutto(watched, event);
+        Data_LostFocus(static_cast<QWidget *>(watched));
+        return false;
+    }
+    if (watched == DataArrivo || watched == DataPartenza) {
+        if (!entra)
+            Data_LostFocus(static_cast<QWidget *>(watched));
+        return false;
+    }
+    if (watched == ResidenzaIstat) {
+        entra ? ResidenzaIstat_GotFocus() : ResidenzaIstat_LostFocus();
+        return false;
+    }
+    if (watched == TipoDiAlloggiato && !entra) {
+        shared::Variabili(m_ctx.stato, m_ctx.errori)
+            .ScriviVariabileStringa(QString::fromLatin1(OpzioniScheda::TipoDiAlloggiato), TipoDiAlloggiato->currentText());
+        return false;
+    }
+    if (watched == TipoTrattamento && !entra) {
+        shared::Variabili(m_ctx.stato, m_ctx.errori)
+            .ScriviVariabileStringa(QString::fromLatin1(OpzioniScheda::TipoTrattamento), TipoTrattamento->currentText());
+        return false;
+    }
+    if (watched == Piva && !entra) {
+        Piva_LostFocus();
+        return false;
+    }
+    if (watched == CamereOccupate && !entra) {
+        CamereOccupate_LostFocus();
+        return false;
+    }
+    if (watched == NroArrivo && !entra) {
+        NroArrivo->setStyleSheet(QString());
+        return false;
+    }
+    if (watched == PrezzoTrattamento && entra)
+        return CampiModulo::focusSelezionaTutto(watched, event);
+    if (watched == NoteCliente && entra) {
+        static_cast<QObject *>(NoteCliente)->event(event);
+        NoteCliente->moveCursor(QTextCursor::End);
+        return true;
+    }
+    const bool cursoreInFondo = watched == CodiceAnagrafica || watched == Indirizzo || watched == Cellulare || watched == Telefono
+                                || watched == Fax || watched == Email || watched == Web || watched == Piva
+                                || watched == CodiceFiscale || watched == NroDocumento || watched == ProvinciaDiNascita;
+    if (entra && cursoreInFondo)
+        return CampiModulo::focusConCursoreInFondo(watched, event);
+    return false;
+}
+
+} // namespace vm::bookings
