@@ -1,6 +1,6 @@
 // The guest panel's housekeeping: emptied with its defaults, a new guest, a guest removed from the
 // booking, the last address again; the guest's room among the booked rooms, its dates and the
-// calendars, the rooms occupied; the arrival number proposed and checked; the form's load.
+// calendars, the rooms occupied.
 #include "bookings/forms/PannelloClienti.h"
 
 #include "bookings/CampiScheda.h"
@@ -44,25 +44,6 @@ using vm::ui::Icon;
 const QString kItalia = QStringLiteral("ITALIA");
 
 } // namespace
-
-void PannelloClienti::applicaOpzioni(const OpzioniScheda &o)
-{
-    Maschio->setChecked(true);
-    ResidenzaItaliana->setChecked(true);
-    NascitaItalia->setChecked(true);
-    DocumentoItalia->setChecked(true);
-    CampiModulo::impostaTesto(ResidenzaIstat, QString());
-    for (QComboBox *c : {Nazione, StatoDiNascita, Cittadinanza})
-        CampiModulo::impostaTesto(c, kItalia);
-    CaricaTipoDocumento();
-    TipoDiAlloggiato->setEditText(o.tipoDiAlloggiato);
-    CaricaTipoAlloggiato();
-    TipoTrattamento->setEditText(o.tipoTrattamento);
-    CampiModulo::impostaTesto(ListinoTrattamenti, o.listinoTrattamenti);
-    CampiModulo::impostaTesto(TipoStampaSchedaNotifica, o.tipoStampaSchedaNotifica);
-    (o.singolo && !o.duplice ? Singolo : Duplice)->setChecked(true);
-    NonModificareDatiCliente->setChecked(o.nonModificareDatiCliente);
-}
 
 void PannelloClienti::PulisciCampiCliente()
 {
@@ -240,35 +221,6 @@ void PannelloClienti::CamereOccupate_LostFocus()
 {
     const std::int32_t camere = CampiScheda::numero(CamereOccupate->text());
     CamereOccupate->setText(camere == 0 ? QString() : QString::number(camere));
-}
-
-void PannelloClienti::Command13_Click()
-{
-    if (!NroArrivoPrecedente.isEmpty()
-        && m_ctx.dialogs.message(QString::fromUtf8(NumeriArrivo::DomandaPrecedente), Buttons::YesNo, Icon::Information) == Answer::Yes) {
-        NroArrivo->setText(NroArrivoPrecedente);
-        return;
-    }
-    std::optional<QString> azienda;
-    if (m_ctx.MultiAzienda())
-        azienda = m_scheda.CodiceAzienda->text();
-    NroArrivo->setText(QString::number(NumeriArrivo(m_ctx.stato, m_ctx.errori).prossimo(m_scheda.chiave(), azienda, m_righe)));
-}
-
-void PannelloClienti::NroArrivo_KeyUp()
-{
-    const std::int32_t numero = CampiScheda::numero(NroArrivo->text());
-    if (numero == 0)
-        return;
-    colora(NroArrivo, NumeriArrivo(m_ctx.stato, m_ctx.errori).usato(numero) ? ColoreNroArrivoUsato : ColoreNroArrivoLibero);
-}
-
-void PannelloClienti::Arrivato_MouseUp()
-{
-    if (CampiScheda::numero(NroArrivo->text()) == 0 || Arrivato->isChecked())
-        return;
-    m_ctx.dialogs.message(QString::fromUtf8(NumeriArrivo::MessaggioArrivato), Buttons::Ok, Icon::Information);
-    Arrivato->setChecked(true);
 }
 
 } // namespace vm::bookings
