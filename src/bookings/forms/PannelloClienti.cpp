@@ -60,8 +60,11 @@ void PannelloClienti::mostra()
     GrigliaAnagrafiche->hide();
     VistaGriglia::mostra(m_righe.righe(), *GrigliaAnagrafiche);
     for (int r = 0; r < m_righe.conteggio(); ++r) {
-        if (CampiScheda::numero(m_righe.cella(r, M::NroArrivo)) == 0)
+        // No arrival number shows an empty cell, which a guest brought into the panel keeps.
+        if (CampiScheda::numero(m_righe.cella(r, M::NroArrivo)) == 0) {
+            m_righe.righe().setCella(r, M::NroArrivo, QString());
             GrigliaAnagrafiche->setTextMatrix(r + 1, M::NroArrivo, QString());
+        }
         coloraRiga(r + 1);
     }
     GrigliaAnagrafiche->show();

@@ -71,6 +71,10 @@ TEST_F(PannelloClientiTest, TheGuestListShowsArrivalsAndCountsTheGuests)
     // The row clicked is highlighted but for its arrival cells; the row before gives it back.
     clicca(c, 2);
     EXPECT_EQ(g.cellBackColor(2, M::RagSociale), 0xFFC0C0);
+    // A guest without a number has none to restore.
+    EXPECT_EQ(c.NroArrivo->text(), QString());
+    c.Command13->click();
+    EXPECT_EQ(c.NroArrivo->text(), QStringLiteral("13"));
     clicca(c, 1);
     EXPECT_EQ(g.cellBackColor(1, M::RagSociale), 0xFFC0C0);
     EXPECT_EQ(g.cellBackColor(1, M::DataArrivo), 0xBE9687);
