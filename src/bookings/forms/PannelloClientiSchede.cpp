@@ -14,7 +14,6 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
-#include "core/Clock.h"
 #include "reports/ReportEngine.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
@@ -114,8 +113,7 @@ void PannelloClienti::StampaModuloArrivo_Click()
     if (m_ctx.stato.stampanti.StampanteDocsTrovata)
         richiesta.printerName = m_ctx.stato.stampanti.StampanteDocs;
     settings::IntestazioneStampa::applica(azienda, richiesta);
-    reports::ReportEngine engine(reports::TemplateLocator::standard(), m_ctx.stampanti());
-    engine.setClock([] { return vm::core::Clock::now().toQDateTime(); });
+    const reports::ReportEngine engine = m_ctx.reportEngine();
     for (int tentativo = 1;; ++tentativo) {
         try {
             engine.print(richiesta, window());
