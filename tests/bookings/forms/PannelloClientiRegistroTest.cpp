@@ -321,6 +321,7 @@ TEST_F(PannelloClientiRegistroTest, ThePoliceCardsOfTheMarkedGuestsArePrinted)
     EXPECT_EQ(colonna(*c.GrigliaAnagrafiche, M::Segno), (QStringList{"X", "", "X"}));
     EXPECT_EQ(c.GrigliaAnagrafiche->cellBackColor(1, M::Segno), 0xBE9687);
     EXPECT_EQ(c.RagSociale->currentText(), QString()); // marked, not loaded
+    screenshot(f, QStringLiteral("F_Prenotazione_schede.png"));
     c.StampaModuloArrivo->click();
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice, PersoneAssociate FROM TabellaAnagraficheAssociatePrenotazioni ORDER BY IndiceRiga")),
               (QStringList{QStringLiteral("%1|Rossi Luca (Roma 01/02/2010 ITALIA) - ").arg(anna), QStringLiteral("%1|").arg(luca),
