@@ -46,8 +46,9 @@ void PannelloClienti::buildAnagrafici()
     label(f, "LabelNazione", QStringLiteral("Nazione:"), 6660, 780, 2500);
     Nazione = combo(f, "Nazione", 6660, 1000, 2500);
 
-    ResidenzaItaliana = opzione(f, "ResidenzaItaliana", QStringLiteral("Residenza italiana"), 120, 1600, 1900);
-    ResidenzaEstera = opzione(f, "ResidenzaEstera", QStringLiteral("Residenza estera"), 2020, 1600, 1800);
+    // One above the other: side by side their captions do not fit before the ISTAT residence.
+    ResidenzaItaliana = opzione(f, "ResidenzaItaliana", QStringLiteral("Residenza italiana"), 120, 1380, 3600);
+    ResidenzaEstera = opzione(f, "ResidenzaEstera", QStringLiteral("Residenza estera"), 120, 1640, 3600);
     coppia(f, ResidenzaItaliana, ResidenzaEstera);
     label(f, "LabelResidenzaIstat", QStringLiteral("Residenza ISTAT:"), 3860, 1360, 1800);
     ResidenzaIstat = combo(f, "ResidenzaIstat", 3860, 1580, 1800);
