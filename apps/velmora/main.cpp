@@ -121,6 +121,13 @@ int main(int argc, char *argv[])
     bookingsContext.aziendaSelezionata = &context.AziendaSelezionata;
     bookingsContext.printers = [&context] { return context.printers(); };
     bookingsContext.mostraAvvio = [&forms] { forms.show<frontdesk::Avvio>(); };
+    bookingsContext.province = &province;
+    bookingsContext.segnaleAcustico = [] { QApplication::beep(); };
+    // The guest record opens afresh on the guest the booking hands over.
+    bookingsContext.apriSchedaAnagrafica = [&forms] {
+        forms.unload<guests::F_SchedaAnagrafica>();
+        forms.show<guests::F_SchedaAnagrafica>();
+    };
     bookings::BookingsForms::registerIn(bookingsContext, context.commands);
     bookings::BookingFormTarget bookingTarget(bookingsContext);
     context.bookingTarget = &bookingTarget;

@@ -43,6 +43,51 @@ public:
     static constexpr int PrezzoTrattamento = 30;
     static constexpr int TotalePrezzoTrattamento = 31;
     static constexpr int IndiceRiga = 32;
+    // The guest's own columns, which the guests tab reads and writes.
+    static constexpr int CodiceAnagrafica = 5;
+    static constexpr int Nome = 7;
+    static constexpr int Cognome = 8;
+    static constexpr int Indirizzo = 9;
+    static constexpr int Cap = 10;
+    static constexpr int Comune = 11;
+    static constexpr int Provincia = 12;
+    static constexpr int Piva = 13;
+    static constexpr int CodiceFiscale = 14;
+    static constexpr int Cellulare = 15;
+    static constexpr int Telefono = 16;
+    static constexpr int Fax = 17;
+    static constexpr int NoteCliente = 18;
+    static constexpr int TipoDocumento = 19;
+    static constexpr int NroDocumento = 20;
+    static constexpr int DataDocumento = 21;
+    static constexpr int IndiceCliente = 22;
+    static constexpr int LuogoNascita = 24;
+    static constexpr int DataNascita = 25;
+    static constexpr int Cittadinanza = 26;
+    static constexpr int Nazione = 29;
+    static constexpr int TipoDiAlloggiato = 33;
+    static constexpr int StatoDiNascita = 34;
+    static constexpr int LuogoDocumento = 35;
+    static constexpr int ProvinciaDiNascita = 36;
+    static constexpr int MaschioFemmina = 37;
+    static constexpr int Arrivato = 38;
+    static constexpr int StatoInvioTelematico = 39;
+    static constexpr int NascitaItalia = 40;
+    static constexpr int NascitaEstero = 41;
+    static constexpr int DocumentoItalia = 42;
+    static constexpr int DocumentoEstero = 43;
+    static constexpr int ResidenzaItaliana = 44;
+    static constexpr int ResidenzaEstera = 45;
+    static constexpr int CodiceTipoDiAlloggiato = 46;
+    static constexpr int CapoGruppoFamiglia = 47;
+    static constexpr int OrdinamentoTipoAlloggiato = 48;
+    static constexpr int ResidenzaIstat = 49;
+    static constexpr int Email = 50;
+    static constexpr int Web = 51;
+    static constexpr int CamereOccupate = 52;
+    static constexpr int TipoTurismo = 53;
+    static constexpr int MezzoDiTrasporto = 54;
+    static constexpr int Segno = 55; // "X" on a guest marked for the police card
 
     static const std::array<Campo, Colonne> &campi();
 

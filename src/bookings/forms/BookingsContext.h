@@ -22,6 +22,10 @@ class GestoreErrori;
 struct StatoGlobale;
 } // namespace vm::shared
 
+namespace vm::authorities {
+class ElencoProvince;
+}
+
 namespace vm::bookings {
 
 // What the booking form, the list of a room's bookings and the deposits form work with: the
@@ -62,6 +66,15 @@ struct BookingsContext {
     // calcolaAcconto), which the deposits form calls when it closes on one of their bookings.
     std::function<void()> calcolatotaliSale;
     std::function<void()> calcolaAccontoSpiaggia;
+    // The guest record F_SchedaAnagrafica, loaded afresh on the guest handed over in
+    // IndiceAnagraficaDaAprire; none: the guests tab does not open it.
+    std::function<void()> apriSchedaAnagrafica;
+
+    // The province table, for the ISTAT residence proposed from a province code; none: no
+    // province is proposed.
+    const authorities::ElencoProvince *province = nullptr;
+    // The system beep; none: silent.
+    std::function<void()> segnaleAcustico;
 
     bool MultiAzienda() const { return multiAzienda && multiAzienda(); }
     QString AziendaSelezionata() const { return aziendaSelezionata ? *aziendaSelezionata : m_azienda; }

@@ -90,6 +90,7 @@ void F_Prenotazione::Form_Load()
     }
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
+    Clienti->CaricaCapoGruppoFamiglia();
     CaricaStato();
     CaricaComboCamereAssociate();
     CaricamentoInCorso = false;
@@ -112,15 +113,11 @@ void F_Prenotazione::applicaOpzioni()
     shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
     const OpzioniScheda o = OpzioniScheda::leggi(variabili);
     ListinoCamere->setEditText(o.listinoCamere);
-    Clienti->ListinoTrattamenti->setEditText(o.listinoTrattamenti);
-    m_tipoTrattamentoRicordato = o.tipoTrattamento;
-    m_tipoDiAlloggiatoRicordato = o.tipoDiAlloggiato;
-    Clienti->TipoTrattamento->setEditText(o.tipoTrattamento);
-    Clienti->TipoDiAlloggiato->setEditText(o.tipoDiAlloggiato);
     StampaNote->setChecked(o.stampaNote);
     // Choosing the option applies its price mode, as a click does.
     (o.prezziAPersona ? PrezziAPersona : PrezziACamera)->setChecked(true);
     SettaListinoPrezzi();
+    Clienti->applicaOpzioni(o);
 }
 
 void F_Prenotazione::Form_Activate()
@@ -215,10 +212,11 @@ void F_Prenotazione::PulisciCampi()
     RiferimentoDoc->clear();
     CodiceTourOperator->setEditText(QString());
     TourOperator->setEditText(QString());
-    Clienti->PulisciCampiCliente(m_tipoTrattamentoRicordato, m_tipoDiAlloggiatoRicordato);
+    Clienti->PulisciCampiCliente();
     PulisciCampiAccessori();
     Clienti->righe().righe().svuota();
     Clienti->mostra();
+    Clienti->PulisciGrigliaAnagrafiche();
     m_scheda.accessori = RigheAccessori();
     mostraAccessori();
     PulisciGrigliaAccessori();

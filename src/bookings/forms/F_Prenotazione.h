@@ -280,8 +280,6 @@ private:
     TotaliPrenotazione m_totali;
     CalcoloPrezzi m_prezzi;
     vm::rooms::TastiCampi *m_tasti = nullptr;
-    QString m_tipoTrattamentoRicordato;
-    QString m_tipoDiAlloggiatoRicordato;
 };
 
 } // namespace vm::bookings

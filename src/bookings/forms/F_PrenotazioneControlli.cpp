@@ -52,7 +52,7 @@ void F_Prenotazione::build()
     buildTestata();
 
     SSTab2 = make<QTabWidget>(this, "SSTab2", 60, 1620, 15240, 7860);
-    Clienti = new PannelloClienti;
+    Clienti = new PannelloClienti(m_ctx, *this);
     SSTab2->addTab(Clienti, QStringLiteral("     DATI CLIENTI     "));
     auto *camere = new QWidget;
     camere->setObjectName(QStringLiteral("SchedaCamere"));

@@ -59,16 +59,6 @@ void F_Prenotazione::connectControls()
     connect(UpDown1, &vm::ui::UpDown::upClick, this, &F_Prenotazione::Avanti_Click);
     connect(UpDown1, &vm::ui::UpDown::downClick, this, &F_Prenotazione::Indietro_Click);
     connect(SSTab2, &QTabWidget::currentChanged, this, &F_Prenotazione::SSTab2_Click);
-    connect(Clienti, &PannelloClienti::nuovoCliente, this, [this] {
-        Clienti->PulisciCampiCliente(m_tipoTrattamentoRicordato, m_tipoDiAlloggiatoRicordato);
-        CaricaComboCamereAssociate();
-        if (m_scheda.camere.soggiorni() == 1 && m_scheda.camere.soggiorno(0)) {
-            Clienti->proponiCamera(m_scheda.camere.cella(0, RigheCamere::NroCamera),
-                                   m_scheda.camere.cella(0, RigheCamere::DataArrivo),
-                                   m_scheda.camere.cella(0, RigheCamere::DataPartenza));
-            Clienti->TipoDiAlloggiato->setFocus();
-        }
-    });
 
     connect(GrigliaCamerePrenotate, &vm::ui::FlexGrid::click, this, &F_Prenotazione::GrigliaCamerePrenotate_Click);
     connect(GrigliaCamerePrenotate, &vm::ui::FlexGrid::dblClick, this, &F_Prenotazione::GrigliaCamerePrenotate_DblClick);

@@ -104,8 +104,7 @@ void F_Prenotazione::Registra_Click()
     Indice->setEditText(QString::number(esito.indice));
     AggiornaPrenotazione_Click();
     CaricaStato();
-    Clienti->PulisciCampiCliente(m_tipoTrattamentoRicordato, m_tipoDiAlloggiatoRicordato);
-    CaricaComboCamereAssociate();
+    Clienti->Command1_Click();
     Modificato = false;
     RegistrazioneCompletata = true;
     if (!silenziosa)

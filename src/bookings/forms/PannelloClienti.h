@@ -1,74 +1,229 @@
 #pragma once
 
+#include "bookings/RigaOspite.h"
 #include "bookings/RigheAnagrafiche.h"
 
+#include "guests/ElencoCodici.h"
+
+#include <QHash>
+#include <QList>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace vm::ui {
 class FlexGrid;
 }
 
+namespace vm::guests {
+class RicercaComune;
+}
+
 namespace vm::bookings {
 
+struct BookingsContext;
+struct OpzioniScheda;
+class F_Prenotazione;
 class RigheCamere;
 
-// The tab "DATI CLIENTI" of the booking form: the guest grid GrigliaAnagrafiche over the booking's
-// guest lines, and the fields of the guest being entered that the booking side reads and writes
-// (room, stay dates, guest type, board, per-person price list, board price and the board total).
-// The guests' panel fills the grid's lines through `righe()` and calls `mostra()`.
+// The tab "DATI CLIENTI" of the booking form: the booking's guest list GrigliaAnagrafiche and the
+// guest panel where one guest at a time is entered or changed: the registry link, the town, state
+// and document lookups, the lodging role and its police rules, room, dates, arrival number and
+// board, and the police guest cards of the guests marked in the list. The list is the booking's
+// working copy of its guests (`righe()`); the booking's save stores it. Part of F_Prenotazione,
+// whose board prices, room lines and flags it uses.
 class PannelloClienti : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PannelloClienti(QWidget *parent = nullptr);
+    // Colours (Windows RGB numbers).
+    static constexpr int ColoreObbligatorio = 0xC0FFFF;
+    static constexpr int ColoreEvidenziato = 0xFFC0C0;
+    static constexpr int ColoreInserisciRosso = 0x80FFFF;
+    static constexpr int ColoreInserisciGrigio = 0xC8D0D4;
+    static constexpr int ColoreCodiceFiscaleErrato = 0xC0C0FF;
+    static constexpr int ColoreNroArrivoUsato = 0x8080FF;
+    static constexpr int ColoreNroArrivoLibero = 0xE0E0E0;
 
+    PannelloClienti(BookingsContext &ctx, F_Prenotazione &scheda);
+    ~PannelloClienti() override;
+
+    // The guest list.
     vm::ui::FlexGrid *GrigliaAnagrafiche;
-    QLabel *Label77;            // "N° Persone: n "
+    QLabel *Label77; // "N° Persone: n "
+    QRadioButton *OrdinaperCliente, *OrdinaperInserimento;
+    QCheckBox *ModalitaSchedaNotifica;
+    QRadioButton *Duplice, *Singolo;
+    QLineEdit *TotalePrezzoTrattamento; // "Totale Trattamenti:"
+    QGroupBox *FrameStampaSchedeDiNotifica;
+    QComboBox *TipoStampaSchedaNotifica;
+    QPushButton *StampaModuloArrivo, *Command16;
+
+    // General: role, stay, arrival number, board, commands.
     QComboBox *TipoDiAlloggiato;
-    QComboBox *NroCameraCliente;
-    QComboBox *DataArrivo;
-    QComboBox *DataPartenza;
+    QLabel *Label45; // "Capo Gruppo o Famiglia:"
+    QComboBox *CapoGruppoFamiglia;
+    QComboBox *NroCameraCliente, *DataArrivo, *DataPartenza;
+    QPushButton *Command8, *Command9; // calendars
+    QLabel *LCamereOccupate;
+    QLineEdit *CamereOccupate;
+    QLineEdit *NroArrivo;
+    QPushButton *Command13, *CancellaNroArrivo;
+    QCheckBox *Arrivato, *ClienteIntestatario;
+    QComboBox *TipoTurismo, *MezzoDiTrasporto;
     QComboBox *TipoTrattamento;
     QLabel *LabelListinoTrattamenti; // "Listino:"
     QComboBox *ListinoTrattamenti;
     QLineEdit *PrezzoTrattamento;
-    QLineEdit *TotalePrezzoTrattamento; // "Totale Trattamenti:"
-    QLineEdit *RigaClienteSelezionato;  // hidden: the guest row selected, "" for none
-    QPushButton *Command1;              // a new guest entry
+    QPushButton *Command18; // "€"
+    QPushButton *Command1, *Command10, *Command4, *CommandInserisciRosso, *CommandInserisciGrigio;
+    QLineEdit *RigaClienteSelezionato; // hidden: the grid row in the panel, "" for a new guest
+    QLabel *StatoInvioSchedeNotifica;
+
+    // Registry data.
+    QLineEdit *CodiceAnagrafica;
+    QComboBox *IndiceCliente; // hidden: the registry record the panel stands for
+    QComboBox *RagSociale, *Cognome, *Nome;
+    QPushButton *Command14;
+    QCheckBox *NonModificareDatiCliente;
+    QLineEdit *Indirizzo, *Cap, *Citta, *Provincia;
+    QComboBox *Nazione;
+    QPushButton *InserisciUltimiDatiInseriti;
+    QRadioButton *ResidenzaItaliana, *ResidenzaEstera;
+    QComboBox *ResidenzaIstat;
+    QPushButton *ProponiIstat;
+    QLineEdit *Piva, *CodiceFiscale, *Cellulare, *Telefono, *Fax, *Email, *Web;
+    QPlainTextEdit *NoteCliente;
+    QRadioButton *NascitaItalia, *NascitaEstero, *Maschio, *Femmina;
+    QLineEdit *DataNascita, *ProvinciaDiNascita;
+    QComboBox *LuogoNascita, *StatoDiNascita, *Cittadinanza;
+    QRadioButton *DocumentoItalia, *DocumentoEstero;
+    QComboBox *TipoDocumento, *LuogoDocumento;
+    QLineEdit *NroDocumento, *DataDocumento;
+    vm::guests::RicercaComune *ricercaComune;
+
+    // The guest panel state.
+    QString RagSocialePrecedente, DataArrivoPrecedente, NroArrivoPrecedente, TipoDiAlloggiatoPrecedente;
+    std::array<QString, 5> UltimiDatiInseriti; // address, postal code, town, province, state
+    int ColonnaPremutaAnagrafiche = 0;
+    int RigaPremutaAnagrafiche = 0;
 
     RigheAnagrafiche &righe() { return m_righe; }
     const RigheAnagrafiche &righe() const { return m_righe; }
 
-    // The grid shows the lines; the persons counted.
-    void mostra();
+    // The guest list (GrigliaAnagrafiche).
+    void mostra(); // the lines into the grid with their colours, the persons counted, the columns sized
     void DimensionaGrigliaAnagrafiche_Click();
     void PulisciGrigliaAnagrafiche();
-    void PulisciCampiCliente(const QString &tipoTrattamento, const QString &tipoDiAlloggiato);
-    // The rooms of the booking's lines offered to the guest (and to the extras' room box), the
-    // guest's room, arrival and departure kept while their room is still among them.
-    void CaricaComboCamereAssociate(const RigheCamere &camere, QComboBox *nroCameraAccessori);
-    // The guest's room and stay are those of a room line.
-    void proponiCamera(const QString &camera, const QString &arrivo, const QString &partenza);
-    // CaricaTrattamenti_Click: the four boards and, per person, the other boards of the lists.
+    void CalcolaNumeroPersoneInPrenotazione();
+    int TrovaRigaCliente(std::int32_t indiceRiga) const;
+    void GrigliaAnagrafiche_Click();
+    void GrigliaAnagrafiche_KeyPress(int tasto);
+
+    // The guests tab's part of the form's load: defaults and remembered options.
+    void applicaOpzioni(const OpzioniScheda &o);
+
+    // Lodging roles and board.
+    void CaricaTipoAlloggiato();
+    void CaricaCapoGruppoFamiglia();
+    void TipoDiAlloggiato_Change();
+    void ColoraCampiObbligatori(const QString &ruolo);
+    void ColoraInserisci(const QString &aspetto);
+    bool ControllaRegole();
+    bool ControllaEsistenzaCapogruppoFamiglia(const QString &ruolo);
+    bool ControllaAnagraficheAssociate(const QString &ruolo);
     void CaricaTrattamenti(const QStringList &aggiunti);
-    // CaricaListinoTrattamenti_Click: the per-person lists, descending, keeping the text.
     void CaricaListinoTrattamenti(const QStringList &listini);
 
-signals:
-    void nuovoCliente(); // Command1
+    // Lookups and checks while typing.
+    void CaricaTipoDocumento();
+    void CaricaComboIstat(const QString &elenco);
+    void ResidenzaIstat_GotFocus();
+    void ResidenzaIstat_LostFocus();
+    void ProponiIstat_Click();
+    void CodiceFiscale_KeyUp();
+    void Piva_LostFocus();
+
+    // New, cleared and removed guests; room, dates; arrival numbers.
+    void PulisciCampiCliente();
+    void CaricaComboCamereAssociate(const RigheCamere &camere, QComboBox *nroCameraAccessori);
+    void proponiCamera(const QString &camera, const QString &arrivo, const QString &partenza);
+    void Command1_Click();
+    void Command10_Click();
+    void InserisciUltimiDatiInseriti_Click();
+    void NroCameraCliente_Click(int posizione);
+    void Data_LostFocus(QWidget *casella);
+    void Calendario_Click(QComboBox *data);
+    void CamereOccupate_LostFocus();
+    void Command13_Click();
+    void NroArrivo_KeyUp();
+    void Arrivato_MouseUp();
+
+    // The registry link.
+    void ProposteNome(QComboBox *campo);
+    void SceltaNome(int posizione);
+    void CaricaDatiCliente();
+    void CercaAnagrafica();
+    void ControllaEsistenzaAnagrafica();
+    bool AggiungiCliente();
+    void Command14_Click();
+
+    // A grid row into the panel; the panel into the grid.
+    void SelezioneNormaleCliente();
+    void RigaClienteSelezionato_Change();
+    void IndiceCliente_Change();
+    void Command4_Click();
+    RigaOspite::Pannello pannello() const;
+
+    // The police guest cards.
+    void ModalitaSchedaNotifica_Click();
+    void SelezioneModalitaSchedaNotificaCliente();
+    void AbilitaDisabilitaFrameSchedeNotifica();
+    void Command16_Click();
+    void StampaModuloArrivo_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
+    void buildGenerali();
+    void buildAnagrafici();
+    void buildNascitaDocumento();
+    void buildLista();
+    void connectHandlers();
+    void connectCodici();
+    void connectTasti();
+    bool tasto(QObject *watched, QEvent *event);
+    bool focus(QObject *watched, QEvent *event);
+    void evidenzia(int riga);
+    void coloraRiga(int riga);
+    void impostaScelta(QRadioButton *italia, QRadioButton *estero, std::optional<bool> valoreItalia,
+                       std::optional<bool> valoreEstero);
+    void proposta(bool conSegnale);
+    QStringList vociIstat() const;
+    void segnale() const;
+    void colora(QWidget *campo, int colore);
 
+    BookingsContext &m_ctx;
+    F_Prenotazione &m_scheda;
     RigheAnagrafiche m_righe;
+    QHash<QObject *, std::function<void()>> m_invio; // what Enter does in a box
+    QHash<const QComboBox *, QList<vm::guests::ElencoCodici::Voce>> m_voci; // the entries of the code lists
 };
 
 } // namespace vm::bookings

@@ -1,0 +1,131 @@
+// The guest panel's frames of the registry data ("ANAGRAFICI"), birth ("NASCITA") and identity
+// document ("DOCUMENTO"), with the town search over the address. Geometry in twips.
+#include "bookings/forms/PannelloClienti.h"
+
+#include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/ControlliOspiti.h"
+
+#include "guests/forms/RicercaComune.h"
+
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace vm::bookings {
+
+using namespace controlli;
+
+void PannelloClienti::buildAnagrafici()
+{
+    auto *f = make<QGroupBox>(this, "FrameAnagrafici", 60, 1500, 9300, 3380);
+    f->setTitle(QStringLiteral("ANAGRAFICI"));
+    label(f, "LabelCodiceAnagrafica", QStringLiteral("Codice:"), 120, 200, 900);
+    CodiceAnagrafica = casella(f, "CodiceAnagrafica", 120, 420, 900);
+    IndiceCliente = combo(f, "IndiceCliente", 0, 0, 300);
+    IndiceCliente->hide();
+    label(f, "LabelRagSociale", QStringLiteral("Ragione Sociale:"), 1080, 200, 2900);
+    RagSociale = combo(f, "RagSociale", 1080, 420, 2900);
+    label(f, "LabelCognome", QStringLiteral("Cognome:"), 4040, 200, 2000);
+    Cognome = combo(f, "Cognome", 4040, 420, 2000);
+    label(f, "LabelNome", QStringLiteral("Nome:"), 6100, 200, 2000);
+    Nome = combo(f, "Nome", 6100, 420, 2000);
+    Command14 = bottone(f, "Command14", QStringLiteral("..."), QStringLiteral("SCHEDA ANAGRAFICA"), 8160, 410, 400);
+    Command14->setEnabled(false);
+
+    label(f, "LabelIndirizzo", QStringLiteral("Indirizzo:"), 120, 780, 2900);
+    Indirizzo = casella(f, "Indirizzo", 120, 1000, 2900, 50);
+    label(f, "LabelCap", QStringLiteral("Cap:"), 3080, 780, 700);
+    Cap = casella(f, "Cap", 3080, 1000, 700, 5);
+    label(f, "LabelCitta", QStringLiteral("Città:"), 3840, 780, 2200);
+    Citta = casella(f, "Citta", 3840, 1000, 2200);
+    label(f, "LabelProvincia", QStringLiteral("Prov.:"), 6100, 780, 500);
+    Provincia = casella(f, "Provincia", 6100, 1000, 500, 2);
+    label(f, "LabelNazione", QStringLiteral("Nazione:"), 6660, 780, 2500);
+    Nazione = combo(f, "Nazione", 6660, 1000, 2500);
+
+    // One above the other: side by side their captions do not fit before the ISTAT residence.
+    ResidenzaItaliana = opzione(f, "ResidenzaItaliana", QStringLiteral("Residenza italiana"), 120, 1380, 3600);
+    ResidenzaEstera = opzione(f, "ResidenzaEstera", QStringLiteral("Residenza estera"), 120, 1640, 3600);
+    coppia(f, ResidenzaItaliana, ResidenzaEstera);
+    label(f, "LabelResidenzaIstat", QStringLiteral("Residenza ISTAT:"), 3860, 1360, 1800);
+    ResidenzaIstat = combo(f, "ResidenzaIstat", 3860, 1580, 1800);
+    ProponiIstat = bottone(f, "ProponiIstat", QStringLiteral("<"), QString(), 5670, 1570);
+    label(f, "LabelPiva", QStringLiteral("Partita Iva:"), 6030, 1360, 1400);
+    Piva = casella(f, "Piva", 6030, 1580, 1400, 20);
+    label(f, "LabelCodiceFiscale", QStringLiteral("Codice Fiscale:"), 7490, 1360, 1700);
+    CodiceFiscale = casella(f, "CodiceFiscale", 7490, 1580, 1700, 30);
+
+    label(f, "LabelCellulare", QStringLiteral("Cellulare:"), 120, 1940, 1400);
+    Cellulare = casella(f, "Cellulare", 120, 2160, 1400, 50);
+    label(f, "LabelTelefono", QStringLiteral("Telefono:"), 1580, 1940, 1400);
+    Telefono = casella(f, "Telefono", 1580, 2160, 1400, 50);
+    label(f, "LabelFax", QStringLiteral("Fax:"), 3040, 1940, 1300);
+    Fax = casella(f, "Fax", 3040, 2160, 1300, 50);
+    label(f, "LabelEmail", QStringLiteral("E-mail:"), 4400, 1940, 2500);
+    Email = casella(f, "Email", 4400, 2160, 2500, 200);
+    label(f, "LabelWeb", QStringLiteral("Web:"), 6960, 1940, 2200);
+    Web = casella(f, "Web", 6960, 2160, 2200, 200);
+
+    label(f, "LabelNoteCliente", QStringLiteral("Note:"), 120, 2520, 1000);
+    NoteCliente = make<QPlainTextEdit>(f, "NoteCliente", 120, 2740, 5400, 560);
+    NoteCliente->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    NonModificareDatiCliente = make<QCheckBox>(f, "NonModificareDatiCliente", QStringLiteral("Non Aggiornare Anagrafica"), 5640,
+                                               2740, 3500, 280);
+    InserisciUltimiDatiInseriti = make<QPushButton>(f, "InserisciUltimiDatiInseriti", QStringLiteral("inserisci ultimi dati inseriti »"),
+                                                    5640, 3000, 3500, 320);
+    InserisciUltimiDatiInseriti->hide();
+
+    guests::RicercaComune::Campi campi;
+    campi.cap = Cap;
+    campi.citta = Citta;
+    campi.provincia = Provincia;
+    campi.indirizzo = [this] { return Indirizzo->text(); };
+    campi.nome = [this] { return Nome->currentText(); };
+    campi.dopoProvincia = Nazione;
+    campi.dopoScelta = Nazione;
+    ricercaComune = new guests::RicercaComune(campi, f, m_ctx.stato, m_ctx.errori);
+    ricercaComune->posiziona(vm::ui::Twips::toPixels(780),
+                             QRect(Citta->x(), Citta->y() - vm::ui::Twips::toPixels(930), Citta->width(), vm::ui::Twips::toPixels(930)));
+}
+
+void PannelloClienti::buildNascitaDocumento()
+{
+    auto *n = make<QGroupBox>(this, "Frame15", 9420, 1500, 5700, 1680);
+    n->setTitle(QStringLiteral("NASCITA"));
+    NascitaItalia = opzione(n, "NascitaItalia", QStringLiteral("Nato/a in Italia"), 120, 220, 1800);
+    NascitaEstero = opzione(n, "NascitaEstero", QStringLiteral("Nato/a all'estero"), 1950, 220, 1900);
+    coppia(n, NascitaItalia, NascitaEstero);
+    Maschio = opzione(n, "Maschio", QStringLiteral("M"), 4300, 220, 560);
+    Femmina = opzione(n, "Femmina", QStringLiteral("F"), 4900, 220, 560);
+    coppia(n, Maschio, Femmina);
+    label(n, "LabelDataNascita", QStringLiteral("Data:"), 120, 520, 1100);
+    DataNascita = casella(n, "DataNascita", 120, 740, 1100, 10);
+    label(n, "LabelLuogoNascita", QStringLiteral("Luogo:"), 1280, 520, 2900);
+    LuogoNascita = combo(n, "LuogoNascita", 1280, 740, 2900);
+    label(n, "LabelProvinciaDiNascita", QStringLiteral("Prov.:"), 4240, 520, 600);
+    ProvinciaDiNascita = casella(n, "ProvinciaDiNascita", 4240, 740, 600);
+    label(n, "LabelStatoDiNascita", QStringLiteral("Stato:"), 120, 1080, 2700);
+    StatoDiNascita = combo(n, "StatoDiNascita", 120, 1300, 2700);
+    label(n, "LabelCittadinanza", QStringLiteral("Cittadinanza:"), 2880, 1080, 2700);
+    Cittadinanza = combo(n, "Cittadinanza", 2880, 1300, 2700);
+
+    auto *d = make<QGroupBox>(this, "FrameDocumento", 9420, 3220, 5700, 1440);
+    d->setTitle(QStringLiteral("DOCUMENTO"));
+    DocumentoItalia = opzione(d, "DocumentoItalia", QStringLiteral("Documento rilasciato in Italia"), 120, 220, 3000);
+    DocumentoEstero = opzione(d, "DocumentoEstero", QStringLiteral("Documento rilasciato all'estero"), 120, 480, 3100);
+    coppia(d, DocumentoItalia, DocumentoEstero);
+    label(d, "LabelTipoDocumento", QStringLiteral("Tipo:"), 3260, 200, 2340);
+    TipoDocumento = combo(d, "TipoDocumento", 3260, 420, 2340);
+    label(d, "LabelNroDocumento", QStringLiteral("Numero:"), 120, 780, 2000);
+    NroDocumento = casella(d, "NroDocumento", 120, 1000, 2000);
+    NroDocumento->setMaxLength(32767);
+    label(d, "LabelDataDocumento", QStringLiteral("Rilasciato il:"), 2180, 780, 1100);
+    DataDocumento = casella(d, "DataDocumento", 2180, 1000, 1100, 10);
+    label(d, "LabelLuogoDocumento", QStringLiteral("Luogo di rilascio:"), 3340, 780, 2260);
+    LuogoDocumento = combo(d, "LuogoDocumento", 3340, 1000, 2260);
+}
+
+} // namespace vm::bookings

@@ -1,0 +1,210 @@
+// The police-coded boxes of the guest panel: the states, towns and documents of the code tables
+// offered while the operator types, the province of a town of birth, the Italy/abroad switches,
+// the ISTAT residence, and the checks of the tax code and the VAT number.
+#include "bookings/forms/PannelloClienti.h"
+
+#include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/F_Prenotazione.h"
+
+#include "authorities/ElencoProvince.h"
+#include "guests/ResidenzaIstat.h"
+#include "guests/forms/CampiModulo.h"
+#include "guests/forms/ComboDigitazione.h"
+#include "guests/forms/RicercaComune.h"
+#include "shared/TaxChecks.h"
+
+#include "ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <optional>
+
+namespace vm::bookings {
+
+namespace {
+
+using guests::CampiModulo;
+using guests::ElencoCodici;
+using T = ElencoCodici::Tabella;
+
+} // namespace
+
+void PannelloClienti::connectCodici()
+{
+    struct Lista {
+        QComboBox *box;
+        std::function<std::optional<T>()> tabella; // nothing: no entry at all
+        bool riempi;
+    };
+    const Lista liste[] = {
+        {Nazione, [] { return T::Stati; }, true},
+        {Cittadinanza, [] { return T::Stati; }, true},
+        {StatoDiNascita, [] { return T::Stati; }, true},
+        // Towns only for a guest born in Italy.
+        {LuogoNascita, [this]() -> std::optional<T> { return NascitaItalia->isChecked() ? std::optional(T::Comuni) : std::nullopt; },
+         false},
+        // Issued abroad: states; in Italy: towns.
+        {LuogoDocumento,
+         [this]() -> std::optional<T> {
+             if (DocumentoEstero->isChecked())
+                 return T::Stati;
+             if (DocumentoItalia->isChecked())
+                 return T::Comuni;
+             return std::nullopt;
+         },
+         false},
+    };
+    for (const Lista &l : liste) {
+        QComboBox *box = l.box;
+        auto ricostruisci = [this, box, tabella = l.tabella, riempi = l.riempi] {
+            if (m_scheda.CaricamentoInCorso)
+                return;
+            if (box == Nazione)
+                ricercaComune->COMUNE_NascondiProposti();
+            const auto t = tabella();
+            const auto voci = t ? ElencoCodici(m_ctx.stato, m_ctx.errori).Voci(*t, box->currentText(), riempi)
+                                : QList<ElencoCodici::Voce>();
+            m_voci[box] = voci;
+            QStringList testi;
+            for (const auto &v : voci)
+                testi << v.testo;
+            CampiModulo::sostituisciVoci(box, testi);
+        };
+        auto scelta = [this, box](int posizione) {
+            const QList<ElencoCodici::Voce> voci = m_voci.value(box);
+            if (posizione < 0 || posizione >= voci.size())
+                return;
+            // The name as the code table writes it, without the province shown beside a shared one.
+            CampiModulo::impostaTesto(box, voci[posizione].nome);
+            if (box == LuogoNascita && !voci[posizione].nome.isEmpty())
+                ProvinciaDiNascita->setText(voci[posizione].provincia);
+        };
+        new guests::ComboDigitazione(box, ricostruisci, scelta);
+    }
+
+    // The switches: set by anyone, they colour the required fields and reload their lists; clicked
+    // with the mouse, they also write their default state.
+    connect(NascitaItalia, &QRadioButton::toggled, this, [this](bool si) {
+        if (si)
+            ColoraCampiObbligatori(TipoDiAlloggiato->currentText());
+    });
+    connect(NascitaEstero, &QRadioButton::toggled, this, [this](bool si) {
+        if (!si)
+            return;
+        ColoraCampiObbligatori(TipoDiAlloggiato->currentText());
+        m_voci.remove(LuogoNascita);
+        CampiModulo::sostituisciVoci(LuogoNascita, {});
+    });
+    connect(ResidenzaItaliana, &QRadioButton::toggled, this, [this](bool si) {
+        if (!si)
+            return;
+        ColoraCampiObbligatori(TipoDiAlloggiato->currentText());
+        CaricaComboIstat(QStringLiteral("PROVINCIA"));
+    });
+    connect(ResidenzaEstera, &QRadioButton::toggled, this, [this](bool si) {
+        if (!si)
+            return;
+        ColoraCampiObbligatori(TipoDiAlloggiato->currentText());
+        CaricaComboIstat(QStringLiteral("PAESE"));
+    });
+    const QString italia = QStringLiteral("ITALIA");
+    connect(NascitaItalia, &QRadioButton::clicked, this, [this, italia] {
+        StatoDiNascita->setEditText(italia);
+        Cittadinanza->setEditText(italia);
+    });
+    connect(NascitaEstero, &QRadioButton::clicked, this, [this, italia] {
+        for (QComboBox *c : {StatoDiNascita, Cittadinanza})
+            if (c->currentText() == italia)
+                c->setEditText(QString());
+    });
+    connect(ResidenzaItaliana, &QRadioButton::clicked, this, [this, italia] { Nazione->setEditText(italia); });
+    connect(ResidenzaEstera, &QRadioButton::clicked, this, [this, italia] {
+        if (Nazione->currentText() == italia)
+            Nazione->setEditText(QString());
+    });
+}
+
+void PannelloClienti::CaricaTipoDocumento()
+{
+    QStringList testi;
+    for (const auto &v : ElencoCodici(m_ctx.stato, m_ctx.errori).Voci(T::Documenti, TipoDocumento->currentText(), false))
+        testi << v.nome;
+    while (testi.size() < ElencoCodici::VociMinime)
+        testi << QString();
+    CampiModulo::sostituisciVoci(TipoDocumento, testi);
+}
+
+QStringList PannelloClienti::vociIstat() const
+{
+    QStringList voci;
+    for (int i = 0; i < ResidenzaIstat->count(); ++i)
+        voci << ResidenzaIstat->itemText(i);
+    return voci;
+}
+
+void PannelloClienti::CaricaComboIstat(const QString &elenco)
+{
+    const auto tipo = elenco.compare(QLatin1String("PAESE"), Qt::CaseInsensitive) == 0 ? guests::ResidenzaIstat::Residenza::Estera
+                                                                                        : guests::ResidenzaIstat::Residenza::Italiana;
+    CampiModulo::sostituisciVoci(ResidenzaIstat, guests::ResidenzaIstat::voci(tipo));
+}
+
+void PannelloClienti::segnale() const
+{
+    if (m_ctx.segnaleAcustico)
+        m_ctx.segnaleAcustico();
+}
+
+// The ISTAT residence proposed: the province of the province code for a resident of Italy, the
+// ISTAT entry of the state for a resident abroad.
+void PannelloClienti::proposta(bool conSegnale)
+{
+    using guests::ResidenzaIstat;
+    static const authorities::ElencoProvince nessuna;
+    const auto residenza = ResidenzaItaliana->isChecked() ? ResidenzaIstat::Residenza::Italiana
+                           : ResidenzaEstera->isChecked() ? ResidenzaIstat::Residenza::Estera
+                                                          : ResidenzaIstat::Residenza::Nessuna;
+    const QString testo = ResidenzaIstat::proposta(residenza, Provincia->text(), Nazione->currentText(), vociIstat(),
+                                                   this->ResidenzaIstat->currentText(), m_ctx.province ? *m_ctx.province : nessuna);
+    CampiModulo::impostaTesto(this->ResidenzaIstat, testo);
+    CampiModulo::cursoreInFondo(this->ResidenzaIstat);
+    if (conSegnale && testo.isEmpty())
+        segnale();
+}
+
+void PannelloClienti::ResidenzaIstat_GotFocus()
+{
+    if (ResidenzaIstat->currentText().trimmed().isEmpty())
+        proposta(false);
+}
+
+void PannelloClienti::ProponiIstat_Click()
+{
+    CampiModulo::impostaTesto(ResidenzaIstat, QString());
+    proposta(true);
+}
+
+void PannelloClienti::ResidenzaIstat_LostFocus()
+{
+    if (guests::ResidenzaIstat::accettata(ResidenzaIstat->currentText(), vociIstat()))
+        return;
+    CampiModulo::impostaTesto(ResidenzaIstat, QString());
+    segnale();
+}
+
+void PannelloClienti::CodiceFiscale_KeyUp()
+{
+    const QString codice = CodiceFiscale->text();
+    if (codice.size() == 16 && !shared::TaxChecks::ControllaCodiceFiscale(codice).isEmpty())
+        colora(CodiceFiscale, ColoreCodiceFiscaleErrato);
+}
+
+void PannelloClienti::Piva_LostFocus()
+{
+    if (!shared::TaxChecks::ControllaPartitaIva(Piva->text()))
+        m_ctx.dialogs.message(QStringLiteral("Controllare Partita Iva"), vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
+}
+
+} // namespace vm::bookings
