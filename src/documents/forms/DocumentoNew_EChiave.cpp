@@ -1,0 +1,307 @@
+// The document form's key (type, date, number), the commands that load, save, delete and print
+// the document, and the layout of each type and view.
+#include "documents/forms/DocumentoNew_E.h"
+
+#include "documents/ElenchiDocumento.h"
+#include "documents/LayoutDocumento.h"
+#include "documents/NumerazioneDocumenti.h"
+#include "documents/ValoriDocumento.h"
+#include "documents/CampiDocumento.h"
+
+#include "guests/forms/CampiModulo.h"
+
+#include "shared/Conversioni.h"
+#include "shared/StatoGlobale.h"
+#include "shared/Variabili.h"
+#include "shared/forms/F_Calendario.h"
+#include "shared/forms/F_SelezioneStampante.h"
+
+#include "core/Clock.h"
+#include "ui/Colours.h"
+#include "ui/FormRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace vm::documents {
+
+void DocumentoNew_E::TipoDoc_Change()
+{
+    colora(TipoDoc, vm::ui::Colours::WindowBackground);
+    if (!m_mostrando)
+        doc().NumeroNuovoDocumento = 0;
+    if (m_contesto.inMultiAzienda())
+        SelezionaCodiceAzienda();
+}
+
+void DocumentoNew_E::TipoDoc_Click()
+{
+    TipoDoc_Change();
+    guests::CampiModulo::sostituisciVoci(RagSociale, {});
+    if (m_contesto.stato.fattura.RichiestaApriDocumento.isEmpty())
+        shared::Variabili(m_contesto.stato, m_contesto.errori)
+            .ScriviVariabileStringa(QStringLiteral("DocumentoNew_TipoDocumento"), TipoDoc->currentText());
+    Nuovo_Click();
+    RagSociale_Change();
+    doc().DocumentoModificato = false;
+}
+
+void DocumentoNew_E::TipoDoc_GotFocus()
+{
+    if (doc().DocumentoModificato)
+        ModificareDoc();
+}
+
+void DocumentoNew_E::TipoDoc_LostFocus()
+{
+    const QString senzaApici = shared::TogliApici(TipoDoc->currentText());
+    if (senzaApici != TipoDoc->currentText())
+        TipoDoc->setEditText(senzaApici);
+}
+
+void DocumentoNew_E::TipoDoc_KeyDown(int tasto)
+{
+    ColonneDiServizio = tasto == Qt::Key_F8 && !ColonneDiServizio;
+    CodiceCliente->setVisible(ColonneDiServizio);
+    CodCliFor->setVisible(ColonneDiServizio);
+    DimensionaGriglia_Click();
+    DimensionaGrigliaHelp_Click();
+    if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+        DataDoc->setFocus();
+}
+
+void DocumentoNew_E::DataDoc_GotFocus()
+{
+    DataDoc->selectAll();
+    colora(DataDoc, vm::ui::Colours::WindowBackground);
+    if (doc().DocumentoModificato)
+        ModificareDoc();
+}
+
+void DocumentoNew_E::DataDoc_LostFocus()
+{
+    QString data = DataDoc->text();
+    shared::NormalizzaData(data, m_contesto.avvisi);
+    if (!shared::LeggiData(data)) {
+        data = vm::core::Clock::today().toDateText();
+        colora(DataDoc, RossoChiaro);
+    }
+    testo(DataDoc, data);
+}
+
+void DocumentoNew_E::DataDoc_DblClick()
+{
+    m_contesto.forms.showModal<shared::F_Calendario>();
+    QString &scelta = m_contesto.stato.consegne.DataSelezionata;
+    if (!scelta.isEmpty()) {
+        DataDoc->setText(scelta);
+        scelta.clear();
+    }
+}
+
+void DocumentoNew_E::NroDoc_GotFocus()
+{
+    if (doc().DocumentoModificato)
+        ModificareDoc();
+    NroDoc->selectAll();
+    colora(NroDoc, vm::ui::Colours::WindowBackground);
+}
+
+void DocumentoNew_E::NroDoc_LostFocus()
+{
+    testo(NroDoc, CampiDocumento::NumeroDocumentoLasciato(NroDoc->text()));
+    if (Numero(NroDoc->text()) > 0)
+        return;
+    // No date, no number to propose: the box keeps its text.
+    const std::optional<vm::DateTime> data = DataDocumento(DataDoc->text());
+    if (!data)
+        return;
+    const std::int32_t ultimo = NumerazioneDocumenti(m_contesto.stato, m_contesto.errori).UltimoNumeroDocumento(TipoDoc->currentText(), *data);
+    NroDoc->setText(QString::number(ultimo + 1));
+    colora(NroDoc, RossoChiaro);
+}
+
+void DocumentoNew_E::Aggiorna_Click()
+{
+    MostraPulsantiAvanzati(VisualizzazioneAvanzata->isChecked() ? 1 : 0, true);
+    leggiDocumento();
+    dopoCaricamento(m_motore.Aggiorna_Click());
+}
+
+void DocumentoNew_E::Nuovo_Click()
+{
+    leggiDocumento();
+    MostraPulsantiAvanzati(VisualizzazioneAvanzata->isChecked() ? 1 : 0, true);
+    dopoCaricamento(m_motore.Nuovo_Click());
+    CaricaComboTitolo();
+    DimensionaGriglia_Click();
+}
+
+void DocumentoNew_E::Nuovo_MouseUp()
+{
+    shared::Variabili(m_contesto.stato, m_contesto.errori)
+        .ScriviVariabileStringa(QStringLiteral("DocumentoNew_TipoDocumento"), TipoDoc->currentText());
+    if (RagSociale->isVisible())
+        RagSociale->setFocus();
+}
+
+void DocumentoNew_E::Registra_Click()
+{
+    leggiDocumento();
+    const EsitoRegistrazione esito = m_motore.Registra_Click();
+    dopoRegistrazione(esito);
+    if (esito.registrato && esito.chiudi)
+        unloadForm();
+}
+
+void DocumentoNew_E::Cancella_Click()
+{
+    leggiDocumento();
+    const bool cancellato = m_motore.Cancella_Click();
+    if (cancellato && doc().ConMessaggi)
+        dopoCaricamento(EsitoCaricamento::NonRegistrato);
+    else
+        mostraDocumento();
+}
+
+void DocumentoNew_E::Anteprima_Click()
+{
+    if (!m_contesto.stampa)
+        return;
+    if (doc().DocumentoModificato && !ModificareDoc())
+        return;
+    m_contesto.stampa(richiestaStampa());
+}
+
+RichiestaStampaDocumento DocumentoNew_E::richiestaStampa() const
+{
+    RichiestaStampaDocumento r;
+    r.TipoDoc = TipoDoc->currentText();
+    r.DataDoc = DataDoc->text();
+    r.NroDoc = NroDoc->text();
+    r.TipoDocAzienda = TipoDocAzienda->text();
+    r.CodiceAzienda = CodiceAzienda->text();
+    using M = RichiestaStampaDocumento::Modulo;
+    r.modulo = ModuloPersonalizzato->isChecked()   ? M::Personalizzato
+               : ModuloPreimpostato->isChecked()   ? M::Preimpostato
+               : ModuloPreimpostatoA5->isChecked() ? M::PreimpostatoA5
+                                                   : M::Nessuno;
+    r.copie = NumeroIniziale(NumeroCopie->text());
+    r.anteprima = ConAnteprima->isChecked();
+    r.pdf = StampaPdf->isVisibleTo(this) && AbilitaStampaPdf->isChecked();
+    r.statoPagamento = StampaStatoPagamento->isChecked();
+    r.pagato = Pagato->isChecked();
+    return r;
+}
+
+void DocumentoNew_E::Fine_Click()
+{
+    unloadForm(); // the unload asks about unsaved changes
+}
+
+void DocumentoNew_E::Utility_Click()
+{
+    if (!m_contesto.apriUtility)
+        return;
+    const std::optional<vm::DateTime> data = DataDocumento(DataDoc->text());
+    if (!data)
+        return;
+    const QString anno = QString::number(data->year());
+    m_contesto.apriUtility(TipoDoc->currentText(), QStringLiteral("01/01/") + anno, QStringLiteral("31/12/") + anno, NroDoc->text(),
+                           NroDoc->text());
+}
+
+void DocumentoNew_E::Command6_Click()
+{
+    if (m_contesto.apriStatistiche)
+        m_contesto.apriStatistiche();
+}
+
+void DocumentoNew_E::Command17_Click()
+{
+    m_contesto.forms.showModal<shared::F_SelezioneStampante>();
+}
+
+void DocumentoNew_E::VisualizzazioneAvanzata_MouseUp()
+{
+    const int stato = VisualizzazioneAvanzata->isChecked() ? 1 : 0;
+    shared::Variabili(m_contesto.stato, m_contesto.errori)
+        .ScriviVariabileNumerica(QStringLiteral("DocumentoNew_VisualizzazioneAvanzata"), stato);
+    MostraPulsantiAvanzati(stato, false);
+}
+
+void DocumentoNew_E::MostraPulsantiAvanzati(int Stato, bool Check_IvaInc)
+{
+    Q_UNUSED(Check_IvaInc);
+    const QString tipo = TipoDoc->currentText();
+    const LayoutDocumento l = LayoutDocumento::per(tipo, Stato != 0);
+    confattin->hide();
+    agg_descrizione->show();
+    Frame3->setVisible(l.Frame3);
+    Frame5->setVisible(l.Frame5);
+    ConvertiInFattura->setText(QStringLiteral("Trasforma ") + tipo + QStringLiteral(" in ..."));
+    for (QWidget *sconto : {static_cast<QWidget *>(ScontoPerc), static_cast<QWidget *>(ScontoPerc2),
+                            static_cast<QWidget *>(Label32), static_cast<QWidget *>(Label21)})
+        sconto->show();
+    StampaTotaleSuDDT->setVisible(l.StampaTotaleSuDDT);
+    StampaPrezziSuDDT->setVisible(l.StampaPrezziSuDDT);
+    fDatiAcc->show();
+    ApriBolla->setText(QStringLiteral("Dati Accomp. >>"));
+    ChiudiBolla_Click();
+    ChiudiBolla->hide();
+    ApriBolla->setVisible(l.ApriBolla);
+    RicStr->setVisible(l.RicStr);
+    LeggiDaNro->setVisible(l.LeggiDaNro);
+    Aggiorna->setVisible(l.Aggiorna);
+    ConvertiInFattura->setVisible(l.ConvertiInFattura);
+    Utility->setVisible(l.Utility);
+    tabpag->setVisible(l.tabpag);
+    if (l.nascondiNonStampare) {
+        NonStamparePrezziDoc->hide();
+        NonStampareQuantitaDoc->hide();
+    }
+    StampaTotaleQta->hide();
+    Pagato->setVisible(l.Pagato);
+}
+
+void DocumentoNew_E::SelezionaCodiceAzienda()
+{
+    const QString tipo = TipoDoc->currentText();
+    const qsizetype barra = tipo.lastIndexOf(u'\\');
+    TipoDocAzienda->setText(barra < 0 ? QString() : tipo.left(barra));
+    CodiceAzienda->setText(barra < 0 ? QString() : tipo.mid(barra + 1));
+}
+
+void DocumentoNew_E::SettaPermessiUtente()
+{
+    // The buttons only tell: the engine refuses a read-only user's save and delete whatever
+    // reached them.
+    if (MotoreDocumento::SoloLettura(m_contesto.stato)) {
+        Registra->setEnabled(false);
+        Cancella->setEnabled(false);
+    }
+}
+
+void DocumentoNew_E::ClassificaNuoviDocumenti()
+{
+    QStringList lista;
+    for (int i = 0; i < TipoDoc->count(); ++i)
+        lista << TipoDoc->itemText(i);
+    const QString testo = TipoDoc->currentText();
+    const QSignalBlocker blocco(TipoDoc);
+    TipoDoc->addItems(m_motore.ClassificaNuoviDocumenti(lista));
+    TipoDoc->setEditText(testo);
+}
+
+void DocumentoNew_E::CaricaComboMultiAzienda()
+{
+    guests::CampiModulo::sostituisciVoci(TipoDoc, ElenchiDocumento(m_contesto.stato, m_contesto.errori).TipiMultiAzienda());
+}
+
+} // namespace vm::documents
