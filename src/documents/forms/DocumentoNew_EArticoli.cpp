@@ -92,6 +92,10 @@ void DocumentoNew_E::DimensionaGrigliaHelp_Click()
 
 void DocumentoNew_E::esciList_Click()
 {
+    // The list does not hand its focus to whatever control comes next (the document's key would
+    // then offer to save the document).
+    if (helpArt->hasFocus() || (focusWidget() && CarArtPz->isAncestorOf(focusWidget())))
+        RigheFatt->setFocus();
     helpArt->hide();
     CarArtPz->hide();
     TestoRicercaArticolo.clear();

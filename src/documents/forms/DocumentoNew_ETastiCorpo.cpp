@@ -66,6 +66,9 @@ void DocumentoNew_E::RigheFatt_LostFocus()
 
 void DocumentoNew_E::RigheFatt_SelChange()
 {
+    // The marker belongs to the grid with the focus; cells moved by code elsewhere carry none.
+    if (!RigheFatt->hasFocus())
+        return;
     togliMarca(RigaCorrenteCorpo, ColonnaCorrenteCorpo);
     if (RigheFatt->row() >= 1 && RigheFatt->row() < RigheFatt->rows()) {
         QString cella = RigheFatt->text();

@@ -127,6 +127,9 @@ void RicercaComune::COMUNE_NascondiProposti()
 
 void RicercaComune::CittaVL_DblClick()
 {
+    // Hiding the list must not hand its focus to whatever control comes next in the window.
+    if (CittaVL->hasFocus())
+        CittaVL->clearFocus();
     const int riga = CittaVL->currentRow();
     const QListWidgetItem *voce = CittaVL->currentItem();
     CittaV->setText(voce ? voce->text() : QString());
