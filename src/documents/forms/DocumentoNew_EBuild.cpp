@@ -56,7 +56,7 @@ void DocumentoNew_E::buildChiave()
     for (QLineEdit *box : {TipoDocAzienda, CodiceAzienda})
         box->setReadOnly(true);
     VisualizzazioneAvanzata = spunta(Frame2, "VisualizzazioneAvanzata", QStringLiteral(" Visualizzazione Avanzata"),
-                                     t(3240, 735, 2300, 255));
+                                     t(3240, 735, 2580, 255));
     Utility = bottone(Frame2, "Utility", QStringLiteral("Utility"), t(5880, 720, 870, 270));
     tabpag = bottone(Frame2, "tabpag", QString(), t(6840, 720, 300, 270));
     tabpag->setToolTip(QStringLiteral("Tabella Documenti"));
@@ -71,19 +71,19 @@ void DocumentoNew_E::buildComandi()
     Anteprima = bottone(Frame4, "Anteprima", QStringLiteral("Stampa"), t(2730, 150, 840, 375));
     Command6 = bottone(Frame4, "Command6", QStringLiteral("Statistiche"), t(3600, 150, 960, 375));
     Fine = bottone(Frame4, "Fine", QStringLiteral("Esci"), t(4590, 150, 840, 375));
-    ConAnteprima = spunta(Frame4, "ConAnteprima", QStringLiteral("Anteprima"), t(120, 600, 1100, 240));
-    ModuloPreimpostato = opzione(Frame4, "ModuloPreimpostato", QStringLiteral("Modulo Preimpostato"), t(1260, 570, 1900, 225));
+    ConAnteprima = spunta(Frame4, "ConAnteprima", QStringLiteral("Anteprima"), t(120, 600, 1200, 240));
+    ModuloPreimpostato = opzione(Frame4, "ModuloPreimpostato", QStringLiteral("Modulo Preimpostato"), t(1350, 570, 2200, 225));
     ModuloPreimpostatoA5 =
-        opzione(Frame4, "ModuloPreimpostatoA5", QStringLiteral("Modulo Preimpostato A5"), t(1260, 780, 2100, 225));
+        opzione(Frame4, "ModuloPreimpostatoA5", QStringLiteral("Modulo Preimpostato A5"), t(1350, 780, 2400, 225));
     ModuloPersonalizzato =
-        opzione(Frame4, "ModuloPersonalizzato", QStringLiteral("Modulo Personalizzato"), t(3390, 570, 1900, 225));
-    LabelCopie = etichetta(Frame4, "LabelCopie", QStringLiteral("Nro Copie"), t(3390, 795, 800, 210));
-    NumeroCopie = casella(Frame4, "NumeroCopie", t(4230, 765, 420, 240));
-    Command17 = bottone(Frame4, "Command17", QStringLiteral("S"), t(4680, 765, 255, 240));
+        opzione(Frame4, "ModuloPersonalizzato", QStringLiteral("Modulo Personalizzato"), t(3780, 570, 2100, 225));
+    LabelCopie = etichetta(Frame4, "LabelCopie", QStringLiteral("Nro Copie"), t(3780, 795, 800, 210));
+    NumeroCopie = casella(Frame4, "NumeroCopie", t(4620, 765, 420, 240));
+    Command17 = bottone(Frame4, "Command17", QStringLiteral("S"), t(5070, 765, 255, 240));
     Command17->setToolTip(QStringLiteral("Selezione Stampante"));
     StampaDiretta = bottone(Frame4, "StampaDiretta", QString(), t(5520, 150, 1800, 375));
     StampaDiretta->hide(); // it has no action
-    StampaPdf = cornice(Frame4, "StampaPdf", QStringLiteral("PDF"), t(5520, 540, 1200, 450));
+    StampaPdf = cornice(Frame4, "StampaPdf", QStringLiteral("PDF"), t(6120, 540, 1200, 450));
     AbilitaStampaPdf = spunta(StampaPdf, "AbilitaStampaPdf", QString(), t(90, 195, 240, 210));
     Picture1 = etichetta(StampaPdf, "Picture1", QStringLiteral("PDF"), t(360, 195, 600, 210));
     StampaPdf->hide();

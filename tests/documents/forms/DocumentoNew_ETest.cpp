@@ -328,3 +328,46 @@ TEST_F(DocumentoNew_ETest, EachTypeShowsItsControls)
 
 } // namespace
 } // namespace vm::documents::test
+
+namespace vm::documents::test {
+namespace {
+
+TEST_F(DocumentoNew_ETest, AStoredInvoiceIsShownWholeWithItsVatSummary)
+{
+    archivio.termine(QStringLiteral("Bonifico 30 gg"), 1, QStringLiteral("Iva su tutte le rate"), 1);
+    archivio.add("Configurazioni", {{"Banca", QStringLiteral("Banca di Rimini")}, {"Iban", QStringLiteral("IT60X0306924200000000001000")}});
+    DocumentoNew_E &f = apri();
+    f.Titolo->setEditText(QStringLiteral("Spett.le"));
+    f.RagSociale->setEditText(QStringLiteral("Hotel Bellavista srl"));
+    f.Indirizzo->setText(QStringLiteral("Viale Regina Elena 120"));
+    for (auto [box, testo] : {std::pair{f.Cap, "47921"}, std::pair{f.Citta, "Rimini"}, std::pair{f.Provincia, "RN"},
+                              std::pair{f.Piva, "01234567897"}})
+        box->setText(QString::fromLatin1(testo));
+    scegli(f.Pagamento, QStringLiteral("Bonifico 30 gg"));
+    f.Command7->click(); // no preview shown: the bank fields stay empty
+    f.Banca->setText(QStringLiteral("Banca di Rimini"));
+    f.Iban->setText(QStringLiteral("IT60X0306924200000000001000"));
+    f.RigheFatt->setFocus();
+    rigaDigitata(f, QStringLiteral("Soggiorno camera doppia 12-15/03"), QStringLiteral("3"), QStringLiteral("120"), QStringLiteral("10"));
+    invio(f.RigheFatt);
+    rigaDigitata(f, QStringLiteral("Cena al ristorante"), QStringLiteral("2"), QStringLiteral("35"), QStringLiteral("10"), QStringLiteral("5"));
+    invio(f.RigheFatt);
+    rigaDigitata(f, QStringLiteral("Noleggio bicicletta"), QStringLiteral("2"), QStringLiteral("12,20"), QStringLiteral("20"));
+    salvaConNotifica(f);
+
+    f.Nuovo->click();
+    f.NroDoc->setText(QStringLiteral("1"));
+    f.Aggiorna_Click();
+    EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Hotel Bellavista srl"));
+    EXPECT_EQ(f.txtTotale->text(), QStringLiteral("450,90"));
+    EXPECT_EQ(f.RigheFatt->rows(), 4);
+    EXPECT_EQ(f.Aliquote->textMatrix(0, 1), QStringLiteral("Iva 20%"));
+    EXPECT_EQ(f.Aliquote->textMatrix(1, 2), QStringLiteral("38,77"));
+    EXPECT_TRUE(f.Aliquote->isVisibleTo(&f));
+    EXPECT_EQ(DocumentoNew_E::colore(f.Pagamento), DocumentoNew_E::ArancioChiaro);
+    EXPECT_FALSE(f.doc().DocumentoModificato);
+    fotografa(&f, QStringLiteral("DocumentoNew_E"));
+}
+
+} // namespace
+} // namespace vm::documents::test
