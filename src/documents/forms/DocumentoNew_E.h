@@ -3,21 +3,10 @@
 #include "documents/DestinazioniDocumento.h"
 #include "documents/MotoreDocumento.h"
 #include "documents/forms/DialoghiDocumentoForm.h"
+#include "documents/forms/DocumentoNew_EControlli.h"
 #include "documents/forms/DocumentsContext.h"
 
-#include "ui/ControlArray.h"
-#include "ui/FlexGrid.h"
 #include "ui/Form.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTimer;
 
 namespace vm::guests {
 class RicercaComune;
@@ -32,7 +21,7 @@ namespace vm::documents {
 // document engine's model: the form shows it and reads it back around every engine call.
 // The handlers keep the names of the form's events; their bodies are spread over the files
 // DocumentoNew_E*.cpp by panel.
-class DocumentoNew_E : public vm::ui::Form
+class DocumentoNew_E : public vm::ui::Form, public DocumentoNew_EControlli
 {
     Q_OBJECT
 
@@ -54,187 +43,6 @@ public:
 
     MotoreDocumento &motore() { return m_motore; }
     ModelloDocumento &doc() { return m_motore.doc; }
-
-    // Key (Frame2).
-    QGroupBox *Frame2;
-    vm::ui::ControlArray<QLabel> TipoDocLabel;
-    QComboBox *TipoDoc;
-    QLabel *LabelData;
-    QLineEdit *DataDoc;
-    QLabel *LabelNro;
-    QLineEdit *NroDoc;
-    QLabel *LabelScorri;
-    QPushButton *giu;
-    QPushButton *su;
-    QPushButton *LeggiDaNro;
-    QPushButton *Aggiorna;
-    QPushButton *Trova;
-    QLineEdit *CodiceAzienda;
-    QLineEdit *TipoDocAzienda;
-    QPushButton *Utility;
-    QPushButton *tabpag;
-    QCheckBox *VisualizzazioneAvanzata;
-    QLabel *LPrezziIvaInclusa;
-
-    // Commands and print options (Frame4).
-    QGroupBox *Frame4;
-    QPushButton *Nuovo;
-    QPushButton *Registra;
-    QPushButton *Cancella;
-    QPushButton *Anteprima;
-    QPushButton *Fine;
-    QPushButton *Command6;
-    QCheckBox *ConAnteprima;
-    QRadioButton *ModuloPreimpostato;
-    QRadioButton *ModuloPreimpostatoA5;
-    QRadioButton *ModuloPersonalizzato;
-    QLabel *LabelCopie;
-    QLineEdit *NumeroCopie;
-    QPushButton *StampaDiretta;
-    QPushButton *Command17;
-    QGroupBox *StampaPdf;
-    QCheckBox *AbilitaStampaPdf;
-    QLabel *Picture1;
-
-    // Customer, payment, bank and print flags (Frame3).
-    QGroupBox *Frame3;
-    QComboBox *Titolo;
-    QComboBox *RagSociale;
-    QLineEdit *Indirizzo;
-    QLabel *SNcomuni;
-    QLineEdit *Cap;
-    QLineEdit *Citta;
-    QLineEdit *Provincia;
-    QLineEdit *Piva;
-    QLineEdit *CodFis;
-    QLineEdit *CodCliFor;
-    QComboBox *CodiceCliente;
-    QLineEdit *CliForVar1;
-    QLineEdit *Annotazioni;
-    QPushButton *Command8;
-    QPushButton *cliente;
-    QLabel *Label7;
-    QComboBox *Pagamento;
-    QCheckBox *Pagato;
-    QLineEdit *Banca;
-    QPushButton *Command7;
-    QLineEdit *Cab;
-    QLineEdit *abi;
-    QLineEdit *Cin;
-    QLineEdit *NroCC;
-    QLineEdit *Iban;
-    QLineEdit *Agenzia;
-    QLabel *Label21;
-    QLineEdit *ScontoPerc;
-    QLabel *Label32;
-    QLineEdit *ScontoPerc2;
-    QCheckBox *NonStampareQuantitaDoc;
-    QCheckBox *NonStamparePrezziDoc;
-    QCheckBox *StampaTotaleQta;
-    QCheckBox *StampaPrezziSuDDT;
-    QCheckBox *StampaTotaleSuDDT;
-    QCheckBox *StampaStatoPagamento;
-    QGroupBox *FTotalePagato;
-    QLabel *Label5;
-    QLineEdit *TotalePagato;
-    QLineEdit *TotaleNonPagato;
-    QPushButton *Command9;
-    QLabel *Label3;
-    QGroupBox *scMerce;
-    QComboBox *ScontoMerceDes;
-    QLineEdit *ScontoMerceVal;
-    QPushButton *ConvertiInFattura;
-    QPushButton *ApriBolla;
-    QPushButton *ChiudiBolla;
-
-    // Transport data (in Frame3, below its closed height).
-    QGroupBox *fDatiAcc;
-    QLineEdit *BoCausale;
-    QPushButton *Command10;
-    QPushButton *Command3;
-    QPushButton *Command11;
-    QPushButton *Command13;
-    QLineEdit *BoDataTrasporto;
-    QLineEdit *BoOraTrasporto;
-    QLineEdit *BoAspetto;
-    QLineEdit *BoNrColli;
-    QLineEdit *BoPeso;
-    QPushButton *CalcolaPesoOAltro;
-    QLineEdit *BoPorto;
-    QPushButton *Command4;
-    QPushButton *Command5;
-    QComboBox *BoTrasportoaMezzo;
-    QLabel *Messaggio;
-    QGroupBox *FrDestinazione;
-    QComboBox *BoDestRagSociale;
-    QComboBox *BoDestIndirizzo;
-    QLineEdit *BoDestCap;
-    QLineEdit *BoDestCitta;
-    QLineEdit *BoDestPr;
-    QPushButton *CaricaDest;
-    QPushButton *c;
-    QGroupBox *FrVettore;
-    QComboBox *BoVettRagSociale;
-    QLineEdit *BoVettIndirizzo;
-    QLineEdit *BoVettCap;
-    QLineEdit *BoVettCitta;
-    QLineEdit *BoVettPr;
-
-    // The company's bank coordinates, previewed over the quick-entry button.
-    QGroupBox *CoordinateBanca;
-    QLineEdit *MBanca;
-    QLineEdit *MCab;
-    QLineEdit *MAbi;
-    QLineEdit *MCin;
-    QLineEdit *MCC;
-    QLineEdit *MIban;
-    QLineEdit *MAgenzia;
-    QTimer *TimerBanca;
-
-    // Body (Frame1), reference (Frame5), conversion panel, article list, totals.
-    QGroupBox *Frame1;
-    vm::ui::FlexGrid *RigheFatt;
-    QGroupBox *FrameRighe; // "Righe:"
-    QLineEdit *editor;
-    QPushButton *AggiungiRiga;
-    QPushButton *Command1;
-    QPushButton *InserisciRiga;
-    QPushButton *altro;
-    QPushButton *ImmMatricola;
-    QPushButton *pmeno;
-    QPushButton *agg_descrizione;
-    QPushButton *DimensionaGriglia;
-    QPushButton *DimensionaGrigliaHelp;
-    QPushButton *ListaArticoli;
-    QCheckBox *RicStr;
-    QCheckBox *ProponiPrezzi;
-    QPlainTextEdit *BoxDescrizioneLunga;
-    QGroupBox *Frame5;
-    QComboBox *RifTipoDoc;
-    QLineEdit *RifDataDoc;
-    QLineEdit *RifNroDoc;
-    QGroupBox *confattin;
-    QLabel *NDocumento;
-    QComboBox *NewDocumento;
-    QLabel *ld;
-    QLineEdit *NewData;
-    QLineEdit *NewNroDoc;
-    QPushButton *Command2;
-    vm::ui::FlexGrid *helpArt;
-    QGroupBox *CarArtPz;
-    QComboBox *TipoArt;
-    QPushButton *cma;
-    QLineEdit *QtaIns;
-    QLineEdit *MatrIns;
-    QPushButton *CaricaPz1;
-    QPushButton *esciList;
-    vm::ui::FlexGrid *Aliquote;
-    QLineEdit *txtImponibile;
-    QLineEdit *txtTotale;
-    QLineEdit *ScontoVal;
-    QLineEdit *ScontoValIvato;
-    vm::ui::ControlArray<QLineEdit> txtIva;
-    vm::ui::ControlArray<QLineEdit> txtImp;
 
     // Form variables beside the engine's (the document's own flags are in doc()).
     bool RiposizionaGriglia = false;
@@ -300,6 +108,7 @@ public:
     void ConvertiInFattura_Click();
     void NewDocumento_Click();
     void NewData_Change();
+    void NewData_DblClick();
     void RifDataDoc_LostFocus();
     void RifNroDoc_LostFocus();
     void RifTipoDoc_LostFocus();
@@ -457,6 +266,8 @@ private:
     void scorriFinoA(int riga);
 
     void colora(QWidget *box, int colore);
+    // The date picker, into the box; a cancelled picker leaves it as it was.
+    void scegliData(QLineEdit *box);
     void mostraCopie(double copie);
     RichiestaStampaDocumento richiestaStampa() const;
 

@@ -64,7 +64,7 @@ void DocumentoNew_E::collega()
     connect(NewData, &QLineEdit::textChanged, this, &D::NewData_Change);
     connect(TimerBanca, &QTimer::timeout, this, &D::TimerBanca_Timer);
     Command7->setMouseTracking(true);
-    filtra({TipoDoc, DataDoc, NroDoc, NumeroCopie, Picture1, RifTipoDoc, RifDataDoc, RifNroDoc, Command7});
+    filtra({TipoDoc, DataDoc, NroDoc, NumeroCopie, Picture1, RifTipoDoc, RifDataDoc, RifNroDoc, Command7, NewData, LeggiDaNro, giu, su});
 }
 
 void DocumentoNew_E::collegaCliente()
@@ -94,6 +94,7 @@ void DocumentoNew_E::collegaCliente()
     for (QCheckBox *box : {NonStampareQuantitaDoc, NonStamparePrezziDoc, StampaTotaleQta, StampaPrezziSuDDT, StampaTotaleSuDDT})
         connect(box, &QCheckBox::clicked, this, &D::modificato);
     connect(BoTrasportoaMezzo, &QComboBox::activated, this, &D::BoTrasportoaMezzo_Click);
+    connect(BoTrasportoaMezzo, &QComboBox::editTextChanged, this, &D::modificato); // stored with the document
     connect(BoDestRagSociale, &QComboBox::activated, this, &D::BoDestRagSociale_Click);
     connect(BoDestIndirizzo, &QComboBox::activated, this, &D::BoDestIndirizzo_Click);
     connect(BoVettRagSociale, &QComboBox::editTextChanged, this, [this] {

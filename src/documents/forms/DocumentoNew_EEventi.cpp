@@ -49,7 +49,7 @@ bool DocumentoNew_E::eventFilter(QObject *watched, QEvent *event)
     const bool entra = tipo == QEvent::FocusIn && fuocoVero(event);
     const bool esce = tipo == QEvent::FocusOut && fuocoVero(event);
     if (entra || esce || tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease || tipo == QEvent::MouseButtonPress
-        || tipo == QEvent::MouseButtonDblClick || tipo == QEvent::MouseMove) {
+        || tipo == QEvent::MouseButtonDblClick || tipo == QEvent::MouseMove || tipo == QEvent::Enter) {
         if (eventoChiave(watched, event) || eventoCliente(watched, event) || eventoPagamento(watched, event)
             || eventoTrasporto(watched, event) || eventoCorpo(watched, event))
             return true;
@@ -97,7 +97,7 @@ bool DocumentoNew_E::eventoChiave(QObject *w, QEvent *e)
         if (tipo == QEvent::FocusOut)
             RifDataDoc_LostFocus();
         else if (tipo == QEvent::MouseButtonDblClick)
-            DataDoc_DblClick(); // the picker, into the reference date
+            scegliData(RifDataDoc);
         else if (tipo == QEvent::KeyPress && invio(tasto))
             RifNroDoc->setFocus();
     } else if (w == RifNroDoc) {
@@ -105,8 +105,15 @@ bool DocumentoNew_E::eventoChiave(QObject *w, QEvent *e)
             RifNroDoc_LostFocus();
         else if (tipo == QEvent::KeyPress && invio(tasto))
             Registra->setFocus();
+    } else if (w == NewData && tipo == QEvent::MouseButtonDblClick) {
+        NewData_DblClick();
     } else if (w == Command7 && tipo == QEvent::MouseMove) {
         Command7_MouseMove();
+    } else if ((w == LeggiDaNro || w == giu || w == su) && (tipo == QEvent::MouseMove || tipo == QEvent::Enter)) {
+        // The tooltips follow the key shown.
+        LeggiDaNro->setToolTip(QStringLiteral("Carica il documento n.ro ") + NroDoc->text());
+        giu->setToolTip(QStringLiteral("Vai a ") + TipoDoc->currentText() + QStringLiteral(" precedente"));
+        su->setToolTip(QStringLiteral("Vai a ") + TipoDoc->currentText() + QStringLiteral(" successiva"));
     }
     return false;
 }

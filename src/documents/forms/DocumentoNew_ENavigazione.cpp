@@ -165,6 +165,11 @@ void DocumentoNew_E::NewData_Change()
     NewNroDoc->setText(QString::number(ultimo + 1));
 }
 
+void DocumentoNew_E::NewData_DblClick()
+{
+    scegliData(NewData);
+}
+
 void DocumentoNew_E::ConAnteprima_MouseUp()
 {
     shared::Variabili(m_contesto.stato, m_contesto.errori)

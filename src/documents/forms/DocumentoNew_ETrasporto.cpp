@@ -9,10 +9,8 @@
 #include "guests/forms/CampiModulo.h"
 
 #include "shared/StatoGlobale.h"
-#include "shared/forms/F_Calendario.h"
 
 #include "core/Clock.h"
-#include "ui/FormRegistry.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -64,12 +62,7 @@ void DocumentoNew_E::BoDataTrasporto_LostFocus()
 
 void DocumentoNew_E::BoDataTrasporto_DblClick()
 {
-    m_contesto.forms.showModal<shared::F_Calendario>();
-    QString &scelta = m_contesto.stato.consegne.DataSelezionata;
-    if (!scelta.isEmpty()) {
-        BoDataTrasporto->setText(scelta);
-        scelta.clear();
-    }
+    scegliData(BoDataTrasporto);
 }
 
 void DocumentoNew_E::BoOraTrasporto_GotFocus()

@@ -187,8 +187,12 @@ TEST_F(DocumentoNew_ETest, StepsAcrossTheYearBoundaryThroughTheTypesOfTheGroup)
     EXPECT_EQ(f.TipoDoc->currentText(), QStringLiteral("Fattura"));
     f.su->click();
     EXPECT_EQ(beep, 2) << "2026 has no document";
-    f.su->setAttribute(Qt::WA_UnderMouse);
     EXPECT_EQ(f.ConvertiInFattura->text(), QStringLiteral("Trasforma Fattura in ..."));
+    QEvent sopra(QEvent::Enter);
+    QCoreApplication::sendEvent(f.giu, &sopra);
+    EXPECT_EQ(f.giu->toolTip(), QStringLiteral("Vai a Fattura precedente"));
+    EXPECT_EQ(f.su->toolTip(), QStringLiteral("Vai a Fattura successiva"));
+    EXPECT_EQ(f.LeggiDaNro->toolTip(), QStringLiteral("Carica il documento n.ro 1"));
 }
 
 TEST_F(DocumentoNew_ETest, ChangesAreOfferedForSavingBeforeTheDocumentIsLeft)
