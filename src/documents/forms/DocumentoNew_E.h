@@ -8,6 +8,8 @@
 
 #include "ui/Form.h"
 
+#include <memory>
+
 namespace vm::guests {
 class RicercaComune;
 }
@@ -266,15 +268,16 @@ private:
     void scorriFinoA(int riga);
 
     void colora(QWidget *box, int colore);
+    OpzioniStampaDocumento opzioniStampa() const;
     // The date picker, into the box; a cancelled picker leaves it as it was.
     void scegliData(QLineEdit *box);
     void mostraCopie(double copie);
-    RichiestaStampaDocumento richiestaStampa() const;
 
     DocumentsContext m_contesto;
     DialoghiDocumentoForm m_dialoghi;
     MotoreDocumento m_motore;
     guests::RicercaComune *m_comune = nullptr;
+    std::unique_ptr<StampaDocumento> m_stampa; // made at the first print, kept for its printer
     bool m_mostrando = false; // the model is being shown: the change handlers mark nothing
     bool m_aperto = false;    // Form_Load has run
     QString m_tipoDocPrima;   // TipoDoc's text when it got the focus

@@ -175,32 +175,33 @@ void DocumentoNew_E::Cancella_Click()
 
 void DocumentoNew_E::Anteprima_Click()
 {
-    if (!m_contesto.stampa)
-        return;
-    if (doc().DocumentoModificato && !ModificareDoc())
-        return;
-    m_contesto.stampa(richiestaStampa());
+    leggiDocumento();
+    if (!m_stampa) {
+        m_stampa = std::make_unique<StampaDocumento>(m_motore, m_contesto.stato, m_contesto.errori, m_dialoghi,
+                                                     m_contesto.reportEngine());
+        if (m_contesto.avvioProgramma)
+            m_stampa->setAvvioProgramma(m_contesto.avvioProgramma);
+    }
+    m_stampa->setMultiAzienda(m_contesto.inMultiAzienda());
+    const StampaDocumento::Esito esito = m_stampa->Anteprima_Click(opzioniStampa(), this);
+    // The print shows the stored version: the form shows it too.
+    dopoCaricamento(EsitoCaricamento::Caricato);
+    if (esito == StampaDocumento::Esito::CopieMancanti)
+        NumeroCopie->setFocus();
 }
 
-RichiestaStampaDocumento DocumentoNew_E::richiestaStampa() const
+OpzioniStampaDocumento DocumentoNew_E::opzioniStampa() const
 {
-    RichiestaStampaDocumento r;
-    r.TipoDoc = TipoDoc->currentText();
-    r.DataDoc = DataDoc->text();
-    r.NroDoc = NroDoc->text();
-    r.TipoDocAzienda = TipoDocAzienda->text();
-    r.CodiceAzienda = CodiceAzienda->text();
-    using M = RichiestaStampaDocumento::Modulo;
-    r.modulo = ModuloPersonalizzato->isChecked()   ? M::Personalizzato
-               : ModuloPreimpostato->isChecked()   ? M::Preimpostato
-               : ModuloPreimpostatoA5->isChecked() ? M::PreimpostatoA5
-                                                   : M::Nessuno;
-    r.copie = NumeroIniziale(NumeroCopie->text());
-    r.anteprima = ConAnteprima->isChecked();
-    r.pdf = StampaPdf->isVisibleTo(this) && AbilitaStampaPdf->isChecked();
-    r.statoPagamento = StampaStatoPagamento->isChecked();
-    r.pagato = Pagato->isChecked();
-    return r;
+    OpzioniStampaDocumento o;
+    o.ModuloPreimpostato = ModuloPreimpostato->isChecked();
+    o.ModuloPreimpostatoA5 = ModuloPreimpostatoA5->isChecked();
+    o.ModuloPersonalizzato = ModuloPersonalizzato->isChecked();
+    o.NumeroCopie = NumeroCopie->text();
+    o.ConAnteprima = ConAnteprima->isChecked();
+    o.StampaPdfVisibile = StampaPdf->isVisibleTo(this);
+    o.AbilitaStampaPdf = AbilitaStampaPdf->isChecked();
+    o.TipoDocAzienda = TipoDocAzienda->text();
+    return o;
 }
 
 void DocumentoNew_E::Fine_Click()

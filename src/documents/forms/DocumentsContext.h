@@ -1,6 +1,11 @@
 #pragma once
 
+#include "documents/forms/StampaDocumento.h"
+
+#include "core/Clock.h"
 #include "reports/Printers.h"
+#include "reports/ReportEngine.h"
+#include "reports/TemplateLocator.h"
 
 #include <QString>
 
@@ -18,24 +23,6 @@ struct StatoGlobale;
 } // namespace vm::shared
 
 namespace vm::documents {
-
-// What the document form asks of a print: the stored document of the key, on which form, how
-// many copies, to the preview window or to the PDF printer, and whether the payment state shows.
-struct RichiestaStampaDocumento {
-    enum class Modulo { Nessuno, Preimpostato, PreimpostatoA5, Personalizzato };
-
-    QString TipoDoc;
-    QString DataDoc;
-    QString NroDoc;
-    QString TipoDocAzienda; // multi-company mode: the type without its company
-    QString CodiceAzienda;
-    Modulo modulo = Modulo::Nessuno;
-    int copie = 1;
-    bool anteprima = false;
-    bool pdf = false;
-    bool statoPagamento = false; // StampaStatoPagamento
-    bool pagato = false;
-};
 
 // What the document forms work with: the program's forms, dialogs, shared state, error routine
 // and message service, and what they need of the rest of the program. A command whose opener is
@@ -69,10 +56,19 @@ struct DocumentsContext {
         apriUtility;
     // The sales statistics.
     std::function<void()> apriStatistiche;
-    // Prints the stored document of the request.
-    std::function<void(const RichiestaStampaDocumento &)> stampa;
+    // The report templates of the document print, and how the companion program is started for a
+    // custom layout (by default detached, from its file).
+    reports::TemplateLocator templates = reports::TemplateLocator::standard();
+    StampaDocumento::AvvioProgramma avvioProgramma;
 
     reports::Printers stampanti() const { return printers ? printers() : reports::Printers::system(); }
+    // The report layer over these printers and templates, printing the program's date and time.
+    reports::ReportEngine reportEngine() const
+    {
+        reports::ReportEngine engine(templates, stampanti());
+        engine.setClock([] { return core::Clock::now().toQDateTime(); });
+        return engine;
+    }
     bool inMultiAzienda() const { return multiAzienda && multiAzienda(); }
     void beep() const
     {

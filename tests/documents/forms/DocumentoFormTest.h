@@ -17,6 +17,7 @@
 #include "core/FixedClock.h"
 #include "shared/GestoreErrori.h"
 #include "shared/forms/AvvisiForm.h"
+#include "reports/TemplateLocator.h"
 #include "ui/FormRegistry.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,7 +55,9 @@ protected:
             return p;
         };
         ctx.segnaleAcustico = [this] { ++beep; };
-        ctx.stampa = [this](const RichiestaStampaDocumento &r) { stampe.push_back(r); };
+        // The print: the templates of the source tree, PDF files into the temporary folder.
+        ctx.templates = reports::TemplateLocator(archivio.dir.path(), QStringLiteral(VM_RESOURCES_DIR "/reports"));
+        stato().stampanti.StampantePdf = reports::Printers::pdfPrinterName();
         DocumentForms::registerIn(ctx);
     }
 
@@ -138,6 +142,16 @@ protected:
         finestra->grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
     }
 
+    // The text of a PDF as `pdftotext -layout` gives it.
+    static QString testoPdf(const QString &pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
     // The rows of a query, each "a|b|c": Null as NULL, numbers in cents, dates dd/mm/yyyy.
     QStringList righe(const QString &sql, const vm::db::Params &params = {}) const
     {
@@ -167,7 +181,6 @@ protected:
     shared::GestoreErrori errori{archivio.stato, avvisi};
     ui::FormRegistry forms;
     DocumentsContext ctx{forms, dialogs, archivio.stato, errori, avvisi};
-    std::vector<RichiestaStampaDocumento> stampe;
     int beep = 0;
 };
 

@@ -268,13 +268,31 @@ TEST_F(DocumentoNew_ETest, ThePrintOptionsAreRememberedForTheNextOpening)
     EXPECT_EQ(f.NumeroCopie->text(), QStringLiteral("1")) << "0 copies stored, one shown";
     EXPECT_TRUE(f.StampaStatoPagamento->isChecked());
     EXPECT_EQ(f.TipoDoc->currentText(), QStringLiteral("Ricevuta Fiscale"));
+}
 
+TEST_F(DocumentoNew_ETest, StampaPrintsTheStoredDocumentOnTheFormChosen)
+{
+    DocumentoNew_E &f = apri();
+    f.RagSociale->setEditText(QStringLiteral("Rossi Mario"));
+    f.RigheFatt->setFocus();
+    rigaDigitata(f, QStringLiteral("Camera doppia vista mare"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("10"));
+    salvaConNotifica(f);
+    dialogs.expectMessage(QStringLiteral("Attenzione, selezionare il modulo da stampare"));
     f.Anteprima->click();
-    ASSERT_EQ(stampe.size(), 1U);
-    EXPECT_EQ(stampe[0].TipoDoc, QStringLiteral("Ricevuta Fiscale"));
-    EXPECT_EQ(stampe[0].modulo, RichiestaStampaDocumento::Modulo::Personalizzato);
-    EXPECT_TRUE(stampe[0].anteprima);
-    EXPECT_TRUE(stampe[0].statoPagamento);
+    f.ModuloPreimpostato->click();
+    f.AbilitaStampaPdf->setChecked(true);
+    f.Indirizzo->setText(QStringLiteral("Via mai salvata 1"));
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    f.Anteprima->click();
+    EXPECT_TRUE(f.Indirizzo->text().isEmpty()) << "the stored version is printed, and shown";
+    const QStringList pdf = QDir(archivio.dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdf.size(), 1);
+    const QString testo = testoPdf(archivio.dir.filePath(pdf.first()));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Fattura N.ro 1/2025 del 15/03/2025"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Rossi Mario")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("300,00")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Via mai salvata")));
 }
 
 TEST_F(DocumentoNew_ETest, TheKeyBoxesRewriteWhatIsTyped)
