@@ -55,8 +55,8 @@ QStringList ArticoliDocumento::Tipi() const
         return tipi;
     m_errori.step([&] {
         tipi.clear();
-        for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"));
-             !rs.eof(); rs.moveNext())
+        const QString sql = QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo");
+        for (vm::db::Recordset rs = db->openRecordset(sql); !rs.eof(); rs.moveNext())
             if (!rs.value(0).toString().isEmpty())
                 tipi << rs.value(0).toString();
     });

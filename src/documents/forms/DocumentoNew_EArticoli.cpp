@@ -25,7 +25,8 @@ using vm::ui::Twips;
 void DocumentoNew_E::ListaArticoli_Click()
 {
     ChiudiListaDopoInserimento = false;
-    TipoArt->setEditText(shared::Variabili(m_contesto.stato, m_contesto.errori).LeggiVariabileStringa(QStringLiteral("DocumentoNew_TipoArt")));
+    shared::Variabili opzioni(m_contesto.stato, m_contesto.errori);
+    TipoArt->setEditText(opzioni.LeggiVariabileStringa(QStringLiteral("DocumentoNew_TipoArt")));
     ProvenienzaLista = QStringLiteral("ListaArticoli");
     CaricaPz1->setText(QStringLiteral("Aggiungi articolo in doc."));
     TestoRicercaArticolo.clear();

@@ -76,7 +76,7 @@ void DocumentoNew_E::buildComandi()
     ModuloPreimpostatoA5 =
         opzione(Frame4, "ModuloPreimpostatoA5", QStringLiteral("Modulo Preimpostato A5"), t(1350, 780, 2400, 225));
     ModuloPersonalizzato =
-        opzione(Frame4, "ModuloPersonalizzato", QStringLiteral("Modulo Personalizzato"), t(3780, 570, 2100, 225));
+        opzione(Frame4, "ModuloPersonalizzato", QStringLiteral("Modulo Personalizzato"), t(3720, 570, 2390, 225));
     LabelCopie = etichetta(Frame4, "LabelCopie", QStringLiteral("Nro Copie"), t(3780, 795, 800, 210));
     NumeroCopie = casella(Frame4, "NumeroCopie", t(4620, 765, 420, 240));
     Command17 = bottone(Frame4, "Command17", QStringLiteral("S"), t(5070, 765, 255, 240));

@@ -125,7 +125,8 @@ void DocumentoNew_E::NroDoc_LostFocus()
     const std::optional<vm::DateTime> data = DataDocumento(DataDoc->text());
     if (!data)
         return;
-    const std::int32_t ultimo = NumerazioneDocumenti(m_contesto.stato, m_contesto.errori).UltimoNumeroDocumento(TipoDoc->currentText(), *data);
+    const NumerazioneDocumenti numerazione(m_contesto.stato, m_contesto.errori);
+    const std::int32_t ultimo = numerazione.UltimoNumeroDocumento(TipoDoc->currentText(), *data);
     NroDoc->setText(QString::number(ultimo + 1));
     colora(NroDoc, RossoChiaro);
 }

@@ -161,7 +161,8 @@ void DocumentoNew_E::NewData_Change()
     const std::optional<vm::DateTime> data = shared::LeggiData(NewData->text());
     if (!data)
         return;
-    const std::int32_t ultimo = NumerazioneDocumenti(m_contesto.stato, m_contesto.errori).UltimoNumeroDocumento(NewDocumento->currentText(), *data);
+    const NumerazioneDocumenti numerazione(m_contesto.stato, m_contesto.errori);
+    const std::int32_t ultimo = numerazione.UltimoNumeroDocumento(NewDocumento->currentText(), *data);
     NewNroDoc->setText(QString::number(ultimo + 1));
 }
 

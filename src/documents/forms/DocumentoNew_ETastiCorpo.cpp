@@ -89,7 +89,9 @@ void DocumentoNew_E::RigheFatt_Click()
     const QString imposta = m_contesto.stato.configurazione.DescrizioneImposta;
     QString aiuto;
     switch (RigheFatt->mouseCol() >= 0 ? RigheFatt->mouseCol() : RigheFatt->col()) {
-    case ColCodProdotto: aiuto = QStringLiteral("Indice: Non Modificare: E' L'indice dell'articolo che viene scaricato dal magazzino"); break;
+    case ColCodProdotto:
+        aiuto = QStringLiteral("Indice: Non Modificare: E' L'indice dell'articolo che viene scaricato dal magazzino");
+        break;
     case ColCodArt:
         aiuto = QStringLiteral("F12: Per Descrizione Lunga - F4: Ricerca articolo a partire dalla codice articolo immesso");
         break;

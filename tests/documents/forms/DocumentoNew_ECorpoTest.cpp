@@ -245,7 +245,8 @@ TEST_F(DocumentoNew_ECorpoTest, F12GathersTheLongDescriptionAndLaysItOutAgain)
     f.RigheFatt->setFocus();
     f.RigheFatt->setRow(3);
     tasto(f.RigheFatt, Qt::Key_F12);
-    EXPECT_EQ(f.BoxDescrizioneLunga->toPlainText(), lungo.section(u'\n', 0, 0).left(65) + u'\n' + QStringLiteral("di mezza pensione\nBevande escluse\n"));
+    EXPECT_EQ(f.BoxDescrizioneLunga->toPlainText(),
+              lungo.section(u'\n', 0, 0).left(65) + QStringLiteral("\ndi mezza pensione\nBevande escluse\n"));
     EXPECT_EQ(f.RigheFatt->rows(), 2) << "the continuation rows live in the box meanwhile";
     EXPECT_EQ(f.BoxDescrizioneLunga->textCursor().position(), f.BoxDescrizioneLunga->toPlainText().size() - 1)
         << "the caret at the end of the row clicked";

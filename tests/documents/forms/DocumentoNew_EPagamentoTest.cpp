@@ -30,7 +30,8 @@ protected:
     // A document with one line, stored as a booking form stores it.
     void documento(const QString &tipo, const char *data, int numero, double prezzo)
     {
-        archivio.add("Testate", {{"TipoDoc", tipo}, {"DataDoc", giorno(data)}, {"NroDoc", numero}, {"RagSociale", QStringLiteral("Ospite")}});
+        archivio.add("Testate",
+                     {{"TipoDoc", tipo}, {"DataDoc", giorno(data)}, {"NroDoc", numero}, {"RagSociale", QStringLiteral("Ospite")}});
         archivio.add("Righe", {{"TipoDoc", tipo}, {"DataDoc", giorno(data)}, {"NroDoc", numero}, {"RigaDoc", 1},
                                {"Descrizione", QStringLiteral("Soggiorno")}, {"Qta", 1}, {"PrezzoIvaInclusa", prezzo}, {"Iva", 10}});
     }

@@ -372,7 +372,8 @@ TEST_F(DocumentoNew_ETest, AStoredInvoiceIsShownWholeWithItsVatSummary)
     f.RigheFatt->setFocus();
     rigaDigitata(f, QStringLiteral("Soggiorno camera doppia 12-15/03"), QStringLiteral("3"), QStringLiteral("120"), QStringLiteral("10"));
     invio(f.RigheFatt);
-    rigaDigitata(f, QStringLiteral("Cena al ristorante"), QStringLiteral("2"), QStringLiteral("35"), QStringLiteral("10"), QStringLiteral("5"));
+    rigaDigitata(f, QStringLiteral("Cena al ristorante"), QStringLiteral("2"), QStringLiteral("35"), QStringLiteral("10"),
+                 QStringLiteral("5"));
     invio(f.RigheFatt);
     rigaDigitata(f, QStringLiteral("Noleggio bicicletta"), QStringLiteral("2"), QStringLiteral("12,20"), QStringLiteral("20"));
     salvaConNotifica(f);
