@@ -28,6 +28,8 @@
 #include "core/Paths.h"
 #include "documents/AliquoteIva.h"
 #include "documents/forms/DocumentForms.h"
+#include "documents/forms/DocumentoNew_E.h"
+#include "documents/forms/DocumentsContext.h"
 #include "documents/forms/TabPagamenti.h"
 #include "documents/forms/TabellaDocumenti.h"
 #include "shared/AdminGate.h"
@@ -90,8 +92,13 @@ int main(int argc, char *argv[])
     settings::SettingsForms::registerIn(impostazioni);
     settings::SettingsForms::registerServices(impostazioni, context.services, context.commands);
 
-    // The document rules' forms, known to the main window's openers by their names.
-    documents::DocumentForms::registerIn(forms, stato, errori, dialogs);
+    // The document forms, known to the main window's openers by their names.
+    documents::DocumentsContext documenti(forms, dialogs, stato, errori, avvisi);
+    documenti.multiAzienda = [&context] { return context.MultiAzienda; };
+    documenti.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
+    documenti.segnaleAcustico = [] { QApplication::beep(); };
+    documents::DocumentForms::registerIn(documenti);
+    context.commands.add(QStringLiteral("DocumentoNew_E"), [&forms](const auto &) { forms.show<documents::DocumentoNew_E>(); });
     context.commands.add(QStringLiteral("TabellaDocumenti"), [&forms](const auto &) { forms.show<documents::TabellaDocumenti>(); });
     context.commands.add(QStringLiteral("TabPagamenti"), [&forms](const auto &) { forms.show<documents::TabPagamenti>(); });
 

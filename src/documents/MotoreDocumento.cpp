@@ -9,6 +9,7 @@
 #include "documents/TerminiPagamento.h"
 #include "documents/ValoriDocumento.h"
 
+#include "shared/ControlloPermessi.h"
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -120,8 +121,18 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
     return trovato ? EsitoCaricamento::Caricato : EsitoCaricamento::NonRegistrato;
 }
 
+bool MotoreDocumento::SoloLettura(const shared::StatoGlobale &stato)
+{
+    return !shared::ControlloPermessi::isAmministratore(stato.programma.UtenteCorrente)
+           && stato.permessi.PermessoDocumentiSoloLettura;
+}
+
 bool MotoreDocumento::Cancella_Click()
 {
+    if (SoloLettura(m_stato)) {
+        m_dialoghi.messaggio(MessaggioSoloLettura(), Icona::Attenzione);
+        return false;
+    }
     PagamentiDocumento pagamenti(m_stato, m_errori);
     if (pagamenti.ControllaOperazioniCollegate(doc.TipoDoc, doc.DataDoc, doc.NroDoc,
                                                [this](const QString &domanda) { return m_dialoghi.domanda(domanda, Icona::Nessuna); }))

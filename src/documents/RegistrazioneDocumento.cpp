@@ -97,6 +97,9 @@ EsitoRegistrazione MotoreDocumento::Registra_Click()
 
 EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni)
 {
+    // Told even when the save is silent: the caller's document stays unsaved.
+    if (SoloLettura(m_stato))
+        return rifiuta(MotivoRifiuto::SoloLettura, MessaggioSoloLettura(), Icona::Attenzione);
     const bool conMessaggi = doc.ConMessaggi;
     const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
     if (!data)

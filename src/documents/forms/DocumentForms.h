@@ -12,13 +12,17 @@ class FormRegistry;
 
 namespace vm::documents {
 
-// How the program's registry makes the document rules' forms: the numbering groups
-// (TabellaDocumenti) and the payment terms (TabPagamenti).
+struct DocumentsContext;
+
+// How the program's registry makes the document forms: the numbering groups (TabellaDocumenti),
+// the payment terms (TabPagamenti) and, with the whole context, the document form DocumentoNew_E.
 class DocumentForms
 {
 public:
     static void registerIn(vm::ui::FormRegistry &forms, shared::StatoGlobale &stato, shared::GestoreErrori &errori,
                            vm::ui::Dialogs &dialogs);
+    // The context is copied into each document form made.
+    static void registerIn(const DocumentsContext &contesto);
 };
 
 } // namespace vm::documents

@@ -68,7 +68,7 @@ void RicercaComune::posiziona(int yProposte, const QRect &elenco)
 
 void RicercaComune::COMUNE_Ricerca(const QString &cap, const QString &citta, const QString &provincia, int codice)
 {
-    if (codice == kInvio)
+    if (codice == kInvio || (m_campi.attiva && !m_campi.attiva()))
         return;
     if (codice == kEsc) {
         COMUNE_NascondiProposti();
@@ -113,6 +113,8 @@ void RicercaComune::COMUNE_ConfermaSelezionato()
     m_campi.citta->setText(maiuscole ? CittaV->text().toUpper() : CittaV->text());
     m_campi.provincia->setText(maiuscole ? ProvinciaV->text().toUpper() : ProvinciaV->text());
     COMUNE_NascondiProposti();
+    if (m_campi.dopoConferma)
+        m_campi.dopoConferma->setFocus(Qt::OtherFocusReason);
 }
 
 void RicercaComune::COMUNE_NascondiProposti()
@@ -125,6 +127,9 @@ void RicercaComune::COMUNE_NascondiProposti()
 
 void RicercaComune::CittaVL_DblClick()
 {
+    // Hiding the list must not hand its focus to whatever control comes next in the window.
+    if (CittaVL->hasFocus())
+        CittaVL->clearFocus();
     const int riga = CittaVL->currentRow();
     const QListWidgetItem *voce = CittaVL->currentItem();
     CittaV->setText(voce ? voce->text() : QString());
@@ -176,19 +181,23 @@ void RicercaComune::ricercaDa(int campo, int codice)
 bool RicercaComune::tastiCampo(int campo, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
         if (!CampiModulo::eInvio(event))
             return false;
+        // A town confirmed from its own field goes on where a confirmation leads, if anywhere.
+        const bool proposta = !CittaV->isHidden();
         COMUNE_ConfermaSelezionato();
         if (campo == 1) {
             m_campi.citta->setFocus(Qt::OtherFocusReason);
             m_campi.citta->selectAll();
         } else if (campo == 2) {
-            m_campi.provincia->setFocus(Qt::OtherFocusReason);
+            if (!proposta || !m_campi.dopoConferma)
+                m_campi.provincia->setFocus(Qt::OtherFocusReason);
         } else if (m_campi.dopoProvincia) {
             m_campi.dopoProvincia->setFocus(Qt::OtherFocusReason);
         }
         return true;
+    }
     case QEvent::KeyRelease: {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool freccia = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;

@@ -37,6 +37,11 @@ public:
         // Where the focus goes after a town is picked from the list, and from the list on Escape
         // when it was not entered from a field ("DataNascita" on the guest record).
         QWidget *dopoScelta = nullptr;
+        // Where the focus goes once a proposal is copied (the document form's "Piva"); none: it
+        // stays where the key that confirmed it puts it.
+        QWidget *dopoConferma = nullptr;
+        // Whether the search is switched on (the document form's switch); none: always.
+        std::function<bool()> attiva;
     };
 
     // The proposal boxes are made as children of `contenitore`, the fields' parent.

@@ -1,0 +1,80 @@
+#include "documents/CampiDocumento.h"
+
+#include "documents/ValoriDocumento.h"
+
+#include "shared/Conversioni.h"
+
+namespace vm::documents {
+
+QString CampiDocumento::ScontoDigitato(const QString &testo)
+{
+    const double valore = Numero(testo);
+    if (valore > 100)
+        return QStringLiteral("100");
+    if (valore < 0)
+        return QString();
+    return testo;
+}
+
+QString CampiDocumento::ScontoLasciato(const QString &testo)
+{
+    const double valore = Numero(testo);
+    if (valore > 100)
+        return QStringLiteral("100");
+    if (valore <= 0)
+        return QString();
+    return TestoNumero(valore);
+}
+
+QString CampiDocumento::ScontoRiga(const QString &testo)
+{
+    const double valore = Numero(testo);
+    if (valore < 0)
+        return QString();
+    if (valore > 100)
+        return QStringLiteral("100");
+    return testo;
+}
+
+QString CampiDocumento::ScontoRigaEditor(const QString &testo)
+{
+    const double valore = Numero(testo);
+    if (valore <= 0)
+        return QString();
+    if (valore > 100)
+        return QStringLiteral("100");
+    return testo;
+}
+
+QString CampiDocumento::NumeroRiferimento(const QString &testo)
+{
+    if (testo.isEmpty())
+        return testo;
+    const std::int32_t numero = NumeroIniziale(testo);
+    return numero > 0 ? QString::number(numero) : QString();
+}
+
+QString CampiDocumento::NumeroDocumentoLasciato(const QString &testo)
+{
+    return TestoNumero(Numero(testo));
+}
+
+QString CampiDocumento::Valuta(const QString &testo)
+{
+    return shared::FormattaValuta(Numero(testo));
+}
+
+QString CampiDocumento::ScontoMerce(const QString &testo)
+{
+    const double valore = Numero(testo);
+    return valore == 0 ? QString() : shared::FormattaDecimali(valore, 2);
+}
+
+QString CampiDocumento::DataTrasporto(const QString &testo, const QString &oggi)
+{
+    if (testo.isEmpty() || shared::LeggiData(testo))
+        return testo;
+    return oggi;
+}
+
+} // namespace vm::documents
