@@ -47,6 +47,11 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
                                                           const std::function<void()> &riassegnata)
 {
     ModelloDocumento &doc = m_motore.doc;
+    // Refused before the content is re-keyed: a user who may only read keeps the source shown.
+    if (MotoreDocumento::SoloLettura(m_stato)) {
+        m_dialoghi.messaggio(MotoreDocumento::MessaggioSoloLettura(), Icona::Attenzione);
+        return Esito::NonRegistrato;
+    }
     doc.DocumentoModificato = false;
     if (nuovoTipo.trimmed().isEmpty()) {
         m_dialoghi.messaggio(QStringLiteral("Selezionare un Tipo di Documento"), Icona::Informazione);

@@ -146,6 +146,15 @@ TEST_F(DocumentConversion, ThePanelsBoxesAreCheckedBeforeAnything)
     }
     EXPECT_EQ(fatturata(), QStringLiteral("NULL"));
     EXPECT_EQ(conta(QStringLiteral("Testate")), 1);
+
+    // A user who may only read documents converts nothing, and the source stays on screen.
+    archivio.stato.programma.UtenteCorrente = QStringLiteral("mario");
+    archivio.stato.permessi.PermessoDocumentiSoloLettura = true;
+    dialoghi.attendi(Tipo::Messaggio, MotoreDocumento::MessaggioSoloLettura());
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "1"), Esito::NonRegistrato);
+    EXPECT_EQ(motore.doc.TipoDoc, bolla);
+    EXPECT_EQ(fatturata(), QStringLiteral("NULL"));
+    EXPECT_EQ(conta(QStringLiteral("Testate")), 1);
 }
 
 } // namespace

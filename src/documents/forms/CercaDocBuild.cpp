@@ -15,9 +15,9 @@ void CercaDoc::build()
 {
     setObjectName(QStringLiteral("CercaDoc"));
     setWindowTitle(QStringLiteral("Cerca Documento"));
-    setFixedSize(vm::ui::Twips::size(13920, 8100));
+    setFixedSize(vm::ui::Twips::size(15480, 8100));
 
-    Label8 = etichetta(this, "Label8", QStringLiteral("PARAMETRI DI SELEZIONE E RICERCA   "), t(120, 120, 13680, 255));
+    Label8 = etichetta(this, "Label8", QStringLiteral("PARAMETRI DI SELEZIONE E RICERCA   "), t(120, 120, 15240, 255));
     QFont grassetto = Label8->font();
     grassetto.setBold(true);
     Label8->setFont(grassetto);
@@ -25,21 +25,21 @@ void CercaDoc::build()
     TipoDoc = combo(this, "TipoDoc", t(1200, 450, 2760, 315));
     TipoDoc->setEditText(QStringLiteral("Fattura"));
     Tutti = bottone(this, "Tutti", QStringLiteral("< Tutti"), t(4020, 450, 840, 315));
-    etichetta(this, "Label2", QStringLiteral("Ragione Sociale:"), t(5040, 480, 1440, 255));
-    RagSociale = combo(this, "RagSociale", t(6480, 450, 3960, 315));
-    RicAvanzata = spunta(this, "RicAvanzata", QStringLiteral("cerca in qualunque parte del campo"), t(6480, 810, 3960, 255));
+    etichetta(this, "Label2", QStringLiteral("Ragione Sociale:"), t(5040, 480, 1600, 255));
+    RagSociale = combo(this, "RagSociale", t(6660, 450, 4200, 315));
+    RicAvanzata = spunta(this, "RicAvanzata", QStringLiteral("cerca in qualunque parte del campo"), t(6660, 810, 4200, 255));
     etichetta(this, "Label3", QStringLiteral("da Data:"), t(120, 900, 1080, 255));
     daDataDoc = casella(this, "daDataDoc", t(1200, 870, 1200, 315));
     etichetta(this, "Label4", QStringLiteral("a:"), t(2460, 900, 300, 255));
     aDataDoc = casella(this, "aDataDoc", t(2760, 870, 1200, 315));
     Command1 = bottone(this, "Command1", QStringLiteral("< Tutti"), t(4020, 870, 840, 315));
-    Aggiorna = bottone(this, "Aggiorna", QStringLiteral("Aggiorna Elenco"), t(10680, 450, 3120, 315));
-    LeggiCombo = bottone(this, "LeggiCombo", QStringLiteral("Leggi e Raggruppa Combo"), t(10680, 810, 1530, 315));
-    CaricaDocumenti = bottone(this, "CaricaDocumenti", QStringLiteral("Carica Documenti"), t(12270, 810, 1530, 315));
+    Aggiorna = bottone(this, "Aggiorna", QStringLiteral("Aggiorna Elenco"), t(11160, 450, 4200, 315));
+    LeggiCombo = bottone(this, "LeggiCombo", QStringLiteral("Leggi e Raggruppa Combo"), t(11160, 810, 2460, 315));
+    CaricaDocumenti = bottone(this, "CaricaDocumenti", QStringLiteral("Carica Documenti"), t(13680, 810, 1680, 315));
 
-    Label6 = etichetta(this, "Label6", QStringLiteral("DOCUMENTI SELEZIONATI"), t(120, 1320, 13680, 255));
+    Label6 = etichetta(this, "Label6", QStringLiteral("DOCUMENTI SELEZIONATI"), t(120, 1320, 15240, 255));
     Label6->setFont(grassetto);
-    TestateFatt = nominato(new vm::ui::FlexGrid(this), "TestateFatt", t(120, 1620, 13680, 5100));
+    TestateFatt = nominato(new vm::ui::FlexGrid(this), "TestateFatt", t(120, 1620, 15240, 5100));
     TestateFatt->setCols(9);
     TestateFatt->setFixedCols(0);
     TestateFatt->setRows(1);
@@ -57,7 +57,7 @@ void CercaDoc::build()
     numero = casella(Frame1, "numero", t(5280, 570, 900, 315));
     Trovato = bottone(Frame1, "Trovato", QStringLiteral("Carica Documento ed esci"), t(6360, 450, 3120, 435));
     Trovato->hide();
-    Fine = bottone(this, "Fine", QStringLiteral("Esci"), t(11880, 7200, 1920, 555));
+    Fine = bottone(this, "Fine", QStringLiteral("Esci"), t(13440, 7200, 1920, 555));
 
     for (QObject *o : std::initializer_list<QObject *>{RagSociale->lineEdit(), daDataDoc, aDataDoc, data})
         o->installEventFilter(this);

@@ -44,10 +44,10 @@ void UtilityDoc::build()
     ScriviNomeFile->hide();
 
     FrameStampa = cornice(this, "FrameStampa", QStringLiteral("STAMPA DOCUMENTI SELEZIONATI"), t(120, 2760, 7320, 1320));
-    etichetta(FrameStampa, "Label8", QStringLiteral("Numero di copie per Documento:"), t(120, 420, 2880, 255));
-    NroSt = casella(FrameStampa, "NroSt", t(3060, 390, 600, 315));
+    etichetta(FrameStampa, "Label8", QStringLiteral("Numero di copie per Documento:"), t(120, 420, 3240, 255));
+    NroSt = casella(FrameStampa, "NroSt", t(3420, 390, 600, 315));
     NroSt->setText(QStringLiteral("1"));
-    Command9 = bottone(FrameStampa, "Command9", QStringLiteral("S"), t(3780, 390, 315, 315));
+    Command9 = bottone(FrameStampa, "Command9", QStringLiteral("S"), t(4140, 390, 315, 315));
     Command9->setToolTip(QStringLiteral("SELEZIONA LA STAMPANTE PREDEFINITA"));
     StampaDiretta = bottone(FrameStampa, "StampaDiretta", QStringLiteral("Stampa"), t(5400, 300, 1800, 855));
 

@@ -96,6 +96,7 @@ TEST_F(CercaDocTest, ThePickedDocumentOpensInTheDocumentForm)
     EXPECT_EQ(f.numero->text(), QStringLiteral("7"));
     EXPECT_EQ(f.TestateFatt->cellBackColor(2, 3), CercaDoc::VerdeChiaro);
     EXPECT_TRUE(f.Trovato->isVisibleTo(&f));
+    fotografa(&f, QStringLiteral("CercaDoc"));
 
     f.Trovato->click();
     settle();

@@ -49,6 +49,7 @@ TEST_F(UtilityDocTest, OpensOnTheShownDocumentAndFollowsTheBoxes)
     EXPECT_EQ(f.DaNro->text(), QStringLiteral("12"));
     EXPECT_EQ(f.aNro->text(), QStringLiteral("12"));
     EXPECT_EQ(f.NroDocSel->text(), QStringLiteral("Documenti Selezionati: 1"));
+    fotografa(&f, QStringLiteral("UtilityDoc"));
 
     f.aNro->clear();
     EXPECT_EQ(f.NroDocSel->text(), QStringLiteral("Documenti Selezionati: 2"));
