@@ -35,12 +35,16 @@ std::optional<bool> ConversioneDocumento::Fatturata(const vm::db::Database &db, 
     return rs.value(0).toString() == Si;
 }
 
-void ConversioneDocumento::SegnaFatturata(const vm::db::Database &db, const ChiaveDocumento &chiave)
+bool ConversioneDocumento::RegistraComeFatturata(const vm::db::Database &db, const ChiaveDocumento &chiave)
 {
+    const std::optional<bool> fatturata = Fatturata(db, chiave);
+    if (!fatturata || *fatturata)
+        return fatturata.value_or(false);
     vm::db::Params p{Si};
     const vm::db::Params k = chiave.parametri();
     p.insert(p.end(), k.begin(), k.end());
     db.execute(QStringLiteral("UPDATE Testate SET BoFatturata = ? WHERE ") + ChiaveDocumento::condizione(), p);
+    return false;
 }
 
 ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoTipo, const QString &nuovaData, const QString &nuovoNro,
@@ -103,11 +107,10 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
         opzioni.nellaTransazione = [&](const vm::db::Database &db, const ChiaveDocumento &) {
             // Invoiced by another workstation since the question: the operator did not agree to
             // bill it twice.
-            if (!giaFatturata && Fatturata(db, *bolla).value_or(false))
+            if (RegistraComeFatturata(db, *bolla) && !giaFatturata)
                 throw shared::GestoreErrori::Interrotta(
                     0, QStringLiteral("nel frattempo un'altra postazione ha fatturato la Bolla ") + bolla->DataDoc.toDateText()
                            + QStringLiteral(" n.ro ") + QString::number(bolla->NroDoc) + u'.');
-            SegnaFatturata(db, *bolla);
         };
     }
     const bool conMessaggi = doc.ConMessaggi;

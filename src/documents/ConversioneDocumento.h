@@ -51,7 +51,9 @@ public:
 
     // Whether the stored delivery note of the key is marked invoiced; nothing when it is not stored.
     static std::optional<bool> Fatturata(const vm::db::Database &db, const ChiaveDocumento &chiave);
-    static void SegnaFatturata(const vm::db::Database &db, const ChiaveDocumento &chiave);
+    // Marks the stored delivery note of the key invoiced; true when it was marked already, false
+    // when it is marked now or is not stored. The caller's transaction holds it.
+    static bool RegistraComeFatturata(const vm::db::Database &db, const ChiaveDocumento &chiave);
 
     static QString DomandaGiaFatturata() { return QStringLiteral("Attenzione questa Bolla risulta già fatturata. Continuare?"); }
 
