@@ -9,6 +9,8 @@
 //
 // Run it pinned to one core: taskset -c 2 bench/documents/bench_ricerca_documenti
 
+#include "BenchTiming.h"
+
 #include "documents/RicercaDocumenti.h"
 
 #include "archive/LockRetry.h"
@@ -18,14 +20,12 @@
 #include "db/Database.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 using namespace vm;
@@ -73,20 +73,6 @@ void generate(const db::Database &db)
     }
     tx.commit();
     std::printf("archive: %d document headers, %d customers, 2021 to 2025\n", kDocuments, kCustomers);
-}
-
-double medianMs(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 // The rows of a query as plain values: the least a caller does with them.
@@ -178,8 +164,12 @@ int main(int argc, char *argv[])
         const RicercaDocumenti::Query nostraQuery = RicercaDocumenti::query(c.filtro);
         std::size_t righeRicerca = 0, righeMinimo = 0;
         for (int r = 0; r < runs; ++r) {
-            const auto nostra = [&] { ricerca.push_back(timed([&] { righeRicerca = RicercaDocumenti::cerca(db, c.filtro).size(); })); };
-            const auto base = [&] { minimo.push_back(timed([&] { righeMinimo = leggi(db, c.sqlMinimo, c.parametri); })); };
+            const auto nostra = [&] {
+                ricerca.push_back(bench::timedMs([&] { righeRicerca = RicercaDocumenti::cerca(db, c.filtro).size(); }));
+            };
+            const auto base = [&] {
+                minimo.push_back(bench::timedMs([&] { righeMinimo = leggi(db, c.sqlMinimo, c.parametri); }));
+            };
             if (r % 2 == 0) {
                 nostra();
                 base();
@@ -187,13 +177,13 @@ int main(int argc, char *argv[])
                 base();
                 nostra();
             }
-            soloQuery.push_back(timed([&] { leggi(db, nostraQuery.sql, nostraQuery.parametri); }));
+            soloQuery.push_back(bench::timedMs([&] { leggi(db, nostraQuery.sql, nostraQuery.parametri); }));
         }
-        const double rapporto = medianMs(ricerca) / medianMs(minimo);
+        const double rapporto = bench::median(ricerca) / bench::median(minimo);
         peggiore = std::max(peggiore, rapporto);
         std::printf("%-48s rows %6zu / %6zu   search %8.2f ms   least query %8.2f ms   ratio %.2f\n", c.nome, righeRicerca,
-                    righeMinimo, medianMs(ricerca), medianMs(minimo), rapporto);
-        std::printf("  (the search's own query read as plain values: %.2f ms)\n", medianMs(soloQuery));
+                    righeMinimo, bench::median(ricerca), bench::median(minimo), rapporto);
+        std::printf("  (the search's own query read as plain values: %.2f ms)\n", bench::median(soloQuery));
         if (righeRicerca != righeMinimo)
             std::printf("  the two answers differ\n");
     }

@@ -100,7 +100,9 @@ TEST_F(DocumentConversion, ANoteInvoicedElsewhereWhileTheOperatorReadsIsNotBille
 {
     registrato(fattura, "15/03/2025", 9, {"Altro"});
     carica(bolla, "10/03/2025", "5");
-    const auto altraPostazione = [this] { archivio.db.execute(QStringLiteral("UPDATE Testate SET BoFatturata = 'si' WHERE TipoDoc = 'Bolla'")); };
+    const auto altraPostazione = [this] {
+        archivio.db.execute(QStringLiteral("UPDATE Testate SET BoFatturata = 'si' WHERE TipoDoc = 'Bolla'"));
+    };
     dialoghi.attendi(Tipo::Domanda, QStringLiteral("aggiornando un Documento già esistente"), true, altraPostazione);
     EXPECT_EQ(converti("Fattura", "15/03/2025", "9"), Esito::NonRegistrato);
     ASSERT_EQ(archivio.avvisi.texts().size(), 1);

@@ -28,7 +28,8 @@ protected:
 
     void testata(const QString &tipo, const char *data, int numero, const char *nome) const
     {
-        archivio.add("Testate", {{"TipoDoc", tipo}, {"DataDoc", giorno(data)}, {"NroDoc", numero}, {"RagSociale", QString::fromUtf8(nome)}});
+        archivio.add("Testate",
+                     {{"TipoDoc", tipo}, {"DataDoc", giorno(data)}, {"NroDoc", numero}, {"RagSociale", QString::fromUtf8(nome)}});
     }
     QStringList chiavi(const SelezioneDocumenti &s) const
     {
