@@ -141,7 +141,6 @@ void DocumentoNew_E::Form_Load()
                          && (permessi.amministratore() || m_contesto.stato.permessi.PermessoStatistiche));
     Trova->setEnabled(bool(m_contesto.apriRicerca));
     Utility->setEnabled(bool(m_contesto.apriUtility));
-    Command2->setEnabled(false); // the conversion itself is not part of the program yet
     TimerBanca->start();
 }
 

@@ -108,6 +108,7 @@ public:
     void NumeroCopie_LostFocus();
     void Picture1_Click();
     void ConvertiInFattura_Click();
+    void Command2_Click(); // DocumentoNew_EConversione.cpp
     void NewDocumento_Click();
     void NewData_Change();
     void NewData_DblClick();

@@ -48,6 +48,7 @@ void DocumentoNew_E::collega()
                                     std::pair{Fine, &D::Fine_Click}, std::pair{Utility, &D::Utility_Click},
                                     std::pair{Command6, &D::Command6_Click}, std::pair{Command17, &D::Command17_Click},
                                     std::pair{tabpag, &D::tabpag_Click}, std::pair{ConvertiInFattura, &D::ConvertiInFattura_Click},
+                                    std::pair{Command2, &D::Command2_Click},
                                     std::pair{Command9, &D::Command9_Click}, std::pair{Command7, &D::Command7_Click},
                                     std::pair{Command8, &D::Command8_Click}, std::pair{ApriBolla, &D::ApriBolla_Click},
                                     std::pair{ChiudiBolla, &D::ChiudiBolla_Click}, std::pair{CaricaDest, &D::CaricaDest_Click},

@@ -1,0 +1,128 @@
+#include "documents/ConversioneDocumento.h"
+
+#include "documents/DialoghiDocumento.h"
+#include "documents/MotoreDocumento.h"
+#include "documents/ValoriDocumento.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::documents {
+
+namespace {
+
+using Icona = shared::Avvisi::Icona;
+
+const QString Si = QStringLiteral("si");
+
+} // namespace
+
+ConversioneDocumento::ConversioneDocumento(shared::StatoGlobale &stato, shared::GestoreErrori &errori, DialoghiDocumento &dialoghi,
+                                           MotoreDocumento &motore)
+    : m_stato(stato), m_errori(errori), m_dialoghi(dialoghi), m_motore(motore)
+{
+}
+
+std::optional<bool> ConversioneDocumento::Fatturata(const vm::db::Database &db, const ChiaveDocumento &chiave)
+{
+    const vm::db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT BoFatturata FROM Testate WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
+    if (rs.eof())
+        return std::nullopt;
+    return rs.value(0).toString() == Si;
+}
+
+bool ConversioneDocumento::RegistraComeFatturata(const vm::db::Database &db, const ChiaveDocumento &chiave)
+{
+    const std::optional<bool> fatturata = Fatturata(db, chiave);
+    if (!fatturata || *fatturata)
+        return fatturata.value_or(false);
+    vm::db::Params p{Si};
+    const vm::db::Params k = chiave.parametri();
+    p.insert(p.end(), k.begin(), k.end());
+    db.execute(QStringLiteral("UPDATE Testate SET BoFatturata = ? WHERE ") + ChiaveDocumento::condizione(), p);
+    return false;
+}
+
+ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoTipo, const QString &nuovaData, const QString &nuovoNro,
+                                                          const std::function<void()> &riassegnata)
+{
+    ModelloDocumento &doc = m_motore.doc;
+    // Refused before the content is re-keyed: a user who may only read keeps the source shown.
+    if (MotoreDocumento::SoloLettura(m_stato)) {
+        m_dialoghi.messaggio(MotoreDocumento::MessaggioSoloLettura(), Icona::Attenzione);
+        return Esito::NonRegistrato;
+    }
+    doc.DocumentoModificato = false;
+    if (nuovoTipo.trimmed().isEmpty()) {
+        m_dialoghi.messaggio(QStringLiteral("Selezionare un Tipo di Documento"), Icona::Informazione);
+        return Esito::TipoMancante;
+    }
+    if (!shared::LeggiData(nuovaData)) {
+        m_dialoghi.messaggio(QStringLiteral("Inserire un Data Valida"), Icona::Attenzione);
+        return Esito::DataNonValida;
+    }
+    const std::int32_t numero = NumeroIniziale(nuovoNro);
+    if (numero == 0) {
+        m_dialoghi.messaggio(QStringLiteral("Inserire un Numero Doc Valido"), Icona::Attenzione);
+        return Esito::NumeroNonValido;
+    }
+
+    // The delivery note invoiced by this conversion: its key as stored, when it is one.
+    std::optional<ChiaveDocumento> bolla;
+    bool giaFatturata = false;
+    if (nuovoTipo == QLatin1String("Fattura") && doc.TipoDoc == QLatin1String("Bolla")) {
+        const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
+        const std::optional<std::int32_t> nro = NumeroDocumento(doc.NroDoc);
+        if (data && nro) {
+            bolla = ChiaveDocumento{doc.TipoDoc, *data, *nro};
+            // A mark that cannot be read counts as set: the operator is asked.
+            const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+            const std::optional<bool> segnata =
+                db ? m_errori.value([&] { return Fatturata(*db, *bolla); }, std::optional<bool>(true)) : std::optional<bool>(true);
+            giaFatturata = segnata.value_or(false);
+            if (giaFatturata && !m_dialoghi.domanda(DomandaGiaFatturata(), Icona::Nessuna))
+                return Esito::GiaFatturata;
+        }
+    }
+
+    if (doc.RifTipoDoc.trimmed().isEmpty() && doc.RifDataDoc.trimmed().isEmpty() && doc.RifNroDoc.trimmed().isEmpty()) {
+        doc.RifTipoDoc = doc.TipoDoc == QLatin1String("Bolla") ? QStringLiteral("D.D.T.") : doc.TipoDoc;
+        doc.RifDataDoc = doc.DataDoc;
+        doc.RifNroDoc = doc.NroDoc;
+    }
+    doc.TipoDoc = nuovoTipo;
+    doc.DataDoc = nuovaData;
+    doc.NroDoc = QString::number(numero);
+    doc.NumeroNuovoDocumento = 0;
+    if (riassegnata)
+        riassegnata();
+    doc.Pagato = false;
+
+    MotoreDocumento::OpzioniRegistrazione opzioni;
+    if (bolla) {
+        opzioni.nellaTransazione = [&](const vm::db::Database &db, const ChiaveDocumento &) {
+            // Invoiced by another workstation since the question: the operator did not agree to
+            // bill it twice.
+            if (RegistraComeFatturata(db, *bolla) && !giaFatturata)
+                throw shared::GestoreErrori::Interrotta(
+                    0, QStringLiteral("nel frattempo un'altra postazione ha fatturato la Bolla ") + bolla->DataDoc.toDateText()
+                           + QStringLiteral(" n.ro ") + QString::number(bolla->NroDoc) + u'.');
+        };
+    }
+    const bool conMessaggi = doc.ConMessaggi;
+    doc.ConMessaggi = true;
+    const EsitoRegistrazione registrazione = m_motore.Registra(opzioni);
+    doc.ConMessaggi = conMessaggi;
+    if (!registrazione.registrato) {
+        // The re-keyed content is not stored: leaving it asks first.
+        doc.DocumentoModificato = true;
+        return Esito::NonRegistrato;
+    }
+    return Esito::Registrato;
+}
+
+} // namespace vm::documents

@@ -1,0 +1,162 @@
+#include "documents/ConversioneDocumento.h"
+
+#include "MotoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using vm::documents::ConversioneDocumento;
+using vm::documents::EsitoCaricamento;
+using vm::documents::MotoreDocumento;
+using vm::documents::test::giorno;
+using vm::documents::test::MotoreTest;
+
+namespace {
+
+using Esito = ConversioneDocumento::Esito;
+
+class DocumentConversion : public MotoreTest
+{
+protected:
+    DocumentConversion()
+    {
+        registrato(bolla, "10/03/2025", 5, {"Lenzuola", "Asciugamani"});
+        archivio.db.execute(QStringLiteral("UPDATE Testate SET RagSociale = 'ROSSI MARIO' WHERE TipoDoc = 'Bolla'"));
+    }
+
+    void carica(const QString &tipo, const char *data, const char *numero)
+    {
+        chiave(tipo, QString::fromLatin1(data), QString::fromLatin1(numero));
+        ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+    }
+    Esito converti(const char *tipo, const char *data, const char *numero)
+    {
+        return conversione.Converti(QString::fromUtf8(tipo), QString::fromLatin1(data), QString::fromLatin1(numero));
+    }
+    QString fatturata() const
+    {
+        return righe(QStringLiteral("SELECT BoFatturata FROM Testate WHERE TipoDoc = 'Bolla'")).join(u',');
+    }
+    QStringList fatture() const
+    {
+        return righe(QStringLiteral("SELECT NroDoc, DataDoc, RagSociale, RifTipoDoc, RifDataDoc, RifNroDoc FROM Testate "
+                                    "WHERE TipoDoc = 'Fattura' ORDER BY NroDoc"));
+    }
+
+    const QString bolla = QStringLiteral("Bolla");
+    ConversioneDocumento conversione{archivio.stato, archivio.errori, dialoghi, motore};
+};
+
+TEST_F(DocumentConversion, ADeliveryNoteBecomesAnInvoiceThatRefersToItAndIsMarkedInvoiced)
+{
+    carica(bolla, "10/03/2025", "5");
+    dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "007"), Esito::Registrato);
+
+    EXPECT_EQ(fatture(), (QStringList{"7|15/03/2025|ROSSI MARIO|D.D.T.|10/03/2025|5"}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE TipoDoc = 'Fattura' ORDER BY RigaDoc")),
+              (QStringList{"Lenzuola", "Asciugamani"}));
+    EXPECT_EQ(fatturata(), QStringLiteral("si"));
+    EXPECT_EQ(motore.doc.TipoDoc, fattura);
+    EXPECT_EQ(motore.doc.NroDoc, QStringLiteral("7"));
+
+    // The second conversion asks; No stops before anything is written.
+    carica(bolla, "10/03/2025", "5");
+    dialoghi.attendi(Tipo::Domanda, ConversioneDocumento::DomandaGiaFatturata(), false);
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "8"), Esito::GiaFatturata);
+    EXPECT_EQ(fatture().size(), 1);
+    EXPECT_EQ(motore.doc.TipoDoc, bolla);
+
+    dialoghi.attendi(Tipo::Domanda, ConversioneDocumento::DomandaGiaFatturata(), true)
+        .attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "8"), Esito::Registrato);
+    EXPECT_EQ(fatture().size(), 2);
+    EXPECT_EQ(fatturata(), QStringLiteral("si"));
+}
+
+TEST_F(DocumentConversion, ARefusedInvoiceSaveLeavesTheDeliveryNoteNotInvoiced)
+{
+    // Number 7 of 2025 belongs to another type of the invoices' numbering group.
+    archivio.documento(QStringLiteral("Fattura Differita"), "01/02/2025", 7);
+    carica(bolla, "10/03/2025", "5");
+    dialoghi.attendi(Tipo::Messaggio, QStringLiteral("Attenzione! Operazione non possibile"));
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "7"), Esito::NonRegistrato);
+    EXPECT_EQ(fatturata(), QStringLiteral("NULL"));
+    EXPECT_TRUE(fatture().isEmpty());
+    // The form keeps the re-keyed content, unsaved.
+    EXPECT_EQ(motore.doc.TipoDoc, fattura);
+    EXPECT_TRUE(motore.doc.DocumentoModificato);
+
+    // The operator declines to overwrite the stored invoice of the key; leaving the re-keyed
+    // content first asks whether to save it.
+    registrato(fattura, "15/03/2025", 9, {"Altro"});
+    dialoghi.attendi(Tipo::Domanda, MotoreDocumento::DomandaSalvare(), false);
+    carica(bolla, "10/03/2025", "5");
+    dialoghi.attendi(Tipo::Domanda, QStringLiteral("aggiornando un Documento già esistente"), false);
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "9"), Esito::NonRegistrato);
+    EXPECT_EQ(fatturata(), QStringLiteral("NULL"));
+}
+
+TEST_F(DocumentConversion, ANoteInvoicedElsewhereWhileTheOperatorReadsIsNotBilledTwice)
+{
+    registrato(fattura, "15/03/2025", 9, {"Altro"});
+    carica(bolla, "10/03/2025", "5");
+    const auto altraPostazione = [this] {
+        archivio.db.execute(QStringLiteral("UPDATE Testate SET BoFatturata = 'si' WHERE TipoDoc = 'Bolla'"));
+    };
+    dialoghi.attendi(Tipo::Domanda, QStringLiteral("aggiornando un Documento già esistente"), true, altraPostazione);
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "9"), Esito::NonRegistrato);
+    ASSERT_EQ(archivio.avvisi.texts().size(), 1);
+    EXPECT_TRUE(archivio.avvisi.texts().first().contains(QStringLiteral("un'altra postazione ha fatturato la Bolla 10/03/2025 n.ro 5")));
+    EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE TipoDoc = 'Fattura'")), QStringList{"Altro"});
+}
+
+TEST_F(DocumentConversion, OtherTypesNeitherReadNorWriteTheMarkAndKeepTheirReference)
+{
+    registrato(QStringLiteral("Preventivo"), "01/03/2025", 2, {"Sala"});
+    archivio.db.execute(QStringLiteral("UPDATE Testate SET RifTipoDoc = 'Ordine', RifNroDoc = '4' WHERE TipoDoc = 'Preventivo'"));
+    carica(QStringLiteral("Preventivo"), "01/03/2025", "2");
+    motore.doc.Pagato = true;
+    dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "3xyz"), Esito::Registrato);
+    EXPECT_EQ(fatture(), (QStringList{"3|15/03/2025||Ordine||4"}));
+    EXPECT_FALSE(motore.doc.Pagato);
+    EXPECT_EQ(fatturata(), QStringLiteral("NULL"));
+}
+
+struct CasoNonValido {
+    const char *nome;
+    const char *tipo, *data, *numero;
+    Esito esito;
+    const char *messaggio;
+};
+
+TEST_F(DocumentConversion, ThePanelsBoxesAreCheckedBeforeAnything)
+{
+    const CasoNonValido casi[] = {
+        {"no type", "  ", "15/03/2025", "1", Esito::TipoMancante, "Selezionare un Tipo di Documento"},
+        {"no date", "Fattura", "31/02/2025", "1", Esito::DataNonValida, "Inserire un Data Valida"},
+        {"letters only", "Fattura", "15/03/2025", "abc", Esito::NumeroNonValido, "Inserire un Numero Doc Valido"},
+        {"zero", "Fattura", "15/03/2025", "0", Esito::NumeroNonValido, "Inserire un Numero Doc Valido"},
+    };
+    carica(bolla, "10/03/2025", "5");
+    for (const CasoNonValido &c : casi) {
+        SCOPED_TRACE(c.nome);
+        dialoghi.attendi(Tipo::Messaggio, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(converti(c.tipo, c.data, c.numero), c.esito);
+        EXPECT_EQ(motore.doc.TipoDoc, bolla);
+        EXPECT_EQ(motore.doc.RifTipoDoc, QString());
+    }
+    EXPECT_EQ(fatturata(), QStringLiteral("NULL"));
+    EXPECT_EQ(conta(QStringLiteral("Testate")), 1);
+
+    // A user who may only read documents converts nothing, and the source stays on screen.
+    archivio.stato.programma.UtenteCorrente = QStringLiteral("mario");
+    archivio.stato.permessi.PermessoDocumentiSoloLettura = true;
+    dialoghi.attendi(Tipo::Messaggio, MotoreDocumento::MessaggioSoloLettura());
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "1"), Esito::NonRegistrato);
+    EXPECT_EQ(motore.doc.TipoDoc, bolla);
+    EXPECT_EQ(fatturata(), QStringLiteral("NULL"));
+    EXPECT_EQ(conta(QStringLiteral("Testate")), 1);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "DocumentoFormTest.h"
+
+#include "documents/ConversioneDocumento.h"
+#include "documents/forms/TabellaDocumenti.h"
+#include "shared/forms/MessaggioBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace vm::documents::test {
+
+namespace {
+
+class DocumentoNew_EConversioneTest : public DocumentoFormTest
+{
+protected:
+    // The delivery note 5 of 10/03/2025 on screen, in the advanced view.
+    DocumentoNew_E &bolla()
+    {
+        archivio.add("Testate", {{"TipoDoc", QStringLiteral("Bolla")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 5},
+                                 {"RagSociale", QStringLiteral("ROSSI MARIO")}});
+        archivio.add("Righe", {{"TipoDoc", QStringLiteral("Bolla")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 5}, {"RigaDoc", 1},
+                               {"Descrizione", QStringLiteral("Lenzuola")}, {"Qta", 2}, {"PrezzoIvaInclusa", 12.2}, {"Iva", 20}});
+        stato().fattura.RichiestaApriDocumento = QStringLiteral("CercaDoc");
+        stato().fattura.TipoDocumentoDaAprire = QStringLiteral("Bolla");
+        stato().fattura.DataDocumentoDaAprire = QStringLiteral("10/03/2025");
+        stato().fattura.NumeroDocumentoDaAprire = QStringLiteral("5");
+        DocumentoNew_E &f = apri();
+        f.VisualizzazioneAvanzata->click();
+        return f;
+    }
+};
+
+TEST_F(DocumentoNew_EConversioneTest, TheDeliveryNoteBecomesAnInvoiceThroughThePanel)
+{
+    DocumentoNew_E &f = bolla();
+    ASSERT_EQ(f.ConvertiInFattura->text(), QStringLiteral("Trasforma Bolla in ..."));
+    f.ConvertiInFattura->click();
+    EXPECT_TRUE(f.confattin->isVisibleTo(&f));
+    EXPECT_EQ(f.NewDocumento->currentText(), QStringLiteral("Fattura"));
+    EXPECT_EQ(f.NewNroDoc->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f.Command2->isEnabled());
+
+    f.Command2->click();
+    settle();
+    EXPECT_EQ(f.TipoDoc->currentText(), QStringLiteral("Fattura"));
+    EXPECT_EQ(f.NroDoc->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.RifTipoDoc->currentText(), QStringLiteral("D.D.T."));
+    EXPECT_EQ(f.RifDataDoc->text(), QStringLiteral("10/03/2025"));
+    EXPECT_EQ(f.RifNroDoc->text(), QStringLiteral("5"));
+    EXPECT_FALSE(f.confattin->isVisibleTo(&f)) << "the saved document is laid out again";
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, NroDoc, RagSociale, BoFatturata FROM Testate ORDER BY TipoDoc")),
+              (QStringList{"Bolla|5|ROSSI MARIO|si", "Fattura|1|ROSSI MARIO|NULL"}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE TipoDoc = 'Fattura'")), QStringList{"Lenzuola"});
+}
+
+TEST_F(DocumentoNew_EConversioneTest, UnsavedChangesAreAskedAboutFirst)
+{
+    DocumentoNew_E &f = bolla();
+    f.ConvertiInFattura->click();
+    f.RagSociale->setEditText(QStringLiteral("ROSSI MARIO SRL"));
+    ASSERT_TRUE(f.doc().DocumentoModificato);
+    dialogs.expectMessage(QStringLiteral("Registrare il Documento prima di procedere?")).answer(vm::ui::Answer::Cancel);
+    f.Command2->click();
+    settle();
+    EXPECT_EQ(f.TipoDoc->currentText(), QStringLiteral("Bolla"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"1"});
+
+    // No: the unsaved content goes into the invoice, the note stays as stored.
+    dialogs.expectMessage(QStringLiteral("Registrare il Documento prima di procedere?")).answer(vm::ui::Answer::No);
+    f.Command2->click();
+    settle();
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, RagSociale FROM Testate ORDER BY TipoDoc")),
+              (QStringList{"Bolla|ROSSI MARIO", "Fattura|ROSSI MARIO SRL"}));
+
+    // Converting the note again asks whether to bill it twice.
+    stato().fattura.RichiestaApriDocumento = QStringLiteral("CercaDoc");
+    stato().fattura.TipoDocumentoDaAprire = QStringLiteral("Bolla");
+    stato().fattura.DataDocumentoDaAprire = QStringLiteral("10/03/2025");
+    stato().fattura.NumeroDocumentoDaAprire = QStringLiteral("5");
+    forms.show<TabellaDocumenti>();
+    forms.show<DocumentoNew_E>();
+    settle();
+    ASSERT_EQ(f.TipoDoc->currentText(), QStringLiteral("Bolla"));
+    f.ConvertiInFattura->click();
+    dialogs.expectMessage(ConversioneDocumento::DomandaGiaFatturata()).answer(vm::ui::Answer::No);
+    f.Command2->click();
+    settle();
+    EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"2"});
+}
+
+} // namespace
+
+} // namespace vm::documents::test
