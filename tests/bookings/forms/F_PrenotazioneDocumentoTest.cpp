@@ -200,6 +200,33 @@ TEST_F(F_PrenotazioneDocumentoTest, ASettledBookingGetsItsClosingDocumentPricedA
     EXPECT_EQ(marche(), (QStringList{"100|Vero", "50|Falso"}));
 }
 
+TEST_F(F_PrenotazioneDocumentoTest, InMultiCompanyModeTheTypeCarriesTheBookingsCompany)
+{
+    ctx.multiAzienda = [] { return true; };
+    acconto(giorno(2, 7, 2025), "Caparra", 100, false);
+    F_Prenotazione &f = apri(prenotazione);
+    f.CodiceAzienda->setText(QStringLiteral("02"));
+    f.Command2->click();
+    PannelloDocumento &p = *f.FrameCreaDoc;
+    QStringList lista;
+    for (int i = 0; i < p.NewDocumento->count(); ++i)
+        lista << p.NewDocumento->itemText(i);
+    EXPECT_EQ(lista, (QStringList{"Ricevuta Fiscale\\02", "Fattura\\02"}));
+    EXPECT_EQ(p.NewDocumento->currentText(), QStringLiteral("Fattura\\02"));
+    EXPECT_EQ(p.TipoSaldoDocumento->currentText(), QStringLiteral("Fattura\\02 in acconto"));
+    EXPECT_EQ(p.TrasformaIn->text(), QStringLiteral("CREA DOCUMENTO FATTURA"));
+    f.Saldato->click();
+    EXPECT_EQ(p.TipoSaldoDocumento->currentText(), QStringLiteral("Fattura in saldo"));
+    f.Saldato->click();
+
+    p.TrasformaIn->click();
+    EXPECT_EQ(ctx.AziendaSelezionata(), QStringLiteral("02"));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, CodiceAzienda FROM Testate")), QStringList{"Fattura\\02|1|02"});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT DISTINCT TipoDoc FROM Righe")), QStringList{"Fattura\\02"});
+    EXPECT_EQ(f.RiferimentoDoc->text(), QStringLiteral("Fattura\\02"));
+    EXPECT_EQ(archivio.stato.fattura.TipoDocumentoDaAprire, QStringLiteral("Fattura\\02"));
+}
+
 TEST_F(F_PrenotazioneDocumentoTest, TheOptionsAreRememberedFromOneOpeningToTheNext)
 {
     F_Prenotazione &f = pannello();
