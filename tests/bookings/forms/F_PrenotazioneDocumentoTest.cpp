@@ -200,6 +200,29 @@ TEST_F(F_PrenotazioneDocumentoTest, ASettledBookingGetsItsClosingDocumentPricedA
     EXPECT_EQ(marche(), (QStringList{"100|Vero", "50|Falso"}));
 }
 
+TEST_F(F_PrenotazioneDocumentoTest, ASettledBookingPricedPerPersonIsBilledByTheGuestsBoards)
+{
+    const vm::db::Database db = archivio.db();
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrezziACamera = 0, PrezziAPersona = -1"));
+    db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET TipoTrattamento = 'Mezza Pensione',"
+                              " PrezzoTrattamento = 350, TotalePrezzoTrattamento = 350"));
+    archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), {{"IndicePrenotazioneAssociata", prenotazione},
+                                                                               {"RagSociale", QStringLiteral("Rossi Lucia")},
+                                                                               {"IndiceRiga", 2},
+                                                                               {"TipoTrattamento", QStringLiteral("Mezza Pensione")},
+                                                                               {"PrezzoTrattamento", 310.0},
+                                                                               {"TotalePrezzoTrattamento", 310.0}});
+    acconto(giorno(9, 7, 2025), "Bonifico", 50, false);
+    F_Prenotazione &f = pannello();
+    ASSERT_TRUE(f.PrezziAPersona->isChecked());
+    f.Saldato->click();
+    f.FrameCreaDoc->TrasformaIn->click();
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, Qta, PrezzoIvaInclusa FROM Righe ORDER BY RigaDoc")),
+              (QStringList{"1|Trattamento: Mezza Pensione|2|330", "2||0|0", "3||0|0"}));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM Testate")), QStringList{"660"});
+    EXPECT_EQ(marche(), QStringList{"50|Falso"}) << "a closing document marks no deposit";
+}
+
 TEST_F(F_PrenotazioneDocumentoTest, InMultiCompanyModeTheTypeCarriesTheBookingsCompany)
 {
     ctx.multiAzienda = [] { return true; };
