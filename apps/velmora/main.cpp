@@ -128,6 +128,7 @@ int main(int argc, char *argv[])
     bookingsContext.aziendaSelezionata = &context.AziendaSelezionata;
     bookingsContext.printers = [&context] { return context.printers(); };
     bookingsContext.mostraAvvio = [&forms] { forms.show<frontdesk::Avvio>(); };
+    bookingsContext.apriDocumento = [&forms] { forms.show<documents::DocumentoNew_E>(); };
     bookingsContext.province = &province;
     bookingsContext.segnaleAcustico = [] { QApplication::beep(); };
     // The guest record opens afresh on the guest the booking hands over.

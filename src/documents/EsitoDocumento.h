@@ -24,7 +24,7 @@ enum class MotivoRifiuto {
     SostituzioneRifiutata,   // the save would replace another stored document
     AggiornamentoRifiutato,  // the operator did not want to update the stored document
     DocumentoEsistente,      // a document that must be new is already stored
-    CambiatoNelFrattempo,    // another workstation changed the stored documents meanwhile
+    CambiatoNelFrattempo,    // another workstation changed the stored documents, or what the caller checks, meanwhile
     DocumentoNonTrovato,     // an outside save named a number that no document has
     ModificheNonSalvate,     // the document on screen has changes that could not be saved: it stays
     ErroreArchivio,          // the archive failed: the operator has been told

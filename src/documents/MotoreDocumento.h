@@ -39,10 +39,13 @@ class MotoreDocumento
 public:
     // What a caller may add to a save: `soloNuovo` refuses a document whose key, or whose number
     // of its type in the year, is already stored (the documents handed over by the bookings);
+    // `controllo` repeats the caller's own check inside the save's transaction, before anything is
+    // written (a text refuses the save with that reason: the deposits billed changed meanwhile);
     // `nellaTransazione` writes what must go with the document (deposits marked billed) in the
     // save's own transaction, given the key the document was stored under.
     struct OpzioniRegistrazione {
         bool soloNuovo = false;
+        std::function<QString(const vm::db::Database &db)> controllo;
         std::function<void(const vm::db::Database &db, const ChiaveDocumento &chiave)> nellaTransazione;
     };
 

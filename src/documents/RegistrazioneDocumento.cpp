@@ -177,6 +177,14 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     std::int32_t indiceCollegato = 0;
     const bool scritto = m_errori.write(*db, nonSalvato(), [&] {
         rifiuto = MotivoRifiuto::Nessuno;
+        if (opzioni.controllo) {
+            const QString perche = opzioni.controllo(*db);
+            if (!perche.isEmpty()) {
+                rifiuto = MotivoRifiuto::CambiatoNelFrattempo;
+                messaggioRifiuto = nonRegistrato(perche);
+                return;
+            }
+        }
         ChiaveDocumento chiave{tipo, *data, *numero};
         if (numeroProposto) {
             // Another workstation may have stored the proposed number meanwhile: the document

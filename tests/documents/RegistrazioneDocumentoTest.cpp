@@ -380,6 +380,26 @@ TEST_F(DocumentSave, AHandedOverDocumentMustBeNewAndTakesItsCallersWritesAlong)
     EXPECT_EQ(righe(QStringLiteral("SELECT Annotazioni FROM Testate")), QStringList{QStringLiteral("Acconti fatturati")});
     EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe")), QStringList{QStringLiteral("Camera")});
 
+    // The caller's check, repeated inside the transaction, refuses before anything is written.
+    documento(fattura, QStringLiteral("11/03/2025"), QStringLiteral("4"));
+    motore.doc.ConMessaggi = false;
+    opzioni.nellaTransazione = [](const vm::db::Database &db, const vm::documents::ChiaveDocumento &) {
+        db.execute(QStringLiteral("UPDATE Testate SET Annotazioni = 'sovrascritto'"));
+    };
+    int controlli = 0;
+    opzioni.controllo = [&controlli](const vm::db::Database &db) {
+        ++controlli;
+        EXPECT_TRUE(db.inTransaction());
+        return QStringLiteral("gli acconti sono cambiati.");
+    };
+    dialoghi.attendi(Tipo::Messaggio, QStringLiteral("Il documento non è stato registrato: gli acconti sono cambiati."));
+    EXPECT_EQ(motore.Registra(opzioni).motivo, MotivoRifiuto::CambiatoNelFrattempo);
+    EXPECT_EQ(controlli, 1);
+    EXPECT_EQ(testate(), QStringList{QStringLiteral("Fattura|11/03/2025|3")});
+    EXPECT_EQ(righe(QStringLiteral("SELECT Annotazioni FROM Testate")), QStringList{QStringLiteral("Acconti fatturati")});
+    EXPECT_EQ(conta(QStringLiteral("Pagamenti")), 1) << "the first document's instalment only";
+    opzioni.controllo = [](const vm::db::Database &) { return QString(); };
+
     // A caller's write that fails takes the whole document with it.
     documento(fattura, QStringLiteral("11/03/2025"), QStringLiteral("4"));
     motore.doc.ConMessaggi = false;

@@ -62,6 +62,9 @@ struct BookingsContext {
     std::function<void(const QString &camera, const QString &dal, const QString &al)> apriSveglie;
     // Shows the main window, whose room board hands a room to the open booking ("+").
     std::function<void()> mostraAvvio;
+    // DocumentoNew_E, shown not modally: it shows the document a booking has just stored and
+    // handed over (RichiestaApriDocumento).
+    std::function<void()> apriDocumento;
     // The hall and beach booking forms' refresh of their deposit total (calcolatotali,
     // calcolaAcconto), which the deposits form calls when it closes on one of their bookings.
     std::function<void()> calcolatotaliSale;

@@ -36,6 +36,7 @@ F_Prenotazione::F_Prenotazione(BookingsContext &ctx, QWidget *parent)
     build();
     connectControls();
     connectCampi();
+    buildDocumento();
 }
 
 F_Prenotazione::~F_Prenotazione() = default;
@@ -62,6 +63,7 @@ void F_Prenotazione::Form_Load()
     centreOnScreen();
     m_archivio = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     mostraStampaPdf();
+    caricaOpzioniDocumento();
     if (m_ctx.MultiAzienda()) {
         LCodiceAzienda->show();
         CodiceAzienda->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookings/CalcoloPrezzi.h"
+#include "bookings/DocumentoPrenotazione.h"
 #include "bookings/ElenchiPrenotazione.h"
 #include "bookings/LetturaPrenotazione.h"
 #include "bookings/RegistrazionePrenotazione.h"
@@ -40,6 +41,7 @@ namespace vm::bookings {
 
 struct BookingsContext;
 class PannelloClienti;
+class PannelloDocumento;
 
 // "Scheda di Prenotazione": one room booking at a time, with its yearly number, its rooms for
 // their periods, their prices, extras, guests and totals; saved, reloaded, stepped through and
@@ -144,6 +146,10 @@ public:
     QCheckBox *AbilitaStampaPdf;
     QToolButton *Picture1;
 
+    // The booking's documents: the panel "CREAZIONE FATTURA / RICEVUTA" and its button.
+    QPushButton *Command2; // "Crea Fattura / Ricevuta"
+    PannelloDocumento *FrameCreaDoc;
+
     // The form's flags.
     bool Modificato = false;
     bool RegistrazioneCompletata = true;
@@ -240,6 +246,24 @@ public:
     QList<RigaStampa2> PreparaStampa() const;
     QList<RigaStampa2> PreparaStampaPrezziAPersona() const;
 
+    // The booking's documents: the panel, the deposit document and the closing documents.
+    void Command2_Click();
+    void Command15_Click();
+    void NewDocumento_Click();
+    void ProponiNumeroDocumento();
+    void ImpostaTipoSaldoDocumentoDaCreare();
+    void AggiornaGrigliaAcconti_Click();
+    void DimensionaGrigliaAcconti_Click();
+    void TrasformaIn_Click();
+    bool CreaDocumentoAcconto();
+    bool CreaDocumentoPrezziACamera();
+    bool CreaDocumentoPrezziAPersona();
+    // The booking's deposits not invoiced yet, invoiced, and all of them, as stored now.
+    double CalcolaTotaleAcconto(std::int32_t indice);
+    double CalcolaTotaleAccontoSaldato(std::int32_t indice);
+    double CalcolaNumeroAcconti(std::int32_t indice);
+    QString EstrapolaTipoDoc(const QString &tipo) const;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -254,6 +278,10 @@ private:
     void connectControls();
     void connectCampi();
     void buildStampa();
+    void buildDocumento();
+    void caricaOpzioniDocumento();
+    bool creaDocumento(DocumentoPrenotazione::Genere genere);
+    QList<MovimentiDocumento::Acconto> accontiRegistrati(std::int32_t indice);
     void mostraStampaPdf();
     SchedaPrenotazione schedaStampata() const;
     void segnaModificato() { Modificato = true; }

@@ -98,6 +98,8 @@ void F_Prenotazione::Command6_Click()
     consegne.IndicePrenotazioneDaAprire = indice;
     consegne.TipoPrenotazioneAcconti = QStringLiteral("Camere");
     m_ctx.forms.showModal<F_Acconti>(); // it refreshes the totals when it closes
+    AggiornaGrigliaAcconti_Click();
+    ImpostaTipoSaldoDocumentoDaCreare();
 }
 
 void F_Prenotazione::Picture1_Click()

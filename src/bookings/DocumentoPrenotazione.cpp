@@ -1,0 +1,224 @@
+#include "bookings/DocumentoPrenotazione.h"
+
+#include "bookings/CampiScheda.h"
+#include "bookings/MappaAnagrafiche.h"
+#include "bookings/MovimentiDocumento.h"
+
+#include "documents/DialoghiDocumento.h"
+#include "documents/MotoreDocumento.h"
+#include "documents/ValoriDocumento.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+#include "db/TextRules.h"
+
+namespace vm::bookings {
+
+namespace {
+
+using documents::ModelloDocumento;
+using documents::RigaFatt;
+using Icona = shared::Avvisi::Icona;
+using M = MappaAnagrafiche;
+
+// What the document needs of the stored booking, read once before the document is made.
+struct Archiviati {
+    QList<MovimentiDocumento::Acconto> acconti;
+    QList<MovimentiDocumento::Accessorio> accessori;
+    QList<MovimentiDocumento::Ospite> ospiti;
+};
+
+QString taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati)
+{
+    if (testo.size() <= lunghezza)
+        return testo;
+    troncati << nome + QStringLiteral(" (") + QString::number(lunghezza) + QStringLiteral(" caratteri)");
+    return testo.left(lunghezza);
+}
+
+} // namespace
+
+const std::array<DocumentoPrenotazione::CampoTestata, 7> &DocumentoPrenotazione::campiTestata()
+{
+    // The document keeps 200 characters of the name whatever its field holds.
+    static const std::array<CampoTestata, 7> campi = {{
+        {&ModelloDocumento::RagSociale, M::RagSociale, 200, "Ragione Sociale"},
+        {&ModelloDocumento::Indirizzo, 9, 50, "Indirizzo"},
+        {&ModelloDocumento::Cap, 10, 50, "CAP"},
+        {&ModelloDocumento::Citta, 11, 50, "Città"},
+        {&ModelloDocumento::Provincia, 12, 50, "Provincia"},
+        {&ModelloDocumento::Piva, 13, 50, "Partita IVA"},
+        {&ModelloDocumento::CodFis, 14, 50, "Codice Fiscale"},
+    }};
+    return campi;
+}
+
+DocumentoPrenotazione::DocumentoPrenotazione(shared::StatoGlobale &stato, shared::GestoreErrori &errori,
+                                             documents::DialoghiDocumento &dialoghi, bool multiAzienda)
+    : m_stato(stato), m_errori(errori), m_dialoghi(dialoghi), m_multiAzienda(multiAzienda)
+{
+}
+
+std::optional<rooms::Rifiuto> DocumentoPrenotazione::controlla(const Pannello &pannello, const Scheda &scheda)
+{
+    if (scheda.indice == 0)
+        return rooms::Rifiuto{QStringLiteral("Selezionare una prenotazione"), QString()};
+    if (scheda.camere.soggiorni() == 0)
+        return rooms::Rifiuto{QStringLiteral("Attenzione nessuna camera inserita"), QString()};
+    if (!CampiScheda::data(pannello.data))
+        return rooms::Rifiuto{QStringLiteral("Data non Corretta"), QStringLiteral("NewData")};
+    if (documents::NumeroIniziale(pannello.numero) == 0)
+        return rooms::Rifiuto{QStringLiteral("Numero non valido"), QStringLiteral("NewNroDoc")};
+    if (pannello.tipo.trimmed().isEmpty())
+        return rooms::Rifiuto{QStringLiteral("Documento di arrivo non valido"), QStringLiteral("NewDocumento")};
+    return std::nullopt;
+}
+
+std::optional<int> DocumentoPrenotazione::intestatario(const RigheAnagrafiche &ospiti)
+{
+    std::optional<int> trovato;
+    for (int r = 0; r < ospiti.conteggio(); ++r)
+        if (vm::db::TextRules::val(ospiti.cella(r, M::ClienteIntestatario)) == 1)
+            trovato = r;
+    return trovato;
+}
+
+QString DocumentoPrenotazione::EstrapolaTipoDoc(const QString &tipo)
+{
+    const qsizetype barra = tipo.lastIndexOf(u'\\');
+    return barra < 0 ? tipo : tipo.left(barra);
+}
+
+QString DocumentoPrenotazione::messaggioTroncati(const QStringList &troncati)
+{
+    if (troncati.isEmpty())
+        return QString();
+    return QStringLiteral("Attenzione! Alcuni testi erano troppo lunghi per il documento e sono stati accorciati:") + u'\r'
+           + troncati.join(u'\r');
+}
+
+void DocumentoPrenotazione::testata(ModelloDocumento &doc, const RigheAnagrafiche &ospiti, QStringList &troncati) const
+{
+    // With no guest marked the customer is left for the operator to fill in.
+    const std::optional<int> riga = intestatario(ospiti);
+    for (const CampoTestata &c : campiTestata())
+        doc.*c.campo = riga ? taglia(ospiti.cella(*riga, c.colonna), c.lunghezza, QString::fromUtf8(c.etichetta), troncati) : QString();
+}
+
+DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pannello &pannello, const Scheda &scheda)
+{
+    Esito esito;
+    if (!shared::ControlloPermessi(m_stato).consente(shared::ControlloPermessi::Area::Prenotazioni,
+                                                      shared::ControlloPermessi::Azione::Modifica)) {
+        m_dialoghi.messaggio(shared::ControlloPermessi::messaggioNegato(), Icona::Attenzione);
+        return esito;
+    }
+    if ((esito.rifiuto = controlla(pannello, scheda))) {
+        m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
+        return esito;
+    }
+    const vm::DateTime data = *CampiScheda::data(pannello.data);
+    const std::int32_t numero = documents::NumeroIniziale(pannello.numero);
+    const std::int32_t indice = scheda.indice;
+
+    Archiviati letti;
+    {
+        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+        if (!db || !m_errori.step([&] {
+                letti.acconti = MovimentiDocumento::acconti(*db, indice);
+                letti.accessori = MovimentiDocumento::accessori(*db, indice);
+                letti.ospiti = MovimentiDocumento::ospiti(*db, indice);
+            }))
+            return esito;
+    }
+
+    RigheDocumentoPrenotazione::Dati dati{scheda.numeroPrenotazione,
+                                          scheda.dataPrenotazione,
+                                          scheda.camere,
+                                          scheda.ospiti,
+                                          scheda.totalePrezzoTrattamento,
+                                          scheda.abbuono,
+                                          letti.acconti,
+                                          letti.accessori,
+                                          letti.ospiti,
+                                          m_stato.configurazione.IvaPrenotazioni,
+                                          m_stato.configurazione.IvaAbbuono};
+    const RigheDocumentoPrenotazione creatore(dati, pannello.opzioni);
+    const QList<RigaDocumento> righe = genere == Genere::Acconto          ? creatore.CreaDocumentoAcconto()
+                                       : genere == Genere::PrezziACamera ? creatore.CreaDocumentoPrezziACamera()
+                                                                         : creatore.CreaDocumentoPrezziAPersona();
+    const QList<std::int32_t> fatturati = genere == Genere::Acconto ? creatore.accontiDaFatturare() : QList<std::int32_t>();
+
+    documents::MotoreDocumento motore(m_stato, m_errori, m_dialoghi);
+    motore.setMultiAzienda(m_multiAzienda);
+    ModelloDocumento &doc = motore.doc;
+    doc.TipoDoc = pannello.tipo;
+    doc.DataDoc = data.toDateText();
+    doc.NroDoc = QString::number(numero);
+    if (m_multiAzienda && pannello.tipo.contains(u'\\'))
+        doc.CodiceAzienda = pannello.tipo.mid(pannello.tipo.lastIndexOf(u'\\') + 1);
+    doc.IndiceDocumentoCollegato = indice;
+    QStringList troncati;
+    testata(doc, scheda.ospiti, troncati);
+    int n = 0;
+    for (const RigaDocumento &r : righe) {
+        RigaFatt riga;
+        riga[documents::ColNroDoc] = doc.NroDoc;
+        riga[documents::ColDataDoc] = doc.DataDoc;
+        riga[documents::ColTipoDoc] = doc.TipoDoc;
+        riga[documents::ColRigaDoc] = QString::number(++n);
+        riga[documents::ColCodArt] = r.codArt;
+        riga[documents::ColDescrizione] = taglia(r.descrizione, LunghezzaDescrizione,
+                                                 QStringLiteral("Descrizione della riga ") + QString::number(n), troncati);
+        riga[documents::ColQta] = documents::TestoNumero(r.qta);
+        riga[documents::ColPrezzoIvaInclusa] = documents::TestoNumero(r.prezzo);
+        riga[documents::ColIva] = documents::TestoNumero(r.iva);
+        riga[documents::ColScontoArt] = QStringLiteral("0");
+        riga[documents::ColChiMovimenta] = doc.TipoDoc;
+        doc.RigheFatt.push_back(riga);
+    }
+    doc.NumeroNuovoDocumento = 0; // the number is the operator's: a number taken refuses the document
+    doc.DocumentoModificato = true;
+    doc.ConMessaggi = false;
+
+    documents::MotoreDocumento::OpzioniRegistrazione opzioni;
+    opzioni.soloNuovo = true;
+    // What the lines were made from must still hold: a deposit billed or changed elsewhere
+    // meanwhile would be billed twice, or deducted wrongly.
+    opzioni.controllo = [&](const vm::db::Database &db) {
+        return MovimentiDocumento::acconti(db, indice) == letti.acconti
+                   ? QString()
+                   : QStringLiteral("nel frattempo gli acconti della prenotazione sono stati cambiati. Ripetere l'operazione.");
+    };
+    bool riferimento = false;
+    opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &chiave) {
+        MovimentiDocumento::segnaFatturati(db, indice, fatturati);
+        riferimento = MovimentiDocumento::SalvaRiferimentoInPrenotazione(db, indice, chiave.TipoDoc, QString::number(chiave.NroDoc),
+                                                                         chiave.DataDoc);
+    };
+    if (!motore.Registra(opzioni).registrato)
+        return esito; // the engine has told why
+
+    esito.registrato = true;
+    esito.tipo = doc.TipoDoc;
+    esito.numero = doc.NroDoc;
+    esito.data = data;
+    esito.riferimento = riferimento;
+    if (!troncati.isEmpty())
+        m_dialoghi.messaggio(messaggioTroncati(troncati), Icona::Attenzione);
+
+    // The document form shows the document: it is stored already, with its totals and instalments.
+    shared::StatoGlobale::Fattura &consegna = m_stato.fattura;
+    consegna.RichiestaApriDocumento = esito.tipo;
+    consegna.TipoDocumentoDaAprire = esito.tipo;
+    consegna.DataDocumentoDaAprire = data.toDateText();
+    consegna.NumeroDocumentoDaAprire = esito.numero;
+    consegna.RegistraDocumentoDaAprire = false;
+    consegna.ChiudiDocumentoDopoRegistrazione = false;
+    return esito;
+}
+
+} // namespace vm::bookings

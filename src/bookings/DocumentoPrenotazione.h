@@ -1,0 +1,109 @@
+#pragma once
+
+#include "bookings/RigheAnagrafiche.h"
+#include "bookings/RigheCamere.h"
+#include "bookings/RigheDocumentoPrenotazione.h"
+
+#include "documents/ModelloDocumento.h"
+
+#include "rooms/Rifiuto.h"
+
+#include "db/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::documents {
+class DialoghiDocumento;
+}
+
+namespace vm::bookings {
+
+// A document made from a room booking: the deposit document, or the closing document priced per
+// room or per person. The panel's entries are checked first; then the document (its header in
+// the name of the guest marked as invoice holder, its lines numbered as written) is stored through
+// the document engine in one transaction with its totals, VAT summary and instalments, as a new
+// document only: a key, or a number of the type in the year, already stored refuses it. The same
+// transaction marks the deposits the document bills (by their keys) and stores the document's
+// reference in the booking, so that a document refused leaves both as they were. Then the
+// document is handed to the document form, which shows it.
+//
+// A guest's text too long for its header field, and a line text too long for its field, is cut
+// to what the field holds, and the operator is told.
+class DocumentoPrenotazione
+{
+public:
+    enum class Genere { Acconto, PrezziACamera, PrezziAPersona };
+
+    // The document panel as shown: type, date and number as typed, and its options.
+    struct Pannello {
+        QString tipo;
+        QString data;
+        QString numero;
+        RigheDocumentoPrenotazione::Opzioni opzioni;
+    };
+
+    // The booking as the form shows it.
+    struct Scheda {
+        std::int32_t indice = 0; // 0: not saved yet
+        QString numeroPrenotazione;
+        QString dataPrenotazione;
+        QString totalePrezzoTrattamento;
+        QString abbuono;
+        RigheCamere camere;
+        RigheAnagrafiche ospiti;
+    };
+
+    struct Esito {
+        bool registrato = false;
+        std::optional<rooms::Rifiuto> rifiuto; // a check of the panel refused: nothing was tried
+        QString tipo;
+        QString numero;
+        vm::DateTime data;
+        bool riferimento = false; // the booking's reference names the document
+    };
+
+    // The customer fields of the header and how much of a text each keeps.
+    struct CampoTestata {
+        QString documents::ModelloDocumento::*campo; // the header box, and the field of Testate
+        int colonna;                                  // the guest grid's column
+        int lunghezza;                                // characters the document keeps
+        const char *etichetta;                        // as the warning names it
+    };
+    static const std::array<CampoTestata, 7> &campiTestata();
+    static constexpr int LunghezzaDescrizione = 200;
+
+    DocumentoPrenotazione(shared::StatoGlobale &stato, shared::GestoreErrori &errori, documents::DialoghiDocumento &dialoghi,
+                          bool multiAzienda);
+
+    // The checks of the panel in their order, before anything is read or written.
+    static std::optional<rooms::Rifiuto> controlla(const Pannello &pannello, const Scheda &scheda);
+    // The guest in whose name the document is made: the lowest one in the grid of those marked.
+    static std::optional<int> intestatario(const RigheAnagrafiche &ospiti);
+    // The type without its company: the text before its last backslash (EstrapolaTipoDoc).
+    static QString EstrapolaTipoDoc(const QString &tipo);
+
+    Esito crea(Genere genere, const Pannello &pannello, const Scheda &scheda);
+
+    // The warning of the texts cut, one per line; "" when none was.
+    static QString messaggioTroncati(const QStringList &troncati);
+
+private:
+    void testata(documents::ModelloDocumento &doc, const RigheAnagrafiche &ospiti, QStringList &troncati) const;
+
+    shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    documents::DialoghiDocumento &m_dialoghi;
+    bool m_multiAzienda;
+};
+
+} // namespace vm::bookings
