@@ -8,7 +8,7 @@ namespace vm::bookings {
 
 namespace {
 
-QString testo(shared::Variabili &v, const char *nome, const QString &seVuoto = QString())
+QString testoVariabile(shared::Variabili &v, const char *nome, const QString &seVuoto = QString())
 {
     const QString letto = v.LeggiVariabileStringa(QString::fromLatin1(nome));
     return letto.isEmpty() ? seVuoto : letto;
@@ -24,12 +24,12 @@ bool casella(shared::Variabili &v, const char *nome)
 OpzioniScheda OpzioniScheda::leggi(shared::Variabili &v)
 {
     OpzioniScheda o;
-    o.listinoCamere = testo(v, ListinoCamere);
-    o.listinoTrattamenti = testo(v, ListinoTrattamenti);
-    o.tipoTrattamento = testo(v, TipoTrattamento);
-    o.tipoDiAlloggiato = testo(v, TipoDiAlloggiato, QStringLiteral("OSPITE SINGOLO"));
+    o.listinoCamere = testoVariabile(v, ListinoCamere);
+    o.listinoTrattamenti = testoVariabile(v, ListinoTrattamenti);
+    o.tipoTrattamento = testoVariabile(v, TipoTrattamento);
+    o.tipoDiAlloggiato = testoVariabile(v, TipoDiAlloggiato, QStringLiteral("OSPITE SINGOLO"));
     o.stampaNote = casella(v, StampaNote);
-    o.tipoStampaSchedaNotifica = testo(v, TipoStampaSchedaNotifica, QStringLiteral("Scheda di notifica singola"));
+    o.tipoStampaSchedaNotifica = testoVariabile(v, TipoStampaSchedaNotifica, QStringLiteral("Scheda di notifica singola"));
     o.nonModificareDatiCliente = casella(v, NonModificareDatiCliente);
     o.conAnagrafiche = casella(v, ConAnagrafiche);
     o.documentoDettagliato = casella(v, DocumentoDettagliato);

@@ -9,7 +9,7 @@ namespace vm::bookings {
 namespace {
 
 using M = MappaAnagrafiche;
-using C = RigheCamere;
+using ColonneCamere = RigheCamere;
 using A = RigheAccessori;
 
 // The guest grid's column of the guest's registry code (CodiceAnagrafica).
@@ -202,10 +202,10 @@ void RigheSchedaPrenotazione::camere(QList<RigaStampa2> &righe, Prezzi prezzi) c
     for (int r = 0; r < camere.conteggio(); ++r) {
         if (!camere.soggiorno(r))
             continue;
-        QStringList riga{tagliata(camere.cella(r, C::NroCamera), 11), sinistra(camere.cella(r, C::CodiceTipologia), 20),
-                         sinistra(camere.cella(r, C::DataArrivo), 11), sinistra(camere.cella(r, C::DataPartenza), 11)};
+        QStringList riga{tagliata(camere.cella(r, ColonneCamere::NroCamera), 11), sinistra(camere.cella(r, ColonneCamere::CodiceTipologia), 20),
+                         sinistra(camere.cella(r, ColonneCamere::DataArrivo), 11), sinistra(camere.cella(r, ColonneCamere::DataPartenza), 11)};
         if (prezzi == Prezzi::ACamera)
-            riga << destra(camere.cella(r, C::Prezzo), 10) << destra(camere.cella(r, C::Iva), 4);
+            riga << destra(camere.cella(r, ColonneCamere::Prezzo), 10) << destra(camere.cella(r, ColonneCamere::Iva), 4);
         righe << celle(riga, 0);
     }
 }

@@ -20,12 +20,6 @@ namespace {
 
 using R = RighePagamenti;
 
-vm::db::Params unisci(vm::db::Params primi, const vm::db::Params &altri)
-{
-    primi.insert(primi.end(), altri.begin(), altri.end());
-    return primi;
-}
-
 } // namespace
 
 GeneratoreRate::GeneratoreRate(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi)
@@ -51,7 +45,8 @@ void GeneratoreRate::AggiornaStatoRata(const vm::db::Database &db, const QString
     const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
     db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + ChiaveDocumento::condizione() + QStringLiteral(" AND ")
                    + ChiaveDocumento::condizioneScadenza(),
-               unisci(unisci({stato}, chiave.parametri()), ChiaveDocumento::parametriScadenza(scadenza)));
+               ChiaveDocumento::unisci(ChiaveDocumento::unisci({stato}, chiave.parametri()),
+                                       ChiaveDocumento::parametriScadenza(scadenza)));
 }
 
 void GeneratoreRate::aggiornaStati(const vm::db::Database &db, const Richiesta &richiesta)
@@ -93,7 +88,7 @@ bool GeneratoreRate::GeneraRate(const Richiesta &richiesta)
 
             esisteva = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Pagamenti WHERE TipoDiPagamento = ? AND ")
                                      + ChiaveDocumento::condizione(),
-                                 unisci({richiesta.TipoDiPagamento}, chiave.parametri()))
+                                 ChiaveDocumento::unisci({richiesta.TipoDiPagamento}, chiave.parametri()))
                            .toLong()
                        > 0;
             if (!esisteva) {

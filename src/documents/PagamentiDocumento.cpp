@@ -17,12 +17,6 @@ namespace {
 
 using R = RighePagamenti;
 
-vm::db::Params conAltri(vm::db::Params primi, const vm::db::Params &altri)
-{
-    primi.insert(primi.end(), altri.begin(), altri.end());
-    return primi;
-}
-
 QString settlementRows()
 {
     return QStringLiteral("(TipoDiPagamento = ? OR TipoDiPagamento IS NULL)");
@@ -45,10 +39,10 @@ bool PagamentiDocumento::CancellaPagamentiDocumento(const QString &tipoPagamento
         [&](const vm::db::Database &db) {
             if (azione == R::Cancella())
                 db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(),
-                           conAltri({tipoPagamento}, chiave.parametri()));
+                           ChiaveDocumento::unisci({tipoPagamento}, chiave.parametri()));
             const int saldi = db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + settlementRows()
                                              + QStringLiteral(" AND ") + ChiaveDocumento::condizione(),
-                                         conAltri({R::Credito(), R::Scadenze()}, chiave.parametri()));
+                                         ChiaveDocumento::unisci({R::Credito(), R::Scadenze()}, chiave.parametri()));
             senzaSaldi = saldi == 0;
         });
     return scritto && senzaSaldi;
@@ -67,7 +61,7 @@ int PagamentiDocumento::StatoPagamentoDocumento(const QString &tipoPagamento, co
             QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN Saldato = ? THEN 1 ELSE 0 END) FROM Pagamenti "
                            "WHERE TipoDiPagamento = ? AND ")
                 + ChiaveDocumento::condizione(),
-            conAltri({R::Credito(), tipoPagamento}, chiave.parametri()));
+            ChiaveDocumento::unisci({R::Credito(), tipoPagamento}, chiave.parametri()));
         stato = rs.value(0).toLong() > 0 && rs.value(1).toLong() == 0 ? 1 : 0;
     });
     return stato;
@@ -86,7 +80,7 @@ int PagamentiDocumento::EsistonoPagamentiDocumento(const QString & /*tipoPagamen
                 QStringLiteral("SELECT COUNT(*) FROM Pagamenti WHERE (TipoDiPagamento IS NULL OR "
                                "TipoDiPagamento NOT IN (?, ?)) AND ")
                     + ChiaveDocumento::condizione(),
-                conAltri({R::DocumentoNew(), R::Agente()}, chiave.parametri()));
+                ChiaveDocumento::unisci({R::DocumentoNew(), R::Agente()}, chiave.parametri()));
             return altre.toLong() == 0 ? 1 : 0;
         },
         0);
@@ -100,8 +94,8 @@ bool PagamentiDocumento::SegnaRataSaldata(const QString &tipoDoc, const vm::Date
                           [&](const vm::db::Database &db) {
                               db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + ChiaveDocumento::condizione()
                                              + QStringLiteral(" AND ") + ChiaveDocumento::condizioneScadenza(),
-                                         conAltri(conAltri({stato}, chiave.parametri()),
-                                                  ChiaveDocumento::parametriScadenza(scadenza)));
+                                         ChiaveDocumento::unisci(ChiaveDocumento::unisci({stato}, chiave.parametri()),
+                                                                 ChiaveDocumento::parametriScadenza(scadenza)));
                           });
 }
 

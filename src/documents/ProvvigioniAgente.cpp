@@ -17,12 +17,6 @@ namespace {
 
 using R = RighePagamenti;
 
-vm::db::Params unisci(vm::db::Params primi, const vm::db::Params &altri)
-{
-    primi.insert(primi.end(), altri.begin(), altri.end());
-    return primi;
-}
-
 // The rows of one kind of a document with one due date.
 vm::db::Recordset righe(const vm::db::Database &db, const char *campi, const QString &tipoPagamento, const QString &tipoDoc,
                         const vm::DateTime &dataDoc, std::int32_t nroDoc, const vm::DateTime &scadenza,
@@ -32,8 +26,9 @@ vm::db::Recordset righe(const vm::db::Database &db, const char *campi, const QSt
     return db.openRecordset(QStringLiteral("SELECT %1 FROM Pagamenti WHERE TipoDiPagamento = ? AND ").arg(QLatin1String(campi))
                                 + ChiaveDocumento::condizione() + QStringLiteral(" AND ") + ChiaveDocumento::condizioneScadenza()
                                 + altraCondizione + QStringLiteral(" ORDER BY Indice"),
-                            unisci(unisci(unisci({tipoPagamento}, chiave.parametri()), ChiaveDocumento::parametriScadenza(scadenza)),
-                                   altriParametri));
+                            ChiaveDocumento::unisci(ChiaveDocumento::unisci(ChiaveDocumento::unisci({tipoPagamento}, chiave.parametri()),
+                                                                            ChiaveDocumento::parametriScadenza(scadenza)),
+                                                    altriParametri));
 }
 
 } // namespace

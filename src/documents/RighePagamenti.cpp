@@ -24,4 +24,10 @@ vm::db::Params ChiaveDocumento::parametriScadenza(const vm::DateTime &scadenza)
     return {giorno, giorno.addDays(1)};
 }
 
+vm::db::Params ChiaveDocumento::unisci(vm::db::Params primi, const vm::db::Params &altri)
+{
+    primi.insert(primi.end(), altri.begin(), altri.end());
+    return primi;
+}
+
 } // namespace vm::documents

@@ -43,6 +43,8 @@ struct ChiaveDocumento {
     // A due date compared on the day alone: "DataScadenzaRata >= ? AND DataScadenzaRata < ?".
     static QString condizioneScadenza();
     static vm::db::Params parametriScadenza(const vm::DateTime &scadenza);
+    // The values of two conditions joined, the first one's first.
+    static vm::db::Params unisci(vm::db::Params primi, const vm::db::Params &altri);
 };
 
 } // namespace vm::documents

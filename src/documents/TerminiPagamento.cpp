@@ -20,7 +20,7 @@ std::optional<std::int32_t> intero(const vm::db::Value &v)
     return std::int32_t(v.toLong());
 }
 
-std::optional<QString> testo(const vm::db::Value &v)
+std::optional<QString> testoFacoltativo(const vm::db::Value &v)
 {
     if (v.isNull())
         return std::nullopt;
@@ -67,8 +67,8 @@ std::optional<TerminePagamento> TerminiPagamento::leggi(const vm::db::Database &
     t.MesiTraRate = intero(rs[QStringLiteral("MesiTraRate")]);
     t.GiorniDaPrimaRata = intero(rs[QStringLiteral("GiorniDaPrimaRata")]);
     t.MesiDaPrimaRata = intero(rs[QStringLiteral("MesiDaPrimaRata")]);
-    t.DecorrenzaRate = testo(rs[QStringLiteral("DecorrenzaRate")]);
-    t.RipartizioneIva = testo(rs[QStringLiteral("RipartizioneIva")]);
+    t.DecorrenzaRate = testoFacoltativo(rs[QStringLiteral("DecorrenzaRate")]);
+    t.RipartizioneIva = testoFacoltativo(rs[QStringLiteral("RipartizioneIva")]);
     t.SegnaPagato = rs[QStringLiteral("SegnaPagato")].toLong() == 1;
     t.InStampaRiba = rs[QStringLiteral("InStampaRiba")].toLong() == 1;
     return t;

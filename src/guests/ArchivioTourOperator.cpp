@@ -15,7 +15,7 @@ using vm::shared::Avvisi;
 const char *const kCampi[] = {"Codice", "RagSociale", "Indirizzo", "Cap", "Citta", "Provincia", "Piva",
                               "CodiceFiscale", "Telefono", "Fax", "Web", "Email", "Note"};
 
-QString *campo(TourOperator &t, int i)
+QString *campoTourOperator(TourOperator &t, int i)
 {
     QString *campi[] = {&t.Codice, &t.RagSociale, &t.Indirizzo, &t.Cap, &t.Citta, &t.Provincia, &t.Piva,
                         &t.CodiceFiscale, &t.Telefono, &t.Fax, &t.Web, &t.Email, &t.Note};
@@ -45,7 +45,7 @@ QList<TourOperator> ArchivioTourOperator::Elenco() const
             TourOperator t;
             t.indice = std::int32_t(rs.value(0).toLong());
             for (int i = 0; i < 13; ++i)
-                *campo(t, i) = rs.value(i + 1).toString();
+                *campoTourOperator(t, i) = rs.value(i + 1).toString();
             elenco << t;
         }
     });
@@ -88,7 +88,7 @@ ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t
             rs.edit();
         TourOperator copia = t;
         for (int i = 0; i < 13; ++i)
-            rs.setValue(QString::fromLatin1(kCampi[i]), *campo(copia, i));
+            rs.setValue(QString::fromLatin1(kCampi[i]), *campoTourOperator(copia, i));
         rs.update();
     });
     if (!fatto)

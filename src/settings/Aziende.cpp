@@ -16,7 +16,7 @@ using db::Recordset;
 
 namespace {
 
-const QString kAzienda = QStringLiteral("SELECT * FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = ? ORDER BY Indice");
+const QString kSchedaAzienda = QStringLiteral("SELECT * FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = ? ORDER BY Indice");
 const QString kLogo = QStringLiteral("Logo");
 
 QString riservato()
@@ -62,7 +62,7 @@ std::optional<SchedaAzienda> Aziende::carica(const QString &codice) const
     std::optional<SchedaAzienda> scheda;
     m_errori.step([&] {
         scheda.reset();
-        Recordset rs = db->openRecordset(kAzienda, {codice});
+        Recordset rs = db->openRecordset(kSchedaAzienda, {codice});
         if (rs.eof())
             return;
         SchedaAzienda s;
@@ -81,7 +81,7 @@ std::optional<SchedaAzienda> Aziende::carica(const QString &codice) const
 bool Aziende::esiste(const QString &codice) const
 {
     const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    return db && m_errori.test([&] { return !db->openRecordset(kAzienda, {codice}).eof(); });
+    return db && m_errori.test([&] { return !db->openRecordset(kSchedaAzienda, {codice}).eof(); });
 }
 
 Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento) const
@@ -93,7 +93,7 @@ Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento
         m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'azienda non è stata registrata."),
         [&](const Database &db) {
             esito = Esito::Registrata;
-            Recordset rs = db.openRecordset(kAzienda, {scheda.codice});
+            Recordset rs = db.openRecordset(kSchedaAzienda, {scheda.codice});
             if (rs.eof() == aggiornamento) {
                 esito = aggiornamento ? Esito::Scomparsa : Esito::ComparsaAltrove;
                 return;
@@ -118,7 +118,7 @@ bool Aziende::elimina(const QString &codice) const
 {
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'azienda non è stata cancellata."),
                           [&](const Database &db) {
-                              Recordset rs = db.openRecordset(kAzienda, {codice});
+                              Recordset rs = db.openRecordset(kSchedaAzienda, {codice});
                               if (!rs.eof())
                                   rs.deleteRecord();
                           });

@@ -6,6 +6,8 @@
 
 #include "db/Database.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,8 +19,7 @@
 #include <utility>
 #include <vector>
 
-// Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+// Readable failure messages for lists of texts (texts: support/QtPrinters.h).
 inline void PrintTo(const QStringList &list, std::ostream *os) { *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']'; }
 
 namespace archivetest {

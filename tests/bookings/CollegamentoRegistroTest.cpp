@@ -7,7 +7,7 @@ namespace vm::bookings::test {
 
 namespace {
 
-using C = CollegamentoRegistro;
+using Collegamento = CollegamentoRegistro;
 
 class CollegamentoRegistroTest : public BookingsRulesTest
 {
@@ -21,23 +21,23 @@ protected:
         return indice;
     }
 
-    static C::Dati dati(const QString &codice, const QString &ragSociale)
+    static Collegamento::Dati dati(const QString &codice, const QString &ragSociale)
     {
-        C::Dati d;
-        d.testi[C::CodiceAnagrafica] = codice;
-        d.testi[C::RagSociale] = ragSociale;
-        d.testi[C::Cognome] = QStringLiteral("Rossi");
-        d.testi[C::Nome] = QStringLiteral("Anna");
-        d.testi[C::DataNascita] = QStringLiteral("3/4/1980");
-        d.testi[C::DataDocumento] = QStringLiteral("non è una data");
+        Collegamento::Dati d;
+        d.testi[Collegamento::CodiceAnagrafica] = codice;
+        d.testi[Collegamento::RagSociale] = ragSociale;
+        d.testi[Collegamento::Cognome] = QStringLiteral("Rossi");
+        d.testi[Collegamento::Nome] = QStringLiteral("Anna");
+        d.testi[Collegamento::DataNascita] = QStringLiteral("3/4/1980");
+        d.testi[Collegamento::DataDocumento] = QStringLiteral("non è una data");
         d.maschioFemmina = QStringLiteral("Femmina");
         d.scambi = {true, false, false, true, true, false};
         return d;
     }
 
-    bool aggiungi(const C::Dati &d, std::int32_t &indice, bool nonModificare = false)
+    bool aggiungi(const Collegamento::Dati &d, std::int32_t &indice, bool nonModificare = false)
     {
-        return C(archivio.stato, errori, avvisi).AggiungiCliente(d, indice, nonModificare);
+        return Collegamento(archivio.stato, errori, avvisi).AggiungiCliente(d, indice, nonModificare);
     }
 
     QStringList anagrafiche() const
@@ -56,8 +56,8 @@ TEST_F(CollegamentoRegistroTest, APersonNotInTheRegistryIsAddedAndLinked)
     EXPECT_TRUE(avvisi.testi.isEmpty());
 
     // Linked: the same record is updated, unless its data are not to be changed.
-    C::Dati d = dati(QStringLiteral("7"), QStringLiteral("Rossi Anna"));
-    d.testi[C::Nome] = QStringLiteral("Annamaria");
+    Collegamento::Dati d = dati(QStringLiteral("7"), QStringLiteral("Rossi Anna"));
+    d.testi[Collegamento::Nome] = QStringLiteral("Annamaria");
     std::int32_t link = indice;
     ASSERT_TRUE(aggiungi(d, link, true));
     EXPECT_EQ(link, indice);
@@ -106,17 +106,17 @@ TEST_F(CollegamentoRegistroTest, APersonIsReadAsTheRegistryHoldsIt)
     const std::int32_t indice = persona(QStringLiteral("9"), QStringLiteral("Neri Ada"),
                                         {{"DataNascita", giorno(5, 6, 1970)}, {"MaschioFemmina", QStringLiteral("femmina")},
                                          {"ResidenzaEstera", true}, {"NascitaItalia", false}});
-    const auto d = C(archivio.stato, errori, avvisi).carica(indice);
+    const auto d = Collegamento(archivio.stato, errori, avvisi).carica(indice);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->testi[C::CodiceAnagrafica], QStringLiteral("9"));
-    EXPECT_EQ(d->testi[C::DataNascita], QStringLiteral("05/06/1970"));
-    EXPECT_EQ(d->testi[C::Nome], QString()); // NULL
+    EXPECT_EQ(d->testi[Collegamento::CodiceAnagrafica], QStringLiteral("9"));
+    EXPECT_EQ(d->testi[Collegamento::DataNascita], QStringLiteral("05/06/1970"));
+    EXPECT_EQ(d->testi[Collegamento::Nome], QString()); // NULL
     EXPECT_EQ(d->maschioFemmina, QStringLiteral("femmina"));
-    EXPECT_EQ(d->scambi[C::ResidenzaEstera], std::optional<bool>(true));
-    EXPECT_EQ(d->scambi[C::NascitaItalia], std::optional<bool>(false));
-    EXPECT_EQ(d->scambi[C::DocumentoItalia], std::nullopt);
-    EXPECT_FALSE(C(archivio.stato, errori, avvisi).carica(indice + 1));
-    EXPECT_FALSE(C(archivio.stato, errori, avvisi).carica(0));
+    EXPECT_EQ(d->scambi[Collegamento::ResidenzaEstera], std::optional<bool>(true));
+    EXPECT_EQ(d->scambi[Collegamento::NascitaItalia], std::optional<bool>(false));
+    EXPECT_EQ(d->scambi[Collegamento::DocumentoItalia], std::nullopt);
+    EXPECT_FALSE(Collegamento(archivio.stato, errori, avvisi).carica(indice + 1));
+    EXPECT_FALSE(Collegamento(archivio.stato, errori, avvisi).carica(0));
 }
 
 } // namespace

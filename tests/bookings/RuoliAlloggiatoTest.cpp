@@ -13,19 +13,19 @@ namespace vm::bookings::test {
 namespace {
 
 using M = MappaAnagrafiche;
-using R = RuoliAlloggiato;
-using C = R::Campo;
+using Ruoli = RuoliAlloggiato;
+using CampoRuolo = Ruoli::Campo;
 
 TEST(RuoliAlloggiato, EachRoleRequiresItsFields)
 {
     struct Caso {
         const char *ruolo;
         bool nascitaItalia;
-        std::optional<QList<C>> attesi;
+        std::optional<QList<CampoRuolo>> attesi;
     };
-    const QList<C> documento = {C::TipoDocumento, C::NroDocumento, C::LuogoDocumento};
-    const QList<C> nascita = {C::DataNascita, C::StatoDiNascita, C::Cittadinanza};
-    const QList<C> luogo = {C::LuogoNascita, C::ProvinciaDiNascita};
+    const QList<CampoRuolo> documento = {CampoRuolo::TipoDocumento, CampoRuolo::NroDocumento, CampoRuolo::LuogoDocumento};
+    const QList<CampoRuolo> nascita = {CampoRuolo::DataNascita, CampoRuolo::StatoDiNascita, CampoRuolo::Cittadinanza};
+    const QList<CampoRuolo> luogo = {CampoRuolo::LuogoNascita, CampoRuolo::ProvinciaDiNascita};
     const Caso casi[] = {
         {"OSPITE SINGOLO", true, nascita + luogo + documento},
         {"CAPOFAMIGLIA", false, nascita + documento},
@@ -37,23 +37,23 @@ TEST(RuoliAlloggiato, EachRoleRequiresItsFields)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.ruolo);
-        auto campi = R::obbligatori(QString::fromUtf8(c.ruolo), c.nascitaItalia);
+        auto campi = Ruoli::obbligatori(QString::fromUtf8(c.ruolo), c.nascitaItalia);
         ASSERT_EQ(campi.has_value(), c.attesi.has_value());
         if (!campi)
             continue;
         std::sort(campi->begin(), campi->end());
-        QList<C> attesi = *c.attesi;
+        QList<CampoRuolo> attesi = *c.attesi;
         std::sort(attesi.begin(), attesi.end());
         EXPECT_EQ(*campi, attesi);
     }
-    EXPECT_EQ(R::ordinamento(QStringLiteral("CAPOGRUPPO")), QStringLiteral("1"));
-    EXPECT_EQ(R::ordinamento(QStringLiteral("MEMBRO GRUPPO")), QStringLiteral("2"));
-    EXPECT_EQ(R::ordinamento(QString()), QStringLiteral("2"));
+    EXPECT_EQ(Ruoli::ordinamento(QStringLiteral("CAPOGRUPPO")), QStringLiteral("1"));
+    EXPECT_EQ(Ruoli::ordinamento(QStringLiteral("MEMBRO GRUPPO")), QStringLiteral("2"));
+    EXPECT_EQ(Ruoli::ordinamento(QString()), QStringLiteral("2"));
 }
 
-R::Pannello familiare()
+Ruoli::Pannello familiare()
 {
-    R::Pannello p;
+    Ruoli::Pannello p;
     p.tipoDiAlloggiato = QStringLiteral("FAMILIARE");
     p.dataArrivo = QStringLiteral("01/08/2025");
     p.cognome = QStringLiteral("Rossi");
@@ -69,47 +69,47 @@ TEST(RuoliAlloggiato, TheCompletenessRulesOfEachRole)
 {
     struct Caso {
         const char *nome;
-        std::function<void(R::Pannello &)> cambia;
+        std::function<void(Ruoli::Pannello &)> cambia;
         bool completo;
     };
-    const auto singolo = [](R::Pannello &p) { p.tipoDiAlloggiato = QStringLiteral("OSPITE SINGOLO"); };
-    const auto documento = [](R::Pannello &p) {
+    const auto singolo = [](Ruoli::Pannello &p) { p.tipoDiAlloggiato = QStringLiteral("OSPITE SINGOLO"); };
+    const auto documento = [](Ruoli::Pannello &p) {
         p.nazione = QStringLiteral("FRANCIA");
         p.tipoDocumento = QStringLiteral("PASSAPORTO ORDINARIO");
         p.nroDocumento = QStringLiteral("X123");
         p.luogoDocumento = QStringLiteral("FRANCIA");
     };
     const Caso casi[] = {
-        {"a member needs no document", [](R::Pannello &) {}, true},
+        {"a member needs no document", [](Ruoli::Pannello &) {}, true},
         {"a single guest does", singolo, false},
-        {"a single guest with a document", [&](R::Pannello &p) { singolo(p), documento(p); }, true},
-        {"no sex", [](R::Pannello &p) { p.sesso = false; }, false},
-        {"arrival no date", [](R::Pannello &p) { p.dataArrivo = QStringLiteral("domani"); }, false},
+        {"a single guest with a document", [&](Ruoli::Pannello &p) { singolo(p), documento(p); }, true},
+        {"no sex", [](Ruoli::Pannello &p) { p.sesso = false; }, false},
+        {"arrival no date", [](Ruoli::Pannello &p) { p.dataArrivo = QStringLiteral("domani"); }, false},
         {"born in Italy without a town",
-         [](R::Pannello &p) { p.statoDiNascita = QStringLiteral("italia"); }, false},
+         [](Ruoli::Pannello &p) { p.statoDiNascita = QStringLiteral("italia"); }, false},
         {"born in Italy with town and province",
-         [](R::Pannello &p) {
+         [](Ruoli::Pannello &p) {
              p.statoDiNascita = QStringLiteral("ITALIA");
              p.luogoNascita = QStringLiteral("ROMA");
              p.provinciaDiNascita = QStringLiteral("RM");
          },
          true},
         {"living in Italy without a town",
-         [&](R::Pannello &p) { singolo(p), documento(p), p.nazione = QStringLiteral("Italia"); }, false},
+         [&](Ruoli::Pannello &p) { singolo(p), documento(p), p.nazione = QStringLiteral("Italia"); }, false},
         {"living in Italy with town and province",
-         [&](R::Pannello &p) {
+         [&](Ruoli::Pannello &p) {
              singolo(p), documento(p), p.nazione = QStringLiteral("ITALIA");
              p.citta = QStringLiteral("ROMA");
              p.provincia = QStringLiteral("RM");
          },
          true},
-        {"no role at all", [](R::Pannello &p) { p = R::Pannello(); }, true},
+        {"no role at all", [](Ruoli::Pannello &p) { p = Ruoli::Pannello(); }, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        R::Pannello p = familiare();
+        Ruoli::Pannello p = familiare();
         c.cambia(p);
-        EXPECT_EQ(R::regole(p), c.completo);
+        EXPECT_EQ(Ruoli::regole(p), c.completo);
     }
 }
 
@@ -135,22 +135,22 @@ TEST(RuoliAlloggiato, AMemberNeedsAHeadOfItsKindArrivingTheSameDay)
                                       "CAPOFAMIGLIA|Verdi Ugo|Verdi Ugo|", "OSPITE SINGOLO|Neri Ada|Neri Ada|01/08/2025"});
     const QString primoAgosto = QStringLiteral("01/08/2025");
     // A family head a day earlier and a group head on the day do not serve a family member.
-    EXPECT_FALSE(R::capoPresente(g, QStringLiteral("FAMILIARE"), primoAgosto));
-    EXPECT_TRUE(R::capoPresente(g, QStringLiteral("FAMILIARE"), QStringLiteral("31/07/2025")));
-    EXPECT_TRUE(R::capoPresente(g, QStringLiteral("MEMBRO GRUPPO"), QStringLiteral("1/8/25")));
+    EXPECT_FALSE(Ruoli::capoPresente(g, QStringLiteral("FAMILIARE"), primoAgosto));
+    EXPECT_TRUE(Ruoli::capoPresente(g, QStringLiteral("FAMILIARE"), QStringLiteral("31/07/2025")));
+    EXPECT_TRUE(Ruoli::capoPresente(g, QStringLiteral("MEMBRO GRUPPO"), QStringLiteral("1/8/25")));
     // An arrival that is no date matches no head, nor does a head without one.
-    EXPECT_FALSE(R::capoPresente(g, QStringLiteral("MEMBRO GRUPPO"), QString()));
-    EXPECT_FALSE(R::capoPresente(lista({"CAPOGRUPPO|Gita|Gita|"}), QStringLiteral("MEMBRO GRUPPO"), primoAgosto));
-    EXPECT_FALSE(R::capoPresente(g, QStringLiteral("OSPITE SINGOLO"), primoAgosto));
-    EXPECT_EQ(R::messaggioCapoMancante(QStringLiteral("FAMILIARE")),
+    EXPECT_FALSE(Ruoli::capoPresente(g, QStringLiteral("MEMBRO GRUPPO"), QString()));
+    EXPECT_FALSE(Ruoli::capoPresente(lista({"CAPOGRUPPO|Gita|Gita|"}), QStringLiteral("MEMBRO GRUPPO"), primoAgosto));
+    EXPECT_FALSE(Ruoli::capoPresente(g, QStringLiteral("OSPITE SINGOLO"), primoAgosto));
+    EXPECT_EQ(Ruoli::messaggioCapoMancante(QStringLiteral("FAMILIARE")),
               QStringLiteral("Attenzione, impossibile inserire un FAMILIARE in quanto non esiste nessun CAPOFAMIGLIA con la stessa data "
                              "di arrivo nella prenotazione!"));
-    EXPECT_EQ(R::messaggioCapoMancante(QStringLiteral("CAPOGRUPPO")), QString());
+    EXPECT_EQ(Ruoli::messaggioCapoMancante(QStringLiteral("CAPOGRUPPO")), QString());
 
     // Every head of the kind is offered, whatever its arrival.
-    EXPECT_EQ(R::capi(g, QStringLiteral("FAMILIARE")), (QStringList{"Rossi Anna", "Verdi Ugo"}));
-    EXPECT_EQ(R::capi(g, QStringLiteral("MEMBRO GRUPPO")), QStringList{"Gita Scolastica"});
-    EXPECT_TRUE(R::capi(g, QStringLiteral("OSPITE SINGOLO")).isEmpty());
+    EXPECT_EQ(Ruoli::capi(g, QStringLiteral("FAMILIARE")), (QStringList{"Rossi Anna", "Verdi Ugo"}));
+    EXPECT_EQ(Ruoli::capi(g, QStringLiteral("MEMBRO GRUPPO")), QStringList{"Gita Scolastica"});
+    EXPECT_TRUE(Ruoli::capi(g, QStringLiteral("OSPITE SINGOLO")).isEmpty());
 }
 
 TEST(RuoliAlloggiato, AHeadWithMembersIsToldApart)
@@ -158,10 +158,10 @@ TEST(RuoliAlloggiato, AHeadWithMembersIsToldApart)
     const RigheAnagrafiche g = lista({"CAPOFAMIGLIA|Rossi Anna|Rossi Anna|", "FAMILIARE|Rossi Luca|Rossi Anna|",
                                       "FAMILIARE|Rossi Eva|Rossi Anna|", "CAPOFAMIGLIA|Verdi Ugo|Verdi Ugo|"});
     const QString anna = QStringLiteral("Rossi Anna");
-    EXPECT_TRUE(R::membriAssociati(g, QStringLiteral("CAPOFAMIGLIA"), anna));
-    EXPECT_TRUE(R::membriAssociati(g, QStringLiteral("CAPOGRUPPO"), anna)); // the role now chosen counts
-    EXPECT_FALSE(R::membriAssociati(g, QStringLiteral("OSPITE SINGOLO"), anna));
-    EXPECT_FALSE(R::membriAssociati(g, QStringLiteral("CAPOFAMIGLIA"), QStringLiteral("Verdi Ugo")));
+    EXPECT_TRUE(Ruoli::membriAssociati(g, QStringLiteral("CAPOFAMIGLIA"), anna));
+    EXPECT_TRUE(Ruoli::membriAssociati(g, QStringLiteral("CAPOGRUPPO"), anna)); // the role now chosen counts
+    EXPECT_FALSE(Ruoli::membriAssociati(g, QStringLiteral("OSPITE SINGOLO"), anna));
+    EXPECT_FALSE(Ruoli::membriAssociati(g, QStringLiteral("CAPOFAMIGLIA"), QStringLiteral("Verdi Ugo")));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ using vm::documents::test::DocumentsTestArchive;
 
 namespace {
 
-using Campo = ArticoliDocumento::Campo;
+using CampoArticolo = ArticoliDocumento::Campo;
 
 class PriceListArticles : public ::testing::Test
 {
@@ -46,7 +46,7 @@ TEST_F(PriceListArticles, SearchByTheStartOrAnywhereWithinTheType)
     r.tipo = QStringLiteral("bar");
     EXPECT_EQ(descrizioni(r), (QStringList{QStringLiteral("Acqua di Cassano"), QStringLiteral("Caffè"), QStringLiteral("Cappuccino")}));
     r = {};
-    r.campo = Campo::Tipo;
+    r.campo = CampoArticolo::Tipo;
     r.testo = QStringLiteral("Serv");
     const auto righe = articoli.Cerca(r);
     ASSERT_EQ(righe.size(), 1);

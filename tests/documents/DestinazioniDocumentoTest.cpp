@@ -7,7 +7,7 @@
 using vm::documents::DestinazioniDocumento;
 using vm::documents::test::DocumentsTestArchive;
 using vm::documents::test::giorno;
-using Campo = DestinazioniDocumento::Campo;
+using CampoDestinazione = DestinazioniDocumento::Campo;
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(Destinations, ANameUsedWithOneAddressFillsTheDestination)
 {
     documento(1, "01/02/2025", "ROSSI", "Magazzino", QStringLiteral("Via Po 1"), "Rimini");
     documento(2, "01/03/2025", "ROSSI", "Magazzino", QStringLiteral("Via Po 1"), "Riccione");
-    const auto scelta = destinazioni.Scegli(Campo::Nome, QStringLiteral("ROSSI"), QStringLiteral("Magazzino"), QString(), false);
+    const auto scelta = destinazioni.Scegli(CampoDestinazione::Nome, QStringLiteral("ROSSI"), QStringLiteral("Magazzino"), QString(), false);
     ASSERT_TRUE(scelta.cambia);
     EXPECT_EQ(scelta.testoAltro.value_or(QString()), QStringLiteral("Via Po 1"));
     EXPECT_EQ(scelta.citta.value_or(QString()), QStringLiteral("Riccione")) << "from the latest document";
@@ -62,14 +62,14 @@ TEST_F(Destinations, ANameWithTwoAddressesAsksToPickOneAndThePickFillsTheRest)
     documento(2, "01/03/2025", "ROSSI", "Magazzino", QStringLiteral("Via Roma 9"), "Cesena");
     documento(3, "01/04/2025", "ROSSI", "Magazzino", QStringLiteral("Via Po 1"), "Cattolica");
     documento(4, "01/05/2025", "ROSSI", "Magazzino", QString(), "Pesaro");
-    auto scelta = destinazioni.Scegli(Campo::Nome, QStringLiteral("ROSSI"), QStringLiteral("Magazzino"), QStringLiteral("vecchio"), false);
+    auto scelta = destinazioni.Scegli(CampoDestinazione::Nome, QStringLiteral("ROSSI"), QStringLiteral("Magazzino"), QStringLiteral("vecchio"), false);
     ASSERT_TRUE(scelta.cambia);
     EXPECT_EQ(*scelta.testoAltro, DestinazioniDocumento::PromptSelezione());
     EXPECT_EQ(*scelta.elencoAltro, (QStringList{QStringLiteral("Via Po 1"), QStringLiteral("Via Roma 9")}))
         << "three addresses count, the empty one included; two are listed";
     EXPECT_EQ(*scelta.citta, QString());
 
-    scelta = destinazioni.Scegli(Campo::Indirizzo, QStringLiteral("ROSSI"), QStringLiteral("Magazzino"), QStringLiteral("Via Po 1"), true);
+    scelta = destinazioni.Scegli(CampoDestinazione::Indirizzo, QStringLiteral("ROSSI"), QStringLiteral("Magazzino"), QStringLiteral("Via Po 1"), true);
     ASSERT_TRUE(scelta.cambia);
     EXPECT_EQ(*scelta.citta, QStringLiteral("Cattolica")) << "the latest document with that name and address";
     EXPECT_FALSE(scelta.testoAltro) << "the name is there already";
@@ -79,16 +79,16 @@ TEST_F(Destinations, ANameWithTwoAddressesAsksToPickOneAndThePickFillsTheRest)
 TEST_F(Destinations, APickWithoutCustomerOrWithoutDocumentsChangesNothing)
 {
     documento(1, "01/02/2025", "ROSSI", "Magazzino", QStringLiteral("Via Po 1"));
-    EXPECT_FALSE(destinazioni.Scegli(Campo::Nome, QStringLiteral("  "), QStringLiteral("Magazzino"), QString(), false).cambia);
-    EXPECT_FALSE(destinazioni.Scegli(Campo::Nome, QStringLiteral("ROSSI"), QStringLiteral("Deposito"), QString(), false).cambia);
-    EXPECT_FALSE(destinazioni.Scegli(Campo::Nome, QStringLiteral("ROSSI"), QStringLiteral("Deposito"), QString(), true).cambia);
+    EXPECT_FALSE(destinazioni.Scegli(CampoDestinazione::Nome, QStringLiteral("  "), QStringLiteral("Magazzino"), QString(), false).cambia);
+    EXPECT_FALSE(destinazioni.Scegli(CampoDestinazione::Nome, QStringLiteral("ROSSI"), QStringLiteral("Deposito"), QString(), false).cambia);
+    EXPECT_FALSE(destinazioni.Scegli(CampoDestinazione::Nome, QStringLiteral("ROSSI"), QStringLiteral("Deposito"), QString(), true).cambia);
 }
 
 TEST_F(Destinations, AnAddressPickedListsItsNamesTheEmptyOneIncluded)
 {
     documento(1, "01/02/2025", "ROSSI", "Magazzino", QStringLiteral("Via Po 1"));
     documento(2, "01/03/2025", "ROSSI", "", QStringLiteral("Via Po 1"));
-    const auto scelta = destinazioni.Scegli(Campo::Indirizzo, QStringLiteral("ROSSI"), QString(), QStringLiteral("Via Po 1"), false);
+    const auto scelta = destinazioni.Scegli(CampoDestinazione::Indirizzo, QStringLiteral("ROSSI"), QString(), QStringLiteral("Via Po 1"), false);
     ASSERT_TRUE(scelta.cambia);
     EXPECT_EQ(*scelta.elencoAltro, (QStringList{QString(), QStringLiteral("Magazzino")}));
     EXPECT_EQ(*scelta.testoAltro, DestinazioniDocumento::PromptSelezione());

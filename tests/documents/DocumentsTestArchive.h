@@ -14,6 +14,8 @@
 
 #include "db/Database.h"
 
+#include "support/QtPrinters.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -27,8 +29,7 @@
 #include <stdexcept>
 #include <utility>
 
-// Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+// Readable failure messages for lists of texts (texts: support/QtPrinters.h).
 inline void PrintTo(const QStringList &list, std::ostream *os) { *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']'; }
 
 namespace vm::documents::test {
@@ -43,6 +44,9 @@ inline vm::DateTime giorno(const char *testo)
         throw std::invalid_argument(std::string("not a day: ") + testo);
     return *d;
 }
+
+// The document type of most tests.
+inline const QString fattura = QStringLiteral("Fattura");
 
 class DocumentsTestArchive
 {

@@ -10,11 +10,10 @@ using vm::documents::GeneratoreRate;
 using vm::documents::PagamentiDocumento;
 using vm::documents::TerminePagamento;
 using vm::documents::test::DocumentsTestArchive;
+using vm::documents::test::fattura;
 using vm::documents::test::giorno;
 
 namespace {
-
-const QString fattura = QStringLiteral("Fattura");
 
 class Instalments : public ::testing::Test
 {

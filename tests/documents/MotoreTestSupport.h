@@ -94,6 +94,16 @@ inline RigaFatt riga(const QString &descrizione, const QString &qta, const QStri
     return r;
 }
 
+// Invoice 12 of 31/12/2024, without lines.
+inline ModelloDocumento fattura12()
+{
+    ModelloDocumento doc;
+    doc.TipoDoc = QStringLiteral("Fattura");
+    doc.DataDoc = QStringLiteral("31/12/2024");
+    doc.NroDoc = QStringLiteral("12");
+    return doc;
+}
+
 // The lines of the worked example: 2 × 12,20 at 20 %, 3 × 5,50 at 10 % less 10 %, 1 × 4,00 at 0 %.
 inline std::vector<RigaFatt> righeEsempio()
 {

@@ -6,11 +6,11 @@
 
 using vm::documents::NumerazioneDocumenti;
 using vm::documents::test::DocumentsTestArchive;
+using vm::documents::test::fattura;
 using vm::documents::test::giorno;
 
 namespace {
 
-const QString fattura = QStringLiteral("Fattura");
 const QString accompagnatoria = QStringLiteral("Fattura Accompagnatoria");
 const QString notaCredito = QStringLiteral("Nota Credito");
 

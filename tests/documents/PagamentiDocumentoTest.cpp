@@ -6,11 +6,10 @@
 
 using vm::documents::PagamentiDocumento;
 using vm::documents::test::DocumentsTestArchive;
+using vm::documents::test::fattura;
 using vm::documents::test::giorno;
 
 namespace {
-
-const QString fattura = QStringLiteral("Fattura");
 
 class DocumentPayments : public ::testing::Test
 {

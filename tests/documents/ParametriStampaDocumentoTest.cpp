@@ -11,21 +11,13 @@ using vm::documents::ModelloDocumento;
 using vm::documents::OpzioniStampaDocumento;
 using vm::documents::ParametriStampaDocumento;
 using vm::documents::TabellaAliquote;
+using vm::documents::test::fattura12;
 using vm::documents::test::riga;
 
 namespace {
 
 // The VAT table of these prints: slot 1 holds 22 %, slot 5 holds 5,5 %.
 constexpr AliquoteIva::Tabella Aliquote{0, 22, 10, 4, 21, 5.5, 0, 0, 0};
-
-ModelloDocumento fattura12()
-{
-    ModelloDocumento doc;
-    doc.TipoDoc = QStringLiteral("Fattura");
-    doc.DataDoc = QStringLiteral("31/12/2024");
-    doc.NroDoc = QStringLiteral("12");
-    return doc;
-}
 
 OpzioniStampaDocumento preimpostato()
 {

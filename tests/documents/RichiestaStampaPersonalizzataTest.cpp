@@ -1,6 +1,6 @@
 #include "documents/RichiestaStampaPersonalizzata.h"
 
-#include "DocumentsTestArchive.h"
+#include "MotoreTestSupport.h"
 
 #include "core/IniFile.h"
 
@@ -13,18 +13,10 @@
 using vm::documents::ModelloDocumento;
 using vm::documents::OpzioniStampaDocumento;
 using vm::documents::RichiestaStampaPersonalizzata;
+using vm::documents::test::fattura12;
 using Chiavi = RichiestaStampaPersonalizzata::Chiavi;
 
 namespace {
-
-ModelloDocumento fattura12()
-{
-    ModelloDocumento doc;
-    doc.TipoDoc = QStringLiteral("Fattura");
-    doc.DataDoc = QStringLiteral("31/12/2024");
-    doc.NroDoc = QStringLiteral("12");
-    return doc;
-}
 
 OpzioniStampaDocumento personalizzato()
 {

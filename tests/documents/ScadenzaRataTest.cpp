@@ -15,7 +15,7 @@ using vm::documents::test::giorno;
 
 namespace {
 
-struct Caso {
+struct CasoScadenza {
     const char *nome;
     const char *base;
     int mesiDaPrima, giorniDaPrima, mesiTra, giorniTra;
@@ -23,18 +23,18 @@ struct Caso {
     std::vector<const char *> scadenze; // instalments 1, 2, ...
 };
 
-void PrintTo(const Caso &c, std::ostream *os)
+void PrintTo(const CasoScadenza &c, std::ostream *os)
 {
     *os << c.nome;
 }
 
-class DueDates : public ::testing::TestWithParam<Caso>
+class DueDates : public ::testing::TestWithParam<CasoScadenza>
 {
 };
 
 TEST_P(DueDates, EachInstalmentFallsDueAsTheTermSays)
 {
-    const Caso &c = GetParam();
+    const CasoScadenza &c = GetParam();
     for (int k = 1; k <= int(c.scadenze.size()); ++k) {
         const vm::DateTime d = CalcolaDataScadenzaRata(giorno(c.base), k, int(c.scadenze.size()), c.giorniDaPrima,
                                                        c.giorniTra, c.mesiTra, c.mesiDaPrima, c.decorrenza);
@@ -48,25 +48,25 @@ const QString fineMese = TerminePagamento::FineMeseDataFattura();
 INSTANTIATE_TEST_SUITE_P(
     Terms, DueDates,
     ::testing::Values(
-        Caso{"OneMonthAtATimeFromTheEndOfJanuary", "31/01/2025", 1, 0, 1, 0, dataFattura,
+        CasoScadenza{"OneMonthAtATimeFromTheEndOfJanuary", "31/01/2025", 1, 0, 1, 0, dataFattura,
              {"28/02/2025", "31/03/2025", "30/04/2025"}},
-        Caso{"OneMonthAtATimeInALeapYear", "31/01/2024", 1, 0, 1, 0, dataFattura,
+        CasoScadenza{"OneMonthAtATimeInALeapYear", "31/01/2024", 1, 0, 1, 0, dataFattura,
              {"29/02/2024", "31/03/2024", "30/04/2024"}},
-        Caso{"TheTwentyNinthOfFebruaryWithNoMonthsAndNoDays", "29/02/2024", 0, 0, 0, 0, dataFattura, {"29/02/2024"}},
-        Caso{"ThirtyDaysToTheFirstAndThirtyBetween", "10/01/2025", 0, 30, 0, 30, dataFattura,
+        CasoScadenza{"TheTwentyNinthOfFebruaryWithNoMonthsAndNoDays", "29/02/2024", 0, 0, 0, 0, dataFattura, {"29/02/2024"}},
+        CasoScadenza{"ThirtyDaysToTheFirstAndThirtyBetween", "10/01/2025", 0, 30, 0, 30, dataFattura,
              {"09/02/2025", "11/03/2025", "10/04/2025"}},
-        Caso{"ThirtyDaysAtTheEndOfTheMonth", "10/01/2025", 0, 30, 0, 30, fineMese,
+        CasoScadenza{"ThirtyDaysAtTheEndOfTheMonth", "10/01/2025", 0, 30, 0, 30, fineMese,
              {"28/02/2025", "31/03/2025", "30/04/2025"}},
-        Caso{"ThirtyDaysIntoALeapFebruary", "30/01/2024", 0, 30, 0, 30, dataFattura, {"29/02/2024", "30/03/2024"}},
-        Caso{"TheDaysCutComeBackInTheLaterMonths", "31/01/2025", 1, 10, 1, 0, dataFattura, {"10/03/2025", "13/04/2025"}},
-        Caso{"NothingBetweenInstalments", "15/05/2025", 2, 5, 0, 0, dataFattura, {"20/07/2025", "20/07/2025", "20/07/2025"}},
-        Caso{"MonthsCarryIntoTheNextYear", "15/11/2029", 3, 0, 0, 0, dataFattura, {"15/02/2030"}},
-        Caso{"NegativeMonthsGoBackAYear", "15/01/2025", -1, 0, -12, 0, dataFattura, {"15/12/2024", "15/12/2023"}},
-        Caso{"EndOfMonthOfTheBaseDate", "03/02/2025", 0, 0, 1, 0, fineMese, {"28/02/2025", "31/03/2025"}},
-        Caso{"OnlyTheExactStartRuleMovesToTheEndOfTheMonth", "10/01/2025", 0, 0, 0, 0, QStringLiteral("fine mese data fattura"),
+        CasoScadenza{"ThirtyDaysIntoALeapFebruary", "30/01/2024", 0, 30, 0, 30, dataFattura, {"29/02/2024", "30/03/2024"}},
+        CasoScadenza{"TheDaysCutComeBackInTheLaterMonths", "31/01/2025", 1, 10, 1, 0, dataFattura, {"10/03/2025", "13/04/2025"}},
+        CasoScadenza{"NothingBetweenInstalments", "15/05/2025", 2, 5, 0, 0, dataFattura, {"20/07/2025", "20/07/2025", "20/07/2025"}},
+        CasoScadenza{"MonthsCarryIntoTheNextYear", "15/11/2029", 3, 0, 0, 0, dataFattura, {"15/02/2030"}},
+        CasoScadenza{"NegativeMonthsGoBackAYear", "15/01/2025", -1, 0, -12, 0, dataFattura, {"15/12/2024", "15/12/2023"}},
+        CasoScadenza{"EndOfMonthOfTheBaseDate", "03/02/2025", 0, 0, 1, 0, fineMese, {"28/02/2025", "31/03/2025"}},
+        CasoScadenza{"OnlyTheExactStartRuleMovesToTheEndOfTheMonth", "10/01/2025", 0, 0, 0, 0, QStringLiteral("fine mese data fattura"),
              {"10/01/2025"}},
-        Caso{"SixtyDaysEndOfMonthAcrossTheYear", "20/11/2025", 0, 60, 0, 30, fineMese, {"31/01/2026", "28/02/2026"}}),
-    [](const ::testing::TestParamInfo<Caso> &caso) { return std::string(caso.param.nome); });
+        CasoScadenza{"SixtyDaysEndOfMonthAcrossTheYear", "20/11/2025", 0, 60, 0, 30, fineMese, {"31/01/2026", "28/02/2026"}}),
+    [](const ::testing::TestParamInfo<CasoScadenza> &caso) { return std::string(caso.param.nome); });
 
 TEST(DueDate, ADateBeyondTheCalendarIsAFailureOfTheCaller)
 {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace vm::frontdesk;
-using Esito = StartUpArchive::Esito;
+using EsitoArchivio = StartUpArchive::Esito;
 
 namespace {
 
@@ -51,21 +51,21 @@ TEST_F(StartUpArchiveTest, VersionsCompareAsNumbersPartByPart)
 {
     struct Case {
         std::optional<std::optional<QString>> stored; // no row / Null / text
-        Esito esito;
+        EsitoArchivio esito;
         int upgrades;
         QStringList after;
     };
     const QString v = QStringLiteral("3.9.4");
     const Case cases[] = {
-        {std::nullopt, Esito::Registrata, 1, {v}},
-        {QStringLiteral("3.8.9"), Esito::Aggiornata, 1, {v}},
-        {QStringLiteral("3.9.3"), Esito::Aggiornata, 1, {v}},
-        {std::optional<QString>(), Esito::Aggiornata, 1, {v}},
-        {QStringLiteral(""), Esito::Aggiornata, 1, {v}},
-        {QStringLiteral("3.9.4"), Esito::Uguale, 0, {v}},
-        {QStringLiteral("4.0.0"), Esito::PiuRecente, 0, {QStringLiteral("4.0.0")}},
-        {QStringLiteral("3.10.0"), Esito::PiuRecente, 0, {QStringLiteral("3.10.0")}},
-        {QStringLiteral("3.9.10"), Esito::PiuRecente, 0, {QStringLiteral("3.9.10")}},
+        {std::nullopt, EsitoArchivio::Registrata, 1, {v}},
+        {QStringLiteral("3.8.9"), EsitoArchivio::Aggiornata, 1, {v}},
+        {QStringLiteral("3.9.3"), EsitoArchivio::Aggiornata, 1, {v}},
+        {std::optional<QString>(), EsitoArchivio::Aggiornata, 1, {v}},
+        {QStringLiteral(""), EsitoArchivio::Aggiornata, 1, {v}},
+        {QStringLiteral("3.9.4"), EsitoArchivio::Uguale, 0, {v}},
+        {QStringLiteral("4.0.0"), EsitoArchivio::PiuRecente, 0, {QStringLiteral("4.0.0")}},
+        {QStringLiteral("3.10.0"), EsitoArchivio::PiuRecente, 0, {QStringLiteral("3.10.0")}},
+        {QStringLiteral("3.9.10"), EsitoArchivio::PiuRecente, 0, {QStringLiteral("3.9.10")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored ? c.stored->value_or(QStringLiteral("<Null>")).toStdString() : "<no row>");
@@ -81,7 +81,7 @@ TEST_F(StartUpArchiveTest, VersionsCompareAsNumbersPartByPart)
 TEST_F(StartUpArchiveTest, AVersionTableThatCannotBeReadCountsAsNoRow)
 {
     vm::db::Database::open(home.archive()).execute(QStringLiteral("DROP TABLE TabellaVersione"));
-    EXPECT_EQ(check().esito, Esito::Registrata);
+    EXPECT_EQ(check().esito, EsitoArchivio::Registrata);
     EXPECT_EQ(test::versions(home.archive()), QStringList{QStringLiteral("3.9.4")});
 }
 
@@ -90,7 +90,7 @@ TEST_F(StartUpArchiveTest, AnUpgradeThatDidNotCompleteStampsNothing)
     test::setVersion(home.archive(), QStringLiteral("3.8.9"));
     failUpgrade = true;
     const StartUpArchive::Versione result = check();
-    EXPECT_EQ(result.esito, Esito::NonAggiornata);
+    EXPECT_EQ(result.esito, EsitoArchivio::NonAggiornata);
     EXPECT_EQ(test::versions(home.archive()), QStringList{QStringLiteral("3.8.9")});
     const QString text = StartUpArchive::upgradeFailureText(result.aggiornamento, QStringLiteral("3.9.4"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Attenzione, l'aggiornamento dell'archivio alla versione 3.9.4")));
@@ -104,7 +104,7 @@ TEST_F(StartUpArchiveTest, ChangesTheUpgradeCouldNotMakeAreListedAndTheVersionIs
     const StartUpArchive::Versione result = StartUpArchive::ControllaVersione(
         archive, QStringLiteral("3.9.4"), [&] { return test::buildArchive(archive); }, errori);
 
-    EXPECT_EQ(result.esito, Esito::Aggiornata);
+    EXPECT_EQ(result.esito, EsitoArchivio::Aggiornata);
     EXPECT_EQ(test::versions(archive), QStringList{QStringLiteral("3.9.4")}) << "the next start does not stop again";
     EXPECT_FALSE(result.aggiornamento.stopped());
     ASSERT_TRUE(result.aggiornamento.failed(QStringLiteral("TabellaTipologieCamere"), QStringLiteral("indice SecondaryKey")));
@@ -127,7 +127,7 @@ TEST_F(StartUpArchiveTest, ARunThatCannotWorkOnTheArchiveStopsAndStampsNothing)
         archive, QStringLiteral("3.9.4"), [&] { return test::buildArchive(archive); }, errori);
     ASSERT_TRUE(QDir(archive + QStringLiteral("-journal")).removeRecursively());
 
-    EXPECT_EQ(result.esito, Esito::NonAggiornata);
+    EXPECT_EQ(result.esito, EsitoArchivio::NonAggiornata);
     EXPECT_EQ(test::versions(archive), QStringList{QStringLiteral("3.8.9")});
     EXPECT_TRUE(result.aggiornamento.stopped());
 }

@@ -7,7 +7,7 @@ using vm::rooms::test::RoomsRulesTest;
 
 namespace {
 
-RigaListinoAccessori riga(const char *tipo, const char *descrizione, const char *prezzo, const char *iva)
+RigaListinoAccessori rigaAccessori(const char *tipo, const char *descrizione, const char *prezzo, const char *iva)
 {
     return {0, QString::fromUtf8(tipo), QString::fromUtf8(descrizione), QString::fromUtf8(prezzo), QString::fromUtf8(iva)};
 }
@@ -19,12 +19,12 @@ TEST(ListinoAccessoriChecks, DescriptionPriceAndRateInThisOrder)
         const char *messaggio;
         const char *campo;
     } casi[] = {
-        {riga("", "", "", ""), "Attenzione, inserire una descrizione!", "Descrizione"},
-        {riga("", "Frigobar", "", ""), "Attenzione, inserire un prezzo!", "Prezzo"},
-        {riga("", "Frigobar", "0", "22"), "Attenzione, inserire un prezzo!", "Prezzo"},
-        {riga("", "Frigobar", "3,5", ""), "Attenzione, inserire Imposta!", "Iva"},
-        {riga("", "Frigobar", "3,5", "101"), "Attenzione, inserire Imposta!", "Iva"},
-        {riga("", "Frigobar", "3,5", "22"), "", ""},
+        {rigaAccessori("", "", "", ""), "Attenzione, inserire una descrizione!", "Descrizione"},
+        {rigaAccessori("", "Frigobar", "", ""), "Attenzione, inserire un prezzo!", "Prezzo"},
+        {rigaAccessori("", "Frigobar", "0", "22"), "Attenzione, inserire un prezzo!", "Prezzo"},
+        {rigaAccessori("", "Frigobar", "3,5", ""), "Attenzione, inserire Imposta!", "Iva"},
+        {rigaAccessori("", "Frigobar", "3,5", "101"), "Attenzione, inserire Imposta!", "Iva"},
+        {rigaAccessori("", "Frigobar", "3,5", "22"), "", ""},
     };
     for (const auto &c : casi) {
         const auto rifiuto = ListinoAccessori::controlla(c.riga, QStringLiteral("Imposta"));
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(ListinoAccessoriTest, RowsByKindAndDescriptionWithTheRateReadWithItsPoint)
 {
-    for (const auto &r : {riga("Bar", "Caffè", "1,2", "10.5"), riga("", "Parcheggio", "10", "22"), riga("Bar", "Acqua", "1,5", "10"),
-                          riga("Servizi", "Lavanderia l'Ideale", "12", "22")})
+    for (const auto &r : {rigaAccessori("Bar", "Caffè", "1,2", "10.5"), rigaAccessori("", "Parcheggio", "10", "22"), rigaAccessori("Bar", "Acqua", "1,5", "10"),
+                          rigaAccessori("Servizi", "Lavanderia l'Ideale", "12", "22")})
         ASSERT_TRUE(listino.salva(r));
     QStringList mostrate;
     for (const QStringList &r : listino.righe(QString()))
@@ -56,13 +56,13 @@ TEST_F(ListinoAccessoriTest, RowsByKindAndDescriptionWithTheRateReadWithItsPoint
 
 TEST_F(ListinoAccessoriTest, ReadOnlyPriceListsNeitherSaveNorDelete)
 {
-    ASSERT_TRUE(listino.salva(riga("Bar", "Caffè", "1,2", "10")));
+    ASSERT_TRUE(listino.salva(rigaAccessori("Bar", "Caffè", "1,2", "10")));
     const std::int32_t indice = listino.righe(QString()).value(0).value(0).toInt();
     archivio.stato.programma.UtenteCorrente = QStringLiteral("Rossi");
     archivio.stato.permessi.PermessoListini = true;
     archivio.stato.permessi.PermessoListiniSoloLettura = true;
     EXPECT_FALSE(listino.cancella(indice));
-    EXPECT_FALSE(listino.salva(riga("Bar", "Tè", "1,2", "10")));
+    EXPECT_FALSE(listino.salva(rigaAccessori("Bar", "Tè", "1,2", "10")));
     EXPECT_EQ(listino.righe(QString()).size(), 1);
 }
 

@@ -7,7 +7,7 @@ using vm::rooms::test::RoomsRulesTest;
 
 namespace {
 
-RigaListinoCamere riga(const char *listino, const char *codice, const char *dal, const char *al, const char *prezzo,
+RigaListinoCamere rigaCamere(const char *listino, const char *codice, const char *dal, const char *al, const char *prezzo,
                        const char *iva, const char *giorni)
 {
     return {0,
@@ -29,20 +29,20 @@ TEST(ListinoCamereChecks, EachRefusalWithItsMessageAndField)
         QString messaggio; // empty: accepted
         QString campo;
     } casi[] = {
-        {riga("", "", "", "", "", "", ""), "Iva", QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("Listino")},
-        {riga("BASE", "", "", "", "", "", ""), "Iva", QStringLiteral("Attenzione, inserire un codice tipologia!"),
+        {rigaCamere("", "", "", "", "", "", ""), "Iva", QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("Listino")},
+        {rigaCamere("BASE", "", "", "", "", "", ""), "Iva", QStringLiteral("Attenzione, inserire un codice tipologia!"),
          QStringLiteral("CodiceTipologia")},
-        {riga("BASE", "DOP", "", "", "0,00", "10", ""), "Iva", QStringLiteral("Attenzione, inserire un prezzo!"),
+        {rigaCamere("BASE", "DOP", "", "", "0,00", "10", ""), "Iva", QStringLiteral("Attenzione, inserire un prezzo!"),
          QStringLiteral("Prezzo")},
-        {riga("BASE", "DOP", "", "", "80", "", ""), "Iva", QStringLiteral("Attenzione, inserire Iva!"), QStringLiteral("Iva")},
-        {riga("BASE", "DOP", "", "", "80", "0", ""), "Imp", QStringLiteral("Attenzione, inserire Imp!"), QStringLiteral("Iva")},
-        {riga("BASE", "DOP", "", "", "80", "150", ""), "Iva", QStringLiteral("Attenzione, inserire Iva!"), QStringLiteral("Iva")},
-        {riga("BASE", "DOP", "31/04", "30/05", "80", "10", "1"), "Iva", data, QString()},
-        {riga("BASE", "DOP", "1/6", "", "80", "10", "1"), "Iva", data, QString()},
-        {riga("BASE", "DOP", "", "30/9", "80", "10", "1"), "Iva", data, QString()},
-        {riga("BASE", "DOP", "1/6", "30/9", "80", "10.5", "7"), "Iva", QString(), QString()},
-        {riga("BASE", "DOP", "29/02", "31/03", "80", "10", "1"), "Iva", QString(), QString()},
-        {riga("BASE", "DOP", "", "", "-5", "10", ""), "Iva", QString(), QString()},
+        {rigaCamere("BASE", "DOP", "", "", "80", "", ""), "Iva", QStringLiteral("Attenzione, inserire Iva!"), QStringLiteral("Iva")},
+        {rigaCamere("BASE", "DOP", "", "", "80", "0", ""), "Imp", QStringLiteral("Attenzione, inserire Imp!"), QStringLiteral("Iva")},
+        {rigaCamere("BASE", "DOP", "", "", "80", "150", ""), "Iva", QStringLiteral("Attenzione, inserire Iva!"), QStringLiteral("Iva")},
+        {rigaCamere("BASE", "DOP", "31/04", "30/05", "80", "10", "1"), "Iva", data, QString()},
+        {rigaCamere("BASE", "DOP", "1/6", "", "80", "10", "1"), "Iva", data, QString()},
+        {rigaCamere("BASE", "DOP", "", "30/9", "80", "10", "1"), "Iva", data, QString()},
+        {rigaCamere("BASE", "DOP", "1/6", "30/9", "80", "10.5", "7"), "Iva", QString(), QString()},
+        {rigaCamere("BASE", "DOP", "29/02", "31/03", "80", "10", "1"), "Iva", QString(), QString()},
+        {rigaCamere("BASE", "DOP", "", "", "-5", "10", ""), "Iva", QString(), QString()},
     };
     for (const auto &c : casi) {
         const auto rifiuto = ListinoCamere::controlla(c.riga, QString::fromUtf8(c.sigla));
@@ -59,9 +59,9 @@ protected:
 
 TEST_F(ListinoCamereTest, RowsAreStoredAsTypedAndListedWithTheirPriceInTwoDecimals)
 {
-    EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, riga("ESTATE", "DOP", "1/6", "30/9", "1.250,5", "10.5", "2.6")));
-    EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, riga("BASE", "SIN", "", "", "80", "10", "")));
-    EXPECT_TRUE(listino.salva(TipoListino::PrezzoAPersona, riga("BASE", "Mezza Pensione", "", "", "55,5", "10", "7")));
+    EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("ESTATE", "DOP", "1/6", "30/9", "1.250,5", "10.5", "2.6")));
+    EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("BASE", "SIN", "", "", "80", "10", "")));
+    EXPECT_TRUE(listino.salva(TipoListino::PrezzoAPersona, rigaCamere("BASE", "Mezza Pensione", "", "", "55,5", "10", "7")));
 
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni FROM TabellaListinoCamere"
                                             " ORDER BY Indice")),
@@ -76,8 +76,8 @@ TEST_F(ListinoCamereTest, RowsAreStoredAsTypedAndListedWithTheirPriceInTwoDecima
 
 TEST_F(ListinoCamereTest, SearchNamesAndChoicesCompareAsTheArchiveDoes)
 {
-    for (const auto &r : {riga("l'estate", "DOP", "", "", "90", "10", "1"), riga("Base", "SIN", "", "", "70", "10", "1"),
-                          riga("BASE", "DOP", "", "", "80", "10", "7"), riga("Alta", "dop", "", "", "95", "10", "1")})
+    for (const auto &r : {rigaCamere("l'estate", "DOP", "", "", "90", "10", "1"), rigaCamere("Base", "SIN", "", "", "70", "10", "1"),
+                          rigaCamere("BASE", "DOP", "", "", "80", "10", "7"), rigaCamere("Alta", "dop", "", "", "95", "10", "1")})
         ASSERT_TRUE(listino.salva(TipoListino::PrezzoACamera, r));
     archivio.tipologia(QStringLiteral("SIN"), QStringLiteral("Singola"), 0x3050E0);
     archivio.tipologia(QStringLiteral("DOP"), QStringLiteral("Doppia"), 0x20A020);
@@ -99,19 +99,19 @@ TEST_F(ListinoCamereTest, SearchNamesAndChoicesCompareAsTheArchiveDoes)
 TEST_F(ListinoCamereTest, BoardsTypedBesideTheStandardOnesAreOfferedInOrder)
 {
     for (const char *t : {"Pensione Completa", "pensione completa", "Solo Colazione", "All Inclusive"})
-        ASSERT_TRUE(listino.salva(TipoListino::PrezzoAPersona, riga("BASE", t, "", "", "50", "10", "1")));
+        ASSERT_TRUE(listino.salva(TipoListino::PrezzoAPersona, rigaCamere("BASE", t, "", "", "50", "10", "1")));
     // The standard boards compare exactly: another spelling is a board of its own.
     EXPECT_EQ(listino.trattamentiAggiunti(), (QStringList{"All Inclusive", "Solo Colazione"}));
 }
 
 TEST_F(ListinoCamereTest, AChosenRowIsRewrittenAndOneDeletedMeanwhileIsAddedAgain)
 {
-    ASSERT_TRUE(listino.salva(TipoListino::PrezzoACamera, riga("BASE", "DOP", "", "", "80", "10", "1")));
+    ASSERT_TRUE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("BASE", "DOP", "", "", "80", "10", "1")));
     const std::int32_t indice = listino.righe(TipoListino::PrezzoACamera, QString(), QString()).value(0).value(0).toInt();
     ASSERT_TRUE(listino.esiste(TipoListino::PrezzoACamera, indice));
     EXPECT_FALSE(listino.esiste(TipoListino::PrezzoAPersona, indice));
 
-    RigaListinoCamere cambiata = riga("BASE", "DOP", "", "", "85", "10", "1");
+    RigaListinoCamere cambiata = rigaCamere("BASE", "DOP", "", "", "85", "10", "1");
     cambiata.indice = indice;
     ASSERT_TRUE(listino.salva(TipoListino::PrezzoACamera, cambiata));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Prezzo FROM TabellaListinoCamere")), QStringList{"85"});
@@ -127,18 +127,18 @@ TEST_F(ListinoCamereTest, ReadOnlyPriceListsWriteNothingButTheAdministratorIsNev
     archivio.stato.permessi.PermessoListini = true;
     archivio.stato.permessi.PermessoListiniSoloLettura = true;
     archivio.stato.programma.UtenteCorrente = QStringLiteral("Rossi");
-    EXPECT_FALSE(listino.salva(TipoListino::PrezzoACamera, riga("BASE", "DOP", "", "", "80", "10", "1")));
+    EXPECT_FALSE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("BASE", "DOP", "", "", "80", "10", "1")));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice FROM TabellaListinoCamere")), QStringList());
 
     archivio.stato.programma.UtenteCorrente = QStringLiteral("AMMINISTRATORE");
-    EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, riga("BASE", "DOP", "", "", "80", "10", "1")));
+    EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("BASE", "DOP", "", "", "80", "10", "1")));
 }
 
 TEST_F(ListinoCamereTest, ATextLongerThanItsFieldStoresNothingAndIsReported)
 {
-    ASSERT_TRUE(listino.salva(TipoListino::PrezzoACamera, riga("BASE", "DOP", "", "", "80", "10", "1")));
+    ASSERT_TRUE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("BASE", "DOP", "", "", "80", "10", "1")));
     const QString lungo(51, u'X');
-    RigaListinoCamere r = riga("", "DOP", "", "", "80", "10", "1");
+    RigaListinoCamere r = rigaCamere("", "DOP", "", "", "80", "10", "1");
     r.listino = lungo;
     EXPECT_FALSE(listino.salva(TipoListino::PrezzoACamera, r));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Listino FROM TabellaListinoCamere")), QStringList{"BASE"});

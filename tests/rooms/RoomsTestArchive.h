@@ -26,6 +26,10 @@
 
 namespace vm::rooms::test {
 
+// Two room types' colours of the tests.
+constexpr int Verde = 0x20A020;
+constexpr int Blu = 0xE05030;
+
 // Records every message of the shared rules; a confirmation is answered Annulla.
 class AvvisiRegistrati : public shared::Avvisi
 {

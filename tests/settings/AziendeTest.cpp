@@ -14,7 +14,7 @@ using vm::settings::Aziende;
 using vm::settings::ConfigurazioneSky;
 using vm::settings::ParametriSky;
 using vm::settings::SchedaAzienda;
-using Esito = Aziende::Esito;
+using EsitoAziende = Aziende::Esito;
 
 namespace {
 
@@ -53,9 +53,9 @@ TEST_F(AziendeTest, TheListLeavesTheReservedRowOutAndKeepsInactiveCompanies)
 
 TEST_F(AziendeTest, RegisteringAddsThenUpdatesInTheCaseTyped)
 {
-    ASSERT_EQ(aziende.registra(scheda(QStringLiteral("mare"), QStringLiteral("Hotel Mare")), false), Esito::Registrata);
+    ASSERT_EQ(aziende.registra(scheda(QStringLiteral("mare"), QStringLiteral("Hotel Mare")), false), EsitoAziende::Registrata);
     EXPECT_TRUE(aziende.esiste(QStringLiteral("MARE")));
-    ASSERT_EQ(aziende.registra(scheda(QStringLiteral("MARE"), QStringLiteral("Hotel Mare Srl"), false), true), Esito::Registrata);
+    ASSERT_EQ(aziende.registra(scheda(QStringLiteral("MARE"), QStringLiteral("Hotel Mare Srl"), false), true), EsitoAziende::Registrata);
     EXPECT_EQ(aziende.CaricaCombo(), QStringList{QStringLiteral("MARE")});
     EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 1);
 
@@ -69,29 +69,29 @@ TEST_F(AziendeTest, RegisteringAddsThenUpdatesInTheCaseTyped)
     EXPECT_FALSE(aziende.carica(QStringLiteral("Monte")));
 
     // An empty code is a code like any other; a changed code makes a copy.
-    EXPECT_EQ(aziende.registra(scheda(QString(), QStringLiteral("Senza codice")), false), Esito::Registrata);
-    EXPECT_EQ(aziende.registra(scheda(QStringLiteral("MONTE"), QStringLiteral("Hotel Mare Srl")), false), Esito::Registrata);
+    EXPECT_EQ(aziende.registra(scheda(QString(), QStringLiteral("Senza codice")), false), EsitoAziende::Registrata);
+    EXPECT_EQ(aziende.registra(scheda(QStringLiteral("MONTE"), QStringLiteral("Hotel Mare Srl")), false), EsitoAziende::Registrata);
     EXPECT_EQ(aziende.CaricaCombo(), (QStringList{QString(), QStringLiteral("MARE"), QStringLiteral("MONTE")}));
 }
 
 TEST_F(AziendeTest, TheRowIsReadAgainWhenWritten)
 {
     // Agreed to update, but another workstation deleted the company meanwhile.
-    EXPECT_EQ(aziende.registra(scheda(QStringLiteral("01"), QStringLiteral("Alfa")), true), Esito::Scomparsa);
+    EXPECT_EQ(aziende.registra(scheda(QStringLiteral("01"), QStringLiteral("Alfa")), true), EsitoAziende::Scomparsa);
     EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 0);
-    EXPECT_TRUE(Aziende::messaggio(Esito::Scomparsa, QStringLiteral("01")).contains(QStringLiteral("codice: 01")));
+    EXPECT_TRUE(Aziende::messaggio(EsitoAziende::Scomparsa, QStringLiteral("01")).contains(QStringLiteral("codice: 01")));
     // Added as new, but another workstation added the code meanwhile: its row is not overwritten.
     azienda(QStringLiteral("01"), QStringLiteral("Altrui"));
-    EXPECT_EQ(aziende.registra(scheda(QStringLiteral("01"), QStringLiteral("Alfa")), false), Esito::ComparsaAltrove);
+    EXPECT_EQ(aziende.registra(scheda(QStringLiteral("01"), QStringLiteral("Alfa")), false), EsitoAziende::ComparsaAltrove);
     EXPECT_EQ(ragSociale(QStringLiteral("01")), QStringLiteral("Altrui"));
 }
 
 TEST_F(AziendeTest, TheReservedCodeIsNoCompany)
 {
     for (const char *codice : {"Backup Configurazione", "BACKUP CONFIGURAZIONE", "backup configurazione  "})
-        EXPECT_EQ(aziende.registra(scheda(QString::fromLatin1(codice), QStringLiteral("X")), false), Esito::Riservata) << codice;
+        EXPECT_EQ(aziende.registra(scheda(QString::fromLatin1(codice), QStringLiteral("X")), false), EsitoAziende::Riservata) << codice;
     EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 0);
-    EXPECT_EQ(Aziende::messaggio(Esito::Riservata, QString()),
+    EXPECT_EQ(Aziende::messaggio(EsitoAziende::Riservata, QString()),
               QStringLiteral("Attenzione, il codice azienda: Backup Configurazione è riservato."));
 }
 
@@ -107,7 +107,7 @@ TEST_F(AziendeTest, TheLogoGoesInAndComesBackThroughTheProgramFolder)
     }
     SchedaAzienda s = scheda(QStringLiteral("01"), QStringLiteral("Alfa"));
     s.fileLogo = file;
-    ASSERT_EQ(aziende.registra(s, false), Esito::Registrata);
+    ASSERT_EQ(aziende.registra(s, false), EsitoAziende::Registrata);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Logo FROM ConfigurazioneMultiAzienda")).toBytes(), bytes);
 
     const std::optional<SchedaAzienda> letta = aziende.carica(QStringLiteral("01"));
@@ -119,7 +119,7 @@ TEST_F(AziendeTest, TheLogoGoesInAndComesBackThroughTheProgramFolder)
 
     // No picture shown, none kept.
     s.fileLogo.clear();
-    ASSERT_EQ(aziende.registra(s, true), Esito::Registrata);
+    ASSERT_EQ(aziende.registra(s, true), EsitoAziende::Registrata);
     EXPECT_TRUE(scalar(QStringLiteral("SELECT Logo FROM ConfigurazioneMultiAzienda")).isNull());
 }
 
@@ -135,7 +135,7 @@ TEST_F(AziendeTest, DeletingTouchesNoOtherTable)
 TEST_F(AziendeTest, ASaveTheArchiveRefusesIsToldAndLeavesNothing)
 {
     SchedaAzienda s = scheda(QStringLiteral("01"), QString(201, u'x')); // longer than the field
-    EXPECT_EQ(aziende.registra(s, false), Esito::NonRegistrata);
+    EXPECT_EQ(aziende.registra(s, false), EsitoAziende::NonRegistrata);
     ASSERT_FALSE(avvisi.messaggi.isEmpty());
     EXPECT_TRUE(avvisi.messaggi.last().startsWith(QStringLiteral("Attenzione, l'azienda non è stata registrata.")));
     EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 0);

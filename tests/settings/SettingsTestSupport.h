@@ -5,6 +5,7 @@
 // recording stand-in for the screen and the error routine that the settings rules are handed.
 
 #include "frontdesk/StartUpTestSupport.h"
+#include "support/QtPrinters.h"
 
 #include "db/Database.h"
 #include "shared/GestoreErrori.h"
@@ -21,11 +22,6 @@
 #include <memory>
 #include <ostream>
 #include <utility>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace vm::settings::test {
 

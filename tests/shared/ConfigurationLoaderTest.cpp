@@ -113,6 +113,12 @@ const Copy kCopies[] = {
     TEXT_COPY("DescrizioneImposta", DescrizioneImposta),
 };
 
+// The unity build merges this file with others: the table's macros end here.
+#undef LONG_COPY
+#undef TEXT_COPY
+#undef TIME_COPY
+#undef BOOL_COPY
+
 QString copyOf(const Configurazione &c, const char *field)
 {
     for (const Copy &copy : kCopies) {

@@ -2,6 +2,7 @@
 // operator, price mode and totals; the two tabs; the command row. Geometry in twips.
 #include "bookings/forms/F_Prenotazione.h"
 
+#include "bookings/forms/ControlliOspiti.h"
 #include "bookings/forms/PannelloClienti.h"
 
 #include "rooms/forms/FormControls.h"
@@ -22,18 +23,12 @@
 
 namespace vm::bookings {
 
+using controlli::casella;
 using rooms::controls::label;
 using rooms::controls::make;
 using vm::ui::Twips;
 
 namespace {
-
-QLineEdit *casella(QWidget *parent, const char *name, int left, int top, int width, int lunghezza = 250)
-{
-    auto *e = make<QLineEdit>(parent, name, left, top, width, 315);
-    e->setMaxLength(lunghezza);
-    return e;
-}
 
 QLineEdit *importo(QWidget *parent, const char *name, int left, int top, int width)
 {

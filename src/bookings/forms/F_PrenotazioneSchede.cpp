@@ -19,14 +19,14 @@ using rooms::controls::make;
 
 namespace {
 
-QLineEdit *casella(QWidget *parent, const char *name, int left, int top, int width, int lunghezza = 250)
+QLineEdit *casellaScheda(QWidget *parent, const char *name, int left, int top, int width, int lunghezza = 250)
 {
     auto *e = make<QLineEdit>(parent, name, left, top, width, 315);
     e->setMaxLength(lunghezza);
     return e;
 }
 
-QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width, int lunghezza = 250)
+QComboBox *comboScheda(QWidget *parent, const char *name, int left, int top, int width, int lunghezza = 250)
 {
     auto *c = make<QComboBox>(parent, name, left, top, width, 315);
     c->setEditable(true);
@@ -56,19 +56,19 @@ void F_Prenotazione::buildCamere(QWidget *scheda)
     auto *frame = make<QGroupBox>(scheda, "FrameCamere", 60, 60, 15000, 3420);
     frame->setTitle(QStringLiteral("CAMERE PRENOTATE"));
     label(frame, "LabelNC", QStringLiteral("N°C."), 120, 300, 900);
-    NC = casella(frame, "NC", 120, 540, 900, 50);
+    NC = casellaScheda(frame, "NC", 120, 540, 900, 50);
     label(frame, "LabelCodiceTipologia", QStringLiteral("Cod. Tipologia"), 1040, 300, 1300);
-    CodiceTipologia = combo(frame, "CodiceTipologia", 1040, 540, 1300, 50);
+    CodiceTipologia = comboScheda(frame, "CodiceTipologia", 1040, 540, 1300, 50);
     label(frame, "LabelArrivo", QStringLiteral("Data Arr."), 2360, 300, 1200);
-    Arrivo = casella(frame, "Arrivo", 2360, 540, 1200, 10);
+    Arrivo = casellaScheda(frame, "Arrivo", 2360, 540, 1200, 10);
     label(frame, "LabelPartenza", QStringLiteral("Data Part."), 3580, 300, 1200);
-    Partenza = casella(frame, "Partenza", 3580, 540, 1200, 10);
+    Partenza = casellaScheda(frame, "Partenza", 3580, 540, 1200, 10);
     label(frame, "LabelPrezzoCamera", QStringLiteral("Prezzo"), 4800, 300, 1200);
-    PrezzoCamera = casella(frame, "PrezzoCamera", 4800, 540, 1200, 30);
+    PrezzoCamera = casellaScheda(frame, "PrezzoCamera", 4800, 540, 1200, 30);
     PrezzoCamera->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    IvaCamera = casella(frame, "IvaCamera", 0, 0, 500, 10);
+    IvaCamera = casellaScheda(frame, "IvaCamera", 0, 0, 500, 10);
     IvaCamera->hide();
-    IndiceRigaCamere = casella(frame, "IndiceRigaCamere", 0, 0, 500, 10);
+    IndiceRigaCamere = casellaScheda(frame, "IndiceRigaCamere", 0, 0, 500, 10);
     IndiceRigaCamere->hide();
     Command7 = make<QPushButton>(frame, "Command7", QStringLiteral(">>"), 6040, 520, 520, 355);
     Command7->setToolTip(QStringLiteral("INSERISCI"));
@@ -77,7 +77,7 @@ void F_Prenotazione::buildCamere(QWidget *scheda)
     GrigliaCamerePrenotate = griglia(frame, "GrigliaCamerePrenotate", 120, 960, 6860, 2340, RigheCamere::Colonne);
 
     LabelTotaleCamere = label(frame, "LabelTotaleCamere", QStringLiteral("Totale Camere:"), 7200, 960, 1500);
-    TotaleCamerePrenotate = casella(frame, "TotaleCamerePrenotate", 7200, 1200, 1500, 30);
+    TotaleCamerePrenotate = casellaScheda(frame, "TotaleCamerePrenotate", 7200, 1200, 1500, 30);
     TotaleCamerePrenotate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TotaleCamerePrenotate->setReadOnly(true);
     LogoSky = label(frame, "LogoSky", QStringLiteral("SKY"), 7200, 1680, 700, 400);
@@ -93,41 +93,41 @@ void F_Prenotazione::buildAccessori(QWidget *scheda)
     auto *frame = make<QGroupBox>(scheda, "FrameAccessori", 60, 3540, 15000, 3800);
     frame->setTitle(QStringLiteral("SERVIZI AGGIUNTIVI, CONSUMAZIONI ECC..."));
     label(frame, "LabelData", QStringLiteral("Data"), 120, 300, 1100);
-    Data = casella(frame, "Data", 120, 540, 1100, 10);
+    Data = casellaScheda(frame, "Data", 120, 540, 1100, 10);
     label(frame, "LabelTipo", QStringLiteral("Tipo"), 1240, 300, 1500);
-    Tipo = combo(frame, "Tipo", 1240, 540, 1500);
+    Tipo = comboScheda(frame, "Tipo", 1240, 540, 1500);
     label(frame, "LabelDescrizione", QStringLiteral("Descrizione"), 2760, 300, 2600);
-    Descrizione = combo(frame, "Descrizione", 2760, 540, 2600);
+    Descrizione = comboScheda(frame, "Descrizione", 2760, 540, 2600);
     IndiceAccessorio = make<QComboBox>(frame, "IndiceAccessorio", 0, 0, 500, 315);
     IndiceAccessorio->setEditable(true);
     IndiceAccessorio->hide();
     label(frame, "LabelQta", QStringLiteral("Qta"), 5380, 300, 600);
-    Qta = casella(frame, "Qta", 5380, 540, 600, 20);
+    Qta = casellaScheda(frame, "Qta", 5380, 540, 600, 20);
     Qta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label(frame, "LabelPrezzo", QStringLiteral("Prezzo"), 6000, 300, 1000);
-    Prezzo = casella(frame, "Prezzo", 6000, 540, 1000, 30);
+    Prezzo = casellaScheda(frame, "Prezzo", 6000, 540, 1000, 30);
     Prezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label(frame, "LabelIva", QStringLiteral("Iva"), 7020, 300, 500)->setObjectName(QStringLiteral("LabelIvaAccessorio"));
-    Iva = casella(frame, "Iva", 7020, 540, 500, 10);
+    Iva = casellaScheda(frame, "Iva", 7020, 540, 500, 10);
     Iva->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label(frame, "LabelNroCamera", QStringLiteral("N.C."), 7540, 300, 800);
-    NroCamera = combo(frame, "NroCamera", 7540, 540, 800, 50);
+    NroCamera = comboScheda(frame, "NroCamera", 7540, 540, 800, 50);
     Ins = make<QPushButton>(frame, "Ins", QStringLiteral(">>"), 8360, 520, 500, 355);
     Command3 = make<QPushButton>(frame, "Command3", QStringLiteral("C"), 8880, 520, 400, 355);
     label(frame, "LabelPrezzoUnitario", QStringLiteral("Prezzo Unit."), 9440, 300, 1100);
-    PrezzoUnitario = casella(frame, "PrezzoUnitario", 9440, 540, 1100, 30);
+    PrezzoUnitario = casellaScheda(frame, "PrezzoUnitario", 9440, 540, 1100, 30);
     PrezzoUnitario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    IndiceRiga = casella(frame, "IndiceRiga", 0, 0, 500, 10);
+    IndiceRiga = casellaScheda(frame, "IndiceRiga", 0, 0, 500, 10);
     IndiceRiga->hide();
-    IndiceMovimentoAccessori = casella(frame, "IndiceMovimentoAccessori", 0, 0, 500, 12);
+    IndiceMovimentoAccessori = casellaScheda(frame, "IndiceMovimentoAccessori", 0, 0, 500, 12);
     IndiceMovimentoAccessori->hide();
     RigheArt = griglia(frame, "RigheArt", 120, 960, 8740, 2700, RigheAccessori::Colonne);
 
     label(frame, "LabelTipoSel", QStringLiteral("Selezione Tipo:"), 9440, 960, 2000);
-    TipoSel = combo(frame, "TipoSel", 9440, 1200, 2000);
+    TipoSel = comboScheda(frame, "TipoSel", 9440, 1200, 2000);
     Command12 = make<QPushButton>(frame, "Command12", QStringLiteral("C"), 11460, 1180, 400, 355);
     label(frame, "LabelTotaleAccessori", QStringLiteral("Totale Servizi Aggiuntivi:"), 9440, 1800, 2400);
-    TotaleAccessori = casella(frame, "TotaleAccessori", 9440, 2040, 1500, 30);
+    TotaleAccessori = casellaScheda(frame, "TotaleAccessori", 9440, 2040, 1500, 30);
     TotaleAccessori->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TotaleAccessori->setReadOnly(true);
 }

@@ -27,7 +27,7 @@ QString intero(const std::optional<std::int32_t> &valore, const QString &seManca
     return valore ? QString::number(*valore) : seManca;
 }
 
-QComboBox *combo(QWidget *parent, const char *nome, const QRect &geometria)
+QComboBox *comboDigitabile(QWidget *parent, const char *nome, const QRect &geometria)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(nome));
@@ -71,7 +71,7 @@ void TabPagamenti::build()
     auto *labelDescrizione = new QLabel(QStringLiteral("Pagamento: ..............."), this);
     labelDescrizione->setObjectName(QStringLiteral("LabelDescrizionePagamento"));
     labelDescrizione->setGeometry(Twips::rect(120, 150, XCampi - 180, 285));
-    DescrizionePagamento = combo(this, "DescrizionePagamento", Twips::rect(XCampi, 120, 3780, 315));
+    DescrizionePagamento = comboDigitabile(this, "DescrizionePagamento", Twips::rect(XCampi, 120, 3780, 315));
 
     Nota = riga("Nota", QStringLiteral("Nota: ...................."), 540, 3780);
     NumeroDiRate = riga("NumeroDiRate", QStringLiteral("Numero di rate: .........."), 960, 1200);
@@ -83,13 +83,13 @@ void TabPagamenti::build()
     auto *labelDecorrenza = new QLabel(QStringLiteral("Decorrenza 1° rata ......."), this);
     labelDecorrenza->setObjectName(QStringLiteral("LabelDecorrenzaRate"));
     labelDecorrenza->setGeometry(Twips::rect(120, 3090, XCampi - 180, 285));
-    DecorrenzaRate = combo(this, "DecorrenzaRate", Twips::rect(XCampi, 3060, 3780, 315));
+    DecorrenzaRate = comboDigitabile(this, "DecorrenzaRate", Twips::rect(XCampi, 3060, 3780, 315));
     DecorrenzaRate->addItems({TerminePagamento::DataFattura(), TerminePagamento::FineMeseDataFattura()});
 
     auto *labelRipartizione = new QLabel(QStringLiteral("Ripartizione Iva ........."), this);
     labelRipartizione->setObjectName(QStringLiteral("LabelRipartizioneIva"));
     labelRipartizione->setGeometry(Twips::rect(120, 3510, XCampi - 180, 285));
-    RipartizioneIva = combo(this, "RipartizioneIva", Twips::rect(XCampi, 3480, 3780, 315));
+    RipartizioneIva = comboDigitabile(this, "RipartizioneIva", Twips::rect(XCampi, 3480, 3780, 315));
     RipartizioneIva->addItems({TerminePagamento::IvaSuTutteLeRate(), TerminePagamento::PrimaRataSoloIva(),
                                TerminePagamento::IvaTuttaSullaPrimaRata()});
 

@@ -18,7 +18,7 @@ using vm::ui::Twips;
 
 namespace {
 
-QPushButton *bottone(QWidget *parent, const char *nome, const QString &testo, const QRect &geometria)
+QPushButton *pulsanteNominato(QWidget *parent, const char *nome, const QString &testo, const QRect &geometria)
 {
     auto *b = new QPushButton(testo, parent);
     b->setObjectName(QString::fromLatin1(nome));
@@ -49,7 +49,7 @@ void TabellaDocumenti::build()
     Gruppo->setObjectName(QStringLiteral("Gruppo"));
     rendiComboDigitabile(*Gruppo);
     Gruppo->setGeometry(Twips::rect(240, 360, 4200, 315));
-    ParametriBase = bottone(Frame1, "ParametriBase", QStringLiteral("Imposta i parametri standard .."),
+    ParametriBase = pulsanteNominato(Frame1, "ParametriBase", QStringLiteral("Imposta i parametri standard .."),
                             Twips::rect(4560, 300, 2880, 435));
     Label2 = new QLabel(QStringLiteral("Il gruppo serve per raggruppare insieme i documenti che seguono la stessa numerazione "),
                         Frame1);
@@ -70,18 +70,18 @@ void TabellaDocumenti::build()
         tipo->setGeometry(Twips::rect(x, y, 2940, 315));
         tipo->installEventFilter(this);
         TipoDoc.set(i, tipo);
-        auto *pulisci = bottone(Frame2, "ClsCampi", QStringLiteral("c"), Twips::rect(x + 3000, y, 315, 315));
+        auto *pulisci = pulsanteNominato(Frame2, "ClsCampi", QStringLiteral("c"), Twips::rect(x + 3000, y, 315, 315));
         pulisci->setProperty("Index", i);
         pulisci->setFocusPolicy(Qt::NoFocus);
         ClsCampi.set(i, pulisci);
         coloraSlot(i, Colours::WindowBackground);
     }
 
-    Memorizza = bottone(this, "Memorizza", QStringLiteral("Registra Gruppo"), Twips::rect(120, 5760, 1800, 495));
-    Nuovo = bottone(this, "Nuovo", QStringLiteral("Nuovo Gruppo"), Twips::rect(2040, 5760, 1800, 495));
-    Cancella = bottone(this, "Cancella", QStringLiteral("Cancella Gruppo"), Twips::rect(3960, 5760, 1800, 495));
-    exit = bottone(this, "exit", QStringLiteral("Esci"), Twips::rect(5880, 5760, 1800, 495));
-    CaricaCombo = bottone(this, "CaricaCombo", QStringLiteral("CaricaCombo"), Twips::rect(0, 0, 0, 0));
+    Memorizza = pulsanteNominato(this, "Memorizza", QStringLiteral("Registra Gruppo"), Twips::rect(120, 5760, 1800, 495));
+    Nuovo = pulsanteNominato(this, "Nuovo", QStringLiteral("Nuovo Gruppo"), Twips::rect(2040, 5760, 1800, 495));
+    Cancella = pulsanteNominato(this, "Cancella", QStringLiteral("Cancella Gruppo"), Twips::rect(3960, 5760, 1800, 495));
+    exit = pulsanteNominato(this, "exit", QStringLiteral("Esci"), Twips::rect(5880, 5760, 1800, 495));
+    CaricaCombo = pulsanteNominato(this, "CaricaCombo", QStringLiteral("CaricaCombo"), Twips::rect(0, 0, 0, 0));
     CaricaCombo->hide();
 }
 

@@ -10,14 +10,15 @@ namespace vm::frontdesk {
 
 namespace {
 
-int px(double twips)
+// Lengths of the strip in twips, fractions of a twip included, to the nearest pixel.
+int stripPixels(double twips)
 {
-    return qRound(twips / ui::Twips::PerPixel);
+    return qRound(ui::Twips::toPixelsF(twips));
 }
 
-QRect place(double left, double top, double width, double height)
+QRect stripRect(double left, double top, double width, double height)
 {
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(stripPixels(left), stripPixels(top), stripPixels(width), stripPixels(height));
 }
 
 QFont stripFont(const QString &family, double points, bool bold)
@@ -38,7 +39,7 @@ CalendarStrip::CalendarStrip(shared::StatoGlobale &stato, shared::GestoreErrori 
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    resize(width(), px(CalendarStripLayout::Height));
+    resize(width(), stripPixels(CalendarStripLayout::Height));
 
     TestoLungo->setObjectName(QStringLiteral("TestoLungo"));
     TestoLungo->setAutoFillBackground(true);
@@ -49,8 +50,8 @@ CalendarStrip::CalendarStrip(shared::StatoGlobale &stato, shared::GestoreErrori 
     green.setColor(QPalette::Window, QColor(58, 232, 0));
     IntervalloSelezionato->setPalette(green);
     // The halves of day 0 keep their place at the left, behind the first days.
-    button(StatoPM, 0, QStringLiteral("StatoPM"))->setGeometry(place(0, CalendarStripLayout::HalfTop, 290, 220));
-    button(StatoAM, 0, QStringLiteral("StatoAM"))->setGeometry(place(0, CalendarStripLayout::HalfTop, 260, 220));
+    button(StatoPM, 0, QStringLiteral("StatoPM"))->setGeometry(stripRect(0, CalendarStripLayout::HalfTop, 290, 220));
+    button(StatoAM, 0, QStringLiteral("StatoAM"))->setGeometry(stripRect(0, CalendarStripLayout::HalfTop, 260, 220));
     hide();
 }
 
@@ -110,7 +111,7 @@ void CalendarStrip::CreaCalendario_Click(const OccupancyPeriod &period, RoomBoar
     for (size_t m = 0; m < m_layout.months.size(); ++m) {
         const CalendarStripLayout::MonthBand &band = m_layout.months[m];
         QLabel *label = monthBand(int(m));
-        label->setGeometry(place(band.left, CalendarStripLayout::MonthTop, band.width, CalendarStripLayout::MonthHeight));
+        label->setGeometry(stripRect(band.left, CalendarStripLayout::MonthTop, band.width, CalendarStripLayout::MonthHeight));
         label->setText(band.text);
         label->raise();
         label->show();
@@ -119,7 +120,7 @@ void CalendarStrip::CreaCalendario_Click(const OccupancyPeriod &period, RoomBoar
     for (int k = 1; k < n; ++k) {
         const CalendarStripLayout::Day &day = m_layout.days[size_t(k)];
         CalendarStripButton *g = button(Giorno, k, QStringLiteral("Giorno"));
-        g->setGeometry(place(day.left, CalendarStripLayout::DayTop, CalendarStripLayout::DayWidth, CalendarStripLayout::DayHeight));
+        g->setGeometry(stripRect(day.left, CalendarStripLayout::DayTop, CalendarStripLayout::DayWidth, CalendarStripLayout::DayHeight));
         g->setText(day.caption);
         g->setBackColour(day.colour);
         g->raise();
@@ -132,11 +133,11 @@ void CalendarStrip::CreaCalendario_Click(const OccupancyPeriod &period, RoomBoar
     for (int k = 1; k < n; ++k) {
         const double left = m_layout.days[size_t(k)].left;
         CalendarStripButton *pm = button(StatoPM, k, QStringLiteral("StatoPM"));
-        pm->setGeometry(place(left, CalendarStripLayout::HalfTop, CalendarStripLayout::PmWidth, CalendarStripLayout::HalfHeight));
+        pm->setGeometry(stripRect(left, CalendarStripLayout::HalfTop, CalendarStripLayout::PmWidth, CalendarStripLayout::HalfHeight));
         pm->raise();
         pm->show();
         CalendarStripButton *am = button(StatoAM, k, QStringLiteral("StatoAM"));
-        am->setGeometry(place(left + CalendarStripLayout::AmWidth, CalendarStripLayout::HalfTop, CalendarStripLayout::AmWidth,
+        am->setGeometry(stripRect(left + CalendarStripLayout::AmWidth, CalendarStripLayout::HalfTop, CalendarStripLayout::AmWidth,
                               CalendarStripLayout::HalfHeight));
         am->raise();
         am->show();
@@ -150,10 +151,10 @@ void CalendarStrip::CreaCalendario_Click(const OccupancyPeriod &period, RoomBoar
         }
     }
 
-    TestoLungo->setGeometry(place(m_layout.baseLeft, CalendarStripLayout::BaseTop, m_layout.baseWidth,
+    TestoLungo->setGeometry(stripRect(m_layout.baseLeft, CalendarStripLayout::BaseTop, m_layout.baseWidth,
                                   CalendarStripLayout::BaseHeight));
     TestoLungo->raise();
-    IntervalloSelezionato->setGeometry(place(m_layout.barLeft, CalendarStripLayout::BarTop, m_layout.barWidth,
+    IntervalloSelezionato->setGeometry(stripRect(m_layout.barLeft, CalendarStripLayout::BarTop, m_layout.barWidth,
                                              CalendarStripLayout::BarHeight));
     IntervalloSelezionato->raise();
 

@@ -17,15 +17,6 @@
 
 namespace vm::frontdesk {
 
-namespace {
-
-double px(double twips)
-{
-    return twips / ui::Twips::PerPixel;
-}
-
-} // namespace
-
 RoomBoard::RoomBoard(shared::StatoGlobale &stato, shared::GestoreErrori &errori, ui::Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_stato(stato), m_errori(errori), m_dialogs(dialogs), m_banner(new BookingHandOverBanner(this))
 {
@@ -168,7 +159,7 @@ void RoomBoard::refresh()
     // A window too low for any cell shows no room; the counters still follow the period.
     const std::vector<OccupancyRoom> none;
     const std::vector<OccupancyRoom> &rooms = m_geometry.fits() ? m_snapshot.rooms : none;
-    const double side = px(m_geometry.latoImmagine);
+    const double side = ui::Twips::toPixelsF(m_geometry.latoImmagine);
     const int sidePx = std::max(1, qRound(side));
     for (size_t n = 0; n < rooms.size(); ++n) {
         const OccupancyRoom &room = rooms[n];
@@ -176,8 +167,8 @@ void RoomBoard::refresh()
         RoomCell *c = m_cells.value(index);
         if (!c)
             c = makeCell(index);
-        const double cx = px(m_geometry.centreX(room.x));
-        const double cy = px(m_geometry.centreY(room.y));
+        const double cx = ui::Twips::toPixelsF(m_geometry.centreX(room.x));
+        const double cy = ui::Twips::toPixelsF(m_geometry.centreY(room.y));
         const RoomCellLook look = RoomCellLook::of(room, m_request.period, m_style, m_request.multiAzienda);
         c->draw(look, m_style, m_geometry.dimensioneCarattere,
                 QRect(qRound(cx - sidePx / 2.0), qRound(cy - sidePx / 2.0), sidePx, sidePx), picture(room.state, sidePx));

@@ -2,6 +2,7 @@
 #include "guests/forms/F_ElencoAnagrafiche.h"
 
 #include "guests/forms/CampiModulo.h"
+#include "guests/forms/ControlliModulo.h"
 
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -20,14 +21,7 @@ using ui::Twips;
 
 namespace {
 
-template <class W>
-W *crea(QWidget *parent, const char *nome, int x, int y, int larghezza, int altezza = 315)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    w->setGeometry(Twips::rect(x, y, larghezza, altezza));
-    return w;
-}
+using controlli::crea;
 
 void etichetta(QWidget *parent, const QString &testo, int x, int y, int larghezza)
 {

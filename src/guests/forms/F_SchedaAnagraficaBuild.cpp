@@ -3,6 +3,7 @@
 #include "guests/forms/F_SchedaAnagrafica.h"
 
 #include "guests/forms/CampiModulo.h"
+#include "guests/forms/ControlliModulo.h"
 #include "guests/forms/RicercaComune.h"
 #include "guests/forms/StoricoArrivi.h"
 #include "guests/forms/StoricoSpiaggia.h"
@@ -25,18 +26,9 @@ using ui::Twips;
 
 namespace {
 
-constexpr int kRiga = 315; // the height of a box
+using controlli::crea;
 
-template <class W>
-W *crea(QWidget *parent, const char *nome, int x, int y, int larghezza, int altezza = kRiga)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    w->setGeometry(Twips::rect(x, y, larghezza, altezza));
-    return w;
-}
-
-void etichetta(QWidget *parent, const QString &testo, int y)
+void etichettaRiga(QWidget *parent, const QString &testo, int y)
 {
     auto *l = new QLabel(testo, parent);
     l->setGeometry(Twips::rect(120, y + 30, 1400, 255));
@@ -54,12 +46,6 @@ QGroupBox *cornice(QWidget *parent, const QString &titolo, int y, int altezza)
     auto *f = new QGroupBox(titolo, parent);
     f->setGeometry(Twips::rect(120, y, 7900, altezza));
     return f;
-}
-
-void sfondo(QWidget *w, int colore)
-{
-    const QColor c = ui::Colours::toQColor(colore);
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
 }
 
 } // namespace
@@ -90,7 +76,7 @@ void F_SchedaAnagrafica::build()
     note->setObjectName(QStringLiteral("FrameNote"));
     Note = crea<QPlainTextEdit>(note, "Note", 120, 260, 7660, 780);
     Note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    sfondo(Note, ColoreNote);
+    Note->setStyleSheet(ui::Colours::backgroundStyle(ColoreNote));
     buildComandi();
 
     SSTab1 = crea<QTabWidget>(this, "SSTab1", 8160, 60, 7840, 9620);
@@ -122,33 +108,33 @@ void F_SchedaAnagrafica::build()
 
 void F_SchedaAnagrafica::buildDati(QGroupBox *f)
 {
-    etichetta(f, QStringLiteral("Codice:"), 280);
+    etichettaRiga(f, QStringLiteral("Codice:"), 280);
     CodiceAnagrafica = crea<QLineEdit>(f, "CodiceAnagrafica", 1500, 280, 1500);
     Maschio = opzione(f, "Maschio", QStringLiteral("M"), 3200, 310, 600);
     Femmina = opzione(f, "Femmina", QStringLiteral("F"), 3900, 310, 600);
-    etichetta(f, QStringLiteral("Rag.Sociale:"), 660);
+    etichettaRiga(f, QStringLiteral("Rag.Sociale:"), 660);
     RagSociale = crea<QComboBox>(f, "RagSociale", 1500, 660, 6250);
-    etichetta(f, QStringLiteral("Cogn./Nome:"), 1040);
+    etichettaRiga(f, QStringLiteral("Cogn./Nome:"), 1040);
     Cognome = crea<QComboBox>(f, "Cognome", 1500, 1040, 3050);
     Nome = crea<QComboBox>(f, "Nome", 4600, 1040, 3150);
     for (QWidget *w : {static_cast<QWidget *>(CodiceAnagrafica), static_cast<QWidget *>(RagSociale), static_cast<QWidget *>(Cognome),
                        static_cast<QWidget *>(Nome)})
-        sfondo(w, ColoreCampiChiave);
-    etichetta(f, QStringLiteral("PIva/CF:"), 1420);
+        w->setStyleSheet(ui::Colours::backgroundStyle(ColoreCampiChiave));
+    etichettaRiga(f, QStringLiteral("PIva/CF:"), 1420);
     Piva = crea<QLineEdit>(f, "Piva", 1500, 1420, 3050);
     Piva->setMaxLength(20);
     CodiceFiscale = crea<QLineEdit>(f, "CodiceFiscale", 4600, 1420, 3150);
     CodiceFiscale->setMaxLength(30);
-    etichetta(f, QStringLiteral("Cell/Tel/Fax.:"), 1800);
+    etichettaRiga(f, QStringLiteral("Cell/Tel/Fax.:"), 1800);
     Cellulare = crea<QLineEdit>(f, "Cellulare", 1500, 1800, 1900);
     Telefono = crea<QLineEdit>(f, "Telefono", 3450, 1800, 2100);
     Fax = crea<QLineEdit>(f, "Fax", 5600, 1800, 2150);
-    etichetta(f, QStringLiteral("Email:"), 2180);
+    etichettaRiga(f, QStringLiteral("Email:"), 2180);
     Email = crea<QLineEdit>(f, "Email", 1500, 2180, 5750);
     Command1 = crea<QPushButton>(f, "Command1", 7300, 2180, 450);
     Command1->setText(QStringLiteral("@"));
     Command1->setToolTip(QStringLiteral("Invia e-mail"));
-    etichetta(f, QStringLiteral("web:"), 2560);
+    etichettaRiga(f, QStringLiteral("web:"), 2560);
     Web = crea<QLineEdit>(f, "Web", 1500, 2560, 5750);
     OpenUrl = crea<QPushButton>(f, "OpenUrl", 7300, 2560, 450);
     OpenUrl->setText(QStringLiteral("www"));
@@ -158,21 +144,21 @@ void F_SchedaAnagrafica::buildResidenza(QGroupBox *f)
 {
     ResidenzaItaliana = opzione(f, "ResidenzaItaliana", QStringLiteral("Residenza italiana"), 1500, 270, 2400);
     ResidenzaEstera = opzione(f, "ResidenzaEstera", QStringLiteral("Residenza estera"), 3900, 270, 2400);
-    etichetta(f, QStringLiteral("Indirizzo:"), 620);
+    etichettaRiga(f, QStringLiteral("Indirizzo:"), 620);
     Indirizzo = crea<QLineEdit>(f, "Indirizzo", 1500, 620, 6250);
     Indirizzo->setMaxLength(50);
-    etichetta(f, QStringLiteral("Cap/Citta/Pr.:"), 1000);
+    etichettaRiga(f, QStringLiteral("Cap/Citta/Pr.:"), 1000);
     Cap = crea<QLineEdit>(f, "Cap", 1500, 1000, 750);
     Cap->setMaxLength(5);
     Citta = crea<QLineEdit>(f, "Citta", 2300, 1000, 4700);
     Provincia = crea<QLineEdit>(f, "Provincia", 7050, 1000, 700);
     Provincia->setMaxLength(2);
-    etichetta(f, QStringLiteral("Stato / Istat:"), 1380);
+    etichettaRiga(f, QStringLiteral("Stato / Istat:"), 1380);
     Nazione = crea<QComboBox>(f, "Nazione", 1500, 1380, 2850);
     ResidenzaIstat = crea<QComboBox>(f, "ResidenzaIstat", 4400, 1380, 2900);
     CampiModulo::preparaCombo(ResidenzaIstat);
     ResidenzaIstat->setMaxVisibleItems(12);
-    sfondo(ResidenzaIstat, ColoreResidenzaIstat);
+    ResidenzaIstat->setStyleSheet(ui::Colours::backgroundStyle(ColoreResidenzaIstat));
     ProponiIstat = crea<QPushButton>(f, "ProponiIstat", 7350, 1380, 400);
     ProponiIstat->setText(QStringLiteral("<"));
     ProponiIstat->setToolTip(QStringLiteral("PROPONI PAESE ESTERO O PROVINCIA ITALIANA DI RESIDENZA PER MODULO ISTAT"));
@@ -182,22 +168,22 @@ void F_SchedaAnagrafica::buildNascitaDocumento(QGroupBox *n, QGroupBox *d)
 {
     NascitaItalia = opzione(n, "NascitaItalia", QStringLiteral("Nato/a in Italia"), 1500, 250, 2400);
     NascitaEstero = opzione(n, "NascitaEstero", QStringLiteral("Nato/a all'estero"), 3900, 250, 2400);
-    etichetta(n, QStringLiteral("Data/Com./Pr:"), 600);
+    etichettaRiga(n, QStringLiteral("Data/Com./Pr:"), 600);
     DataNascita = crea<QLineEdit>(n, "DataNascita", 1500, 600, 1150);
     DataNascita->setAlignment(Qt::AlignCenter);
     LuogoNascita = crea<QComboBox>(n, "LuogoNascita", 2700, 600, 4200);
     ProvinciaDiNascita = crea<QLineEdit>(n, "ProvinciaDiNascita", 6950, 600, 800);
     ProvinciaDiNascita->setAlignment(Qt::AlignCenter);
-    etichetta(n, QStringLiteral("Stato/Cittadin.:"), 980);
+    etichettaRiga(n, QStringLiteral("Stato/Cittadin.:"), 980);
     StatoDiNascita = crea<QComboBox>(n, "StatoDiNascita", 1500, 980, 3050);
     Cittadinanza = crea<QComboBox>(n, "Cittadinanza", 4600, 980, 3150);
 
     DocumentoItalia = opzione(d, "DocumentoItalia", QStringLiteral("Documento rilasciato in Italia"), 1500, 250, 3100);
     DocumentoEstero = opzione(d, "DocumentoEstero", QStringLiteral("Documento rilasciato all'estero"), 4650, 250, 3200);
-    etichetta(d, QStringLiteral("Tipo/N°:"), 600);
+    etichettaRiga(d, QStringLiteral("Tipo/N°:"), 600);
     TipoDocumento = crea<QComboBox>(d, "TipoDocumento", 1500, 600, 3050);
     NroDocumento = crea<QLineEdit>(d, "NroDocumento", 4600, 600, 3150);
-    etichetta(d, QStringLiteral("Data/Luogo:"), 980);
+    etichettaRiga(d, QStringLiteral("Data/Luogo:"), 980);
     DataDocumento = crea<QLineEdit>(d, "DataDocumento", 1500, 980, 1150);
     DataDocumento->setAlignment(Qt::AlignCenter);
     LuogoDocumento = crea<QComboBox>(d, "LuogoDocumento", 2700, 980, 5050);

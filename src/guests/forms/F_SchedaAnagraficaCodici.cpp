@@ -104,7 +104,7 @@ void F_SchedaAnagrafica::CodiceFiscale_KeyUp()
 {
     const QString codice = CodiceFiscale->text();
     if (codice.size() == 16 && !shared::TaxChecks::ControllaCodiceFiscale(codice).isEmpty())
-        CodiceFiscale->setStyleSheet(QStringLiteral("background-color: %1;").arg(ui::Colours::toQColor(ColoreCodiceFiscaleErrato).name()));
+        CodiceFiscale->setStyleSheet(ui::Colours::backgroundStyle(ColoreCodiceFiscaleErrato));
 }
 
 void F_SchedaAnagrafica::Piva_LostFocus()

@@ -33,11 +33,6 @@ QList<QLineEdit *> caselle(const F_TourOperator &f)
             f.Web, f.Email};
 }
 
-QString sfondo(int colore)
-{
-    return QStringLiteral("background-color: %1;").arg(ui::Colours::toQColor(colore).name());
-}
-
 } // namespace
 
 F_TourOperator::F_TourOperator(GuestsContext &context) : m_ctx(context)
@@ -197,7 +192,7 @@ void F_TourOperator::CodiceFiscale_KeyUp()
 {
     const QString codice = CodiceFiscale->text();
     if (codice.size() == 16 && !shared::TaxChecks::ControllaCodiceFiscale(codice).isEmpty())
-        CodiceFiscale->setStyleSheet(sfondo(ColoreCodiceFiscaleErrato));
+        CodiceFiscale->setStyleSheet(ui::Colours::backgroundStyle(ColoreCodiceFiscaleErrato));
 }
 
 bool F_TourOperator::eventFilter(QObject *watched, QEvent *event)

@@ -16,15 +16,6 @@ namespace vm::guests {
 
 using ui::Twips;
 
-namespace {
-
-QString sfondo(int colore)
-{
-    return QStringLiteral("background-color: %1;").arg(ui::Colours::toQColor(colore).name());
-}
-
-} // namespace
-
 void F_TourOperator::build()
 {
     setObjectName(QStringLiteral("F_TourOperator"));
@@ -65,15 +56,15 @@ void F_TourOperator::build()
     for (auto [box, massimo] : {std::pair{RagSociale, 50}, std::pair{Indirizzo, 50}, std::pair{Cap, 5}, std::pair{Citta, 50},
                                 std::pair{Provincia, 2}, std::pair{Piva, 11}, std::pair{CodiceFiscale, 16}})
         box->setMaxLength(massimo);
-    Codice->setStyleSheet(sfondo(ColoreCampiChiave));
-    RagSociale->setStyleSheet(sfondo(ColoreCampiChiave));
+    Codice->setStyleSheet(ui::Colours::backgroundStyle(ColoreCampiChiave));
+    RagSociale->setStyleSheet(ui::Colours::backgroundStyle(ColoreCampiChiave));
     auto *l = new QLabel(QStringLiteral("Note:"), this);
     l->setGeometry(Twips::rect(120, y + 30, 1300, 255));
     Note = new QPlainTextEdit(this);
     Note->setObjectName(QStringLiteral("Note"));
     Note->setGeometry(Twips::rect(1450, y, 4800, 1900));
     Note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Note->setStyleSheet(sfondo(ColoreNote));
+    Note->setStyleSheet(ui::Colours::backgroundStyle(ColoreNote));
     Indice = new QLineEdit(this);
     Indice->setObjectName(QStringLiteral("Indice"));
     Indice->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/StatoGlobale.h"
+#include "ui/Colours.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,6 +17,10 @@ namespace vm::guests {
 class GrigliaElenco
 {
 public:
+    // The history lists' colours: the band of every other row, the clicked row.
+    static constexpr int ColoreBanda = vm::ui::Colours::rgb(239, 239, 239);
+    static constexpr int ColoreEvidenza = 0xFFC0C0;
+
     // Title row, then the rows; as many columns as titles. The grid is hidden while it is filled.
     static void riempi(vm::ui::FlexGrid *griglia, const QStringList &titoli, const QList<QStringList> &righe);
     // Widths in twips, column 0 first; 0 hides a column.

@@ -16,13 +16,6 @@ namespace vm::guests {
 
 using ui::Twips;
 
-namespace {
-
-constexpr int kBanda = ui::Colours::rgb(239, 239, 239);
-constexpr int kEvidenza = 0xFFC0C0;
-
-} // namespace
-
 StoricoArrivi::StoricoArrivi(GuestsContext &ctx, std::function<std::int32_t()> cliente, int &ricordato, QWidget *parent)
     : QWidget(parent), m_ctx(ctx), m_cliente(std::move(cliente)), m_ricordato(ricordato)
 {
@@ -76,12 +69,12 @@ void StoricoArrivi::DimensionaGriglia_Click()
 
 void StoricoArrivi::ColoraRiga(int riga)
 {
-    GrigliaElenco::coloraRiga(GrigliaAnagrafiche, riga, kBanda);
+    GrigliaElenco::coloraRiga(GrigliaAnagrafiche, riga, GrigliaElenco::ColoreBanda);
 }
 
 void StoricoArrivi::GrigliaAnagrafiche_Click()
 {
-    if (!GrigliaElenco::evidenzia(GrigliaAnagrafiche, m_ctx.stato.griglia, m_ricordato, kEvidenza))
+    if (!GrigliaElenco::evidenzia(GrigliaAnagrafiche, m_ctx.stato.griglia, m_ricordato, GrigliaElenco::ColoreEvidenza))
         return;
     const std::int32_t indice = RegistroAnagrafiche::indiceDaTesto(GrigliaAnagrafiche->textMatrix(GrigliaAnagrafiche->row(), 1));
     IndicePrenotazione->setText(QString::number(indice));

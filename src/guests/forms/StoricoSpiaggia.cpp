@@ -20,9 +20,6 @@ using ui::Twips;
 
 namespace {
 
-constexpr int kBanda = ui::Colours::rgb(239, 239, 239);
-constexpr int kEvidenza = 0xFFC0C0;
-
 QLineEdit *casella(QWidget *parent, const char *nome, const QString &etichetta, int x, int y, int larghezza,
                    int spazioEtichetta = 1700)
 {
@@ -117,12 +114,12 @@ void StoricoSpiaggia::DimensionaGrigliaSpiaggia_Click()
 
 void StoricoSpiaggia::ColoraRigaSpiaggia(int riga)
 {
-    GrigliaElenco::coloraRiga(GrigliaSpiaggia, riga, kBanda);
+    GrigliaElenco::coloraRiga(GrigliaSpiaggia, riga, GrigliaElenco::ColoreBanda);
 }
 
 void StoricoSpiaggia::GrigliaSpiaggia_Click()
 {
-    if (!GrigliaElenco::evidenzia(GrigliaSpiaggia, m_ctx.stato.griglia, m_ricordato, kEvidenza))
+    if (!GrigliaElenco::evidenzia(GrigliaSpiaggia, m_ctx.stato.griglia, m_ricordato, GrigliaElenco::ColoreEvidenza))
         return;
     const std::int32_t indice = RegistroAnagrafiche::indiceDaTesto(GrigliaSpiaggia->textMatrix(GrigliaSpiaggia->row(), 1));
     IndicePrenotazioneSpiaggia->setText(QString::number(indice));

@@ -91,7 +91,7 @@ void checkArchive(Connection &conn)
         throw makeError(err::NotADatabase, QStringLiteral("Formato di database non riconosciuto: '%1'.").arg(conn.path));
 }
 
-QString keyOf(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
+QString registryKey(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
 
 // The catalogue change and the table change go together or not at all.
 template <typename F>
@@ -141,7 +141,7 @@ Database Database::open(const QString &path)
 {
     checkFolder(path);
     checkFile(path);
-    const QString key = keyOf(path);
+    const QString key = registryKey(path);
     QMutexLocker lock(&registryMutex);
     if (auto existing = registry().value(key).lock())
         return Database(existing);
@@ -174,7 +174,7 @@ Database Database::create(const QString &path)
         conn->fail(sqlite3_extended_errcode(conn->db));
     conn->useLock = UseLock::take(path);
     QMutexLocker lock(&registryMutex);
-    registry().insert(keyOf(path), conn);
+    registry().insert(registryKey(path), conn);
     return Database(conn);
 }
 

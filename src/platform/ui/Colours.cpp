@@ -46,4 +46,9 @@ QColor Colours::toQColor(int colour)
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+QString Colours::backgroundStyle(int colour)
+{
+    return QStringLiteral("background-color: %1;").arg(toQColor(colour).name());
+}
+
 } // namespace vm::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace vm::ui {
 
@@ -30,6 +31,8 @@ public:
     static int toWindowsRgb(const QColor &colour);
     // The RGB number's colour; a system reference gives the system colour of the palette.
     static QColor toQColor(int colour);
+    // The style sheet text that paints a control's background in the colour.
+    static QString backgroundStyle(int colour);
 };
 
 } // namespace vm::ui

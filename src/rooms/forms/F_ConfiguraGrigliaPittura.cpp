@@ -4,6 +4,7 @@
 
 #include "rooms/ColoriCamere.h"
 #include "rooms/forms/F_TipologiaCamere.h"
+#include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
 
 #include "ui/Colours.h"
@@ -25,13 +26,7 @@ constexpr int KeyBackspace = 8;
 constexpr int KeyEscape = 27;
 constexpr int Grigio = 0x808080;
 
-void sfondo(QWidget &w, int colore)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
-    p.setColor(QPalette::Base, vm::ui::Colours::toQColor(colore));
-    w.setPalette(p);
-}
+using controls::sfondo;
 
 } // namespace
 

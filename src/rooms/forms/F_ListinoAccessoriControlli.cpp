@@ -23,7 +23,7 @@ using vm::ui::Twips;
 
 namespace {
 
-QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width)
+QComboBox *comboAccessori(QWidget *parent, const char *name, int left, int top, int width)
 {
     auto *c = make<QComboBox>(parent, name, left, top, width, 315);
     c->setEditable(true);
@@ -46,7 +46,7 @@ void F_ListinoAccessori::build()
     Label1->setFont(grassetto);
 
     // Each column of the list is its field's width plus 20 twips: the fields stand over them.
-    Tipo = combo(this, "Tipo", 120, 480, 2115);
+    Tipo = comboAccessori(this, "Tipo", 120, 480, 2115);
     Descrizione = make<QLineEdit>(this, "Descrizione", 2255, 480, 4125, 315);
     Descrizione->setMaxLength(250);
     Prezzo = make<QLineEdit>(this, "Prezzo", 6400, 480, 1305, 315);
@@ -72,7 +72,7 @@ void F_ListinoAccessori::build()
     FrameRicerca = make<QGroupBox>(this, "FrameRicerca", 120, 5160, 4560, 960);
     FrameRicerca->setTitle(QStringLiteral("PARAMETRI DI RICERCA"));
     Label2 = label(FrameRicerca, "Label2", QStringLiteral("Tipo"), 120, 300, 2115);
-    TipoRic = combo(FrameRicerca, "TipoRic", 120, 540, 2115);
+    TipoRic = comboAccessori(FrameRicerca, "TipoRic", 120, 540, 2115);
     Cerca = make<QPushButton>(FrameRicerca, "Cerca", QStringLiteral("Cerca"), 2340, 540, 1260, 315);
     CL = make<QPushButton>(FrameRicerca, "CL", QStringLiteral("C"), 3720, 540, 600, 315);
 

@@ -2,6 +2,7 @@
 // room types, the boards.
 #include "rooms/forms/F_ListinoCamere.h"
 
+#include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
 
 #include "shared/Lookups.h"
@@ -22,13 +23,7 @@ namespace {
 constexpr int Giallo = 65535;
 constexpr int GrigioChiaro = 14737632; // 0xE0E0E0
 
-void sfondo(QWidget &w, int colore)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
-    p.setColor(QPalette::Base, vm::ui::Colours::toQColor(colore));
-    w.setPalette(p);
-}
+using controls::sfondo;
 
 } // namespace
 

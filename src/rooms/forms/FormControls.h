@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/Colours.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +31,15 @@ W *make(QWidget *parent, const char *name, const QString &text, int left, int to
 inline QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height = 240)
 {
     return make<QLabel>(parent, name, text, left, top, width, height);
+}
+
+// The background of a control, a box's included, in a colour of the program.
+inline void sfondo(QWidget &w, int colore)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
+    p.setColor(QPalette::Base, vm::ui::Colours::toQColor(colore));
+    w.setPalette(p);
 }
 
 // The focus to the control a refusal names; an empty name leaves the focus where it is.

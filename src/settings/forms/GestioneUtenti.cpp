@@ -34,7 +34,7 @@ QLabel *etichetta(const QString &testo, QWidget *parent, bool titolo = false)
     return label;
 }
 
-QToolButton *pulsante(const QString &nome, const QString &suggerimento, QStyle::StandardPixmap figura, QWidget *parent)
+QToolButton *pulsanteFigura(const QString &nome, const QString &suggerimento, QStyle::StandardPixmap figura, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(nome);
@@ -131,10 +131,10 @@ void GestioneUtenti::build()
     Command14->setObjectName(QStringLiteral("Command14"));
     Command15 = new QPushButton(QStringLiteral("DESELEZIONA TUTTI"), FrameParametri);
     Command15->setObjectName(QStringLiteral("Command15"));
-    Ins = pulsante(QStringLiteral("Ins"), QStringLiteral("REGISTRA"), QStyle::SP_DialogSaveButton, FrameParametri);
-    Command16 = pulsante(QStringLiteral("Command16"), QStringLiteral("ELIMINA UTENTE SELEZIONATO"), QStyle::SP_TrashIcon,
+    Ins = pulsanteFigura(QStringLiteral("Ins"), QStringLiteral("REGISTRA"), QStyle::SP_DialogSaveButton, FrameParametri);
+    Command16 = pulsanteFigura(QStringLiteral("Command16"), QStringLiteral("ELIMINA UTENTE SELEZIONATO"), QStyle::SP_TrashIcon,
                          FrameParametri);
-    Command17 = pulsante(QStringLiteral("Command17"), QStringLiteral("NUOVO UTENTE"), QStyle::SP_FileIcon, FrameParametri);
+    Command17 = pulsanteFigura(QStringLiteral("Command17"), QStringLiteral("NUOVO UTENTE"), QStyle::SP_FileIcon, FrameParametri);
     pulsanti->addWidget(Command14);
     pulsanti->addWidget(Command15);
     pulsanti->addStretch();

@@ -1,5 +1,6 @@
 #include "settings/forms/SchedaDatabase.h"
 
+#include "settings/forms/ControlliScheda.h"
 #include "settings/forms/DatiComputer.h"
 #include "settings/forms/EventiControlli.h"
 #include "settings/forms/SettingsContext.h"
@@ -22,21 +23,8 @@ namespace vm::settings {
 
 namespace {
 
-QLabel *titolo(const QString &testo, QWidget *parent)
-{
-    auto *label = new QLabel(testo, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
-
-template <class W>
-W *nominato(W *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using controlli::titolo;
+using controlli::nominato;
 
 QPushButton *pulsante(const char *nome, const QString &didascalia, QWidget *parent)
 {
@@ -196,9 +184,7 @@ void SchedaDatabase::DataBackup_Change()
 {
     const bool pieno = !DataBackup->text().isEmpty();
     RipristinaDb->setEnabled(pieno);
-    RipristinaDb->setStyleSheet(pieno ? QStringLiteral("background-color: %1;")
-                                            .arg(ui::Colours::toQColor(RipristinoAbilitato).name())
-                                      : QString());
+    RipristinaDb->setStyleSheet(pieno ? ui::Colours::backgroundStyle(RipristinoAbilitato) : QString());
 }
 
 } // namespace vm::settings

@@ -1,5 +1,6 @@
 #include "settings/forms/SchedaGenerale.h"
 
+#include "settings/forms/ControlliScheda.h"
 #include "settings/forms/EventiControlli.h"
 #include "settings/forms/PasswordProgramma.h"
 #include "settings/forms/SettingsContext.h"
@@ -24,20 +25,13 @@ namespace vm::settings {
 
 namespace {
 
+using controlli::titolo;
+
 void colora(QWidget *w, QPalette::ColorRole ruolo, const QColor &colore)
 {
     QPalette p = w->palette();
     p.setColor(ruolo, colore);
     w->setPalette(p);
-}
-
-QLabel *titolo(const QString &testo, QWidget *parent)
-{
-    auto *label = new QLabel(testo, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The tab "Parametri - IVA": its frames and controls.
 #include "settings/forms/SchedaParametriIva.h"
 
+#include "settings/forms/ControlliScheda.h"
 #include "settings/forms/EventiControlli.h"
 #include "settings/forms/FirmeSchedaDiNotifica.h"
 
@@ -18,21 +19,8 @@ namespace vm::settings {
 
 namespace {
 
-QLabel *titolo(const QString &testo, QWidget *parent)
-{
-    auto *label = new QLabel(testo, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
-
-template <class W>
-W *nominato(W *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using controlli::titolo;
+using controlli::nominato;
 
 QLineEdit *campo(const char *nome, QWidget *parent, int larghezza = 70)
 {

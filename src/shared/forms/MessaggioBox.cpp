@@ -27,7 +27,7 @@ QLabel *picture(QWidget *parent, const char *name, QStyle::StandardPixmap icon)
     return label;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -78,10 +78,10 @@ MessaggioBox::MessaggioBox(QWidget *parent) : vm::ui::Form(parent)
     ImmagineDomanda = picture(Frame1, "ImmagineDomanda", QStyle::SP_MessageBoxQuestion);
     ImmagineAttenzione = picture(Frame1, "ImmagineAttenzione", QStyle::SP_MessageBoxWarning);
 
-    Si = button(Frame1, "Si", QStringLiteral("Si"));
-    No = button(Frame1, "No", QStringLiteral("No"));
-    Annulla = button(Frame1, "Annulla", QStringLiteral("Annulla"));
-    Ok = button(Frame1, "Ok", QStringLiteral("Ok"));
+    Si = hiddenButton(Frame1, "Si", QStringLiteral("Si"));
+    No = hiddenButton(Frame1, "No", QStringLiteral("No"));
+    Annulla = hiddenButton(Frame1, "Annulla", QStringLiteral("Annulla"));
+    Ok = hiddenButton(Frame1, "Ok", QStringLiteral("Ok"));
     CampoInput = new QLineEdit(Frame1);
     CampoInput->setObjectName(QStringLiteral("CampoInput"));
     CampoInput->setGeometry(Twips::rect(Hidden, Hidden, 1935, 315));

@@ -6,6 +6,8 @@
 
 #include "db/Database.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,12 +16,6 @@
 
 #include <functional>
 #include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The error number a statement throws (ReportError or DbError), 0 when it throws none.
 int errorOf(const std::function<void()> &statement);

@@ -18,8 +18,8 @@ using vm::ui::Icon;
 
 namespace {
 
-constexpr int Verde = 0x20A020;
-constexpr int Blu = 0xE05030;
+using vm::rooms::test::Blu;
+using vm::rooms::test::Verde;
 
 class TipologiaCamereForm : public test::RoomsFormsTest
 {

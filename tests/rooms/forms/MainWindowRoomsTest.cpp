@@ -8,6 +8,8 @@
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/RoomsForms.h"
 
+#include "rooms/RoomsTestArchive.h"
+
 #include "core/FixedClock.h"
 #include "frontdesk/forms/RoomBoard.h"
 #include "frontdesk/forms/RoomCell.h"
@@ -27,8 +29,8 @@ using vm::ui::Answer;
 
 namespace {
 
-constexpr int Verde = 0x20A020;
-constexpr int Blu = 0xE05030;
+using vm::rooms::test::Blu;
+using vm::rooms::test::Verde;
 
 class MainWindowRooms : public frontdesk::test::StartUpProgram
 {
