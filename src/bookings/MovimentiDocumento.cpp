@@ -6,10 +6,10 @@ namespace vm::bookings {
 
 namespace {
 
-const QString Acconti = QStringLiteral("Acconto");
-const QString Accessori = QStringLiteral("Accessori");
+const QString MovimentoAcconto = QStringLiteral("Acconto");
+const QString MovimentoAccessori = QStringLiteral("Accessori");
 
-std::optional<vm::DateTime> giorno(const vm::db::Value &v)
+std::optional<vm::DateTime> dataMovimento(const vm::db::Value &v)
 {
     if (v.isNull())
         return std::nullopt;
@@ -29,11 +29,11 @@ QList<MovimentiDocumento::Acconto> MovimentiDocumento::acconti(const vm::db::Dat
     vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Indice, Data, Descrizione, Dare, EffettuataFatturaRicevuta"
                                                            " FROM TabellaMovimenti WHERE Tipo = ? AND IndicePrenotazioneAssociata = ?"
                                                            " ORDER BY Data, Indice"),
-                                            {Acconti, prenotazione});
+                                            {MovimentoAcconto, prenotazione});
     for (; !rs.eof(); rs.moveNext()) {
         Acconto a;
         a.indice = std::int32_t(rs.value(0).toLong());
-        a.data = giorno(rs.value(1));
+        a.data = dataMovimento(rs.value(1));
         a.descrizione = rs.value(2).toString();
         a.dare = numero(rs.value(3));
         a.fatturato = !rs.value(4).isNull() && rs.value(4).toBool();
@@ -47,7 +47,7 @@ QList<MovimentiDocumento::Accessorio> MovimentiDocumento::accessori(const vm::db
     QList<Accessorio> out;
     vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT TipoAccessorio, Descrizione, Qta, Avere, Iva FROM TabellaMovimenti"
                                                            " WHERE Tipo = ? AND IndicePrenotazioneAssociata = ? ORDER BY Indice"),
-                                            {Accessori, prenotazione});
+                                            {MovimentoAccessori, prenotazione});
     for (; !rs.eof(); rs.moveNext()) {
         Accessorio a;
         a.tipo = rs.value(0).toString();
@@ -73,8 +73,8 @@ QList<MovimentiDocumento::Ospite> MovimentiDocumento::ospiti(const vm::db::Datab
         o.tipoTrattamento = rs.value(1).toString();
         o.prezzoTrattamento = numero(rs.value(2));
         o.totalePrezzoTrattamento = numero(rs.value(3));
-        o.arrivo = giorno(rs.value(4));
-        o.partenza = giorno(rs.value(5));
+        o.arrivo = dataMovimento(rs.value(4));
+        o.partenza = dataMovimento(rs.value(5));
         out << o;
     }
     return out;
@@ -103,7 +103,7 @@ void MovimentiDocumento::segnaFatturati(const vm::db::Database &db, std::int32_t
     for (const std::int32_t indice : indici)
         db.execute(QStringLiteral("UPDATE TabellaMovimenti SET EffettuataFatturaRicevuta = ?"
                                   " WHERE Indice = ? AND Tipo = ? AND IndicePrenotazioneAssociata = ?"),
-                   {true, indice, Acconti, prenotazione});
+                   {true, indice, MovimentoAcconto, prenotazione});
 }
 
 bool MovimentiDocumento::SalvaRiferimentoInPrenotazione(const vm::db::Database &db, std::int32_t prenotazione, const QString &tipo,

@@ -12,14 +12,14 @@ namespace vm::bookings {
 
 namespace {
 
-using C = RigheCamere;
+using Camere = RigheCamere;
 using M = MappaAnagrafiche;
 using vm::db::TextRules::compare;
 using vm::db::TextRules::key;
 
-const QString Camera = QStringLiteral("PrenotazioneCamera");
-const QString Accessori = QStringLiteral("Accessori");
-const QString Acconto = QStringLiteral("Acconto");
+const QString RigaCamera = QStringLiteral("PrenotazioneCamera");
+const QString RigaAccessori = QStringLiteral("Accessori");
+const QString RigaAcconto = QStringLiteral("Acconto");
 
 QString testoData(const std::optional<vm::DateTime> &giorno)
 {
@@ -93,15 +93,15 @@ QList<RigaDocumento> RigheDocumentoPrenotazione::CreaDocumentoAcconto() const
     const double totale = MovimentiDocumento::CalcolaTotaleAcconto(m_dati.acconti);
     if (!m_opzioni.dettaglioAcconti) {
         if (totale != 0)
-            righe << RigaDocumento{Acconto, titoloAcconti(), totale, m_dati.ivaPrenotazioni, 1};
+            righe << RigaDocumento{RigaAcconto, titoloAcconti(), totale, m_dati.ivaPrenotazioni, 1};
         return righe;
     }
     for (const MovimentiDocumento::Acconto &a : m_dati.acconti) {
         if (a.fatturato)
             continue;
         if (righe.isEmpty())
-            righe << RigaDocumento{Acconto, titoloAcconti(), totale, m_dati.ivaPrenotazioni, 0};
-        righe << RigaDocumento{Acconto, QStringLiteral(" - ") + testoData(a.data) + QStringLiteral(" : ") + a.descrizione, a.dare,
+            righe << RigaDocumento{RigaAcconto, titoloAcconti(), totale, m_dati.ivaPrenotazioni, 0};
+        righe << RigaDocumento{RigaAcconto, QStringLiteral(" - ") + testoData(a.data) + QStringLiteral(" : ") + a.descrizione, a.dare,
                                m_dati.ivaPrenotazioni, 1};
     }
     return righe;
@@ -122,11 +122,11 @@ void RigheDocumentoPrenotazione::camere(QList<RigaDocumento> &righe) const
     for (int r = 0; r < c.conteggio(); ++r) {
         if (!c.soggiorno(r))
             continue; // the empty line a booking starts with
-        righe << RigaDocumento{Camera,
-                               QStringLiteral("Camera N°") + c.cella(r, C::NroCamera) + u' ' + c.cella(r, C::CodiceTipologia)
-                                   + QStringLiteral(" Dal ") + c.cella(r, C::DataArrivo) + QStringLiteral(" Al ")
-                                   + c.cella(r, C::DataPartenza),
-                               CampiScheda::importo(c.cella(r, C::Prezzo)), CampiScheda::importo(c.cella(r, C::Iva)), 1};
+        righe << RigaDocumento{RigaCamera,
+                               QStringLiteral("Camera N°") + c.cella(r, Camere::NroCamera) + u' ' + c.cella(r, Camere::CodiceTipologia)
+                                   + QStringLiteral(" Dal ") + c.cella(r, Camere::DataArrivo) + QStringLiteral(" Al ")
+                                   + c.cella(r, Camere::DataPartenza),
+                               CampiScheda::importo(c.cella(r, Camere::Prezzo)), CampiScheda::importo(c.cella(r, Camere::Iva)), 1};
         if (m_opzioni.conAnagrafiche)
             ospitiCamera(righe, r);
     }
@@ -136,10 +136,10 @@ void RigheDocumentoPrenotazione::ospitiCamera(QList<RigaDocumento> &righe, int c
 {
     const RigheCamere &c = m_dati.camere;
     const RigheAnagrafiche &o = m_dati.ospitiGriglia;
-    const QString arrivo = c.cella(camera, C::DataArrivo);
-    const QString partenza = c.cella(camera, C::DataPartenza);
+    const QString arrivo = c.cella(camera, Camere::DataArrivo);
+    const QString partenza = c.cella(camera, Camere::DataPartenza);
     for (int g = 0; g < o.conteggio(); ++g) {
-        if (o.cella(g, M::NroCameraCliente) != c.cella(camera, C::NroCamera))
+        if (o.cella(g, M::NroCameraCliente) != c.cella(camera, Camere::NroCamera))
             continue;
         QString testo = QStringLiteral("- ") + o.cella(g, M::RagSociale);
         // The texts are compared as shown: a guest staying otherwise than the room line says so.
@@ -203,7 +203,7 @@ void RigheDocumentoPrenotazione::accessori(QList<RigaDocumento> &righe) const
             });
         // Quantities adding up to 0 give no unit price: the line keeps its text only.
         for (const Gruppo &g : gruppi)
-            righe << RigaDocumento{Accessori, g.tipo + QStringLiteral(": ") + g.descrizione, g.qta != 0 ? g.importo / g.qta : 0,
+            righe << RigaDocumento{RigaAccessori, g.tipo + QStringLiteral(": ") + g.descrizione, g.qta != 0 ? g.importo / g.qta : 0,
                                    g.iva, g.qta};
         return;
     }
@@ -212,7 +212,7 @@ void RigheDocumentoPrenotazione::accessori(QList<RigaDocumento> &righe) const
         extra, [](const Gruppo &a, const Gruppo &b) { return key(a.tipo) == key(b.tipo); },
         [](const Gruppo &a, const Gruppo &b) { return compare(a.tipo, b.tipo) < 0; });
     for (const Gruppo &g : gruppi)
-        righe << RigaDocumento{Accessori, g.tipo + QStringLiteral(" (") + CampiScheda::numeroSemplice(g.qta) + QStringLiteral(" pz)"),
+        righe << RigaDocumento{RigaAccessori, g.tipo + QStringLiteral(" (") + CampiScheda::numeroSemplice(g.qta) + QStringLiteral(" pz)"),
                                g.importo, g.iva, 1};
 }
 
@@ -229,7 +229,7 @@ void RigheDocumentoPrenotazione::accontiFatturati(QList<RigaDocumento> &righe) c
     const double totale = MovimentiDocumento::CalcolaTotaleAccontoSaldato(m_dati.acconti);
     if (!m_opzioni.dettaglioAcconti) {
         if (totale != 0)
-            righe << RigaDocumento{Acconto, titoloAcconti(), -totale, m_dati.ivaPrenotazioni, 1};
+            righe << RigaDocumento{RigaAcconto, titoloAcconti(), -totale, m_dati.ivaPrenotazioni, 1};
         return;
     }
     bool titolo = false;
@@ -237,9 +237,9 @@ void RigheDocumentoPrenotazione::accontiFatturati(QList<RigaDocumento> &righe) c
         if (!a.fatturato)
             continue;
         if (!titolo)
-            righe << RigaDocumento{Acconto, titoloAcconti(), -totale, m_dati.ivaPrenotazioni, 0};
+            righe << RigaDocumento{RigaAcconto, titoloAcconti(), -totale, m_dati.ivaPrenotazioni, 0};
         titolo = true;
-        righe << RigaDocumento{Acconto, QStringLiteral(" - ") + testoData(a.data) + QStringLiteral(" : ") + a.descrizione, -a.dare,
+        righe << RigaDocumento{RigaAcconto, QStringLiteral(" - ") + testoData(a.data) + QStringLiteral(" : ") + a.descrizione, -a.dare,
                                m_dati.ivaPrenotazioni, 1};
     }
 }

@@ -15,7 +15,7 @@ namespace {
 using M = MappaAnagrafiche;
 using Acconto = MovimentiDocumento::Acconto;
 using Accessorio = MovimentiDocumento::Accessorio;
-using Ospite = MovimentiDocumento::Ospite;
+using OspiteDocumento = MovimentiDocumento::Ospite;
 
 vm::DateTime il(int d, int m, int y)
 {
@@ -86,7 +86,7 @@ protected:
 
     void ospite(const char *nome, const char *trattamento, double prezzo, const vm::DateTime &arrivo, const vm::DateTime &partenza)
     {
-        dati.ospiti << Ospite{QString::fromUtf8(nome), QString::fromUtf8(trattamento), prezzo, prezzo, arrivo, partenza};
+        dati.ospiti << OspiteDocumento{QString::fromUtf8(nome), QString::fromUtf8(trattamento), prezzo, prezzo, arrivo, partenza};
     }
 
     QList<RigaDocumento> acconti() const { return RigheDocumentoPrenotazione(dati, opzioni).CreaDocumentoAcconto(); }
