@@ -1,26 +1,12 @@
 #pragma once
 
-#include "bookings/ServiziSky.h"
+#include "shared/forms/ContestoForm.h"
 
-#include "core/Clock.h"
-#include "reports/Printers.h"
-#include "reports/ReportEngine.h"
-#include "reports/TemplateLocator.h"
+#include "bookings/ServiziSky.h"
 
 #include <QString>
 
 #include <functional>
-
-namespace vm::ui {
-class Dialogs;
-class FormRegistry;
-} // namespace vm::ui
-
-namespace vm::shared {
-class Avvisi;
-class GestoreErrori;
-struct StatoGlobale;
-} // namespace vm::shared
 
 namespace vm::authorities {
 class ElencoProvince;
@@ -32,18 +18,12 @@ namespace vm::bookings {
 // program's forms, dialogs, shared state, error routine and messages, the multi-company switch and
 // the company handed to the next form, the pay-TV link, the printers and report templates, and the
 // forms of other areas they open or call back. The program makes one; each test its own.
-struct BookingsContext {
-    BookingsContext(ui::FormRegistry &forms_, ui::Dialogs &dialogs_, shared::StatoGlobale &stato_,
-                    shared::GestoreErrori &errori_, shared::Avvisi &avvisi_)
-        : forms(forms_), dialogs(dialogs_), stato(stato_), errori(errori_), avvisi(avvisi_)
+struct BookingsContext : shared::ContestoForm {
+    BookingsContext(ui::FormRegistry &forms_, ui::Dialogs &dialogs_, shared::StatoGlobale &stato_, shared::GestoreErrori &errori_,
+                    shared::Avvisi &avvisi_)
+        : ContestoForm(forms_, dialogs_, stato_, errori_, avvisi_)
     {
     }
-
-    ui::FormRegistry &forms;
-    ui::Dialogs &dialogs;
-    shared::StatoGlobale &stato;
-    shared::GestoreErrori &errori;
-    shared::Avvisi &avvisi;
 
     // Multi-company mode, as the settings row has it; none: off.
     std::function<bool()> multiAzienda;
@@ -51,9 +31,6 @@ struct BookingsContext {
     QString *aziendaSelezionata = nullptr;
     // The hotel pay-TV link; none: no room has pay-TV.
     ServiziSky *sky = nullptr;
-    // The workstation's printers; none: the system's.
-    std::function<reports::Printers()> printers;
-    reports::TemplateLocator templates = reports::TemplateLocator::standard();
 
     // Forms of other areas that the booking form opens; none: their buttons stay disabled.
     std::function<void()> apriPlanning;                  // F_GraficoPresenze ("Planning")
@@ -86,14 +63,6 @@ struct BookingsContext {
         (aziendaSelezionata ? *aziendaSelezionata : m_azienda) = codice;
     }
     ServiziSky &Sky() { return sky ? *sky : m_skyAssente; }
-    reports::Printers stampanti() const { return printers ? printers() : reports::Printers::system(); }
-    // The report layer over these printers and templates, printing the program's date and time.
-    reports::ReportEngine reportEngine() const
-    {
-        reports::ReportEngine engine(templates, stampanti());
-        engine.setClock([] { return core::Clock::now().toQDateTime(); });
-        return engine;
-    }
 
 private:
     QString m_azienda;
