@@ -88,6 +88,18 @@ protected:
     QTemporaryDir root;
 };
 
+// Whether the process has the file open, as its descriptors in /proc tell: looking does not
+// disturb it, as opening the device to try would.
+bool holdsOpen(qint64 pid, const QString &file)
+{
+    const QFileInfoList descriptors =
+        QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &descriptor : descriptors)
+        if (descriptor.symLinkTarget() == file)
+            return true;
+    return false;
+}
+
 bool startsWith(const QString &line, const char *prefix)
 {
     return line.startsWith(QLatin1String(prefix));
@@ -154,8 +166,9 @@ TEST_F(VelmoraProgram, StartsOnAFreshHomeFillsItsFolderReadsItsIniAndLogsInOnThe
     ASSERT_TRUE(velmora.click(QStringLiteral("Accedi")));
     ASSERT_TRUE(velmora.waitFor([](const QString &l) { return startsWith(l, "shown Avvio "); }))
         << velmora.lines().join(u'\n').toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !vm::core::SerialLine::open(switchboard.devicePath()); }, 10000))
-        << "the configured switchboard line is not held by the program";
+    const qint64 pid = velmora.process().processId();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return holdsOpen(pid, switchboard.devicePath()); }, 10000))
+        << "the configured switchboard line is not open in the program";
 
     // The update server of Velmora.ini is asked, and its newer version shown.
     const QString notice = velmora.waitForState(QStringLiteral("LabelAggiornamenti"), [](const QString &s) {
