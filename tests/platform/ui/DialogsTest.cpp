@@ -167,10 +167,11 @@ struct Presser {
     QStringList captions;
     QString defaultCaption;
     QString title;
+    QObject scope; // a press not made goes with the presser
 
     void pressLater(const QString &caption, const QString &typed = QString())
     {
-        QTimer::singleShot(0, [this, caption, typed] {
+        QTimer::singleShot(0, &scope, [this, caption, typed] {
             QWidget *dialog = QApplication::activeModalWidget();
             if (!dialog) {
                 ADD_FAILURE() << "no dialog shown";

@@ -152,7 +152,7 @@ TEST_F(FormRegistryTest, ModalShowWaitsUntilTheFormCloses)
 {
     forms.show<Avvio>();
     take();
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, &forms, [this] {
         log << "inside";
         forms.find<F_Calendario>()->unloadForm();
     });
