@@ -8,9 +8,8 @@ using namespace vm::frontdesk;
 
 namespace {
 
-// A floor of fifteen rooms in the three states, drawn in each style. With VM_SCREENSHOT_DIR set,
-// the pictures are also saved there (board.png, board-classiche.png, board-simboli.png) to be
-// looked at.
+// A floor of fifteen rooms in the three states, drawn in each style. The pictures are saved among
+// the tests' pictures (board.png, board-classiche.png, board-simboli.png), to be looked at.
 class RoomBoardPicture : public roomboardtest::RoomBoardTest
 {
 protected:

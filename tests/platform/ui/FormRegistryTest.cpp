@@ -67,9 +67,6 @@ protected:
         forms.setFactory<F_Prenotazione>([this] { return new F_Prenotazione("F_Prenotazione", log); });
         forms.setFactory<F_Calendario>([this] { return new F_Calendario("F_Calendario", log); });
     }
-    // Unloaded forms go with deleteLater: gone before the next test, which must not find one
-    // of them still the active window.
-    ~FormRegistryTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QStringList take()
     {
         QStringList result = log;

@@ -17,8 +17,8 @@ using namespace vm::ui;
 namespace {
 
 // A list form as the program lays them out: a title, then a grid with a title row, a hidden key
-// column, highlighted and bold cells. The picture is written to $VM_SCREENS_DIR/grid.png when
-// that is set (to look at by eye), else into a temporary folder; the checks run on it either way.
+// column, highlighted and bold cells. The picture is saved as grid.png among the tests' pictures,
+// to be looked at; the checks run on it.
 TEST(GridScreenshot, ListFormRendersReadably)
 {
     Form form;
