@@ -59,7 +59,8 @@ TEST_F(ErrorRoutineOnScreen, BusyNoticeStaysUpWhileAnotherWorkstationHoldsTheLoc
     Database other = Database::openSeparate(path);
     other.beginTransaction();
     other.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {1});
-    QTimer::singleShot(700, [&] { other.commit(); });
+    const QObject scope; // the timer goes with the test, fired or not
+    QTimer::singleShot(700, &scope, [&] { other.commit(); });
 
     // What the operator sees while the routine waits.
     QStringList labels;
