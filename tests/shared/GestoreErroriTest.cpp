@@ -231,10 +231,11 @@ TEST_F(WriteOperationTest, ALockHeldByAnotherWorkstationIsWaitedFor)
 void lockedOnce(GestoreErrori &errori, const std::function<void()> &tick)
 {
     int attempts = 0;
+    const QObject scope; // the tick goes with the step, run or not
     errori.step([&] {
         if (attempts++ > 0)
             return;
-        QTimer::singleShot(0, tick);
+        QTimer::singleShot(0, &scope, tick);
         throw DbError(vm::db::err::Locked, QStringLiteral("Impossibile aggiornare. Il database è attualmente bloccato."));
     });
 }
