@@ -1,7 +1,5 @@
 // Velmora: the front desk and back office. It reads no command line: it fills its program folder
 // on first start and opens the start-up form, which finds the archive and logs the user in.
-#include "SerialLine.h"
-
 #include "frontdesk/forms/Avvio.h"
 #include "frontdesk/forms/F_AvvioSelezioneUtente.h"
 #include "frontdesk/forms/StartUpContext.h"
@@ -26,6 +24,7 @@
 #include "authorities/ElencoProvince.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
+#include "core/SerialLine.h"
 #include "documents/AliquoteIva.h"
 #include "documents/forms/DocumentForms.h"
 #include "documents/forms/DocumentoNew_E.h"
@@ -73,8 +72,8 @@ int main(int argc, char *argv[])
     context.updateServer = core::IniFile::readString(ini, u"Rete", u"ServerAggiornamenti");
     context.assistenzaRemota = core::IniFile::readString(ini, u"Rete", u"AssistenzaRemota");
     context.assistenza = frontdesk::ContattiAssistenza::fromIni(ini);
-    context.serialDevice = core::IniFile::readString(ini, u"Centralino", u"Porta", SerialLine::defaultDevice());
-    context.openSerialLine = [](const QString &device) { return SerialLine::open(device); };
+    context.serialDevice = core::IniFile::readString(ini, u"Centralino", u"Porta", core::SerialLine::defaultDevice());
+    context.openSerialLine = [](const QString &device) { return core::SerialLine::open(device); };
     context.services.CaricaTabellaProvince = [&province] { province.CaricaTabellaProvince(); };
     context.services.CaricaAliquoteIva = [&] { documents::AliquoteIva::CaricaAliquoteIva(stato, errori); };
     context.services.VerificaPasswordAmministratore = [&] {

@@ -176,7 +176,8 @@ TEST_F(AccontiPrenotazioneTest, ADepositLockedElsewhereIsWaitedForThenGivenUpWit
     // A lock released while the entry waits: the deposit is stored once, nothing is said.
     altra.beginTransaction();
     altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Stato = 'x'"));
-    QTimer::singleShot(300, [&] { altra.commit(); });
+    const QObject scope; // the timer goes with the test, fired or not
+    QTimer::singleShot(300, &scope, [&] { altra.commit(); });
     ASSERT_TRUE(acconti.registra(p, 0, voce));
     EXPECT_EQ(marchi("TabellaMovimenti"), QStringList{QString::number(p) + "|100|Falso"});
     EXPECT_TRUE(avvisi.testi.isEmpty());

@@ -191,6 +191,11 @@ struct CasoNote {
     QStringList righe;
 };
 
+void PrintTo(const CasoNote &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
 class AvvolgiNoteTest : public ::testing::TestWithParam<CasoNote>
 {
 };

@@ -15,6 +15,11 @@ struct Caso {
     QStringList righe;
 };
 
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
 QString lettere(int n, char c = 'a')
 {
     return QString(n, QChar::fromLatin1(c));

@@ -16,6 +16,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -55,13 +56,28 @@ public:
     {
         EXPECT_TRUE(dir.isValid());
         stato.programma.PercorsoArchivio = dir.filePath(QStringLiteral("Archivio.mdb"));
-        db = vm::db::Database::create(stato.programma.PercorsoArchivio);
-        const vm::archive::LockRetry noRetry(0, {});
-        for (const char *table : {"Configurazioni", "Testate", "TabellaDocumenti", "TabellaPagamenti", "Pagamenti"}) {
-            const vm::archive::TableLayout *layout = vm::archive::TableCatalogue::find(QString::fromLatin1(table));
-            if (!layout || !vm::archive::TableProcedure(db, noRetry).apply(*layout).empty())
-                throw std::runtime_error(std::string("table not made: ") + table);
-        }
+        if (!QFile::copy(modello(), stato.programma.PercorsoArchivio))
+            throw std::runtime_error("model archive not copied");
+        QFile::setPermissions(stato.programma.PercorsoArchivio, QFile::ReadOwner | QFile::WriteOwner);
+        db = vm::db::Database::open(stato.programma.PercorsoArchivio);
+    }
+
+    // The document tables made once per test program; each test's archive starts as a copy.
+    static QString modello()
+    {
+        static QTemporaryDir cartella;
+        static const QString path = [] {
+            const QString p = cartella.filePath(QStringLiteral("Archivio.mdb"));
+            const vm::db::Database model = vm::db::Database::create(p);
+            const vm::archive::LockRetry noRetry(0, {});
+            for (const char *table : {"Configurazioni", "Testate", "TabellaDocumenti", "TabellaPagamenti", "Pagamenti"}) {
+                const vm::archive::TableLayout *layout = vm::archive::TableCatalogue::find(QString::fromLatin1(table));
+                if (!layout || !vm::archive::TableProcedure(model, noRetry).apply(*layout).empty())
+                    throw std::runtime_error(std::string("table not made: ") + table);
+            }
+            return p;
+        }();
+        return path;
     }
 
     // Adds a row as the program does; returns its Indice when the table numbers one.

@@ -58,6 +58,11 @@ struct Riepilogo {
     const char *qor;
 };
 
+void PrintTo(const Riepilogo &r, std::ostream *os)
+{
+    *os << r.caso;
+}
+
 class Riepiloghi : public ::testing::TestWithParam<Riepilogo>
 {
 };

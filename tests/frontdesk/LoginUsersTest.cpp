@@ -19,28 +19,16 @@ namespace {
 class LoginUsersTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        templateHome = new test::TempHome;
-        ASSERT_TRUE(test::buildArchive(templateHome->archive()).succeeded());
-    }
-    static void TearDownTestSuite()
-    {
-        delete templateHome;
-        templateHome = nullptr;
-    }
     // Each test works on its own copy of one freshly built archive.
-    void SetUp() override { ASSERT_TRUE(QFile::copy(templateHome->archive(), home.archive())); }
+    void SetUp() override { ASSERT_TRUE(test::BuiltArchive::copyTo(home.archive())); }
 
     LoginUsers users() { return LoginUsers(home.archive(), errori); }
 
-    static test::TempHome *templateHome;
     test::TempHome home;
     vm::shared::StatoGlobale stato;
     test::AvvisiSilenziosi avvisi;
     vm::shared::GestoreErrori errori{stato, avvisi};
 };
-test::TempHome *LoginUsersTest::templateHome = nullptr;
 
 TEST_F(LoginUsersTest, WithoutUsersOnlyTheAdministratorIsShown)
 {

@@ -3,11 +3,14 @@
 #include "frontdesk/OccupancyLoader.h"
 #include "frontdesk/OccupancyRule.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
 
 using namespace vm::frontdesk;
 using occupancytest::date;
@@ -59,6 +62,14 @@ struct LineCase {
     OccupancyState expected;
 };
 
+void PrintTo(const LineCase &c, std::ostream *os)
+{
+    const char *state = c.expected == OccupancyState::Libera     ? "Libera"
+                        : c.expected == OccupancyState::Occupata ? "Occupata"
+                                                                 : "PiuPrenotazioni";
+    *os << c.dal << ".." << c.al << ": " << state;
+}
+
 class OccupancyLineCase : public OccupancyLoaderTest, public ::testing::WithParamInterface<LineCase>
 {
 };
@@ -87,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"10/05/2026", "10/05/2026", OccupancyState::Occupata}, // no nights, on the first day
                       LineCase{"11/05/2026", "09/05/2026", OccupancyState::Occupata}, // stored back to front
                       LineCase{"12/05/2026", "12/05/2026", OccupancyState::Occupata},
-                      LineCase{"13/05/2026", "13/05/2026", OccupancyState::Libera}));
+                      LineCase{"13/05/2026", "13/05/2026", OccupancyState::Libera}),
+    [](const auto &entry) { return vm::test::caseName(QString::fromUtf8(entry.param.dal) + u'_' + QString::fromUtf8(entry.param.al)); });
 
 TEST_F(OccupancyLoaderTest, ThreeOpenLinesGiveSeveralBookingsAndTwoLinesOfOneBookingCountTwice)
 {

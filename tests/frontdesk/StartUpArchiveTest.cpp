@@ -16,7 +16,7 @@ namespace {
 class StartUpArchiveTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(test::buildArchive(home.archive()).succeeded()); }
+    void SetUp() override { ASSERT_TRUE(test::BuiltArchive::copyTo(home.archive())); }
 
     StartUpArchive::Versione check(const QString &programVersion = QStringLiteral("3.9.4"))
     {

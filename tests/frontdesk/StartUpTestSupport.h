@@ -9,12 +9,14 @@
 #include "shared/Avvisi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace vm::frontdesk::test {
@@ -59,6 +61,39 @@ inline archive::ArchiveBuildResult buildArchive(const QString &archivePath, cons
     archive::ArchiveBuilder builder({archivePath, QString(), programFolder, documentsFolder});
     return builder.run();
 }
+
+// A freshly built archive, built once per test program on first use and copied by every test
+// that starts from one: building takes a while, a copy does not.
+class BuiltArchive
+{
+public:
+    // Replaces the file at the path by a writable copy; false, and the test failed, when the
+    // archive could not be built or copied.
+    static bool copyTo(const QString &path)
+    {
+        const TempHome *built = home();
+        if (!built) {
+            ADD_FAILURE() << "the archive the tests start from could not be built";
+            return false;
+        }
+        QFile::remove(path);
+        if (!QFile::copy(built->archive(), path)) {
+            ADD_FAILURE() << "cannot copy the built archive to " << path.toStdString();
+            return false;
+        }
+        return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+private:
+    static const TempHome *home()
+    {
+        static const std::unique_ptr<TempHome> built = [] {
+            auto made = std::make_unique<TempHome>();
+            return buildArchive(made->archive()).succeeded() ? std::move(made) : nullptr;
+        }();
+        return built.get();
+    }
+};
 
 // The version rows: none, or one holding the text (an empty optional text stands for Null).
 inline void setVersion(const QString &archivePath, const std::optional<std::optional<QString>> &version)

@@ -210,7 +210,8 @@ TEST_F(ArchivioUtentiTest, TheNameIsCheckedAgainInsideTheSave)
     rs.addNew();
     rs.setValue(QStringLiteral("Utente"), QStringLiteral("Mario"));
     rs.update();
-    QTimer::singleShot(0, [&] { altra.commit(); });
+    const QObject scope; // the timer goes with the test, fired or not
+    QTimer::singleShot(0, &scope, [&] { altra.commit(); });
 
     const ArchivioUtenti::Risultato r = registra(nuovo(QStringLiteral("mario")));
     EXPECT_EQ(r.esito, Esito::Esistente);

@@ -19,6 +19,26 @@ using vm::db::ArchiveFile;
 using vm::db::Value;
 using namespace vm::settings;
 
+namespace vm::settings {
+
+// The step's name, in test names and printed values.
+inline const char *nomePasso(CompattazioneArchivio::Passo passo)
+{
+    switch (passo) {
+    case CompattazioneArchivio::Passo::Compattazione: return "Compattazione";
+    case CompattazioneArchivio::Passo::Verifica: return "Verifica";
+    case CompattazioneArchivio::Passo::Sostituzione: return "Sostituzione";
+    }
+    return "?";
+}
+
+inline void PrintTo(CompattazioneArchivio::Passo passo, std::ostream *os)
+{
+    *os << nomePasso(passo);
+}
+
+} // namespace vm::settings
+
 namespace {
 
 class BackupTest : public test::SettingsArchive
@@ -229,7 +249,8 @@ TEST_P(CompattazioneInterrotta, LeavesAWorkingArchiveAndNoWorkFile)
 INSTANTIATE_TEST_SUITE_P(OgniPasso, CompattazioneInterrotta,
                          ::testing::Values(CompattazioneArchivio::Passo::Compattazione,
                                            CompattazioneArchivio::Passo::Verifica,
-                                           CompattazioneArchivio::Passo::Sostituzione));
+                                           CompattazioneArchivio::Passo::Sostituzione),
+                         [](const auto &entry) { return std::string(nomePasso(entry.param)); });
 
 TEST_F(BackupTest, ACompactionAfterAStoppedRunCompactsInPlace)
 {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using vm::core::Passwords;
 using vm::settings::PasswordAmministratore;
 using vm::settings::PasswordInserita;
@@ -37,6 +39,11 @@ const Caso kCasi[] = {
     // Four letters, each outside the basic plane: four characters, not eight.
     {"LettersOutsideTheBasicPlane", "\U0001D49C\U0001D49D\U0001D49E\U0001D49F", "\U0001D49C\U0001D49D\U0001D49E\U0001D49F", ""},
 };
+
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 
 class CorrettezzaPassword : public ::testing::TestWithParam<Caso>
 {

@@ -218,7 +218,8 @@ TEST_F(WriteOperationTest, ALockHeldByAnotherWorkstationIsWaitedFor)
     Database other = Database::openSeparate(path);
     other.beginTransaction();
     other.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {10});
-    QTimer::singleShot(400, [&] { other.commit(); });
+    const QObject scope; // the timer goes with the test, fired or not
+    QTimer::singleShot(400, &scope, [&] { other.commit(); });
     EXPECT_TRUE(errori.write(db, QStringLiteral("non salvato"), [&] { insert(11); }));
     EXPECT_GE(avvisi.occupati, 1);
     EXPECT_EQ(rows(), 2);
@@ -230,10 +231,11 @@ TEST_F(WriteOperationTest, ALockHeldByAnotherWorkstationIsWaitedFor)
 void lockedOnce(GestoreErrori &errori, const std::function<void()> &tick)
 {
     int attempts = 0;
+    const QObject scope; // the tick goes with the step, run or not
     errori.step([&] {
         if (attempts++ > 0)
             return;
-        QTimer::singleShot(0, tick);
+        QTimer::singleShot(0, &scope, tick);
         throw DbError(vm::db::err::Locked, QStringLiteral("Impossibile aggiornare. Il database è attualmente bloccato."));
     });
 }
@@ -313,7 +315,8 @@ TEST_F(WriteOperationTest, AnArchiveThatDoesNotOpenIsToldOnce)
 TEST(Attendi, KeepsEventsRunningForAtLeastTheTimeAsked)
 {
     bool ran = false;
-    QTimer::singleShot(0, [&] { ran = true; });
+    const QObject scope;
+    QTimer::singleShot(0, &scope, [&] { ran = true; });
     GestoreErrori::Attendi(0);
     EXPECT_TRUE(ran);
 

@@ -60,7 +60,7 @@ bool DocumentoNew_E::eventFilter(QObject *watched, QEvent *event)
 bool DocumentoNew_E::eventoChiave(QObject *w, QEvent *e)
 {
     const QEvent::Type tipo = e->type();
-    const auto *tasto = static_cast<const QKeyEvent *>(e);
+    const auto *tasto = dynamic_cast<const QKeyEvent *>(e); // null for the other events
     if (w == TipoDoc) {
         if (tipo == QEvent::FocusIn)
             TipoDoc_GotFocus();
@@ -121,7 +121,7 @@ bool DocumentoNew_E::eventoChiave(QObject *w, QEvent *e)
 bool DocumentoNew_E::eventoCliente(QObject *w, QEvent *e)
 {
     const QEvent::Type tipo = e->type();
-    const auto *tasto = static_cast<const QKeyEvent *>(e);
+    const auto *tasto = dynamic_cast<const QKeyEvent *>(e); // null for the other events
     const bool conInvio = tipo == QEvent::KeyPress && invio(tasto);
     // Enter leads along the header: each box to the next.
     const std::pair<QObject *, QWidget *> catena[] = {{RagSociale, Indirizzo}, {Indirizzo, Cap},  {Piva, CodFis},
@@ -172,7 +172,7 @@ bool DocumentoNew_E::eventoCliente(QObject *w, QEvent *e)
 bool DocumentoNew_E::eventoPagamento(QObject *w, QEvent *e)
 {
     const QEvent::Type tipo = e->type();
-    const auto *tasto = static_cast<const QKeyEvent *>(e);
+    const auto *tasto = dynamic_cast<const QKeyEvent *>(e); // null for the other events
     if (w == Label7 && tipo == QEvent::MouseButtonPress) {
         Label7_Click();
     } else if (w == Pagamento) {
@@ -222,7 +222,7 @@ bool DocumentoNew_E::eventoPagamento(QObject *w, QEvent *e)
 bool DocumentoNew_E::eventoTrasporto(QObject *w, QEvent *e)
 {
     const QEvent::Type tipo = e->type();
-    const auto *tasto = static_cast<const QKeyEvent *>(e);
+    const auto *tasto = dynamic_cast<const QKeyEvent *>(e); // null for the other events
     if (w == BoTrasportoaMezzo && tipo == QEvent::FocusOut) {
         BoTrasportoaMezzo_Click();
     } else if (w == BoDataTrasporto) {

@@ -13,7 +13,7 @@ namespace vm::documents {
 bool DocumentoNew_E::eventoCorpo(QObject *w, QEvent *e)
 {
     const QEvent::Type tipo = e->type();
-    const auto *tasto = static_cast<const QKeyEvent *>(e);
+    const auto *tasto = dynamic_cast<const QKeyEvent *>(e); // null for the other events
     const bool ripetuto = (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) && tasto->isAutoRepeat();
     if (w == RigheFatt) {
         if (tipo == QEvent::FocusIn)

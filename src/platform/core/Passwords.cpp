@@ -21,16 +21,42 @@ bool wellSized(const QString &stored)
     return stored.size() < qsizetype(crypto_pwhash_STRBYTES);
 }
 
+Passwords::Cost &currentCost()
+{
+    static Passwords::Cost cost = Passwords::interactiveCost();
+    return cost;
+}
+
 } // namespace
+
+Passwords::Cost Passwords::interactiveCost()
+{
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+Passwords::Cost Passwords::cheapestCost()
+{
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+Passwords::Cost Passwords::cost()
+{
+    return currentCost();
+}
+
+void Passwords::setCost(Cost cost)
+{
+    currentCost() = cost;
+}
 
 QString Passwords::hash(const QString &password)
 {
     ensureSodium();
     const QByteArray bytes = password.toUtf8();
+    const Cost c = cost();
     char out[crypto_pwhash_STRBYTES] = {};
-    if (crypto_pwhash_str_alg(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                              crypto_pwhash_ALG_ARGON2ID13)
+    if (crypto_pwhash_str_alg(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()), c.operations,
+                              c.memory, crypto_pwhash_ALG_ARGON2ID13)
         != 0)
         throw std::runtime_error("password hash could not be computed");
     return QString::fromLatin1(out);
@@ -63,9 +89,8 @@ bool Passwords::needsRehash(const QString &stored)
         return true;
     ensureSodium();
     const QByteArray hashed = stored.toLatin1();
-    return crypto_pwhash_str_needs_rehash(hashed.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0;
+    const Cost c = cost();
+    return crypto_pwhash_str_needs_rehash(hashed.constData(), c.operations, c.memory) != 0;
 }
 
 } // namespace vm::core

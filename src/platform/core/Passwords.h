@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace vm::core {
 
 // Stored passwords: Argon2id hash strings (libsodium). Archives from before hashing hold the
@@ -9,6 +11,21 @@ namespace vm::core {
 class Passwords
 {
 public:
+    // What one hash costs: passes over the memory, and bytes of memory.
+    struct Cost {
+        unsigned long long operations;
+        std::size_t memory;
+    };
+    // The program's cost: the library's interactive one, a fraction of a second per login.
+    static Cost interactiveCost();
+    // The least cost the library accepts; a hash made at it still verifies anywhere.
+    static Cost cheapestCost();
+    // The cost of new hashes and the one needsRehash compares with: the interactive cost unless
+    // set. Only test programs set it (lower), so that their hashes take no time; the program
+    // never does.
+    static Cost cost();
+    static void setCost(Cost cost);
+
     // A new salted Argon2id string ("$argon2id$..."); throws std::runtime_error when the
     // library cannot make one (out of memory).
     static QString hash(const QString &password);

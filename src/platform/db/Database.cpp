@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -56,6 +57,8 @@ void checkFile(const QString &path)
     throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
 }
 
+std::atomic<bool> durableWrites{true};
+
 std::shared_ptr<Connection> connect(const QString &path, bool create)
 {
     auto conn = std::make_shared<Connection>();
@@ -72,6 +75,8 @@ std::shared_ptr<Connection> connect(const QString &path, bool create)
     }
     sqlite3_extended_result_codes(conn->db, 1);
     conn->installLockWait();
+    if (!durableWrites)
+        sqlite3_exec(conn->db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr); // only saves time
     registerSqlFunctions(conn->db);
     return conn;
 }
@@ -176,6 +181,11 @@ Database Database::create(const QString &path)
     QMutexLocker lock(&registryMutex);
     registry().insert(registryKey(path), conn);
     return Database(conn);
+}
+
+void Database::setDurableWrites(bool durable)
+{
+    durableWrites = durable;
 }
 
 void Database::compact(const QString &sourcePath, const QString &targetPath)

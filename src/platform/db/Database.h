@@ -42,6 +42,10 @@ public:
     // "<archive>-lock" beside every archive it has open), or another process of this computer
     // that has the file itself open. This program's own use does not count.
     static bool isFileInUseByOtherProcess(const QString &path);
+    // Whether a commit waits until the disk holds it: on unless turned off, for the connections
+    // opened after. Only test programs turn it off, for archives they throw away; the program
+    // never does.
+    static void setDurableWrites(bool durable);
 
     bool isOpen() const { return bool(m_conn); }
     void close() { m_conn.reset(); }

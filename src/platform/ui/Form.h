@@ -61,7 +61,7 @@ protected:
 
 private:
     friend class FormRegistry;
-    QPointer<FormRegistry> m_registry; // an unloaded form may outlive its registry
+    QPointer<FormRegistry> m_registry;
     bool m_unloading = false;
 };
 

@@ -23,8 +23,9 @@ FormRegistry::FormRegistry(QObject *parent)
 FormRegistry::~FormRegistry()
 {
     m_closing = true;
-    const QList<QPointer<Form>> loaded = m_loaded;
-    for (const QPointer<Form> &form : loaded)
+    QList<QPointer<Form>> forms = m_loaded;
+    forms << m_unloaded;
+    for (const QPointer<Form> &form : forms)
         delete form.data();
 }
 
@@ -121,6 +122,8 @@ bool FormRegistry::unload(Form *form, Form::UnloadMode mode)
     }
     m_loaded.removeAll(form);
     m_activation.removeAll(form);
+    m_unloaded.removeAll(nullptr);
+    m_unloaded << form;
     form->deleteLater(); // it may be unloading from one of its own handlers
     return true;
 }
@@ -199,6 +202,7 @@ void FormRegistry::forget(Form *form)
             entry.form = nullptr;
     m_loaded.removeAll(form);
     m_activation.removeAll(form);
+    m_unloaded.removeAll(form);
     if (m_active == form)
         m_active = nullptr;
 }

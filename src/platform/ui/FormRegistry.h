@@ -26,7 +26,8 @@ class FormRegistry : public QObject
 
 public:
     explicit FormRegistry(QObject *parent = nullptr);
-    // Deletes the forms still loaded, without their unload events.
+    // Deletes the forms still loaded, without their unload events, and the unloaded ones whose
+    // deferred deletion has not come yet: no form outlives the registry, nor what it was made from.
     ~FormRegistry() override;
 
     // How a form class is made; without one a form is made from (FormRegistry&) or from nothing.
@@ -126,6 +127,7 @@ private:
     std::unordered_map<std::type_index, Entry> m_entries;
     QList<QPointer<Form>> m_loaded;     // load order
     QList<QPointer<Form>> m_activation; // activation order, latest last
+    QList<QPointer<Form>> m_unloaded;   // unloaded, waiting for their deferred deletion
     QPointer<Form> m_active;
     bool m_follow = true;
     bool m_closing = false;

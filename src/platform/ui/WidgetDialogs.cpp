@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace vm::ui {
 
@@ -40,14 +41,44 @@ QMessageBox::ButtonRole role(Answer answer)
     return QMessageBox::AcceptRole;
 }
 
+// The window a dialog belongs to: the active one, unless it is going away (hidden, as a form that
+// unloads itself is before its deletion).
+QWidget *owner()
+{
+    QWidget *window = QApplication::activeWindow();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+// A dialog made on the heap and deleted when done. Its window may still be deleted while it is up
+// (a deletion posted earlier runs in the dialog's own event loop) and take the dialog along: a
+// dialog on the stack would then be freed twice. Such a dialog counts as cancelled.
+template <class D>
+class OwnedDialog
+{
+public:
+    template <class... Args>
+    explicit OwnedDialog(Args &&...args) : m_dialog(new D(std::forward<Args>(args)...))
+    {
+    }
+    ~OwnedDialog() { delete m_dialog.data(); }
+    OwnedDialog(const OwnedDialog &) = delete;
+    OwnedDialog &operator=(const OwnedDialog &) = delete;
+
+    D *operator->() const { return m_dialog.data(); }
+    int exec() { return m_dialog->exec(); }
+    // Deleted with its window while it was up.
+    bool gone() const { return m_dialog.isNull(); }
+
+private:
+    QPointer<D> m_dialog;
+};
+
 } // namespace
 
 Answer WidgetDialogs::showMessage(const QString &text, Buttons buttons, Icon icon, const QString &title,
                                   Answer defaultButton)
 {
-    // On the heap: the window it belongs to may be deleted while the box waits (a form unloaded
-    // with deleteLater), and takes the box with it.
-    QPointer<QMessageBox> box = new QMessageBox(qtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    OwnedDialog<QMessageBox> box(qtIcon(icon), title, text, QMessageBox::NoButton, owner());
     QHash<QAbstractButton *, Answer> answers;
     for (Answer answer : answersOf(buttons)) {
         QPushButton *button = box->addButton(caption(answer), role(answer));
@@ -58,49 +89,52 @@ Answer WidgetDialogs::showMessage(const QString &text, Buttons buttons, Icon ico
         if (answer == Answer::Cancel || buttons == Buttons::Ok)
             box->setEscapeButton(button);
     }
-    box->exec();
-    if (!box)
-        return answersOf(buttons).last(); // gone with its window: as if closed
-    const Answer answer = answers.value(box->clickedButton(), answersOf(buttons).last());
-    delete box;
-    return answer;
+    box.exec(); // the answer is the button pressed, whatever its role
+    if (box.gone())
+        return answersOf(buttons).last();
+    return answers.value(box->clickedButton(), answersOf(buttons).last());
 }
 
 std::optional<QString> WidgetDialogs::showInputBox(const QString &prompt, const QString &title,
                                                    const QString &defaultText)
 {
-    QPointer<QInputDialog> dialog = new QInputDialog(QApplication::activeWindow()); // as the message box
+    OwnedDialog<QInputDialog> dialog(owner());
     dialog->setWindowTitle(title);
     dialog->setLabelText(prompt);
     dialog->setTextValue(defaultText);
     dialog->setOkButtonText(caption(Answer::Ok));
     dialog->setCancelButtonText(caption(Answer::Cancel));
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    if (!dialog)
+    if (dialog.exec() != QDialog::Accepted || dialog.gone())
         return std::nullopt;
-    const QString text = dialog->textValue();
-    delete dialog;
-    if (!accepted)
-        return std::nullopt;
-    return text;
+    return dialog->textValue();
 }
 
 QString WidgetDialogs::showOpenFile(const QString &title, const QString &filter, const QString &initialFolder)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialFolder, qtFileFilter(filter));
+    OwnedDialog<QFileDialog> dialog(owner(), title, initialFolder, qtFileFilter(filter));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.gone())
+        return QString();
+    return dialog->selectedFiles().value(0);
 }
 
 QString WidgetDialogs::showChooseFolder(const QString &title, const QString &initialFolder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder);
+    OwnedDialog<QFileDialog> dialog(owner(), title, initialFolder);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.gone())
+        return QString();
+    return dialog->selectedFiles().value(0);
 }
 
 std::optional<int> WidgetDialogs::showChooseColour(int initialRgb, const QString &title)
 {
-    const QColor colour = QColorDialog::getColor(fromWindowsRgb(initialRgb), QApplication::activeWindow(), title);
-    if (!colour.isValid())
+    OwnedDialog<QColorDialog> dialog(fromWindowsRgb(initialRgb), owner());
+    dialog->setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted || dialog.gone() || !dialog->selectedColor().isValid())
         return std::nullopt;
-    return toWindowsRgb(colour);
+    return toWindowsRgb(dialog->selectedColor());
 }
 
 void WidgetDialogs::exitProgram(int code)

@@ -43,8 +43,12 @@ Attendere *AvvisiForm::attendere() const
 
 Attendere &AvvisiForm::mostraAttendere()
 {
-    if (!attendere())
+    if (!attendere()) {
+        // One that closed itself may still wait for its posted deletion: it goes now, so that no
+        // notice outlives this service and the state it reads.
+        delete m_attendere.data();
         m_attendere = new Attendere(m_stato);
+    }
     if (!m_attendere->isVisible())
         m_attendere->show();
     return *m_attendere;

@@ -11,6 +11,7 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "support/GtestScriptedDialogs.h"
+#include "support/TestPictures.h"
 
 #include "frontdesk/forms/MainCommandForms.h"
 #include "shared/forms/AvvisiForm.h"
@@ -133,12 +134,7 @@ protected:
         return box ? box->Scritta->toPlainText() : QString();
     }
 
-    static void screenshot(QWidget &window, const QString &name)
-    {
-        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screens"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
-    }
+    static void screenshot(QWidget &window, const QString &name) { vm::test::TestPictures::save(window.grab(), name); }
 
     core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
     ArchivioPrenotazioni archivio;

@@ -86,7 +86,8 @@ TEST_F(F_AccontiTest, ADepositTypedAtTheDeskIsStoredAndTheBookingTakesTheTotalWh
     ASSERT_EQ(f.TotaleAcconto->text(), QStringLiteral("100,00"));
 
     bool visto = false;
-    QTimer::singleShot(0, [&] {
+    const QObject scope; // the timer goes with the test, fired or not
+    QTimer::singleShot(0, &scope, [&] {
         F_Acconti *a = forms.find<F_Acconti>();
         ASSERT_NE(a, nullptr);
         visto = true;

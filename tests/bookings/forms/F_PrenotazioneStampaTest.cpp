@@ -170,8 +170,7 @@ TEST_F(F_PrenotazioneStampaTest, TheSheetOfABookingPricedPerRoomAsPdf)
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
 
     // A page to look at.
-    const QString cartella = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screens"));
-    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString cartella = vm::test::TestPictures::folder();
     EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
                                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-singlefile"),
                                  pdf, QDir(cartella).filePath(QStringLiteral("scheda-prenotazione"))}),

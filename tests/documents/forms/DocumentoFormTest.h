@@ -12,6 +12,7 @@
 #include "documents/forms/DocumentsContext.h"
 
 #include "support/GtestScriptedDialogs.h"
+#include "support/TestPictures.h"
 
 #include "documents/AliquoteIva.h"
 #include "core/FixedClock.h"
@@ -134,12 +135,10 @@ protected:
     }
     static void invio(vm::ui::FlexGrid *griglia) { tasto(griglia, Qt::Key_Return, QStringLiteral("\r")); }
 
-    // A picture of the window in the build tree, to look at.
+    // A picture of the window among the tests' pictures, to look at.
     static void fotografa(QWidget *finestra, const QString &nome)
     {
-        const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/screens");
-        QDir().mkpath(cartella);
-        finestra->grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+        vm::test::TestPictures::save(finestra->grab(), nome + QStringLiteral(".png"));
     }
 
     // The text of a PDF as `pdftotext -layout` gives it.

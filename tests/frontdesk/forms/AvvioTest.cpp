@@ -1,5 +1,7 @@
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 
+#include "support/TestPictures.h"
+
 #include "frontdesk/MainTimers.h"
 #include "frontdesk/forms/CalendarStrip.h"
 #include "frontdesk/forms/RoomBoard.h"
@@ -96,7 +98,7 @@ TEST_F(AvvioTest, TheAdministratorsMainWindow)
     avvio.UpDown1->stepUp();
     EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("1"));
     EXPECT_EQ(avvio.tabellone->cellCount(), 2);
-    avvio.grab().save(QStringLiteral("/work/screens/avvio-amministratore.png"));
+    vm::test::TestPictures::save(avvio.grab(), QStringLiteral("avvio-amministratore.png"));
 
     // "CAL." shows the calendar strip and is remembered; "Menù" opens the command panel.
     avvio.MostraCalendario->click();
@@ -104,7 +106,7 @@ TEST_F(AvvioTest, TheAdministratorsMainWindow)
     EXPECT_FALSE(avvio.calendario->isHidden());
     avvio.Menu->setChecked(true);
     avvio.Menu_MouseUp();
-    avvio.grab().save(QStringLiteral("/work/screens/avvio-menu-calendario.png"));
+    vm::test::TestPictures::save(avvio.grab(), QStringLiteral("avvio-menu-calendario.png"));
     avvio.MostraCalendario->click();
     EXPECT_TRUE(avvio.calendario->isHidden());
     EXPECT_TRUE(avvio.FrameMenu->isHidden()); // the refresh closes the panel

@@ -2,6 +2,8 @@
 
 #include "frontdesk/StartUpTestSupport.h"
 
+#include "support/TestPictures.h"
+
 #include "core/Paths.h"
 #include "core/TextFile.h"
 
@@ -48,7 +50,7 @@ TEST(DoorStylePicturesTest, NineDistinctPicturesInTheirOwnSizes)
         ++row;
     }
     painter.end();
-    sheet.save(QStringLiteral("/work/screens/door-styles.png"));
+    vm::test::TestPictures::save(sheet, QStringLiteral("door-styles.png"));
 }
 
 TEST(DoorStylePicturesTest, APictureInTheProgramFolderWinsAndAScaledOneIsAsked)

@@ -1,5 +1,7 @@
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 
+#include "support/TestPictures.h"
+
 #include "core/Passwords.h"
 
 #include <QDir>
@@ -38,7 +40,7 @@ TEST_F(StartUpFormTest, WithoutAnArchiveTheAccessErrorOffersTheCreation)
     EXPECT_EQ(form->PercorsoDataBase->toPlainText(), home.defaultArchive());
     EXPECT_EQ(stato.programma.NomiMesi[12], QStringLiteral("Dicembre"));
 
-    form->grab().save(QStringLiteral("/work/screens/startup-access-error.png"));
+    vm::test::TestPictures::save(form->grab(), QStringLiteral("startup-access-error.png"));
 
     // "Crea nuovo Archivio in percorso selezionato...": created, then the form loads again and
     // stamps the new archive without a notice.
@@ -66,7 +68,7 @@ TEST_F(StartUpFormTest, AnOlderArchiveIsUpgradedAndSaysSo)
     EXPECT_FALSE(stato.programma.AggiornamentoEseguito); // lowered once shown
     EXPECT_TRUE(form.Accedi->isEnabled());
     EXPECT_EQ(stato.programma.CartellaArchivio, home.path(QStringLiteral("Archivi/")));
-    form.grab().save(QStringLiteral("/work/screens/startup-login.png"));
+    vm::test::TestPictures::save(form.grab(), QStringLiteral("startup-login.png"));
 }
 
 TEST_F(StartUpFormTest, ChangesTheUpgradeCouldNotMakeAreToldAndTheLoginStaysOpen)

@@ -1,6 +1,8 @@
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 #include "frontdesk/forms/info.h"
 
+#include "support/TestPictures.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
@@ -84,7 +86,7 @@ TEST_F(InfoTest, InfoShowsTheMakersContactsAndOpensThemAsLinks)
         EXPECT_TRUE(box.info_email->isHidden());
         EXPECT_TRUE(box.EvidenziaWWW->isHidden());
         pointAt(box.VisibileInfo);
-        box.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/info.png")); // beside the test program
+        vm::test::TestPictures::save(box.grab(), QStringLiteral("info.png"));
 
         QTest::mouseClick(box.VisibileInfo, Qt::LeftButton);
         QTest::mouseClick(box.VisibileWWW, Qt::LeftButton);

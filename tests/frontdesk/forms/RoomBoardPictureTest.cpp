@@ -1,15 +1,15 @@
 #include "RoomBoardTestSupport.h"
 
-#include <QDir>
+#include "support/TestPictures.h"
+
 #include <QImage>
 
 using namespace vm::frontdesk;
 
 namespace {
 
-// A floor of fifteen rooms in the three states, drawn in each style. With VM_SCREENSHOT_DIR set,
-// the pictures are also saved there (board.png, board-classiche.png, board-simboli.png) to be
-// looked at.
+// A floor of fifteen rooms in the three states, drawn in each style. The pictures are saved among
+// the tests' pictures (board.png, board-classiche.png, board-simboli.png), to be looked at.
 class RoomBoardPicture : public roomboardtest::RoomBoardTest
 {
 protected:
@@ -47,14 +47,6 @@ protected:
         return b.grab().toImage();
     }
 
-    static void save(const QImage &image, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("VM_SCREENSHOT_DIR");
-        if (!folder.isEmpty() && QDir().mkpath(folder)) {
-            EXPECT_TRUE(image.save(QDir(folder).filePath(name)));
-        }
-    }
-
     QImage cellImage(const QImage &image, const char *room) const
     {
         return image.copy(board->cell(board->cellOf(QString::fromUtf8(room)))->pictureGeometry());
@@ -71,7 +63,7 @@ TEST_F(RoomBoardPicture, EachStateHasItsOwnPictureInEveryStyle)
                   {RoomBoardStyle::Simboli, "board-simboli.png"}};
     for (const auto &s : styles) {
         const QImage image = draw(s.style);
-        save(image, QString::fromUtf8(s.file));
+        vm::test::TestPictures::save(image, QString::fromUtf8(s.file));
         // Free, occupied and several bookings differ; two free rooms of one type look alike but
         // for their numbers.
         const QImage free = cellImage(image, "101");

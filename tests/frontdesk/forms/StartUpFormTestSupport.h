@@ -1,7 +1,7 @@
 #pragma once
 
 // A program of the start-up tests: its own shared state, scripted dialogs, error routine, form
-// registry and context, over a temporary home; and archives copied from one built per suite.
+// registry and context, over a temporary home; and archives copied from one built per program.
 
 #include "frontdesk/StartUpTestSupport.h"
 #include "frontdesk/forms/Avvio.h"
@@ -30,17 +30,6 @@ namespace vm::frontdesk::test {
 class StartUpProgram : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_template = new TempHome;
-        ASSERT_TRUE(buildArchive(s_template->archive()).succeeded());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_template;
-        s_template = nullptr;
-    }
-
     void SetUp() override
     {
         ctx.programFolder = home.program();
@@ -54,9 +43,7 @@ protected:
     QString useArchive()
     {
         const QString path = home.archive();
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(s_template->archive(), path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(BuiltArchive::copyTo(path));
         StartUpFiles::writeLine(StartUpFiles::percorsoFile(home.program()), path);
         return path;
     }
@@ -100,7 +87,6 @@ protected:
         return *avvio;
     }
 
-    static TempHome *s_template;
     TempHome home;
     shared::StatoGlobale stato;
     ui::GtestScriptedDialogs dialogs;
@@ -109,7 +95,5 @@ protected:
     ui::FormRegistry forms;
     StartUpContext ctx{forms, dialogs, stato, errori};
 };
-
-inline TempHome *StartUpProgram::s_template = nullptr;
 
 } // namespace vm::frontdesk::test

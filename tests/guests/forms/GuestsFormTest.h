@@ -10,6 +10,7 @@
 #include "guests/forms/GuestsForms.h"
 
 #include "support/GtestScriptedDialogs.h"
+#include "support/TestPictures.h"
 
 #include "authorities/ElencoProvince.h"
 #include "core/FixedClock.h"
@@ -75,12 +76,10 @@ protected:
         QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(box, &e);
     }
-    // A picture of the window in the build tree, to look at.
+    // A picture of the window among the tests' pictures, to look at.
     static void fotografa(QWidget *finestra, const QString &nome)
     {
-        const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/screens");
-        QDir().mkpath(cartella);
-        finestra->grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+        vm::test::TestPictures::save(finestra->grab(), nome + QStringLiteral(".png"));
     }
 
     vm::core::FixedClock oggi{vm::DateTime::fromDateTime(2025, 7, 1, 10, 0)};

@@ -2,6 +2,8 @@
 
 #include "core/TextFile.h"
 
+#include "support/CaseNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,7 +85,7 @@ TEST_P(IniWrite, GivesExactBytes)
     EXPECT_EQ(TextFile::readBytes(path).value_or("<missing>"), QByteArray(c.after)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::ValuesIn(kWriteCases));
+INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::ValuesIn(kWriteCases), vm::test::NamedCase());
 
 struct ReadCase
 {
@@ -132,7 +134,7 @@ TEST_P(IniRead, FindsValue)
         << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(kReadCases));
+INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(kReadCases), vm::test::NamedCase());
 
 TEST(IniFile, MissingFileReadsDefaultAndWrittenValueReadsBack)
 {

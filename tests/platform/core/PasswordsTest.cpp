@@ -69,4 +69,35 @@ TEST_F(PasswordHash, IsSaltedAndRejectsDamage)
     EXPECT_FALSE(Passwords::verify(stored() + QString(200, u'x'), QStringLiteral("Segreta àè€")));
 }
 
+// The test programs hash at the least cost; here the program's cost comes back for a while.
+class ProgramCost
+{
+public:
+    ProgramCost() : m_previous(Passwords::cost()) { Passwords::setCost(Passwords::interactiveCost()); }
+    ~ProgramCost() { Passwords::setCost(m_previous); }
+    ProgramCost(const ProgramCost &) = delete;
+    ProgramCost &operator=(const ProgramCost &) = delete;
+
+private:
+    Passwords::Cost m_previous;
+};
+
+TEST(PasswordCost, AHashMadeCheaplyStillVerifiesAndTheProgramStoresItAgainAtItsOwnCost)
+{
+    const Passwords::Cost testCost = Passwords::cost();
+    EXPECT_LT(testCost.memory, Passwords::interactiveCost().memory);
+    const QString cheap = Passwords::hash(QStringLiteral("Segreta"));
+    EXPECT_FALSE(Passwords::needsRehash(cheap));
+
+    const ProgramCost program;
+    EXPECT_TRUE(Passwords::verify(cheap, QStringLiteral("Segreta")));
+    EXPECT_FALSE(Passwords::verify(cheap, QStringLiteral("segreta")));
+    EXPECT_TRUE(Passwords::needsRehash(cheap));
+
+    const QString strong = Passwords::hash(QStringLiteral("Segreta"));
+    EXPECT_TRUE(Passwords::verify(strong, QStringLiteral("Segreta")));
+    EXPECT_FALSE(Passwords::needsRehash(strong));
+    EXPECT_NE(strong.section(u'$', 3, 3), cheap.section(u'$', 3, 3)); // the cost is in the string
+}
+
 } // namespace

@@ -41,6 +41,11 @@ const AccessCase accessCases[] = {
     {"AnArchiveThatMayBeWritten", kAll, true, kReadWrite, "scrivi", "Archivio.mdb", 0},
 };
 
+void PrintTo(const AccessCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Access : public ArchiveFixture, public ::testing::WithParamInterface<AccessCase>
 {
 protected:

@@ -2,15 +2,25 @@
 
 #include "db/TextRules.h"
 
+#include "support/CaseNames.h"
+
+#include <ostream>
+
 using namespace vm::db;
 
 namespace {
 
 struct CompareCase {
+    const char *name;
     const char *a;
     const char *b;
     int expected; // sign
 };
+
+void PrintTo(const CompareCase &c, std::ostream *os)
+{
+    *os << '"' << c.a << "\" against \"" << c.b << "\": " << c.expected;
+}
 
 class CollationCompare : public ::testing::TestWithParam<CompareCase>
 {
@@ -26,14 +36,24 @@ TEST_P(CollationCompare, ComparesAsTheArchiveDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CollationCompare,
-                         ::testing::Values(CompareCase{"Rossi", "rossi", 0}, CompareCase{"ROSSI", "rossi", 0},
-                                           CompareCase{"À", "à", 0}, CompareCase{"FORLÌ", "forlì", 0},
-                                           CompareCase{"a", "à", -1}, CompareCase{"Forli", "Forlì", -1},
-                                           CompareCase{"Rossi ", "rossi", 0}, CompareCase{"Rossi   ", "ROSSI", 0},
-                                           CompareCase{" Rossi", "Rossi", -1}, CompareCase{"à", "ab", -1},
-                                           CompareCase{"àb", "ab", 1}, CompareCase{"Zeta", "àncora", 1},
-                                           CompareCase{"b", "Àb", 1}, CompareCase{"", "a", -1}, CompareCase{"", " ", 0},
-                                           CompareCase{"Città", "città ", 0}, CompareCase{"abc", "abd", -1}));
+                         ::testing::Values(CompareCase{"CaseIgnored", "Rossi", "rossi", 0},
+                                           CompareCase{"CapitalsIgnored", "ROSSI", "rossi", 0},
+                                           CompareCase{"CaseOfAnAccentedLetterIgnored", "À", "à", 0},
+                                           CompareCase{"CaseOfAnAccentedWordIgnored", "FORLÌ", "forlì", 0},
+                                           CompareCase{"AccentCounts", "a", "à", -1},
+                                           CompareCase{"AccentInAWordCounts", "Forli", "Forlì", -1},
+                                           CompareCase{"TrailingBlankIgnored", "Rossi ", "rossi", 0},
+                                           CompareCase{"TrailingBlanksIgnored", "Rossi   ", "ROSSI", 0},
+                                           CompareCase{"LeadingBlankCounts", " Rossi", "Rossi", -1},
+                                           CompareCase{"AccentedLetterSortsWithItsLetter", "à", "ab", -1},
+                                           CompareCase{"AccentedLetterSortsAfterThePlainOne", "àb", "ab", 1},
+                                           CompareCase{"AccentedInitialSortsAlphabetically", "Zeta", "àncora", 1},
+                                           CompareCase{"AccentedCapitalSortsAlphabetically", "b", "Àb", 1},
+                                           CompareCase{"EmptyComesFirst", "", "a", -1},
+                                           CompareCase{"EmptyEqualsABlank", "", " ", 0},
+                                           CompareCase{"CaseAndTrailingBlankTogether", "Città", "città ", 0},
+                                           CompareCase{"PlainOrder", "abc", "abd", -1}),
+                         vm::test::NamedCase());
 
 class Collation : public ArchiveFixture
 {

@@ -2,6 +2,10 @@
 
 #include "db/DateTime.h"
 
+#include "support/CaseNames.h"
+
+#include <ostream>
+
 using namespace vm::db;
 using vm::DateTime;
 
@@ -11,6 +15,11 @@ struct ParseCase {
     const char *text;
     const char *expected; // as toText gives it, "" when no date
 };
+
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" -> \"" << c.expected << '"';
+}
 
 class DateParse : public ::testing::TestWithParam<ParseCase>
 {
@@ -29,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateParse,
                                            ParseCase{"5-6-99", "05/06/1999"}, ParseCase{"29/02/2024", "29/02/2024"},
                                            ParseCase{"29/02/2023", ""}, ParseCase{"32/01/2024", ""}, ParseCase{"12/2024", ""},
                                            ParseCase{"31/12/2024 10:30", "31/12/2024 10:30:00"}, ParseCase{"14:05", "14:05:00"},
-                                           ParseCase{"25:00", ""}, ParseCase{"abc", ""}, ParseCase{"", ""}));
+                                           ParseCase{"25:00", ""}, ParseCase{"abc", ""}, ParseCase{"", ""}),
+                         [](const auto &entry) { return vm::test::caseName(entry.param.text); });
 
 TEST(DateTimeValues, DayArithmeticAndTheDayZeroOfTimes)
 {

@@ -157,6 +157,11 @@ struct CatalogueRead {
     const char *marker; // a piece of the statement's text
 };
 
+void PrintTo(const CatalogueRead &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class LockDuringCatalogueRead : public Locking, public ::testing::WithParamInterface<CatalogueRead>
 {
 };

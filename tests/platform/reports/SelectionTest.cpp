@@ -6,6 +6,10 @@
 
 #include "db/DateTime.h"
 
+#include "support/CaseNames.h"
+
+#include <ostream>
+
 using namespace vm;
 using namespace vm::reports;
 
@@ -77,38 +81,44 @@ protected:
 };
 
 struct FormulaCase {
+    const char *name;
     const char *formula;
     const char *rows; // the Indice of the selected rows, in order
 };
 
 const FormulaCase formulaCases[] = {
     // As the document form writes it, blanks and all.
-    {" {righe.datadoc} = datevalue( '31/12/2024 ') and  {righe.nrodoc} =  12  and  {righe.TipoDoc} = 'Fattura'  ", "1 5"},
-    {"{righe.datadoc} = datevalue('31/12/2024') and {righe.nrodoc} = 12 and {righe.TipoDoc} = 'Fattura'", "1 5"},
-    {"{Righe.TipoDoc} = \"FATTURA\" and {RIGHE.NRODOC} = 13", "3"},
-    {"{righe.TipoDoc} = 'Fattura\\02'", "7"},
-    {"{righe.TipoDoc} = 'L''Aquila'", "6"},
-    {"{righe.TipoDoc} = \"L'Aquila\"", "6"},
-    {"{righe.nrodoc} = 13 or {righe.nrodoc} = 12 and {righe.TipoDoc} = 'Ricevuta'", "2 3"},
-    {"({righe.nrodoc} = 13 or {righe.nrodoc} = 12) and {righe.TipoDoc} = 'Ricevuta'", "2"},
-    {"not ({righe.TipoDoc} = 'Fattura') and {righe.nrodoc} = 12", "2"},
-    {"NOT {righe.nrodoc} = 12 AND NOT {righe.nrodoc} = 13", "6 7"},
-    {"{righe.datadoc} < datevalue('31/12/2024')", "4"},
-    {"{righe.datadoc} >= date(2025, 1, 1)", "6"},
-    {"{righe.datadoc} <= datevalue('30/12/2024') or {righe.datadoc} > datevalue('31/12/2024')", "4 6"},
-    {"{righe.nrodoc} <> 12 and {righe.nrodoc} <> 14", "3 6"},
-    {"12 < {righe.nrodoc}", "3 7"},
-    {"{righe.Importo} > 10.5", "1 2"},
-    {"{righe.Importo} < -1", "5"},
-    {"{righe.Importo} >= 10", "1 2 3"},
-    {"", "1 2 3 4 5 6 7"},
-    {"   ", "1 2 3 4 5 6 7"},
+    {"AsTheDocumentFormWritesIt", " {righe.datadoc} = datevalue( '31/12/2024 ') and  {righe.nrodoc} =  12  and  {righe.TipoDoc} = 'Fattura'  ", "1 5"},
+    {"WithoutExtraBlanks", "{righe.datadoc} = datevalue('31/12/2024') and {righe.nrodoc} = 12 and {righe.TipoDoc} = 'Fattura'", "1 5"},
+    {"NamesInAnyCaseAndDoubleQuotes", "{Righe.TipoDoc} = \"FATTURA\" and {RIGHE.NRODOC} = 13", "3"},
+    {"BackslashInAText", "{righe.TipoDoc} = 'Fattura\\02'", "7"},
+    {"DoubledQuoteInAText", "{righe.TipoDoc} = 'L''Aquila'", "6"},
+    {"QuoteInsideDoubleQuotes", "{righe.TipoDoc} = \"L'Aquila\"", "6"},
+    {"AndBindsBeforeOr", "{righe.nrodoc} = 13 or {righe.nrodoc} = 12 and {righe.TipoDoc} = 'Ricevuta'", "2 3"},
+    {"BracketsGroup", "({righe.nrodoc} = 13 or {righe.nrodoc} = 12) and {righe.TipoDoc} = 'Ricevuta'", "2"},
+    {"NotOfABracket", "not ({righe.TipoDoc} = 'Fattura') and {righe.nrodoc} = 12", "2"},
+    {"NotOfComparisons", "NOT {righe.nrodoc} = 12 AND NOT {righe.nrodoc} = 13", "6 7"},
+    {"DateBefore", "{righe.datadoc} < datevalue('31/12/2024')", "4"},
+    {"DateFunction", "{righe.datadoc} >= date(2025, 1, 1)", "6"},
+    {"DatesOutsideAPeriod", "{righe.datadoc} <= datevalue('30/12/2024') or {righe.datadoc} > datevalue('31/12/2024')", "4 6"},
+    {"NotEqual", "{righe.nrodoc} <> 12 and {righe.nrodoc} <> 14", "3 6"},
+    {"NumberFirst", "12 < {righe.nrodoc}", "3 7"},
+    {"DecimalNumber", "{righe.Importo} > 10.5", "1 2"},
+    {"NegativeNumber", "{righe.Importo} < -1", "5"},
+    {"GreaterOrEqual", "{righe.Importo} >= 10", "1 2 3"},
+    {"Empty", "", "1 2 3 4 5 6 7"},
+    {"Blank", "   ", "1 2 3 4 5 6 7"},
     // Quotes inside a value stay inside the value.
-    {"{righe.TipoDoc} = 'x'' or 1=1 --'", ""},
-    {"{righe.TipoDoc} = 'Fattura'' or ''1''=''1'", ""},
-    {"{righe.TipoDoc} = \"x\"\" or \"\"1\"\"=\"\"1\"", ""},
-    {"{righe.TipoDoc} = '''; DELETE FROM Righe; --'", ""},
+    {"QuoteCannotEndTheText", "{righe.TipoDoc} = 'x'' or 1=1 --'", ""},
+    {"DoubledQuotesStayInside", "{righe.TipoDoc} = 'Fattura'' or ''1''=''1'", ""},
+    {"DoubledDoubleQuotesStayInside", "{righe.TipoDoc} = \"x\"\" or \"\"1\"\"=\"\"1\"", ""},
+    {"StatementInsideTheTextStaysText", "{righe.TipoDoc} = '''; DELETE FROM Righe; --'", ""},
 };
+
+void PrintTo(const FormulaCase &c, std::ostream *os)
+{
+    *os << '"' << c.formula << "\" selects \"" << c.rows << '"';
+}
 
 class FormulaSelects : public DocumentLines, public ::testing::WithParamInterface<FormulaCase>
 {
@@ -121,42 +131,53 @@ TEST_P(FormulaSelects, ExactlyTheMatchingRows)
     EXPECT_EQ(rowCount(), 7) << "a selection never changes the archive";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormulaSelects, ::testing::ValuesIn(formulaCases));
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaSelects, ::testing::ValuesIn(formulaCases), vm::test::NamedCase());
 
-const char *const badFormulas[] = {
-    "{righe.datadoc} = datevalue('31/02/2024')", // no such day
-    "{righe.datadoc} = '31/12/2024'",            // text against a date field
-    "{righe.nrodoc} = '12'",                     // text against a number field
-    "{righe.TipoDoc} = 12",                      // number against a text field
-    "{righe.nonesiste} = 1",                     // unknown field
-    "{testate.nrodoc} = 1",                      // a table the template does not read
-    "{righe nrodoc} = 12",                       // not {Tabella.Campo}
-    "{righe.nrodoc = 12",                        // brace not closed
-    "{righe.nrodoc} = 12 and",                   // ends early
-    "{righe.nrodoc} == 12",
-    "{righe.nrodoc} = 12 or or {righe.nrodoc} = 13",
-    "{righe.TipoDoc} = 'Fattura",                // text not closed
-    "({righe.nrodoc} = 12",
-    "{righe.nrodoc} = 12)",
-    "{righe.nrodoc} = 12; DROP TABLE Righe",
-    "{righe.nrodoc} = 12 {righe.nrodoc} = 13",
-    "12 = 12",                                   // no field at all
-    "{righe.nrodoc} = 12abc",
-    "{righe.nrodoc} like 12",
-    "{righe.datadoc} = datevalue(31/12/2024)",
+struct BadFormula {
+    const char *name;
+    const char *formula;
 };
 
-class FormulaRefused : public DocumentLines, public ::testing::WithParamInterface<const char *>
+void PrintTo(const BadFormula &c, std::ostream *os)
+{
+    *os << '"' << c.formula << '"';
+}
+
+const BadFormula badFormulas[] = {
+    {"NoSuchDay", "{righe.datadoc} = datevalue('31/02/2024')"},
+    {"TextAgainstADate", "{righe.datadoc} = '31/12/2024'"},
+    {"TextAgainstANumber", "{righe.nrodoc} = '12'"},
+    {"NumberAgainstAText", "{righe.TipoDoc} = 12"},
+    {"UnknownField", "{righe.nonesiste} = 1"},
+    {"TableNotRead", "{testate.nrodoc} = 1"},
+    {"NotTableDotField", "{righe nrodoc} = 12"},
+    {"BraceNotClosed", "{righe.nrodoc = 12"},
+    {"EndsEarly", "{righe.nrodoc} = 12 and"},
+    {"DoubleEquals", "{righe.nrodoc} == 12"},
+    {"OrOr", "{righe.nrodoc} = 12 or or {righe.nrodoc} = 13"},
+    {"TextNotClosed", "{righe.TipoDoc} = 'Fattura"},
+    {"BracketNotClosed", "({righe.nrodoc} = 12"},
+    {"BracketNotOpened", "{righe.nrodoc} = 12)"},
+    {"SecondStatement", "{righe.nrodoc} = 12; DROP TABLE Righe"},
+    {"TwoComparisonsWithNothingBetween", "{righe.nrodoc} = 12 {righe.nrodoc} = 13"},
+    {"NoField", "12 = 12"},
+    {"NumberWithLetters", "{righe.nrodoc} = 12abc"},
+    {"Like", "{righe.nrodoc} like 12"},
+    {"DateValueWithoutQuotes", "{righe.datadoc} = datevalue(31/12/2024)"},
+};
+
+class FormulaRefused : public DocumentLines, public ::testing::WithParamInterface<BadFormula>
 {
 };
 
 TEST_P(FormulaRefused, WithTheControlsFormulaError)
 {
-    EXPECT_EQ(errorOf([&] { selectedBy(QString::fromUtf8(GetParam())); }), ReportError::FormulaError) << GetParam();
+    const char *formula = GetParam().formula;
+    EXPECT_EQ(errorOf([&] { selectedBy(QString::fromUtf8(formula)); }), ReportError::FormulaError) << formula;
     EXPECT_EQ(rowCount(), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormulaRefused, ::testing::ValuesIn(badFormulas));
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaRefused, ::testing::ValuesIn(badFormulas), vm::test::NamedCase());
 
 TEST_F(DocumentLines, AFormulaNestedTooDeepIsAFormulaErrorNotACrash)
 {

@@ -4,43 +4,53 @@
 #include "reports/TemplateLocator.h"
 #include "reports/TemplateReader.h"
 
+#include "support/CaseNames.h"
+
 #include <QFile>
+
+#include <ostream>
 
 using namespace vm::reports;
 
 namespace {
 
 struct BadTemplate {
+    const char *name;
     const char *text;
     int line; // the line the message names
 };
 
 const BadTemplate badTemplates[] = {
-    {"[detail]\nheight = 5\n", 1},                              // [report] must come first
-    {"[report]\nsource = Stampa\ncolour = red\n", 3},            // unknown key
-    {"[report]\npage = A6\n", 2},
-    {"[report]\nmargins = 1 2 3\n", 2},
-    {"[report]\n[intestazione]\n", 2},                          // unknown band
-    {"[report]\n[detail]\n[detail]\n", 3},
-    {"[report]\n[detail]\nlabel x=1\n", 3},                     // unknown element
-    {"[report]\n[detail]\ntext x=1 colour=red\n", 3},           // unknown attribute
-    {"[report]\n[detail]\ntext x=abc\n", 3},
-    {"[report]\n[detail]\ntext x=-2\n", 3},
-    {"[report]\n[detail]\ntext value=\"not closed\n", 3},
-    {"[report]\n[detail]\ntext x=1 x=2\n", 3},
-    {"[report]\n[detail]\ntext value=\"{#pagina}\"\n", 3},      // unknown placeholder
-    {"[report]\n[detail]\ntext value=\"{Stampa.Descrizione\"\n", 3},
-    {"[report]\n[detail]\ntext value=\"{Stampa.Indice|euro}\"\n", 3},
-    {"[report]\n[detail]\ntext value=\"{Stampa}\"\n", 3},
-    {"[report]\n[detail]\ntext fit=shrink\n", 3},              // shrink is for fixed pitch only
-    {"[report]\n[detail]\npicture x=0\n", 3},                   // a picture needs its field
-    {"[report]\n[detail]\nbox fill=nocolour\n", 3},
-    {"[report]\n[detail]\ntext align=middle\n", 3},
-    {"[report]\n[detail]\ntext wrap=maybe\n", 3},
-    {"[report]\njoin = Testate Righe.NroDoc = Testate.NroDoc\n", 2},
-    {"[report]\n\n# comment\nsource = Stampa\n\nheight = 5\n", 6}, // a key without its band
-    {"source = Stampa\n", 1},
+    {"ReportSectionNotFirst", "[detail]\nheight = 5\n", 1},
+    {"UnknownKey", "[report]\nsource = Stampa\ncolour = red\n", 3},
+    {"UnknownPage", "[report]\npage = A6\n", 2},
+    {"ThreeMargins", "[report]\nmargins = 1 2 3\n", 2},
+    {"UnknownBand", "[report]\n[intestazione]\n", 2},
+    {"BandTwice", "[report]\n[detail]\n[detail]\n", 3},
+    {"UnknownElement", "[report]\n[detail]\nlabel x=1\n", 3},
+    {"UnknownAttribute", "[report]\n[detail]\ntext x=1 colour=red\n", 3},
+    {"NotANumber", "[report]\n[detail]\ntext x=abc\n", 3},
+    {"NegativePosition", "[report]\n[detail]\ntext x=-2\n", 3},
+    {"ValueNotClosed", "[report]\n[detail]\ntext value=\"not closed\n", 3},
+    {"AttributeTwice", "[report]\n[detail]\ntext x=1 x=2\n", 3},
+    {"UnknownPlaceholder", "[report]\n[detail]\ntext value=\"{#pagina}\"\n", 3},
+    {"PlaceholderNotClosed", "[report]\n[detail]\ntext value=\"{Stampa.Descrizione\"\n", 3},
+    {"UnknownFormat", "[report]\n[detail]\ntext value=\"{Stampa.Indice|euro}\"\n", 3},
+    {"FieldWithoutItsTable", "[report]\n[detail]\ntext value=\"{Stampa}\"\n", 3},
+    {"ShrinkOnAProportionalText", "[report]\n[detail]\ntext fit=shrink\n", 3},
+    {"PictureWithoutItsField", "[report]\n[detail]\npicture x=0\n", 3},
+    {"UnknownColour", "[report]\n[detail]\nbox fill=nocolour\n", 3},
+    {"UnknownAlignment", "[report]\n[detail]\ntext align=middle\n", 3},
+    {"UnknownWrap", "[report]\n[detail]\ntext wrap=maybe\n", 3},
+    {"JoinWithoutOn", "[report]\njoin = Testate Righe.NroDoc = Testate.NroDoc\n", 2},
+    {"KeyWithoutItsBand", "[report]\n\n# comment\nsource = Stampa\n\nheight = 5\n", 6},
+    {"NoReportSection", "source = Stampa\n", 1},
 };
+
+void PrintTo(const BadTemplate &c, std::ostream *os)
+{
+    *os << "line " << c.line << " of \"" << QString::fromUtf8(c.text).replace(u'\n', u'|').toStdString() << '"';
+}
 
 class TemplateRefused : public ::testing::TestWithParam<BadTemplate>
 {
@@ -59,7 +69,7 @@ TEST_P(TemplateRefused, NamingTheLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TemplateRefused, ::testing::ValuesIn(badTemplates));
+INSTANTIATE_TEST_SUITE_P(Cases, TemplateRefused, ::testing::ValuesIn(badTemplates), vm::test::NamedCase());
 
 TEST(TemplateReader, ReadsWhatTheFormatSays)
 {

@@ -1,5 +1,6 @@
-#include "support/QtPrinters.h"
+#include "support/CaseNames.h"
 #include "support/GtestScriptedDialogs.h"
+#include "support/QtPrinters.h"
 #include "ui/Dialogs.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/WidgetDialogs.h"
@@ -23,6 +24,11 @@ struct FilterCase {
     const char *qt;
 };
 
+void PrintTo(const FilterCase &c, std::ostream *os)
+{
+    *os << '"' << c.windows << "\" -> \"" << c.qt << '"';
+}
+
 class FileFilter : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FileFilter, BecomesQtFilter)
@@ -41,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(ProgramFilters, FileFilter,
         FilterCase{"Archivi (*.mdb)|*.mdb;*.db", "Archivi (*.mdb *.db)"},
         FilterCase{"Testo|*.txt|Tutti i file|*.*", "Testo (*.txt);;Tutti i file (*.*)"},
         FilterCase{"Excel|*.xls|", "Excel (*.xls)"},
-        FilterCase{"", ""}));
+        FilterCase{"", ""}),
+    [](const auto &entry) { return vm::test::caseName(entry.param.windows); });
 
 TEST(WindowsRgb, RoundTripsAndSplitsRedFirst)
 {
@@ -129,10 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Mismatches, Unexpected, ::testing::Values(
                    [](ScriptedDialogs &d) { d.inputBox("Attenzione, digitare SI"); }},
     UnexpectedCase{"answer not offered", [](ScriptedDialogs &d) { d.expectMessage("Attenzione").answer(Answer::Yes); },
                    [](ScriptedDialogs &d) { d.message("Attenzione!", Buttons::OkCancel); }}),
-    [](const auto &param) {
-        QString name = QString::fromUtf8(param.param.what);
-        return name.replace(' ', '_').toStdString();
-    });
+    [](const auto &entry) { return vm::test::caseName(entry.param.what); });
 
 TEST(ScriptedDialogsTest, UnexpectedMessageAnswersAsCancel)
 {
@@ -167,10 +171,11 @@ struct Presser {
     QStringList captions;
     QString defaultCaption;
     QString title;
+    QObject scope; // a press not made goes with the presser
 
     void pressLater(const QString &caption, const QString &typed = QString())
     {
-        QTimer::singleShot(0, [this, caption, typed] {
+        QTimer::singleShot(0, &scope, [this, caption, typed] {
             QWidget *dialog = QApplication::activeModalWidget();
             if (!dialog) {
                 ADD_FAILURE() << "no dialog shown";

@@ -101,7 +101,8 @@ TEST_P(FlexGridPrint, PaintsAtItsTwipsSizeOnAnyDevice)
     EXPECT_EQ(page.pixel(inch / 4, inch / 8), qRgb(255, 255, 255));
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolutions, FlexGridPrint, ::testing::Values(96, 300, 600));
+INSTANTIATE_TEST_SUITE_P(Resolutions, FlexGridPrint, ::testing::Values(96, 300, 600),
+                         [](const auto &entry) { return std::to_string(entry.param) + "dpi"; });
 
 TEST(FlexGridLayout, SelectionMovesWithCodeAndSignals)
 {

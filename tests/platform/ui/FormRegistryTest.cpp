@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -66,9 +67,6 @@ protected:
         forms.setFactory<F_Prenotazione>([this] { return new F_Prenotazione("F_Prenotazione", log); });
         forms.setFactory<F_Calendario>([this] { return new F_Calendario("F_Calendario", log); });
     }
-    // Unloaded forms go with deleteLater: gone before the next test, which must not find one
-    // of them still the active window.
-    ~FormRegistryTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QStringList take()
     {
         QStringList result = log;
@@ -151,7 +149,7 @@ TEST_F(FormRegistryTest, ModalShowWaitsUntilTheFormCloses)
 {
     forms.show<Avvio>();
     take();
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, &forms, [this] {
         log << "inside";
         forms.find<F_Calendario>()->unloadForm();
     });
@@ -175,17 +173,35 @@ TEST_F(FormRegistryTest, OperatorActivationCountsOnlyWhenFollowed)
     EXPECT_EQ(take(), (QStringList{"F_Prenotazione.Deactivate", "Avvio.Activate"}));
 }
 
-TEST(FormRegistryLifetime, AnUnloadedFormMayOutliveItsRegistry)
+TEST(FormRegistryLifetime, AnUnloadedFormGoesWithItsRegistry)
 {
     QStringList log;
+    QPointer<Avvio> unloaded;
     {
         FormRegistry forms;
         forms.setFactory<Avvio>([&log] { return new Avvio("Avvio", log); });
-        forms.show<Avvio>();
-        forms.unload<Avvio>(); // deleted on the next event-loop pass, after the registry
+        unloaded = &forms.show<Avvio>();
+        forms.unload<Avvio>(); // its deletion is posted: it may be unloading from its own handler
+        EXPECT_FALSE(unloaded.isNull());
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Gone with the registry, before what it was made from (the log here) goes.
+    EXPECT_TRUE(unloaded.isNull());
     EXPECT_EQ(log, (QStringList{"Avvio.Load", "Avvio.Activate", "Avvio.QueryUnload", "Avvio.Unload"}));
+}
+
+TEST(FormRegistryLifetime, AFormUnloadingFromItsOwnHandlerLivesUntilTheHandlerReturns)
+{
+    QStringList log;
+    FormRegistry forms;
+    forms.setFactory<Avvio>([&log] { return new Avvio("Avvio", log); });
+    QPointer<Avvio> form = &forms.show<Avvio>();
+    QTimer::singleShot(0, form, [&] {
+        EXPECT_TRUE(form->unloadForm());
+        EXPECT_FALSE(form.isNull()); // still running its handler
+    });
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
 }
 
 TEST(FormCentring, CentresAcrossAndLiftsBy200Twips)

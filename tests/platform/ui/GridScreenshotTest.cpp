@@ -1,14 +1,13 @@
 #include "support/QtPrinters.h"
+#include "support/TestPictures.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
 #include "ui/Form.h"
 #include "ui/Twips.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -18,8 +17,8 @@ using namespace vm::ui;
 namespace {
 
 // A list form as the program lays them out: a title, then a grid with a title row, a hidden key
-// column, highlighted and bold cells. The picture is written to $VM_SCREENS_DIR/grid.png when
-// that is set (to look at by eye), else into a temporary folder; the checks run on it either way.
+// column, highlighted and bold cells. The picture is saved as grid.png among the tests' pictures,
+// to be looked at; the checks run on it.
 TEST(GridScreenshot, ListFormRendersReadably)
 {
     Form form;
@@ -57,11 +56,7 @@ TEST(GridScreenshot, ListFormRendersReadably)
     grid->setCol(1);
 
     const QImage image = form.grab().toImage();
-    QTemporaryDir temporary;
-    const QByteArray screens = qgetenv("VM_SCREENS_DIR");
-    const QString folder = screens.isEmpty() ? temporary.path() : QString::fromLocal8Bit(screens);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(image.save(QDir(folder).filePath("grid.png")));
+    vm::test::TestPictures::save(image, QStringLiteral("grid.png"));
 
     // Cells are where their twips put them: the hidden column takes no room.
     const QPoint gridOrigin = grid->mapTo(&form, grid->viewport()->pos());

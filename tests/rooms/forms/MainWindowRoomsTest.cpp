@@ -2,6 +2,8 @@
 // enabled, and the rooms entered in the room plan editor appear on the room board.
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 
+#include "support/TestPictures.h"
+
 #include "rooms/forms/F_ConfiguraGriglia.h"
 #include "rooms/forms/F_ListinoAccessori.h"
 #include "rooms/forms/F_ListinoCamere.h"
@@ -18,8 +20,6 @@
 #include "ui/Twips.h"
 
 #include <QAction>
-#include <QDir>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -82,8 +82,6 @@ protected:
 TEST_F(MainWindowRooms, TheRoomsEnteredInThePlanAppearOnTheBoard)
 {
     const core::FixedClock clock(DateTime::fromDateTime(2025, 7, 14, 9, 0));
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screens"));
-    ASSERT_TRUE(QDir().mkpath(folder));
     frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     EXPECT_TRUE(avvio.mConfigurazioniCamere->isEnabled());
     EXPECT_TRUE(avvio.mListinoCamere->isEnabled());
@@ -115,7 +113,7 @@ TEST_F(MainWindowRooms, TheRoomsEnteredInThePlanAppearOnTheBoard)
     plan->GrigliaTipologie->setRow(1); // Singola
     plan->GrigliaTipologie_Click();
     drag(*plan->Griglia, 2, 4, 0, 3);
-    EXPECT_TRUE(plan->grab().save(QDir(folder).filePath(QStringLiteral("room-plan.png"))));
+    vm::test::TestPictures::save(plan->grab(), QStringLiteral("room-plan.png"));
     dialogs.expectMessage(QStringLiteral("Salvare la configurazione delle Camere?")).answer(Answer::Yes);
     plan->Registra->click();
     EXPECT_EQ(db::Database::open(archive).scalar(QStringLiteral("SELECT count(*) FROM TabellaStrutturaCamere")).toLong(), 10);
@@ -136,8 +134,7 @@ TEST_F(MainWindowRooms, TheRoomsEnteredInThePlanAppearOnTheBoard)
     avvio.setWindowState(Qt::WindowNoState);
     avvio.resize(1280, 760);
     settle();
-    const QImage picture = avvio.grab().toImage();
-    EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("board-rooms.png"))));
+    vm::test::TestPictures::save(avvio.grab(), QStringLiteral("board-rooms.png"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "rooms/forms/RoomsForms.h"
 
 #include "support/GtestScriptedDialogs.h"
+#include "support/TestPictures.h"
 
 #include "frontdesk/forms/MainCommandForms.h"
 #include "shared/GestoreErrori.h"
@@ -109,13 +110,8 @@ protected:
         mouse(grid, QEvent::MouseButtonRelease, toRow, toCol, Qt::NoButton);
     }
 
-    // A picture of the window in the build tree (tests/screens), to be looked at.
-    static void screenshot(QWidget &window, const QString &name)
-    {
-        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screens"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
-    }
+    // A picture of the window among the tests' pictures, to be looked at.
+    static void screenshot(QWidget &window, const QString &name) { vm::test::TestPictures::save(window.grab(), name); }
 
     // The text of a PDF as `pdftotext -layout` gives it.
     static QString pdfText(const QString &pdf)

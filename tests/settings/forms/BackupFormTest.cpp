@@ -2,6 +2,8 @@
 // drives them.
 #include "settings/forms/ConfigurazioniTestSupport.h"
 
+#include "support/TestPictures.h"
+
 #include "settings/forms/Backup.h"
 #include "settings/forms/CancellazioneDatiVecchi.h"
 #include "settings/forms/F_CancellaBackupVecchi.h"
@@ -291,8 +293,7 @@ TEST_F(BackupFormTest, TheBackupFormStoresTheFolderItUsed)
     settle();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Backup Manuale"));
     EXPECT_EQ(form.PercorsoBackup->text(), cartella(QStringLiteral("Vecchia")));
-    QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens"));
-    EXPECT_TRUE(form.grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens/backup-manuale.png")));
+    vm::test::TestPictures::save(form.grab(), QStringLiteral("backup-manuale.png"));
     const QString nuova = cartella(QStringLiteral("Nuova"));
     dialogs.expectFolder().answerText(nuova);
     form.Command1->click();
@@ -324,7 +325,8 @@ TEST_F(BackupFormTest, ALongWorkKeepsTheWindowsAliveAndShowsItsProgress)
 {
     std::atomic<bool> fine{false};
     bool progressoVisto = false;
-    QTimer::singleShot(50, [&] {
+    const QObject scope; // the timer goes with the test, fired or not
+    QTimer::singleShot(50, &scope, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isVisible())
                 progressoVisto = p->labelText() == QStringLiteral("Lavoro in corso");

@@ -18,13 +18,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace vm;
-using settings::F_Configurazioni;
+using vm::settings::F_Configurazioni;
 using vm::DateTime;
 
 namespace {
 
-class F_ConfigurazioniAvvioTest : public frontdesk::test::StartUpProgram
+class F_ConfigurazioniAvvioTest : public vm::frontdesk::test::StartUpProgram
 {
 protected:
     void SetUp() override
@@ -32,10 +31,10 @@ protected:
         StartUpProgram::SetUp();
         useArchive();
         impostazioni.cartellaDocumenti = home.documents();
-        impostazioni.printers = [] { return reports::Printers({}, QString()); };
-        impostazioni.CaricaAliquoteIva = [this] { documents::AliquoteIva::CaricaAliquoteIva(stato); };
-        settings::SettingsForms::registerIn(impostazioni);
-        settings::SettingsForms::registerServices(impostazioni, ctx.services, ctx.commands);
+        impostazioni.printers = [] { return vm::reports::Printers({}, QString()); };
+        impostazioni.CaricaAliquoteIva = [this] { vm::documents::AliquoteIva::CaricaAliquoteIva(stato); };
+        vm::settings::SettingsForms::registerIn(impostazioni);
+        vm::settings::SettingsForms::registerServices(impostazioni, ctx.services, ctx.commands);
     }
     void TearDown() override
     {
@@ -43,7 +42,7 @@ protected:
         settle();
     }
 
-    F_Configurazioni &apriDalMenu(frontdesk::Avvio &avvio)
+    F_Configurazioni &apriDalMenu(vm::frontdesk::Avvio &avvio)
     {
         avvio.mConfigurazioniGenerali->trigger();
         settle();
@@ -52,12 +51,12 @@ protected:
         return *form;
     }
 
-    settings::SettingsContext impostazioni{forms, dialogs, stato, errori, avvisi};
+    vm::settings::SettingsContext impostazioni{forms, dialogs, stato, errori, avvisi};
 };
 
 TEST_F(F_ConfigurazioniAvvioTest, EsciAfterASaveReloadsTheSettingsAndTheMainWindow)
 {
-    QPointer<frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
+    QPointer<vm::frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
     ASSERT_TRUE(prima->mConfigurazioniGenerali->isEnabled());
     EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
     F_Configurazioni &form = apriDalMenu(*prima);
@@ -66,7 +65,7 @@ TEST_F(F_ConfigurazioniAvvioTest, EsciAfterASaveReloadsTheSettingsAndTheMainWind
     form.parametri->Iva[6]->setText(QStringLiteral("22"));
     form.Command4->click();
     settle();
-    forms.unload<shared::MessaggioBox>();
+    forms.unload<vm::shared::MessaggioBox>();
     // The VAT table at once; the other copies wait for "Esci".
     EXPECT_EQ(stato.fattura.AliquoteIva[6], 22);
     EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
@@ -79,14 +78,14 @@ TEST_F(F_ConfigurazioniAvvioTest, EsciAfterASaveReloadsTheSettingsAndTheMainWind
     EXPECT_TRUE(stato.programma.UtenteAmministratore);
     // The main window was unloaded and loaded anew.
     EXPECT_TRUE(prima.isNull());
-    frontdesk::Avvio *dopo = mainWindow();
+    vm::frontdesk::Avvio *dopo = mainWindow();
     ASSERT_NE(dopo, nullptr);
     EXPECT_TRUE(dopo->isVisible());
 }
 
 TEST_F(F_ConfigurazioniAvvioTest, EsciWithoutASaveOnlyClosesTheForm)
 {
-    QPointer<frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
+    QPointer<vm::frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
     F_Configurazioni &form = apriDalMenu(*prima);
     form.parametri->IvaPrenotazioni->setText(QStringLiteral("10"));
     form.Command1->click();
@@ -94,18 +93,18 @@ TEST_F(F_ConfigurazioniAvvioTest, EsciWithoutASaveOnlyClosesTheForm)
     EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
     EXPECT_EQ(prima.data(), mainWindow());
     EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
-    EXPECT_TRUE(db::Database::open(home.archive()).openRecordset(QStringLiteral("SELECT * FROM Configurazioni")).eof()
-                || db::Database::open(home.archive()).scalar(QStringLiteral("SELECT IvaPrenotazioni FROM Configurazioni")).toDouble() == 0);
+    EXPECT_TRUE(vm::db::Database::open(home.archive()).openRecordset(QStringLiteral("SELECT * FROM Configurazioni")).eof()
+                || vm::db::Database::open(home.archive()).scalar(QStringLiteral("SELECT IvaPrenotazioni FROM Configurazioni")).toDouble() == 0);
 }
 
 TEST_F(F_ConfigurazioniAvvioTest, TheMainWindowsBackupRunsOnTheConfigurationLoadedUnseen)
 {
-    frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
-    core::FixedClock oggi(DateTime::fromDate(2025, 3, 5));
+    vm::frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    vm::core::FixedClock oggi(DateTime::fromDate(2025, 3, 5));
     const QString cartella = home.path(QStringLiteral("Backup/"));
     {
-        const db::Database archivio = db::Database::open(home.archive());
-        db::Recordset riga = archivio.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+        const vm::db::Database archivio = vm::db::Database::open(home.archive());
+        vm::db::Recordset riga = archivio.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
         if (riga.eof())
             riga.addNew();
         else
@@ -114,7 +113,7 @@ TEST_F(F_ConfigurazioniAvvioTest, TheMainWindowsBackupRunsOnTheConfigurationLoad
         riga.update();
     }
     ASSERT_TRUE(avvio.mBackup->isEnabled());
-    dialogs.expectMessage(QStringLiteral("Eseguo il salvataggio archivio in: \n\r") + cartella).answer(ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Eseguo il salvataggio archivio in: \n\r") + cartella).answer(vm::ui::Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Backup Eseguito"));
     avvio.mBackup->trigger();
     settle();

@@ -1,5 +1,7 @@
 #include "settings/forms/ConfigurazioniTestSupport.h"
 
+#include "support/TestPictures.h"
+
 #include "settings/forms/GruppoMultiAzienda.h"
 #include "settings/forms/SchedaDatabase.h"
 #include "settings/forms/SchedaGenerale.h"
@@ -386,15 +388,13 @@ TEST_F(F_ConfigurazioniTest, EveryTabRendersItsFrames)
     form.database->List1->setCurrentRow(0);
     form.List1_Click();
     form.resize(1280, 760);
-    const QString cartella = QStringLiteral(QT_TESTCASE_BUILDDIR "/screens");
-    QDir().mkpath(cartella);
     for (int scheda = 0; scheda < form.SSTab1->count(); ++scheda) {
         form.SSTab1->setTabVisible(scheda, true);
         form.SSTab1->setCurrentIndex(scheda);
         settle();
         const QImage immagine = form.grab().toImage();
         ASSERT_FALSE(immagine.isNull());
-        EXPECT_TRUE(immagine.save(cartella + QStringLiteral("/configurazioni-%1.png").arg(scheda)));
+        vm::test::TestPictures::save(immagine, QStringLiteral("configurazioni-%1.png").arg(scheda));
     }
 }
 

@@ -3,12 +3,13 @@
 #include "settings/MultiAzienda.h"
 #include "settings/forms/SettingsFormsTestSupport.h"
 
+#include "support/TestPictures.h"
+
 #include "shared/ControlloPermessi.h"
 #include "shared/forms/MessaggioBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,8 +88,7 @@ TEST_F(GestioneMultiAziendaTest, TheFirstCompanyIsAddedWithoutAQuestionAndAnUpda
     notiziaMostrata();
     EXPECT_EQ(elenco(f), QStringList{QStringLiteral("mare")});
     EXPECT_EQ(ragSociale(QStringLiteral("mare")), QStringLiteral("Hotel Mare"));
-    QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens"));
-    f.grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens/gestione-multi-azienda.png"));
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("gestione-multi-azienda.png"));
 
     // The same code in another case: the question, No stores nothing and shows nothing.
     codice(f, QStringLiteral("MARE"));

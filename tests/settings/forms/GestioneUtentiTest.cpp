@@ -3,6 +3,8 @@
 #include "settings/forms/CampoPassword.h"
 #include "settings/forms/SettingsFormsTestSupport.h"
 
+#include "support/TestPictures.h"
+
 #include "frontdesk/LoginUsers.h"
 
 #include "core/Passwords.h"
@@ -11,7 +13,6 @@
 #include "ui/FlexGrid.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -117,8 +118,7 @@ TEST_F(GestioneUtentiTest, AUserTypedInIsSavedListedAndLogsInWithThoseRights)
             EXPECT_EQ(scheda->RigheArt->colWidth(c), 0) << c; // only the name shows
         }
     }
-    QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens"));
-    scheda->grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/screens/gestione-utenti.png"));
+    vm::test::TestPictures::save(scheda->grab(), QStringLiteral("gestione-utenti.png"));
 
     vm::shared::StatoGlobale sessione;
     const LoginUsers login(stato.programma.PercorsoArchivio, errori);

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,7 +59,8 @@ TEST_F(ErrorRoutineOnScreen, BusyNoticeStaysUpWhileAnotherWorkstationHoldsTheLoc
     Database other = Database::openSeparate(path);
     other.beginTransaction();
     other.execute(QStringLiteral("INSERT INTO Numeri (Valore) VALUES (?)"), {1});
-    QTimer::singleShot(700, [&] { other.commit(); });
+    const QObject scope; // the timer goes with the test, fired or not
+    QTimer::singleShot(700, &scope, [&] { other.commit(); });
 
     // What the operator sees while the routine waits.
     QStringList labels;
@@ -116,10 +118,14 @@ TEST_F(ErrorRoutineOnScreen, NoticeClosesItselfWhenNoRetryFollows)
     EXPECT_EQ(notice->Label1->text(), "Attendere... Database Occupato  //0//");
     runEventsFor(200);
     EXPECT_EQ(avvisi.attendere(), nullptr);
-    // The next retry makes a new one.
+    // The next retry makes a new one; the closed one is gone by then.
+    const QPointer<Attendere> closed = notice;
     avvisi.occupato();
-    EXPECT_NE(avvisi.attendere(), nullptr);
-    EXPECT_NE(avvisi.attendere(), notice);
+    Attendere *next = avvisi.attendere();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->Label1->text(), "Attendere... Database Occupato");
 }
 
 TEST_F(ErrorRoutineOnScreen, DiagnosticsBoxOkRetriesAndAnnullaGoesOn)

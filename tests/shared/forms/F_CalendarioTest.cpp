@@ -144,16 +144,16 @@ TEST_F(F_CalendarioTest, AnswersThroughDataSelezionata)
     stato.consegne.DataSelezionata = QStringLiteral("01/01/2000");
     // Shown modally, as the callers do; the operator confirms without choosing a day.
     forms.unload<F_Calendario>();
-    QTimer::singleShot(50, [&] { click(forms.find<F_Calendario>()->Command1); });
+    QTimer::singleShot(50, &forms, [&] { click(forms.find<F_Calendario>()->Command1); });
     forms.showModal<F_Calendario>();
     EXPECT_EQ(stato.consegne.DataSelezionata, "15/06/2025");
 
-    QTimer::singleShot(50, [&] { click(forms.find<F_Calendario>()->Command2); });
+    QTimer::singleShot(50, &forms, [&] { click(forms.find<F_Calendario>()->Command2); });
     forms.showModal<F_Calendario>();
     EXPECT_EQ(stato.consegne.DataSelezionata, "");
 
     stato.consegne.DataSelezionata = QStringLiteral("01/01/2000");
-    QTimer::singleShot(50, [&] { forms.find<F_Calendario>()->close(); }); // the close box
+    QTimer::singleShot(50, &forms, [&] { forms.find<F_Calendario>()->close(); }); // the close box
     forms.showModal<F_Calendario>();
     EXPECT_EQ(stato.consegne.DataSelezionata, "");
     EXPECT_FALSE(forms.isLoaded<F_Calendario>());

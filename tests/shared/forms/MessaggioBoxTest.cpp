@@ -99,7 +99,7 @@ TEST_F(MessaggioBoxTest, ModalNoticeReturnsWhenItHasClosed)
     QElapsedTimer clock;
     clock.start();
     bool shownDuringCall = false;
-    QTimer::singleShot(50, [&] { shownDuringCall = forms.isLoaded<MessaggioBox>() && box().isVisible(); });
+    QTimer::singleShot(50, &forms, [&] { shownDuringCall = forms.isLoaded<MessaggioBox>() && box().isVisible(); });
     MostraMessaggio(forms, QStringLiteral("Conferma"), QStringLiteral("Esportate 3 schede di notifica!"), 300, 1);
     EXPECT_GE(clock.elapsed(), 280);
     EXPECT_TRUE(shownDuringCall);

@@ -1,6 +1,8 @@
-#include "SerialLine.h"
+#include "core/SerialLine.h"
 
 #include <QSerialPort>
+
+namespace vm::core {
 
 std::unique_ptr<QIODevice> SerialLine::open(const QString &device)
 {
@@ -14,3 +16,5 @@ std::unique_ptr<QIODevice> SerialLine::open(const QString &device)
         return nullptr;
     return port;
 }
+
+} // namespace vm::core
