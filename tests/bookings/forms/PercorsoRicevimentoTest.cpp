@@ -27,6 +27,7 @@
 #include "rooms/forms/F_TipologiaCamere.h"
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/RoomsForms.h"
+#include "support/TestPictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -317,9 +318,8 @@ TEST_F(PercorsoRicevimento, FromTheRoomPlanToTheClosingInvoicePrinted)
     for (const char *atteso : {"Camera N°101 DBL Dal 01/08/2025 Al 04/08/2025", "300,00", "Acconto Prenotazione N° 1 del 15/07/2025",
                                "-100,00", "200,00", "Rossi Mario"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
-    // Kept in the build tree, to be looked at.
-    const QDir schermate(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screens")));
-    ASSERT_TRUE(QDir().mkpath(schermate.path()));
+    // Kept among the tests' pictures, to be looked at.
+    const QDir schermate(vm::test::TestPictures::folder());
     QFile::remove(schermate.filePath(QStringLiteral("fattura_saldo.pdf")));
     EXPECT_TRUE(QFile::copy(QDir(pdf.path()).filePath(file.first()), schermate.filePath(QStringLiteral("fattura_saldo.pdf"))));
 
