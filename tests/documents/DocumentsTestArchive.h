@@ -49,6 +49,28 @@ inline vm::DateTime giorno(const char *testo)
 // The document type of most tests.
 inline const QString fattura = QStringLiteral("Fattura");
 
+// The rows of a query, each "a|b|c": Null as NULL, numbers in cents, dates dd/mm/yyyy.
+inline QStringList righeQuery(const vm::db::Database &db, const QString &sql, const vm::db::Params &params = {})
+{
+    QStringList out;
+    for (vm::db::Recordset rs = db.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
+        QStringList valori;
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            const vm::db::Value v = rs.value(i);
+            if (v.isNull())
+                valori << QStringLiteral("NULL");
+            else if (v.kind() == vm::db::Value::Kind::Double)
+                valori << QString::number(std::llround(v.toDouble() * 100));
+            else if (v.kind() == vm::db::Value::Kind::Date)
+                valori << v.toDate().toDateText();
+            else
+                valori << v.toString();
+        }
+        out << valori.join(u'|');
+    }
+    return out;
+}
+
 class DocumentsTestArchive
 {
 public:
@@ -128,26 +150,7 @@ public:
     // in cents, dates dd/mm/yyyy, Null as "NULL").
     QStringList righe(const QString &campi, const QString &condizione = QStringLiteral("1 = 1")) const
     {
-        QStringList out;
-        const QStringList nomi = campi.split(u',');
-        for (vm::db::Recordset rs = db.openRecordset(
-                 QStringLiteral("SELECT %1 FROM Pagamenti WHERE %2 ORDER BY Indice").arg(campi, condizione));
-             !rs.eof(); rs.moveNext()) {
-            QStringList valori;
-            for (int i = 0; i < rs.fieldCount(); ++i) {
-                const vm::db::Value v = rs.value(i);
-                if (v.isNull())
-                    valori << QStringLiteral("NULL");
-                else if (v.kind() == vm::db::Value::Kind::Double)
-                    valori << QString::number(std::llround(v.toDouble() * 100));
-                else if (v.kind() == vm::db::Value::Kind::Date)
-                    valori << v.toDate().toDateText();
-                else
-                    valori << v.toString();
-            }
-            out << valori.join(u'|');
-        }
-        return out;
+        return righeQuery(db, QStringLiteral("SELECT %1 FROM Pagamenti WHERE %2 ORDER BY Indice").arg(campi, condizione));
     }
 
     QTemporaryDir dir;

@@ -139,23 +139,7 @@ protected:
     // The rows of a query, each "a|b|c": Null as NULL, numbers in cents, dates dd/mm/yyyy.
     QStringList righe(const QString &sql, const vm::db::Params &params = {}) const
     {
-        QStringList out;
-        for (vm::db::Recordset rs = archivio.db.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
-            QStringList valori;
-            for (int i = 0; i < rs.fieldCount(); ++i) {
-                const vm::db::Value v = rs.value(i);
-                if (v.isNull())
-                    valori << QStringLiteral("NULL");
-                else if (v.kind() == vm::db::Value::Kind::Double)
-                    valori << QString::number(std::llround(v.toDouble() * 100));
-                else if (v.kind() == vm::db::Value::Kind::Date)
-                    valori << v.toDate().toDateText();
-                else
-                    valori << v.toString();
-            }
-            out << valori.join(u'|');
-        }
-        return out;
+        return righeQuery(archivio.db, sql, params);
     }
     std::int64_t conta(const QString &tabella) const
     {

@@ -101,12 +101,7 @@ void CercaDoc::LeggiCombo_Click()
     QStringList tipi;
     if (const std::optional<vm::db::Database> db = m_contesto.errori.open(m_contesto.stato.programma.PercorsoArchivio))
         tipi = m_contesto.errori.value([&] { return RicercaDocumenti::TipiInUso(*db); }, tipi);
-    const QSignalBlocker blocco(TipoDoc);
-    const QString testo = TipoDoc->currentText();
-    TipoDoc->clear();
-    TipoDoc->addItems(tipi);
-    TipoDoc->setCurrentIndex(-1);
-    TipoDoc->setEditText(testo);
+    MostraTipi(tipi);
 }
 
 void CercaDoc::CaricaDocumenti_Click()
@@ -114,6 +109,12 @@ void CercaDoc::CaricaDocumenti_Click()
     QStringList tipi;
     if (const std::optional<vm::db::Database> db = m_contesto.errori.open(m_contesto.stato.programma.PercorsoArchivio))
         tipi = m_contesto.errori.value([&] { return ArchivioDocumento::TipiRegistrati(*db); }, tipi);
+    MostraTipi(tipi);
+}
+
+// The type list offered, keeping what the operator typed.
+void CercaDoc::MostraTipi(const QStringList &tipi)
+{
     const QSignalBlocker blocco(TipoDoc);
     const QString testo = TipoDoc->currentText();
     TipoDoc->clear();

@@ -56,6 +56,7 @@ public:
     void DimensionaGriglia();
     void LeggiCombo_Click();
     void CaricaDocumenti_Click();
+    void MostraTipi(const QStringList &tipi);
     void RagSociale_Change();
     void TipoDoc_Click();
     void Tutti_Click();

@@ -90,6 +90,7 @@ public:
     void Trova_Click();
     void giu_Click();
     void su_Click();
+    void Scorri(bool successivo);
     void Registra_Click();
     void Cancella_Click();
     void Anteprima_Click();

@@ -59,33 +59,27 @@ void DocumentoNew_E::Trova_Click()
 
 void DocumentoNew_E::giu_Click()
 {
-    if (doc().DocumentoModificato && !ModificareDoc())
-        return;
-    doc().NumeroNuovoDocumento = 0;
-    const std::optional<vm::DateTime> data = DataDocumento(DataDoc->text());
-    const ScorrimentoDocumenti scorrimento(m_contesto.stato, m_contesto.errori);
-    const auto chiave = data ? scorrimento.Precedente(TipoDoc->currentText(), *data, std::int32_t(Numero(NroDoc->text())))
-                             : std::nullopt;
-    if (!chiave) {
-        m_contesto.beep();
-    } else {
-        testo(TipoDoc, chiave->TipoDoc);
-        DataDoc->setText(chiave->DataDoc);
-        NroDoc->setText(QString::number(chiave->NroDoc));
-        Aggiorna_Click();
-    }
-    ConvertiInFattura->setText(QStringLiteral("Trasforma ") + TipoDoc->currentText() + QStringLiteral(" in ..."));
+    Scorri(false);
 }
 
 void DocumentoNew_E::su_Click()
+{
+    Scorri(true);
+}
+
+// The previous or next document of the shown one's numbering group; none: a beep.
+void DocumentoNew_E::Scorri(bool successivo)
 {
     if (doc().DocumentoModificato && !ModificareDoc())
         return;
     doc().NumeroNuovoDocumento = 0;
     const std::optional<vm::DateTime> data = DataDocumento(DataDoc->text());
     const ScorrimentoDocumenti scorrimento(m_contesto.stato, m_contesto.errori);
-    const auto chiave = data ? scorrimento.Successivo(TipoDoc->currentText(), *data, std::int32_t(Numero(NroDoc->text())))
-                             : std::nullopt;
+    const QString tipo = TipoDoc->currentText();
+    const auto numero = std::int32_t(Numero(NroDoc->text()));
+    const auto chiave = !data         ? std::nullopt
+                        : successivo ? scorrimento.Successivo(tipo, *data, numero)
+                                     : scorrimento.Precedente(tipo, *data, numero);
     if (!chiave) {
         m_contesto.beep();
     } else {
