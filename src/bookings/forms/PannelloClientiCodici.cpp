@@ -63,14 +63,7 @@ void PannelloClienti::connectCodici()
                 return;
             if (box == Nazione)
                 ricercaComune->COMUNE_NascondiProposti();
-            const auto t = tabella();
-            const auto voci = t ? ElencoCodici(m_ctx.stato, m_ctx.errori).Voci(*t, box->currentText(), riempi)
-                                : QList<ElencoCodici::Voce>();
-            m_voci[box] = voci;
-            QStringList testi;
-            for (const auto &v : voci)
-                testi << v.testo;
-            CampiModulo::sostituisciVoci(box, testi);
+            m_voci[box] = CampiModulo::mostraVoci(box, ElencoCodici(m_ctx.stato, m_ctx.errori), tabella(), riempi);
         };
         auto scelta = [this, box](int posizione) {
             const QList<ElencoCodici::Voce> voci = m_voci.value(box);

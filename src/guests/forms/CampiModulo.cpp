@@ -28,6 +28,17 @@ void CampiModulo::preparaCombo(QComboBox *box)
     box->setMaxVisibleItems(8);
 }
 
+QList<ElencoCodici::Voce> CampiModulo::mostraVoci(QComboBox *box, const ElencoCodici &elenco,
+                                                  std::optional<ElencoCodici::Tabella> tabella, bool riempi)
+{
+    const QList<ElencoCodici::Voce> voci = tabella ? elenco.Voci(*tabella, box->currentText(), riempi) : QList<ElencoCodici::Voce>();
+    QStringList testi;
+    for (const auto &v : voci)
+        testi << v.testo;
+    sostituisciVoci(box, testi);
+    return voci;
+}
+
 void CampiModulo::sostituisciVoci(QComboBox *box, const QStringList &voci)
 {
     const QSignalBlocker blocco(box);

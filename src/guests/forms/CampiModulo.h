@@ -1,7 +1,12 @@
 #pragma once
 
+#include "guests/ElencoCodici.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QComboBox;
 class QEvent;
@@ -20,6 +25,10 @@ public:
     static void preparaCombo(QComboBox *box);
     // Replaces the list and leaves the text and the caret as they were, raising no signal.
     static void sostituisciVoci(QComboBox *box, const QStringList &voci);
+    // The entries of a code table from the text typed in the box, shown as its list; no table: an
+    // empty list. Returns the entries, for the choice that follows.
+    static QList<ElencoCodici::Voce> mostraVoci(QComboBox *box, const ElencoCodici &elenco,
+                                                std::optional<ElencoCodici::Tabella> tabella, bool riempi);
     // Puts a text in the box as the program does, with no entry current.
     static void impostaTesto(QComboBox *box, const QString &testo);
 
