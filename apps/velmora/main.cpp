@@ -21,6 +21,9 @@
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
 
+#include "switchboard/forms/SwitchboardContext.h"
+#include "switchboard/forms/SwitchboardForms.h"
+
 #include "authorities/ElencoProvince.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -151,6 +154,11 @@ int main(int argc, char *argv[])
             stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
         forms.show<bookings::F_Prenotazione>();
     };
+
+    // The switchboard: the main window's poll imports the calls and charges them to the rooms.
+    switchboard::SwitchboardContext centralino(forms, dialogs, stato, errori, avvisi);
+    centralino.printers = [&context] { return context.printers(); };
+    switchboard::SwitchboardForms::registerIn(centralino, context.services);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

@@ -345,7 +345,7 @@ TEST_F(AvvioTest, TheSwitchboardLineOpensOnItsDeviceWhileTheSettingIsOn)
         return line;
     };
     int imports = 0;
-    ctx.services.ImportaDaComEsegui = [&imports](QIODevice &) { ++imports; };
+    ctx.services.ImportaDaComEsegui = [&imports](QIODevice *) { ++imports; };
     Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     EXPECT_EQ(devices, QStringList{QStringLiteral("/dev/ttyTEST")});
     EXPECT_TRUE(avvio.lineaCentralinoAperta());
