@@ -22,6 +22,8 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "authorities/ElencoProvince.h"
+#include "authorities/forms/AuthoritiesContext.h"
+#include "authorities/forms/AuthoritiesForms.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -151,6 +153,17 @@ int main(int argc, char *argv[])
             stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
         forms.show<bookings::F_Prenotazione>();
     };
+
+    // The reports to the authorities and the code tables, opened by the main window's commands.
+    authorities::AuthoritiesContext autorita(forms, dialogs, stato, errori, avvisi);
+    autorita.multiAzienda = [&context] { return context.MultiAzienda; };
+    autorita.aziendaSelezionata = &context.AziendaSelezionata;
+    autorita.cartellaDesktop = core::Paths::desktopFolder();
+    autorita.prenotazioneAperta = [&forms] { return forms.isLoaded<bookings::F_Prenotazione>(); };
+    autorita.apriPrenotazione = [&forms] { forms.show<bookings::F_Prenotazione>(); };
+    authorities::AuthoritiesForms::registerIn(autorita, [&context](const QString &nome, std::function<void()> apri) {
+        context.commands.add(nome, [apri](const auto &) { apri(); });
+    });
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
