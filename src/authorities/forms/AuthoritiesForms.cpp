@@ -2,6 +2,7 @@
 
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/F_InvioTelematico.h"
+#include "authorities/forms/Istat_Sitra.h"
 
 #include "shared/forms/F_Calendario.h"
 #include "ui/FormRegistry.h"
@@ -25,6 +26,7 @@ void AuthoritiesForms::registerIn(AuthoritiesContext &ctx, const Comando &comand
     ctx.forms.setFactory<shared::F_Calendario>(
         std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));
     modulo<F_InvioTelematico>(ctx, comando, "F_InvioTelematico");
+    modulo<Istat_Sitra>(ctx, comando, "Istat_Sitra");
 }
 
 } // namespace vm::authorities

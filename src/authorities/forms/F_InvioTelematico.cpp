@@ -2,6 +2,8 @@
 
 #include "authorities/SchedaNotifica.h"
 
+#include "authorities/forms/ControlliModulo.h"
+
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
@@ -157,19 +159,7 @@ void F_InvioTelematico::CalcolaTotale()
 
 void F_InvioTelematico::CaricaComboMultiAzienda()
 {
-    const QString testo = CodiceAzienda->currentText();
-    CodiceAzienda->clear();
-    CodiceAzienda->setEditText(testo);
-    m_ctx.errori.step([&] {
-        QStringList codici;
-        for (vm::db::Recordset rs = m_db.openRecordset(
-                 QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> ? ORDER BY CodiceAzienda"), {0});
-             !rs.eof(); rs.moveNext())
-            codici << rs.value(0).toString();
-        CodiceAzienda->clear();
-        CodiceAzienda->addItems(codici);
-        CodiceAzienda->setEditText(testo);
-    });
+    ControlliModulo::CaricaComboMultiAzienda(CodiceAzienda, m_db, m_ctx.errori);
 }
 
 void F_InvioTelematico::RigheArt_Click()

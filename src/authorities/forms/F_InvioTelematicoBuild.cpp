@@ -3,6 +3,7 @@
 #include "authorities/forms/F_InvioTelematico.h"
 
 #include "ui/FlexGrid.h"
+#include "authorities/forms/ControlliModulo.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -18,32 +19,7 @@ namespace vm::authorities {
 
 using ui::Twips;
 
-namespace {
-
-template <class W>
-W *controllo(QWidget *padre, const char *nome, int x, int y, int w, int h)
-{
-    auto *c = new W(padre);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setGeometry(Twips::rect(x, y, w, h));
-    return c;
-}
-
-QPushButton *pulsante(QWidget *padre, const char *nome, const char *testo, int x, int y, int w, int h)
-{
-    auto *p = controllo<QPushButton>(padre, nome, x, y, w, h);
-    p->setText(QString::fromUtf8(testo));
-    return p;
-}
-
-QLabel *etichetta(QWidget *padre, const char *testo, int x, int y, int w)
-{
-    auto *l = new QLabel(QString::fromUtf8(testo), padre);
-    l->setGeometry(Twips::rect(x, y, w, 255));
-    return l;
-}
-
-} // namespace
+using namespace ControlliModulo;
 
 void F_InvioTelematico::build()
 {
@@ -53,43 +29,41 @@ void F_InvioTelematico::build()
 
     auto *titolo = etichetta(this, "ELENCO SCHEDE DI NOTIFICA", 120, 60, 6000);
     titolo->setStyleSheet(QStringLiteral("font-weight: bold"));
-    auto *Frame1 = controllo<QGroupBox>(this, "Frame1", 120, 360, 7400, 900);
+    auto *Frame1 = posa<QGroupBox>(this, "Frame1", 120, 360, 7400, 900);
     etichetta(Frame1, "Visualizza clienti con arrivo dal:", 120, 330, 2850);
-    Dal = controllo<QLineEdit>(Frame1, "Dal", 3000, 300, 1200, 315);
+    Dal = posa<QLineEdit>(Frame1, "Dal", 3000, 300, 1200, 315);
     Command9 = pulsante(Frame1, "Command9", "<", 4230, 300, 300, 315);
     Command8 = pulsante(Frame1, "Command8", ">", 4550, 300, 300, 315);
     etichetta(Frame1, "al:", 5000, 330, 300);
-    Al = controllo<QLineEdit>(Frame1, "Al", 5350, 300, 1200, 315);
+    Al = posa<QLineEdit>(Frame1, "Al", 5350, 300, 1200, 315);
     Command4 = pulsante(Frame1, "Command4", "<", 6580, 300, 300, 315);
     Command1 = pulsante(Frame1, "Command1", ">", 6900, 300, 300, 315);
 
-    auto *Frame2 = controllo<QGroupBox>(this, "Frame2", 7650, 360, 4000, 900);
-    SoloDaInviare = controllo<QRadioButton>(Frame2, "SoloDaInviare", 120, 200, 3700, 300);
+    auto *Frame2 = posa<QGroupBox>(this, "Frame2", 7650, 360, 4000, 900);
+    SoloDaInviare = posa<QRadioButton>(Frame2, "SoloDaInviare", 120, 200, 3700, 300);
     SoloDaInviare->setText(QStringLiteral(" VISUALIZZA SOLO DA INVIARE"));
-    Tutti = controllo<QRadioButton>(Frame2, "Tutti", 120, 520, 3700, 300);
+    Tutti = posa<QRadioButton>(Frame2, "Tutti", 120, 520, 3700, 300);
     Tutti->setText(QStringLiteral(" VISUALIZZA TUTTE"));
     Command2 = pulsante(this, "Command2", "SELEZIONA TUTTE", 11750, 400, 1850, 400);
     Command3 = pulsante(this, "Command3", "DESELEZIONA TUTTE", 13650, 400, 1850, 400);
 
-    FMultiAzienda = controllo<QFrame>(this, "FMultiAzienda", 11800, 850, 3700, 420);
+    FMultiAzienda = posa<QFrame>(this, "FMultiAzienda", 11800, 850, 3700, 420);
     etichetta(FMultiAzienda, " Azienda", 0, 60, 900);
-    CodiceAzienda = controllo<QComboBox>(FMultiAzienda, "CodiceAzienda", 950, 30, 2100, 315);
-    CodiceAzienda->setEditable(true);
-    CodiceAzienda->setInsertPolicy(QComboBox::NoInsert);
+    CodiceAzienda = comboAziende(FMultiAzienda, 950, 30, 2100);
     CAzienda = pulsante(FMultiAzienda, "CAzienda", "C", 3100, 30, 400, 315);
     FMultiAzienda->hide();
 
-    RigheArt = controllo<ui::FlexGrid>(this, "RigheArt", 120, 1350, 15360, 8355);
+    RigheArt = posa<ui::FlexGrid>(this, "RigheArt", 120, 1350, 15360, 8355);
     RigheArt->setSelectionMode(ui::FlexGrid::SelectionMode::Free);
-    Label10 = controllo<QLabel>(this, "Label10", 120, 9750, 4000, 255);
+    Label10 = posa<QLabel>(this, "Label10", 120, 9750, 4000, 255);
     Label10->setText(QStringLiteral("Totale:"));
-    ProgressBar1 = controllo<QProgressBar>(this, "ProgressBar1", 4300, 9750, 11180, 255);
+    ProgressBar1 = posa<QProgressBar>(this, "ProgressBar1", 4300, 9750, 11180, 255);
     ProgressBar1->setTextVisible(false);
 
-    auto *Frame3 = controllo<QGroupBox>(this, "Frame3", 120, 10050, 9600, 1500);
+    auto *Frame3 = posa<QGroupBox>(this, "Frame3", 120, 10050, 9600, 1500);
     Frame3->setTitle(QStringLiteral("Percorso di esportazione file"));
     etichetta(Frame3, "PERCORSO DI ESPORTAZIONE DEL FILE DI TESTO  (*.TXT)", 120, 300, 6000);
-    PercorsoEsportazione = controllo<QLineEdit>(Frame3, "PercorsoEsportazione", 120, 620, 7200, 315);
+    PercorsoEsportazione = posa<QLineEdit>(Frame3, "PercorsoEsportazione", 120, 620, 7200, 315);
     PercorsoEsportazione->setReadOnly(true);
     Command5 = pulsante(Frame3, "Command5", "MODIFICA PERCORSO...", 7400, 600, 2100, 360);
     CreaFile = pulsante(this, "CreaFile", "Creazione File (D.M. 7/1/2013)", 9850, 10250, 3600, 700);

@@ -2,6 +2,8 @@
 // the typed dates, the list options and the company combo that takes no typing.
 #include "authorities/forms/F_InvioTelematico.h"
 
+#include "authorities/forms/ControlliModulo.h"
+
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/F_Calendario.h"
@@ -63,16 +65,13 @@ bool F_InvioTelematico::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         if (data) {
-            m_ctx.forms.showModal<shared::F_Calendario>();
-            if (!m_ctx.stato.consegne.DataSelezionata.isEmpty()) {
-                box->setText(m_ctx.stato.consegne.DataSelezionata);
+            if (ControlliModulo::scegliData(m_ctx.forms, m_ctx.stato, box))
                 Aggiorna_Click();
-            }
             return true;
         }
         break;
     case QEvent::FocusOut:
-        if (data && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        if (data && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && m_db.isOpen()) {
             QString testo = box->text();
             shared::NormalizzaData(testo, m_ctx.dialogs);
             if (testo != box->text())
@@ -80,9 +79,9 @@ bool F_InvioTelematico::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::KeyPress: {
+        if (ControlliModulo::tastoScartato(CodiceAzienda, watched, event))
+            return true; // picked from the list only
         const int tasto = static_cast<QKeyEvent *>(event)->key();
-        if (watched == CodiceAzienda || watched == CodiceAzienda->lineEdit())
-            return tasto != Qt::Key_Tab && tasto != Qt::Key_Backtab; // picked from the list only
         if (data && (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
             if (box == Dal)
                 Al->setFocus(Qt::TabFocusReason);
