@@ -24,6 +24,7 @@
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
+#include "authorities/forms/ComandiCodici.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -164,6 +165,9 @@ int main(int argc, char *argv[])
     authorities::AuthoritiesForms::registerIn(autorita, [&context](const QString &nome, std::function<void()> apri) {
         context.commands.add(nome, [apri](const auto &) { apri(); });
     });
+    impostazioni.TrasformaInMaiuscole = [&autorita](const std::function<void(int)> &contatore) {
+        authorities::ComandiCodici::TrasformaInMaiuscole(autorita, contatore);
+    };
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

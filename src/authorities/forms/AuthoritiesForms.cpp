@@ -1,6 +1,7 @@
 #include "authorities/forms/AuthoritiesForms.h"
 
 #include "authorities/forms/AuthoritiesContext.h"
+#include "authorities/forms/F_ArchivioCodici.h"
 #include "authorities/forms/F_InvioTelematico.h"
 #include "authorities/forms/Istat_Sitra.h"
 
@@ -27,6 +28,7 @@ void AuthoritiesForms::registerIn(AuthoritiesContext &ctx, const Comando &comand
         std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));
     modulo<F_InvioTelematico>(ctx, comando, "F_InvioTelematico");
     modulo<Istat_Sitra>(ctx, comando, "Istat_Sitra");
+    modulo<F_ArchivioCodici>(ctx, comando, "F_ArchivioCodici");
 }
 
 } // namespace vm::authorities
