@@ -76,14 +76,13 @@ void ImportaDaCom::Esegui_Click(QIODevice *linea)
         return;
     const CicloInCorso ciclo(m_inCorso);
     LeggiBuffer_Click(linea);
+    // The text still waiting is stored first; while it cannot be, what came now goes after it.
+    const bool inAttesa = m_inSospeso && !ImportaMovimentiDaFile_Click();
     if (!m_letti.isEmpty()) {
-        if (CreaFileTxt_Click()) {
-            ImportaMovimentiDaFile_Click();
-        } else {
+        if (!CreaFileTxt_Click())
             m_nonScritto = m_letti; // written at the next cycle
-        }
-    } else if (m_inSospeso) {
-        ImportaMovimentiDaFile_Click();
+        else if (!inAttesa)
+            ImportaMovimentiDaFile_Click();
     }
     AddebitaMovimenti_Click();
 }
@@ -124,7 +123,10 @@ bool ImportaDaCom::CreaFileTxt_Click()
         if (const auto inAttesa = core::TextFile::readBytes(file))
             contenuto.prepend(*inAttesa);
     }
-    return core::TextFile::writeBytes(file, contenuto);
+    if (!core::TextFile::writeBytes(file, contenuto))
+        return false;
+    m_daCopiare = true;
+    return true;
 }
 
 bool ImportaDaCom::ImportaMovimentiDaFile_Click()
@@ -145,10 +147,14 @@ bool ImportaDaCom::ImportaMovimentiDaFile_Click()
         return false;
     }
     const auto impostazioni = ImportazioneChiamate::Impostazioni::da(m_stato.configurazione);
-    if (!ScritturaCentralino::esegui(db, [&] { ImportazioneChiamate::aggiungi(db, *righe, impostazioni); }))
+    int aggiunte = 0;
+    if (!ScritturaCentralino::esegui(db, [&] { aggiunte = ImportazioneChiamate::aggiungi(db, *righe, impostazioni); }))
         return false;
     m_inSospeso = false;
-    copiaFile();
+    // A file left by the program's last run is copied only when it held calls not stored then.
+    if (m_daCopiare || aggiunte > 0)
+        copiaFile();
+    m_daCopiare = false;
     return true;
 }
 

@@ -27,7 +27,8 @@ namespace vm::switchboard {
 // Nothing received is lost: the line is read whole (no receive buffer drops what comes between
 // two cycles); a record cut by the end of a reading waits for the rest of it at the next cycle;
 // and a text that could not be stored (the archive held elsewhere) stays in the import file, with
-// what comes next added to it, and is tried again at every later cycle. The cycle shows nothing.
+// what comes next added to it, and is tried again at every later cycle, the first cycle of the
+// program's next run included. The cycle shows nothing.
 class ImportaDaCom
 {
 public:
@@ -81,7 +82,8 @@ private:
     QByteArray m_letti;      // the text of this cycle, whole lines
     QByteArray m_resto;      // the end of the last reading after its last line break
     QByteArray m_nonScritto; // received, but the import file could not be written
-    bool m_inSospeso = false;
+    bool m_inSospeso = true; // the import file of the last run is tried once
+    bool m_daCopiare = false; // the import file holds text received in this run, not copied yet
     bool m_inCorso = false;
     double m_attesaLettura = 1.0;
     AddebitoChiamate::Esito m_ultimoAddebito;

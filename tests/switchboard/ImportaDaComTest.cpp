@@ -176,6 +176,25 @@ TEST_F(ImportaDaComTest, WhatCouldNotBeStoredIsTriedAgainAtTheNextCycle)
     EXPECT_TRUE(avvisi.testi.isEmpty());
 }
 
+TEST_F(ImportaDaComTest, AFileLeftByTheLastRunIsStoredAtTheFirstCycle)
+{
+    archivio.chiamata(QStringLiteral("101"), giorno(16, 12, 2026), DateTime::fromTime(14, 0), 1, QString(), QStringLiteral("1"));
+    const QByteArray lasciato = record(QStringLiteral("1"), QStringLiteral("101")) + record(QStringLiteral("2"), QStringLiteral("101"));
+    ASSERT_TRUE(vm::core::TextFile::writeBytes(importa.FileDaImportare(), lasciato));
+    ciclo();
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino FROM TabellaMovimentiCentralino ORDER BY Indice")),
+              (QStringList{"1", "2"}));
+    EXPECT_EQ(contenuto(copia("16122026143005.txt")), lasciato);
+
+    // The next run finds everything stored: nothing added, no copy again.
+    orologio.set(DateTime::fromDateTime(2026, 12, 16, 15, 0, 0));
+    ImportaDaCom dopo(archivio.stato, errori, avvisi);
+    dopo.Esegui_Click(nullptr);
+    EXPECT_EQ(archivio.chiamate().size(), 2);
+    EXPECT_FALSE(QFile::exists(copia("16122026150000.txt")));
+    EXPECT_FALSE(dopo.importazioneInSospeso());
+}
+
 TEST_F(ImportaDaComTest, ACycleAskedForDuringAnotherDoesNotStartAndALineClosedMeanwhileEndsTheReading)
 {
     importa.setAttesaLettura(0.3);
