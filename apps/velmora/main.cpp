@@ -172,10 +172,13 @@ int main(int argc, char *argv[])
         authorities::ComandiCodici::TrasformaInMaiuscole(autorita, contatore);
     };
 
-    // The switchboard: the main window's poll imports the calls and charges them to the rooms.
+    // The switchboard: the main window's poll imports the calls and charges them to the rooms; its
+    // button opens the settings and the call list, which opens the booking a call was charged to.
     switchboard::SwitchboardContext centralino(forms, dialogs, stato, errori, avvisi);
     centralino.printers = [&context] { return context.printers(); };
-    switchboard::SwitchboardForms::registerIn(centralino, context.services);
+    centralino.prenotazioneAperta = autorita.prenotazioneAperta;
+    centralino.apriPrenotazione = autorita.apriPrenotazione;
+    switchboard::SwitchboardForms::registerIn(centralino, context.services, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

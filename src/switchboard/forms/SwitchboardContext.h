@@ -25,6 +25,11 @@ struct SwitchboardContext : shared::ContestoForm {
     // The main window's open serial line; nullptr when none is open. By default the line of the
     // loaded main window.
     std::function<QIODevice *()> lineaCentralino;
+    // The room booking form F_Prenotazione: whether it is open (an open form reads no booking
+    // handed over), and showing it once IndicePrenotazioneDaAprire holds the booking. None: the
+    // form is not part of the program, and the call list opens no booking.
+    std::function<bool()> prenotazioneAperta;
+    std::function<void()> apriPrenotazione;
 };
 
 } // namespace vm::switchboard
