@@ -5,7 +5,9 @@
 #include "frontdesk/forms/StartUpContext.h"
 #include "frontdesk/forms/StartUpForms.h"
 
+#include "settings/MultiAzienda.h"
 #include "settings/forms/GestioneMultiAzienda.h"
+#include "settings/forms/IntestazioneStampa.h"
 #include "settings/forms/SettingsContext.h"
 #include "settings/forms/SettingsForms.h"
 
@@ -22,6 +24,8 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "authorities/ElencoProvince.h"
+#include "authorities/forms/AuthoritiesContext.h"
+#include "authorities/forms/AuthoritiesForms.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -151,6 +155,19 @@ int main(int argc, char *argv[])
             stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
         forms.show<bookings::F_Prenotazione>();
     };
+
+    // The reports to the authorities, opened by the main window's commands; a print for a company
+    // carries that company's letterhead.
+    authorities::AuthoritiesContext autorita(forms, dialogs, stato, errori, avvisi);
+    autorita.multiAzienda = [&context] { return context.MultiAzienda; };
+    autorita.aziendaSelezionata = &context.AziendaSelezionata;
+    autorita.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
+    autorita.intestazioneAzienda = [&](const QString &codice) {
+        settings::MultiAzienda azienda(stato, errori, avvisi);
+        azienda.ImpostaDatiAzienda(codice);
+        return settings::IntestazioneStampa::letterhead(azienda);
+    };
+    authorities::AuthoritiesForms::registerIn(autorita);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

@@ -1,0 +1,20 @@
+#include "authorities/forms/AuthoritiesForms.h"
+
+#include "authorities/forms/AuthoritiesContext.h"
+
+#include "shared/forms/F_Calendario.h"
+#include "shared/forms/F_SelezioneStampante.h"
+#include "ui/FormRegistry.h"
+
+namespace vm::authorities {
+
+void AuthoritiesForms::registerIn(AuthoritiesContext &ctx)
+{
+    // The date picker of the day fields and the printer chooser of the prints' "S".
+    ctx.forms.setFactory<shared::F_Calendario>(std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));
+    ctx.forms.setFactory<shared::F_SelezioneStampante>(std::function<shared::F_SelezioneStampante *()>([&ctx] {
+        return new shared::F_SelezioneStampante(ctx.stato, ctx.errori, ctx.avvisi, ctx.stampanti());
+    }));
+}
+
+} // namespace vm::authorities
