@@ -26,6 +26,7 @@
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
+#include "authorities/forms/F_StampaIstat.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -168,6 +169,7 @@ int main(int argc, char *argv[])
         return settings::IntestazioneStampa::letterhead(azienda);
     };
     authorities::AuthoritiesForms::registerIn(autorita);
+    context.commands.add(QStringLiteral("F_StampaIstat"), [&forms](const auto &) { forms.show<authorities::F_StampaIstat>(); });
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
