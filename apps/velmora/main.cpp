@@ -27,6 +27,7 @@
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
 #include "authorities/forms/F_StampaIstat.h"
+#include "authorities/forms/F_StampaSituazione.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -170,6 +171,7 @@ int main(int argc, char *argv[])
     };
     authorities::AuthoritiesForms::registerIn(autorita);
     context.commands.add(QStringLiteral("F_StampaIstat"), [&forms](const auto &) { forms.show<authorities::F_StampaIstat>(); });
+    context.commands.add(QStringLiteral("F_StampaSituazione"), [&forms](const auto &) { forms.show<authorities::F_StampaSituazione>(); });
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

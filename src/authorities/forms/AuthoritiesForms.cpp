@@ -2,6 +2,7 @@
 
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/F_StampaIstat.h"
+#include "authorities/forms/F_StampaSituazione.h"
 
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/F_SelezioneStampante.h"
@@ -22,6 +23,7 @@ void formAutorita(AuthoritiesContext &ctx)
 void AuthoritiesForms::registerIn(AuthoritiesContext &ctx)
 {
     formAutorita<F_StampaIstat>(ctx);
+    formAutorita<F_StampaSituazione>(ctx);
     // The date picker of the day fields and the printer chooser of the prints' "S".
     ctx.forms.setFactory<shared::F_Calendario>(std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));
     ctx.forms.setFactory<shared::F_SelezioneStampante>(std::function<shared::F_SelezioneStampante *()>([&ctx] {
