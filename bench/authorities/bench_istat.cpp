@@ -10,6 +10,7 @@
 //   bench_istat [runs] [archive]   (archive: where to write the generated archive and keep it;
 //                                   an archive already there is used as it is)
 
+#include "BenchAvvisi.h"
 #include "BenchTiming.h"
 
 #include "authorities/MovimentoMensile.h"
@@ -17,7 +18,6 @@
 #include "archive/LockRetry.h"
 #include "archive/TableCatalogue.h"
 #include "archive/TableProcedure.h"
-#include "shared/Avvisi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -45,17 +45,6 @@ namespace {
 constexpr int kGuests = 400000;
 const QDate kStart(2021, 1, 1);
 constexpr int kDays = 5 * 365;
-
-class QuietAvvisi : public shared::Avvisi
-{
-public:
-    void messaggio(const QString &testo, Icona, const QString & = QString()) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(testo));
-    }
-    bool conferma(const QString &, Icona, const QString & = QString()) override { return false; }
-    void occupato() override {}
-};
 
 // Guests arriving evenly over five years, staying 0 to 14 nights (one in fifty a month or more);
 // 55 in 100 Italian, from 100 provinces, the others from 40 nations; 3 in 100 not arrived.
@@ -225,7 +214,7 @@ int main(int argc, char *argv[])
 
     shared::StatoGlobale stato;
     stato.programma.PercorsoArchivio = path;
-    QuietAvvisi avvisi;
+    bench::AvvisiSilenziosi avvisi;
     shared::GestoreErrori errori(stato, avvisi);
     measure(db, raw, errori, 2021, 2, runs);
     measure(db, raw, errori, 2023, 7, runs);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+
 namespace vm::authorities {
 
 namespace {
@@ -35,6 +37,18 @@ QGroupBox *riquadroIstat(QWidget *parent, const char *nome, const QString &titol
     auto *g = controlloIstat<QGroupBox>(parent, nome, left, top, width, height);
     g->setTitle(titolo);
     return g;
+}
+
+// Beside a print button: "S", the printer chooser, and the "PDF" frame with its box, hidden until
+// a PDF printer is found.
+void comandiStampa(QWidget *parent, int left, int top, const std::array<const char *, 3> &nomi, QPushButton *&scelta,
+                   QGroupBox *&riquadro, QCheckBox *&casella)
+{
+    scelta = controlloIstat<QPushButton>(parent, nomi[0], left, top + 120, 435, 435, QStringLiteral("S"));
+    scelta->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
+    riquadro = riquadroIstat(parent, nomi[1], QStringLiteral("PDF"), left + 540, top, 1200, 630);
+    casella = controlloIstat<QCheckBox>(riquadro, nomi[2], 360, 270, 540, 300);
+    riquadro->hide();
 }
 
 } // namespace
@@ -78,11 +92,7 @@ void F_StampaIstat::build()
     ReferenteTelefono->hide();
 
     Command1 = controlloIstat<QPushButton>(this, "Command1", 120, 2760, 1500, 435, QStringLiteral("Stampa"));
-    Command6 = controlloIstat<QPushButton>(this, "Command6", 1740, 2760, 435, 435, QStringLiteral("S"));
-    Command6->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
-    StampaPdf = riquadroIstat(this, "StampaPdf", QStringLiteral("PDF"), 2280, 2640, 1200, 630);
-    AbilitaStampaPdf = controlloIstat<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 360, 270, 540, 300);
-    StampaPdf->hide();
+    comandiStampa(this, 1740, 2640, {"Command6", "StampaPdf", "AbilitaStampaPdf"}, Command6, StampaPdf, AbilitaStampaPdf);
 
     RigheArt = controlloIstat<vm::ui::FlexGrid>(this, "RigheArt", 6600, 1080, 3360, 4800);
     RigheArt->setFixedRows(1);
@@ -99,11 +109,8 @@ void F_StampaIstat::build()
     FrameMese = riquadroIstat(this, "FrameMese", QStringLiteral("MESE DI RIFERIMENTO STAMPA"), 120, 3480, 6240, 3480);
     MeseSel = controlloIstat<QComboBox>(FrameMese, "MeseSel", 120, 360, 2400, 315);
     StampaMese = controlloIstat<QPushButton>(FrameMese, "StampaMese", 2640, 300, 1500, 435, QStringLiteral("Stampa"));
-    Command7 = controlloIstat<QPushButton>(FrameMese, "Command7", 4260, 300, 435, 435, QStringLiteral("S"));
-    Command7->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
-    StampaPdfMese = riquadroIstat(FrameMese, "StampaPdfMese", QStringLiteral("PDF"), 4800, 180, 1200, 630);
-    AbilitaStampaPdfMese = controlloIstat<QCheckBox>(StampaPdfMese, "AbilitaStampaPdfMese", 360, 270, 540, 300);
-    StampaPdfMese->hide();
+    comandiStampa(FrameMese, 4260, 180, {"Command7", "StampaPdfMese", "AbilitaStampaPdfMese"}, Command7, StampaPdfMese,
+                  AbilitaStampaPdfMese);
     auto *nota = controlloIstat<QLabel>(FrameMese, "Label5", 120, 960, 6000, 480,
                                         QStringLiteral("Nota: l'esecuzione di questa stampa potrebbe richiedere diversi minuti di elaborazione"));
     nota->setWordWrap(true);

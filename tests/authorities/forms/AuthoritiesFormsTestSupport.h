@@ -10,6 +10,7 @@
 #include "authorities/forms/AuthoritiesForms.h"
 
 #include "support/GtestScriptedDialogs.h"
+#include "support/PdfStampe.h"
 #include "support/TestPictures.h"
 
 #include "settings/MultiAzienda.h"
@@ -22,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -75,25 +75,9 @@ protected:
         }
     }
 
-    // The text of a PDF as `pdftotext -layout` gives it.
-    static QString pdfText(const QString &pdf)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
-    // The PDF file named by the last "Stampa salvata nel file: " message; "" when none.
-    QString pdfStampato() const
-    {
-        const QStringList texts = dialogs.texts();
-        for (auto it = texts.crbegin(); it != texts.crend(); ++it)
-            if (it->startsWith(QStringLiteral("Stampa salvata nel file: ")))
-                return it->mid(int(qstrlen("Stampa salvata nel file: ")));
-        return QString();
-    }
+    static QString pdfText(const QString &pdf) { return vm::test::pdfText(pdf); }
+    // The PDF file of the last print to the PDF printer; "" when none.
+    QString pdfStampato() const { return vm::test::pdfStampato(dialogs.texts()); }
 
     // A picture of the window among the tests' pictures, to be looked at.
     static void screenshot(QWidget &window, const QString &name) { vm::test::TestPictures::save(window.grab(), name); }
