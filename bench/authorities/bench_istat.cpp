@@ -10,7 +10,7 @@
 //   bench_istat [runs] [archive]   (archive: where to write the generated archive and keep it;
 //                                   an archive already there is used as it is)
 
-#include "BenchAvvisi.h"
+#include "bookings/BenchSupport.h"
 #include "BenchTiming.h"
 
 #include "authorities/MovimentoMensile.h"
@@ -214,7 +214,7 @@ int main(int argc, char *argv[])
 
     shared::StatoGlobale stato;
     stato.programma.PercorsoArchivio = path;
-    bench::AvvisiSilenziosi avvisi;
+    bench::QuietAvvisi avvisi;
     shared::GestoreErrori errori(stato, avvisi);
     measure(db, raw, errori, 2021, 2, runs);
     measure(db, raw, errori, 2023, 7, runs);
