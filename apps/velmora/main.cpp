@@ -26,8 +26,7 @@
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
-#include "authorities/forms/F_StampaIstat.h"
-#include "authorities/forms/F_StampaSituazione.h"
+#include "authorities/forms/ComandiCodici.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -158,8 +157,8 @@ int main(int argc, char *argv[])
         forms.show<bookings::F_Prenotazione>();
     };
 
-    // The reports to the authorities, opened by the main window's commands; a print for a company
-    // carries that company's letterhead.
+    // The reports to the authorities and the code tables, opened by the main window's commands; a
+    // print for a company carries that company's letterhead.
     authorities::AuthoritiesContext autorita(forms, dialogs, stato, errori, avvisi);
     autorita.multiAzienda = [&context] { return context.MultiAzienda; };
     autorita.aziendaSelezionata = &context.AziendaSelezionata;
@@ -169,9 +168,15 @@ int main(int argc, char *argv[])
         azienda.ImpostaDatiAzienda(codice);
         return settings::IntestazioneStampa::letterhead(azienda);
     };
-    authorities::AuthoritiesForms::registerIn(autorita);
-    context.commands.add(QStringLiteral("F_StampaIstat"), [&forms](const auto &) { forms.show<authorities::F_StampaIstat>(); });
-    context.commands.add(QStringLiteral("F_StampaSituazione"), [&forms](const auto &) { forms.show<authorities::F_StampaSituazione>(); });
+    autorita.cartellaDesktop = core::Paths::desktopFolder();
+    autorita.prenotazioneAperta = [&forms] { return forms.isLoaded<bookings::F_Prenotazione>(); };
+    autorita.apriPrenotazione = [&forms] { forms.show<bookings::F_Prenotazione>(); };
+    authorities::AuthoritiesForms::registerIn(autorita, [&context](const QString &nome, std::function<void()> apri) {
+        context.commands.add(nome, [apri](const auto &) { apri(); });
+    });
+    impostazioni.TrasformaInMaiuscole = [&autorita](const std::function<void(int)> &contatore) {
+        authorities::ComandiCodici::TrasformaInMaiuscole(autorita, contatore);
+    };
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

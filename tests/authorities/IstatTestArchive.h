@@ -11,8 +11,6 @@
 
 namespace vm::authorities::test {
 
-using rooms::test::AvvisiRegistrati;
-
 inline vm::DateTime giorno(int d, int m, int y)
 {
     return vm::DateTime::fromDate(y, m, d);
@@ -67,7 +65,7 @@ class IstatTest : public ::testing::Test
 protected:
     core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
     ArchivioIstat archivio;
-    AvvisiRegistrati avvisi;
+    rooms::test::AvvisiRegistrati avvisi;
     shared::GestoreErrori errori{archivio.stato, avvisi};
 };
 

@@ -7,20 +7,20 @@ using vm::authorities::test::giorno;
 
 namespace {
 
-using Movimento = MovimentoC59::Movimento;
+using MovimentoGiorno = MovimentoC59::Movimento;
 
-Movimento italiano(const char *provincia, bool arriva, bool parte = false)
+MovimentoGiorno italianoC59(const char *provincia, bool arriva, bool parte = false)
 {
     return {QStringLiteral("ITALIA"), QString::fromUtf8(provincia), arriva, parte};
 }
 
-Movimento estero(const char *paese, bool arriva, bool parte = false)
+MovimentoGiorno esteroC59(const char *paese, bool arriva, bool parte = false)
 {
     return {QString::fromUtf8(paese), QString(), arriva, parte};
 }
 
 // Each line as "Des1|Des2|Des3|Des4|Des5|Des6", "-" for a field not written.
-QStringList testo(const QList<RigaMovimentoC59> &righe)
+QStringList righeC59(const QList<RigaMovimentoC59> &righe)
 {
     QStringList out;
     for (const RigaMovimentoC59 &r : righe) {
@@ -36,31 +36,31 @@ TEST(MovimentoC59, ProvincesAndCountriesShareTheLines)
 {
     const struct {
         const char *caso;
-        QList<Movimento> movimenti;
+        QList<MovimentoGiorno> movimenti;
         QStringList righe;
     } casi[] = {
         {"three provinces and five countries: the fourth and fifth countries get lines of their own",
-         {italiano("RM", true), italiano("MI", true), italiano("rm", true), italiano("TO", true), estero("Svizzera", true),
-          estero("Austria", true), estero("Germania", true), estero("Francia", true), estero("Belgio", true), estero("Austria", true)},
+         {italianoC59("RM", true), italianoC59("MI", true), italianoC59("rm", true), italianoC59("TO", true), esteroC59("Svizzera", true),
+          esteroC59("Austria", true), esteroC59("Germania", true), esteroC59("Francia", true), esteroC59("Belgio", true), esteroC59("Austria", true)},
          {"Austria|2|-|MI|1|-", "Belgio|1|-|RM|2|-", "Francia|1|-|TO|1|-", "Germania|1|-|-|-|-", "Svizzera|1|-|-|-|-"}},
         {"a province departing only follows the arrivals; a country departing only takes the first line free of a country",
-         {italiano("RM", true, true), italiano("NA", false, true), italiano("MI", true), estero("Germania", true, true),
-          estero("Cina", false, true)},
+         {italianoC59("RM", true, true), italianoC59("NA", false, true), italianoC59("MI", true), esteroC59("Germania", true, true),
+          esteroC59("Cina", false, true)},
          {"Germania|1|1|MI|1|-", "Cina|-|1|RM|1|1", "-|-|-|NA|-|1"}},
         {"with every line taken a country departing only gets a new one; one that also arrived keeps its own",
-         {italiano("RM", true), estero("Austria", true), estero("Spagna", false, true), estero("austria", false, true)},
+         {italianoC59("RM", true), esteroC59("Austria", true), esteroC59("Spagna", false, true), esteroC59("austria", false, true)},
          {"Austria|1|1|RM|1|-", "Spagna|-|1|-|-|-"}},
         {"Italians without a province count under the empty one, first; a guest without a nation is in no line",
-         {italiano("", true), {QStringLiteral("Italia"), QString(), true, false}, italiano("BO", true), {std::nullopt, QString(), true, true}},
+         {italianoC59("", true), {QStringLiteral("Italia"), QString(), true, false}, italianoC59("BO", true), {std::nullopt, QString(), true, true}},
          {"-|-|-||2|-", "-|-|-|BO|1|-"}},
-        {"only foreign guests: each country a line, no province", {estero("", true), estero("Grecia", false, true)},
+        {"only foreign guests: each country a line, no province", {esteroC59("", true), esteroC59("Grecia", false, true)},
          {"|1|-|-|-|-", "Grecia|-|1|-|-|-"}},
         {"a day without movement: one line with the empty province", {}, {"-|-|-||-|-"}},
-        {"an apostrophe is a letter like any other", {italiano("L'Aquila", true), italiano("l'aquila", false, true)},
+        {"an apostrophe is a letter like any other", {italianoC59("L'Aquila", true), italianoC59("l'aquila", false, true)},
          {"-|-|-|L'Aquila|1|1"}},
     };
     for (const auto &c : casi)
-        EXPECT_EQ(testo(MovimentoC59::righe(c.movimenti)), c.righe) << c.caso;
+        EXPECT_EQ(righeC59(MovimentoC59::righe(c.movimenti)), c.righe) << c.caso;
 }
 
 class MovimentoC59Archivio : public test::IstatTest

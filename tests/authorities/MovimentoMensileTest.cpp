@@ -15,15 +15,15 @@ using vm::authorities::test::giorno;
 
 namespace {
 
-using Soggiorno = MovimentoMensile::Soggiorno;
+using SoggiornoMese = MovimentoMensile::Soggiorno;
 
-Soggiorno soggiorno(const char *nazione, const char *provincia, const vm::DateTime &arrivo, const vm::DateTime &partenza)
+SoggiornoMese soggiornoMese(const char *nazione, const char *provincia, const vm::DateTime &arrivo, const vm::DateTime &partenza)
 {
     return {QString::fromUtf8(nazione), QString::fromUtf8(provincia), arrivo.dayNumber(), partenza.dayNumber()};
 }
 
 // The arrivals, departures and nights of a day's cells.
-QStringList cella(const RigaMese &r, int giorno)
+QStringList cellaMese(const RigaMese &r, int giorno)
 {
     return {r.arrivi[size_t(giorno - 1)], r.partenze[size_t(giorno - 1)], r.notti[size_t(giorno - 1)]};
 }
@@ -31,7 +31,7 @@ QStringList cella(const RigaMese &r, int giorno)
 TEST(MovimentoMensile, DaysPastTheMonthAreEmptyInGroupsAndZeroInTotals)
 {
     const QList<RigaMese> righe = MovimentoMensile::righe(
-        {soggiorno("ITALIA", "RM", giorno(27, 2, 2023), giorno(2, 3, 2023)), soggiorno("Germania", "", giorno(28, 2, 2023), giorno(28, 2, 2023))},
+        {soggiornoMese("ITALIA", "RM", giorno(27, 2, 2023), giorno(2, 3, 2023)), soggiornoMese("Germania", "", giorno(28, 2, 2023), giorno(28, 2, 2023))},
         2023, 2);
     ASSERT_EQ(righe.size(), 5);
     const QStringList gruppi{"1|GRUPPO1|RM|", "2|GRUPPO1||Italiani", "3|GRUPPO2|Germania|", "4|GRUPPO2||Esteri", "5|GRUPPO3||Totale"};
@@ -40,13 +40,13 @@ TEST(MovimentoMensile, DaysPastTheMonthAreEmptyInGroupsAndZeroInTotals)
         EXPECT_EQ(QStringList({QString::number(r.indiceRif), r.des1, r.des3, r.des4}).join(u'|'), gruppi[i]);
         const bool totale = !r.des4.isEmpty();
         for (int g = 29; g <= 31; ++g)
-            EXPECT_EQ(cella(r, g), totale ? QStringList({"0", "0", "0"}) : QStringList({"", "", ""})) << i << " " << g;
+            EXPECT_EQ(cellaMese(r, g), totale ? QStringList({"0", "0", "0"}) : QStringList({"", "", ""})) << i << " " << g;
     }
-    EXPECT_EQ(cella(righe[0], 27), (QStringList{"1", "", "1"}));
-    EXPECT_EQ(cella(righe[0], 1), (QStringList{"", "", ""}));
-    EXPECT_EQ(cella(righe[1], 1), (QStringList{"0", "0", "0"}));
-    EXPECT_EQ(cella(righe[2], 28), (QStringList{"1", "1", ""})); // arrives and leaves: no night
-    EXPECT_EQ(cella(righe[4], 28), (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(cellaMese(righe[0], 27), (QStringList{"1", "", "1"}));
+    EXPECT_EQ(cellaMese(righe[0], 1), (QStringList{"", "", ""}));
+    EXPECT_EQ(cellaMese(righe[1], 1), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(cellaMese(righe[2], 28), (QStringList{"1", "1", ""})); // arrives and leaves: no night
+    EXPECT_EQ(cellaMese(righe[4], 28), (QStringList{"1", "1", "1"}));
     EXPECT_EQ(QStringList({righe[4].totaleArrivi, righe[4].totalePartenze, righe[4].totaleNotti}), (QStringList{"2", "1", "2"}));
 }
 
@@ -61,8 +61,8 @@ TEST(MovimentoMensile, EveryGuestCountsOnceUnderHisOwnGroup)
     // Present all month without arriving or leaving in it, alone of his nation; a foreign guest
     // with a province counts for his nation only.
     const QList<RigaMese> righe = MovimentoMensile::righe(
-        {soggiorno("Francia", "", giorno(20, 6, 2025), giorno(5, 8, 2025)), soggiorno("Germania", "RM", giorno(30, 7, 2025), giorno(2, 8, 2025)),
-         soggiorno("italia", "RM", giorno(31, 7, 2025), giorno(1, 8, 2025))},
+        {soggiornoMese("Francia", "", giorno(20, 6, 2025), giorno(5, 8, 2025)), soggiornoMese("Germania", "RM", giorno(30, 7, 2025), giorno(2, 8, 2025)),
+         soggiornoMese("italia", "RM", giorno(31, 7, 2025), giorno(1, 8, 2025))},
         2025, 7);
     ASSERT_EQ(righe.size(), 6);
     EXPECT_EQ(righe[0].des3, QStringLiteral("RM"));
@@ -80,7 +80,7 @@ TEST(MovimentoMensile, EveryGuestCountsOnceUnderHisOwnGroup)
 TEST(MovimentoMensile, TheMonthMatchesCountsMadeDayByDay)
 {
     test::ArchivioIstat archivio;
-    test::AvvisiRegistrati avvisi;
+    vm::rooms::test::AvvisiRegistrati avvisi;
     vm::shared::GestoreErrori errori{archivio.stato, avvisi};
     struct Ospite {
         QString nazione, provincia, azienda;

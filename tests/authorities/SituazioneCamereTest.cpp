@@ -7,7 +7,7 @@ using vm::authorities::test::giorno;
 
 namespace {
 
-using Ospite = SituazioneCamere::Ospite;
+using OspiteSituazione = SituazioneCamere::Ospite;
 
 TEST(SituazioneCamere, TheLinesAreWrittenInFixedColumns)
 {
@@ -27,10 +27,10 @@ TEST(SituazioneCamere, TheLinesAreWrittenInFixedColumns)
                   QString::fromLatin1(c.riga));
 
     const QString nome40(40, u'N');
-    const Ospite arrivato{nome40, giorno(10, 8, 2025), giorno(12, 8, 2025), true, 12, QString()};
+    const OspiteSituazione arrivato{nome40, giorno(10, 8, 2025), giorno(12, 8, 2025), true, 12, QString()};
     EXPECT_EQ(SituazioneCamere::rigaOspite(arrivato),
               QStringLiteral("   ") + nome40 + QStringLiteral("(Arr.:10/08/2025 Part.:12/08/2025)   ARRIVATO (Nro. 12)"));
-    const Ospite atteso{nome40 + u'N', std::nullopt, giorno(12, 8, 2025), false, 0, QString()};
+    const OspiteSituazione atteso{nome40 + u'N', std::nullopt, giorno(12, 8, 2025), false, 0, QString()};
     EXPECT_EQ(SituazioneCamere::rigaOspite(atteso), QStringLiteral("   ") + nome40 + QStringLiteral("N (Arr.: Part.:12/08/2025)"));
     EXPECT_EQ(SituazioneCamere::rigaOspite({QStringLiteral("Rossi"), giorno(1, 8, 2025), giorno(2, 8, 2025), false, 0, QString()}),
               QStringLiteral("   Rossi") + QString(35, u' ') + QStringLiteral("(Arr.:01/08/2025 Part.:02/08/2025)"));

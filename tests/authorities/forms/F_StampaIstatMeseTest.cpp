@@ -1,6 +1,6 @@
 #include "authorities/forms/F_StampaIstat.h"
 
-#include "AuthoritiesFormsTestSupport.h"
+#include "StampeAutoritaTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,12 +16,12 @@ using vm::ui::Icon;
 
 namespace {
 
-class StampaIstatMese : public test::AuthoritiesFormsTest
+class StampaIstatMese : public test::StampeAutoritaTest
 {
 protected:
     void SetUp() override
     {
-        AuthoritiesFormsTest::SetUp();
+        StampeAutoritaTest::SetUp();
         multiAzienda = true;
         aziendaSelezionata = QStringLiteral("A");
         {

@@ -1,6 +1,6 @@
 #include "authorities/forms/F_StampaIstat.h"
 
-#include "AuthoritiesFormsTestSupport.h"
+#include "StampeAutoritaTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +18,7 @@ using vm::ui::Icon;
 
 namespace {
 
-class StampaIstat : public test::AuthoritiesFormsTest
+class StampaIstat : public test::StampeAutoritaTest
 {
 protected:
     F_StampaIstat &open()

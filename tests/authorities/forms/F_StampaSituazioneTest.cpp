@@ -1,6 +1,6 @@
 #include "authorities/forms/F_StampaSituazione.h"
 
-#include "AuthoritiesFormsTestSupport.h"
+#include "StampeAutoritaTest.h"
 
 #include "ui/DatePicker.h"
 
@@ -17,7 +17,7 @@ using vm::authorities::test::giorno;
 
 namespace {
 
-class StampaSituazione : public test::AuthoritiesFormsTest
+class StampaSituazione : public test::StampeAutoritaTest
 {
 protected:
     F_StampaSituazione &open()

@@ -1,8 +1,9 @@
 #pragma once
 
-// Support of the authorities windows' tests: the program's services over a copy of the model
-// archive, scripted dialogs, the windows registered as the program registers them (a company print
-// carrying the company's letterhead), printers that write PDF files into a temporary folder.
+// Support of the tests of the ISTAT and room situation prints: the program's services over a copy
+// of the model archive (every table the prints read), scripted dialogs, the windows registered as
+// the program registers them (a company print carrying the company's letterhead), printers that
+// write PDF files into a temporary folder.
 
 #include "authorities/IstatTestArchive.h"
 
@@ -28,7 +29,7 @@
 
 namespace vm::authorities::test {
 
-class AuthoritiesFormsTest : public ::testing::Test
+class StampeAutoritaTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -47,7 +48,7 @@ protected:
             azienda.ImpostaDatiAzienda(codice);
             return settings::IntestazioneStampa::letterhead(azienda);
         };
-        AuthoritiesForms::registerIn(ctx);
+        AuthoritiesForms::registerIn(ctx, {});
     }
 
     void TearDown() override
