@@ -1,0 +1,231 @@
+#include "companion/forms/ConfigurazioneStampe.h"
+
+#include "companion/forms/QuirendalContext.h"
+
+#include "companion/DatabaseStampe.h"
+#include "companion/Letture.h"
+
+#include "shared/CampiBinari.h"
+
+#include "ui/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vm::companion {
+
+ConfigurazioneStampe::ConfigurazioneStampe(QuirendalContext &ctx)
+    : m_ctx(ctx), m_archivio(ctx.ambiente, ctx.errori)
+{
+    build();
+    connectControls();
+}
+
+void ConfigurazioneStampe::connectControls()
+{
+    connect(Aggiorna, &QPushButton::clicked, this, &ConfigurazioneStampe::Aggiorna_Click);
+    connect(RegistraConfigurazioneStampa, &QPushButton::clicked, this, &ConfigurazioneStampe::RegistraConfigurazioneStampa_Click);
+    connect(Cancella, &QPushButton::clicked, this, &ConfigurazioneStampe::Cancella_Click);
+    connect(Nuovo, &QPushButton::clicked, this, &ConfigurazioneStampe::Nuovo_Click);
+    connect(Duplica, &QPushButton::clicked, this, &ConfigurazioneStampe::Duplica_Click);
+    connect(Fine, &QPushButton::clicked, this, &ConfigurazioneStampe::Fine_Click);
+    connect(CancellaImmagine, &QPushButton::clicked, this, &ConfigurazioneStampe::CancellaImmagine_Click);
+    connect(NomeConfigurazione, &QComboBox::activated, this, &ConfigurazioneStampe::NomeConfigurazione_Click);
+    connect(Indice, &QComboBox::editTextChanged, this, &ConfigurazioneStampe::Indice_Change);
+    connect(Timer1, &QTimer::timeout, this, &ConfigurazioneStampe::Timer1_Timer);
+    connect(IntestazioneOgniPagina, &QCheckBox::toggled, this, [this](bool ogniPagina) {
+        offriOpzioneCorpo(ogniPagina, CorpoInizioPagina);
+    });
+    connect(PiePaginaOgniPagina, &QCheckBox::toggled, this, [this](bool ogniPagina) {
+        offriOpzioneCorpo(ogniPagina, CorpoFinePagina);
+    });
+    connect(Immagine_Visibile, &QCheckBox::toggled, this, &ConfigurazioneStampe::PosizizionaSezioni_Click);
+    NomeConfigurazione->lineEdit()->installEventFilter(this);
+}
+
+void ConfigurazioneStampe::Form_Load()
+{
+    centreOnScreen();
+    CreazioneDB_Click();
+    m_primaAttivazione = true;
+    PulisciCampi_Click();
+    PosizizionaSezioni_Click();
+    CaricaCombo_Click();
+    Sezione_Click(Sezioni::Intestazione);
+}
+
+void ConfigurazioneStampe::Form_Activate()
+{
+    if (!m_primaAttivazione)
+        return;
+    m_primaAttivazione = false;
+    CaricaFonts();
+}
+
+void ConfigurazioneStampe::CreazioneDB_Click()
+{
+    DatabaseStampe::CreazioneDB(m_ctx.ambiente.PercorsoDBStampe);
+}
+
+ArchivioConfigurazioni::Chiave ConfigurazioneStampe::chiave() const
+{
+    return ArchivioConfigurazioni::Chiave(TestoInNumero(Indice->currentText()));
+}
+
+void ConfigurazioneStampe::Indice_Change()
+{
+    const bool memorizzata = chiave() != 0;
+    Duplica->setVisible(memorizzata);
+    Anteprima->setVisible(memorizzata);
+}
+
+void ConfigurazioneStampe::NomeConfigurazione_Click(int index)
+{
+    Indice->setEditText(Indice->itemText(index));
+    // The load runs once the choice's own event is over.
+    Timer1->start();
+}
+
+void ConfigurazioneStampe::Timer1_Timer()
+{
+    Timer1->stop();
+    Aggiorna_Click();
+}
+
+void ConfigurazioneStampe::ValorizzaIndice_Click()
+{
+    if (const auto trovata = m_archivio.chiavePerNome(NomeConfigurazione->currentText()))
+        Indice->setEditText(QString::number(*trovata));
+}
+
+void ConfigurazioneStampe::CaricaCombo_Click()
+{
+    const QString nome = NomeConfigurazione->currentText();
+    const QString indice = Indice->currentText();
+    const QList<QPair<QString, ArchivioConfigurazioni::Chiave>> righe = m_archivio.elenco();
+    const QSignalBlocker bloccaNomi(NomeConfigurazione);
+    const QSignalBlocker bloccaChiavi(Indice);
+    NomeConfigurazione->clear();
+    Indice->clear();
+    for (const auto &[nomeRiga, chiaveRiga] : righe) {
+        NomeConfigurazione->addItem(nomeRiga);
+        Indice->addItem(QString::number(chiaveRiga));
+    }
+    NomeConfigurazione->setEditText(nome);
+    Indice->setEditText(indice);
+    Indice_Change();
+}
+
+void ConfigurazioneStampe::Aggiorna_Click()
+{
+    RimuoviCampo->setEnabled(false);
+    ScaricaCampi();
+    ImpostazioniPagina pagina = impostazioni();
+    const ArchivioConfigurazioni::Caricamento caricamento = m_archivio.carica(chiave(), pagina, CampiStampa);
+    if (caricamento.trovata) {
+        mostra(pagina);
+        caricaImmagine(caricamento.immagine);
+    }
+    for (const auto &[numero, nomeSezione] : caricamento.campi)
+        DisegnaCampo(numero, nomeSezione, QStringLiteral("Crea"));
+    PosizizionaSezioni_Click();
+}
+
+bool ConfigurazioneStampe::ControllaCampi()
+{
+    const QString nome = NomeConfigurazione->currentText();
+    if (nome.isEmpty()) {
+        m_ctx.dialogs.message(QStringLiteral("Inserire Un Nome alla Configurazione"), ui::Buttons::Ok, ui::Icon::Critical);
+        NomeConfigurazione->setFocus();
+        return false;
+    }
+    if (chiave() != 0)
+        return true;
+    if (m_archivio.esisteNome(nome)) {
+        avvisaNomeInUso(nome);
+        return false;
+    }
+    return true;
+}
+
+void ConfigurazioneStampe::avvisaNomeInUso(const QString &nome)
+{
+    m_ctx.dialogs.message(QStringLiteral("Attenzione, La configurazione di nome: ") + nome + QStringLiteral("\nè già presente in memoria.")
+                              + QStringLiteral("\n\nModificare il nome e registrare di nuovo"),
+                          ui::Buttons::Ok, ui::Icon::Question);
+}
+
+void ConfigurazioneStampe::RegistraConfigurazioneStampa_Click()
+{
+    if (!ControllaCampi())
+        return;
+    // The header's picture goes to the layout through tmp.bin; without a picture there is no file
+    // and the stored one stays.
+    const QString fileImmagine = shared::FileDaSalvare(m_ctx.ambiente.PercorsoProgramma);
+    QFile::remove(fileImmagine);
+    const QPixmap picture = immagine();
+    if (!picture.isNull())
+        picture.save(fileImmagine, "PNG");
+
+    const auto esito = m_archivio.registra(
+        chiave(), impostazioni(), CampiStampa,
+        [this](int n, const QString &nomeSezione) { return verificaEsistenzaCampo(n, nomeSezione); }, fileImmagine, [this] {
+            return m_ctx.dialogs.message(QStringLiteral("Attenzione! Si stà modificando una configurazione esistente, Continuare?"),
+                                         ui::Buttons::YesNo, ui::Icon::Question)
+                   == ui::Answer::Yes;
+        });
+    switch (esito.esito) {
+    case ArchivioConfigurazioni::Esito::Annullata:
+    case ArchivioConfigurazioni::Esito::NonEseguita: // the operator has been told what was not stored
+        return;
+    case ArchivioConfigurazioni::Esito::NomeInUso:
+        avvisaNomeInUso(NomeConfigurazione->currentText());
+        return;
+    case ArchivioConfigurazioni::Esito::Registrata:
+        break;
+    }
+    if (esito.chiave != chiave())
+        Indice->setEditText(QString::number(esito.chiave));
+    CaricaCombo_Click();
+    m_ctx.dialogs.message(QStringLiteral("Registrazione Effettuata"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+void ConfigurazioneStampe::Cancella_Click()
+{
+    // A layout that could not be deleted stays in the form: the operator has been told.
+    if (m_archivio.cancella(chiave()))
+        Nuovo_Click();
+}
+
+void ConfigurazioneStampe::Duplica_Click()
+{
+    Indice->setEditText(QString());
+    NomeConfigurazione->setEditText(QStringLiteral("Nome Duplicato .."));
+}
+
+void ConfigurazioneStampe::Nuovo_Click()
+{
+    PulisciCampi_Click();
+    CaricaCombo_Click();
+    Aggiorna_Click();
+    NomeConfigurazione->setFocus();
+    NomeConfigurazione->lineEdit()->selectAll();
+}
+
+void ConfigurazioneStampe::Fine_Click()
+{
+    unloadForm();
+}
+
+bool ConfigurazioneStampe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == NomeConfigurazione->lineEdit() && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, NomeConfigurazione->lineEdit(), &QLineEdit::selectAll);
+    return ui::Form::eventFilter(watched, event);
+}
+
+} // namespace vm::companion
