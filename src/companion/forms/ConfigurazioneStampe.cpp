@@ -13,7 +13,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace vm::companion {
@@ -45,6 +50,24 @@ void ConfigurazioneStampe::connectControls()
     });
     connect(Immagine_Visibile, &QCheckBox::toggled, this, &ConfigurazioneStampe::PosizizionaSezioni_Click);
     NomeConfigurazione->lineEdit()->installEventFilter(this);
+
+    connect(RimuoviCampo, &QPushButton::clicked, this, &ConfigurazioneStampe::RimuoviCampo_Click);
+    connect(a4, &QPushButton::clicked, this, &ConfigurazioneStampe::a4_Click);
+    connect(SelezionaImmagine, &QPushButton::clicked, this, &ConfigurazioneStampe::SelezionaImmagine_Click);
+    connect(SelezionaDB, &QPushButton::clicked, this, &ConfigurazioneStampe::SelezionaDB_Click);
+    connect(TabellaST, &QComboBox::activated, this, &ConfigurazioneStampe::TabellaST_Click);
+    connect(TuttiICampi, &QCheckBox::toggled, this, &ConfigurazioneStampe::TuttiICampi_Click);
+    connect(VScrollFrame, &QScrollBar::valueChanged, this, &ConfigurazioneStampe::PosizizionaSezioni_Click);
+    for (QWidget *w : std::initializer_list<QWidget *>{IntestazioneST, CorpoST, PiePaginaST, LIntestazione, LCorpo, LPiePagina,
+                                                       ImmagineIntestazioneST, ImmagineCorpoST, ImmaginePiePaginaST, CorpoTotST,
+                                                       ListaIntestazione->viewport(), ListCampiSpeciali->viewport(),
+                                                       H_IntestazioneST, H_CorpoST, HTot_CorpoST, H_PiePaginaST, DX, DY,
+                                                       Immagine_Left, Immagine_Top, Immagine_Height, Immagine_Width}) {
+        w->installEventFilter(this);
+        w->setMouseTracking(true);
+    }
+    collegaEditori();
+    SelFormato_Change();
 }
 
 void ConfigurazioneStampe::Form_Load()
@@ -54,6 +77,7 @@ void ConfigurazioneStampe::Form_Load()
     m_primaAttivazione = true;
     PulisciCampi_Click();
     PosizizionaSezioni_Click();
+    ConfigurazioneAutomatica_Click();
     CaricaCombo_Click();
     Sezione_Click(Sezioni::Intestazione);
 }
@@ -133,6 +157,8 @@ void ConfigurazioneStampe::Aggiorna_Click()
     for (const auto &[numero, nomeSezione] : caricamento.campi)
         DisegnaCampo(numero, nomeSezione, QStringLiteral("Crea"));
     PosizizionaSezioni_Click();
+    CompilaListaRecordset_Click();
+    CompilaListaCampi_Click();
 }
 
 bool ConfigurazioneStampe::ControllaCampi()
@@ -223,9 +249,32 @@ void ConfigurazioneStampe::Fine_Click()
 
 bool ConfigurazioneStampe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == NomeConfigurazione->lineEdit() && event->type() == QEvent::FocusIn)
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return ui::Form::eventFilter(watched, event);
+    if (w == NomeConfigurazione->lineEdit() && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, NomeConfigurazione->lineEdit(), &QLineEdit::selectAll);
-    return ui::Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (eventoEditori(w, event))
+            return true;
+        return mouseSuCanvas(w, static_cast<QMouseEvent *>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (eventoEditori(w, event))
+            return true;
+        return tastoSuCanvas(w, static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        eventoEditori(w, event);
+        fuocoSuCanvas(w, static_cast<QFocusEvent *>(event));
+        return false;
+    default:
+        return ui::Form::eventFilter(watched, event);
+    }
 }
 
 } // namespace vm::companion

@@ -2,10 +2,13 @@
 
 #include "companion/ArchivioConfigurazioni.h"
 #include "companion/CampoStampa.h"
+#include "companion/FiltroCampi.h"
 
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
 
+#include <QPointer>
+#include <QSizeF>
 #include <QString>
 
 class QCheckBox;
@@ -13,8 +16,12 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QFocusEvent;
+class QKeyEvent;
 class QListWidget;
+class QMouseEvent;
 class QPushButton;
+class QRubberBand;
 class QScrollBar;
 class QTimer;
 
@@ -79,7 +86,7 @@ public:
               *SelDecimali = nullptr, *SelParametri = nullptr;
     QCheckBox *SelGrassetto = nullptr;
     QLineEdit *SelDX = nullptr, *SelDY = nullptr, *SelLunghezza = nullptr;
-    QLabel *LNroDec = nullptr, *LParametri = nullptr; // the headings over the number editors
+    QLabel *LFormato = nullptr, *LNroDec = nullptr, *LParametri = nullptr; // headings over editors that hide
     // Commands.
     QFrame *Frame5 = nullptr;
     QPushButton *Aggiorna = nullptr, *Cancella = nullptr, *Nuovo = nullptr, *RegistraConfigurazioneStampa = nullptr,
@@ -96,6 +103,9 @@ public:
     double PuntoMouseY = 0;
     bool TrascinaNuovoCampo = false;
     QString CampoSpecialeTrascinato;
+    // The entries of the field list, row for row: label, column, table, archive path.
+    QList<FiltroCampi::Voce> ElencoCampi;
+    int NumeroCampiElenco() const { return int(ElencoCampi.size()); }
 
     // The commands.
     void Aggiorna_Click();
@@ -126,8 +136,45 @@ public:
     void ColoraCampoSelezionato(int nroCampo);
     void ControlloCampiFrame();
     void CaricaFonts();
+    int CercaCampoVuoto() const;
+    void LeggiParametriCampo(int campoSelezionato);
+    void ScriviParametriCampo(int campoSelezionato);
+    void SpostaCampo(const QString &nuovoFrame);
+    void RimuoviCampo_Click();
+    void a4_Click();
+    void SelezionaImmagine_Click();
+    void SelFormato_Change();
+
+    // The canvas's handlers. The three families of the header, body and footer (CampoIntestazioneSt_
+    // MouseDown, CampoCorpoST_MouseDown, ... IntestazioneST_Click, CorpoST_Click, ...) are one each,
+    // told their section; coordinates are twips in the control that has the event.
+    void Campo_MouseDown(const QString &sezione, int index, double X, double Y);
+    void Campo_MouseMove(const QString &sezione, int index, bool premuto, double X);
+    void Campo_MouseUp(const QString &sezione, int index);
+    void Campo_DragDrop(const QString &sezione, int index, double X, double Y);
     // The header, body or footer section clicked: it becomes the current one, no field is selected.
     void Sezione_Click(const QString &sezione);
+    void Sezione_MouseMove(const QString &sezione, bool premuto, double Y);
+    void Sezione_MouseUp(const QString &sezione, double Y);
+    void Sezione_DragDrop(const QString &sezione, double X, double Y);
+    void Etichetta_Click(const QString &sezione);
+    void Immagine_Click(const QString &sezione);
+    void Immagine_MouseMove(const QString &sezione, bool premuto, double Y);
+    void Immagine_DragDrop(const QString &sezione, double X, double Y);
+    void CorpoTotST_Click();
+    void CorpoTotST_MouseMove(bool premuto, double Y);
+    void CorpoTotST_MouseUp(double Y);
+
+    // The data sources.
+    void SelezionaDB_Click();
+    void CompilaListaRecordset_Click();
+    void CompilaListaCampi_Click();
+    void TabellaST_Click();
+    void TuttiICampi_Click();
+    void ListaIntestazione_MouseDown(double X, double Y);
+    void ListCampiSpeciali_MouseDown(double X, double Y);
+    void InserisciCampoAnteprima_Click();
+    void ConfigurazioneAutomatica_Click();
 
     // The key of the layout in the form: the key text's value, 0 when empty.
     ArchivioConfigurazioni::Chiave chiave() const;
@@ -157,10 +204,32 @@ private:
     void offriOpzioneCorpo(bool ogniPagina, QCheckBox *opzione);
     void avvisaNomeInUso(const QString &nome);
     void collegaCasella(QLineEdit *box);
+    void collegaEditori();
+    bool eventoEditori(QWidget *w, QEvent *e);
+    bool mouseSuCanvas(QWidget *w, QMouseEvent *e);
+    bool tastoSuCanvas(QWidget *w, QKeyEvent *e);
+    void fuocoSuCanvas(QWidget *w, QFocusEvent *e);
+    QString sezioneDelControllo(const QWidget *w) const;
+    QLineEdit *altezzaDi(const QString &sezione) const;
+    double topImmagine(const QString &sezione) const;
+    void altezzaConIlMouse(const QString &sezione, bool premuto, double y);
+    void rilascioSuSezione(const QString &sezione, double Px, double Py);
+    void iniziaTrascinamento(QWidget *sorgente, const QSizeF &twips);
+    void fineTrascinamento();
+    void muoviTraccia(const QPointF &globale, const QPointF &presa);
+    void rilascia(const QPointF &globale);
+    bool iniziaNuovoCampo(QListWidget *elenco, double X, double Y);
+    QString archivioDati() const;
+    FiltroCampi filtro() const;
 
     QuirendalContext &m_ctx;
     ArchivioConfigurazioni m_archivio;
     bool m_primaAttivazione = false;
+    QPointer<QWidget> m_trascinato; // what a drag moves: a field box, or a list's entry
+    QPointer<QWidget> m_premuto;    // the control a button went down on, for its click
+    QRubberBand *m_traccia = nullptr;
+    QSizeF m_misuraTraccia;          // pixels
+    bool m_grassettoDalMouse = false;
 };
 
 } // namespace vm::companion

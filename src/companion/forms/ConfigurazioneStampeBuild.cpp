@@ -324,7 +324,9 @@ void ConfigurazioneStampe::buildSelezione()
     const int lefts[] = {90, 2850, 3720, 4500, 5370, 6240, 7110, 8340, 9060, 10275};
     for (int i = 0; i < 9; ++i) {
         QLabel *heading = labelIn(SELFrame, QLatin1String(headings[i]), lefts[i], 570, lefts[i + 1] - lefts[i] - 30, 225, false);
-        if (i == 7)
+        if (i == 6)
+            LFormato = heading;
+        else if (i == 7)
             LNroDec = heading;
         else if (i == 8)
             LParametri = heading;

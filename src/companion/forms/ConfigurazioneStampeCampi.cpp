@@ -177,6 +177,46 @@ void ConfigurazioneStampe::Sezione_Click(const QString &nomeSezione)
 void ConfigurazioneStampe::collegaCasella(QLineEdit *box)
 {
     box->installEventFilter(this);
+    box->setMouseTracking(true);
+}
+
+int ConfigurazioneStampe::CercaCampoVuoto() const
+{
+    for (int n = 1; n <= NumeroMassimoCampi; ++n) {
+        if (!CampoIntestazioneSt.contains(n) && !CampoCorpoST.contains(n) && !CampoPiePaginaST.contains(n))
+            return n;
+    }
+    return 0;
+}
+
+void ConfigurazioneStampe::SpostaCampo(const QString &nuovoFrame)
+{
+    const int m = IndiceCampoSelezionato;
+    if (nuovoFrame == FrameSelezionato && CampiStampa[size_t(m)].SezioneST == nuovoFrame)
+        return;
+    if (m < 1 || m > NumeroMassimoCampi || !Sezioni::valida(nuovoFrame))
+        return;
+    // The box goes from the section that holds it, which a caption's click may have left
+    // current no longer.
+    for (auto *caselle : {&CampoIntestazioneSt, &CampoCorpoST, &CampoPiePaginaST}) {
+        if (QLineEdit *box = caselle->value(m)) {
+            caselle->remove(m);
+            box->hide();
+            box->deleteLater(); // it is the box being dropped
+        }
+    }
+    CampiStampa[size_t(m)].SezioneST = nuovoFrame;
+    EvidenziaFrame(nuovoFrame);
+    DisegnaCampo(m, nuovoFrame, QStringLiteral("Crea"));
+}
+
+void ConfigurazioneStampe::a4_Click()
+{
+    Immagine_Left->setText(QStringLiteral("0"));
+    Immagine_Top->setText(QStringLiteral("0"));
+    Immagine_Width->setText(QStringLiteral("210"));
+    Immagine_Height->setText(QStringLiteral("297"));
+    PosizizionaSezioni_Click();
 }
 
 void ConfigurazioneStampe::CaricaFonts()
@@ -186,6 +226,21 @@ void ConfigurazioneStampe::CaricaFonts()
     const QSignalBlocker blocca(SelFont);
     SelFont->addItems(m_ctx.fonts ? m_ctx.fonts() : QFontDatabase::families());
     SelFont->setEditText(font);
+}
+
+void ConfigurazioneStampe::RimuoviCampo_Click()
+{
+    if (auto *caselle = casellePer(FrameSelezionato)) {
+        if (QLineEdit *box = caselle->value(IndiceCampoSelezionato)) {
+            caselle->remove(IndiceCampoSelezionato);
+            box->hide();
+            box->deleteLater(); // it may be the box whose own key removed it
+        }
+    }
+    RimuoviCampo->setEnabled(false);
+    // The removed field is no longer selected: the editors and a second removal act on nothing.
+    IndiceCampoSelezionato = 0;
+    UltimoCampoColorato = 0;
 }
 
 } // namespace vm::companion

@@ -5,11 +5,14 @@
 #include "companion/forms/GeometriaTwips.h"
 #include "companion/forms/QuirendalContext.h"
 
+#include "ui/Dialogs.h"
+
 #include "companion/Letture.h"
 #include "companion/Misure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +143,24 @@ void ConfigurazioneStampe::CancellaImmagine_Click()
         return;
     for (QLabel *picture : {ImmagineIntestazioneST, ImmagineCorpoST, ImmaginePiePaginaST})
         picture->setPixmap(nessuna);
+}
+
+void ConfigurazioneStampe::SelezionaImmagine_Click()
+{
+    const QString scelto = m_ctx.dialogs.openFile(QStringLiteral("Find Source File"), QStringLiteral("Immagini |*.jpg;*.bmp"));
+    QDir::setCurrent(m_ctx.ambiente.PercorsoProgramma);
+    if (scelto.isEmpty())
+        return;
+    // A file that is no picture changes nothing.
+    const QPixmap picture(scelto);
+    if (picture.isNull())
+        return;
+    for (QLabel *label : {ImmagineIntestazioneST, ImmagineCorpoST, ImmaginePiePaginaST}) {
+        label->setPixmap(picture);
+        label->show();
+    }
+    // Ticking the box lays the picture out; when it was ticked already it keeps its place.
+    Immagine_Visibile->setChecked(true);
 }
 
 void ConfigurazioneStampe::caricaImmagine(const QString &file)
