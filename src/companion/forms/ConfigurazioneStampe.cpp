@@ -1,5 +1,7 @@
 #include "companion/forms/ConfigurazioneStampe.h"
 
+#include "companion/forms/ElencoConfigurazioni.h"
+#include "companion/forms/EsecuzioneStampe.h"
 #include "companion/forms/QuirendalContext.h"
 
 #include "companion/DatabaseStampe.h"
@@ -8,6 +10,7 @@
 #include "shared/CampiBinari.h"
 
 #include "ui/Dialogs.h"
+#include "ui/FormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +41,7 @@ void ConfigurazioneStampe::connectControls()
     connect(Nuovo, &QPushButton::clicked, this, &ConfigurazioneStampe::Nuovo_Click);
     connect(Duplica, &QPushButton::clicked, this, &ConfigurazioneStampe::Duplica_Click);
     connect(Fine, &QPushButton::clicked, this, &ConfigurazioneStampe::Fine_Click);
+    connect(Anteprima, &QPushButton::clicked, this, &ConfigurazioneStampe::Anteprima_Click);
     connect(CancellaImmagine, &QPushButton::clicked, this, &ConfigurazioneStampe::CancellaImmagine_Click);
     connect(NomeConfigurazione, &QComboBox::activated, this, &ConfigurazioneStampe::NomeConfigurazione_Click);
     connect(Indice, &QComboBox::editTextChanged, this, &ConfigurazioneStampe::Indice_Change);
@@ -128,20 +132,18 @@ void ConfigurazioneStampe::ValorizzaIndice_Click()
 
 void ConfigurazioneStampe::CaricaCombo_Click()
 {
-    const QString nome = NomeConfigurazione->currentText();
-    const QString indice = Indice->currentText();
-    const QList<QPair<QString, ArchivioConfigurazioni::Chiave>> righe = m_archivio.elenco();
-    const QSignalBlocker bloccaNomi(NomeConfigurazione);
-    const QSignalBlocker bloccaChiavi(Indice);
-    NomeConfigurazione->clear();
-    Indice->clear();
-    for (const auto &[nomeRiga, chiaveRiga] : righe) {
-        NomeConfigurazione->addItem(nomeRiga);
-        Indice->addItem(QString::number(chiaveRiga));
-    }
-    NomeConfigurazione->setEditText(nome);
-    Indice->setEditText(indice);
+    CaricaElencoConfigurazioni(m_archivio, NomeConfigurazione, Indice);
     Indice_Change();
+}
+
+void ConfigurazioneStampe::Anteprima_Click()
+{
+    // Only the name goes to the runner: the preview shows the layout as stored.
+    EsecuzioneStampe &esecuzione = m_ctx.forms.show<EsecuzioneStampe>();
+    esecuzione.NomeConfigurazione->setEditText(NomeConfigurazione->currentText());
+    esecuzione.ValorizzaIndice_Click();
+    esecuzione.QueryDiSelezione->setEditText(QString());
+    esecuzione.AnteprimaStampa_Click();
 }
 
 void ConfigurazioneStampe::Aggiorna_Click()

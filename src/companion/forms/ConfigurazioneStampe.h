@@ -114,6 +114,7 @@ public:
     void Nuovo_Click();
     void Duplica_Click();
     void Fine_Click();
+    void Anteprima_Click();
     void ValorizzaIndice_Click();
     void NomeConfigurazione_Click(int index);
     void Timer1_Timer();

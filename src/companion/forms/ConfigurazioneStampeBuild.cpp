@@ -1,13 +1,13 @@
 // The designer's controls, placed in twips as the form was drawn.
 #include "companion/forms/ConfigurazioneStampe.h"
 
+#include "companion/forms/FontModulo.h"
 #include "companion/forms/GeometriaTwips.h"
 
 #include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,13 +25,7 @@ using ui::Twips;
 
 QFont designerFont(double size, bool bold = false, const QString &family = QStringLiteral("Arial"))
 {
-    QFont f(family);
-    f.setBold(bold);
-    // The form was drawn for Arial: a wider font that stands in for it is set a little smaller,
-    // so that every caption keeps to its control.
-    const bool sostituito = QFontInfo(f).family().compare(family, Qt::CaseInsensitive) != 0;
-    f.setPointSizeF(sostituito ? size * 0.86 : size);
-    return f;
+    return FontModulo(size, bold, family);
 }
 
 QFrame *frameIn(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &title = QString())

@@ -67,12 +67,15 @@ TEST_F(AvvioTest, APrintRequestWinsAndTheDesignRequestWaits)
     richiestaConfigurazione();
     richiestaStampa();
     const QString prima = QDir::currentPath();
+    dialogs.expectMessage(QStringLiteral("la configurazione di stampa \"Fattura\" non è presente in memoria"));
     forms.show<Avvio>();
     QDir::setCurrent(prima);
     EXPECT_FALSE(forms.isLoaded<Avvio>());
     EXPECT_TRUE(forms.isLoaded<EsecuzioneStampe>());
     EXPECT_FALSE(forms.isLoaded<ConfigurazioneStampe>());
     EXPECT_TRUE(QFileInfo::exists(ambiente.fileRichiestaConfigurazione()));
+    EXPECT_FALSE(QFileInfo::exists(ambiente.fileRichiestaStampa()));
+    EXPECT_TRUE(dialogs.exitRequested());
 }
 
 } // namespace
