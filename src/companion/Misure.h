@@ -8,5 +8,7 @@ namespace vm::companion {
 constexpr double TwipsPerMillimetro = 56.7;
 // A field box is its font size times this many twips high.
 constexpr double TwipsPerPunto = 24;
+// Font sizes beyond this are drawn at it: the record keeps the size typed.
+constexpr double PuntiMassimi = 500;
 
 } // namespace vm::companion

@@ -91,8 +91,8 @@ void ConfigurazioneStampe::DisegnaCampo(int nroCampo, const QString &frame, cons
     font.setFamily(c.Font.trimmed().isEmpty() ? QStringLiteral("Arial") : c.Font);
     QRectF g = twipsDi(box);
     if (c.FontDim > 0) {
-        font.setPointSizeF(c.FontDim);
-        g.setHeight(c.FontDim * TwipsPerPunto);
+        font.setPointSizeF(std::min(c.FontDim, PuntiMassimi));
+        g.setHeight(std::min(c.FontDim, PuntiMassimi) * TwipsPerPunto);
     }
     g.setWidth(std::max(0.0, c.Lunghezza));
     CampiStampa[size_t(nroCampo)].Altezza = g.height();

@@ -145,8 +145,8 @@ bool ConfigurazioneStampe::iniziaNuovoCampo(QListWidget *elenco, double X, doubl
     const double dimensione = TestoInNumero(SelFontDim->currentText());
     QFont font = VediAnteprima->font();
     if (dimensione != 0) {
-        font.setPointSizeF(std::abs(dimensione));
-        g.setHeight(dimensione * TwipsPerPunto);
+        font.setPointSizeF(std::clamp(std::abs(dimensione), 1.0, PuntiMassimi));
+        g.setHeight(std::clamp(dimensione, -PuntiMassimi, PuntiMassimi) * TwipsPerPunto);
     }
     font.setFamily(SelFont->currentText());
     VediAnteprima->setFont(font);

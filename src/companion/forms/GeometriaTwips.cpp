@@ -15,9 +15,13 @@ namespace {
 constexpr const char *kProprietaTwips = "geometriaTwips";
 constexpr const char *kProprietaPuntatore = "MousePointer";
 
+// Places far beyond any page (a length typed with twenty digits) are held at a few metres away.
+constexpr double kTwipsMassimi = 1e7;
+
 int pixelDi(double twips)
 {
-    return int(std::lround(twips / ui::Twips::PerPixel));
+    const double tenuti = std::isfinite(twips) ? std::clamp(twips, -kTwipsMassimi, kTwipsMassimi) : 0.0;
+    return int(std::lround(tenuti / ui::Twips::PerPixel));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "companion/Ambiente.h"
 #include "companion/CampoStampa.h"
+#include "companion/Misure.h"
 #include "companion/PianoPagine.h"
 #include "companion/UscitaCampo.h"
 
@@ -112,7 +113,7 @@ private:
         reports::FontSpec font;
         font.family = f.font.trimmed().isEmpty() ? QStringLiteral("Arial") : f.font;
         if (f.dimensione > 0)
-            font.size = f.dimensione;
+            font.size = std::min(f.dimensione, PuntiMassimi);
         font.bold = f.grassetto;
         const double larghezza = m_misure.widthMm(font, testo);
         const auto sinistra = UscitaCampo::sinistra(f.allineamento, X, f.lunghezza, larghezza);

@@ -279,6 +279,16 @@ TEST_F(ConfigurazioneStampeCanvasTest, TheNumberEditorsGoWithTheNumberFormat)
     QTest::keyClick(f.SelGrassetto, Qt::Key_Space);
     EXPECT_FALSE(f.SelGrassetto->isChecked());
     EXPECT_TRUE(f.CampiStampa[1].Grassetto) << "the space bar waits for the next write-back";
+
+    // Values far beyond a page are kept, and drawn within reach.
+    f.SelFontDim->setEditText(QStringLiteral("9999"));
+    emit f.SelFontDim->activated(0);
+    EXPECT_DOUBLE_EQ(f.CampiStampa[1].FontDim, 9999);
+    EXPECT_DOUBLE_EQ(twipsDi(&f.CampoCorpoST[1]).height(), 12000);
+    f.SelDX->setText(QString(20, u'9'));
+    QTest::keyClick(f.SelDX, Qt::Key_9);
+    EXPECT_GT(f.CampiStampa[1].x, 1e20);
+    EXPECT_LT(f.CampoCorpoST[1].x(), 1000000);
 }
 
 TEST_F(ConfigurazioneStampeCanvasTest, PictureOptionsAndBlankLayout)
