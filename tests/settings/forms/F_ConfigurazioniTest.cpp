@@ -434,3 +434,24 @@ TEST_F(F_ConfigurazioniTest, EveryTabRendersItsFrames)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(F_ConfigurazioniTest, TheHiddenTitleCasingRunsTheHandedCommandAndCountsItsRows)
+{
+    QList<int> chiamate;
+    ctx.TrasformaInMaiuscole = [&](const std::function<void(int)> &contatore) {
+        for (int righe = 1; righe <= 3; ++righe)
+            contatore(righe);
+        chiamate << 1;
+    };
+    F_Configurazioni &form = apri();
+    EXPECT_FALSE(form.database->Command12->isVisible());
+    EXPECT_FALSE(form.database->Contatore->isVisible());
+    EXPECT_EQ(form.database->Command12->text(), QStringLiteral("Trasforma in Maiuscole"));
+    form.database->Command12->click();
+    EXPECT_EQ(chiamate.size(), 1);
+    EXPECT_EQ(form.database->Contatore->text(), QStringLiteral("3"));
+}
+
+} // namespace
