@@ -49,6 +49,8 @@ struct CampoStampa {
     QString Formato; // "Testo", "Numero" or "Data" for a data field
     std::int32_t Decimali = 0;
     QString Parametri;
+
+    bool operator==(const CampoStampa &) const = default;
 };
 
 // Field numbers 1 to 222, shared by the three sections; 0 is never a field.

@@ -28,6 +28,8 @@ struct ImpostazioniPagina {
     bool CorpoInizioPagina = false;
     bool PiePaginaOgniPagina = false;
     bool CorpoFinePagina = false;
+
+    bool operator==(const ImpostazioniPagina &) const = default;
 };
 
 } // namespace vm::companion

@@ -3,6 +3,8 @@
 #include "FreshHome.h"
 #include "ProbedProgram.h"
 
+#include "support/PdfStampe.h"
+
 #include "companion/DatabaseStampe.h"
 
 #include "core/IniFile.h"
@@ -10,7 +12,6 @@
 #include "db/Database.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -126,10 +127,7 @@ TEST_F(QuirendalProgram, APrintRequestIsPrintedToOnePdfAndTheProgramEnds)
 
     const QStringList pdf = QDir(path("home/Documents")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(pdf.size(), 1) << quirendal.lines().join(u'\n').toStdString();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path("home/Documents/") + pdf.first(), QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = vm::test::pdfText(path("home/Documents/") + pdf.first());
     EXPECT_TRUE(text.contains(QLatin1String("ELENCO VALORI"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("20,00")));
     EXPECT_TRUE(text.contains(QLatin1String("30,00")));

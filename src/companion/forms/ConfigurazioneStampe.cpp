@@ -84,6 +84,7 @@ void ConfigurazioneStampe::Form_Load()
     ConfigurazioneAutomatica_Click();
     CaricaCombo_Click();
     Sezione_Click(Sezioni::Intestazione);
+    m_registrata = fotografia();
 }
 
 void ConfigurazioneStampe::Form_Activate()
@@ -161,6 +162,7 @@ void ConfigurazioneStampe::Aggiorna_Click()
     PosizizionaSezioni_Click();
     CompilaListaRecordset_Click();
     CompilaListaCampi_Click();
+    m_registrata = fotografia();
 }
 
 bool ConfigurazioneStampe::ControllaCampi()
@@ -219,6 +221,7 @@ void ConfigurazioneStampe::RegistraConfigurazioneStampa_Click()
     if (esito.chiave != chiave())
         Indice->setEditText(QString::number(esito.chiave));
     CaricaCombo_Click();
+    m_registrata = fotografia();
     m_ctx.dialogs.message(QStringLiteral("Registrazione Effettuata"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
@@ -247,6 +250,44 @@ void ConfigurazioneStampe::Nuovo_Click()
 void ConfigurazioneStampe::Fine_Click()
 {
     unloadForm();
+}
+
+ConfigurazioneStampe::Fotografia ConfigurazioneStampe::fotografia() const
+{
+    Fotografia f;
+    f.pagina = impostazioni();
+    for (int n = 1; n <= NumeroMassimoCampi; ++n) {
+        if (verificaEsistenzaCampo(n, CampiStampa[size_t(n)].SezioneST))
+            f.campi.append({n, CampiStampa[size_t(n)]});
+    }
+    f.immagine = immagine().cacheKey();
+    return f;
+}
+
+bool ConfigurazioneStampe::modificata() const
+{
+    return !(fotografia() == m_registrata);
+}
+
+void ConfigurazioneStampe::Form_QueryUnload(bool &cancel, UnloadMode mode)
+{
+    Q_UNUSED(mode);
+    // However the designer closes, a layout changed and not stored is offered for storing, with
+    // a way back to it; a store that does not happen keeps the designer open.
+    if (!modificata())
+        return;
+    switch (m_ctx.dialogs.message(QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?"),
+                                  ui::Buttons::YesNoCancel, ui::Icon::Question)) {
+    case ui::Answer::Yes:
+        RegistraConfigurazioneStampa_Click();
+        cancel = modificata();
+        break;
+    case ui::Answer::No:
+        break;
+    default:
+        cancel = true;
+        break;
+    }
 }
 
 bool ConfigurazioneStampe::eventFilter(QObject *watched, QEvent *event)

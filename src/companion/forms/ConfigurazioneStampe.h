@@ -177,6 +177,9 @@ public:
     void InserisciCampoAnteprima_Click();
     void ConfigurazioneAutomatica_Click();
 
+    // Whether the form holds what the layout database does not: changed settings, fields, picture.
+    bool modificata() const;
+
     // The key of the layout in the form: the key text's value, 0 when empty.
     ArchivioConfigurazioni::Chiave chiave() const;
     // The field box array of a section; nullptr for any other name.
@@ -189,6 +192,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool &cancel, UnloadMode mode) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -196,6 +200,15 @@ private:
     void buildCanvas();
     void buildSelezione();
     void connectControls();
+
+    // What the form holds of a layout, to tell whether it is as loaded or stored.
+    struct Fotografia {
+        ImpostazioniPagina pagina;
+        QList<QPair<int, CampoStampa>> campi;
+        qint64 immagine = 0;
+        bool operator==(const Fotografia &) const = default;
+    };
+    Fotografia fotografia() const;
 
     ImpostazioniPagina impostazioni() const;
     void mostra(const ImpostazioniPagina &pagina);
@@ -231,6 +244,7 @@ private:
     QRubberBand *m_traccia = nullptr;
     QSizeF m_misuraTraccia;          // pixels
     bool m_grassettoDalMouse = false;
+    Fotografia m_registrata; // the layout as last loaded or stored
 };
 
 } // namespace vm::companion

@@ -171,6 +171,40 @@ TEST_F(ConfigurazioneStampeTest, StoringOverALayoutAsksFirstAndNoAnswerWritesNot
     EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa"), 1);
 }
 
+TEST_F(ConfigurazioneStampeTest, ClosingWithChangesNotStoredAsksFirstWithAWayBack)
+{
+    // Nothing changed: it closes without a word.
+    apri().Fine->click();
+    settle();
+    EXPECT_FALSE(forms.isLoaded<ConfigurazioneStampe>());
+
+    ConfigurazioneStampe &f = apri();
+    scriviNome(f, QStringLiteral("Bolla"));
+    campo(f, 1, Sezioni::PiePagina, 500, 500, QStringLiteral("Firma"));
+    EXPECT_TRUE(f.modificata());
+    const QString domanda = QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?");
+    dialogs.expectMessage(domanda).buttons(Buttons::YesNoCancel).icon(Icon::Question).answer(Answer::Cancel);
+    f.Fine->click();
+    ASSERT_TRUE(forms.isLoaded<ConfigurazioneStampe>());
+
+    // Yes, but the store is refused: the designer stays with the changes.
+    f.NomeConfigurazione->lineEdit()->clear();
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Inserire Un Nome alla Configurazione"));
+    f.close();
+    ASSERT_TRUE(forms.isLoaded<ConfigurazioneStampe>());
+    EXPECT_TRUE(f.verificaEsistenzaCampo(1, Sezioni::PiePagina));
+
+    // Yes and stored: it closes, the layout kept.
+    scriviNome(f, QStringLiteral("Bolla"));
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Registrazione Effettuata"));
+    f.Fine->click();
+    settle();
+    EXPECT_FALSE(forms.isLoaded<ConfigurazioneStampe>());
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa"), 1);
+}
+
 TEST_F(ConfigurazioneStampeTest, ASaveTheDatabaseRefusesIsReportedAndNothingOfItStays)
 {
     ConfigurazioneStampe &f = apri();

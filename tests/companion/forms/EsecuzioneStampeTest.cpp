@@ -260,6 +260,12 @@ TEST_F(EsecuzioneStampeTest, TheDesignersPreviewShowsTheStoredLayout)
     EXPECT_TRUE(testi.contains(QStringLiteral("Riga 1")));
     EXPECT_FALSE(testi.contains(QStringLiteral("NON REGISTRATO")));
     EXPECT_FALSE(testi.contains(QStringLiteral("Messaggio")));
+
+    // The change is still the designer's, to store or not.
+    EXPECT_TRUE(designer.modificata());
+    dialogs.expectMessage(QStringLiteral("registrare le modifiche?")).answer(vm::ui::Answer::No);
+    designer.Fine->click();
+    EXPECT_FALSE(forms.isLoaded<ConfigurazioneStampe>());
 }
 
 } // namespace

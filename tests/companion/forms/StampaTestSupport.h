@@ -10,9 +10,10 @@
 
 #include "db/Database.h"
 
+#include "support/PdfStampe.h"
+
 #include <QBuffer>
 #include <QImage>
-#include <QProcess>
 
 namespace vm::companion::test {
 
@@ -144,14 +145,8 @@ protected:
         return percorsoDati;
     }
 
-    // The text of a PDF file as pdftotext reads it, pages apart by form feeds.
-    static QString testoPdf(const QString &file)
-    {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished(30000));
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
+    // The text of a PDF file, pages apart by form feeds.
+    static QString testoPdf(const QString &file) { return vm::test::pdfText(file); }
     QStringList filePdf() const
     {
         return QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
