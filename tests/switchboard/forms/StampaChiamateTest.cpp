@@ -3,11 +3,12 @@
 #include "switchboard/forms/F_ImportazioneCentralinoTelefonico.h"
 #include "switchboard/forms/StampaChiamate.h"
 
+#include "support/PdfStampe.h"
+
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 using namespace vm::switchboard;
@@ -68,10 +69,7 @@ TEST_F(StampaChiamateTest, TheListIsPrintedInFixedColumnsUnderItsFilters)
     ASSERT_TRUE(f.ultimaStampa().has_value());
     const QString pdf = f.ultimaStampa()->pdfPath;
     ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString testo = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString testo = vm::test::pdfText(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("Traffico telefonico dal: 15/12/2026"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("9 0055 123456789012345"))) << testo.toStdString();
 }
