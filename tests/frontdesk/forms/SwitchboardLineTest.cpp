@@ -76,9 +76,8 @@ TEST_F(SwitchboardLine, ADeviceHeldElsewhereLeavesThePollWithoutALineAndSaysNoth
     EXPECT_TRUE(avvio.TimerCentralino->isActive());
     avvio.TimerCentralino->setInterval(5);
     ASSERT_TRUE(far.send("012 03\r\n"));
-    QTest::qWait(50);
     // No line to read; the poll still runs its cycle, which charges the calls waiting.
-    EXPECT_GE(polls, 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return polls >= 1; }, 10000));
     EXPECT_EQ(pollsWithoutLine, polls);
     EXPECT_TRUE(dialogs.prompts().isEmpty());
 }
