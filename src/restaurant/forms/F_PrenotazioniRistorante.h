@@ -123,6 +123,8 @@ private:
     void collega();
     bool tastoInserito(QObject *watched, int tasto, const QString &testo);
     void messaggioFatto();
+    // The user may save and delete restaurant bookings; otherwise told so.
+    bool consentito() const;
 
     RestaurantContext &m_ctx;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded

@@ -38,13 +38,13 @@ std::int32_t chiaveRistorante(const QString &testo)
     return std::int32_t(std::lround(vm::db::TextRules::val(testo)));
 }
 
-bool modificaConsentita(const RestaurantContext &ctx)
+} // namespace
+
+bool F_PrenotazioniRistorante::consentito() const
 {
     using P = shared::ControlloPermessi;
-    return shared::VerificaPermesso(ctx.stato, P::Area::PrenotazioniRistorante, P::Azione::Modifica, ctx.dialogs);
+    return shared::VerificaPermesso(m_ctx.stato, P::Area::PrenotazioniRistorante, P::Azione::Modifica, m_ctx.dialogs);
 }
-
-} // namespace
 
 void F_PrenotazioniRistorante::Anteprima_Click()
 {
@@ -159,7 +159,7 @@ void F_PrenotazioniRistorante::Addebita_Click()
                               ui::Icon::Critical);
         return;
     }
-    if (!modificaConsentita(m_ctx))
+    if (!consentito())
         return;
     AddebitoRistorante::Addebito a;
     a.prenotazioneCamera = camera;
@@ -195,7 +195,7 @@ void F_PrenotazioniRistorante::Command3_Click()
                               ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::Answer::No)
         != ui::Answer::Yes)
         return;
-    if (!modificaConsentita(m_ctx))
+    if (!consentito())
         return;
     const std::int32_t indice = chiaveRistorante(IndicePrenotazione->text());
     const bool scritta = m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("L'addebito non è stato cancellato."),
@@ -218,7 +218,7 @@ void F_PrenotazioniRistorante::Cancella_Click()
                               ui::Icon::Question, QString(), ui::Answer::No)
         != ui::Answer::Yes)
         return;
-    if (!modificaConsentita(m_ctx))
+    if (!consentito())
         return;
     std::optional<std::int32_t> linea;
     if (auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
@@ -247,7 +247,7 @@ void F_PrenotazioniRistorante::Command5_Click()
                               ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::Answer::No)
         != ui::Answer::Yes)
         return;
-    if (!modificaConsentita(m_ctx))
+    if (!consentito())
         return;
     // Exactly the bookings the list shows, not those the search boxes would select now.
     QList<std::int32_t> indici;

@@ -224,6 +224,8 @@ void F_PrenotazioniRistorante::Registra_Click()
     bool esiste = false;
     if (auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
         m_ctx.errori.step([&] { esiste = RegistrazionePrenotazione::esiste(*db, indice); });
+    if (!consentito())
+        return;
     if (esiste
         && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),
                                  ui::Buttons::YesNo, ui::Icon::Question)

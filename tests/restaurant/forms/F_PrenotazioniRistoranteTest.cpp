@@ -197,5 +197,24 @@ TEST_F(F_PrenotazioniRistoranteTest, DeletingTheDisplayedBookingsDeletesWhatTheL
     f.Command5->click();
 }
 
+TEST_F(F_PrenotazioniRistoranteTest, WithoutTheRestaurantPermissionNothingIsSavedOrDeleted)
+{
+    archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Oggi"), QStringLiteral("Cena"), 2, 10);
+    F_PrenotazioniRistorante &f = apri();
+    auto &programma = archivio.stato.programma;
+    programma.UtenteCorrente = QStringLiteral("Mario");
+    programma.UtenteAmministratore = false;
+    programma.PasswordAmministratoreVerificata = false;
+    archivio.stato.permessi.PermessoPrenotazioniRistorante = false;
+    dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("l'utente non ha il permesso"));
+    f.Command5->click();
+    f.RagSociale->setEditText(QStringLiteral("Verdi"));
+    f.Tipo->setEditText(QStringLiteral("Pranzo"));
+    dialogs.expectMessage(QStringLiteral("l'utente non ha il permesso"));
+    f.Registra->click();
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 3);
+}
+
 } // namespace
 } // namespace vm::restaurant::test
