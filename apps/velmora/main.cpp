@@ -37,6 +37,7 @@
 #include "shared/forms/AdminGatePrompt.h"
 #include "shared/forms/AvvisiForm.h"
 #include "ui/FormRegistry.h"
+#include "ui/QtItaliano.h"
 #include "ui/WidgetDialogs.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    ui::installaTraduzioniQt(app);
     // Every way out goes through the dialog service; hiding one form to show the next is no end.
     QApplication::setQuitOnLastWindowClosed(false);
 

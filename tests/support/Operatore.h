@@ -1,0 +1,68 @@
+#pragma once
+
+// What the operator does to a form, done as the window system delivers it: the window's close
+// button, a drop-down list opened and an entry chosen by the mouse or by the keys.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace vm::test {
+
+// The close button of the window's title bar: the window system asks the window to close.
+inline void premiChiudi(QWidget &finestra)
+{
+    finestra.winId();
+    QCloseEvent chiudi;
+    QCoreApplication::sendEvent(finestra.windowHandle(), &chiudi);
+}
+
+enum class Con { Mouse, Tasti };
+
+inline const char *nome(Con con)
+{
+    return con == Con::Mouse ? "Mouse" : "Tasti";
+}
+
+// The entry with the text chosen from the combo's list: with the mouse, a click on the arrow and
+// one on the entry; with the keys, F4 in the box, the arrows down to the entry and Enter. The
+// list is searched once it shows, as the operator sees it.
+inline void scegli(QComboBox *combo, const QString &testo, Con con)
+{
+    ASSERT_TRUE(combo->isVisible()) << combo->objectName().toStdString();
+    if (con == Con::Mouse) {
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    } else {
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, Qt::Key_F4);
+    }
+    QAbstractItemView *lista = combo->view();
+    ASSERT_TRUE(lista->isVisible()) << "the list of " << combo->objectName().toStdString() << " did not open";
+    const int riga = combo->findText(testo, Qt::MatchExactly);
+    ASSERT_GE(riga, 0) << testo.toStdString() << " is not in the list of " << combo->objectName().toStdString();
+    const QModelIndex voce = lista->model()->index(riga, combo->modelColumn(), lista->rootIndex());
+    if (con == Con::Mouse) {
+        lista->scrollTo(voce);
+        // The list takes no release that comes within a double click of the press that opened it
+        // (its timer is a coarse one).
+        QTest::qWait(QApplication::doubleClickInterval() * 3 / 2);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(voce).center());
+    } else {
+        QWidget *tasti = lista;
+        QTest::keyClick(tasti, Qt::Key_Home);
+        for (int i = 0; i < riga; ++i)
+            QTest::keyClick(tasti, Qt::Key_Down);
+        QTest::keyClick(tasti, Qt::Key_Return);
+    }
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+} // namespace vm::test
