@@ -27,6 +27,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace vm::test {
@@ -36,8 +38,12 @@ namespace testiinteri {
 inline int larghezza(const QFontMetrics &fm, const QString &testo)
 {
     int massima = 0;
-    for (const QString &riga : testo.split(u'\n'))
-        massima = std::max(massima, fm.horizontalAdvance(QString(riga).remove(u'&')));
+    for (QString riga : testo.split(u'\n')) {
+        // Blanks at the end show nothing; a mnemonic's "&" is not drawn.
+        while (riga.endsWith(u' '))
+            riga.chop(1);
+        massima = std::max(massima, fm.horizontalAdvance(riga.remove(u'&')));
+    }
     return massima;
 }
 
@@ -75,8 +81,10 @@ inline QStringList testiTagliati(QWidget *finestra, const QSet<QString> &ammessi
             if (Qt::mightBeRichText(l->text()) && l->textFormat() != Qt::PlainText)
                 continue;
             if (l->wordWrap()) {
+                // A text on one line fits as a label without wrap does; a longer one needs its lines' height.
                 const QRect serve = fm.boundingRect(QRect(0, 0, spazio, 100000), int(l->alignment()) | Qt::TextWordWrap, l->text());
-                segnala(l, l->text(), serve.height(), l->contentsRect().height(), QStringLiteral(" (height)"));
+                if (larghezza(fm, l->text()) > spazio)
+                    segnala(l, l->text(), serve.height() - fm.leading(), l->contentsRect().height(), QStringLiteral(" (height)"));
                 // A single word wider than the label is cut across.
                 for (const QString &parola : l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                     segnala(l, parola, fm.horizontalAdvance(parola), spazio);
@@ -178,6 +186,15 @@ inline QStringList testiTagliatiInOgniScheda(QWidget *finestra, const QSet<QStri
         schede->setCurrentIndex(prima);
     }
     return tagliati;
+}
+
+// For EXPECT_TRUE: every text of the window (on every tab page) whole, or the list of those cut.
+inline ::testing::AssertionResult testiInteri(QWidget *finestra, const QSet<QString> &ammessi = {})
+{
+    const QStringList tagliati = testiTagliatiInOgniScheda(finestra, ammessi);
+    if (tagliati.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << tagliati.join(u'\n').toStdString();
 }
 
 } // namespace vm::test

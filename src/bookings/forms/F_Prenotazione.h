@@ -84,7 +84,7 @@ public:
     QLabel *LabelListinoCamere; // "Listino Utilizzato:"
     QComboBox *ListinoCamere;
     QPushButton *AggiornaPrezzi;
-    QLineEdit *Label10; // the incomplete price list warning
+    QLabel *Label10; // the incomplete price list warning
 
     // Totals.
     QFrame *Shape15;

@@ -61,7 +61,7 @@ TEST_F(CreationWindow, ItsControlsCarryTheirDesignNamesAndTheLogColumnIsAsWideAs
 TEST_F(CreationWindow, EveryCaptionIsWhole)
 {
     F_CreazioneDB &form = forms.show<F_CreazioneDB>();
-    EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(&form), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&form));
 }
 
 TEST_F(CreationWindow, EachLineIsNumberedAndTheLastFifteenStayInView)

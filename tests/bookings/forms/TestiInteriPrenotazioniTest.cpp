@@ -23,12 +23,12 @@ TEST_F(TestiInteriPrenotazioni, TheBookingFormWithARoomItsGuestAndTheFullPriceLi
     consegna({{"102", "17/12/2025", "20/12/2025"}});
     F_Prenotazione &f = apri();
     settle();
-    EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(&f), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&f));
     forms.unloadAll();
     settle();
     F_Prenotazione &g = apri(p);
     settle();
-    EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(&g), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&g));
 }
 
 TEST_F(TestiInteriPrenotazioni, TheDepositsAndTheListOfARoomsBookings)
@@ -39,10 +39,10 @@ TEST_F(TestiInteriPrenotazioni, TheDepositsAndTheListOfARoomsBookings)
     archivio.stato.consegne.TipoPrenotazioneAcconti = QStringLiteral("Camere");
     F_Acconti &acconti = forms.show<F_Acconti>();
     settle();
-    EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(&acconti), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&acconti));
     F_ListaPrenotazioni &lista = forms.show<F_ListaPrenotazioni>();
     settle();
-    EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(&lista), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&lista));
 }
 
 } // namespace

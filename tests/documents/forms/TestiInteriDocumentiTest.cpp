@@ -24,7 +24,7 @@ TEST_F(TestiInteriDocumenti, TheDocumentFormWithAStoredInvoice)
     f.NroDoc->setText(QStringLiteral("1234"));
     f.Aggiorna_Click();
     settle();
-    EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(&f), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&f));
 }
 
 TEST_F(TestiInteriDocumenti, TheSearchTheUtilitiesTheNumberingGroupsAndThePaymentTerms)
@@ -34,7 +34,7 @@ TEST_F(TestiInteriDocumenti, TheSearchTheUtilitiesTheNumberingGroupsAndThePaymen
     for (QWidget *f : std::initializer_list<QWidget *>{&forms.show<CercaDoc>(), &forms.show<UtilityDoc>(),
                                                        &forms.show<TabellaDocumenti>(), &forms.show<TabPagamenti>()}) {
         settle();
-        EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(f), QStringList{}) << f->objectName().toStdString();
+        EXPECT_TRUE(vm::test::testiInteri(f)) << f->objectName().toStdString();
     }
 }
 

@@ -23,14 +23,14 @@ TEST_F(TestiInteriAvvio, TheStartUpFormTheMainWindowAndTheAboutBox)
 {
     const QString archive = useArchive();
     test::addRoom(archive, QStringLiteral("101"), 1, 0, 0);
-    EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(&start()), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&start()));
     Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     avvio.MostraCalendario->setChecked(true);
     avvio.MostraCalendario_Click();
     avvio.Menu->setChecked(true);
     avvio.Menu_MouseUp();
     settle();
-    EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(&avvio), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&avvio));
 
     QStringList tagliati{QStringLiteral("not shown")};
     QTimer guarda;
@@ -46,7 +46,7 @@ TEST_F(TestiInteriAvvio, TheStartUpFormTheMainWindowAndTheAboutBox)
     avvio.mInfo->trigger();
     guarda.stop();
     settle();
-    EXPECT_EQ(tagliati, QStringList{});
+    EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST_F(TestiInteriAnagrafiche, TheGuestRecordWithAGuestTheListAndTheTourOperator
     for (QWidget *f : std::initializer_list<QWidget *>{&forms.show<F_SchedaAnagrafica>(), &forms.show<F_ElencoAnagrafiche>(),
                                                        &forms.show<F_TourOperator>()}) {
         settle();
-        EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(f), QStringList{}) << f->objectName().toStdString();
+        EXPECT_TRUE(vm::test::testiInteri(f)) << f->objectName().toStdString();
     }
 }
 

@@ -18,8 +18,7 @@ class TestiInteriCamere : public RoomsFormsTest
 
 TEST_F(TestiInteriCamere, ThePriceListsTheRoomTypesAndTheRoomPlan)
 {
-    archivio.riga(QStringLiteral("TabellaTipologieCamere"), {{"CodiceTipologia", QStringLiteral("DBL")},
-                                                               {"Descrizione", QStringLiteral("Doppia")}});
+    archivio.tipologia(QStringLiteral("DBL"), QStringLiteral("Doppia"), 0x20A020);
     archivio.riga(QStringLiteral("TabellaListinoCamere"), {{"Listino", QStringLiteral("Estate")},
                                                              {"CodiceTipologia", QStringLiteral("DBL")},
                                                              {"Dal", QStringLiteral("01/06")},
@@ -34,7 +33,7 @@ TEST_F(TestiInteriCamere, ThePriceListsTheRoomTypesAndTheRoomPlan)
     for (QWidget *f : std::initializer_list<QWidget *>{&forms.show<F_ListinoCamere>(), &forms.show<F_ListinoAccessori>(),
                                                        &forms.show<F_TipologiaCamere>(), &forms.show<F_ConfiguraGriglia>()}) {
         settle();
-        EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(f), QStringList{}) << f->objectName().toStdString();
+        EXPECT_TRUE(vm::test::testiInteri(f)) << f->objectName().toStdString();
     }
 }
 

@@ -21,7 +21,7 @@ TEST_F(TestiInteriImpostazioni, TheConfigurationOnEveryTabTheBackupsAndTheCompan
     for (QWidget *f : std::initializer_list<QWidget *>{&apri(), &forms.show<Backup>(), &forms.show<F_CancellaBackupVecchi>(),
                                                        &forms.show<GestioneMultiAzienda>()}) {
         settle();
-        EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(f), QStringList{}) << f->objectName().toStdString();
+        EXPECT_TRUE(vm::test::testiInteri(f)) << f->objectName().toStdString();
     }
 }
 

@@ -43,11 +43,11 @@ TEST(TestiInteriCondivisi, TheCalendarThePasswordThePrinterChooserTheFilePickerA
                                                        &forms.show<F_SelezioneStampante>(), &forms.show<Path>(),
                                                        &forms.show<MessaggioBox>()}) {
         QCoreApplication::processEvents();
-        EXPECT_EQ(vm::test::testiTagliatiInOgniScheda(f), QStringList{}) << f->objectName().toStdString();
+        EXPECT_TRUE(vm::test::testiInteri(f)) << f->objectName().toStdString();
     }
     Attendere attendere(*archive.stato);
     attendere.show();
-    EXPECT_EQ(vm::test::testiTagliati(&attendere), QStringList{});
+    EXPECT_TRUE(vm::test::testiInteri(&attendere));
     forms.unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
