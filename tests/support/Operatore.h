@@ -3,8 +3,12 @@
 // What the operator does to a form, done as the window system delivers it: the window's close
 // button, a drop-down list opened and an entry chosen by the mouse or by the keys.
 
+#include "ui/DatePicker.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -63,6 +67,41 @@ inline void scegli(QComboBox *combo, const QString &testo, Con con)
     }
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The day chosen on a date box's drop-down calendar: with the mouse, a click on the box's arrow
+// and one on the day; with the keys, F4 in the box, the arrows to the day and Enter.
+inline void scegliGiorno(ui::DatePicker *box, const QDate &giorno, Con con)
+{
+    if (con == Con::Mouse) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
+    } else {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_F4);
+    }
+    QCalendarWidget *calendario = box->calendarWidget();
+    ASSERT_TRUE(calendario->isVisible()) << "the calendar of " << box->objectName().toStdString() << " did not open";
+    auto *giorni = calendario->findChild<QTableView *>();
+    ASSERT_NE(giorni, nullptr);
+    if (con == Con::Mouse) {
+        // The day's cell of the month shown (the first row holds the days' names).
+        QModelIndex cella;
+        for (int r = 1; r < giorni->model()->rowCount() && !cella.isValid(); ++r)
+            for (int c = 0; c < giorni->model()->columnCount() && !cella.isValid(); ++c) {
+                const QModelIndex i = giorni->model()->index(r, c);
+                const bool delMese = !(r <= 2 && giorni->model()->data(i).toInt() > 20)
+                                     && !(r >= 5 && giorni->model()->data(i).toInt() < 15);
+                if (delMese && giorni->model()->data(i).toInt() == giorno.day())
+                    cella = i;
+            }
+        ASSERT_TRUE(cella.isValid());
+        QTest::mouseClick(giorni->viewport(), Qt::LeftButton, {}, giorni->visualRect(cella).center());
+    } else {
+        for (qint64 i = calendario->selectedDate().daysTo(giorno); i > 0; --i)
+            QTest::keyClick(giorni, Qt::Key_Right);
+        QTest::keyClick(giorni, Qt::Key_Return);
+    }
+    EXPECT_FALSE(calendario->isVisible());
 }
 
 } // namespace vm::test

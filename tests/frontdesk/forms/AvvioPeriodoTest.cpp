@@ -6,6 +6,8 @@
 #include "frontdesk/forms/RoomBoardTestSupport.h"
 #include "frontdesk/forms/RoomCell.h"
 
+#include "support/Operatore.h"
+
 #include "core/FixedClock.h"
 #include "ui/DatePicker.h"
 #include "ui/UpDown.h"
@@ -22,9 +24,9 @@ using namespace vm::frontdesk;
 
 namespace {
 
-enum class Scelta { Mouse, Tasti };
+using vm::test::Con;
 
-class AvvioPeriodo : public test::StartUpProgram, public ::testing::WithParamInterface<Scelta>
+class AvvioPeriodo : public test::StartUpProgram, public ::testing::WithParamInterface<Con>
 {
 protected:
     void SetUp() override
@@ -36,49 +38,6 @@ protected:
         test::addRoom(archive, QStringLiteral("101"), 1, 0, 0);
         test::addRoom(archive, QStringLiteral("102"), 1, 1, 0);
         ctx.bookingTarget = &target;
-    }
-
-    // The calendar of the picker opened as the operator opens it: a click on its arrow, or F4
-    // with the focus in the box.
-    static QCalendarWidget *apriCalendario(vm::ui::DatePicker *picker, Scelta scelta)
-    {
-        if (scelta == Scelta::Mouse) {
-            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 5, picker->height() / 2));
-        } else {
-            picker->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(picker, Qt::Key_F4);
-        }
-        QCalendarWidget *calendar = picker->calendarWidget();
-        EXPECT_TRUE(calendar->isVisible());
-        return calendar;
-    }
-
-    // The day picked in the open calendar: clicked, or reached with the arrows and Enter.
-    static void scegliGiorno(QCalendarWidget *calendar, const QDate &giorno, Scelta scelta)
-    {
-        auto *days = calendar->findChild<QTableView *>();
-        ASSERT_NE(days, nullptr);
-        if (scelta == Scelta::Mouse) {
-            QModelIndex cella;
-            for (int r = 0; r < days->model()->rowCount() && !cella.isValid(); ++r)
-                for (int c = 0; c < days->model()->columnCount(); ++c) {
-                    const QModelIndex i = days->model()->index(r, c);
-                    if (days->model()->data(i).toString() == QString::number(giorno.day()) && r > 0) {
-                        cella = i;
-                        break;
-                    }
-                }
-            ASSERT_TRUE(cella.isValid());
-            QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(cella).center());
-        } else {
-            QWidget *popup = QApplication::activePopupWidget();
-            ASSERT_NE(popup, nullptr);
-            QWidget *keys = popup->focusWidget() ? popup->focusWidget() : days;
-            for (int i = calendar->selectedDate().daysTo(giorno); i > 0; --i)
-                QTest::keyClick(keys, Qt::Key_Right);
-            QTest::keyClick(keys, Qt::Key_Return);
-        }
-        EXPECT_FALSE(calendar->isVisible());
     }
 
     vm::core::FixedClock orologio{vm::DateTime::fromDateTime(2026, 12, 17, 9, 0)};
@@ -94,17 +53,20 @@ TEST_P(AvvioPeriodo, TheDaysPickedOnTheCalendarsAreTheBoardsPeriodAndTheBookings
     ASSERT_EQ(avvio.tabellone->cellCount(), 2);
     const int prima = avvio.aggiornamenti();
 
-    scegliGiorno(apriCalendario(avvio.Dal, GetParam()), QDate(2026, 12, 19), GetParam());
+    vm::test::scegliGiorno(avvio.Dal, QDate(2026, 12, 19), GetParam());
     EXPECT_EQ(avvio.Dal->text(), QStringLiteral("19/12/2026"));
     EXPECT_EQ(avvio.aggiornamenti(), prima + 1); // the board is redrawn at once
-    scegliGiorno(apriCalendario(avvio.Al, GetParam()), QDate(2026, 12, 22), GetParam());
+    vm::test::scegliGiorno(avvio.Al, QDate(2026, 12, 22), GetParam());
     EXPECT_EQ(avvio.Al->text(), QStringLiteral("22/12/2026"));
     EXPECT_EQ(avvio.aggiornamenti(), prima + 2);
     EXPECT_EQ(avvio.tabellone->period().dal, vm::DateTime::fromDate(2026, 12, 19));
     EXPECT_EQ(avvio.tabellone->period().al, vm::DateTime::fromDate(2026, 12, 22));
 
     // The calendar closed on the day it showed redraws nothing.
-    QCalendarWidget *calendar = apriCalendario(avvio.Al, GetParam());
+    avvio.Al->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(avvio.Al, Qt::Key_F4);
+    QCalendarWidget *calendar = avvio.Al->calendarWidget();
+    ASSERT_TRUE(calendar->isVisible());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(avvio.aggiornamenti(), prima + 2);
@@ -118,9 +80,7 @@ TEST_P(AvvioPeriodo, TheDaysPickedOnTheCalendarsAreTheBoardsPeriodAndTheBookings
                                          {QStringLiteral("101"), QStringLiteral("19/12/2026"), QStringLiteral("22/12/2026")}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(ConMouseETastiera, AvvioPeriodo, ::testing::Values(Scelta::Mouse, Scelta::Tasti),
-                         [](const ::testing::TestParamInfo<Scelta> &caso) {
-                             return caso.param == Scelta::Mouse ? std::string("Mouse") : std::string("Tasti");
-                         });
+INSTANTIATE_TEST_SUITE_P(ConMouseETastiera, AvvioPeriodo, ::testing::Values(Con::Mouse, Con::Tasti),
+                         [](const auto &caso) { return std::string(vm::test::nome(caso.param)); });
 
 } // namespace
