@@ -35,18 +35,25 @@ inline const char *nome(Con con)
     return con == Con::Mouse ? "Mouse" : "Tasti";
 }
 
+// A drop-down list or calendar opened as the operator opens it: a click on the box's arrow, or F4
+// with the focus in the box.
+inline void apriTendina(QWidget *box, Con con)
+{
+    if (con == Con::Mouse) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+    } else {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_F4);
+    }
+}
+
 // The entry with the text chosen from the combo's list: with the mouse, a click on the arrow and
 // one on the entry; with the keys, F4 in the box, the arrows down to the entry and Enter. The
 // list is searched once it shows, as the operator sees it.
 inline void scegli(QComboBox *combo, const QString &testo, Con con)
 {
     ASSERT_TRUE(combo->isVisible()) << combo->objectName().toStdString();
-    if (con == Con::Mouse) {
-        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
-    } else {
-        combo->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(combo, Qt::Key_F4);
-    }
+    apriTendina(combo, con);
     QAbstractItemView *lista = combo->view();
     ASSERT_TRUE(lista->isVisible()) << "the list of " << combo->objectName().toStdString() << " did not open";
     const int riga = combo->findText(testo, Qt::MatchExactly);
@@ -73,12 +80,7 @@ inline void scegli(QComboBox *combo, const QString &testo, Con con)
 // and one on the day; with the keys, F4 in the box, the arrows to the day and Enter.
 inline void scegliGiorno(ui::DatePicker *box, const QDate &giorno, Con con)
 {
-    if (con == Con::Mouse) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
-    } else {
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(box, Qt::Key_F4);
-    }
+    apriTendina(box, con);
     QCalendarWidget *calendario = box->calendarWidget();
     ASSERT_TRUE(calendario->isVisible()) << "the calendar of " << box->objectName().toStdString() << " did not open";
     auto *giorni = calendario->findChild<QTableView *>();

@@ -32,9 +32,7 @@ protected:
     void SetUp() override
     {
         StartUpProgram::SetUp();
-        const QString archive = useArchive();
-        test::setSetting(archive, QStringLiteral("Righe"), 4);
-        test::setSetting(archive, QStringLiteral("Colonne"), 6);
+        const QString archive = useBoardArchive();
         test::addRoom(archive, QStringLiteral("101"), 1, 0, 0);
         test::addRoom(archive, QStringLiteral("102"), 1, 1, 0);
         ctx.bookingTarget = &target;

@@ -48,9 +48,7 @@ protected:
     void SetUp() override
     {
         StartUpProgram::SetUp();
-        archive = useArchive();
-        test::setSetting(archive, QStringLiteral("Righe"), 4);
-        test::setSetting(archive, QStringLiteral("Colonne"), 6);
+        archive = useBoardArchive();
         forms.setFactory<SchedaAperta>(std::function<SchedaAperta *()>([this] { return new SchedaAperta(dialogs); }));
     }
     void TearDown() override
