@@ -1,5 +1,7 @@
 #include "restaurant/forms/RestaurantFormTest.h"
 
+#include "support/Operatore.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,8 +70,7 @@ TEST_F(F_PrenotazioniRistoranteTest, TheEntryProposesTheHourAndSaves)
     QTest::keyClick(f.RagSociale->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(f.NroPersone->hasFocus());
     QTest::keyClicks(f.NroPersone, QStringLiteral("4"));
-    f.Tipo->setCurrentIndex(2);
-    emit f.Tipo->activated(2);
+    vm::test::scegli(f.Tipo, QStringLiteral("Cena"), vm::test::Con::Tasti);
     EXPECT_EQ(f.Ora->text(), QStringLiteral("20.30"));
     f.Ora->setFocus();
     f.Ora->setText(QStringLiteral("1930"));
