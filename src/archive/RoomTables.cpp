@@ -101,6 +101,8 @@ TableLayout tabellaPrenotazioni()
         .texts(50, {"CodiceAzienda"})
         .primaryKey()
         .index(QStringLiteral("IndicePrenotazione"), QStringLiteral("NumeroPrenotazione;DataPrenotazione"), Kind::Unique)
+        // The booking form's list of the states in use, one step of the index a state.
+        .index(QStringLiteral("Stato_ind"), QStringLiteral("Stato"), Kind::Plain)
         .build();
 }
 
@@ -132,6 +134,8 @@ TableLayout tabellaMovimenti()
         .interval({QStringLiteral("PeriodoCamera_iv"), QStringLiteral("Dal"), QStringLiteral("Al"),
                    {{QStringLiteral("Tipo"), QStringLiteral("PrenotazioneCamera")}, {QStringLiteral("PrenotazioneChiusa"), 0}},
                    QStringLiteral("NroCamera")})
+        // The types of the extras charged to the bookings, one step of the index a type.
+        .index(QStringLiteral("TipoAccessorio_ind"), QStringLiteral("Tipo;TipoAccessorio"), Kind::Plain)
         .build();
 }
 
