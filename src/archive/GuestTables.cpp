@@ -88,6 +88,9 @@ TableLayout tabellaAnagraficheAssociatePrenotazioni()
         // A guest's stays, newest first, on the guest record (and the check before a guest is
         // deleted), whatever the years of bookings stored.
         .index(QStringLiteral("ClienteArrivo_ind"), QStringLiteral("IndiceCliente;DataArrivo"), Kind::Plain)
+        // The year's arrival numbers (the next one, and whether one is taken) from the year's
+        // arrivals alone.
+        .index(QStringLiteral("ArrivoNumero_ind"), QStringLiteral("DataArrivo;NroArrivo;IndicePrenotazioneAssociata"), Kind::Plain)
         // The arrived guests whose stay meets a period, over the whole hotel.
         .interval({QStringLiteral("PeriodoSoggiorno_iv"), QStringLiteral("DataArrivo"), QStringLiteral("DataPartenza"),
                    {{QStringLiteral("Arrivato"), 1}},

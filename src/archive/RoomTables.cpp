@@ -101,8 +101,10 @@ TableLayout tabellaPrenotazioni()
         .texts(50, {"CodiceAzienda"})
         .primaryKey()
         .index(QStringLiteral("IndicePrenotazione"), QStringLiteral("NumeroPrenotazione;DataPrenotazione"), Kind::Unique)
-        // The booking form's list of the states in use, one step of the index a state.
+        // The booking form's list of the states in use, one step of the index a state; the next
+        // number from the bookings of the year alone.
         .index(QStringLiteral("Stato_ind"), QStringLiteral("Stato"), Kind::Plain)
+        .index(QStringLiteral("DataNumero_ind"), QStringLiteral("DataPrenotazione;NumeroPrenotazione"), Kind::Plain)
         .build();
 }
 

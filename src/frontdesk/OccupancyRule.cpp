@@ -9,16 +9,9 @@ bool OccupancyRule::overlaps(const vm::DateTime &dal, const vm::DateTime &al, co
     return shared::AvailabilityRules::roomNightsOverlap(dal, al, period.dal, period.al);
 }
 
-// The rule's lines end after m or begin on or after D1 (AvailabilityRules::roomNightsBranches).
 OccupancyRule::SqlCondition OccupancyRule::sqlCondition(const OccupancyPeriod &period)
 {
-    const vm::DateTime d1 = period.dal.dateOnly();
-    const vm::DateTime m = std::min(d1, period.al.dateOnly());
-    SqlCondition rule = shared::AvailabilityRules::roomNightsCondition(period.dal, period.al);
-    rule.text = QStringLiteral("(%1 AND (Al >= ? OR Dal >= ?))").arg(rule.text);
-    rule.params.emplace_back(m.addDays(1));
-    rule.params.emplace_back(d1);
-    return rule;
+    return shared::AvailabilityRules::roomNightsNearCondition(period.dal, period.al);
 }
 
 std::array<OccupancyRule::SqlCondition, 2> OccupancyRule::sqlBranches(const OccupancyPeriod &period)

@@ -6,8 +6,6 @@
 
 #include "db/Database.h"
 
-#include <QStringList>
-
 #include <optional>
 
 namespace vm::shared {
@@ -45,15 +43,13 @@ bool Availability::CameraOccupata(std::int32_t escludi, const QString &camera, c
 {
     // The room's lines near the period, through the indexes of the room with each day: a room
     // booked for years has hundreds of lines.
-    QStringList parti;
-    Params params;
-    for (const auto &periodo : AvailabilityRules::roomNightsBranches(arrivo, partenza)) {
-        parti << QStringLiteral("(SELECT count(*) FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 AND NroCamera = ? AND ")
-                     + kOtherBookings + QStringLiteral(" AND ") + periodo.text + u')';
-        append(params, {Value(TipoCamera), Value(camera), Value(escludi), Value(escludi)});
-        append(params, periodo.params);
-    }
-    return anyRow(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("SELECT ") + parti.join(QStringLiteral(" + ")), params);
+    const auto periodo = AvailabilityRules::roomNightsNearCondition(arrivo, partenza);
+    const QString sql = QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 "
+                                       "AND NroCamera = ? AND ")
+                        + kOtherBookings + QStringLiteral(" AND ") + periodo.text;
+    Params params{Value(TipoCamera), Value(camera), Value(escludi), Value(escludi)};
+    append(params, periodo.params);
+    return anyRow(m_errori, m_stato.programma.PercorsoArchivio, sql, params);
 }
 
 bool Availability::ArticoloSpiaggiaOccupato(std::int32_t escludi, const QString &codiceArticolo,

@@ -119,6 +119,17 @@ AvailabilityRules::SqlCondition AvailabilityRules::roomNightsCondition(const Dat
 // and one whose day of arrival is D1 or later has Dal >= D1; and for whole days the converse
 // holds too. The first two parts of the rule need the departure past D1 or D2, so past m; the
 // third takes a line that ends by m only when it begins on or after D1.
+AvailabilityRules::SqlCondition AvailabilityRules::roomNightsNearCondition(const DateTime &d1, const DateTime &d2)
+{
+    const DateTime day1 = d1.dateOnly();
+    const DateTime m = std::min(day1, d2.dateOnly());
+    SqlCondition rule = roomNightsCondition(d1, d2);
+    rule.text = QStringLiteral("(%1 AND (Al >= ? OR Dal >= ?))").arg(rule.text);
+    rule.params.emplace_back(m.addDays(1));
+    rule.params.emplace_back(day1);
+    return rule;
+}
+
 std::array<AvailabilityRules::SqlCondition, 2> AvailabilityRules::roomNightsBranches(const DateTime &d1, const DateTime &d2)
 {
     const DateTime day1 = d1.dateOnly();
