@@ -1,8 +1,8 @@
 #pragma once
 
 // The least work a benchmark compares the program with: raw SQLite on the same archive, opened as
-// the data layer opens its own connection (no mutex inside the engine, the archive's collation
-// and functions registered), with its statements prepared once and kept. Rows read come out as
+// the data layer opens its own connection (no mutex inside the engine, the layer's page cache, the
+// archive's collation and functions registered), with its statements prepared once and kept. Rows read come out as
 // the program holds them: texts as QString, numbers as numbers.
 
 #include "db/SqlFunctions.h"
@@ -36,6 +36,7 @@ public:
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
             != SQLITE_OK)
             fail("open");
+        sqlite3_exec(m_db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
         vm::db::registerSqlFunctions(m_db);
     }
     ~RawArchive()

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -47,7 +48,7 @@ public:
 
     // Prints the statements of an operation; those that step through more than `heavySteps` rows
     // of the engine, or scan a table whole, are marked.
-    static void report(const char *operation, const std::vector<Statement> &list, long long heavySteps = 20000)
+    static void report(const char *operation, const std::vector<Statement> &list, double wallMs = -1, long long heavySteps = 20000)
     {
         double total = 0;
         int runs = 0;
@@ -55,7 +56,10 @@ public:
             total += s.ms;
             runs += s.runs;
         }
-        std::printf("\n== %s: %d statements run, %zu distinct, %.2f ms in the engine\n", operation, runs, list.size(), total);
+        std::printf("\n== %s: %d statements run, %zu distinct, %.2f ms in the engine", operation, runs, list.size(), total);
+        if (wallMs >= 0)
+            std::printf(" of %.2f ms", wallMs);
+        std::printf("\n");
         for (const Statement &s : list) {
             const bool heavy = s.vmSteps > heavySteps || s.fullScanSteps > 0;
             if (!heavy && s.ms < 0.5)
@@ -77,10 +81,27 @@ private:
         return map;
     }
 
-    static int onProfile(unsigned, void *, void *p, void *x)
+    // When each statement run began: the engine's own times are whole milliseconds.
+    static std::map<sqlite3_stmt *, std::chrono::steady_clock::time_point> &started()
+    {
+        static std::map<sqlite3_stmt *, std::chrono::steady_clock::time_point> map;
+        return map;
+    }
+
+    static int onEvent(unsigned event, void *, void *p, void *)
     {
         auto *statement = static_cast<sqlite3_stmt *>(p);
-        const long long ns = *static_cast<const sqlite3_int64 *>(x);
+        const auto now = std::chrono::steady_clock::now();
+        if (event == SQLITE_TRACE_STMT) {
+            started().try_emplace(statement, now); // a trigger's statements come as more of the same run
+            return 0;
+        }
+        const auto begun = started().find(statement);
+        long long ns = 0;
+        if (begun != started().end()) {
+            ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - begun->second).count();
+            started().erase(begun);
+        }
         const int vm = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
         const int scan = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
         if (!on())
@@ -97,7 +118,7 @@ private:
 
     static int onOpen(sqlite3 *db, const char **, const void *)
     {
-        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &onProfile, nullptr);
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &onEvent, nullptr);
         return SQLITE_OK;
     }
 };

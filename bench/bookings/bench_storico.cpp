@@ -4,11 +4,11 @@
 // 50 lines, and the invoice saved. The cost of an operation should not grow with the history:
 // goal, the ten-year figure within 1.3 times the one-month figure. Prints the medians and ratios.
 //
-// With --trace it runs each operation once on the ten-year archive instead, with the guest record
-// and the lists besides, and prints the SQL each runs, marking the statements that step through a
-// large part of a table.
+// With --trace it runs each operation once on the ten-year archive instead (--trace-month: on the
+// one-month archive), with the guest record, the room board and the lists besides, and prints the
+// SQL each runs, marking the statements that step through a large part of a table.
 //
-//   bench_storico [runs] [cache folder] [--trace]
+//   bench_storico [runs] [cache folder] [--trace | --trace-month]
 //
 // The archives are generated into the cache folder once (a minute or two for ten years) and
 // copied for each run. Run it pinned to one core: taskset -c 2 bench/bookings/bench_storico
@@ -26,6 +26,7 @@
 #include "documents/forms/DocumentoNew_E.h"
 #include "documents/forms/DocumentsContext.h"
 #include "frontdesk/forms/MainCommandForms.h"
+#include "frontdesk/forms/RoomBoard.h"
 #include "guests/forms/F_ElencoAnagrafiche.h"
 #include "guests/forms/F_SchedaAnagrafica.h"
 #include "guests/forms/GuestsContext.h"
@@ -46,6 +47,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 
@@ -178,62 +180,66 @@ std::array<double, Operations> round(Installation &in)
     return ms;
 }
 
-void trace(Installation &in)
+// One operation traced: its statements and its whole time.
+void traced(const char *name, const std::function<void()> &work)
 {
     bench::SqlTrace::start();
-    auto &scheda = in.apriPrenotazione(in.archive.group);
-    bench::SqlTrace::report("open F_Prenotazione on a booking", bench::SqlTrace::stop());
-    bench::SqlTrace::start();
-    scheda.Registra_Click();
-    settle();
-    bench::SqlTrace::report("F_Prenotazione: save unchanged", bench::SqlTrace::stop());
-    bench::SqlTrace::start();
-    scheda.Avanti_Click();
-    settle();
-    bench::SqlTrace::report("F_Prenotazione: step to the next", bench::SqlTrace::stop());
-    bench::SqlTrace::start();
-    in.forms.show<bookings::F_Prenotazione>();
-    settle();
-    bench::SqlTrace::report("F_Prenotazione: activated again", bench::SqlTrace::stop());
+    const double ms = bench::timedMs([&] {
+        work();
+        settle();
+    });
+    bench::SqlTrace::report(name, bench::SqlTrace::stop(), ms);
+}
+
+void trace(Installation &in)
+{
+    bookings::F_Prenotazione *scheda = nullptr;
+    traced("open F_Prenotazione on a booking", [&] { scheda = &in.apriPrenotazione(in.archive.group); });
+    traced("F_Prenotazione: save unchanged", [&] { scheda->Registra_Click(); });
+    traced("F_Prenotazione: step to the next", [&] { scheda->Avanti_Click(); });
+    traced("F_Prenotazione: activated again", [&] { in.forms.show<bookings::F_Prenotazione>(); });
     in.chiudi();
 
-    bench::SqlTrace::start();
-    auto &documento = in.apriFattura();
-    bench::SqlTrace::report("open DocumentoNew_E on an invoice", bench::SqlTrace::stop());
-    bench::SqlTrace::start();
-    documento.Registra_Click();
-    settle();
-    bench::SqlTrace::report("DocumentoNew_E: save", bench::SqlTrace::stop());
-    bench::SqlTrace::start();
-    documento.giu_Click();
-    settle();
-    bench::SqlTrace::report("DocumentoNew_E: step to the next", bench::SqlTrace::stop());
+    documents::DocumentoNew_E *documento = nullptr;
+    traced("open DocumentoNew_E on an invoice", [&] { documento = &in.apriFattura(); });
+    traced("DocumentoNew_E: save", [&] { documento->Registra_Click(); });
+    traced("DocumentoNew_E: step to the next", [&] { documento->giu_Click(); });
     in.chiudi();
 
-    bench::SqlTrace::start();
-    in.stato.consegne.IndiceAnagraficaDaAprire = 4321;
-    auto &ospite = in.forms.show<guests::F_SchedaAnagrafica>();
-    settle();
-    bench::SqlTrace::report("open F_SchedaAnagrafica on a guest", bench::SqlTrace::stop());
-    bench::SqlTrace::start();
-    ospite.Registra_Click();
-    settle();
-    bench::SqlTrace::report("F_SchedaAnagrafica: save", bench::SqlTrace::stop());
-    bench::SqlTrace::start();
-    ospite.Nuovo_Click();
-    settle();
-    bench::SqlTrace::report("F_SchedaAnagrafica: new guest", bench::SqlTrace::stop());
+    guests::F_SchedaAnagrafica *ospite = nullptr;
+    traced("open F_SchedaAnagrafica on a guest", [&] {
+        in.stato.consegne.IndiceAnagraficaDaAprire = 4321;
+        ospite = &in.forms.show<guests::F_SchedaAnagrafica>();
+    });
+    traced("F_SchedaAnagrafica: save", [&] { ospite->Registra_Click(); });
+    traced("F_SchedaAnagrafica: new guest", [&] { ospite->Nuovo_Click(); });
     in.chiudi();
 
-    bench::SqlTrace::start();
-    in.forms.show<guests::F_ElencoAnagrafiche>();
-    settle();
-    bench::SqlTrace::report("open F_ElencoAnagrafiche", bench::SqlTrace::stop());
+    traced("F_ListaPrenotazioni: a room's bookings for a fortnight", [&] {
+        auto &lista = in.forms.show<bookings::F_ListaPrenotazioni>();
+        lista.NroCamera->setText(QStringLiteral("101"));
+        lista.Dal->setText(bench::HistoryArchive::today().toDateText());
+        lista.Al->setText(bench::HistoryArchive::today().addDays(14).toDateText());
+        lista.Aggiorna_Click();
+    });
     in.chiudi();
-    bench::SqlTrace::start();
-    in.forms.show<documents::CercaDoc>();
-    settle();
-    bench::SqlTrace::report("open CercaDoc", bench::SqlTrace::stop());
+
+    in.stato.configurazione.RigheCamere = 10;
+    in.stato.configurazione.ColonneCamere = 10;
+    {
+        frontdesk::RoomBoard board(in.stato, in.errori, in.dialogs);
+        board.resize(1280, 900);
+        in.stato.richieste.GrigliaDaRicreare = true;
+        board.setFloor(QStringLiteral("0"));
+        board.setPeriod(bench::HistoryArchive::today(), bench::HistoryArchive::today().addDays(1));
+        traced("the room board: the first floor tonight", [&] { board.refresh(); });
+        board.setPeriod(bench::HistoryArchive::today(), bench::HistoryArchive::today().addDays(14));
+        traced("the room board: the first floor for a fortnight", [&] { board.refresh(); });
+    }
+
+    traced("open F_ElencoAnagrafiche", [&] { in.forms.show<guests::F_ElencoAnagrafiche>(); });
+    in.chiudi();
+    traced("open CercaDoc", [&] { in.forms.show<documents::CercaDoc>(); });
     in.chiudi();
 }
 
@@ -246,11 +252,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool tracing = args.removeAll(QStringLiteral("--trace")) > 0;
+    const bool tracingMonth = args.removeAll(QStringLiteral("--trace-month")) > 0;
     const int runs = !args.isEmpty() ? std::max(3, args[0].toInt()) : 9;
     const QString cache = args.size() > 1 ? args[1] : QDir::temp().filePath(QStringLiteral("velmora-bench"));
     QTemporaryDir work(QDir(cache).filePath(QStringLiteral("lavoro-XXXXXX")));
     const core::FixedClock orologio{bench::HistoryArchive::today().addSeconds(10 * 3600)};
 
+    if (tracingMonth) {
+        Installation unMese(bench::HistoryArchive::prepare(cache, 30, work.path(), QStringLiteral("un-mese.mdb")));
+        trace(unMese);
+        return 0;
+    }
     Installation dieciAnni(bench::HistoryArchive::prepare(cache, 3650, work.path(), QStringLiteral("dieci-anni.mdb")));
     if (tracing) {
         trace(dieciAnni);

@@ -1,8 +1,8 @@
 // Compares the data-access layer with raw SQLite on the same file, in one run:
 // reading 100 000 rows of a 20-column table through a recordset, and 10 000 addNew/update
 // in one transaction. The raw connection is opened as the layer opens its own (no mutex inside
-// the engine, the archive's collation and functions registered). Prints the medians and the
-// ratio layer / raw.
+// the engine, the same page cache, the archive's collation and functions registered). Prints the
+// medians and the ratio layer / raw.
 //
 // Run it pinned to one core: taskset -c 2 bench/db/bench_db
 
@@ -188,6 +188,7 @@ int main(int argc, char *argv[])
     }
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(raw, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     vm::db::registerSqlFunctions(raw);
 
     std::vector<double> readLayer, readRaw, writeLayer, writeRaw;
