@@ -205,6 +205,8 @@ void trace(Installation &in)
     traced("DocumentoNew_E: save", [&] { documento->Registra_Click(); });
     traced("DocumentoNew_E: step to the next", [&] { documento->giu_Click(); });
     in.chiudi();
+    traced("open DocumentoNew_E on the invoice again", [&] { in.apriFattura(); });
+    in.chiudi();
 
     guests::F_SchedaAnagrafica *ospite = nullptr;
     traced("open F_SchedaAnagrafica on a guest", [&] {

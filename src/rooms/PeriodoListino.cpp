@@ -4,14 +4,7 @@
 
 namespace vm::rooms {
 
-namespace {
-
-struct GiornoMese {
-    int giorno = 0;
-    int mese = 0;
-};
-
-std::optional<GiornoMese> leggi(const QString &testo)
+std::optional<PeriodoListino::GiornoMese> PeriodoListino::leggi(const QString &testo)
 {
     static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})\\s*$"));
     const QRegularExpressionMatch m = forma.match(testo);
@@ -24,19 +17,19 @@ std::optional<GiornoMese> leggi(const QString &testo)
     return gm;
 }
 
-} // namespace
+vm::DateTime PeriodoListino::giorno(GiornoMese giornoMese, int anno)
+{
+    if (giornoMese.mese == 2 && giornoMese.giorno == 29 && !vm::DateTime::isValidDate(anno, 2, 29))
+        giornoMese.giorno = 28;
+    return vm::DateTime::fromDate(anno, giornoMese.mese, giornoMese.giorno);
+}
 
 std::optional<vm::DateTime> PeriodoListino::giorno(const QString &testo, int anno)
 {
     const std::optional<GiornoMese> gm = leggi(testo);
     if (!gm)
         return std::nullopt;
-    int giorno = gm->giorno;
-    if (gm->mese == 2 && giorno == 29 && !vm::DateTime::isValidDate(anno, 2, 29))
-        giorno = 28;
-    if (!vm::DateTime::isValidDate(anno, gm->mese, giorno))
-        return std::nullopt;
-    return vm::DateTime::fromDate(anno, gm->mese, giorno);
+    return giorno(*gm, anno);
 }
 
 bool PeriodoListino::valido(const QString &testo)
