@@ -1,16 +1,42 @@
 #include "rooms/PeriodoListino.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace vm::rooms {
 
+namespace {
+
+// One or two digits from `i` on, as a number; -1 without a digit.
+int dueCifre(const QString &testo, qsizetype &i)
+{
+    int numero = -1;
+    for (int cifre = 0; cifre < 2 && i < testo.size() && testo[i] >= u'0' && testo[i] <= u'9'; ++cifre, ++i)
+        numero = std::max(numero, 0) * 10 + (testo[i].unicode() - u'0');
+    return numero;
+}
+
+void spazi(const QString &testo, qsizetype &i)
+{
+    while (i < testo.size() && testo[i].isSpace())
+        ++i;
+}
+
+} // namespace
+
+// "GG/MM": one or two digits each, blanks around the whole allowed.
 std::optional<PeriodoListino::GiornoMese> PeriodoListino::leggi(const QString &testo)
 {
-    static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})\\s*$"));
-    const QRegularExpressionMatch m = forma.match(testo);
-    if (!m.hasMatch())
+    qsizetype i = 0;
+    spazi(testo, i);
+    GiornoMese gm;
+    gm.giorno = dueCifre(testo, i);
+    if (gm.giorno < 0 || i >= testo.size() || testo[i] != u'/')
         return std::nullopt;
-    const GiornoMese gm{m.captured(1).toInt(), m.captured(2).toInt()};
+    ++i;
+    gm.mese = dueCifre(testo, i);
+    spazi(testo, i);
+    if (gm.mese < 0 || i != testo.size())
+        return std::nullopt;
     // Any leap year tells whether the day exists in the month: 29/02 does.
     if (!vm::DateTime::isValidDate(2000, gm.mese, gm.giorno))
         return std::nullopt;
