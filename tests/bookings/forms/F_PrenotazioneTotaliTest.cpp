@@ -76,6 +76,39 @@ TEST_F(F_PrenotazioneTotaliTest, AFilteredExtrasGridDoesNotChangeTheTotal)
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 3);
 }
 
+// The filter reloads the grid while a line is out in the entry row: the line put back replaces
+// its stored original, and no line is stored or counted twice. Both ways: the filter that shows
+// the original again, and the one that hides its type.
+TEST_F(F_PrenotazioneTotaliTest, AnExtraTakenOutAcrossAFilterIsStoredOnceInItsPlace)
+{
+    for (const char *filtro : {"Bar", "Telefono"}) {
+        SCOPED_TRACE(filtro);
+        forms.unloadAll();
+        archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti"));
+        archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioni"));
+        archivio.db().execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni"));
+        F_Prenotazione &f = apri(prenotazione());
+        f.SSTab2->setCurrentIndex(1);
+        doppioClick(*f.RigheArt, 1, RigheAccessori::Descrizione);
+        ASSERT_EQ(f.Descrizione->currentText(), QStringLiteral("Cena"));
+        f.Qta->setText(QStringLiteral("2"));
+        f.Prezzo->setText(QStringLiteral("60"));
+        f.TipoSel->setEditText(QString::fromLatin1(filtro));
+        f.TipoSel_Click();
+        f.Ins_Click();
+        EXPECT_EQ(colonna(*f.RigheArt, RigheAccessori::Descrizione).count(QStringLiteral("Cena")), 1);
+        EXPECT_EQ(f.Totale->text(), QStringLiteral("656,00"));
+
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+        f.Registra_Click();
+        ASSERT_TRUE(f.RegistrazioneCompletata);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Qta, Avere FROM TabellaMovimenti WHERE Tipo = 'Accessori'"
+                                                " ORDER BY Descrizione")),
+                  (QStringList{QStringLiteral("Cena|2|60"), QStringLiteral("Ora 10:00|1|12")}));
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("656")});
+    }
+}
+
 TEST_F(F_PrenotazioneTotaliTest, AnIncompletePriceListIsWarnedOf)
 {
     consegna({{"201", "01/08/2025", "04/08/2025"}});
