@@ -71,7 +71,10 @@ void F_Prenotazione::Registra_Click()
         m_ctx.dialogs.message(QStringLiteral("Attenzione inserire almeno una camera"), Buttons::Ok, Icon::Critical);
         return;
     }
-    RigheAnagrafiche &ospiti = Clienti->righe();
+    // The guests as they will be stored; the list shown stays as it is until the save has gone
+    // through (the reload shows them then), so that a save that stops leaves the guest panel
+    // pointing at the row it came from.
+    RigheAnagrafiche ospiti = Clienti->righe();
     if (ospiti.conteggio() == 0) {
         if (m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
                                   Buttons::YesNo, Icon::Question)
@@ -81,7 +84,6 @@ void F_Prenotazione::Registra_Click()
     } else {
         ospiti.tieniConNome();
     }
-    Clienti->mostra();
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
     if (!silenziosa && m_registrazione.esiste(chiave())
         && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),

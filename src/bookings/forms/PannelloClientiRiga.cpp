@@ -190,7 +190,7 @@ void PannelloClienti::Command4_Click()
                 w->setFocus();
         return;
     }
-    if (RagSociale->currentText().isEmpty()) {
+    if (RagSociale->currentText().trimmed().isEmpty()) {
         guests::Anagrafica nomi;
         nomi.Cognome = Cognome->currentText();
         nomi.Nome = Nome->currentText();
