@@ -154,7 +154,11 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
                                          + descrizione(tipo, previsto.sostituito.value_or(*data), *numero) + u'.'),
                            Icona::Errore);
         if (previsto.esiste) {
-            if (conMessaggi && !chiedi(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?")))
+            // A silent save asks too when the stored document is another than the one shown was
+            // loaded from (a number typed after a refused save, a conversion whose overwrite was
+            // refused): its content would replace that document.
+            if ((conMessaggi || !chiaveCaricata(chiave))
+                && !chiedi(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?")))
                 return rifiuta(MotivoRifiuto::AggiornamentoRifiutato, QString(), Icona::Nessuna);
         } else if (previsto.sostituito) {
             const QString sostituito = descrizione(tipo, *previsto.sostituito, *numero);

@@ -222,6 +222,10 @@ std::vector<RigaFatt> DocumentoNew_E::righeCorpo() const
 
 void DocumentoNew_E::dopoCaricamento(EsitoCaricamento esito)
 {
+    // The header now is the document's own, whatever filled the one shown before: correcting its
+    // name empties nothing.
+    if (esito == EsitoCaricamento::Caricato || esito == EsitoCaricamento::NonRegistrato)
+        ClienteDaAnagrafica = false;
     MostraPulsantiAvanzati(VisualizzazioneAvanzata->isChecked() ? 1 : 0, true);
     m_comune->COMUNE_NascondiProposti();
     helpArt->hide();

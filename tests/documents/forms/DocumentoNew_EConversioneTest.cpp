@@ -90,6 +90,34 @@ TEST_F(DocumentoNew_EConversioneTest, UnsavedChangesAreAskedAboutFirst)
     EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"2"});
 }
 
+// The overwrite of a stored invoice refused at the conversion: leaving with "Sì" to saving asks
+// it again, and the stored invoice stays as it was unless the operator agrees.
+TEST_F(DocumentoNew_EConversioneTest, AnOverwriteRefusedAtTheConversionIsNotMadeOnLeaving)
+{
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("15/03/2025")}, {"NroDoc", 1},
+                             {"RagSociale", QStringLiteral("BIANCHI LUCA")}});
+    DocumentoNew_E &f = bolla();
+    f.ConvertiInFattura->click();
+    f.NewNroDoc->setText(QStringLiteral("1"));
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?"))
+        .answer(vm::ui::Answer::No);
+    f.Command2->click();
+    settle();
+    ASSERT_TRUE(f.doc().DocumentoModificato);
+
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(vm::ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?"))
+        .answer(vm::ui::Answer::No);
+    f.Fine->click();
+    settle();
+    ASSERT_TRUE(forms.isLoaded<DocumentoNew_E>()) << "the changes are neither saved nor dropped";
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, RagSociale FROM Testate ORDER BY TipoDoc")),
+              (QStringList{"Bolla|ROSSI MARIO", "Fattura|BIANCHI LUCA"}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Righe WHERE TipoDoc = 'Fattura'")), QStringList{"0"});
+    chiudiSenzaSalvare(f);
+    EXPECT_FALSE(forms.isLoaded<DocumentoNew_E>());
+}
+
 } // namespace
 
 } // namespace vm::documents::test
