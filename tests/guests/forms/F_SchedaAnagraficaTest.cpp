@@ -8,6 +8,7 @@
 #include "authorities/ElencoIstat.h"
 #include "ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -224,6 +225,47 @@ TEST_F(F_SchedaAnagraficaTest, TheNameBoxesProposeStoredGuestsAndOfferADuplicate
     esce(f.Cognome);
     EXPECT_EQ(f.indiceScheda(), rossi);
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Rossi Mario"));
+}
+
+// With the window active and the focus moved by the keys: the question box takes the focus and
+// the activation as a real one does, and leaving the name asks once, whatever the answer.
+TEST_F(F_SchedaAnagraficaTest, LeavingANameOfAStoredGuestAsksOnce)
+{
+    const std::int32_t rossi = archivio.anagrafica({{"CodiceAnagrafica", "1"}, {"RagSociale", "Rossi Mario"}, {"Cognome", "Rossi"},
+                                                    {"Nome", "Mario"}});
+    F_SchedaAnagrafica &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+    QWidget riquadro; // the message box
+    dialogs.setWhileShown([&] {
+        riquadro.show();
+        riquadro.activateWindow();
+        QApplication::setActiveWindow(&riquadro);
+        settle();
+        riquadro.hide();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        settle();
+    });
+    for (const Answer risposta : {Answer::No, Answer::Yes}) {
+        f.Nuovo->click();
+        f.RagSociale->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rossi Mario"));
+        dialogs.expectMessage(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?")).answer(risposta);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(dialogs.texts().count(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?")),
+                  risposta == Answer::No ? 1 : 2);
+        EXPECT_EQ(f.indiceScheda(), risposta == Answer::Yes ? rossi : 0);
+        if (risposta == Answer::No) {
+            const QWidget *fuoco = QApplication::focusWidget();
+            EXPECT_TRUE(fuoco == f.Cognome || fuoco == f.Cognome->lineEdit()) << "Enter went on to the surname";
+        }
+    }
+    dialogs.setWhileShown({});
 }
 
 TEST_F(F_SchedaAnagraficaTest, PermissionsDisableAndHideForOtherUsers)
