@@ -221,6 +221,33 @@ TEST_F(F_PrenotazioneTotaliTest, TheRoomBoardHandsRoomsAndBookingsOver)
     EXPECT_EQ(f->IvaCamera->text(), QStringLiteral("10"));
 }
 
+// A booking chosen in the list while the booking form is open: the form keeps its booking, the
+// operator is asked to close it, and nothing is left for the next opening.
+TEST_F(F_PrenotazioneTotaliTest, ABookingOfTheListIsNotHandedToAnOpenBookingForm)
+{
+    const std::int32_t p = prenotazione();
+    const std::int32_t q = archivio.prenotazione(4, giorno(1, 7, 2025));
+    archivio.rigaCamera(q, QStringLiteral("101"), giorno(6, 8, 2025), giorno(8, 8, 2025));
+    F_Prenotazione &f = apri(q);
+    BookingFormTarget target(ctx);
+    target.showBookingsList(QStringLiteral("101"), QStringLiteral("01/08/2025"), QStringLiteral("10/08/2025"));
+    auto *lista = forms.find<F_ListaPrenotazioni>();
+    ASSERT_NE(lista, nullptr);
+    lista->RigheArt->setRow(1);
+    lista->RigheArt_Click();
+    ASSERT_EQ(lista->IndicePrenotazione->text(), QString::number(p));
+    dialogs.expectMessage(QStringLiteral("Attenzione, la scheda Prenotazione è già aperta: chiuderla prima di aprire"));
+    lista->RigheArt_DblClick();
+    EXPECT_EQ(f.Indice->currentText(), QString::number(q));
+    EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 0);
+
+    forms.unload<F_Prenotazione>();
+    settle();
+    lista->RigheArt_DblClick();
+    ASSERT_NE(forms.find<F_Prenotazione>(), nullptr);
+    EXPECT_EQ(forms.find<F_Prenotazione>()->Indice->currentText(), QString::number(p));
+}
+
 TEST_F(F_PrenotazioneTotaliTest, TheFormWithABookingLoaded)
 {
     const std::int32_t p = prenotazione();
