@@ -91,6 +91,9 @@ void F_Prenotazione::Registra_Click()
                == Answer::No)
         return;
 
+    // The total stored is the sum of what is stored with it, also when the discount box was not
+    // left after its last change (the form closed by its window's button).
+    CalcolaTotale_Click();
     m_scheda.testata = testata();
     m_scheda.anagrafiche = ospiti;
     const RegistrazionePrenotazione::Risultato esito = m_registrazione.registra(m_scheda, m_ctx.MultiAzienda());

@@ -109,6 +109,18 @@ TEST_F(F_PrenotazioneTotaliTest, AnExtraTakenOutAcrossAFilterIsStoredOnceInItsPl
     }
 }
 
+// The discount box not left after its change (the form closed by its window's button, a save
+// called by another form): the total stored is still what its parts make.
+TEST_F(F_PrenotazioneTotaliTest, TheStoredTotalIsItsPartsWhateverTheBoxLeft)
+{
+    F_Prenotazione &f = apri(prenotazione());
+    f.Abbuono->setText(QStringLiteral("20"));
+    dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+    f.Registra_Click();
+    ASSERT_TRUE(f.RegistrazioneCompletata);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale, Abbuono FROM TabellaPrenotazioni")), QStringList{QStringLiteral("611,5|20")});
+}
+
 TEST_F(F_PrenotazioneTotaliTest, AnIncompletePriceListIsWarnedOf)
 {
     consegna({{"201", "01/08/2025", "04/08/2025"}});
