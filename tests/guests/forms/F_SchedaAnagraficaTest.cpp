@@ -1,6 +1,7 @@
 #include "guests/forms/GuestsFormTest.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
+#include "guests/forms/GuestsForms.h"
 #include "guests/forms/StoricoArrivi.h"
 
 #include "shared/forms/MessaggioBox.h"
@@ -85,6 +86,23 @@ TEST_F(F_SchedaAnagraficaTest, AGuestHandedOverIsShownAndTheKeyGoesBackTo0)
     EXPECT_FALSE(f.Femmina->isChecked());
     EXPECT_TRUE(f.ResidenzaItaliana->isChecked());
     EXPECT_EQ(f.ResidenzaIstat->count(), vm::authorities::ElencoIstat::VociProvincia + 1);
+}
+
+// A guest handed over while the record is open (from a booking, from the contacts list): the
+// record opens afresh on that guest, and no key is left behind.
+TEST_F(F_SchedaAnagraficaTest, AGuestHandedOverToAnOpenRecordOpensItAfresh)
+{
+    const std::int32_t rossi = archivio.anagrafica({{"CodiceAnagrafica", "1"}, {"RagSociale", "Rossi Mario"}});
+    const std::int32_t verdi = archivio.anagrafica({{"CodiceAnagrafica", "2"}, {"RagSociale", "Verdi Ugo"}});
+    F_SchedaAnagrafica &f = apri(rossi);
+    f.Telefono->setText(QStringLiteral("modificato"));
+    EXPECT_TRUE(GuestsForms::apriScheda(ctx, verdi));
+    settle();
+    F_SchedaAnagrafica *g = forms.find<F_SchedaAnagrafica>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->indiceScheda(), verdi);
+    EXPECT_EQ(g->Telefono->text(), QString());
+    EXPECT_EQ(archivio.stato.consegne.IndiceAnagraficaDaAprire, 0);
 }
 
 TEST_F(F_SchedaAnagraficaTest, NuovoProposesTheNextCodeAndEnterInTheCodeLoadsByCode)
