@@ -234,7 +234,7 @@ void ScenarioPrenotazione::controlla(const Passo &passo, QStringList &violazioni
 
 void ScenarioPrenotazione::controllaMostrata(QStringList &violazioni) const
 {
-    const F_Prenotazione &f = *scheda();
+    F_Prenotazione &f = *scheda();
     const QString k = QString::number(f.chiave());
     const auto confronta = [&](const QString &cosa, const QStringList &mostrate, const QStringList &registrate) {
         if (mostrate != registrate)
@@ -256,7 +256,7 @@ void ScenarioPrenotazione::controllaMostrata(QStringList &violazioni) const
     confronta(QStringLiteral("testata"), mostrata, registrata);
 
     QStringList camere;
-    const bookings::RigheCamere &rc = const_cast<F_Prenotazione &>(f).scheda().camere;
+    const bookings::RigheCamere &rc = f.scheda().camere;
     for (int r = 0; r < rc.conteggio(); ++r)
         if (rc.soggiorno(r))
             camere << rc.cella(r, bookings::RigheCamere::NroCamera) + u'|' + rc.cella(r, bookings::RigheCamere::DataArrivo) + u'|'
@@ -274,7 +274,7 @@ void ScenarioPrenotazione::controllaMostrata(QStringList &violazioni) const
     confronta(QStringLiteral("camere"), camere, camereRegistrate);
 
     QStringList accessori, accessoriRegistrati;
-    const bookings::RigheAccessori &ra = const_cast<F_Prenotazione &>(f).scheda().accessori;
+    const bookings::RigheAccessori &ra = f.scheda().accessori;
     for (int r = 0; r < ra.conteggio(); ++r) {
         using A = bookings::RigheAccessori;
         accessori << QString::number(ra.indiceMovimento(r)) + u'|' + ra.cella(r, A::Descrizione) + u'|' + importo(ra.cella(r, A::Qta))
