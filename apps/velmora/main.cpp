@@ -18,6 +18,7 @@
 
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/BookingsForms.h"
+#include "bookings/forms/F_Prenotazione.h"
 
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
