@@ -35,22 +35,30 @@ Banco::Banco(const QString &origine, Caso &caso)
     stato.configurazione.DescrizioneImposta = QStringLiteral("Iva");
     stato.configurazione.IvaPrenotazioni = 10;
     stato.fattura.AliquoteIva = documents::AliquoteIva::Predefinite;
+    QCoreApplication::instance()->installEventFilter(&notizie);
 }
 
 Banco::~Banco()
 {
     forms.unloadAll();
     assesta();
+    QCoreApplication::instance()->removeEventFilter(&notizie);
+}
+
+bool Notizie::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        if (const auto *box = qobject_cast<const shared::MessaggioBox *>(watched))
+            testi << box->Scritta->toPlainText();
+    return false;
 }
 
 QString Banco::prendiNotizia()
 {
-    auto *box = forms.find<shared::MessaggioBox>();
-    if (!box)
-        return QString();
-    const QString testo = box->Scritta->toPlainText();
     forms.unload<shared::MessaggioBox>();
-    return testo;
+    const QString ultima = notizie.testi.isEmpty() ? QString() : notizie.testi.last();
+    notizie.testi.clear();
+    return ultima;
 }
 
 void Banco::assesta()

@@ -12,7 +12,9 @@
 #include "frontdesk/forms/MainCommandForms.h"
 #include "ui/FormRegistry.h"
 
+#include <QEvent>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,6 +23,16 @@
 #include <cstdint>
 
 namespace vm::soak {
+
+// Every self-closing notice shown, as it is shown: a slow move may see it close by itself.
+class Notizie : public QObject
+{
+public:
+    QStringList testi;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
 
 // What one sequence works with: its own copy of an archive in a folder of its own, the program's
 // shared state over it, the random answers behind every message and the error routine, and the
@@ -31,7 +43,7 @@ struct Banco {
     ~Banco();
 
     vm::db::Database db() const { return vm::db::Database::open(archivio); }
-    // The notice a move showed, taken down; "" when none is up.
+    // The last notice shown since the last call ("" when none), taken down.
     QString prendiNotizia();
     // Lets posted events run: deferred deletes, single-shot timers.
     static void assesta();
@@ -49,6 +61,7 @@ struct Banco {
     shared::GestoreErrori errori;
     vm::ui::FormRegistry forms;
     frontdesk::MainCommandForms commands;
+    Notizie notizie;
 };
 
 // An amount in cents, as the checks compare amounts.
