@@ -181,8 +181,10 @@ bool MotoreDocumento::Cancella_Click()
     return true;
 }
 
-bool MotoreDocumento::ModificareDoc()
+bool MotoreDocumento::ModificareDoc(bool *registrato)
 {
+    if (registrato)
+        *registrato = false;
     if (doc.NumeroDoppioNelGruppo) {
         // Such a document cannot be saved under its number: its changes are dropped.
         doc.DocumentoModificato = false;
@@ -194,7 +196,10 @@ bool MotoreDocumento::ModificareDoc()
     }
     const RipristinaMessaggi ripristina(doc.ConMessaggi);
     doc.ConMessaggi = false;
-    return Registra_Click().registrato;
+    const bool fatto = Registra_Click().registrato;
+    if (registrato)
+        *registrato = fatto;
+    return fatto;
 }
 
 EsitoCaricamento MotoreDocumento::Nuovo_Click()

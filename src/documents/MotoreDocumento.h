@@ -82,7 +82,8 @@ public:
     bool Cancella_Click();
     // The question before the shown document is left: true when the caller may go on (saved, or
     // the changes are dropped), false when the operator wanted them saved and the save refused.
-    bool ModificareDoc();
+    // `registrato`, when given, tells whether the changes were stored.
+    bool ModificareDoc(bool *registrato = nullptr);
 
     // A new document of the shown type: today, the next number of its numbering group.
     EsitoCaricamento Nuovo_Click();

@@ -257,7 +257,11 @@ void DocumentoNew_E::dopoRegistrazione(const EsitoRegistrazione &esito)
 bool DocumentoNew_E::ModificareDoc()
 {
     leggiDocumento();
-    const bool avanti = m_motore.ModificareDoc();
+    bool registrato = false;
+    const bool avanti = m_motore.ModificareDoc(&registrato);
+    // Stored, the header is the document's own: correcting its name empties nothing.
+    if (registrato)
+        ClienteDaAnagrafica = false;
     mostraDocumento();
     return avanti;
 }
