@@ -204,10 +204,25 @@ void ScenarioDocumento::controlla(const Passo &passo, QStringList &violazioni)
     if (successo && modulo())
         controllaMostrato(violazioni);
     controllaTotali(dopo, violazioni);
+    DocumentoNew_E *f = modulo();
+    if (!f || f->doc().DocumentoModificato)
+        return;
     // A move that loaded a document, or saved one: the form holds it as stored, under its key (a
     // step that found no document leaves what was shown, changes and all).
-    if (DocumentoNew_E *f = modulo(); f && !f->doc().DocumentoModificato && (m_caricamento || successo) && comeRegistrato()) {
+    if ((m_caricamento || successo) && comeRegistrato()) {
         m_proprietario = chiaveMostrata();
+        m_daAnagrafica = false;
+        return;
+    }
+    // A silent save, let by its questions, of a document other than the one whose key the boxes
+    // show (the number box is entered, and the changes saved, before a number is typed): the form
+    // holds what it wrote.
+    QStringList scritti;
+    for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
+        if (it.value() != m_prima.value(it.key()) && (it.key() == m_proprietario || m_consentiti.contains(it.key())))
+            scritti << it.key();
+    if (scritti.size() == 1) {
+        m_proprietario = scritti.front();
         m_daAnagrafica = false;
     }
 }
