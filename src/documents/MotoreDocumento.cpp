@@ -86,6 +86,7 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
     const ChiaveDocumento chiave{doc.TipoDoc, *data, *numero};
     m_caricata = chiave;
 
+    doc.ChiaveConsegnata.reset();
     doc.pulisci_campi();
     bool trovato = false;
     m_errori.step([&] {
@@ -194,12 +195,17 @@ bool MotoreDocumento::ModificareDoc(bool *registrato)
         doc.DocumentoModificato = false;
         return true;
     }
-    const RipristinaMessaggi ripristina(doc.ConMessaggi);
-    doc.ConMessaggi = false;
-    const bool fatto = Registra_Click().registrato;
+    const bool fatto = SalvaModifiche();
     if (registrato)
         *registrato = fatto;
     return fatto;
+}
+
+bool MotoreDocumento::SalvaModifiche()
+{
+    const RipristinaMessaggi ripristina(doc.ConMessaggi);
+    doc.ConMessaggi = false;
+    return Registra_Click().registrato;
 }
 
 EsitoCaricamento MotoreDocumento::Nuovo_Click()
@@ -318,6 +324,8 @@ MotoreDocumento::EsitoRichiesta MotoreDocumento::ServiRichiestaApriDocumento()
         }
         esito.registrazione = registrazione;
         richiesta.RegistraDocumentoDaAprire = false;
+        if (registrazione.registrato)
+            doc.ChiaveConsegnata = ChiaveDocumento{doc.TipoDoc, *DataDocumento(doc.DataDoc), *NumeroDocumento(doc.NroDoc)};
     }
     richiesta.RichiestaApriDocumento.clear();
     richiesta.TipoDocumentoDaAprire.clear();

@@ -84,6 +84,8 @@ public:
     // the changes are dropped), false when the operator wanted them saved and the save refused.
     // `registrato`, when given, tells whether the changes were stored.
     bool ModificareDoc(bool *registrato = nullptr);
+    // The save that the question's "Sì" makes: silent; true when the document was stored.
+    bool SalvaModifiche();
 
     // A new document of the shown type: today, the next number of its numbering group.
     EsitoCaricamento Nuovo_Click();
