@@ -15,7 +15,6 @@
 #include "rooms/forms/RoomsForms.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
-#include "guests/forms/F_TourOperator.h"
 #include "guests/forms/GuestsContext.h"
 #include "guests/forms/GuestsForms.h"
 
@@ -50,6 +49,8 @@
 #include "ui/WidgetDialogs.h"
 
 #include <QApplication>
+
+#include <utility>
 
 using namespace vm;
 
@@ -143,25 +144,20 @@ int main(int argc, char *argv[])
     bookingsContext.province = &province;
     bookingsContext.segnaleAcustico = [] { QApplication::beep(); };
     // The guest record opens afresh on the guest the booking hands over.
-    bookingsContext.apriSchedaAnagrafica = [&forms] {
-        forms.unload<guests::F_SchedaAnagrafica>();
-        forms.show<guests::F_SchedaAnagrafica>();
+    bookingsContext.apriSchedaAnagrafica = [&ospiti, &stato] {
+        const auto indice = std::int32_t(std::exchange(stato.consegne.IndiceAnagraficaDaAprire, 0));
+        guests::GuestsForms::apriScheda(ospiti, indice);
     };
     bookings::BookingsForms::registerIn(bookingsContext, context.commands);
     bookings::BookingFormTarget bookingTarget(bookingsContext);
     context.bookingTarget = &bookingTarget;
     // The tour operators open from the booking form's label; when they close, the booking form
     // reloads its lists.
-    bookingsContext.apriTourOperator = [&forms] {
-        auto &elenco = forms.show<guests::F_TourOperator>();
-        if (auto *scheda = forms.find<bookings::F_Prenotazione>())
-            QObject::connect(&elenco, &guests::F_TourOperator::chiuso, scheda, &bookings::F_Prenotazione::CaricaTourOperator,
-                             Qt::UniqueConnection);
-    };
-    ospiti.apriPrenotazione = [&forms, &stato] {
-        if (forms.isLoaded<bookings::F_Prenotazione>())
-            stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
-        forms.show<bookings::F_Prenotazione>();
+    bookingsContext.apriTourOperator = [&bookingsContext] { bookings::BookingsForms::apriTourOperator(bookingsContext); };
+    // An open booking form keeps its booking: the guest record's choice is refused, not dropped.
+    ospiti.apriPrenotazione = [&bookingsContext, &stato] {
+        const auto indice = std::int32_t(std::exchange(stato.consegne.IndicePrenotazioneDaAprire, 0));
+        bookings::BookingsForms::apriPrenotazione(bookingsContext, indice);
     };
 
     // The reports to the authorities and the code tables, opened by the main window's commands; a
