@@ -1,6 +1,7 @@
 #include "paytv/forms/ScambioSky.h"
 
 #include "paytv/ImportazioneEventiSky.h"
+#include "paytv/forms/F_Sky.h"
 #include "paytv/forms/F_SkyAttendere.h"
 #include "paytv/forms/PayTvContext.h"
 
@@ -41,6 +42,8 @@ ScambioSky::Esito ScambioSky::EseguiOperazioneSky(const QString &operazione, con
     if (!finestra && esito == Esito::Completato)
         ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky();
     m_ctx.forms.unload<F_SkyAttendere>();
+    if (!finestra)
+        m_ctx.forms.unload<F_Sky>(); // its lists no longer hold, also when the operator had it open
     return esito;
 }
 

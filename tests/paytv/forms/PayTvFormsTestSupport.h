@@ -16,11 +16,18 @@
 #include "frontdesk/forms/MainCommandForms.h"
 #include "shared/GestoreErrori.h"
 #include "shared/forms/AvvisiForm.h"
+#include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
+#include "ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -82,6 +89,55 @@ protected:
     QStringList scambio() const
     {
         return archivio.righeSky(QStringLiteral("SELECT operazione, StatoApplicazione FROM TabellaConfigurazioniSky ORDER BY Indice"));
+    }
+
+    // The window shown and active, so that the focus and the keys work as for the operator.
+    template <class F>
+    F &attiva()
+    {
+        F &f = forms.show<F>();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        return f;
+    }
+
+    // A click on a cell of a list, as the operator's mouse makes it.
+    static void click(ui::FlexGrid &grid, int row, int col = 1)
+    {
+        int top = 0, left = 0;
+        for (int r = 0; r < row; ++r)
+            top += grid.rowHeight(r);
+        for (int c = 0; c < col; ++c)
+            left += grid.colWidth(c);
+        const QPointF at(ui::Twips::toPixels(left + grid.colWidth(col) / 2), ui::Twips::toPixels(top + grid.rowHeight(row) / 2));
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid.viewport(), &e);
+        }
+    }
+
+    // The texts of a list's column, below its title.
+    static QStringList colonna(const ui::FlexGrid &g, int c)
+    {
+        QStringList out;
+        for (int r = 1; r < g.rows(); ++r)
+            out << g.textMatrix(r, c);
+        return out;
+    }
+
+    // An entry chosen in a combo's list, as the operator opens it and picks.
+    static void scegli(QComboBox &combo, const QString &voce)
+    {
+        combo.setFocus();
+        combo.showPopup();
+        QAbstractItemView *lista = combo.view();
+        const int riga = combo.findText(voce);
+        ASSERT_GE(riga, 0) << voce.toStdString();
+        lista->setCurrentIndex(combo.model()->index(riga, 0));
+        QTest::keyClick(lista, Qt::Key_Return);
     }
 
     core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
