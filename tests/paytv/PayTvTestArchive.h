@@ -37,13 +37,7 @@ public:
 
     std::int32_t rigaSky(const QString &tabella, std::initializer_list<std::pair<const char *, db::Value>> valori) const
     {
-        db::Recordset rs = sky().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Indice = -1").arg(tabella));
-        rs.addNew();
-        for (const auto &[campo, valore] : valori)
-            rs.setValue(QString::fromLatin1(campo), valore);
-        const auto indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
-        rs.update();
-        return indice;
+        return riga(sky(), tabella, valori);
     }
 
     // A bought event as the client program writes it.

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -137,8 +138,9 @@ bool F_Sky::eventFilter(QObject *watched, QEvent *event)
             }
             if (!tasto->text().isEmpty() && tasto->text().at(0).isPrint())
                 return true;
-        } else if (event->type() == QEvent::FocusOut && scelta == OperazioneDaEffettuare) {
-            OperazioneDaEffettuare_Click(); // remembered when left too
+        } else if (event->type() == QEvent::FocusOut && scelta == OperazioneDaEffettuare
+                   && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            OperazioneDaEffettuare_Click(); // remembered when left too, not when its list opens
         }
     }
     return vm::ui::Form::eventFilter(watched, event);

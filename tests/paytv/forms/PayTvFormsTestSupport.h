@@ -10,6 +10,7 @@
 #include "paytv/forms/PayTvContext.h"
 #include "paytv/forms/PayTvForms.h"
 
+#include "support/FlexGridMouse.h"
 #include "support/GtestScriptedDialogs.h"
 
 #include "frontdesk/MainWindowServices.h"
@@ -18,7 +19,6 @@
 #include "shared/forms/AvvisiForm.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
-#include "ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTextStream>
 
@@ -104,20 +103,7 @@ protected:
     }
 
     // A click on a cell of a list, as the operator's mouse makes it.
-    static void click(ui::FlexGrid &grid, int row, int col = 1)
-    {
-        int top = 0, left = 0;
-        for (int r = 0; r < row; ++r)
-            top += grid.rowHeight(r);
-        for (int c = 0; c < col; ++c)
-            left += grid.colWidth(c);
-        const QPointF at(ui::Twips::toPixels(left + grid.colWidth(col) / 2), ui::Twips::toPixels(top + grid.rowHeight(row) / 2));
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(t, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(grid.viewport(), &e);
-        }
-    }
+    static void click(ui::FlexGrid &grid, int row, int col = 1) { vm::test::clickCell(grid, row, col); }
 
     // The texts of a list's column, below its title.
     static QStringList colonna(const ui::FlexGrid &g, int c)
