@@ -22,6 +22,9 @@
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
 
+#include "paytv/forms/PayTvContext.h"
+#include "paytv/forms/PayTvForms.h"
+
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
 
@@ -133,6 +136,11 @@ int main(int argc, char *argv[])
     guests::GuestsForms::registerIn(ospiti);
     context.commands.add(QStringLiteral("F_SchedaAnagrafica"), [&forms](const auto &) { forms.show<guests::F_SchedaAnagrafica>(); });
 
+    // The hotel pay-TV link: the main window's automatic check-out and exchange, and the booking
+    // form's rooms with pay-TV and check-ins.
+    paytv::PayTvContext payTv(forms, dialogs, stato, errori, avvisi);
+    paytv::PayTvForms::registerIn(payTv, context.services, context.commands);
+
     // The booking form and the list of a room's bookings, which the room board hands rooms and
     // bookings to.
     bookings::BookingsContext bookingsContext(forms, dialogs, stato, errori, avvisi);
@@ -142,6 +150,7 @@ int main(int argc, char *argv[])
     bookingsContext.mostraAvvio = [&forms] { forms.show<frontdesk::Avvio>(); };
     bookingsContext.apriDocumento = [&forms] { forms.show<documents::DocumentoNew_E>(); };
     bookingsContext.province = &province;
+    bookingsContext.sky = &payTv.code;
     bookingsContext.segnaleAcustico = [] { QApplication::beep(); };
     // The guest record opens afresh on the guest the booking hands over.
     bookingsContext.apriSchedaAnagrafica = [&ospiti, &stato] {
