@@ -21,6 +21,9 @@
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
 
+#include "statistics/forms/StatisticsContext.h"
+#include "statistics/forms/StatisticsForms.h"
+
 #include "authorities/ElencoProvince.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
@@ -151,6 +154,13 @@ int main(int argc, char *argv[])
             stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
         forms.show<bookings::F_Prenotazione>();
     };
+
+    // The statistics: the occupancy statistics of the main window's "Statistiche".
+    statistics::StatisticsContext statistiche(forms, dialogs, stato, errori, avvisi);
+    statistiche.multiAzienda = [&context] { return context.MultiAzienda; };
+    statistiche.aziendaSelezionata = &context.AziendaSelezionata;
+    statistiche.printers = [&context] { return context.printers(); };
+    statistics::StatisticsForms::registerIn(statistiche, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

@@ -38,8 +38,10 @@ QStringList StampaVisualizzati::righe(const vm::ui::FlexGrid &griglia, const QLi
 bool StampaVisualizzati::scriviRighe(const vm::db::Database &db, const QStringList &righe)
 {
     // Another workstation's print never sees nor overwrites these rows.
-    if (!m_errori.step([&] { db.usePrivateWorkTable(QStringLiteral("Stampa")); }))
+    if (!m_errori.step([&] { db.usePrivateWorkTable(QStringLiteral("Stampa")); })) {
+        m_dialogs.message(NonEseguita, vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
         return false;
+    }
     return m_errori.write(db, NonEseguita, [&] {
         db.execute(QStringLiteral("DELETE FROM Stampa"));
         vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Stampa WHERE Indice = -1"));
@@ -65,6 +67,7 @@ bool StampaVisualizzati::stampa(const QStringList &righe, bool suPdf, QWidget *f
     vm::reports::ReportRequest richiesta;
     richiesta.templateName = m_modello;
     richiesta.database = *db;
+    richiesta.letterhead = m_intestazione;
     const auto &stampanti = m_stato.stampanti;
     if (suPdf) {
         richiesta.destination = vm::reports::ReportRequest::Destination::Printer;
