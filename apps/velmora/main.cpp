@@ -22,6 +22,7 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "statistics/forms/StatisticsContext.h"
+#include "statistics/forms/StatisticheVendita.h"
 #include "statistics/forms/StatisticsForms.h"
 
 #include "authorities/ElencoProvince.h"
@@ -99,6 +100,7 @@ int main(int argc, char *argv[])
     documenti.multiAzienda = [&context] { return context.MultiAzienda; };
     documenti.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
     documenti.segnaleAcustico = [] { QApplication::beep(); };
+    documenti.apriStatistiche = [&forms] { forms.show<statistics::StatisticheVendita>(); };
     documents::DocumentForms::registerIn(documenti);
     context.commands.add(QStringLiteral("DocumentoNew_E"), [&forms](const auto &) { forms.show<documents::DocumentoNew_E>(); });
     context.commands.add(QStringLiteral("TabellaDocumenti"), [&forms](const auto &) { forms.show<documents::TabellaDocumenti>(); });
@@ -155,7 +157,8 @@ int main(int argc, char *argv[])
         forms.show<bookings::F_Prenotazione>();
     };
 
-    // The statistics: the occupancy statistics of the main window's "Statistiche".
+    // The statistics: the occupancy statistics of the main window's "Statistiche" and the sales
+    // statistics of the document form's.
     statistics::StatisticsContext statistiche(forms, dialogs, stato, errori, avvisi);
     statistiche.multiAzienda = [&context] { return context.MultiAzienda; };
     statistiche.aziendaSelezionata = &context.AziendaSelezionata;

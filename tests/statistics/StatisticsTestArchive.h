@@ -78,6 +78,39 @@ public:
                                                                   {"Totale", totale},
                                                                   {"CodiceAzienda", azienda}});
     }
+    // A document header and its lines, as the document form saves them.
+    void documento(const QString &tipo, const vm::DateTime &data, int numero, const db::Value &ragSociale, double imponibile,
+                   double totale, double sconto = 0, double scontoMerce = 0) const
+    {
+        riga(QStringLiteral("Testate"), {{"TipoDoc", tipo},
+                                         {"DataDoc", data},
+                                         {"NroDoc", numero},
+                                         {"RagSociale", ragSociale},
+                                         {"Piva", QStringLiteral("IT%1").arg(numero)},
+                                         {"Imponibile", imponibile},
+                                         {"Totale", totale},
+                                         {"ScontoVal", sconto},
+                                         {"ScontoMerceVal", scontoMerce}});
+    }
+    void rigaDocumento(const QString &tipo, const vm::DateTime &data, int numero, const QString &descrizione, double qta,
+                       double totale, double iva, const QString &codProdotto = QString()) const
+    {
+        riga(QStringLiteral("Righe"), {{"TipoDoc", tipo},
+                                       {"DataDoc", data},
+                                       {"NroDoc", numero},
+                                       {"RigaDoc", ++m_rigaDoc},
+                                       {"Descrizione", descrizione},
+                                       {"Qta", qta},
+                                       {"Prezzo", qta != 0 ? totale / qta : totale},
+                                       {"Iva", iva},
+                                       {"Totale", totale},
+                                       {"CodProdotto", codProdotto}});
+    }
+    // A row of the extras price list; returns its Indice.
+    std::int32_t articolo(const QString &tipo, const QString &descrizione) const
+    {
+        return riga(QStringLiteral("TabellaListinoAccessori"), {{"Tipo", tipo}, {"Descrizione", descrizione}, {"Prezzo", 1.0}, {"Iva", 22.0}});
+    }
     void tourOperator(const QString &nome) const { riga(QStringLiteral("TabellaTourOperator"), {{"RagSociale", nome}}); }
     void azienda(const QString &codice, bool attiva = true) const
     {
@@ -99,6 +132,7 @@ public:
 
 private:
     mutable int m_numero = 0;
+    mutable int m_rigaDoc = 0;
 };
 
 } // namespace vm::statistics::test

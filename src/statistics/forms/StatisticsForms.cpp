@@ -1,6 +1,7 @@
 #include "statistics/forms/StatisticsForms.h"
 
 #include "statistics/forms/F_Statistiche.h"
+#include "statistics/forms/StatisticheVendita.h"
 #include "statistics/forms/StatisticsContext.h"
 
 #include "frontdesk/forms/MainCommandForms.h"
@@ -14,6 +15,7 @@ namespace vm::statistics {
 void StatisticsForms::registerIn(StatisticsContext &ctx, frontdesk::MainCommandForms &commands)
 {
     ctx.forms.setFactory<F_Statistiche>(std::function<F_Statistiche *()>([&ctx] { return new F_Statistiche(ctx); }));
+    ctx.forms.setFactory<StatisticheVendita>(std::function<StatisticheVendita *()>([&ctx] { return new StatisticheVendita(ctx); }));
     ctx.forms.setFactory<shared::F_SelezioneStampante>(std::function<shared::F_SelezioneStampante *()>([&ctx] {
         return new shared::F_SelezioneStampante(ctx.stato, ctx.errori, ctx.avvisi, ctx.stampanti());
     }));

@@ -9,7 +9,8 @@ namespace vm::statistics {
 struct StatisticsContext;
 
 // How the program makes the statistics windows: the occupancy statistics "F_Statistiche", known
-// to the main window's commands by that name. The context lives as long as the program's forms.
+// to the main window's commands by that name, and the sales statistics StatisticheVendita, which
+// the document form opens. The context lives as long as the program's forms.
 class StatisticsForms
 {
 public:
