@@ -157,8 +157,8 @@ int main(int argc, char *argv[])
         forms.show<bookings::F_Prenotazione>();
     };
 
-    // The statistics: the occupancy statistics of the main window's "Statistiche" and the sales
-    // statistics of the document form's.
+    // The statistics: the occupancy statistics of the main window's "Statistiche", the customer
+    // totals of its menu and the sales statistics of the document form's "Statistiche".
     statistics::StatisticsContext statistiche(forms, dialogs, stato, errori, avvisi);
     statistiche.multiAzienda = [&context] { return context.MultiAzienda; };
     statistiche.aziendaSelezionata = &context.AziendaSelezionata;

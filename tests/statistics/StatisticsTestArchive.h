@@ -86,7 +86,7 @@ public:
                                          {"DataDoc", data},
                                          {"NroDoc", numero},
                                          {"RagSociale", ragSociale},
-                                         {"Piva", QStringLiteral("IT%1").arg(numero)},
+                                         {"Piva", ragSociale.isNull() ? db::Value() : db::Value(QStringLiteral("IT ") + ragSociale.toString())},
                                          {"Imponibile", imponibile},
                                          {"Totale", totale},
                                          {"ScontoVal", sconto},

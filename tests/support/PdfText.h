@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/TestPictures.h"
+
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,6 +19,15 @@ inline QString pdfText(const QString &pdf)
     EXPECT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The first page of a PDF file among the tests' pictures, as "<name>.png", to be looked at.
+inline void pdfPicture(const QString &pdf, const QString &name)
+{
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
+                                                            QStringLiteral("-singlefile"), pdf,
+                                                            QDir(TestPictures::folder()).filePath(name)}),
+              0);
 }
 
 // The PDF file named by the last "Stampa salvata nel file: " message among the texts shown.

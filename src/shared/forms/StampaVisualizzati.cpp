@@ -68,6 +68,12 @@ bool StampaVisualizzati::stampa(const QStringList &righe, bool suPdf, QWidget *f
     richiesta.templateName = m_modello;
     richiesta.database = *db;
     richiesta.letterhead = m_intestazione;
+    return esegui(std::move(richiesta), suPdf, finestra);
+}
+
+bool StampaVisualizzati::esegui(vm::reports::ReportRequest richiesta, bool suPdf, QWidget *finestra)
+{
+    m_risultato = {};
     const auto &stampanti = m_stato.stampanti;
     if (suPdf) {
         richiesta.destination = vm::reports::ReportRequest::Destination::Printer;

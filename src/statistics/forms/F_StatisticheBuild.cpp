@@ -1,6 +1,7 @@
 // The statistics window's controls, as designed.
 #include "statistics/forms/F_Statistiche.h"
 
+#include "statistics/forms/ControlliStatistiche.h"
 #include "statistics/forms/GraficoStatistiche.h"
 
 #include "authorities/ElencoRegioni.h"
@@ -129,13 +130,7 @@ void F_Statistiche::buildRisultati()
     Stampa = make<QPushButton>(this, "Stampa", QStringLiteral("Stampa Grafico"), 4380, 8280, 1920, 435);
     Command6 = make<QPushButton>(this, "Command6", QStringLiteral("S"), 6360, 8280, 435, 435);
     Command6->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
-    StampaPdf = make<QGroupBox>(this, "StampaPdf", 6900, 8160, 1500, 660);
-    StampaPdf->setTitle(QStringLiteral("PDF"));
-    StampaPdf->hide();
-    Picture1 = label(StampaPdf, "Picture1", QStringLiteral("PDF"), 120, 280, 600, 300);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAlignment(Qt::AlignCenter);
-    AbilitaStampaPdf = make<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 840, 280, 540, 300);
+    StampaPdf = controlli::cornicePdf(this, 6900, 8160, Picture1, AbilitaStampaPdf);
     Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 14400, 8280, 1200, 435);
     Aggiorna = make<QPushButton>(this, "Aggiorna", QStringLiteral("Aggiorna"), 0, 0, 1200, 315);
     Aggiorna->hide();

@@ -1,11 +1,12 @@
 #include "statistics/forms/StatisticheVendita.h"
 
 #include "statistics/forms/RilascioMouse.h"
+#include "statistics/forms/StampaVendite.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Variabili.h"
-#include "shared/forms/F_Calendario.h"
+#include "shared/forms/F_SelezioneStampante.h"
 
 #include "core/Clock.h"
 #include "ui/FlexGrid.h"
@@ -40,6 +41,9 @@ void StatisticheVendita::collega()
 {
     connect(Aggiorna, &QPushButton::clicked, this, &StatisticheVendita::Aggiorna_Click);
     connect(Esci, &QPushButton::clicked, this, &StatisticheVendita::Esci_Click);
+    connect(Stampa, &QPushButton::clicked, this, &StatisticheVendita::Stampa_Click);
+    connect(Command4, &QPushButton::clicked, this, &StatisticheVendita::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &StatisticheVendita::Command6_Click);
     connect(AnnoRiferimento, &QComboBox::activated, this, &StatisticheVendita::AnnoRiferimento_Click);
     connect(Mese, &QComboBox::activated, this, &StatisticheVendita::Mese_Click);
     connect(Command2, &QPushButton::clicked, this, &StatisticheVendita::Command2_Click);
@@ -193,6 +197,36 @@ SelezioneVendite StatisticheVendita::selezione() const
     s.visTotali = VisTotali->isChecked();
     s.totPerCliente = TotPerCliente->isChecked();
     return s;
+}
+
+void StatisticheVendita::Stampa_Click()
+{
+    StampaVendite::Intestazione i;
+    i.articoli = daDocdaMag->isVisible();
+    i.daMagazzino = DaMagazzino->isChecked();
+    i.daData = daDataDoc->text();
+    i.aData = aDataDoc->text();
+    i.ragSociale = RagSociale->currentText();
+    i.tipoArt = TipoArt->currentText();
+    i.visTotali = VisTotali->isChecked();
+    i.totPerCliente = TotPerCliente->isChecked();
+    i.imponibileTot = ImponibileTot->text();
+    i.totaleTot = TotaleTot->text();
+    i.imponibileNetto = ImponibileTotNetto->text();
+    i.totaleNetto = TotaleTotNetto->text();
+    i.totSconto = TotSconto->text();
+    i.totScontoMerce = TotScontoMerceVal->text();
+    StampaVendite(m_ctx).stampa(StampaVendite::righe(vm::core::Clock::today(), i, *TestateFatt, RaggruppaFatture->isChecked()), this);
+}
+
+void StatisticheVendita::Command4_Click()
+{
+    StampaVendite(m_ctx).incassi(daDataDoc->text(), aDataDoc->text(), selezione().tipiEsclusi, this);
+}
+
+void StatisticheVendita::Command6_Click()
+{
+    m_ctx.forms.showModal<shared::F_SelezioneStampante>();
 }
 
 void StatisticheVendita::Esci_Click()

@@ -108,6 +108,9 @@ public:
     void DataDoc_GotFocus(QLineEdit *casella);
     void DataDoc_LostFocus(QLineEdit *casella);
     void DataDoc_DblClick(QLineEdit *casella);
+    void Stampa_Click();
+    void Command4_Click();
+    void Command6_Click();
     void Esci_Click();
 
 protected:

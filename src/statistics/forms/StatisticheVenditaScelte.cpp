@@ -3,18 +3,17 @@
 #include "statistics/forms/StatisticheVendita.h"
 
 #include "statistics/FigureMensili.h"
+#include "statistics/forms/ControlliStatistiche.h"
 
 #include "documents/RicercaDocumenti.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Variabili.h"
-#include "shared/forms/F_Calendario.h"
 
 #include "core/Clock.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
-#include "ui/FormRegistry.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -190,13 +189,8 @@ void StatisticheVendita::DataDoc_LostFocus(QLineEdit *casella)
 
 void StatisticheVendita::DataDoc_DblClick(QLineEdit *casella)
 {
-    m_ctx.forms.showModal<shared::F_Calendario>();
-    QString &scelta = m_ctx.stato.consegne.DataSelezionata;
-    if (scelta.isEmpty())
-        return;
-    casella->setText(scelta);
-    scelta.clear();
-    Aggiorna_Click();
+    if (controlli::dataDalCalendario(m_ctx, *casella))
+        Aggiorna_Click();
 }
 
 } // namespace vm::statistics

@@ -114,6 +114,7 @@ TEST_F(StampaFinestraStatistiche, TheTableTabPrintsTheTableWithTheCompanysLetter
     dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
     f.Stampa->click();
     const QString testo = vm::test::pdfText(vm::test::pdfStampato(dialogs.texts()));
+    vm::test::pdfPicture(vm::test::pdfStampato(dialogs.texts()), QStringLiteral("F_Statistiche_stampa_tabella"));
     EXPECT_TRUE(testo.contains(QStringLiteral("Albergo Uno"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("Tipo Statistiche: INCASSI HOTEL"))) << testo.toStdString();
     // pdftotext gives the blanks of the fixed-pitch lines approximately.
@@ -130,6 +131,7 @@ TEST_F(StampaFinestraStatistiche, TheChartTabDrawsTheChartOnThePage)
     dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
     f.Stampa->click();
     const QString testo = vm::test::pdfText(vm::test::pdfStampato(dialogs.texts()));
+    vm::test::pdfPicture(vm::test::pdfStampato(dialogs.texts()), QStringLiteral("F_Statistiche_stampa_grafico"));
     EXPECT_TRUE(testo.contains(QStringLiteral("INCASSI HOTEL"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("Apr."))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("2025"))) << testo.toStdString();
