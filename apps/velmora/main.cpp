@@ -26,6 +26,9 @@
 #include "statistics/forms/StatisticsForms.h"
 
 #include "authorities/ElencoProvince.h"
+#include "authorities/forms/AuthoritiesContext.h"
+#include "authorities/forms/AuthoritiesForms.h"
+#include "authorities/forms/ComandiCodici.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -155,6 +158,20 @@ int main(int argc, char *argv[])
         if (forms.isLoaded<bookings::F_Prenotazione>())
             stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
         forms.show<bookings::F_Prenotazione>();
+    };
+
+    // The reports to the authorities and the code tables, opened by the main window's commands.
+    authorities::AuthoritiesContext autorita(forms, dialogs, stato, errori, avvisi);
+    autorita.multiAzienda = [&context] { return context.MultiAzienda; };
+    autorita.aziendaSelezionata = &context.AziendaSelezionata;
+    autorita.cartellaDesktop = core::Paths::desktopFolder();
+    autorita.prenotazioneAperta = [&forms] { return forms.isLoaded<bookings::F_Prenotazione>(); };
+    autorita.apriPrenotazione = [&forms] { forms.show<bookings::F_Prenotazione>(); };
+    authorities::AuthoritiesForms::registerIn(autorita, [&context](const QString &nome, std::function<void()> apri) {
+        context.commands.add(nome, [apri](const auto &) { apri(); });
+    });
+    impostazioni.TrasformaInMaiuscole = [&autorita](const std::function<void(int)> &contatore) {
+        authorities::ComandiCodici::TrasformaInMaiuscole(autorita, contatore);
     };
 
     // The statistics: the occupancy statistics of the main window's "Statistiche", the customer

@@ -70,7 +70,9 @@ std::optional<rooms::Rifiuto> DocumentoPrenotazione::controlla(const Pannello &p
         return rooms::Rifiuto{QStringLiteral("Attenzione nessuna camera inserita"), QString()};
     if (!CampiScheda::data(pannello.data))
         return rooms::Rifiuto{QStringLiteral("Data non Corretta"), QStringLiteral("NewData")};
-    if (documents::NumeroIniziale(pannello.numero) == 0)
+    // Documents are numbered from 1: a number below it could be reached neither by the document
+    // form nor by the utilities.
+    if (documents::NumeroIniziale(pannello.numero) < 1)
         return rooms::Rifiuto{QStringLiteral("Numero non valido"), QStringLiteral("NewNroDoc")};
     if (pannello.tipo.trimmed().isEmpty())
         return rooms::Rifiuto{QStringLiteral("Documento di arrivo non valido"), QStringLiteral("NewDocumento")};

@@ -14,7 +14,9 @@ double RigheAnagrafiche::totaleTrattamenti() const
 
 void RigheAnagrafiche::tieniConNome()
 {
-    for (int r = conteggio() - 1; r >= 0 && conteggio() > 1; --r)
+    // Every such row goes, the last one too: a grid of nameless rows leaves the booking without
+    // guests.
+    for (int r = conteggio() - 1; r >= 0; --r)
         if (cella(r, MappaAnagrafiche::RagSociale).trimmed().isEmpty())
             m_righe.rimuovi(r);
 }

@@ -20,7 +20,7 @@ public:
     // The sum of the guests' board totals (column 31).
     double totaleTrattamenti() const;
 
-    // Before a save: the lines without a name go; when every line lacks one, one of them stays.
+    // Before a save: every line without a name goes, the last one too.
     void tieniConNome();
     // One empty line, for a booking stored without guests.
     void aggiungiVuota() { m_righe.aggiungi(); }

@@ -41,8 +41,11 @@ SoggiornoListino::Periodo SoggiornoListino::periodo(const QString &dal, const QS
     auto ultimo = rooms::PeriodoListino::giorno(al, anno);
     if (!primo || !ultimo)
         return {};
-    // An Al on or before its Dal: the period runs into the next year.
-    if (*ultimo <= *primo)
+    // An Al on or before its Dal, as typed: the period runs into the next year. Decided on the days
+    // typed (laid on a leap year), not on this year's: "28/02"-"29/02" is the last two days of
+    // February, never a whole year because 29/02 reads as 28/02 in a common one.
+    constexpr int bisestile = 2000;
+    if (*rooms::PeriodoListino::giorno(al, bisestile) <= *rooms::PeriodoListino::giorno(dal, bisestile))
         ultimo = rooms::PeriodoListino::giorno(al, anno + 1);
     if (!ultimo)
         return {};

@@ -7,6 +7,8 @@
 
 #include "db/Database.h"
 
+#include <optional>
+
 namespace vm::documents {
 
 int AliquoteIva::IndiceAliquotaIva(double aliquota) const
@@ -24,14 +26,17 @@ bool AliquoteIva::IsAliquotaIvaValida(const QString &testo) const
         return false;
     if (testo == QLatin1String("0"))
         return true;
-    double aliquota = 0;
+    // A code that is no number ("ab") is no rate, even where an unconfigured slot holds 0.
+    std::optional<double> aliquota;
     try {
-        aliquota = shared::ConvertiInNumero(testo);
+        aliquota = shared::LeggiNumero(testo);
     } catch (const shared::ErroreEsecuzione &) {
-        return false; // a digit string no number can hold is no rate
+        return false; // an exponent beyond any number is no rate
     }
+    if (!aliquota)
+        return false;
     for (int slot = 1; slot < NumeroSlot; ++slot) {
-        if (m_tabella[slot] == aliquota)
+        if (m_tabella[slot] == *aliquota)
             return true;
     }
     return false;

@@ -36,8 +36,9 @@ public:
     // The first slot, 0 to 8, that holds exactly this rate; 0 when none does (slot 0 collects the
     // lines whose rate is in no slot).
     int IndiceAliquotaIva(double aliquota) const;
-    // Whether a typed rate is one of the table's: "0" is (slot 0); otherwise its number, read as
-    // the program reads typed numbers, must be the rate of one of slots 1 to 8. The empty text is not.
+    // Whether a typed rate is one of the table's: "0" is (slot 0); otherwise the text must read as
+    // a number ("22", "5,5") that is the rate of one of slots 1 to 8. The empty text is not, nor is
+    // a text that is no number ("ab"), whatever the slots hold.
     bool IsAliquotaIvaValida(const QString &testo) const;
 
     // Fills the table from the first row of Configurazioni: slot 0 is 0, each other slot its

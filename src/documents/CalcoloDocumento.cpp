@@ -95,8 +95,9 @@ void CalcoloDocumento::CalcolaFatt(ModelloDocumento &doc) const
         const double iva = divisore ? Ar((1 - 1 / *divisore) * (lordo[k] - scontoLordo[k])) : 0;
         doc.txtIva[k] = FormattaValuta(iva);
     }
-    // Slot 0 is neither rounded nor formatted as money.
-    doc.txtImp[0] = TestoNumero(lordo[0] - scontoLordo[0]);
+    // Slot 0 is written as a plain number, not as money. Its lines and discount are whole cents;
+    // the binary remainder of their difference (0,10 + 0,20 - 0,30) is dropped, not shown.
+    doc.txtImp[0] = TestoNumero(ArrotondaAlCentesimoPari(lordo[0] - scontoLordo[0]));
     for (std::size_t k = 1; k < 9; ++k)
         doc.txtImp[k] = FormattaValuta(Ar(lordo[k] - scontoLordo[k] - Numero(doc.txtIva[k])));
 

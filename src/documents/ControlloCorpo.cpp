@@ -25,7 +25,10 @@ void rigaConPrezzo(RigaFatt &riga, int posizione, const ModelloDocumento &doc, c
 {
     togliMarca(riga[ColDescrizione], doc.MarcaCella);
     riga[ColCodArt].clear(); // the document keeps no article code
-    if (!aliquote.IsAliquotaIvaValida(riga[ColIva]))
+    // The code as typed; an edit mark the grid left on it is no part of it.
+    QString codice = riga[ColIva];
+    togliMarca(codice, doc.MarcaCella);
+    if (!aliquote.IsAliquotaIvaValida(codice))
         valido = false;
     riga[ColPrezzo] = FormattaDecimali(Numero(riga[ColPrezzo]), 2);
     riga[ColPrezzoIvaInclusa] = FormattaDecimali(Numero(riga[ColPrezzoIvaInclusa]), 2);

@@ -40,6 +40,7 @@ using RigaFatt = std::array<QString, NumeroColonne>;
 struct TabellaAliquote {
     static constexpr int LarghezzaColonna = 1200;
     static constexpr int BordoDestro = 12300;
+    static constexpr int ColoreIntestazione = 14858161; // red 177, green 183, blue 226
 
     std::array<QString, 9> Intestazione; // row 0, e.g. "Iva 20%"
     std::array<QString, 9> Iva;          // row 1

@@ -266,13 +266,20 @@ MotoreDocumento::EsitoRichiesta MotoreDocumento::ServiRichiestaApriDocumento()
         return esito;
     }
     esito.servita = true;
+    // The type's company goes with it, before the document is loaded and saved: the model was read
+    // from the form while it showed another type.
+    const auto prendiTipo = [this](const QString &tipo) {
+        doc.TipoDoc = tipo;
+        if (m_multiAzienda)
+            doc.CodiceAzienda = CodiceAziendaDelTipo(tipo);
+    };
     if (richiesta.TipoDocumentoDaAprire.isEmpty()) {
-        doc.TipoDoc = richiesta.RichiestaApriDocumento;
+        prendiTipo(richiesta.RichiestaApriDocumento);
         esito.caricamento = Nuovo_Click();
         richiesta.RichiestaApriDocumento.clear();
         return esito;
     }
-    doc.TipoDoc = richiesta.TipoDocumentoDaAprire;
+    prendiTipo(richiesta.TipoDocumentoDaAprire);
     doc.DataDoc = richiesta.DataDocumentoDaAprire;
     doc.NroDoc = richiesta.NumeroDocumentoDaAprire;
     doc.NumeroNuovoDocumento = 0;

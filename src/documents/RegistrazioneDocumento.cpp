@@ -221,9 +221,11 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             righe.push_back(ArchivioDocumento::campiRiga(doc.RigheFatt[r], int(r) + 1, chiave));
         ArchivioDocumento::scriviRighe(*db, chiave, righe);
 
-        const bool senzaSaldi =
-            pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
+        // Only invoices and receipts have instalments: the payment rows of any other type (a
+        // credit note, a delivery note) are left as they are.
         if (conRate(tipo)) {
+            const bool senzaSaldi =
+                pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
             GeneratoreRate::Richiesta rate;
             rate.TipoDiPagamento = R::DocumentoNew();
             rate.TipoDoc = tipo;

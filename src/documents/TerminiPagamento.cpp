@@ -92,10 +92,14 @@ QString TerminiPagamento::ControlloCampi(const Voci &voci)
     try {
         rate = shared::ConvertiInNumero(voci.NumeroDiRate);
     } catch (const shared::ErroreEsecuzione &) {
-        return QString(); // too large for any number: the save reports the overflow
+        return QStringLiteral("Immettere Numero di rate non superiore a %1").arg(MassimoRate);
     }
     if (rate < 1)
         return QStringLiteral("Immettere Numero di rate");
+    // Every instalment is a row written at each save of a document: a count in the millions would
+    // hold the program for minutes.
+    if (rate >= MassimoRate + 1)
+        return QStringLiteral("Immettere Numero di rate non superiore a %1").arg(MassimoRate);
     return QString();
 }
 

@@ -49,8 +49,10 @@ public:
     std::optional<TerminePagamento> Leggi(const QString &descrizione) const;
     static std::optional<TerminePagamento> leggi(const vm::db::Database &db, const QString &descrizione);
 
+    static constexpr int MassimoRate = 999;
+
     // "" when the entries may be saved; otherwise the refusal: an empty description, or a number
-    // of instalments below 1.
+    // of instalments below 1 or above MassimoRate.
     static QString ControlloCampi(const Voci &voci);
     // Adds the term, or rewrites every field but the stored description of the term with that
     // description. Counts are stored as the whole part, toward minus infinity, of the number typed

@@ -40,6 +40,18 @@ std::optional<vm::DateTime> DataDocumento(const QString &testo)
     return data->dateOnly();
 }
 
+QString CodiceAziendaDelTipo(const QString &tipo)
+{
+    const qsizetype barra = tipo.lastIndexOf(u'\\');
+    return barra < 0 ? QString() : tipo.mid(barra + 1);
+}
+
+QString TipoSenzaAzienda(const QString &tipo)
+{
+    const qsizetype barra = tipo.lastIndexOf(u'\\');
+    return barra < 0 ? QString() : tipo.left(barra);
+}
+
 std::int32_t NumeroIniziale(const QString &testo)
 {
     const double numero = std::nearbyint(vm::db::TextRules::val(testo));

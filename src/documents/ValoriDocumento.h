@@ -27,6 +27,12 @@ std::optional<std::int32_t> NumeroDocumento(const QString &testo);
 // The date of the DataDoc box, without its time; nothing when the text is no date.
 std::optional<vm::DateTime> DataDocumento(const QString &testo);
 
+// The parts of a multi-company document type, split at its last backslash: the company code
+// ("Fattura\B2" gives "B2") and the type that goes with it ("Fattura"); both "" for a type
+// without a backslash.
+QString CodiceAziendaDelTipo(const QString &tipo);
+QString TipoSenzaAzienda(const QString &tipo);
+
 // The leading number of a text, as the old run time's Val reads it ("12abc" 12, "abc" 0),
 // brought to a Long (0 beyond its range).
 std::int32_t NumeroIniziale(const QString &testo);

@@ -24,10 +24,14 @@ QList<ElencoCodici::Voce> ElencoCodici::Voci(Tabella tabella, const QString &tes
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return voci;
+    // The identity documents are a short table, listed whole; states and towns only from the
+    // typed text on, a hundred at most.
+    const bool tutte = tabella == Tabella::Documenti;
     m_errori.step([&] {
         voci.clear();
-        vm::db::Recordset rs = db->openRecordset(query[int(tabella)] + vm::db::firstRowsClause(RigheLette), {testo});
-        for (; !rs.eof() && voci.size() < VociMassime; rs.moveNext())
+        vm::db::Recordset rs =
+            db->openRecordset(query[int(tabella)] + (tutte ? QString() : vm::db::firstRowsClause(RigheLette)), {testo});
+        for (; !rs.eof() && (tutte || voci.size() < VociMassime); rs.moveNext())
             voci.append(Voce{rs.value(0).toString(), rs.value(1).toString(), rs.value(0).toString()});
     });
     if (tabella == Tabella::Comuni) {

@@ -34,8 +34,8 @@ public:
 
     ElencoCodici(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori);
 
-    // At most 100 names not less than `testo` in name order (200 rows read). `riempi`: a list with
-    // names is padded with empty entries to 8.
+    // The names not less than `testo` in name order: every identity document, at most 100 states
+    // or towns (200 rows read). `riempi`: a list with names is padded with empty entries to 8.
     QList<Voce> Voci(Tabella tabella, const QString &testo, bool riempi) const;
 
     // The province of the first town of the name (the one the operator chose when the name is

@@ -108,10 +108,11 @@ QStringList ListinoCamere::tipologie() const
 
 QStringList ListinoCamere::trattamentiAggiunti() const
 {
+    // Grouped by their exact text: a "mezza pensione" in small letters is a board of its own, which
+    // the archive's grouping (blind to letter case) would fold into "Mezza Pensione".
     QStringList aggiunti;
-    for (const QString &t :
-         distinti(QStringLiteral("SELECT Trattamento FROM TabellaListinoCamereAPersona GROUP BY Trattamento ORDER BY Trattamento")))
-        if (!trattamentiStandard().contains(t)) // compared exactly, case counts
+    for (const QString &t : distinti(QStringLiteral("SELECT Trattamento FROM TabellaListinoCamereAPersona ORDER BY Trattamento")))
+        if (!trattamentiStandard().contains(t) && !aggiunti.contains(t)) // compared exactly, case counts
             aggiunti << t;
     return aggiunti;
 }

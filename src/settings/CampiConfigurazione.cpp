@@ -1,6 +1,9 @@
 #include "settings/CampiConfigurazione.h"
 
 #include "shared/Conversioni.h"
+#include "shared/ErroreEsecuzione.h"
+
+#include "db/TextRules.h"
 
 #include <QRegularExpression>
 
@@ -79,6 +82,16 @@ QList<CampiConfigurazione::Campo> elenco()
     return c;
 }
 
+// A whole-number setting, as its Long field holds one: a number beyond it is refused, never
+// converted.
+long long intero(double numero)
+{
+    const double arrotondato = std::nearbyint(numero);
+    if (!(arrotondato >= -2147483648.0 && arrotondato <= 2147483647.0))
+        throw shared::ErroreEsecuzione(shared::ErroreEsecuzione::Overflow, QStringLiteral("Overflow"));
+    return static_cast<long long>(arrotondato);
+}
+
 vm::DateTime comeData(const vm::db::Value &valore)
 {
     if (valore.kind() == vm::db::Value::Kind::Date)
@@ -104,9 +117,7 @@ QString CampiConfigurazione::predefinitoSlot(int slot)
 
 QString CampiConfigurazione::numeroComeTesto(double numero)
 {
-    QString testo = QString::number(numero, 'g', 15);
-    testo.replace(u'.', u',');
-    return testo;
+    return vm::db::TextRules::textOfNumber(numero);
 }
 
 QString CampiConfigurazione::oraComeTesto(const vm::DateTime &ora)
@@ -161,10 +172,10 @@ vm::db::Value CampiConfigurazione::valore(Tipo tipo, const QString &testo)
     case Tipo::Aliquota:
     case Tipo::SlotIva:
     case Tipo::Importo: return shared::ConvertiInNumero(testo);
-    case Tipo::Intero: return static_cast<long long>(std::nearbyint(numeroIniziale(testo)));
+    case Tipo::Intero: return intero(numeroIniziale(testo));
     case Tipo::IntervalloSky: {
         const double minuti = numeroIniziale(testo);
-        return minuti < 60 ? 60LL : static_cast<long long>(std::nearbyint(minuti));
+        return minuti < 60 ? 60LL : intero(minuti);
     }
     case Tipo::Ora: {
         const auto ora = leggiOra(testo);

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -18,14 +19,90 @@ using vm::core::ItalianFormat;
 
 namespace {
 
+// A decimal digit string ("123.45", the point optional) times ten to `esponente`, read exactly as
+// a double. Too large for a double is an overflow for the caller; too small reads as 0.
+double decimalNumber(std::string cifre, long long esponente, bool negative)
+{
+    if (cifre.front() == '.')
+        cifre.insert(cifre.begin(), '0');
+    if (cifre.back() == '.')
+        cifre += '0';
+    const std::size_t point = std::min(cifre.find('.'), cifre.size());
+    const std::size_t first = cifre.find_first_of("123456789");
+    if (first == std::string::npos)
+        return 0;
+    // The power of ten of the first significant digit: below 0 the number is less than 1.
+    const long long potenza = (first < point ? (long long)(point - first) - 1 : -(long long)(first - point)) + esponente;
+    std::string testo = cifre;
+    if (esponente != 0)
+        testo += 'e' + std::to_string(esponente);
+    double valore = 0;
+    const auto [end, error] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    if (error == std::errc::result_out_of_range && potenza < 0)
+        return 0; // too small for a double, not too large
+    if (error != std::errc() || end != testo.data() + testo.size() || !std::isfinite(valore))
+        throw ErroreEsecuzione(ErroreEsecuzione::Overflow, QStringLiteral("Overflow"));
+    return negative ? -valore : valore;
+}
+
+// The exponent of a number written "E+15", "e-17", "E3": its sign and digits from `pos` (just
+// past the letter), or nothing when no digit follows. `pos` moves past what was read.
+std::optional<long long> exponentAt(QStringView testo, qsizetype &pos)
+{
+    qsizetype i = pos;
+    bool negative = false;
+    if (i < testo.size() && (testo[i] == u'+' || testo[i] == u'-'))
+        negative = testo[i++] == u'-';
+    if (i >= testo.size() || !(testo[i] >= u'0' && testo[i] <= u'9'))
+        return std::nullopt;
+    long long esponente = 0;
+    for (; i < testo.size() && testo[i] >= u'0' && testo[i] <= u'9'; ++i) {
+        // Past a million, only the sign tells: every such number is out of a double's range.
+        esponente = std::min(esponente * 10 + (testo[i].unicode() - u'0'), 1000000LL);
+    }
+    pos = i;
+    return negative ? -esponente : esponente;
+}
+
+// The exponent form as the program writes very large and very small numbers and the regional
+// reading accepts it: a plain Italian number, "E" or "e", an optional sign and the exponent's
+// digits ("5,55111512312578E-17", "1E+15", "-1,5e3"). Nothing for any other text.
+std::optional<double> readExponentForm(QStringView testo)
+{
+    testo = testo.trimmed();
+    const qsizetype lettera = std::max(testo.lastIndexOf(u'e'), testo.lastIndexOf(u'E'));
+    if (lettera <= 0)
+        return std::nullopt;
+    qsizetype pos = lettera + 1;
+    const std::optional<long long> esponente = exponentAt(testo, pos);
+    const QStringView mantissa = testo.left(lettera);
+    if (!esponente || pos != testo.size() || mantissa.trimmed().size() != mantissa.size()
+        || !ItalianFormat::parseNumber(mantissa))
+        return std::nullopt;
+    std::string cifre;
+    bool negative = false;
+    for (const QChar c : mantissa) {
+        if (c >= u'0' && c <= u'9')
+            cifre += char(c.unicode());
+        else if (c == u',')
+            cifre += '.';
+        else if (c == u'-')
+            negative = true;
+    }
+    return decimalNumber(cifre, *esponente, negative);
+}
+
 // The character reading: digits, the first comma as the decimal point, a sign that every "-"
-// flips; everything else is skipped.
+// flips; everything else is skipped. An exponent written right after a digit ("1E+15 €") ends the
+// number and scales it: its digits are never taken as the number's own.
 double readCharacters(const QString &testo)
 {
     std::string cifre;
     bool comma = false;
     bool negative = false;
-    for (const QChar c : testo) {
+    long long esponente = 0;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
         if (c >= u'0' && c <= u'9') {
             cifre += char(c.unicode());
         } else if (c == u',') {
@@ -34,21 +111,17 @@ double readCharacters(const QString &testo)
             comma = true;
         } else if (c == u'-') {
             negative = !negative;
+        } else if ((c == u'e' || c == u'E') && i > 0 && testo[i - 1] >= u'0' && testo[i - 1] <= u'9') {
+            qsizetype pos = i + 1;
+            if (const std::optional<long long> letto = exponentAt(testo, pos)) {
+                esponente = *letto;
+                break;
+            }
         }
     }
     if (cifre.empty() || cifre == ".")
         return 0;
-    if (cifre.front() == '.')
-        cifre.insert(cifre.begin(), '0');
-    if (cifre.back() == '.')
-        cifre += '0';
-    double valore = 0;
-    const auto [end, error] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), valore);
-    if (error == std::errc::result_out_of_range && cifre.find_first_of("123456789") > cifre.find('.'))
-        return 0; // too small for a double, not too large: below 1, it reads as 0
-    if (error != std::errc() || end != cifre.data() + cifre.size() || !std::isfinite(valore))
-        throw ErroreEsecuzione(ErroreEsecuzione::Overflow, QStringLiteral("Overflow"));
-    return negative ? -valore : valore;
+    return decimalNumber(cifre, esponente, negative);
 }
 
 // A whole number laid out by a numeric pattern of "#" and literals, as "##/##/##": digits fill
@@ -124,11 +197,18 @@ std::optional<vm::DateTime> LeggiData(const QString &testo)
     return data;
 }
 
+std::optional<double> LeggiNumero(const QString &testo)
+{
+    if (const auto numero = ItalianFormat::parseNumber(testo))
+        return *numero;
+    return readExponentForm(testo);
+}
+
 double ConvertiInNumero(const QString &testo)
 {
     if (testo.isEmpty())
         return 0;
-    if (const auto numero = ItalianFormat::parseNumber(testo))
+    if (const auto numero = LeggiNumero(testo))
         return *numero;
     return readCharacters(testo);
 }

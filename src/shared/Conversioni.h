@@ -18,11 +18,18 @@ namespace vm::shared {
 // A number from a value of any kind: "" and NULL give 0, a boolean -1 or 0, a date its serial day
 // number. A text that is no plain Italian number is read character by character: its digits, its
 // first comma, and a sign that every "-" flips ("12 kg" 12, "1,5,3" 1.53, "--5" 5, "abc" 0).
-// A "." is never a decimal point ("12.5" gives 125). A digit string too large for a double throws
-// ErroreEsecuzione (Overflow).
+// A "." is never a decimal point ("12.5" gives 125). The exponent form that the program writes for
+// very large and very small numbers reads as that number ("1E+15" 10^15, "5,55111512312578E-17"
+// 5.55e-17, "1e3" 1000): every number text the program writes reads back as its number. A digit
+// string too large for a double throws ErroreEsecuzione (Overflow).
 double ConvertiInNumero(const QString &testo);
 double ConvertiInNumero(const char *testo);
 double ConvertiInNumero(const vm::db::Value &valore);
+
+// The direct reading of ConvertiInNumero: a plain Italian number ("1.234,56", "-12,5", "7") or one
+// in exponent form ("1E+15"); nothing for a text that only the character reading makes a number of
+// ("abc", "12 kg"). Throws ErroreEsecuzione (Overflow) for an exponent beyond a double's range.
+std::optional<double> LeggiNumero(const QString &testo);
 
 // An amount, "###,###,###,##0.00" in Italian form: 1234567.891 gives "1.234.567,89".
 QString FormattaValuta(double importo);

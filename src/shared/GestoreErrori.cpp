@@ -54,6 +54,8 @@ bool GestoreErrori::GestioneErrore(int numero, const QString &descrizione, int t
     ++m_stato.ContatoreErrori;
     if (tentativo >= LimiteTentativi)
         return false;
+    if (isBusyArchive(numero) && bloccoTroppoLungo())
+        return false;
 
     // What runs while the routine waits is no part of the operation that waits.
     const OperazioniAperte::Attesa attesa;
@@ -218,6 +220,17 @@ bool GestoreErrori::runWrite(const vm::db::Database &db, const QString &seNonEse
     // The operation is over before the operator is told.
     tellNotDone(seNonEseguita, numero, descrizione);
     return false;
+}
+
+bool GestoreErrori::bloccoTroppoLungo()
+{
+    if (!m_orologioBlocchi.isValid())
+        m_orologioBlocchi.start();
+    const qint64 adesso = m_orologioBlocchi.elapsed();
+    if (adesso - m_ultimoBlocco > 1000)
+        m_bloccoDal = adesso; // after a break, a new wait
+    m_ultimoBlocco = adesso;
+    return adesso - m_bloccoDal >= qint64(AttesaMassimaBlocco * 1000);
 }
 
 void GestoreErrori::tellNotDone(const QString &seNonEseguita, int numero, const QString &descrizione)

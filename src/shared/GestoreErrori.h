@@ -6,6 +6,7 @@
 
 #include "db/Database.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QString>
 
@@ -51,6 +52,10 @@ public:
 
     static constexpr int LimiteTentativi = 100; // a step's 100th failure goes on, silently
     static constexpr double PausaTentativo = 0.03; // seconds before each lock retry
+    // An archive held elsewhere without a break for this long makes every step that finds it
+    // locked go on at once: a handler of several steps gives up within it, not after each step's
+    // own retries. A break of a second starts the count again.
+    static constexpr double AttesaMassimaBlocco = 6.0; // seconds
 
     // Reads AbilitaDiagnosticaErrori and keeps ContatoreErrori in the state given.
     GestoreErrori(StatoGlobale &stato, Avvisi &avvisi);
@@ -107,9 +112,15 @@ private:
     bool runWrite(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo);
     void tellNotDone(const QString &seNonEseguita, int numero, const QString &descrizione);
 
+    // Whether the lock met now has lasted, with no break, past AttesaMassimaBlocco.
+    bool bloccoTroppoLungo();
+
     StatoGlobale &m_stato;
     Avvisi &m_avvisi;
     int m_scritture = 0; // write bodies running now, on this call path
+    QElapsedTimer m_orologioBlocchi;  // started with the first lock met
+    qint64 m_bloccoDal = 0;           // ms on it when the current run of lock failures began
+    qint64 m_ultimoBlocco = -1000000; // ms on it at the last lock failure
 };
 
 } // namespace vm::shared

@@ -115,6 +115,11 @@ const Caso kCasi[] = {
      giorno(2, 6, 2025), 0, false},
     {"UnGiornoCheNonEsisteNonValeMai", {"31/04|30/05|1|10"}, giorno(1, 5, 2025), giorno(2, 5, 2025), 0, false},
     {"AlUgualeADalCopreUnAnnoIntero", {"15/03|15/03|1|40"}, giorno(10, 3, 2025), giorno(12, 3, 2025), 80, true},
+    // "28/02"-"29/02" is two days of February, also where 29/02 reads as 28/02: never a year.
+    {"FineFebbraioNonDiventaUnAnnoInLuglio", {"28/02|29/02|1|999", "||1|90"}, giorno(10, 7, 2025), giorno(12, 7, 2025), 180, true},
+    {"FineFebbraioDiUnAnnoBisesto", {"28/02|29/02|1|999", "||1|90"}, giorno(27, 2, 2024), giorno(2, 3, 2024), 2178, true},
+    {"FineFebbraioDiUnAnnoComune", {"28/02|29/02|1|999", "||1|90"}, giorno(27, 2, 2025), giorno(2, 3, 2025), 1179, true},
+    {"Dal29FebbraioAl28CopreLAnno", {"29/02|28/02|1|50"}, giorno(10, 7, 2025), giorno(11, 7, 2025), 50, true},
 };
 
 class CalcoloPrezziCasi : public BookingsRulesTest

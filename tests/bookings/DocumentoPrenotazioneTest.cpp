@@ -127,6 +127,7 @@ TEST_F(DocumentoDaPrenotazione, ThePanelIsCheckedBeforeAnythingIsWritten)
         {"number while the date is wrong", -1, true, "15/07/2025", "?", "Fattura", "Numero non valido", "NewNroDoc"},
         {"number empty", -1, true, "15/07/2025", "", "Fattura", "Numero non valido", "NewNroDoc"},
         {"number 0", -1, true, "15/07/2025", "0", "Fattura", "Numero non valido", "NewNroDoc"},
+        {"number below 1", -1, true, "15/07/2025", "-3", "Fattura", "Numero non valido", "NewNroDoc"},
         {"type of blanks", -1, true, "15/07/2025", "7", "   ", "Documento di arrivo non valido", "NewDocumento"},
     };
     acconto(giorno(2, 6, 2025), 100, false);

@@ -122,7 +122,7 @@ TEST(RigheAccessori, ALineTakenOutKeepsItsStoredRowAndGoesBackToItsPlace)
     EXPECT_EQ(r.cella(1, RigheAccessori::Prezzo), QStringLiteral("15,00"));
 }
 
-TEST(RigheAnagrafiche, LinesWithoutANameGoButOneStays)
+TEST(RigheAnagrafiche, LinesWithoutANameGoEveryOne)
 {
     RigheAnagrafiche g;
     for (const char *nome : {"Rossi", "", "Bianchi", " "})
@@ -135,7 +135,7 @@ TEST(RigheAnagrafiche, LinesWithoutANameGoButOneStays)
     vuote.aggiungiVuota();
     vuote.aggiungiVuota();
     vuote.tieniConNome();
-    EXPECT_EQ(vuote.conteggio(), 1);
+    EXPECT_EQ(vuote.conteggio(), 0) << "no nameless guest is kept";
 }
 
 } // namespace

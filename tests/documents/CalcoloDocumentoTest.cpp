@@ -121,6 +121,49 @@ TEST(DocumentTotals, LinesThatAddNothingOrSubtract)
     EXPECT_EQ(doc.txtImp[1], QStringLiteral("20,00"));
 }
 
+// Amounts without VAT that cancel out leave a binary remainder (0,10 + 0,20 - 0,30 is 5,55E-17 as
+// a double): the totals read it as the tiny number it is, and the box holds the amount in cents.
+TEST(DocumentTotals, AmountsWithoutVatThatCancelOutTotalZero)
+{
+    const auto a = [](const char *descrizione, const char *qta, const char *prezzo, const char *iva) {
+        return riga(QString::fromUtf8(descrizione), QString::fromLatin1(qta), QString::fromLatin1(prezzo), QString::fromLatin1(iva));
+    };
+    const struct {
+        const char *nome;
+        std::vector<RigaFatt> righe;
+        const char *scontoPerc;
+        const char *totale;
+        const char *imponibile;
+        const char *imp0;
+    } casi[] = {
+        {"rate-0 lines that cancel out",
+         {a("Tassa", "1", "0,10", "0"), a("Tassa", "1", "0,20", "0"), a("Reso", "1", "-0,30", "0")},
+         "",
+         "0,00",
+         "0,00",
+         "0"},
+        {"two nights at 10% beside them",
+         {a("Camera", "2", "110,00", "10"), a("Tassa di soggiorno", "1", "0,10", "0"), a("Tassa di soggiorno", "1", "0,20", "0"),
+          a("Rimborso", "1", "-0,30", "0")},
+         "",
+         "220,00",
+         "200,00",
+         "0"},
+        {"a whole document discount", {a("Tassa", "1", "0,10", "0"), a("Tassa", "1", "0,20", "0")}, "100", "0,00", "0,00", "0"},
+        {"what remains is kept to the cent", {a("Tassa", "3", "0,10", "0"), a("Tassa", "1", "0,20", "0")}, "", "0,50", "0,50", "0,5"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ModelloDocumento doc;
+        doc.RigheFatt = c.righe;
+        doc.ScontoPerc = QString::fromLatin1(c.scontoPerc);
+        calcolo.CalcolaFatt(doc);
+        EXPECT_EQ(doc.txtTotale, QString::fromLatin1(c.totale));
+        EXPECT_EQ(doc.txtImponibile, QString::fromLatin1(c.imponibile));
+        EXPECT_EQ(doc.txtImp[0], QString::fromLatin1(c.imp0));
+    }
+}
+
 TEST(DocumentTotals, DocumentDiscountsCascadeOnEachSlot)
 {
     const struct {

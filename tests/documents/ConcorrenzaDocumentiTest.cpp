@@ -1,14 +1,21 @@
 // Two workstations saving new invoices of one numbering group at the same time, each in a process
 // of its own on the same archive file.
 #include "DocumentsTestArchive.h"
+#include "MotoreTestSupport.h"
+
+#include "support/Workstation.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+using vm::documents::EsitoCaricamento;
 using vm::documents::test::DocumentsTestArchive;
+using vm::documents::test::MotoreTest;
+using vm::documents::test::riga;
 
 namespace {
 
@@ -53,6 +60,47 @@ TEST(TwoWorkstations, NewInvoicesOfOneGroupNeverShareANumber)
                      "AND p.ImportoFattura = t.Totale"),
               2 * DocumentiPerPostazione);
     RecordProperty("NumbersRetaken", ripresi);
+}
+
+// Another workstation holds the archive's write lock and does not let it go: the operator is told
+// within seconds, not after a minute, and nothing of the save stays.
+class LockedElsewhere : public MotoreTest
+{
+};
+
+TEST_F(LockedElsewhere, ASaveAndANewDocumentGiveUpWithinSeconds)
+{
+    constexpr qint64 Limite = 10000; // ms
+    motore.doc.TipoDoc = fattura;
+    ASSERT_EQ(motore.Nuovo_Click(), EsitoCaricamento::NonRegistrato);
+    motore.doc.RagSociale = QStringLiteral("Rossi Mario");
+    motore.doc.RigheFatt = {riga(QStringLiteral("Camera"), QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("10"))};
+    motore.doc.DocumentoModificato = true;
+    const QString percorso = archivio.stato.programma.PercorsoArchivio;
+    archivio.db.close(); // every step opens the archive anew, as the program does
+
+    Workstation altra(QStringLiteral("blocca"), percorso);
+    ASSERT_EQ(altra.answer(), QStringLiteral("aperto"));
+    QElapsedTimer orologio;
+    orologio.start();
+    dialoghi.attendi(Tipo::Messaggio, QStringLiteral("Il documento non è stato registrato."));
+    EXPECT_FALSE(motore.Registra_Click().registrato);
+    const qint64 registra = orologio.restart();
+    EXPECT_LT(registra, Limite);
+    EXPECT_GT(archivio.avvisi.busy, 0) << "the error routine's busy notice was up while it waited";
+
+    motore.doc.DocumentoModificato = false;
+    motore.Nuovo_Click();
+    const qint64 nuovo = orologio.elapsed();
+    EXPECT_LT(nuovo, Limite);
+    RecordProperty("SaveGaveUpMs", int(registra));
+    RecordProperty("NewGaveUpMs", int(nuovo));
+
+    ASSERT_EQ(altra.close(), QStringLiteral("chiuso"));
+    archivio.db = vm::db::Database::open(percorso);
+    EXPECT_EQ(conta(QStringLiteral("Testate")), 0);
+    EXPECT_EQ(conta(QStringLiteral("Righe")), 0);
+    EXPECT_EQ(conta(QStringLiteral("Pagamenti")), 0);
 }
 
 } // namespace

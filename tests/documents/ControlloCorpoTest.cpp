@@ -40,12 +40,20 @@ TEST(BodyCheck, PricedLinesAreNumberedByTheirPosition)
 
 TEST(BodyCheck, EveryPricedLineNeedsAVatCodeOfTheTable)
 {
+    // A code that is no number is refused even where a slot is left at 0, as by default.
+    {
+        ModelloDocumento doc;
+        doc.RigheFatt.push_back(riga(QStringLiteral("Voce"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("ab")));
+        Controlla_Corpo_Fattura(doc, AliquoteIva(AliquoteIva::Predefinite));
+        EXPECT_FALSE(doc.CorpoDocumentoValido);
+    }
     const struct {
         QStringList codici;
         bool valido;
     } casi[] = {
         {{"22", "abc", "22"}, false}, {{"abc", "22", "22"}, false}, {{"22", "22", "abc"}, false},
         {{"22", "0", "10"}, true},    {{"22", "", "10"}, false},    {{"22", "20" + marca, "4"}, true},
+        {{"22", "ab", "10"}, false},  {{"ab" + marca}, false},
     };
     for (const auto &c : casi) {
         ModelloDocumento doc;

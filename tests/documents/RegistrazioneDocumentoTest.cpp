@@ -255,24 +255,36 @@ TEST_F(DocumentSave, WhatAnotherWorkstationChangesWhileTheOperatorAnswersStopsTh
     EXPECT_TRUE(motore.doc.DocumentoModificato);
 }
 
-TEST_F(DocumentSave, OnlyInvoicesAndReceiptsKeepInstalments)
+// Invoices and receipts get their instalments anew at every save; the payment rows of any other
+// type are left as they are: an instalment settled in the receivables stays settled.
+TEST_F(DocumentSave, OnlyInvoicesAndReceiptsHaveTheirInstalmentsMadeAnew)
 {
     const struct {
         const char *tipo;
-        int rate;
-    } casi[] = {{"Nota Credito", 0}, {"Corrispettivo", 0}, {"Bolla", 0}, {"Fattura Accompagnatoria", 1}, {"Ricevuta Fiscale", 1}};
+        bool rate;
+    } casi[] = {{"Nota Credito", false}, {"Corrispettivo", false}, {"Bolla", false}, {"Fattura Accompagnatoria", true},
+                {"Ricevuta Fiscale", true}};
     int numero = 0;
     for (const auto &c : casi) {
         const QString tipo = QString::fromLatin1(c.tipo);
         ++numero;
-        archivio.pagamento(QStringLiteral("DocumentoNew"), tipo, "12/03/2025", numero, giorno("12/04/2025"));
+        archivio.pagamento(QStringLiteral("DocumentoNew"), tipo, "12/03/2025", numero, giorno("12/04/2025"),
+                           {{"ImportoFattura", 55.0}, {"ImportoSaldo", 55.0}, {"Saldato", QStringLiteral("Saldato")}});
+        archivio.pagamento(QStringLiteral("Scadenze"), tipo, "12/03/2025", numero, giorno("12/04/2025"),
+                           {{"ImportoSaldo", 55.0}, {"Saldato", QStringLiteral("Saldato")}});
         documento(tipo, QStringLiteral("12/03/2025"), QString::number(numero));
         ASSERT_TRUE(registra().registrato) << c.tipo;
         EXPECT_EQ(righe(QStringLiteral("SELECT Totale, Imponibile, Iva2, Imp2 FROM Testate WHERE TipoDoc = ?"), {tipo}),
                   QStringList{QStringLiteral("10000|9091|909|9091")})
             << "stored as typed, without a sign: " << c.tipo;
-        EXPECT_EQ(archivio.righe(QStringLiteral("ImportoFattura"), QStringLiteral("NroDoc = %1").arg(numero)).size(), c.rate)
-            << c.tipo;
+        const QStringList pagamenti = archivio.righe(QStringLiteral("TipoDiPagamento,ImportoFattura,ImportoSaldo,Saldato"),
+                                                     QStringLiteral("NroDoc = %1").arg(numero));
+        if (c.rate)
+            EXPECT_EQ(pagamenti, (QStringList{QStringLiteral("Scadenze|NULL|5500|Credito"), QStringLiteral("DocumentoNew|10000|0|Credito")}))
+                << c.tipo;
+        else
+            EXPECT_EQ(pagamenti, (QStringList{QStringLiteral("DocumentoNew|5500|5500|Saldato"), QStringLiteral("Scadenze|NULL|5500|Saldato")}))
+                << c.tipo;
     }
 }
 

@@ -16,9 +16,9 @@ class OpenRequest : public MotoreTest
 protected:
     // What a booking writes before it hands its document over: the header with the booking's
     // index, the lines with their stamp (a room, an extra and a blank separator), no totals.
-    void documentoPrenotazione(const char *ivaCamera = "10") const
+    void documentoPrenotazione(const char *ivaCamera = "10", const QString &tipo = QStringLiteral("Fattura")) const
     {
-        archivio.add("Testate", {{"TipoDoc", fattura}, {"DataDoc", giorno("14/03/2025")}, {"NroDoc", 2},
+        archivio.add("Testate", {{"TipoDoc", tipo}, {"DataDoc", giorno("14/03/2025")}, {"NroDoc", 2},
                                  {"IndiceDocumentoCollegato", 12}, {"PrezziIvaInclusa", 1},
                                  {"RagSociale", QStringLiteral("Verdi Anna")}, {"RifTipoDoc", QString()}});
         const struct {
@@ -32,17 +32,17 @@ protected:
                      {"", "", 0, 0, 0}};
         int r = 0;
         for (const auto &l : linee)
-            archivio.add("Righe", {{"TipoDoc", fattura}, {"DataDoc", giorno("14/03/2025")}, {"NroDoc", 2}, {"RigaDoc", ++r},
-                                   {"ChiMovimenta", fattura}, {"ScontoArt", 0.0}, {"Gruppo", QString()}, {"Reparto", QString()},
+            archivio.add("Righe", {{"TipoDoc", tipo}, {"DataDoc", giorno("14/03/2025")}, {"NroDoc", 2}, {"RigaDoc", ++r},
+                                   {"ChiMovimenta", tipo}, {"ScontoArt", 0.0}, {"Gruppo", QString()}, {"Reparto", QString()},
                                    {"Matricola", QString()}, {"CodArt", QString::fromUtf8(l.codArt)},
                                    {"Descrizione", QString::fromUtf8(l.descrizione)}, {"PrezzoIvaInclusa", l.prezzo},
                                    {"Iva", l.iva}, {"Qta", l.qta}});
     }
-    void richiesta(bool registra)
+    void richiesta(bool registra, const QString &tipo = QStringLiteral("Fattura"))
     {
         auto &f = archivio.stato.fattura;
-        f.RichiestaApriDocumento = fattura;
-        f.TipoDocumentoDaAprire = fattura;
+        f.RichiestaApriDocumento = tipo;
+        f.TipoDocumentoDaAprire = tipo;
         f.DataDocumentoDaAprire = QStringLiteral("14/03/2025");
         f.NumeroDocumentoDaAprire = QStringLiteral("2");
         f.RegistraDocumentoDaAprire = registra;
@@ -81,6 +81,27 @@ TEST_F(OpenRequest, ABookingsDocumentIsShownAndSavedOnceWithoutAWord)
     EXPECT_FALSE(motore.ServiRichiestaApriDocumento().servita);
     EXPECT_EQ(motore.doc.MarcaCella, QString(QChar(171)));
     EXPECT_EQ(motore.doc.txtTotale, QStringLiteral("325,00"));
+}
+
+// In multi-company mode the company travels in the type: the document saved on request is the
+// requested type's company's, whatever company the form showed before.
+TEST_F(OpenRequest, AHandedOverDocumentIsSavedWithItsTypesCompany)
+{
+    const QString tipo = QStringLiteral("Fattura\\B2");
+    documentoPrenotazione("10", tipo);
+    motore.setMultiAzienda(true);
+    motore.doc.TipoDoc = QStringLiteral("Fattura\\A1"); // what the form showed
+    motore.doc.CodiceAzienda = QStringLiteral("A1");
+    richiesta(true, tipo);
+    const auto esito = motore.ServiRichiestaApriDocumento();
+    ASSERT_TRUE(esito.registrazione);
+    EXPECT_TRUE(esito.registrazione->registrato);
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, CodiceAzienda FROM Testate")), QStringList{tipo + QStringLiteral("|B2")});
+
+    // A request for a new document of a type takes its company too.
+    archivio.stato.fattura.RichiestaApriDocumento = QStringLiteral("Ricevuta Fiscale\\C3");
+    motore.ServiRichiestaApriDocumento();
+    EXPECT_EQ(motore.doc.CodiceAzienda, QStringLiteral("C3"));
 }
 
 TEST_F(OpenRequest, AHandedOverDocumentThatCannotBeSavedStaysOpenAndUnsaved)

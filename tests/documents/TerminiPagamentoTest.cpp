@@ -34,6 +34,16 @@ TEST(PaymentTermEntries, ADescriptionAndAtLeastOneInstalmentAreRequired)
         {"30 gg", "", "Immettere Numero di rate"},    {"30 gg", "abc", "Immettere Numero di rate"},
         {"30 gg", "0,9", "Immettere Numero di rate"}, {"30 gg", "1", ""},
         {"30 gg", "2,9", ""},                         {"30 gg", "3 rate", ""},
+        // Every instalment is a row of each save: a count past 999 is refused.
+        {"30 gg", "999", ""},                         {"30 gg", "999,9", ""},
+        {"30 gg", "1000", "Immettere Numero di rate non superiore a 999"},
+        {"30 gg", "100.000.000", "Immettere Numero di rate non superiore a 999"},
+        {"30 gg", "1E+300", "Immettere Numero di rate non superiore a 999"},
+        {"30 gg", "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                  "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                  "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                  "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999",
+         "Immettere Numero di rate non superiore a 999"},
     };
     for (const auto &c : casi)
         EXPECT_EQ(TerminiPagamento::ControlloCampi(voci(QString::fromUtf8(c.descrizione), QString::fromUtf8(c.rate))),

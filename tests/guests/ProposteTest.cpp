@@ -88,7 +88,7 @@ TEST(ProposteAnagraficheTest, AGuestAlreadyStoredIsFoundByCompanyNameOrByBothNam
             << c.ragione << "|" << c.cognome << "|" << c.nome;
 }
 
-TEST(ElencoCodiciTest, NamesFromTheTypedTextOnAtMost100)
+TEST(ElencoCodiciTest, NamesFromTheTypedTextOnAtMost100AndEveryDocument)
 {
     GuestsTestArchive archivio;
     {
@@ -102,6 +102,8 @@ TEST(ElencoCodiciTest, NamesFromTheTypedTextOnAtMost100)
         archivio.comune("CALOLZIOCORTE", "LC", "23801");
         archivio.documento("PASSAPORTO ORDINARIO");
         archivio.documento("CARTA DI IDENTITA'");
+        for (int i = 0; i < 110; ++i)
+            archivio.documento(QStringLiteral("TESSERA %1").arg(i, 3, 10, QLatin1Char('0')).toLatin1().constData());
         tutto.commit();
     }
     const ElencoCodici elenco(archivio.stato, archivio.errori);
@@ -120,9 +122,14 @@ TEST(ElencoCodiciTest, NamesFromTheTypedTextOnAtMost100)
     EXPECT_EQ(elenco.Voci(T::Stati, QString(), true)[0].nome, QStringLiteral("AUSTRIA"));
     EXPECT_TRUE(elenco.Voci(T::Stati, QStringLiteral("ZZ"), true).isEmpty());
 
-    EXPECT_EQ(nomi(elenco.Voci(T::Documenti, QString(), true)),
-              (QStringList{QStringLiteral("CARTA DI IDENTITA'"), QStringLiteral("PASSAPORTO ORDINARIO"), QString(), QString(), QString(),
-                           QString(), QString(), QString()}));
+    // The identity documents are listed whole, past a hundred.
+    const QStringList documenti = nomi(elenco.Voci(T::Documenti, QString(), true));
+    ASSERT_EQ(documenti.size(), 112);
+    EXPECT_EQ(documenti.first(), QStringLiteral("CARTA DI IDENTITA'"));
+    EXPECT_EQ(documenti[1], QStringLiteral("PASSAPORTO ORDINARIO"));
+    EXPECT_EQ(documenti.last(), QStringLiteral("TESSERA 109"));
+    EXPECT_EQ(nomi(elenco.Voci(T::Documenti, QStringLiteral("PASS"), true)).mid(0, 3),
+              (QStringList{QStringLiteral("PASSAPORTO ORDINARIO"), QStringLiteral("TESSERA 000"), QStringLiteral("TESSERA 001")}));
 
     // Towns are not padded; a name two towns share shows each with its province.
     const auto comuni = elenco.Voci(T::Comuni, QStringLiteral("cal"), false);

@@ -100,8 +100,9 @@ TEST_F(ListinoCamereTest, BoardsTypedBesideTheStandardOnesAreOfferedInOrder)
 {
     for (const char *t : {"Pensione Completa", "pensione completa", "Solo Colazione", "All Inclusive"})
         ASSERT_TRUE(listino.salva(TipoListino::PrezzoAPersona, rigaCamere("BASE", t, "", "", "50", "10", "1")));
-    // The standard boards compare exactly: another spelling is a board of its own.
-    EXPECT_EQ(listino.trattamentiAggiunti(), (QStringList{"All Inclusive", "Solo Colazione"}));
+    // The standard boards compare exactly: another spelling is a board of its own, listed once.
+    ASSERT_TRUE(listino.salva(TipoListino::PrezzoAPersona, rigaCamere("ALTO", "pensione completa", "", "", "60", "10", "1")));
+    EXPECT_EQ(listino.trattamentiAggiunti(), (QStringList{"All Inclusive", "pensione completa", "Solo Colazione"}));
 }
 
 TEST_F(ListinoCamereTest, AChosenRowIsRewrittenAndOneDeletedMeanwhileIsAddedAgain)

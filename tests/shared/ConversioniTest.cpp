@@ -2,7 +2,9 @@
 #include "shared/ErroreEsecuzione.h"
 #include "shared/SharedTestSupport.h"
 
+#include "core/ItalianFormat.h"
 #include "db/DateTime.h"
+#include "db/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,63 @@ TEST(ConvertiInNumero, ADigitStringTooSmallForADoubleReadsAsZero)
     }
     // Past the comma, but with a whole part too large: still an overflow.
     EXPECT_THROW(ConvertiInNumero(QString(400, u'9') + QStringLiteral(",") + zeros + u'1'), ErroreEsecuzione);
+}
+
+TEST(ConvertiInNumero, TheExponentFormReadsAsItsNumber)
+{
+    const NumberCase cases[] = {
+        {"1E+15", 1e15},
+        {"1e3", 1000},
+        {"5,55111512312578E-17", 5.55111512312578e-17},
+        {"-5,55111512312578E-17", -5.55111512312578e-17},
+        {"-1,5E3", -1500},
+        {"1.234,5E2", 123450},
+        {" 2E-3 ", 0.002},
+        {"1E-400", 0}, // below what a double holds
+        // The character reading ends the number at its exponent, never gluing the exponent on.
+        {"€ 1,5E3", 1500},
+        {"1E+15 pezzi", 1e15},
+        {"12 E5", 125}, // no exponent: the letter does not follow a digit
+        {"E5", 5},
+        {"12E", 12},
+    };
+    for (const NumberCase &c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        EXPECT_EQ(ConvertiInNumero(c.value), c.expected);
+    }
+    EXPECT_THROW(ConvertiInNumero("1E+400"), ErroreEsecuzione);
+    EXPECT_THROW(ConvertiInNumero("x 1E+400"), ErroreEsecuzione);
+    // The direct reading alone: an exponent form is a number, a text that needs the fallback is not.
+    EXPECT_EQ(LeggiNumero("1E+15"), 1e15);
+    EXPECT_EQ(LeggiNumero("22"), 22);
+    EXPECT_FALSE(LeggiNumero("ab").has_value());
+    EXPECT_FALSE(LeggiNumero("22%").has_value());
+    EXPECT_FALSE(LeggiNumero("E5").has_value());
+}
+
+// Where the program writes a number into a box and reads it back, the text read is the same
+// number: as a plain number (every digit it shows), or as an amount brought to its decimals.
+TEST(ConvertiInNumero, EveryNumberTextTheProgramWritesReadsBackAsItsNumber)
+{
+    const double values[] = {0,       1,        -1,         0.1,     0.3,       3.42,       -3.42,     1234.5,
+                             1234567.891, 5.55111512312578e-17, -5.55111512312578e-17, 1e15,  1e21,  1.23456789012345e17,
+                             1e-5,    0.0001,   123456789012345.0, 2147483647.0, -2147483648.0, 1e300, -1e-300, 0.5e-20};
+    for (const double v : values) {
+        SCOPED_TRACE(testing::Message() << v);
+        const QString plain = vm::db::TextRules::textOfNumber(v);
+        EXPECT_EQ(ConvertiInNumero(plain), v) << plain.toStdString();
+        EXPECT_EQ(ConvertiInNumero(Value(v)), v);
+        EXPECT_EQ(ConvertiInNumero(Value(v).toString()), v);
+        // Amounts and fixed decimals: the number shown, which is the value to the shown decimals.
+        for (const QString &shown : {FormattaValuta(v), FormattaDecimali(v, 2), FormattaDecimali(v, 0), FormattaDecimali(v, 8),
+                                     FormattaNumeroDecimali(plain, 2)}) {
+            SCOPED_TRACE(shown.toStdString());
+            const double letto = ConvertiInNumero(shown);
+            const int decimali = shown.contains(u',') ? int(shown.size() - shown.indexOf(u',') - 1) : 0;
+            EXPECT_EQ(vm::core::ItalianFormat::formatNumber(letto, decimali), shown);
+            EXPECT_LE(std::fabs(letto - v), 0.51 * std::pow(10.0, -decimali) + std::fabs(v) * 1e-15);
+        }
+    }
 }
 
 TEST(Formattazione, AmountsAndDecimals)

@@ -4,6 +4,8 @@
 //                                            open leaves (a shared record lock on the file
 //                                            "<archivio>-lock"), as a workstation on another
 //                                            computer is seen from here
+//   vm_test_workstation blocca <archivio>   opens it and holds its write lock, as a workstation in
+//                                            the middle of a long write: nobody else reads or writes
 //   vm_test_workstation prova <archivio>    answers whether a program other than it holds the mark
 //   vm_test_workstation crea|leggi|scrivi <archivio>   creates it, reads it or writes to it once,
 //                                            as an ordinary user when started by the administrator
@@ -108,8 +110,12 @@ int main(int argc, char *argv[])
     Database db;
     int mark = -1;
     try {
-        if (command == "apri")
+        if (command == "apri") {
             db = Database::open(path);
+        } else if (command == "blocca") {
+            db = Database::open(path);
+            db.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        }
         else if (command == "remoto")
             mark = holdMark(path);
         else

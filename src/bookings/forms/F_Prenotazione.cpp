@@ -187,9 +187,11 @@ void F_Prenotazione::SettaPermessiUtente()
     if (permessi.amministratore())
         return;
     if (permessi.soloLettura(Area::Prenotazioni)) {
-        Registra->setEnabled(false);
-        Cancella->setEnabled(false);
+        for (QPushButton *b : {Registra, Cancella, Clienti->Command4, Clienti->Command10, Command6})
+            b->setEnabled(false);
     }
+    if (!permessi.consente(Area::Documenti, shared::ControlloPermessi::Azione::Modifica))
+        Command2->setEnabled(false); // no document is written for a user who may not write them
     if (!permessi.consente(Area::Planning))
         Command11->setEnabled(false);
 }

@@ -84,6 +84,7 @@ void F_Prenotazione::PulisciCampiAccessori()
     Qta->clear();
     Prezzo->clear();
     PrezzoUnitario->clear();
+    CalcolaImportoAccessorio(); // emptying the unit price works the amount out: "0,00", whatever it held
     NroCamera->setEditText(QString());
     Iva->clear();
 }

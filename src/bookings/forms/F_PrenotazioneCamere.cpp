@@ -89,7 +89,7 @@ void F_Prenotazione::Command7_Click()
     PulisciGrigliaListaCamere();
     FormattaGriglia_Click();
     if (CampiScheda::numero(Clienti->RigaClienteSelezionato->text()) != 0)
-        Clienti->PulisciCampiCliente();
+        Clienti->Command1_Click(); // a new guest entry, with its new code
     CaricaComboCamereAssociate();
     if (m_scheda.camere.conteggio() == 1)
         Clienti->proponiCamera(m_scheda.camere.cella(0, RigheCamere::NroCamera), m_scheda.camere.cella(0, RigheCamere::DataArrivo),
@@ -115,7 +115,7 @@ void F_Prenotazione::GrigliaCamerePrenotate_DblClick()
     IvaCamera->setText(linea.at(RigheCamere::Iva));
     FormattaGriglia_Click();
     if (CampiScheda::numero(Clienti->RigaClienteSelezionato->text()) != 0)
-        Clienti->PulisciCampiCliente();
+        Clienti->Command1_Click(); // a new guest entry, with its new code
     Modificato = true;
 }
 

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <tuple>
+
 namespace vm::bookings {
 
 using controlli::casella;
@@ -129,6 +131,15 @@ void F_Prenotazione::buildTestata()
     RiferimentoDoc = casella(this, "RiferimentoDoc", 3020, 1080, 1500);
     RiferimentoNumero = casella(this, "RiferimentoNumero", 4540, 1080, 900);
     RiferimentoData = casella(this, "RiferimentoData", 5460, 1080, 1100, 10);
+    // The reference's headings, small, just above its boxes.
+    for (const auto &[nome, testo, sinistra] : {std::tuple{"LabelRiferimentoDoc", "Documento", 3020},
+                                                std::tuple{"LabelRiferimentoNumero", "N.ro", 4540},
+                                                std::tuple{"LabelRiferimentoData", "Data", 5460}}) {
+        QLabel *titolo = label(this, nome, QString::fromLatin1(testo), sinistra, 915, 900, 165);
+        QFont piccolo = titolo->font();
+        piccolo.setPointSizeF(6.5);
+        titolo->setFont(piccolo);
+    }
     Saldato = make<QCheckBox>(this, "Saldato", QStringLiteral("    Saldato"), 6640, 1080, 1200, 360);
     Saldato->setAutoFillBackground(true);
     label(this, "LabelAbbuono", QStringLiteral("Abbuono: €"), 7900, 1140, 1160);

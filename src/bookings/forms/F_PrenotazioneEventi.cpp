@@ -244,6 +244,10 @@ bool F_Prenotazione::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == ListinoCamere && tasto->key() != Qt::Key_Tab && tasto->key() != Qt::Key_Backtab) {
+            // The arrows move through the lists, each chosen as a click chooses it.
+            if (tasto->key() == Qt::Key_Up || tasto->key() == Qt::Key_Down || tasto->key() == Qt::Key_PageUp
+                || tasto->key() == Qt::Key_PageDown)
+                return false;
             if (tasto->key() == Qt::Key_Backspace)
                 ListinoCamere->setEditText(QString());
             return true; // a list is chosen, never typed

@@ -223,6 +223,7 @@ private:
     F_Prenotazione &m_scheda;
     RigheAnagrafiche m_righe;
     QHash<QObject *, std::function<void()>> m_invio; // what Enter does in a box
+    QHash<QObject *, std::function<void()>> m_rilascio; // what a mouse click on a switch adds (MouseUp)
     QHash<const QComboBox *, QList<vm::guests::ElencoCodici::Voce>> m_voci; // the entries of the code lists
 };
 

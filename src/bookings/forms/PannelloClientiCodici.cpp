@@ -102,21 +102,25 @@ void PannelloClienti::connectCodici()
         ColoraCampiObbligatori(TipoDiAlloggiato->currentText());
         CaricaComboIstat(QStringLiteral("PAESE"));
     });
+    // The defaults are written on a mouse click only: a switch set with the keyboard (Space, the
+    // arrows) leaves the states as they are.
     const QString italia = QStringLiteral("ITALIA");
-    connect(NascitaItalia, &QRadioButton::clicked, this, [this, italia] {
+    m_rilascio.insert(NascitaItalia, [this, italia] {
         StatoDiNascita->setEditText(italia);
         Cittadinanza->setEditText(italia);
     });
-    connect(NascitaEstero, &QRadioButton::clicked, this, [this, italia] {
+    m_rilascio.insert(NascitaEstero, [this, italia] {
         for (QComboBox *c : {StatoDiNascita, Cittadinanza})
             if (c->currentText() == italia)
                 c->setEditText(QString());
     });
-    connect(ResidenzaItaliana, &QRadioButton::clicked, this, [this, italia] { Nazione->setEditText(italia); });
-    connect(ResidenzaEstera, &QRadioButton::clicked, this, [this, italia] {
+    m_rilascio.insert(ResidenzaItaliana, [this, italia] { Nazione->setEditText(italia); });
+    m_rilascio.insert(ResidenzaEstera, [this, italia] {
         if (Nazione->currentText() == italia)
             Nazione->setEditText(QString());
     });
+    for (QRadioButton *r : {NascitaItalia, NascitaEstero, ResidenzaItaliana, ResidenzaEstera})
+        r->installEventFilter(this);
 }
 
 void PannelloClienti::CaricaTipoDocumento()

@@ -65,11 +65,13 @@ void PannelloClienti::connectHandlers()
     });
     connect(RigaClienteSelezionato, &QLineEdit::textChanged, this, &PannelloClienti::RigaClienteSelezionato_Change);
     connect(IndiceCliente, &QComboBox::editTextChanged, this, &PannelloClienti::IndiceCliente_Change);
-    connect(NonModificareDatiCliente, &QCheckBox::clicked, this, [this] {
+    // Remembered when changed with the mouse (MouseUp); a change made with Space is not.
+    m_rilascio.insert(NonModificareDatiCliente, [this] {
         shared::Variabili(m_ctx.stato, m_ctx.errori)
             .ScriviVariabileNumerica(QString::fromLatin1(OpzioniScheda::NonModificareDatiCliente),
                                      NonModificareDatiCliente->isChecked() ? 1 : 0);
     });
+    NonModificareDatiCliente->installEventFilter(this);
 
     // The police cards.
     connect(ModalitaSchedaNotifica, &QCheckBox::toggled, this, &PannelloClienti::ModalitaSchedaNotifica_Click);

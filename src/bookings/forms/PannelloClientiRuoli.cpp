@@ -9,6 +9,7 @@
 
 #include "guests/forms/CampiModulo.h"
 #include "rooms/ListinoCamere.h"
+#include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -101,7 +102,9 @@ void PannelloClienti::ColoraInserisci(const QString &aspetto)
     const bool rosso = aspetto == QLatin1String("Rosso");
     Command4->setStyleSheet(sfondo(rosso ? ColoreInserisciRosso : ColoreInserisciGrigio));
     Command4->setIcon((rosso ? CommandInserisciRosso : CommandInserisciGrigio)->icon());
-    Command10->setEnabled(rosso);
+    // A user who may only read bookings never removes a guest from one.
+    const shared::ControlloPermessi permessi(m_ctx.stato);
+    Command10->setEnabled(rosso && (permessi.amministratore() || !permessi.soloLettura(shared::ControlloPermessi::Area::Prenotazioni)));
 }
 
 bool PannelloClienti::ControllaRegole()

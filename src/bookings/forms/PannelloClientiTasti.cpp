@@ -18,9 +18,11 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace vm::bookings {
 
@@ -93,6 +95,14 @@ bool PannelloClienti::eventFilter(QObject *watched, QEvent *event)
             motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
             return false;
         return focus(watched, event);
+    case QEvent::MouseButtonRelease:
+        // MouseUp: after the click has set the switch, when the button is let go over it.
+        if (m_rilascio.contains(watched)) {
+            const auto *m = static_cast<QMouseEvent *>(event);
+            if (m->button() == Qt::LeftButton && static_cast<QWidget *>(watched)->rect().contains(m->position().toPoint()))
+                QTimer::singleShot(0, this, m_rilascio.value(watched));
+        }
+        return false;
     case QEvent::MouseButtonDblClick:
         if (watched == DataNascita || watched == DataDocumento) {
             m_ctx.forms.showModal<shared::F_Calendario>();

@@ -183,22 +183,21 @@ void DocumentoNew_E::buildTotali()
     Aliquote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Aliquote->hide();
     LPrezziIvaInclusa = etichetta(Frame1, "LPrezziIvaInclusa", QStringLiteral(" PREZZI IVA INCLUSA"), t(120, 4680, 2400, 240));
-    etichetta(Frame1, "LabelImponibile", QStringLiteral("Imponibile"), t(12420, 4620, 1200, 225));
-    txtImponibile = casella(Frame1, "txtImponibile", t(12420, 4845, 1320, 315));
-    etichetta(Frame1, "LabelTotale", QStringLiteral("Totale"), t(13800, 4620, 1320, 225));
-    txtTotale = casella(Frame1, "txtTotale", t(13800, 4845, 1380, 315));
+    FrameTotali = cornice(Frame1, "FrameTotali", QStringLiteral("IMPONIBILE      TOTALE"), t(12360, 4560, 2880, 660));
+    txtImponibile = casella(FrameTotali, "txtImponibile", t(60, 270, 1320, 315));
+    txtTotale = casella(FrameTotali, "txtTotale", t(1440, 270, 1380, 315));
     QFont grassetto = txtTotale->font();
     grassetto.setBold(true);
     txtTotale->setFont(grassetto);
-    for (QLineEdit *box : {txtImponibile, txtTotale}) {
+    // The document discounts as amounts, without and with VAT: shown, worked out by the totals.
+    FrameSconto = cornice(Frame1, "FrameSconto", QStringLiteral(" Sconto"), t(120, 4900, 2580, 620));
+    ScontoVal = casella(FrameSconto, "ScontoVal", t(60, 240, 1200, 315));
+    ScontoValIvato = casella(FrameSconto, "ScontoValIvato", t(1320, 240, 1200, 315));
+    for (QLineEdit *box : {txtImponibile, txtTotale, ScontoVal, ScontoValIvato}) {
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setFocusPolicy(Qt::NoFocus);
     }
-    ScontoVal = casella(Frame1, "ScontoVal", t(0, 0, 0, 0));
-    ScontoValIvato = casella(Frame1, "ScontoValIvato", t(0, 0, 0, 0));
-    ScontoVal->hide();
-    ScontoValIvato->hide();
     for (int slot = 0; slot < 9; ++slot) {
         auto *iva = casella(Frame1, "txtIva", t(0, 0, 0, 0));
         auto *imp = casella(Frame1, "txtImp", t(0, 0, 0, 0));

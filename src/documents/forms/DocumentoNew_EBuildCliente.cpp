@@ -35,7 +35,7 @@ void DocumentoNew_E::buildCliente()
     CliForVar1 = casella(Frame3, "CliForVar1", t(0, 0, 0, 0));
     CliForVar1->hide();
     etichetta(Frame3, "LabelAnnotazioni", QStringLiteral("Annotazioni:"), t(120, 1890, 1130, 240));
-    Annotazioni = casella(Frame3, "Annotazioni", t(1260, 1860, 2680, 315));
+    Annotazioni = casella(Frame3, "Annotazioni", t(1260, 1860, 2680, 315), 200);
     Command8 = bottone(Frame3, "Command8", QStringLiteral("<"), t(3960, 1860, 260, 315));
     cliente = bottone(Frame3, "cliente", QStringLiteral("DATI Cliente >"), t(0, 0, 0, 0));
     cliente->hide();

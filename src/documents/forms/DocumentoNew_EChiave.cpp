@@ -68,6 +68,7 @@ void DocumentoNew_E::TipoDoc_KeyDown(int tasto)
     ColonneDiServizio = tasto == Qt::Key_F8 && !ColonneDiServizio;
     CodiceCliente->setVisible(ColonneDiServizio);
     CodCliFor->setVisible(ColonneDiServizio);
+    RigheFatt->setAllowUserResizing(ColonneDiServizio); // the operator may widen the body's columns
     DimensionaGriglia_Click();
     DimensionaGrigliaHelp_Click();
     if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)

@@ -191,8 +191,10 @@ struct DocumentoNew_EControlli {
     QPushButton *CaricaPz1 = nullptr;
     QPushButton *esciList = nullptr;
     vm::ui::FlexGrid *Aliquote = nullptr;
+    QGroupBox *FrameTotali = nullptr; // "IMPONIBILE      TOTALE"
     QLineEdit *txtImponibile = nullptr;
     QLineEdit *txtTotale = nullptr;
+    QGroupBox *FrameSconto = nullptr; // " Sconto"
     QLineEdit *ScontoVal = nullptr;
     QLineEdit *ScontoValIvato = nullptr;
     vm::ui::ControlArray<QLineEdit> txtIva;

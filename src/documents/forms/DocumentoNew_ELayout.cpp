@@ -1,6 +1,8 @@
 // The document form's layout for the type and the view, the type lists, and the user's rights.
 #include "documents/forms/DocumentoNew_E.h"
 
+#include "documents/ValoriDocumento.h"
+
 #include "documents/ElenchiDocumento.h"
 #include "documents/LayoutDocumento.h"
 
@@ -63,9 +65,8 @@ void DocumentoNew_E::MostraPulsantiAvanzati(int Stato, bool Check_IvaInc)
 void DocumentoNew_E::SelezionaCodiceAzienda()
 {
     const QString tipo = TipoDoc->currentText();
-    const qsizetype barra = tipo.lastIndexOf(u'\\');
-    TipoDocAzienda->setText(barra < 0 ? QString() : tipo.left(barra));
-    CodiceAzienda->setText(barra < 0 ? QString() : tipo.mid(barra + 1));
+    TipoDocAzienda->setText(TipoSenzaAzienda(tipo));
+    CodiceAzienda->setText(CodiceAziendaDelTipo(tipo));
 }
 
 void DocumentoNew_E::SettaPermessiUtente()

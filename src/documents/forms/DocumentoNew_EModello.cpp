@@ -181,6 +181,11 @@ void DocumentoNew_E::mostraTotali()
         Aliquote->setTextMatrix(1, slot, a.Iva[s]);
         Aliquote->setTextMatrix(2, slot, a.Imponibile[s]);
         Aliquote->setColAlignment(slot, Qt::AlignRight | Qt::AlignVCenter);
+        // A rate's heading: lilac, centred at the bottom of its cell.
+        if (!a.Intestazione[s].isEmpty()) {
+            Aliquote->setCellBackColor(0, slot, TabellaAliquote::ColoreIntestazione);
+            Aliquote->setCellAlignment(0, slot, Qt::AlignHCenter | Qt::AlignBottom);
+        }
     }
     // The taxable row is for the print: only the headings and the VAT show.
     Aliquote->setRowHeight(2, 0);

@@ -22,6 +22,7 @@ namespace vm::db {
 
 class TextBlocks;
 class UseLock;
+struct FileLockState;
 
 // A table as the catalogue describes it.
 struct TableInfo {
@@ -54,11 +55,12 @@ struct Connection {
     QHash<QString, std::int64_t> pendingCounters;
 
     // Waiting for a lock held elsewhere: up to lockWait, or briefly while the error routine retries
-    // a statement that failed for one.
+    // a statement that failed for one. The failures are known per archive file, to every
+    // connection of the process: a retry often opens a connection of its own.
     static const std::chrono::milliseconds kLockWait;
     std::chrono::milliseconds lockWait = kLockWait;
     std::chrono::steady_clock::time_point lockWaitStarted;
-    std::chrono::steady_clock::time_point lastLockFailure;
+    std::shared_ptr<FileLockState> fileLocks;
     std::chrono::steady_clock::time_point lastCommit;
     void installLockWait();
     void noteLockFailure();

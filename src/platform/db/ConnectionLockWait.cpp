@@ -9,12 +9,24 @@
 
 #include "db/Connection.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace vm::db {
+
+// When a statement last failed for a lock on one archive file, for every connection of the
+// process to it (0: not since the last write that went through).
+struct FileLockState {
+    std::atomic<std::chrono::steady_clock::rep> lastFailure{0};
+};
 
 namespace {
 
@@ -24,13 +36,34 @@ using std::chrono::milliseconds;
 
 // The moments between two other workstations' commits are a few milliseconds long.
 constexpr microseconds kPollInterval{500};
-// After a statement failed for a lock, and until one succeeds, the error routine's retries each
-// wait only this long, so that its bound on a long lock (99 retries, 0.03 s apart) stays what it was.
+// After a statement failed for a lock on a file, and until a write to it goes through or a moment
+// has passed without another failure, every statement on it (a retry of the error routine, on
+// the same connection or a new one) waits only this long, so that the routine's bound on a long
+// lock (99 retries, 0.03 s apart) stays what it was.
 constexpr milliseconds kRetryWait{50};
 constexpr milliseconds kRetryWindow{1000};
 // A workstation that writes again the moment it has committed would take the lock back before any
 // other, which tries it only every kPollInterval.
 constexpr microseconds kYield{1000};
+
+// The lock state of the file at `path`. It outlives the connections: a retry that opens a new
+// one still knows of the failure just before it. One per archive file the process has opened.
+std::shared_ptr<FileLockState> lockStateOf(const QString &path)
+{
+    static std::mutex mutex;
+    static QHash<QString, std::shared_ptr<FileLockState>> states;
+    const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const std::lock_guard<std::mutex> guard(mutex);
+    std::shared_ptr<FileLockState> &state = states[key];
+    if (!state)
+        state = std::make_shared<FileLockState>();
+    return state;
+}
+
+Clock::time_point lastFailureOf(const Connection &c)
+{
+    return Clock::time_point(Clock::duration(c.fileLocks->lastFailure.load()));
+}
 
 int onLockHeld(void *connection, int count)
 {
@@ -38,7 +71,7 @@ int onLockHeld(void *connection, int count)
     const Clock::time_point now = Clock::now();
     if (count == 0)
         c.lockWaitStarted = now;
-    const bool retrying = now - c.lastLockFailure < kRetryWindow;
+    const bool retrying = now - lastFailureOf(c) < kRetryWindow;
     const microseconds limit = retrying ? std::min<microseconds>(kRetryWait, c.lockWait) : microseconds(c.lockWait);
     const auto waited = std::chrono::duration_cast<microseconds>(now - c.lockWaitStarted);
     if (waited >= limit)
@@ -51,20 +84,36 @@ int onLockHeld(void *connection, int count)
 
 const milliseconds Connection::kLockWait{500};
 
-void Connection::installLockWait() { sqlite3_busy_handler(db, &onLockHeld, this); }
+void Connection::installLockWait()
+{
+    fileLocks = lockStateOf(path);
+    sqlite3_busy_handler(db, &onLockHeld, this);
+}
 
-void Connection::noteLockFailure() { lastLockFailure = Clock::now(); }
+void Connection::noteLockFailure()
+{
+    if (fileLocks)
+        fileLocks->lastFailure = Clock::now().time_since_epoch().count();
+}
 
 int Connection::step(sqlite3_stmt *statement)
 {
     const int rc = sqlite3_step(statement);
-    // The lock came free: the next wait is a whole one again.
-    if ((rc == SQLITE_ROW || rc == SQLITE_DONE) && lastLockFailure != Clock::time_point())
-        lastLockFailure = Clock::time_point();
+    // A write went through: the lock came free, and the next wait is a whole one again. A read
+    // that goes through proves nothing (another workstation may hold the write lock), and the
+    // short waits end by themselves a moment after the last failure.
+    if ((rc == SQLITE_ROW || rc == SQLITE_DONE) && !sqlite3_stmt_readonly(statement) && fileLocks
+        && fileLocks->lastFailure != 0)
+        fileLocks->lastFailure = 0;
     return rc;
 }
 
-void Connection::noteCommit() { lastCommit = Clock::now(); }
+void Connection::noteCommit()
+{
+    lastCommit = Clock::now();
+    if (fileLocks)
+        fileLocks->lastFailure = 0;
+}
 
 void Connection::yieldAfterCommit() const
 {

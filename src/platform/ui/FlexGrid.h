@@ -53,6 +53,10 @@ public:
     void setFixedAlignment(int col, Qt::Alignment alignment);
     bool wordWrap() const { return m_model.wordWrap(); }
     void setWordWrap(bool wrap);
+    // AllowUserResizing for columns: the operator drags a column's right edge in the title rows to
+    // change its width (a column may be closed to 0). Off unless set.
+    bool allowUserResizing() const { return m_allowUserResizing; }
+    void setAllowUserResizing(bool allow);
     int colour(ColourRole role) const;
     void setColour(ColourRole role, int colour);
 
@@ -147,6 +151,8 @@ private:
         int col = -1;
     };
     Hit cellAt(QPointF point) const;
+    // The column whose right edge lies under the point, within the title rows; -1 elsewhere.
+    int resizableEdgeAt(QPointF point) const;
     void select(int row, int col, int rowSel, int colSel);
     void selectByMouse(const Hit &hit, bool extend);
     void moveByKey(int key, Qt::KeyboardModifiers modifiers);
@@ -176,6 +182,10 @@ private:
     bool m_selecting = false;
     bool m_afterDoubleClick = false;
     bool m_syncingScrollBars = false;
+    bool m_allowUserResizing = false;
+    int m_resizingCol = -1;       // the column being dragged wider or narrower
+    double m_resizeStartX = 0;    // where the drag began, in pixels
+    int m_resizeStartWidth = 0;   // the column's width then, in twips
 };
 
 } // namespace vm::ui

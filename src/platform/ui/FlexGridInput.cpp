@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vm::ui {
 
@@ -48,6 +49,32 @@ FlexGrid::Hit FlexGrid::cellAt(QPointF point) const
     if (hit.row < 0 || hit.col < 0)
         return {};
     return hit;
+}
+
+int FlexGrid::resizableEdgeAt(QPointF point) const
+{
+    constexpr double Presa = 3; // pixels either side of an edge that take it
+    const FlexGridPainter drawer(m_model, font(), ScreenUnitsPerTwip);
+    bool titolo = false;
+    for (const FlexGridPainter::Span &span : drawer.rowSpans(m_topRow, 0, viewport()->height()))
+        if (span.index < fixedRows() && point.y() >= span.start && point.y() < span.end)
+            titolo = true;
+    if (!titolo)
+        return -1;
+    int colonna = -1;
+    for (const FlexGridPainter::Span &span : drawer.colSpans(m_leftCol, 0, viewport()->width()))
+        if (span.end > span.start && std::abs(point.x() - span.end) <= Presa)
+            colonna = span.index; // the last one wins: a column closed to 0 stays reachable from its left neighbour
+    return colonna;
+}
+
+void FlexGrid::setAllowUserResizing(bool allow)
+{
+    m_allowUserResizing = allow;
+    if (!allow) {
+        m_resizingCol = -1;
+        viewport()->unsetCursor();
+    }
 }
 
 // The last scrolling row that may be the top one: the rows from it to the end fill the window.
@@ -194,6 +221,14 @@ void FlexGrid::selectByMouse(const Hit &hit, bool extend)
 
 void FlexGrid::mousePressEvent(QMouseEvent *event)
 {
+    if (m_allowUserResizing && event->button() == Qt::LeftButton) {
+        if (const int colonna = resizableEdgeAt(event->position()); colonna >= 0) {
+            m_resizingCol = colonna;
+            m_resizeStartX = event->position().x();
+            m_resizeStartWidth = colWidth(colonna);
+            return;
+        }
+    }
     const Hit hit = cellAt(event->position());
     m_mouseRow = hit.row;
     m_mouseCol = hit.col;
@@ -208,6 +243,17 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
 
 void FlexGrid::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_resizingCol >= 0) {
+        const double spostamento = (event->position().x() - m_resizeStartX) * Twips::PerPixel;
+        setColWidth(m_resizingCol, std::max(0, m_resizeStartWidth + int(std::lround(spostamento))));
+        return;
+    }
+    if (m_allowUserResizing) {
+        if (resizableEdgeAt(event->position()) >= 0)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+    }
     const Hit hit = cellAt(event->position());
     m_mouseRow = hit.row;
     m_mouseCol = hit.col;
@@ -218,6 +264,10 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_resizingCol >= 0) {
+        m_resizingCol = -1; // a drag of an edge is no click
+        return;
+    }
     const Hit hit = cellAt(event->position());
     m_mouseRow = hit.row;
     m_mouseCol = hit.col;

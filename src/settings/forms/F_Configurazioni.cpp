@@ -137,7 +137,10 @@ void F_Configurazioni::Form_Load()
     if (!programma.UtenteAmministratore)
         shared::VerificaPasswordAmministratore(m_ctx.forms, m_gate, m_ctx.dialogs);
     if (!programma.PasswordAmministratoreVerificata) {
-        m_ctx.dialogs.exitProgram(0);
+        // A gate shut by a wrong or missing password has ended the program itself. One left shut
+        // because the settings row is locked elsewhere, the operator having stopped waiting,
+        // ends nothing: the form does not open.
+        unloadForm();
         return;
     }
 

@@ -71,6 +71,7 @@ public:
     void Command21_Click(); // Seleziona Archivio...
     // The restore of a backup.
     void Command9_Click(); // Visualizza backup effettuati
+    void Command12_Click(); // Trasforma in Maiuscole (hidden)
     void Command7_Click(); // the restore's folder
     void List1_Click();
     void RipristinaDb_Click();

@@ -43,6 +43,13 @@ void F_Configurazioni::collegaDatabase()
     connect(database->Command7, &QPushButton::clicked, this, &F_Configurazioni::Command7_Click);
     connect(database->List1, &QListWidget::itemClicked, this, &F_Configurazioni::List1_Click);
     connect(database->RipristinaDb, &QPushButton::clicked, this, &F_Configurazioni::RipristinaDb_Click);
+    connect(database->Command12, &QPushButton::clicked, this, &F_Configurazioni::Command12_Click);
+}
+
+void F_Configurazioni::Command12_Click()
+{
+    if (m_ctx.TrasformaInMaiuscole)
+        m_ctx.TrasformaInMaiuscole([this](int righe) { database->Contatore->setText(QString::number(righe)); });
 }
 
 void F_Configurazioni::Backup_Click()

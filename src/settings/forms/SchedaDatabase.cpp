@@ -94,6 +94,12 @@ QGroupBox *SchedaDatabase::gruppoRipristino()
     l->addWidget(DataBackup, 6, 0);
     l->addWidget(RipristinaDb = pulsante("RipristinaDb", QStringLiteral("Ripristina Backup..."), Frame18), 7, 0, 1, 2);
     RipristinaDb->setEnabled(false);
+    // The title-casing of the codes archive's town names: created hidden, shown by nothing.
+    l->addWidget(Command12 = pulsante("Command12", QStringLiteral("Trasforma in Maiuscole"), Frame18), 8, 0);
+    Contatore = nominato(new QLineEdit(Frame18), "Contatore");
+    l->addWidget(Contatore, 8, 1);
+    Command12->hide();
+    Contatore->hide();
     return Frame18;
 }
 

@@ -38,6 +38,8 @@ public:
     QListWidget *List1;
     QLineEdit *DataBackup;
     QPushButton *RipristinaDb;
+    QPushButton *Command12; // Trasforma in Maiuscole, hidden
+    QLineEdit *Contatore;   // its rows done, hidden
     QLineEdit *InfoCartellaBackup;
     QGroupBox *Frame1; // CREAZIONE ARCHIVI
     QPushButton *Command2; // Creazione Archivio

@@ -27,6 +27,9 @@ struct SettingsContext : shared::ContestoForm {
     std::function<void()> CaricaAliquoteIva;
     // The user's Documents folder, home of the default archive place; empty: the system's.
     QString cartellaDocumenti;
+    // "Trasforma in Maiuscole": the title-casing of the codes archive's town names, which tells
+    // its own messages and the rows done; none: the command does nothing.
+    std::function<void(const std::function<void(int righe)> &contatore)> TrasformaInMaiuscole;
 };
 
 } // namespace vm::settings

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -173,6 +174,17 @@ TEST_F(F_PrenotazioneDocumentoTest, TheDepositDocumentIsHandedOverAndItsDeposits
     EXPECT_EQ(f.RiferimentoDoc->text(), QStringLiteral("Fattura"));
     EXPECT_EQ(f.RiferimentoNumero->text(), QStringLiteral("1"));
     EXPECT_EQ(f.RiferimentoData->text(), QStringLiteral("15/07/2025"));
+    // Each box under its heading.
+    for (const auto &[titolo, box] : {std::pair{"Documento", static_cast<QWidget *>(f.RiferimentoDoc)},
+                                      std::pair{"N.ro", static_cast<QWidget *>(f.RiferimentoNumero)},
+                                      std::pair{"Data", static_cast<QWidget *>(f.RiferimentoData)}}) {
+        QLabel *sopra = nullptr;
+        for (QLabel *l : f.findChildren<QLabel *>())
+            if (l->text() == QString::fromLatin1(titolo) && l->geometry().bottom() <= box->geometry().top()
+                && l->geometry().left() == box->geometry().left())
+                sopra = l;
+        EXPECT_NE(sopra, nullptr) << titolo;
+    }
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RiferimentoDoc, RiferimentoNumero, RiferimentoData FROM TabellaPrenotazioni")),
               QStringList{"Fattura|1|15/07/2025"});
     EXPECT_EQ(archivio.stato.fattura.NumeroDocumentoDaAprire, QStringLiteral("1"));

@@ -187,12 +187,33 @@ TEST_F(F_PrenotazioneTest, AReadOnlyUserCannotSaveOrDelete)
     EXPECT_FALSE(f.Registra->isEnabled());
     EXPECT_FALSE(f.Cancella->isEnabled());
     EXPECT_FALSE(f.Command11->isEnabled());
+    // Nor enter or remove a guest, nor take deposits, nor make a document without leave to.
+    EXPECT_FALSE(f.Clienti->Command4->isEnabled());
+    EXPECT_FALSE(f.Clienti->Command10->isEnabled());
+    EXPECT_FALSE(f.Command6->isEnabled());
+    EXPECT_FALSE(f.Command2->isEnabled());
+    f.Clienti->ColoraInserisci(QStringLiteral("Rosso")); // a guest of the list chosen
+    EXPECT_FALSE(f.Clienti->Command10->isEnabled());
     dialogs.expectMessage(QStringLiteral("non ha il permesso"));
     f.Registra_Click();
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni")), 0);
     f.NotePrenotazione->setPlainText(QStringLiteral("x"));
     f.Fine_Click(); // closes without a question, the change is lost
     EXPECT_FALSE(forms.isLoaded<F_Prenotazione>());
+}
+
+TEST_F(F_PrenotazioneTest, AUserWhoMayOnlyReadDocumentsMakesNoneFromABooking)
+{
+    archivio.stato.programma.UtenteCorrente = QStringLiteral("Mario");
+    archivio.stato.programma.UtenteAmministratore = false;
+    archivio.stato.permessi.PermessoPrenotazioni = true;
+    archivio.stato.permessi.PermessoDocumenti = true;
+    archivio.stato.permessi.PermessoDocumentiSoloLettura = true;
+    consegna({{"101", "01/08/2025", "05/08/2025"}});
+    F_Prenotazione &f = apri();
+    EXPECT_FALSE(f.Command2->isEnabled());
+    EXPECT_TRUE(f.Registra->isEnabled());
+    EXPECT_TRUE(f.Command6->isEnabled());
 }
 
 } // namespace

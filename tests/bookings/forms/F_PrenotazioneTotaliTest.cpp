@@ -3,6 +3,7 @@
 #include "bookings/forms/F_ListaPrenotazioni.h"
 #include "bookings/forms/PannelloClienti.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace vm::bookings::test {
 
@@ -94,6 +96,38 @@ TEST_F(F_PrenotazioneTotaliTest, AnIncompletePriceListIsWarnedOf)
     EXPECT_TRUE(f.AggiornaPrezzi->isHidden() || !f.AggiornaPrezzi->isEnabled());
 }
 
+// The room price list is chosen from its list, never typed; the arrow keys move through it, each
+// list taken as a click takes it: remembered, and every room repriced.
+TEST_F(F_PrenotazioneTotaliTest, TheArrowKeysChooseTheRoomPriceList)
+{
+    for (const auto &[listino, prezzo] : {std::pair{"Alta", 100.0}, std::pair{"Bassa", 50.0}})
+        archivio.riga(QStringLiteral("TabellaListinoCamere"),
+                      {{"Listino", QString::fromLatin1(listino)}, {"CodiceTipologia", QStringLiteral("DBL")}, {"Dal", QString()},
+                       {"Al", QString()}, {"Giorni", 1}, {"Prezzo", prezzo}, {"Iva", 10.0}});
+    consegna({{"101", "01/08/2025", "04/08/2025"}});
+    F_Prenotazione &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.ListinoCamere->setFocus();
+    settle();
+    const QString prima = f.ListinoCamere->currentText();
+    QTest::keyClick(f.ListinoCamere, Qt::Key_X); // never typed
+    EXPECT_EQ(f.ListinoCamere->currentText(), prima);
+    // With the arrows, to a list and to the one above it.
+    const auto frecce = [&f](const char *voce) {
+        const int meta = f.ListinoCamere->findText(QString::fromLatin1(voce));
+        ASSERT_GE(meta, 0) << voce;
+        for (int giri = 0; giri < 10 && f.ListinoCamere->currentIndex() != meta; ++giri)
+            QTest::keyClick(f.ListinoCamere, f.ListinoCamere->currentIndex() < meta ? Qt::Key_Down : Qt::Key_Up);
+    };
+    frecce("Bassa");
+    EXPECT_EQ(f.ListinoCamere->currentText(), QStringLiteral("Bassa"));
+    EXPECT_EQ(f.TotaleCamerePrenotate->text(), QStringLiteral("150,00"));
+    frecce("Alta");
+    EXPECT_EQ(f.ListinoCamere->currentText(), QStringLiteral("Alta"));
+    EXPECT_EQ(f.TotaleCamerePrenotate->text(), QStringLiteral("300,00"));
+}
+
 TEST_F(F_PrenotazioneTotaliTest, ExtrasAreCheckedAndPricedFromTheList)
 {
     archivio.riga(QStringLiteral("TabellaListinoAccessori"),
@@ -127,6 +161,17 @@ TEST_F(F_PrenotazioneTotaliTest, ExtrasAreCheckedAndPricedFromTheList)
     EXPECT_EQ(f.Data->text(), QStringLiteral("15/07/2025")); // the entry row cleared
     EXPECT_EQ(f.Prezzo->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(f.Modificato);
+
+    // An extra typed with its amount alone, no unit price: the entry row is cleared the same way.
+    f.Tipo->setEditText(QStringLiteral("Varie"));
+    f.Descrizione->setEditText(QStringLiteral("Lavanderia"));
+    f.Qta->setText(QStringLiteral("1"));
+    f.Prezzo->setText(QStringLiteral("12,00"));
+    ASSERT_EQ(f.PrezzoUnitario->text(), QString());
+    f.Ins_Click();
+    ASSERT_EQ(f.RigheArt->rows(), 3);
+    EXPECT_EQ(f.RigheArt->textMatrix(2, RigheAccessori::Prezzo), QStringLiteral("12,00"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(F_PrenotazioneTotaliTest, DeletingABookingLeavesNothingOfItAndKeepsTheDocuments)

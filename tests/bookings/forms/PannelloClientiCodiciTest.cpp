@@ -182,26 +182,49 @@ TEST_F(PannelloClientiCodiciTest, TheSwitchesWriteTheirDefaultsWhenClickedAndThe
     EXPECT_EQ(c.Nazione->currentText(), QStringLiteral("ITALIA"));
     EXPECT_EQ(voci(c.ResidenzaIstat).first(), QStringLiteral("Agrigento"));
 
+    // A click with the mouse, let go over the switch.
+    const auto clicca = [](QRadioButton *r) {
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));
+        settle();
+    };
     c.Cittadinanza->setEditText(QStringLiteral("Italia"));
-    c.NascitaEstero->click();
+    clicca(c.NascitaEstero);
+    EXPECT_TRUE(c.NascitaEstero->isChecked());
     EXPECT_EQ(c.StatoDiNascita->currentText(), QString());
     EXPECT_EQ(c.Cittadinanza->currentText(), QStringLiteral("Italia")); // not exactly "ITALIA"
-    c.NascitaItalia->click();
+    clicca(c.NascitaItalia);
     EXPECT_EQ(c.StatoDiNascita->currentText(), QStringLiteral("ITALIA"));
     EXPECT_EQ(c.Cittadinanza->currentText(), QStringLiteral("ITALIA"));
     c.NascitaEstero->setChecked(true); // by code: no defaults
     EXPECT_EQ(c.StatoDiNascita->currentText(), QStringLiteral("ITALIA"));
+    // Set with the keyboard: the switch changes, the states stay.
+    c.NascitaItalia->setChecked(true);
+    c.StatoDiNascita->setEditText(QStringLiteral("FRANCIA"));
+    vai(c.NascitaEstero);
+    QTest::keyClick(c.NascitaEstero, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(c.NascitaEstero->isChecked());
+    vai(c.NascitaItalia);
+    QTest::keyClick(c.NascitaItalia, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(c.NascitaItalia->isChecked());
+    EXPECT_EQ(c.StatoDiNascita->currentText(), QStringLiteral("FRANCIA"));
+    EXPECT_EQ(c.Cittadinanza->currentText(), QStringLiteral("ITALIA"));
+    clicca(c.NascitaItalia);
+    EXPECT_EQ(c.StatoDiNascita->currentText(), QStringLiteral("ITALIA")) << "a click on the switch already set";
 
     // Italian residence: the province's name is proposed on entering the empty box.
     c.Provincia->setText(QStringLiteral("mi"));
     vai(c.ResidenzaIstat);
     EXPECT_EQ(c.ResidenzaIstat->currentText(), QStringLiteral("Milano"));
 
-    // Foreign residence: the list of countries; the state's entry is proposed.
-    c.ResidenzaEstera->click();
+    // Foreign residence: the list of countries; the state's entry is proposed. The click took the
+    // focus while the box still listed the provinces.
+    clicca(c.ResidenzaEstera);
     EXPECT_EQ(c.Nazione->currentText(), QString());
     EXPECT_EQ(voci(c.ResidenzaIstat).first(), QStringLiteral("Austria"));
     EXPECT_EQ(c.ResidenzaIstat->currentText(), QStringLiteral("Milano")); // kept until the box is left
+    vai(c.ResidenzaIstat);
     vai(c.Nazione);
     EXPECT_EQ(c.ResidenzaIstat->currentText(), QString()); // no entry of the countries: emptied with a beep
     EXPECT_EQ(beep, 1);

@@ -221,7 +221,9 @@ TEST_F(PannelloClientiRegistroTest, ThePersonWrittenBackIsNeverAnotherPersonOfTh
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT * FROM TabellaAnagrafiche")), prima);
 
     // "Non Aggiornare Anagrafica": the linked person stays as stored; the box is remembered.
-    c.NonModificareDatiCliente->click();
+    QTest::mouseClick(c.NonModificareDatiCliente, Qt::LeftButton, {}, QPoint(8, c.NonModificareDatiCliente->height() / 2));
+    settle();
+    ASSERT_TRUE(c.NonModificareDatiCliente->isChecked());
     c.CodiceAnagrafica->setText(QStringLiteral("B7"));
     c.CercaAnagrafica();
     c.Telefono->setText(QStringLiteral("0612345"));
@@ -230,6 +232,15 @@ TEST_F(PannelloClientiRegistroTest, ThePersonWrittenBackIsNeverAnotherPersonOfTh
     EXPECT_EQ(c.GrigliaAnagrafiche->rows(), 2);
     EXPECT_EQ(cella(c, 1, 16), QStringLiteral("0612345"));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT * FROM TabellaAnagrafiche")), prima);
+    forms.unloadAll();
+    settle();
+    QCheckBox *casella = apri().Clienti->NonModificareDatiCliente;
+    EXPECT_TRUE(casella->isChecked());
+    // Changed with the keyboard, the box is not remembered.
+    casella->setFocus();
+    QTest::keyClick(casella, Qt::Key_Space);
+    settle();
+    EXPECT_FALSE(casella->isChecked());
     forms.unloadAll();
     settle();
     EXPECT_TRUE(apri().Clienti->NonModificareDatiCliente->isChecked());

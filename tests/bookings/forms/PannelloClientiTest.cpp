@@ -86,6 +86,36 @@ TEST_F(PannelloClientiTest, TheGuestListShowsArrivalsAndCountsTheGuests)
     EXPECT_EQ(g.cellBackColor(3, M::RagSociale), 0xFFC0C0);
 }
 
+// A room line taken out for editing, or put back, while a guest of the list is shown in the panel
+// starts a new guest entry: the panel empty, with the next guest code.
+TEST_F(PannelloClientiTest, ARoomLineTakenOutOrPutBackStartsANewGuestWithItsCode)
+{
+    const std::int32_t p = prenotazione();
+    ospite(p, 1, QStringLiteral("Rossi Anna"), QStringLiteral("OSPITE SINGOLO"));
+    F_Prenotazione &f = attiva(apri(p));
+    PannelloClienti &c = *f.Clienti;
+    c.Command1->click();
+    const QString nuovo = c.CodiceAnagrafica->text();
+    ASSERT_FALSE(nuovo.isEmpty());
+
+    clicca(c, 1);
+    ASSERT_EQ(c.RigaClienteSelezionato->text(), QStringLiteral("1"));
+    ASSERT_EQ(c.RagSociale->currentText(), QStringLiteral("Rossi Anna"));
+    f.GrigliaCamerePrenotate->setRow(1);
+    f.GrigliaCamerePrenotate_DblClick();
+    EXPECT_EQ(f.NC->text(), QStringLiteral("101"));
+    EXPECT_EQ(c.RigaClienteSelezionato->text(), QString());
+    EXPECT_EQ(c.RagSociale->currentText(), QString());
+    EXPECT_EQ(c.CodiceAnagrafica->text(), nuovo);
+
+    clicca(c, 1);
+    ASSERT_EQ(c.RigaClienteSelezionato->text(), QStringLiteral("1"));
+    f.Command7->click();
+    EXPECT_EQ(f.GrigliaCamerePrenotate->rows(), 2) << "the line is back";
+    EXPECT_EQ(c.RigaClienteSelezionato->text(), QString());
+    EXPECT_EQ(c.CodiceAnagrafica->text(), nuovo);
+}
+
 TEST_F(PannelloClientiTest, TheRoleDecidesTheHeadListTheRoomsAndTheRequiredFields)
 {
     const std::int32_t p = prenotazione();
@@ -163,7 +193,8 @@ TEST_F(PannelloClientiTest, TheBoardListAndTheBoardPricePerRoomAndPerPerson)
     c.Command18->click();
     EXPECT_EQ(c.PrezzoTrattamento->text(), QStringLiteral("25,00"));
 
-    // Per person: the list's boards above the four, once each; the price of the whole stay.
+    // Per person: the list's boards above the four, once each (a board spelt in small letters is a
+    // board of its own); the price of the whole stay.
     f.PrezziAPersona->click();
     EXPECT_FALSE(c.ListinoTrattamenti->isHidden());
     EXPECT_EQ(voci(c.ListinoTrattamenti), (QStringList{"Alta", "Persone"}));
@@ -171,7 +202,7 @@ TEST_F(PannelloClientiTest, TheBoardListAndTheBoardPricePerRoomAndPerPerson)
     EXPECT_EQ(c.PrezzoTrattamento->text(), QString());
     const QStringList tratt = voci(c.TipoTrattamento);
     EXPECT_EQ(tratt.mid(tratt.size() - 4), quattro);
-    EXPECT_EQ(tratt.mid(0, tratt.size() - 4), (QStringList{"All inclusive", "Bed"}));
+    EXPECT_EQ(tratt.mid(0, tratt.size() - 4), (QStringList{"All inclusive", "Bed", "mezza pensione"}));
     scegli(c.ListinoTrattamenti, 1);
     scegli(c.TipoTrattamento, 0);
     EXPECT_EQ(c.PrezzoTrattamento->text(), QStringLiteral("165"));

@@ -200,9 +200,14 @@ TEST_F(DocumentoNew_EPagamentoTest, F8ShowsTheServiceColumnsAndTheCustomersCodes
     EXPECT_EQ(f.RigheFatt->colWidth(ColCodProdotto), 1000);
     EXPECT_EQ(f.RigheFatt->colWidth(ColChiMovimenta), 1600);
     EXPECT_EQ(f.RigheFatt->textMatrix(0, ColChiMovimenta), QStringLiteral("ChiMovimenta"));
+    EXPECT_TRUE(f.RigheFatt->allowUserResizing()) << "the body's columns may be resized";
     QTest::keyClick(f.TipoDoc, Qt::Key_F8);
     EXPECT_FALSE(f.CodCliFor->isVisibleTo(&f));
     EXPECT_EQ(f.RigheFatt->colWidth(ColCodProdotto), 0);
+    EXPECT_FALSE(f.RigheFatt->allowUserResizing());
+    QTest::keyClick(f.TipoDoc, Qt::Key_F8);
+    QTest::keyClick(f.TipoDoc, Qt::Key_Home); // any other key ends it too
+    EXPECT_FALSE(f.RigheFatt->allowUserResizing());
 }
 
 TEST_F(DocumentoNew_EPagamentoTest, TheConversionPanelProposesTheNextNumberOfTheTargetType)

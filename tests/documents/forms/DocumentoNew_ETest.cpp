@@ -141,6 +141,11 @@ TEST_F(DocumentoNew_ETest, TwoDocumentDiscountsApplyInCascade)
         QTest::keyClicks(sconto, QString::fromLatin1(valore));
     }
     EXPECT_EQ(f.ScontoValIvato->text(), QStringLiteral("29,00")) << "20,00 and then 9,00 on the remaining 180,00";
+    // Both discount sums are shown in their frame.
+    EXPECT_TRUE(f.ScontoVal->isVisibleTo(&f));
+    EXPECT_TRUE(f.ScontoValIvato->isVisibleTo(&f));
+    EXPECT_EQ(f.FrameSconto->title(), QStringLiteral(" Sconto"));
+    EXPECT_EQ(f.ScontoVal->text(), QStringLiteral("29,00"));
     EXPECT_EQ(f.txtTotale->text(), QStringLiteral("171,00"));
     f.ScontoPerc2->clear();
     QTest::keyClicks(f.ScontoPerc2, QStringLiteral("150"));
@@ -376,6 +381,10 @@ TEST_F(DocumentoNew_ETest, AStoredInvoiceIsShownWholeWithItsVatSummary)
                  QStringLiteral("5"));
     invio(f.RigheFatt);
     rigaDigitata(f, QStringLiteral("Noleggio bicicletta"), QStringLiteral("2"), QStringLiteral("12,20"), QStringLiteral("20"));
+    // The notes take the 200 characters their field holds, and no more.
+    f.Annotazioni->setFocus();
+    QTest::keyClicks(f.Annotazioni, QString(210, u'n'));
+    EXPECT_EQ(f.Annotazioni->text().size(), 200);
     salvaConNotifica(f);
 
     f.Nuovo->click();
@@ -387,6 +396,14 @@ TEST_F(DocumentoNew_ETest, AStoredInvoiceIsShownWholeWithItsVatSummary)
     EXPECT_EQ(f.Aliquote->textMatrix(0, 1), QStringLiteral("Iva 20%"));
     EXPECT_EQ(f.Aliquote->textMatrix(1, 2), QStringLiteral("38,77"));
     EXPECT_TRUE(f.Aliquote->isVisibleTo(&f));
+    // The rates' headings: lilac, centred at the bottom.
+    for (int slot : {1, 2}) {
+        EXPECT_EQ(f.Aliquote->cellBackColor(0, slot), 14858161);
+        EXPECT_EQ(f.Aliquote->cellAlignment(0, slot), Qt::AlignHCenter | Qt::AlignBottom);
+    }
+    EXPECT_EQ(f.FrameTotali->title(), QStringLiteral("IMPONIBILE      TOTALE"));
+    EXPECT_EQ(f.txtTotale->parentWidget(), f.FrameTotali);
+    EXPECT_EQ(f.Annotazioni->text(), QString(200, u'n'));
     EXPECT_EQ(DocumentoNew_E::colore(f.Pagamento), DocumentoNew_E::ArancioChiaro);
     EXPECT_FALSE(f.doc().DocumentoModificato);
     fotografa(&f, QStringLiteral("DocumentoNew_E"));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 using namespace vm::ui;
 using vm::db::Database;
@@ -158,6 +159,49 @@ TEST(FlexGridLayout, MouseSelectsTheCellUnderThePointer)
     EXPECT_EQ(grid.col(), 2);
     EXPECT_EQ(downs, QList<QPointF>{point * 15}); // twips
     EXPECT_EQ(clicks, 1);
+}
+
+// With AllowUserResizing the operator drags a column's right edge in the title row: the column
+// takes the width it is dragged to, and the drag is neither a click nor a move of the current cell.
+TEST(FlexGridMouse, ColumnsAreResizedByDraggingTheirEdgeInTheTitleRowOnlyWhenAllowed)
+{
+    FlexGrid grid;
+    grid.resize(500, 200);
+    grid.setRows(4);
+    grid.setCols(4);
+    for (int c = 0; c < 4; ++c)
+        grid.setColWidth(c, 1500); // 100 pixels
+    int clicks = 0;
+    QObject::connect(&grid, &FlexGrid::click, [&] { ++clicks; });
+    const auto trascina = [&grid](QPointF da, QPointF a) {
+        for (auto [tipo, punto, tasti] : {std::tuple{QEvent::MouseButtonPress, da, Qt::MouseButtons(Qt::LeftButton)},
+                                          std::tuple{QEvent::MouseMove, a, Qt::MouseButtons(Qt::LeftButton)},
+                                          std::tuple{QEvent::MouseButtonRelease, a, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(tipo, punto, punto, tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tasti, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid.viewport(), &e);
+        }
+    };
+    const double titolo = Twips::toPixels(grid.rowHeight(0)) / 2.0;
+    const double riga2 = Twips::toPixels(grid.rowHeight(0)) * 2.5;
+
+    trascina({200, titolo}, {230, titolo}); // the edge between columns 1 and 2, not allowed
+    EXPECT_EQ(grid.colWidth(1), 1500);
+
+    grid.setAllowUserResizing(true);
+    const int riga = grid.row();
+    trascina({200, titolo}, {230, titolo});
+    EXPECT_EQ(grid.colWidth(1), 1500 + 30 * 15);
+    EXPECT_EQ(clicks, 1) << "only the first drag, which selected, was a click";
+    EXPECT_EQ(grid.row(), riga);
+    trascina({330, titolo}, {100, titolo}); // column 1 now ends at 230 pixels; dragged past its start: closed
+    EXPECT_EQ(grid.colWidth(2), 0);
+    trascina({400, riga2}, {450, riga2}); // an edge below the title row selects as ever
+    EXPECT_EQ(grid.colWidth(3), 1500);
+    EXPECT_EQ(clicks, 2);
+
+    grid.setAllowUserResizing(false);
+    trascina({330, titolo}, {360, titolo});
+    EXPECT_EQ(grid.colWidth(1), 1950);
 }
 
 class FlexGridFill : public ::testing::Test

@@ -10,6 +10,7 @@
 #include "settings/forms/SchedaSky.h"
 #include "settings/forms/SchedaVerticalizzazioni.h"
 
+#include "shared/AdminGate.h"
 #include "shared/ConfigurationLoader.h"
 #include "shared/forms/MessaggioBox.h"
 #include "ui/Colours.h"
@@ -350,6 +351,40 @@ TEST_F(F_ConfigurazioniTest, AUserWhomTheGateCannotCheckEndsTheProgram)
     EXPECT_TRUE(dialogs.exitRequested());
 }
 
+// A user who must pass the administrator gate while another workstation holds the archive: the
+// gate waits, asks, and the operator gives up. The form does not open, and the program goes on.
+TEST_F(F_ConfigurazioniTest, ASettingsRowLockedElsewhereNeverEndsTheProgram)
+{
+    accedi(QStringLiteral("Mario"));
+    vm::db::Database altra = vm::db::Database::openSeparate(stato.programma.PercorsoArchivio);
+    altra.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    apri();
+    altra.execute(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(avvisi.messaggi.contains(vm::shared::AdminGate::archivioOccupatoText()));
+    EXPECT_FALSE(dialogs.exitRequested()) << "a lock never ends the program";
+    EXPECT_FALSE(forms.isLoaded<F_Configurazioni>());
+    EXPECT_FALSE(stato.programma.PasswordAmministratoreVerificata);
+}
+
+// A number too large for a whole-number setting is refused by the save, never converted.
+TEST_F(F_ConfigurazioniTest, ANumberTooLargeForAWholeNumberSettingIsRefused)
+{
+    F_Configurazioni &form = apri();
+    for (const char *numero : {"99999999999999999999999999", "3000000000"}) {
+        SCOPED_TRACE(numero);
+        form.database->NumeroBackupDaMantenere->setText(QString::fromLatin1(numero));
+        dialogs.expectMessage(QStringLiteral("Configurazione non salvata: Overflow")).icon(Icon::Critical);
+        salva(form);
+        EXPECT_EQ(righe(QStringLiteral("Configurazioni")), 0);
+    }
+    form.database->NumeroBackupDaMantenere->setText(QStringLiteral("30"));
+    form.sky->IntervalloAggiornamentoAutomaticoSky->setText(QStringLiteral("99999999999"));
+    dialogs.expectMessage(QStringLiteral("Configurazione non salvata: Overflow")).icon(Icon::Critical);
+    salva(form);
+    EXPECT_EQ(righe(QStringLiteral("Configurazioni")), 0);
+    EXPECT_FALSE(form.ConfigurazioneSalvata());
+}
+
 TEST_F(F_ConfigurazioniTest, AMissingArchiveIsToldAndTheFormKeepsItsFirstState)
 {
     stato.programma.PercorsoArchivio = dir.filePath(QStringLiteral("Archivi/Mancante.mdb"));
@@ -396,6 +431,27 @@ TEST_F(F_ConfigurazioniTest, EveryTabRendersItsFrames)
         ASSERT_FALSE(immagine.isNull());
         vm::test::TestPictures::save(immagine, QStringLiteral("configurazioni-%1.png").arg(scheda));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(F_ConfigurazioniTest, TheHiddenTitleCasingRunsTheHandedCommandAndCountsItsRows)
+{
+    QList<int> chiamate;
+    ctx.TrasformaInMaiuscole = [&](const std::function<void(int)> &contatore) {
+        for (int righe = 1; righe <= 3; ++righe)
+            contatore(righe);
+        chiamate << 1;
+    };
+    F_Configurazioni &form = apri();
+    EXPECT_FALSE(form.database->Command12->isVisible());
+    EXPECT_FALSE(form.database->Contatore->isVisible());
+    EXPECT_EQ(form.database->Command12->text(), QStringLiteral("Trasforma in Maiuscole"));
+    form.database->Command12->click();
+    EXPECT_EQ(chiamate.size(), 1);
+    EXPECT_EQ(form.database->Contatore->text(), QStringLiteral("3"));
 }
 
 } // namespace

@@ -1,0 +1,195 @@
+#include "authorities/InvioTelematico.h"
+
+#include "authorities/CodiciPolizia.h"
+#include "authorities/SchedaNotifica.h"
+
+#include "shared/GestoreErrori.h"
+
+#include "core/Paths.h"
+#include "core/TextFile.h"
+#include "db/Database.h"
+#include "db/TextRules.h"
+
+#include <QStringList>
+
+namespace vm::authorities {
+
+namespace {
+
+const char *const kColonneInvio =
+    "SELECT Indice, IndicePrenotazioneAssociata, TipoDiAlloggiato, Cognome, Nome, DataArrivo, DataPartenza, MaschioFemmina, "
+    "DataNascita, LuogoNascita, ProvinciaDiNascita, StatoDiNascita, Cittadinanza, Comune, Provincia, Nazione, Indirizzo, "
+    "TipoDocumento, NroDocumento, LuogoDocumento, NroCameraCliente, StatoInvioTelematico, NascitaItalia, NascitaEstero, "
+    "DocumentoItalia, DocumentoEstero, ResidenzaItaliana, ResidenzaEstera, CodiceTipoDiAlloggiato, CapoGruppoFamiglia, "
+    "RagSociale FROM TabellaAnagraficheAssociatePrenotazioni";
+
+// Stamps go to the archive in groups, each a bound list.
+constexpr int kTimbriPerComando = 400;
+
+// The period and option of the list; the company when given.
+QString condizioni(const InvioTelematico::Filtro &filtro, bool conAzienda, vm::db::Params &params)
+{
+    QString sql = QStringLiteral(" WHERE Indice > 0 AND Arrivato = 1");
+    if (const auto dal = vm::DateTime::parse(filtro.dal)) {
+        sql += QStringLiteral(" AND DataArrivo >= ?");
+        params.push_back(vm::DateTime::fromDays(dal->dayNumber()));
+    }
+    if (const auto al = vm::DateTime::parse(filtro.al)) {
+        sql += QStringLiteral(" AND DataArrivo < ?"); // the whole last day
+        params.push_back(vm::DateTime::fromDays(al->dayNumber() + 1));
+    }
+    if (filtro.soloDaInviare)
+        sql += QStringLiteral(" AND (StatoInvioTelematico IS NULL OR StatoInvioTelematico = '')");
+    if (conAzienda && !filtro.azienda.isEmpty()) {
+        sql += QStringLiteral(" AND CodiceAzienda = ?");
+        params.push_back(filtro.azienda);
+    }
+    return sql;
+}
+
+QString data(const vm::db::Value &v)
+{
+    return v.isNull() ? QString() : v.toDate().toDateText();
+}
+
+SchedaOspite scheda(const vm::db::Recordset &rs)
+{
+    SchedaOspite o;
+    int i = 0;
+    auto testo = [&] { return rs.value(i++).toString(); };
+    o.Indice = std::int32_t(rs.value(i++).toLong());
+    o.IndicePrenotazioneAssociata = std::int32_t(rs.value(i++).toLong());
+    o.TipoDiAlloggiato = testo();
+    o.Cognome = testo();
+    o.Nome = testo();
+    o.DataArrivo = data(rs.value(i++));
+    o.DataPartenza = data(rs.value(i++));
+    o.MaschioFemmina = testo();
+    o.DataNascita = data(rs.value(i++));
+    for (QString *campo : {&o.LuogoNascita, &o.ProvinciaDiNascita, &o.StatoDiNascita, &o.Cittadinanza, &o.Comune, &o.Provincia,
+                           &o.Nazione, &o.Indirizzo, &o.TipoDocumento, &o.NroDocumento, &o.LuogoDocumento, &o.NroCameraCliente,
+                           &o.StatoInvioTelematico})
+        *campo = testo();
+    for (bool *campo : {&o.NascitaItalia, &o.NascitaEstero, &o.DocumentoItalia, &o.DocumentoEstero, &o.ResidenzaItaliana,
+                        &o.ResidenzaEstera})
+        *campo = rs.value(i++).toBool();
+    o.CodiceTipoDiAlloggiato = testo();
+    o.CapoGruppoFamiglia = testo();
+    o.RagSociale = testo();
+    return o;
+}
+
+bool membro(const SchedaOspite &o)
+{
+    const double codice = vm::db::TextRules::val(o.CodiceTipoDiAlloggiato);
+    return codice == 19 || codice == 20;
+}
+
+} // namespace
+
+QList<SchedaOspite> InvioTelematico::capiConMembri(const QList<SchedaOspite> &righe)
+{
+    QList<SchedaOspite> ordinate;
+    ordinate.reserve(righe.size());
+    for (qsizetype inizio = 0; inizio < righe.size();) {
+        // One booking's guests of one arrival day.
+        qsizetype fine = inizio + 1;
+        while (fine < righe.size() && righe[fine].IndicePrenotazioneAssociata == righe[inizio].IndicePrenotazioneAssociata
+               && righe[fine].DataArrivo == righe[inizio].DataArrivo)
+            ++fine;
+        QList<bool> messo(fine - inizio, false);
+        for (qsizetype c = inizio; c < fine; ++c) {
+            if (membro(righe[c]))
+                continue;
+            ordinate << righe[c];
+            messo[c - inizio] = true;
+            const QString capo = vm::db::TextRules::key(righe[c].RagSociale);
+            for (qsizetype m = inizio; m < fine; ++m) {
+                if (!messo[m - inizio] && membro(righe[m]) && vm::db::TextRules::key(righe[m].CapoGruppoFamiglia) == capo) {
+                    ordinate << righe[m];
+                    messo[m - inizio] = true;
+                }
+            }
+        }
+        for (qsizetype m = inizio; m < fine; ++m) { // members whose head is not listed
+            if (!messo[m - inizio])
+                ordinate << righe[m];
+        }
+        inizio = fine;
+    }
+    return ordinate;
+}
+
+QList<SchedaOspite> InvioTelematico::Elenco(const vm::db::Database &db, const Filtro &filtro) const
+{
+    vm::db::Params params;
+    const QString sql = QString::fromLatin1(kColonneInvio) + condizioni(filtro, true, params)
+                        + QStringLiteral(" ORDER BY DataArrivo, IndicePrenotazioneAssociata, val(CodiceTipoDiAlloggiato), "
+                                         "CapoGruppoFamiglia, OrdinamentoTipoAlloggiato");
+    QList<SchedaOspite> righe;
+    m_errori.step([&] {
+        righe.clear();
+        for (vm::db::Recordset rs = db.openRecordset(sql, params); !rs.eof(); rs.moveNext())
+            righe << scheda(rs);
+    });
+    return capiConMembri(righe);
+}
+
+int InvioTelematico::Totale(const vm::db::Database &db, const Filtro &filtro) const
+{
+    vm::db::Params params;
+    const QString sql = QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni") + condizioni(filtro, false, params);
+    return m_errori.value([&] { return int(db.scalar(sql, params).toLong()); }, 0);
+}
+
+QString InvioTelematico::Timbro(const vm::DateTime &adesso)
+{
+    return QStringLiteral("Creato il ") + adesso.toDateText() + QStringLiteral(" alle ") + adesso.toTimeText();
+}
+
+InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db, const QString &cartella,
+                                                     const QList<SchedaOspite> &marcate, const vm::DateTime &adesso) const
+{
+    Risultato r;
+    if (marcate.isEmpty())
+        return r;
+    r.percorso = vm::core::Paths::join(cartella, SchedaNotifica::nomeFile(adesso.day(), adesso.month(), adesso.year()));
+
+    CodiciPolizia codici;
+    if (!m_errori.step([&] {
+            codici = CodiciPolizia();
+            SchedaNotifica::leggiCodici(codici, db, marcate);
+        })) {
+        r.esito = Esito::CodiciNonLetti;
+        return r;
+    }
+    QStringList records;
+    records.reserve(marcate.size());
+    for (const SchedaOspite &o : marcate)
+        records << SchedaNotifica::PreparaRecordSchedaNotifica(o, codici);
+    if (!vm::core::TextFile::write(r.percorso, SchedaNotifica::testoFile(records))) {
+        r.esito = Esito::FileNonScritto;
+        return r;
+    }
+
+    const vm::db::Value timbro = Timbro(adesso);
+    const bool timbrate = m_errori.write(db, QString::fromUtf8(TimbriNonEseguiti), [&] {
+        for (qsizetype da = 0; da < marcate.size(); da += kTimbriPerComando) {
+            const qsizetype quante = std::min<qsizetype>(kTimbriPerComando, marcate.size() - da);
+            vm::db::Params params{timbro};
+            QStringList segnaposto;
+            for (qsizetype i = da; i < da + quante; ++i) {
+                params.push_back(marcate[i].Indice);
+                segnaposto << QStringLiteral("?");
+            }
+            db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = ? WHERE Indice IN (%1)")
+                           .arg(segnaposto.join(u", ")),
+                       params);
+        }
+    });
+    r.esito = timbrate ? Esito::Esportate : Esito::TimbriNonScritti;
+    r.schede = timbrate ? int(marcate.size()) : 0;
+    return r;
+}
+
+} // namespace vm::authorities

@@ -1,0 +1,151 @@
+#include "authorities/RecordSitra.h"
+
+#include "authorities/CodiciPolizia.h"
+
+#include "core/Cp1252.h"
+#include "db/DateTime.h"
+#include "db/TextRules.h"
+
+namespace vm::authorities {
+
+namespace {
+
+QString cp1252(const QString &testo, int larghezza)
+{
+    return vm::core::Cp1252::decode(vm::core::Cp1252::encode(testo).left(larghezza));
+}
+
+QString giornoSitra(const vm::db::Value &v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.kind() == vm::db::Value::Kind::Date)
+        return v.toDate().toDateText();
+    const auto d = vm::DateTime::parse(v.toString());
+    return d ? d->toDateText() : QString();
+}
+
+QString segni(int quanti)
+{
+    return QString(quanti, u'#');
+}
+
+} // namespace
+
+QString RecordSitra::destra(const QString &testo, int larghezza)
+{
+    return cp1252(testo, larghezza).rightJustified(larghezza, u' ');
+}
+
+QString RecordSitra::sinistra(const QString &testo, int larghezza)
+{
+    return cp1252(testo, larghezza).leftJustified(larghezza, u' ');
+}
+
+QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const QString &camereDisponibili, const QString &lettiDisponibili,
+                            const Errore &errore)
+{
+    const QString errNull = QString::fromLatin1(ErroreNull);
+    // A text read from the row: a Null one is a generic fault, and reads as empty.
+    auto testo = [&](const vm::db::Value &v) {
+        if (v.isNull())
+            errore(errNull);
+        return v.toString();
+    };
+    // A state or town code, "#########" with its fault when missing.
+    auto codice = [&](const vm::db::Value &nome, const char *tipo, const QString &provincia, const char *vuoto, const char *mancante) {
+        if (nome.isNull()) {
+            errore(errNull);
+            return segni(9);
+        }
+        const QString c = codici.TrovaCodice(nome.toString(), QString::fromLatin1(tipo), provincia);
+        if (!c.isEmpty())
+            return destra(c, 9);
+        errore(QString::fromUtf8(nome.toString().isEmpty() ? vuoto : mancante));
+        return segni(9);
+    };
+    auto testoLibero = [&](const vm::db::Value &v, const char *vuoto) {
+        if (v.isNull()) {
+            errore(errNull);
+            return segni(29) + u' ';
+        }
+        if (v.toString().isEmpty()) {
+            errore(QString::fromUtf8(vuoto));
+            return segni(29) + u' ';
+        }
+        return sinistra(v.toString(), 30);
+    };
+
+    const QString codiceTipo = testo(o.CodiceTipoDiAlloggiato);
+    QString r;
+    r.reserve(Lunghezza);
+    r += destra(codiceTipo, 2);
+    r += sinistra(giornoSitra(o.DataArrivo), 10);
+    r += QString(80, u' ');
+    r += o.MaschioFemmina.toString().toUpper() == QLatin1String("MASCHIO") ? u'1' : u'2';
+    // A date, "##########" with its fault when it is none.
+    auto data = [&](const vm::db::Value &v, const char *nonValida) {
+        const QString giorno = giornoSitra(v);
+        if (!giorno.isEmpty())
+            return giorno;
+        errore(QString::fromLatin1(nonValida));
+        return segni(10);
+    };
+    r += data(o.DataNascita, "Data nascita non valida");
+    if (o.LuogoNascita.isNull()) {
+        errore(errNull);
+        r += QString(9, u' ');
+    } else {
+        r += destra(codici.TrovaCodice(o.LuogoNascita.toString(), QLatin1String(CodiciPolizia::Comune), o.ProvinciaDiNascita.toString()), 9);
+    }
+    r += QStringLiteral("  ");
+    r += codice(o.StatoDiNascita, CodiciPolizia::Stato, QString(), "Non è stato specificato il campo: stato di nascita",
+                "Codice mancante: Codice stato di nascita");
+    r += codice(o.Cittadinanza, CodiciPolizia::Stato, QString(), "Non è stato specificato il campo: stato cittadinanza",
+                "Codice mancante: codice stato cittadinanza");
+    if (o.ResidenzaItaliana.toBool()) {
+        r += codice(o.Comune, CodiciPolizia::Comune, o.Provincia.toString(), "Non è stato specificato il campo: comune di residenza",
+                    "Codice mancante: codice comune di residenza");
+        const QString provincia = testo(o.Provincia);
+        if (provincia.isEmpty()) {
+            r += QStringLiteral("##");
+            if (!o.Provincia.isNull())
+                errore(QStringLiteral("Non è stato specificato il campo: provicia"));
+        } else {
+            r += sinistra(provincia, 2);
+        }
+    } else {
+        r += QString(11, u' ');
+    }
+    r += codice(o.Nazione, CodiciPolizia::Stato, QString(), "Non è stato specificato il campo: nazione di residenza",
+                "Codice mancante: codice stato di residenza");
+    r += QString(84, u' ');
+    r += data(o.DataPartenza, "Data di partenza non valida");
+    r += testoLibero(o.TipoTurismo, "Non è stato specificato il campo: tipo di turismo");
+    r += testoLibero(o.MezzoDiTrasporto, "Non è stato specificato il campo: mezzo di trasporto");
+    if (codiceTipo == QLatin1String("16") || codiceTipo == QLatin1String("17") || codiceTipo == QLatin1String("18")) {
+        if (o.CamereOccupate.isNull()) {
+            errore(errNull);
+            r += segni(3);
+        } else if (o.CamereOccupate.toDouble() > 0) {
+            r += destra(vm::db::TextRules::textOfNumber(o.CamereOccupate.toDouble()), 3);
+        } else {
+            r += segni(3);
+            errore(QStringLiteral("Non è stato specificato il campo: camere occupate"));
+        }
+    } else if (codiceTipo == QLatin1String("19") || codiceTipo == QLatin1String("20")) {
+        r += QStringLiteral("   ");
+    } else {
+        r += segni(3); // no fault: the Part's own reading of an unknown type
+    }
+    r += destra(camereDisponibili, 3);
+    r += destra(lettiDisponibili, 4);
+    r += u' ';
+    r += QStringLiteral("%1%2")
+             .arg(o.IndicePrenotazioneAssociata % 10000000, 7, 10, QLatin1Char('0'))
+             .arg(o.IndiceRiga % 1000, 3, 10, QLatin1Char('0'));
+    r += u'1';
+    return r;
+}
+
+} // namespace vm::authorities

@@ -1,0 +1,146 @@
+#include "authorities/SchedaNotifica.h"
+
+#include "authorities/CodiciPolizia.h"
+
+#include "core/Cp1252.h"
+#include "db/DateTime.h"
+
+#include <QStringList>
+
+namespace vm::authorities {
+
+namespace {
+
+bool eMembro(const QString &codiceTipo)
+{
+    return codiceTipo == QLatin1String("19") || codiceTipo == QLatin1String("20");
+}
+
+bool eData(const QString &testo)
+{
+    return vm::DateTime::parse(testo).has_value();
+}
+
+} // namespace
+
+QString SchedaNotifica::campo(const QString &testo, int larghezza)
+{
+    QString valore = vm::core::Cp1252::decode(vm::core::Cp1252::encode(testo).left(larghezza));
+    return valore.leftJustified(larghezza, u' ');
+}
+
+void SchedaNotifica::leggiCodici(CodiciPolizia &codici, const vm::db::Database &db, const QList<SchedaOspite> &ospiti)
+{
+    QStringList tipi, comuni, stati, documenti;
+    for (const SchedaOspite &o : ospiti) {
+        tipi << o.TipoDiAlloggiato;
+        comuni << o.LuogoNascita << o.LuogoDocumento;
+        stati << o.StatoDiNascita << o.Cittadinanza << o.LuogoDocumento;
+        documenti << o.TipoDocumento;
+    }
+    codici.leggi(db, QLatin1String(CodiciPolizia::TipoAlloggiato), tipi);
+    codici.leggi(db, QLatin1String(CodiciPolizia::Comune), comuni);
+    codici.leggi(db, QLatin1String(CodiciPolizia::Stato), stati);
+    codici.leggi(db, QLatin1String(CodiciPolizia::Documento), documenti);
+}
+
+QString SchedaNotifica::GiorniPermanenza(const QString &arrivo, const QString &partenza)
+{
+    const auto a = vm::DateTime::parse(arrivo);
+    const auto p = vm::DateTime::parse(partenza);
+    if (!a || !p)
+        return QStringLiteral("00");
+    const std::int64_t giorni = p->dayNumber() - a->dayNumber();
+    if (giorni > 30)
+        return QStringLiteral("30");
+    if (giorni < 0) // a departure before the arrival: no stay to tell
+        return QStringLiteral("00");
+    return QString::number(giorni).rightJustified(2, u'0');
+}
+
+QString SchedaNotifica::PreparaRecordSchedaNotifica(const SchedaOspite &o, const CodiciPolizia &codici)
+{
+    const QString codiceTipo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
+    const bool nascitaItalia = o.NascitaItalia || !o.NascitaEstero;
+    const bool documentoItalia = o.DocumentoItalia || !o.DocumentoEstero;
+
+    QString sesso;
+    if (o.MaschioFemmina.compare(QLatin1String("Maschio"), Qt::CaseInsensitive) == 0)
+        sesso = QStringLiteral("1");
+    else if (o.MaschioFemmina.compare(QLatin1String("Femmina"), Qt::CaseInsensitive) == 0)
+        sesso = QStringLiteral("2");
+
+    QString r;
+    r.reserve(Lunghezza);
+    r += campo(codiceTipo, 2);
+    r += campo(o.DataArrivo, 10);
+    r += GiorniPermanenza(o.DataArrivo, o.DataPartenza);
+    r += campo(o.Cognome, 50);
+    r += campo(o.Nome, 30);
+    r += campo(sesso, 1);
+    r += campo(o.DataNascita, 10);
+    if (nascitaItalia) {
+        r += campo(codici.TrovaCodice(o.LuogoNascita, QLatin1String(CodiciPolizia::Comune), o.ProvinciaDiNascita), 9);
+        r += campo(o.ProvinciaDiNascita, 2);
+    } else {
+        r += campo(QString(), 11);
+    }
+    r += campo(codici.TrovaCodice(o.StatoDiNascita, QLatin1String(CodiciPolizia::Stato)), 9);
+    r += campo(codici.TrovaCodice(o.Cittadinanza, QLatin1String(CodiciPolizia::Stato)), 9);
+    if (eMembro(codiceTipo)) {
+        r += campo(QString(), 34);
+    } else {
+        r += campo(codici.TrovaCodice(o.TipoDocumento, QLatin1String(CodiciPolizia::Documento)), 5);
+        r += campo(o.NroDocumento, 20);
+        const char *luogo = documentoItalia ? CodiciPolizia::Comune : CodiciPolizia::Stato;
+        r += campo(codici.TrovaCodice(o.LuogoDocumento, QLatin1String(luogo)), 9);
+    }
+    return r;
+}
+
+QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o)
+{
+    const bool capo = o.TipoDiAlloggiato == QLatin1String("OSPITE SINGOLO") || o.TipoDiAlloggiato == QLatin1String("CAPOFAMIGLIA")
+                      || o.TipoDiAlloggiato == QLatin1String("CAPOGRUPPO");
+    const struct {
+        bool manca;
+        const char *voce;
+    } regole[] = {
+        {o.TipoDiAlloggiato.isEmpty(), "Tipo Alloggiato"},
+        {o.Cognome.isEmpty(), "Cognome"},
+        {o.Nome.isEmpty(), "Nome"},
+        {!eData(o.DataArrivo), "Data Arrivo"},
+        {o.MaschioFemmina.isEmpty(), "Sesso"},
+        {!eData(o.DataNascita), "Data di Nascita"},
+        {o.NascitaItalia && o.LuogoNascita.isEmpty(), "Comune di Nascita"},
+        {o.NascitaItalia && o.ProvinciaDiNascita.isEmpty(), "Provincia di Nascita"},
+        {o.StatoDiNascita.isEmpty(), "Stato di Nascita"},
+        {o.Cittadinanza.isEmpty(), "Cittadinanza"},
+        {capo && o.ResidenzaItaliana && o.Comune.isEmpty(), "Comune di Residenza"},
+        {capo && o.ResidenzaItaliana && o.Provincia.isEmpty(), "Provincia di Residenza"},
+        {capo && o.Nazione.isEmpty(), "Stato di Residenza"},
+        {capo && o.TipoDocumento.isEmpty(), "Tipo di Documento"},
+        {capo && o.NroDocumento.isEmpty(), "Numero Documento"},
+        {capo && o.LuogoDocumento.isEmpty(), "Luogo Rilascio Documento"},
+    };
+    for (const auto &regola : regole) {
+        if (regola.manca)
+            return QString::fromLatin1(regola.voce);
+    }
+    return QString();
+}
+
+QString SchedaNotifica::testoFile(const QStringList &records)
+{
+    return records.join(QStringLiteral("\r\n"));
+}
+
+QString SchedaNotifica::nomeFile(int giorno, int mese, int anno)
+{
+    return QStringLiteral("Schede Notifica del %1%2%3.txt")
+        .arg(giorno, 2, 10, QLatin1Char('0'))
+        .arg(mese, 2, 10, QLatin1Char('0'))
+        .arg(anno, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace vm::authorities

@@ -1,0 +1,129 @@
+#include "authorities/AuthoritiesTestArchive.h"
+
+#include "authorities/InvioTelematico.h"
+#include "authorities/SchedaNotifica.h"
+
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace vm::authorities;
+using vm::authorities::test::AuthoritiesTestArchive;
+using vm::authorities::test::giorno;
+
+namespace {
+
+class InvioTelematicoTest : public ::testing::Test
+{
+protected:
+    InvioTelematicoTest() { archivio.tipiAlloggiato(); }
+
+    // An arrived guest of booking `prenotazione`, complete for the police.
+    std::int32_t ospite(std::int32_t prenotazione, const char *cognome, const char *tipo, const char *codice, const char *capo = "",
+                        const char *arrivo = "01/08/2024", const char *azienda = "", int ordine = 0) const
+    {
+        const QString nome = QString::fromUtf8(cognome);
+        return archivio.add("TabellaAnagraficheAssociatePrenotazioni",
+                            {{"IndicePrenotazioneAssociata", prenotazione}, {"Arrivato", 1}, {"DataArrivo", giorno(arrivo)},
+                             {"DataPartenza", giorno("05/08/2024")}, {"Cognome", nome}, {"Nome", "Anna"},
+                             {"RagSociale", nome + QStringLiteral(" Anna")}, {"TipoDiAlloggiato", tipo},
+                             {"CodiceTipoDiAlloggiato", codice}, {"CapoGruppoFamiglia", capo}, {"OrdinamentoTipoAlloggiato", ordine},
+                             {"CodiceAzienda", azienda}, {"MaschioFemmina", "Femmina"}, {"DataNascita", giorno("02/02/1980")}});
+    }
+
+    static QStringList cognomi(const QList<SchedaOspite> &righe)
+    {
+        QStringList c;
+        for (const SchedaOspite &o : righe)
+            c << o.Cognome;
+        return c;
+    }
+
+    AuthoritiesTestArchive archivio;
+    InvioTelematico invio{archivio.errori};
+    const vm::DateTime adesso = vm::DateTime::fromDateTime(2024, 8, 1, 18, 5, 9);
+};
+
+TEST_F(InvioTelematicoTest, EachHeadIsFollowedByItsOwnMembers)
+{
+    // Two families in one booking and arrival day: both heads sort before all the members.
+    ospite(7, "Verdi", "FAMILIARE", "19", "Bianchi Anna", "01/08/2024", "", 1);
+    ospite(7, "Bianchi", "CAPOFAMIGLIA", "17");
+    ospite(7, "Neri", "FAMILIARE", "19", "Rossi Anna", "01/08/2024", "", 1);
+    ospite(7, "Rossi", "CAPOFAMIGLIA", "17");
+    ospite(7, "Gialli", "FAMILIARE", "19", "ROSSI ANNA", "01/08/2024", "", 2);
+    ospite(7, "Viola", "FAMILIARE", "19", "Nessuno", "01/08/2024", "", 3);
+    ospite(3, "Singolo", "OSPITE SINGOLO", "16");
+    const InvioTelematico::Filtro tutti{QString(), QString(), false, QString()};
+    EXPECT_EQ(cognomi(invio.Elenco(archivio.db, tutti)),
+              (QStringList{"Singolo", "Bianchi", "Verdi", "Rossi", "Neri", "Gialli", "Viola"}));
+}
+
+TEST_F(InvioTelematicoTest, ThePeriodTheOptionAndTheCompanyChooseTheRows)
+{
+    ospite(1, "Ieri", "OSPITE SINGOLO", "16", "", "31/07/2024", "A");
+    ospite(2, "Oggi", "OSPITE SINGOLO", "16", "", "01/08/2024", "B");
+    const std::int32_t inviato = ospite(3, "Inviato", "OSPITE SINGOLO", "16", "", "01/08/2024", "A");
+    archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = 'x' WHERE Indice = ?"),
+                        {inviato});
+    archivio.add("TabellaAnagraficheAssociatePrenotazioni", {{"Arrivato", 0}, {"DataArrivo", giorno("01/08/2024")}, {"Cognome", "Atteso"}});
+
+    EXPECT_EQ(cognomi(invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()})), QStringList{"Oggi"});
+    EXPECT_EQ(cognomi(invio.Elenco(archivio.db, {"", "01/08/2024", false, QString()})), (QStringList{"Ieri", "Oggi", "Inviato"}));
+    EXPECT_EQ(cognomi(invio.Elenco(archivio.db, {"31/07/2024", "non so", false, "A"})), (QStringList{"Ieri", "Inviato"}));
+    EXPECT_EQ(invio.Totale(archivio.db, {"31/07/2024", "01/08/2024", true, "A"}), 2) << "the total counts every company";
+}
+
+TEST_F(InvioTelematicoTest, TheFileIsWrittenWholeThenTheGuestsAreStamped)
+{
+    QList<std::int32_t> indici;
+    for (const char *c : {"Uno", "Due", "Tre", "Quattro", "Cinque"})
+        indici << ospite(indici.size() + 1, c, "OSPITE SINGOLO", "16");
+    QList<SchedaOspite> righe = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()});
+    ASSERT_EQ(righe.size(), 5);
+
+    const QString cartella = archivio.dir.path();
+    const QString nome = QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024.txt"));
+    vm::core::TextFile::write(nome, QStringLiteral("file di prima"));
+    InvioTelematico::Risultato r = invio.CreaFile(archivio.db, cartella, {}, adesso);
+    EXPECT_EQ(r.esito, InvioTelematico::Esito::NessunaRiga);
+    EXPECT_EQ(vm::core::TextFile::read(nome), QStringLiteral("file di prima")) << "nothing marked leaves the earlier file";
+
+    r = invio.CreaFile(archivio.db, cartella, {righe[3], righe[1]}, adesso);
+    EXPECT_EQ(r.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(r.schede, 2);
+    EXPECT_EQ(r.percorso, nome);
+    const QByteArray bytes = *vm::core::TextFile::readBytes(nome);
+    ASSERT_EQ(bytes.size(), 168 * 2 + 2);
+    EXPECT_EQ(bytes.mid(168, 2), "\r\n");
+    EXPECT_EQ(bytes.mid(14, 7), "Quattro");
+    EXPECT_EQ(bytes.mid(170 + 14, 3), "Due");
+    const QString timbro = QStringLiteral("Creato il 01/08/2024 alle 18:05:09");
+    EXPECT_EQ(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indici[3], "StatoInvioTelematico").toString(), timbro);
+    EXPECT_EQ(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indici[1], "StatoInvioTelematico").toString(), timbro);
+    EXPECT_TRUE(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indici[0], "StatoInvioTelematico").isNull());
+    EXPECT_EQ(invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}).size(), 3);
+
+    // Three records: 508 bytes, the last the 168th character of the third; the day's file replaced.
+    righe = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()});
+    righe.back().LuogoDocumento = QStringLiteral("ROMA");
+    archivio.comune("ZZZZZZZZZ", "ROMA", "RM");
+    r = invio.CreaFile(archivio.db, cartella, righe, adesso);
+    const QByteArray tre = *vm::core::TextFile::readBytes(nome);
+    ASSERT_EQ(tre.size(), 508);
+    EXPECT_EQ(tre.right(9), "ZZZZZZZZZ");
+}
+
+TEST_F(InvioTelematicoTest, AFileThatCannotBeWrittenStampsNothing)
+{
+    const std::int32_t indice = ospite(1, "Uno", "OSPITE SINGOLO", "16");
+    const QList<SchedaOspite> righe = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()});
+    const InvioTelematico::Risultato r = invio.CreaFile(archivio.db, archivio.dir.filePath(QStringLiteral("manca")), righe, adesso);
+    EXPECT_EQ(r.esito, InvioTelematico::Esito::FileNonScritto);
+    EXPECT_EQ(r.schede, 0);
+    EXPECT_FALSE(QFileInfo::exists(r.percorso));
+    EXPECT_TRUE(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indice, "StatoInvioTelematico").isNull());
+}
+
+} // namespace

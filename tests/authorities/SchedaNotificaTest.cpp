@@ -1,0 +1,207 @@
+#include "authorities/AuthoritiesTestArchive.h"
+
+#include "authorities/CodiciPolizia.h"
+#include "authorities/SchedaNotifica.h"
+
+#include "shared/Lookups.h"
+
+#include "support/CaseNames.h"
+
+using namespace vm::authorities;
+using vm::authorities::test::AuthoritiesTestArchive;
+
+namespace {
+
+// The code tables of the cases, and a complete head of family born in Italy.
+class SchedaNotificaTest : public ::testing::Test
+{
+protected:
+    SchedaNotificaTest()
+    {
+        archivio.tipiAlloggiato();
+        archivio.comune("H501", "ROMA", "RM");
+        archivio.comune("C352", "CASTRO", "BG");
+        archivio.comune("C353", "CASTRO", "LE");
+        archivio.statoEstero("100000100", "ITALIA");
+        archivio.statoEstero("100000216", "GERMANIA");
+        archivio.documento("IDENT", "CARTA DI IDENTITA'");
+    }
+
+    static SchedaOspite capo()
+    {
+        SchedaOspite o;
+        o.TipoDiAlloggiato = QStringLiteral("CAPOFAMIGLIA");
+        o.Cognome = QStringLiteral("Rossi");
+        o.Nome = QStringLiteral("Mario");
+        o.DataArrivo = QStringLiteral("01/08/2024");
+        o.DataPartenza = QStringLiteral("04/08/2024");
+        o.MaschioFemmina = QStringLiteral("Maschio");
+        o.DataNascita = QStringLiteral("15/03/1970");
+        o.LuogoNascita = QStringLiteral("Castro");
+        o.ProvinciaDiNascita = QStringLiteral("LE");
+        o.StatoDiNascita = QStringLiteral("ITALIA");
+        o.Cittadinanza = QStringLiteral("ITALIA");
+        o.Comune = QStringLiteral("ROMA");
+        o.Provincia = QStringLiteral("RM");
+        o.Nazione = QStringLiteral("ITALIA");
+        o.TipoDocumento = QStringLiteral("CARTA DI IDENTITA'");
+        o.NroDocumento = QStringLiteral("AX1234567");
+        o.LuogoDocumento = QStringLiteral("ROMA");
+        o.NascitaItalia = true;
+        o.DocumentoItalia = true;
+        o.ResidenzaItaliana = true;
+        return o;
+    }
+
+    QString record(const SchedaOspite &o) const
+    {
+        CodiciPolizia codici;
+        SchedaNotifica::leggiCodici(codici, archivio.db, {o});
+        const QString r = SchedaNotifica::PreparaRecordSchedaNotifica(o, codici);
+        EXPECT_EQ(r.size(), SchedaNotifica::Lunghezza);
+        return r;
+    }
+    // Positions counted from 1, both included.
+    static QString pos(const QString &r, int da, int a) { return r.mid(da - 1, a - da + 1); }
+
+    AuthoritiesTestArchive archivio;
+};
+
+TEST_F(SchedaNotificaTest, AHeadsRecordHasEveryFieldInItsPlace)
+{
+    const QString r = record(capo());
+    EXPECT_EQ(pos(r, 1, 2), "17");
+    EXPECT_EQ(pos(r, 3, 12), "01/08/2024");
+    EXPECT_EQ(pos(r, 13, 14), "03");
+    EXPECT_EQ(pos(r, 15, 64), QStringLiteral("Rossi").leftJustified(50));
+    EXPECT_EQ(pos(r, 65, 94), QStringLiteral("Mario").leftJustified(30));
+    EXPECT_EQ(pos(r, 95, 95), "1");
+    EXPECT_EQ(pos(r, 96, 105), "15/03/1970");
+    EXPECT_EQ(pos(r, 106, 114), "C353     ") << "the town of its name in the province of birth";
+    EXPECT_EQ(pos(r, 115, 116), "LE");
+    EXPECT_EQ(pos(r, 117, 125), "100000100");
+    EXPECT_EQ(pos(r, 126, 134), "100000100");
+    EXPECT_EQ(pos(r, 135, 139), "IDENT");
+    EXPECT_EQ(pos(r, 140, 159), QStringLiteral("AX1234567").leftJustified(20));
+    EXPECT_EQ(pos(r, 160, 168), "H501     ");
+}
+
+TEST_F(SchedaNotificaTest, MembersBornAbroadAndGuestsWithoutFlagsOrCode)
+{
+    SchedaOspite membro = capo();
+    membro.TipoDiAlloggiato = QStringLiteral("FAMILIARE");
+    EXPECT_EQ(record(membro).right(34), QString(34, u' ')) << "a member's document is not sent, whatever the row holds";
+    EXPECT_EQ(record(membro).left(2), "19");
+
+    SchedaOspite estero = capo();
+    estero.NascitaItalia = false;
+    estero.NascitaEstero = true;
+    estero.StatoDiNascita = QStringLiteral("Germania");
+    const QString r = record(estero);
+    EXPECT_EQ(pos(r, 106, 116), QString(11, u' '));
+    EXPECT_EQ(pos(r, 117, 125), "100000216");
+
+    SchedaOspite senzaFlag = capo();
+    senzaFlag.NascitaItalia = false;
+    EXPECT_EQ(pos(record(senzaFlag), 106, 116), "C353     LE") << "neither flag: born in Italy";
+    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga([] {
+                  SchedaOspite o = capo();
+                  o.NascitaItalia = false;
+                  o.LuogoNascita.clear();
+                  o.ProvinciaDiNascita.clear();
+                  return o;
+              }()),
+              QString()) << "the check asks no town of birth of a guest without the flag";
+
+    SchedaOspite documentoEstero = capo();
+    documentoEstero.DocumentoEstero = true;
+    documentoEstero.DocumentoItalia = false;
+    documentoEstero.LuogoDocumento = QStringLiteral("GERMANIA");
+    EXPECT_EQ(pos(record(documentoEstero), 160, 168), "100000216");
+
+    SchedaOspite sconosciuto = capo();
+    sconosciuto.TipoDiAlloggiato = QStringLiteral("OSPITE VIP");
+    const QString s = record(sconosciuto);
+    EXPECT_EQ(pos(s, 1, 2), "  ");
+    EXPECT_EQ(pos(s, 135, 139), "IDENT") << "a type without code is written as a head";
+}
+
+TEST_F(SchedaNotificaTest, NamesAreCutAndPaddedOnTheWindows1252Text)
+{
+    SchedaOspite o = capo();
+    o.Cognome = QString(55, u'A') + QStringLiteral("BCDEF");
+    o.Nome = QStringLiteral("Ugo");
+    const QString r = record(o);
+    EXPECT_EQ(pos(r, 15, 64), QString(50, u'A'));
+    EXPECT_EQ(pos(r, 65, 94), QStringLiteral("Ugo") + QString(27, u' '));
+    o.Cognome = QStringLiteral("D'Angelò Łukasz");
+    EXPECT_EQ(pos(record(o), 15, 29), QStringLiteral("D'Angelò Lukasz")) << "a letter outside Windows-1252 keeps its place";
+}
+
+struct Soggiorno {
+    const char *arrivo;
+    const char *partenza;
+    const char *giorni;
+};
+
+class GiorniPermanenzaTest : public ::testing::TestWithParam<Soggiorno>
+{
+};
+
+TEST_P(GiorniPermanenzaTest, DaysOfStay)
+{
+    EXPECT_EQ(SchedaNotifica::GiorniPermanenza(QString::fromLatin1(GetParam().arrivo), QString::fromLatin1(GetParam().partenza)),
+              QString::fromLatin1(GetParam().giorni));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GiorniPermanenzaTest,
+                         ::testing::Values(Soggiorno{"01/08/2024", "16/09/2024", "30"}, Soggiorno{"01/08/2024", "01/08/2024", "00"},
+                                           Soggiorno{"01/08/2024", "", "00"}, Soggiorno{"01/08/2024", "04/08/2024", "03"},
+                                           Soggiorno{"01/08/2024", "31/08/2024", "30"}, Soggiorno{"10/08/2024", "01/08/2024", "00"}),
+                         [](const auto &caso) { return vm::test::caseName(QString::fromLatin1(caso.param.arrivo) + u'_' + QString::fromLatin1(caso.param.partenza)); });
+
+TEST_F(SchedaNotificaTest, TheCheckNamesTheFirstItemMissing)
+{
+    SchedaOspite o = capo();
+    o.Cognome.clear();
+    o.Nome.clear();
+    o.DataNascita.clear();
+    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga(o), "Cognome");
+    o = capo();
+    o.TipoDiAlloggiato = QStringLiteral("FAMILIARE");
+    o.TipoDocumento.clear();
+    o.NroDocumento.clear();
+    o.LuogoDocumento.clear();
+    o.Nazione.clear();
+    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga(o), QString()) << "a complete member needs no document";
+    o = capo();
+    o.NroDocumento.clear();
+    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga(o), "Numero Documento");
+    o = capo();
+    o.Cognome = QStringLiteral(" ");
+    o.DataArrivo = QStringLiteral("32/08/2024");
+    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga(o), "Data Arrivo") << "blanks are no empty text";
+}
+
+TEST_F(SchedaNotificaTest, CodesAnswerAsTheSharedLookupOverTheSameRows)
+{
+    archivio.comune("X999", "roma ", "RM"); // a second row of the same name, later
+    archivio.comune("", "VUOTO", "VV");
+    archivio.comune("V001", "VUOTO", "VV");
+    const vm::shared::Lookups lookups(archivio.stato, archivio.errori, archivio.avvisi);
+    const struct {
+        const char *nome, *tipo, *provincia;
+    } casi[] = {{"Roma", "Comune", ""},    {"ROMA  ", "Comune", "RM"}, {"CASTRO", "Comune", ""},        {"castro", "Comune", "le"},
+                {"CASTRO", "Comune", "XX"}, {"VUOTO", "Comune", "VV"}, {"germania", "Stato", ""},       {"GERMANÌA", "Stato", ""},
+                {"", "Stato", ""},          {"CAPOGRUPPO", "Tipo Alloggiato", ""}, {"carta di identita'", "Documento", ""}, {"ROMA", "Città", ""}};
+    CodiciPolizia codici;
+    for (const auto &c : casi)
+        codici.leggi(archivio.db, QString::fromUtf8(c.tipo), {QString::fromUtf8(c.nome)});
+    for (const auto &c : casi) {
+        const QString nome = QString::fromUtf8(c.nome), tipo = QString::fromUtf8(c.tipo), provincia = QString::fromUtf8(c.provincia);
+        EXPECT_EQ(codici.TrovaCodice(nome, tipo, provincia), lookups.TrovaCodice(nome, tipo, provincia)) << c.nome << " " << c.tipo;
+    }
+    EXPECT_EQ(codici.TrovaCodice(QStringLiteral("castro"), QStringLiteral("Comune"), QStringLiteral("le")), "C353");
+}
+
+} // namespace

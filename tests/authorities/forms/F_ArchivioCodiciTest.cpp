@@ -1,0 +1,201 @@
+#include "authorities/forms/AuthoritiesFormTest.h"
+
+#include "authorities/CartellaXls.h"
+
+#include "authorities/CodeTableLayout.h"
+#include "authorities/forms/ComandiCodici.h"
+#include "authorities/forms/F_ArchivioCodici.h"
+
+#include "shared/forms/MessaggioBox.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace vm::authorities;
+using vm::authorities::test::CartellaXls;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+namespace {
+
+class F_ArchivioCodiciTest : public test::AuthoritiesFormTest
+{
+protected:
+    F_ArchivioCodiciTest()
+    {
+        archivio.comune("ABC", "ROMA", "RM");
+        archivio.comune("F1", "FROSINONE", "FR");
+        archivio.comune("M1", "MILANO", "MI");
+        archivio.statoEstero("100000216", "GERMANIA");
+    }
+
+    // The codes archive of the program folder, with a town and a state of its own.
+    vm::db::Database archivioCodici()
+    {
+        vm::db::Database c = vm::db::Database::create(archivio.dir.filePath(QStringLiteral("ArchivioCodici.mdb")));
+        for (const CodeTableLayout &t : CodeTableLayout::codeTables())
+            t.createIn(c);
+        for (const CodeTableLayout &t : CodeTableLayout::townLists())
+            t.createIn(c);
+        aggiungi(c, "TabellaCodiciComuni", {{"Codice", "T1"}, {"Comune", "TORINO"}, {"Provincia", "TO"}, {"Cap", "10100"},
+                                            {"PrefissoTelefonico", "011"}});
+        aggiungi(c, "TabellaCodiciStati", {{"Codice", "S1"}, {"Stato", "SPAGNA"}, {"Provincia", "EE"}});
+        return c;
+    }
+    // A row added as the program adds it (the archive numbers Indice).
+    static void aggiungi(const vm::db::Database &db, const char *tabella, test::Campi campi)
+    {
+        vm::db::Recordset rs = db.openTable(QString::fromLatin1(tabella));
+        rs.addNew();
+        for (const auto &[campo, valore] : campi)
+            rs.setValue(QString::fromLatin1(campo), valore);
+        rs.update();
+    }
+    F_ArchivioCodici &apri()
+    {
+        comandi.value(QStringLiteral("F_ArchivioCodici"))();
+        settle();
+        auto *f = forms.find<F_ArchivioCodici>();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static QStringList nomi(const F_ArchivioCodici &f)
+    {
+        QStringList n;
+        for (int r = 1; r < f.RigheArt->rows(); ++r)
+            n << f.RigheArt->textMatrix(r, 2);
+        return n;
+    }
+    QStringList tabella(const vm::db::Database &db, const char *sql) const
+    {
+        QStringList righe;
+        for (vm::db::Recordset rs = db.openRecordset(QString::fromLatin1(sql)); !rs.eof(); rs.moveNext())
+            righe << rs.value(0).toString();
+        return righe;
+    }
+};
+
+TEST_F(F_ArchivioCodiciTest, SavingSearchingAndDeletingTowns)
+{
+    F_ArchivioCodici &f = apri();
+    EXPECT_TRUE(f.Comuni->isChecked());
+    EXPECT_EQ(nomi(f), (QStringList{"FROSINONE", "MILANO", "ROMA"}));
+    EXPECT_EQ(f.RigheArt->textMatrix(0, 5), QStringLiteral("Prefisso Tel."));
+
+    dialogs.expectMessage(QStringLiteral("Attenzione, valorizzare i campi")).icon(Icon::Critical);
+    QTest::keyClicks(f.Codice, QStringLiteral("abc"));
+    QTest::keyClick(f.PrefissoTelefonico, Qt::Key_Return);
+    f.Descrizione->setText(QStringLiteral("ALTRA ROMA"));
+    dialogs.expectMessage(QStringLiteral("Il codice inserito è già usato per un altro comune!")).icon(Icon::Critical);
+    f.Ins->click();
+    EXPECT_EQ(f.Codice->text(), QStringLiteral("abc")) << "the fields keep what was typed";
+    EXPECT_EQ(archivio.conta("TabellaCodiciComuni"), 3);
+
+    dialogs.expectMessage(QStringLiteral("Attenzione, selezionare il comune da cancellare")).icon(Icon::Critical);
+    f.Command16->click();
+
+    // "ro" typed in the search: every town containing it; a typed wildcard matches only itself.
+    QTest::keyClicks(f.DescrizioneRic, QStringLiteral("ro"));
+    EXPECT_EQ(nomi(f), (QStringList{"FROSINONE", "ROMA"}));
+    f.DescrizioneRic->clear();
+    QTest::keyClicks(f.DescrizioneRic, QStringLiteral("%"));
+    EXPECT_EQ(nomi(f), QStringList());
+    f.CancellaCampiRicerca->click();
+    EXPECT_EQ(nomi(f).size(), 3);
+
+    // A row picked from the list, changed and saved; then deleted.
+    clicca(f.RigheArt, 3, 2);
+    EXPECT_EQ(f.Codice->text(), QStringLiteral("ABC"));
+    EXPECT_EQ(f.Provincia->text(), QStringLiteral("RM"));
+    f.Descrizione->setText(QStringLiteral("ROMA CAPITALE"));
+    f.Ins->click();
+    EXPECT_EQ(nomi(f), (QStringList{"FROSINONE", "MILANO", "ROMA CAPITALE"}));
+    EXPECT_EQ(f.Indice->text(), QString());
+    clicca(f.RigheArt, 3, 2);
+    dialogs.expectMessage(QStringLiteral("Attenzione, cancellare il comune selezionato?")).buttons(Buttons::YesNo).answer(Answer::No);
+    f.Command16->click();
+    EXPECT_EQ(archivio.conta("TabellaCodiciComuni"), 3);
+    dialogs.expectMessage(QStringLiteral("Attenzione, cancellare il comune selezionato?")).answer(Answer::Yes);
+    f.Command16->click();
+    EXPECT_EQ(nomi(f), (QStringList{"FROSINONE", "MILANO"}));
+    ASSERT_NE(forms.find<vm::shared::MessaggioBox>(), nullptr);
+
+    // States: the postal code and prefix greyed and empty.
+    QTest::mouseClick(f.Stati, Qt::LeftButton, {}, QPoint(8, f.Stati->height() / 2));
+    EXPECT_FALSE(f.Cap->isEnabled());
+    EXPECT_FALSE(f.PrefissoTelefonicoRic->isEnabled());
+    EXPECT_EQ(nomi(f), QStringList{"GERMANIA"});
+    fotografa(&f, QStringLiteral("archivio-codici"));
+}
+
+TEST_F(F_ArchivioCodiciTest, ResettingATableFromTheCodesArchive)
+{
+    const vm::db::Database codici = archivioCodici();
+    F_ArchivioCodici &f = apri();
+    dialogs.expectMessage(QStringLiteral("cancellerà tutti i dati presenti")).buttons(Buttons::YesNo).answer(Answer::No);
+    f.Command3->click();
+    EXPECT_EQ(archivio.conta("TabellaCodiciComuni"), 3);
+    dialogs.expectMessage(QStringLiteral("cancellerà tutti i dati presenti")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Procedura terminata")).icon(Icon::Information);
+    f.Command3->click();
+    EXPECT_EQ(tabella(archivio.db, "SELECT Codice || Comune || Provincia || Cap || PrefissoTelefonico FROM TabellaCodiciComuni"),
+              QStringList{"T1TORINOTO10100011"});
+    EXPECT_EQ(nomi(f), QStringList{"TORINO"});
+    EXPECT_EQ(tabella(archivio.db, "SELECT Stato FROM TabellaCodiciStati"), QStringList{"GERMANIA"}) << "other tables unchanged";
+
+    // The maintenance routines of the codes archive, which no control shows.
+    aggiungi(codici, "ComuniNew", {{"Codice", "N1"}, {"Descrizione", " ASTI "}, {"DATAFINEVAL", ""}, {"Provincia", "AT"}});
+    dialogs.expectMessage(QStringLiteral("procedura terminata"));
+    f.Command4_Click();
+    EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"ASTI"});
+}
+
+TEST_F(F_ArchivioCodiciTest, TheSpreadsheetImportAndTheTitleCasing)
+{
+    const vm::db::Database codici = archivioCodici();
+    const QString xls = archivio.dir.filePath(QStringLiteral("tabelle.xls"));
+    ASSERT_TRUE(CartellaXls::scrivi(xls, {{QStringLiteral("V_COMUNI"),
+                                           {{QStringLiteral("COD"), QStringLiteral("DES"), QStringLiteral("PR"), QStringLiteral("FINE")},
+                                            {QStringLiteral("A001"), QStringLiteral("ABBADIA"), QStringLiteral("SI"), QDate(2009, 12, 31)},
+                                            {QStringLiteral("R001"), QStringLiteral("SAN GIORGIO A CREMANO"), QStringLiteral("NA")}}}}));
+    // No to the first question: nothing changes, nothing more is asked.
+    dialogs.expectMessage(QStringLiteral("Attenzione, procedere con l'importazione?")).defaultButton(Answer::No).answer(Answer::No);
+    ComandiCodici::mImportazioneTabelle_Click(ctx);
+    EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"TORINO"});
+
+    dialogs.expectMessage(QStringLiteral("procedere con l'importazione?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("tipologie dei documenti?")).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("tabella degli stati?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Selezionare il file xls..."));
+    dialogs.expectOpenFile(QStringLiteral("tabella degli stati")).answerText(xls);
+    dialogs.expectInput(QStringLiteral("Digitare il nome del foglio da importare:")).answerText(QString());
+    dialogs.expectMessage(QStringLiteral("Importazione annullata")).icon(Icon::Information);
+    dialogs.expectMessage(QStringLiteral("tabella dei comuni?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Selezionare il file xls..."));
+    dialogs.expectOpenFile(QStringLiteral("tabella dei comuni")).cancel(); // the workbook chosen before
+    dialogs.expectInput(QStringLiteral("Digitare il nome del foglio")).answerText(QStringLiteral("V_COMUNI"));
+    dialogs.expectMessage(QStringLiteral("tipi di alloggiato?")).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Importazione Terminata"));
+    ComandiCodici::mImportazioneTabelle_Click(ctx);
+    EXPECT_EQ(tabella(codici, "SELECT Stato FROM TabellaCodiciStati"), QStringList{"SPAGNA"}) << "an empty sheet name leaves the table";
+    EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni ORDER BY Indice"),
+              (QStringList{"ABBADIA (Val. fino al 31/12/2009)", "SAN GIORGIO A CREMANO"}));
+
+    QList<int> contati;
+    dialogs.expectMessage(QStringLiteral("PROCEDURA TERMINATA")).icon(Icon::Information);
+    ComandiCodici::TrasformaInMaiuscole(ctx, [&](int n) { contati << n; });
+    EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni ORDER BY Indice"),
+              (QStringList{"Abbadia (val. Fino al 31/12/2009)", "San Giorgio a Cremano"}));
+    EXPECT_EQ(contati.last(), 2);
+}
+
+TEST_F(F_ArchivioCodiciTest, TitleCasingWithoutACodesArchiveSaysSo)
+{
+    dialogs.expectMessage(QStringLiteral("l'archivio dei codici non si può aprire")).icon(Icon::Critical);
+    ComandiCodici::TrasformaInMaiuscole(ctx, {});
+}
+
+} // namespace
