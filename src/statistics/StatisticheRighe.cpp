@@ -16,7 +16,7 @@ namespace {
 const QString RigheConTestate = QStringLiteral(
     " FROM Righe r JOIN Testate t ON t.TipoDoc = r.TipoDoc AND t.DataDoc = r.DataDoc AND t.NroDoc = r.NroDoc");
 // The product code read as the number its leading digits form: the Indice of the price-list row.
-const QString Articolo = QStringLiteral(" JOIN TabellaListinoAccessori a ON a.Indice = val(r.CodProdotto)");
+const QString ArticoloDellaRiga = QStringLiteral(" JOIN TabellaListinoAccessori a ON a.Indice = val(r.CodProdotto)");
 
 QString dataRiga(const Value &v)
 {
@@ -48,7 +48,7 @@ QList<QStringList> StatisticheRighe::articoli(const vm::db::Database &archivio, 
         QStringLiteral("SELECT first(t.RagSociale), first(r.TipoDoc), first(r.NroDoc), first(r.DataDoc), ")
         + (selezione.daMagazzino ? QStringLiteral("first(a.Descrizione)") : QStringLiteral("r.Descrizione"))
         + QStringLiteral(", SUM(r.Qta), first(r.Iva), SUM(r.Totale)") + RigheConTestate
-        + (selezione.daMagazzino ? QStringLiteral(" LEFT") + Articolo : QString()) + c.where()
+        + (selezione.daMagazzino ? QStringLiteral(" LEFT") + ArticoloDellaRiga : QString()) + c.where()
         + (selezione.daMagazzino ? QStringLiteral(" GROUP BY a.Indice") : QStringLiteral(" GROUP BY r.Descrizione"));
     QList<QStringList> righe;
     for (vm::db::Recordset rs = archivio.openRecordset(sql, c.valori()); !rs.eof(); rs.moveNext()) {
@@ -69,7 +69,7 @@ StatisticheRighe::Iva StatisticheRighe::iva(const vm::db::Database &archivio, co
     const QString sql = QStringLiteral("SELECT first(t.RagSociale), first(r.TipoDoc), first(r.NroDoc), first(r.DataDoc),"
                                        " first(r.Descrizione), SUM(r.Qta), first(r.Prezzo), r.Iva, SUM(r.Totale),"
                                        " SUM(r.Totale + r.Totale * r.Iva / 100)")
-                        + RigheConTestate + (selezione.daMagazzino ? Articolo : QString()) + c.where()
+                        + RigheConTestate + (selezione.daMagazzino ? ArticoloDellaRiga : QString()) + c.where()
                         + QStringLiteral(" GROUP BY r.Iva");
     Iva risultato;
     double imponibile = 0, totale = 0;

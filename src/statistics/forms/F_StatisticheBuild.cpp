@@ -27,7 +27,7 @@ using S = SelezioneGrafico;
 
 namespace {
 
-QComboBox *elenco(QWidget *parent, const char *name, int left, int top, int width, const QStringList &voci = {})
+QComboBox *elencoStatistiche(QWidget *parent, const char *name, int left, int top, int width, const QStringList &voci = {})
 {
     auto *c = make<QComboBox>(parent, name, left, top, width, 315);
     c->addItems(voci);
@@ -76,29 +76,29 @@ void F_Statistiche::build()
 void F_Statistiche::buildFiltri()
 {
     titoletto(this, "Label2", QStringLiteral("HOTEL / SALE"), 120, 2580, 3000);
-    Tipo = elenco(this, "Tipo", 120, 2820, 4080, {QString::fromLatin1(S::Hotel), QString::fromLatin1(S::Sale)});
+    Tipo = elencoStatistiche(this, "Tipo", 120, 2820, 4080, {QString::fromLatin1(S::Hotel), QString::fromLatin1(S::Sale)});
     titoletto(this, "Label3", QStringLiteral("TIPO STATISTICHE"), 120, 3240, 3000);
-    TipoStatistiche = elenco(this, "TipoStatistiche", 120, 3480, 4080,
+    TipoStatistiche = elencoStatistiche(this, "TipoStatistiche", 120, 3480, 4080,
                              {QString::fromLatin1(S::Incassi), QString::fromLatin1(S::Arrivi), QString::fromLatin1(S::Presenze),
                               QString::fromLatin1(S::CamereAffittate), QString::fromLatin1(S::PrenotazioniRicevute)});
     AbilitaTourOperator = make<QCheckBox>(this, "AbilitaTourOperator", QStringLiteral("Tour Oper."), 120, 3960, 1260, 315);
-    TourOperator = elenco(this, "TourOperator", 1440, 3960, 2760);
+    TourOperator = elencoStatistiche(this, "TourOperator", 1440, 3960, 2760);
     TourOperator->setEditable(true); // shows its placeholder; typing is refused (eventFilter)
     TourOperator->setEditText(QString::fromLatin1(S::SelezionaTourOperator));
     TourOperator->setEnabled(false);
-    Nazioni = elenco(this, "Nazioni", 120, 4440, 4080, {QString::fromLatin1(S::TuttiGliStati)});
+    Nazioni = elencoStatistiche(this, "Nazioni", 120, 4440, 4080, {QString::fromLatin1(S::TuttiGliStati)});
     Nazioni->setEnabled(false);
-    Regioni = elenco(this, "Regioni", 120, 4920, 4080,
+    Regioni = elencoStatistiche(this, "Regioni", 120, 4920, 4080,
                      QStringList{QString::fromLatin1(S::TutteLeRegioni)} + vm::authorities::ElencoRegioni::nomi());
     Regioni->setEnabled(false);
     titoletto(this, "Label4", QStringLiteral("TIPO GRAFICO"), 120, 5400, 3000);
-    TipoGrafico = elenco(this, "TipoGrafico", 120, 5640, 4080,
+    TipoGrafico = elencoStatistiche(this, "TipoGrafico", 120, 5640, 4080,
                          {QStringLiteral("Isogramma"), QStringLiteral("Isogramma 3D"), QStringLiteral("Linee"), QStringLiteral("Linee 3D")});
 
     FMultiAzienda = make<QGroupBox>(this, "FMultiAzienda", 120, 6120, 4080, 975);
     FMultiAzienda->setTitle(QStringLiteral("Selezione Azienda"));
     label(FMultiAzienda, "Label5", QStringLiteral(" Azienda"), 120, 300, 900);
-    CodiceAzienda = elenco(FMultiAzienda, "CodiceAzienda", 120, 540, 3120);
+    CodiceAzienda = elencoStatistiche(FMultiAzienda, "CodiceAzienda", 120, 540, 3120);
     CodiceAzienda->setEditable(true); // shows the code handed over; typing is refused (eventFilter)
     CAzienda = make<QPushButton>(FMultiAzienda, "CAzienda", QStringLiteral("C"), 3360, 540, 495, 315);
 }
