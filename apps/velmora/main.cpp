@@ -5,7 +5,9 @@
 #include "frontdesk/forms/StartUpContext.h"
 #include "frontdesk/forms/StartUpForms.h"
 
+#include "settings/MultiAzienda.h"
 #include "settings/forms/GestioneMultiAzienda.h"
+#include "settings/forms/IntestazioneStampa.h"
 #include "settings/forms/SettingsContext.h"
 #include "settings/forms/SettingsForms.h"
 
@@ -160,10 +162,17 @@ int main(int argc, char *argv[])
         forms.show<bookings::F_Prenotazione>();
     };
 
-    // The reports to the authorities and the code tables, opened by the main window's commands.
+    // The reports to the authorities and the code tables, opened by the main window's commands; a
+    // print for a company carries that company's letterhead.
     authorities::AuthoritiesContext autorita(forms, dialogs, stato, errori, avvisi);
     autorita.multiAzienda = [&context] { return context.MultiAzienda; };
     autorita.aziendaSelezionata = &context.AziendaSelezionata;
+    autorita.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
+    autorita.intestazioneAzienda = [&](const QString &codice) {
+        settings::MultiAzienda azienda(stato, errori, avvisi);
+        azienda.ImpostaDatiAzienda(codice);
+        return settings::IntestazioneStampa::letterhead(azienda);
+    };
     autorita.cartellaDesktop = core::Paths::desktopFolder();
     autorita.prenotazioneAperta = [&forms] { return forms.isLoaded<bookings::F_Prenotazione>(); };
     autorita.apriPrenotazione = [&forms] { forms.show<bookings::F_Prenotazione>(); };

@@ -2,16 +2,19 @@
 
 #include "shared/forms/ContestoForm.h"
 
+#include "reports/Letterhead.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vm::authorities {
 
 // What the forms of the reports to the authorities and of the code tables work with: the
 // program's forms, dialogs, shared state, error routine and messages, the multi-company switch and
-// the company the main window hands over, the user's folders, and the forms of other areas they
-// open. The program makes one; each test its own.
+// the company the main window hands over, the company letterhead of a print, the user's folders,
+// and the forms of other areas they open. The program makes one; each test its own.
 struct AuthoritiesContext : shared::ContestoForm {
     AuthoritiesContext(ui::FormRegistry &forms_, ui::Dialogs &dialogs_, shared::StatoGlobale &stato_, shared::GestoreErrori &errori_,
                        shared::Avvisi &avvisi_)
@@ -23,6 +26,9 @@ struct AuthoritiesContext : shared::ContestoForm {
     std::function<bool()> multiAzienda;
     // The company the main window hands to the form it opens (AziendaSelezionata); none: "".
     const QString *aziendaSelezionata = nullptr;
+    // The letterhead of a company for one print (multi-company mode); none, or no answer: the
+    // installation's own.
+    std::function<std::optional<reports::Letterhead>(const QString &codiceAzienda)> intestazioneAzienda;
     // The user's Desktop folder (CartellaSpeciale "Desktop"); "" when the system names none.
     QString cartellaDesktop;
 
@@ -34,6 +40,10 @@ struct AuthoritiesContext : shared::ContestoForm {
 
     bool MultiAzienda() const { return multiAzienda && multiAzienda(); }
     QString AziendaSelezionata() const { return aziendaSelezionata ? *aziendaSelezionata : QString(); }
+    std::optional<reports::Letterhead> IntestazioneAzienda(const QString &codice) const
+    {
+        return intestazioneAzienda ? intestazioneAzienda(codice) : std::nullopt;
+    }
 };
 
 } // namespace vm::authorities

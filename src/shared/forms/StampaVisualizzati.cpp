@@ -1,6 +1,7 @@
 #include "shared/forms/StampaVisualizzati.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/forms/EseguiStampa.h"
 
 #include "reports/ListingLines.h"
 #include "ui/FlexGrid.h"
@@ -68,38 +69,11 @@ bool StampaVisualizzati::stampa(const QStringList &righe, bool suPdf, QWidget *f
     richiesta.templateName = m_modello;
     richiesta.database = *db;
     richiesta.letterhead = m_intestazione;
-    return esegui(std::move(richiesta), suPdf, finestra);
-}
-
-bool StampaVisualizzati::esegui(vm::reports::ReportRequest richiesta, bool suPdf, QWidget *finestra)
-{
-    m_risultato = {};
-    const auto &stampanti = m_stato.stampanti;
-    if (suPdf) {
-        richiesta.destination = vm::reports::ReportRequest::Destination::Printer;
-        richiesta.printerName = stampanti.StampantePdf;
-    } else {
-        richiesta.destination = vm::reports::ReportRequest::Destination::Preview;
-        if (stampanti.StampanteDocsTrovata)
-            richiesta.printerName = stampanti.StampanteDocs;
-    }
-    for (int tentativo = 1;; ++tentativo) {
-        try {
-            m_risultato = m_engine.print(richiesta, finestra);
-            break;
-        } catch (...) {
-            const auto [numero, descrizione] = GestoreErrori::descrivi(std::current_exception());
-            if (!m_errori.GestioneErrore(numero, descrizione, tentativo)) {
-                m_dialogs.message(NonEseguita + QStringLiteral("\n\n") + QString::number(numero) + u' ' + descrizione,
-                                  vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
-                return false;
-            }
-        }
-    }
-    // Our own PDF printer writes a file: the operator is told where.
-    if (!m_risultato.pdfPath.isEmpty())
-        m_dialogs.message(QStringLiteral("Stampa salvata nel file: ") + m_risultato.pdfPath, vm::ui::Buttons::Ok,
-                          vm::ui::Icon::Information);
+    ScegliStampante(richiesta, m_stato.stampanti, suPdf);
+    const auto risultato = EseguiStampa(m_engine, richiesta, m_errori, m_dialogs, NonEseguita, finestra);
+    if (!risultato)
+        return false;
+    m_risultato = *risultato;
     return true;
 }
 

@@ -47,10 +47,6 @@ public:
 
     // True when the print was made (a preview shown, a printer or PDF file written).
     bool stampa(const QStringList &righe, bool suPdf, QWidget *finestra = nullptr);
-    // Another print of a template, on the same printers and with the same telling of failures and
-    // of the PDF file written: the request names the template, the archive, the selection and the
-    // parameters; with suPdf it goes to the PDF printer, otherwise to a preview.
-    bool esegui(vm::reports::ReportRequest richiesta, bool suPdf, QWidget *finestra = nullptr);
     const vm::reports::ReportResult &risultato() const { return m_risultato; }
 
 private:

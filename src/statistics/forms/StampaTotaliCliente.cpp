@@ -5,7 +5,7 @@
 #include "bookings/ScritturaStampa2.h"
 #include "settings/forms/IntestazioneStampa.h"
 #include "shared/GestoreErrori.h"
-#include "shared/forms/StampaVisualizzati.h"
+#include "shared/forms/EseguiStampa.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -68,8 +68,9 @@ bool StampaTotaliCliente::stampa(const QList<bookings::RigaStampa2> &righe, cons
     richiesta.parameters.setField(QStringLiteral("Dicitura;") + dicitura + QStringLiteral(";TRUE"));
     if (m_azienda)
         settings::IntestazioneStampa::applica(m_multiAzienda, richiesta);
-    const bool fatta = shared::StampaVisualizzati(m_ctx.stato, m_ctx.errori, m_ctx.dialogs, m_ctx.reportEngine())
-                           .esegui(std::move(richiesta), pdf, finestra);
+    shared::ScegliStampante(richiesta, m_ctx.stato.stampanti, pdf);
+    const bool fatta =
+        shared::EseguiStampa(m_ctx.reportEngine(), richiesta, m_ctx.errori, m_ctx.dialogs, TotaliNonStampati, finestra).has_value();
     if (m_azienda)
         m_multiAzienda.RipristinaBackupConfigurazione();
     return fatta;

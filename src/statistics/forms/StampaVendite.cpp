@@ -5,6 +5,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/forms/EseguiStampa.h"
 #include "shared/forms/StampaVisualizzati.h"
 
 #include "reports/ListingLines.h"
@@ -82,8 +83,11 @@ bool StampaVendite::incassi(const QString &daData, const QString &aData, const Q
         m_ctx.dialogs.message(QStringLiteral("Attenzione, valorizzare le date"), vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
         return false;
     }
-    return shared::StampaVisualizzati(m_ctx.stato, m_ctx.errori, m_ctx.dialogs, m_ctx.reportEngine())
-        .esegui(richiestaIncassi(m_ctx.stato, daData, aData, tipiEsclusi), false, finestra);
+    vm::reports::ReportRequest richiesta = richiestaIncassi(m_ctx.stato, daData, aData, tipiEsclusi);
+    shared::ScegliStampante(richiesta, m_ctx.stato.stampanti, false);
+    return shared::EseguiStampa(m_ctx.reportEngine(), richiesta, m_ctx.errori, m_ctx.dialogs,
+                                QStringLiteral("La stampa non è stata eseguita."), finestra)
+        .has_value();
 }
 
 } // namespace vm::statistics

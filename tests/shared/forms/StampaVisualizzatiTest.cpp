@@ -4,7 +4,7 @@
 #include "shared/LookupsTestArchive.h"
 
 #include "support/GtestScriptedDialogs.h"
-#include "support/PdfText.h"
+#include "support/PdfStampe.h"
 #include "support/QtPrinters.h"
 
 #include "reports/TemplateLocator.h"

@@ -10,7 +10,7 @@
 #include "statistics/forms/StatisticsForms.h"
 
 #include "support/GtestScriptedDialogs.h"
-#include "support/PdfText.h"
+#include "support/PdfStampe.h"
 #include "support/TestPictures.h"
 
 #include "frontdesk/forms/MainCommandForms.h"

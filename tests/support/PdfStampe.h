@@ -1,5 +1,8 @@
 #pragma once
 
+// The prints that tests send to the PDF printer: the text of the file written, the file the
+// program named to the operator, and a picture of its first page.
+
 #include "support/TestPictures.h"
 
 #include <QDir>
@@ -11,7 +14,7 @@
 
 namespace vm::test {
 
-// The text of a PDF file as `pdftotext -layout` gives it; a failure of the tool fails the test.
+// The text of a PDF as `pdftotext -layout` gives it.
 inline QString pdfText(const QString &pdf)
 {
     QProcess p;
@@ -21,6 +24,16 @@ inline QString pdfText(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The PDF file named by the last "Stampa salvata nel file: " among the texts shown; "" when none.
+inline QString pdfStampato(const QStringList &testi)
+{
+    const QString prefisso = QStringLiteral("Stampa salvata nel file: ");
+    for (auto it = testi.crbegin(); it != testi.crend(); ++it)
+        if (it->startsWith(prefisso))
+            return it->mid(prefisso.size());
+    return QString();
+}
+
 // The first page of a PDF file among the tests' pictures, as "<name>.png", to be looked at.
 inline void pdfPicture(const QString &pdf, const QString &name)
 {
@@ -28,16 +41,6 @@ inline void pdfPicture(const QString &pdf, const QString &name)
                                                             QStringLiteral("-singlefile"), pdf,
                                                             QDir(TestPictures::folder()).filePath(name)}),
               0);
-}
-
-// The PDF file named by the last "Stampa salvata nel file: " message among the texts shown.
-inline QString pdfStampato(const QStringList &testiMostrati)
-{
-    const QString prefisso = QStringLiteral("Stampa salvata nel file: ");
-    for (auto it = testiMostrati.crbegin(); it != testiMostrati.crend(); ++it)
-        if (it->startsWith(prefisso))
-            return it->mid(prefisso.size());
-    return QString();
 }
 
 } // namespace vm::test
