@@ -246,6 +246,15 @@ protected:
     ArchivioStatistiche archivio;
 };
 
+// The rows of the VAT view by their rate: taxable amount, total and VAT.
+QMap<QString, QStringList> ivaPerAliquota(const StatisticheRighe::Iva &iva)
+{
+    QMap<QString, QStringList> aliquote;
+    for (const QStringList &r : iva.righe)
+        aliquote.insert(r[7], r.mid(8));
+    return aliquote;
+}
+
 TEST_F(VenditeMisurate, OneDescriptionOneRowAndTheRatesWithTheirVat)
 {
     const QString fattura = QStringLiteral("Fattura");
@@ -270,9 +279,7 @@ TEST_F(VenditeMisurate, OneDescriptionOneRowAndTheRatesWithTheirVat)
     SelezioneVendite senzaZero;
     senzaZero.prezzoZero = true;
     const StatisticheRighe::Iva iva = StatisticheRighe::iva(archivio.db(), senzaZero);
-    QMap<QString, QStringList> aliquote;
-    for (const QStringList &r : iva.righe)
-        aliquote.insert(r[7], r.mid(8));
+    const QMap<QString, QStringList> aliquote = ivaPerAliquota(iva);
     EXPECT_EQ(aliquote.value(QStringLiteral("10")), (QStringList{"250,00", "275,00", "25,00"}));
     EXPECT_EQ(aliquote.value(QStringLiteral("22")), (QStringList{"55,00", "67,10", "12,10"}));
     EXPECT_EQ(iva.imponibileTot, u"305,00");
@@ -292,9 +299,7 @@ TEST_F(VenditeMisurate, TheVatViewOfTenAndTwentyTwoPercent)
     archivio.rigaDocumento(fattura, giorno(2, 2, 2025), 1, QStringLiteral("Telefono"), 1, 50, 22);
     const StatisticheRighe::Iva iva = StatisticheRighe::iva(archivio.db(), {});
     ASSERT_EQ(iva.righe.size(), 2);
-    QMap<QString, QStringList> aliquote;
-    for (const QStringList &r : iva.righe)
-        aliquote.insert(r[7], r.mid(8));
+    const QMap<QString, QStringList> aliquote = ivaPerAliquota(iva);
     EXPECT_EQ(aliquote.value(QStringLiteral("10")), (QStringList{"100,00", "110,00", "10,00"}));
     EXPECT_EQ(aliquote.value(QStringLiteral("22")), (QStringList{"50,00", "61,00", "11,00"}));
     EXPECT_EQ(iva.imponibileTot, u"150,00");

@@ -6,6 +6,7 @@
 #include "statistics/forms/ControlliStatistiche.h"
 
 #include "documents/RicercaDocumenti.h"
+#include "guests/forms/CampiModulo.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
@@ -75,14 +76,7 @@ void StatisticheVendita::RagSociale_Change()
         nomi = m_ctx.errori.value([&] { return documents::RicercaDocumenti::Suggerimenti(*db, RagSociale->currentText()); }, nomi);
     if (nomi.isEmpty())
         return;
-    const QSignalBlocker blocco(RagSociale);
-    const QString testo = RagSociale->currentText();
-    const int cursore = RagSociale->lineEdit()->cursorPosition();
-    RagSociale->clear();
-    RagSociale->addItems(nomi);
-    RagSociale->setCurrentIndex(-1);
-    RagSociale->setEditText(testo);
-    RagSociale->lineEdit()->setCursorPosition(cursore);
+    guests::CampiModulo::sostituisciVoci(RagSociale, nomi);
 }
 
 void StatisticheVendita::Command1_Click()

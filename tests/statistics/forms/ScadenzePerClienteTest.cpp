@@ -6,6 +6,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -165,6 +166,18 @@ TEST_F(FinestraTotaliCliente, ThePrintCarriesTheListTheYearOrThePeriodAndTheMini
         QStringLiteral("Periodo di riferimento dal: 01/02/2025 al: 31/12/2025 - ( Imponibile minimo selezionato euro : 1.000,00 )")))
         << testo.toStdString();
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Des1 FROM Stampa2 ORDER BY Indice")), (QStringList{"BIANCHI", "ROSSI"}));
+}
+
+TEST_F(FinestraTotaliCliente, APrintWhoseRowsCannotBeWrittenPrintsNothingAndSaysSo)
+{
+    archivio.db().execute(QStringLiteral("DROP TABLE Stampa2"));
+    ScadenzePerCliente &f = apri();
+    f.Picture1->setFocus();
+    QTest::mouseClick(f.Picture1, Qt::LeftButton);
+    ASSERT_TRUE(f.AbilitaStampaPdf->isChecked());
+    dialogs.expectMessage(QStringLiteral("La stampa non è stata eseguita."));
+    f.Stampa->click();
+    EXPECT_TRUE(QDir(pdfDir.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(FinestraTotaliCliente, InMultiCompanyModeTheCompanysDocumentsAndLetterhead)

@@ -196,5 +196,18 @@ TEST_F(IncassiVendite, TheAnalysisShownPrintsItsLinesThroughItsTemplate)
     EXPECT_FALSE(takings.contains(QStringLiteral("ROSSI"))) << takings.toStdString();
 }
 
+TEST_F(IncassiVendite, AnAnalysisWhoseLinesCannotBeWrittenPrintsNothingAndSaysSo)
+{
+    archivio.db().execute(QStringLiteral("DROP TABLE Stampa"));
+    StatisticheVendita &f = forms.show<StatisticheVendita>();
+    f.TuttiDoc->click();
+    dialogs.expectMessage(QStringLiteral("La stampa non è stata eseguita."));
+    f.Stampa->click();
+    QCoreApplication::processEvents();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<reports::ReportPreview *>(w), nullptr);
+    chiudiAnteprime();
+}
+
 } // namespace
 } // namespace vm::statistics::test
