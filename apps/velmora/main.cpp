@@ -27,6 +27,9 @@
 #include "statistics/forms/StatisticheVendita.h"
 #include "statistics/forms/StatisticsForms.h"
 
+#include "switchboard/forms/SwitchboardContext.h"
+#include "switchboard/forms/SwitchboardForms.h"
+
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
@@ -45,7 +48,9 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/AdminGatePrompt.h"
 #include "shared/forms/AvvisiForm.h"
+#include "ui/CarattereProgramma.h"
 #include "ui/FormRegistry.h"
+#include "ui/QtItaliano.h"
 #include "ui/WidgetDialogs.h"
 
 #include <QApplication>
@@ -56,6 +61,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    ui::installaTraduzioniQt(app);
+    ui::impostaCarattereProgramma(app);
     // Every way out goes through the dialog service; hiding one form to show the next is no end.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -190,6 +197,14 @@ int main(int argc, char *argv[])
     statistiche.aziendaSelezionata = &context.AziendaSelezionata;
     statistiche.printers = [&context] { return context.printers(); };
     statistics::StatisticsForms::registerIn(statistiche, context.commands);
+
+    // The switchboard: the main window's poll imports the calls and charges them to the rooms; its
+    // button opens the settings and the call list, which opens the booking a call was charged to.
+    switchboard::SwitchboardContext centralino(forms, dialogs, stato, errori, avvisi);
+    centralino.printers = [&context] { return context.printers(); };
+    centralino.prenotazioneAperta = autorita.prenotazioneAperta;
+    centralino.apriPrenotazione = autorita.apriPrenotazione;
+    switchboard::SwitchboardForms::registerIn(centralino, context.services, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

@@ -120,6 +120,8 @@ public:
     // Timers.
     void ControllaImpostazioniCentralino();
     bool lineaCentralinoAperta() const { return bool(m_linea); }
+    // The switchboard's open line, for an import asked for on demand; nullptr when none is open.
+    QIODevice *lineaCentralino() const { return m_linea.get(); }
     void PulsanteAggiornaSky_Click();
     void TimerSky_Timer();
 
@@ -195,6 +197,7 @@ private:
     void impostaPeriodo(const vm::DateTime &dal, const vm::DateTime &al);
     void cambiaSelezioneAzienda();
     bool isAdministrator() const;
+    bool PrimoPianoConCamere(); // NroPiano moved to the lowest floor with rooms, when its own has none
     bool puoEseguire(const QString &control) const; // a command's own check of its permission
 
     StartUpContext &m_ctx;
