@@ -25,6 +25,10 @@
 #include "paytv/forms/PayTvContext.h"
 #include "paytv/forms/PayTvForms.h"
 
+#include "statistics/forms/StatisticsContext.h"
+#include "statistics/forms/StatisticheVendita.h"
+#include "statistics/forms/StatisticsForms.h"
+
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
 
@@ -112,6 +116,7 @@ int main(int argc, char *argv[])
     documenti.multiAzienda = [&context] { return context.MultiAzienda; };
     documenti.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
     documenti.segnaleAcustico = [] { QApplication::beep(); };
+    documenti.apriStatistiche = [&forms] { forms.show<statistics::StatisticheVendita>(); };
     documents::DocumentForms::registerIn(documenti);
     context.commands.add(QStringLiteral("DocumentoNew_E"), [&forms](const auto &) { forms.show<documents::DocumentoNew_E>(); });
     context.commands.add(QStringLiteral("TabellaDocumenti"), [&forms](const auto &) { forms.show<documents::TabellaDocumenti>(); });
@@ -189,6 +194,14 @@ int main(int argc, char *argv[])
     impostazioni.TrasformaInMaiuscole = [&autorita](const std::function<void(int)> &contatore) {
         authorities::ComandiCodici::TrasformaInMaiuscole(autorita, contatore);
     };
+
+    // The statistics: the occupancy statistics of the main window's "Statistiche", the customer
+    // totals of its menu and the sales statistics of the document form's "Statistiche".
+    statistics::StatisticsContext statistiche(forms, dialogs, stato, errori, avvisi);
+    statistiche.multiAzienda = [&context] { return context.MultiAzienda; };
+    statistiche.aziendaSelezionata = &context.AziendaSelezionata;
+    statistiche.printers = [&context] { return context.printers(); };
+    statistics::StatisticsForms::registerIn(statistiche, context.commands);
 
     // The switchboard: the main window's poll imports the calls and charges them to the rooms; its
     // button opens the settings and the call list, which opens the booking a call was charged to.
