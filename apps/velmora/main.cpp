@@ -23,6 +23,9 @@
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
 
+#include "roomservice/forms/RoomServiceContext.h"
+#include "roomservice/forms/RoomServiceForms.h"
+
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
@@ -155,6 +158,17 @@ int main(int argc, char *argv[])
         if (forms.isLoaded<bookings::F_Prenotazione>())
             stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
         forms.show<bookings::F_Prenotazione>();
+    };
+
+    // Room service: the booked rooms list, the wake-up calls and the cleaning roster, opened by the
+    // main window's commands; the booking form opens the wake-up calls on the room of the stay.
+    roomservice::RoomServiceContext servizio(forms, dialogs, stato, errori, avvisi);
+    servizio.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
+    servizio.apriPrenotazione = [&forms] { forms.show<bookings::F_Prenotazione>(); };
+    servizio.apriSchedaAnagrafica = bookingsContext.apriSchedaAnagrafica;
+    roomservice::RoomServiceForms::registerIn(servizio, context.commands);
+    bookingsContext.apriSveglie = [&servizio](const QString &camera, const QString &dal, const QString &al) {
+        roomservice::RoomServiceForms::apriSveglie(servizio, camera, dal, al);
     };
 
     // The reports to the authorities and the code tables, opened by the main window's commands; a
