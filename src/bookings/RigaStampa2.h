@@ -8,12 +8,12 @@
 
 namespace vm::bookings {
 
-// One printed line of the booking sheet as a row of the work table Stampa2: the booking it belongs
-// to, whether it prints in bold (column headers; none on blank lines and on the board line) and its
-// cells Des1 to Des6, each already padded to its width and closed by "|". A cell left unset stays
-// NULL in the table.
+// One printed line as a row of the work table Stampa2: the row it refers to (the booking, for the
+// booking sheet), whether it prints in bold (column headers; none on blank lines and on the board
+// line) and its cells Des1 to Des9 (the booking sheet's Des1 to Des6 each already padded to its
+// width and closed by "|"). A cell left unset stays NULL in the table.
 struct RigaStampa2 {
-    static constexpr int Celle = 6;
+    static constexpr int Celle = 9;
 
     std::int32_t indiceRif = 0;
     std::optional<std::int32_t> grassetto;

@@ -1,6 +1,7 @@
 #include "roomservice/forms/RoomServiceForms.h"
 
 #include "roomservice/forms/F_GestioneCamere.h"
+#include "roomservice/forms/F_GestioneCamereNEW.h"
 #include "roomservice/forms/F_Sveglie.h"
 #include "roomservice/forms/RoomServiceContext.h"
 
@@ -34,6 +35,7 @@ void RoomServiceForms::registerIn(RoomServiceContext &ctx, frontdesk::MainComman
     }));
     moduloServizio<F_GestioneCamere>(ctx, commands, "F_GestioneCamere");
     moduloServizio<F_Sveglie>(ctx, commands, "F_Sveglie");
+    moduloServizio<F_GestioneCamereNEW>(ctx, commands, "F_GestioneCamereNEW");
 }
 
 void RoomServiceForms::apriSveglie(RoomServiceContext &ctx, const QString &camera, const QString &dal, const QString &al)
