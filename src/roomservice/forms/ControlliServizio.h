@@ -4,6 +4,8 @@
 
 #include "ui/FlexGrid.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 
@@ -34,6 +36,26 @@ inline vm::ui::FlexGrid *elenco(QWidget *parent, const char *nome, int left, int
     g->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
     g->setAllowBigSelection(false);
     return g;
+}
+
+// The frame "PDF" of a print, hidden until a PDF printer is found: its picture ticks the box.
+struct RiquadroPdf {
+    QGroupBox *StampaPdf;
+    QCheckBox *AbilitaStampaPdf;
+    QLabel *Picture1;
+};
+
+inline RiquadroPdf riquadroPdf(QWidget *parent, int left, int top)
+{
+    RiquadroPdf r;
+    r.StampaPdf = rooms::controls::make<QGroupBox>(parent, "StampaPdf", left, top, 1440, 630);
+    r.StampaPdf->setTitle(QStringLiteral("PDF"));
+    r.Picture1 = rooms::controls::make<QLabel>(r.StampaPdf, "Picture1", QStringLiteral("PDF"), 120, 270, 600, 300);
+    r.Picture1->setFrameShape(QFrame::Box);
+    r.Picture1->setAlignment(Qt::AlignCenter);
+    r.AbilitaStampaPdf = rooms::controls::make<QCheckBox>(r.StampaPdf, "AbilitaStampaPdf", 840, 270, 540, 300);
+    r.StampaPdf->hide();
+    return r;
 }
 
 // A click on a row of the list runs `scelta`; a click on the title row chooses nothing (the grid's

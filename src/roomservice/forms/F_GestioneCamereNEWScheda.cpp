@@ -2,6 +2,7 @@
 #include "roomservice/forms/F_GestioneCamereNEW.h"
 
 #include "roomservice/PianoCamere.h"
+#include "roomservice/forms/ControlliServizio.h"
 #include "roomservice/forms/RoomServiceContext.h"
 
 #include "bookings/ScritturaStampa2.h"
@@ -52,13 +53,10 @@ void F_GestioneCamereNEW::buildScheda()
     Command4 = make<QPushButton>(Frame2, "Command4", QStringLiteral("Scheda Manutenzione e Pulizia"), 120, 2040, 2790, 615);
     Command6 = make<QPushButton>(Frame2, "Command6", QStringLiteral("S"), 120, 2820, 435, 435);
     Command6->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
-    StampaPdf = make<QGroupBox>(Frame2, "StampaPdf", 660, 2700, 1440, 630);
-    StampaPdf->setTitle(QStringLiteral("PDF"));
-    Picture1 = make<QLabel>(StampaPdf, "Picture1", QStringLiteral("PDF"), 120, 270, 600, 300);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAlignment(Qt::AlignCenter);
-    AbilitaStampaPdf = make<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 840, 270, 540, 300);
-    StampaPdf->hide();
+    const controlli::RiquadroPdf pdf = controlli::riquadroPdf(Frame2, 660, 2700);
+    StampaPdf = pdf.StampaPdf;
+    AbilitaStampaPdf = pdf.AbilitaStampaPdf;
+    Picture1 = pdf.Picture1;
     Fine = make<QPushButton>(Frame2, "Fine", QStringLiteral("Esci"), 1710, 8970, 1200, 435);
 }
 

@@ -91,13 +91,10 @@ void F_Sveglie::build()
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("Stampa"), 2760, 6000, 1200, 435);
     Command6 = make<QPushButton>(this, "Command6", QStringLiteral("S"), 4020, 6000, 435, 435);
     Command6->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
-    StampaPdf = make<QGroupBox>(this, "StampaPdf", 4560, 5880, 1440, 630);
-    StampaPdf->setTitle(QStringLiteral("PDF"));
-    Picture1 = make<QLabel>(StampaPdf, "Picture1", QStringLiteral("PDF"), 120, 270, 600, 300);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAlignment(Qt::AlignCenter);
-    AbilitaStampaPdf = make<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 840, 270, 540, 300);
-    StampaPdf->hide();
+    const controlli::RiquadroPdf pdf = controlli::riquadroPdf(this, 4560, 5880);
+    StampaPdf = pdf.StampaPdf;
+    AbilitaStampaPdf = pdf.AbilitaStampaPdf;
+    Picture1 = pdf.Picture1;
     Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 7080, 6000, 1200, 435);
     DimensionaGriglia_Click();
 }

@@ -27,11 +27,7 @@ class PuliziaForm : public test::RoomServiceFormsTest
 protected:
     F_GestioneCamereNEW &apri()
     {
-        commands.open(QStringLiteral("F_GestioneCamereNEW"));
-        F_GestioneCamereNEW *f = forms.find<F_GestioneCamereNEW>();
-        EXPECT_NE(f, nullptr);
-        attiva(*f);
-        return *f;
+        return RoomServiceFormsTest::apri<F_GestioneCamereNEW>("F_GestioneCamereNEW");
     }
 
     // The roster as stored: "room|group|active", in the order of its rows.

@@ -37,11 +37,7 @@ protected:
 
     F_GestioneCamere &apri()
     {
-        commands.open(QStringLiteral("F_GestioneCamere"));
-        F_GestioneCamere *f = forms.find<F_GestioneCamere>();
-        EXPECT_NE(f, nullptr);
-        attiva(*f);
-        return *f;
+        return RoomServiceFormsTest::apri<F_GestioneCamere>("F_GestioneCamere");
     }
 
     // The rooms the printout lists, from its laid-out pages.

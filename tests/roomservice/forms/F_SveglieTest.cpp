@@ -32,11 +32,7 @@ protected:
     F_Sveglie &apri()
     {
         archivio.stato.consegne.CampoFocusSveglie = QStringLiteral("NumeroCamera");
-        commands.open(QStringLiteral("F_Sveglie"));
-        F_Sveglie *f = forms.find<F_Sveglie>();
-        EXPECT_NE(f, nullptr);
-        attiva(*f);
-        return *f;
+        return RoomServiceFormsTest::apri<F_Sveglie>("F_Sveglie");
     }
 
     // The operator types the entry box by box, leaving each with Enter.

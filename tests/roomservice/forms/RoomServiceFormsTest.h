@@ -29,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace vm::roomservice::test {
@@ -71,6 +73,18 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
+    }
+
+    // The form as the main window's command opens it, shown and active.
+    template <class F>
+    F &apri(const char *nome)
+    {
+        commands.open(QString::fromLatin1(nome));
+        F *f = forms.find<F>();
+        if (!f)
+            throw std::runtime_error(std::string("not open: ") + nome);
+        attiva(*f);
+        return *f;
     }
 
     // The window shown and active, so that the focus and the keys work as for the operator.
