@@ -26,6 +26,9 @@
 #include "roomservice/forms/RoomServiceContext.h"
 #include "roomservice/forms/RoomServiceForms.h"
 
+#include "switchboard/forms/SwitchboardContext.h"
+#include "switchboard/forms/SwitchboardForms.h"
+
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
@@ -191,6 +194,14 @@ int main(int argc, char *argv[])
     impostazioni.TrasformaInMaiuscole = [&autorita](const std::function<void(int)> &contatore) {
         authorities::ComandiCodici::TrasformaInMaiuscole(autorita, contatore);
     };
+
+    // The switchboard: the main window's poll imports the calls and charges them to the rooms; its
+    // button opens the settings and the call list, which opens the booking a call was charged to.
+    switchboard::SwitchboardContext centralino(forms, dialogs, stato, errori, avvisi);
+    centralino.printers = [&context] { return context.printers(); };
+    centralino.prenotazioneAperta = autorita.prenotazioneAperta;
+    centralino.apriPrenotazione = autorita.apriPrenotazione;
+    switchboard::SwitchboardForms::registerIn(centralino, context.services, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
