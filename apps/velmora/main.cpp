@@ -29,6 +29,9 @@
 #include "statistics/forms/StatisticheVendita.h"
 #include "statistics/forms/StatisticsForms.h"
 
+#include "roomservice/forms/RoomServiceContext.h"
+#include "roomservice/forms/RoomServiceForms.h"
+
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
 
@@ -172,6 +175,17 @@ int main(int argc, char *argv[])
     ospiti.apriPrenotazione = [&bookingsContext, &stato] {
         const auto indice = std::int32_t(std::exchange(stato.consegne.IndicePrenotazioneDaAprire, 0));
         bookings::BookingsForms::apriPrenotazione(bookingsContext, indice);
+    };
+
+    // Room service: the booked rooms list, the wake-up calls and the cleaning roster, opened by the
+    // main window's commands; the booking form opens the wake-up calls on the room of the stay.
+    roomservice::RoomServiceContext servizio(forms, dialogs, stato, errori, avvisi);
+    servizio.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
+    servizio.apriPrenotazione = [&forms] { forms.show<bookings::F_Prenotazione>(); };
+    servizio.apriSchedaAnagrafica = bookingsContext.apriSchedaAnagrafica;
+    roomservice::RoomServiceForms::registerIn(servizio, context.commands);
+    bookingsContext.apriSveglie = [&servizio](const QString &camera, const QString &dal, const QString &al) {
+        roomservice::RoomServiceForms::apriSveglie(servizio, camera, dal, al);
     };
 
     // The reports to the authorities and the code tables, opened by the main window's commands; a

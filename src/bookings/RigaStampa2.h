@@ -10,10 +10,11 @@
 
 namespace vm::bookings {
 
-// One printed line as a row of the work table Stampa2: the booking it belongs to, whether it prints
-// in bold (column headers of the booking sheet; none on blank lines and on the board line), its
-// cells Des1 to Des9 (the booking sheet's each already padded to its width and closed by "|") and
-// further cells by their field's name (G01A ...). A cell left unset stays NULL in the table.
+// One printed line as a row of the work table Stampa2: the row it refers to (the booking, for the
+// booking sheet), whether it prints in bold (column headers; none on blank lines and on the board
+// line), its cells Des1 to Des9 (the booking sheet's Des1 to Des6 each already padded to its width
+// and closed by "|") and further cells by their field's name (G01A ...). A cell left unset stays
+// NULL in the table.
 struct RigaStampa2 {
     static constexpr int Celle = 9;
 
