@@ -36,6 +36,8 @@
 #include "documents/forms/DocumentsContext.h"
 #include "documents/forms/TabPagamenti.h"
 #include "documents/forms/TabellaDocumenti.h"
+#include "receivables/forms/ReceivablesContext.h"
+#include "receivables/forms/ReceivablesForms.h"
 #include "shared/AdminGate.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -177,6 +179,14 @@ int main(int argc, char *argv[])
     impostazioni.TrasformaInMaiuscole = [&autorita](const std::function<void(int)> &contatore) {
         authorities::ComandiCodici::TrasformaInMaiuscole(autorita, contatore);
     };
+
+    // The receivables and payables, behind the main window's "Crediti/Debiti".
+    receivables::ReceivablesContext crediti(forms, dialogs, stato, errori, avvisi);
+    crediti.multiAzienda = [&context] { return context.MultiAzienda; };
+    crediti.aziendaSelezionata = &context.AziendaSelezionata;
+    receivables::ReceivablesForms::registerIn(crediti, [&context](const QString &nome, std::function<void()> apri) {
+        context.commands.add(nome, [apri](const auto &) { apri(); });
+    });
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
