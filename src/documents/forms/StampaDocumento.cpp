@@ -152,7 +152,7 @@ bool StampaDocumento::StampaModuloPersonalizzato(const OpzioniStampaDocumento &o
         return false;
     }
     const QString cartella = programma.PercorsoProgramma.isEmpty() ? core::Paths::programFolder() : programma.PercorsoProgramma;
-    const QString companion = core::Paths::join(cartella, QString::fromLatin1(Companion));
+    const QString companion = core::Paths::companionProgram();
     if (!m_avvio(companion, cartella)) {
         m_dialoghi.messaggio(NonEseguita() + QStringLiteral("\n\nNon è stato possibile avviare il programma di stampa ")
                                  + companion,

@@ -42,8 +42,6 @@ public:
     // Starts the companion program (its file, its folder); true when it started.
     using AvvioProgramma = std::function<bool(const QString &programma, const QString &cartella)>;
 
-    static constexpr const char *Companion = "Quirendal.exe";
-
     StampaDocumento(MotoreDocumento &motore, shared::StatoGlobale &stato, shared::GestoreErrori &errori,
                     DialoghiDocumento &dialoghi, reports::ReportEngine engine);
 

@@ -159,7 +159,7 @@ void Avvio::mConfigurazioniStampe_Click()
     const QString ini = core::Paths::join(programma.CartellaCondivisa, QStringLiteral("QLConfig.ini"));
     shared::ScriviIni(ini, QStringLiteral("Config"), QStringLiteral("Brimvale"), QStringLiteral("Si"));
     shared::ScriviIni(ini, QStringLiteral("Config"), QStringLiteral("Percorso Data Base"), programma.PercorsoArchivio);
-    const QString quirendal = core::Paths::join(m_ctx.programFolder, QStringLiteral("Quirendal.exe"));
+    const QString quirendal = core::Paths::companionProgram();
     if (QFileInfo(quirendal).isFile())
         core::Processes::start(quirendal, {}, false, m_ctx.programFolder);
 }

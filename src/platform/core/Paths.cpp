@@ -1,5 +1,6 @@
 #include "core/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -164,6 +165,16 @@ QString Paths::sharedFolder()
     if (QFile::permissions(folder) != ownerOnly && !QFile::setPermissions(folder, ownerOnly))
         return {};
     return folder;
+}
+
+QString Paths::companionProgram()
+{
+    const QString beside = join(QCoreApplication::applicationDirPath(), QStringLiteral("quirendal"));
+#ifdef VM_COMPANION_PROGRAM
+    if (!QFileInfo(beside).isFile())
+        return QStringLiteral(VM_COMPANION_PROGRAM);
+#endif
+    return beside;
 }
 
 QString Paths::join(const QString &folder, const QString &name)

@@ -32,6 +32,10 @@ public:
     // to them. Empty when it cannot be created.
     static QString sharedFolder();
 
+    // The companion program Quirendal, which Velmora starts for its print layouts: the one installed
+    // beside the running program, else the one this build made. The file may not exist.
+    static QString companionProgram();
+
     static QString join(const QString &folder, const QString &name);
     // The folder part of a path, without a trailing separator ("/" for a file in the root,
     // empty for a bare name).

@@ -8,7 +8,7 @@
 
 namespace vm::reports {
 
-FormulaParser::FormulaParser(const QString &text) : m_text(text) {}
+FormulaParser::FormulaParser(const QString &text, const QString &defaultTable) : m_text(text), m_defaultTable(defaultTable) {}
 
 Selection FormulaParser::parse()
 {
@@ -61,7 +61,8 @@ void FormulaParser::tokenize()
             while (j < n && (m_text[j].isLetterOrNumber() || m_text[j] == u'_'))
                 ++j;
             t.type = Token::Type::Word;
-            t.text = m_text.mid(i, j - i).toLower();
+            t.raw = m_text.mid(i, j - i);
+            t.text = t.raw.toLower();
             i = j;
         } else if (c == u'(' || c == u')' || c == u',') {
             t.type = c == u'(' ? Token::Type::LParen : c == u')' ? Token::Type::RParen : Token::Type::Comma;
@@ -230,6 +231,8 @@ Selection::Operand FormulaParser::operand()
             return db::Value(t.text == u"true");
         if (t.text == u"datevalue" || t.text == u"date")
             return dateCall(t.text);
+        if (!m_defaultTable.isEmpty() && t.text != u"and" && t.text != u"or" && t.text != u"not")
+            return FieldRef{m_defaultTable, t.raw};
         fail(t.position, QStringLiteral("parola sconosciuta \"%1\"").arg(t.text));
     default:
         fail(t.position, QStringLiteral("atteso un campo o un valore invece di \"%1\"").arg(t.text));

@@ -13,13 +13,15 @@ namespace vm::reports {
 // ReportError(FormulaError) naming the position. Parentheses and not nest at most kMaxNesting
 // deep (the descent uses the stack for each level), and a formula holds at most kMaxComparisons
 // comparisons (each value is a bound parameter of the archive's query).
+// Given a table, a bare name (DataDoc, nrodoc) is a field of that table, as in a condition written
+// for one table; without one a bare name is refused.
 class FormulaParser
 {
 public:
     static constexpr int kMaxNesting = 100;
     static constexpr int kMaxComparisons = 10000;
 
-    explicit FormulaParser(const QString &text);
+    explicit FormulaParser(const QString &text, const QString &defaultTable = QString());
 
     Selection parse();
 
@@ -28,6 +30,7 @@ private:
         enum class Type { End, Field, Text, Number, Word, LParen, RParen, Comma, Op };
         Type type = Type::End;
         QString text;     // field "table.field", literal text, word in lower case, operator
+        QString raw;      // a word as written
         db::Value number; // Number tokens
         int position = 0; // 1-based, for messages
     };
@@ -51,6 +54,7 @@ private:
     [[noreturn]] void fail(int position, const QString &what) const;
 
     QString m_text;
+    QString m_defaultTable;
     std::vector<Token> m_tokens;
     int m_pos = 0;
     int m_nesting = 0;

@@ -67,7 +67,7 @@ void PagePainter::paint(QPainter &painter, const ReportPage &page)
         case PageItem::Kind::Picture: {
             QImage image;
             if (image.loadFromData(item.picture) && !image.isNull())
-                painter.drawImage(fitted(image.size(), r, item.align), image);
+                painter.drawImage(item.stretch ? r : fitted(image.size(), r, item.align), image);
             break;
         }
         }

@@ -25,6 +25,7 @@ struct PageItem {
     double pen = 0.2; // mm
     QColor fill;
     QByteArray picture; // the image file's bytes
+    bool stretch = false; // a picture filling its rectangle, its proportions not kept
 };
 
 // A laid-out page: what the painter draws on one sheet.

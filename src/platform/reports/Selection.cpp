@@ -65,9 +65,9 @@ Selection Selection::fromFilter(const std::vector<FilterTerm> &terms)
     return result;
 }
 
-Selection Selection::fromFormula(const QString &formula)
+Selection Selection::fromFormula(const QString &formula, const QString &defaultTable)
 {
-    return FormulaParser(formula).parse();
+    return FormulaParser(formula, defaultTable).parse();
 }
 
 } // namespace vm::reports

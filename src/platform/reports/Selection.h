@@ -42,9 +42,9 @@ public:
     static Selection either(Selection left, Selection right);
     static Selection negate(Selection inner);
     static Selection fromFilter(const std::vector<FilterTerm> &terms);
-    // The old control's formula text; an empty or blank text selects every row.
-    // Throws ReportError(FormulaError) on a text it cannot read.
-    static Selection fromFormula(const QString &formula);
+    // The old control's formula text; an empty or blank text selects every row. With a table,
+    // bare names are fields of that table. Throws ReportError(FormulaError) on a text it cannot read.
+    static Selection fromFormula(const QString &formula, const QString &defaultTable = QString());
 
     Kind kind() const { return m_kind; }
     bool selectsAll() const { return m_kind == Kind::All; }

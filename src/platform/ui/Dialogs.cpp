@@ -45,10 +45,24 @@ std::optional<int> Dialogs::chooseColour(int initialRgb, const QString &title)
     return showChooseColour(initialRgb, title);
 }
 
+namespace {
+
+QString &titleOfProgram()
+{
+    static QString title = QStringLiteral("Velmora");
+    return title;
+}
+
+} // namespace
+
 const QString &Dialogs::programTitle()
 {
-    static const QString title = QStringLiteral("Velmora");
-    return title;
+    return titleOfProgram();
+}
+
+void Dialogs::setProgramTitle(const QString &title)
+{
+    titleOfProgram() = title;
 }
 
 QList<Answer> Dialogs::answersOf(Buttons buttons)

@@ -37,7 +37,8 @@ public:
     // The program's end. What happens then is the implementation's: see there.
     virtual void exitProgram(int code = 0) = 0;
 
-    static const QString &programTitle(); // "Velmora"
+    static const QString &programTitle(); // "Velmora" unless the program set its own
+    static void setProgramTitle(const QString &title);
     static QList<Answer> answersOf(Buttons buttons);
     static QString caption(Answer answer); // "OK", "Annulla", "Sì", "No"
     static QString name(Buttons buttons);

@@ -5,6 +5,7 @@
 
 #include "archive/TableProcedure.h"
 #include "core/IniFile.h"
+#include "core/Paths.h"
 #include "reports/ReportPreview.h"
 #include "reports/TemplateLocator.h"
 
@@ -362,7 +363,7 @@ TEST_F(StampaDocumentoTest, TheCustomLayoutWritesTheRequestAndStartsTheCompanion
     EXPECT_EQ(richiesta(), QStringLiteral("[Stampa]\r\nNome Report=Fattura\r\n"
                                           "Where=DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'\r\n"
                                           "Numero Copie=2\r\nNome Stampante=Ufficio\r\nAvviso Fine Stampa=No\r\nAnteprima=Si\r\n"));
-    EXPECT_EQ(avvii, QStringList{percorso("programma") + QStringLiteral("/Quirendal.exe|") + percorso("programma")});
+    EXPECT_EQ(avvii, QStringList{vm::core::Paths::companionProgram() + u'|' + percorso("programma")});
     EXPECT_TRUE(filePdf().isEmpty()) << "the main program prints nothing itself";
 
     // A companion that does not start: the operator is told, the request stays for the next one.

@@ -157,4 +157,11 @@ TEST(Paths, LocalFolderIsNoNetworkPath)
     EXPECT_FALSE(Paths::isNetworkPath(QString()));
 }
 
+TEST(Paths, VelmoraFindsTheCompanionBesideItselfOrInThisBuild)
+{
+    const QString companion = Paths::companionProgram();
+    EXPECT_TRUE(QFileInfo(companion).isAbsolute()) << companion.toStdString();
+    EXPECT_EQ(Paths::fileName(companion), QStringLiteral("quirendal"));
+}
+
 } // namespace

@@ -2,9 +2,11 @@
 #include "ReportFixture.h"
 
 #include "reports/Letterhead.h"
+#include "reports/PagePainter.h"
 #include "reports/PrintTarget.h"
 #include "reports/ReportPreview.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
@@ -214,6 +216,35 @@ TEST_F(Printing, PrintTargetGivesAPainterForPrintsDrawnStraightOnThePage)
 
     EXPECT_EQ(errorOf([&] { PrintTarget::open(printers, QStringLiteral("Nessuna"), options); }), ReportError::PrinterNotFound);
     EXPECT_EQ(errorOf([&] { PrintTarget::pdf(path(QStringLiteral("manca/x.pdf")), options); }), ReportError::OutputFailed);
+}
+
+TEST(PagePainter, AStretchedPictureFillsItsRectangle)
+{
+    QImage rossa(20, 10, QImage::Format_RGB32);
+    rossa.fill(Qt::red);
+    QByteArray byte;
+    QBuffer buffer(&byte);
+    ASSERT_TRUE(rossa.save(&buffer, "PNG"));
+    vm::reports::ReportPage page;
+    vm::reports::PageItem item;
+    item.kind = vm::reports::PageItem::Kind::Picture;
+    item.rect = QRectF(10, 10, 40, 40);
+    item.picture = byte;
+    page.items.push_back(item);
+    const auto disegna = [&] {
+        QImage foglio(100, 100, QImage::Format_RGB32);
+        foglio.setDotsPerMeterX(1000); // 1 pixel to the millimetre
+        foglio.setDotsPerMeterY(1000);
+        foglio.fill(Qt::white);
+        QPainter painter(&foglio);
+        vm::reports::PagePainter::paint(painter, page);
+        return foglio;
+    };
+    // Kept in proportion, a wide picture leaves the bottom of a square box empty; stretched, not.
+    EXPECT_EQ(disegna().pixelColor(45, 45), QColor(Qt::white));
+    page.items.front().stretch = true;
+    EXPECT_EQ(disegna().pixelColor(45, 45), QColor(Qt::red));
+    EXPECT_EQ(disegna().pixelColor(12, 48), QColor(Qt::red));
 }
 
 TEST_F(Printing, PreviewShowsThePagesWithoutWaitingAndPrintsFromItsButton)

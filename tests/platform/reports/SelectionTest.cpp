@@ -2,7 +2,10 @@
 // structured filter.
 #include "ReportFixture.h"
 
+#include "reports/Catalogue.h"
+#include "reports/ReportError.h"
 #include "reports/Selection.h"
+#include "reports/SqlCondition.h"
 
 #include "db/DateTime.h"
 
@@ -178,6 +181,26 @@ TEST_P(FormulaRefused, WithTheControlsFormulaError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormulaRefused, ::testing::ValuesIn(badFormulas), vm::test::NamedCase());
+
+TEST_F(DocumentLines, BareNamesAreFieldsOfTheTableGiven)
+{
+    // The condition the companion program reads from Velmora's print request.
+    const QString condizione = QStringLiteral("DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'");
+    const Catalogue catalogue = Catalogue::read(db, {QStringLiteral("Righe")});
+    const SqlCondition bound = SqlCondition::bind(Selection::fromFormula(condizione, QStringLiteral("Righe")), catalogue);
+    QStringList ids;
+    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Indice FROM Righe WHERE ") + bound.sql()
+                                                      + QStringLiteral(" ORDER BY Indice"),
+                                                  bound.params());
+         !rs.eof(); rs.moveNext())
+        ids << rs.value(0).toString();
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("1"), QStringLiteral("5")}));
+    // Without a table a bare name is no field; a name the table lacks is refused when bound.
+    EXPECT_THROW(Selection::fromFormula(condizione), ReportError);
+    EXPECT_THROW(SqlCondition::bind(Selection::fromFormula(QStringLiteral("Manca = 1"), QStringLiteral("Righe")), catalogue), ReportError);
+    EXPECT_THROW(Selection::fromFormula(QStringLiteral("nrodoc = 12; DELETE FROM Righe"), QStringLiteral("Righe")), ReportError);
+    EXPECT_EQ(rowCount(), 7);
+}
 
 TEST_F(DocumentLines, AFormulaNestedTooDeepIsAFormulaErrorNotACrash)
 {

@@ -237,3 +237,19 @@ TEST(WidgetDialogsTest, ABoxWhoseWindowGoesWhileItWaitsAnswersAsClosed)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScriptedDialogsTest, AnEmptyTitleIsTheProgramsOwn)
+{
+    ScriptedDialogs dialogs;
+    dialogs.message("senza titolo");
+    vm::ui::Dialogs::setProgramTitle(QStringLiteral("Quirendal"));
+    dialogs.message("del compagno");
+    vm::ui::Dialogs::setProgramTitle(QStringLiteral("Velmora"));
+    ASSERT_EQ(dialogs.prompts().size(), 2);
+    EXPECT_EQ(dialogs.prompts()[0].title, QStringLiteral("Velmora"));
+    EXPECT_EQ(dialogs.prompts()[1].title, QStringLiteral("Quirendal"));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "companion/Ambiente.h"
+
+#include "companion/Letture.h"
+
+#include "core/Paths.h"
+
+#include <QFileInfo>
+
+namespace vm::companion {
+
+Ambiente Ambiente::carica(const QString &cartellaCondivisa, const QString &percorsoProgramma)
+{
+    Ambiente a;
+    a.CartellaCondivisa = cartellaCondivisa;
+    a.PercorsoProgramma = percorsoProgramma;
+    const QString ini = core::Paths::join(cartellaCondivisa, QString::fromLatin1(FileConfigurazioneDB));
+    const bool trovato = !cartellaCondivisa.isEmpty() && QFileInfo(ini).isFile();
+    a.NomeDBStampe = trovato ? LeggiIni(ini, QStringLiteral("Config"), QStringLiteral("NomeDB")) : QString();
+    if (a.NomeDBStampe.isEmpty())
+        a.NomeDBStampe = QString::fromLatin1(NomeDBPredefinito);
+    a.CartellaDBStampe = trovato ? LeggiIni(ini, QStringLiteral("Config"), QStringLiteral("PercorsoDB")) : QString();
+    if (a.CartellaDBStampe.isEmpty())
+        a.CartellaDBStampe = percorsoProgramma;
+    // Velmora writes the folder with its separator at the end: the join names the same file.
+    a.PercorsoDBStampe = core::Paths::join(a.CartellaDBStampe, a.NomeDBStampe);
+    return a;
+}
+
+Ambiente::Richiesta Ambiente::richiestaInAttesa() const
+{
+    if (CartellaCondivisa.isEmpty())
+        return Richiesta::Nessuna;
+    if (QFileInfo(fileRichiestaStampa()).isFile())
+        return Richiesta::Stampa;
+    if (QFileInfo(fileRichiestaConfigurazione()).isFile())
+        return Richiesta::Configurazione;
+    return Richiesta::Nessuna;
+}
+
+QString Ambiente::fileRichiestaStampa() const
+{
+    return core::Paths::join(CartellaCondivisa, QString::fromLatin1(RichiestaStampa));
+}
+
+QString Ambiente::fileRichiestaConfigurazione() const
+{
+    return core::Paths::join(CartellaCondivisa, QString::fromLatin1(RichiestaConfigurazione));
+}
+
+QString Ambiente::fileProgramma(const QString &nome) const
+{
+    return core::Paths::join(PercorsoProgramma, nome);
+}
+
+} // namespace vm::companion

@@ -1,0 +1,315 @@
+#include "companion/ArchivioConfigurazioni.h"
+
+#include "companion/Ambiente.h"
+#include "companion/DatabaseStampe.h"
+#include "companion/Letture.h"
+#include "companion/Misure.h"
+
+#include "shared/CampiBinari.h"
+#include "shared/GestoreErrori.h"
+
+#include "db/Database.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+namespace vm::companion {
+
+using db::Database;
+using db::Recordset;
+using db::Value;
+
+namespace {
+
+const QString kConfigurazionePerChiave =
+    QStringLiteral("SELECT * FROM TabellaConfigurazioneStampa WHERE Indice = ?");
+const QString kCampiDellaConfigurazione =
+    QStringLiteral("SELECT * FROM TabellaAssociataConfigurazioneStampa WHERE IndiceAssociato = ?");
+
+// Each column's value, when it holds one, goes where `metti` puts it.
+template <class F>
+void seValore(const Recordset &rs, const char *colonna, F metti)
+{
+    const QString nome = QString::fromLatin1(colonna);
+    if (!rs.hasField(nome))
+        return;
+    const Value &v = rs.value(nome);
+    if (!v.isNull())
+        metti(v);
+}
+
+void testoDa(const Recordset &rs, const char *colonna, QString &box)
+{
+    seValore(rs, colonna, [&](const Value &v) { box = v.toString(); });
+}
+void numeroDa(const Recordset &rs, const char *colonna, QString &box)
+{
+    seValore(rs, colonna, [&](const Value &v) { box = TestoDiNumero(v.toDouble()); });
+}
+void spuntaDa(const Recordset &rs, const char *colonna, bool &spunta)
+{
+    seValore(rs, colonna, [&](const Value &v) { spunta = v.toDouble() != 0; });
+}
+
+void leggiImpostazioni(const Recordset &rs, ImpostazioniPagina &p)
+{
+    testoDa(rs, "NomeConfigurazione", p.NomeConfigurazione);
+    numeroDa(rs, "H_IntestazioneST", p.H_IntestazioneST);
+    numeroDa(rs, "H_CorpoST", p.H_CorpoST);
+    numeroDa(rs, "H_CorpoTotST", p.HTot_CorpoST);
+    numeroDa(rs, "H_PiePaginaST", p.H_PiePaginaST);
+    numeroDa(rs, "Dx", p.DX);
+    numeroDa(rs, "Dy", p.DY);
+    numeroDa(rs, "Immagine_Left", p.Immagine_Left);
+    numeroDa(rs, "Immagine_Top", p.Immagine_Top);
+    numeroDa(rs, "Immagine_Height", p.Immagine_Height);
+    numeroDa(rs, "Immagine_Width", p.Immagine_Width);
+    spuntaDa(rs, "Immagine_Visibile", p.Immagine_Visibile);
+    testoDa(rs, "PercorsoDBST", p.PercorsoDBST);
+    testoDa(rs, "TabellaST", p.TabellaST);
+    spuntaDa(rs, "TuttiICampi", p.TuttiICampi);
+    spuntaDa(rs, "DataBaseLocale", p.DataBaseLocale);
+    spuntaDa(rs, "IntestazioneOgniPagina", p.IntestazioneOgniPagina);
+    spuntaDa(rs, "CorpoInizioPagina", p.CorpoInizioPagina);
+    spuntaDa(rs, "PiePaginaOgniPagina", p.PiePaginaOgniPagina);
+    spuntaDa(rs, "CorpoFinePagina", p.CorpoFinePagina);
+}
+
+// A whole number of a field row, when it fits the member; else the member keeps its value.
+template <class T>
+void interoDa(const Recordset &rs, const char *colonna, T &membro)
+{
+    seValore(rs, colonna, [&](const Value &v) {
+        const double n = std::nearbyint(v.toDouble());
+        if (n >= double(std::numeric_limits<T>::min()) && n <= double(std::numeric_limits<T>::max()))
+            membro = T(n);
+    });
+}
+
+void leggiCampo(const Recordset &rs, CampoStampa &c)
+{
+    testoDa(rs, "SezioneST", c.SezioneST);
+    testoDa(rs, "NomeCampo", c.NomeCampo);
+    testoDa(rs, "NomeCampoDB", c.NomeCampoDB);
+    testoDa(rs, "NomeTabellaDB", c.NomeTabellaDB);
+    testoDa(rs, "PercorsoDB", c.PercorsoDB);
+    c.Visibile = true;
+    seValore(rs, "x", [&](const Value &v) { c.x = v.toDouble() * TwipsPerMillimetro; });
+    seValore(rs, "y", [&](const Value &v) { c.y = v.toDouble() * TwipsPerMillimetro; });
+    testoDa(rs, "Font", c.Font);
+    seValore(rs, "FontDim", [&](const Value &v) { c.FontDim = v.toDouble(); });
+    seValore(rs, "Lunghezza", [&](const Value &v) { c.Lunghezza = v.toDouble() * TwipsPerMillimetro; });
+    interoDa(rs, "Allineamento", c.Allineamento);
+    seValore(rs, "Grassetto", [&](const Value &v) { c.Grassetto = v.toBool(); });
+    testoDa(rs, "Tipo", c.Tipo);
+    testoDa(rs, "Formato", c.Formato);
+    interoDa(rs, "Decimali", c.Decimali);
+    testoDa(rs, "Parametri", c.Parametri);
+}
+
+int valoreSpunta(bool ticked)
+{
+    return ticked ? 1 : 0;
+}
+
+void scriviImpostazioni(Recordset &rs, const ImpostazioniPagina &p)
+{
+    rs.setValue(QStringLiteral("NomeConfigurazione"), p.NomeConfigurazione);
+    rs.setValue(QStringLiteral("H_IntestazioneST"), TestoInNumero(p.H_IntestazioneST));
+    rs.setValue(QStringLiteral("H_CorpoST"), TestoInNumero(p.H_CorpoST));
+    rs.setValue(QStringLiteral("H_CorpoTotST"), TestoInNumero(p.HTot_CorpoST));
+    rs.setValue(QStringLiteral("H_PiePaginaST"), TestoInNumero(p.H_PiePaginaST));
+    rs.setValue(QStringLiteral("Dx"), TestoInNumero(p.DX));
+    rs.setValue(QStringLiteral("Dy"), TestoInNumero(p.DY));
+    rs.setValue(QStringLiteral("Immagine_Left"), TestoInNumero(p.Immagine_Left));
+    rs.setValue(QStringLiteral("Immagine_Top"), TestoInNumero(p.Immagine_Top));
+    rs.setValue(QStringLiteral("Immagine_Height"), TestoInNumero(p.Immagine_Height));
+    rs.setValue(QStringLiteral("Immagine_Width"), TestoInNumero(p.Immagine_Width));
+    rs.setValue(QStringLiteral("Immagine_Visibile"), valoreSpunta(p.Immagine_Visibile));
+    rs.setValue(QStringLiteral("PercorsoDBST"), p.PercorsoDBST);
+    rs.setValue(QStringLiteral("TabellaST"), p.TabellaST);
+    rs.setValue(QStringLiteral("TuttiICampi"), valoreSpunta(p.TuttiICampi));
+    rs.setValue(QStringLiteral("DataBaseLocale"), valoreSpunta(p.DataBaseLocale));
+    rs.setValue(QStringLiteral("IntestazioneOgniPagina"), valoreSpunta(p.IntestazioneOgniPagina));
+    rs.setValue(QStringLiteral("CorpoInizioPagina"), valoreSpunta(p.CorpoInizioPagina));
+    rs.setValue(QStringLiteral("PiePaginaOgniPagina"), valoreSpunta(p.PiePaginaOgniPagina));
+    rs.setValue(QStringLiteral("CorpoFinePagina"), valoreSpunta(p.CorpoFinePagina));
+}
+
+} // namespace
+
+ArchivioConfigurazioni::ArchivioConfigurazioni(const Ambiente &ambiente, shared::GestoreErrori &errori)
+    : m_ambiente(ambiente), m_errori(errori)
+{
+}
+
+std::optional<ArchivioConfigurazioni::Chiave> ArchivioConfigurazioni::chiavePerNome(const QString &nome)
+{
+    const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
+    if (!db)
+        return std::nullopt;
+    std::optional<Chiave> chiave;
+    m_errori.step([&] {
+        const Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT Indice, NomeConfigurazione FROM TabellaConfigurazioneStampa WHERE NomeConfigurazione = ?"),
+            {nome});
+        chiave = rs.eof() ? 0 : Chiave(rs.value(0).toLong());
+    });
+    return chiave;
+}
+
+bool ArchivioConfigurazioni::esisteNome(const QString &nome)
+{
+    const auto chiave = chiavePerNome(nome);
+    return chiave && *chiave != 0;
+}
+
+QList<QPair<QString, ArchivioConfigurazioni::Chiave>> ArchivioConfigurazioni::elenco()
+{
+    QList<QPair<QString, Chiave>> righe;
+    const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
+    if (!db)
+        return righe;
+    m_errori.step([&] {
+        righe.clear();
+        Recordset rs = db->openRecordset(QStringLiteral(
+            "SELECT Indice, NomeConfigurazione FROM TabellaConfigurazioneStampa ORDER BY NomeConfigurazione DESC"));
+        // Each name goes to the top of the list: the list ends in ascending order.
+        for (; !rs.eof(); rs.moveNext()) {
+            if (!rs.value(1).isNull())
+                righe.prepend({rs.value(1).toString(), Chiave(rs.value(0).toLong())});
+        }
+    });
+    return righe;
+}
+
+ArchivioConfigurazioni::Caricamento ArchivioConfigurazioni::carica(Chiave chiave, ImpostazioniPagina &pagina,
+                                                                   RecordCampi &campi)
+{
+    Caricamento esito;
+    const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
+    if (!db)
+        return esito;
+    Recordset riga;
+    if (m_errori.step([&] { riga = db->openRecordset(kConfigurazionePerChiave, {chiave}); }) && !riga.eof()) {
+        esito.trovata = true;
+        m_errori.step([&] { leggiImpostazioni(riga, pagina); });
+        m_errori.step([&] {
+            esito.immagine = shared::LeggiFileDaCampo(riga, QStringLiteral("ImmagineST"), m_ambiente.PercorsoProgramma);
+        });
+    }
+    m_errori.step([&] {
+        esito.campi.clear();
+        Recordset rs = db->openRecordset(kCampiDellaConfigurazione, {chiave});
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint64 n = rs.value(QStringLiteral("IndiceCampo")).toLong();
+            if (n < 1 || n > NumeroMassimoCampi)
+                continue;
+            leggiCampo(rs, campi[size_t(n)]);
+            esito.campi.append({int(n), campi[size_t(n)].SezioneST});
+        }
+    });
+    return esito;
+}
+
+ArchivioConfigurazioni::Registrazione ArchivioConfigurazioni::registra(
+    Chiave chiave, const ImpostazioniPagina &pagina, const RecordCampi &campi,
+    const std::function<bool(int, const QString &)> &esisteCasella, const QString &fileImmagine,
+    const std::function<bool()> &confermaModifica)
+{
+    Registrazione r;
+    // The question on a stored layout comes before the write, which holds no lock while it waits.
+    bool memorizzata = false;
+    {
+        const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
+        if (db)
+            memorizzata = m_errori.test([&] { return !db->openRecordset(kConfigurazionePerChiave, {chiave}).eof(); });
+    }
+    if (memorizzata && !confermaModifica()) {
+        r.esito = Esito::Annullata;
+        return r;
+    }
+
+    const bool immagine = QFileInfo(fileImmagine).isFile();
+    bool nomeInUso = false;
+    Chiave scritta = 0;
+    const bool fatto = m_errori.write(m_ambiente.PercorsoDBStampe, QString::fromUtf8(NonRegistrata), [&](const Database &db) {
+        nomeInUso = false;
+        Recordset rs = db.openRecordset(kConfigurazionePerChiave, {chiave});
+        if (rs.eof()) {
+            // A new layout takes a name no other layout has; another workstation may have stored
+            // one under it since the check before the question.
+            if (chiave == 0 && !db.openRecordset(QStringLiteral("SELECT Indice FROM TabellaConfigurazioneStampa WHERE NomeConfigurazione = ?"),
+                                                 {pagina.NomeConfigurazione})
+                                    .eof()) {
+                nomeInUso = true;
+                return;
+            }
+            rs.addNew();
+        } else {
+            rs.edit();
+        }
+        scriviImpostazioni(rs, pagina);
+        if (immagine)
+            shared::SalvaFileInCampo(rs, QStringLiteral("ImmagineST"), fileImmagine, QString());
+        const Chiave nuova = Chiave(rs.value(QStringLiteral("Indice")).toLong());
+        rs.update();
+
+        db.execute(QStringLiteral("DELETE FROM TabellaAssociataConfigurazioneStampa WHERE IndiceAssociato = ?"), {nuova});
+        Recordset righe = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAssociataConfigurazioneStampa WHERE 1 = 0"));
+        for (int n = 1; n <= NumeroMassimoCampi; ++n) {
+            const CampoStampa &c = campi[size_t(n)];
+            if (!esisteCasella(n, c.SezioneST))
+                continue;
+            righe.addNew();
+            righe.setValue(QStringLiteral("IndiceCampo"), n);
+            righe.setValue(QStringLiteral("IndiceAssociato"), nuova);
+            righe.setValue(QStringLiteral("SezioneST"), c.SezioneST);
+            righe.setValue(QStringLiteral("NomeCampo"), c.NomeCampo);
+            righe.setValue(QStringLiteral("NomeCampoDB"), c.NomeCampoDB);
+            righe.setValue(QStringLiteral("NomeTabellaDB"), c.NomeTabellaDB);
+            righe.setValue(QStringLiteral("PercorsoDB"), c.PercorsoDB);
+            righe.setValue(QStringLiteral("PercorsoInStampaDB"), SoloIlNome(c.PercorsoDB, pagina.DataBaseLocale));
+            righe.setValue(QStringLiteral("Visibile"), c.Visibile);
+            righe.setValue(QStringLiteral("Font"), c.Font);
+            righe.setValue(QStringLiteral("FontDim"), c.FontDim);
+            righe.setValue(QStringLiteral("x"), c.x / TwipsPerMillimetro);
+            righe.setValue(QStringLiteral("y"), c.y / TwipsPerMillimetro);
+            righe.setValue(QStringLiteral("Lunghezza"), c.Lunghezza / TwipsPerMillimetro);
+            righe.setValue(QStringLiteral("Altezza"), c.Altezza / TwipsPerMillimetro);
+            righe.setValue(QStringLiteral("Allineamento"), int(c.Allineamento));
+            righe.setValue(QStringLiteral("Grassetto"), c.Grassetto);
+            righe.setValue(QStringLiteral("Dx"), c.Dx);
+            righe.setValue(QStringLiteral("Dy"), c.Dy);
+            righe.setValue(QStringLiteral("Tipo"), c.Tipo);
+            righe.setValue(QStringLiteral("Formato"), c.Formato);
+            righe.setValue(QStringLiteral("Decimali"), int(c.Decimali));
+            righe.setValue(QStringLiteral("Parametri"), c.Parametri);
+            righe.update();
+        }
+        scritta = nuova;
+    });
+    if (!fatto)
+        r.esito = Esito::NonEseguita;
+    else if (nomeInUso)
+        r.esito = Esito::NomeInUso;
+    else {
+        r.esito = Esito::Registrata;
+        r.chiave = scritta;
+    }
+    return r;
+}
+
+bool ArchivioConfigurazioni::cancella(Chiave chiave)
+{
+    return m_errori.write(m_ambiente.PercorsoDBStampe, QString::fromUtf8(NonCancellata), [&](const Database &db) {
+        Recordset rs = db.openRecordset(kConfigurazionePerChiave, {chiave});
+        if (!rs.eof())
+            rs.deleteRecord();
+        db.execute(QStringLiteral("DELETE FROM TabellaAssociataConfigurazioneStampa WHERE IndiceAssociato = ?"), {chiave});
+    });
+}
+
+} // namespace vm::companion

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "companion/CampoStampa.h"
+#include "companion/ImpostazioniPagina.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace vm::shared {
+class GestoreErrori;
+}
+
+namespace vm::companion {
+
+struct Ambiente;
+
+// The layouts of the layout database: found by name, listed, loaded into the designer's boxes and
+// records, stored, deleted. Every call opens the database and closes it again; reads hand each
+// failing step to the shared error routine and go on as it answers; a save and a deletion are
+// each one transaction, and when they fail the operator is told what was not done.
+class ArchivioConfigurazioni
+{
+public:
+    using Chiave = std::int32_t;
+
+    ArchivioConfigurazioni(const Ambiente &ambiente, shared::GestoreErrori &errori);
+
+    // The key of the first layout of that name (compared as the archive compares texts); 0 when
+    // there is none, nothing when the look-up failed.
+    std::optional<Chiave> chiavePerNome(const QString &nome);
+    // Whether a layout of that name is stored.
+    bool esisteNome(const QString &nome);
+    // Every layout that has a name, ascending by name: (name, key).
+    QList<QPair<QString, Chiave>> elenco();
+
+    struct Caricamento {
+        bool trovata = false;       // the layout row was there: the boxes now hold it
+        QString immagine;           // the file holding its picture (empty file: no picture)
+        QList<QPair<int, QString>> campi; // the fields read: number and section
+    };
+    // Loads layout `chiave`: a column that holds a value replaces the box's text or the record's
+    // member, a NULL column leaves it as it is. Field rows numbered outside 1..222 are skipped.
+    Caricamento carica(Chiave chiave, ImpostazioniPagina &pagina, RecordCampi &campi);
+
+    enum class Esito { Registrata, Annullata, NomeInUso, NonEseguita };
+    struct Registrazione {
+        Esito esito = Esito::NonEseguita;
+        Chiave chiave = 0; // the layout's key once stored
+    };
+    // Stores the layout shown: the row of `chiave` when it is stored (after `confermaModifica`
+    // said yes), else a new row. A new layout's name is checked again inside the transaction. The
+    // row's picture becomes the bytes of `fileImmagine` when that file exists. Then the field rows
+    // of the layout are written again, one for each number n whose box `esisteCasella(n, section)`.
+    Registrazione registra(Chiave chiave, const ImpostazioniPagina &pagina, const RecordCampi &campi,
+                           const std::function<bool(int, const QString &)> &esisteCasella, const QString &fileImmagine,
+                           const std::function<bool()> &confermaModifica);
+
+    // Deletes the layout row of `chiave` and its field rows; false when that failed.
+    bool cancella(Chiave chiave);
+
+    static constexpr const char *NonRegistrata = "La configurazione non è stata registrata.";
+    static constexpr const char *NonCancellata = "La configurazione non è stata cancellata.";
+
+private:
+    const Ambiente &m_ambiente;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::companion

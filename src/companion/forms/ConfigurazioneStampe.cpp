@@ -1,0 +1,323 @@
+#include "companion/forms/ConfigurazioneStampe.h"
+
+#include "companion/forms/ElencoConfigurazioni.h"
+#include "companion/forms/EsecuzioneStampe.h"
+#include "companion/forms/QuirendalContext.h"
+
+#include "companion/DatabaseStampe.h"
+#include "companion/Letture.h"
+
+#include "shared/CampiBinari.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FormRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace vm::companion {
+
+ConfigurazioneStampe::ConfigurazioneStampe(QuirendalContext &ctx)
+    : m_ctx(ctx), m_archivio(ctx.ambiente, ctx.errori)
+{
+    build();
+    connectControls();
+}
+
+void ConfigurazioneStampe::connectControls()
+{
+    connect(Aggiorna, &QPushButton::clicked, this, &ConfigurazioneStampe::Aggiorna_Click);
+    connect(RegistraConfigurazioneStampa, &QPushButton::clicked, this, &ConfigurazioneStampe::RegistraConfigurazioneStampa_Click);
+    connect(Cancella, &QPushButton::clicked, this, &ConfigurazioneStampe::Cancella_Click);
+    connect(Nuovo, &QPushButton::clicked, this, &ConfigurazioneStampe::Nuovo_Click);
+    connect(Duplica, &QPushButton::clicked, this, &ConfigurazioneStampe::Duplica_Click);
+    connect(Fine, &QPushButton::clicked, this, &ConfigurazioneStampe::Fine_Click);
+    connect(Anteprima, &QPushButton::clicked, this, &ConfigurazioneStampe::Anteprima_Click);
+    connect(CancellaImmagine, &QPushButton::clicked, this, &ConfigurazioneStampe::CancellaImmagine_Click);
+    connect(NomeConfigurazione, &QComboBox::activated, this, &ConfigurazioneStampe::NomeConfigurazione_Click);
+    connect(Indice, &QComboBox::editTextChanged, this, &ConfigurazioneStampe::Indice_Change);
+    connect(Timer1, &QTimer::timeout, this, &ConfigurazioneStampe::Timer1_Timer);
+    connect(IntestazioneOgniPagina, &QCheckBox::toggled, this, [this](bool ogniPagina) {
+        offriOpzioneCorpo(ogniPagina, CorpoInizioPagina);
+    });
+    connect(PiePaginaOgniPagina, &QCheckBox::toggled, this, [this](bool ogniPagina) {
+        offriOpzioneCorpo(ogniPagina, CorpoFinePagina);
+    });
+    connect(Immagine_Visibile, &QCheckBox::toggled, this, &ConfigurazioneStampe::PosizizionaSezioni_Click);
+    NomeConfigurazione->lineEdit()->installEventFilter(this);
+
+    connect(RimuoviCampo, &QPushButton::clicked, this, &ConfigurazioneStampe::RimuoviCampo_Click);
+    connect(a4, &QPushButton::clicked, this, &ConfigurazioneStampe::a4_Click);
+    connect(SelezionaImmagine, &QPushButton::clicked, this, &ConfigurazioneStampe::SelezionaImmagine_Click);
+    connect(SelezionaDB, &QPushButton::clicked, this, &ConfigurazioneStampe::SelezionaDB_Click);
+    connect(TabellaST, &QComboBox::activated, this, &ConfigurazioneStampe::TabellaST_Click);
+    connect(TuttiICampi, &QCheckBox::toggled, this, &ConfigurazioneStampe::TuttiICampi_Click);
+    connect(VScrollFrame, &QScrollBar::valueChanged, this, &ConfigurazioneStampe::PosizizionaSezioni_Click);
+    for (QWidget *w : std::initializer_list<QWidget *>{IntestazioneST, CorpoST, PiePaginaST, LIntestazione, LCorpo, LPiePagina,
+                                                       ImmagineIntestazioneST, ImmagineCorpoST, ImmaginePiePaginaST, CorpoTotST,
+                                                       ListaIntestazione->viewport(), ListCampiSpeciali->viewport(),
+                                                       H_IntestazioneST, H_CorpoST, HTot_CorpoST, H_PiePaginaST, DX, DY,
+                                                       Immagine_Left, Immagine_Top, Immagine_Height, Immagine_Width}) {
+        w->installEventFilter(this);
+        w->setMouseTracking(true);
+    }
+    collegaEditori();
+    SelFormato_Change();
+}
+
+void ConfigurazioneStampe::Form_Load()
+{
+    centreOnScreen();
+    CreazioneDB_Click();
+    m_primaAttivazione = true;
+    PulisciCampi_Click();
+    PosizizionaSezioni_Click();
+    ConfigurazioneAutomatica_Click();
+    CaricaCombo_Click();
+    Sezione_Click(Sezioni::Intestazione);
+    m_registrata = fotografia();
+}
+
+void ConfigurazioneStampe::Form_Activate()
+{
+    if (!m_primaAttivazione)
+        return;
+    m_primaAttivazione = false;
+    CaricaFonts();
+}
+
+void ConfigurazioneStampe::CreazioneDB_Click()
+{
+    DatabaseStampe::CreazioneDB(m_ctx.ambiente.PercorsoDBStampe);
+}
+
+ArchivioConfigurazioni::Chiave ConfigurazioneStampe::chiave() const
+{
+    return ArchivioConfigurazioni::Chiave(TestoInNumero(Indice->currentText()));
+}
+
+void ConfigurazioneStampe::Indice_Change()
+{
+    const bool memorizzata = chiave() != 0;
+    Duplica->setVisible(memorizzata);
+    Anteprima->setVisible(memorizzata);
+}
+
+void ConfigurazioneStampe::NomeConfigurazione_Click(int index)
+{
+    Indice->setEditText(Indice->itemText(index));
+    // The load runs once the choice's own event is over.
+    Timer1->start();
+}
+
+void ConfigurazioneStampe::Timer1_Timer()
+{
+    Timer1->stop();
+    Aggiorna_Click();
+}
+
+void ConfigurazioneStampe::ValorizzaIndice_Click()
+{
+    if (const auto trovata = m_archivio.chiavePerNome(NomeConfigurazione->currentText()))
+        Indice->setEditText(QString::number(*trovata));
+}
+
+void ConfigurazioneStampe::CaricaCombo_Click()
+{
+    CaricaElencoConfigurazioni(m_archivio, NomeConfigurazione, Indice);
+    Indice_Change();
+}
+
+void ConfigurazioneStampe::Anteprima_Click()
+{
+    // Only the name goes to the runner: the preview shows the layout as stored.
+    EsecuzioneStampe &esecuzione = m_ctx.forms.show<EsecuzioneStampe>();
+    esecuzione.NomeConfigurazione->setEditText(NomeConfigurazione->currentText());
+    esecuzione.ValorizzaIndice_Click();
+    esecuzione.QueryDiSelezione->setEditText(QString());
+    esecuzione.AnteprimaStampa_Click();
+}
+
+void ConfigurazioneStampe::Aggiorna_Click()
+{
+    RimuoviCampo->setEnabled(false);
+    ScaricaCampi();
+    ImpostazioniPagina pagina = impostazioni();
+    const ArchivioConfigurazioni::Caricamento caricamento = m_archivio.carica(chiave(), pagina, CampiStampa);
+    if (caricamento.trovata) {
+        mostra(pagina);
+        caricaImmagine(caricamento.immagine);
+    }
+    for (const auto &[numero, nomeSezione] : caricamento.campi)
+        DisegnaCampo(numero, nomeSezione, QStringLiteral("Crea"));
+    PosizizionaSezioni_Click();
+    CompilaListaRecordset_Click();
+    CompilaListaCampi_Click();
+    m_registrata = fotografia();
+}
+
+bool ConfigurazioneStampe::ControllaCampi()
+{
+    const QString nome = NomeConfigurazione->currentText();
+    if (nome.isEmpty()) {
+        m_ctx.dialogs.message(QStringLiteral("Inserire Un Nome alla Configurazione"), ui::Buttons::Ok, ui::Icon::Critical);
+        NomeConfigurazione->setFocus();
+        return false;
+    }
+    if (chiave() != 0)
+        return true;
+    if (m_archivio.esisteNome(nome)) {
+        avvisaNomeInUso(nome);
+        return false;
+    }
+    return true;
+}
+
+void ConfigurazioneStampe::avvisaNomeInUso(const QString &nome)
+{
+    m_ctx.dialogs.message(QStringLiteral("Attenzione, La configurazione di nome: ") + nome + QStringLiteral("\nè già presente in memoria.")
+                              + QStringLiteral("\n\nModificare il nome e registrare di nuovo"),
+                          ui::Buttons::Ok, ui::Icon::Question);
+}
+
+void ConfigurazioneStampe::RegistraConfigurazioneStampa_Click()
+{
+    if (!ControllaCampi())
+        return;
+    // The header's picture goes to the layout through tmp.bin; without a picture there is no file
+    // and the stored one stays.
+    const QString fileImmagine = shared::FileDaSalvare(m_ctx.ambiente.PercorsoProgramma);
+    QFile::remove(fileImmagine);
+    const QPixmap picture = immagine();
+    if (!picture.isNull())
+        picture.save(fileImmagine, "PNG");
+
+    const auto esito = m_archivio.registra(
+        chiave(), impostazioni(), CampiStampa,
+        [this](int n, const QString &nomeSezione) { return verificaEsistenzaCampo(n, nomeSezione); }, fileImmagine, [this] {
+            return m_ctx.dialogs.message(QStringLiteral("Attenzione! Si stà modificando una configurazione esistente, Continuare?"),
+                                         ui::Buttons::YesNo, ui::Icon::Question)
+                   == ui::Answer::Yes;
+        });
+    switch (esito.esito) {
+    case ArchivioConfigurazioni::Esito::Annullata:
+    case ArchivioConfigurazioni::Esito::NonEseguita: // the operator has been told what was not stored
+        return;
+    case ArchivioConfigurazioni::Esito::NomeInUso:
+        avvisaNomeInUso(NomeConfigurazione->currentText());
+        return;
+    case ArchivioConfigurazioni::Esito::Registrata:
+        break;
+    }
+    if (esito.chiave != chiave())
+        Indice->setEditText(QString::number(esito.chiave));
+    CaricaCombo_Click();
+    m_registrata = fotografia();
+    m_ctx.dialogs.message(QStringLiteral("Registrazione Effettuata"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+void ConfigurazioneStampe::Cancella_Click()
+{
+    // A layout that could not be deleted stays in the form: the operator has been told.
+    if (m_archivio.cancella(chiave()))
+        Nuovo_Click();
+}
+
+void ConfigurazioneStampe::Duplica_Click()
+{
+    Indice->setEditText(QString());
+    NomeConfigurazione->setEditText(QStringLiteral("Nome Duplicato .."));
+}
+
+void ConfigurazioneStampe::Nuovo_Click()
+{
+    PulisciCampi_Click();
+    CaricaCombo_Click();
+    Aggiorna_Click();
+    NomeConfigurazione->setFocus();
+    NomeConfigurazione->lineEdit()->selectAll();
+}
+
+void ConfigurazioneStampe::Fine_Click()
+{
+    unloadForm();
+}
+
+ConfigurazioneStampe::Fotografia ConfigurazioneStampe::fotografia() const
+{
+    Fotografia f;
+    f.pagina = impostazioni();
+    for (int n = 1; n <= NumeroMassimoCampi; ++n) {
+        if (verificaEsistenzaCampo(n, CampiStampa[size_t(n)].SezioneST))
+            f.campi.append({n, CampiStampa[size_t(n)]});
+    }
+    f.immagine = immagine().cacheKey();
+    return f;
+}
+
+bool ConfigurazioneStampe::modificata() const
+{
+    return !(fotografia() == m_registrata);
+}
+
+void ConfigurazioneStampe::Form_QueryUnload(bool &cancel, UnloadMode mode)
+{
+    Q_UNUSED(mode);
+    // However the designer closes, a layout changed and not stored is offered for storing, with
+    // a way back to it; a store that does not happen keeps the designer open.
+    if (!modificata())
+        return;
+    switch (m_ctx.dialogs.message(QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?"),
+                                  ui::Buttons::YesNoCancel, ui::Icon::Question)) {
+    case ui::Answer::Yes:
+        RegistraConfigurazioneStampa_Click();
+        cancel = modificata();
+        break;
+    case ui::Answer::No:
+        break;
+    default:
+        cancel = true;
+        break;
+    }
+}
+
+bool ConfigurazioneStampe::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return ui::Form::eventFilter(watched, event);
+    if (w == NomeConfigurazione->lineEdit() && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, NomeConfigurazione->lineEdit(), &QLineEdit::selectAll);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (eventoEditori(w, event))
+            return true;
+        return mouseSuCanvas(w, static_cast<QMouseEvent *>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (eventoEditori(w, event))
+            return true;
+        return tastoSuCanvas(w, static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        eventoEditori(w, event);
+        fuocoSuCanvas(w, static_cast<QFocusEvent *>(event));
+        return false;
+    default:
+        return ui::Form::eventFilter(watched, event);
+    }
+}
+
+} // namespace vm::companion

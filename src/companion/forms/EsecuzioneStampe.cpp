@@ -1,0 +1,313 @@
+#include "companion/forms/EsecuzioneStampe.h"
+
+#include "companion/forms/ElencoConfigurazioni.h"
+#include "companion/forms/QuirendalContext.h"
+
+#include "companion/Letture.h"
+
+#include "core/ItalianFormat.h"
+#include "reports/PagePainter.h"
+#include "reports/PrintTarget.h"
+#include "reports/ReportError.h"
+#include "ui/Dialogs.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+
+namespace vm::companion {
+
+namespace {
+
+// The key of the document company in Velmora's request (multi-company mode).
+constexpr const char *kChiaveAzienda = "Codice Azienda";
+
+} // namespace
+
+EsecuzioneStampe::EsecuzioneStampe(QuirendalContext &ctx)
+    : m_ctx(ctx), m_archivio(ctx.ambiente, ctx.errori), m_motore(ctx.ambiente, ctx.errori)
+{
+    build();
+    connect(NomeConfigurazione, &QComboBox::activated, this, &EsecuzioneStampe::NomeConfigurazione_Click);
+    connect(AnteprimaStampa, &QPushButton::clicked, this, &EsecuzioneStampe::AnteprimaStampa_Click);
+    connect(StampaDiretta, &QPushButton::clicked, this, &EsecuzioneStampe::StampaDiretta_Click);
+    connect(Fine, &QPushButton::clicked, this, &EsecuzioneStampe::Fine_Click);
+    connect(Avanti, &QPushButton::clicked, this, &EsecuzioneStampe::Avanti_Click);
+    connect(Indietro, &QPushButton::clicked, this, &EsecuzioneStampe::Indietro_Click);
+    connect(VScrollFrame, &QScrollBar::valueChanged, this, &EsecuzioneStampe::VScrollFrame_Change);
+    NumeroDiCopie->installEventFilter(this);
+}
+
+EsecuzioneStampe::~EsecuzioneStampe() = default;
+
+void EsecuzioneStampe::Form_Load()
+{
+    altezzaCompatta();
+    centreOnScreen();
+    ChiudiDopoStampa = false;
+    CaricaCombo_Click();
+    CaricaStampante_Click();
+}
+
+void EsecuzioneStampe::Form_Activate()
+{
+    StampaAutomatica_Click();
+}
+
+bool EsecuzioneStampe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == NumeroDiCopie && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, NumeroDiCopie, &QLineEdit::selectAll);
+    return ui::Form::eventFilter(watched, event);
+}
+
+void EsecuzioneStampe::CaricaCombo_Click()
+{
+    CaricaElencoConfigurazioni(m_archivio, NomeConfigurazione, Indice);
+}
+
+void EsecuzioneStampe::CaricaStampante_Click()
+{
+    const reports::Printers stampanti = m_ctx.stampanti();
+    prnDocs->clear();
+    prnDocs->addItems(stampanti.names());
+    if (m_stampante.isEmpty())
+        m_stampante = stampanti.defaultName();
+    prnDocs->setEditText(m_stampante);
+}
+
+void EsecuzioneStampe::SelezionaStampante_Click()
+{
+    // A printer that is not installed leaves the current one.
+    if (m_ctx.stampanti().names().contains(prnDocs->currentText()))
+        m_stampante = prnDocs->currentText();
+}
+
+void EsecuzioneStampe::NomeConfigurazione_Click(int index)
+{
+    Indice->setEditText(Indice->itemText(index));
+    pulisciLavagna();
+}
+
+void EsecuzioneStampe::ValorizzaIndice_Click()
+{
+    if (const auto chiave = m_archivio.chiavePerNome(NomeConfigurazione->currentText()))
+        Indice->setEditText(QString::number(*chiave));
+}
+
+int EsecuzioneStampe::numeroCopie() const
+{
+    const auto numero = core::ItalianFormat::parseNumber(NumeroDiCopie->text().trimmed());
+    if (!numero || !(std::abs(*numero) < 1e6))
+        return 0; // a text that is no number prints nothing
+    return int(std::nearbyint(*numero));
+}
+
+void EsecuzioneStampe::AnteprimaStampa_Click()
+{
+    altezzaAlta();
+    centreOnScreen();
+    Anteprima->setChecked(true);
+    // The preview shows one page; every copy would show the same.
+    if (numeroCopie() > 0)
+        Stampa_Click();
+}
+
+void EsecuzioneStampe::StampaDiretta_Click()
+{
+    altezzaCompatta();
+    Anteprima->setChecked(false);
+    m_filePdf.clear();
+    m_erroreStampa.clear();
+    // Every copy goes into one job: the printer's, or one PDF file.
+    for (int copia = 0, copie = numeroCopie(); copia < copie && m_erroreStampa.isEmpty(); ++copia)
+        Stampa_Click();
+    if (m_lavoro && m_erroreStampa.isEmpty()) {
+        try {
+            m_lavoro->finish();
+            m_filePdf = m_lavoro->pdfPath();
+        } catch (const reports::ReportError &e) {
+            m_erroreStampa = e.description();
+        }
+    }
+    m_lavoro.reset();
+    if (!m_erroreStampa.isEmpty())
+        m_ctx.dialogs.message(QStringLiteral("La stampa non è stata eseguita.\n\n") + m_erroreStampa, ui::Buttons::Ok,
+                              ui::Icon::Exclamation);
+    // The operator who printed here is told where the PDF printer wrote; Velmora's request is not
+    // waited for.
+    else if (!m_filePdf.isEmpty() && !m_richiestaInCorso && !ChiudiDopoStampa)
+        m_ctx.dialogs.message(QStringLiteral("Stampa salvata nel file: ") + m_filePdf, ui::Buttons::Ok, ui::Icon::Information);
+    if (ChiudiDopoStampa)
+        m_ctx.dialogs.exitProgram(0);
+}
+
+void EsecuzioneStampe::Stampa_Click()
+{
+    SelezionaStampante_Click();
+    MotoreStampa::Richiesta r;
+    r.chiave = ArchivioConfigurazioni::Chiave(TestoInNumero(Indice->currentText()));
+    r.condizione = QueryDiSelezione->currentText();
+    r.codiceAzienda = m_codiceAzienda;
+    r.anteprima = Anteprima->isChecked();
+    r.paginaAnteprima = std::int32_t(TestoInNumero(NP->text()));
+    bool pulita = false;
+    const MotoreStampa::Esito esito = m_motore.Stampa(r, [&](std::int32_t, const reports::ReportPage &pagina) {
+        if (!pulita) {
+            pulisciLavagna();
+            pulita = true;
+        }
+        if (r.anteprima)
+            mostraPagina(pagina);
+        else
+            stampaPagina(pagina);
+    });
+    if (!esito.trovata)
+        return; // no such layout: nothing is counted or drawn
+    if (!esito.rifiuto.isEmpty())
+        m_ctx.dialogs.message(esito.rifiuto);
+    PagineTotali = esito.totalePagine;
+    LTotalePagine->setText(QStringLiteral("Totale Pagine : ") + QString::number(PagineTotali));
+    if (!pulita)
+        pulisciLavagna();
+    Scorri->setVisible(r.anteprima);
+}
+
+void EsecuzioneStampe::pulisciLavagna()
+{
+    m_paginaMostrata = reports::ReportPage();
+    QPixmap bianca(Lavagna->size());
+    bianca.fill(Qt::white);
+    Lavagna->setPixmap(bianca);
+}
+
+void EsecuzioneStampe::mostraPagina(const reports::ReportPage &pagina)
+{
+    // The page at the screen's size: 15 twips to the pixel, 96 pixels to the inch.
+    m_paginaMostrata = pagina;
+    QImage foglio(Lavagna->size(), QImage::Format_RGB32);
+    foglio.setDotsPerMeterX(3780);
+    foglio.setDotsPerMeterY(3780);
+    foglio.fill(Qt::white);
+    QPainter painter(&foglio);
+    painter.setRenderHint(QPainter::Antialiasing);
+    reports::PagePainter::paint(painter, pagina);
+    painter.end();
+    Lavagna->setPixmap(QPixmap::fromImage(foglio));
+}
+
+void EsecuzioneStampe::stampaPagina(const reports::ReportPage &pagina)
+{
+    if (!m_erroreStampa.isEmpty())
+        return;
+    try {
+        if (!m_lavoro) {
+            reports::PrintTarget::Options opzioni;
+            opzioni.jobName = NomeConfigurazione->currentText().trimmed().isEmpty() ? QStringLiteral("Quirendal")
+                                                                                   : NomeConfigurazione->currentText();
+            m_lavoro = reports::PrintTarget::open(m_ctx.stampanti(), m_stampante, opzioni);
+        } else {
+            m_lavoro->newPage();
+        }
+        // Pages are laid out from the top left corner of the printable area.
+        QPainter &painter = m_lavoro->painter();
+        painter.save();
+        painter.translate(m_lavoro->printableRect().topLeft());
+        reports::PagePainter::paint(painter, pagina);
+        painter.restore();
+    } catch (const reports::ReportError &e) {
+        m_erroreStampa = e.description();
+    }
+}
+
+void EsecuzioneStampe::Avanti_Click()
+{
+    const int pagina = int(TestoInNumero(NP->text()));
+    if (pagina >= PagineTotali)
+        return;
+    NP->setText(QString::number(pagina + 1));
+    Stampa_Click();
+}
+
+void EsecuzioneStampe::Indietro_Click()
+{
+    const int pagina = int(TestoInNumero(NP->text()));
+    if (pagina <= 1)
+        return;
+    NP->setText(QString::number(pagina - 1));
+    Stampa_Click();
+}
+
+void EsecuzioneStampe::VScrollFrame_Change()
+{
+    PosizizionaSezioni_Click();
+    AnteprimaStampa_Click();
+}
+
+void EsecuzioneStampe::PosizizionaSezioni_Click()
+{
+    Lavagna->move(Lavagna->x(), ui::Twips::toPixels(100 - 2000 * VScrollFrame->value()));
+}
+
+void EsecuzioneStampe::Fine_Click()
+{
+    unloadForm();
+}
+
+void EsecuzioneStampe::StampaAutomatica_Click()
+{
+    const QString file = m_ctx.ambiente.fileRichiestaStampa();
+    if (m_ctx.ambiente.CartellaCondivisa.isEmpty() || !QFile::exists(file))
+        return;
+    const QString sezione = QStringLiteral("Stampa");
+    NomeConfigurazione->setEditText(LeggiIni(file, sezione, QStringLiteral("Nome Report")));
+    QueryDiSelezione->setEditText(LeggiIni(file, sezione, QStringLiteral("Where")));
+    prnDocs->setEditText(LeggiIni(file, sezione, QStringLiteral("Nome Stampante")));
+    const double copie = std::trunc(TestoInNumero(LeggiIni(file, sezione, QStringLiteral("Numero Copie"))));
+    NumeroDiCopie->setText(TestoDiNumero(copie == 0 ? 1 : copie));
+    const QString anteprima = LeggiIni(file, sezione, QStringLiteral("Anteprima"));
+    m_codiceAzienda = LeggiIni(file, sezione, QString::fromLatin1(kChiaveAzienda));
+    ValorizzaIndice_Click();
+    const bool conAnteprima = anteprima.toUpper() == u"SI";
+
+    // A layout that is not stored: the operator is told which, and the request goes.
+    if (TestoInNumero(Indice->currentText()) == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, la configurazione di stampa \"") + NomeConfigurazione->currentText()
+                                  + QStringLiteral("\" non è presente in memoria: la stampa non è stata eseguita."),
+                              ui::Buttons::Ok, ui::Icon::Exclamation);
+        QFile::remove(file);
+        if (!conAnteprima)
+            m_ctx.dialogs.exitProgram(0);
+        return;
+    }
+    if (conAnteprima) {
+        AnteprimaStampa->hide();
+        QueryDiSelezione->hide();
+        LQuery->clear();
+        NomeConfigurazione->setEnabled(false);
+        Anteprima->setChecked(true);
+        AnteprimaStampa_Click();
+        QFile::remove(file);
+        ChiudiDopoStampa = true;
+        return;
+    }
+    Anteprima->setChecked(false);
+    m_richiestaInCorso = true;
+    StampaDiretta_Click();
+    m_richiestaInCorso = false;
+    QFile::remove(file);
+    m_ctx.dialogs.exitProgram(0);
+}
+
+} // namespace vm::companion

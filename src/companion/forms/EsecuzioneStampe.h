@@ -1,0 +1,102 @@
+#pragma once
+
+#include "companion/ArchivioConfigurazioni.h"
+#include "companion/forms/MotoreStampa.h"
+
+#include "reports/ReportPage.h"
+#include "ui/Form.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace vm::reports {
+class PrintTarget;
+}
+
+namespace vm::companion {
+
+struct QuirendalContext;
+
+// The print runner "Stampa": prints a document from a stored layout on the chosen printer, or
+// shows it page by page. Velmora's print request (QLStampa.ini) is carried out as soon as the
+// form becomes active, and deleted once done; after a direct print for a request the program ends.
+// Every copy of a print goes into one print job (one PDF file on the PDF printer).
+class EsecuzioneStampe : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit EsecuzioneStampe(QuirendalContext &ctx);
+    ~EsecuzioneStampe() override;
+
+    QFrame *CComandi = nullptr;
+    QComboBox *NomeConfigurazione = nullptr, *Indice = nullptr, *prnDocs = nullptr, *QueryDiSelezione = nullptr;
+    QLineEdit *NumeroDiCopie = nullptr, *NP = nullptr, *LTotalePagine = nullptr;
+    QPushButton *AnteprimaStampa = nullptr, *StampaDiretta = nullptr, *Fine = nullptr, *Indietro = nullptr, *Avanti = nullptr;
+    QCheckBox *Anteprima = nullptr;
+    QFrame *FAnteprima = nullptr, *FQuery = nullptr, *Scorri = nullptr;
+    QLabel *Lavagna = nullptr, *LQuery = nullptr;
+    QScrollBar *VScrollFrame = nullptr;
+
+    std::int32_t PagineTotali = 0;
+    bool ChiudiDopoStampa = false;
+
+    void CaricaCombo_Click();
+    void CaricaStampante_Click();
+    void SelezionaStampante_Click();
+    void NomeConfigurazione_Click(int index);
+    void ValorizzaIndice_Click();
+    void AnteprimaStampa_Click();
+    void StampaDiretta_Click();
+    void Avanti_Click();
+    void Indietro_Click();
+    void VScrollFrame_Change();
+    void PosizizionaSezioni_Click();
+    void Fine_Click();
+    void StampaAutomatica_Click();
+    // The print engine over the form's controls: one copy, to the preview or the print job.
+    void Stampa_Click();
+
+    // The printer the next print goes to, and the page the preview shows.
+    const QString &stampanteCorrente() const { return m_stampante; }
+    const reports::ReportPage &paginaMostrata() const { return m_paginaMostrata; }
+    // The PDF file of the last print on the PDF printer.
+    const QString &filePdf() const { return m_filePdf; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void altezzaCompatta();
+    void altezzaAlta();
+    int numeroCopie() const;
+    void pulisciLavagna();
+    void mostraPagina(const reports::ReportPage &pagina);
+    void stampaPagina(const reports::ReportPage &pagina);
+
+    QuirendalContext &m_ctx;
+    ArchivioConfigurazioni m_archivio;
+    MotoreStampa m_motore;
+    QString m_stampante;
+    QString m_codiceAzienda; // the company a request names (multi-company mode)
+    QString m_filePdf;
+    reports::ReportPage m_paginaMostrata;
+    std::unique_ptr<reports::PrintTarget> m_lavoro; // the print job of a direct print, while it runs
+    QString m_erroreStampa;
+    bool m_richiestaInCorso = false; // a direct print for Velmora's request
+};
+
+} // namespace vm::companion

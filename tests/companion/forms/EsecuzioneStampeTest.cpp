@@ -1,0 +1,271 @@
+#include "companion/forms/StampaTestSupport.h"
+
+#include "companion/forms/Avvio.h"
+#include "companion/forms/ConfigurazioneStampe.h"
+#include "companion/forms/EsecuzioneStampe.h"
+
+#include "documents/ModelloDocumento.h"
+#include "documents/OpzioniStampaDocumento.h"
+#include "documents/RichiestaStampaPersonalizzata.h"
+
+#include "archive/LockRetry.h"
+#include "archive/TableCatalogue.h"
+#include "archive/TableProcedure.h"
+#include "core/TextFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace vm::companion;
+using test::dato;
+using test::speciale;
+
+namespace {
+
+// Velmora's archive with an invoice of 60 lines, its settings row and a company, and the layout
+// "Fattura" that prints it: the letterhead, customer, number and date in the header, a line a
+// row in the body (40 a page), the page and the total in the footer on every page.
+class EsecuzioneStampeTest : public test::StampaTest
+{
+protected:
+    EsecuzioneStampeTest()
+    {
+        archivio = percorso("Archivi/Archivio.mdb");
+        const vm::db::Database db = vm::db::Database::create(archivio);
+        const vm::archive::LockRetry noRetry(0, {});
+        for (const char *tabella : {"Configurazioni", "ConfigurazioneMultiAzienda", "Testate", "Righe"}) {
+            const auto *tracciato = vm::archive::TableCatalogue::find(QString::fromLatin1(tabella));
+            EXPECT_TRUE(tracciato && vm::archive::TableProcedure(db, noRetry).apply(*tracciato).empty()) << tabella;
+        }
+        db.execute(QStringLiteral("INSERT INTO Configurazioni (RagSociale) VALUES ('Albergo Centrale')"));
+        db.execute(QStringLiteral("INSERT INTO ConfigurazioneMultiAzienda (CodiceAzienda, RagSociale) VALUES ('02', 'Hotel Mare')"));
+        const vm::db::Value giorno(vm::DateTime::fromDate(2024, 3, 5));
+        db.execute(QStringLiteral("INSERT INTO Testate (DataDoc, NroDoc, TipoDoc, RagSociale, totale) VALUES (?, 15, 'Fattura', "
+                                  "'Mario Rossi', 1234.5)"),
+                   {giorno});
+        vm::db::Transaction righe(db);
+        for (int i = 60; i >= 1; --i)
+            db.execute(QStringLiteral("INSERT INTO Righe (DataDoc, NroDoc, TipoDoc, RigaDoc, Descrizione, Totale) "
+                                      "VALUES (?, 15, 'Fattura', ?, ?, ?)"),
+                       {giorno, i, QStringLiteral("Riga %1").arg(i), i * 1.5});
+        // Another document's line, that the condition leaves out.
+        db.execute(QStringLiteral("INSERT INTO Righe (DataDoc, NroDoc, TipoDoc, RigaDoc, Descrizione) VALUES (?, 16, 'Fattura', 1, 'Altra')"),
+                   {giorno});
+        righe.commit();
+
+        PianoPagine::Sezioni s;
+        s.intestazione = 50;
+        s.riga = 5;
+        s.corpo = 200;
+        s.piePagina = 30;
+        s.intestazioneOgniPagina = true;
+        s.piePaginaOgniPagina = true;
+        const QString testate = QStringLiteral("Testate");
+        const QString righeDoc = QStringLiteral("Righe");
+        const QString testo = QStringLiteral("Testo");
+        const QString numero = QStringLiteral("Numero");
+        layout(QStringLiteral("Fattura"), s, archivio,
+               {dato(Sezioni::Intestazione, QStringLiteral("Configurazioni"), QStringLiteral("RagSociale"), testo, 10, 10),
+                dato(Sezioni::Intestazione, testate, QStringLiteral("RagSociale"), testo, 110, 20),
+                dato(Sezioni::Intestazione, testate, QStringLiteral("NroDoc"), testo, 10, 40),
+                dato(Sezioni::Intestazione, testate, QStringLiteral("DataDoc"), QStringLiteral("Data"), 60, 40),
+                dato(Sezioni::Corpo, righeDoc, QStringLiteral("Descrizione"), testo, 10, 4),
+                dato(Sezioni::Corpo, righeDoc, QStringLiteral("Totale"), numero, 150, 4, 1, 2),
+                speciale(Sezioni::PiePagina, TipiCampo::PagNdiM, 10, 10),
+                dato(Sezioni::PiePagina, testate, QStringLiteral("totale"), numero, 150, 10, 1, 2)});
+    }
+
+    // The request Velmora writes for invoice 15 of 05/03/2024 of company 02.
+    void richiesta(bool anteprima, const QString &copie = QStringLiteral("1"), const QString &tipo = QStringLiteral("Fattura"))
+    {
+        vm::documents::ModelloDocumento doc;
+        doc.TipoDoc = tipo;
+        doc.DataDoc = QStringLiteral("05/03/2024");
+        doc.NroDoc = QStringLiteral("15");
+        doc.CodiceAzienda = QStringLiteral("02");
+        vm::documents::OpzioniStampaDocumento opzioni;
+        opzioni.ModuloPersonalizzato = true;
+        opzioni.NumeroCopie = copie;
+        opzioni.ConAnteprima = anteprima;
+        opzioni.StampaPdfVisibile = true;
+        opzioni.AbilitaStampaPdf = true;
+        vm::shared::StatoGlobale::Stampanti stampanti;
+        stampanti.StampantePdf = vm::reports::Printers::pdfPrinterName();
+        ASSERT_TRUE(vm::documents::RichiestaStampaPersonalizzata::CreaFileDiStampa(
+            ambiente.CartellaCondivisa, vm::documents::RichiestaStampaPersonalizzata::chiavi(doc, opzioni, stampanti, true)));
+    }
+    // Quirendal started as Velmora starts it.
+    EsecuzioneStampe &avvia()
+    {
+        forms.show<Avvio>();
+        settle();
+        EXPECT_FALSE(forms.isLoaded<Avvio>());
+        auto *runner = forms.find<EsecuzioneStampe>();
+        EXPECT_NE(runner, nullptr);
+        return *runner;
+    }
+
+    QString archivio;
+};
+
+TEST_F(EsecuzioneStampeTest, VelmorasRequestPrintsTheInvoiceToOnePdfAndEnds)
+{
+    richiesta(false, QStringLiteral("2"));
+    EsecuzioneStampe &f = avvia();
+    EXPECT_TRUE(dialogs.exitRequested()) << "after a direct print the program ends";
+    EXPECT_FALSE(QFileInfo::exists(ambiente.fileRichiestaStampa()));
+    EXPECT_EQ(f.stampanteCorrente(), vm::reports::Printers::pdfPrinterName());
+    ASSERT_EQ(filePdf().size(), 1) << filePdf().join(u',').toStdString();
+    const QString testo = testoPdf(dir.filePath(filePdf().first()));
+    // Two copies of two pages in the one file.
+    EXPECT_EQ(testo.count(u'\f'), 4) << testo.toStdString();
+    const QStringList pagine = testo.split(u'\f');
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("Hotel Mare"))) << "the company's letterhead";
+    EXPECT_FALSE(testo.contains(QStringLiteral("Albergo Centrale")));
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("Mario Rossi")));
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("15/2024")));
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("05/03/2024")));
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("Riga 1 ")));
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("Riga 40")));
+    EXPECT_FALSE(pagine[0].contains(QStringLiteral("Riga 41")));
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("Pag. 1 di 2")));
+    EXPECT_TRUE(pagine[1].contains(QStringLiteral("Riga 60")));
+    EXPECT_TRUE(pagine[1].contains(QStringLiteral("90,00")));
+    EXPECT_TRUE(pagine[1].contains(QStringLiteral("1.234,50")));
+    EXPECT_TRUE(pagine[1].contains(QStringLiteral("Pag. 2 di 2")));
+    EXPECT_TRUE(pagine[3].contains(QStringLiteral("Pag. 2 di 2")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Altra")));
+    // The settings row is not rewritten for the company's print.
+    EXPECT_EQ(vm::db::Database::open(archivio).scalar(QStringLiteral("SELECT RagSociale FROM Configurazioni")).toString(),
+              QStringLiteral("Albergo Centrale"));
+}
+
+TEST_F(EsecuzioneStampeTest, APreviewRequestShowsTheInvoiceAndLocksTheLayout)
+{
+    richiesta(true);
+    EsecuzioneStampe &f = avvia();
+    EXPECT_FALSE(dialogs.exitRequested());
+    EXPECT_FALSE(QFileInfo::exists(ambiente.fileRichiestaStampa()));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.NomeConfigurazione->isEnabled());
+    EXPECT_TRUE(f.AnteprimaStampa->isHidden());
+    EXPECT_TRUE(f.QueryDiSelezione->isHidden());
+    EXPECT_TRUE(f.Anteprima->isChecked());
+    EXPECT_FALSE(f.Scorri->isHidden());
+    EXPECT_EQ(f.LTotalePagine->text(), QStringLiteral("Totale Pagine : 2"));
+    EXPECT_TRUE(f.paginaMostrata().texts().contains(QStringLiteral("Pag. 1 di 2")));
+    EXPECT_TRUE(f.ChiudiDopoStampa);
+    fotografa(&f, QStringLiteral("quirendal-anteprima"));
+
+    // Paging through it, no further than its pages.
+    f.Avanti->click();
+    EXPECT_EQ(f.NP->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f.paginaMostrata().texts().contains(QStringLiteral("Pag. 2 di 2")));
+    f.Avanti->click();
+    EXPECT_EQ(f.NP->text(), QStringLiteral("2"));
+    f.Indietro->click();
+    f.Indietro->click();
+    EXPECT_EQ(f.NP->text(), QStringLiteral("1"));
+    f.VScrollFrame->setValue(3);
+    EXPECT_EQ(f.Lavagna->y(), -5900 / 15);
+
+    // "Stampa" prints it and ends the program.
+    f.StampaDiretta->click();
+    EXPECT_EQ(filePdf().size(), 1);
+    EXPECT_TRUE(dialogs.exitRequested());
+}
+
+TEST_F(EsecuzioneStampeTest, AConditionWithMoreThanAConditionIsRefusedAndNothingIsDrawn)
+{
+    richiesta(true);
+    const QString file = ambiente.fileRichiestaStampa();
+    vm::core::IniFile::writeString(file, u"Stampa", u"Where",
+                                   u"DataDoc = datevalue('05/03/2024'); DELETE FROM Righe");
+    dialogs.expectMessage(QStringLiteral("Errore nella formula di selezione"));
+    EsecuzioneStampe &f = avvia();
+    EXPECT_EQ(f.LTotalePagine->text(), QStringLiteral("Totale Pagine : 0"));
+    EXPECT_TRUE(f.paginaMostrata().items.empty());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(vm::db::Database::open(archivio).scalar(QStringLiteral("SELECT count(*) FROM Righe")).toLong(), 61);
+
+    // Typed by the operator: the same.
+    f.QueryDiSelezione->setEditText(QStringLiteral("nrodoc = 15 or 1 = 1"));
+    dialogs.expectMessage(QStringLiteral("Errore nella formula di selezione"));
+    f.Stampa_Click();
+    EXPECT_EQ(f.PagineTotali, 0);
+}
+
+TEST_F(EsecuzioneStampeTest, ARequestForALayoutThatIsNotStoredIsReported)
+{
+    richiesta(false, QStringLiteral("1"), QStringLiteral("Ricevuta Fiscale"));
+    dialogs.expectMessage(QStringLiteral("la configurazione di stampa \"Ricevuta Fiscale\" non è presente in memoria"));
+    avvia();
+    EXPECT_TRUE(dialogs.exitRequested());
+    EXPECT_FALSE(QFileInfo::exists(ambiente.fileRichiestaStampa()));
+    EXPECT_TRUE(filePdf().isEmpty());
+}
+
+TEST_F(EsecuzioneStampeTest, CopiesAndPrintersOfARequest)
+{
+    // No copies asked: one; fewer than none: none, and the request still goes.
+    richiesta(false, QStringLiteral("0"));
+    vm::core::IniFile::writeString(ambiente.fileRichiestaStampa(), u"Stampa", u"Numero Copie", u"");
+    vm::core::IniFile::writeString(ambiente.fileRichiestaStampa(), u"Stampa", u"Nome Stampante", u"Non Installata");
+    EsecuzioneStampe &f = avvia();
+    EXPECT_EQ(f.NumeroDiCopie->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.prnDocs->currentText(), QStringLiteral("Non Installata"));
+    EXPECT_EQ(f.stampanteCorrente(), vm::reports::Printers::pdfPrinterName()) << "the default printer stays";
+    ASSERT_EQ(filePdf().size(), 1);
+    EXPECT_EQ(testoPdf(dir.filePath(filePdf().first())).count(u'\f'), 2);
+    forms.unloadAll();
+    settle();
+    QFile::remove(dir.filePath(filePdf().first()));
+
+    richiesta(false);
+    vm::core::IniFile::writeString(ambiente.fileRichiestaStampa(), u"Stampa", u"Numero Copie", u"-2");
+    EsecuzioneStampe &g = avvia();
+    EXPECT_EQ(g.NumeroDiCopie->text(), QStringLiteral("-2"));
+    EXPECT_TRUE(filePdf().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ambiente.fileRichiestaStampa()));
+}
+
+TEST_F(EsecuzioneStampeTest, TheDesignersPreviewShowsTheStoredLayout)
+{
+    ConfigurazioneStampe &designer = forms.show<ConfigurazioneStampe>();
+    settle();
+    const int at = designer.NomeConfigurazione->findText(QStringLiteral("Fattura"));
+    ASSERT_GE(at, 0);
+    designer.NomeConfigurazione->setCurrentIndex(at);
+    emit designer.NomeConfigurazione->activated(at);
+    ASSERT_TRUE(attendi([&] { return !designer.Timer1->isActive(); }));
+    EXPECT_FALSE(designer.Anteprima->isHidden());
+    fotografa(&designer, QStringLiteral("quirendal-configurazione-fattura"));
+    // A change not stored yet: a message in the header.
+    designer.ListCampiSpeciali->setCurrentRow(0);
+    designer.ListCampiSpeciali_MouseDown(10, 10);
+    designer.Sezione_DragDrop(Sezioni::Intestazione, 3000, 1000);
+    designer.CampiStampa[9].NomeCampo = QStringLiteral("NON REGISTRATO");
+
+    designer.Anteprima->click();
+    auto *runner = forms.find<EsecuzioneStampe>();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_TRUE(runner->isVisible());
+    EXPECT_EQ(runner->QueryDiSelezione->currentText(), QString());
+    const QStringList testi = runner->paginaMostrata().texts();
+    EXPECT_TRUE(testi.contains(QStringLiteral("Albergo Centrale"))) << testi.join(u'|').toStdString();
+    EXPECT_TRUE(testi.contains(QStringLiteral("Riga 1")));
+    EXPECT_FALSE(testi.contains(QStringLiteral("NON REGISTRATO")));
+    EXPECT_FALSE(testi.contains(QStringLiteral("Messaggio")));
+
+    // The change is still the designer's, to store or not.
+    EXPECT_TRUE(designer.modificata());
+    dialogs.expectMessage(QStringLiteral("registrare le modifiche?")).answer(vm::ui::Answer::No);
+    designer.Fine->click();
+    EXPECT_FALSE(forms.isLoaded<ConfigurazioneStampe>());
+}
+
+} // namespace
