@@ -2,7 +2,10 @@
 
 #include "receivables/ElencoScadenze.h"
 #include "receivables/ModiScadenze.h"
+#include "receivables/RegistrazioneSaldi.h"
 #include "receivables/forms/ReceivablesContext.h"
+
+#include "guests/Anagrafica.h"
 
 #include "ui/Colours.h"
 #include "ui/Form.h"
@@ -155,9 +158,29 @@ public:
     void Command3_Click();
     void Command4_Click();
 
+    // The marks stored: the settlements registered, the selected rows deleted.
+    void SaldaTutto_Click();
+    void CancellaSel_Click();
+
     // The manual face.
     void SelezioneFun_Click();
     void LeggiPagamenti();
+    void tipoCrDb_Click();
+    void Cliente_Change();
+    void Cliente_GotFocus();
+    void Cliente_Click();
+    void Cliente_LostFocus();
+    void CodCliFor_Change();
+    void Pagamento_Click();
+    void Label15_Click();
+    void TabPag_Click();
+    void DataDoc_LostFocus();
+    void DataRiscossione_LostFocus();
+    void NroDoc_LostFocus();
+    void NuovoCredito_LostFocus();
+    void RegistraCredito_Click();
+    void PulisciCreditoManuale();
+    void Command9_Click();
 
 protected:
     void Form_Load() override;
@@ -172,6 +195,11 @@ private:
     void collega();
     void collegaManuale();
     bool filtroManuale(QObject *watched, QEvent *event);
+    std::vector<RegistrazioneSaldi::Saldo> saldiSegnati() const;
+    // The registry's first row of the name: its code (as text) and its record; nothing when there is none.
+    std::optional<std::pair<QString, vm::guests::Anagrafica>> anagraficaDi(const QString &nome) const;
+    bool tipoScelto();
+    void riempiNomi(const QString &testo);
 
     FiltroScadenze filtro() const;
     void segnaRighe();

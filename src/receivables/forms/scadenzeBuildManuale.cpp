@@ -21,10 +21,12 @@ void scadenze::buildManuale()
                     {QStringLiteral("Nessuno"), QStringLiteral("Manuale"), QStringLiteral("Rif. Fattura"),
                      QStringLiteral("Rif. Nota Credito")});
     TipoDoc->lineEdit()->setMaxLength(50);
+    TipoDoc->setCurrentIndex(0);
     etichetta(FManuale, "Label20", QStringLiteral("Data Rif."), t(4560, 600, 1200, 255));
     DataDoc = casella(FManuale, "DataDoc", t(4560, 870, 1200, 315));
     etichetta(FManuale, "Label21", QStringLiteral("N.ro Rif."), t(5880, 600, 900, 255));
     NroDoc = casella(FManuale, "NroDoc", t(5880, 870, 900, 315));
+    NroDoc->setText(QStringLiteral("1"));
     Label15 = etichetta(FManuale, "Label15", QStringLiteral("Pagamento:"), t(6900, 600, 3000, 255));
     Label15->setCursor(Qt::PointingHandCursor);
     Pagamento = combo(FManuale, "Pagamento", t(6900, 870, 3000, 315));

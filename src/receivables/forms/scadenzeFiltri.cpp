@@ -100,6 +100,8 @@ void scadenze::collega()
     connect(RigheArt, &vm::ui::FlexGrid::keyPress, this, &S::RigheArt_KeyPress);
     connect(Command3, &QPushButton::clicked, this, &S::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &S::Command4_Click);
+    connect(SaldaTutto, &QPushButton::clicked, this, &S::SaldaTutto_Click);
+    connect(CancellaSel, &QPushButton::clicked, this, &S::CancellaSel_Click);
 }
 
 bool scadenze::eventFilter(QObject *watched, QEvent *event)
