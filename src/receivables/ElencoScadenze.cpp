@@ -104,10 +104,7 @@ ElencoScadenze::Query ElencoScadenze::query(const FiltroScadenze &filtro)
                            " MIN(Pagamenti.Indice) AS Primo, MAX(Pagamenti.Indice) AS Ultimo")
             + q.sql
             + QStringLiteral(" GROUP BY Pagamenti.TipoDoc, Pagamenti.DataDoc, Pagamenti.NroDoc, Pagamenti.DataScadenzaRata) g"
-                             " INNER JOIN Pagamenti p ON p.DataDoc IS g.DataDoc AND p.NroDoc IS g.NroDoc AND p.TipoDoc = g.TipoDoc"
-                             " AND p.Indice = g.Primo"
-                             " INNER JOIN Pagamenti u ON u.DataDoc IS g.DataDoc AND u.NroDoc IS g.NroDoc AND u.TipoDoc = g.TipoDoc"
-                             " AND u.Indice = g.Ultimo"
+                             " INNER JOIN Pagamenti p ON p.Indice = g.Primo INNER JOIN Pagamenti u ON u.Indice = g.Ultimo"
                              " ORDER BY g.TipoDoc, g.NroDoc, g.DataDoc, g.DataScadenzaRata");
     return q;
 }

@@ -180,12 +180,20 @@ void scadenze::CaricaComboMultiAzienda()
     QStringList aziende;
     if (const std::optional<vm::db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
         aziende = m_ctx.errori.value([&] { return ElencoScadenze::Aziende(*db); }, aziende);
-    const QSignalBlocker blocco(CodiceAzienda);
-    const QString testo = CodiceAzienda->currentText();
-    CodiceAzienda->clear();
-    CodiceAzienda->addItems(aziende);
-    CodiceAzienda->setCurrentIndex(-1);
-    CodiceAzienda->setEditText(testo);
+    rimpiazzaVoci(CodiceAzienda, aziende);
+}
+
+void scadenze::rimpiazzaVoci(QComboBox *box, const QStringList &voci, bool tieniSingola)
+{
+    const QSignalBlocker blocco(box);
+    const QString testo = box->currentText();
+    const int cursore = box->lineEdit()->cursorPosition();
+    if (!tieniSingola || box->count() >= 2)
+        box->clear();
+    box->insertItems(0, voci);
+    box->setCurrentIndex(-1);
+    box->setEditText(testo);
+    box->lineEdit()->setCursorPosition(cursore);
 }
 
 bool scadenze::soloLettura() const

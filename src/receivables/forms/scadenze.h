@@ -200,6 +200,9 @@ private:
     std::optional<std::pair<QString, vm::guests::Anagrafica>> anagraficaDi(const QString &nome) const;
     bool tipoScelto();
     void riempiNomi(const QString &testo);
+    // The entries of an editable combo replaced, its text and cursor kept, no handler raised; with
+    // `tieniSingola` a single earlier entry stays, below the new ones.
+    static void rimpiazzaVoci(QComboBox *box, const QStringList &voci, bool tieniSingola = false);
 
     FiltroScadenze filtro() const;
     void segnaRighe();

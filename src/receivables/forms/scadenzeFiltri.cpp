@@ -155,16 +155,7 @@ void scadenze::RagSociale_Change()
         nomi = m_ctx.errori.value([&] { return ElencoScadenze::Nomi(*db, RagSociale->currentText()); }, nomi);
     if (nomi.isEmpty())
         return;
-    const QSignalBlocker blocco(RagSociale);
-    const QString testo = RagSociale->currentText();
-    const int cursore = RagSociale->lineEdit()->cursorPosition();
-    // A single earlier entry stays, below the new names.
-    if (RagSociale->count() >= 2)
-        RagSociale->clear();
-    RagSociale->insertItems(0, nomi);
-    RagSociale->setCurrentIndex(-1);
-    RagSociale->setEditText(testo);
-    RagSociale->lineEdit()->setCursorPosition(cursore);
+    rimpiazzaVoci(RagSociale, nomi, true);
 }
 
 void scadenze::RagSociale_Click()
@@ -178,12 +169,7 @@ void scadenze::ProSel_GotFocus()
     QStringList province;
     if (const std::optional<vm::db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
         province = m_ctx.errori.value([&] { return ElencoScadenze::Province(*db); }, province);
-    const QSignalBlocker blocco(ProSel);
-    const QString testo = ProSel->currentText();
-    ProSel->clear();
-    ProSel->addItems(province);
-    ProSel->setCurrentIndex(-1);
-    ProSel->setEditText(testo);
+    rimpiazzaVoci(ProSel, province);
 }
 
 // Enter in a document date, or leaving it: a date typed as six or eight digits becomes one; a text

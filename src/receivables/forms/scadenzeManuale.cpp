@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -142,13 +141,7 @@ void scadenze::riempiNomi(const QString &testo)
     QStringList nomi;
     if (const std::optional<vm::db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
         nomi = m_ctx.errori.value([&] { return vm::documents::SelezioneDocumenti::NomiAnagrafica(*db, testo); }, nomi);
-    const QSignalBlocker blocco(Cliente);
-    const int cursore = Cliente->lineEdit()->cursorPosition();
-    Cliente->clear();
-    Cliente->addItems(nomi);
-    Cliente->setCurrentIndex(-1);
-    Cliente->setEditText(testo);
-    Cliente->lineEdit()->setCursorPosition(cursore);
+    rimpiazzaVoci(Cliente, nomi);
 }
 
 void scadenze::Cliente_Change()
@@ -204,12 +197,7 @@ void scadenze::CodCliFor_Change()
 void scadenze::LeggiPagamenti()
 {
     const QStringList termini = vm::documents::TerminiPagamento(m_ctx.stato, m_ctx.errori).Descrizioni();
-    const QSignalBlocker blocco(Pagamento);
-    const QString testo = Pagamento->currentText();
-    Pagamento->clear();
-    Pagamento->addItems(termini);
-    Pagamento->setCurrentIndex(-1);
-    Pagamento->setEditText(testo);
+    rimpiazzaVoci(Pagamento, termini);
 }
 
 // A term named in full hides the due date and the note, which it replaces; any other text shows
