@@ -23,6 +23,9 @@
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
 
+#include "switchboard/forms/SwitchboardContext.h"
+#include "switchboard/forms/SwitchboardForms.h"
+
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
@@ -187,6 +190,14 @@ int main(int argc, char *argv[])
     receivables::ReceivablesForms::registerIn(crediti, [&context](const QString &nome, std::function<void()> apri) {
         context.commands.add(nome, [apri](const auto &) { apri(); });
     });
+
+    // The switchboard: the main window's poll imports the calls and charges them to the rooms; its
+    // button opens the settings and the call list, which opens the booking a call was charged to.
+    switchboard::SwitchboardContext centralino(forms, dialogs, stato, errori, avvisi);
+    centralino.printers = [&context] { return context.printers(); };
+    centralino.prenotazioneAperta = autorita.prenotazioneAperta;
+    centralino.apriPrenotazione = autorita.apriPrenotazione;
+    switchboard::SwitchboardForms::registerIn(centralino, context.services, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

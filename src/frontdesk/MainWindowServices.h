@@ -34,8 +34,9 @@ struct MainWindowServices {
     // One exchange; returns when it has ended (pending events keep running meanwhile).
     std::function<void(const QString &operazione, const QString &chiamante)> EseguiOperazioneSky;
 
-    // Switchboard: one import cycle reading what the line has received.
-    std::function<void(QIODevice &linea)> ImportaDaComEsegui;
+    // Switchboard: one import cycle reading what the line has received; without a line (it could
+    // not be opened) nothing is read and the calls waiting are still charged.
+    std::function<void(QIODevice *linea)> ImportaDaComEsegui;
 };
 
 } // namespace vm::frontdesk

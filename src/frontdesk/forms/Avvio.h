@@ -120,6 +120,8 @@ public:
     // Timers.
     void ControllaImpostazioniCentralino();
     bool lineaCentralinoAperta() const { return bool(m_linea); }
+    // The switchboard's open line, for an import asked for on demand; nullptr when none is open.
+    QIODevice *lineaCentralino() const { return m_linea.get(); }
     void PulsanteAggiornaSky_Click();
     void TimerSky_Timer();
 

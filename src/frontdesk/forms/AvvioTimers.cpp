@@ -42,8 +42,8 @@ void Avvio::TimerCentralino_Timer()
     // The import writes: while a save waits on a lock it comes at the next tick, never inside it.
     if (shared::GestoreErrori::operazioneInCorso())
         return;
-    if (m_linea && m_ctx.services.ImportaDaComEsegui)
-        m_ctx.services.ImportaDaComEsegui(*m_linea);
+    if (m_ctx.services.ImportaDaComEsegui)
+        m_ctx.services.ImportaDaComEsegui(m_linea.get());
 }
 
 void Avvio::TimerAggiorna_Timer()

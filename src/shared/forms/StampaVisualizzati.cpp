@@ -24,16 +24,30 @@ QStringList StampaVisualizzati::righe(const vm::ui::FlexGrid &griglia, const QLi
                                       const vm::DateTime &oggi)
 {
     QList<vm::reports::ListingLines::Column> colonne;
-    for (int c = 0; c < griglia.cols(); ++c)
-        colonne.append({griglia.colWidth(c), colonneADestra.contains(c)});
+    const QList<int> l = larghezze(griglia);
+    for (int c = 0; c < l.size(); ++c)
+        colonne.append({l[c], colonneADestra.contains(c)});
+    return vm::reports::ListingLines::listing(oggi, colonne, celle(griglia));
+}
+
+QList<QStringList> StampaVisualizzati::celle(const vm::ui::FlexGrid &griglia)
+{
     QList<QStringList> testi;
     for (int r = 0; r < griglia.rows(); ++r) {
-        QStringList celle;
+        QStringList riga;
         for (int c = 0; c < griglia.cols(); ++c)
-            celle << griglia.textMatrix(r, c);
-        testi << celle;
+            riga << griglia.textMatrix(r, c);
+        testi << riga;
     }
-    return vm::reports::ListingLines::listing(oggi, colonne, testi);
+    return testi;
+}
+
+QList<int> StampaVisualizzati::larghezze(const vm::ui::FlexGrid &griglia)
+{
+    QList<int> l;
+    for (int c = 0; c < griglia.cols(); ++c)
+        l << griglia.colWidth(c);
+    return l;
 }
 
 bool StampaVisualizzati::scriviRighe(const vm::db::Database &db, const QStringList &righe)

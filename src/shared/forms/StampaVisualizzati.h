@@ -36,6 +36,10 @@ public:
     // Every row of the grid from the title row, its columns of width 0 left out and the columns
     // in `colonneADestra` right-aligned.
     static QStringList righe(const vm::ui::FlexGrid &griglia, const QList<int> &colonneADestra, const vm::DateTime &oggi);
+    // The grid's texts row by row from the title row, and its columns' widths in twips: what a
+    // list with headings of its own lays into its lines.
+    static QList<QStringList> celle(const vm::ui::FlexGrid &griglia);
+    static QList<int> larghezze(const vm::ui::FlexGrid &griglia);
 
     // The template of the print: Modello unless set ("StampaGenericaPiccola.rpt" for wider lists).
     void setModello(const QString &modello) { m_modello = modello; }

@@ -345,16 +345,14 @@ TEST_F(AvvioTest, TheSwitchboardLineOpensOnItsDeviceWhileTheSettingIsOn)
         return line;
     };
     int imports = 0;
-    ctx.services.ImportaDaComEsegui = [&imports](QIODevice &) { ++imports; };
+    ctx.services.ImportaDaComEsegui = [&imports](QIODevice *) { ++imports; };
     Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     EXPECT_EQ(devices, QStringList{QStringLiteral("/dev/ttyTEST")});
     EXPECT_TRUE(avvio.lineaCentralinoAperta());
     EXPECT_TRUE(avvio.TimerCentralino->isActive());
     EXPECT_EQ(avvio.TimerCentralino->interval(), 30000);
-    QTest::qWait(30); // one poll
     avvio.TimerCentralino->setInterval(10);
-    QTest::qWait(60);
-    EXPECT_GE(imports, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&imports] { return imports >= 1; }, 10000)); // one poll
 
     avvio.ControllaImpostazioniCentralino(); // a later activation: the line stays open
     EXPECT_EQ(devices.size(), 1);

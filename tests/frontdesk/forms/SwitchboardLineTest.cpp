@@ -29,15 +29,19 @@ protected:
         test::setSetting(archive, QStringLiteral("SecondiAggiornamentoCentralino"), 1);
         ctx.serialDevice = far.devicePath();
         ctx.openSerialLine = [](const QString &device) { return SerialLine::open(device); };
-        ctx.services.ImportaDaComEsegui = [this](QIODevice &line) {
+        ctx.services.ImportaDaComEsegui = [this](QIODevice *line) {
             ++polls;
-            received += line.readAll();
+            if (line)
+                received += line->readAll();
+            else
+                ++pollsWithoutLine;
         };
     }
 
     PseudoTerminal far;
     QByteArray received;
     int polls = 0;
+    int pollsWithoutLine = 0;
 };
 
 TEST_F(SwitchboardLine, ThePollReadsWhatTheSwitchboardSendsAndTurningItOffFreesTheDevice)
@@ -72,8 +76,9 @@ TEST_F(SwitchboardLine, ADeviceHeldElsewhereLeavesThePollWithoutALineAndSaysNoth
     EXPECT_TRUE(avvio.TimerCentralino->isActive());
     avvio.TimerCentralino->setInterval(5);
     ASSERT_TRUE(far.send("012 03\r\n"));
-    QTest::qWait(50);
-    EXPECT_EQ(polls, 0); // no line to read
+    // No line to read; the poll still runs its cycle, which charges the calls waiting.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return polls >= 1; }, 10000));
+    EXPECT_EQ(pollsWithoutLine, polls);
     EXPECT_TRUE(dialogs.prompts().isEmpty());
 }
 

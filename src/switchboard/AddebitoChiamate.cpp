@@ -1,0 +1,157 @@
+#include "switchboard/AddebitoChiamate.h"
+
+#include "switchboard/ScritturaCentralino.h"
+
+#include "shared/Conversioni.h"
+#include "shared/Lookups.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+#include <QList>
+
+#include <exception>
+
+namespace vm::switchboard {
+
+namespace {
+
+struct ChiamataDaAddebitare {
+    std::int32_t indice = 0;
+    vm::DateTime data, ora, durata;
+    QString camera;
+    double importo = 0;
+    QString stato, addebitatoA;
+    std::int64_t prenotazione = 0;
+};
+
+// The claim: the call takes its new state only while no charge has marked it, here or elsewhere.
+const QString kSegnaChiamata = QStringLiteral(
+    "UPDATE TabellaMovimentiCentralino SET Stato = ?, AddebitatoA = ?, IndicePrenotazioneAssociata = ?"
+    " WHERE Indice = ? AND (Stato IS NULL OR Stato <> ?)");
+
+QList<ChiamataDaAddebitare> chiamateDaAddebitare(const vm::db::Database &db)
+{
+    QList<ChiamataDaAddebitare> chiamate;
+    vm::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT Indice, Data, Ora, Durata, NroCamera, Importo, Stato, AddebitatoA, IndicePrenotazioneAssociata"
+                       " FROM TabellaMovimentiCentralino WHERE Indice > 0 AND (Stato IS NULL OR Stato <> ?) ORDER BY Indice"),
+        {QString::fromLatin1(AddebitoChiamate::Addebitato)});
+    for (; !rs.eof(); rs.moveNext())
+        chiamate << ChiamataDaAddebitare{std::int32_t(rs.value(0).toLong()), rs.value(1).toDate(), rs.value(2).toDate(),
+                                         rs.value(3).toDate(), rs.value(4).toString(), shared::ConvertiInNumero(rs.value(5)),
+                                         rs.value(6).toString(), rs.value(7).toString(), rs.value(8).toLong()};
+    return chiamate;
+}
+
+void aggiungiAddebito(const vm::db::Database &db, const ChiamataDaAddebitare &c, std::int32_t prenotazione, double iva)
+{
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("IndicePrenotazioneAssociata"), prenotazione);
+    rs.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
+    rs.setValue(QStringLiteral("IndiceAccessorio"), 0);
+    rs.setValue(QStringLiteral("Data"), c.data.dateOnly());
+    rs.setValue(QStringLiteral("TipoAccessorio"), QStringLiteral("Telefono"));
+    rs.setValue(QStringLiteral("Descrizione"), AddebitoChiamate::descrizione(c.ora, c.durata));
+    rs.setValue(QStringLiteral("Qta"), 1.0);
+    rs.setValue(QStringLiteral("Avere"), c.importo);
+    rs.setValue(QStringLiteral("Iva"), iva);
+    rs.setValue(QStringLiteral("NroCamera"), c.camera);
+    rs.update();
+}
+
+} // namespace
+
+AddebitoChiamate::AddebitoChiamate(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori,
+                                   vm::shared::Avvisi &avvisi)
+    : m_stato(stato), m_errori(errori), m_avvisi(avvisi)
+{
+}
+
+vm::DateTime AddebitoChiamate::giornoDiRicerca(const vm::DateTime &data, const vm::DateTime &ora, const vm::DateTime &checkIn)
+{
+    const vm::DateTime giorno = data.dateOnly();
+    return ora.secondsOfDay() >= checkIn.secondsOfDay() ? giorno : giorno.addDays(-1);
+}
+
+QString AddebitoChiamate::descrizione(const vm::DateTime &ora, const vm::DateTime &durata)
+{
+    return QStringLiteral("Ora ") + ora.toTimeText() + QStringLiteral(" - Durata: ") + durata.toTimeText();
+}
+
+std::optional<std::int32_t> AddebitoChiamate::prenotazioneDellaNotte(const vm::db::Database &db, const QString &nroCamera,
+                                                                      const vm::DateTime &giorno)
+{
+    // A call whose extension has no room (missing from the pairing table) goes to nobody.
+    if (nroCamera.trimmed().isEmpty())
+        return std::nullopt;
+    const vm::db::Value prenotazione = db.scalar(
+        QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Tipo = 'PrenotazioneCamera'"
+                       " AND NroCamera = ? AND Dal <= ? AND Al > ? AND PrenotazioneChiusa = 0 ORDER BY Indice")
+            + vm::db::firstRowsClause(1),
+        {nroCamera, giorno, giorno});
+    if (prenotazione.isNull())
+        return std::nullopt;
+    return std::int32_t(prenotazione.toLong());
+}
+
+AddebitoChiamate::Esito AddebitoChiamate::AddebitaMovimenti()
+{
+    Esito esito;
+    vm::db::Database db;
+    QList<ChiamataDaAddebitare> chiamate;
+    try {
+        db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
+        chiamate = chiamateDaAddebitare(db);
+    } catch (const std::exception &) {
+        esito.completo = false;
+        return esito;
+    }
+    const auto &configurazione = m_stato.configurazione;
+    const QString addebitato = QString::fromLatin1(Addebitato);
+    for (const ChiamataDaAddebitare &c : chiamate) {
+        const vm::DateTime giorno = giornoDiRicerca(c.data, c.ora, configurazione.CheckInDalleOre);
+        std::optional<std::int32_t> trovata;
+        try {
+            trovata = prenotazioneDellaNotte(db, c.camera, giorno);
+        } catch (const std::exception &) {
+            esito.completo = false;
+            break;
+        }
+        bool scritta = true;
+        if (trovata) {
+            const QString descrizione = shared::Lookups(m_stato, m_errori, m_avvisi).DescrizionePrenotazione(*trovata);
+            bool addebitata = false;
+            scritta = ScritturaCentralino::esegui(db, [&] {
+                addebitata = false;
+                // What was found is found again inside the write, so that a booking closed or a
+                // call charged meanwhile by another workstation is never charged.
+                if (prenotazioneDellaNotte(db, c.camera, giorno) != trovata)
+                    return;
+                if (db.execute(kSegnaChiamata, {addebitato, descrizione, *trovata, c.indice, addebitato}) == 0)
+                    return;
+                aggiungiAddebito(db, c, *trovata, configurazione.IvaCentralino);
+                addebitata = true;
+            });
+            esito.addebitate += addebitata ? 1 : 0;
+        } else {
+            ++esito.nonAddebitate;
+            // A call already marked so is left as it is: nothing of it changes.
+            if (c.stato == QLatin1String(NonAddebitato) && c.addebitatoA == QLatin1String(NessunaPrenotazione)
+                && c.prenotazione == 0)
+                continue;
+            scritta = ScritturaCentralino::esegui(db, [&] {
+                db.execute(kSegnaChiamata, {QString::fromLatin1(NonAddebitato), QString::fromLatin1(NessunaPrenotazione), 0,
+                                            c.indice, addebitato});
+            });
+        }
+        if (!scritta) {
+            esito.completo = false;
+            break;
+        }
+    }
+    return esito;
+}
+
+} // namespace vm::switchboard

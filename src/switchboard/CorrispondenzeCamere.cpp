@@ -1,0 +1,97 @@
+#include "switchboard/CorrispondenzeCamere.h"
+
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::switchboard {
+
+namespace {
+
+vm::db::Recordset nuoveCorrispondenze(const vm::db::Database &db)
+{
+    return db.openRecordset(QStringLiteral("SELECT * FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = -1"));
+}
+
+} // namespace
+
+CorrispondenzeCamere::CorrispondenzeCamere(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+QString CorrispondenzeCamere::TrovaCorrispondenzaCamera(const vm::db::Database &db, const QString &interno)
+{
+    // The recreated table pairs every room with an empty code: no extension is an empty one.
+    if (interno.trimmed().isEmpty())
+        return QString();
+    const vm::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT NroCamera FROM TabellaCorrispondenzaCamereCentralino WHERE CorrispondenzaCentralino = ?"
+                       " ORDER BY Indice") + vm::db::firstRowsClause(1),
+        {interno});
+    return rs.eof() ? QString() : rs.value(0).toString();
+}
+
+QList<QStringList> CorrispondenzeCamere::Elenco() const
+{
+    QList<QStringList> righe;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return righe;
+    m_errori.step([&] {
+        righe.clear();
+        vm::db::Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT Indice, NroCamera, CorrispondenzaCentralino FROM TabellaCorrispondenzaCamereCentralino"
+                           " WHERE Indice > 0 ORDER BY val(NroCamera), Indice"));
+        for (; !rs.eof(); rs.moveNext())
+            righe << QStringList{rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString()};
+    });
+    return righe;
+}
+
+bool CorrispondenzeCamere::Registra(std::int32_t indice, const QString &nroCamera, const QString &codice)
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La corrispondenza non è stata registrata."),
+                          [&](const vm::db::Database &db) {
+                              vm::db::Recordset rs = db.openRecordset(
+                                  QStringLiteral("SELECT * FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = ?"), {indice});
+                              if (rs.eof()) {
+                                  rs = nuoveCorrispondenze(db);
+                                  rs.addNew();
+                              } else {
+                                  rs.edit();
+                              }
+                              rs.setValue(QStringLiteral("NroCamera"), nroCamera);
+                              rs.setValue(QStringLiteral("CorrispondenzaCentralino"), codice);
+                              rs.update();
+                          });
+}
+
+bool CorrispondenzeCamere::Cancella(std::int32_t indice)
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La corrispondenza non è stata cancellata."),
+                          [&](const vm::db::Database &db) {
+                              db.execute(QStringLiteral("DELETE FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = ?"),
+                                         {indice});
+                          });
+}
+
+bool CorrispondenzeCamere::Ricrea()
+{
+    return m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Le corrispondenze non sono state create."), [&](const vm::db::Database &db) {
+            db.execute(QStringLiteral("DELETE FROM TabellaCorrispondenzaCamereCentralino WHERE Indice > 0"));
+            vm::db::Recordset camere = db.openRecordset(
+                QStringLiteral("SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroCamera <> '' ORDER BY Indice"));
+            vm::db::Recordset nuove = nuoveCorrispondenze(db);
+            for (; !camere.eof(); camere.moveNext()) {
+                nuove.addNew();
+                nuove.setValue(QStringLiteral("NroCamera"), camere.value(0).toString());
+                nuove.setValue(QStringLiteral("CorrispondenzaCentralino"), QString());
+                nuove.update();
+            }
+        });
+}
+
+} // namespace vm::switchboard

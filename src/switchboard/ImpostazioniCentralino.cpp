@@ -1,0 +1,75 @@
+#include "switchboard/ImpostazioniCentralino.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+#include "db/TextRules.h"
+
+namespace vm::switchboard {
+
+namespace {
+
+QString costo(const vm::db::Value &v)
+{
+    return v.isNull() ? QString() : shared::FormattaValuta(v.toDouble());
+}
+
+} // namespace
+
+bool ImpostazioniCentralino::intervalloValido(const QString &testo)
+{
+    return vm::db::TextRules::val(testo) == Secondi;
+}
+
+std::optional<ImpostazioniCentralino> ImpostazioniCentralino::carica(const vm::shared::StatoGlobale &stato,
+                                                                     vm::shared::GestoreErrori &errori)
+{
+    const auto db = errori.open(stato.programma.PercorsoArchivio);
+    if (!db)
+        return std::nullopt;
+    std::optional<ImpostazioniCentralino> letti;
+    errori.step([&] {
+        letti.reset();
+        const vm::db::Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT AbilitaGestioneCentralinoTelefonico, Centralino, CostoAScattoCentralino,"
+                           " CostoAlMinutoCentralino, SecondiAggiornamentoCentralino, UtilizzaTabelladiCorrispondenzaCamere"
+                           " FROM Configurazioni") + vm::db::firstRowsClause(1));
+        if (rs.eof())
+            return;
+        ImpostazioniCentralino i;
+        i.AbilitaGestioneCentralinoTelefonico = rs.value(0).toLong() == 1;
+        i.Centralino = rs.value(1).toString();
+        i.CostoAScattoCentralino = costo(rs.value(2));
+        i.CostoAlMinutoCentralino = costo(rs.value(3));
+        if (!rs.value(4).isNull())
+            i.SecondiAggiornamentoCentralino = vm::db::TextRules::textOfNumber(rs.value(4).toDouble());
+        i.UtilizzaTabelladiCorrispondenzaCamere = rs.value(5).toLong() == 1;
+        letti = i;
+    });
+    return letti;
+}
+
+bool ImpostazioniCentralino::salva(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori) const
+{
+    return errori.write(stato.programma.PercorsoArchivio, QStringLiteral("Le impostazioni del centralino non sono state salvate."),
+                        [&](const vm::db::Database &db) {
+                            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+                            if (rs.eof())
+                                rs.addNew();
+                            else
+                                rs.edit();
+                            rs.setValue(QStringLiteral("AbilitaGestioneCentralinoTelefonico"), AbilitaGestioneCentralinoTelefonico ? 1 : 0);
+                            rs.setValue(QStringLiteral("Centralino"), Centralino);
+                            rs.setValue(QStringLiteral("CostoAScattoCentralino"), shared::ConvertiInNumero(CostoAScattoCentralino));
+                            rs.setValue(QStringLiteral("CostoAlMinutoCentralino"), shared::ConvertiInNumero(CostoAlMinutoCentralino));
+                            rs.setValue(QStringLiteral("SecondiAggiornamentoCentralino"),
+                                        shared::ConvertiInNumero(SecondiAggiornamentoCentralino));
+                            rs.setValue(QStringLiteral("UtilizzaTabelladiCorrispondenzaCamere"),
+                                        UtilizzaTabelladiCorrispondenzaCamere ? 1 : 0);
+                            rs.update();
+                        });
+}
+
+} // namespace vm::switchboard

@@ -1,0 +1,66 @@
+#include "switchboard/RecordChiamata.h"
+
+#include "shared/Conversioni.h"
+
+namespace vm::switchboard {
+
+namespace {
+
+// Columns first..last of a line, counted from 1; what the line lacks is empty.
+QString colonneRecord(const QString &riga, int prima, int ultima)
+{
+    return riga.mid(prima - 1, ultima - prima + 1);
+}
+
+std::optional<vm::DateTime> oraDelGiorno(const QString &testo)
+{
+    const auto t = vm::DateTime::parse(testo);
+    if (!t || !t->isTimeOnly())
+        return std::nullopt;
+    return t;
+}
+
+} // namespace
+
+bool RecordChiamata::daSaltare(const QString &riga)
+{
+    return riga.isEmpty() || colonneRecord(riga, 16, 23) == QLatin1String("00:00:00");
+}
+
+std::optional<RecordChiamata> RecordChiamata::leggi(const QString &riga)
+{
+    RecordChiamata r;
+    r.TestoDurata = colonneRecord(riga, 16, 23);
+    const auto durata = oraDelGiorno(r.TestoDurata);
+    const auto data = vm::DateTime::parse(colonneRecord(riga, 25, 32));
+    const auto ora = oraDelGiorno(colonneRecord(riga, 34, 38));
+    if (!durata || !data || data->isTimeOnly() || data->hasTime() || !ora)
+        return std::nullopt;
+    r.IndiceMovimentoCentralino = colonneRecord(riga, 1, 4).trimmed();
+    r.Interno = colonneRecord(riga, 6, 10).trimmed();
+    r.Linea = colonneRecord(riga, 12, 14).trimmed();
+    r.Durata = *durata;
+    r.Data = *data;
+    r.Ora = *ora;
+    r.NumeroTelefono = colonneRecord(riga, 40, 58).trimmed();
+    r.Scatti = shared::ConvertiInNumero(colonneRecord(riga, 64, 68));
+    r.TestoImporto = colonneRecord(riga, 70, 77) + u',' + colonneRecord(riga, 79, 81);
+    return r;
+}
+
+double RecordChiamata::CalcolaPrezzoalMinuto(const QString &durata, double costoAlMinuto)
+{
+    const auto t = vm::DateTime::parse(durata);
+    if (!t)
+        return 0;
+    return (t->minute() + 60 * t->hour() + 1) * costoAlMinuto;
+}
+
+double RecordChiamata::importo(double costoAlMinuto) const
+{
+    if (costoAlMinuto != 0)
+        return CalcolaPrezzoalMinuto(TestoDurata, costoAlMinuto);
+    return shared::ConvertiInNumero(TestoImporto);
+}
+
+} // namespace vm::switchboard

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vm::switchboard {
+
+// One outside call as the switchboard prints it on its serial line: a text line in fixed
+// columns, column 1 being the first character. What lies between the fields and after column 81
+// is not read.
+//
+//   1-4 call number   6-10 extension   12-14 line   16-23 duration hh:mm:ss   25-32 day dd/mm/yy
+//   34-38 start hh:mm   40-58 number dialled   64-68 metering pulses   70-77 "," 79-81 amount
+struct RecordChiamata {
+    QString IndiceMovimentoCentralino; // the switchboard's call number; with the day it names a call
+    QString Interno;                   // the extension that made the call
+    QString Linea;                     // the outside line
+    QString TestoDurata;               // columns 16-23 as they stand
+    vm::DateTime Durata;               // a time of day
+    vm::DateTime Data;                 // the day, no time
+    vm::DateTime Ora;                  // the start, a time of day
+    QString NumeroTelefono;
+    double Scatti = 0;
+    QString TestoImporto;              // columns 70-77, a comma and 79-81: the switchboard's own amount
+
+    // Passed over without a word: an empty line, or a call that lasted "00:00:00" (not answered).
+    static bool daSaltare(const QString &riga);
+    // The call of a line; nothing when its duration, day or start time does not read (a heading
+    // the switchboard prints, a record cut short).
+    static std::optional<RecordChiamata> leggi(const QString &riga);
+
+    // The price of a call by the minute: (minutes + 60 x hours + 1) x cost. The seconds take no
+    // part and the one minute is always added (00:02:00 counts 3). 0 when the text is no time.
+    static double CalcolaPrezzoalMinuto(const QString &durata, double costoAlMinuto);
+    // The call's amount: by the minute when a cost per minute is set, else the switchboard's own
+    // ("       1" and "250" give 1,25).
+    double importo(double costoAlMinuto) const;
+};
+
+} // namespace vm::switchboard

@@ -1,0 +1,108 @@
+#include "switchboard/forms/SwitchboardFormTest.h"
+
+#include "switchboard/forms/F_CorrispondenzaCamereCentralino.h"
+#include "switchboard/forms/F_ImportazioneCentralinoTelefonico.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace vm::switchboard;
+
+namespace {
+
+class F_CorrispondenzaCamereCentralinoTest : public test::SwitchboardFormTest
+{
+protected:
+    // As the switchboard form's menu opens it.
+    F_CorrispondenzaCamereCentralino &apri()
+    {
+        F_ImportazioneCentralinoTelefonico &centralino = forms.show<F_ImportazioneCentralinoTelefonico>();
+        centralino.mTabellaCorrispondenze->trigger();
+        settle();
+        F_CorrispondenzaCamereCentralino *f = forms.find<F_CorrispondenzaCamereCentralino>();
+        EXPECT_NE(f, nullptr);
+        f->activateWindow();
+        return *f;
+    }
+    QStringList tabella() const
+    {
+        return archivio.righe(QStringLiteral("SELECT NroCamera, CorrispondenzaCentralino FROM TabellaCorrispondenzaCamereCentralino"
+                                             " ORDER BY Indice"));
+    }
+};
+
+TEST_F(F_CorrispondenzaCamereCentralinoTest, TheTableRebuiltFromTheRoomPlanTakesTheCodesTyped)
+{
+    archivio.camera(QStringLiteral("2"), 1, 1, 1);
+    archivio.camera(QStringLiteral("10"), 1, 2, 1);
+    archivio.camera(QStringLiteral("1A"), 2, 1, 1);
+    archivio.riga(QStringLiteral("TabellaCorrispondenzaCamereCentralino"), {{"NroCamera", "2"}, {"CorrispondenzaCentralino", "202"}});
+    F_CorrispondenzaCamereCentralino &f = apri();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Corrispondenza Camere Centralino"));
+    EXPECT_EQ(colonna(f.RigheArt, 1), QStringList{"2"});
+
+    dialogs.expectMessage(QString::fromUtf8(F_CorrispondenzaCamereCentralino::DomandaRicrea)).answer(vm::ui::Answer::No);
+    f.Command4->click();
+    EXPECT_EQ(tabella(), QStringList{"2|202"});
+
+    dialogs.expectMessage(QString::fromUtf8(F_CorrispondenzaCamereCentralino::DomandaRicrea)).answer(vm::ui::Answer::Yes);
+    f.Command4->click();
+    settle();
+    EXPECT_EQ(colonna(f.RigheArt, 1), (QStringList{"1A", "2", "10"}));
+    EXPECT_EQ(f.RigheArt->textMatrix(0, 1), QStringLiteral("N° Camera"));
+    EXPECT_EQ(f.RigheArt->colWidth(0), 0);
+    fotografa(&f, QStringLiteral("corrispondenza-camere-centralino"));
+
+    // The operator picks room 2, types its code and saves: the pairing changes, none is added.
+    clicca(f.RigheArt, 2);
+    EXPECT_EQ(f.NroCamera->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(f.RigheArt->cellBackColor(2, 1), 0xFFC0C0);
+    f.CorrispondenzaCentralino->setFocus();
+    QTest::keyClicks(f.CorrispondenzaCentralino, QStringLiteral("202"));
+    f.Command2->click();
+    EXPECT_EQ(tabella(), (QStringList{"2|202", "10|", "1A|"}));
+    EXPECT_EQ(f.Indice->text(), QString());
+    EXPECT_EQ(f.NroCamera->currentText(), QString());
+
+    // Esc in the list: nothing picked, so the next save adds a pairing.
+    clicca(f.RigheArt, 3);
+    QTest::keyClick(f.RigheArt, Qt::Key_Escape);
+    EXPECT_EQ(f.RigheArt->cellBackColor(3, 1), f.RigheArt->colour(vm::ui::FlexGrid::ColourRole::BackColor));
+    EXPECT_EQ(f.Indice->text(), QString());
+    f.Command2->click();
+    EXPECT_EQ(tabella().size(), 4);
+    EXPECT_EQ(tabella().last(), QStringLiteral("|")) << "empty room and code are stored as they are";
+
+    // A click on the titles picks nothing.
+    clicca(f.RigheArt, 0);
+    EXPECT_EQ(f.Indice->text(), QString());
+}
+
+TEST_F(F_CorrispondenzaCamereCentralinoTest, DeletingAsksForAPairingPickedAndThenForAYes)
+{
+    archivio.riga(QStringLiteral("TabellaCorrispondenzaCamereCentralino"), {{"NroCamera", "5"}, {"CorrispondenzaCentralino", "205"}});
+    archivio.riga(QStringLiteral("TabellaCorrispondenzaCamereCentralino"), {{"NroCamera", "6"}, {"CorrispondenzaCentralino", "206"}});
+    F_CorrispondenzaCamereCentralino &f = apri();
+    dialogs.expectMessage(QString::fromUtf8(F_CorrispondenzaCamereCentralino::MessaggioNessuna)).icon(vm::ui::Icon::Critical);
+    f.Command3->click();
+    EXPECT_EQ(tabella().size(), 2);
+
+    clicca(f.RigheArt, 1);
+    dialogs.expectMessage(QString::fromUtf8(F_CorrispondenzaCamereCentralino::DomandaCancellazione)).answer(vm::ui::Answer::No);
+    f.Command3->click();
+    EXPECT_EQ(tabella().size(), 2);
+    dialogs.expectMessage(QString::fromUtf8(F_CorrispondenzaCamereCentralino::DomandaCancellazione)).answer(vm::ui::Answer::Yes);
+    f.Command3->click();
+    settle();
+    EXPECT_EQ(tabella(), QStringList{"6|206"});
+    EXPECT_EQ(colonna(f.RigheArt, 1), QStringList{"6"});
+    EXPECT_EQ(f.Indice->text(), QString());
+
+    f.Fine->click();
+    settle();
+    EXPECT_EQ(forms.find<F_CorrispondenzaCamereCentralino>(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "switchboard/forms/SwitchboardFormTest.h"
+
+#include "switchboard/ImpostazioniCentralino.h"
+#include "switchboard/forms/F_ImportazioneCentralinoTelefonico.h"
+
+#include "shared/Variabili.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace vm::switchboard;
+using vm::DateTime;
+using vm::switchboard::test::giorno;
+
+namespace {
+
+class F_ImportazioneCentralinoTelefonicoTest : public test::SwitchboardFormTest
+{
+protected:
+    // As the main window's switchboard button opens it.
+    F_ImportazioneCentralinoTelefonico &apri()
+    {
+        EXPECT_TRUE(comandi.open(QStringLiteral("F_ImportazioneCentralinoTelefonico")));
+        settle();
+        F_ImportazioneCentralinoTelefonico *f = forms.find<F_ImportazioneCentralinoTelefonico>();
+        EXPECT_NE(f, nullptr);
+        f->activateWindow();
+        return *f;
+    }
+    // The operator leaves a box with the Tab key.
+    static void esci(QWidget *box)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    // The operator picks a state option with the mouse.
+    static void scegli(QRadioButton *opzione)
+    {
+        QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(8, opzione->height() / 2));
+        settle();
+    }
+    vm::db::Value impostazione(const char *campo) const
+    {
+        return archivio.db().scalar(QStringLiteral("SELECT %1 FROM Configurazioni").arg(QString::fromLatin1(campo)));
+    }
+    void impostazioni(std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
+    {
+        archivio.db().execute(QStringLiteral("DELETE FROM Configurazioni"));
+        archivio.riga(QStringLiteral("Configurazioni"), valori);
+    }
+};
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheIntervalIsHeldAt60AndTheCostsAreSavedAsShown)
+{
+    impostazioni({{"AbilitaGestioneCentralinoTelefonico", 1},
+                  {"Centralino", "Vecchio"},
+                  {"CostoAScattoCentralino", 0.1234},
+                  {"SecondiAggiornamentoCentralino", 30.0}});
+    F_ImportazioneCentralinoTelefonico &f = apri();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Gestione Centralino Telefonico"));
+    EXPECT_TRUE(f.AbilitaGestioneCentralinoTelefonico->isChecked());
+    EXPECT_EQ(f.Centralino->currentText(), QStringLiteral("Vecchio"));
+    EXPECT_EQ(f.CostoAlMinutoCentralino->text(), QString());
+    EXPECT_EQ(f.SecondiAggiornamentoCentralino->text(), QStringLiteral("30"));
+    fotografa(&f, QStringLiteral("gestione-centralino-telefonico"));
+
+    // Typing into the model box changes nothing; the list's entry is taken.
+    f.Centralino->setFocus();
+    QTest::keyClicks(f.Centralino, QStringLiteral("abc"));
+    EXPECT_EQ(f.Centralino->currentText(), QStringLiteral("Vecchio"));
+    f.Centralino->setCurrentIndex(0);
+    // A point typed in the cost becomes a comma.
+    f.CostoAlMinutoCentralino->setFocus();
+    QTest::keyClicks(f.CostoAlMinutoCentralino, QStringLiteral("0.15"));
+    EXPECT_EQ(f.CostoAlMinutoCentralino->text(), QStringLiteral("0,15"));
+
+    dialogs.expectMessage(QString::fromUtf8(ImpostazioniCentralino::MessaggioSecondi)).icon(vm::ui::Icon::Information);
+    esci(f.SecondiAggiornamentoCentralino);
+    EXPECT_EQ(f.SecondiAggiornamentoCentralino->text(), QStringLiteral("60"));
+    esci(f.SecondiAggiornamentoCentralino); // 60 now: nothing said
+
+    f.close(); // the window's close button saves as well
+    settle();
+    EXPECT_EQ(forms.find<F_ImportazioneCentralinoTelefonico>(), nullptr);
+    EXPECT_EQ(impostazione("Centralino").toString(), QString::fromLatin1(F_ImportazioneCentralinoTelefonico::ModelloCentralino));
+    EXPECT_EQ(impostazione("CostoAlMinutoCentralino").toDouble(), 0.15);
+    EXPECT_EQ(impostazione("CostoAScattoCentralino").toDouble(), 0.12) << "saved as shown";
+    EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), 60);
+    EXPECT_EQ(impostazione("UtilizzaTabelladiCorrispondenzaCamere").toLong(), 0);
+    // The program's settings follow what was saved.
+    EXPECT_EQ(archivio.stato.configurazione.CostoAlMinutoCentralino, 0.15);
+    EXPECT_TRUE(archivio.stato.configurazione.AbilitaGestioneCentralinoTelefonico);
+
+    F_ImportazioneCentralinoTelefonico &g = apri();
+    EXPECT_EQ(g.CostoAlMinutoCentralino->text(), QStringLiteral("0,15"));
+}
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, AnIntervalNeverEnteredIsSavedAgainAsItWas)
+{
+    impostazioni({{"SecondiAggiornamentoCentralino", 30.0}});
+    F_ImportazioneCentralinoTelefonico &f = apri();
+    f.Fine->click();
+    settle();
+    EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), 30);
+    EXPECT_EQ(impostazione("CostoAlMinutoCentralino").toDouble(), 0);
+    EXPECT_FALSE(impostazione("CostoAlMinutoCentralino").isNull());
+}
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheListFollowsTheRoomTypedAndTheStateChosen)
+{
+    archivio.chiamata(QStringLiteral("10"), giorno(16, 12, 2026), DateTime::fromTime(9, 0), 1, QStringLiteral("Addebitato"));
+    archivio.chiamata(QStringLiteral("101"), giorno(16, 12, 2026), DateTime::fromTime(10, 0), 1, QStringLiteral("Non Addebitato"));
+    archivio.chiamata(QStringLiteral("10"), giorno(16, 12, 2026), DateTime::fromTime(11, 0)); // not tried yet
+    F_ImportazioneCentralinoTelefonico &f = apri();
+    EXPECT_TRUE(f.Tutti->isChecked());
+    EXPECT_EQ(f.Tutti->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_EQ(colonna(f.RigheArt, 6), (QStringList{"11:00:00", "10:00:00", "09:00:00"}));
+
+    f.NroCamera->setFocus();
+    QTest::keyClicks(f.NroCamera, QStringLiteral("10"));
+    EXPECT_EQ(colonna(f.RigheArt, 1), (QStringList{"10", "10"})) << "room 10, not 101";
+    QTest::keyClick(f.NroCamera, Qt::Key_Backspace);
+    QTest::keyClick(f.NroCamera, Qt::Key_Backspace);
+
+    scegli(f.SoloAddebitati);
+    EXPECT_EQ(colonna(f.RigheArt, 6), QStringList{"09:00:00"});
+    EXPECT_EQ(f.SoloAddebitati->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_NE(f.Tutti->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    scegli(f.SoloNonAddebitati);
+    EXPECT_EQ(colonna(f.RigheArt, 6), QStringList{"10:00:00"}) << "a call not tried yet is listed under MOSTRA TUTTI alone";
+    vm::shared::Variabili variabili(archivio.stato, errori);
+    EXPECT_TRUE(variabili.LeggiVariabileBoolean(QString::fromLatin1(F_ImportazioneCentralinoTelefonico::VariabileSoloNonAddebitati)));
+    EXPECT_FALSE(variabili.LeggiVariabileBoolean(QString::fromLatin1(F_ImportazioneCentralinoTelefonico::VariabileSoloAddebitati)));
+
+    f.Fine->click();
+    settle();
+    F_ImportazioneCentralinoTelefonico &g = apri();
+    EXPECT_TRUE(g.SoloNonAddebitati->isChecked());
+    scegli(g.Tutti);
+    EXPECT_EQ(g.RigheArt->rows(), 4);
+}
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, DeletingTheListedCallsDeletesExactlyThoseShown)
+{
+    const auto chiamata = [this](int g, const char *statoChiamata) {
+        return archivio.chiamata(QStringLiteral("10"), giorno(g, 12, 2026), DateTime::fromTime(12, g), 1, QString::fromLatin1(statoChiamata));
+    };
+    chiamata(14, "Addebitato");
+    const std::int32_t prima = chiamata(15, "Addebitato");
+    chiamata(15, "Non Addebitato");
+    const std::int32_t seconda = chiamata(16, "Addebitato");
+    chiamata(17, "Addebitato");
+    F_ImportazioneCentralinoTelefonico &f = apri();
+    scegli(f.SoloAddebitati);
+    f.Dal->setText(QStringLiteral("15/12/2026"));
+    f.Al->setText(QStringLiteral("16/12/2026"));
+    f.Command8->click();
+    EXPECT_EQ(colonna(f.RigheArt, 0), (QStringList{QString::number(seconda), QString::number(prima)}));
+    // Stored by the poll after the list was made, within its filters: not shown, not deleted.
+    const std::int32_t dopo = chiamata(16, "Addebitato");
+
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::AvvisoCancellazioneElenco));
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::DomandaCancellazioneElenco)).answer(vm::ui::Answer::No);
+    f.Command7->click();
+    EXPECT_EQ(archivio.chiamate().size(), 6);
+
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::AvvisoCancellazioneElenco));
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::DomandaCancellazioneElenco)).answer(vm::ui::Answer::Yes);
+    f.Command7->click();
+    settle();
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimentiCentralino")), 4);
+    EXPECT_TRUE(archivio.campo(prima, "Indice").isNull());
+    EXPECT_TRUE(archivio.campo(seconda, "Indice").isNull());
+    EXPECT_EQ(colonna(f.RigheArt, 0), QStringList{QString::number(dopo)});
+
+    // Nothing picked: the single deletion asks for a call.
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::MessaggioNessuno)).icon(vm::ui::Icon::Critical);
+    f.Command15->click();
+    clicca(f.RigheArt, 1);
+    EXPECT_EQ(f.Indice->text(), QString::number(dopo));
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::DomandaCancellazione)).answer(vm::ui::Answer::Yes);
+    f.Command15->click();
+    settle();
+    EXPECT_TRUE(archivio.campo(dopo, "Indice").isNull());
+    EXPECT_EQ(f.RigheArt->rows(), 1);
+
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::AvvisoCancellazioneElenco));
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::DomandaCancellazioneElenco)).answer(vm::ui::Answer::Yes);
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::MessaggioElencoVuoto));
+    f.Command7->click();
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimentiCentralino")), 3);
+}
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, ADoubleClickOpensTheBookingTheCallWasChargedTo)
+{
+    const std::int32_t prenotazione = archivio.prenotazione(3, giorno(1, 12, 2026));
+    archivio.rigaCamera(prenotazione, QStringLiteral("10"), giorno(15, 12, 2026), giorno(18, 12, 2026));
+    archivio.chiamata(QStringLiteral("10"), giorno(16, 12, 2026), DateTime::fromTime(15, 0));
+    archivio.chiamata(QStringLiteral("99"), giorno(16, 12, 2026), DateTime::fromTime(14, 0));
+    F_ImportazioneCentralinoTelefonico &f = apri();
+    EXPECT_EQ(colonna(f.RigheArt, 12), (QStringList{QString(), QString()}));
+
+    // The import on demand, with no line open: nothing read, the calls charged, the list refreshed.
+    f.Command2->click();
+    EXPECT_EQ(colonna(f.RigheArt, 12), (QStringList{"Addebitato", "Non Addebitato"}));
+
+    clicca(f.RigheArt, 2, true);
+    EXPECT_TRUE(aperte.isEmpty()) << "a call charged to nobody opens nothing";
+    clicca(f.RigheArt, 1, true);
+    EXPECT_EQ(aperte, QList<std::int32_t>{prenotazione});
+
+    prenotazioneAperta = true;
+    archivio.stato.consegne.IndicePrenotazioneDaAprire = 0;
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::MessaggioPrenotazioneAperta));
+    clicca(f.RigheArt, 1, true);
+    EXPECT_EQ(aperte.size(), 1);
+    EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 0) << "no key left behind for a later opening";
+}
+
+} // namespace
