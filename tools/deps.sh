@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
   libgl-dev libsqlite3-dev libsodium-dev libfreexl-dev
   libgtest-dev libgmock-dev
-  poppler-utils fonts-dejavu-core
+  poppler-utils fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
 )
 
 missing=()

@@ -10,7 +10,9 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/AvvisiForm.h"
+#include "ui/CarattereProgramma.h"
 #include "ui/FormRegistry.h"
+#include "ui/QtItaliano.h"
 #include "ui/WidgetDialogs.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quirendal"));
+    ui::installaTraduzioniQt(app);
+    ui::impostaCarattereProgramma(app);
     ui::Dialogs::setProgramTitle(QStringLiteral("Quirendal"));
 
     const QString programFolder = core::Paths::programFolder();

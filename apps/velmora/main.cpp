@@ -46,7 +46,9 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/AdminGatePrompt.h"
 #include "shared/forms/AvvisiForm.h"
+#include "ui/CarattereProgramma.h"
 #include "ui/FormRegistry.h"
+#include "ui/QtItaliano.h"
 #include "ui/WidgetDialogs.h"
 
 #include <QApplication>
@@ -57,6 +59,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    ui::installaTraduzioniQt(app);
+    ui::impostaCarattereProgramma(app);
     // Every way out goes through the dialog service; hiding one form to show the next is no end.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -4,6 +4,7 @@
 
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -57,6 +58,8 @@ std::optional<AccontiPrenotazione::Tabelle> AccontiPrenotazione::tabelle() const
 
 std::optional<rooms::Rifiuto> AccontiPrenotazione::controlla(const Voce &voce)
 {
+    if (!shared::NumeroDigitatoCorretto(voce.importo))
+        return rooms::Rifiuto{shared::MessaggioNumeroErrato(QStringLiteral("Importo"), voce.importo), QStringLiteral("Importo")};
     if (CampiScheda::importo(voce.importo) == 0)
         return rooms::Rifiuto{QStringLiteral("Attenzione, valorizzare l'importo!"), QStringLiteral("Importo")};
     if (!CampiScheda::data(voce.data))

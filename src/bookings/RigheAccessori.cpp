@@ -3,6 +3,10 @@
 #include "bookings/CampiScheda.h"
 
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
+
+#include <array>
+#include <tuple>
 
 namespace vm::bookings {
 
@@ -10,6 +14,13 @@ std::optional<rooms::Rifiuto> RigheAccessori::controlla(const Voce &voce, const 
 {
     if (!CampiScheda::data(voce.data))
         return rooms::Rifiuto{QStringLiteral("Valorizzare correttamente la data"), QStringLiteral("Data")};
+    // A number typed wrong is refused, never read as another one ("1,234,50" is no 1,23).
+    const std::array<std::tuple<const QString *, QString, const char *>, 3> numeri{
+        {{&voce.qta, QStringLiteral("Qtà"), "Qta"}, {&voce.prezzo, QStringLiteral("Prezzo"), "Prezzo"},
+         {&voce.iva, descrizioneImposta, "Iva"}}};
+    for (const auto &[testo, nome, campo] : numeri)
+        if (!shared::NumeroDigitatoCorretto(*testo))
+            return rooms::Rifiuto{shared::MessaggioNumeroErrato(nome, *testo), QString::fromLatin1(campo)};
     if (CampiScheda::importo(voce.iva) < 0)
         return rooms::Rifiuto{QStringLiteral("Valorizzare campo ") + descrizioneImposta, QStringLiteral("Iva")};
     if (CampiScheda::importo(voce.qta) == 0)

@@ -21,6 +21,7 @@ enum class MotivoRifiuto {
     NumeroNelGruppo,         // another type of the numbering group has the number in the year
     OperazioniCollegate,     // the operator kept the links of the recorded payments
     IvaNonValida,            // a priced line has a VAT code that is not in the table
+    NumeroNonValido,         // an amount, quantity or discount typed is no number ("1,234,50")
     SostituzioneRifiutata,   // the save would replace another stored document
     AggiornamentoRifiutato,  // the operator did not want to update the stored document
     DocumentoEsistente,      // a document that must be new is already stored

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "documents/RighePagamenti.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vm::documents {
@@ -148,6 +151,11 @@ struct ModelloDocumento {
 
     // The record the document came from (a booking, a work order): kept from the load to the save.
     std::int32_t IndiceDocumentoCollegato = 0;
+
+    // A document handed over, already stored, by the form that made it (a booking's invoice): the
+    // document shown is the stored one, so the operator's first save of it does not ask whether to
+    // update a document that exists. Its key as handed over; gone with the next load.
+    std::optional<ChiaveDocumento> ChiaveConsegnata;
 
     // Form variables.
     bool DocumentoModificato = false;

@@ -85,6 +85,7 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
         return EsitoCaricamento::Fermato;
     const ChiaveDocumento chiave{doc.TipoDoc, *data, *numero};
 
+    doc.ChiaveConsegnata.reset();
     doc.pulisci_campi();
     bool trovato = false;
     m_errori.step([&] {
@@ -185,6 +186,11 @@ bool MotoreDocumento::ModificareDoc()
         doc.DocumentoModificato = false;
         return true;
     }
+    return SalvaModifiche();
+}
+
+bool MotoreDocumento::SalvaModifiche()
+{
     const RipristinaMessaggi ripristina(doc.ConMessaggi);
     doc.ConMessaggi = false;
     return Registra_Click().registrato;
@@ -298,6 +304,8 @@ MotoreDocumento::EsitoRichiesta MotoreDocumento::ServiRichiestaApriDocumento()
         }
         esito.registrazione = registrazione;
         richiesta.RegistraDocumentoDaAprire = false;
+        if (registrazione.registrato)
+            doc.ChiaveConsegnata = ChiaveDocumento{doc.TipoDoc, *DataDocumento(doc.DataDoc), *NumeroDocumento(doc.NroDoc)};
     }
     richiesta.RichiestaApriDocumento.clear();
     richiesta.TipoDocumentoDaAprire.clear();

@@ -82,6 +82,8 @@ public:
     // The question before the shown document is left: true when the caller may go on (saved, or
     // the changes are dropped), false when the operator wanted them saved and the save refused.
     bool ModificareDoc();
+    // The save that the question's "Sì" makes: silent; true when the document was stored.
+    bool SalvaModifiche();
 
     // A new document of the shown type: today, the next number of its numbering group.
     EsitoCaricamento Nuovo_Click();

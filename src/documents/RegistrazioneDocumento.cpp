@@ -13,6 +13,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -46,6 +47,30 @@ Piano pianifica(const vm::db::Database &db, const ChiaveDocumento &chiave)
 QString descrizione(const QString &tipo, const vm::DateTime &data, std::int32_t numero)
 {
     return tipo + QStringLiteral(" del ") + data.toDateText() + QStringLiteral(" n.ro ") + QString::number(numero);
+}
+
+// The first amount, quantity or discount typed that is no number, as the refusal tells it; ""
+// when all are numbers. Checked before the body is brought into its stored form, which would
+// read "1,234,50" as 1,23.
+QString numeroErratoNelDocumento(const ModelloDocumento &doc)
+{
+    const std::pair<const QString *, const char *> testata[] = {{&doc.TotalePagato, "Pagato"},
+                                                                {&doc.ScontoMerceVal, "Sconto Merce"}};
+    for (const auto &[testo, nome] : testata)
+        if (!shared::NumeroDigitatoCorretto(*testo))
+            return shared::MessaggioNumeroErrato(QString::fromUtf8(nome), *testo);
+    const std::pair<int, const char *> colonne[] = {
+        {ColQta, "Qtà"}, {ColPrezzo, "Prezzo"}, {ColPrezzoIvaInclusa, "Prezzo Ivato"}, {ColScontoArt, "Sconto"}};
+    for (size_t r = 0; r < doc.RigheFatt.size(); ++r)
+        for (const auto &[colonna, nome] : colonne) {
+            QString testo = doc.RigheFatt[r][size_t(colonna)];
+            if (testo.endsWith(doc.MarcaCella))
+                testo.chop(doc.MarcaCella.size());
+            if (!shared::NumeroDigitatoCorretto(testo))
+                return shared::MessaggioNumeroErrato(QString::fromUtf8(nome) + QStringLiteral(" della riga ") + QString::number(r + 1),
+                                                     testo);
+        }
+    return QString();
 }
 
 // The archive could not be read before the save: nothing was written.
@@ -130,6 +155,8 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     if (doc.DatiPagamentoModificati && pagamenti.ControllaOperazioniCollegate(doc.TipoDoc, doc.DataDoc, doc.NroDoc, chiedi))
         return rifiuta(MotivoRifiuto::OperazioniCollegate, QString(), Icona::Nessuna);
 
+    if (const QString errato = numeroErratoNelDocumento(doc); !errato.isEmpty())
+        return rifiuta(MotivoRifiuto::NumeroNonValido, conMessaggi ? errato : nonRegistrato(errato), Icona::Errore);
     Controlla_Corpo_Fattura();
     if (!doc.CorpoDocumentoValido) {
         const QString messaggio =
@@ -153,7 +180,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
                            nonRegistrato(QStringLiteral("esiste già il documento ")
                                          + descrizione(tipo, previsto.sostituito.value_or(*data), *numero) + u'.'),
                            Icona::Errore);
-        if (previsto.esiste) {
+        const bool consegnato = doc.ChiaveConsegnata && doc.ChiaveConsegnata->TipoDoc == tipo
+                                && doc.ChiaveConsegnata->DataDoc == *data && doc.ChiaveConsegnata->NroDoc == *numero;
+        if (previsto.esiste && !consegnato) {
             if (conMessaggi && !chiedi(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?")))
                 return rifiuta(MotivoRifiuto::AggiornamentoRifiutato, QString(), Icona::Nessuna);
         } else if (previsto.sostituito) {

@@ -10,6 +10,7 @@
 #include "db/Database.h"
 
 #include <optional>
+#include <utility>
 
 namespace vm::guests {
 
@@ -56,6 +57,14 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
     if (a.RagSociale.isEmpty() && a.Cognome.isEmpty() && a.Nome.isEmpty()) {
         m_avvisi.messaggio(QString::fromUtf8(MessaggioObbligatori), Avvisi::Icona::Nessuna);
         return Esito::Rifiutato;
+    }
+    const std::pair<const QString *, const char *> date[] = {{&a.DataNascita, MessaggioDataNascita},
+                                                             {&a.DataDocumento, MessaggioDataDocumento}};
+    for (const auto &[testo, messaggio] : date) {
+        if (!testo->trimmed().isEmpty() && !Anagrafica::dataDaTesto(*testo)) {
+            m_avvisi.messaggio(QString::fromUtf8(messaggio), Avvisi::Icona::Attenzione);
+            return Esito::Rifiutato;
+        }
     }
     if (a.RagSociale.isEmpty())
         a.RagSociale = a.ragioneSocialeCalcolata();

@@ -31,6 +31,11 @@ public:
     static constexpr const char *MessaggioNonRegistrata = "L'anagrafica non è stata registrata.";
     static constexpr const char *MessaggioObbligatori = "Valorizzare i campi obbligatori";
     static constexpr const char *MessaggioRagioneSociale = "La Ragione Sociale è già utilizzata";
+    // A date box holding a text that is no date (an empty box is no date, and is no refusal).
+    static constexpr const char *MessaggioDataNascita =
+        "Attenzione, la Data di Nascita non è una data corretta: l'anagrafica non è stata registrata.";
+    static constexpr const char *MessaggioDataDocumento =
+        "Attenzione, la Data del Documento non è una data corretta: l'anagrafica non è stata registrata.";
     static constexpr const char *MessaggioCodiceUsato = "Codice anagrafica già utilizzato da: ";
     static constexpr const char *DomandaAggiornamento =
         "Attenzione si stà aggiornando un Anagrafica già esistente. Continuare?";

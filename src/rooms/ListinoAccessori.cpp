@@ -6,6 +6,7 @@
 
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -21,6 +22,8 @@ std::optional<Rifiuto> ListinoAccessori::controlla(const RigaListinoAccessori &r
 {
     if (riga.descrizione.isEmpty())
         return Rifiuto{QStringLiteral("Attenzione, inserire una descrizione!"), QStringLiteral("Descrizione")};
+    if (!shared::NumeroDigitatoCorretto(riga.prezzo))
+        return Rifiuto{shared::MessaggioNumeroErrato(QStringLiteral("Prezzo"), riga.prezzo), QStringLiteral("Prezzo")};
     if (LetturaCampi::importo(riga.prezzo) == 0)
         return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
     if (!AliquotaListino::ammessa(AliquotaListino::leggi(riga.iva)))

@@ -7,6 +7,7 @@
 
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -42,6 +43,8 @@ std::optional<Rifiuto> ListinoCamere::controlla(const RigaListinoCamere &riga, c
         return Rifiuto{QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("Listino")};
     if (riga.codice.isEmpty())
         return Rifiuto{QStringLiteral("Attenzione, inserire un codice tipologia!"), QStringLiteral("CodiceTipologia")};
+    if (!shared::NumeroDigitatoCorretto(riga.prezzo))
+        return Rifiuto{shared::MessaggioNumeroErrato(QStringLiteral("Prezzo"), riga.prezzo), QStringLiteral("Prezzo")};
     if (LetturaCampi::importo(riga.prezzo) == 0)
         return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
     if (!AliquotaListino::ammessa(AliquotaListino::leggi(riga.iva)))

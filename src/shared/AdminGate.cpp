@@ -33,6 +33,7 @@ AdminGate::Lettura AdminGate::leggi(bool routine) const
 {
     QElapsedTimer attesa;
     attesa.start();
+    bool avvisato = false; // the busy notice shown since the wait began or the operator chose to wait on
     for (int tentativo = 1;; ++tentativo) {
         try {
             const vm::db::Database db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
@@ -45,7 +46,9 @@ AdminGate::Lettura AdminGate::leggi(bool routine) const
             return {Password::Set, stored.toString()};
         } catch (const vm::db::DbError &e) {
             if (e.number() == vm::db::err::Locked) {
-                if (attesa.elapsed() < m_attesaMassima) {
+                // The notice comes before any question, however long the lock's first wait took.
+                if (!avvisato || attesa.elapsed() < m_attesaMassima) {
+                    avvisato = true;
                     m_avvisi.occupato();
                     GestoreErrori::Attendi(GestoreErrori::PausaTentativo, GestoreErrori::eventiDurante());
                     continue;
@@ -53,6 +56,7 @@ AdminGate::Lettura AdminGate::leggi(bool routine) const
                 if (!m_avvisi.conferma(archivioOccupatoText(), Avvisi::Icona::Attenzione))
                     return {Password::Occupato, QString()};
                 attesa.restart();
+                avvisato = false;
                 continue;
             }
             // A missing archive or settings table is no reason to let anybody in.

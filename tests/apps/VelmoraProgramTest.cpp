@@ -27,7 +27,8 @@ using vm::test::ProbedProgram;
 namespace {
 
 // The update server of Velmora.ini: answers every request with a newer version and notes the
-// addresses asked for.
+// addresses asked for. A request may come in several pieces (a busy machine splits it): it is
+// answered, and noted once, when its head is whole.
 class UpdateServer
 {
 public:
@@ -36,7 +37,11 @@ public:
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray request = socket->readAll();
+                    const QByteArray request = socket->property("richiesta").toByteArray() + socket->readAll();
+                    socket->setProperty("richiesta", request);
+                    if (!request.contains("\r\n\r\n") || socket->property("risposto").toBool())
+                        return;
+                    socket->setProperty("risposto", true);
                     requests << QString::fromLatin1(request.left(request.indexOf('\r')));
                     socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nVersione=9.9.9\r\n");
                     socket->disconnectFromHost();

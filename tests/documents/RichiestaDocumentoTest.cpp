@@ -83,6 +83,30 @@ TEST_F(OpenRequest, ABookingsDocumentIsShownAndSavedOnceWithoutAWord)
     EXPECT_EQ(motore.doc.txtTotale, QStringLiteral("325,00"));
 }
 
+TEST_F(OpenRequest, TheOperatorsFirstSaveOfAHandedOverDocumentAsksNoUpdateQuestion)
+{
+    documentoPrenotazione();
+    richiesta(true);
+    ASSERT_TRUE(motore.ServiRichiestaApriDocumento().registrazione->registrato);
+    // The document shown is the stored one: nothing else is about to be overwritten.
+    motore.doc.RagSociale = QStringLiteral("Verdi Anna Maria");
+    motore.doc.DocumentoModificato = true;
+    dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+    EXPECT_TRUE(motore.Registra_Click().registrato);
+    EXPECT_EQ(righe(QStringLiteral("SELECT RagSociale FROM Testate")), QStringList{QStringLiteral("Verdi Anna Maria")});
+
+    // Saved again, it asks as any stored document does.
+    dialoghi.attendi(Tipo::Domanda, QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?"), false);
+    EXPECT_FALSE(motore.Registra_Click().registrato);
+
+    // A document only opened by a request (not saved by its sender) asks the first time too.
+    motore.doc.DocumentoModificato = false;
+    richiesta(false);
+    motore.ServiRichiestaApriDocumento();
+    dialoghi.attendi(Tipo::Domanda, QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?"), false);
+    EXPECT_FALSE(motore.Registra_Click().registrato);
+}
+
 // In multi-company mode the company travels in the type: the document saved on request is the
 // requested type's company's, whatever company the form showed before.
 TEST_F(OpenRequest, AHandedOverDocumentIsSavedWithItsTypesCompany)

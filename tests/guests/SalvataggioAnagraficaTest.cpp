@@ -41,7 +41,7 @@ TEST_F(SalvataggioAnagraficaTest, ANewPersonTakesTheNextCodeAndTheCompanyNameOfS
 
     Anagrafica a = persona("Rossi", "Mario");
     a.DataNascita = QStringLiteral("05/03/1980");
-    a.DataDocumento = QStringLiteral("31/02/1980");
+    a.DataDocumento = QString();
     std::int32_t indice = 0;
     ASSERT_EQ(registra(a, indice), SalvataggioAnagrafica::Esito::Eseguito);
     EXPECT_EQ(domande, 0) << "a new guest is added without the question";
@@ -51,7 +51,7 @@ TEST_F(SalvataggioAnagraficaTest, ANewPersonTakesTheNextCodeAndTheCompanyNameOfS
     EXPECT_EQ(archivio.campo(indice, "RagSociale").toString(), QStringLiteral("Rossi Mario"));
     EXPECT_EQ(archivio.campo(indice, "CodiceAnagrafica").toString(), QStringLiteral("42"));
     EXPECT_EQ(archivio.campo(indice, "DataNascita").toDate(), vm::DateTime::fromDate(1980, 3, 5));
-    EXPECT_TRUE(archivio.campo(indice, "DataDocumento").isNull()) << "31/02 is no date";
+    EXPECT_TRUE(archivio.campo(indice, "DataDocumento").isNull()) << "an empty date box is no date";
     EXPECT_EQ(archivio.campo(indice, "Telefono").toString(), QString()) << "an empty box writes the empty text";
     EXPECT_FALSE(archivio.campo(indice, "Telefono").isNull());
     EXPECT_EQ(archivio.campo(indice, "MaschioFemmina").toString(), QStringLiteral("Maschio"));
@@ -93,11 +93,19 @@ TEST_F(SalvataggioAnagraficaTest, RefusalsWriteNothingAndSayWhy)
     Anagrafica codiceUsato = persona("Neri", "Ugo");
     codiceUsato.CodiceAnagrafica = QStringLiteral("1");
     Anagrafica senzaNomi;
+    Anagrafica nascitaErrata = persona("Neri", "Ugo");
+    nascitaErrata.DataNascita = QStringLiteral("31/02/1980");
+    Anagrafica documentoErrato = persona("Neri", "Ugo");
+    documentoErrato.DataDocumento = QStringLiteral("12/13/2020");
     const Caso casi[] = {
         {"the same surname and name", stessoNome, "La Ragione Sociale è già utilizzata", "3"},
         {"a company name in other letters", altreMaiuscole, "La Ragione Sociale è già utilizzata", "3"},
         {"a code another guest holds", codiceUsato, "Codice anagrafica già utilizzato da: Rossi Mario", "1"},
         {"no name at all", senzaNomi, "Valorizzare i campi obbligatori", "3"},
+        {"a birth date that is no date", nascitaErrata,
+         "Attenzione, la Data di Nascita non è una data corretta: l'anagrafica non è stata registrata.", "3"},
+        {"a document date that is no date", documentoErrato,
+         "Attenzione, la Data del Documento non è una data corretta: l'anagrafica non è stata registrata.", "3"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.perche);

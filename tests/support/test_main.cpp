@@ -4,6 +4,7 @@
 
 #include "core/Passwords.h"
 #include "db/Database.h"
+#include "ui/CarattereProgramma.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    vm::ui::impostaCarattereProgramma(app); // the program's font: texts measure as the program's do
     ::testing::InitGoogleTest(&argc, argv);
     // Stored passwords are made at the least cost here, so that archives with users take no
     // time to seed; they verify as the program's do.

@@ -124,9 +124,10 @@ void F_Prenotazione::applicaOpzioni()
 
 void F_Prenotazione::Form_Activate()
 {
+    // A booking changed before a visit to another window is still changed when the operator comes
+    // back: the totals refreshed here leave the flag as it was.
     if (chiave() != 0)
         calcolatotali();
-    Modificato = false;
     if (PrimaAttivazione) {
         const RigheCamere &camere = m_scheda.camere;
         if (camere.conteggio() == 1 && camere.soggiorno(0)) {
@@ -159,10 +160,11 @@ bool F_Prenotazione::VerificaModificato()
     const shared::ControlloPermessi permessi(m_ctx.stato);
     if (!permessi.amministratore() && permessi.soloLettura(Area::Prenotazioni))
         return true;
-    if (m_ctx.dialogs.message(QStringLiteral("Salvare le modifiche apportate?"), Buttons::YesNo, Icon::Critical) == Answer::No)
-        return true;
-    Registra_Click();
-    return RegistrazioneCompletata;
+    // "Annulla" goes back to the booking.
+    return askToSave(m_ctx.dialogs, QStringLiteral("Salvare le modifiche apportate?"), Icon::Critical, [this] {
+        Registra_Click();
+        return RegistrazioneCompletata;
+    });
 }
 
 std::int32_t F_Prenotazione::CalcolaNumeroPrenotazione()

@@ -84,7 +84,7 @@ public:
     QLabel *LabelListinoCamere; // "Listino Utilizzato:"
     QComboBox *ListinoCamere;
     QPushButton *AggiornaPrezzi;
-    QLineEdit *Label10; // the incomplete price list warning
+    QLabel *Label10; // the incomplete price list warning
 
     // Totals.
     QFrame *Shape15;
@@ -164,6 +164,9 @@ public:
     // Opening, numbering and lifecycle.
     void Fine_Click();
     bool VerificaModificato();
+    // Every way of leaving a changed booking asks VerificaModificato.
+    bool hasUnsavedChanges() const override { return Modificato; }
+    bool confirmClose() override { return VerificaModificato(); }
     std::int32_t CalcolaNumeroPrenotazione();
     bool ControllaEsistenzaNumeroPrenotazione();
     void SettaPermessiUtente();

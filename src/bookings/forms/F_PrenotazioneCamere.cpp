@@ -12,6 +12,7 @@
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
@@ -78,6 +79,9 @@ void F_Prenotazione::Command7_Click()
         return;
     }
 
+    if (!shared::NumeroCorretto(PrezzoCamera, QStringLiteral("Prezzo"), m_ctx.dialogs)
+        || !shared::NumeroCorretto(IvaCamera, siglaImposta(), m_ctx.dialogs))
+        return;
     double iva = CampiScheda::importo(IvaCamera->text());
     if (iva == 0)
         iva = m_ctx.stato.configurazione.IvaPrenotazioni;

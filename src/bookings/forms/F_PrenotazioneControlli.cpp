@@ -120,10 +120,15 @@ void F_Prenotazione::buildTestata()
     ListinoCamere->setInsertPolicy(QComboBox::NoInsert);
     ListinoCamere->setCompleter(nullptr);
     AggiornaPrezzi = make<QPushButton>(this, "AggiornaPrezzi", QStringLiteral("Aggiorna Prezzi  >>"), 8300, 580, 2000, 360);
-    Label10 = make<QLineEdit>(this, "Label10", QStringLiteral("ATTENZIONE! - IL LISTINO PREZZI NON E' COMPLETO PER IL PERIODO SELEZIONATO"),
-                              10400, 600, 4900, 315);
-    Label10->setReadOnly(true);
-    Label10->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
+    // The warning, whole on two lines in the room beside "Aggiorna Prezzi".
+    Label10 = make<QLabel>(this, "Label10", QStringLiteral("ATTENZIONE! - IL LISTINO PREZZI NON E' COMPLETO PER IL PERIODO SELEZIONATO"),
+                           10400, 580, 4900, 430);
+    Label10->setWordWrap(true);
+    QFont avviso = Label10->font();
+    avviso.setBold(true);
+    avviso.setPointSizeF(7);
+    Label10->setFont(avviso);
+    Label10->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     Label10->hide();
 
     Command5 = make<QPushButton>(this, "Command5", QStringLiteral("Note Prenotazione"), 120, 1080, 2000, 400);

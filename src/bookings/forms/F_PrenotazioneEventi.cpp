@@ -12,6 +12,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
+#include "shared/NumeroDigitato.h"
 
 #include "shared/Variabili.h"
 #include "shared/forms/DialoghiCondivisi.h"
@@ -211,7 +212,9 @@ bool F_Prenotazione::eventFilter(QObject *watched, QEvent *event)
         } else if ((watched == NC || watched == CodiceTipologia) && aCamera) {
             TrovaPrezzoCamera();
         } else if (watched == Abbuono) {
-            Abbuono->setText(shared::FormattaValuta(CampiScheda::importo(Abbuono->text())));
+            // A wrong number stays as typed, for the save to refuse.
+            if (shared::NumeroDigitatoCorretto(Abbuono->text()))
+                Abbuono->setText(shared::FormattaValuta(CampiScheda::importo(Abbuono->text())));
             CalcolaTotale_Click();
         }
     } else if (tipo == QEvent::FocusIn) {
@@ -243,24 +246,25 @@ bool F_Prenotazione::eventFilter(QObject *watched, QEvent *event)
             line->insert(QStringLiteral(","));
             return true;
         }
-        if (watched == ListinoCamere && tasto->key() != Qt::Key_Tab && tasto->key() != Qt::Key_Backtab) {
-            // The arrows move through the lists, each chosen as a click chooses it.
-            if (tasto->key() == Qt::Key_Up || tasto->key() == Qt::Key_Down || tasto->key() == Qt::Key_PageUp
-                || tasto->key() == Qt::Key_PageDown)
-                return false;
-            if (tasto->key() == Qt::Key_Backspace)
+        // A list chosen, never typed: characters are dropped; F4, Alt+Down and the arrows still open
+        // the list and move through it.
+        const bool carattere = !tasto->text().isEmpty() && tasto->text().at(0).isPrint();
+        if (watched == ListinoCamere) {
+            if (tasto->key() == Qt::Key_Backspace) {
                 ListinoCamere->setEditText(QString());
-            return true; // a list is chosen, never typed
+                return true;
+            }
+            if (carattere)
+                return true;
         }
-        if (watched == TourOperator && tasto->key() != Qt::Key_Tab && tasto->key() != Qt::Key_Backtab) {
+        if (watched == TourOperator) {
             if (tasto->key() == Qt::Key_Delete || tasto->key() == Qt::Key_Backspace) {
                 TourOperator->setEditText(QString());
                 CodiceTourOperator->setEditText(QString());
                 return true;
             }
-            if (tasto->key() == Qt::Key_Up || tasto->key() == Qt::Key_Down)
-                return false;
-            return true;
+            if (carattere)
+                return true;
         }
     } else if (tipo == QEvent::MouseButtonRelease) {
         if (watched == Label38 && m_ctx.apriTourOperator) {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace vm::bookings {
 
@@ -157,6 +158,9 @@ void F_Prenotazione::CalcolaTotale_Click()
 
 void F_Prenotazione::calcolatotali()
 {
+    // The stored totals shown again are no change of the operator's, nor do they undo one.
+    const bool modificato = Modificato;
+    const auto ripristina = qScopeGuard([this, modificato] { Modificato = modificato; });
     const TotaliPrenotazione::Archiviati somme = m_totali.archiviati(chiave());
     TotaleAcconto->setText(somme.dare ? shared::FormattaValuta(*somme.dare) : QStringLiteral("0,00"));
     Totale->setText(somme.avere ? shared::FormattaValuta(*somme.avere - CampiScheda::importo(Abbuono->text())

@@ -34,11 +34,13 @@ bool puoModificare(const shared::StatoGlobale &stato)
 
 bool F_Prenotazione::ControllaCampi()
 {
-    if (CampiScheda::data(DataPrenotazione->text()))
-        return true;
-    m_ctx.dialogs.message(QStringLiteral("Attenzione valorizzare correttamente la data di prenotazione"), Buttons::Ok, Icon::Critical);
-    DataPrenotazione->setFocus();
-    return false;
+    if (!CampiScheda::data(DataPrenotazione->text())) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione valorizzare correttamente la data di prenotazione"), Buttons::Ok,
+                              Icon::Critical);
+        DataPrenotazione->setFocus();
+        return false;
+    }
+    return shared::NumeroCorretto(Abbuono, QStringLiteral("Abbuono"), m_ctx.dialogs);
 }
 
 void F_Prenotazione::mostraMessaggioCamera(const RegistrazionePrenotazione::Risultato &esito)

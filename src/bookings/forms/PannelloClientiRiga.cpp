@@ -13,6 +13,7 @@
 #include "guests/forms/CampiModulo.h"
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -190,6 +191,8 @@ void PannelloClienti::Command4_Click()
                 w->setFocus();
         return;
     }
+    if (!shared::NumeroCorretto(PrezzoTrattamento, QStringLiteral("Prezzo"), m_ctx.dialogs))
+        return;
     if (RagSociale->currentText().isEmpty()) {
         guests::Anagrafica nomi;
         nomi.Cognome = Cognome->currentText();

@@ -105,7 +105,9 @@ void Avvio::ChiamaEsecuzioneStampe_Click()
 
 void Avvio::Fine_Click()
 {
-    m_ctx.dialogs.exitProgram(0);
+    // A designer holding a layout not stored asks first; going back to it keeps the program on.
+    if (m_ctx.forms.confirmUnsavedChanges(this))
+        m_ctx.dialogs.exitProgram(0);
 }
 
 void Avvio::paintEvent(QPaintEvent *event)

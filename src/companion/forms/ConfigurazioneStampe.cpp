@@ -249,7 +249,8 @@ void ConfigurazioneStampe::Nuovo_Click()
 
 void ConfigurazioneStampe::Fine_Click()
 {
-    unloadForm();
+    if (confirmClose())
+        unloadForm();
 }
 
 ConfigurazioneStampe::Fotografia ConfigurazioneStampe::fotografia() const
@@ -269,25 +270,22 @@ bool ConfigurazioneStampe::modificata() const
     return !(fotografia() == m_registrata);
 }
 
-void ConfigurazioneStampe::Form_QueryUnload(bool &cancel, UnloadMode mode)
+bool ConfigurazioneStampe::hasUnsavedChanges() const
 {
-    Q_UNUSED(mode);
-    // However the designer closes, a layout changed and not stored is offered for storing, with
-    // a way back to it; a store that does not happen keeps the designer open.
+    return modificata();
+}
+
+bool ConfigurazioneStampe::confirmClose()
+{
+    // A layout changed and not stored is offered for storing, with a way back to it; a store that
+    // does not happen keeps the designer open.
     if (!modificata())
-        return;
-    switch (m_ctx.dialogs.message(QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?"),
-                                  ui::Buttons::YesNoCancel, ui::Icon::Question)) {
-    case ui::Answer::Yes:
-        RegistraConfigurazioneStampa_Click();
-        cancel = modificata();
-        break;
-    case ui::Answer::No:
-        break;
-    default:
-        cancel = true;
-        break;
-    }
+        return true;
+    return askToSave(m_ctx.dialogs, QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?"),
+                     ui::Icon::Question, [this] {
+                         RegistraConfigurazioneStampa_Click();
+                         return !modificata();
+                     });
 }
 
 bool ConfigurazioneStampe::eventFilter(QObject *watched, QEvent *event)

@@ -178,7 +178,10 @@ public:
     void ConfigurazioneAutomatica_Click();
 
     // Whether the form holds what the layout database does not: changed settings, fields, picture.
+    // Its "Fine", its close button and the program's end ask to store it first.
     bool modificata() const;
+    bool hasUnsavedChanges() const override;
+    bool confirmClose() override;
 
     // The key of the layout in the form: the key text's value, 0 when empty.
     ArchivioConfigurazioni::Chiave chiave() const;
@@ -192,7 +195,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(bool &cancel, UnloadMode mode) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -86,7 +86,8 @@ void EsecuzioneStampe::build()
         b->setFont(FontModulo(9, true));
         return b;
     };
-    AnteprimaStampa = button("AnteprimaStampa", QStringLiteral("Anteprima Stampa"), 8880, 1335);
+    // Two lines, as a button too narrow for its caption shows it.
+    AnteprimaStampa = button("AnteprimaStampa", QStringLiteral("Anteprima\nStampa"), 8880, 1335);
     StampaDiretta = button("StampaDiretta", QStringLiteral("Stampa"), 10245, 975);
     Fine = button("Fine", QStringLiteral("Esci"), 11250, 975);
     Anteprima = placed<QCheckBox>(CComandi, "Anteprima", 120, 900, 1500, 255);

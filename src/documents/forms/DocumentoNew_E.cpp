@@ -11,6 +11,7 @@
 
 #include "core/Paths.h"
 #include "ui/Colours.h"
+#include "ui/Dialogs.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -173,8 +174,25 @@ void DocumentoNew_E::Form_QueryUnload(bool &cancel, UnloadMode mode)
 {
     Q_UNUSED(mode);
     // A document whose save was refused stays on screen: nothing is lost by closing.
-    if (doc().DocumentoModificato && !ModificareDoc())
+    if (!confirmClose())
         cancel = true;
+}
+
+bool DocumentoNew_E::confirmClose()
+{
+    if (!doc().DocumentoModificato)
+        return true;
+    if (doc().NumeroDoppioNelGruppo)
+        return ModificareDoc(); // such a document cannot be saved: its changes go without a question
+    const bool chiudi = askToSave(m_contesto.dialogs, MotoreDocumento::DomandaSalvare(), vm::ui::Icon::Critical, [this] {
+        leggiDocumento();
+        const bool registrato = m_motore.SalvaModifiche();
+        mostraDocumento();
+        return registrato;
+    });
+    if (chiudi)
+        doc().DocumentoModificato = false; // saved, or dropped by "No"
+    return chiudi;
 }
 
 void DocumentoNew_E::Form_Unload(bool &cancel)

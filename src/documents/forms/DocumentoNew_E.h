@@ -45,6 +45,12 @@ public:
 
     MotoreDocumento &motore() { return m_motore; }
     ModelloDocumento &doc() { return m_motore.doc; }
+    const ModelloDocumento &doc() const { return m_motore.doc; }
+
+    // Leaving the form by any way with the document changed: "Salvare Modifiche Documento?",
+    // with "Annulla" back to the document.
+    bool hasUnsavedChanges() const override { return doc().DocumentoModificato; }
+    bool confirmClose() override;
 
     // Form variables beside the engine's (the document's own flags are in doc()).
     bool RiposizionaGriglia = false;

@@ -111,6 +111,7 @@ void Avvio::chiudiDbAvvio()
 void Avvio::Form_Load()
 {
     auto &stato = m_ctx.stato;
+    m_ctx.forms.setMainWindow(this); // the forms it opens stay above it
     centreOnScreen();
     setWindowState(windowState() | Qt::WindowMaximized);
     m_caricamentoInCorso = true;
@@ -288,9 +289,10 @@ void Avvio::Form_Deactivate()
 
 void Avvio::Form_QueryUnload(bool &cancel, UnloadMode mode)
 {
-    Q_UNUSED(cancel);
-    if (mode == UnloadMode::ControlMenu)
+    if (mode == UnloadMode::ControlMenu) {
         Fine_Click(); // the close box ends the program as "FINE" does
+        cancel = true; // ended, or the operator went back to a form with unsaved changes
+    }
 }
 
 void Avvio::resizeEvent(QResizeEvent *event)
@@ -354,13 +356,18 @@ void Avvio::mouseMoveEvent(QMouseEvent *event)
 
 void Avvio::Fine_Click()
 {
+    // Each open form with unsaved changes asks its own question first; "Annulla" goes back to it.
+    if (!m_ctx.forms.confirmUnsavedChanges(this))
+        return;
     chiudiDbAvvio();
     m_ctx.dialogs.exitProgram(0);
 }
 
 void Avvio::mFine_Click()
 {
-    if (m_ctx.dialogs.message(QStringLiteral("Terminare la sesione di lavoro?"), Buttons::YesNo) != Answer::No)
+    if (m_ctx.dialogs.message(QStringLiteral("Terminare la sesione di lavoro?"), Buttons::YesNo) == Answer::No)
+        return;
+    if (m_ctx.forms.confirmUnsavedChanges(this))
         m_ctx.dialogs.exitProgram(0);
 }
 

@@ -197,6 +197,7 @@ private:
     void impostaPeriodo(const vm::DateTime &dal, const vm::DateTime &al);
     void cambiaSelezioneAzienda();
     bool isAdministrator() const;
+    bool PrimoPianoConCamere(); // NroPiano moved to the lowest floor with rooms, when its own has none
     bool puoEseguire(const QString &control) const; // a command's own check of its permission
 
     StartUpContext &m_ctx;

@@ -4,11 +4,13 @@
 #include "frontdesk/forms/Avvio.h"
 
 #include "frontdesk/CalendarStripLayout.h"
+#include "frontdesk/MainWindowPeriod.h"
 #include "frontdesk/forms/BookingHandOverBanner.h"
 #include "frontdesk/forms/CalendarStrip.h"
 #include "frontdesk/forms/DoorStylePictures.h"
 #include "frontdesk/forms/RoomBoard.h"
 
+#include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "ui/DatePicker.h"
@@ -146,8 +148,35 @@ void Avvio::Aggiorna_Click()
     }
     ++m_aggiornamenti;
     tabellone->refresh(); // clears GrigliaDaRicreare and writes the duration into "Refresh"
+    if (tabellone->cellCount() == 0 && PrimoPianoConCamere()) {
+        m_ctx.stato.richieste.GrigliaDaRicreare = true;
+        tabellone->setFloor(NroPiano->text());
+        tabellone->refresh();
+    }
     emit aggiornaTabellone();
     ChiudiMenu();
+}
+
+bool Avvio::PrimoPianoConCamere()
+{
+    // A floor without rooms (none remembered yet, or the room plan moved them) shows the lowest
+    // floor that has some.
+    const std::optional<db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
+    if (!db)
+        return false;
+    const int piano = MainWindowPeriod::numeroPiano(NroPiano->text());
+    std::optional<qint64> primo;
+    m_ctx.errori.step([&] {
+        if (!db->scalar(QStringLiteral("SELECT NroPiano FROM TabellaStrutturaCamere WHERE NroPiano = ?"), {piano}).isNull())
+            return;
+        const db::Value minimo = db->scalar(QStringLiteral("SELECT MIN(NroPiano) FROM TabellaStrutturaCamere"));
+        if (!minimo.isNull())
+            primo = minimo.toLong();
+    });
+    if (!primo || *primo == piano)
+        return false;
+    NroPiano->setText(QString::number(*primo));
+    return true;
 }
 
 void Avvio::CaricaGrafica()

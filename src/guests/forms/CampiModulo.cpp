@@ -44,10 +44,13 @@ void CampiModulo::sostituisciVoci(QComboBox *box, const QStringList &voci)
     const QSignalBlocker blocco(box);
     QLineEdit *edit = box->lineEdit();
     const QString testo = box->currentText();
+    // An entry the operator is choosing from the list (a change handler refills the list while the
+    // list delivers the choice) stays current, so that the choice reaches its click handler.
+    const bool scelta = box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == testo;
     const int cursore = edit ? edit->cursorPosition() : 0;
     box->clear();
     box->addItems(voci);
-    box->setCurrentIndex(-1);
+    box->setCurrentIndex(scelta ? int(voci.indexOf(testo)) : -1);
     box->setEditText(testo);
     if (edit)
         edit->setCursorPosition(cursore);

@@ -23,7 +23,8 @@ public:
     // An editable combo box as the registry forms use it: free text, nothing completed or added
     // by the box itself.
     static void preparaCombo(QComboBox *box);
-    // Replaces the list and leaves the text and the caret as they were, raising no signal.
+    // Replaces the list and leaves the text and the caret as they were, raising no signal; no entry
+    // is current after it, unless the box shows the entry that was (a choice being delivered).
     static void sostituisciVoci(QComboBox *box, const QStringList &voci);
     // The entries of a code table from the text typed in the box, shown as its list; no table: an
     // empty list. Returns the entries, for the choice that follows.

@@ -138,6 +138,9 @@ void F_SchedaAnagrafica::buildDati(QGroupBox *f)
     Web = crea<QLineEdit>(f, "Web", 1500, 2560, 5750);
     OpenUrl = crea<QPushButton>(f, "OpenUrl", 7300, 2560, 450);
     OpenUrl->setText(QStringLiteral("www"));
+    QFont piccolo = OpenUrl->font(); // whole in the small button
+    piccolo.setPointSizeF(7);
+    OpenUrl->setFont(piccolo);
 }
 
 void F_SchedaAnagrafica::buildResidenza(QGroupBox *f)

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLocale>
 
@@ -47,10 +48,24 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
     return QDateEdit::eventFilter(watched, event);
 }
 
+void DatePicker::keyPressEvent(QKeyEvent *event)
+{
+    // F4 and Alt+Down open the calendar, as on the old control.
+    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier))) {
+        dropDown();
+        event->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
     QDateEdit::focusInEvent(event);
-    emit gotFocus();
+    // The focus coming back from the box's own calendar is no new visit: the date remembered at
+    // the visit's start stays for the close-up to compare.
+    if (event->reason() != Qt::PopupFocusReason)
+        emit gotFocus();
 }
 
 } // namespace vm::ui

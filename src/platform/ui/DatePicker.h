@@ -19,7 +19,7 @@ public:
     vm::DateTime value() const;
     void setValue(const vm::DateTime &value);
 
-    // Opens the drop-down calendar, as the arrow button does.
+    // Opens the drop-down calendar, as the arrow button does (and F4 or Alt+Down in the box).
     void dropDown();
 
 signals:
@@ -30,6 +30,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace vm::ui

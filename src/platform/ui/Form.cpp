@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
 #include "ui/Twips.h"
 
@@ -50,6 +51,15 @@ bool Form::unloadForm()
     return close();
 }
 
+bool Form::askToSave(Dialogs &dialogs, const QString &question, Icon icon, const std::function<bool()> &save)
+{
+    switch (dialogs.message(question, Buttons::YesNoCancel, icon)) {
+    case Answer::Yes: return save();
+    case Answer::No: return true;
+    default: return false;
+    }
+}
+
 QPoint Form::centredPosition(const QRect &screen, const QSize &form)
 {
     // Worked in twips, as the forms did, then brought to whole pixels.
@@ -80,6 +90,8 @@ void Form::closeEvent(QCloseEvent *event)
         m_registry->unload(this, UnloadMode::ControlMenu);
         return;
     }
+    if (hasUnsavedChanges() && !confirmClose())
+        return;
     bool cancel = false;
     Form_QueryUnload(cancel, UnloadMode::ControlMenu);
     if (!cancel)

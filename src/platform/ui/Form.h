@@ -6,9 +6,13 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
 namespace vm::ui {
 
+class Dialogs;
 class FormRegistry;
+enum class Icon;
 
 // Base of every form: a top-level window that the program's FormRegistry loads, shows, activates
 // and unloads, delivering the events the forms were written against, in the old order: Load
@@ -33,6 +37,17 @@ public:
     // Me.Hide and Unload Me. unloadForm answers false when QueryUnload or Unload cancels.
     void hideForm();
     bool unloadForm();
+
+    // Unsaved work. A form that edits something tells whether it holds changes not saved yet, and
+    // asks its own save question about them: confirmClose() answers true when the form may close
+    // (the changes were saved, or the operator dropped them), false when the operator goes back to
+    // the form. The registry asks it before the window's close button closes the form and, through
+    // confirmUnsavedChanges(), before the program ends; the form's own "Esci" asks it itself.
+    virtual bool hasUnsavedChanges() const { return false; }
+    virtual bool confirmClose() { return true; }
+    // The usual save question with a way back: "Sì" saves (true when the save went through), "No"
+    // drops the changes (true), "Annulla" goes back to the form (false).
+    static bool askToSave(Dialogs &dialogs, const QString &question, Icon icon, const std::function<bool()> &save);
 
     // Places the form as the forms place themselves when they load: centred across, and 200 twips
     // above the centre down the screen.

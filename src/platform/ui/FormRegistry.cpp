@@ -1,7 +1,11 @@
 #include "ui/FormRegistry.h"
 
+#include "ui/PopupFocus.h"
+
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QWindow>
 
 namespace vm::ui {
 
@@ -18,6 +22,8 @@ FormRegistry::FormRegistry(QObject *parent)
 {
     const QString platform = QGuiApplication::platformName();
     m_follow = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    if (qApp)
+        qApp->installEventFilter(new PopupFocusFilter(this));
 }
 
 FormRegistry::~FormRegistry()
@@ -58,10 +64,47 @@ bool FormRegistry::isLoaded(const Form *form) const
     return form && !form->m_unloading && loadedForms().contains(const_cast<Form *>(form));
 }
 
+void FormRegistry::setMainWindow(Form *form)
+{
+    m_main = form;
+}
+
+void FormRegistry::prepareWindow(Form *form)
+{
+    if (form->isVisible())
+        return; // its window is made: flags changed now would hide it
+    Qt::WindowFlags flags = form->windowFlags();
+    const bool owned = m_main && form != m_main;
+    const bool fixed = form->minimumSize() == form->maximumSize();
+    if (owned && (flags & Qt::WindowType_Mask) == Qt::Window) {
+        // On the window systems an owned window is a dialog of its owner; it keeps the buttons of
+        // a main window.
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+        if (!(flags & Qt::CustomizeWindowHint))
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    }
+    if (fixed) {
+        if (!(flags & Qt::CustomizeWindowHint))
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags &= ~Qt::WindowMaximizeButtonHint;
+    }
+    if (flags != form->windowFlags())
+        form->setWindowFlags(flags);
+    if (owned) {
+        form->winId(); // the windows are made now, so that the one can name the other
+        m_main->winId();
+        if (QWindow *window = form->windowHandle())
+            window->setTransientParent(m_main->windowHandle());
+    }
+}
+
 void FormRegistry::show(Form *form)
 {
     if (!isLoaded(form))
         return; // unloaded itself while loading
+    prepareWindow(form);
     form->show();
     if (m_follow) {
         form->raise();
@@ -100,6 +143,11 @@ bool FormRegistry::unload(Form *form, Form::UnloadMode mode)
 {
     if (!isLoaded(form))
         return false;
+    // The close button: the form's own question about unsaved changes first.
+    if (mode == Form::UnloadMode::ControlMenu && form->hasUnsavedChanges() && !form->confirmClose())
+        return false;
+    if (!isLoaded(form))
+        return false;
     bool cancel = false;
     form->Form_QueryUnload(cancel, mode);
     if (cancel)
@@ -134,6 +182,20 @@ bool FormRegistry::unloadAll()
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
         if (!unload(*it, Form::UnloadMode::AppWindows))
             return false;
+    return true;
+}
+
+bool FormRegistry::confirmUnsavedChanges(const Form *except)
+{
+    const QList<Form *> loaded = loadedForms();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+        Form *form = *it;
+        if (form == except || !isLoaded(form) || !form->hasUnsavedChanges())
+            continue;
+        show(form);
+        if (!form->confirmClose())
+            return false;
+    }
     return true;
 }
 

@@ -87,7 +87,18 @@ public:
     bool unload(Form *form, Form::UnloadMode mode = Form::UnloadMode::Code);
     void hide(Form *form);
     // Unloads every form, the latest loaded first, as when the program closes; false when one cancels.
+    // Nothing is asked about unsaved changes: see confirmUnsavedChanges().
     bool unloadAll();
+    // Before the program ends: each loaded form but `except` that holds unsaved changes, the latest
+    // loaded first, is brought forward and asks its save question; false as soon as the operator
+    // goes back to one (the program goes on).
+    bool confirmUnsavedChanges(const Form *except = nullptr);
+
+    // The program's main window. The forms shown while it is there are its owned windows: they
+    // stay above it (dialog windows whose transient parent it is) and go with it when it is
+    // minimised. A form of fixed size shows no maximise button, owned or not.
+    void setMainWindow(Form *form);
+    Form *mainWindow() const { return m_main; }
 
     Form *activeForm() const { return m_active; }
     QList<Form *> loadedForms() const; // in load order
@@ -119,6 +130,8 @@ private:
     void formHidden(Form *form);
     void windowActivated(Form *form);
     void forget(Form *form);
+    // The window hints and owner of a form about to be shown.
+    void prepareWindow(Form *form);
 
     struct Entry {
         Factory factory;
@@ -129,6 +142,7 @@ private:
     QList<QPointer<Form>> m_activation; // activation order, latest last
     QList<QPointer<Form>> m_unloaded;   // unloaded, waiting for their deferred deletion
     QPointer<Form> m_active;
+    QPointer<Form> m_main;
     bool m_follow = true;
     bool m_closing = false;
     // A window the registry asked the window system to activate: reports about other windows

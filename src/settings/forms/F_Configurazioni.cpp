@@ -156,6 +156,7 @@ void F_Configurazioni::Form_Load()
     if (!sky->Sky->isChecked())
         SSTab1->setTabVisible(Sky, false);
     Command9_Click();
+    m_registrato = mostrato();
 }
 
 void F_Configurazioni::caricaRiga()

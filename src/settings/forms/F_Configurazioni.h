@@ -5,7 +5,10 @@
 #include "shared/AdminGate.h"
 #include "ui/Form.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
@@ -62,6 +65,10 @@ public:
     // Percorso.txt from the archive path box; false when it could not be written.
     bool CreaFilePercorso();
 
+    // Settings changed since the load or the last save: leaving asks "Salvare la configurazione?".
+    bool hasUnsavedChanges() const override;
+    bool confirmClose() override;
+
     // Backups, compaction, the archive's place and its creation (tab "Database").
     void Backup_Click();
     void Command3_Click();  // Ottimizzazione Archivio
@@ -79,6 +86,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool &cancel, UnloadMode mode) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -94,7 +102,17 @@ private:
     // operator's account of what it could not do.
     QString creaArchivio();
 
+    // What the form shows, to tell the operator's changes from what is stored.
+    struct Mostrato {
+        QHash<QString, QString> valori;
+        QString password, conferma;
+        qint64 logo = 0;
+        bool operator==(const Mostrato &) const = default;
+    };
+    Mostrato mostrato() const;
+
     SettingsContext &m_ctx;
+    std::optional<Mostrato> m_registrato; // as loaded or last saved
     EventiControlli *m_eventi;
     shared::AdminGate m_gate;
     bool m_configurazioneSalvata = false;

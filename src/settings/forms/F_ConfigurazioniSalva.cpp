@@ -2,6 +2,7 @@
 #include "settings/forms/F_Configurazioni.h"
 
 #include "settings/SalvataggioConfigurazione.h"
+#include "settings/forms/CampoPassword.h"
 #include "settings/forms/ParametriConnessioneSky.h"
 #include "settings/forms/PasswordProgramma.h"
 #include "settings/forms/SchedaDatabase.h"
@@ -16,6 +17,7 @@
 #include "shared/CampiBinari.h"
 #include "shared/ConfigurationLoader.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/PrintersLookup.h"
@@ -73,6 +75,18 @@ void F_Configurazioni::Command4_Click()
         && m_ctx.dialogs.message(SalvataggioConfigurazione::domandaCartellaAutomatica(), Buttons::YesNo, Icon::None)
                == Answer::No)
         automatica->setText(shared::ConfigurationLoader::percorsoBackupPredefinito());
+    const std::pair<QLineEdit *, const char *> prezzi[] = {
+        {parametri->PrezzoAggiuntivoPernottamento, "Pernottamento"},
+        {parametri->PrezzoAggiuntivoPernottamentoeColazione, "Pernottamento e Colazione"},
+        {parametri->PrezzoAggiuntivoMezzaPensione, "Mezza Pensione"},
+        {parametri->PrezzoAggiuntivoPensioneCompleta, "Pensione Completa"}};
+    for (const auto &[prezzo, nome] : prezzi) {
+        if (!shared::NumeroDigitatoCorretto(prezzo->text())) {
+            SSTab1->setCurrentIndex(ParametriIva);
+            shared::NumeroCorretto(prezzo, QString::fromUtf8(nome), m_ctx.dialogs);
+            return;
+        }
+    }
     if (!SalvataggioConfigurazione::orariValidi(parametri->CheckInDalleOre->text(), parametri->CheckOutEntroLeOre->text())) {
         m_ctx.dialogs.message(SalvataggioConfigurazione::messaggioOrari(), Buttons::Ok, Icon::Critical);
         return;
@@ -102,6 +116,7 @@ void F_Configurazioni::Command4_Click()
         break;
     }
     generale->Frame9->CaricaPasswordAmministratore(); // the boxes show the password now stored
+    m_registrato = mostrato();
 
     // Outside the row's transaction, each telling its own failure.
     bool tutto = sky->Frame21->SalvaConfigurazioneSky();
@@ -117,9 +132,44 @@ void F_Configurazioni::Command4_Click()
         shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
-void F_Configurazioni::Command1_Click()
+F_Configurazioni::Mostrato F_Configurazioni::mostrato() const
+{
+    return {scheda().valori, generale->Frame9->Password->text(), generale->Frame9->ConfermaPassword->text(),
+            generale->immagineLogo().cacheKey()};
+}
+
+bool F_Configurazioni::hasUnsavedChanges() const
+{
+    return m_registrato && !(mostrato() == *m_registrato);
+}
+
+bool F_Configurazioni::confirmClose()
 {
     if (m_inCorso)
+        return false; // no leaving in the middle of a save
+    if (!hasUnsavedChanges())
+        return true;
+    const bool chiudi = askToSave(m_ctx.dialogs, QStringLiteral("Salvare la configurazione?"), Icon::Question, [this] {
+        Command4_Click();
+        return !hasUnsavedChanges();
+    });
+    if (chiudi)
+        m_registrato = mostrato(); // "No": the changes are dropped, nothing more to ask
+    return chiudi;
+}
+
+void F_Configurazioni::Form_QueryUnload(bool &cancel, UnloadMode mode)
+{
+    // The close button leaves as "Esci" does: after a save the settings and the main window load anew.
+    if (mode == UnloadMode::ControlMenu) {
+        cancel = true;
+        Command1_Click();
+    }
+}
+
+void F_Configurazioni::Command1_Click()
+{
+    if (m_inCorso || !confirmClose())
         return;
     SettingsContext &ctx = m_ctx;
     const bool salvata = m_configurazioneSalvata;

@@ -1,8 +1,11 @@
 #include "shared/forms/DialoghiCondivisi.h"
 
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/forms/AvvisiForm.h"
 #include "shared/forms/MessaggioBox.h"
+
+#include <QLineEdit>
 
 namespace vm::shared {
 
@@ -10,6 +13,16 @@ QString NormalizzaData(QString &testo, vm::ui::Dialogs &dialogs)
 {
     AvvisiForm avvisi(dialogs, statoGlobale());
     return NormalizzaData(testo, static_cast<Avvisi &>(avvisi));
+}
+
+bool NumeroCorretto(QLineEdit *box, const QString &campo, vm::ui::Dialogs &dialogs)
+{
+    if (NumeroDigitatoCorretto(box->text()))
+        return true;
+    dialogs.message(MessaggioNumeroErrato(campo, box->text()), vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
+    box->setFocus();
+    box->selectAll();
+    return false;
 }
 
 QString ScegliCartella(const QString &cartellaIniziale, vm::ui::Dialogs &dialogs)

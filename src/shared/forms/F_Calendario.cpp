@@ -8,6 +8,9 @@
 #include "ui/Twips.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace vm::shared {
 
@@ -33,9 +36,19 @@ void paint(QPushButton &button, const QColor &colour, bool bold)
 // shrinks until it fits its control.
 void fitText(QWidget &control, const QString &text, double pointSize)
 {
+    int room = control.width() - 4;
+    if (auto *button = qobject_cast<QPushButton *>(&control)) {
+        // A button keeps its frame and margins round the text.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        QStyle *style = button->style();
+        room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
+               - style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    }
     QFont font = control.font();
     font.setPointSizeF(pointSize);
-    while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text) > control.width() - 4)
+    while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     control.setFont(font);
 }
@@ -90,7 +103,8 @@ F_Calendario::F_Calendario(StatoGlobale &stato, QWidget *parent) : vm::ui::Form(
 
     Datasel = new QLabel(this);
     Datasel->setObjectName(QStringLiteral("Datasel"));
-    Datasel->setGeometry(Twips::rect(840, 3060, 1605, 435));
+    // The date between the two buttons gives them the room their captions need at this font.
+    Datasel->setGeometry(Twips::rect(1020, 3060, 1245, 435));
     Datasel->setAlignment(Qt::AlignCenter);
     QFont large(QStringLiteral("Arial"));
     large.setBold(true);
@@ -99,10 +113,10 @@ F_Calendario::F_Calendario(StatoGlobale &stato, QWidget *parent) : vm::ui::Form(
 
     Command2 = new QPushButton(QStringLiteral("ANNULLA"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rect(240, 3030, 585, 465));
+    Command2->setGeometry(Twips::rect(240, 3030, 765, 465));
     Command1 = new QPushButton(QStringLiteral("CONFERMA"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rect(2490, 3030, 585, 465));
+    Command1->setGeometry(Twips::rect(2310, 3030, 765, 465));
     fitText(*Command2, Command2->text(), 8);
     fitText(*Command1, Command1->text(), 8);
 

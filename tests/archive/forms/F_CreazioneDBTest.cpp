@@ -7,6 +7,8 @@
 #include "ui/FormRegistry.h"
 #include "ui/Twips.h"
 
+#include "support/TestiInteri.h"
+
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +56,12 @@ TEST_F(CreationWindow, ItsControlsCarryTheirDesignNamesAndTheLogColumnIsAsWideAs
     EXPECT_EQ(form.findChild<FlexGrid *>(QStringLiteral("Help")), form.Help);
     EXPECT_EQ(form.Help->colWidth(0), vm::ui::Twips::fromPixels(form.riga->width()));
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(CreationWindow, EveryCaptionIsWhole)
+{
+    F_CreazioneDB &form = forms.show<F_CreazioneDB>();
+    EXPECT_TRUE(vm::test::testiInteri(&form));
 }
 
 TEST_F(CreationWindow, EachLineIsNumberedAndTheLastFifteenStayInView)

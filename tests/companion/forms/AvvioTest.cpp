@@ -6,8 +6,11 @@
 
 #include "core/TextFile.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace vm::companion;
 
@@ -48,6 +51,32 @@ TEST_F(AvvioTest, WithoutARequestTheStartFormShowsItsButtons)
 
     avvio.Fine->click();
     EXPECT_TRUE(dialogs.exitRequested());
+}
+
+TEST_F(AvvioTest, FineWithALayoutNotStoredAsksInTheDesignerFirst)
+{
+    Avvio &avvio = forms.show<Avvio>();
+    avvio.ChiamaConfigurazioneStampe->click();
+    settle();
+    auto *designer = forms.find<ConfigurazioneStampe>();
+    ASSERT_NE(designer, nullptr);
+    designer->NomeConfigurazione->lineEdit()->clear();
+    QTest::keyClicks(designer->NomeConfigurazione->lineEdit(), QStringLiteral("Bolla"));
+    ASSERT_TRUE(designer->modificata());
+
+    // Back to the designer: the program goes on, the changes kept.
+    const QString domanda = QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?");
+    dialogs.expectMessage(domanda).buttons(vm::ui::Buttons::YesNoCancel).answer(vm::ui::Answer::Cancel);
+    avvio.Fine->click();
+    EXPECT_FALSE(dialogs.exitRequested());
+    ASSERT_TRUE(forms.isLoaded<ConfigurazioneStampe>());
+    EXPECT_EQ(designer->NomeConfigurazione->currentText(), QStringLiteral("Bolla"));
+
+    // "No": the layout goes, and so does the program.
+    dialogs.expectMessage(domanda).answer(vm::ui::Answer::No);
+    avvio.Fine->click();
+    EXPECT_TRUE(dialogs.exitRequested());
+    EXPECT_EQ(stampe().scalar(QStringLiteral("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa")).toLong(), 0);
 }
 
 TEST_F(AvvioTest, ADesignRequestOpensTheDesignerAndTheStartFormIsNeverShown)

@@ -18,14 +18,6 @@ namespace vm::companion::test {
 class ConfigurazioneStampeFixture : public QuirendalFormTest
 {
 protected:
-    // A test that leaves a layout changed closes it as the operator who keeps nothing of it.
-    void TearDown() override
-    {
-        if (const auto *f = forms.find<ConfigurazioneStampe>(); f && f->modificata())
-            dialogs.expectMessage(QStringLiteral("registrare le modifiche?")).answer(ui::Answer::No);
-        QuirendalFormTest::TearDown();
-    }
-
     ConfigurazioneStampe &apri()
     {
         ConfigurazioneStampe &f = forms.show<ConfigurazioneStampe>();

@@ -39,9 +39,7 @@ protected:
     void SetUp() override
     {
         StartUpProgram::SetUp();
-        archive = useArchive();
-        test::setSetting(archive, QStringLiteral("Righe"), 4);
-        test::setSetting(archive, QStringLiteral("Colonne"), 6);
+        archive = useBoardArchive();
         test::addRoom(archive, QStringLiteral("001"), 0, 0, 0);
         test::addRoom(archive, QStringLiteral("101"), 1, 0, 0);
         test::addRoom(archive, QStringLiteral("102"), 1, 1, 0);

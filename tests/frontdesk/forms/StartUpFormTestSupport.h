@@ -48,6 +48,15 @@ protected:
         return path;
     }
 
+    // The same, with the room board's grid of 4 rows and 6 columns.
+    QString useBoardArchive()
+    {
+        const QString path = useArchive();
+        setSetting(path, QStringLiteral("Righe"), 4);
+        setSetting(path, QStringLiteral("Colonne"), 6);
+        return path;
+    }
+
     F_AvvioSelezioneUtente &start()
     {
         F_AvvioSelezioneUtente &form = forms.show<F_AvvioSelezioneUtente>();

@@ -144,6 +144,29 @@ TEST_F(F_SchedaAnagraficaTest, SavingANewPersonThenTheSameOneAgain)
     EXPECT_EQ(archivio.conta("TabellaAnagrafiche"), 1);
 }
 
+TEST_F(F_SchedaAnagraficaTest, ABirthDateThatIsNoDateRefusesTheSaveByName)
+{
+    F_SchedaAnagrafica &f = apri();
+    f.Nuovo->click();
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
+    f.Nome->setEditText(QStringLiteral("Mario"));
+    entra(f.DataNascita);
+    f.DataNascita->setText(QStringLiteral("31/02/1980"));
+    dialogs.expectMessage(QStringLiteral("La data non è corretta"));
+    esce(f.DataNascita);
+    EXPECT_EQ(f.DataNascita->text(), QStringLiteral("31/02/1980")) << "refused in its box, and left there";
+    dialogs.expectMessage(QStringLiteral("Attenzione, la Data di Nascita non è una data corretta"));
+    f.Registra->click();
+    EXPECT_EQ(archivio.conta("TabellaAnagrafiche"), 0);
+    EXPECT_EQ(f.indiceScheda(), 0);
+    EXPECT_EQ(notizia(), QString()) << "no success notice";
+
+    f.DataNascita->setText(QStringLiteral("28/02/1980"));
+    f.Registra->click();
+    ASSERT_NE(f.indiceScheda(), 0);
+    EXPECT_EQ(archivio.campo(f.indiceScheda(), "DataNascita").toDate(), vm::DateTime::fromDate(1980, 2, 28));
+}
+
 TEST_F(F_SchedaAnagraficaTest, TheSexIsStoredAsShownAndNoneAsNoValue)
 {
     const std::int32_t senza = archivio.anagrafica({{"CodiceAnagrafica", "1"}, {"RagSociale", "Senza Sesso"}});

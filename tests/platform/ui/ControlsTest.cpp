@@ -2,11 +2,14 @@
 #include "ui/BusyCursor.h"
 #include "ui/ControlArray.h"
 #include "ui/DatePicker.h"
+#include "ui/QtItaliano.h"
 #include "ui/Twips.h"
 #include "ui/UpDown.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QColorDialog>
+#include <QTranslator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +121,22 @@ TEST(DatePickerTest, ShowsItalianDatesAndEmitsCloseUpWithThePickedDay)
     EXPECT_EQ(closedWith.size(), 2);
     EXPECT_EQ(closedWith.last(), vm::DateTime::fromDate(2025, 5, 15));
     EXPECT_EQ(changes, 0);
+}
+
+TEST(QtItalianoTest, QtsOwnDialogsSpeakItalian)
+{
+    ASSERT_TRUE(installaTraduzioniQt(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+    {
+        QColorDialog colori;
+        EXPECT_NE(colori.windowTitle(), QStringLiteral("Select Color"));
+        EXPECT_FALSE(colori.windowTitle().isEmpty());
+    }
+    for (QTranslator *traduttore : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(traduttore);
+        delete traduttore;
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 TEST(BusyCursorTest, HourglassForTheScopeOnly)

@@ -6,6 +6,8 @@
 
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 
+#include "support/Operatore.h"
+
 #include "core/FixedClock.h"
 #include "documents/AliquoteIva.h"
 #include "shared/forms/MessaggioBox.h"
@@ -83,11 +85,19 @@ TEST_F(F_ConfigurazioniAvvioTest, EsciAfterASaveReloadsTheSettingsAndTheMainWind
     EXPECT_TRUE(dopo->isVisible());
 }
 
-TEST_F(F_ConfigurazioniAvvioTest, EsciWithoutASaveOnlyClosesTheForm)
+TEST_F(F_ConfigurazioniAvvioTest, EsciWithoutASaveAsksFirstAndOnlyClosesTheForm)
 {
     QPointer<vm::frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
     F_Configurazioni &form = apriDalMenu(*prima);
     form.parametri->IvaPrenotazioni->setText(QStringLiteral("10"));
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione?"))
+        .buttons(vm::ui::Buttons::YesNoCancel)
+        .answer(vm::ui::Answer::Cancel);
+    form.Command1->click();
+    settle();
+    ASSERT_EQ(forms.find<F_Configurazioni>(), &form) << "back to the settings as they were typed";
+    EXPECT_EQ(form.parametri->IvaPrenotazioni->text(), QStringLiteral("10"));
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione?")).answer(vm::ui::Answer::No);
     form.Command1->click();
     settle();
     EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
@@ -95,6 +105,27 @@ TEST_F(F_ConfigurazioniAvvioTest, EsciWithoutASaveOnlyClosesTheForm)
     EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
     EXPECT_TRUE(vm::db::Database::open(home.archive()).openRecordset(QStringLiteral("SELECT * FROM Configurazioni")).eof()
                 || vm::db::Database::open(home.archive()).scalar(QStringLiteral("SELECT IvaPrenotazioni FROM Configurazioni")).toDouble() == 0);
+}
+
+TEST_F(F_ConfigurazioniAvvioTest, TheCloseButtonAsksAndLeavesAsEsciDoes)
+{
+    QPointer<vm::frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
+    F_Configurazioni &form = apriDalMenu(*prima);
+    vm::test::premiChiudi(form); // nothing changed: no question
+    settle();
+    EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
+
+    F_Configurazioni &di_nuovo = apriDalMenu(*prima);
+    di_nuovo.parametri->IvaPrenotazioni->setText(QStringLiteral("10"));
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione?")).answer(vm::ui::Answer::Yes);
+    vm::test::premiChiudi(di_nuovo);
+    settle();
+    forms.unload<vm::shared::MessaggioBox>();
+    EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
+    EXPECT_EQ(vm::db::Database::open(home.archive()).scalar(QStringLiteral("SELECT IvaPrenotazioni FROM Configurazioni")).toDouble(), 10);
+    EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 10) << "the settings loaded anew, as after Esci";
+    EXPECT_TRUE(prima.isNull());
+    ASSERT_NE(mainWindow(), nullptr);
 }
 
 TEST_F(F_ConfigurazioniAvvioTest, TheMainWindowsBackupRunsOnTheConfigurationLoadedUnseen)

@@ -168,7 +168,7 @@ TEST_F(AdminGateTest, ASettingsRowLockedElsewhereIsToldAndNeverEndsTheProgram)
     };
     EXPECT_FALSE(gate());
     EXPECT_EQ(asked, 2);
-    EXPECT_GT(archive.avvisi.busy, 0);
+    EXPECT_GE(archive.avvisi.busy, 2) << "the busy notice before each question";
     EXPECT_FALSE(dialogs.exitRequested()) << "a lock never ends the program";
 
     // Waiting on until the other workstation is done lets the gate work as usual.

@@ -1,0 +1,41 @@
+// Every caption, heading and value of the room plan, room types and price list forms is whole at
+// the program's font.
+#include "rooms/forms/RoomsFormsTestSupport.h"
+
+#include "rooms/forms/F_ConfiguraGriglia.h"
+#include "rooms/forms/F_ListinoAccessori.h"
+#include "rooms/forms/F_ListinoCamere.h"
+#include "rooms/forms/F_TipologiaCamere.h"
+
+#include "support/TestiInteri.h"
+
+namespace vm::rooms::test {
+namespace {
+
+class TestiInteriCamere : public RoomsFormsTest
+{
+};
+
+TEST_F(TestiInteriCamere, ThePriceListsTheRoomTypesAndTheRoomPlan)
+{
+    archivio.tipologia(QStringLiteral("DBL"), QStringLiteral("Doppia"), 0x20A020);
+    archivio.riga(QStringLiteral("TabellaListinoCamere"), {{"Listino", QStringLiteral("Estate")},
+                                                             {"CodiceTipologia", QStringLiteral("DBL")},
+                                                             {"Dal", QStringLiteral("01/06")},
+                                                             {"Al", QStringLiteral("30/09")},
+                                                             {"Giorni", 7},
+                                                             {"Prezzo", 1234.5},
+                                                             {"Iva", 10.0}});
+    archivio.riga(QStringLiteral("TabellaListinoAccessori"), {{"Tipo", QStringLiteral("Ristorante")},
+                                                                {"Descrizione", QStringLiteral("Cena di gala")},
+                                                                {"Prezzo", 1234.5},
+                                                                {"Iva", 10.0}});
+    for (QWidget *f : std::initializer_list<QWidget *>{&forms.show<F_ListinoCamere>(), &forms.show<F_ListinoAccessori>(),
+                                                       &forms.show<F_TipologiaCamere>(), &forms.show<F_ConfiguraGriglia>()}) {
+        settle();
+        EXPECT_TRUE(vm::test::testiInteri(f)) << f->objectName().toStdString();
+    }
+}
+
+} // namespace
+} // namespace vm::rooms::test
