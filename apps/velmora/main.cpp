@@ -48,6 +48,8 @@
 #include "documents/forms/DocumentsContext.h"
 #include "documents/forms/TabPagamenti.h"
 #include "documents/forms/TabellaDocumenti.h"
+#include "receivables/forms/ReceivablesContext.h"
+#include "receivables/forms/ReceivablesForms.h"
 #include "shared/AdminGate.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -216,6 +218,14 @@ int main(int argc, char *argv[])
     statistiche.aziendaSelezionata = &context.AziendaSelezionata;
     statistiche.printers = [&context] { return context.printers(); };
     statistics::StatisticsForms::registerIn(statistiche, context.commands);
+
+    // The receivables and payables, behind the main window's "Crediti/Debiti".
+    receivables::ReceivablesContext crediti(forms, dialogs, stato, errori, avvisi);
+    crediti.multiAzienda = [&context] { return context.MultiAzienda; };
+    crediti.aziendaSelezionata = &context.AziendaSelezionata;
+    receivables::ReceivablesForms::registerIn(crediti, [&context](const QString &nome, std::function<void()> apri) {
+        context.commands.add(nome, [apri](const auto &) { apri(); });
+    });
 
     // The switchboard: the main window's poll imports the calls and charges them to the rooms; its
     // button opens the settings and the call list, which opens the booking a call was charged to.
