@@ -17,13 +17,22 @@
 #include "halls/forms/HallsForms.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
-#include "guests/forms/F_TourOperator.h"
 #include "guests/forms/GuestsContext.h"
 #include "guests/forms/GuestsForms.h"
 
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
+
+#include "paytv/forms/PayTvContext.h"
+#include "paytv/forms/PayTvForms.h"
+
+#include "statistics/forms/StatisticsContext.h"
+#include "statistics/forms/StatisticheVendita.h"
+#include "statistics/forms/StatisticsForms.h"
+
+#include "roomservice/forms/RoomServiceContext.h"
+#include "roomservice/forms/RoomServiceForms.h"
 
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
@@ -41,6 +50,8 @@
 #include "documents/forms/DocumentsContext.h"
 #include "documents/forms/TabPagamenti.h"
 #include "documents/forms/TabellaDocumenti.h"
+#include "receivables/forms/ReceivablesContext.h"
+#include "receivables/forms/ReceivablesForms.h"
 #include "shared/AdminGate.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -52,6 +63,8 @@
 #include "ui/WidgetDialogs.h"
 
 #include <QApplication>
+
+#include <utility>
 
 using namespace vm;
 
@@ -110,6 +123,7 @@ int main(int argc, char *argv[])
     documenti.multiAzienda = [&context] { return context.MultiAzienda; };
     documenti.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
     documenti.segnaleAcustico = [] { QApplication::beep(); };
+    documenti.apriStatistiche = [&forms] { forms.show<statistics::StatisticheVendita>(); };
     documents::DocumentForms::registerIn(documenti);
     context.commands.add(QStringLiteral("DocumentoNew_E"), [&forms](const auto &) { forms.show<documents::DocumentoNew_E>(); });
     context.commands.add(QStringLiteral("TabellaDocumenti"), [&forms](const auto &) { forms.show<documents::TabellaDocumenti>(); });
@@ -140,6 +154,11 @@ int main(int argc, char *argv[])
     guests::GuestsForms::registerIn(ospiti);
     context.commands.add(QStringLiteral("F_SchedaAnagrafica"), [&forms](const auto &) { forms.show<guests::F_SchedaAnagrafica>(); });
 
+    // The hotel pay-TV link: the main window's automatic check-out and exchange, and the booking
+    // form's rooms with pay-TV and check-ins.
+    paytv::PayTvContext payTv(forms, dialogs, stato, errori, avvisi);
+    paytv::PayTvForms::registerIn(payTv, context.services, context.commands);
+
     // The booking form and the list of a room's bookings, which the room board hands rooms and
     // bookings to.
     bookings::BookingsContext bookingsContext(forms, dialogs, stato, errori, avvisi);
@@ -149,27 +168,34 @@ int main(int argc, char *argv[])
     bookingsContext.mostraAvvio = [&forms] { forms.show<frontdesk::Avvio>(); };
     bookingsContext.apriDocumento = [&forms] { forms.show<documents::DocumentoNew_E>(); };
     bookingsContext.province = &province;
+    bookingsContext.sky = &payTv.code;
     bookingsContext.segnaleAcustico = [] { QApplication::beep(); };
     // The guest record opens afresh on the guest the booking hands over.
-    bookingsContext.apriSchedaAnagrafica = [&forms] {
-        forms.unload<guests::F_SchedaAnagrafica>();
-        forms.show<guests::F_SchedaAnagrafica>();
+    bookingsContext.apriSchedaAnagrafica = [&ospiti, &stato] {
+        const auto indice = std::int32_t(std::exchange(stato.consegne.IndiceAnagraficaDaAprire, 0));
+        guests::GuestsForms::apriScheda(ospiti, indice);
     };
     bookings::BookingsForms::registerIn(bookingsContext, context.commands);
     bookings::BookingFormTarget bookingTarget(bookingsContext);
     context.bookingTarget = &bookingTarget;
     // The tour operators open from the booking form's label; when they close, the booking form
     // reloads its lists.
-    bookingsContext.apriTourOperator = [&forms] {
-        auto &elenco = forms.show<guests::F_TourOperator>();
-        if (auto *scheda = forms.find<bookings::F_Prenotazione>())
-            QObject::connect(&elenco, &guests::F_TourOperator::chiuso, scheda, &bookings::F_Prenotazione::CaricaTourOperator,
-                             Qt::UniqueConnection);
+    bookingsContext.apriTourOperator = [&bookingsContext] { bookings::BookingsForms::apriTourOperator(bookingsContext); };
+    // An open booking form keeps its booking: the guest record's choice is refused, not dropped.
+    ospiti.apriPrenotazione = [&bookingsContext, &stato] {
+        const auto indice = std::int32_t(std::exchange(stato.consegne.IndicePrenotazioneDaAprire, 0));
+        bookings::BookingsForms::apriPrenotazione(bookingsContext, indice);
     };
-    ospiti.apriPrenotazione = [&forms, &stato] {
-        if (forms.isLoaded<bookings::F_Prenotazione>())
-            stato.consegne.IndicePrenotazioneDaAprire = 0; // an open booking form reads no key
-        forms.show<bookings::F_Prenotazione>();
+
+    // Room service: the booked rooms list, the wake-up calls and the cleaning roster, opened by the
+    // main window's commands; the booking form opens the wake-up calls on the room of the stay.
+    roomservice::RoomServiceContext servizio(forms, dialogs, stato, errori, avvisi);
+    servizio.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
+    servizio.apriPrenotazione = [&forms] { forms.show<bookings::F_Prenotazione>(); };
+    servizio.apriSchedaAnagrafica = bookingsContext.apriSchedaAnagrafica;
+    roomservice::RoomServiceForms::registerIn(servizio, context.commands);
+    bookingsContext.apriSveglie = [&servizio](const QString &camera, const QString &dal, const QString &al) {
+        roomservice::RoomServiceForms::apriSveglie(servizio, camera, dal, al);
     };
 
     // The reports to the authorities and the code tables, opened by the main window's commands; a
@@ -192,6 +218,22 @@ int main(int argc, char *argv[])
     impostazioni.TrasformaInMaiuscole = [&autorita](const std::function<void(int)> &contatore) {
         authorities::ComandiCodici::TrasformaInMaiuscole(autorita, contatore);
     };
+
+    // The statistics: the occupancy statistics of the main window's "Statistiche", the customer
+    // totals of its menu and the sales statistics of the document form's "Statistiche".
+    statistics::StatisticsContext statistiche(forms, dialogs, stato, errori, avvisi);
+    statistiche.multiAzienda = [&context] { return context.MultiAzienda; };
+    statistiche.aziendaSelezionata = &context.AziendaSelezionata;
+    statistiche.printers = [&context] { return context.printers(); };
+    statistics::StatisticsForms::registerIn(statistiche, context.commands);
+
+    // The receivables and payables, behind the main window's "Crediti/Debiti".
+    receivables::ReceivablesContext crediti(forms, dialogs, stato, errori, avvisi);
+    crediti.multiAzienda = [&context] { return context.MultiAzienda; };
+    crediti.aziendaSelezionata = &context.AziendaSelezionata;
+    receivables::ReceivablesForms::registerIn(crediti, [&context](const QString &nome, std::function<void()> apri) {
+        context.commands.add(nome, [apri](const auto &) { apri(); });
+    });
 
     // The switchboard: the main window's poll imports the calls and charges them to the rooms; its
     // button opens the settings and the call list, which opens the booking a call was charged to.

@@ -2,12 +2,16 @@
 // as "Aggiorna Prezzi" reprices them (each room's stay and its VAT rate, the rows of each room
 // type read once), on a price list of 200
 // rows (10 room types, 4 seasons, blocks of 1, 2, 3, 7 and 14 nights). Compared in the same run
-// with as many indexed lookups of single price rows, done directly, as the walk made block and
-// VAT lookups. Prints both medians and their ratio.
+// with the least work on raw SQLite opened as the data layer opens it: the queries the engine
+// runs, the rows of each room type read once into the program's kinds of value. Prints both
+// medians and their ratio.
 //
 //   bench_prezzi [runs]
+//
+// Run it pinned to one core: taskset -c 2 bench/bookings/bench_prezzi
 
 #include "BenchSupport.h"
+#include "RawArchive.h"
 
 #include "bookings/CalcoloPrezzi.h"
 #include "bookings/RigheCamere.h"
@@ -21,7 +25,6 @@
 #include "db/Database.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -85,17 +88,18 @@ int main(int argc, char *argv[])
         camere.inserisci(0, {QString(), QStringLiteral("G%1").arg(c + 1), tipo(c % kTipi), arrivo.toDateText(),
                              partenza.toDateText(), QString(), QString()});
 
+    bench::RawArchive raw(path);
     std::vector<double> tempiMotore, tempiDiretti;
     bookings::CalcoloPrezzi::Riprezzo esito;
-    QRandomGenerator caso(2026);
     for (int r = 0; r < runs; ++r) {
         tempiMotore.push_back(bench::timedMs([&] { esito = motore.AggiornaPrezziCamere(camere, QStringLiteral("Gruppi"), 10); }));
         double somma = 0;
         tempiDiretti.push_back(bench::timedMs([&] {
-            for (int i = 0; i < esito.ricerche; ++i)
-                somma += db.scalar(QStringLiteral("SELECT Prezzo FROM TabellaListinoCamere WHERE Indice = ?"),
-                                   {int(caso.bounded(200)) + 1})
-                             .toDouble();
+            for (int t = 0; t < kTipi; ++t)
+                for (const bench::RawRow &riga : raw.rows("SELECT Dal, Al, Giorni, Prezzo, Iva FROM TabellaListinoCamere"
+                                                          " WHERE CodiceTipologia = ? AND Listino = ? ORDER BY Indice",
+                                                          {bench::RawArchive::text(tipo(t)), bench::RawArchive::text(QStringLiteral("Gruppi"))}))
+                    somma += riga[3].d + double(riga[0].t.size());
         }));
         if (somma < 0)
             std::printf("impossible\n");
@@ -107,7 +111,7 @@ int main(int argc, char *argv[])
     std::printf("group booking: %d rooms x %d nights, total %.2f, list complete: %s\n", kCamere, kNotti, totale,
                 completo ? "yes" : "no");
     std::printf("  repricing through the engine (%d block and VAT lookups)   %8.3f ms\n", ricerche, m);
-    std::printf("  the same number of indexed row lookups, directly          %8.3f ms\n", d);
+    std::printf("  least work: the %d price list queries, raw                %8.3f ms\n", kTipi, d);
     std::printf("  ratio engine / direct (goal: at most 2)                   %8.2f   (%d runs, medians)\n", m / d, runs);
     return 0;
 }

@@ -2,13 +2,16 @@
 // archive of 200 000 bookings (each with its room line and guest), loaded as the form loads it
 // (header, room lines, extras, guests) and then saved unchanged as "Registra" saves it (the number
 // and clash checks repeated inside one transaction, the header updated, room lines and guests
-// written anew, the extras updated in place). Compared in the same run with reading and writing
-// the same rows through the data layer directly, without any check. Prints both medians and
-// their ratio.
+// written anew, the extras updated in place). Compared in the same run with the least work on raw
+// SQLite opened as the data layer opens it: reading and writing the same rows, without any
+// check. Prints both medians and their ratio.
 //
 //   bench_scheda [runs]
+//
+// Run it pinned to one core: taskset -c 2 bench/bookings/bench_scheda
 
 #include "BenchSupport.h"
+#include "RawArchive.h"
 
 #include "bookings/LetturaPrenotazione.h"
 #include "bookings/RegistrazionePrenotazione.h"
@@ -89,64 +92,83 @@ std::int32_t genera(const db::Database &db)
     return gruppo;
 }
 
-// The same rows read and written through the data layer, with no check: the header, the room
-// lines and guests rewritten, the extras updated in place, in one transaction.
-void diretto(const db::Database &db, std::int32_t gruppo)
+// The least work on raw SQLite: the same rows read (the header, the room lines, the extras and
+// the guests, every field of each into the program's kinds of value), and written in one
+// transaction with no check: the header updated, the room lines and guests written anew with
+// numbers following the highest stored, the extras updated in place.
+class Diretto
 {
-    std::vector<std::vector<db::Value>> camere, accessori, ospiti;
-    db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioni WHERE Indice = ?"), {gruppo});
-    std::vector<db::Value> testata;
-    for (int f = 0; f < h.fieldCount(); ++f)
-        testata.push_back(h.value(f));
-    const auto leggi = [&](const QString &sql, const db::Params &params, std::vector<std::vector<db::Value>> &righe) {
-        db::Recordset rs = db.openRecordset(sql, params);
-        for (; !rs.eof(); rs.moveNext()) {
-            std::vector<db::Value> riga;
-            for (int f = 0; f < rs.fieldCount(); ++f)
-                riga.push_back(rs.value(f));
-            righe.push_back(std::move(riga));
-        }
-        return rs.fieldNames();
-    };
-    const QStringList campiMovimenti =
-        leggi(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ? ORDER BY IndiceRiga"),
-              {gruppo, kCamera}, camere);
-    leggi(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori' ORDER BY IndiceRiga"),
-          {gruppo}, accessori);
-    const QStringList campiOspiti =
-        leggi(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ? ORDER BY IndiceRiga"),
-              {gruppo}, ospiti);
+public:
+    Diretto(bench::RawArchive &raw) : m_raw(raw)
+    {
+        m_testata = update(QStringLiteral("TabellaPrenotazioni"));
+        m_movimento = update(QStringLiteral("TabellaMovimenti"));
+        m_nuovoMovimento = insert(QStringLiteral("TabellaMovimenti"));
+        m_nuovoOspite = insert(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"));
+    }
 
-    db::Transaction tx(db);
-    h.edit();
-    for (int f = 1; f < h.fieldCount(); ++f)
-        h.setValue(h.fieldName(f), testata[size_t(f)]);
-    h.update();
-    db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ?"), {gruppo, kCamera});
-    db::Recordset m = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
-    for (const auto &riga : camere) {
-        m.addNew();
-        for (int f = 1; f < campiMovimenti.size(); ++f)
-            m.setValue(campiMovimenti[f], riga[size_t(f)]);
-        m.update();
+    void operator()(std::int32_t gruppo)
+    {
+        using bench::RawArchive;
+        const bench::RawRow chiave{RawArchive::integer(gruppo)};
+        const auto testata = m_raw.rows("SELECT * FROM TabellaPrenotazioni WHERE Indice = ?", chiave);
+        const auto camere = m_raw.rows("SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ? ORDER BY IndiceRiga",
+                                       {RawArchive::integer(gruppo), RawArchive::text(kCamera)});
+        const auto accessori = m_raw.rows(
+            "SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori' ORDER BY IndiceRiga", chiave);
+        const auto ospiti = m_raw.rows(
+            "SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ? ORDER BY IndiceRiga", chiave);
+
+        m_raw.run("BEGIN IMMEDIATE");
+        m_raw.run(m_testata, byKey(testata.front()));
+        m_raw.run("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ?",
+                  {RawArchive::integer(gruppo), RawArchive::text(kCamera)});
+        long long movimento = m_raw.rows("SELECT max(Indice) FROM TabellaMovimenti").front().front().i;
+        for (bench::RawRow riga : camere) {
+            riga.front() = RawArchive::integer(++movimento);
+            m_raw.run(m_nuovoMovimento, riga);
+        }
+        for (const bench::RawRow &riga : accessori)
+            m_raw.run(m_movimento, byKey(riga));
+        m_raw.run("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?", chiave);
+        long long ospite = m_raw.rows("SELECT max(Indice) FROM TabellaAnagraficheAssociatePrenotazioni").front().front().i;
+        for (bench::RawRow riga : ospiti) {
+            riga.front() = RawArchive::integer(++ospite);
+            m_raw.run(m_nuovoOspite, riga);
+        }
+        m_raw.run("COMMIT");
     }
-    for (const auto &riga : accessori) {
-        db::Recordset a = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = ?"), {riga[0]});
-        a.edit();
-        for (int f = 1; f < campiMovimenti.size(); ++f)
-            a.setValue(campiMovimenti[f], riga[size_t(f)]);
-        a.update();
+
+private:
+    // The values of a row for its update: every field after Indice, then Indice.
+    static bench::RawRow byKey(const bench::RawRow &row)
+    {
+        bench::RawRow values(row.begin() + 1, row.end());
+        values.push_back(row.front());
+        return values;
     }
-    db.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"), {gruppo});
-    db::Recordset g = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = -1"));
-    for (const auto &riga : ospiti) {
-        g.addNew();
-        for (int f = 1; f < campiOspiti.size(); ++f)
-            g.setValue(campiOspiti[f], riga[size_t(f)]);
-        g.update();
+    std::string update(const QString &table)
+    {
+        const auto names = m_raw.columns("SELECT * FROM " + table.toStdString());
+        std::string sets;
+        for (std::size_t c = 1; c < names.size(); ++c)
+            sets += (c > 1 ? ", \"" : "\"") + names[c] + "\" = ?";
+        return "UPDATE " + table.toStdString() + " SET " + sets + " WHERE Indice = ?";
     }
-    tx.commit();
-}
+    std::string insert(const QString &table)
+    {
+        const auto names = m_raw.columns("SELECT * FROM " + table.toStdString());
+        std::string columns, marks;
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            columns += (c > 0 ? ", \"" : "\"") + names[c] + "\"";
+            marks += c > 0 ? ", ?" : "?";
+        }
+        return "INSERT INTO " + table.toStdString() + " (" + columns + ") VALUES (" + marks + ")";
+    }
+
+    bench::RawArchive &m_raw;
+    std::string m_testata, m_movimento, m_nuovoMovimento, m_nuovoOspite;
+};
 
 } // namespace
 
@@ -169,6 +191,8 @@ int main(int argc, char *argv[])
     bookings::ServiziSky sky;
     const bookings::LetturaPrenotazione lettura(stato, errori);
     bookings::RegistrazionePrenotazione registrazione(stato, errori, sky);
+    bench::RawArchive raw(path);
+    Diretto diretto(raw);
 
     std::vector<double> carica, salva, totale, direttoMs;
     for (int r = 0; r < runs; ++r) {
@@ -189,13 +213,13 @@ int main(int argc, char *argv[])
         carica.push_back(c);
         salva.push_back(s);
         totale.push_back(c + s);
-        direttoMs.push_back(bench::timedMs([&] { diretto(db, gruppo); }));
+        direttoMs.push_back(bench::timedMs([&] { diretto(gruppo); }));
     }
     const double t = bench::median(totale), d = bench::median(direttoMs);
     std::printf("  load through the booking rules                     %8.2f ms\n", bench::median(carica));
     std::printf("  save unchanged (checks repeated in the operation)  %8.2f ms\n", bench::median(salva));
     std::printf("  load and save                                      %8.2f ms\n", t);
-    std::printf("  the same rows read and written directly            %8.2f ms\n", d);
-    std::printf("  ratio booking / direct (goal: at most 2)           %8.2f   (%d runs, medians)\n", t / d, runs);
+    std::printf("  least work: the same rows read and written, raw    %8.2f ms\n", d);
+    std::printf("  ratio booking / least work (goal: at most 2)       %8.2f   (%d runs, medians)\n", t / d, runs);
     return 0;
 }

@@ -1,10 +1,15 @@
 // Compares the data-access layer with raw SQLite on the same file, in one run:
 // reading 100 000 rows of a 20-column table through a recordset, and 10 000 addNew/update
-// in one transaction. Prints the medians and the ratio layer / raw.
+// in one transaction. The raw connection is opened as the layer opens its own (no mutex inside
+// the engine, the same page cache, the archive's collation and functions registered). Prints the
+// medians and the ratio layer / raw.
+//
+// Run it pinned to one core: taskset -c 2 bench/db/bench_db
 
 #include "BenchTiming.h"
 
 #include "db/Database.h"
+#include "db/SqlFunctions.h"
 
 #include <sqlite3.h>
 
@@ -182,7 +187,9 @@ int main(int argc, char *argv[])
         tx.commit();
     }
     sqlite3 *raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(raw, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+    vm::db::registerSqlFunctions(raw);
 
     std::vector<double> readLayer, readRaw, writeLayer, writeRaw;
     double check = 0;

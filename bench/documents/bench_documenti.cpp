@@ -1,16 +1,17 @@
 // The document engine on a large archive: 100 000 documents over five years with their lines and
 // instalments. Times, in one run, the operator's round on an invoice of 500 lines with a payment
 // term of 3 instalments (the load, the totals, the save with its checks, its instalments and its
-// reload) against the least work that stores the same rows: one transaction that writes the
-// same header, lines and instalments through the data layer. Prints both medians and their
-// ratio, the engine's time by step, and what both spend in the data layer finding the next
-// numbers of the numbered fields.
+// reload) against the least work on raw SQLite opened as the data layer opens it: the same
+// header, lines and instalments read, written in one transaction (their numbers following the
+// highest stored) and read again. Prints both medians and their ratio, the engine's time by step,
+// and what finding the next numbers of the numbered fields costs.
 //
 //   bench_documenti [runs] [archive]   (archive: where to write the generated archive and keep it)
 //
 // Run it pinned to one core: taskset -c 2 bench/documents/bench_documenti
 
 #include "BenchTiming.h"
+#include "RawArchive.h"
 
 #include "documents/AliquoteIva.h"
 #include "documents/ArchivioDocumento.h"
@@ -151,6 +152,105 @@ void invoice(MotoreDocumento &motore)
     doc.ConMessaggi = false;
 }
 
+bench::RawValue raw(const db::Value &v)
+{
+    switch (v.kind()) {
+    case db::Value::Kind::Null: return {};
+    case db::Value::Kind::Integer: return bench::RawArchive::integer(v.toLong());
+    case db::Value::Kind::Double: return {SQLITE_FLOAT, 0, v.toDouble(), {}};
+    case db::Value::Kind::Boolean: return bench::RawArchive::integer(v.toBool() ? -1 : 0);
+    case db::Value::Kind::Date: {
+        const vm::DateTime d = v.toDate();
+        return d.hasTime() ? bench::RawValue{SQLITE_FLOAT, 0, d.serial(), {}} : bench::RawArchive::integer(d.dayNumber());
+    }
+    default: return bench::RawArchive::text(v.toString());
+    }
+}
+
+bench::RawRow raw(const db::Params &values)
+{
+    bench::RawRow row;
+    for (const db::Value &v : values)
+        row.push_back(raw(v));
+    return row;
+}
+
+// The least work: the document read, its rows written in one transaction, and read again.
+class LeastWork
+{
+public:
+    LeastWork(bench::RawArchive &archive, const ChiaveDocumento &chiave, const ArchivioDocumento::Campi &testata,
+              const std::vector<ArchivioDocumento::Campi> &righe, const std::vector<ArchivioDocumento::Campi> &rate)
+        : m_raw(archive), m_key(raw(chiave.parametri()))
+    {
+        const std::string where = ChiaveDocumento::condizione().toStdString();
+        m_header = "SELECT * FROM Testate WHERE " + where;
+        m_lines = "SELECT * FROM Righe WHERE " + where + " ORDER BY RigaDoc";
+        m_payments = "SELECT * FROM Pagamenti WHERE TipoDiPagamento = ? AND " + where + " ORDER BY Indice";
+        m_kind = bench::RawRow{bench::RawArchive::text(RighePagamenti::DocumentoNew())};
+        m_kind.insert(m_kind.end(), m_key.begin(), m_key.end());
+        std::string sets;
+        for (const auto &[nome, valore] : testata) {
+            sets += (sets.empty() ? "\"" : ", \"") + nome.toStdString() + "\" = ?";
+            m_headerValues.push_back(raw(valore));
+        }
+        m_headerValues.insert(m_headerValues.end(), m_key.begin(), m_key.end());
+        m_update = "UPDATE Testate SET " + sets + " WHERE " + where;
+        m_lineInsert = insert("Righe", "IndiceRiga", righe.front(), righe, m_lineValues);
+        m_paymentInsert = insert("Pagamenti", "Indice", rate.front(), rate, m_paymentValues);
+    }
+
+    void operator()()
+    {
+        read();
+        m_raw.run("BEGIN IMMEDIATE");
+        m_raw.run(m_update, m_headerValues);
+        m_raw.run("DELETE FROM Righe WHERE " + ChiaveDocumento::condizione().toStdString(), m_key);
+        long long riga = m_raw.rows("SELECT max(IndiceRiga) FROM Righe").front().front().i;
+        for (bench::RawRow values : m_lineValues) {
+            values.front() = bench::RawArchive::integer(++riga);
+            m_raw.run(m_lineInsert, values);
+        }
+        m_raw.run("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND " + ChiaveDocumento::condizione().toStdString(), m_kind);
+        long long rata = m_raw.rows("SELECT max(Indice) FROM Pagamenti").front().front().i;
+        for (bench::RawRow values : m_paymentValues) {
+            values.front() = bench::RawArchive::integer(++rata);
+            m_raw.run(m_paymentInsert, values);
+        }
+        m_raw.run("COMMIT");
+        read();
+    }
+
+private:
+    void read()
+    {
+        m_read = m_raw.rows(m_header, m_key).size() + m_raw.rows(m_lines, m_key).size() + m_raw.rows(m_payments, m_kind).size();
+    }
+    // An insert of every field of the rows, the numbered one first.
+    static std::string insert(const char *table, const char *numbered, const ArchivioDocumento::Campi &fields,
+                              const std::vector<ArchivioDocumento::Campi> &rows, std::vector<bench::RawRow> &values)
+    {
+        std::string columns = std::string("\"") + numbered + "\"", marks = "?";
+        for (const auto &[nome, valore] : fields) {
+            columns += ", \"" + nome.toStdString() + "\"";
+            marks += ", ?";
+        }
+        for (const auto &row : rows) {
+            bench::RawRow v{bench::RawValue{}};
+            for (const auto &[nome, valore] : row)
+                v.push_back(raw(valore));
+            values.push_back(std::move(v));
+        }
+        return std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + marks + ")";
+    }
+
+    bench::RawArchive &m_raw;
+    bench::RawRow m_key, m_kind, m_headerValues;
+    std::string m_header, m_lines, m_payments, m_update, m_lineInsert, m_paymentInsert;
+    std::vector<bench::RawRow> m_lineValues, m_paymentValues;
+    std::size_t m_read = 0;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -212,42 +312,15 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "engine run %d not saved\n", run);
         }));
     };
-    const auto direct = [&] {
-        db::Transaction tx(db);
-        db::Recordset header = db.openRecordset(QStringLiteral("SELECT * FROM Testate WHERE ") + ChiaveDocumento::condizione(),
-                                                chiave.parametri());
-        header.edit();
-        for (const auto &[nome, valore] : testata)
-            header.setValue(nome, valore);
-        header.update();
-        db.execute(QStringLiteral("DELETE FROM Righe WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
-        db::Recordset lines = db.openRecordset(QStringLiteral("SELECT * FROM Righe WHERE 1 = 0"));
-        for (const auto &campi : righe) {
-            lines.addNew();
-            for (const auto &[nome, valore] : campi)
-                lines.setValue(nome, valore);
-            lines.update();
-        }
-        db::Params kind{RighePagamenti::DocumentoNew()};
-        const db::Params key = chiave.parametri();
-        kind.insert(kind.end(), key.begin(), key.end());
-        db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(), kind);
-        db::Recordset payments = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
-        for (const auto &campi : rate) {
-            payments.addNew();
-            for (const auto &[nome, valore] : campi)
-                payments.setValue(nome, valore);
-            payments.update();
-        }
-        tx.commit();
-    };
+    bench::RawArchive rawArchive(path);
+    LeastWork direct(rawArchive, chiave, testata, righe, rate);
 
     std::vector<double> engineMs, directMs, numbersMs;
     for (int r = -2; r < runs; ++r) {
         const double e = bench::timedMs([&] { engine(r + 2); });
         const double d = bench::timedMs(direct);
         // What each transaction spends on the next numbers of Righe and Pagamenti (the header keeps
-        // its number): the data layer finds the highest number of each table.
+        // its number): the highest number of each table.
         const double n = bench::timedMs([&] {
             db.scalar(QStringLiteral("SELECT max(IndiceRiga) FROM Righe"));
             db.scalar(QStringLiteral("SELECT max(Indice) FROM Pagamenti"));
@@ -265,9 +338,9 @@ int main(int argc, char *argv[])
     std::printf("  engine: load, totals, save with instalments and reload   %8.2f ms\n", engine_);
     std::printf("    load %.2f, totals %.2f, save with its checks and reload %.2f\n", bench::median(loadMs), bench::median(totalsMs),
                 bench::median(saveMs));
-    std::printf("  least work: the same rows written in one transaction     %8.2f ms\n", direct_);
+    std::printf("  least work: the rows read, written and read again, raw  %8.2f ms\n", direct_);
     std::printf("  ratio engine / least work                                %8.2f\n", engine_ / direct_);
-    std::printf("  paid by both: the data layer's search for the next       %8.2f ms\n", numbers);
-    std::printf("  numbers of Righe and Pagamenti (their highest, read whole)\n");
+    std::printf("  paid by both: the search for the next numbers of Righe   %8.2f ms\n", numbers);
+    std::printf("  and Pagamenti (their highest stored)\n");
     return 0;
 }

@@ -1,15 +1,20 @@
 // The room board on a large archive: 500 rooms on 5 floors and 200 000 room lines over five
 // years, with their bookings and guests. Times, in one run, the whole refresh of one floor's
 // board (the floor's rooms read and drawn, and the two counters of the whole hotel) against the
-// least work that answers the floor's own question: one query of the floor's occupancy on the
-// indexes of the room with each day of its lines. Prints the medians and their ratio for nights
-// and fortnights now, two years back and at the start of the history. For the record it also
-// times the floor's lines read through the interval index that the board itself uses.
+// least work that answers the floor's own question on raw SQLite opened as the data layer opens
+// it: the floor's open lines that meet the period, with their bookings, read through the interval
+// index that the board itself uses. Prints the medians and their ratio for nights and fortnights
+// now, two years back and at the start of the history. For the record it also times one query of
+// the floor's occupancy on the indexes of the room with each day of its lines, and the floor's
+// lines read through the interval index by the data layer.
 //
 //   bench_board [runs] [archive]   (archive: where to write the generated archive and keep it;
 //                                   an archive already there is used as it is)
+//
+// Run it pinned to one core: taskset -c 2 bench/frontdesk/bench_board
 
 #include "BenchTiming.h"
+#include "RawArchive.h"
 
 #include "frontdesk/OccupancyIntervals.h"
 #include "frontdesk/OccupancyLoader.h"
@@ -164,9 +169,38 @@ int floorByInterval(const db::Database &db, const OccupancyPeriod &period, int f
     return int(std::count_if(lines.begin(), lines.end(), [](const OccupancyIntervals::Entry &e) { return !e.prenotazione.isNull(); }));
 }
 
-void measure(const char *title, RoomBoard &board, const db::Database &db, const OccupancyPeriod &period, int runs)
+// The least work, raw: the floor's open lines in the boxes of the period, read from the interval
+// index (its entries hold the room's number with the row's), each with its booking.
+int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
 {
-    std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit, byInterval;
+    static const char *const kIndex = "\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"";
+    constexpr long long kRowSpan = 4294967296LL;
+    int found = 0;
+    for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period)) {
+        std::string sql = std::string("SELECT m.NroCamera, m.IndicePrenotazioneAssociata FROM ") + kIndex
+                        + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE r.id >= ? AND r.id < ?";
+        const long long firstRoom = (floor + 1) * 100 + 1; // the floor's rooms, numbered on from it
+        bench::RawRow params{bench::RawArchive::integer(firstRoom * kRowSpan),
+                             bench::RawArchive::integer((firstRoom + kRoomsPerFloor) * kRowSpan)};
+        const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
+            if (v) {
+                sql += term;
+                params.push_back(bench::RawArchive::integer(*v));
+            }
+        };
+        bound(box.fromMin, " AND r.f0 >= ?");
+        bound(box.fromMax, " AND r.f1 <= ?");
+        bound(box.toMin, " AND r.t0 >= ?");
+        bound(box.toMax, " AND r.t1 <= ?");
+        found += int(raw.rows(sql, params).size());
+    }
+    return found;
+}
+
+void measure(const char *title, RoomBoard &board, const db::Database &db, bench::RawArchive &raw, const OccupancyPeriod &period,
+             int runs)
+{
+    std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit, byInterval, leastRaw;
     int occupied = 0;
     for (int r = 0; r < runs; ++r) {
         const int floor = r % kFloors;
@@ -179,8 +213,10 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
         leastPlain.push_back(bench::timedMs([&] { occupied = floorOccupancy(db, period, floor, false); }));
         leastSplit.push_back(bench::timedMs([&] { occupied = floorOccupancy(db, period, floor, true); }));
         byInterval.push_back(bench::timedMs([&] { occupied = floorByInterval(db, period, floor); }));
+        leastRaw.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor); }));
     }
-    const double least = std::min(bench::median(leastPlain), bench::median(leastSplit));
+    const double least = bench::median(leastRaw);
+    const double oneQuery = std::min(bench::median(leastPlain), bench::median(leastSplit));
     const double whole = bench::median(refresh);
     const double board_ = whole - bench::median(counters);
     std::printf("\n%s, %s .. %s (%d runs, medians)\n", title, qPrintable(period.dal.toDateText()),
@@ -189,11 +225,13 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
     std::printf("    the floor read alone (3 queries)                      %8.2f ms\n", bench::median(floorRead));
     std::printf("    the two counters of the whole hotel (2 queries)       %8.2f ms\n", bench::median(counters));
     std::printf("    so the floor's board without the counters             %8.2f ms\n", board_);
-    std::printf("  least work: one query of the floor's occupancy          %8.2f ms  (rule alone %.2f, split %.2f)\n",
-                least, bench::median(leastPlain), bench::median(leastSplit));
-    std::printf("  ratio floor's board / least work                        %8.2f\n", board_ / least);
+    std::printf("  least work: the floor's lines by the interval index, raw %7.2f ms\n", least);
+    std::printf("  ratio floor's board / least work (goal: at most 2)      %8.2f\n", board_ / least);
     std::printf("  ratio whole refresh / least work                        %8.2f\n", whole / least);
-    std::printf("  for the record: the floor's lines by the interval index %8.2f ms\n", bench::median(byInterval));
+    std::printf("  for the record: one query of the floor's occupancy      %8.2f ms  (rule alone %.2f, split %.2f)\n",
+                oneQuery, bench::median(leastPlain), bench::median(leastSplit));
+    std::printf("  for the record: the floor's lines by the interval index %8.2f ms  (through the data layer)\n",
+                bench::median(byInterval));
     std::printf("  (%s, %s)\n", qPrintable(board.snapshot().counters.camereDisponibiliText()),
                 qPrintable(board.snapshot().counters.personePresentiText()));
 }
@@ -227,12 +265,13 @@ int main(int argc, char *argv[])
     stato->richieste.GrigliaDaRicreare = true;
     board.refresh(); // the cells are made once, as when the window opens
 
+    bench::RawArchive raw(path);
     const DateTime twoYearsBack = today.addDays(-2 * 365);
     const DateTime start = db.scalar(QStringLiteral("SELECT MIN(Dal) FROM TabellaMovimenti")).toDate().addDays(7);
-    measure("The coming night", board, db, {today, today.addDays(1)}, runs);
-    measure("The coming fortnight", board, db, {today, today.addDays(14)}, runs);
-    measure("A night two years back", board, db, {twoYearsBack, twoYearsBack.addDays(1)}, runs);
-    measure("A fortnight two years back", board, db, {twoYearsBack, twoYearsBack.addDays(14)}, runs);
-    measure("A fortnight at the start of the history", board, db, {start, start.addDays(14)}, runs);
+    measure("The coming night", board, db, raw, {today, today.addDays(1)}, runs);
+    measure("The coming fortnight", board, db, raw, {today, today.addDays(14)}, runs);
+    measure("A night two years back", board, db, raw, {twoYearsBack, twoYearsBack.addDays(1)}, runs);
+    measure("A fortnight two years back", board, db, raw, {twoYearsBack, twoYearsBack.addDays(14)}, runs);
+    measure("A fortnight at the start of the history", board, db, raw, {start, start.addDays(14)}, runs);
     return 0;
 }

@@ -157,6 +157,8 @@ TableLayout tabellaAnagraficheAssociatePrenotazioniSpiaggia()
         .texts(50, {"MaschioFemmina"})
         .primaryKey()
         .index(QStringLiteral("SecondaryKey"), QStringLiteral("IndicePrenotazioneAssociata"), Kind::Plain)
+        // A guest's beach bookings on the guest record.
+        .index(QStringLiteral("Cliente_ind"), QStringLiteral("IndiceCliente"), Kind::Plain)
         .build();
 }
 

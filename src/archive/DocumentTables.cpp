@@ -77,6 +77,11 @@ TableLayout testate()
         .index(QStringLiteral("RifTipoDoc_ind"), QStringLiteral("RifTipoDoc"), Kind::Plain)
         .index(QStringLiteral("RifNroDoc_ind"), QStringLiteral("RifNroDoc"), Kind::Plain)
         .index(QStringLiteral("IndiceDocumentoCollegato_ind"), QStringLiteral("IndiceDocumentoCollegato"), Kind::Plain)
+        // The next number of a new header, and the lists of the types and titles in use, read
+        // through an index whatever the years of documents stored.
+        .index(QStringLiteral("Indice_ind"), QStringLiteral("Indice"), Kind::Plain)
+        .index(QStringLiteral("TipoDoc_ind"), QStringLiteral("TipoDoc"), Kind::Plain)
+        .index(QStringLiteral("Titolo_ind"), QStringLiteral("Titolo"), Kind::Plain)
         .build();
 }
 
@@ -104,6 +109,8 @@ TableLayout righe()
         .texts(200, {"TeC1", "TeC2", "TeC3"})
         .index(QStringLiteral("Descrizione_ind"), QStringLiteral("Descrizione"), Kind::Plain)
         .index(QStringLiteral("Primario"), QStringLiteral("DataDoc;NroDoc;TipoDoc;RigaDoc"), Kind::Primary)
+        // The next number of a new line without reading every line stored.
+        .index(QStringLiteral("IndiceRiga_ind"), QStringLiteral("IndiceRiga"), Kind::Plain)
         .build();
 }
 
@@ -146,6 +153,8 @@ TableLayout pagamenti()
         .texts(50, {"TipoCliFor"})
         .index(QStringLiteral("Primario"), QStringLiteral("DataDoc;NroDoc;TipoDoc;Indice"), Kind::Primary)
         .index(QStringLiteral("DesCliente_ind"), QStringLiteral("DesCliente"), Kind::Plain)
+        // The next number of a new instalment without reading every one stored.
+        .index(QStringLiteral("Indice_ind"), QStringLiteral("Indice"), Kind::Plain)
         .build();
 }
 

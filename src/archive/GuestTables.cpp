@@ -25,6 +25,11 @@ TableLayout tabellaAnagrafiche()
         .index(QStringLiteral("RagSociale_ind"), QStringLiteral("RagSociale"), Kind::Plain)
         .index(QStringLiteral("Cognome_ind"), QStringLiteral("Cognome"), Kind::Plain)
         .index(QStringLiteral("Nome_ind"), QStringLiteral("Nome"), Kind::Plain)
+        // The guest list's towns and provinces, one step of the index a value; the next guest
+        // code from the highest number in use.
+        .index(QStringLiteral("Comune_ind"), QStringLiteral("Comune"), Kind::Plain)
+        .index(QStringLiteral("Provincia_ind"), QStringLiteral("Provincia"), Kind::Plain)
+        .numberIndex(QStringLiteral("CodiceAnagrafica"))
         .build();
 }
 
@@ -80,6 +85,12 @@ TableLayout tabellaAnagraficheAssociatePrenotazioni()
         // The counters of persons present read the arrived guests around a period.
         .index(QStringLiteral("ArrivatoPartenza_ind"), QStringLiteral("Arrivato;DataPartenza"), Kind::Plain)
         .index(QStringLiteral("ArrivatoArrivo_ind"), QStringLiteral("Arrivato;DataArrivo"), Kind::Plain)
+        // A guest's stays, newest first, on the guest record (and the check before a guest is
+        // deleted), whatever the years of bookings stored.
+        .index(QStringLiteral("ClienteArrivo_ind"), QStringLiteral("IndiceCliente;DataArrivo"), Kind::Plain)
+        // The year's arrival numbers (the next one, and whether one is taken) from the year's
+        // arrivals alone.
+        .index(QStringLiteral("ArrivoNumero_ind"), QStringLiteral("DataArrivo;NroArrivo;IndicePrenotazioneAssociata"), Kind::Plain)
         // The arrived guests whose stay meets a period, over the whole hotel.
         .interval({QStringLiteral("PeriodoSoggiorno_iv"), QStringLiteral("DataArrivo"), QStringLiteral("DataPartenza"),
                    {{QStringLiteral("Arrivato"), 1}},

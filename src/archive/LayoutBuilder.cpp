@@ -63,6 +63,12 @@ LayoutBuilder &LayoutBuilder::interval(const db::IntervalIndexDef &interval)
     return *this;
 }
 
+LayoutBuilder &LayoutBuilder::numberIndex(const QString &field)
+{
+    m_layout.numberIndexes.push_back(field);
+    return *this;
+}
+
 LayoutBuilder &LayoutBuilder::many(std::initializer_list<const char *> names, FieldType type, int size)
 {
     for (const char *name : names)

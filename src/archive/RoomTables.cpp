@@ -101,6 +101,10 @@ TableLayout tabellaPrenotazioni()
         .texts(50, {"CodiceAzienda"})
         .primaryKey()
         .index(QStringLiteral("IndicePrenotazione"), QStringLiteral("NumeroPrenotazione;DataPrenotazione"), Kind::Unique)
+        // The booking form's list of the states in use, one step of the index a state; the next
+        // number from the bookings of the year alone.
+        .index(QStringLiteral("Stato_ind"), QStringLiteral("Stato"), Kind::Plain)
+        .index(QStringLiteral("DataNumero_ind"), QStringLiteral("DataPrenotazione;NumeroPrenotazione"), Kind::Plain)
         .build();
 }
 
@@ -132,6 +136,8 @@ TableLayout tabellaMovimenti()
         .interval({QStringLiteral("PeriodoCamera_iv"), QStringLiteral("Dal"), QStringLiteral("Al"),
                    {{QStringLiteral("Tipo"), QStringLiteral("PrenotazioneCamera")}, {QStringLiteral("PrenotazioneChiusa"), 0}},
                    QStringLiteral("NroCamera")})
+        // The types of the extras charged to the bookings, one step of the index a type.
+        .index(QStringLiteral("TipoAccessorio_ind"), QStringLiteral("Tipo;TipoAccessorio"), Kind::Plain)
         .build();
 }
 

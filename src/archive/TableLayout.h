@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/IntervalIndex.h"
+#include "db/NumberIndex.h"
 #include "db/Schema.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 namespace vm::archive {
 
 // The layout of one archive table as this version of the program expects it: the table is
-// created with its first field, then every further field, every index and every interval index
+// created with its first field, then every further field, every index, interval index and number index
 // is added in order.
 struct TableLayout {
     QString name;
@@ -18,6 +19,7 @@ struct TableLayout {
     std::vector<db::FieldDef> fields;
     std::vector<db::IndexDef> indexes;
     std::vector<db::IntervalIndexDef> intervals;
+    std::vector<QString> numberIndexes; // text fields indexed by the number they begin with
 
     // The field a new table is created with; an existing table never receives it later.
     const db::FieldDef &keyField() const { return fields.front(); }

@@ -52,4 +52,10 @@ const QList<CodeTableLayout> &CodeTableLayout::townLists()
     return tables;
 }
 
+const CodeTableLayout &CodeTableLayout::regioni()
+{
+    static const CodeTableLayout table{QStringLiteral("Regioni"), {text("regione", 250), text("Provincia", 250)}};
+    return table;
+}
+
 } // namespace vm::authorities

@@ -26,6 +26,8 @@ public:
     // The town lists that the maintenance commands of the code-table editor read: ComuniNew,
     // ListaComuni and Comuni.
     static const QList<CodeTableLayout> &townLists();
+    // Regioni: the region of each province (regione, Provincia), for the statistics' region filter.
+    static const CodeTableLayout &regioni();
 };
 
 } // namespace vm::authorities

@@ -1,11 +1,13 @@
 #include "authorities/CodesArchive.h"
 
 #include "authorities/CodeTableLayout.h"
+#include "authorities/ElencoRegioni.h"
 #include "core/Paths.h"
 #include "db/Database.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <stdexcept>
 
@@ -51,6 +53,33 @@ void appendTownLists(const Database &db, const CodesArchive::List &towns)
         layout.createIn(db);
         append(db, layout.name, layout.fieldNames(), rowsOf[t]);
     }
+}
+
+// One row per province of the towns: its region, from the region code in the towns' police codes.
+void appendRegions(const Database &db, const CodesArchive::List &towns)
+{
+    const qsizetype code = towns.fields.indexOf(QStringLiteral("Codice"));
+    const qsizetype province = towns.fields.indexOf(QStringLiteral("Provincia"));
+    QMap<QString, QString> regionOf; // province -> region, by the provinces' codes
+    if (code >= 0 && province >= 0)
+        for (const QStringList &row : towns.rows) {
+            const QString sigla = row[province].trimmed();
+            if (sigla.isEmpty())
+                continue;
+            const QString region = ElencoRegioni::regioneDelComune(row[code].trimmed());
+            if (region.isEmpty())
+                fail(QStringLiteral("TabellaCodiciComuni: il codice '%1' non indica una regione").arg(row[code]));
+            const auto it = regionOf.constFind(sigla);
+            if (it != regionOf.constEnd() && *it != region)
+                fail(QStringLiteral("TabellaCodiciComuni: la provincia %1 ha comuni in due regioni").arg(sigla));
+            regionOf.insert(sigla, region);
+        }
+    QList<QStringList> rows;
+    for (auto it = regionOf.cbegin(); it != regionOf.cend(); ++it)
+        rows.append({it.value(), it.key()});
+    const CodeTableLayout &layout = CodeTableLayout::regioni();
+    layout.createIn(db);
+    append(db, layout.name, layout.fieldNames(), rows);
 }
 
 } // namespace
@@ -107,6 +136,7 @@ void CodesArchive::build(const QString &sourceDir, const QString &targetPath)
             append(db, layout.name, lists[t].fields, lists[t].rows);
         }
         appendTownLists(db, lists.first()); // the towns are the first code table
+        appendRegions(db, lists.first());
         tx.commit();
     } catch (...) {
         QFile::remove(partial);

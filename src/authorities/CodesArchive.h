@@ -9,7 +9,8 @@ namespace vm::authorities {
 // The codes archive ArchivioCodici.mdb, built from the source lists in resources/codes: one CSV
 // per police code table, named after it (UTF-8, ';' between fields, a heading row that names the
 // table's fields, no quoting). The build also derives from the towns the town lists that the
-// code-table editor's maintenance commands read (ComuniNew, ListaComuni, Comuni).
+// code-table editor's maintenance commands read (ComuniNew, ListaComuni, Comuni) and the region of
+// each province (Regioni), which the statistics read.
 class CodesArchive
 {
 public:

@@ -102,6 +102,11 @@ QString DocumentoPrenotazione::messaggioTroncati(const QStringList &troncati)
            + troncati.join(u'\r');
 }
 
+QString DocumentoPrenotazione::messaggioNienteDaFatturare()
+{
+    return QStringLiteral("Attenzione, non ci sono acconti da fatturare: il documento non è stato registrato.");
+}
+
 void DocumentoPrenotazione::testata(ModelloDocumento &doc, const RigheAnagrafiche &ospiti, QStringList &troncati) const
 {
     // With no guest marked the customer is left for the operator to fill in.
@@ -135,6 +140,18 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
                 letti.ospiti = MovimentiDocumento::ospiti(*db, indice);
             }))
             return esito;
+    }
+
+    // The deposits to bill, as stored now: none left makes no empty document. The save checks
+    // them again inside its transaction.
+    if (genere == Genere::Acconto) {
+        double daFatturare = 0;
+        for (const MovimentiDocumento::Acconto &a : letti.acconti)
+            daFatturare += a.fatturato ? 0 : a.dare;
+        if (daFatturare <= 0) {
+            m_dialoghi.messaggio(messaggioNienteDaFatturare(), Icona::Attenzione);
+            return esito;
+        }
     }
 
     RigheDocumentoPrenotazione::Dati dati{scheda.numeroPrenotazione,

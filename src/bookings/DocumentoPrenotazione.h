@@ -96,6 +96,8 @@ public:
 
     // The warning of the texts cut, one per line; "" when none was.
     static QString messaggioTroncati(const QStringList &troncati);
+    // A deposit document with no deposit left to bill (billed meanwhile on another workstation).
+    static QString messaggioNienteDaFatturare();
 
 private:
     void testata(documents::ModelloDocumento &doc, const RigheAnagrafiche &ospiti, QStringList &troncati) const;

@@ -30,10 +30,20 @@ QStringList ElenchiPrenotazione::colonna(const QString &sql, const vm::db::Param
     return valori;
 }
 
+QStringList ElenchiPrenotazione::distinti(const vm::db::DistinctValues &richiesta) const
+{
+    QStringList valori;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return valori;
+    m_errori.step([&] { valori = db->distinctTexts(richiesta); });
+    return valori;
+}
+
 QStringList ElenchiPrenotazione::stati() const
 {
     QStringList stati;
-    for (const QString &s : colonna(QStringLiteral("SELECT Stato FROM TabellaPrenotazioni GROUP BY Stato ORDER BY Stato DESC")))
+    for (const QString &s : distinti({.table = QStringLiteral("TabellaPrenotazioni"), .field = QStringLiteral("Stato"), .descending = true}))
         if (!s.trimmed().isEmpty() && s != QLatin1String("Saldato"))
             stati << s;
     return stati;
@@ -58,9 +68,9 @@ QList<ElenchiPrenotazione::TourOperator> ElenchiPrenotazione::tourOperator() con
 QStringList ElenchiPrenotazione::tipiAccessori() const
 {
     QStringList tipi = colonna(QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"));
-    for (const QString &t : colonna(QStringLiteral("SELECT TipoAccessorio FROM TabellaMovimenti WHERE Tipo = ?"
-                                                   " GROUP BY TipoAccessorio ORDER BY TipoAccessorio"),
-                                    {RegistrazionePrenotazione::TipoAccessori}))
+    for (const QString &t : distinti({.table = QStringLiteral("TabellaMovimenti"),
+                                      .field = QStringLiteral("TipoAccessorio"),
+                                      .equal = {{QStringLiteral("Tipo"), RegistrazionePrenotazione::TipoAccessori}}}))
         if (!t.trimmed().isEmpty() && !tipi.contains(t, Qt::CaseInsensitive))
             tipi << t;
     return tipi;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DistinctValues.h"
 #include "db/Value.h"
 
 #include <QList>
@@ -15,9 +16,9 @@ struct StatoGlobale;
 
 namespace vm::bookings {
 
-// The lists behind the booking form's combos and the extras entry, read from the archive each
-// time they are asked for. Failures go to the shared error routine; what cannot be read is
-// left out.
+// The lists behind the booking form's combos and the extras entry, read from the archive when
+// they are asked for (the distinct values through their indexes, and again only after the archive
+// has changed). Failures go to the shared error routine; what cannot be read is left out.
 class ElenchiPrenotazione
 {
 public:
@@ -56,6 +57,7 @@ public:
 
 private:
     QStringList colonna(const QString &sql, const vm::db::Params &params = {}) const;
+    QStringList distinti(const vm::db::DistinctValues &richiesta) const;
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

@@ -13,11 +13,13 @@ vm::db::Params anno(int y)
 
 std::int32_t NumerazionePrenotazioni::prossimo(const vm::DateTime &oggi) const
 {
+    // The highest of the year's bookings, read through the index of the dates with the numbers
+    // (a condition on the number would lead the engine to walk the numbers of every year); a
+    // highest of 0 or less means no numbered booking.
     const vm::db::Value massimo = m_db.scalar(
-        QStringLiteral("SELECT max(NumeroPrenotazione) FROM TabellaPrenotazioni WHERE NumeroPrenotazione > 0"
-                       " AND DataPrenotazione >= ? AND DataPrenotazione < ?"),
+        QStringLiteral("SELECT max(NumeroPrenotazione) FROM TabellaPrenotazioni WHERE DataPrenotazione >= ? AND DataPrenotazione < ?"),
         anno(oggi.year()));
-    return massimo.isNull() ? 1 : std::int32_t(massimo.toLong() + 1);
+    return massimo.isNull() || massimo.toLong() <= 0 ? 1 : std::int32_t(massimo.toLong() + 1);
 }
 
 bool NumerazionePrenotazioni::libero(std::int32_t indice, std::int32_t numero, const vm::DateTime &data) const

@@ -29,7 +29,9 @@ QList<PrenotazioniCamera::Riga> PrenotazioniCamera::righe(const QString &nroCame
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return elenco;
-    const auto periodo = shared::AvailabilityRules::roomNightsCondition(dal, al);
+    // The room's lines near the period, whatever the years of bookings it has (Dal and Al are
+    // the lines' own: the other tables have none).
+    const auto periodo = shared::AvailabilityRules::roomNightsNearCondition(dal, al);
     const QString sql =
         QStringLiteral("SELECT m.IndicePrenotazioneAssociata, m.NroCamera, m.Dal, m.Al, m.Tipo, p.Indice,"
                        " p.NumeroPrenotazione, p.DataPrenotazione, a.RagSociale"

@@ -237,9 +237,13 @@ void RegistrazionePrenotazione::scriviAccessori(const vm::db::Database &db, std:
                        {tolto, indice, TipoAccessori});
     const QString riga = QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = ? AND IndicePrenotazioneAssociata = ?"
                                         " AND Tipo = ?");
+    // Each line shown is stored once: a second line that names the same stored row is a new one.
+    QSet<std::int32_t> scritti;
     for (int r = 0; r < accessori.conteggio(); ++r) {
         const std::int32_t proprio = accessori.indiceMovimento(r);
-        vm::db::Recordset m = db.openRecordset(riga, {caricati.contains(proprio) ? proprio : -1, indice, TipoAccessori});
+        const bool suo = caricati.contains(proprio) && !scritti.contains(proprio);
+        scritti.insert(proprio);
+        vm::db::Recordset m = db.openRecordset(riga, {suo ? proprio : -1, indice, TipoAccessori});
         if (m.eof())
             m.addNew();
         else

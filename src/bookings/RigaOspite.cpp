@@ -21,7 +21,8 @@ QString testoData(const QString &testo)
 
 std::optional<RigaOspite::Rifiuto> RigaOspite::controlla(const Pannello &p)
 {
-    if (p.ragSociale.isEmpty() && p.cognome.isEmpty())
+    // A name of blanks is no name: the save would drop the guest.
+    if (p.ragSociale.trimmed().isEmpty() && p.cognome.trimmed().isEmpty())
         return Rifiuto{QStringLiteral("Attenzione selezionare un cliente!"), Campo::RagSociale};
     if (!p.maschio && !p.femmina)
         return Rifiuto{QStringLiteral("Attenzione selezionare il sesso del cliente!"), Campo::Nessuno};

@@ -71,6 +71,20 @@ RigheAccessori::Voce RigheAccessori::togli(int riga)
     return voce;
 }
 
+void RigheAccessori::tieniFuori(std::int32_t indice)
+{
+    if (indice == 0)
+        return;
+    for (int r = conteggio() - 1; r >= 0; --r) {
+        if (indiceMovimento(r) == indice) {
+            m_righe.rimuovi(r);
+            m_righe.rinumera(IndiceRiga);
+        }
+    }
+    if (!m_caricati.contains(indice))
+        m_caricati << indice;
+}
+
 double RigheAccessori::formatta()
 {
     for (int r = 0; r < conteggio(); ++r) {

@@ -66,6 +66,10 @@ public:
     int inserisci(const Voce &voce);
     // Takes a line out into the entry row; the lines left are numbered again.
     Voce togli(int riga);
+    // After a reload of the grid while the stored line `indice` is out in the entry row: the line
+    // stays out (shown again, it would be stored beside the edited one) and counts as loaded, so
+    // that put back it replaces its stored row, and left out it is deleted by the save.
+    void tieniFuori(std::int32_t indice);
 
     // FormattaGrigliaAccessori: every amount that reads as a number rewritten as an amount; the
     // sum of the amounts of the lines shown.

@@ -22,6 +22,8 @@ bool ScritturaStampa2::scrivi(shared::GestoreErrori &errori, const vm::db::Datab
             for (int c = 0; c < RigaStampa2::Celle; ++c)
                 if (const auto &cella = riga.des[size_t(c)])
                     rs.setValue(QStringLiteral("Des%1").arg(c + 1), *cella);
+            for (const auto &[campo, testo] : riga.altre)
+                rs.setValue(campo, testo);
             rs.update();
         }
     });

@@ -1,7 +1,5 @@
 #include "bookings/SoggiornoListino.h"
 
-#include "rooms/PeriodoListino.h"
-
 #include <algorithm>
 
 namespace vm::bookings {
@@ -23,11 +21,11 @@ bool pieno(const std::optional<QString> &giorno)
 SoggiornoListino::SoggiornoListino(const std::vector<RigaPrezzo> &righe)
 {
     for (const RigaPrezzo &r : righe) {
-        const Riga riga{r.dal.value_or(QString()), r.al.value_or(QString()), std::max(1, r.giorni), r.prezzo};
+        const int giorni = std::max(1, r.giorni);
         if (pieno(r.dal) && pieno(r.al))
-            m_conPeriodo.push_back(riga);
+            m_conPeriodo.push_back({rooms::PeriodoListino::leggi(*r.dal), rooms::PeriodoListino::leggi(*r.al), giorni, r.prezzo});
         else if (vuoto(r.dal) && vuoto(r.al))
-            m_senzaPeriodo.push_back(riga);
+            m_senzaPeriodo.push_back({std::nullopt, std::nullopt, giorni, r.prezzo});
         // One day empty and one not, or a NULL day: a row the walk never uses.
     }
     std::stable_sort(m_conPeriodo.begin(), m_conPeriodo.end(), [](const Riga &a, const Riga &b) { return a.giorni > b.giorni; });
@@ -35,21 +33,16 @@ SoggiornoListino::SoggiornoListino(const std::vector<RigaPrezzo> &righe)
                      [](const Riga &a, const Riga &b) { return a.giorni < b.giorni; });
 }
 
-SoggiornoListino::Periodo SoggiornoListino::periodo(const QString &dal, const QString &al, int anno)
+SoggiornoListino::Periodo SoggiornoListino::periodo(Giorno dal, Giorno al, int anno)
 {
-    const auto primo = rooms::PeriodoListino::giorno(dal, anno);
-    auto ultimo = rooms::PeriodoListino::giorno(al, anno);
-    if (!primo || !ultimo)
+    if (!dal || !al)
         return {};
     // An Al on or before its Dal, as typed: the period runs into the next year. Decided on the days
-    // typed (laid on a leap year), not on this year's: "28/02"-"29/02" is the last two days of
-    // February, never a whole year because 29/02 reads as 28/02 in a common one.
-    constexpr int bisestile = 2000;
-    if (*rooms::PeriodoListino::giorno(al, bisestile) <= *rooms::PeriodoListino::giorno(dal, bisestile))
-        ultimo = rooms::PeriodoListino::giorno(al, anno + 1);
-    if (!ultimo)
-        return {};
-    return {primo->dayNumber(), ultimo->dayNumber()};
+    // typed, not on this year's: "28/02"-"29/02" is the last two days of February, never a whole
+    // year because 29/02 reads as 28/02 in a common one.
+    const bool attraversaAnno = al->mese < dal->mese || (al->mese == dal->mese && al->giorno <= dal->giorno);
+    return {rooms::PeriodoListino::giorno(*dal, anno).dayNumber(),
+            rooms::PeriodoListino::giorno(*al, attraversaAnno ? anno + 1 : anno).dayNumber()};
 }
 
 const std::vector<SoggiornoListino::Periodo> &SoggiornoListino::periodi(int anno) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rooms/PeriodoListino.h"
+
 #include "db/DateTime.h"
 
 #include <QString>
@@ -49,7 +51,8 @@ private:
         std::int64_t primo = 0;
         std::int64_t ultimo = -1;
     };
-    static Periodo periodo(const QString &dal, const QString &al, int anno);
+    using Giorno = std::optional<vm::rooms::PeriodoListino::GiornoMese>;
+    static Periodo periodo(Giorno dal, Giorno al, int anno);
     // The periods of the rows with a period, laid on `anno`, worked out once per year.
     const std::vector<Periodo> &periodi(int anno) const;
     bool nelPeriodo(size_t riga, std::int64_t notte, int giorni) const;
@@ -62,8 +65,8 @@ private:
     Blocco blocco(const vm::DateTime &notte, std::int64_t nottiRimaste) const;
 
     struct Riga {
-        QString dal;
-        QString al;
+        Giorno dal; // read once from the text; none for a text that is no day
+        Giorno al;
         int giorni;
         double prezzo;
     };

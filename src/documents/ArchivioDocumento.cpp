@@ -300,11 +300,7 @@ void ArchivioDocumento::cancella(const vm::db::Database &db, const ChiaveDocumen
 
 QStringList ArchivioDocumento::TipiRegistrati(const vm::db::Database &db)
 {
-    QStringList tipi;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT TipoDoc FROM Testate GROUP BY TipoDoc")); !rs.eof();
-         rs.moveNext())
-        tipi << rs.value(0).toString();
-    return tipi;
+    return db.distinctTexts({.table = QStringLiteral("Testate"), .field = QStringLiteral("TipoDoc")});
 }
 
 } // namespace vm::documents

@@ -139,14 +139,8 @@ QStringList DestinazioniDocumento::Vettori(const QString &testo) const
     if (!db)
         return nomi;
     m_errori.step([&] {
-        nomi.clear();
-        for (vm::db::Recordset rs = db->openRecordset(
-                 QStringLiteral("SELECT BoVettRagSociale FROM Testate WHERE BoVettRagSociale >= ? GROUP BY BoVettRagSociale "
-                                "ORDER BY BoVettRagSociale")
-                     + vm::db::firstRowsClause(VettoriProposti),
-                 {testo});
-             !rs.eof(); rs.moveNext())
-            nomi << rs.value(0).toString();
+        nomi = db->distinctTexts(
+            {.table = QStringLiteral("Testate"), .field = QStringLiteral("BoVettRagSociale"), .from = testo, .limit = VettoriProposti});
     });
     return nomi;
 }

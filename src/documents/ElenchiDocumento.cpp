@@ -28,15 +28,9 @@ QStringList ElenchiDocumento::Titoli() const
     if (!db)
         return titoli;
     m_errori.step([&] {
-        titoli.clear();
-        for (vm::db::Recordset rs = db->openRecordset(
-                 QStringLiteral("SELECT Titolo FROM Testate GROUP BY Titolo ORDER BY Titolo DESC"));
-             !rs.eof(); rs.moveNext()) {
-            const QString titolo = rs.value(0).toString();
-            if (!titolo.isEmpty())
-                titoli << titolo;
-        }
+        titoli = db->distinctTexts({.table = QStringLiteral("Testate"), .field = QStringLiteral("Titolo"), .descending = true});
     });
+    titoli.removeAll(QString());
     return titoli;
 }
 

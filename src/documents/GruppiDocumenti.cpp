@@ -69,14 +69,7 @@ QStringList GruppiDocumenti::TipiProposti() const
     if (!db)
         return tipi;
     QStringList altri;
-    m_errori.step([&] {
-        altri.clear();
-        for (vm::db::Recordset rs =
-                 db->openRecordset(QStringLiteral("SELECT TipoDoc FROM Testate WHERE TipoDoc IS NOT NULL GROUP BY TipoDoc "
-                                                  "ORDER BY TipoDoc"));
-             !rs.eof(); rs.moveNext())
-            altri << rs.value(0).toString();
-    });
+    m_errori.step([&] { altri = db->distinctTexts({.table = QStringLiteral("Testate"), .field = QStringLiteral("TipoDoc")}); });
     for (const QString &tipo : altri) {
         if (!tipo.isEmpty() && !tipi.contains(tipo))
             tipi << tipo;

@@ -84,6 +84,7 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
     if (!db)
         return EsitoCaricamento::Fermato;
     const ChiaveDocumento chiave{doc.TipoDoc, *data, *numero};
+    m_caricata = chiave;
 
     doc.ChiaveConsegnata.reset();
     doc.pulisci_campi();
@@ -120,6 +121,12 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
     doc.DocumentoModificato = false;
     doc.DatiPagamentoModificati = false;
     return trovato ? EsitoCaricamento::Caricato : EsitoCaricamento::NonRegistrato;
+}
+
+bool MotoreDocumento::chiaveCaricata(const ChiaveDocumento &chiave) const
+{
+    return m_caricata && m_caricata->TipoDoc.compare(chiave.TipoDoc, Qt::CaseInsensitive) == 0
+           && m_caricata->DataDoc.dayNumber() == chiave.DataDoc.dayNumber() && m_caricata->NroDoc == chiave.NroDoc;
 }
 
 bool MotoreDocumento::SoloLettura(const shared::StatoGlobale &stato)
@@ -175,8 +182,10 @@ bool MotoreDocumento::Cancella_Click()
     return true;
 }
 
-bool MotoreDocumento::ModificareDoc()
+bool MotoreDocumento::ModificareDoc(bool *registrato)
 {
+    if (registrato)
+        *registrato = false;
     if (doc.NumeroDoppioNelGruppo) {
         // Such a document cannot be saved under its number: its changes are dropped.
         doc.DocumentoModificato = false;
@@ -186,7 +195,10 @@ bool MotoreDocumento::ModificareDoc()
         doc.DocumentoModificato = false;
         return true;
     }
-    return SalvaModifiche();
+    const bool fatto = SalvaModifiche();
+    if (registrato)
+        *registrato = fatto;
+    return fatto;
 }
 
 bool MotoreDocumento::SalvaModifiche()
@@ -268,7 +280,15 @@ MotoreDocumento::EsitoRichiesta MotoreDocumento::ServiRichiestaApriDocumento()
     if (richiesta.RichiestaApriDocumento.isEmpty())
         return esito;
     if (doc.DocumentoModificato && !ModificareDoc()) {
-        esito.caricamento = EsitoCaricamento::Fermato; // the request waits for the next activation
+        // The shown document stays; the request is not kept for a later activation or opening.
+        esito.caricamento = EsitoCaricamento::Fermato;
+        esito.rifiutata = richiesta.TipoDocumentoDaAprire.isEmpty()
+                              ? richiesta.RichiestaApriDocumento
+                              : richiesta.TipoDocumentoDaAprire + QStringLiteral(" n.ro ") + richiesta.NumeroDocumentoDaAprire
+                                    + QStringLiteral(" del ") + richiesta.DataDocumentoDaAprire;
+        richiesta.RichiestaApriDocumento.clear();
+        richiesta.TipoDocumentoDaAprire.clear();
+        richiesta.RegistraDocumentoDaAprire = false;
         return esito;
     }
     esito.servita = true;

@@ -54,6 +54,7 @@ public:
         bool servita = false; // false: no request, or the shown document could not be left
         EsitoCaricamento caricamento = EsitoCaricamento::NonRegistrato;
         std::optional<EsitoRegistrazione> registrazione; // the silent save asked by the sender
+        QString rifiutata; // the document asked for, when the shown one could not be left
     };
 
     MotoreDocumento(shared::StatoGlobale &stato, shared::GestoreErrori &errori, DialoghiDocumento &dialoghi);
@@ -81,7 +82,8 @@ public:
     bool Cancella_Click();
     // The question before the shown document is left: true when the caller may go on (saved, or
     // the changes are dropped), false when the operator wanted them saved and the save refused.
-    bool ModificareDoc();
+    // `registrato`, when given, tells whether the changes were stored.
+    bool ModificareDoc(bool *registrato = nullptr);
     // The save that the question's "Sì" makes: silent; true when the document was stored.
     bool SalvaModifiche();
 
@@ -113,11 +115,16 @@ public:
 
 private:
     EsitoRegistrazione rifiuta(MotivoRifiuto motivo, const QString &messaggio, shared::Avvisi::Icona icona);
+    // Whether the key is the one whose stored document the shown content was loaded from (or
+    // started as, for a new one): a silent save writes that key only, and asks as the button
+    // does before it updates any other stored document.
+    bool chiaveCaricata(const ChiaveDocumento &chiave) const;
 
     shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
     DialoghiDocumento &m_dialoghi;
     bool m_multiAzienda = false;
+    std::optional<ChiaveDocumento> m_caricata; // the key of the last load
 };
 
 } // namespace vm::documents

@@ -183,7 +183,11 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         const bool consegnato = doc.ChiaveConsegnata && doc.ChiaveConsegnata->TipoDoc == tipo
                                 && doc.ChiaveConsegnata->DataDoc == *data && doc.ChiaveConsegnata->NroDoc == *numero;
         if (previsto.esiste && !consegnato) {
-            if (conMessaggi && !chiedi(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?")))
+            // A silent save asks too when the stored document is another than the one shown was
+            // loaded from (a number typed after a refused save, a conversion whose overwrite was
+            // refused): its content would replace that document.
+            if ((conMessaggi || !chiaveCaricata(chiave))
+                && !chiedi(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?")))
                 return rifiuta(MotivoRifiuto::AggiornamentoRifiutato, QString(), Icona::Nessuna);
         } else if (previsto.sostituito) {
             const QString sostituito = descrizione(tipo, *previsto.sostituito, *numero);

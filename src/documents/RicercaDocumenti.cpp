@@ -93,22 +93,15 @@ std::vector<RicercaDocumenti::Riga> RicercaDocumenti::cerca(const vm::db::Databa
 
 QStringList RicercaDocumenti::Suggerimenti(const vm::db::Database &db, const QString &testo)
 {
-    QStringList nomi;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT RagSociale FROM Testate WHERE RagSociale >= ? "
-                                                                "GROUP BY RagSociale ORDER BY RagSociale")
-                                                     + vm::db::firstRowsClause(MassimoSuggerimenti),
-                                                 {testo});
-         !rs.eof(); rs.moveNext())
-        nomi << rs.value(0).toString();
-    return nomi;
+    return db.distinctTexts(
+        {.table = QStringLiteral("Testate"), .field = QStringLiteral("RagSociale"), .from = testo, .limit = MassimoSuggerimenti});
 }
 
 QStringList RicercaDocumenti::TipiInUso(const vm::db::Database &db)
 {
-    QStringList tipi;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT TipoDoc FROM Testate WHERE TipoDoc <> '' GROUP BY TipoDoc"));
-         !rs.eof(); rs.moveNext())
-        tipi << rs.value(0).toString();
+    QStringList tipi = db.distinctTexts({.table = QStringLiteral("Testate"), .field = QStringLiteral("TipoDoc")});
+    // The empty type, trailing blanks aside (as the archive compares texts), is no type.
+    tipi.removeIf([](const QString &t) { return t.count(u' ') == t.size(); });
     return tipi;
 }
 

@@ -4,44 +4,19 @@
 
 namespace vm::frontdesk {
 
-namespace {
-
-OccupancyRule::SqlCondition led(const QString &lead, db::Params leadParams, const OccupancyRule::SqlCondition &rule)
-{
-    OccupancyRule::SqlCondition c{lead + QStringLiteral(" AND ") + rule.text, std::move(leadParams)};
-    c.params.insert(c.params.end(), rule.params.begin(), rule.params.end());
-    return c;
-}
-
-} // namespace
-
 bool OccupancyRule::overlaps(const vm::DateTime &dal, const vm::DateTime &al, const OccupancyPeriod &period)
 {
     return shared::AvailabilityRules::roomNightsOverlap(dal, al, period.dal, period.al);
 }
 
-// A stored value is at least its day, so a line whose day of departure is past m has Al >= m + 1,
-// and one whose day of arrival is D1 or later has Dal >= D1; and for whole days the converse
-// holds too. The first two branches of the rule need the departure past D1 or D2, so past m; the
-// third takes a line that ends by m only when it begins on or after D1.
 OccupancyRule::SqlCondition OccupancyRule::sqlCondition(const OccupancyPeriod &period)
 {
-    const vm::DateTime d1 = period.dal.dateOnly();
-    const vm::DateTime m = std::min(d1, period.al.dateOnly());
-    SqlCondition rule = shared::AvailabilityRules::roomNightsCondition(period.dal, period.al);
-    rule.text = QStringLiteral("(%1 AND (Al >= ? OR Dal >= ?))").arg(rule.text);
-    rule.params.emplace_back(m.addDays(1));
-    rule.params.emplace_back(d1);
-    return rule;
+    return shared::AvailabilityRules::roomNightsNearCondition(period.dal, period.al);
 }
 
 std::array<OccupancyRule::SqlCondition, 2> OccupancyRule::sqlBranches(const OccupancyPeriod &period)
 {
-    const vm::DateTime d1 = period.dal.dateOnly();
-    const vm::DateTime m = std::min(d1, period.al.dateOnly());
-    const SqlCondition rule = shared::AvailabilityRules::roomNightsCondition(period.dal, period.al);
-    return {led(QStringLiteral("Al >= ?"), {m.addDays(1)}, rule),
-            led(QStringLiteral("Dal >= ? AND Al < ?"), {d1, m.addDays(1)}, rule)};
+    return shared::AvailabilityRules::roomNightsBranches(period.dal, period.al);
 }
 
 bool OccupancyRule::isPresent(const std::optional<vm::DateTime> &arrivo, const std::optional<vm::DateTime> &partenza,

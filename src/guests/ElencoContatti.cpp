@@ -101,16 +101,8 @@ QStringList ElencoContatti::valoriDistinti(const QString &campo) const
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return valori;
-    // The field's name comes from this class, never from the operator.
-    const QString sql = QStringLiteral("SELECT %1 FROM TabellaAnagrafiche GROUP BY %1 ORDER BY %1").arg(campo);
-    m_errori.step([&] {
-        valori.clear();
-        for (vm::db::Recordset rs = db->openRecordset(sql); !rs.eof(); rs.moveNext()) {
-            const QString v = rs.value(0).toString();
-            if (!v.isEmpty())
-                valori << v;
-        }
-    });
+    m_errori.step([&] { valori = db->distinctTexts({.table = QStringLiteral("TabellaAnagrafiche"), .field = campo}); });
+    valori.removeAll(QString());
     if (!valori.isEmpty())
         while (valori.size() < VociMinimeFiltri)
             valori << QString();

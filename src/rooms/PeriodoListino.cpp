@@ -1,42 +1,61 @@
 #include "rooms/PeriodoListino.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace vm::rooms {
 
 namespace {
 
-struct GiornoMese {
-    int giorno = 0;
-    int mese = 0;
-};
-
-std::optional<GiornoMese> leggi(const QString &testo)
+// One or two digits from `i` on, as a number; -1 without a digit.
+int dueCifre(const QString &testo, qsizetype &i)
 {
-    static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})\\s*$"));
-    const QRegularExpressionMatch m = forma.match(testo);
-    if (!m.hasMatch())
+    int numero = -1;
+    for (int cifre = 0; cifre < 2 && i < testo.size() && testo[i] >= u'0' && testo[i] <= u'9'; ++cifre, ++i)
+        numero = std::max(numero, 0) * 10 + (testo[i].unicode() - u'0');
+    return numero;
+}
+
+void spazi(const QString &testo, qsizetype &i)
+{
+    while (i < testo.size() && testo[i].isSpace())
+        ++i;
+}
+
+} // namespace
+
+// "GG/MM": one or two digits each, blanks around the whole allowed.
+std::optional<PeriodoListino::GiornoMese> PeriodoListino::leggi(const QString &testo)
+{
+    qsizetype i = 0;
+    spazi(testo, i);
+    GiornoMese gm;
+    gm.giorno = dueCifre(testo, i);
+    if (gm.giorno < 0 || i >= testo.size() || testo[i] != u'/')
         return std::nullopt;
-    const GiornoMese gm{m.captured(1).toInt(), m.captured(2).toInt()};
+    ++i;
+    gm.mese = dueCifre(testo, i);
+    spazi(testo, i);
+    if (gm.mese < 0 || i != testo.size())
+        return std::nullopt;
     // Any leap year tells whether the day exists in the month: 29/02 does.
     if (!vm::DateTime::isValidDate(2000, gm.mese, gm.giorno))
         return std::nullopt;
     return gm;
 }
 
-} // namespace
+vm::DateTime PeriodoListino::giorno(GiornoMese giornoMese, int anno)
+{
+    if (giornoMese.mese == 2 && giornoMese.giorno == 29 && !vm::DateTime::isValidDate(anno, 2, 29))
+        giornoMese.giorno = 28;
+    return vm::DateTime::fromDate(anno, giornoMese.mese, giornoMese.giorno);
+}
 
 std::optional<vm::DateTime> PeriodoListino::giorno(const QString &testo, int anno)
 {
     const std::optional<GiornoMese> gm = leggi(testo);
     if (!gm)
         return std::nullopt;
-    int giorno = gm->giorno;
-    if (gm->mese == 2 && giorno == 29 && !vm::DateTime::isValidDate(anno, 2, 29))
-        giorno = 28;
-    if (!vm::DateTime::isValidDate(anno, gm->mese, giorno))
-        return std::nullopt;
-    return vm::DateTime::fromDate(anno, gm->mese, giorno);
+    return giorno(*gm, anno);
 }
 
 bool PeriodoListino::valido(const QString &testo)

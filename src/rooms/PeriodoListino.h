@@ -14,6 +14,15 @@ namespace vm::rooms {
 class PeriodoListino
 {
 public:
+    // A period day as typed, read once and laid on any year.
+    struct GiornoMese {
+        int giorno = 0;
+        int mese = 0;
+    };
+    // The day and month of the text; nothing for a text that is no day of the year.
+    static std::optional<GiornoMese> leggi(const QString &testo);
+    // The day in `anno` (29/02 as 28/02 in a common year).
+    static vm::DateTime giorno(GiornoMese giornoMese, int anno);
     // The day in `anno`; nothing for a text that is no day of the year.
     static std::optional<vm::DateTime> giorno(const QString &testo, int anno);
     // Whether the text is a period day.

@@ -41,7 +41,9 @@ Availability::Availability(const StatoGlobale &stato, GestoreErrori &errori) : m
 bool Availability::CameraOccupata(std::int32_t escludi, const QString &camera, const vm::DateTime &arrivo,
                                   const vm::DateTime &partenza) const
 {
-    const auto periodo = AvailabilityRules::roomNightsCondition(arrivo, partenza);
+    // The room's lines near the period, through the indexes of the room with each day: a room
+    // booked for years has hundreds of lines.
+    const auto periodo = AvailabilityRules::roomNightsNearCondition(arrivo, partenza);
     const QString sql = QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 "
                                        "AND NroCamera = ? AND ")
                         + kOtherBookings + QStringLiteral(" AND ") + periodo.text;

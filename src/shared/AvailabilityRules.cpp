@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace vm::shared {
 
 namespace {
@@ -111,6 +113,34 @@ AvailabilityRules::SqlCondition AvailabilityRules::roomNightsCondition(const Dat
     const vm::db::Value afterA(d1.dateOnly().addDays(1)), afterB(d2.dateOnly().addDays(1));
     return {QStringLiteral("((Dal < ? AND Al >= ?) OR (Dal < ? AND Al >= ?) OR (Dal >= ? AND Al < ?))"),
             {a, afterA, b, afterB, a, afterB}};
+}
+
+// A stored value is at least its day, so a line whose day of departure is past m has Al >= m + 1,
+// and one whose day of arrival is D1 or later has Dal >= D1; and for whole days the converse
+// holds too. The first two parts of the rule need the departure past D1 or D2, so past m; the
+// third takes a line that ends by m only when it begins on or after D1.
+AvailabilityRules::SqlCondition AvailabilityRules::roomNightsNearCondition(const DateTime &d1, const DateTime &d2)
+{
+    const DateTime day1 = d1.dateOnly();
+    const DateTime m = std::min(day1, d2.dateOnly());
+    SqlCondition rule = roomNightsCondition(d1, d2);
+    rule.text = QStringLiteral("(%1 AND (Al >= ? OR Dal >= ?))").arg(rule.text);
+    rule.params.emplace_back(m.addDays(1));
+    rule.params.emplace_back(day1);
+    return rule;
+}
+
+std::array<AvailabilityRules::SqlCondition, 2> AvailabilityRules::roomNightsBranches(const DateTime &d1, const DateTime &d2)
+{
+    const DateTime day1 = d1.dateOnly();
+    const DateTime m = std::min(day1, d2.dateOnly());
+    const SqlCondition rule = roomNightsCondition(d1, d2);
+    const auto led = [&rule](const QString &lead, vm::db::Params params) {
+        SqlCondition c{lead + QStringLiteral(" AND ") + rule.text, std::move(params)};
+        c.params.insert(c.params.end(), rule.params.begin(), rule.params.end());
+        return c;
+    };
+    return {led(QStringLiteral("Al >= ?"), {m.addDays(1)}), led(QStringLiteral("Dal >= ? AND Al < ?"), {day1, m.addDays(1)})};
 }
 
 AvailabilityRules::SqlCondition AvailabilityRules::daysCondition(const DateTime &d1, const DateTime &d2)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <optional>
 
 namespace vm::shared {
@@ -69,6 +71,15 @@ public:
     };
     static SqlCondition roomNightsCondition(const vm::DateTime &d1, const vm::DateTime &d2);
     static SqlCondition daysCondition(const vm::DateTime &d1, const vm::DateTime &d2);
+    // The room rule with a term it implies that indexes on the room and each day serve, so that
+    // a room's lines far from the period are not read: the line ends after the earlier of D1
+    // and D2, or begins on or after D1.
+    static SqlCondition roomNightsNearCondition(const vm::DateTime &d1, const vm::DateTime &d2);
+    // The same split by where a line ends, each part led by a range on one column: the lines that
+    // end after the earlier of D1 and D2, and those that end no later yet begin on or after D1 (a
+    // line of no nights on D1, or one stored back to front). Together they are the rule's lines,
+    // none twice.
+    static std::array<SqlCondition, 2> roomNightsBranches(const vm::DateTime &d1, const vm::DateTime &d2);
 };
 
 } // namespace vm::shared

@@ -147,17 +147,6 @@ QString layOut(double numero, QStringView schema)
     return risultato;
 }
 
-// Times written hours "." (or ":") minutes, with optional seconds; a date is no time of day.
-bool recogniseTime(const QString &testo)
-{
-    static const QRegularExpression time(QStringLiteral("^(\\d{1,2})[.:](\\d{1,2})(?:[.:](\\d{1,2}))?$"));
-    const auto match = time.match(testo);
-    if (!match.hasMatch())
-        return false;
-    const int secondi = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
-    return match.captured(1).toInt() < 24 && match.captured(2).toInt() < 60 && secondi < 60;
-}
-
 // Steps 1 and 2 of the date normalisation: the text as the digits and the recognition leave it,
 // and whether it is now a date.
 bool normalise(QString &testo)
@@ -281,6 +270,19 @@ QString NormalizzaDataSilenziosa(QString &testo)
     return risultato;
 }
 
+std::optional<vm::DateTime> LeggiOra(const QString &testo)
+{
+    static const QRegularExpression ora(QStringLiteral("^(\\d{1,2})[.:](\\d{1,2})(?:[.:](\\d{1,2}))?$"));
+    const auto match = ora.match(testo);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int ore = match.captured(1).toInt(), minuti = match.captured(2).toInt();
+    const int secondi = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
+    if (ore >= 24 || minuti >= 60 || secondi >= 60)
+        return std::nullopt;
+    return vm::DateTime::fromTime(ore, minuti, secondi);
+}
+
 QString NormalizzaOra(QString &testo)
 {
     if (testo.size() >= 6)
@@ -297,7 +299,7 @@ QString NormalizzaOra(QString &testo)
         if (testo.size() == 4)
             testo = testo.left(2) + u'.' + testo.right(2);
     }
-    return recogniseTime(testo) ? testo : QString();
+    return LeggiOra(testo) ? testo : QString();
 }
 
 int NumeroMese(const QString &nome)

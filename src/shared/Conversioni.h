@@ -57,6 +57,9 @@ std::optional<vm::DateTime> LeggiData(const QString &testo);
 QString NormalizzaData(QString &testo, Avvisi &avvisi);
 // As NormalizzaData, without a message, and "" for a text that is no date.
 QString NormalizzaDataSilenziosa(QString &testo);
+// A time of day written hours "." or ":" minutes, with optional seconds ("7.30", "07:30",
+// "7.30.15"), on day 0; nothing for any other text (a date is no time of day).
+std::optional<vm::DateTime> LeggiOra(const QString &testo);
 // A typed time as hours "." minutes ("9" gives "9.00", "9.3" and "0930" give "09.30"), or "" when
 // it is no time. A text of 6 characters or more answers "" and stays as it was; otherwise the
 // caller's text keeps the rewriting.

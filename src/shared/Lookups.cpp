@@ -5,6 +5,7 @@
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
+#include "db/NumberIndex.h"
 
 #include <cmath>
 
@@ -246,9 +247,14 @@ QString Lookups::NuovoCodiceAnagrafica() const
     if (!db)
         return QString();
     QString codice;
+    const QString tabella = QStringLiteral("TabellaAnagrafiche");
+    const QString campo = QStringLiteral("CodiceAnagrafica");
     m_errori.step([&] {
-        const Value largest =
-            db->scalar(sql("SELECT max(val(CodiceAnagrafica)) FROM TabellaAnagrafiche WHERE Indice > 0"));
+        // The highest code through the index of the codes' numbers; an archive that the upgrade
+        // has not reached yet is read whole.
+        const Value largest = vm::db::NumberIndex::exists(*db, tabella, campo)
+                                  ? vm::db::NumberIndex::highest(*db, tabella, campo, sql("Indice > 0"))
+                                  : db->scalar(sql("SELECT max(val(CodiceAnagrafica)) FROM TabellaAnagrafiche WHERE Indice > 0"));
         codice = plainDigits(largest.isNull() ? 1.0 : largest.toDouble() + 1.0);
     });
     return codice;

@@ -3,6 +3,8 @@
 #include "archive/ArchiveBuilder.h"
 #include "archive/CodesImportHook.h"
 
+#include "db/NumberIndex.h"
+
 #include <QFile>
 
 using namespace vm::archive;
@@ -50,7 +52,8 @@ TEST_F(ArchiveTest, AnOlderArchiveIsCompletedKeepingItsRowsAndPassingOverAnIndex
         const Database db = olderArchive({
             {QStringLiteral("TabellaTipologieCamere"), {QStringLiteral("Note"), QStringLiteral("Colore")}, {QStringLiteral("SecondaryKey")},
              {text("NomeTipologia", 50)}},
-            {QStringLiteral("TabellaAnagrafiche"), {QStringLiteral("Email"), QStringLiteral("ResidenzaIstat")}, {QStringLiteral("SecondaryKey")}},
+            {QStringLiteral("TabellaAnagrafiche"), {QStringLiteral("Email"), QStringLiteral("ResidenzaIstat")},
+             {QStringLiteral("SecondaryKey"), QStringLiteral("Comune_ind"), QStringLiteral("Provincia_ind"), QStringLiteral("CodiceAnagrafica")}},
             {QStringLiteral("Stampa2"), {QStringLiteral("G31AGP"), QStringLiteral("G31PGP"), QStringLiteral("G31NGP"), QStringLiteral("G31AT"),
                                          QStringLiteral("G31PT"), QStringLiteral("G31NT")}, {}},
         });
@@ -78,7 +81,9 @@ TEST_F(ArchiveTest, AnOlderArchiveIsCompletedKeepingItsRowsAndPassingOverAnIndex
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM TabellaTipologieCamere WHERE Colore IS NULL")).toLong(), 2);
 
     EXPECT_EQ(indexNames(db, QStringLiteral("TabellaAnagrafiche")),
-              QStringList({"PrimaryKey", "RagSociale_ind", "Cognome_ind", "Nome_ind", "SecondaryKey"}));
+              QStringList({"PrimaryKey", "RagSociale_ind", "Cognome_ind", "Nome_ind", "SecondaryKey", "Comune_ind", "Provincia_ind"}));
+    EXPECT_TRUE(NumberIndex::exists(db, QStringLiteral("TabellaAnagrafiche"), QStringLiteral("CodiceAnagrafica")))
+        << "the indexes of a newer version reach an older archive";
     EXPECT_EQ(fieldNames(db, QStringLiteral("TabellaAnagrafiche")).mid(33), QStringList({"Email", "ResidenzaIstat"}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT RagSociale FROM TabellaAnagrafiche WHERE CodiceAnagrafica = '2'")).toString(),
               QStringLiteral("Bianchi Anna"));

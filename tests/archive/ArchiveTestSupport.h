@@ -79,6 +79,9 @@ protected:
                 return t.withoutIndexes.contains(i.name)
                        || std::any_of(fields.begin(), fields.end(), [&](const QString &f) { return t.withoutFields.contains(f); });
             });
+            // An index on the number a code begins with is known by its field.
+            std::erase_if(layout.numberIndexes,
+                          [&](const QString &f) { return t.withoutIndexes.contains(f) || t.withoutFields.contains(f); });
             for (vm::db::FieldDef &f : layout.fields) {
                 for (const vm::db::FieldDef &older : t.otherwise) {
                     if (older.name == f.name)

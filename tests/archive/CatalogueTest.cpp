@@ -77,7 +77,7 @@ const WrittenLayout kWritten[] = {
         Imp8:D TotalePagato:D TotaleNonPagato:D CodiceAzienda:T50)",
      "NroDocind(NroDoc) Primario(DataDoc;NroDoc;TipoDoc)P VettoreInd(BoVettRagSociale) RagSociale_ind(RagSociale) "
      "RifDataDoc_ind(RifDataDoc) RifTipoDoc_ind(RifTipoDoc) RifNroDoc_ind(RifNroDoc) "
-     "IndiceDocumentoCollegato_ind(IndiceDocumentoCollegato)"},
+     "IndiceDocumentoCollegato_ind(IndiceDocumentoCollegato) Indice_ind(Indice) TipoDoc_ind(TipoDoc) Titolo_ind(Titolo)"},
     {"Stampa2", R"(
         Indice:C Des1:T250 Des2:T250 Des3:T250 Des4:T250 Des5:T250 Des6:T250 IndiceRif:L Grassetto:L Des7:T250 Des8:T250 Des9:T250
         G01A:T250 G01P:T250 G02A:T250 G02P:T250 G03A:T250 G03P:T250 G04A:T250 G04P:T250 G05A:T250 G05P:T250 G06A:T250 G06P:T250
@@ -94,7 +94,7 @@ const WrittenLayout kWritten[] = {
         Indice:C TipoDiPagamento:T50 TipoDoc:T50 DataDoc:Dt NroDoc:L CodCliente:T50 DesCliente:T200 ImportoFattura:D
         DataSaldo:Dt ImportoSaldo:D Saldato:T50 Note:T200 DescrizionePagamento:T50 DataScadenzaRata:Dt Agente:T50
         PercentualeProvvigione:D ValoreProvvigione:D ValoreSaldatoProvvigione:D StatoProvvigione:T50 Vuoto:T1 TipoCliFor:T50)",
-     "Primario(DataDoc;NroDoc;TipoDoc;Indice)P DesCliente_ind(DesCliente)"},
+     "Primario(DataDoc;NroDoc;TipoDoc;Indice)P DesCliente_ind(DesCliente) Indice_ind(Indice)"},
 };
 
 TEST_F(ArchiveTest, ANewArchiveHoldsEveryTableOfTheCatalogueFieldForFieldAndIndexForIndex)
@@ -121,6 +121,8 @@ TEST_F(ArchiveTest, ANewArchiveHoldsEveryTableOfTheCatalogueFieldForFieldAndInde
             EXPECT_EQ(describeStored(db, layout.name), fields) << layout.name.toStdString();
             EXPECT_EQ(describeIndexes(db.indexes(layout.name)), describeIndexes(QList<IndexDef>(layout.indexes.begin(), layout.indexes.end())))
                 << layout.name.toStdString();
+            for (const QString &field : layout.numberIndexes)
+                EXPECT_TRUE(NumberIndex::exists(db, layout.name, field)) << layout.name.toStdString();
         }
         QStringList stored = db.tableNames();
         stored.sort(Qt::CaseInsensitive);

@@ -118,6 +118,20 @@ TEST_F(CodesArchiveBuild, WritesTheCodeTablesWithTheMainArchiveLayouts)
               (Rows{{"ROMA", "00100", "06"}, {"CANTU'", "22063", ""}}));
     EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT citta, provincia, Cap FROM Comuni ORDER BY Indice")),
               (Rows{{"ROMA", "RM", "00100"}, {"CANTU'", "CO", "22063"}}));
+    // The region of each province, from the region code in its towns' police codes.
+    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT regione, Provincia FROM Regioni ORDER BY Indice")),
+              (Rows{{"Lombardia ", "CO"}, {"Lazio ", "RM"}}));
+}
+
+TEST_F(CodesArchiveBuild, RefusesTownsThatNameNoRegionOrTwoForOneProvince)
+{
+    const char *towns[] = {"Codice;Comune;Provincia;Cap;PrefissoTelefonico\n412058091;ROMA;RM;00100;\n499000001;X;XX;;\n",
+                           "Codice;Comune;Provincia;Cap;PrefissoTelefonico\n412058091;ROMA;RM;00100;\n403013041;CANTU';RM;;\n"};
+    for (const char *text : towns) {
+        list("TabellaCodiciComuni", text);
+        EXPECT_THROW(CodesArchive::build(source, target), std::runtime_error) << text;
+        EXPECT_FALSE(QFile::exists(target)) << text;
+    }
 }
 
 TEST_F(CodesArchiveBuild, TakesTheColumnsByTheirHeadings)

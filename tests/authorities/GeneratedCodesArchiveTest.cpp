@@ -5,6 +5,7 @@
 #include "authorities/CodesArchive.h"
 #include "authorities/ElencoIstat.h"
 #include "authorities/ElencoProvince.h"
+#include "authorities/ElencoRegioni.h"
 #include "shared/CodesImport.h"
 
 #include "core/Paths.h"
@@ -143,6 +144,26 @@ TEST_F(GeneratedCodesArchive, EveryTownsProvinceIsInTheProvinceListAndEveryProvi
         EXPECT_GT(townsOf.value(province.riga(i).sigla), 0) << "no town in " << province.riga(i).sigla.toStdString();
     EXPECT_EQ(townsOf.size(), vm::authorities::ElencoProvince::NumeroProvince);
     EXPECT_EQ(istat.size(), vm::authorities::ElencoProvince::NumeroProvince);
+}
+
+TEST_F(GeneratedCodesArchive, GivesEveryProvinceItsRegionAsTheStatisticsListNamesIt)
+{
+    const Database db = Database::open(codesPath());
+    QMap<QString, QStringList> provincesOf;
+    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT regione, Provincia FROM Regioni ORDER BY Indice")); !rs.eof();
+         rs.moveNext())
+        provincesOf[rs.value(0).toString()] << rs.value(1).toString();
+    EXPECT_EQ(provincesOf.keys(), vm::authorities::ElencoRegioni::nomi());
+    qsizetype provinces = 0;
+    for (const QStringList &list : std::as_const(provincesOf))
+        provinces += list.size();
+    EXPECT_EQ(provinces, vm::authorities::ElencoProvince::NumeroProvince);
+    EXPECT_EQ(provincesOf.value(QStringLiteral("Veneto  ")), (QStringList{"BL", "PD", "RO", "TV", "VE", "VI", "VR"}));
+    EXPECT_EQ(provincesOf.value(QStringLiteral("Sardegna ")), (QStringList{"CA", "NU", "OR", "SS", "SU"}));
+    EXPECT_EQ(provincesOf.value(QStringLiteral("Valle d'Aosta ")), QStringList{"AO"});
+    // A region is found with or without its trailing blanks.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Regioni WHERE regione = ?"), {QStringLiteral("Veneto")}).toLong(), 7);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Regioni WHERE regione = ?"), {QStringLiteral("lazio ")}).toLong(), 5);
 }
 
 TEST_F(GeneratedCodesArchive, TownsOfOneNameStandInDifferentProvinces)

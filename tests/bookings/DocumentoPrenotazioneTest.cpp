@@ -190,6 +190,26 @@ TEST_F(DocumentoDaPrenotazione, TheDepositDocumentIsStoredWithItsTotalsTheDeposi
     EXPECT_FALSE(consegna.ChiudiDocumentoDopoRegistrazione);
 }
 
+// The deposits billed meanwhile on another workstation, between the panel's check and the
+// document: nothing is left to bill, and no empty document is numbered or named by the booking.
+TEST_F(DocumentoDaPrenotazione, ADepositDocumentWithNothingLeftToBillIsRefused)
+{
+    acconto(giorno(2, 6, 2025), 100, true);
+    for (const bool dettaglio : {false, true}) {
+        SCOPED_TRACE(dettaglio ? "in detail" : "as a total");
+        pannello.opzioni.dettaglioAcconti = dettaglio;
+        dialoghi.testi.clear();
+        const DocumentoPrenotazione::Esito esito = crea(Genere::Acconto);
+        EXPECT_FALSE(esito.registrato);
+        EXPECT_EQ(dialoghi.testi, QStringList{QStringLiteral("Attenzione, non ci sono acconti da fatturare: il documento non è stato registrato.")});
+    }
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Righe")), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Pagamenti")), 0);
+    EXPECT_EQ(riferimento(), QStringLiteral("||"));
+    EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());
+}
+
 TEST_F(DocumentoDaPrenotazione, AStoredDocumentIsNeverOverwritten)
 {
     acconto(giorno(2, 6, 2025), 100, false);

@@ -214,6 +214,24 @@ TEST_F(RegistrazioneTest, ExtrasKeepTheirStoredRowsAcrossSaves)
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Indice = ?"), {due}), 0);
 }
 
+TEST_F(RegistrazioneTest, TwoLinesNamingOneStoredExtraAreBothStored)
+{
+    const auto primo = registra(nuova(1, {k101}));
+    const std::int32_t uno = archivio.accessorio(primo.indice, QStringLiteral("Bar"), QStringLiteral("Caffè"), 3, 1);
+    SchedaPrenotazione s = nuova(1, {k101});
+    s.testata.indice = QString::number(primo.indice);
+    s.accessori = LetturaPrenotazione(archivio.stato, errori).accessori(primo.indice, QString());
+    RigheAccessori::Voce copia = s.accessori.togli(0);
+    s.accessori.inserisci(copia);
+    copia.qta = QStringLiteral("2");
+    s.accessori.inserisci(copia); // at the same place: first
+    ASSERT_EQ(registra(s).esito, Esito::Registrata);
+    // The first line shown keeps the stored row; the other is a new one.
+    EXPECT_EQ(righe(QStringLiteral("SELECT Qta FROM TabellaMovimenti WHERE Tipo = 'Accessori' ORDER BY Indice")),
+              (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT Qta FROM TabellaMovimenti WHERE Indice = ?"), {uno}), 2);
+}
+
 TEST_F(RegistrazioneTest, AFailureLeavesTheStoredBookingAsItWas)
 {
     SchedaPrenotazione s = nuova(1, {k101});

@@ -63,6 +63,18 @@ TEST_F(ScritturaStampa2Test, TheSheetReplacesThePrintBeforeInThisWorkstationsOwn
     EXPECT_EQ(righe(archivio).size(), 8);
 }
 
+TEST_F(ScritturaStampa2Test, TheCellsBeyondTheSheetsGoUnderTheirFieldsNames)
+{
+    RigaStampa2 riga;
+    riga.des[0] = QStringLiteral("ROSSI");
+    riga.des[8] = QStringLiteral("nona");
+    riga.altre = {{QStringLiteral("G01A"), QStringLiteral("22,00")}, {QStringLiteral("G02P"), QStringLiteral("1.220,00")}};
+    const db::Database archivio = this->archivio.db();
+    ASSERT_TRUE(ScritturaStampa2::scrivi(errori, archivio, {riga}, QStringLiteral("La stampa non è stata eseguita.")));
+    EXPECT_EQ(this->archivio.righe(QStringLiteral("SELECT Des1, Des8, Des9, G01A, G01P, G02P FROM Stampa2")),
+              QStringList{"ROSSI||nona|22,00||1.220,00"});
+}
+
 } // namespace
 
 } // namespace vm::bookings::test

@@ -38,6 +38,9 @@ TEST(PeriodoListinoTest, ADayOfThePeriodIsDayAndMonthOfAnyYear)
         {"1/6/", 2025, ""},
         {"a/6", 2025, ""},
         {"001/06", 2025, ""},
+        {"1 /6", 2025, ""},
+        {"1/ 6", 2025, ""},
+        {"12/123", 2025, ""},
     };
     for (const auto &c : casi) {
         const auto giorno = PeriodoListino::giorno(QString::fromUtf8(c.testo), c.anno);

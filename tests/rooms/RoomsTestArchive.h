@@ -81,7 +81,13 @@ public:
     // Adds a row as the program does; returns its Indice.
     std::int32_t riga(const QString &tabella, std::initializer_list<std::pair<const char *, db::Value>> valori) const
     {
-        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Indice = -1").arg(tabella));
+        return riga(db(), tabella, valori);
+    }
+    // The same in another archive.
+    static std::int32_t riga(const db::Database &db, const QString &tabella,
+                             std::initializer_list<std::pair<const char *, db::Value>> valori)
+    {
+        db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Indice = -1").arg(tabella));
         rs.addNew();
         for (const auto &[campo, valore] : valori)
             rs.setValue(QString::fromLatin1(campo), valore);

@@ -33,6 +33,9 @@ const PeriodCase kRoomCases[] = {
     {1, 10, 3, 5, true, "requested inside stored"},
     {3, 5, 1, 10, true, "stored inside requested"},
     {1, 5, 4, 8, true, "partial overlap"},
+    {3, 3, 3, 4, true, "a stored line of no nights on the first requested night"},
+    {5, 3, 1, 10, true, "a stored line back to front inside the request"},
+    {1, 2, 20, 25, false, "a stored line weeks before the request"},
 };
 
 // Beach places and the days of halls include their last day.

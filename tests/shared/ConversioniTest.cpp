@@ -279,6 +279,15 @@ TEST(NormalizzaOra, TypedTimes)
     }
 }
 
+TEST(LeggiOra, TimesOfDayWithAPointOrAColon)
+{
+    EXPECT_EQ(LeggiOra(QStringLiteral("07.30")), vm::DateTime::fromTime(7, 30));
+    EXPECT_EQ(LeggiOra(QStringLiteral("7:05")), vm::DateTime::fromTime(7, 5));
+    EXPECT_EQ(LeggiOra(QStringLiteral("23.59.59")), vm::DateTime::fromTime(23, 59, 59));
+    for (const char *testo : {"", "7", "24.00", "12.60", "1/2/3", "07,30", "ore 7.30"})
+        EXPECT_FALSE(LeggiOra(QString::fromUtf8(testo))) << testo;
+}
+
 TEST(Mesi, NamesAndNumbers)
 {
     EXPECT_EQ(NumeroMese("Marzo"), 3);

@@ -1,8 +1,11 @@
 #pragma once
 
-// The prints that tests send to the PDF printer: the text of the file written and the file the
-// program named to the operator.
+// The prints that tests send to the PDF printer: the text of the file written, the file the
+// program named to the operator, and a picture of its first page.
 
+#include "support/TestPictures.h"
+
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -29,6 +32,15 @@ inline QString pdfStampato(const QStringList &testi)
         if (it->startsWith(prefisso))
             return it->mid(prefisso.size());
     return QString();
+}
+
+// The first page of a PDF file among the tests' pictures, as "<name>.png", to be looked at.
+inline void pdfPicture(const QString &pdf, const QString &name)
+{
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
+                                                            QStringLiteral("-singlefile"), pdf,
+                                                            QDir(TestPictures::folder()).filePath(name)}),
+              0);
 }
 
 } // namespace vm::test

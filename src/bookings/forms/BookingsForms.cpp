@@ -6,8 +6,10 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "frontdesk/forms/MainCommandForms.h"
+#include "guests/forms/F_TourOperator.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/F_SelezioneStampante.h"
+#include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
 
 #include <QComboBox>
@@ -31,6 +33,38 @@ void BookingsForms::registerIn(BookingsContext &ctx, frontdesk::MainCommandForms
     }));
     commands.add(QStringLiteral("F_Prenotazione"), [&ctx](const auto &) { ctx.forms.show<F_Prenotazione>(); });
     commands.add(QStringLiteral("F_ListaPrenotazioni"), [&ctx](const auto &) { ctx.forms.show<F_ListaPrenotazioni>(); });
+}
+
+bool BookingsForms::apriPrenotazione(BookingsContext &ctx, std::int32_t indice)
+{
+    auto &consegna = ctx.stato.consegne.IndicePrenotazioneDaAprire;
+    if (ctx.forms.isLoaded<F_Prenotazione>()) {
+        consegna = 0;
+        ctx.dialogs.message(messaggioSchedaAperta(), vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
+        ctx.forms.show<F_Prenotazione>();
+        return false;
+    }
+    consegna = indice;
+    ctx.forms.show<F_Prenotazione>();
+    return true;
+}
+
+QString BookingsForms::messaggioSchedaAperta()
+{
+    return QStringLiteral("Attenzione, la scheda Prenotazione è già aperta: chiuderla prima di aprire un'altra prenotazione.");
+}
+
+void BookingsForms::apriTourOperator(BookingsContext &ctx)
+{
+    auto &elenco = ctx.forms.show<guests::F_TourOperator>();
+    // Once per opening of the list: the booking form is looked for when the list closes.
+    if (elenco.property("vm_ricaricaPrenotazione").toBool())
+        return;
+    elenco.setProperty("vm_ricaricaPrenotazione", true);
+    QObject::connect(&elenco, &guests::F_TourOperator::chiuso, &elenco, [&ctx] {
+        if (auto *scheda = ctx.forms.find<F_Prenotazione>())
+            scheda->CaricaTourOperator();
+    });
 }
 
 bool BookingFormTarget::isBookingFormOpen() const

@@ -2,6 +2,10 @@
 
 #include "frontdesk/BookingHandOverTarget.h"
 
+#include <QString>
+
+#include <cstdint>
+
 namespace vm::frontdesk {
 class MainCommandForms;
 }
@@ -17,6 +21,16 @@ class BookingsForms
 public:
     // The forms, known to the main window's commands as "F_Prenotazione" and "F_ListaPrenotazioni".
     static void registerIn(BookingsContext &context, frontdesk::MainCommandForms &commands);
+
+    // Opens the booking form on the booking `indice`. The form reads its key only when it loads:
+    // when it is open already, it keeps its booking, the operator is asked to close it first and
+    // nothing is left for a later opening. False then.
+    static bool apriPrenotazione(BookingsContext &context, std::int32_t indice);
+    static QString messaggioSchedaAperta();
+
+    // Shows the tour operators; when they close, the booking form open at that moment (if any)
+    // reloads its two tour-operator lists.
+    static void apriTourOperator(BookingsContext &context);
 };
 
 // The room board's hand-over to F_Prenotazione and F_ListaPrenotazioni.

@@ -2,6 +2,7 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "rooms/forms/FormControls.h"
@@ -111,11 +112,7 @@ void F_ListaPrenotazioni::RigheArt_DblClick()
     const std::int32_t indice = CampiScheda::numero(IndicePrenotazione->text());
     if (indice == 0)
         return;
-    // An open booking form reads no key: it is only brought forward and keeps its booking, and
-    // the key is not left behind for its next opening.
-    if (!m_ctx.forms.isLoaded<F_Prenotazione>())
-        m_ctx.stato.consegne.IndicePrenotazioneDaAprire = indice;
-    m_ctx.forms.show<F_Prenotazione>();
+    BookingsForms::apriPrenotazione(m_ctx, indice);
 }
 
 void F_ListaPrenotazioni::Fine_Click()

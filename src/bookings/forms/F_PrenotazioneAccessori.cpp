@@ -45,6 +45,7 @@ void F_Prenotazione::mostraAccessori()
 void F_Prenotazione::Aggiorna_Click()
 {
     m_scheda.accessori = m_lettura.accessori(chiave(), TipoSel->currentText());
+    m_scheda.accessori.tieniFuori(CampiScheda::numero(IndiceMovimentoAccessori->text()));
     mostraAccessori();
     DimensionaGriglia_Click();
     FormattaGrigliaAccessori_Click();

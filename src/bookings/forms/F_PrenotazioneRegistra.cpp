@@ -73,7 +73,10 @@ void F_Prenotazione::Registra_Click()
         m_ctx.dialogs.message(QStringLiteral("Attenzione inserire almeno una camera"), Buttons::Ok, Icon::Critical);
         return;
     }
-    RigheAnagrafiche &ospiti = Clienti->righe();
+    // The guests as they will be stored; the list shown stays as it is until the save has gone
+    // through (the reload shows them then), so that a save that stops leaves the guest panel
+    // pointing at the row it came from.
+    RigheAnagrafiche ospiti = Clienti->righe();
     if (ospiti.conteggio() == 0) {
         if (m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
                                   Buttons::YesNo, Icon::Question)
@@ -83,7 +86,6 @@ void F_Prenotazione::Registra_Click()
     } else {
         ospiti.tieniConNome();
     }
-    Clienti->mostra();
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
     if (!silenziosa && m_registrazione.esiste(chiave())
         && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),
@@ -91,6 +93,9 @@ void F_Prenotazione::Registra_Click()
                == Answer::No)
         return;
 
+    // The total stored is the sum of what is stored with it, also when the discount box was not
+    // left after its last change (the form closed by its window's button).
+    CalcolaTotale_Click();
     m_scheda.testata = testata();
     m_scheda.anagrafiche = ospiti;
     const RegistrazionePrenotazione::Risultato esito = m_registrazione.registra(m_scheda, m_ctx.MultiAzienda());

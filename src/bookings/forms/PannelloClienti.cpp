@@ -117,7 +117,7 @@ void PannelloClienti::CalcolaNumeroPersoneInPrenotazione()
 {
     int persone = 0;
     for (int r = 0; r < m_righe.conteggio(); ++r)
-        persone += m_righe.cella(r, M::RagSociale).isEmpty() ? 0 : 1;
+        persone += m_righe.cella(r, M::RagSociale).trimmed().isEmpty() ? 0 : 1; // as the save keeps them
     Label77->setText(QStringLiteral("N° Persone: ") + QString::number(persone) + u' ');
 }
 

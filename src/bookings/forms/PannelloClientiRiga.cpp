@@ -193,7 +193,7 @@ void PannelloClienti::Command4_Click()
     }
     if (!shared::NumeroCorretto(PrezzoTrattamento, QStringLiteral("Prezzo"), m_ctx.dialogs))
         return;
-    if (RagSociale->currentText().isEmpty()) {
+    if (RagSociale->currentText().trimmed().isEmpty()) {
         guests::Anagrafica nomi;
         nomi.Cognome = Cognome->currentText();
         nomi.Nome = Nome->currentText();

@@ -153,6 +153,11 @@ void DocumentoNew_E::Form_Activate()
         leggiDocumento();
         const QString tipoPrima = doc().TipoDoc;
         const MotoreDocumento::EsitoRichiesta esito = m_motore.ServiRichiestaApriDocumento();
+        if (!esito.rifiutata.isEmpty())
+            m_contesto.dialogs.message(QStringLiteral("Attenzione, il documento ") + esito.rifiutata
+                                           + QStringLiteral(" non è stato aperto: il documento mostrato ha modifiche non "
+                                                            "registrate. Registrarle o annullarle e richiederlo di nuovo."),
+                                       vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
         if (esito.servita) {
             if (doc().TipoDoc != tipoPrima)
                 TipoDoc_Change();

@@ -26,6 +26,9 @@ void DocumentoNew_E::Command2_Click()
             const EsitoRegistrazione esito = m_motore.Registra_Click();
             doc().ConMessaggi = conMessaggi;
             dopoRegistrazione(esito);
+            // Asked to be saved first and not saved: nothing is converted, the changes stay shown.
+            if (!esito.registrato)
+                return;
             leggiDocumento();
         }
     }

@@ -227,6 +227,10 @@ std::vector<RigaFatt> DocumentoNew_E::righeCorpo() const
 
 void DocumentoNew_E::dopoCaricamento(EsitoCaricamento esito)
 {
+    // The header now is the document's own, whatever filled the one shown before: correcting its
+    // name empties nothing.
+    if (esito == EsitoCaricamento::Caricato || esito == EsitoCaricamento::NonRegistrato)
+        ClienteDaAnagrafica = false;
     MostraPulsantiAvanzati(VisualizzazioneAvanzata->isChecked() ? 1 : 0, true);
     m_comune->COMUNE_NascondiProposti();
     helpArt->hide();
@@ -253,7 +257,11 @@ void DocumentoNew_E::dopoRegistrazione(const EsitoRegistrazione &esito)
 bool DocumentoNew_E::ModificareDoc()
 {
     leggiDocumento();
-    const bool avanti = m_motore.ModificareDoc();
+    bool registrato = false;
+    const bool avanti = m_motore.ModificareDoc(&registrato);
+    // Stored, the header is the document's own: correcting its name empties nothing.
+    if (registrato)
+        ClienteDaAnagrafica = false;
     mostraDocumento();
     return avanti;
 }

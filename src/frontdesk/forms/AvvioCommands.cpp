@@ -215,8 +215,9 @@ void Avvio::AggiornamentoOnLine_Click()
         if (dialogs.message(QStringLiteral("Effettuare un backup dei dati prima di eseguire l'aggiornamento?"),
                             Buttons::YesNo, Icon::Question)
             == Answer::Yes) {
-            m_ctx.services.BackupAutomatico();
-            dialogs.message(QStringLiteral("Backup Effettuato"), Buttons::Ok, Icon::Information);
+            const EsitoBackup esito = m_ctx.services.BackupAutomatico();
+            dialogs.message(esito.messaggio(QStringLiteral("Backup Effettuato")), Buttons::Ok,
+                            esito.stato == EsitoBackup::Stato::NonEseguito ? Icon::Exclamation : Icon::Information);
         }
     }
     Fine->setFocus();

@@ -9,6 +9,7 @@
 #include "frontdesk/UserPermissions.h"
 
 #include "core/Paths.h"
+#include "shared/ConfigurationLoader.h"
 #include "shared/FileECartelle.h"
 #include "shared/StatoGlobale.h"
 #include "ui/Dialogs.h"
@@ -155,8 +156,11 @@ void F_AvvioSelezioneUtente::AggiornamentoOnLine_Click()
         if (answer == Answer::Cancel)
             return;
         if (answer == Answer::Yes) {
-            m_ctx.services.BackupAutomatico();
-            dialogs.message(QStringLiteral("Procedura di Backup Effettuata"), Buttons::Ok, Icon::Information);
+            // Before the main window the settings are not loaded yet: the backup needs its folder.
+            shared::ConfigurationLoader(m_ctx.stato, m_ctx.errori).CaricaConfigurazioni();
+            const EsitoBackup esito = m_ctx.services.BackupAutomatico();
+            dialogs.message(esito.messaggio(QStringLiteral("Procedura di Backup Effettuata")), Buttons::Ok,
+                            esito.stato == EsitoBackup::Stato::NonEseguito ? Icon::Exclamation : Icon::Information);
         }
     }
     if (programma.CartellaCondivisa.isEmpty())

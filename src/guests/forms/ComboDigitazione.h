@@ -18,7 +18,10 @@ class ComboDigitazione : public QObject
     Q_OBJECT
 
 public:
-    ComboDigitazione(QComboBox *box, std::function<void()> ricostruisci, std::function<void(int)> scelta = {});
+    // `soloDallaLista`: a text typed that equals an entry is no choice of it (Qt chooses such an
+    // entry when the box is left); only the list and the arrow keys choose.
+    ComboDigitazione(QComboBox *box, std::function<void()> ricostruisci, std::function<void(int)> scelta = {},
+                     bool soloDallaLista = false);
 
     QComboBox *box() const { return m_box; }
     void ricostruisci();
@@ -30,6 +33,7 @@ private:
     QPointer<QComboBox> m_box;
     std::function<void()> m_ricostruisci;
     std::function<void(int)> m_scelta;
+    bool m_soloDallaLista = false;
 };
 
 } // namespace vm::guests

@@ -3,6 +3,7 @@
 #include "guests/RegistroAnagrafiche.h"
 #include "guests/forms/CampiModulo.h"
 #include "guests/forms/F_SchedaAnagrafica.h"
+#include "guests/forms/GuestsForms.h"
 #include "guests/forms/GrigliaElenco.h"
 
 #include "core/Clock.h"
@@ -167,9 +168,7 @@ void F_ElencoAnagrafiche::RigheArt_DblClick()
     const std::int32_t indice = RegistroAnagrafiche::indiceDaTesto(Indice->text());
     if (indice == 0)
         return;
-    m_ctx.stato.consegne.IndiceAnagraficaDaAprire = indice;
-    m_ctx.forms.unload<F_SchedaAnagrafica>();
-    m_ctx.forms.show<F_SchedaAnagrafica>();
+    GuestsForms::apriScheda(m_ctx, indice);
     unloadForm();
 }
 

@@ -38,7 +38,7 @@ void F_SchedaAnagrafica::connectHandlers()
     connect(CodiceFiscale, &QLineEdit::textChanged, this, [this] { CodiceFiscale->setStyleSheet(QString()); });
 
     for (QComboBox *box : {RagSociale, Cognome, Nome})
-        m_combo << new ComboDigitazione(box, [this, box] { ProposteNome(box); }, [this](int i) { SceltaNome(i); });
+        m_combo << new ComboDigitazione(box, [this, box] { ProposteNome(box); }, [this](int i) { SceltaNome(i); }, true);
     connectCodici();
 
     for (QObject *o : std::initializer_list<QObject *>{
@@ -59,8 +59,10 @@ bool F_SchedaAnagrafica::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // Opening or closing a box's own drop-down list neither enters nor leaves it.
-        if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)
+        // Opening or closing a box's own drop-down list neither enters nor leaves it; nor does
+        // another window taking the activation (a message box the form shows).
+        if (const Qt::FocusReason perche = static_cast<QFocusEvent *>(event)->reason();
+            perche == Qt::PopupFocusReason || perche == Qt::ActiveWindowFocusReason)
             return false;
         return focusCampo(watched, event);
     case QEvent::MouseButtonDblClick:

@@ -5,6 +5,7 @@
 #include "guests/forms/F_TourOperator.h"
 #include "guests/forms/GuestsContext.h"
 
+#include "shared/StatoGlobale.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/F_SelezioneStampante.h"
 #include "ui/FormRegistry.h"
@@ -31,6 +32,19 @@ void GuestsForms::registerIn(GuestsContext &ctx)
     ctx.forms.setFactory<shared::F_SelezioneStampante>(std::function<shared::F_SelezioneStampante *()>([&ctx] {
         return new shared::F_SelezioneStampante(ctx.stato, ctx.errori, ctx.avvisi, ctx.stampanti());
     }));
+}
+
+bool GuestsForms::apriScheda(GuestsContext &ctx, std::int32_t indice)
+{
+    auto &consegna = ctx.stato.consegne.IndiceAnagraficaDaAprire;
+    if (ctx.forms.isLoaded<F_SchedaAnagrafica>() && !ctx.forms.unload<F_SchedaAnagrafica>()) {
+        consegna = 0;
+        ctx.forms.show<F_SchedaAnagrafica>();
+        return false;
+    }
+    consegna = indice;
+    ctx.forms.show<F_SchedaAnagrafica>();
+    return true;
 }
 
 } // namespace vm::guests

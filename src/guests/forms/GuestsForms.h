@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vm::guests {
 
 struct GuestsContext;
@@ -11,6 +13,11 @@ class GuestsForms
 {
 public:
     static void registerIn(GuestsContext &context);
+
+    // Opens the guest record afresh on the guest `indice`: an open record is unloaded first (after
+    // its own questions). One that stays open keeps its guest and takes no key for a later
+    // opening; false then.
+    static bool apriScheda(GuestsContext &context, std::int32_t indice);
 };
 
 } // namespace vm::guests

@@ -3,6 +3,7 @@
 // Internal to the data-access layer: one SQLite connection and what the layer keeps beside it.
 
 #include "db/DbError.h"
+#include "db/DistinctValues.h"
 #include "db/Schema.h"
 #include "db/Value.h"
 
@@ -53,6 +54,22 @@ struct Connection {
     QHash<QString, std::shared_ptr<const TableInfo>> tables;
     // Numbers handed out by the database inside the current transaction, written back at commit.
     QHash<QString, std::int64_t> pendingCounters;
+
+    // What tells that the archive may have changed since: the writes of other connections
+    // (data_version) and the rows this one has written.
+    struct DataStamp {
+        std::int64_t otherWrites = -1;
+        std::int64_t ownChanges = -1;
+        bool operator==(const DataStamp &) const = default;
+    };
+    DataStamp dataStamp();
+    // The lists of distinct values read while the archive stood as the stamp says.
+    struct KeptList {
+        DistinctValues request;
+        DataStamp stamp;
+        std::vector<Value> values;
+    };
+    std::vector<KeptList> distinctLists;
 
     // Waiting for a lock held elsewhere: up to lockWait, or briefly while the error routine retries
     // a statement that failed for one. The failures are known per archive file, to every

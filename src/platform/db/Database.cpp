@@ -21,6 +21,7 @@ namespace vm::db {
 namespace {
 
 QMutex registryMutex;
+// The shared connections by the file they hold (registryKey).
 QHash<QString, std::weak_ptr<Connection>> &registry()
 {
     static QHash<QString, std::weak_ptr<Connection>> connections;
@@ -77,6 +78,9 @@ std::shared_ptr<Connection> connect(const QString &path, bool create)
     conn->installLockWait();
     if (!durableWrites)
         sqlite3_exec(conn->db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr); // only saves time
+    // Pages enough for the indexes the forms walk on an archive of years: the engine's own
+    // default holds a few hundred.
+    sqlite3_exec(conn->db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     registerSqlFunctions(conn->db);
     return conn;
 }
@@ -96,7 +100,23 @@ void checkArchive(Connection &conn)
         throw makeError(err::NotADatabase, QStringLiteral("Formato di database non riconosciuto: '%1'.").arg(conn.path));
 }
 
-QString registryKey(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
+// The file itself, however its path is spelled: the connections are shared by file, and a file
+// put in the place of another (a restored copy) is a new one.
+QString registryKey(const struct stat &info) { return QString::number(info.st_dev) + u':' + QString::number(info.st_ino); }
+
+// The key of an existing archive file, found with one look at the file; the errors of
+// checkFolder and checkFile when it is not there.
+QString existingFileKey(const QString &path)
+{
+    struct stat info {};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
+            return registryKey(info);
+        checkFolder(path);
+        checkFile(path);
+    }
+    throw makeError(err::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(path));
+}
 
 // The catalogue change and the table change go together or not at all.
 template <typename F>
@@ -144,9 +164,7 @@ Connection &Database::conn() const
 
 Database Database::open(const QString &path)
 {
-    checkFolder(path);
-    checkFile(path);
-    const QString key = registryKey(path);
+    const QString key = existingFileKey(path);
     QMutexLocker lock(&registryMutex);
     if (auto existing = registry().value(key).lock())
         return Database(existing);
@@ -178,8 +196,9 @@ Database Database::create(const QString &path)
         || sqlite3_exec(conn->db, kCatalogue, nullptr, nullptr, nullptr) != SQLITE_OK)
         conn->fail(sqlite3_extended_errcode(conn->db));
     conn->useLock = UseLock::take(path);
+    const QString key = existingFileKey(path);
     QMutexLocker lock(&registryMutex);
-    registry().insert(registryKey(path), conn);
+    registry().insert(key, conn);
     return Database(conn);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DbError.h"
+#include "db/DistinctValues.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/Value.h"
@@ -63,6 +64,14 @@ public:
     int execute(const QString &sql, const Params &params = {}) const;
     // The first column of the first row, or NULL.
     Value scalar(const QString &sql, const Params &params = {}) const;
+    // The distinct values of a field (the lists of the forms): through an index that begins with
+    // the fields held equal and then the field, one step into the index a value, however many rows
+    // hold each; without one, the rows are read. A list read outside a transaction is kept and
+    // given again until the archive changes, here or at another workstation. 3265 for a field
+    // the table lacks.
+    std::vector<Value> distinctValues(const DistinctValues &request) const;
+    // The same, as texts.
+    QStringList distinctTexts(const DistinctValues &request) const;
 
     // Table definitions. Each step fails on its own: 3010 table exists, 3191 field exists,
     // 3284 index exists, 3283 second primary index, 3022 a unique index the rows violate,

@@ -1,5 +1,7 @@
 #include "reports/ListingLines.h"
 
+#include "core/ItalianFormat.h"
+
 #include <algorithm>
 
 namespace vm::reports {
@@ -17,6 +19,14 @@ QString ListingLines::fit(const QString &text, int characters, bool rightAligned
     if (rightAligned)
         return cell.rightJustified(CellLimit, u' ').right(width);
     return cell.leftJustified(CellLimit, u' ').left(width);
+}
+
+QString ListingLines::fitAmount(const QString &text, int characters)
+{
+    const int width = std::min(std::max(characters, 0), int(CellLimit));
+    if (text.size() > width && vm::core::ItalianFormat::parseNumber(text))
+        return QString(width, u'#');
+    return fit(text, characters, true);
 }
 
 QString ListingLines::line(const QList<Column> &columns, const QStringList &cells)

@@ -30,6 +30,9 @@ public:
     // The text in a field of `characters`: left-aligned, padded and cut on the right; right-aligned,
     // padded and cut on the left.
     static QString fit(const QString &text, int characters, bool rightAligned);
+    // A right-aligned cell whose text is a number (an amount, a quantity): when it is wider than
+    // its field, the field is filled with "#" rather than losing digits; anything else as fit.
+    static QString fitAmount(const QString &text, int characters);
     // One row: the cells of the shown columns, each fitted and followed by "|". Cells are by column
     // index, hidden columns included; a missing cell is empty.
     static QString line(const QList<Column> &columns, const QStringList &cells);

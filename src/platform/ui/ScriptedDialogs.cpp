@@ -171,6 +171,8 @@ std::optional<Expectation> ScriptedDialogs::take(Prompt prompt)
         if (m_handler)
             m_handler(report);
     }
+    if (m_whileShown)
+        m_whileShown();
     return found;
 }
 

@@ -85,6 +85,10 @@ public:
 
     void exitProgram(int code = 0) override { m_exits << code; }
 
+    // Runs while each prompt is up, before its answer is given: a test makes it take the focus and
+    // the activation from the form as a real dialog box does (a prompt it raises comes in turn).
+    void setWhileShown(std::function<void()> hook) { m_whileShown = std::move(hook); }
+
     static QString describe(const Prompt &prompt);
     static QString describe(const Expectation &expectation);
 
@@ -107,6 +111,7 @@ private:
     QStringList m_unexpected;
     QList<int> m_exits;
     std::function<void(const QString &)> m_handler;
+    std::function<void()> m_whileShown;
 };
 
 } // namespace vm::ui

@@ -83,6 +83,7 @@ private:
     QHash<QString, QLineEdit *> m_testi;
     QHash<QString, QCheckBox *> m_interruttori;
     QImage m_logo;
+    bool m_registrando = false; // a save is under way: the logo's writing lets clicks in
 };
 
 } // namespace vm::settings

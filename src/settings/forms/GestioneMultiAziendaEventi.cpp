@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScopeGuard>
 
 namespace vm::settings {
 
@@ -97,6 +98,11 @@ void GestioneMultiAzienda::Nuovo_Click()
 
 void GestioneMultiAzienda::Registra_Click()
 {
+    // A second click while the first save writes the logo does nothing.
+    if (m_registrando)
+        return;
+    m_registrando = true;
+    const auto fine = qScopeGuard([this] { m_registrando = false; });
     if (!shared::VerificaAmministrazione(m_ctx.stato, m_ctx.dialogs))
         return;
     CodiceAzienda_LostFocus(); // a button pressed with the keyboard takes no focus from the box

@@ -34,24 +34,37 @@ void SalvataggioAutomatico::ControllaSalvataggioAutomatico()
     m_ctx.forms.show<F_CancellaBackupVecchi>();
 }
 
-void SalvataggioAutomatico::BackupAutomatico()
+frontdesk::EsitoBackup SalvataggioAutomatico::BackupAutomatico()
 {
+    using Stato = frontdesk::EsitoBackup::Stato;
     const auto &stato = m_ctx.stato;
     const QString nome = BackupArchivio::NomeFileBackup(core::Clock::today());
     const QString cartella = stato.configurazione.PercorsoBackupAutomatico;
-    if (QFileInfo(BackupArchivio::percorsoBackup(cartella, nome)).exists())
-        return;
+    if (cartella.trimmed().isEmpty())
+        return {Stato::NonEseguito, QStringLiteral("nella configurazione non è indicata la cartella dei backup automatici.")};
+    const QString file = BackupArchivio::percorsoBackup(cartella, nome);
+    if (QFileInfo(file).exists())
+        return {Stato::GiaPresente, file};
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Informazione"), QStringLiteral("Backup in corso attendere ..."), 600, 0);
     QCoreApplication::processEvents();
     // A backup that cannot be made is tried again at the next load of the main window.
+    frontdesk::EsitoBackup esito{Stato::NonEseguito, QString()};
     try {
         LavoroConProgresso::esegui(nullptr, QStringLiteral("Backup in corso attendere ..."),
                                    [&](const db::ArchiveFile::Progress &progresso) {
-                                       BackupArchivio::esegui(stato.programma.PercorsoArchivio, cartella, nome, progresso);
+                                       const BackupArchivio::Risultato r =
+                                           BackupArchivio::esegui(stato.programma.PercorsoArchivio, cartella, nome, progresso);
+                                       esito = r.eseguito ? frontdesk::EsitoBackup{Stato::Eseguito, r.percorso}
+                                                          : frontdesk::EsitoBackup{Stato::NonEseguito, r.motivo};
                                    });
+    } catch (const std::exception &e) {
+        esito.dettaglio = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
+    if (esito.stato == Stato::NonEseguito && esito.dettaglio.isEmpty())
+        esito.dettaglio = QStringLiteral("errore durante la copia dell'archivio.");
     QCoreApplication::processEvents();
+    return esito;
 }
 
 } // namespace vm::settings

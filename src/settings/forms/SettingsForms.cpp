@@ -52,7 +52,7 @@ void SettingsForms::registerServices(SettingsContext &context, frontdesk::MainWi
     commands.add(QStringLiteral("F_Configurazioni"), [&context](const auto &) { context.forms.show<F_Configurazioni>(); });
     commands.add(QStringLiteral("Backup"), [&context](const auto &) { context.forms.show<Backup>(); });
     services.ControllaSalvataggioAutomatico = [&context] { SalvataggioAutomatico(context).ControllaSalvataggioAutomatico(); };
-    services.BackupAutomatico = [&context] { SalvataggioAutomatico(context).BackupAutomatico(); };
+    services.BackupAutomatico = [&context] { return SalvataggioAutomatico(context).BackupAutomatico(); };
     services.Backup_Click = [&context] { conConfigurazione(context, &F_Configurazioni::Backup_Click); };
     services.Command3_Click = [&context] { conConfigurazione(context, &F_Configurazioni::Command3_Click); };
     services.mOttimizzazioneDatabase_Click = [&context] {

@@ -15,7 +15,7 @@ void dipingi(vm::ui::FlexGrid &griglia, int riga, int colore, int colonnaEsclusa
 
 } // namespace
 
-void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int colonnaEsclusa)
+void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int colonnaEsclusa, int colore)
 {
     if (riga < griglia.fixedRows() || riga >= griglia.rows())
         return;
@@ -23,8 +23,14 @@ void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int 
     const int precedente = righe.RigaPrecedenteGriglia;
     if (precedente >= griglia.fixedRows() && precedente < griglia.rows())
         dipingi(griglia, precedente, griglia.colour(vm::ui::FlexGrid::ColourRole::BackColor), colonnaEsclusa);
-    dipingi(griglia, riga, ColoreRigaEvidenziata, colonnaEsclusa);
+    dipingi(griglia, riga, colore, colonnaEsclusa);
     righe.RigaPrecedenteGriglia = righe.RigaCorrenteGriglia;
+}
+
+void ColoraRiga(vm::ui::FlexGrid &griglia, int riga, int colore)
+{
+    if (riga >= griglia.fixedRows() && riga < griglia.rows())
+        dipingi(griglia, riga, colore, -1);
 }
 
 void PulisciEvidenziazione(vm::ui::FlexGrid &griglia, int colonnaEsclusa)

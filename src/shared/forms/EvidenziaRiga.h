@@ -18,8 +18,11 @@ constexpr int ColoreRigaEvidenziata = 0xFFC0C0;
 // when the list no longer has it; every cell of the clicked row takes the highlight; the clicked
 // row becomes RigaCorrenteGriglia and then the one highlighted last. The title row is never painted.
 // A list whose column shows colours of its own (the room types' colours) leaves `colonnaEsclusa`
-// out of the highlight; -1 for none.
-void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int colonnaEsclusa = -1);
+// out of the highlight; -1 for none. A list may highlight in a colour of its own.
+void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int colonnaEsclusa = -1,
+                   int colore = ColoreRigaEvidenziata);
+// Every cell of a row below the title in the colour; a row the grid does not have changes nothing.
+void ColoraRiga(vm::ui::FlexGrid &griglia, int riga, int colore = ColoreRigaEvidenziata);
 // Every cell of every row below the title back to the grid's background, but `colonnaEsclusa`.
 void PulisciEvidenziazione(vm::ui::FlexGrid &griglia, int colonnaEsclusa = -1);
 

@@ -53,8 +53,10 @@ QList<int> StampaVisualizzati::larghezze(const vm::ui::FlexGrid &griglia)
 bool StampaVisualizzati::scriviRighe(const vm::db::Database &db, const QStringList &righe)
 {
     // Another workstation's print never sees nor overwrites these rows.
-    if (!m_errori.step([&] { db.usePrivateWorkTable(QStringLiteral("Stampa")); }))
+    if (!m_errori.step([&] { db.usePrivateWorkTable(QStringLiteral("Stampa")); })) {
+        m_dialogs.message(NonEseguita, vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
         return false;
+    }
     return m_errori.write(db, NonEseguita, [&] {
         db.execute(QStringLiteral("DELETE FROM Stampa"));
         vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Stampa WHERE Indice = -1"));
@@ -80,6 +82,7 @@ bool StampaVisualizzati::stampa(const QStringList &righe, bool suPdf, QWidget *f
     vm::reports::ReportRequest richiesta;
     richiesta.templateName = m_modello;
     richiesta.database = *db;
+    richiesta.letterhead = m_intestazione;
     ScegliStampante(richiesta, m_stato.stampanti, suPdf);
     const auto risultato = EseguiStampa(m_engine, richiesta, m_errori, m_dialogs, NonEseguita, finestra);
     if (!risultato)

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 class QWidget;
 
 namespace vm::ui {
@@ -43,6 +46,8 @@ public:
 
     // The template of the print: Modello unless set ("StampaGenericaPiccola.rpt" for wider lists).
     void setModello(const QString &modello) { m_modello = modello; }
+    // A company's letterhead for the print (multi-company mode); none: the installation's.
+    void setIntestazione(std::optional<vm::reports::Letterhead> intestazione) { m_intestazione = std::move(intestazione); }
 
     // True when the print was made (a preview shown, a printer or PDF file written).
     bool stampa(const QStringList &righe, bool suPdf, QWidget *finestra = nullptr);
@@ -57,6 +62,7 @@ private:
     vm::reports::ReportEngine m_engine;
     vm::reports::ReportResult m_risultato;
     QString m_modello = QString::fromLatin1(Modello);
+    std::optional<vm::reports::Letterhead> m_intestazione;
 };
 
 } // namespace vm::shared

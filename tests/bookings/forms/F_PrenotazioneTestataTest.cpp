@@ -2,6 +2,11 @@
 
 #include "bookings/forms/PannelloClienti.h"
 
+#include "authorities/ElencoProvince.h"
+#include "guests/forms/F_TourOperator.h"
+#include "guests/forms/GuestsContext.h"
+#include "guests/forms/GuestsForms.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,6 +52,23 @@ TEST_F(F_PrenotazioneTestataTest, TheListsOfStatesAndTourOperators)
     EXPECT_EQ(f.TourOperator->currentText(), QStringLiteral("B"));
     EXPECT_EQ(f.CodiceTourOperator->currentText(), QStringLiteral("TB"));
     EXPECT_TRUE(f.Modificato);
+}
+
+// The tour operators opened without a booking form, which opens meanwhile: closing them reloads
+// the booking form open then.
+TEST_F(F_PrenotazioneTestataTest, ClosingTheTourOperatorsReloadsTheBookingFormOpenThen)
+{
+    authorities::ElencoProvince province;
+    guests::GuestsContext ospiti(forms, dialogs, archivio.stato, errori, avvisi, province);
+    guests::GuestsForms::registerIn(ospiti);
+    BookingsForms::apriTourOperator(ctx);
+    F_Prenotazione &f = apri();
+    ASSERT_EQ(f.TourOperator->count(), 0);
+    archivio.riga(QStringLiteral("TabellaTourOperator"), {{"Codice", QStringLiteral("T1")}, {"RagSociale", QStringLiteral("Viaggi Sole")}});
+    BookingsForms::apriTourOperator(ctx); // shown again: still one reload
+    forms.unload<guests::F_TourOperator>();
+    ASSERT_EQ(f.TourOperator->count(), 1);
+    EXPECT_EQ(f.TourOperator->itemText(0), QStringLiteral("Viaggi Sole"));
 }
 
 TEST_F(F_PrenotazioneTestataTest, ClosingABookingAsksFirst)

@@ -78,6 +78,51 @@ TEST_F(F_PrenotazioneTotaliTest, AFilteredExtrasGridDoesNotChangeTheTotal)
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 3);
 }
 
+// The filter reloads the grid while a line is out in the entry row: the line put back replaces
+// its stored original, and no line is stored or counted twice. Both ways: the filter that shows
+// the original again, and the one that hides its type.
+TEST_F(F_PrenotazioneTotaliTest, AnExtraTakenOutAcrossAFilterIsStoredOnceInItsPlace)
+{
+    for (const char *filtro : {"Bar", "Telefono"}) {
+        SCOPED_TRACE(filtro);
+        forms.unloadAll();
+        archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti"));
+        archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioni"));
+        archivio.db().execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni"));
+        F_Prenotazione &f = apri(prenotazione());
+        f.SSTab2->setCurrentIndex(1);
+        doppioClick(*f.RigheArt, 1, RigheAccessori::Descrizione);
+        ASSERT_EQ(f.Descrizione->currentText(), QStringLiteral("Cena"));
+        f.Qta->setText(QStringLiteral("2"));
+        f.Prezzo->setText(QStringLiteral("60"));
+        f.TipoSel->setEditText(QString::fromLatin1(filtro));
+        f.TipoSel_Click();
+        f.Ins_Click();
+        EXPECT_EQ(colonna(*f.RigheArt, RigheAccessori::Descrizione).count(QStringLiteral("Cena")), 1);
+        EXPECT_EQ(f.Totale->text(), QStringLiteral("656,00"));
+
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+        f.Registra_Click();
+        ASSERT_TRUE(f.RegistrazioneCompletata);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Qta, Avere FROM TabellaMovimenti WHERE Tipo = 'Accessori'"
+                                                " ORDER BY Descrizione")),
+                  (QStringList{QStringLiteral("Cena|2|60"), QStringLiteral("Ora 10:00|1|12")}));
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("656")});
+    }
+}
+
+// The discount box not left after its change (the form closed by its window's button, a save
+// called by another form): the total stored is still what its parts make.
+TEST_F(F_PrenotazioneTotaliTest, TheStoredTotalIsItsPartsWhateverTheBoxLeft)
+{
+    F_Prenotazione &f = apri(prenotazione());
+    f.Abbuono->setText(QStringLiteral("20"));
+    dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+    f.Registra_Click();
+    ASSERT_TRUE(f.RegistrazioneCompletata);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale, Abbuono FROM TabellaPrenotazioni")), QStringList{QStringLiteral("611,5|20")});
+}
+
 TEST_F(F_PrenotazioneTotaliTest, AnIncompletePriceListIsWarnedOf)
 {
     consegna({{"201", "01/08/2025", "04/08/2025"}});
@@ -231,6 +276,33 @@ TEST_F(F_PrenotazioneTotaliTest, TheRoomBoardHandsRoomsAndBookingsOver)
     EXPECT_EQ(f->NC->text(), QStringLiteral("103"));
     EXPECT_EQ(f->PrezzoCamera->text(), QStringLiteral("200"));
     EXPECT_EQ(f->IvaCamera->text(), QStringLiteral("10"));
+}
+
+// A booking chosen in the list while the booking form is open: the form keeps its booking, the
+// operator is asked to close it, and nothing is left for the next opening.
+TEST_F(F_PrenotazioneTotaliTest, ABookingOfTheListIsNotHandedToAnOpenBookingForm)
+{
+    const std::int32_t p = prenotazione();
+    const std::int32_t q = archivio.prenotazione(4, giorno(1, 7, 2025));
+    archivio.rigaCamera(q, QStringLiteral("101"), giorno(6, 8, 2025), giorno(8, 8, 2025));
+    F_Prenotazione &f = apri(q);
+    BookingFormTarget target(ctx);
+    target.showBookingsList(QStringLiteral("101"), QStringLiteral("01/08/2025"), QStringLiteral("10/08/2025"));
+    auto *lista = forms.find<F_ListaPrenotazioni>();
+    ASSERT_NE(lista, nullptr);
+    lista->RigheArt->setRow(1);
+    lista->RigheArt_Click();
+    ASSERT_EQ(lista->IndicePrenotazione->text(), QString::number(p));
+    dialogs.expectMessage(QStringLiteral("Attenzione, la scheda Prenotazione è già aperta: chiuderla prima di aprire"));
+    lista->RigheArt_DblClick();
+    EXPECT_EQ(f.Indice->currentText(), QString::number(q));
+    EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 0);
+
+    forms.unload<F_Prenotazione>();
+    settle();
+    lista->RigheArt_DblClick();
+    ASSERT_NE(forms.find<F_Prenotazione>(), nullptr);
+    EXPECT_EQ(forms.find<F_Prenotazione>()->Indice->currentText(), QString::number(p));
 }
 
 TEST_F(F_PrenotazioneTotaliTest, TheFormWithABookingLoaded)

@@ -297,6 +297,74 @@ TEST_F(PannelloClientiRegistroTest, AGuestOfTheListIsChangedInPlaceAndHeadsKeepT
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche")), registro);
 }
 
+// A save that stops (No to the update question, or a write that fails) leaves the list as it was:
+// the guest in the panel is still the one its row holds, and changing it changes that guest.
+TEST_F(PannelloClientiRegistroTest, ASaveThatStopsLeavesTheListAndTheGuestInThePanel)
+{
+    for (const bool guasto : {false, true}) {
+        SCOPED_TRACE(guasto ? "the write fails" : "No to the update");
+        forms.unloadAll();
+        for (const char *tabella : {"TabellaPrenotazioni", "TabellaMovimenti", "TabellaAnagraficheAssociatePrenotazioni",
+                                    "TabellaAnagrafiche"})
+            archivio.db().execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabella));
+        const std::int32_t p = prenotazione();
+        archivio.ospite(p, QString(), 1); // a row without a name
+        ospite(p, 2, QStringLiteral("Rossi"), QStringLiteral("Anna"), QStringLiteral("OSPITE SINGOLO"), QString());
+        ospite(p, 3, QStringLiteral("Bruno"), QStringLiteral("Carlo"), QStringLiteral("OSPITE SINGOLO"), QString());
+        F_Prenotazione &f = attiva(apri(p));
+        PannelloClienti &c = *f.Clienti;
+        clicca(c, 2);
+        ASSERT_EQ(c.RagSociale->currentText(), QStringLiteral("Rossi Anna"));
+        if (guasto) {
+            archivio.db().execute(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON TabellaAnagraficheAssociatePrenotazioni"
+                                                 " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+            dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+            dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione non è stata salvata."));
+        } else {
+            dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::No);
+        }
+        f.Registra_Click();
+        ASSERT_FALSE(f.RegistrazioneCompletata);
+        EXPECT_EQ(notice(), QString());
+        EXPECT_EQ(colonna(*c.GrigliaAnagrafiche, M::RagSociale), (QStringList{"", "Rossi Anna", "Bruno Carlo"}));
+        if (guasto)
+            archivio.db().execute(QStringLiteral("DROP TRIGGER guasto"));
+
+        c.Telefono->setText(QStringLiteral("0612345"));
+        c.Command4->click();
+        EXPECT_EQ(colonna(*c.GrigliaAnagrafiche, M::RagSociale), (QStringList{"", "Rossi Anna", "Bruno Carlo"}));
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+        f.Registra_Click();
+        ASSERT_TRUE(f.RegistrazioneCompletata);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceRiga, RagSociale, Telefono FROM TabellaAnagraficheAssociatePrenotazioni"
+                                                " ORDER BY IndiceRiga")),
+                  (QStringList{QStringLiteral("1|Rossi Anna|0612345"), QStringLiteral("2|Bruno Carlo|")}));
+    }
+}
+
+// A name of blanks is no name: the guest is not entered, so nothing is counted that the save
+// would then drop.
+TEST_F(PannelloClientiRegistroTest, AGuestNamedWithBlanksOnlyIsNotEntered)
+{
+    consegna({{"101", "01/08/2025", "04/08/2025"}});
+    F_Prenotazione &f = attiva(apri());
+    PannelloClienti &c = *f.Clienti;
+    nuovo(c, QStringLiteral("Rossi"), QStringLiteral("Anna"));
+    c.Command4->click();
+    nuovo(c, QStringLiteral("   "), QString());
+    c.RagSociale->setEditText(QStringLiteral("   "));
+    dialogs.expectMessage(QStringLiteral("Attenzione selezionare un cliente!"));
+    c.Command4->click();
+    EXPECT_EQ(colonna(*c.GrigliaAnagrafiche, M::RagSociale), QStringList{"Rossi Anna"});
+    EXPECT_EQ(c.Label77->text(), QStringLiteral("N° Persone: 1 "));
+
+    f.Registra_Click();
+    ASSERT_TRUE(f.RegistrazioneCompletata);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RagSociale FROM TabellaAnagraficheAssociatePrenotazioni")),
+              QStringList{QStringLiteral("Rossi Anna")});
+    EXPECT_EQ(c.Label77->text(), QStringLiteral("N° Persone: 1 "));
+}
+
 TEST_F(PannelloClientiRegistroTest, ThePoliceCardsOfTheMarkedGuestsArePrinted)
 {
     const std::int32_t p = prenotazione();

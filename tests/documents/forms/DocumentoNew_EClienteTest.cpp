@@ -113,6 +113,56 @@ TEST_F(DocumentoNew_EClienteTest, ACustomerPickedFromTheNameListFillsTheHeader)
     chiudiSenzaSalvare(f);
 }
 
+// The header filled from the registry belongs to the document it was filled in: once another
+// document is loaded, correcting its customer's name empties nothing.
+TEST_F(DocumentoNew_EClienteTest, AnotherDocumentLoadedKeepsItsHeaderWhenItsNameIsCorrected)
+{
+    ospite(QStringLiteral("Rossi Mario"));
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 7},
+                             {"RagSociale", QStringLiteral("Bianchi Lucca")}, {"Indirizzo", QStringLiteral("Via Roma 3")},
+                             {"Banca", QStringLiteral("Banca di Rimini")}, {"BoDestRagSociale", QStringLiteral("Magazzino")}});
+    DocumentoNew_E &f = apri();
+    f.RagSociale->setEditText(QStringLiteral("Ros"));
+    scegli(f.RagSociale, QStringLiteral("Rossi Mario"));
+    ASSERT_EQ(f.Indirizzo->text(), QStringLiteral("Via Flaminia 12"));
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::No);
+    carica(f, QStringLiteral("Fattura"), QStringLiteral("02/01/2025"), QStringLiteral("7"));
+    ASSERT_EQ(f.Indirizzo->text(), QStringLiteral("Via Roma 3"));
+
+    f.RagSociale->setEditText(QStringLiteral("Bianchi Luca"));
+    EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Roma 3"));
+    EXPECT_EQ(f.Banca->text(), QStringLiteral("Banca di Rimini"));
+    EXPECT_EQ(f.BoDestRagSociale->currentText(), QStringLiteral("Magazzino"));
+    dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+    f.Registra->click();
+    settle();
+    EXPECT_EQ(righe(QStringLiteral("SELECT RagSociale, Indirizzo, Banca, BoDestRagSociale FROM Testate")),
+              QStringList{"Bianchi Luca|Via Roma 3|Banca di Rimini|Magazzino"});
+}
+
+// Saved on the way to the next document, none there: the header shown is the stored document's
+// own, and correcting its customer's name empties nothing.
+TEST_F(DocumentoNew_EClienteTest, AHeaderSavedOnLeavingIsTheDocumentsOwn)
+{
+    ospite(QStringLiteral("Rossi Mario"));
+    DocumentoNew_E &f = apri();
+    f.RagSociale->setEditText(QStringLiteral("Ros"));
+    scegli(f.RagSociale, QStringLiteral("Rossi Mario"));
+    ASSERT_EQ(f.Indirizzo->text(), QStringLiteral("Via Flaminia 12"));
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::Yes);
+    f.su->click();
+    settle();
+    ASSERT_EQ(righe(QStringLiteral("SELECT RagSociale, Indirizzo FROM Testate")), QStringList{"Rossi Mario|Via Flaminia 12"});
+
+    f.RagSociale->setEditText(QStringLiteral("Rossi Maria"));
+    EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Flaminia 12"));
+    EXPECT_EQ(f.Piva->text(), QStringLiteral("01234567897"));
+    dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+    f.Registra->click();
+    settle();
+    EXPECT_EQ(righe(QStringLiteral("SELECT RagSociale, Indirizzo FROM Testate")), QStringList{"Rossi Maria|Via Flaminia 12"});
+}
+
 TEST_F(DocumentoNew_EClienteTest, ARegistryFieldNeverFilledLeavesItsBoxAsItWas)
 {
     ospite(QStringLiteral("Verdi"), vm::db::Value());

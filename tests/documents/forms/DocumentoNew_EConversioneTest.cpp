@@ -90,6 +90,55 @@ TEST_F(DocumentoNew_EConversioneTest, UnsavedChangesAreAskedAboutFirst)
     EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"2"});
 }
 
+// "Sì" to saving the shown document first, and that save refused: nothing is converted, the
+// note stays on screen with its changes, and no success is told.
+TEST_F(DocumentoNew_EConversioneTest, ASaveFirstThatIsRefusedStopsTheConversion)
+{
+    DocumentoNew_E &f = bolla();
+    f.ConvertiInFattura->click();
+    f.RagSociale->setEditText(QStringLiteral("ROSSI MARIO SRL"));
+    archivio.db.execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON Testate BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    dialogs.expectMessage(QStringLiteral("Registrare il Documento prima di procedere?")).answer(vm::ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Il documento non è stato registrato."));
+    f.Command2->click();
+    settle();
+    archivio.db.execute(QStringLiteral("DROP TRIGGER guasto"));
+    EXPECT_EQ(f.TipoDoc->currentText(), QStringLiteral("Bolla"));
+    EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("ROSSI MARIO SRL"));
+    EXPECT_TRUE(f.doc().DocumentoModificato);
+    EXPECT_EQ(forms.find<shared::MessaggioBox>(), nullptr);
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, RagSociale, BoFatturata FROM Testate")), QStringList{"Bolla|ROSSI MARIO|NULL"});
+    chiudiSenzaSalvare(f);
+}
+
+// The overwrite of a stored invoice refused at the conversion: leaving with "Sì" to saving asks
+// it again, and the stored invoice stays as it was unless the operator agrees.
+TEST_F(DocumentoNew_EConversioneTest, AnOverwriteRefusedAtTheConversionIsNotMadeOnLeaving)
+{
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("15/03/2025")}, {"NroDoc", 1},
+                             {"RagSociale", QStringLiteral("BIANCHI LUCA")}});
+    DocumentoNew_E &f = bolla();
+    f.ConvertiInFattura->click();
+    f.NewNroDoc->setText(QStringLiteral("1"));
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?"))
+        .answer(vm::ui::Answer::No);
+    f.Command2->click();
+    settle();
+    ASSERT_TRUE(f.doc().DocumentoModificato);
+
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(vm::ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?"))
+        .answer(vm::ui::Answer::No);
+    f.Fine->click();
+    settle();
+    ASSERT_TRUE(forms.isLoaded<DocumentoNew_E>()) << "the changes are neither saved nor dropped";
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, RagSociale FROM Testate ORDER BY TipoDoc")),
+              (QStringList{"Bolla|ROSSI MARIO", "Fattura|BIANCHI LUCA"}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Righe WHERE TipoDoc = 'Fattura'")), QStringList{"0"});
+    chiudiSenzaSalvare(f);
+    EXPECT_FALSE(forms.isLoaded<DocumentoNew_E>());
+}
+
 } // namespace
 
 } // namespace vm::documents::test

@@ -3,6 +3,8 @@
 // user, and the options the form remembers.
 #include "DocumentoFormTest.h"
 
+#include "documents/forms/TabellaDocumenti.h"
+
 #include "shared/Variabili.h"
 #include "shared/forms/MessaggioBox.h"
 
@@ -220,6 +222,65 @@ TEST_F(DocumentoNew_ETest, ChangesAreOfferedForSavingBeforeTheDocumentIsLeft)
     EXPECT_EQ(righe(QStringLiteral("SELECT Indirizzo FROM Testate WHERE NroDoc = 1")), QStringList{QStringLiteral("Via Roma 2")})
         << "saved without a notice";
     EXPECT_EQ(forms.find<shared::MessaggioBox>(), nullptr);
+}
+
+// A save that failed leaves the form changed; the number typed next names another stored
+// document. Leaving for it, "Sì" to saving the changes must not write them over that document
+// without its own update question.
+TEST_F(DocumentoNew_ETest, TheChangesOfOneDocumentAreNeverSavedSilentlyOverAnother)
+{
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 12},
+                             {"RagSociale", QStringLiteral("ALFA")}});
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 13},
+                             {"RagSociale", QStringLiteral("BETA")}, {"Indirizzo", QStringLiteral("Via Beta")}});
+    DocumentoNew_E &f = apri();
+    f.DataDoc->setText(QStringLiteral("02/01/2025"));
+    f.NroDoc->setText(QStringLiteral("12"));
+    f.Aggiorna_Click();
+    ASSERT_EQ(f.RagSociale->currentText(), QStringLiteral("ALFA"));
+    scrivi(f.Indirizzo, QStringLiteral("Via Po 1"));
+
+    archivio.db.execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON Testate BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Il documento non è stato registrato."));
+    entra(f.NroDoc);
+    archivio.db.execute(QStringLiteral("DROP TRIGGER guasto"));
+    ASSERT_TRUE(f.doc().DocumentoModificato) << "the failed save keeps the changes";
+
+    f.NroDoc->setText(QStringLiteral("13"));
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?")).answer(Answer::No);
+    f.LeggiDaNro->click();
+    EXPECT_EQ(righe(QStringLiteral("SELECT NroDoc, RagSociale, Indirizzo FROM Testate ORDER BY NroDoc")),
+              (QStringList{"12|ALFA|NULL", "13|BETA|Via Beta"}));
+    chiudiSenzaSalvare(f);
+}
+
+// A document handed over while the shown one cannot be left (its save refused): the form keeps
+// its document and says so, and the request is not left for a later activation or opening.
+TEST_F(DocumentoNew_ETest, ARequestTheShownDocumentCannotLeaveForIsRefusedNotKept)
+{
+    archivio.documento(QStringLiteral("Fattura"), "02/01/2025", 12);
+    DocumentoNew_E &f = apri();
+    scrivi(f.Indirizzo, QStringLiteral("Via Po 1"));
+    archivio.db.execute(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Testate BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    stato().fattura.RichiestaApriDocumento = QStringLiteral("Fattura");
+    stato().fattura.TipoDocumentoDaAprire = QStringLiteral("Fattura");
+    stato().fattura.DataDocumentoDaAprire = QStringLiteral("02/01/2025");
+    stato().fattura.NumeroDocumentoDaAprire = QStringLiteral("12");
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Il documento non è stato registrato."));
+    dialogs.expectMessage(QStringLiteral("Attenzione, il documento Fattura n.ro 12 del 02/01/2025 non è stato aperto"));
+    forms.show<TabellaDocumenti>(); // the sender is in front
+    forms.show<DocumentoNew_E>();
+    settle();
+    EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Po 1"));
+    EXPECT_TRUE(stato().fattura.RichiestaApriDocumento.isEmpty());
+    archivio.db.execute(QStringLiteral("DROP TRIGGER guasto"));
+    chiudiSenzaSalvare(f);
+
+    DocumentoNew_E &g = apri();
+    EXPECT_EQ(g.NroDoc->text(), QStringLiteral("13")) << "a new invoice, not the request of before";
 }
 
 TEST_F(DocumentoNew_ETest, AReadOnlyUserCannotSaveOrDeleteByAnyPath)

@@ -318,6 +318,22 @@ TEST_F(AvvioTest, ConfigurazioneCamereOpensBehindTheGateAndABusyGateEndsNothing)
     EXPECT_EQ(opened, QStringList{QStringLiteral("F_ConfiguraGriglia|")});
 }
 
+TEST_F(AvvioTest, TheBackupBeforeAnUpdateTellsWhatItDid)
+{
+    EsitoBackup esito{EsitoBackup::Stato::NonEseguito, QStringLiteral("disco pieno.")};
+    ctx.services.BackupAutomatico = [&] { return esito; };
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    dialogs.expectMessage(QStringLiteral("Effettuare un backup dei dati prima di eseguire l'aggiornamento?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione, il backup non è stato effettuato: disco pieno."));
+    dialogs.expectMessage(QStringLiteral("Funzione non disponibile"));
+    avvio.AggiornamentoOnLine->click();
+    esito = {EsitoBackup::Stato::Eseguito, QStringLiteral("/b/150325.mdb")};
+    dialogs.expectMessage(QStringLiteral("Effettuare un backup dei dati prima di eseguire l'aggiornamento?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Backup Effettuato"));
+    dialogs.expectMessage(QStringLiteral("Funzione non disponibile"));
+    avvio.AggiornamentoOnLine->click();
+}
+
 TEST_F(AvvioTest, TheWaysOut)
 {
     Avvio &avvio = loginAs(QStringLiteral("Amministratore"));

@@ -202,6 +202,39 @@ TEST_F(StartUpFormTest, TheUpdateButtonHasNoUpdaterToStart)
     EXPECT_TRUE(QFileInfo::exists(home.path(QStringLiteral("Condivisa/Programma.inf"))));
 }
 
+// The backup offered before an update: the start-up form reads the settings first (it has not
+// loaded them yet), and tells what the backup did rather than that it was made.
+TEST_F(StartUpFormTest, TheBackupBeforeAnUpdateReadsTheSettingsAndTellsWhatItDid)
+{
+    const QString archive = useArchive();
+    const QString cartella = home.path(QStringLiteral("Backup automatici"));
+    test::setSetting(archive, QStringLiteral("PercorsoBackupAutomatico"), cartella);
+    QStringList cartelle;
+    EsitoBackup esito;
+    ctx.services.BackupAutomatico = [&] {
+        cartelle << stato.configurazione.PercorsoBackupAutomatico;
+        return esito;
+    };
+    F_AvvioSelezioneUtente &form = start();
+    using S = EsitoBackup::Stato;
+    const std::tuple<S, const char *, const char *> casi[] = {
+        {S::Eseguito, "/b/150325.mdb", "Procedura di Backup Effettuata"},
+        {S::GiaPresente, "/b/150325.mdb", "Il backup di oggi è già presente (/b/150325.mdb): non ne è stato fatto un altro."},
+        {S::NonEseguito, "la cartella '/b' non esiste e non può essere creata.",
+         "Attenzione, il backup non è stato effettuato: la cartella '/b' non esiste e non può essere creata."},
+    };
+    for (const auto &[fatto, dettaglio, messaggio] : casi) {
+        esito = {fatto, QString::fromUtf8(dettaglio)};
+        dialogs.expectMessage(QStringLiteral("Controllare la presenza di aggiornamenti?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Effettuare un backup dei dati prima di procedere?")).answer(Answer::Yes);
+        dialogs.expectMessage(QString::fromUtf8(messaggio))
+            .icon(fatto == S::NonEseguito ? Icon::Exclamation : Icon::Information);
+        dialogs.expectMessage(QStringLiteral("Funzione non disponibile"));
+        form.AggiornamentoOnLine->click();
+    }
+    EXPECT_EQ(cartelle, (QStringList{cartella, cartella, cartella}));
+}
+
 TEST_F(StartUpFormTest, ChoosingAnotherArchiveWritesPercorsoTxtAndReloads)
 {
     const QString archive = useArchive();

@@ -1,6 +1,7 @@
 #include "guests/forms/GuestsFormTest.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
+#include "guests/forms/GuestsForms.h"
 #include "guests/forms/StoricoArrivi.h"
 
 #include "shared/forms/MessaggioBox.h"
@@ -8,6 +9,7 @@
 #include "authorities/ElencoIstat.h"
 #include "ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,6 +86,23 @@ TEST_F(F_SchedaAnagraficaTest, AGuestHandedOverIsShownAndTheKeyGoesBackTo0)
     EXPECT_FALSE(f.Femmina->isChecked());
     EXPECT_TRUE(f.ResidenzaItaliana->isChecked());
     EXPECT_EQ(f.ResidenzaIstat->count(), vm::authorities::ElencoIstat::VociProvincia + 1);
+}
+
+// A guest handed over while the record is open (from a booking, from the contacts list): the
+// record opens afresh on that guest, and no key is left behind.
+TEST_F(F_SchedaAnagraficaTest, AGuestHandedOverToAnOpenRecordOpensItAfresh)
+{
+    const std::int32_t rossi = archivio.anagrafica({{"CodiceAnagrafica", "1"}, {"RagSociale", "Rossi Mario"}});
+    const std::int32_t verdi = archivio.anagrafica({{"CodiceAnagrafica", "2"}, {"RagSociale", "Verdi Ugo"}});
+    F_SchedaAnagrafica &f = apri(rossi);
+    f.Telefono->setText(QStringLiteral("modificato"));
+    EXPECT_TRUE(GuestsForms::apriScheda(ctx, verdi));
+    settle();
+    F_SchedaAnagrafica *g = forms.find<F_SchedaAnagrafica>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->indiceScheda(), verdi);
+    EXPECT_EQ(g->Telefono->text(), QString());
+    EXPECT_EQ(archivio.stato.consegne.IndiceAnagraficaDaAprire, 0);
 }
 
 TEST_F(F_SchedaAnagraficaTest, NuovoProposesTheNextCodeAndEnterInTheCodeLoadsByCode)
@@ -247,6 +266,47 @@ TEST_F(F_SchedaAnagraficaTest, TheNameBoxesProposeStoredGuestsAndOfferADuplicate
     esce(f.Cognome);
     EXPECT_EQ(f.indiceScheda(), rossi);
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Rossi Mario"));
+}
+
+// With the window active and the focus moved by the keys: the question box takes the focus and
+// the activation as a real one does, and leaving the name asks once, whatever the answer.
+TEST_F(F_SchedaAnagraficaTest, LeavingANameOfAStoredGuestAsksOnce)
+{
+    const std::int32_t rossi = archivio.anagrafica({{"CodiceAnagrafica", "1"}, {"RagSociale", "Rossi Mario"}, {"Cognome", "Rossi"},
+                                                    {"Nome", "Mario"}});
+    F_SchedaAnagrafica &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+    QWidget riquadro; // the message box
+    dialogs.setWhileShown([&] {
+        riquadro.show();
+        riquadro.activateWindow();
+        QApplication::setActiveWindow(&riquadro);
+        settle();
+        riquadro.hide();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        settle();
+    });
+    for (const Answer risposta : {Answer::No, Answer::Yes}) {
+        f.Nuovo->click();
+        f.RagSociale->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rossi Mario"));
+        dialogs.expectMessage(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?")).answer(risposta);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(dialogs.texts().count(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?")),
+                  risposta == Answer::No ? 1 : 2);
+        EXPECT_EQ(f.indiceScheda(), risposta == Answer::Yes ? rossi : 0);
+        if (risposta == Answer::No) {
+            const QWidget *fuoco = QApplication::focusWidget();
+            EXPECT_TRUE(fuoco == f.Cognome || fuoco == f.Cognome->lineEdit()) << "Enter went on to the surname";
+        }
+    }
+    dialogs.setWhileShown({});
 }
 
 TEST_F(F_SchedaAnagraficaTest, PermissionsDisableAndHideForOtherUsers)

@@ -35,6 +35,18 @@ TEST(ListingLinesTest, ACellIsLaidIntoItsFieldAlignedAndCut)
     EXPECT_EQ(ListingLines::characters(104), 0);
 }
 
+TEST(ListingLinesTest, AnAmountTooWideForItsFieldIsFilledWithHashesNotCut)
+{
+    EXPECT_EQ(ListingLines::fitAmount(QStringLiteral("1.234.567,89"), 10), QStringLiteral("##########"));
+    EXPECT_EQ(ListingLines::fitAmount(QStringLiteral("-12,50"), 5), QStringLiteral("#####"));
+    EXPECT_EQ(ListingLines::fitAmount(QStringLiteral("1.234,50"), 10), QStringLiteral("  1.234,50"));
+    EXPECT_EQ(ListingLines::fitAmount(QStringLiteral("1.234,50"), 8), QStringLiteral("1.234,50"));
+    // A text that is no number is cut as fit cuts it.
+    EXPECT_EQ(ListingLines::fitAmount(QStringLiteral("Tot.(Imponibile)"), 8), QStringLiteral("onibile)"));
+    EXPECT_EQ(ListingLines::fitAmount(QStringLiteral("02/03/2024"), 6), QStringLiteral("3/2024"));
+    EXPECT_EQ(ListingLines::fitAmount(QString(), 3), QStringLiteral("   "));
+}
+
 TEST(ListingLinesTest, TheRoomPriceListHeaderWithTheDesignWidths)
 {
     // The list's columns: the hidden key, then each entry field's width + 20 twips.

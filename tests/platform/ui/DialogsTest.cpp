@@ -149,6 +149,24 @@ TEST(ScriptedDialogsTest, UnexpectedMessageAnswersAsCancel)
     EXPECT_EQ(dialogs.unexpected().size(), 5);
 }
 
+TEST(ScriptedDialogsTest, TheHookRunsWhileEachPromptIsUpAndItsPromptsComeInTurn)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("primo").answer(Answer::Yes);
+    dialogs.expectMessage("dentro");
+    dialogs.expectInput("secondo").answerText("x");
+    int volte = 0;
+    dialogs.setWhileShown([&] {
+        if (++volte == 1)
+            dialogs.message("dentro");
+    });
+    EXPECT_EQ(dialogs.message("primo", Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(dialogs.inputBox("secondo"), std::optional<QString>("x"));
+    EXPECT_EQ(volte, 3);
+    EXPECT_EQ(dialogs.texts(), (QStringList{"primo", "dentro", "secondo"}));
+    EXPECT_TRUE(dialogs.unexpected().isEmpty());
+}
+
 TEST(ScriptedDialogsTest, GtestBindingFailsTheTest)
 {
     EXPECT_NONFATAL_FAILURE(

@@ -274,8 +274,10 @@ TEST_F(BackupFormTest, TheDailyBackupAndTheCleanUpOfTheManualFolder)
 
     // The day's file is there: nothing is copied again.
     impostazioni({{"RagSociale", "Cambiato"}});
-    giornaliero.BackupAutomatico();
+    const vm::frontdesk::EsitoBackup esito = giornaliero.BackupAutomatico();
     settle();
+    EXPECT_EQ(esito.stato, vm::frontdesk::EsitoBackup::Stato::GiaPresente);
+    EXPECT_EQ(esito.dettaglio, automatica + QStringLiteral("050325.mdb"));
     EXPECT_EQ(ragSociale(automatica + QStringLiteral("050325.mdb")), QStringLiteral("Albergo del Porto"));
 
     // No number to keep: the form stays and deletes nothing.
@@ -284,6 +286,25 @@ TEST_F(BackupFormTest, TheDailyBackupAndTheCleanUpOfTheManualFolder)
     settle();
     EXPECT_NE(forms.find<F_CancellaBackupVecchi>(), nullptr);
     EXPECT_EQ(QDir(manuale).entryList(QDir::Files).size(), 20);
+}
+
+TEST_F(BackupFormTest, TheDailyBackupTellsWhatItMadeAndWhyNot)
+{
+    SalvataggioAutomatico giornaliero(ctx);
+    const QString automatica = cartella(QStringLiteral("Automatici"));
+    for (const QString &dove : {QString(), automatica + QStringLiteral("manca/anche")}) {
+        stato.configurazione.PercorsoBackupAutomatico = dove;
+        const vm::frontdesk::EsitoBackup esito = giornaliero.BackupAutomatico();
+        settle();
+        EXPECT_EQ(esito.stato, vm::frontdesk::EsitoBackup::Stato::NonEseguito);
+        EXPECT_FALSE(esito.dettaglio.isEmpty());
+    }
+    stato.configurazione.PercorsoBackupAutomatico = automatica;
+    const vm::frontdesk::EsitoBackup esito = giornaliero.BackupAutomatico();
+    settle();
+    EXPECT_EQ(esito.stato, vm::frontdesk::EsitoBackup::Stato::Eseguito);
+    EXPECT_EQ(esito.dettaglio, automatica + QStringLiteral("050325.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(esito.dettaglio));
 }
 
 TEST_F(BackupFormTest, TheBackupFormStoresTheFolderItUsed)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,32 @@ TEST_F(GestioneMultiAziendaTest, ALogoChosenFromAJpegIsStoredAsABitmapAndShownAg
     f.Registra->click();
     notiziaMostrata();
     EXPECT_TRUE(scalar(QStringLiteral("SELECT Logo FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = '01'")).isNull());
+}
+
+// A real-size logo is written a piece at a time, letting the clicks in: a second "Registra" while
+// the first writes does nothing, and the company is stored once and told once.
+TEST_F(GestioneMultiAziendaTest, ASecondClickWhileTheLogoIsWrittenDoesNothing)
+{
+    QImage foto(1024, 768, QImage::Format_RGB32);
+    foto.fill(Qt::blue);
+    const QString jpeg = dir.filePath(QStringLiteral("logo.jpg"));
+    ASSERT_TRUE(foto.save(jpeg, "JPG"));
+    GestioneMultiAzienda &f = apri();
+    dialogs.expectOpenFile(QStringLiteral("Find Source File")).answerText(jpeg);
+    f.Command8->click();
+    codice(f, QStringLiteral("07"));
+    int clic = 0;
+    QTimer::singleShot(0, &f, [&] {
+        ++clic;
+        f.Registra->click();
+    });
+    f.Registra->click();
+    settle();
+    EXPECT_EQ(clic, 1) << "the second click came while the first was saving";
+    notiziaMostrata();
+    EXPECT_EQ(forms.find<vm::shared::MessaggioBox>(), nullptr) << "told once";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = '07'")).toLong(), 1);
+    EXPECT_EQ(elenco(f), QStringList{QStringLiteral("07")});
 }
 
 TEST_F(GestioneMultiAziendaTest, ChangesNeedTheAdministratorAndTheReservedCodeIsRefused)

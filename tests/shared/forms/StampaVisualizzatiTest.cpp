@@ -4,12 +4,15 @@
 #include "shared/LookupsTestArchive.h"
 
 #include "support/GtestScriptedDialogs.h"
+#include "support/PdfStampe.h"
 #include "support/QtPrinters.h"
 
 #include "reports/TemplateLocator.h"
 #include "ui/FlexGrid.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 using vm::shared::StampaVisualizzati;
 using vm::shared::lookupstest::LookupsTestArchive;
@@ -51,6 +54,35 @@ TEST(StampaVisualizzatiTest, APrintThatCannotBeMadeIsReportedAndLeavesTheSharedT
     const vm::db::Database other = vm::db::Database::openSeparate(archive.stato->programma.PercorsoArchivio);
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT Descrizione FROM Stampa")).toString(), QStringLiteral("di un'altra postazione"));
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT count(*) FROM Stampa")).toLong(), 1);
+}
+
+TEST(StampaVisualizzatiTest, APrintForACompanyCarriesItsLetterheadAndLeavesTheSettingsRowAlone)
+{
+    LookupsTestArchive archive;
+    archive.table(QStringLiteral("Stampa"), {"Descrizione T200", "IndiceRif L", "DescrizioneMemo M"});
+    archive.table(QStringLiteral("Configurazioni"), {"RagSociale T250", "Indirizzo T250", "Cap T50", "Comune T250", "Provincia T50",
+                                                     "VisualizzaIntestazione L", "VisualizzaLogo L", "Logo M",
+                                                     "NascondiDataEdOraDiStampa L"});
+    archive.insert(QStringLiteral("Configurazioni"), {{"RagSociale", QStringLiteral("Hotel Installazione")}, {"VisualizzaIntestazione", 1}});
+    QTemporaryDir pdf;
+    vm::reports::Printers printers({}, QString());
+    printers.setPdfFolder(pdf.path());
+    const vm::reports::ReportEngine engine(
+        vm::reports::TemplateLocator(archive.dir.path(), QStringLiteral(VM_RESOURCES_DIR "/reports")), printers);
+    archive.stato->stampanti.StampantePdf = vm::reports::Printers::pdfPrinterName();
+    vm::ui::GtestScriptedDialogs dialogs;
+    StampaVisualizzati stampa(*archive.stato, *archive.errori, dialogs, engine);
+    vm::reports::Letterhead azienda;
+    azienda.set(QStringLiteral("RagSociale"), QStringLiteral("Albergo Due"));
+    azienda.set(QStringLiteral("VisualizzaIntestazione"), 1);
+    stampa.setIntestazione(azienda);
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    ASSERT_TRUE(stampa.stampa({QStringLiteral("la riga")}, true));
+    const QString testo = vm::test::pdfText(stampa.risultato().pdfPath);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Albergo Due"))) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Hotel Installazione"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("la riga"))) << testo.toStdString();
+    EXPECT_EQ(archive.db.scalar(QStringLiteral("SELECT RagSociale FROM Configurazioni")).toString(), u"Hotel Installazione");
 }
 
 } // namespace

@@ -1,0 +1,301 @@
+// The occupancy statistics on a large archive: 100 000 room bookings over five years with 200 000
+// room lines and 500 000 guests, and 20 000 hall bookings. Times, in one run, the five years of
+// each figure as the statistics window computes them (FigureMensili, one query a year through the
+// data layer) against the least aggregate queries that answer the same figures: per year, the
+// twelve monthly sums or counts of one pass over the year's rows (through the arrival-date index
+// where it alone answers, else over the table), in raw SQLite opened as the layer opens it (its
+// collation and functions registered). Prints each pair of medians, their
+// ratio, and whether the figures agree.
+//
+//   bench_statistiche [runs] [archive]   (archive: where to write the generated archive; one that
+//                                         exists already is used as it is)
+//
+// Run it pinned to one core: taskset -c 2 bench/statistics/bench_statistiche
+
+#include "BenchTiming.h"
+
+#include "statistics/FigureMensili.h"
+
+#include "archive/LockRetry.h"
+#include "archive/TableCatalogue.h"
+#include "archive/TableProcedure.h"
+
+#include "db/Database.h"
+#include "db/SqlFunctions.h"
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace vm;
+using namespace vm::statistics;
+
+namespace {
+
+constexpr int kBookings = 100000;
+constexpr int kRoomLines = 200000;
+constexpr int kGuests = 500000;
+constexpr int kHallBookings = 20000;
+constexpr int kFirstYear = 2021;
+constexpr int kYears = 5;
+
+const char *const kNations[] = {"ITALIA", "ITALIA", "ITALIA", "GERMANIA", "FRANCIA", "SVIZZERA", "AUSTRIA"};
+const char *const kProvinces[] = {"RN", "FC", "RA", "MI", "BO", "RM", "TO", "VE"};
+const char *const kOperators[] = {"", "", "", "Alpitour", "Eden", "Veratour"};
+
+vm::DateTime dayOfPeriod(QRandomGenerator &random)
+{
+    return vm::DateTime::fromDate(kFirstYear, 1, 1).addDays(random.bounded(kYears * 365));
+}
+
+void generate(const db::Database &db)
+{
+    const archive::LockRetry noRetry(0, {});
+    for (const char *table : {"TabellaPrenotazioni", "TabellaMovimenti", "TabellaAnagraficheAssociatePrenotazioni", "TabellaPrenotazioniSale"})
+        archive::TableProcedure(db, noRetry).apply(*archive::TableCatalogue::find(QString::fromLatin1(table)));
+    QRandomGenerator random(20260521);
+    db::Transaction tx(db);
+    {
+        db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioni WHERE 1 = 0"));
+        for (int b = 0; b < kBookings; ++b) {
+            rs.addNew();
+            rs.setValue(QStringLiteral("NumeroPrenotazione"), b + 1);
+            rs.setValue(QStringLiteral("DataPrenotazione"), dayOfPeriod(random));
+            rs.setValue(QStringLiteral("Totale"), random.bounded(10) == 0 ? 0.0 : double(random.bounded(300000)) / 100);
+            rs.setValue(QStringLiteral("TourOperator"), QString::fromLatin1(kOperators[random.bounded(int(std::size(kOperators)))]));
+            rs.update();
+        }
+    }
+    {
+        db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE 1 = 0"));
+        for (int l = 0; l < kRoomLines; ++l) {
+            const vm::DateTime dal = dayOfPeriod(random);
+            rs.addNew();
+            rs.setValue(QStringLiteral("IndicePrenotazioneAssociata"), int(random.bounded(kBookings)) + 1);
+            rs.setValue(QStringLiteral("Tipo"), QStringLiteral("PrenotazioneCamera"));
+            rs.setValue(QStringLiteral("NroCamera"), QString::number(100 + l % 60));
+            rs.setValue(QStringLiteral("Dal"), dal);
+            rs.setValue(QStringLiteral("Al"), dal.addDays(1 + random.bounded(14)));
+            rs.update();
+        }
+    }
+    {
+        db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE 1 = 0"));
+        for (int g = 0; g < kGuests; ++g) {
+            const vm::DateTime arrivo = dayOfPeriod(random);
+            rs.addNew();
+            rs.setValue(QStringLiteral("IndicePrenotazioneAssociata"), int(random.bounded(kBookings)) + 1);
+            rs.setValue(QStringLiteral("Arrivato"), random.bounded(8) == 0 ? 0 : 1);
+            rs.setValue(QStringLiteral("DataArrivo"), arrivo);
+            rs.setValue(QStringLiteral("DataPartenza"), arrivo.addDays(1 + random.bounded(21)));
+            rs.setValue(QStringLiteral("Nazione"), QString::fromLatin1(kNations[random.bounded(int(std::size(kNations)))]));
+            rs.setValue(QStringLiteral("Provincia"), QString::fromLatin1(kProvinces[random.bounded(int(std::size(kProvinces)))]));
+            rs.setValue(QStringLiteral("NroCameraCliente"), QString::number(100 + g % 60));
+            rs.update();
+        }
+    }
+    {
+        db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioniSale WHERE 1 = 0"));
+        for (int h = 0; h < kHallBookings; ++h) {
+            rs.addNew();
+            rs.setValue(QStringLiteral("NumeroPrenotazione"), h + 1);
+            rs.setValue(QStringLiteral("DataPrenotazione"), dayOfPeriod(random));
+            rs.setValue(QStringLiteral("Totale"), double(random.bounded(200000)) / 100);
+            rs.update();
+        }
+    }
+    tx.commit();
+    std::printf("archive: %d bookings, %d room lines, %d guests, %d hall bookings, %d to %d\n", kBookings, kRoomLines, kGuests,
+                kHallBookings, kFirstYear, kFirstYear + kYears - 1);
+}
+
+using Figures = std::vector<std::array<double, 12>>; // per year
+
+// The least work in raw SQLite: per year, one pass with the twelve monthly aggregates.
+class RawStatistics
+{
+public:
+    explicit RawStatistics(const QString &path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        db::registerSqlFunctions(m_db);
+    }
+    ~RawStatistics() { sqlite3_close(m_db); }
+    RawStatistics(const RawStatistics &) = delete;
+    RawStatistics &operator=(const RawStatistics &) = delete;
+
+    // `valore` is summed when the row's `data` falls in each month; `from ... where` picks the rows.
+    Figures monthly(const char *valore, const char *data, const char *fromWhere, const std::vector<QString> &texts) const
+    {
+        QByteArray sql = "SELECT ";
+        for (int m = 0; m < 12; ++m)
+            sql += QByteArray(m ? ", " : "") + "SUM(CASE WHEN " + data + " >= ? AND " + data + " <= ? THEN " + valore + " ELSE 0 END)";
+        sql += QByteArray(" FROM ") + fromWhere + " AND " + data + " >= ? AND " + data + " <= ?";
+        return run(sql, texts, [](sqlite3_stmt *s, int &p, const FigureMensili::Mese &mese) {
+            sqlite3_bind_int64(s, p++, mese.inizio.dayNumber());
+            sqlite3_bind_int64(s, p++, mese.fine.dayNumber());
+        }, true);
+    }
+    // Nights of the stays in each month.
+    Figures presences(const char *fromWhere, const std::vector<QString> &texts) const
+    {
+        QByteArray sql = "SELECT ";
+        for (int m = 0; m < 12; ++m)
+            sql += QByteArray(m ? ", " : "")
+                   + "SUM(CASE WHEN g.DataArrivo <= ? AND g.DataPartenza > ? THEN (CASE WHEN g.DataPartenza <= ? THEN g.DataPartenza"
+                     " ELSE ? END) - (CASE WHEN g.DataArrivo >= ? THEN g.DataArrivo ELSE ? END) ELSE 0 END)";
+        sql += QByteArray(" FROM ") + fromWhere + " AND g.DataArrivo <= ? AND g.DataPartenza > ? AND g.DataPartenza > g.DataArrivo";
+        return run(sql, texts, [](sqlite3_stmt *s, int &p, const FigureMensili::Mese &mese) {
+            for (const vm::DateTime &d : {mese.fine, mese.inizio, mese.fine, mese.fine.addDays(1), mese.inizio, mese.inizio})
+                sqlite3_bind_int64(s, p++, d.dayNumber());
+        }, false);
+    }
+
+private:
+    template <class BindMonth>
+    Figures run(const QByteArray &sql, const std::vector<QString> &texts, BindMonth bindMonth, bool yearAfterTexts) const
+    {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &s, nullptr);
+        Figures out;
+        for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
+            sqlite3_reset(s);
+            int p = 1;
+            for (int m = 1; m <= 12; ++m)
+                bindMonth(s, p, FigureMensili::CalcolaDate(m, y));
+            std::vector<QByteArray> utf8;
+            for (const QString &t : texts) {
+                utf8.push_back(t.toUtf8());
+                sqlite3_bind_text(s, p++, utf8.back().constData(), int(utf8.back().size()), SQLITE_STATIC);
+            }
+            if (yearAfterTexts) {
+                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(1, y).inizio.dayNumber());
+                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(12, y).fine.dayNumber());
+            } else {
+                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(12, y).fine.dayNumber());
+                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(1, y).inizio.dayNumber());
+            }
+            std::array<double, 12> f{};
+            if (sqlite3_step(s) == SQLITE_ROW)
+                for (int m = 0; m < 12; ++m)
+                    f[std::size_t(m)] = sqlite3_column_double(s, m);
+            out.push_back(f);
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+
+    sqlite3 *m_db = nullptr;
+};
+
+struct Case {
+    const char *name;
+    SelezioneGrafico selection;
+    std::function<Figures(const RawStatistics &)> least;
+};
+
+SelezioneGrafico selection(const char *statistica, const char *tipo = SelezioneGrafico::Hotel)
+{
+    SelezioneGrafico s;
+    s.tipo = QString::fromLatin1(tipo);
+    s.tipoStatistiche = QString::fromLatin1(statistica);
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 7;
+    QTemporaryDir temp;
+    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.filePath(QStringLiteral("Archivio.mdb"));
+    if (QFile::exists(path)) {
+        std::printf("archive: %s, as generated before\n", qPrintable(path));
+    } else {
+        const db::Database db = db::Database::create(path);
+        generate(db);
+    }
+    const db::Database db = db::Database::open(path);
+    const RawStatistics raw(path);
+
+    using S = SelezioneGrafico;
+    SelezioneGrafico germaniEden = selection(S::Presenze);
+    germaniEden.nazione = QStringLiteral("GERMANIA");
+    germaniEden.abilitaTourOperator = true;
+    germaniEden.tourOperator = QStringLiteral("Eden");
+    SelezioneGrafico arriviGermania = selection(S::Arrivi);
+    arriviGermania.nazione = QStringLiteral("GERMANIA");
+    const std::vector<Case> cases = {
+        {"takings", selection(S::Incassi),
+         [](const RawStatistics &r) { return r.monthly("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); }},
+        {"arrivals", selection(S::Arrivi),
+         [](const RawStatistics &r) { return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {}); }},
+        {"arrivals of one nation", arriviGermania,
+         [](const RawStatistics &r) {
+             return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
+                              {QStringLiteral("GERMANIA")});
+         }},
+        {"presences", selection(S::Presenze),
+         [](const RawStatistics &r) { return r.presences("TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1", {}); }},
+        {"presences of one nation and tour operator", germaniEden,
+         [](const RawStatistics &r) {
+             return r.presences("TabellaAnagraficheAssociatePrenotazioni g JOIN TabellaPrenotazioni p ON p.Indice = g.IndicePrenotazioneAssociata"
+                                " WHERE g.Arrivato + 0 = 1 AND p.TourOperator = ? AND g.Nazione = ?",
+                                {QStringLiteral("Eden"), QStringLiteral("GERMANIA")});
+         }},
+        {"rooms let", selection(S::CamereAffittate),
+         [](const RawStatistics &r) {
+             return r.monthly("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")});
+         }},
+        {"bookings received", selection(S::PrenotazioniRicevute),
+         [](const RawStatistics &r) { return r.monthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); }},
+        {"hall takings", selection(S::Incassi, S::Sale),
+         [](const RawStatistics &r) { return r.monthly("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {}); }},
+    };
+
+    std::printf("%d runs each, alternating, median; five years of figures each\n", runs);
+    double worst = 0;
+    for (const Case &c : cases) {
+        std::vector<double> ours, least;
+        Figures oursFigures, leastFigures;
+        const FigureMensili figure(db, c.selection);
+        for (int r = 0; r < runs; ++r) {
+            const auto runOurs = [&] {
+                ours.push_back(bench::timedMs([&] {
+                    oursFigures.clear();
+                    for (int y = kFirstYear; y < kFirstYear + kYears; ++y)
+                        oursFigures.push_back(figure.anno(y));
+                }));
+            };
+            const auto runLeast = [&] { least.push_back(bench::timedMs([&] { leastFigures = c.least(raw); })); };
+            if (r % 2 == 0) {
+                runOurs();
+                runLeast();
+            } else {
+                runLeast();
+                runOurs();
+            }
+        }
+        bool same = oursFigures.size() == leastFigures.size();
+        for (std::size_t y = 0; same && y < oursFigures.size(); ++y)
+            for (std::size_t m = 0; m < 12; ++m)
+                same = same && std::llround(oursFigures[y][m] * 100) == std::llround(leastFigures[y][m] * 100);
+        const double ratio = bench::median(ours) / bench::median(least);
+        worst = std::max(worst, ratio);
+        std::printf("%-44s statistics %8.2f ms   least queries %8.2f ms   ratio %.2f   %s\n", c.name, bench::median(ours),
+                    bench::median(least), ratio, same ? "same figures" : "FIGURES DIFFER");
+    }
+    std::printf("worst ratio %.2f (goal: within 2)\n", worst);
+    return 0;
+}

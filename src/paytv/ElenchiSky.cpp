@@ -1,0 +1,205 @@
+#include "paytv/ElenchiSky.h"
+
+#include "paytv/ImportazioneEventiSky.h"
+
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::paytv {
+
+namespace {
+
+using vm::db::Params;
+using vm::db::Value;
+
+// A day or a time of day as the lists show it; a missing one empty.
+QString testoData(const Value &v, bool ora)
+{
+    if (v.kind() != Value::Kind::Date)
+        return v.toString();
+    return ora ? v.toDate().toTimeText() : v.toDate().toDateText();
+}
+
+QString selezioneCoda(bool checkOut)
+{
+    return ElenchiSky::nome(checkOut ? ElenchiSky::Tabella::CheckOut : ElenchiSky::Tabella::CheckIn);
+}
+
+} // namespace
+
+QString ElenchiSky::nome(Tabella tabella)
+{
+    switch (tabella) {
+    case Tabella::Eventi:
+        return QStringLiteral("TabellaRigheSky");
+    case Tabella::CheckIn:
+        return QStringLiteral("TabellaCheckInSky");
+    case Tabella::CheckOut:
+        return QStringLiteral("TabellaCheckOutSky");
+    case Tabella::StatoCamere:
+        return QStringLiteral("TabellaStatoCamereSky");
+    case Tabella::Camere:
+        break;
+    }
+    return QStringLiteral("TabellaCamereSky");
+}
+
+ElenchiSky::ElenchiSky(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
+
+QList<QStringList> ElenchiSky::righe(const QString &sql, const Params &parametri, const QList<int> &ore, const QList<int> &date)
+{
+    QList<QStringList> out;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivioSky);
+    if (!db)
+        return out;
+    m_errori.step([&] {
+        out.clear();
+        vm::db::Recordset rs = db->openRecordset(sql, parametri);
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList riga;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                riga << (ore.contains(c) || date.contains(c) ? testoData(rs.value(c), ore.contains(c)) : rs.value(c).toString());
+            out << riga;
+        }
+    });
+    return out;
+}
+
+QList<QStringList> ElenchiSky::eventi(const FiltroEventi &filtro)
+{
+    QString sql = QStringLiteral("SELECT indice, descrizione_evento, data_acquisto, data, ora, tipo_evento, costo, descr_camera,"
+                                 " stato FROM TabellaRigheSky WHERE indice > 0");
+    Params parametri;
+    const auto condizione = [&](const char *testo, const Value &valore) {
+        sql += QLatin1String(testo);
+        parametri.push_back(valore);
+    };
+    if (!filtro.visualizzaImportati)
+        condizione(" AND stato <> ?", QString::fromLatin1(ImportazioneEventiSky::Importato));
+    if (!filtro.camera.isEmpty())
+        condizione(" AND descr_camera = ?", filtro.camera);
+    if (!filtro.tipo.isEmpty())
+        condizione(" AND tipo_evento = ?", filtro.tipo);
+    if (!filtro.stato.isEmpty())
+        condizione(" AND stato = ?", filtro.stato);
+    if (filtro.dal)
+        condizione(" AND datevalue(data) >= ?", filtro.dal->dateOnly());
+    if (filtro.al)
+        condizione(" AND datevalue(data) <= ?", filtro.al->dateOnly());
+    sql += QStringLiteral(" ORDER BY data DESC, indice DESC");
+    return righe(sql, parametri, {4}, {3});
+}
+
+QStringList ElenchiSky::distinti(const QString &campo)
+{
+    QStringList out;
+    for (const QStringList &riga : righe(QStringLiteral("SELECT %1 FROM TabellaRigheSky WHERE %1 IS NOT NULL GROUP BY %1"
+                                                        " ORDER BY %1 DESC")
+                                             .arg(campo),
+                                         {}))
+        out << riga.value(0);
+    return out;
+}
+
+QStringList ElenchiSky::tipiEvento()
+{
+    return distinti(QStringLiteral("tipo_evento"));
+}
+
+QStringList ElenchiSky::statiEvento()
+{
+    return distinti(QStringLiteral("stato"));
+}
+
+QList<QStringList> ElenchiSky::coda(bool checkOut)
+{
+    return righe(QStringLiteral("SELECT indice, camera, data, ora, esito FROM ") + selezioneCoda(checkOut)
+                     + QStringLiteral(" WHERE indice > 0 ORDER BY indice DESC"),
+                 {}, {3}, {2});
+}
+
+QList<QStringList> ElenchiSky::statiCamere()
+{
+    return righe(QStringLiteral("SELECT indice, camera, data, ora, stato FROM TabellaStatoCamereSky WHERE indice > 0"
+                                " ORDER BY val(camera), camera, indice"),
+                 {}, {3}, {2});
+}
+
+QList<QStringList> ElenchiSky::camere()
+{
+    return righe(QStringLiteral("SELECT indice, camera, NoteCamera FROM TabellaCamereSky WHERE indice > 0"
+                                " ORDER BY val(camera), camera, indice"),
+                 {});
+}
+
+bool ElenchiSky::esiste(Tabella tabella, std::int32_t indice)
+{
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivioSky);
+    return db && m_errori.test([&] {
+        return db->scalar(QStringLiteral("SELECT count(*) FROM ") + nome(tabella) + QStringLiteral(" WHERE indice = ?"), {indice})
+                   .toLong()
+               > 0;
+    });
+}
+
+bool ElenchiSky::scrivi(const QString &seNonEseguita, const std::function<void(const vm::db::Database &)> &corpo)
+{
+    return m_errori.write(m_stato.programma.PercorsoArchivioSky, seNonEseguita, corpo);
+}
+
+namespace {
+
+// The row under the key, or a new row when none has it (a row deleted meanwhile comes back new).
+void scriviRiga(const vm::db::Database &db, const QString &tabella, std::int32_t indice,
+                std::initializer_list<std::pair<const char *, QString>> valori)
+{
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE indice = ?"),
+                                            {indice});
+    if (rs.eof())
+        rs.addNew();
+    else
+        rs.edit();
+    for (const auto &[campo, valore] : valori)
+        rs.setValue(QString::fromLatin1(campo), valore);
+    rs.update();
+}
+
+} // namespace
+
+bool ElenchiSky::registraCoda(bool checkOut, std::int32_t indice, const QString &camera, const QString &esito)
+{
+    return scrivi(QStringLiteral("Attenzione, il movimento non è stato salvato."), [&](const vm::db::Database &db) {
+        scriviRiga(db, selezioneCoda(checkOut), indice, {{"esito", esito}, {"camera", camera}});
+    });
+}
+
+bool ElenchiSky::registraCamera(std::int32_t indice, const QString &camera, const QString &note)
+{
+    return scrivi(QStringLiteral("Attenzione, la camera non è stata salvata."), [&](const vm::db::Database &db) {
+        scriviRiga(db, nome(Tabella::Camere), indice, {{"Camera", camera}, {"NoteCamera", note}});
+    });
+}
+
+bool ElenchiSky::cancella(Tabella tabella, std::int32_t indice)
+{
+    return scrivi(QStringLiteral("Attenzione, il movimento non è stato cancellato."), [&](const vm::db::Database &db) {
+        db.execute(QStringLiteral("DELETE FROM ") + nome(tabella) + QStringLiteral(" WHERE indice = ?"), {indice});
+    });
+}
+
+bool ElenchiSky::cancellaTutte(Tabella tabella, const std::optional<QList<std::int32_t>> &indici)
+{
+    return scrivi(QStringLiteral("Attenzione, i movimenti non sono stati cancellati."), [&](const vm::db::Database &db) {
+        if (!indici) {
+            db.execute(QStringLiteral("DELETE FROM ") + nome(tabella) + QStringLiteral(" WHERE indice > 0"));
+            return;
+        }
+        const QString sql = QStringLiteral("DELETE FROM ") + nome(tabella) + QStringLiteral(" WHERE indice = ?");
+        for (const std::int32_t indice : *indici)
+            db.execute(sql, {indice});
+    });
+}
+
+} // namespace vm::paytv

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "db/DateTime.h"
+#include "db/Value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::paytv {
+
+// What the pay-TV window lists and changes in the pay-TV archive: the bought events by the
+// search parameters, the check-in and check-out queues, the room states the client reports and
+// the rooms with pay-TV. Lists come as rows of texts, the key (Indice) first, as the window shows
+// them. Each change is one transaction; a failure is told to the operator (false) and leaves
+// nothing of it.
+class ElenchiSky
+{
+public:
+    enum class Tabella { Eventi, CheckIn, CheckOut, StatoCamere, Camere };
+    static QString nome(Tabella tabella);
+
+    // The search parameters of the events: an empty text sets no condition, nor does a missing
+    // date. Imported events are left out unless asked for; an event without a state is then left
+    // out too, as the import leaves it.
+    struct FiltroEventi {
+        bool visualizzaImportati = false;
+        QString camera;
+        QString tipo;
+        QString stato;
+        std::optional<vm::DateTime> dal;
+        std::optional<vm::DateTime> al;
+    };
+
+    ElenchiSky(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // indice, descrizione_evento, data_acquisto, data, ora, tipo_evento, costo, descr_camera,
+    // stato; newest event date first.
+    QList<QStringList> eventi(const FiltroEventi &filtro);
+    // The event types or states found, each once, in descending order; a missing one is left out.
+    QStringList tipiEvento();
+    QStringList statiEvento();
+    // indice, camera, data, ora, esito; newest notice first.
+    QList<QStringList> coda(bool checkOut);
+    // indice, camera, data, ora, stato; by the number the room begins with.
+    QList<QStringList> statiCamere();
+    // indice, camera, notecamera; by the number the room begins with.
+    QList<QStringList> camere();
+
+    // Whether the table holds a row under the key.
+    bool esiste(Tabella tabella, std::int32_t indice);
+    // The notice (camera and esito only) under the key, or a new one when no row has it.
+    bool registraCoda(bool checkOut, std::int32_t indice, const QString &camera, const QString &esito);
+    // The room with pay-TV under the key, or a new one when no row has it.
+    bool registraCamera(std::int32_t indice, const QString &camera, const QString &note);
+    // The row under the key, when there is one.
+    bool cancella(Tabella tabella, std::int32_t indice);
+    // The rows under the keys (the events listed), or every row of the table when `indici` is
+    // nothing.
+    bool cancellaTutte(Tabella tabella, const std::optional<QList<std::int32_t>> &indici = std::nullopt);
+
+private:
+    // The query's rows as texts; the columns in `ore` are times of day, those in `date` days.
+    QList<QStringList> righe(const QString &sql, const vm::db::Params &parametri, const QList<int> &ore = {},
+                             const QList<int> &date = {});
+    QStringList distinti(const QString &campo);
+    bool scrivi(const QString &seNonEseguita, const std::function<void(const vm::db::Database &)> &corpo);
+
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::paytv

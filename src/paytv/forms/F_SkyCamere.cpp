@@ -1,0 +1,98 @@
+// The pay-TV window's tab of the rooms with pay-TV.
+#include "paytv/forms/F_Sky.h"
+
+#include "paytv/forms/PayTvContext.h"
+
+#include "bookings/CampiScheda.h"
+
+#include "shared/StatoGlobale.h"
+#include "shared/forms/EvidenziaRiga.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QLineEdit>
+
+namespace vm::paytv {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+using vm::ui::Twips;
+
+void F_Sky::AggiornaGrigliaCamere_Click()
+{
+    riempi(*GrigliaCamere, m_elenchi.camere());
+    DimensionaGrigliaCamere_Click();
+}
+
+void F_Sky::DimensionaGrigliaCamere_Click()
+{
+    GrigliaCamere->setRedraw(false);
+    GrigliaCamere->setColWidth(0, 0);
+    GrigliaCamere->setTextMatrix(0, 1, QStringLiteral("Camera"));
+    GrigliaCamere->setColWidth(1, Twips::fromPixels(NroCamera->width()) + 20);
+    GrigliaCamere->setTextMatrix(0, 2, QStringLiteral("Note Camera"));
+    GrigliaCamere->setColWidth(2, Twips::fromPixels(NoteCamera->width()) + 20);
+    GrigliaCamere->setRedraw(true);
+}
+
+void F_Sky::GrigliaCamere_Click()
+{
+    const int r = rigaCliccata(*GrigliaCamere);
+    if (r == 0)
+        return;
+    shared::EvidenziaRiga(*GrigliaCamere, m_ctx.stato.griglia, r);
+    IndiceCamera->setText(QString::number(bookings::CampiScheda::numero(GrigliaCamere->textMatrix(r, 0))));
+    NroCamera->setText(GrigliaCamere->textMatrix(r, 1));
+    NoteCamera->setText(GrigliaCamere->textMatrix(r, 2));
+}
+
+void F_Sky::Command6_Click()
+{
+    if (NroCamera->text().isEmpty()) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, inserire una camera!"), Buttons::Ok, Icon::Critical);
+        NroCamera->setFocus();
+        return;
+    }
+    const std::int32_t indice = bookings::CampiScheda::numero(IndiceCamera->text());
+    if (m_elenchi.esiste(ElenchiSky::Tabella::Camere, indice)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un movimento già esistente. Continuare?"),
+                                 Buttons::YesNo, Icon::Question)
+               == Answer::No)
+        return;
+    if (!m_elenchi.registraCamera(indice, NroCamera->text(), NoteCamera->text()))
+        return; // told by the error routine; what was typed stays
+    PulisciCampiCamere();
+    AggiornaGrigliaCamere_Click();
+    NroCamera->setFocus();
+}
+
+void F_Sky::Command7_Click()
+{
+    const bool inserite = m_ctx.code.InserisciTutteLeCamere();
+    AggiornaGrigliaCamere_Click();
+    if (inserite) // a failure was told, and nothing of it stays
+        m_ctx.dialogs.message(QStringLiteral("Inserimento Effettuato!"), Buttons::Ok, Icon::Information);
+}
+
+void F_Sky::Command5_Click()
+{
+    PulisciCampiCamere();
+    PulisciGrigliaCamere();
+}
+
+void F_Sky::PulisciCampiCamere()
+{
+    IndiceCamera->clear();
+    NroCamera->clear();
+    NoteCamera->clear();
+}
+
+void F_Sky::PulisciGrigliaCamere()
+{
+    shared::PulisciEvidenziazione(*GrigliaCamere);
+}
+
+} // namespace vm::paytv

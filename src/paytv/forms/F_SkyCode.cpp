@@ -1,0 +1,174 @@
+// The pay-TV window's tabs of the check-in and check-out queues and of the room states.
+#include "paytv/forms/F_Sky.h"
+
+#include "paytv/forms/PayTvContext.h"
+
+#include "bookings/CampiScheda.h"
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/StatoGlobale.h"
+#include "shared/Variabili.h"
+#include "shared/forms/EvidenziaRiga.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vm::paytv {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+using vm::ui::Twips;
+
+void F_Sky::connectTabs()
+{
+    connect(CheckIn, &QRadioButton::clicked, this, &F_Sky::CheckIn_MouseUp);
+    connect(CheckOut, &QRadioButton::clicked, this, &F_Sky::CheckOut_MouseUp);
+    connect(GrigliaCheck, &vm::ui::FlexGrid::click, this, &F_Sky::GrigliaCheck_Click);
+    connect(InsCheck, &QPushButton::clicked, this, &F_Sky::InsCheck_Click);
+    connect(Command3, &QPushButton::clicked, this, &F_Sky::Command3_Click);
+    connect(GrigliaStatoCamere, &vm::ui::FlexGrid::click, this, &F_Sky::GrigliaStatoCamere_Click);
+    connect(GrigliaCamere, &vm::ui::FlexGrid::click, this, &F_Sky::GrigliaCamere_Click);
+    connect(Command6, &QPushButton::clicked, this, &F_Sky::Command6_Click);
+    connect(Command5, &QPushButton::clicked, this, &F_Sky::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &F_Sky::Command7_Click);
+    m_tasti->escape(GrigliaCheck, [this] { PulisciCampi(); });
+    m_tasti->escape(GrigliaStatoCamere, [this] { PulisciCampi(); });
+    m_tasti->invio(CameraCheck, [this] { InsCheck_Click(); });
+    m_tasti->invio(EsitoCheck, [this] { InsCheck_Click(); });
+    m_tasti->invio(NroCamera, [this] { NoteCamera->setFocus(); });
+    m_tasti->invio(NoteCamera, [this] { Command6_Click(); });
+    DataCheck->installEventFilter(this);
+}
+
+void F_Sky::mostraOpzioneCoda()
+{
+    Label8->setText(CheckIn->isChecked() ? QStringLiteral("LISTA CHECK IN") : QStringLiteral("LISTA CHECK OUT"));
+    const auto colore = [](QRadioButton *opzione) {
+        QPalette p = opzione->palette();
+        p.setColor(QPalette::WindowText, opzione->isChecked() ? QColor(Qt::black) : QColor(192, 192, 192));
+        opzione->setPalette(p);
+    };
+    colore(CheckIn);
+    colore(CheckOut);
+}
+
+void F_Sky::CheckIn_MouseUp()
+{
+    shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
+    variabili.ScriviVariabileBoolean(QStringLiteral("F_Sky_CheckIn"), CheckIn->isChecked());
+    variabili.ScriviVariabileBoolean(QStringLiteral("F_Sky_CheckOut"), CheckOut->isChecked());
+    mostraOpzioneCoda();
+    AggiornaGrigliaCheck_Click();
+}
+
+void F_Sky::AggiornaGrigliaCheck_Click()
+{
+    riempi(*GrigliaCheck, m_elenchi.coda(CheckOut->isChecked()));
+    DimensionaGrigliaCheck_Click();
+}
+
+void F_Sky::DimensionaGrigliaCheck_Click()
+{
+    const QLineEdit *campi[] = {nullptr, CameraCheck, DataCheck, OraCheck, EsitoCheck};
+    const char *titoli[] = {"", "Camera", "Data", "Ora", "Esito"};
+    GrigliaCheck->setRedraw(false);
+    for (int c = 0; c < 5; ++c) {
+        GrigliaCheck->setTextMatrix(0, c, QString::fromLatin1(titoli[c]));
+        GrigliaCheck->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
+    }
+    GrigliaCheck->setRedraw(true);
+}
+
+void F_Sky::GrigliaCheck_Click()
+{
+    const int r = rigaCliccata(*GrigliaCheck);
+    if (r == 0)
+        return;
+    shared::EvidenziaRiga(*GrigliaCheck, m_ctx.stato.griglia, r);
+    IndiceCheck->setText(QString::number(bookings::CampiScheda::numero(GrigliaCheck->textMatrix(r, 0))));
+    CameraCheck->setText(GrigliaCheck->textMatrix(r, 1));
+    EsitoCheck->setText(GrigliaCheck->textMatrix(r, 4));
+}
+
+void F_Sky::InsCheck_Click()
+{
+    if (CameraCheck->text().isEmpty()) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, inserire una camera!"), Buttons::Ok, Icon::Critical);
+        CameraCheck->setFocus();
+        return;
+    }
+    const bool checkOut = CheckOut->isChecked();
+    const std::int32_t indice = bookings::CampiScheda::numero(IndiceCheck->text());
+    if (m_elenchi.esiste(checkOut ? ElenchiSky::Tabella::CheckOut : ElenchiSky::Tabella::CheckIn, indice)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un movimento già esistente. Continuare?"),
+                                 Buttons::YesNo, Icon::Question)
+               == Answer::No)
+        return;
+    // Only the room and the outcome are written: the date and time are the client's.
+    if (!m_elenchi.registraCoda(checkOut, indice, CameraCheck->text(), EsitoCheck->text()))
+        return; // told by the error routine; what was typed stays
+    PulisciCampiCheck();
+    AggiornaGrigliaCheck_Click();
+    CameraCheck->setFocus();
+}
+
+void F_Sky::Command3_Click()
+{
+    PulisciCampi();
+    PulisciGrigliaCheck();
+    CameraCheck->setFocus();
+}
+
+void F_Sky::PulisciCampiCheck()
+{
+    IndiceCheck->clear();
+    DataCheck->clear();
+    CameraCheck->clear();
+    EsitoCheck->clear();
+}
+
+void F_Sky::PulisciGrigliaCheck()
+{
+    shared::PulisciEvidenziazione(*GrigliaCheck);
+}
+
+void F_Sky::AggiornaGrigliaStatoCamere_Click()
+{
+    riempi(*GrigliaStatoCamere, m_elenchi.statiCamere());
+    DimensionaGrigliaStatoCamere_Click();
+}
+
+void F_Sky::DimensionaGrigliaStatoCamere_Click()
+{
+    const char *titoli[] = {"", "N° Camera", "Data", "Ora", "Stato"};
+    const int larghezze[] = {0, 1400, 1400, 1400, 6400};
+    GrigliaStatoCamere->setRedraw(false);
+    for (int c = 0; c < 5; ++c) {
+        GrigliaStatoCamere->setTextMatrix(0, c, QString::fromUtf8(titoli[c]));
+        GrigliaStatoCamere->setColWidth(c, larghezze[c]);
+    }
+    GrigliaStatoCamere->setRedraw(true);
+}
+
+void F_Sky::GrigliaStatoCamere_Click()
+{
+    const int r = rigaCliccata(*GrigliaStatoCamere);
+    if (r == 0)
+        return;
+    shared::EvidenziaRiga(*GrigliaStatoCamere, m_ctx.stato.griglia, r);
+    IndiceStatoCamere->setText(QString::number(bookings::CampiScheda::numero(GrigliaStatoCamere->textMatrix(r, 0))));
+}
+
+void F_Sky::PulisciGrigliaStatoCamere()
+{
+    shared::PulisciEvidenziazione(*GrigliaStatoCamere);
+}
+
+} // namespace vm::paytv

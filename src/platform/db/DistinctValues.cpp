@@ -1,0 +1,135 @@
+// The distinct values of a field, read through an index by a skip-scan: from each value the index
+// is entered again past it, so the cost follows the values, not the rows that hold them. The lists
+// are kept by the connection and given again while the archive has not changed.
+
+#include "db/Database.h"
+
+#include "db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace vm::db {
+
+namespace {
+
+constexpr std::size_t kKeptLists = 64;
+
+bool sameRequest(const DistinctValues &a, const DistinctValues &b)
+{
+    return a.descending == b.descending && a.limit == b.limit && a.from == b.from && a.equal == b.equal
+           && a.table.compare(b.table, Qt::CaseInsensitive) == 0 && a.field.compare(b.field, Qt::CaseInsensitive) == 0;
+}
+
+// Whether an index begins with the fields held equal, in any order, and then the field.
+bool indexServes(const IndexDef &index, const QString &field, const std::vector<std::pair<QString, Value>> &equal)
+{
+    const QStringList fields = index.fieldList();
+    if (fields.size() <= qsizetype(equal.size()))
+        return false;
+    for (qsizetype i = 0; i < qsizetype(equal.size()); ++i) {
+        const bool held = std::any_of(equal.begin(), equal.end(),
+                                      [&](const auto &e) { return e.first.compare(fields[i], Qt::CaseInsensitive) == 0; });
+        if (!held)
+            return false;
+    }
+    return fields[qsizetype(equal.size())].compare(field, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Connection::DataStamp Connection::dataStamp()
+{
+    return {scalar(QStringLiteral("PRAGMA data_version")).toLong(), sqlite3_total_changes64(db)};
+}
+
+std::vector<Value> Database::distinctValues(const DistinctValues &request) const
+{
+    Connection &c = conn();
+    const auto info = c.tableInfo(request.table);
+    const auto column = [&](const QString &name) {
+        const FieldInfo *f = info->field(name);
+        if (!f)
+            throw makeError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(name));
+        return quoteIdentifier(f->name);
+    };
+    const QString field = column(request.field);
+
+    // Inside a transaction the rows may still be taken back: nothing is kept or given from the
+    // kept lists there.
+    const bool keep = c.transactionDepth == 0;
+    Connection::DataStamp stamp;
+    if (keep) {
+        stamp = c.dataStamp();
+        for (const auto &kept : c.distinctLists)
+            if (kept.stamp == stamp && sameRequest(kept.request, request))
+                return kept.values;
+    }
+
+    QString where;
+    Params equalParams;
+    for (const auto &[name, value] : request.equal) {
+        where += column(name) + QStringLiteral(" = ? AND ");
+        equalParams.push_back(value);
+    }
+    const bool indexed = std::any_of(info->indexes.begin(), info->indexes.end(),
+                                     [&](const IndexDef &i) { return indexServes(i, request.field, request.equal); });
+    const QString table = quoteIdentifier(info->name);
+    const QString first = request.descending ? QStringLiteral("max") : QStringLiteral("min");
+    const QString past = request.descending ? QStringLiteral(" < ") : QStringLiteral(" > ");
+    const QString from = request.descending ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?");
+    Params params = equalParams;
+    QString sql;
+    if (indexed) {
+        // One entry into the index for each value, past the one before.
+        sql = QStringLiteral("WITH RECURSIVE d(v) AS (SELECT %1(%2) FROM %3 WHERE %4%5 UNION ALL SELECT (SELECT %1(%2) FROM %3"
+                             " WHERE %4%2%6d.v) FROM d WHERE d.v IS NOT NULL%7) SELECT v FROM d WHERE v IS NOT NULL")
+                  .arg(first, field, table, where, request.from.isNull() ? QStringLiteral("1 = 1") : field + from, past,
+                       request.limit > 0 ? QStringLiteral(" LIMIT %1").arg(request.limit) : QString());
+        if (!request.from.isNull())
+            params.push_back(request.from);
+        params.insert(params.end(), equalParams.begin(), equalParams.end());
+    } else {
+        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3%1 IS NOT NULL%4 GROUP BY %1 ORDER BY %1%5%6")
+                  .arg(field, table, where, request.from.isNull() ? QString() : QStringLiteral(" AND ") + field + from,
+                       request.descending ? QStringLiteral(" DESC") : QString(),
+                       request.limit > 0 ? QStringLiteral(" LIMIT %1").arg(request.limit) : QString());
+        if (!request.from.isNull())
+            params.push_back(request.from);
+    }
+
+    // Read as the field reads, whatever the query made of its type.
+    const FieldType type = info->field(request.field)->type;
+    const int hint = Connection::kindHint(type == FieldType::Date ? "DATETIME" : type == FieldType::Boolean ? "BOOLEAN" : nullptr);
+    std::vector<Value> values;
+    sqlite3_stmt *s = c.prepare(sql);
+    try {
+        c.bind(s, params);
+        int rc;
+        while ((rc = c.step(s)) == SQLITE_ROW)
+            values.push_back(Connection::readColumn(s, 0, hint));
+        if (rc != SQLITE_DONE)
+            c.fail(sqlite3_extended_errcode(c.db));
+    } catch (...) {
+        c.release(s);
+        throw;
+    }
+    c.release(s);
+    if (keep) {
+        if (c.distinctLists.size() >= kKeptLists)
+            c.distinctLists.clear();
+        c.distinctLists.push_back({request, stamp, values});
+    }
+    return values;
+}
+
+QStringList Database::distinctTexts(const DistinctValues &request) const
+{
+    QStringList texts;
+    for (const Value &v : distinctValues(request))
+        texts << v.toString();
+    return texts;
+}
+
+} // namespace vm::db

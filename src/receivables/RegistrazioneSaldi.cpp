@@ -1,0 +1,111 @@
+#include "receivables/RegistrazioneSaldi.h"
+
+#include "receivables/MarcatureScadenze.h"
+
+#include "documents/Arrotondamenti.h"
+#include "documents/PagamentiDocumento.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+#include <cstdlib>
+
+namespace vm::receivables {
+
+namespace {
+
+using R = vm::documents::RighePagamenti;
+using vm::documents::ChiaveDocumento;
+using vm::documents::InCentesimi;
+
+// What the instalment's open rows are still due, in cents.
+std::int64_t residuoAperto(const vm::db::Database &db, const ChiaveRata &rata)
+{
+    const vm::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT SUM(ImportoFattura), SUM(ImportoSaldo) FROM Pagamenti WHERE Saldato = ? AND ") + rata.condizione(),
+        ChiaveDocumento::unisci({R::Credito()}, rata.parametri()));
+    return InCentesimi(rs.value(0).toDouble()) - InCentesimi(rs.value(1).toDouble());
+}
+
+QString importo(std::int64_t centesimi)
+{
+    return shared::FormattaValuta(double(centesimi) / 100);
+}
+
+} // namespace
+
+RegistrazioneSaldi::RegistrazioneSaldi(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+RegistrazioneSaldi::Esito RegistrazioneSaldi::Registra(const std::vector<Saldo> &saldi, const vm::DateTime &dataSaldo)
+{
+    Esito esito;
+    esito.scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("I pagamenti non sono stati registrati."), [&](const vm::db::Database &db) {
+            esito.avvisi.clear();
+            vm::documents::PagamentiDocumento pagamenti(m_stato, m_errori);
+            for (const Saldo &s : saldi) {
+                const std::int64_t aperto = residuoAperto(db, s.rata);
+                std::int64_t centesimi = InCentesimi(s.Importo);
+                if (aperto == 0 || (aperto > 0) != (centesimi > 0)) {
+                    esito.avvisi << s.rata.descrizione() + QStringLiteral(": ")
+                                        + (aperto == 0 ? QStringLiteral("già saldata, non registrato")
+                                                       : QStringLiteral("il residuo è ora ") + importo(aperto)
+                                                             + QStringLiteral(", non registrato"));
+                    continue;
+                }
+                double valore = s.Importo;
+                if (std::abs(centesimi) > std::abs(aperto)) {
+                    esito.avvisi << s.rata.descrizione() + QStringLiteral(": il residuo è ora ") + importo(aperto)
+                                        + QStringLiteral(", registrato il residuo");
+                    centesimi = aperto;
+                    valore = double(aperto) / 100;
+                }
+                const bool totale = centesimi == aperto;
+                if (s.Totale && !totale)
+                    esito.avvisi << s.rata.descrizione() + QStringLiteral(": il residuo è ora ") + importo(aperto)
+                                        + QStringLiteral(", registrato come pagamento parziale");
+                vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
+                rs.addNew();
+                rs.setValue(QStringLiteral("TipoDiPagamento"), R::Scadenze());
+                rs.setValue(QStringLiteral("TipoDoc"), s.rata.documento.TipoDoc);
+                rs.setValue(QStringLiteral("DataDoc"), s.rata.documento.DataDoc.dateOnly());
+                rs.setValue(QStringLiteral("NroDoc"), s.rata.documento.NroDoc);
+                rs.setValue(QStringLiteral("ImportoFattura"), 0.0);
+                rs.setValue(QStringLiteral("ImportoSaldo"), valore);
+                rs.setValue(QStringLiteral("DesCliente"), s.DesCliente);
+                rs.setValue(QStringLiteral("DataSaldo"), dataSaldo.dateOnly());
+                if (s.rata.scadenza)
+                    rs.setValue(QStringLiteral("DataScadenzaRata"), s.rata.scadenza->dateOnly());
+                rs.setValue(QStringLiteral("DescrizionePagamento"),
+                            totale && !s.Totale ? MarcatureScadenze::NotaSaldo() : s.Descrizione);
+                rs.setValue(QStringLiteral("Saldato"), totale ? R::Saldato() : R::Credito());
+                rs.setValue(QStringLiteral("CodCliente"), s.CodCliente);
+                rs.setValue(QStringLiteral("TipoCliFor"), s.TipoCliFor);
+                rs.update();
+                if (!totale)
+                    continue;
+                if (s.rata.scadenza)
+                    pagamenti.SegnaRataSaldata(s.rata.documento.TipoDoc, s.rata.documento.DataDoc, *s.rata.scadenza,
+                                               s.rata.documento.NroDoc, R::Saldato());
+                else
+                    db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + s.rata.condizione(),
+                               ChiaveDocumento::unisci({R::Saldato()}, s.rata.parametri()));
+            }
+        });
+    if (!esito.scritto)
+        esito.avvisi.clear();
+    return esito;
+}
+
+QString RegistrazioneSaldi::Messaggio(const QStringList &avvisi)
+{
+    return QStringLiteral("Alcuni pagamenti non sono stati registrati come indicato:") + u'\n' + avvisi.join(u'\n');
+}
+
+} // namespace vm::receivables

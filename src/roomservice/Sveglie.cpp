@@ -1,0 +1,85 @@
+#include "roomservice/Sveglie.h"
+
+#include "shared/Conversioni.h"
+
+#include "db/Database.h"
+
+namespace vm::roomservice {
+
+std::optional<Sveglie::Rifiuto> Sveglie::ControllaCampi(const Voce &voce, const std::function<bool(const QString &)> &esisteCamera)
+{
+    const auto dal = shared::LeggiData(voce.dal);
+    const auto al = shared::LeggiData(voce.al);
+    if (!dal || !al || dal->dateOnly() > al->dateOnly())
+        return Rifiuto{QString::fromUtf8(DateErrate), QStringLiteral("Dal")};
+    if (voce.numeroCamera.isEmpty())
+        return Rifiuto{QString::fromUtf8(CameraMancante), QStringLiteral("NumeroCamera")};
+    if (!esisteCamera(voce.numeroCamera))
+        return Rifiuto{QString::fromUtf8(CameraInesistente), QStringLiteral("NumeroCamera")};
+    if (!shared::LeggiOra(voce.ora))
+        return Rifiuto{QString::fromUtf8(OraErrata), QStringLiteral("Ora")};
+    return std::nullopt;
+}
+
+Sveglie::Sveglia Sveglie::sveglia(std::int32_t indice, const Voce &voce)
+{
+    Sveglia s;
+    s.indice = indice;
+    s.numeroCamera = voce.numeroCamera;
+    s.dal = shared::LeggiData(voce.dal).value_or(vm::DateTime()).dateOnly();
+    s.al = shared::LeggiData(voce.al).value_or(vm::DateTime()).dateOnly();
+    s.ora = shared::LeggiOra(voce.ora).value_or(vm::DateTime());
+    s.note = voce.note;
+    return s;
+}
+
+QString Sveglie::testoOra(const vm::DateTime &ora)
+{
+    return QStringLiteral("%1.%2").arg(ora.hour(), 2, 10, QLatin1Char('0')).arg(ora.minute(), 2, 10, QLatin1Char('0'));
+}
+
+QList<QStringList> Sveglie::righe(const vm::db::Database &archivio, const std::optional<vm::DateTime> &giorno)
+{
+    QString sql = QStringLiteral("SELECT Indice, NumeroCamera, Dal, Al, Ora, Note FROM TabellaSveglie WHERE Indice > 0");
+    vm::db::Params params;
+    if (giorno) {
+        sql += QStringLiteral(" AND Dal <= ? AND Al >= ?");
+        params = {giorno->dateOnly(), giorno->dateOnly()};
+    }
+    sql += QStringLiteral(" ORDER BY Dal, Ora, Indice");
+    QList<QStringList> elenco;
+    vm::db::Recordset rs = archivio.openRecordset(sql, params);
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto giornoTesto = [&](int c) { return rs.value(c).isNull() ? QString() : rs.value(c).toDate().toDateText(); };
+        elenco.append({rs.value(0).toString(), rs.value(1).toString(), giornoTesto(2), giornoTesto(3),
+                       rs.value(4).isNull() ? QString() : testoOra(rs.value(4).toDate()), rs.value(5).toString()});
+    }
+    return elenco;
+}
+
+bool Sveglie::esiste(const vm::db::Database &archivio, std::int32_t indice)
+{
+    return archivio.scalar(QStringLiteral("SELECT count(*) FROM TabellaSveglie WHERE Indice = ?"), {indice}).toLong() > 0;
+}
+
+void Sveglie::registra(const vm::db::Database &archivio, const Sveglia &sveglia)
+{
+    vm::db::Recordset rs = archivio.openRecordset(QStringLiteral("SELECT * FROM TabellaSveglie WHERE Indice = ?"), {sveglia.indice});
+    if (rs.eof())
+        rs.addNew();
+    else
+        rs.edit();
+    rs.setValue(QStringLiteral("NumeroCamera"), sveglia.numeroCamera);
+    rs.setValue(QStringLiteral("Dal"), sveglia.dal);
+    rs.setValue(QStringLiteral("Al"), sveglia.al);
+    rs.setValue(QStringLiteral("Ora"), sveglia.ora);
+    rs.setValue(QStringLiteral("Note"), sveglia.note);
+    rs.update();
+}
+
+void Sveglie::cancella(const vm::db::Database &archivio, std::int32_t indice)
+{
+    archivio.execute(QStringLiteral("DELETE FROM TabellaSveglie WHERE Indice = ?"), {indice});
+}
+
+} // namespace vm::roomservice

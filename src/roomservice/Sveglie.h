@@ -1,0 +1,71 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::roomservice {
+
+// The wake-up calls: a room called at one time of day on every day from its first to its last
+// day, both included. A call is bound to no booking, guest or user, and calls of one room may
+// overlap. The calls are written and read by the wake-up form alone.
+class Sveglie
+{
+public:
+    static constexpr const char *DateErrate = "Attenzione, valorizzare correttamente le date";
+    static constexpr const char *CameraMancante = "Attenzione, inserire il numero della camera";
+    static constexpr const char *CameraInesistente = "Attenzione, numero camera inesistente";
+    static constexpr const char *OraErrata = "Attenzione, valorizzare correttamente l'ora";
+
+    // The list's columns: the key (hidden), room, first day, last day, time "HH.MM", note.
+    enum Colonna { Indice = 0, NumeroCamera, Dal, Al, Ora, Note, Colonne };
+
+    // The entry as typed.
+    struct Voce {
+        QString numeroCamera;
+        QString dal;
+        QString al;
+        QString ora;
+        QString note;
+    };
+    // Why an entry may not be saved, and the box that takes the focus.
+    struct Rifiuto {
+        QString messaggio;
+        QString campo;
+    };
+    struct Sveglia {
+        std::int32_t indice = 0; // 0: a new call
+        QString numeroCamera;
+        vm::DateTime dal;
+        vm::DateTime al;
+        vm::DateTime ora; // a time of day
+        QString note;
+    };
+
+    // The checks before a save, in order; the first that fails answers. The note is not checked.
+    static std::optional<Rifiuto> ControllaCampi(const Voce &voce, const std::function<bool(const QString &)> &esisteCamera);
+    // The call of an entry that passed the checks.
+    static Sveglia sveglia(std::int32_t indice, const Voce &voce);
+
+    // The calls due on `giorno`, or every call; by first day, then by time. The cells of each
+    // row by Colonna. Throws the archive's errors, as the writes below do.
+    static QList<QStringList> righe(const vm::db::Database &archivio, const std::optional<vm::DateTime> &giorno);
+    static bool esiste(const vm::db::Database &archivio, std::int32_t indice);
+    // Rewrites the row of the call's key when it is there, else adds the call as a new row.
+    static void registra(const vm::db::Database &archivio, const Sveglia &sveglia);
+    static void cancella(const vm::db::Database &archivio, std::int32_t indice);
+
+    static QString testoOra(const vm::DateTime &ora); // "07.30"
+};
+
+} // namespace vm::roomservice

@@ -1,0 +1,160 @@
+#include "statistics/FigureMensili.h"
+
+#include "statistics/CondizioniQuery.h"
+
+#include <utility>
+
+namespace vm::statistics {
+
+using vm::db::Params;
+using vm::db::Value;
+
+FigureMensili::Mese FigureMensili::CalcolaDate(int mese, int anno)
+{
+    static constexpr int giorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int ultimo = giorni[mese - 1];
+    if (mese == 2 && vm::DateTime::isValidDate(anno, 2, 29))
+        ultimo = 29;
+    return {vm::DateTime::fromDate(anno, mese, 1), vm::DateTime::fromDate(anno, mese, ultimo)};
+}
+
+FigureMensili::FigureMensili(vm::db::Database archivio, SelezioneGrafico selezione, QStringList provinceRegione)
+    : m_archivio(std::move(archivio)), m_selezione(std::move(selezione)), m_province(std::move(provinceRegione))
+{
+}
+
+std::array<double, 12> FigureMensili::perMese(const QString &sql, const Params &params) const
+{
+    std::array<double, 12> figure{};
+    for (vm::db::Recordset rs = m_archivio.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
+        const auto mese = rs.value(0).toLong();
+        if (mese >= 1 && mese <= 12)
+            figure[std::size_t(mese - 1)] = rs.value(1).toDouble();
+    }
+    return figure;
+}
+
+std::optional<QString> FigureMensili::tourOperator() const
+{
+    return m_selezione.abilitaTourOperator ? std::optional<QString>(m_selezione.tourOperator) : std::nullopt;
+}
+
+void FigureMensili::filtriPrenotazione(CondizioniQuery &c) const
+{
+    if (const std::optional<QString> azienda = m_selezione.azienda())
+        c.aggiungi(QStringLiteral("p.CodiceAzienda = ?"), {*azienda});
+    if (const std::optional<QString> to = tourOperator())
+        c.aggiungi(QStringLiteral("p.TourOperator = ?"), {*to});
+}
+
+// The guest rows `g` of the filters, with their booking `p` when the tour operator is asked for.
+QString FigureMensili::ospiti(CondizioniQuery &c) const
+{
+    if (const std::optional<QString> azienda = m_selezione.azienda())
+        c.aggiungi(QStringLiteral("g.CodiceAzienda = ?"), {*azienda});
+    if (const std::optional<QString> to = tourOperator())
+        c.aggiungi(QStringLiteral("p.TourOperator = ?"), {*to});
+    if (const std::optional<QString> nazione = m_selezione.nazioneScelta())
+        c.aggiungi(QStringLiteral("g.Nazione = ?"), {*nazione});
+    if (!m_province.isEmpty())
+        c.inElenco(QStringLiteral("g.Provincia"), m_province);
+    return tourOperator() ? QStringLiteral("TabellaAnagraficheAssociatePrenotazioni g JOIN TabellaPrenotazioni p"
+                                           " ON p.Indice = g.IndicePrenotazioneAssociata")
+                          : QStringLiteral("TabellaAnagraficheAssociatePrenotazioni g");
+}
+
+std::array<double, 12> FigureMensili::anno(int anno) const
+{
+    const std::optional<Statistica> statistica = m_selezione.statistica();
+    if (!statistica || anno < AnnoMinimo || anno > AnnoMassimo)
+        return {};
+    if (*statistica == Statistica::Presenze)
+        return presenze(anno);
+
+    CondizioniQuery c;
+    QString tabella, data, valore = QStringLiteral("COUNT(*)");
+    switch (*statistica) {
+    case Statistica::Incassi:
+        c.aggiungi(QStringLiteral("p.Totale <> 0"));
+        valore = QStringLiteral("SUM(p.Totale)");
+        [[fallthrough]];
+    case Statistica::PrenotazioniRicevute:
+        tabella = QStringLiteral("TabellaPrenotazioni p");
+        data = QStringLiteral("p.DataPrenotazione");
+        filtriPrenotazione(c);
+        break;
+    case Statistica::IncassiSale:
+        tabella = QStringLiteral("TabellaPrenotazioniSale s");
+        data = QStringLiteral("s.DataPrenotazione");
+        valore = QStringLiteral("SUM(s.Totale)");
+        c.aggiungi(QStringLiteral("s.Totale <> 0"));
+        if (const std::optional<QString> azienda = m_selezione.azienda())
+            c.aggiungi(QStringLiteral("s.CodiceAzienda = ?"), {*azienda});
+        break;
+    case Statistica::CamereAffittate:
+        // A room line carries no company: its booking's counts.
+        tabella = m_selezione.azienda() || tourOperator() ? QStringLiteral("TabellaMovimenti m JOIN TabellaPrenotazioni p"
+                                                                           " ON p.Indice = m.IndicePrenotazioneAssociata")
+                                                          : QStringLiteral("TabellaMovimenti m");
+        data = QStringLiteral("m.Dal");
+        c.aggiungi(QStringLiteral("m.Tipo = ?"), {QStringLiteral("PrenotazioneCamera")});
+        filtriPrenotazione(c);
+        break;
+    case Statistica::Arrivi: {
+        // Counted from the arrival-date index alone; with a filter on the guest or the booking the
+        // table is read once instead, which costs less than fetching each row the index finds.
+        CondizioniQuery filtri;
+        tabella = ospiti(filtri);
+        c.aggiungi(filtri.where().isEmpty() ? QStringLiteral("g.Arrivato = 1") : QStringLiteral("g.Arrivato + 0 = 1"));
+        c.aggiungi(filtri);
+        data = QStringLiteral("g.DataArrivo");
+        break;
+    }
+    case Statistica::Presenze:
+        break;
+    }
+    c.aggiungi(data + QStringLiteral(" >= ?"), {CalcolaDate(1, anno).inizio});
+    c.aggiungi(data + QStringLiteral(" <= ?"), {CalcolaDate(12, anno).fine});
+    const QString mese = QStringLiteral("month(") + data + u')';
+    return perMese(QStringLiteral("SELECT ") + mese + QStringLiteral(", ") + valore + QStringLiteral(" FROM ") + tabella + c.where()
+                       + QStringLiteral(" GROUP BY ") + mese,
+                   c.valori());
+}
+
+// The nights of each arrived guest's stay in each month: from the later of its arrival and the
+// month's first day up to, not including, the earlier of its departure and the day after the
+// month's last day. The guests whose stay meets the year are read once.
+std::array<double, 12> FigureMensili::presenze(int anno) const
+{
+    QStringList somme;
+    Params valori;
+    for (int m = 1; m <= 12; ++m) {
+        const Mese mese = CalcolaDate(m, anno);
+        const Value primo = mese.inizio, ultimo = mese.fine, dopo = mese.fine.addDays(1);
+        somme << QStringLiteral("SUM(CASE WHEN g.DataArrivo <= ? AND g.DataPartenza > ? THEN"
+                                " (CASE WHEN g.DataPartenza <= ? THEN g.DataPartenza ELSE ? END)"
+                                " - (CASE WHEN g.DataArrivo >= ? THEN g.DataArrivo ELSE ? END) ELSE 0 END)");
+        valori.insert(valori.end(), {ultimo, primo, ultimo, dopo, primo, primo});
+    }
+    CondizioniQuery c;
+    // The guests of the year are read in one pass over the table: through a date index the rows of
+    // a recent year (most of them) would be fetched one by one.
+    c.aggiungi(QStringLiteral("g.Arrivato + 0 = 1"));
+    c.aggiungi(QStringLiteral("g.DataArrivo <= ?"), {CalcolaDate(12, anno).fine});
+    c.aggiungi(QStringLiteral("g.DataPartenza > ?"), {CalcolaDate(1, anno).inizio});
+    // A departure before the arrival is no stay: it would take nights away.
+    c.aggiungi(QStringLiteral("g.DataPartenza > g.DataArrivo"));
+    const QString tabella = ospiti(c);
+    valori.insert(valori.end(), c.valori().begin(), c.valori().end());
+
+    std::array<double, 12> figure{};
+    const vm::db::Recordset rs =
+        m_archivio.openRecordset(QStringLiteral("SELECT ") + somme.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabella + c.where(),
+                                 valori);
+    if (!rs.eof())
+        for (int m = 0; m < 12; ++m)
+            figure[std::size_t(m)] = rs.value(m).toDouble();
+    return figure;
+}
+
+} // namespace vm::statistics

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "statistics/SelezioneGrafico.h"
+
+#include "statistics/CondizioniQuery.h"
+
+#include "db/Database.h"
+#include "db/DateTime.h"
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace vm::statistics {
+
+// The monthly figures of the statistics window: for one year, the chosen figure of each of its
+// twelve months under the window's filters, read from the archive in one query (the database sums
+// and counts; presences are the nights each stay spends in each month).
+//
+// Hotel: takings (the bookings' totals other than 0, by the day each booking was taken), arrivals
+// (arrived guests by their arrival day), presences, rooms let (room lines by their first day) and
+// bookings received; the company, and the tour operator when its box is ticked, filter them all,
+// the nation and the region the arrivals and presences. Halls: the takings of the hall bookings,
+// filtered by company alone. Nothing else narrows a figure: closed bookings and guests of any
+// role count.
+class FigureMensili
+{
+public:
+    struct Mese {
+        vm::DateTime inizio; // the 1st
+        vm::DateTime fine;   // the last day, included
+    };
+    // The first and last day of a month of a year (CalcolaDate): February ends on the 29th in a
+    // leap year.
+    static Mese CalcolaDate(int mese, int anno);
+    // The years whose months have dates.
+    static constexpr int AnnoMinimo = 100;
+    static constexpr int AnnoMassimo = 9999;
+
+    // `provinceRegione`: the provinces of the region chosen; none, the region filters nothing.
+    FigureMensili(vm::db::Database archivio, SelezioneGrafico selezione, QStringList provinceRegione = {});
+
+    // January to December of the year; 0 for a month with nothing, and for every month of a year
+    // without dates or of a figure the window does not offer. Throws DbError.
+    std::array<double, 12> anno(int anno) const;
+
+private:
+    std::optional<QString> tourOperator() const;
+    void filtriPrenotazione(CondizioniQuery &c) const;
+    QString ospiti(CondizioniQuery &c) const;
+    std::array<double, 12> perMese(const QString &sql, const vm::db::Params &params) const;
+    std::array<double, 12> presenze(int anno) const;
+
+    vm::db::Database m_archivio;
+    SelezioneGrafico m_selezione;
+    QStringList m_province;
+};
+
+} // namespace vm::statistics

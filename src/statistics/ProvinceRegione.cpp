@@ -1,0 +1,24 @@
+#include "statistics/ProvinceRegione.h"
+
+#include "authorities/CodesArchive.h"
+
+#include "core/Paths.h"
+
+namespace vm::statistics {
+
+QString ProvinceRegione::percorsoArchivioCodici(const QString &cartellaProgramma)
+{
+    return vm::core::Paths::join(cartellaProgramma, QString::fromLatin1(vm::authorities::CodesArchive::FileName));
+}
+
+QStringList ProvinceRegione::leggi(const vm::db::Database &archivioCodici, const QString &regione)
+{
+    QStringList province;
+    for (vm::db::Recordset rs = archivioCodici.openRecordset(
+             QStringLiteral("SELECT Provincia FROM Regioni WHERE regione = ? ORDER BY Indice"), {regione});
+         !rs.eof(); rs.moveNext())
+        province << rs.value(0).toString();
+    return province;
+}
+
+} // namespace vm::statistics

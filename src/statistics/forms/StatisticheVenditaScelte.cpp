@@ -1,0 +1,190 @@
+// The choosers of the sales statistics window: the document types, the customer names, the article
+// kinds and the period (its quick selection and its date boxes).
+#include "statistics/forms/StatisticheVendita.h"
+
+#include "statistics/FigureMensili.h"
+#include "statistics/forms/ControlliStatistiche.h"
+
+#include "documents/RicercaDocumenti.h"
+#include "guests/forms/CampiModulo.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/Variabili.h"
+
+#include "core/Clock.h"
+#include "ui/Colours.h"
+#include "ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace vm::statistics {
+
+void StatisticheVendita::CaricaListaDocumenti(bool tutti)
+{
+    QStringList tipi;
+    if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
+        tipi = m_ctx.errori.value([&] { return documents::RicercaDocumenti::TipiInUso(*db); }, tipi);
+    ListaDocumenti->setRedraw(false);
+    ListaDocumenti->setCols(2);
+    ListaDocumenti->setRows(int(tipi.size()));
+    for (int r = 0; r < tipi.size(); ++r) {
+        ListaDocumenti->setTextMatrix(r, 1, tipi[r]);
+        segnaTipo(r, tutti);
+    }
+    ListaDocumenti->setColWidth(0, 200);
+    ListaDocumenti->setColWidth(1, 1600);
+    ListaDocumenti->setRedraw(true);
+}
+
+void StatisticheVendita::segnaTipo(int riga, bool spuntato)
+{
+    ListaDocumenti->setTextMatrix(riga, 0, spuntato ? QStringLiteral("X") : QString());
+    for (int c = 0; c < 2; ++c)
+        ListaDocumenti->setCellBackColor(riga, c, spuntato ? Rosa : vm::ui::Colours::WindowBackground);
+}
+
+void StatisticheVendita::ListaDocumenti_Click()
+{
+    const int riga = ListaDocumenti->row();
+    if (ListaDocumenti->rows() == 0 || riga < 0 || riga >= ListaDocumenti->rows())
+        return;
+    segnaTipo(riga, ListaDocumenti->textMatrix(riga, 0).isEmpty());
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::TuttiDoc_Click()
+{
+    CaricaListaDocumenti(true);
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::NessunoDoc_Click()
+{
+    CaricaListaDocumenti(false);
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::RagSociale_Change()
+{
+    QStringList nomi;
+    if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
+        nomi = m_ctx.errori.value([&] { return documents::RicercaDocumenti::Suggerimenti(*db, RagSociale->currentText()); }, nomi);
+    if (nomi.isEmpty())
+        return;
+    guests::CampiModulo::sostituisciVoci(RagSociale, nomi);
+}
+
+void StatisticheVendita::Command1_Click()
+{
+    RagSociale->setEditText(QString());
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::LeggiCompoTipi_Click()
+{
+    const QString testo = TipoArt->currentText();
+    QStringList tipi;
+    if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
+        m_ctx.errori.step([&] {
+            tipi.clear();
+            for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"));
+                 !rs.eof(); rs.moveNext())
+                tipi << rs.value(0).toString();
+        });
+    const QSignalBlocker blocco(TipoArt);
+    if (!tipi.isEmpty()) {
+        TipoArt->clear();
+        TipoArt->addItems(tipi);
+    }
+    TipoArt->setCurrentIndex(-1);
+    TipoArt->setEditText(testo);
+}
+
+void StatisticheVendita::Command3_Click()
+{
+    TipoArt->setEditText(QString());
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::CaricaDataRif()
+{
+    const int anno = vm::core::Clock::today().year();
+    AnnoRiferimento->clear();
+    for (int a = anno; a >= anno - 10; --a)
+        AnnoRiferimento->addItem(QString::number(a));
+    AnnoRiferimento->setCurrentIndex(-1);
+    AnnoRiferimento->setEditText(QStringLiteral("<anno>"));
+}
+
+void StatisticheVendita::AnnoRiferimento_Click()
+{
+    const QString anno = AnnoRiferimento->currentText();
+    const int mese = Mese->findText(Mese->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) + 1;
+    if (mese >= 1 && mese <= 12) {
+        daDataDoc->setText(QStringLiteral("01/%1/").arg(mese) + anno);
+        aDataDoc->setText(FigureMensili::CalcolaDate(mese, anno.toInt()).fine.toDateText());
+    } else {
+        daDataDoc->setText(QStringLiteral("01/01/") + anno);
+        aDataDoc->setText(QStringLiteral("31/12/") + anno);
+    }
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::Mese_Click()
+{
+    int anno = int(std::trunc(shared::ConvertiInNumero(AnnoRiferimento->currentText())));
+    if (anno == 0) {
+        anno = vm::core::Clock::today().year();
+        AnnoRiferimento->setEditText(QString::number(anno));
+    }
+    const int mese = Mese->currentIndex() + 1;
+    if (anno < 100 || anno > 9999 || mese < 1)
+        return; // no day of that year
+    daDataDoc->setText(QStringLiteral("01/%1/%2").arg(mese).arg(anno));
+    aDataDoc->setText(FigureMensili::CalcolaDate(mese, anno).fine.toDateText());
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::Command2_Click()
+{
+    daDataDoc->clear();
+    aDataDoc->clear();
+    AnnoRiferimento->setEditText(QStringLiteral("<anno>"));
+    Mese->setEditText(QStringLiteral("<mese>"));
+    shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
+    variabili.ScriviVariabileStringa(QStringLiteral("Statistiche_AnnoRiferimento"), AnnoRiferimento->currentText());
+    variabili.ScriviVariabileStringa(QStringLiteral("Statistiche_Mese"), Mese->currentText());
+    variabili.ScriviVariabileStringa(QStringLiteral("Statistiche_daDataDoc"), daDataDoc->text());
+    variabili.ScriviVariabileStringa(QStringLiteral("Statistiche_aDataDoc"), aDataDoc->text());
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::DataDoc_GotFocus(QLineEdit *casella)
+{
+    if (casella->text().isEmpty())
+        casella->setText(vm::core::Clock::today().toDateText());
+    casella->selectAll();
+}
+
+void StatisticheVendita::DataDoc_LostFocus(QLineEdit *casella)
+{
+    QString testo = casella->text();
+    shared::NormalizzaData(testo, m_ctx.avvisi);
+    if (!testo.isEmpty() && !shared::LeggiData(testo))
+        testo = vm::core::Clock::today().toDateText();
+    casella->setText(testo);
+    Aggiorna_Click();
+}
+
+void StatisticheVendita::DataDoc_DblClick(QLineEdit *casella)
+{
+    if (controlli::dataDalCalendario(m_ctx, *casella))
+        Aggiorna_Click();
+}
+
+} // namespace vm::statistics

@@ -1,0 +1,180 @@
+#include "PayTvFormsTestSupport.h"
+
+#include "paytv/forms/F_Sky.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace vm::paytv::test {
+
+namespace {
+
+using ui::Answer;
+using ui::Icon;
+
+class F_SkyCodeTest : public PayTvFormsTest
+{
+protected:
+    F_Sky &finestra(int tab)
+    {
+        F_Sky &f = attiva<F_Sky>();
+        f.SSTab1->setCurrentIndex(tab);
+        return f;
+    }
+
+    static void scrivi(QLineEdit *campo, const QString &testo)
+    {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, testo);
+    }
+
+    void aggiorna(bool rispondi, Answer risposta = Answer::Yes)
+    {
+        if (rispondi)
+            dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un movimento già esistente. Continuare?"))
+                .icon(Icon::Question)
+                .answer(risposta);
+    }
+};
+
+TEST_F(F_SkyCodeTest, TheQueueTabAddsAndCorrectsNoticesOfTheChosenQueue)
+{
+    archivio.rigaSky(QStringLiteral("TabellaCheckInSky"),
+                     {{"camera", QStringLiteral("5")}, {"data", giorno(14, 7, 2025)}, {"ora", ora(8, 30)}, {"esito", QStringLiteral("OK")}});
+    F_Sky &f = finestra(1);
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("LISTA CHECK IN"));
+    EXPECT_EQ(colonna(*f.GrigliaCheck, 3), QStringList{QStringLiteral("08:30:00")});
+    dialogs.expectMessage(QStringLiteral("Attenzione, inserire una camera!")).icon(Icon::Critical);
+    QTest::keyClick(f.CameraCheck, Qt::Key_Return);
+    EXPECT_TRUE(f.CameraCheck->hasFocus());
+
+    // A new notice, also for a room with one waiting; the date typed is not stored.
+    scrivi(f.CameraCheck, QStringLiteral("5"));
+    scrivi(f.DataCheck, QStringLiteral("01012025"));
+    scrivi(f.EsitoCheck, QStringLiteral("manuale"));
+    QTest::keyClick(f.EsitoCheck, Qt::Key_Return);
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT camera, data, esito FROM TabellaCheckInSky ORDER BY Indice")),
+              (QStringList{QStringLiteral("5|14/07/2025|OK"), QStringLiteral("5||manuale")}));
+    EXPECT_TRUE(f.DataCheck->text().isEmpty());
+
+    // A picked notice: No writes nothing and keeps the boxes, Yes rewrites room and outcome only.
+    click(*f.GrigliaCheck, 2);
+    scrivi(f.CameraCheck, QStringLiteral("6"));
+    aggiorna(true, Answer::No);
+    f.InsCheck->click();
+    EXPECT_EQ(f.CameraCheck->text(), QStringLiteral("6"));
+    aggiorna(true);
+    f.InsCheck->click();
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT camera, data, ora, esito FROM TabellaCheckInSky ORDER BY Indice")),
+              (QStringList{QStringLiteral("6|14/07/2025|08:30:00|OK"), QStringLiteral("5|||manuale")}));
+
+    // The check-out queue: listed, written and remembered.
+    f.CheckOut->click();
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("LISTA CHECK OUT"));
+    EXPECT_EQ(f.GrigliaCheck->rows(), 1);
+    scrivi(f.CameraCheck, QStringLiteral("7"));
+    f.InsCheck->click();
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT camera FROM TabellaCheckOutSky")), QStringList{QStringLiteral("7")});
+    forms.unload(&f);
+    F_Sky &g = finestra(1);
+    EXPECT_TRUE(g.CheckOut->isChecked());
+    EXPECT_EQ(colonna(*g.GrigliaCheck, 1), QStringList{QStringLiteral("7")});
+
+    // "C" and Esc let go of a picked notice.
+    click(*g.GrigliaCheck, 1);
+    EXPECT_FALSE(g.IndiceCheck->text().isEmpty());
+    g.Command3->click();
+    EXPECT_TRUE(g.IndiceCheck->text().isEmpty());
+    click(*g.GrigliaCheck, 1);
+    QTest::keyClick(g.GrigliaCheck, Qt::Key_Escape);
+    EXPECT_TRUE(g.CameraCheck->text().isEmpty());
+}
+
+TEST_F(F_SkyCodeTest, RoomStatesAndRoomsAreListedByTheirNumber)
+{
+    for (const char *camera : {"101", "2", "10"})
+        archivio.rigaSky(QStringLiteral("TabellaStatoCamereSky"), {{"camera", QString::fromLatin1(camera)}});
+    for (const char *camera : {"10", "A1", "2"})
+        archivio.rigaSky(QStringLiteral("TabellaCamereSky"), {{"camera", QString::fromLatin1(camera)}});
+    F_Sky &f = finestra(2);
+    EXPECT_EQ(colonna(*f.GrigliaStatoCamere, 1), (QStringList{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("101")}));
+    EXPECT_EQ(f.GrigliaStatoCamere->textMatrix(0, 1), QStringLiteral("N° Camera"));
+    EXPECT_EQ(colonna(*f.GrigliaCamere, 1), (QStringList{QStringLiteral("A1"), QStringLiteral("2"), QStringLiteral("10")}));
+}
+
+TEST_F(F_SkyCodeTest, TheRoomsTabSavesOneRoomOrEveryRoomOfThePlan)
+{
+    int x = 0;
+    for (const char *camera : {"1", "2"})
+        archivio.camera(QString::fromLatin1(camera), 1, ++x, 1);
+    F_Sky &f = finestra(3);
+    dialogs.expectMessage(QStringLiteral("Attenzione, inserire una camera!")).icon(Icon::Critical);
+    f.Command6->click();
+    EXPECT_TRUE(f.NroCamera->hasFocus());
+
+    scrivi(f.NroCamera, QStringLiteral("2"));
+    QTest::keyClick(f.NroCamera, Qt::Key_Return); // on to the note
+    EXPECT_TRUE(f.NoteCamera->hasFocus());
+    QTest::keyClicks(f.NoteCamera, QStringLiteral("suite"));
+    QTest::keyClick(f.NoteCamera, Qt::Key_Return); // saves
+    EXPECT_EQ(colonna(*f.GrigliaCamere, 2), QStringList{QStringLiteral("suite")});
+
+    for (int volta = 0; volta < 2; ++volta) {
+        dialogs.expectMessage(QStringLiteral("Inserimento Effettuato!")).icon(Icon::Information);
+        f.Command7->click();
+    }
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT Camera, NoteCamera FROM TabellaCamereSky ORDER BY Indice")),
+              (QStringList{QStringLiteral("2|suite"), QStringLiteral("1|")}));
+
+    // A clicked room, edited: No leaves it, Yes rewrites it under its key; "C" makes the next one new.
+    click(*f.GrigliaCamere, 2);
+    EXPECT_EQ(f.NroCamera->text(), QStringLiteral("2"));
+    scrivi(f.NoteCamera, QStringLiteral("vista mare"));
+    aggiorna(true, Answer::No);
+    f.Command6->click();
+    EXPECT_EQ(f.NoteCamera->text(), QStringLiteral("vista mare"));
+    aggiorna(true);
+    f.Command6->click();
+    click(*f.GrigliaCamere, 1);
+    f.Command5->click();
+    scrivi(f.NroCamera, QStringLiteral("1"));
+    f.Command6->click();
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT Camera, NoteCamera FROM TabellaCamereSky ORDER BY Indice")),
+              (QStringList{QStringLiteral("2|vista mare"), QStringLiteral("1|"), QStringLiteral("1|")}));
+
+    // Deleting every room empties the fields too.
+    click(*f.GrigliaCamere, 1);
+    dialogs.expectMessage(QStringLiteral("Attenzione questa operazione cancellerà tutti i movimenti visualizzati!"))
+        .answer(Answer::Ok);
+    dialogs.expectInput(QStringLiteral("digitando: confermo")).answerText(QStringLiteral("confermo"));
+    dialogs.expectMessage(QStringLiteral("Cancellazione Effettuata!"));
+    f.Command15->click();
+    EXPECT_TRUE(f.NroCamera->text().isEmpty());
+    EXPECT_EQ(f.GrigliaCamere->rows(), 1);
+}
+
+TEST_F(F_SkyCodeTest, AWriteThatFailsIsToldAndNeverReportedDone)
+{
+    archivio.camera(QStringLiteral("1"), 1, 1, 1);
+    archivio.rigaSky(QStringLiteral("TabellaCamereSky"), {{"camera", QStringLiteral("1")}});
+    F_Sky &f = finestra(3);
+    click(*f.GrigliaCamere, 1);
+    // The pay-TV archive out of reach from here on.
+    const QString percorso = archivio.stato.programma.PercorsoArchivioSky;
+    archivio.stato.programma.PercorsoArchivioSky = archivio.dir.filePath(QStringLiteral("manca/ArchivioSky.mdb"));
+    dialogs.expectMessage(QStringLiteral("Attenzione cancellare il movimento selezionato?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione, il movimento non è stato cancellato."));
+    f.Command2->click();
+    dialogs.expectMessage(QStringLiteral("Attenzione, le camere non sono state inserite."));
+    f.Command7->click();
+    archivio.stato.programma.PercorsoArchivioSky = percorso;
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT camera FROM TabellaCamereSky")), QStringList{QStringLiteral("1")});
+}
+
+} // namespace
+
+} // namespace vm::paytv::test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tools/soak/Caso.h"
+#include "tools/soak/RisposteCasuali.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vm::soak {
+
+struct Banco;
+
+// What one move left for the checks: the prompts it raised, with their answers, and the
+// self-closing notice it showed ("Operazione Effettuata!"), if any.
+struct Passo {
+    QString mossa;
+    QList<RisposteCasuali::Domanda> domande;
+    QString notizia;
+
+    bool rifiutato() const
+    {
+        for (const auto &d : domande)
+            if (d.rifiuto())
+                return true;
+        return false;
+    }
+};
+
+// One form's sequences: the operator's moves on it, and what must hold after each. A scenario
+// seeds the model archive once per run; each sequence opens the form on a fresh copy of it.
+class Scenario
+{
+public:
+    struct Mossa {
+        QString nome;
+        int peso; // how often, against the other moves
+        std::function<void(Caso &)> esegui;
+    };
+
+    virtual ~Scenario() = default;
+
+    virtual QString nome() const = 0;
+    // The rows every sequence starts from, written once into the model archive.
+    virtual void semina(Banco &banco) = 0;
+    // A sequence begins on a fresh copy: the form opened.
+    virtual void apri(Banco &banco, Caso &caso) = 0;
+    virtual QList<Mossa> mosse() = 0;
+    // Before each move: what the checks compare with.
+    virtual void prima() = 0;
+    // After each move: every violation, in words.
+    virtual void controlla(const Passo &passo, QStringList &violazioni) = 0;
+    // The sequence ends: the form closed, whatever it holds.
+    virtual void chiudi() = 0;
+};
+
+} // namespace vm::soak

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tools/soak/Scenario.h"
+
+#include "documents/RighePagamenti.h"
+#include "documents/forms/DocumentsContext.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <memory>
+
+namespace vm::documents {
+class DocumentoNew_E;
+}
+
+namespace vm::soak {
+
+// The document form DocumentoNew_E as the back office uses it: documents loaded by number,
+// stepped through, started new, their customer picked from the registry or typed, lines typed into
+// the grid (some with a VAT code that does not exist), saved (some saves refused by a failing
+// archive), converted into another type, deleted, handed over by another form, closed and opened
+// again.
+//
+// After every move: a stored document changed only if it is the one the form had loaded (a silent
+// save writes nothing else) or the operator agreed to change it in the move (the update, replace
+// and delete questions); a move with "Operazione Effettuata!" followed no refusal or No, and stored
+// the document as the form shows it; every stored total is its lines' total.
+class ScenarioDocumento : public Scenario
+{
+public:
+    QString nome() const override { return QStringLiteral("DocumentoNew_E"); }
+    void semina(Banco &banco) override;
+    void apri(Banco &banco, Caso &caso) override;
+    QList<Mossa> mosse() override;
+    void prima() override;
+    void controlla(const Passo &passo, QStringList &violazioni) override;
+    void chiudi() override;
+
+private:
+    documents::DocumentoNew_E *modulo() const;
+    documents::DocumentoNew_E &mostra();
+    // "Tipo|dd/mm/yyyy|n" of what the form shows; "" when it shows no valid key.
+    QString chiaveMostrata() const;
+    QString chiaveDelModello() const; // of the engine's model, while a question is up
+    // Whether the header shown is the one stored under the key shown (empty for none stored).
+    bool comeRegistrato() const;
+    QMap<QString, QString> istantanea() const;
+    void controllaMostrato(QStringList &violazioni) const;
+    void controllaTotali(const QMap<QString, QString> &dopo, QStringList &violazioni) const;
+    void riga(documents::DocumentoNew_E &f, Caso &caso, bool ivaErrata);
+
+    Banco *m_banco = nullptr;
+    std::unique_ptr<documents::DocumentsContext> m_ctx;
+    QMap<QString, QString> m_prima;
+    QString m_proprietario;      // the stored document whose content the form holds
+    bool m_caricamento = false;  // the move loaded a document (or started a new one)
+    bool m_daAnagrafica = false; // the header was filled from the registry since the last load
+    QStringList m_violazioniMossa; // what a move saw itself
+    QSet<QString> m_consentiti;  // the documents the operator agreed to change in this move
+};
+
+} // namespace vm::soak

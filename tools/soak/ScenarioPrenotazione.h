@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tools/soak/Scenario.h"
+
+#include "bookings/forms/BookingsContext.h"
+
+#include <QMap>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace vm::bookings {
+class F_Prenotazione;
+}
+
+namespace vm::soak {
+
+// The booking form F_Prenotazione as the front desk uses it: bookings loaded, stepped through,
+// made from rooms handed over, their header, rooms, extras (with the type filter) and guests
+// changed, saved (some saves refused by a failing archive), closed and opened again; the list of a
+// room's bookings double-clicked while the form is open.
+//
+// After every move: a move without "Operazione Effettuata!" changed no booking; a move with it
+// changed only the booking shown, which is stored as the form shows it, and followed no refusal or
+// No; every stored total is its lines' sum; no two extras lines carry one stored row, and the
+// line out in the entry row is not also in the grid; the guest in the panel is still the guest of
+// the row it came from.
+class ScenarioPrenotazione : public Scenario
+{
+public:
+    QString nome() const override { return QStringLiteral("F_Prenotazione"); }
+    void semina(Banco &banco) override;
+    void apri(Banco &banco, Caso &caso) override;
+    QList<Mossa> mosse() override;
+    void prima() override;
+    void controlla(const Passo &passo, QStringList &violazioni) override;
+    void chiudi() override;
+
+private:
+    bookings::F_Prenotazione *scheda() const;
+    bookings::F_Prenotazione &apriSu(std::int32_t indice);
+    bookings::F_Prenotazione &apriNuova(Caso &caso);
+    // The form closed as the operator closes it ("Esci"); false when it stays.
+    bool esci();
+    void riapri(Caso &caso);
+    void guasto(Caso &caso);
+
+    // Each booking as stored: header, lines and guests, by Indice.
+    QMap<QString, QString> istantanea() const;
+    void controllaMostrata(QStringList &violazioni) const;
+    void controllaTotali(const QMap<QString, QString> &dopo, QStringList &violazioni) const;
+    void controllaGriglie(QStringList &violazioni) const;
+
+    Banco *m_banco = nullptr;
+    std::unique_ptr<bookings::BookingsContext> m_ctx;
+    QMap<QString, QString> m_prima;
+    std::int32_t m_chiavePrima = 0;
+    QPointer<bookings::F_Prenotazione> m_schedaPrima; // the form the move began on
+    // The guest row clicked into the panel, and its name, until the panel leaves it.
+    std::optional<std::pair<int, QString>> m_ospiteNelPannello;
+};
+
+} // namespace vm::soak

@@ -1,0 +1,149 @@
+// velmora_soak: the forms driven through random operator sequences on real archives, every move
+// checked against what is stored. See tools/soak/README.md.
+#include "tools/soak/Banco.h"
+#include "tools/soak/Scenario.h"
+#include "tools/soak/ScenarioDocumento.h"
+#include "tools/soak/ScenarioPrenotazione.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace vm::soak;
+
+namespace {
+
+// The forms the run knows; a new one is one line here and a Scenario of its own.
+const std::vector<std::pair<QString, std::function<std::unique_ptr<Scenario>()>>> &catalogo()
+{
+    static const std::vector<std::pair<QString, std::function<std::unique_ptr<Scenario>()>>> voci = {
+        {QStringLiteral("F_Prenotazione"), [] { return std::make_unique<ScenarioPrenotazione>(); }},
+        {QStringLiteral("DocumentoNew_E"), [] { return std::make_unique<ScenarioDocumento>(); }},
+    };
+    return voci;
+}
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+// One form's scenario with its model archive, seeded once for the run.
+struct Modello {
+    std::unique_ptr<Scenario> scenario;
+    QTemporaryDir cartella;
+    QString archivio;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Random operator sequences over the forms, checked against the archive."));
+    p.addHelpOption();
+    const QCommandLineOption forms(QStringLiteral("form"), QStringLiteral("A form to drive (repeatable; default: all)."), QStringLiteral("nome"));
+    const QCommandLineOption sequenze(QStringLiteral("sequences"), QStringLiteral("Sequences to run (default 100)."), QStringLiteral("n"), QStringLiteral("100"));
+    const QCommandLineOption passi(QStringLiteral("steps"), QStringLiteral("Moves per sequence (default 40)."), QStringLiteral("n"), QStringLiteral("40"));
+    const QCommandLineOption seme(QStringLiteral("seed"), QStringLiteral("Seed of the first sequence (default 1)."), QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption verboso(QStringLiteral("verbose"), QStringLiteral("Print every move."));
+    p.addOptions({forms, sequenze, passi, seme, verboso});
+    p.process(app);
+
+    std::vector<std::unique_ptr<Modello>> modelli;
+    for (const auto &[nome, fabbrica] : catalogo()) {
+        if (!p.values(forms).isEmpty() && !p.values(forms).contains(nome))
+            continue;
+        auto m = std::make_unique<Modello>();
+        m->scenario = fabbrica();
+        m->archivio = m->cartella.filePath(QStringLiteral("Modello.mdb"));
+        Caso caso(0);
+        Banco banco(archivioDiBase(), caso);
+        m->scenario->semina(banco);
+        banco.forms.unloadAll();
+        QFile::copy(banco.archivio, m->archivio);
+        modelli.push_back(std::move(m));
+    }
+    if (modelli.empty()) {
+        out() << "Unknown form; known:";
+        for (const auto &voce : catalogo())
+            out() << ' ' << voce.first;
+        out() << Qt::endl;
+        return 2;
+    }
+
+    const int n = p.value(sequenze).toInt();
+    const int quanti = p.value(passi).toInt();
+    const quint64 primo = p.value(seme).toULongLong();
+    int violazioni = 0;
+    int eseguiti = 0;
+    QElapsedTimer tempo;
+    tempo.start();
+    for (int s = 0; s < n; ++s) {
+        const quint64 semeSequenza = primo + quint64(s);
+        // The seed alone chooses the form and the moves: a sequence reported plays again from it.
+        Modello &m = *modelli[size_t(semeSequenza % modelli.size())];
+        Caso caso(semeSequenza);
+        QStringList registro;
+        {
+            Banco banco(m.archivio, caso);
+            Scenario &sc = *m.scenario;
+            sc.apri(banco, caso);
+            const QList<Scenario::Mossa> mosse = sc.mosse();
+            int pesi = 0;
+            for (const auto &mossa : mosse)
+                pesi += mossa.peso;
+            for (int k = 1; k <= quanti; ++k) {
+                int scelta = caso.intero(pesi);
+                const Scenario::Mossa *mossa = &mosse.front();
+                for (const auto &candidata : mosse) {
+                    if (scelta < candidata.peso) {
+                        mossa = &candidata;
+                        break;
+                    }
+                    scelta -= candidata.peso;
+                }
+                sc.prima();
+                banco.dialogs.domande.clear();
+                banco.prendiNotizia();
+                mossa->esegui(caso);
+                Passo passo{mossa->nome, banco.dialogs.domande, banco.prendiNotizia()};
+                QString riga = QStringLiteral("  %1. %2").arg(k).arg(mossa->nome);
+                for (const auto &d : std::as_const(passo.domande))
+                    riga += QStringLiteral("\n       ? %1 -> %2").arg(QString(d.testo).replace(u'\n', u' '), vm::ui::Dialogs::caption(d.risposta));
+                if (!passo.notizia.isEmpty())
+                    riga += QStringLiteral("\n       ! ") + passo.notizia;
+                registro << riga;
+                if (p.isSet(verboso))
+                    out() << riga << Qt::endl;
+                ++eseguiti;
+                QStringList trovate;
+                sc.controlla(passo, trovate);
+                if (!trovate.isEmpty()) {
+                    ++violazioni;
+                    out() << "VIOLAZIONE " << sc.nome() << " seme " << semeSequenza << " passo " << k << ": "
+                          << trovate.join(QStringLiteral("; ")) << Qt::endl;
+                    if (!p.isSet(verboso))
+                        out() << registro.join(u'\n') << Qt::endl;
+                    break; // the rest of the sequence starts from a state already wrong
+                }
+            }
+            sc.chiudi();
+        }
+        if ((s + 1) % 100 == 0)
+            out() << (s + 1) << " sequenze, " << eseguiti << " passi, " << violazioni << " violazioni (" << tempo.elapsed() / 1000
+                  << " s)" << Qt::endl;
+    }
+    out() << "Sequenze: " << n << ", passi per sequenza: " << quanti << ", passi eseguiti: " << eseguiti
+          << ", violazioni: " << violazioni << Qt::endl;
+    return violazioni == 0 ? 0 : 1;
+}
