@@ -262,22 +262,28 @@ void F_ListinoSale::Command3_Click()
 {
     if (!scrivibile())
         return; // read-only price lists: nothing happens
-    const std::int32_t indice = LetturaCampi::indice(Indice->text());
-    if (indice == 0) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare la riga da cancellare"), Buttons::Ok, Icon::Critical);
-        return;
-    }
-    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la riga selezionata?"), Buttons::YesNo, Icon::Question, QString(),
-                              Answer::No)
-        == Answer::No)
-        return;
-    if (!m_listino.cancella(indice))
+    const std::int32_t indice = rigaDaCancellare(*Indice);
+    if (indice == 0 || !m_listino.cancella(indice))
         return;
     PulisciCampi();
     CaricaListini_Click();
     CaricaEventi_Click();
     Aggiorna_Click();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+std::int32_t F_ListinoSale::rigaDaCancellare(const QLineEdit &indice)
+{
+    const std::int32_t chiave = LetturaCampi::indice(indice.text());
+    if (chiave == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare la riga da cancellare"), Buttons::Ok, Icon::Critical);
+        return 0;
+    }
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la riga selezionata?"), Buttons::YesNo, Icon::Question, QString(),
+                              Answer::No)
+        == Answer::No)
+        return 0;
+    return chiave;
 }
 
 void F_ListinoSale::Cerca_Click()

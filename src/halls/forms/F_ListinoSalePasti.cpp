@@ -116,16 +116,8 @@ void F_ListinoSale::Command2_Click()
 {
     if (!scrivibile())
         return; // read-only price lists: nothing happens
-    const std::int32_t indice = LetturaCampi::indice(IndicePasti->text());
-    if (indice == 0) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare la riga da cancellare"), Buttons::Ok, Icon::Critical);
-        return;
-    }
-    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la riga selezionata?"), Buttons::YesNo, Icon::Question, QString(),
-                              Answer::No)
-        == Answer::No)
-        return;
-    if (!m_listino.cancellaPasti(indice))
+    const std::int32_t indice = rigaDaCancellare(*IndicePasti);
+    if (indice == 0 || !m_listino.cancellaPasti(indice))
         return;
     PulisciCampiPasti();
     CaricaListini_Click();
