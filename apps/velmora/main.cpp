@@ -13,6 +13,8 @@
 
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/RoomsForms.h"
+#include "halls/forms/HallsContext.h"
+#include "halls/forms/HallsForms.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
 #include "guests/forms/GuestsContext.h"
@@ -138,6 +140,12 @@ int main(int argc, char *argv[])
     roomsContext.printers = [&context] { return context.printers(); };
     roomsContext.apriGestioneMultiAzienda = [&forms] { forms.show<settings::GestioneMultiAzienda>(); };
     rooms::RoomsForms::registerIn(roomsContext, context.commands);
+
+    // The halls, their price list and the meal prices of their events.
+    halls::HallsContext sale(forms, dialogs, stato, errori, avvisi);
+    sale.multiAzienda = [&context] { return context.MultiAzienda; };
+    sale.printers = [&context] { return context.printers(); };
+    halls::HallsForms::registerIn(sale, context.commands);
 
     // The guests' registry: the guest record behind the main window's "Clienti".
     guests::GuestsContext ospiti(forms, dialogs, stato, errori, avvisi, province);

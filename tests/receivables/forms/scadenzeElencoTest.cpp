@@ -135,11 +135,12 @@ TEST_F(scadenzeElenco, ACompanyHandedOverFiltersTheListUntilItIsCleared)
     ASSERT_EQ(righe(f), 1);
     EXPECT_EQ(testo(f, 1, colonna::TipoDoc), QStringLiteral("Fattura\\B2"));
 
-    // "Crediti/Debiti" again with another company: the open window follows it.
+    // "Crediti/Debiti" again with another company: the open window comes forward as it is.
     aziendaSelezionata = QStringLiteral("A1");
     EXPECT_EQ(&apri(), &f);
+    EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("B2"));
     ASSERT_EQ(righe(f), 1);
-    EXPECT_EQ(testo(f, 1, colonna::TipoDoc), QStringLiteral("Fattura\\A1"));
+    EXPECT_EQ(testo(f, 1, colonna::TipoDoc), QStringLiteral("Fattura\\B2"));
 
     f.CAzienda->click();
     EXPECT_EQ(righe(f), 3) << "every company's rows, and the manual ones";

@@ -20,6 +20,12 @@ using vm::roomservice::test::giorno;
 
 namespace {
 
+// A click on the box's square, where a click always ticks it whatever the width of its text.
+void spunta(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
 class GestioneCamere : public test::RoomServiceFormsTest
 {
 protected:
@@ -66,7 +72,7 @@ TEST_F(GestioneCamere, TheOptionsAreStoredOnAMouseReleaseAndFilterTheList)
     EXPECT_EQ(f.RigheArt->colWidth(F_GestioneCamere::CPrenotazione), 0);
     EXPECT_EQ(f.RigheArt->textMatrix(1, F_GestioneCamere::CDal), QStringLiteral("12/08/2024"));
 
-    QTest::mouseClick(f.SoloPrenotazioniInCorso, Qt::LeftButton);
+    spunta(f.SoloPrenotazioniInCorso);
     EXPECT_TRUE(f.SoloPrenotazioniInCorso->isChecked());
     EXPECT_EQ(opzione(F_GestioneCamere::ChiaveInCorso), 1);
     EXPECT_EQ(colonna(*f.RigheArt, F_GestioneCamere::CNroCamera), (QStringList{"101", "102"}))
@@ -82,7 +88,7 @@ TEST_F(GestioneCamere, TheOptionsAreStoredOnAMouseReleaseAndFilterTheList)
     f.DataPartenza->setText(QStringLiteral("120824"));
     esce(f.DataPartenza);
     EXPECT_EQ(f.DataPartenza->text(), QStringLiteral("12/08/2024"));
-    QTest::mouseClick(f.SoloPrenotazioniconpartenzail, Qt::LeftButton);
+    spunta(f.SoloPrenotazioniconpartenzail);
     EXPECT_EQ(opzione(F_GestioneCamere::ChiavePartenza), 1);
     EXPECT_EQ(colonna(*f.RigheArt, F_GestioneCamere::CNroCamera), QStringList{"102"});
     // A day box without a date adds no condition.
@@ -90,15 +96,15 @@ TEST_F(GestioneCamere, TheOptionsAreStoredOnAMouseReleaseAndFilterTheList)
     f.DataArrivo->setText(QStringLiteral("32/13/2026"));
     esce(f.DataArrivo);
     EXPECT_EQ(f.DataArrivo->text(), QStringLiteral("32/13/2026"));
-    QTest::mouseClick(f.SoloPrenotazioniconarrivoil, Qt::LeftButton);
-    QTest::mouseClick(f.SoloPrenotazioniconarrivoil, Qt::LeftButton);
+    spunta(f.SoloPrenotazioniconarrivoil);
+    spunta(f.SoloPrenotazioniconarrivoil);
     EXPECT_TRUE(f.SoloPrenotazioniconarrivoil->isChecked());
     EXPECT_EQ(opzione(F_GestioneCamere::ChiaveArrivo), 1);
     EXPECT_EQ(colonna(*f.RigheArt, F_GestioneCamere::CNroCamera), QStringList{"102"});
 
-    QTest::mouseClick(f.StampaDettagliata, Qt::LeftButton);
-    QTest::mouseClick(f.ConFrigobar, Qt::LeftButton);
-    QTest::mouseClick(f.ConFrigobar, Qt::LeftButton);
+    spunta(f.StampaDettagliata);
+    spunta(f.ConFrigobar);
+    spunta(f.ConFrigobar);
     EXPECT_EQ(opzione(F_GestioneCamere::ChiaveDettagliata), 1);
     EXPECT_EQ(opzione(F_GestioneCamere::ChiaveFrigobar), 0);
     screenshot(f, QStringLiteral("gestione-camere.png"));
@@ -113,7 +119,7 @@ TEST_F(GestioneCamere, TheOptionsAreStoredOnAMouseReleaseAndFilterTheList)
     EXPECT_FALSE(g.ConFrigobar->isChecked());
     EXPECT_EQ(g.DataPartenza->text(), QStringLiteral("11/08/2024"));
     EXPECT_EQ(g.RigheArt->rows(), 1) << "no line arrives and leaves today";
-    QTest::mouseClick(g.SoloPrenotazioniconarrivoil, Qt::LeftButton);
+    spunta(g.SoloPrenotazioniconarrivoil);
     EXPECT_EQ(colonna(*g.RigheArt, F_GestioneCamere::CNroCamera), QStringList{"101"});
 }
 
@@ -131,8 +137,8 @@ TEST_F(GestioneCamere, ThePrintoutListsWhatTheListShowsThroughTheTemplateTheOpti
 
     archivio.ospiteCamera(prima, QStringLiteral("101"), QStringLiteral("ROSSI MARIO"));
     F_GestioneCamere &f = apri();
-    QTest::mouseClick(f.ConFrigobar, Qt::LeftButton);
-    QTest::mouseClick(f.StampaDettagliata, Qt::LeftButton);
+    spunta(f.ConFrigobar);
+    spunta(f.StampaDettagliata);
     f.Anteprima->click();
     EXPECT_EQ(f.Stampa.richiesta.templateName, QStringLiteral("StampaListaCamereDettagliata.rpt"));
     ASSERT_TRUE(f.Stampa.risultato.preview) << "the print opens in the preview window";
@@ -144,9 +150,9 @@ TEST_F(GestioneCamere, ThePrintoutListsWhatTheListShowsThroughTheTemplateTheOpti
     EXPECT_TRUE(testi.contains(QStringLiteral("ROSSI MARIO")));
     delete f.Stampa.risultato.preview;
 
-    QTest::mouseClick(f.StampaDettagliata, Qt::LeftButton);
+    spunta(f.StampaDettagliata);
     f.DataPartenza->setText(QStringLiteral("12/08/2024"));
-    QTest::mouseClick(f.SoloPrenotazioniconpartenzail, Qt::LeftButton);
+    spunta(f.SoloPrenotazioniconpartenzail);
     f.Anteprima->click();
     EXPECT_EQ(f.Stampa.richiesta.templateName, QStringLiteral("StampaListaCamereFrigobar.rpt"));
     EXPECT_EQ(camereStampate(f), QStringList{"102"});

@@ -1,0 +1,209 @@
+#include "halls/ListinoSale.h"
+
+#include "rooms/AliquotaListino.h"
+#include "rooms/LetturaCampi.h"
+#include "rooms/RigheElenco.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "core/ItalianFormat.h"
+#include "db/Database.h"
+
+namespace vm::halls {
+
+namespace {
+
+using rooms::LetturaCampi;
+using rooms::Rifiuto;
+
+QString dueDecimali(const vm::db::Value &v)
+{
+    return v.isNull() ? QString() : vm::core::ItalianFormat::formatNumber(v.toDouble(), 2, false);
+}
+
+// The search conditions on whole values, for the texts that are not empty.
+void filtra(QString &sql, vm::db::Params &params, const char *campo, const QString &valore)
+{
+    if (valore.isEmpty())
+        return;
+    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(campo));
+    params.push_back(valore);
+}
+
+} // namespace
+
+ListinoSale::ListinoSale(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
+
+bool ListinoSale::puoScrivere() const
+{
+    using shared::ControlloPermessi;
+    return ControlloPermessi(m_stato).consente(ControlloPermessi::Area::Listini, ControlloPermessi::Azione::Modifica);
+}
+
+std::optional<Rifiuto> ListinoSale::controlla(const RigaListinoSale &riga, const QString &descrizioneImposta)
+{
+    if (riga.listino.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("Listino")};
+    if (riga.codiceTipologia.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un codice tipologia!"), QStringLiteral("CodiceTipologia")};
+    if (LetturaCampi::importo(riga.prezzo) == 0)
+        return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
+    if (rooms::AliquotaListino::leggi(riga.iva) == 0)
+        return Rifiuto{QStringLiteral("Attenzione, inserire ") + descrizioneImposta + u'!', QStringLiteral("Iva")};
+    return std::nullopt;
+}
+
+std::optional<Rifiuto> ListinoSale::controlla(const RigaPastiSale &riga)
+{
+    if (riga.listino.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("ListinoPasti")};
+    return std::nullopt;
+}
+
+QList<QStringList> ListinoSale::righe(const QString &listino, const QString &codiceTipologia, const QString &evento) const
+{
+    QString sql = QStringLiteral("SELECT Indice, Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva FROM TabellaListinoSale WHERE Indice > 0");
+    vm::db::Params params;
+    filtra(sql, params, "Listino", listino);
+    filtra(sql, params, "CodiceTipologia", codiceTipologia);
+    filtra(sql, params, "Evento", evento);
+    sql += QStringLiteral(" ORDER BY Listino, Indice");
+    return rooms::RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, sql, params, 7, 5);
+}
+
+QList<QStringList> ListinoSale::righePasti(const QString &listino, const QString &evento) const
+{
+    QString sql = QStringLiteral("SELECT Indice, Listino, Evento, Colazione, Pranzo, Cena FROM TabellaPastiSale WHERE Indice > 0");
+    vm::db::Params params;
+    filtra(sql, params, "Listino", listino);
+    filtra(sql, params, "Evento", evento);
+    sql += QStringLiteral(" ORDER BY Indice");
+    QList<QStringList> righe;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return righe;
+    m_errori.step([&] {
+        righe.clear();
+        vm::db::Recordset rs = db->openRecordset(sql, params);
+        for (; !rs.eof(); rs.moveNext())
+            righe << QStringList{rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(),
+                                 dueDecimali(rs.value(3)), dueDecimali(rs.value(4)), dueDecimali(rs.value(5))};
+    });
+    return righe;
+}
+
+QStringList ListinoSale::valori(const QString &sql) const
+{
+    QStringList valori;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return valori;
+    m_errori.step([&] {
+        valori.clear();
+        vm::db::Recordset rs = db->openRecordset(sql);
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString v = rs.value(0).toString(); // an empty text and none read alike
+            if (!valori.contains(v))
+                valori << v;
+        }
+    });
+    return valori;
+}
+
+QStringList ListinoSale::tipologie() const
+{
+    return valori(QStringLiteral("SELECT CodiceTipologia FROM TabellaTipologieSale ORDER BY CodiceTipologia DESC"));
+}
+
+QStringList ListinoSale::listini() const
+{
+    return valori(QStringLiteral("SELECT Listino FROM TabellaListinoSale GROUP BY Listino ORDER BY Listino DESC"));
+}
+
+QStringList ListinoSale::eventi() const
+{
+    return valori(QStringLiteral("SELECT Evento FROM TabellaListinoSale GROUP BY Evento ORDER BY Evento DESC"));
+}
+
+bool ListinoSale::esisteIn(const QString &sql, std::int32_t indice) const
+{
+    if (indice == 0)
+        return false;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    return db && m_errori.test([&] { return !db->openRecordset(sql, {indice}).eof(); });
+}
+
+bool ListinoSale::esiste(std::int32_t indice) const
+{
+    return esisteIn(QStringLiteral("SELECT Indice FROM TabellaListinoSale WHERE Indice = ?"), indice);
+}
+
+bool ListinoSale::esistePasti(std::int32_t indice) const
+{
+    return esisteIn(QStringLiteral("SELECT Indice FROM TabellaPastiSale WHERE Indice = ?"), indice);
+}
+
+bool ListinoSale::salva(const RigaListinoSale &riga)
+{
+    if (!puoScrivere())
+        return false;
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
+                          [&](const vm::db::Database &db) {
+                              vm::db::Recordset rs =
+                                  db.openRecordset(QStringLiteral("SELECT * FROM TabellaListinoSale WHERE Indice = ?"), {riga.indice});
+                              if (rs.eof())
+                                  rs.addNew();
+                              else
+                                  rs.edit(); // Dal and Al stay as they are
+                              rs.setValue(QStringLiteral("Listino"), riga.listino);
+                              rs.setValue(QStringLiteral("CodiceTipologia"), riga.codiceTipologia);
+                              rs.setValue(QStringLiteral("Giorno"), riga.giorno.isEmpty() ? QString::fromLatin1(Tutti) : riga.giorno);
+                              rs.setValue(QStringLiteral("Evento"), riga.evento);
+                              rs.setValue(QStringLiteral("Prezzo"), LetturaCampi::importo(riga.prezzo));
+                              rs.setValue(QStringLiteral("Iva"), rooms::AliquotaListino::leggi(riga.iva));
+                              rs.update();
+                          });
+}
+
+bool ListinoSale::salva(const RigaPastiSale &riga)
+{
+    if (!puoScrivere())
+        return false;
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."),
+                          [&](const vm::db::Database &db) {
+                              vm::db::Recordset rs =
+                                  db.openRecordset(QStringLiteral("SELECT * FROM TabellaPastiSale WHERE Indice = ?"), {riga.indice});
+                              if (rs.eof())
+                                  rs.addNew();
+                              else
+                                  rs.edit();
+                              rs.setValue(QStringLiteral("Listino"), riga.listino);
+                              rs.setValue(QStringLiteral("Evento"), riga.evento);
+                              rs.setValue(QStringLiteral("Colazione"), LetturaCampi::importo(riga.colazione));
+                              rs.setValue(QStringLiteral("Pranzo"), LetturaCampi::importo(riga.pranzo));
+                              rs.setValue(QStringLiteral("Cena"), LetturaCampi::importo(riga.cena));
+                              rs.update();
+                          });
+}
+
+bool ListinoSale::cancellaDa(const QString &sql, std::int32_t indice)
+{
+    if (!puoScrivere())
+        return false;
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la riga non è stata cancellata."),
+                          [&](const vm::db::Database &db) { db.execute(sql, {indice}); });
+}
+
+bool ListinoSale::cancella(std::int32_t indice)
+{
+    return cancellaDa(QStringLiteral("DELETE FROM TabellaListinoSale WHERE Indice = ?"), indice);
+}
+
+bool ListinoSale::cancellaPasti(std::int32_t indice)
+{
+    return cancellaDa(QStringLiteral("DELETE FROM TabellaPastiSale WHERE Indice = ?"), indice);
+}
+
+} // namespace vm::halls

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "halls/RigheListinoSale.h"
+
+#include "rooms/Rifiuto.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::halls {
+
+// The hall price list, TabellaListinoSale (the price of one day of a hall by list, hall type,
+// event and weekday, and its VAT rate), and the meal prices of events, TabellaPastiSale (one
+// breakfast, lunch and dinner by list and event). Rows carry no company and no uniqueness rule:
+// equal rows are all kept. Only a user who may change the price lists writes (the administrator,
+// or the price-list right without its read-only variant); each write is one operation.
+class ListinoSale
+{
+public:
+    static constexpr const char *Tutti = "<Tutti>";
+
+    ListinoSale(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    bool puoScrivere() const;
+
+    // The checks of a hall price save in order; `descrizioneImposta` is the long tax label.
+    static std::optional<rooms::Rifiuto> controlla(const RigaListinoSale &riga, const QString &descrizioneImposta);
+    static std::optional<rooms::Rifiuto> controlla(const RigaPastiSale &riga);
+
+    // The grid rows: Indice, Listino, CodiceTipologia, Evento, Giorno, Prezzo ("0,00"), Iva; each
+    // search text that is not empty filters on the whole value. By list.
+    QList<QStringList> righe(const QString &listino, const QString &codiceTipologia, const QString &evento) const;
+    // The meal grid rows: Indice, Listino, Evento, Colazione, Pranzo, Cena (prices "0,00").
+    QList<QStringList> righePasti(const QString &listino, const QString &evento) const;
+
+    // The choices, each once, in descending order: the hall types of every company, and the lists
+    // and events of the hall price rows (an empty event when some row has one).
+    QStringList tipologie() const;
+    QStringList listini() const;
+    QStringList eventi() const;
+
+    bool esiste(std::int32_t indice) const;
+    bool esistePasti(std::int32_t indice) const;
+    bool salva(const RigaListinoSale &riga);
+    bool salva(const RigaPastiSale &riga);
+    bool cancella(std::int32_t indice);
+    bool cancellaPasti(std::int32_t indice);
+
+private:
+    QStringList valori(const QString &sql) const;
+    bool esisteIn(const QString &sql, std::int32_t indice) const;
+    bool cancellaDa(const QString &sql, std::int32_t indice);
+
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::halls

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "halls/TipologiaSala.h"
+
+#include "rooms/Rifiuto.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::halls {
+
+// The halls of TabellaTipologieSale, each known by its code (unique across all companies, the
+// index SecondaryKey) and on screen by its colour, which no two halls share and which is never the
+// empty swatch's grey, white or the window background. A save and a delete are each one operation;
+// the colour test runs again inside the save.
+class TipologieSale
+{
+public:
+    static constexpr const char *MessaggioColoreUsato = "Il colore selezionato è già stato usato per una sala!";
+    static constexpr const char *MessaggioCodiceInUso = "Attenzione, il codice tipologia è già in uso!";
+
+    enum class Esito { Eseguito, ColoreUsato, CodiceInUso, NonEseguito };
+
+    TipologieSale(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // Every hall of every company, by name.
+    QList<TipologiaSala> elenco() const;
+    // The active companies of multi-company mode, by code.
+    QStringList aziende() const;
+
+    // ControllaEsistenzaColore: true when no other hall than `indice` has the colour.
+    bool coloreLibero(int colore, std::int32_t indice) const;
+    // The checks of a save after the colour's, in order: persons, code, name, colour chosen.
+    static std::optional<rooms::Rifiuto> controlla(const TipologiaSala &sala);
+    bool esiste(std::int32_t indice) const;
+
+    // Adds the hall (indice 0, or a hall deleted meanwhile) or rewrites its row; the company only
+    // in multi-company mode.
+    Esito salva(const TipologiaSala &sala, bool multiAzienda);
+    // False when nothing was deleted for a failure; a row already gone is no failure.
+    bool cancella(std::int32_t indice);
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::halls

@@ -1,0 +1,325 @@
+#include "halls/forms/F_ListinoSale.h"
+
+#include "halls/forms/HallsContext.h"
+
+#include "rooms/AliquotaListino.h"
+#include "rooms/ColoriCamere.h"
+#include "rooms/LetturaCampi.h"
+#include "rooms/forms/FormControls.h"
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/Lookups.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/EvidenziaRiga.h"
+#include "shared/forms/F_SelezioneStampante.h"
+#include "shared/forms/StampaVisualizzati.h"
+
+#include "core/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormRegistry.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vm::halls {
+
+using rooms::LetturaCampi;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+using vm::ui::Twips;
+
+namespace {
+
+void riempi(QComboBox *box, const QStringList &voci, const QString &testo)
+{
+    box->clear();
+    box->addItems(voci);
+    box->setEditText(testo);
+}
+
+} // namespace
+
+F_ListinoSale::F_ListinoSale(HallsContext &ctx, QWidget *parent) : vm::ui::Form(parent), m_ctx(ctx), m_listino(ctx.stato, ctx.errori)
+{
+    build();
+    connectControls();
+    connectPasti();
+}
+
+void F_ListinoSale::connectControls()
+{
+    using F = rooms::TastiCampi::AlFocus;
+    connect(Ins, &QPushButton::clicked, this, &F_ListinoSale::Ins_Click);
+    connect(Command3, &QPushButton::clicked, this, &F_ListinoSale::Command3_Click);
+    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_ListinoSale::RigheArt_Click);
+    connect(Cerca, &QPushButton::clicked, this, &F_ListinoSale::Cerca_Click);
+    connect(CL, &QPushButton::clicked, this, &F_ListinoSale::CL_Click);
+    connect(Command1, &QPushButton::clicked, this, &F_ListinoSale::Command1_Click);
+    connect(Command6, &QPushButton::clicked, this, &F_ListinoSale::Command6_Click);
+    connect(Fine, &QPushButton::clicked, this, &F_ListinoSale::Fine_Click);
+    for (QComboBox *box : {CodiceTipologia, CodiceTipologiaRic})
+        connect(box, &QComboBox::editTextChanged, this, [this, box] { coloraTipologia(box); });
+
+    m_tasti->escape(RigheArt, [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    });
+    m_tasti->invio(Listino, [this] { CodiceTipologia->setFocus(); });
+    m_tasti->invio(CodiceTipologia, [this] { Evento->setFocus(); });
+    m_tasti->invio(Evento, [this] { Giorno->setFocus(); });
+    m_tasti->invio(Giorno, [this] { Prezzo->setFocus(); });
+    m_tasti->invio(Prezzo, [this] {
+        if (Iva->text().isEmpty())
+            Iva->setText(QString::number(m_ctx.stato.configurazione.IvaPrenotazioniSale).replace(u'.', u','));
+        Iva->setFocus();
+    });
+    m_tasti->invio(Iva, [this] { Ins_Click(); });
+    m_tasti->alFocus(Prezzo, F::SelezionaTutto);
+    m_tasti->alFocus(Iva, F::SelezionaTutto);
+    for (QWidget *w : std::initializer_list<QWidget *>{CodiceTipologia, Giorno, EventoPasti, Prezzo, Colazione, Pranzo, Cena})
+        w->installEventFilter(this);
+}
+
+bool F_ListinoSale::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return vm::ui::Form::eventFilter(watched, event);
+    const auto *tasto = static_cast<QKeyEvent *>(event);
+    const int key = tasto->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return vm::ui::Form::eventFilter(watched, event);
+    auto *decimale = qobject_cast<QLineEdit *>(watched);
+    if (decimale) { // the money boxes: the decimal point is typed as the comma
+        if (tasto->text() == QLatin1String(".")) {
+            decimale->insert(QStringLiteral(","));
+            return true;
+        }
+        return vm::ui::Form::eventFilter(watched, event);
+    }
+    // The hall type and the events of the meal frame come from their lists: Backspace empties the
+    // box. The weekday comes from its list too: Backspace deletes one letter.
+    if (key == Qt::Key_Backspace) {
+        if (watched == Giorno)
+            return vm::ui::Form::eventFilter(watched, event);
+        static_cast<QComboBox *>(watched)->setEditText(QString());
+        return true;
+    }
+    return !tasto->text().isEmpty(); // no typing; moving through the list stays
+}
+
+void F_ListinoSale::Form_Load()
+{
+    centreOnScreen();
+    CaricaTipologie_Click();
+    CaricaListini_Click();
+    CaricaEventi_Click();
+    Aggiorna_Click();
+    AggiornaPasti_Click();
+}
+
+void F_ListinoSale::Form_Activate()
+{
+    const auto &stampanti = m_ctx.stato.stampanti;
+    if (stampanti.StampanteDocsTrovata)
+        Command1->setToolTip(QStringLiteral("Stampa con ") + stampanti.StampanteDocs);
+    SettaPermessiUtente();
+}
+
+void F_ListinoSale::SettaPermessiUtente()
+{
+    if (scrivibile())
+        return;
+    for (QPushButton *b : {Ins, Command3, InsPasti, Command2})
+        b->setEnabled(false);
+}
+
+void F_ListinoSale::coloraTipologia(QComboBox *box)
+{
+    const double colore = shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).TrovaColoreTipologiaSala(box->currentText());
+    rooms::controls::sfondo(*box, rooms::ColoriCamere::daArchivio(colore));
+}
+
+void F_ListinoSale::CaricaTipologie_Click()
+{
+    const QStringList codici = m_listino.tipologie();
+    riempi(CodiceTipologia, codici, QString());
+    riempi(CodiceTipologiaRic, codici, QString());
+}
+
+void F_ListinoSale::CaricaListini_Click()
+{
+    const QString listino = Listino->currentText(), pasti = ListinoPasti->currentText();
+    const QStringList listini = m_listino.listini();
+    riempi(Listino, listini, listino);
+    riempi(ListinoRic, listini, QString());
+    riempi(ListinoPasti, listini, pasti);
+}
+
+void F_ListinoSale::CaricaEventi_Click()
+{
+    const QString evento = Evento->currentText(), pasti = EventoPasti->currentText();
+    const QStringList eventi = m_listino.eventi();
+    riempi(Evento, eventi, evento);
+    riempi(EventoRic, eventi, QString());
+    riempi(EventoPasti, eventi, pasti);
+}
+
+void F_ListinoSale::Aggiorna_Click()
+{
+    const QList<QStringList> righe = m_listino.righe(ListinoRic->currentText(), CodiceTipologiaRic->currentText(), EventoRic->currentText());
+    RigheArt->setRedraw(false);
+    RigheArt->clear();
+    RigheArt->setCols(7);
+    RigheArt->setRows(1 + int(righe.size()));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < 7; ++c)
+            RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
+    RigheArt->setRedraw(true);
+    DimensionaGriglia_Click();
+}
+
+void F_ListinoSale::DimensionaGriglia_Click()
+{
+    const QWidget *campi[] = {nullptr, Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva};
+    const QString titoli[] = {QString(),
+                              QStringLiteral("Listino"),
+                              QStringLiteral("Cod. Tipologia"),
+                              QStringLiteral("Evento"),
+                              QStringLiteral("Giorno"),
+                              QStringLiteral("Prezzo"),
+                              rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta)};
+    for (int c = 0; c < 7; ++c) {
+        RigheArt->setTextMatrix(0, c, titoli[c]);
+        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
+    }
+    RigheArt->setColAlignment(5, Qt::AlignRight | Qt::AlignBottom);
+}
+
+void F_ListinoSale::PulisciCampi()
+{
+    Indice->clear();
+    for (QComboBox *box : {CodiceTipologia, Evento, Giorno})
+        box->setEditText(QString());
+    for (QLineEdit *e : {Prezzo, Iva, Colazione, Pranzo, Cena})
+        e->clear(); // the list keeps its text
+}
+
+void F_ListinoSale::PulisciGriglia()
+{
+    shared::PulisciEvidenziazione(*RigheArt);
+}
+
+void F_ListinoSale::RigheArt_Click()
+{
+    const int r = RigheArt->row();
+    if (r < 1 || r >= RigheArt->rows())
+        return; // the title row
+    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
+    Indice->setText(QString::number(LetturaCampi::indice(RigheArt->textMatrix(r, 0))));
+    Listino->setEditText(RigheArt->textMatrix(r, 1));
+    CodiceTipologia->setEditText(RigheArt->textMatrix(r, 2));
+    Evento->setEditText(RigheArt->textMatrix(r, 3));
+    Giorno->setEditText(RigheArt->textMatrix(r, 4));
+    Prezzo->setText(RigheArt->textMatrix(r, 5));
+    Iva->setText(RigheArt->textMatrix(r, 6));
+}
+
+void F_ListinoSale::Ins_Click()
+{
+    if (!scrivibile())
+        return; // read-only price lists: nothing happens
+    if (!Listino->currentText().isEmpty() && Giorno->currentText().isEmpty())
+        Giorno->setEditText(QString::fromLatin1(ListinoSale::Tutti));
+    const RigaListinoSale riga{LetturaCampi::indice(Indice->text()), Listino->currentText(), CodiceTipologia->currentText(),
+                               Evento->currentText(), Giorno->currentText(), Prezzo->text(), Iva->text()};
+    const QString imposta = rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
+    if (const std::optional<rooms::Rifiuto> rifiuto = ListinoSale::controlla(riga, imposta)) {
+        m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
+        rooms::controls::focusTo(*this, rifiuto->campo);
+        return;
+    }
+    if (m_listino.esiste(riga.indice)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?"), Buttons::YesNo,
+                                 Icon::Question, QString(), Answer::Yes)
+               == Answer::No)
+        return;
+    if (!m_listino.salva(riga))
+        return;
+    PulisciCampi();
+    Aggiorna_Click(); // under the search in force
+    CaricaListini_Click();
+    CaricaEventi_Click();
+    CodiceTipologia->setFocus();
+}
+
+void F_ListinoSale::Command3_Click()
+{
+    if (!scrivibile())
+        return; // read-only price lists: nothing happens
+    const std::int32_t indice = rigaDaCancellare(*Indice);
+    if (indice == 0 || !m_listino.cancella(indice))
+        return;
+    PulisciCampi();
+    CaricaListini_Click();
+    CaricaEventi_Click();
+    Aggiorna_Click();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+std::int32_t F_ListinoSale::rigaDaCancellare(const QLineEdit &indice)
+{
+    const std::int32_t chiave = LetturaCampi::indice(indice.text());
+    if (chiave == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare la riga da cancellare"), Buttons::Ok, Icon::Critical);
+        return 0;
+    }
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la riga selezionata?"), Buttons::YesNo, Icon::Question, QString(),
+                              Answer::No)
+        == Answer::No)
+        return 0;
+    return chiave;
+}
+
+void F_ListinoSale::Cerca_Click()
+{
+    Aggiorna_Click();
+    AggiornaPasti_Click();
+}
+
+void F_ListinoSale::CL_Click()
+{
+    for (QComboBox *box : {ListinoRic, CodiceTipologiaRic, EventoRic})
+        box->setEditText(QString());
+    PulisciCampi();
+    PulisciCampiPasti();
+    Cerca_Click();
+}
+
+QStringList F_ListinoSale::righeStampa() const
+{
+    return shared::StampaVisualizzati::righe(*RigheArt, {5, 6}, vm::core::Clock::today());
+}
+
+void F_ListinoSale::Command1_Click()
+{
+    shared::StampaVisualizzati stampa(m_ctx.stato, m_ctx.errori, m_ctx.dialogs, m_ctx.reportEngine());
+    stampa.stampa(righeStampa(), false, this);
+}
+
+void F_ListinoSale::Command6_Click()
+{
+    m_ctx.forms.showModal<shared::F_SelezioneStampante>();
+}
+
+void F_ListinoSale::Fine_Click()
+{
+    unloadForm();
+}
+
+} // namespace vm::halls

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "halls/ListinoSale.h"
+
+#include "ui/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::rooms {
+class TastiCampi;
+}
+
+namespace vm::halls {
+
+struct HallsContext;
+
+// "Listino Sale": the price of one day of a hall by list, hall type, event and weekday (the frame
+// "LISTINO SALE"), the meal prices of the events by list (the frame "LISTINO PASTI SALE"), the
+// search shared by both grids, and the print of the hall prices shown.
+class F_ListinoSale : public vm::ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit F_ListinoSale(HallsContext &ctx, QWidget *parent = nullptr);
+
+    // LISTINO SALE
+    QGroupBox *Frame1;
+    QComboBox *Listino;
+    QComboBox *CodiceTipologia;
+    QComboBox *Evento;
+    QComboBox *Giorno;
+    QLineEdit *Prezzo;
+    QLineEdit *Iva;
+    QPushButton *Ins;
+    QPushButton *Command3; // deletes
+    vm::ui::FlexGrid *RigheArt;
+    QLineEdit *Indice;
+    // LISTINO PASTI SALE
+    QGroupBox *Frame4;
+    QLabel *Label5;
+    QComboBox *ListinoPasti;
+    QComboBox *EventoPasti;
+    QLineEdit *Colazione;
+    QLineEdit *Pranzo;
+    QLineEdit *Cena;
+    QPushButton *InsPasti;
+    QPushButton *Command2; // deletes a meal row
+    vm::ui::FlexGrid *GrigliaPasti;
+    QLineEdit *IndicePasti;
+    // PARAMETRI DI RICERCA
+    QGroupBox *Frame3;
+    QComboBox *ListinoRic;
+    QComboBox *CodiceTipologiaRic;
+    QComboBox *EventoRic;
+    QPushButton *Cerca;
+    QPushButton *CL;
+    // commands
+    QPushButton *Command6; // S
+    QPushButton *Command1; // Stampa Visualizzati
+    QPushButton *Fine;
+
+    void Aggiorna_Click();
+    void DimensionaGriglia_Click();
+    void CaricaTipologie_Click();
+    void CaricaListini_Click();
+    void CaricaEventi_Click();
+    void PulisciCampi();
+    void PulisciGriglia();
+    void SettaPermessiUtente();
+    void Ins_Click();
+    void Command3_Click();
+    void RigheArt_Click();
+    void Cerca_Click();
+    void CL_Click();
+    void Command1_Click();
+    void Command6_Click();
+    void Fine_Click();
+    // The meal frame.
+    void AggiornaPasti_Click();
+    void DimensionaGrigliaPasti_Click();
+    void GrigliaPasti_Click();
+    void InsPasti_Click();
+    void Command2_Click();
+    void PulisciCampiPasti();
+    void PulisciGrigliaPasti();
+
+    // The lines "Stampa Visualizzati" prints for the grid as it is shown.
+    QStringList righeStampa() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void connectControls();
+    void connectPasti();
+    void coloraTipologia(QComboBox *box);
+    // The read-only price-list right, told by the save and delete handlers of both frames.
+    bool scrivibile() const { return m_listino.puoScrivere(); }
+    // The delete question of both frames: the key in `indice`, or 0 when no row is selected or the
+    // operator answers No.
+    std::int32_t rigaDaCancellare(const QLineEdit &indice);
+
+    HallsContext &m_ctx;
+    ListinoSale m_listino;
+    rooms::TastiCampi *m_tasti = nullptr;
+};
+
+} // namespace vm::halls

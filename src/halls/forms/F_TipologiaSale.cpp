@@ -1,0 +1,287 @@
+#include "halls/forms/F_TipologiaSale.h"
+
+#include "halls/forms/HallsContext.h"
+
+#include "rooms/LetturaCampi.h"
+#include "rooms/forms/FormControls.h"
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/EvidenziaRiga.h"
+
+#include "ui/Colours.h"
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <utility>
+
+namespace vm::halls {
+
+using rooms::ColoriCamere;
+using rooms::LetturaCampi;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+using vm::ui::Twips;
+
+F_TipologiaSale::F_TipologiaSale(HallsContext &ctx, QWidget *parent)
+    : vm::ui::Form(parent), m_ctx(ctx), m_sale(ctx.stato, ctx.errori), m_colore(ColoriCamere::NessunColore)
+{
+    build();
+    connectKeys();
+    connect(Command2, &QPushButton::clicked, this, &F_TipologiaSale::Command2_Click);
+    connect(Command15, &QPushButton::clicked, this, &F_TipologiaSale::Command15_Click);
+    connect(SelezionaColore, &QPushButton::clicked, this, &F_TipologiaSale::SelezionaColore_Click);
+    connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaSale::Nuovo_Click);
+    connect(Fine, &QPushButton::clicked, this, &F_TipologiaSale::Fine_Click);
+    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaSale::RigheArt_Click);
+    // The keys that move through the list load the row they reach; filling the list loads none.
+    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
+        if (!m_riempimento)
+            RigheArt_Click();
+    });
+    setColore(ColoriCamere::NessunColore);
+}
+
+void F_TipologiaSale::connectKeys()
+{
+    using F = rooms::TastiCampi::AlFocus;
+    const auto pulisci = [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    };
+    for (QWidget *w : std::initializer_list<QWidget *>{CodiceTipologia, NroPersone, NomeTipologia, CodiceAzienda, SelezionaColore,
+                                                        Command2, RigheArt})
+        m_tasti->escape(w, pulisci);
+    m_tasti->invio(CodiceTipologia, [this] {
+        NroPersone->setText(QStringLiteral("1"));
+        NroPersone->setFocus();
+        NroPersone->selectAll();
+    });
+    m_tasti->invio(NroPersone, [this] {
+        NroPersone->setText(QString::number(LetturaCampi::intero(NroPersone->text())));
+        NomeTipologia->setFocus();
+    });
+    m_tasti->invio(NomeTipologia, [this] {
+        if (m_multi)
+            CodiceAzienda->setFocus();
+        else
+            Command2_Click();
+    });
+    m_tasti->invio(CodiceAzienda, [this] { Command2_Click(); });
+    m_tasti->alFocus(CodiceTipologia, F::CaretAllaFine);
+    m_tasti->alFocus(NroPersone, F::SelezionaTutto);
+    m_tasti->alFocus(NomeTipologia, F::CaretAllaFine);
+}
+
+void F_TipologiaSale::Form_Load()
+{
+    centreOnScreen();
+    m_multi = m_ctx.MultiAzienda();
+    if (m_multi) {
+        CaricaCombo();
+        NomeTipologia->resize(NomeTipologia->width() - Twips::toPixels(825 + 10), NomeTipologia->height());
+        CodiceAzienda->show();
+    } else {
+        CodiceAzienda->hide();
+    }
+    Aggiorna_Click();
+}
+
+void F_TipologiaSale::setColore(int colore)
+{
+    m_colore = colore;
+    QPalette p = Colore->palette();
+    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
+    Colore->setPalette(p);
+}
+
+TipologiaSala F_TipologiaSale::salaMostrata() const
+{
+    TipologiaSala s;
+    s.indice = LetturaCampi::indice(Indice->text());
+    s.codiceTipologia = CodiceTipologia->text();
+    s.nroPersone = NroPersone->text();
+    s.nomeTipologia = NomeTipologia->text();
+    s.codiceAzienda = CodiceAzienda->currentText();
+    s.note = Note->toPlainText();
+    s.colore = m_colore;
+    return s;
+}
+
+void F_TipologiaSale::Aggiorna_Click()
+{
+    m_riempimento = true;
+    const QList<TipologiaSala> sale = m_sale.elenco();
+    const int colore = colonnaColore();
+    RigheArt->setRedraw(false);
+    RigheArt->setRows(1);
+    RigheArt->setCols(colore + 2);
+    RigheArt->setRows(1 + int(sale.size()));
+    for (int i = 0; i < sale.size(); ++i) {
+        const TipologiaSala &s = sale.at(i);
+        const int r = i + 1;
+        RigheArt->setTextMatrix(r, 0, QString::number(s.indice));
+        RigheArt->setTextMatrix(r, 1, s.codiceTipologia);
+        RigheArt->setTextMatrix(r, 2, s.nroPersone);
+        RigheArt->setTextMatrix(r, 3, s.nomeTipologia);
+        if (m_multi)
+            RigheArt->setTextMatrix(r, 4, s.codiceAzienda);
+        RigheArt->setCellBackColor(r, colore, s.colore); // the colour, and no digits
+        RigheArt->setTextMatrix(r, colore + 1, s.note);
+    }
+    DimensionaGriglia_Click();
+    RigheArt->setRedraw(true);
+    m_riempimento = false;
+}
+
+void F_TipologiaSale::DimensionaGriglia_Click()
+{
+    const auto twips = [](const QWidget *w) { return Twips::fromPixels(w->width()); };
+    QList<std::pair<QString, int>> colonne{{QString(), 0},
+                                           {QStringLiteral("Codice"), twips(CodiceTipologia) + 20},
+                                           {QStringLiteral("Per."), twips(NroPersone) + 20}};
+    if (m_multi) {
+        colonne.emplace_back(QStringLiteral("Nome Tipologia"), twips(NomeTipologia));
+        colonne.emplace_back(QStringLiteral("Cod.Azienda"), twips(CodiceAzienda) + twips(Command2));
+    } else {
+        colonne.emplace_back(QStringLiteral("Nome Tipologia"), twips(NomeTipologia) + twips(Command2));
+    }
+    colonne.emplace_back(QStringLiteral("Colore"), twips(Colore));
+    colonne.emplace_back(QStringLiteral("Note"), 0);
+    for (int c = 0; c < colonne.size(); ++c) {
+        if (c > 0)
+            RigheArt->setTextMatrix(0, c, colonne.at(c).first);
+        RigheArt->setColWidth(c, colonne.at(c).second);
+    }
+}
+
+void F_TipologiaSale::RigheArt_Click()
+{
+    const int r = RigheArt->row();
+    if (r < 1 || r >= RigheArt->rows())
+        return; // the title row
+    const int colore = colonnaColore();
+    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r, colore);
+    Indice->setText(QString::number(LetturaCampi::indice(RigheArt->textMatrix(r, 0))));
+    CodiceTipologia->setText(RigheArt->textMatrix(r, 1));
+    NroPersone->setText(QString::number(LetturaCampi::intero(RigheArt->textMatrix(r, 2))));
+    NomeTipologia->setText(RigheArt->textMatrix(r, 3));
+    if (m_multi)
+        CodiceAzienda->setEditText(RigheArt->textMatrix(r, 4));
+    setColore(RigheArt->cellBackColor(r, colore));
+    Note->setPlainText(RigheArt->textMatrix(r, colore + 1));
+}
+
+void F_TipologiaSale::SelezionaColore_Click()
+{
+    const std::optional<int> scelto = m_ctx.dialogs.chooseColour(0, QStringLiteral("Colore"));
+    if (scelto && *scelto != ColoriCamere::Nero)
+        setColore(*scelto);
+    if (!m_ctx.stato.programma.PercorsoProgramma.isEmpty())
+        QDir::setCurrent(m_ctx.stato.programma.PercorsoProgramma);
+}
+
+bool F_TipologiaSale::ControllaEsistenzaColore()
+{
+    if (m_sale.coloreLibero(m_colore, LetturaCampi::indice(Indice->text())))
+        return true;
+    m_ctx.dialogs.message(QString::fromUtf8(TipologieSale::MessaggioColoreUsato), Buttons::Ok, Icon::Critical);
+    return false;
+}
+
+void F_TipologiaSale::Command2_Click()
+{
+    if (!ControllaEsistenzaColore())
+        return;
+    const TipologiaSala sala = salaMostrata();
+    if (const std::optional<rooms::Rifiuto> rifiuto = TipologieSale::controlla(sala)) {
+        m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
+        rooms::controls::focusTo(*this, rifiuto->campo);
+        return;
+    }
+    if (m_sale.esiste(sala.indice)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una tipologia di sala già esistente. Continuare?"),
+                                 Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
+               == Answer::No)
+        return;
+    switch (m_sale.salva(sala, m_multi)) {
+    case TipologieSale::Esito::Eseguito:
+        PulisciCampi();
+        Aggiorna_Click();
+        break;
+    case TipologieSale::Esito::ColoreUsato:
+        m_ctx.dialogs.message(QString::fromUtf8(TipologieSale::MessaggioColoreUsato), Buttons::Ok, Icon::Critical);
+        break;
+    case TipologieSale::Esito::CodiceInUso:
+        m_ctx.dialogs.message(QString::fromUtf8(TipologieSale::MessaggioCodiceInUso), Buttons::Ok, Icon::Critical);
+        CodiceTipologia->setFocus();
+        break;
+    case TipologieSale::Esito::NonEseguito:
+        break; // the operator has been told
+    }
+}
+
+void F_TipologiaSale::Command15_Click()
+{
+    const std::int32_t indice = LetturaCampi::indice(Indice->text());
+    if (indice == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare la tipologia di sala da cancellare"), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la tipologia di sala selezionata?"), Buttons::YesNo, Icon::Question,
+                              QString(), Answer::Yes)
+        == Answer::No)
+        return;
+    if (!m_sale.cancella(indice))
+        return;
+    PulisciCampi();
+    Aggiorna_Click();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_TipologiaSale::PulisciCampi()
+{
+    Indice->clear();
+    CodiceTipologia->clear();
+    NroPersone->clear();
+    NomeTipologia->clear();
+    Note->clear();
+    setColore(ColoriCamere::NessunColore); // the company box keeps its text
+}
+
+void F_TipologiaSale::PulisciGriglia()
+{
+    shared::PulisciEvidenziazione(*RigheArt, colonnaColore());
+}
+
+void F_TipologiaSale::Nuovo_Click()
+{
+    PulisciCampi();
+    PulisciGriglia();
+    CodiceTipologia->setFocus();
+}
+
+void F_TipologiaSale::CaricaCombo()
+{
+    const QString testo = CodiceAzienda->currentText();
+    CodiceAzienda->clear();
+    CodiceAzienda->addItems(m_sale.aziende());
+    CodiceAzienda->setEditText(testo);
+}
+
+void F_TipologiaSale::Fine_Click()
+{
+    unloadForm();
+}
+
+} // namespace vm::halls

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vm::frontdesk {
+class MainCommandForms;
+}
+
+namespace vm::halls {
+
+struct HallsContext;
+
+// How the program plugs the halls in: the main window's "Definisci Tipologia Sale" opens
+// "F_TipologiaSale" and its "Listino Sale" opens "F_ListinoSale"; the registry makes both (and the
+// printer chooser of the price list) from the one context.
+class HallsForms
+{
+public:
+    static void registerIn(HallsContext &context, frontdesk::MainCommandForms &commands);
+};
+
+} // namespace vm::halls
