@@ -37,6 +37,9 @@
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
 
+#include "restaurant/forms/RestaurantContext.h"
+#include "restaurant/forms/RestaurantForms.h"
+
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
@@ -242,6 +245,11 @@ int main(int argc, char *argv[])
     centralino.prenotazioneAperta = autorita.prenotazioneAperta;
     centralino.apriPrenotazione = autorita.apriPrenotazione;
     switchboard::SwitchboardForms::registerIn(centralino, context.services, context.commands);
+
+    // The restaurant: the main window's restaurant button opens the restaurant bookings.
+    restaurant::RestaurantContext ristorante(forms, dialogs, stato, errori, avvisi);
+    ristorante.printers = [&context] { return context.printers(); };
+    restaurant::RestaurantForms::registerIn(ristorante, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

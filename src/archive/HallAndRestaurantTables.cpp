@@ -27,6 +27,9 @@ TableLayout tabellaPrenotazioniRistorante()
         .texts(250, {"TipoTrattamento"})
         .longs({"Arrivato"})
         .primaryKey()
+        // One automatic meal per guest, room booking, meal and day, whichever workstation makes it.
+        .index(QStringLiteral("PastoAutomatico"), QStringLiteral("IndiceClientePrenotazione;IndicePrenotazioneCamera;Tipo;Data"),
+               Kind::Unique)
         .build();
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::restaurant {
+
+// A restaurant booking charged to a room: an extra of kind "Ristorante" on the room booking
+// ("Ristorazione: " and the meal, 1 at the amount, the restaurant's VAT), whose Indice the
+// booking keeps in IndiceMovimentoCreato beside the room booking and the room. The room
+// booking's header, its total included, is never touched. Both functions run inside the
+// caller's transaction: the line and the link are written together, or neither.
+class AddebitoRistorante
+{
+public:
+    struct Addebito {
+        std::int32_t prenotazioneCamera = 0;
+        QString nroCamera;
+        std::optional<vm::DateTime> data; // none: the line without a date
+        QString tipo;                     // the meal
+        double importo = 0;
+        double iva = 0;
+    };
+
+    enum class Esito { Addebitata, NonTrovata, GiaAddebitata };
+
+    // Charges the booking `indice`. A booking gone (deleted from another workstation) or already
+    // charged meanwhile is left as it is, and nothing is written.
+    static Esito addebita(const vm::db::Database &db, std::int32_t indice, const Addebito &addebito);
+    // Takes the charge of booking `indice` back: its charge fields reset to 0, "" and 0, and its own
+    // charge line deleted when it is still there. No line but that one is ever deleted.
+    static void cancellaAddebito(const vm::db::Database &db, std::int32_t indice);
+    // The charge line the booking points at, when it still exists.
+    static std::optional<std::int32_t> movimentoAddebitato(const vm::db::Database &db, std::int32_t indice);
+
+    // One room in house on a day: an open room line whose stay covers it (both ends included),
+    // with its arrived guests.
+    struct CameraInCasa {
+        std::int32_t prenotazione = 0;
+        QString nroCamera;
+        QStringList ospiti;
+    };
+    // By the room number's value, then its text.
+    static QList<CameraInCasa> camereInCasa(const vm::db::Database &db, const vm::DateTime &giorno);
+
+    static QString descrizione(const QString &tipo) { return QStringLiteral("Ristorazione: ") + tipo; }
+};
+
+} // namespace vm::restaurant

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "restaurant/PrenotazioneRistorante.h"
+#include "restaurant/RicercaPrenotazioni.h"
+#include "restaurant/forms/RestaurantContext.h"
+
+#include "db/Database.h"
+#include "reports/ReportEngine.h"
+#include "ui/Form.h"
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::restaurant {
+
+// "Prenotazioni Ristorante": the restaurant bookings by meal, day, hour and covers. The entry
+// saves a booking on the day of the date box; the list shows the bookings of the search with
+// their covers; every activation brings the day's meals of the hotel guests in step with their
+// board; the list prints as shown; a stored booking with a price is charged to a room in house,
+// and the charge taken back; bookings are deleted one by one or as the list shows them.
+class F_PrenotazioniRistorante : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *VariabileSoloArrivati = "F_PrenotazioniRistorante_SoloArrivati";
+    static constexpr int ColoreAddebitata = 0xC0C0FF; // the "N.C.A." cell of a charged booking
+    static constexpr int ColoreBianco = 0xFFFFFF;
+
+    explicit F_PrenotazioniRistorante(RestaurantContext &context);
+
+    // Entry.
+    QComboBox *RagSociale = nullptr, *IndiceCliente = nullptr, *Tipo = nullptr, *TipoPrenotazione = nullptr, *Stato = nullptr;
+    QLineEdit *CodiceAnagrafica = nullptr, *NroPersone = nullptr, *Ora = nullptr, *NroCamera = nullptr, *Prezzo = nullptr,
+              *IndicePrenotazione = nullptr;
+    QPushButton *Nuovo = nullptr, *Registra = nullptr, *Cancella = nullptr;
+    // Search.
+    QLineEdit *Dal = nullptr, *Al = nullptr;
+    QComboBox *TipoRic = nullptr, *TipoPrenotazioneRic = nullptr, *StatoRic = nullptr;
+    QCheckBox *SoloArrivati = nullptr;
+    QPushButton *Cerca = nullptr, *Command2 = nullptr;
+    // List.
+    vm::ui::FlexGrid *RigheArt = nullptr;
+    QLineEdit *Data = nullptr, *NroPersoneTotali = nullptr;
+    QPushButton *DalMeno = nullptr, *DalPiu = nullptr, *AggiornaPrenotazioniAutomatiche = nullptr;
+    // Commands.
+    QPushButton *Fine = nullptr, *Anteprima = nullptr, *Command17 = nullptr, *Command5 = nullptr;
+    QGroupBox *StampaPdf = nullptr;
+    QCheckBox *AbilitaStampaPdf = nullptr;
+    // Room charge.
+    QCheckBox *CheckAddebitaConto = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    QLineEdit *DataRiferimento = nullptr, *IndicePrenotazioneDaAddebitare = nullptr, *NroCameraDaAddebitare = nullptr,
+              *PrezzoDaAddebitare = nullptr;
+    QTreeWidget *AlberoPrenotazioni = nullptr;
+    QPushButton *Addebita = nullptr, *Command3 = nullptr;
+
+    bool MovimentoGiaAddebitato = false;
+
+    // The list, the entry and the search.
+    void Aggiorna_Click();
+    void DimensionaGriglia_Click();
+    FiltroPrenotazioni filtro() const;
+    void RigheArt_Click();
+    void RigheArt_KeyPress(int tasto);
+    void PulisciGriglia();
+    void PulisciCampiCliente();
+    void PulisciCampiPrenotazione();
+    void Nuovo_Click();
+    void Cerca_Click();
+    void Command2_Click();
+    void SoloArrivati_MouseUp();
+    void RagSociale_Change();
+    void RagSociale_Click(int posizione);
+    void CaricaDatiCliente();
+    void CercaAnagrafica();
+    void ListaStati(QComboBox *box);
+    void Tipo_Click();
+    void Ora_LostFocus();
+    void Registra_Click();
+    void IndicePrenotazione_Change();
+    // The automatic meals and the date box.
+    void AggiornaPrenotazioniAutomatiche_Click();
+    void CambiaGiorno(int giorni);
+    void Data_DblClick();
+    void Data_LostFocus();
+    void Periodo_DblClick(QLineEdit *box);
+    void Periodo_LostFocus(QLineEdit *box);
+    // Print, charge, deletion.
+    void Anteprima_Click();
+    void Command17_Click();
+    bool CheckAddebitaConto_MouseDown();
+    void CheckAddebitaConto_Click();
+    void CaricaAlbero_Click();
+    void AlberoPrenotazioni_Click();
+    void IndicePrenotazioneDaAddebitare_Change();
+    void Addebita_Click();
+    void Command3_Click();
+    void Cancella_Click();
+    void Command5_Click();
+    void Fine_Click();
+
+    const std::optional<vm::reports::ReportResult> &ultimaStampa() const { return m_ultimaStampa; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void collega();
+    bool tastoInserito(QObject *watched, int tasto, const QString &testo);
+    void messaggioFatto();
+    // The user may save and delete restaurant bookings; otherwise told so.
+    bool consentito() const;
+
+    RestaurantContext &m_ctx;
+    vm::db::Database m_db; // the form's own connection, kept while it is loaded
+    bool m_guardiaNomi = false;
+    QList<std::int32_t> m_indiciAlbero;
+    std::optional<vm::reports::ReportResult> m_ultimaStampa;
+};
+
+} // namespace vm::restaurant

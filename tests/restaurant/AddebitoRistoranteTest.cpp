@@ -1,0 +1,149 @@
+#include "restaurant/RestaurantTestArchive.h"
+
+#include "restaurant/AddebitoRistorante.h"
+#include "restaurant/EliminazionePrenotazioni.h"
+
+#include "db/Database.h"
+
+#include <gtest/gtest.h>
+
+namespace vm::restaurant::test {
+namespace {
+
+class AddebitoRistoranteTest : public ::testing::Test
+{
+protected:
+    ArchivioRistorante archivio;
+    std::int32_t camera = archivio.prenotazione(1, giorno(1, 12, 2026));
+    std::int32_t cena = archivio.prenotazioneRistorante(giorno(10, 12, 2026), QStringLiteral("Rossi"), QStringLiteral("Cena"), 2, 35.5);
+
+    AddebitoRistorante::Esito addebita(std::int32_t indice, double importo = 35.5) const
+    {
+        const db::Database db = archivio.db();
+        db::Transaction t(db);
+        const auto esito = AddebitoRistorante::addebita(
+            db, indice, {camera, QStringLiteral("101"), giorno(10, 12, 2026), QStringLiteral("Cena"), importo, 10});
+        t.commit();
+        return esito;
+    }
+    std::int64_t lineeRistorante() const
+    {
+        return archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Ristorante'"));
+    }
+};
+
+TEST_F(AddebitoRistoranteTest, TheChargeLineAndTheLink)
+{
+    db::Database db = archivio.db();
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 480 WHERE Indice = ?"), {camera});
+    ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+    const std::int64_t linea = archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong();
+    ASSERT_GT(linea, 0);
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = ?"), {linea});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs[QStringLiteral("Descrizione")].toString(), QStringLiteral("Ristorazione: Cena"));
+    EXPECT_EQ(rs[QStringLiteral("Tipo")].toString(), QStringLiteral("Accessori"));
+    EXPECT_EQ(rs[QStringLiteral("Qta")].toDouble(), 1.0);
+    EXPECT_EQ(rs[QStringLiteral("Avere")].toDouble(), 35.5);
+    EXPECT_EQ(rs[QStringLiteral("Iva")].toDouble(), 10.0);
+    EXPECT_EQ(rs[QStringLiteral("NroCamera")].toString(), QStringLiteral("101"));
+    EXPECT_EQ(rs[QStringLiteral("IndicePrenotazioneAssociata")].toLong(), camera);
+    EXPECT_EQ(rs[QStringLiteral("Data")].toDate(), giorno(10, 12, 2026));
+    EXPECT_EQ(archivio.campoRistorante(cena, "NroCameraDaAddebitare").toString(), QStringLiteral("101"));
+    EXPECT_EQ(archivio.campoRistorante(cena, "IndicePrenotazioneDaAddebitare").toLong(), camera);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {camera}).toDouble(), 480.0);
+
+    // A second charge of the same booking (another workstation, an old list) writes nothing.
+    EXPECT_EQ(addebita(cena), AddebitoRistorante::Esito::GiaAddebitata);
+    EXPECT_EQ(addebita(9999), AddebitoRistorante::Esito::NonTrovata);
+    EXPECT_EQ(lineeRistorante(), 1);
+}
+
+TEST_F(AddebitoRistoranteTest, TakenBackAfterTheRoomBookingWasSavedAgain)
+{
+    ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+    // Another extra of the room booking, and a line of another kind that holds no link.
+    const std::int32_t altro = archivio.accessorio(camera, QStringLiteral("Bar"), QStringLiteral("Caffè"), 2);
+    // The booking form writes its extras again, keeping their Indice.
+    const db::Database db = archivio.db();
+    db.execute(QStringLiteral("UPDATE TabellaMovimenti SET IndiceRiga = 3 WHERE IndicePrenotazioneAssociata = ?"), {camera});
+    {
+        db::Transaction t(db);
+        AddebitoRistorante::cancellaAddebito(db, cena);
+        t.commit();
+    }
+    EXPECT_EQ(lineeRistorante(), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Indice = ?"), {altro}), 1);
+    EXPECT_EQ(archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong(), 0);
+    EXPECT_EQ(archivio.campoRistorante(cena, "IndicePrenotazioneDaAddebitare").toLong(), 0);
+    EXPECT_EQ(archivio.campoRistorante(cena, "NroCameraDaAddebitare").toString(), QString());
+    // Charged again.
+    EXPECT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+}
+
+TEST_F(AddebitoRistoranteTest, ALinkToAnotherKindOfLineDeletesNothing)
+{
+    ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+    const std::int64_t linea = archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong();
+    const db::Database db = archivio.db();
+    db.execute(QStringLiteral("UPDATE TabellaMovimenti SET TipoAccessorio = 'Bar' WHERE Indice = ?"), {linea});
+    EXPECT_FALSE(AddebitoRistorante::movimentoAddebitato(db, cena));
+    {
+        db::Transaction t(db);
+        AddebitoRistorante::cancellaAddebito(db, cena);
+        t.commit();
+    }
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Indice = ?"), {linea}), 1);
+    EXPECT_EQ(archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong(), 0);
+}
+
+TEST_F(AddebitoRistoranteTest, DeletingTheListedBookingsTakesTheirChargesBack)
+{
+    const std::int32_t pranzo =
+        archivio.prenotazioneRistorante(giorno(10, 12, 2026), QStringLiteral("Verdi"), QStringLiteral("Pranzo"), 1, 20);
+    const std::int32_t restante =
+        archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Neri"), QStringLiteral("Pranzo"), 1, 20);
+    ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+    const db::Database db = archivio.db();
+    {
+        db::Transaction t(db);
+        EXPECT_EQ(EliminazionePrenotazioni::eliminaElenco(db, {cena, pranzo, 424242}), 2);
+        t.commit();
+    }
+    EXPECT_EQ(lineeRistorante(), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 1);
+    EXPECT_FALSE(archivio.campoRistorante(restante, "Tipo").isNull());
+}
+
+TEST_F(AddebitoRistoranteTest, DeletingOneBookingKeepsItsChargeWhenAsked)
+{
+    ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+    const db::Database db = archivio.db();
+    EXPECT_TRUE(AddebitoRistorante::movimentoAddebitato(db, cena));
+    EXPECT_TRUE(EliminazionePrenotazioni::elimina(db, cena, false));
+    EXPECT_EQ(lineeRistorante(), 1);
+    EXPECT_FALSE(EliminazionePrenotazioni::elimina(db, cena, true));
+}
+
+TEST_F(AddebitoRistoranteTest, RoomsInHouseByNumberWithTheirArrivedGuests)
+{
+    const std::int32_t altra = archivio.prenotazione(2, giorno(1, 12, 2026));
+    archivio.rigaCamera(camera, QStringLiteral("12"), giorno(8, 12, 2026), giorno(10, 12, 2026));
+    archivio.rigaCamera(altra, QStringLiteral("9"), giorno(10, 12, 2026), giorno(14, 12, 2026));
+    archivio.rigaCamera(altra, QStringLiteral("101"), giorno(1, 12, 2026), giorno(30, 12, 2026), 0, 1); // closed
+    archivio.rigaCamera(altra, QStringLiteral("7"), giorno(11, 12, 2026), giorno(14, 12, 2026));       // not yet
+    archivio.ospitePasti(altra, 3, QStringLiteral("Arrivato"), QStringLiteral("9"), giorno(10, 12, 2026), giorno(14, 12, 2026),
+                         QStringLiteral("Mezza Pensione"));
+    archivio.ospitePasti(altra, 4, QStringLiteral("Non arrivato"), QStringLiteral("9"), giorno(10, 12, 2026),
+                         giorno(14, 12, 2026), QStringLiteral("Mezza Pensione"), 0);
+    const auto camere = AddebitoRistorante::camereInCasa(archivio.db(), giorno(10, 12, 2026));
+    ASSERT_EQ(camere.size(), 2);
+    EXPECT_EQ(camere[0].nroCamera, QStringLiteral("9"));
+    EXPECT_EQ(camere[0].prenotazione, altra);
+    EXPECT_EQ(camere[0].ospiti, QStringList{QStringLiteral("Arrivato")});
+    EXPECT_EQ(camere[1].nroCamera, QStringLiteral("12"));
+    EXPECT_TRUE(camere[1].ospiti.isEmpty());
+}
+
+} // namespace
+} // namespace vm::restaurant::test
