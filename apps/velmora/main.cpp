@@ -15,6 +15,7 @@
 #include "rooms/forms/RoomsForms.h"
 #include "halls/forms/HallsContext.h"
 #include "halls/forms/HallsForms.h"
+#include "beach/forms/CatalogoSpiaggiaForms.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
 #include "guests/forms/GuestsContext.h"
@@ -148,6 +149,11 @@ int main(int argc, char *argv[])
     sale.multiAzienda = [&context] { return context.MultiAzienda; };
     sale.printers = [&context] { return context.printers(); };
     halls::HallsForms::registerIn(sale, context.commands);
+
+    // The beach catalogue: sectors, article types, equipment types and packages, opened by name.
+    shared::ContestoForm catalogoSpiaggia(forms, dialogs, stato, errori, avvisi);
+    catalogoSpiaggia.printers = [&context] { return context.printers(); };
+    beach::CatalogoSpiaggiaForms::registerIn(catalogoSpiaggia, context.commands);
 
     // The guests' registry: the guest record behind the main window's "Clienti".
     guests::GuestsContext ospiti(forms, dialogs, stato, errori, avvisi, province);
