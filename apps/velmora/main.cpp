@@ -22,6 +22,8 @@
 #include "guests/forms/GuestsForms.h"
 
 #include "bookings/forms/BookingsContext.h"
+#include "planning/forms/PlanningChartContext.h"
+#include "planning/forms/PlanningChartForms.h"
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
 
@@ -197,6 +199,13 @@ int main(int argc, char *argv[])
         const auto indice = std::int32_t(std::exchange(stato.consegne.IndicePrenotazioneDaAprire, 0));
         bookings::BookingsForms::apriPrenotazione(bookingsContext, indice);
     };
+
+    // The occupancy chart, behind the main window's "Planning" and the booking form's "Planning".
+    planning::PlanningChartContext planningChart(forms, dialogs, stato, errori, avvisi);
+    planningChart.multiAzienda = [&context] { return context.MultiAzienda; };
+    planningChart.aziendaSelezionata = &context.AziendaSelezionata;
+    planningChart.printers = [&context] { return context.printers(); };
+    planning::PlanningChartForms::registerIn(planningChart, context.commands, &bookingsContext);
 
     // Room service: the booked rooms list, the wake-up calls and the cleaning roster, opened by the
     // main window's commands; the booking form opens the wake-up calls on the room of the stay.
