@@ -1,13 +1,14 @@
 #include "planning/forms/F_ArriviPartenze.h"
 
 #include "planning/forms/PlanningContext.h"
+#include "planning/forms/StoricoArriviControlli.h"
+
+#include "authorities/forms/ControlliModulo.h"
 
 #include "rooms/forms/FormControls.h"
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
-#include "shared/forms/DialoghiCondivisi.h"
-#include "shared/forms/F_Calendario.h"
 #include "shared/forms/PrintersLookup.h"
 
 #include "core/Clock.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,21 +78,15 @@ void F_ArriviPartenze::build()
     FMultiAzienda = make<QGroupBox>(this, "FMultiAzienda", 120, 1140, 4200, 720);
     FMultiAzienda->setTitle(QStringLiteral("Selezione Azienda"));
     label(FMultiAzienda, "Label8", QStringLiteral(" Azienda"), 120, 330, 900);
-    CodiceAzienda = comboArrivi(FMultiAzienda, "CodiceAzienda", 1080, 300, 2400);
+    CodiceAzienda = authorities::ControlliModulo::comboAziende(FMultiAzienda, 1080, 300, 2400);
     CodiceAzienda->lineEdit()->setReadOnly(true);
     CAzienda = make<QPushButton>(FMultiAzienda, "CAzienda", QStringLiteral("C"), 3600, 280, 480, 360);
     Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 13560, 1260, 1440, 480);
 
     Frame2 = make<QGroupBox>(this, "Frame2", 120, 1920, 14880, 5100);
     label(Frame2, "Label9", QStringLiteral("ARRIVI E PARTENZE"), 120, 180, 6000);
-    RigheArt = make<vm::ui::FlexGrid>(Frame2, "RigheArt", 60, 480, 14760, 4200);
-    RigheArt->setFixedRows(1);
-    RigheArt->setFixedCols(0);
-    RigheArt->setRows(1);
+    RigheArt = StoricoArriviControlli::griglia(Frame2, "RigheArt", 60, 480, 14760, 4200);
     RigheArt->setCols(ArriviElenco::Colonne);
-    RigheArt->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    RigheArt->setAllowBigSelection(false);
     Label10 = label(Frame2, "Label10", QStringLiteral("Totale:"), 120, 4740, 6000);
 }
 
@@ -175,10 +169,8 @@ void F_ArriviPartenze::collega()
 bool F_ArriviPartenze::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type tipo = event->type();
-    if ((watched == CodiceAzienda || watched == CodiceAzienda->lineEdit()) && tipo == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent *>(event)->key();
-        return tasto != Qt::Key_Tab && tasto != Qt::Key_Backtab; // a company is only picked from the list
-    }
+    if (authorities::ControlliModulo::tastoScartato(CodiceAzienda, watched, event))
+        return true; // a company is only picked from the list
     if (watched == Picture1 && tipo == QEvent::MouseButtonRelease) {
         Picture1_Click();
         return true;
@@ -188,23 +180,12 @@ bool F_ArriviPartenze::eventFilter(QObject *watched, QEvent *event)
     if (watched == RagSociale->lineEdit() && tipo == QEvent::FocusIn)
         RagSociale_Change();
     if (auto *box = qobject_cast<QLineEdit *>(watched); box && (box == Dal || box == Al || box == DataRiferimento)) {
-        if (tipo == QEvent::MouseButtonDblClick) {
-            m_ctx.forms.showModal<shared::F_Calendario>();
-            QString &scelta = m_ctx.stato.consegne.DataSelezionata;
-            if (!scelta.isEmpty())
-                box->setText(std::exchange(scelta, QString()));
+        if (StoricoArriviControlli::eventoData(m_ctx, box, event))
             return true;
-        }
         if (tipo == QEvent::FocusIn && box != DataRiferimento)
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        if (tipo == QEvent::FocusOut) {
-            QString testo = box->text();
-            const QString normale = shared::NormalizzaData(testo, m_ctx.dialogs);
-            if (normale != box->text())
-                box->setText(normale);
-            if (box == DataRiferimento && shared::LeggiData(box->text()))
-                sfondo(*box, 0xFFFFFF);
-        }
+        if (tipo == QEvent::FocusOut && box == DataRiferimento && shared::LeggiData(box->text()))
+            sfondo(*box, 0xFFFFFF);
     }
     return vm::ui::Form::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 #include "planning/forms/F_ArriviPartenze.h"
 
 #include "planning/forms/PlanningContext.h"
+#include "planning/forms/StoricoArriviControlli.h"
 
 #include "rooms/StrutturaCamere.h"
 #include "shared/StatoGlobale.h"
@@ -157,7 +158,7 @@ void F_ArriviPartenze::RigheArt_Click()
     auto &righe = m_ctx.stato.griglia;
     if (riga < 1 || (riga == righe.RigaPrecedenteGriglia && riga > 1))
         return;
-    shared::EvidenziaRigaColorePrecedente(*RigheArt, righe, riga, m_colorePrecedente);
+    StoricoArriviControlli::evidenzia(*RigheArt, righe, riga, m_colorePrecedente);
 }
 
 } // namespace vm::planning

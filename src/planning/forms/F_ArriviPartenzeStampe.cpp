@@ -3,6 +3,7 @@
 
 #include "planning/ArriviPresenze.h"
 #include "planning/forms/PlanningContext.h"
+#include "planning/forms/StoricoArriviControlli.h"
 
 #include "rooms/forms/FormControls.h"
 #include "settings/MultiAzienda.h"
@@ -121,7 +122,7 @@ void F_ArriviPartenze::Command7_Click()
 QStringList F_ArriviPartenze::righeVisualizzati() const
 {
     // 100 twips a character, every cell to the left, rules of 155.
-    return shared::StampaVisualizzati::righe(*RigheArt, {}, vm::core::Clock::today(), {100, 155});
+    return StoricoArriviControlli::righeStampa(*RigheArt, {}, 100, 155, vm::core::Clock::today());
 }
 
 void F_ArriviPartenze::Command5_Click()

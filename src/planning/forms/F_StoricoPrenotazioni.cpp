@@ -1,11 +1,12 @@
 #include "planning/forms/F_StoricoPrenotazioni.h"
 
 #include "planning/forms/PlanningContext.h"
+#include "planning/forms/StoricoArriviControlli.h"
+
+#include "authorities/forms/ControlliModulo.h"
 
 #include "rooms/forms/FormControls.h"
 #include "shared/StatoGlobale.h"
-#include "shared/forms/DialoghiCondivisi.h"
-#include "shared/forms/F_Calendario.h"
 
 #include "core/Clock.h"
 #include "ui/FlexGrid.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,14 +33,7 @@ namespace {
 
 vm::ui::FlexGrid *grigliaStorico(QWidget *frame, const char *nome)
 {
-    auto *g = make<vm::ui::FlexGrid>(frame, nome, 60, 240, 15060, 4680);
-    g->setFixedRows(1);
-    g->setFixedCols(0);
-    g->setRows(1);
-    g->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    g->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    g->setAllowBigSelection(false);
-    return g;
+    return StoricoArriviControlli::griglia(frame, nome, 60, 240, 15060, 4680);
 }
 
 QGroupBox *paginaStorico(QTabWidget *tab, const QString &titolo, const char *nomeFrame)
@@ -116,9 +109,7 @@ void F_StoricoPrenotazioni::build()
     FMultiAzienda = make<QGroupBox>(Frame2, "FMultiAzienda", 120, 120, 3960, 1020);
     FMultiAzienda->setTitle(QStringLiteral("Selezione Azienda"));
     label(FMultiAzienda, "Label6", QStringLiteral(" Azienda"), 120, 300, 1200);
-    CodiceAzienda = make<QComboBox>(FMultiAzienda, "CodiceAzienda", 120, 540, 3000, 315);
-    CodiceAzienda->setEditable(true);
-    CodiceAzienda->setInsertPolicy(QComboBox::NoInsert);
+    CodiceAzienda = authorities::ControlliModulo::comboAziende(FMultiAzienda, 120, 540, 3000);
     CodiceAzienda->lineEdit()->setReadOnly(true);
     CAzienda = make<QPushButton>(FMultiAzienda, "CAzienda", QStringLiteral("C"), 3240, 520, 480, 360);
     Fine = make<QPushButton>(Frame2, "Fine", QStringLiteral("Esci"), 2640, 1440, 1440, 480);
@@ -161,29 +152,17 @@ void F_StoricoPrenotazioni::collega()
 bool F_StoricoPrenotazioni::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type tipo = event->type();
-    if ((watched == CodiceAzienda || watched == CodiceAzienda->lineEdit()) && tipo == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent *>(event)->key();
-        return tasto != Qt::Key_Tab && tasto != Qt::Key_Backtab; // a company is only picked from the list
-    }
+    if (authorities::ControlliModulo::tastoScartato(CodiceAzienda, watched, event))
+        return true; // a company is only picked from the list
     if (tipo == QEvent::MouseButtonRelease) {
         if (watched == SSTab1->tabBar())
             SSTab1_MouseUp();
         else if (watched == Tutte)
             QMetaObject::invokeMethod(this, &F_StoricoPrenotazioni::Aggiorna_Click, Qt::QueuedConnection);
     }
-    if (auto *box = qobject_cast<QLineEdit *>(watched); box && (box == Dal || box == Al)) {
-        if (tipo == QEvent::MouseButtonDblClick) {
-            m_ctx.forms.showModal<shared::F_Calendario>();
-            QString &scelta = m_ctx.stato.consegne.DataSelezionata;
-            if (!scelta.isEmpty())
-                box->setText(std::exchange(scelta, QString()));
-            return true;
-        }
-        if (tipo == QEvent::FocusOut) {
-            QString testo = box->text();
-            box->setText(shared::NormalizzaData(testo, m_ctx.dialogs));
-        }
-    }
+    if (auto *box = qobject_cast<QLineEdit *>(watched); box && (box == Dal || box == Al)
+                                                       && StoricoArriviControlli::eventoData(m_ctx, box, event))
+        return true;
     if (tipo == QEvent::FocusOut) {
         if (watched == RigheArt)
             PulisciGriglia();

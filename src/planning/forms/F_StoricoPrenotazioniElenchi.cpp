@@ -3,6 +3,7 @@
 
 #include "planning/StoricoTotali.h"
 #include "planning/forms/PlanningContext.h"
+#include "planning/forms/StoricoArriviControlli.h"
 
 #include "rooms/StrutturaCamere.h"
 #include "shared/StatoGlobale.h"
@@ -196,7 +197,7 @@ void F_StoricoPrenotazioni::evidenzia(vm::ui::FlexGrid *grid, QLineEdit *chiave)
     auto &righe = m_ctx.stato.griglia;
     if (riga == righe.RigaPrecedenteGriglia && riga > 1)
         return;
-    shared::EvidenziaRigaColorePrecedente(*grid, righe, riga, ColoreRigaPrecedente);
+    StoricoArriviControlli::evidenzia(*grid, righe, riga, ColoreRigaPrecedente);
     chiave->setText(QString::number(chiaveDi(grid->textMatrix(riga, 0))));
 }
 

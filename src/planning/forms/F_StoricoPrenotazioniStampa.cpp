@@ -2,6 +2,7 @@
 #include "planning/forms/F_StoricoPrenotazioni.h"
 
 #include "planning/forms/PlanningContext.h"
+#include "planning/forms/StoricoArriviControlli.h"
 
 #include "settings/MultiAzienda.h"
 #include "settings/forms/IntestazioneStampa.h"
@@ -22,9 +23,8 @@ namespace vm::planning {
 QStringList F_StoricoPrenotazioni::righeStampa(TipoStorico tipo) const
 {
     // 105 twips a character; the rooms' wider list has a longer rule.
-    const vm::reports::ListingLines::Layout layout{vm::reports::ListingLines::TwipsPerCharacter,
-                                                   tipo == TipoStorico::Camere ? 145 : 141};
-    return shared::StampaVisualizzati::righe(*griglia(tipo), StoricoElenchi::colonneImporti(tipo), vm::core::Clock::today(), layout);
+    return StoricoArriviControlli::righeStampa(*griglia(tipo), StoricoElenchi::colonneImporti(tipo), 105,
+                                               tipo == TipoStorico::Camere ? 145 : 141, vm::core::Clock::today());
 }
 
 void F_StoricoPrenotazioni::Command5_Click()

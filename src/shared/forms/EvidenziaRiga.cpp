@@ -27,22 +27,6 @@ void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int 
     righe.RigaPrecedenteGriglia = righe.RigaCorrenteGriglia;
 }
 
-void EvidenziaRigaColorePrecedente(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int &colorePrecedente)
-{
-    if (riga < griglia.fixedRows() || riga >= griglia.rows())
-        return;
-    righe.RigaCorrenteGriglia = riga;
-    const int precedente = righe.RigaPrecedenteGriglia;
-    const int colore = griglia.cellBackColor(riga, griglia.col());
-    if (precedente >= griglia.fixedRows() && precedente < griglia.rows())
-        dipingi(griglia, precedente,
-                colorePrecedente == 0 ? griglia.colour(vm::ui::FlexGrid::ColourRole::BackColor) : colorePrecedente, -1);
-    dipingi(griglia, riga, ColoreRigaEvidenziata, -1);
-    if (colore != ColoreRigaEvidenziata)
-        colorePrecedente = colore;
-    righe.RigaPrecedenteGriglia = riga;
-}
-
 void ColoraRiga(vm::ui::FlexGrid &griglia, int riga, int colore)
 {
     if (riga >= griglia.fixedRows() && riga < griglia.rows())

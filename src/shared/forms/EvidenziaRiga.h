@@ -21,11 +21,6 @@ constexpr int ColoreRigaEvidenziata = 0xFFC0C0;
 // out of the highlight; -1 for none. A list may highlight in a colour of its own.
 void EvidenziaRiga(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int colonnaEsclusa = -1,
                    int colore = ColoreRigaEvidenziata);
-// As EvidenziaRiga, for the lists whose rows have colours of their own (stripes): the row
-// highlighted last takes back the colour it had before its highlight, which `colorePrecedente`
-// keeps (0: the grid's background), and the clicked row's colour is kept in its place. A click on
-// a row highlighted already repaints it and keeps the colour it had before.
-void EvidenziaRigaColorePrecedente(vm::ui::FlexGrid &griglia, StatoGlobale::Griglia &righe, int riga, int &colorePrecedente);
 // Every cell of a row below the title in the colour; a row the grid does not have changes nothing.
 void ColoraRiga(vm::ui::FlexGrid &griglia, int riga, int colore = ColoreRigaEvidenziata);
 // Every cell of every row below the title back to the grid's background, but `colonnaEsclusa`.

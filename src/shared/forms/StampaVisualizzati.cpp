@@ -30,16 +30,6 @@ QStringList StampaVisualizzati::righe(const vm::ui::FlexGrid &griglia, const QLi
     return vm::reports::ListingLines::listing(oggi, colonne, celle(griglia));
 }
 
-QStringList StampaVisualizzati::righe(const vm::ui::FlexGrid &griglia, const QList<int> &colonneADestra,
-                                      const vm::DateTime &oggi, const vm::reports::ListingLines::Layout &layout)
-{
-    QList<vm::reports::ListingLines::Column> colonne;
-    const QList<int> l = larghezze(griglia);
-    for (int c = 0; c < l.size(); ++c)
-        colonne.append({l[c], colonneADestra.contains(c)});
-    return vm::reports::ListingLines::listing(oggi, colonne, celle(griglia), layout);
-}
-
 QList<QStringList> StampaVisualizzati::celle(const vm::ui::FlexGrid &griglia)
 {
     QList<QStringList> testi;

@@ -3,7 +3,6 @@
 #include "shared/StatoGlobale.h"
 
 #include "db/DateTime.h"
-#include "reports/ListingLines.h"
 #include "reports/ReportEngine.h"
 #include "ui/Dialogs.h"
 
@@ -40,10 +39,6 @@ public:
     // Every row of the grid from the title row, its columns of width 0 left out and the columns
     // in `colonneADestra` right-aligned.
     static QStringList righe(const vm::ui::FlexGrid &griglia, const QList<int> &colonneADestra, const vm::DateTime &oggi);
-    // The same in a layout of the list's own (characters per twips, rules), amounts that do not
-    // fit their column filled with "#".
-    static QStringList righe(const vm::ui::FlexGrid &griglia, const QList<int> &colonneADestra, const vm::DateTime &oggi,
-                             const vm::reports::ListingLines::Layout &layout);
     // The grid's texts row by row from the title row, and its columns' widths in twips: what a
     // list with headings of its own lays into its lines.
     static QList<QStringList> celle(const vm::ui::FlexGrid &griglia);

@@ -1,19 +1,13 @@
 // "Arrivi e Partenze" as the operator uses it: the list and its filters, the counts of the
 // reference date, and the prints.
-#include "planning/StoricoTestArchive.h"
+#include "planning/forms/StoricoArriviFormsTest.h"
 
 #include "planning/forms/F_ArriviPartenze.h"
-#include "planning/forms/PlanningContext.h"
-#include "planning/forms/StoricoArriviForms.h"
 
-#include "support/GtestScriptedDialogs.h"
 #include "support/PdfStampe.h"
 
-#include "frontdesk/forms/MainCommandForms.h"
-#include "shared/forms/AvvisiForm.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
-#include "ui/FormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace vm::planning::test {
 
@@ -29,29 +22,9 @@ namespace {
 
 using vm::ui::Icon;
 
-class F_ArriviPartenzeTest : public ::testing::Test
+class F_ArriviPartenzeTest : public StoricoArriviFormsTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pdfDir.isValid());
-        ctx.printers = [this] {
-            reports::Printers printers({}, QString());
-            printers.setPdfFolder(pdfDir.path());
-            return printers;
-        };
-        ctx.templates = reports::TemplateLocator(archivio.dir.path(), QStringLiteral(VM_RESOURCES_DIR "/reports"));
-        StoricoArriviForms::registerIn(ctx, commands);
-    }
-    void TearDown() override
-    {
-        forms.unloadAll();
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-        archivio.stato.griglia = {};
-    }
     std::int32_t ospite(const vm::DateTime &arrivo, const vm::DateTime &partenza, int nroArrivo, const QString &nome) const
     {
         return archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), {{"IndicePrenotazioneAssociata", 1},
@@ -61,22 +34,8 @@ protected:
                                                                                            {"Arrivato", 1},
                                                                                            {"NroArrivo", nroArrivo}});
     }
-    F_ArriviPartenze &apri()
-    {
-        EXPECT_TRUE(commands.open(QStringLiteral("F_ArriviPartenze")));
-        return *forms.find<F_ArriviPartenze>();
-    }
+    F_ArriviPartenze &apri() { return StoricoArriviFormsTest::apri<F_ArriviPartenze>("F_ArriviPartenze"); }
     QString pdfStampato() const { return vm::test::pdfStampato(dialogs.texts()); }
-
-    core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
-    ArchivioStorico archivio;
-    ui::GtestScriptedDialogs dialogs;
-    shared::AvvisiForm avvisi{dialogs, archivio.stato};
-    shared::GestoreErrori errori{archivio.stato, avvisi};
-    ui::FormRegistry forms;
-    frontdesk::MainCommandForms commands;
-    PlanningContext ctx{forms, dialogs, archivio.stato, errori, avvisi};
-    QTemporaryDir pdfDir;
 };
 
 TEST_F(F_ArriviPartenzeTest, ItOpensOnThisYearsArrivalsAndTheCountsOfToday)

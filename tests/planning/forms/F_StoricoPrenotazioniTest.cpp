@@ -1,19 +1,12 @@
 // The booking history as the operator uses it: its tabs and filters, the totals, the highlight,
 // a double click that opens a booking, and "Stampa Visualizzati".
-#include "planning/StoricoTestArchive.h"
+#include "planning/forms/StoricoArriviFormsTest.h"
 
 #include "planning/forms/F_StoricoPrenotazioni.h"
-#include "planning/forms/PlanningContext.h"
-#include "planning/forms/StoricoArriviForms.h"
 
 #include "support/FlexGridMouse.h"
-#include "support/GtestScriptedDialogs.h"
-#include "support/Operatore.h"
 
-#include "frontdesk/forms/MainCommandForms.h"
-#include "shared/forms/AvvisiForm.h"
 #include "ui/FlexGrid.h"
-#include "ui/FormRegistry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,32 +23,16 @@ namespace {
 
 using vm::ui::Icon;
 
-class F_StoricoPrenotazioniTest : public ::testing::Test
+class F_StoricoPrenotazioniTest : public StoricoArriviFormsTest
 {
 protected:
     void SetUp() override
     {
+        StoricoArriviFormsTest::SetUp();
         ctx.apriPrenotazione = [this] { aperte << archivio.stato.consegne.IndicePrenotazioneDaAprire; };
         ctx.prenotazioneAperta = [this] { return schedaAperta; };
-        StoricoArriviForms::registerIn(ctx, commands);
     }
-    void TearDown() override
-    {
-        forms.unloadAll();
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-        archivio.stato.consegne = {};
-        archivio.stato.griglia = {};
-    }
-    F_StoricoPrenotazioni &apri()
-    {
-        EXPECT_TRUE(commands.open(QStringLiteral("F_StoricoPrenotazioni")));
-        auto *f = forms.find<F_StoricoPrenotazioni>();
-        f->activateWindow();
-        return *f;
-    }
+    F_StoricoPrenotazioni &apri() { return StoricoArriviFormsTest::apri<F_StoricoPrenotazioni>("F_StoricoPrenotazioni"); }
     static void doppioClick(ui::FlexGrid &grid, int row, int col)
     {
         vm::test::clickCell(grid, row, col);
@@ -81,14 +58,6 @@ protected:
         rilascia(barra, barra->tabRect(1).center());
     }
 
-    core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
-    ArchivioStorico archivio;
-    ui::GtestScriptedDialogs dialogs;
-    shared::AvvisiForm avvisi{dialogs, archivio.stato};
-    shared::GestoreErrori errori{archivio.stato, avvisi};
-    ui::FormRegistry forms;
-    frontdesk::MainCommandForms commands;
-    PlanningContext ctx{forms, dialogs, archivio.stato, errori, avvisi};
     QList<std::int32_t> aperte;
     bool schedaAperta = false;
 };
