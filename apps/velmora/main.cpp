@@ -57,6 +57,8 @@
 #include "documents/forms/DocumentsContext.h"
 #include "documents/forms/TabPagamenti.h"
 #include "documents/forms/TabellaDocumenti.h"
+#include "planning/forms/PlanningContext.h"
+#include "planning/forms/StoricoArriviForms.h"
 #include "receivables/forms/ReceivablesContext.h"
 #include "receivables/forms/ReceivablesForms.h"
 #include "shared/AdminGate.h"
@@ -267,6 +269,17 @@ int main(int argc, char *argv[])
     restaurant::RestaurantContext ristorante(forms, dialogs, stato, errori, avvisi);
     ristorante.printers = [&context] { return context.printers(); };
     restaurant::RestaurantForms::registerIn(ristorante, context.commands);
+
+    // The booking history and the arrivals, behind the main window's "Prenotaz." and "Arr. / Part.";
+    // the history opens the bookings it lists in their own forms.
+    planning::PlanningContext planning(forms, dialogs, stato, errori, avvisi);
+    planning.multiAzienda = [&context] { return context.MultiAzienda; };
+    planning.aziendaSelezionata = &context.AziendaSelezionata;
+    planning.printers = [&context] { return context.printers(); };
+    planning.gestioneSpiaggia = ospiti.gestioneSpiaggia;
+    planning.prenotazioneAperta = autorita.prenotazioneAperta;
+    planning.apriPrenotazione = autorita.apriPrenotazione;
+    planning::StoricoArriviForms::registerIn(planning, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
