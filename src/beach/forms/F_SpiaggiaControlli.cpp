@@ -122,11 +122,10 @@ void F_Spiaggia::buildDettagli()
     calenda = make<QGroupBox>(dettagli, "calenda", 60, 540, 32 * LatoGiorno + 120, 5 * AltezzaGiorno + 180);
     for (int i = 0; i < MappaSpiaggia::GiorniCalendario; ++i) {
         const int blocco = i / 32, d = i % 32;
-        const int left = d == 0 ? 60 : 60 + LatoGiorno * 2 + (d - 1) * (LatoGiorno - 30);
-        auto *b = make<QPushButton>(calenda, "giorno", left, 90 + blocco * AltezzaGiorno, d == 0 ? LatoGiorno * 2 : LatoGiorno - 30,
+        const int left = d == 0 ? 60 : 60 + LatoGiorno * 3 + (d - 1) * (LatoGiorno - 30);
+        auto *b = make<QPushButton>(calenda, "giorno", left, 90 + blocco * AltezzaGiorno, d == 0 ? LatoGiorno * 3 - 30 : LatoGiorno - 30,
                                     AltezzaGiorno);
         b->setObjectName(QStringLiteral("giorno(%1)").arg(i));
-        b->setFlat(d != 0);
         b->setAutoFillBackground(true);
         QFont f = b->font();
         f.setPointSize(7);

@@ -66,7 +66,7 @@ void F_Spiaggia::CompilaCalendario_Click()
         b->setVisible(g.visibile);
         if (!g.visibile)
             continue;
-        b->setStyleSheet(vm::ui::Colours::backgroundStyle(g.colore));
+        b->setStyleSheet(vm::ui::Colours::backgroundStyle(g.colore) + QStringLiteral(" border: 1px solid #808080;"));
         QFont f = b->font();
         f.setBold(g.grassetto);
         b->setFont(f);
