@@ -18,12 +18,6 @@ namespace {
 
 using vm::db::Value;
 
-// A place as the archive matches its code and number.
-QString chiavePosto(const QString &codice, const QString &numero)
-{
-    return vm::db::TextRules::key(codice) + QChar(0) + vm::db::TextRules::key(numero);
-}
-
 struct Tipologia {
     QString libero, occupato;
     double larghezzaLibero = 0, altezzaLibero = 0, larghezzaOccupato = 0, altezzaOccupato = 0;
@@ -48,6 +42,11 @@ MappaSpiaggia::MappaSpiaggia(const shared::StatoGlobale &stato, shared::GestoreE
 {
 }
 
+std::optional<vm::db::Database> MappaSpiaggia::apri() const
+{
+    return m_db ? m_db : m_errori.open(m_stato.programma.PercorsoArchivio);
+}
+
 QString MappaSpiaggia::statoPagamento(const Value &saldato, const Value &totaleAcconto)
 {
     if (saldato.isNull())
@@ -62,7 +61,7 @@ QString MappaSpiaggia::statoPagamento(const Value &saldato, const Value &totaleA
 std::vector<PostoMappa> MappaSpiaggia::Leggi(const vm::DateTime &dal, const vm::DateTime &al, bool pagamenti) const
 {
     std::vector<PostoMappa> posti;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    const std::optional<vm::db::Database> db = apri();
     if (!db)
         return posti;
     m_errori.step([&] {
@@ -80,37 +79,29 @@ std::vector<PostoMappa> MappaSpiaggia::Leggi(const vm::DateTime &dal, const vm::
                                               rs.value(4).toDouble(), rs.value(5).toDouble(), rs.value(6).toDouble()});
             }
         }
-        // The first place line of each place in the period, with its booking's payment fields.
-        struct Riga {
-            Value saldato, acconto;
-        };
-        QHash<QString, Riga> occupati;
-        {
-            const shared::AvailabilityRules::SqlCondition periodo = shared::AvailabilityRules::daysCondition(dal, al);
-            vm::db::Recordset rs = db->openRecordset(
-                QStringLiteral("SELECT m.CodiceArticolo, m.Numero, p.Saldato, p.TotaleAcconto FROM TabellaMovimentiSpiaggia m"
-                               " LEFT JOIN TabellaPrenotazioniSpiaggia p ON p.Indice = m.IndicePrenotazioneAssociata"
-                               " WHERE m.Tipo = 'PrenotazioneArticolo' AND ")
-                    + periodo.text + QStringLiteral(" ORDER BY m.Indice"),
-                periodo.params);
-            for (; !rs.eof(); rs.moveNext()) {
-                const QString chiave = chiavePosto(rs.value(0).toString(), rs.value(1).toString());
-                if (!occupati.contains(chiave))
-                    occupati.insert(chiave, {rs.value(2), rs.value(3)});
-            }
-        }
-        vm::db::Recordset rs = db->openRecordset(QStringLiteral(
-            "SELECT CodiceArticolo, Numero, X, Y FROM TabellaStrutturaSpiaggia WHERE CodiceArticolo <> '' ORDER BY Indice"));
+        // Each place with the first of its place lines in the period (in the table's order) and that
+        // line's booking: one query, the lines of the period grouped by place.
+        const shared::AvailabilityRules::SqlCondition periodo = shared::AvailabilityRules::daysCondition(dal, al);
+        vm::db::Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT s.CodiceArticolo, s.Numero, s.X, s.Y, o.Primo, p.Saldato, p.TotaleAcconto"
+                           " FROM TabellaStrutturaSpiaggia s"
+                           " LEFT JOIN (SELECT CodiceArticolo, Numero, min(Indice) AS Primo FROM TabellaMovimentiSpiaggia"
+                           " WHERE Tipo = 'PrenotazioneArticolo' AND ")
+                + periodo.text
+                + QStringLiteral(" GROUP BY CodiceArticolo, Numero) o ON o.CodiceArticolo = s.CodiceArticolo AND o.Numero = s.Numero"
+                                 " LEFT JOIN TabellaMovimentiSpiaggia m ON m.Indice = o.Primo"
+                                 " LEFT JOIN TabellaPrenotazioniSpiaggia p ON p.Indice = m.IndicePrenotazioneAssociata"
+                                 " WHERE s.CodiceArticolo <> '' ORDER BY s.Indice"),
+            periodo.params);
         for (; !rs.eof(); rs.moveNext()) {
             PostoMappa posto;
             posto.codiceArticolo = rs.value(0).toString();
             posto.numero = rs.value(1).toString();
             posto.x = int(rs.value(2).toLong());
             posto.y = int(rs.value(3).toLong());
-            const auto riga = occupati.constFind(chiavePosto(posto.codiceArticolo, posto.numero));
-            posto.occupato = riga != occupati.constEnd();
+            posto.occupato = !rs.value(4).isNull();
             if (posto.occupato && pagamenti)
-                posto.pagamento = statoPagamento(riga->saldato, riga->acconto);
+                posto.pagamento = statoPagamento(rs.value(5), rs.value(6));
             const auto tipo = tipologie.constFind(vm::db::TextRules::key(posto.codiceArticolo));
             if (tipo != tipologie.constEnd()) {
                 posto.immagine = posto.occupato ? tipo->occupato : tipo->libero;
@@ -127,7 +118,7 @@ MappaSpiaggia::Occupazione MappaSpiaggia::ArticoloOccupato(const QString &codice
                                                             const vm::DateTime &dal, const vm::DateTime &al) const
 {
     Occupazione esito;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    const std::optional<vm::db::Database> db = apri();
     if (!db)
         return esito;
     const shared::AvailabilityRules::SqlCondition periodo = shared::AvailabilityRules::daysCondition(dal, al);
@@ -159,7 +150,7 @@ MappaSpiaggia::Calendario(const QString &codice, const QString &numero, const vm
         bool giornaliero;
     };
     std::vector<Riga> righe;
-    if (const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio)) {
+    if (const std::optional<vm::db::Database> db = apri()) {
         m_errori.step([&] {
             righe.clear();
             vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Dal, Al, Giornaliero FROM TabellaMovimentiSpiaggia"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Database.h"
 #include "db/DateTime.h"
 #include "db/Value.h"
 
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vm::shared {
@@ -71,6 +73,10 @@ public:
 
     MappaSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
+    // Reads through this handle on the archive (the map window's own, open while it is loaded), so
+    // that a redraw finds the archive's pages at hand; without one each reading opens its own.
+    void usaConnessione(std::optional<vm::db::Database> db) { m_db = std::move(db); }
+
     // Every place of the layout (a cell with an article code) in the table's order, occupied when
     // a place line meets dal..al; the payment state only when `pagamenti`.
     std::vector<PostoMappa> Leggi(const vm::DateTime &dal, const vm::DateTime &al, bool pagamenti) const;
@@ -89,8 +95,11 @@ public:
                                                               const vm::DateTime &dal, const vm::DateTime &al) const;
 
 private:
+    std::optional<vm::db::Database> apri() const;
+
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
+    std::optional<vm::db::Database> m_db;
 };
 
 } // namespace vm::beach

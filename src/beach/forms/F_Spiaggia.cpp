@@ -4,6 +4,7 @@
 #include "beach/forms/MappaContext.h"
 #include "beach/forms/MappaDisegno.h"
 
+#include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
 #include "core/Clock.h"
@@ -86,6 +87,7 @@ void F_Spiaggia::Form_Load()
 {
     centreOnScreen();
     setWindowState(windowState() | Qt::WindowMaximized);
+    m_mappa.usaConnessione(m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio));
     m_spostamento = 0;
     const vm::DateTime oggi = core::Clock::now().dateOnly();
     impostaPeriodo(oggi, oggi);
@@ -97,6 +99,12 @@ void F_Spiaggia::Form_Activate()
     // Bookings made meanwhile (the booking form saved and closed) show at once.
     Aggiorna_Click();
     SettaPermessiUtente();
+}
+
+void F_Spiaggia::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    m_mappa.usaConnessione(std::nullopt);
 }
 
 void F_Spiaggia::resizeEvent(QResizeEvent *event)

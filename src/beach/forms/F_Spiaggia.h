@@ -118,6 +118,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
