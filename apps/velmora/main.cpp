@@ -40,6 +40,8 @@
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
 
+#include "beach/forms/MappaContext.h"
+#include "beach/forms/MappaForms.h"
 #include "restaurant/forms/RestaurantContext.h"
 #include "restaurant/forms/RestaurantForms.h"
 
@@ -280,6 +282,13 @@ int main(int argc, char *argv[])
     planning.prenotazioneAperta = autorita.prenotazioneAperta;
     planning.apriPrenotazione = autorita.apriPrenotazione;
     planning::StoricoArriviForms::registerIn(planning, context.commands);
+    // The beach map behind the main window's "Spiaggia", and its layout editor, whose menu shows the
+    // beach catalogue forms by their names.
+    beach::MappaContext mappaSpiaggia(forms, dialogs, stato, errori, avvisi);
+    mappaSpiaggia.printers = [&context] { return context.printers(); };
+    mappaSpiaggia.apriForm = [&context](const QString &nome) { return context.commands.open(nome); };
+    mappaSpiaggia.VerificaPasswordAmministratore = context.services.VerificaPasswordAmministratore;
+    beach::MappaForms::registerIn(mappaSpiaggia, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
