@@ -37,6 +37,8 @@
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
 
+#include "planning/forms/RaggruppamentoContext.h"
+#include "planning/forms/RaggruppamentoForms.h"
 #include "restaurant/forms/RestaurantContext.h"
 #include "restaurant/forms/RestaurantForms.h"
 
@@ -250,6 +252,13 @@ int main(int argc, char *argv[])
     restaurant::RestaurantContext ristorante(forms, dialogs, stato, errori, avvisi);
     ristorante.printers = [&context] { return context.printers(); };
     restaurant::RestaurantForms::registerIn(ristorante, context.commands);
+
+    // Utility > "Raggruppa Prenotazioni": open bookings merged into a main one.
+    planning::RaggruppamentoContext raggruppamento(forms, dialogs, stato, errori, avvisi);
+    raggruppamento.multiAzienda = [&context] { return context.MultiAzienda; };
+    raggruppamento.aziendaSelezionata = &context.AziendaSelezionata;
+    raggruppamento.sky = bookingsContext.sky;
+    planning::RaggruppamentoForms::registerIn(raggruppamento, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();
