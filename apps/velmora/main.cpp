@@ -46,6 +46,7 @@
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
 #include "authorities/forms/ComandiCodici.h"
+#include "core/Heap.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -75,6 +76,7 @@ using namespace vm;
 
 int main(int argc, char *argv[])
 {
+    core::keepHeapWarm();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     ui::installaTraduzioniQt(app);
