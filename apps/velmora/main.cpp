@@ -42,6 +42,8 @@
 
 #include "beach/forms/MappaContext.h"
 #include "beach/forms/MappaForms.h"
+#include "planning/forms/RaggruppamentoContext.h"
+#include "planning/forms/RaggruppamentoForms.h"
 #include "restaurant/forms/RestaurantContext.h"
 #include "restaurant/forms/RestaurantForms.h"
 
@@ -289,6 +291,12 @@ int main(int argc, char *argv[])
     mappaSpiaggia.apriForm = [&context](const QString &nome) { return context.commands.open(nome); };
     mappaSpiaggia.VerificaPasswordAmministratore = context.services.VerificaPasswordAmministratore;
     beach::MappaForms::registerIn(mappaSpiaggia, context.commands);
+    // Utility > "Raggruppa Prenotazioni": open bookings merged into a main one.
+    planning::RaggruppamentoContext raggruppamento(forms, dialogs, stato, errori, avvisi);
+    raggruppamento.multiAzienda = [&context] { return context.MultiAzienda; };
+    raggruppamento.aziendaSelezionata = &context.AziendaSelezionata;
+    raggruppamento.sky = bookingsContext.sky;
+    planning::RaggruppamentoForms::registerIn(raggruppamento, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

@@ -76,6 +76,11 @@ void F_PrenotazioniRistorante::RagSociale_Change()
 {
     if (m_guardiaNomi)
         return;
+    // An entry chosen from the list puts its own text in the box: that is no typing, and the list
+    // stays as it is, so that the choice reads the customer of the entry chosen.
+    const int voce = RagSociale->currentIndex();
+    if (voce >= 0 && !RagSociale->currentText().isEmpty() && RagSociale->itemText(voce) == RagSociale->currentText())
+        return;
     m_guardiaNomi = true;
     const QString testo = RagSociale->currentText();
     const int cursore = RagSociale->lineEdit()->cursorPosition();

@@ -1,0 +1,158 @@
+#include "planning/RaggruppamentoPrenotazioni.h"
+
+#include "bookings/CampiScheda.h"
+#include "bookings/LetturaPrenotazione.h"
+#include "bookings/RegistrazionePrenotazione.h"
+#include "bookings/SchedaPrenotazione.h"
+#include "bookings/TotaliPrenotazione.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::planning {
+
+namespace {
+
+using bookings::RegistrazionePrenotazione;
+
+// The merged booking as the booking form shows it once loaded: header, rooms, every extra and the
+// guests, with its totals computed as the form computes them.
+bookings::SchedaPrenotazione caricaUnita(const vm::db::Database &db, const shared::StatoGlobale &stato, shared::GestoreErrori &errori,
+                                         std::int32_t principale)
+{
+    const bookings::LetturaPrenotazione lettura(stato, errori);
+    bookings::SchedaPrenotazione s;
+    s.testata = lettura.testata(principale).campi;
+    s.testata.listinoCamere =
+        db.scalar(QStringLiteral("SELECT ListinoCamere FROM TabellaPrenotazioni WHERE Indice = ?"), {principale}).toString();
+    s.camere = lettura.camere(principale);
+    s.accessori = lettura.accessori(principale, QString());
+    s.anagrafiche = lettura.anagrafiche(principale);
+    const bookings::TotaliPrenotazione totali(stato, errori);
+    const double camere = s.camere.formatta();
+    const double accessori = s.accessori.formatta() + totali.accessoriNonCaricati(principale, s.accessori.caricati());
+    s.testata.totale = shared::FormattaValuta(bookings::TotaliPrenotazione::totale(
+        camere, accessori, bookings::CampiScheda::importo(s.testata.abbuono), s.anagrafiche.totaleTrattamenti()));
+    const bookings::TotaliPrenotazione::Archiviati somme = totali.archiviati(principale);
+    s.testata.totaleAcconto = shared::FormattaValuta(somme.dare.value_or(0));
+    if (s.anagrafiche.conteggio() == 0)
+        s.anagrafiche.aggiungiVuota();
+    else
+        s.anagrafiche.tieniConNome();
+    return s;
+}
+
+} // namespace
+
+RaggruppamentoPrenotazioni::RaggruppamentoPrenotazioni(const shared::StatoGlobale &stato, shared::GestoreErrori &errori,
+                                                       bookings::ServiziSky &sky)
+    : m_stato(stato), m_errori(errori), m_sky(sky)
+{
+}
+
+std::int32_t RaggruppamentoPrenotazioni::TrovaIndicePrenotazioneMadre(std::int32_t numero, const QString &data) const
+{
+    const std::optional<vm::DateTime> giorno = shared::LeggiData(data);
+    if (!giorno)
+        return 0;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return 0;
+    return m_errori.value(
+        [&] {
+            return std::int32_t(db->scalar(QStringLiteral("SELECT Indice FROM TabellaPrenotazioni WHERE NumeroPrenotazione = ?"
+                                                          " AND DataPrenotazione >= ? AND DataPrenotazione < ? ORDER BY Indice"),
+                                           {numero, vm::DateTime::fromDate(giorno->year(), 1, 1),
+                                            vm::DateTime::fromDate(giorno->year() + 1, 1, 1)})
+                                    .toLong());
+        },
+        std::int32_t(0));
+}
+
+bool RaggruppamentoPrenotazioni::conOspiti(const QList<std::int32_t> &prenotazioni) const
+{
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    return db && m_errori.test([&] {
+        for (const std::int32_t p : prenotazioni)
+            if (db->scalar(QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni"
+                                          " WHERE IndicePrenotazioneAssociata = ?"),
+                           {p})
+                    .toLong()
+                > 0)
+                return true;
+        return false;
+    });
+}
+
+RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(const QList<std::int32_t> &prenotazioni,
+                                                                            std::int32_t principale, bool multiAzienda)
+{
+    Risultato esito;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il raggruppamento non è stato eseguito."),
+        [&](const vm::db::Database &db) {
+            esito = {};
+            // The merge's own part of the operation: undone whole when the save refuses.
+            vm::db::Transaction unione(db);
+            if (db.scalar(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni WHERE Indice = ?"), {principale}).toLong() == 0) {
+                esito.esito = Esito::NonTrovata;
+                return;
+            }
+            for (const std::int32_t p : prenotazioni) {
+                if (p == principale)
+                    continue;
+                db.execute(QStringLiteral("UPDATE TabellaMovimenti SET IndicePrenotazioneAssociata = ? WHERE IndicePrenotazioneAssociata = ?"),
+                           {principale, p});
+                db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET IndicePrenotazioneAssociata = ?,"
+                                          " ClienteIntestatario = 0 WHERE IndicePrenotazioneAssociata = ?"),
+                           {principale, p});
+                db.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {p});
+            }
+            bookings::SchedaPrenotazione s = caricaUnita(db, m_stato, m_errori, principale);
+            s.testata.indice = QString::number(principale);
+            if (!bookings::CampiScheda::data(s.testata.dataPrenotazione)) {
+                esito.esito = Esito::DataNonValida;
+                return;
+            }
+            if (s.camere.soggiorni() == 0) {
+                esito.esito = Esito::NessunaCamera;
+                return;
+            }
+            RegistrazionePrenotazione registrazione(m_stato, m_errori, m_sky);
+            const RegistrazionePrenotazione::Risultato r = registrazione.registra(s, multiAzienda);
+            switch (r.esito) {
+            case RegistrazionePrenotazione::Esito::Registrata:
+                unione.commit();
+                esito.esito = Esito::Raggruppata;
+                return;
+            case RegistrazionePrenotazione::Esito::NumeroUsato: esito.esito = Esito::NumeroUsato; break;
+            case RegistrazionePrenotazione::Esito::CameraImpegnata: esito.esito = Esito::CameraImpegnata; break;
+            case RegistrazionePrenotazione::Esito::DateNonValide: esito.esito = Esito::DateNonValide; break;
+            case RegistrazionePrenotazione::Esito::NonEseguita: esito.esito = Esito::NonEseguita; break;
+            }
+            esito.camera = r.camera;
+        });
+    if (!scritto)
+        return {};
+    return esito;
+}
+
+QString RaggruppamentoPrenotazioni::messaggio(const Risultato &r)
+{
+    switch (r.esito) {
+    case Esito::NonTrovata: return QStringLiteral("Attenzione, prenotazione non trovata");
+    case Esito::NumeroUsato: return RegistrazionePrenotazione::messaggioNumeroUsato();
+    case Esito::DataNonValida: return QStringLiteral("Attenzione valorizzare correttamente la data di prenotazione");
+    case Esito::CameraImpegnata: return RegistrazionePrenotazione::messaggioCameraImpegnata(r.camera);
+    case Esito::DateNonValide: return RegistrazionePrenotazione::messaggioDateNonValide(r.camera);
+    case Esito::NessunaCamera: return QStringLiteral("Attenzione inserire almeno una camera");
+    case Esito::Raggruppata:
+    case Esito::NonEseguita: break;
+    }
+    return QString();
+}
+
+} // namespace vm::planning

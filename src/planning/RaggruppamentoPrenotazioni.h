@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::bookings {
+class ServiziSky;
+}
+
+namespace vm::planning {
+
+// The merge of open room bookings into a main one: every line (rooms, extras, deposits) and every
+// guest of the others moves to the main booking, the others' guests lose the holder mark, their
+// headers go, and the main booking is stored again as the booking form stores it in silent mode
+// (loaded whole, its totals over all its lines and guests, guests without a name dropped, the
+// deposits left as moved). All of it is one operation: the save's checks (number, date, rooms
+// taken by open bookings outside the merge, at least one room) are made on the merged booking
+// before it is stored, and a refusal or a failure leaves every booking as it was.
+class RaggruppamentoPrenotazioni
+{
+public:
+    enum class Esito { Raggruppata, NonTrovata, NumeroUsato, DataNonValida, CameraImpegnata, DateNonValide, NessunaCamera, NonEseguita };
+    struct Risultato {
+        Esito esito = Esito::NonEseguita;
+        QString camera; // the room that clashes, or whose dates do not read
+    };
+
+    RaggruppamentoPrenotazioni(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, bookings::ServiziSky &sky);
+
+    // TrovaIndicePrenotazioneMadre: the booking numbered `numero` with a booking date in the year of
+    // `data` (dd/mm/yyyy); 0 when there is none.
+    std::int32_t TrovaIndicePrenotazioneMadre(std::int32_t numero, const QString &data) const;
+    // Whether any of the bookings has a guest row.
+    bool conOspiti(const QList<std::int32_t> &prenotazioni) const;
+    // The merge. `principale` is one of `prenotazioni`.
+    Risultato raggruppa(const QList<std::int32_t> &prenotazioni, std::int32_t principale, bool multiAzienda);
+
+    // The save's refusal, in its own words ("" for none and for a failure already told).
+    static QString messaggio(const Risultato &r);
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    bookings::ServiziSky &m_sky;
+};
+
+} // namespace vm::planning

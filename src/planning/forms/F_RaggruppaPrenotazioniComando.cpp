@@ -1,0 +1,89 @@
+// The grouping form's command: the checks, the operator's confirmations, the merge and its outcome.
+#include "planning/forms/F_RaggruppaPrenotazioni.h"
+
+#include "planning/RaggruppamentoPrenotazioni.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/VerificaPermesso.h"
+#include "ui/Dialogs.h"
+
+#include "db/TextRules.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace vm::planning {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+bool F_RaggruppaPrenotazioni::confermato()
+{
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, questa operazione raggrupperà le camere selezionate in un unica prenotazione "
+                                             "cancellando automaticamente le prenotazioni di origine, continuare?"),
+                              Buttons::YesNo, Icon::Question)
+        != Answer::Yes)
+        return false;
+    if (m_ctx.dialogs.message(QStringLiteral("Una volta effettuata l'operazione non può essere annullata, procedere?"), Buttons::YesNo,
+                              Icon::Question)
+        != Answer::Yes)
+        return false;
+    const std::optional<QString> parola =
+        m_ctx.dialogs.inputBox(QStringLiteral("Confermare l'operazione di raggruppamento digitando: confermo"));
+    return parola && parola->toUpper() == QLatin1String("CONFERMO");
+}
+
+void F_RaggruppaPrenotazioni::EseguiComando_Click()
+{
+    if (m_ctx.MultiAzienda() && CodiceAzienda->currentText().isEmpty()) {
+        m_ctx.dialogs.message(QStringLiteral("ATTENZIONE! Selezionare Azienda"), Buttons::Ok, Icon::Information);
+        CodiceAzienda->setFocus();
+        return;
+    }
+    const QList<std::int32_t> prenotazioni = marcate();
+    if (prenotazioni.size() < 2) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare almeno 2 prenotazioni da raggruppare!"), Buttons::Ok,
+                              Icon::Information);
+        return;
+    }
+    const auto numero = std::int32_t(std::lround(vm::db::TextRules::val(NumeroPrenotazione->currentText())));
+    if (numero == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione selezionare la prenotazione principale"), Buttons::Ok, Icon::Critical);
+        NumeroPrenotazione->setFocus();
+        return;
+    }
+    if (!confermato())
+        return;
+    using P = shared::ControlloPermessi;
+    if (!shared::VerificaPermesso(m_ctx.stato, P::Area::Prenotazioni, P::Azione::Modifica, m_ctx.dialogs))
+        return;
+
+    RaggruppamentoPrenotazioni raggruppamento(m_ctx.stato, m_ctx.errori, m_ctx.Sky());
+    const std::int32_t principale = raggruppamento.TrovaIndicePrenotazioneMadre(numero, DataPrenotazione->text());
+    RaggruppamentoPrenotazioni::Risultato esito;
+    esito.esito = RaggruppamentoPrenotazioni::Esito::NonTrovata;
+    // The booking save's question, before anything moves.
+    const bool senzaOspiti = principale != 0 && prenotazioni.contains(principale) && !raggruppamento.conOspiti(prenotazioni);
+    if (senzaOspiti
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
+                                 Buttons::YesNo, Icon::Question)
+               != Answer::Yes) {
+        Aggiorna_Click();
+        return;
+    }
+    if (principale != 0 && prenotazioni.contains(principale))
+        esito = raggruppamento.raggruppa(prenotazioni, principale, m_ctx.MultiAzienda());
+    if (const QString rifiuto = RaggruppamentoPrenotazioni::messaggio(esito); !rifiuto.isEmpty())
+        m_ctx.dialogs.message(rifiuto, Buttons::Ok, Icon::Critical);
+    Aggiorna_Click();
+    if (esito.esito != RaggruppamentoPrenotazioni::Esito::Raggruppata)
+        return;
+    m_ctx.dialogs.message(QStringLiteral("Raggruppamento eseguito correttamente!"), Buttons::Ok, Icon::Information);
+    m_ctx.stato.richieste.AvvioDaAggiornare = true;
+}
+
+} // namespace vm::planning

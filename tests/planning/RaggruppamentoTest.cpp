@@ -1,0 +1,127 @@
+#include "planning/RaggruppamentoTestArchive.h"
+
+#include "planning/RaggruppamentoElenco.h"
+#include "planning/RaggruppamentoPrenotazioni.h"
+
+#include "bookings/NumerazionePrenotazioni.h"
+#include "shared/GestoreErrori.h"
+
+#include <gtest/gtest.h>
+
+namespace vm::planning::test {
+namespace {
+
+using E = RaggruppamentoPrenotazioni::Esito;
+
+class RaggruppamentoTest : public ::testing::Test
+{
+protected:
+    core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
+    ArchivioRaggruppamento archivio;
+    rooms::test::AvvisiRegistrati avvisi;
+    shared::GestoreErrori errori{archivio.stato, avvisi};
+    bookings::ServiziSky sky;
+    RaggruppamentoPrenotazioni raggruppamento{archivio.stato, errori, sky};
+
+    QStringList camere(const vm::DateTime &dal, const vm::DateTime &al, const QString &azienda = QString()) const
+    {
+        QStringList out;
+        for (const RigaRaggruppamento &r : RaggruppamentoElenco::elenca(archivio.db(), dal, al, azienda))
+            out << QStringLiteral("%1:%2").arg(r.numero, r.camera);
+        return out;
+    }
+    double campo(const char *sql, std::int32_t indice) const { return archivio.db().scalar(QString::fromLatin1(sql), {indice}).toDouble(); }
+};
+
+TEST_F(RaggruppamentoTest, TheListTakesTheRoomLinesWithANightInThePeriod)
+{
+    const std::int32_t tre = archivio.prenotazione(3, giorno(1, 6, 2025));
+    archivio.rigaCamera(tre, QStringLiteral("201"), giorno(5, 7, 2025), giorno(10, 7, 2025));  // leaves on the first day
+    archivio.rigaCamera(tre, QStringLiteral("202"), giorno(20, 7, 2025), giorno(22, 7, 2025)); // arrives on the last day
+    archivio.rigaCamera(tre, QStringLiteral("203"), giorno(1, 7, 2025), giorno(30, 7, 2025));  // spans the period
+    const std::int32_t cinque = archivio.prenotazione(5, giorno(1, 6, 2025));
+    archivio.rigaCamera(cinque, QStringLiteral("302"), giorno(12, 7, 2025), giorno(14, 7, 2025));
+    archivio.rigaCamera(cinque, QStringLiteral("301"), giorno(11, 7, 2025), giorno(12, 7, 2025));
+    archivio.rigaCamera(cinque, QStringLiteral("303"), giorno(1, 8, 2025), giorno(3, 8, 2025)); // outside
+    const std::int32_t chiusa = archivio.prenotazione(9, giorno(1, 6, 2025), 1);
+    archivio.rigaCamera(chiusa, QStringLiteral("401"), giorno(12, 7, 2025), giorno(14, 7, 2025));
+
+    EXPECT_EQ(camere(giorno(10, 7, 2025), giorno(20, 7, 2025)), (QStringList{"5:301", "5:302", "3:203"}));
+    // One day: only the stays across it; one arriving that day is not.
+    EXPECT_EQ(camere(giorno(12, 7, 2025), giorno(12, 7, 2025)), QStringList{"3:203"});
+}
+
+TEST_F(RaggruppamentoTest, TheMarkedBookingsAreTakenOncePerRunInListOrder)
+{
+    EXPECT_EQ(RaggruppamentoElenco::marcate({12, 12, 7, 5, 5}, {true, true, true, false, false}), (QList<std::int32_t>{12, 7}));
+    EXPECT_EQ(RaggruppamentoElenco::marcate({12, 7, 12}, {true, false, true}), QList<std::int32_t>{12});
+    EXPECT_TRUE(RaggruppamentoElenco::marcate({3}, {false}).isEmpty());
+}
+
+TEST_F(RaggruppamentoTest, MergingSevenIntoTwelveMovesEverythingAndStoresTheTotals)
+{
+    archivio.esempio();
+    ASSERT_EQ(raggruppamento.TrovaIndicePrenotazioneMadre(12, QStringLiteral("01/06/2025")), archivio.dodici);
+    EXPECT_EQ(raggruppamento.TrovaIndicePrenotazioneMadre(12, QStringLiteral("01/06/2024")), 0);
+    EXPECT_TRUE(raggruppamento.conOspiti({archivio.dodici, archivio.sette}));
+
+    const auto esito = raggruppamento.raggruppa({archivio.dodici, archivio.sette}, archivio.dodici, false);
+    ASSERT_EQ(esito.esito, E::Raggruppata);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni")), 1);
+    const db::Params dodici{archivio.dodici};
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"
+                                            " AND Tipo = 'PrenotazioneCamera'"),
+                             dodici),
+              3);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"
+                                            " AND Tipo = 'Accessori' AND Avere = 20"),
+                             dodici),
+              1);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"
+                                            " AND Tipo = 'Acconto' AND Dare = 100"),
+                             dodici),
+              1);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata <> ?"), dodici), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"),
+                             dodici),
+              3);
+    EXPECT_EQ(archivio.db().scalar(QStringLiteral("SELECT RagSociale FROM TabellaAnagraficheAssociatePrenotazioni"
+                                                  " WHERE ClienteIntestatario <> 0")).toString(),
+              QStringLiteral("Rossi Anna"));
+    // 400 + 300 + 150 rooms, 20 the extra, less 10, plus the 30 of the board.
+    EXPECT_DOUBLE_EQ(campo("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?", archivio.dodici), 890);
+    EXPECT_DOUBLE_EQ(campo("SELECT TotaleAcconto FROM TabellaPrenotazioni WHERE Indice = ?", archivio.dodici), 100);
+    EXPECT_EQ(archivio.db().scalar(QStringLiteral("SELECT NotePrenotazione FROM TabellaPrenotazioni")).toString(), QStringLiteral("Gruppo"));
+    EXPECT_TRUE(bookings::NumerazionePrenotazioni(archivio.db()).libero(0, 7, giorno(1, 6, 2025)));
+}
+
+TEST_F(RaggruppamentoTest, ARefusedOrFailedMergeLeavesEveryBookingAsItWas)
+{
+    archivio.esempio();
+    // Room 103 taken meanwhile by an open booking outside the merge.
+    const std::int32_t altra = archivio.prenotazione(20, giorno(1, 6, 2025));
+    archivio.rigaCamera(altra, QStringLiteral("103"), giorno(12, 7, 2025), giorno(15, 7, 2025));
+    const QStringList prima = archivio.istantanea();
+    auto esito = raggruppamento.raggruppa({archivio.dodici, archivio.sette}, archivio.dodici, false);
+    EXPECT_EQ(esito.esito, E::CameraImpegnata);
+    EXPECT_EQ(RaggruppamentoPrenotazioni::messaggio(esito), QStringLiteral("Attenzione la camera 103 è già impegnata nel periodo selezionato"));
+    EXPECT_EQ(archivio.istantanea(), prima);
+
+    // The main booking deleted meanwhile.
+    esito = raggruppamento.raggruppa({archivio.dodici, archivio.sette}, 999, false);
+    EXPECT_EQ(esito.esito, E::NonTrovata);
+    EXPECT_EQ(archivio.istantanea(), prima);
+
+    // The archive refuses a write halfway: nothing of the merge stays, the operator is told.
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE Indice = (SELECT max(Indice) FROM TabellaMovimenti)"));
+    const QStringList senzaAltra = archivio.istantanea();
+    archivio.db().execute(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON TabellaAnagraficheAssociatePrenotazioni"
+                                         " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    esito = raggruppamento.raggruppa({archivio.dodici, archivio.sette}, archivio.dodici, false);
+    EXPECT_EQ(esito.esito, E::NonEseguita);
+    EXPECT_EQ(archivio.istantanea(), senzaAltra);
+    EXPECT_TRUE(avvisi.testi.join(u'\n').contains(QStringLiteral("il raggruppamento non è stato eseguito")));
+}
+
+} // namespace
+} // namespace vm::planning::test

@@ -1,0 +1,224 @@
+#include "planning/RaggruppamentoTestArchive.h"
+
+#include "planning/forms/F_RaggruppaPrenotazioni.h"
+#include "planning/forms/RaggruppamentoContext.h"
+#include "planning/forms/RaggruppamentoForms.h"
+
+#include "support/FlexGridMouse.h"
+#include "support/GtestScriptedDialogs.h"
+#include "support/Operatore.h"
+
+#include "frontdesk/forms/MainCommandForms.h"
+#include "shared/GestoreErrori.h"
+#include "shared/forms/AvvisiForm.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormRegistry.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vm::planning::test {
+namespace {
+
+using F = F_RaggruppaPrenotazioni;
+
+class F_RaggruppaPrenotazioniTest : public ::testing::Test
+{
+protected:
+    F_RaggruppaPrenotazioniTest() { RaggruppamentoForms::registerIn(ctx, comandi); }
+
+    void TearDown() override
+    {
+        forms.unloadAll();
+        assestaRaggruppa();
+    }
+
+    static void assestaRaggruppa()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The form as Utility > "Raggruppa Prenotazioni" opens it on the board's period.
+    F &apri()
+    {
+        EXPECT_TRUE(comandi.open(QStringLiteral("F_RaggruppaPrenotazioni"), {giorno(10, 7, 2025), giorno(20, 7, 2025)}));
+        F *f = forms.find<F>();
+        EXPECT_NE(f, nullptr);
+        f->activateWindow();
+        assestaRaggruppa();
+        return *f;
+    }
+    static QStringList colonna(const F &f, int c)
+    {
+        QStringList valori;
+        for (int r = 1; r < f.RigheArt->rows(); ++r)
+            valori << f.RigheArt->textMatrix(r, c);
+        return valori;
+    }
+    static QStringList voci(const QComboBox *combo)
+    {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    }
+    // The merge's two questions answered Yes and the word typed.
+    void conferme(const QString &parola)
+    {
+        dialogs.expectMessage(QStringLiteral("raggrupperà le camere selezionate")).answer(ui::Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("non può essere annullata")).answer(ui::Answer::Yes);
+        dialogs.expectInput(QStringLiteral("digitando: confermo")).answerText(parola);
+    }
+    // Booking 12 and booking 7 marked, 12 chosen as the main one.
+    void segnaEsempio(F &f)
+    {
+        vm::test::clickCell(*f.RigheArt, 1, F::CCamera);
+        vm::test::clickCell(*f.RigheArt, 3, F::CCamera);
+        vm::test::scegli(f.NumeroPrenotazione, QStringLiteral("12"), vm::test::Con::Mouse);
+    }
+
+    core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
+    ArchivioRaggruppamento archivio;
+    ui::GtestScriptedDialogs dialogs;
+    shared::AvvisiForm avvisi{dialogs, archivio.stato};
+    shared::GestoreErrori errori{archivio.stato, avvisi};
+    ui::FormRegistry forms;
+    frontdesk::MainCommandForms comandi;
+    RaggruppamentoContext ctx{forms, dialogs, archivio.stato, errori, avvisi};
+};
+
+class ListaRaggruppaTest : public F_RaggruppaPrenotazioniTest, public ::testing::WithParamInterface<vm::test::Con>
+{
+};
+
+TEST_P(ListaRaggruppaTest, AClickMarksAWholeBookingAndTheMarkedOnesOfferTheirNumbers)
+{
+    archivio.esempio();
+    F &f = apri();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Raggruppa Prenotazioni"));
+    EXPECT_EQ(colonna(f, F::CNumero), (QStringList{"12", "", "7"}));
+    EXPECT_EQ(colonna(f, F::CCamera), (QStringList{"101", "102", "103"}));
+    EXPECT_TRUE(f.RigheArt->cellFontBold(1, F::CNumero));
+    EXPECT_TRUE(f.RigheArt->cellFontBold(1, F::CData));
+    EXPECT_EQ(f.RigheArt->cellBackColor(1, F::CCamera), F::ColoreRiga);
+    EXPECT_EQ(f.RigheArt->cellBackColor(2, F::CCamera), F::ColoreRiga);
+    EXPECT_NE(f.RigheArt->cellBackColor(3, F::CCamera), F::ColoreRiga);
+
+    vm::test::clickCell(*f.RigheArt, 2, F::CCamera);
+    EXPECT_EQ(colonna(f, F::CSelezione), (QStringList{"Camera Selezionata", "Camera Selezionata", ""}));
+    vm::test::clickCell(*f.RigheArt, 3, F::CDal);
+    EXPECT_EQ(voci(f.NumeroPrenotazione), (QStringList{"12", "7"}));
+    vm::test::scegli(f.NumeroPrenotazione, QStringLiteral("7"), GetParam());
+    EXPECT_EQ(f.DataPrenotazione->text(), QStringLiteral("05/06/2025"));
+    // Typing into the panel changes nothing.
+    f.NumeroPrenotazione->setFocus();
+    QTest::keyClicks(f.NumeroPrenotazione, QStringLiteral("99"));
+    EXPECT_EQ(f.NumeroPrenotazione->currentText(), QStringLiteral("7"));
+
+    // A second click unmarks the booking and empties the choice.
+    vm::test::clickCell(*f.RigheArt, 1, F::CCamera);
+    EXPECT_EQ(colonna(f, F::CSelezione), (QStringList{"", "", "Camera Selezionata"}));
+    EXPECT_EQ(voci(f.NumeroPrenotazione), QStringList{"7"});
+    EXPECT_TRUE(f.DataPrenotazione->text().isEmpty());
+
+    // Another period lists again without marks; the panel keeps what it holds.
+    vm::test::scegli(f.NumeroPrenotazione, QStringLiteral("7"), GetParam());
+    vm::test::scegliGiorno(f.Dal, QDate(2025, 7, 12), GetParam());
+    EXPECT_EQ(colonna(f, F::CSelezione), (QStringList{"", "", ""}));
+    EXPECT_EQ(f.DataPrenotazione->text(), QStringLiteral("05/06/2025"));
+    vm::test::scegliGiorno(f.Dal, QDate(2025, 7, 14), GetParam());
+    EXPECT_TRUE(colonna(f, F::CNumero).isEmpty()); // both stays leave on the 14th
+    f.Command1->click();
+    EXPECT_TRUE(f.NumeroPrenotazione->currentText().isEmpty());
+    EXPECT_EQ(f.NumeroPrenotazione->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConMouseETasti, ListaRaggruppaTest, ::testing::Values(vm::test::Con::Mouse, vm::test::Con::Tasti),
+                         [](const auto &caso) { return std::string(vm::test::nome(caso.param)); });
+
+TEST_F(F_RaggruppaPrenotazioniTest, TheCommandRefusesChangesNothingUntilConfirmedAndMerges)
+{
+    archivio.esempio();
+    const std::int32_t altra = archivio.prenotazione(20, giorno(1, 6, 2025));
+    const std::int32_t conflitto = archivio.rigaCamera(altra, QStringLiteral("103"), giorno(12, 7, 2025), giorno(15, 7, 2025));
+    F &f = apri();
+    const QStringList prima = archivio.istantanea();
+
+    // One booking's rooms only; then no main booking.
+    vm::test::clickCell(*f.RigheArt, 2, F::CCamera);
+    dialogs.expectMessage(QStringLiteral("Attenzione, selezionare almeno 2 prenotazioni da raggruppare!")).icon(ui::Icon::Information);
+    f.EseguiComando->click();
+    const int riga7 = int(colonna(f, F::CNumero).indexOf(QStringLiteral("7"))) + 1;
+    vm::test::clickCell(*f.RigheArt, riga7, F::CCamera);
+    dialogs.expectMessage(QStringLiteral("Attenzione selezionare la prenotazione principale")).icon(ui::Icon::Critical);
+    f.EseguiComando->click();
+
+    // No to a question, a wrong word: nothing.
+    vm::test::scegli(f.NumeroPrenotazione, QStringLiteral("12"), vm::test::Con::Mouse);
+    dialogs.expectMessage(QStringLiteral("raggrupperà le camere selezionate")).answer(ui::Answer::No);
+    f.EseguiComando->click();
+    dialogs.expectMessage(QStringLiteral("raggrupperà le camere selezionate")).answer(ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("non può essere annullata")).answer(ui::Answer::No);
+    f.EseguiComando->click();
+    conferme(QStringLiteral("conferma"));
+    f.EseguiComando->click();
+    EXPECT_EQ(archivio.istantanea(), prima);
+
+    // Refused by the save's clash check: its message, nothing moved, no final message.
+    conferme(QStringLiteral("Confermo"));
+    dialogs.expectMessage(QStringLiteral("Attenzione la camera 103 è già impegnata nel periodo selezionato")).icon(ui::Icon::Critical);
+    f.EseguiComando->click();
+    EXPECT_EQ(archivio.istantanea(), prima);
+    EXPECT_EQ(colonna(f, F::CSelezione).count(QStringLiteral("Camera Selezionata")), 0);
+
+    // Without guests: No changes nothing; Yes merges.
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE Indice = ?"), {conflitto});
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni"));
+    f.Command1->click();
+    const QStringList senzaOspiti = archivio.istantanea();
+    segnaEsempio(f);
+    conferme(QStringLiteral("Confermo"));
+    dialogs.expectMessage(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?")).answer(ui::Answer::No);
+    f.EseguiComando->click();
+    EXPECT_EQ(archivio.istantanea(), senzaOspiti);
+
+    segnaEsempio(f);
+    conferme(QStringLiteral("confermo"));
+    dialogs.expectMessage(QStringLiteral("Attenzione non ci sono clienti associati")).answer(ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Raggruppamento eseguito correttamente!")).icon(ui::Icon::Information);
+    f.EseguiComando->click();
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni WHERE NumeroPrenotazione IN (7, 12)")), 1);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"),
+                             {archivio.dodici}),
+              5);
+    EXPECT_EQ(colonna(f, F::CNumero), (QStringList{"12", "", ""}));
+    EXPECT_TRUE(archivio.stato.richieste.AvvioDaAggiornare);
+}
+
+TEST_F(F_RaggruppaPrenotazioniTest, AUserWithoutTheBookingsPermissionMergesNothing)
+{
+    archivio.esempio();
+    F &f = apri();
+    segnaEsempio(f);
+    auto &programma = archivio.stato.programma;
+    programma.UtenteCorrente = QStringLiteral("Mario");
+    programma.UtenteAmministratore = false;
+    programma.PasswordAmministratoreVerificata = false;
+    archivio.stato.permessi.PermessoPrenotazioni = false;
+    const QStringList prima = archivio.istantanea();
+    conferme(QStringLiteral("Confermo"));
+    dialogs.expectMessage(QStringLiteral("l'utente non ha il permesso"));
+    f.EseguiComando->click();
+    EXPECT_EQ(archivio.istantanea(), prima);
+}
+
+} // namespace
+} // namespace vm::planning::test

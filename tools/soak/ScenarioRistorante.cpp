@@ -1,0 +1,336 @@
+// The restaurant form's sequences: the rows they start from, opening and closing, and the checks.
+#include "tools/soak/ScenarioRistorante.h"
+
+#include "tools/soak/Banco.h"
+
+#include "restaurant/RicercaPrenotazioni.h"
+#include "restaurant/forms/F_PrenotazioniRistorante.h"
+#include "restaurant/forms/RestaurantForms.h"
+
+#include "shared/Conversioni.h"
+#include "ui/FlexGrid.h"
+
+#include "db/TextRules.h"
+#include "reports/Printers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vm::soak {
+
+using restaurant::F_PrenotazioniRistorante;
+using R = restaurant::RicercaPrenotazioni;
+
+namespace {
+
+// A row written as the program's own forms write it, through a recordset; its Indice.
+std::int32_t rigaRistorante(const vm::db::Database &db, const QString &tabella,
+                            std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
+{
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
+    rs.addNew();
+    for (const auto &[campo, valore] : valori)
+        rs.setValue(QString::fromLatin1(campo), valore);
+    const auto indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
+    rs.update();
+    return indice;
+}
+
+vm::DateTime luglio(int giorno)
+{
+    return vm::DateTime::fromDate(2025, 7, giorno);
+}
+
+// A restaurant booking written by the automatic meals: linked to a guest of a room booking.
+const QString kAutomatica = QStringLiteral("IndiceClientePrenotazione > 0 AND IndicePrenotazioneCamera > 0");
+
+} // namespace
+
+void ScenarioRistorante::semina(Banco &banco)
+{
+    const vm::db::Database db = banco.db();
+    const char *clienti[][2] = {{"Rossi Anna", "C1"}, {"Bianchi Bruno", "C2"}, {"Verdi Carla", "C3"}, {"Neri Dario", "C4"},
+                                {"Galli Elena", "C5"}};
+    QList<std::int32_t> anagrafiche;
+    for (const auto &[nome, codice] : clienti)
+        anagrafiche << rigaRistorante(db, QStringLiteral("TabellaAnagrafiche"),
+                                      {{"RagSociale", QString::fromLatin1(nome)}, {"CodiceAnagrafica", QString::fromLatin1(codice)}});
+    // Three room bookings around today (15/07), their guests on different boards, arrived or not.
+    struct Ospite {
+        int cliente;
+        const char *trattamento;
+        int arrivato;
+    };
+    struct Camera {
+        const char *numero;
+        int dal, al;
+        QList<Ospite> ospiti;
+    };
+    const Camera camere[] = {{"101", 13, 18, {{0, "Mezza Pensione", 1}, {1, "Pensione Completa", 1}}},
+                             {"102", 15, 17, {{2, "Pernottamento e Colazione", 0}}},
+                             {"103", 10, 15, {{3, "Pensione Completa", 1}}}};
+    int numero = 0;
+    for (const Camera &c : camere) {
+        const std::int32_t p = rigaRistorante(db, QStringLiteral("TabellaPrenotazioni"),
+                                              {{"NumeroPrenotazione", ++numero}, {"DataPrenotazione", luglio(1)},
+                                               {"PrezziACamera", true}, {"PrezziAPersona", false}, {"PrenotazioneChiusa", 0},
+                                               {"Abbuono", 0.0}, {"Totale", 500.0}});
+        rigaRistorante(db, QStringLiteral("TabellaMovimenti"),
+                       {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneCamera")}, {"IndiceRiga", 1},
+                        {"NroCamera", QString::fromLatin1(c.numero)}, {"Dal", luglio(c.dal)}, {"Al", luglio(c.al)},
+                        {"Avere", 480.0}, {"Iva", 10.0}, {"PrenotazioneChiusa", 0}});
+        rigaRistorante(db, QStringLiteral("TabellaMovimenti"),
+                       {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Accessori")}, {"IndiceRiga", 1},
+                        {"TipoAccessorio", QStringLiteral("Bar")}, {"Descrizione", QStringLiteral("Caffè")}, {"Qta", 1.0},
+                        {"Avere", 20.0}, {"Iva", 10.0}, {"Data", luglio(c.dal)}, {"NroCamera", QString::fromLatin1(c.numero)}});
+        int riga = 0;
+        for (const Ospite &o : c.ospiti)
+            rigaRistorante(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                           {{"IndicePrenotazioneAssociata", p}, {"IndiceCliente", anagrafiche[o.cliente]},
+                            {"CodiceAnagrafica", QString::fromLatin1(clienti[o.cliente][1])},
+                            {"RagSociale", QString::fromLatin1(clienti[o.cliente][0])}, {"NroCameraCliente", QString::fromLatin1(c.numero)},
+                            {"DataArrivo", luglio(c.dal)}, {"DataPartenza", luglio(c.al)},
+                            {"TipoTrattamento", QString::fromLatin1(o.trattamento)}, {"NroArrivo", o.arrivato ? 7 : 0},
+                            {"Arrivato", o.arrivato}, {"IndiceRiga", ++riga}});
+    }
+    // Bookings typed in: two dinners and a lunch today, one of them charged to room 101.
+    const auto ristorante = [&](int giorno, const char *nome, const char *tipo, double persone, double prezzo) {
+        return rigaRistorante(db, QStringLiteral("TabellaPrenotazioniRistorante"),
+                              {{"Data", luglio(giorno)}, {"IndiceCliente", 0}, {"RagSociale", QString::fromLatin1(nome)},
+                               {"NroPersone", persone}, {"Ora", vm::DateTime::fromTime(20, 0)}, {"Tipo", QString::fromLatin1(tipo)},
+                               {"Stato", QString()}, {"TipoPrenotazione", QStringLiteral("Esterna")}, {"Prezzo", prezzo},
+                               {"CodiceAnagrafica", QString()}, {"NroCamera", QString()}});
+    };
+    ristorante(14, "Ferri Gino", "Cena", 2, 0);
+    const std::int32_t addebitata = ristorante(15, "Rossi Anna", "Cena", 1, 35.5);
+    ristorante(15, "Conti Ugo", "Cena", 4, 80);
+    ristorante(15, "Sala Rita", "Pranzo", 2, 0);
+    ristorante(16, "Moro Ivo", "Pranzo", 3, 45);
+    const std::int32_t linea = rigaRistorante(db, QStringLiteral("TabellaMovimenti"),
+                                              {{"IndicePrenotazioneAssociata", 1}, {"Tipo", QStringLiteral("Accessori")},
+                                               {"TipoAccessorio", QStringLiteral("Ristorante")},
+                                               {"Descrizione", QStringLiteral("Ristorazione: Cena")}, {"Qta", 1.0},
+                                               {"Avere", 35.5}, {"Iva", 10.0}, {"Data", luglio(15)}, {"NroCamera", QStringLiteral("101")}});
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 1,"
+                              " NroCameraDaAddebitare = '101', IndiceMovimentoCreato = ? WHERE Indice = ?"),
+               {linea, addebitata});
+}
+
+void ScenarioRistorante::apri(Banco &banco, Caso &)
+{
+    m_banco = &banco;
+    auto &c = banco.stato.configurazione;
+    c.OraPropostaColazione = vm::DateTime::fromTime(8, 0);
+    c.OraPropostaPranzo = vm::DateTime::fromTime(13, 0);
+    c.OraPropostaCena = vm::DateTime::fromTime(20, 30);
+    c.IvaRistorante = 10;
+    m_ctx = std::make_unique<restaurant::RestaurantContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
+    m_ctx->printers = [this] {
+        reports::Printers p({}, QString());
+        p.setPdfFolder(m_banco->cartella.path());
+        return p;
+    };
+    restaurant::RestaurantForms::registerIn(*m_ctx, banco.commands);
+    m_attesa.reset();
+    riapri();
+}
+
+F_PrenotazioniRistorante *ScenarioRistorante::scheda() const
+{
+    return m_banco->forms.find<F_PrenotazioniRistorante>();
+}
+
+F_PrenotazioniRistorante &ScenarioRistorante::riapri()
+{
+    if (F_PrenotazioniRistorante *f = scheda())
+        return *f;
+    m_banco->commands.open(QStringLiteral("F_PrenotazioniRistorante"));
+    F_PrenotazioniRistorante &f = *scheda();
+    f.activateWindow();
+    Banco::assesta();
+    return f;
+}
+
+void ScenarioRistorante::chiudi()
+{
+    m_banco->forms.unloadAll();
+    Banco::assesta();
+    m_ctx.reset();
+}
+
+QMap<QString, QString> ScenarioRistorante::prenotazioni() const
+{
+    QMap<QString, QString> out;
+    const QMap<QString, QStringList> g =
+        m_banco->gruppi(QStringLiteral("SELECT Indice, (") + kAutomatica + QStringLiteral("), * FROM TabellaPrenotazioniRistorante"));
+    for (auto it = g.cbegin(); it != g.cend(); ++it)
+        out[it.key()] = it.value().join(u'\n');
+    return out;
+}
+
+QString ScenarioRistorante::altreRighe() const
+{
+    return (m_banco->righe(QStringLiteral("SELECT * FROM TabellaPrenotazioni ORDER BY Indice"))
+            + m_banco->righe(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE NOT (Tipo = 'Accessori'"
+                                            " AND TipoAccessorio = 'Ristorante') ORDER BY Indice"))
+            + m_banco->righe(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni ORDER BY Indice"))
+            + m_banco->righe(QStringLiteral("SELECT * FROM TabellaAnagrafiche ORDER BY Indice")))
+        .join(u'\n');
+}
+
+QString ScenarioRistorante::lineeAddebito() const
+{
+    return m_banco
+        ->righe(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Tipo = 'Accessori' AND TipoAccessorio = 'Ristorante'"
+                               " ORDER BY Indice"))
+        .join(u'\n');
+}
+
+void ScenarioRistorante::prima()
+{
+    m_prima = prenotazioni();
+    m_altrePrima = altreRighe();
+    m_lineePrima = lineeAddebito();
+    m_mostratePrima.clear();
+    if (const F_PrenotazioniRistorante *f = scheda())
+        for (int r = 1; r < f->RigheArt->rows(); ++r)
+            m_mostratePrima << QString::number(std::lround(vm::db::TextRules::val(f->RigheArt->textMatrix(r, R::CIndice))));
+    m_attesa.reset();
+}
+
+void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
+{
+    const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
+    if (successo && passo.rifiutato())
+        violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto");
+    for (const auto &d : passo.domande)
+        if (successo && d.risposta != vm::ui::Answer::Yes && d.pulsanti == vm::ui::Buttons::YesNo
+            && !d.testo.contains(QLatin1String("esistono degli addebiti")))
+            violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo No a: ") + d.testo;
+    if (altreRighe() != m_altrePrima)
+        violazioni << QStringLiteral("una prenotazione camera, un suo ospite, una riga non del ristorante o l'anagrafica è cambiata");
+    if (lineeAddebito() != m_lineePrima && !successo)
+        violazioni << QStringLiteral("una riga di addebito del ristorante è cambiata senza \"Operazione Effettuata!\"");
+
+    const QMap<QString, QString> dopo = prenotazioni();
+    QSet<QString> tolte;
+    for (auto it = m_prima.cbegin(); it != m_prima.cend(); ++it)
+        if (!dopo.contains(it.key()))
+            tolte << it.key();
+    if (!tolte.isEmpty() && !successo)
+        violazioni << QStringLiteral("prenotazioni cancellate senza \"Operazione Effettuata!\": ") + QStringList(tolte.values()).join(u',');
+    if (passo.mossa == QLatin1String("elimina visualizzati") && successo && tolte != m_mostratePrima)
+        violazioni << QStringLiteral("\"Elimina Visualizzati\" ha cancellato [%1], la lista mostrava [%2]")
+                          .arg(QStringList(tolte.values()).join(u','), QStringList(m_mostratePrima.values()).join(u','));
+    controllaRegistrazione(passo, dopo, violazioni);
+    controllaAddebiti(violazioni);
+    if (scheda())
+        controllaLista(violazioni);
+}
+
+void ScenarioRistorante::controllaRegistrazione(const Passo &passo, const QMap<QString, QString> &dopo, QStringList &violazioni) const
+{
+    // Bookings typed in change only by a save, a charge, its undoing or a deletion; the automatic
+    // meals also by every refresh.
+    QStringList cambiate;
+    for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
+        if (m_prima.value(it.key()) != it.value() && !it.value().startsWith(QLatin1String("1|")))
+            cambiate << it.key();
+    const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
+    const bool rifiutata = passo.rifiutato() || std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
+                               return d.pulsanti == vm::ui::Buttons::YesNo && d.risposta != vm::ui::Answer::Yes;
+                           });
+    if (!m_attesa) {
+        if (!cambiate.isEmpty() && !successo)
+            violazioni << QStringLiteral("prenotazioni cambiate senza un salvataggio: ") + cambiate.join(u',');
+        return;
+    }
+    if (rifiutata) {
+        if (!cambiate.isEmpty())
+            violazioni << QStringLiteral("un salvataggio rifiutato ha cambiato: ") + cambiate.join(u',');
+        return;
+    }
+    if (cambiate.size() > 1)
+        violazioni << QStringLiteral("un salvataggio ha cambiato più prenotazioni: ") + cambiate.join(u',');
+    if (cambiate.isEmpty())
+        return;
+    const QString k = cambiate.first();
+    if (m_attesa->indice > 0 && m_prima.contains(QString::number(m_attesa->indice)) && k.toInt() != m_attesa->indice)
+        violazioni << QStringLiteral("il salvataggio della prenotazione %1 ha cambiato la %2").arg(m_attesa->indice).arg(k);
+    vm::db::Recordset rs = m_banco->db().openRecordset(
+        QStringLiteral("SELECT Data, RagSociale, Tipo, NroPersone, Prezzo FROM TabellaPrenotazioniRistorante WHERE Indice = ?"),
+        {k.toInt()});
+    const QString registrata = QStringList{rs.value(0).toDate().toDateText(), rs.value(1).toString(), rs.value(2).toString(),
+                                           QString::number(rs.value(3).toDouble()), QString::number(centesimi(rs.value(4).toDouble()))}
+                                   .join(u'|');
+    const QString attesa = QStringList{m_attesa->data, m_attesa->ragSociale, m_attesa->tipo,
+                                       QString::number(shared::ConvertiInNumero(m_attesa->nroPersone)),
+                                       QString::number(centesimi(shared::ConvertiInNumero(m_attesa->prezzo)))}
+                               .join(u'|');
+    if (registrata != attesa)
+        violazioni << QStringLiteral("prenotazione %1: scritta [%2], registrata [%3]").arg(k, attesa, registrata);
+    // A customer chosen from the list is stored with the registry's own name and code.
+    if (!m_attesa->scelto.isEmpty()) {
+        const QStringList cliente = m_banco->righe(
+            QStringLiteral("SELECT a.RagSociale, a.CodiceAnagrafica FROM TabellaPrenotazioniRistorante p INNER JOIN"
+                           " TabellaAnagrafiche a ON a.Indice = p.IndiceCliente WHERE p.Indice = ?"),
+            {k.toInt()});
+        const QString scelto = m_attesa->scelto + u'|'
+                               + m_banco->righe(QStringLiteral("SELECT CodiceAnagrafica FROM TabellaAnagrafiche WHERE RagSociale = ?"),
+                                                {m_attesa->scelto})
+                                     .value(0);
+        if (cliente.value(0) != scelto)
+            violazioni << QStringLiteral("prenotazione %1: cliente scelto [%2], registrato [%3]").arg(k, scelto, cliente.value(0));
+    }
+}
+
+void ScenarioRistorante::controllaAddebiti(QStringList &violazioni) const
+{
+    // Every charged booking names its own restaurant line, on the room booking and room it shows.
+    const QStringList orfane = m_banco->righe(QStringLiteral(
+        "SELECT p.Indice FROM TabellaPrenotazioniRistorante p WHERE p.IndiceMovimentoCreato > 0 AND NOT EXISTS (SELECT 1"
+        " FROM TabellaMovimenti m WHERE m.Indice = p.IndiceMovimentoCreato AND m.Tipo = 'Accessori'"
+        " AND m.TipoAccessorio = 'Ristorante' AND m.IndicePrenotazioneAssociata = p.IndicePrenotazioneDaAddebitare"
+        " AND m.NroCamera = p.NroCameraDaAddebitare)"));
+    if (!orfane.isEmpty())
+        violazioni << QStringLiteral("prenotazioni addebitate senza la loro riga: ") + orfane.join(u',');
+    const QStringList doppie = m_banco->righe(QStringLiteral(
+        "SELECT IndiceMovimentoCreato FROM TabellaPrenotazioniRistorante WHERE IndiceMovimentoCreato > 0"
+        " GROUP BY IndiceMovimentoCreato HAVING COUNT(*) > 1"));
+    if (!doppie.isEmpty())
+        violazioni << QStringLiteral("righe di addebito di più prenotazioni: ") + doppie.join(u',');
+}
+
+void ScenarioRistorante::controllaLista(QStringList &violazioni) const
+{
+    const F_PrenotazioniRistorante &f = *scheda();
+    for (int r = 1; r < f.RigheArt->rows(); ++r) {
+        const QString k = QString::number(std::lround(vm::db::TextRules::val(f.RigheArt->textMatrix(r, R::CIndice))));
+        const QStringList registrata = m_banco->righe(
+            QStringLiteral("SELECT RagSociale, NroPersone, Tipo, NroCameraDaAddebitare FROM TabellaPrenotazioniRistorante"
+                           " WHERE Indice = ?"),
+            {k.toInt()});
+        const QString mostrata = QStringList{f.RigheArt->textMatrix(r, R::CRagSociale), f.RigheArt->textMatrix(r, R::CNroPersone),
+                                             f.RigheArt->textMatrix(r, R::CTipo), f.RigheArt->textMatrix(r, R::CCameraAddebito)}
+                                     .join(u'|');
+        if (registrata.isEmpty())
+            violazioni << QStringLiteral("la lista mostra la prenotazione %1, che non esiste più").arg(k);
+        else if (QString(registrata.first()).replace(QLatin1String("|NULL"), QLatin1String("|")) != mostrata)
+            violazioni << QStringLiteral("prenotazione %1: mostrata [%2], registrata [%3]").arg(k, mostrata, registrata.first());
+    }
+    // The entry's "already charged" mark is the stored one.
+    const auto indice = std::lround(vm::db::TextRules::val(f.IndicePrenotazione->text()));
+    if (indice > 0) {
+        const QStringList legame =
+            m_banco->righe(QStringLiteral("SELECT IndiceMovimentoCreato FROM TabellaPrenotazioniRistorante WHERE Indice = ?"),
+                           {std::int32_t(indice)});
+        if (!legame.isEmpty() && (legame.first().toLongLong() > 0) != f.MovimentoGiaAddebitato)
+            violazioni << QStringLiteral("la prenotazione %1 in modifica è segnata %2addebitata").arg(indice).arg(
+                              f.MovimentoGiaAddebitato ? QString() : QStringLiteral("non "));
+    }
+}
+
+} // namespace vm::soak

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "tools/soak/Scenario.h"
+
+#include "restaurant/forms/RestaurantContext.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+namespace vm::restaurant {
+class F_PrenotazioniRistorante;
+}
+
+namespace vm::soak {
+
+// The restaurant form F_PrenotazioniRistorante as the dining room uses it: bookings typed in for
+// a customer of the registry or a name, rows of the list clicked, changed and saved again (some
+// saves refused by a failing archive), the days stepped through with their guests' automatic
+// meals, the search changed with or without a refresh, bookings charged to a room in house and the
+// charge taken back, deleted one by one or as the list shows them, the form closed and opened; a
+// guest leaving a room booking at another workstation.
+//
+// After every move: no room booking and no line other than the restaurant's charges changed; a
+// charge line came or went only with "Operazione Effettuata!", and every charged booking points
+// at its own line, on the room booking and room it names; a booking disappeared only with that
+// notice, and "Elimina Visualizzati" took exactly the rows the list showed; a save stored what was
+// typed, and a refused or declined one changed no booking; the list shows the stored rows, and the
+// entry's "charged" mark is the stored one.
+class ScenarioRistorante : public Scenario
+{
+public:
+    QString nome() const override { return QStringLiteral("F_PrenotazioniRistorante"); }
+    void semina(Banco &banco) override;
+    void apri(Banco &banco, Caso &caso) override;
+    QList<Mossa> mosse() override;
+    void prima() override;
+    void controlla(const Passo &passo, QStringList &violazioni) override;
+    void chiudi() override;
+
+private:
+    // What a save was given, to compare with what it stored.
+    struct Attesa {
+        std::int32_t indice = 0;
+        QString data, ragSociale, tipo, nroPersone, prezzo;
+        QString scelto; // the registry's customer chosen from the name list, if any
+    };
+
+    restaurant::F_PrenotazioniRistorante *scheda() const;
+    restaurant::F_PrenotazioniRistorante &riapri();
+    void registra(restaurant::F_PrenotazioniRistorante &f, const QString &scelto = QString());
+    void guasto(Caso &caso);
+
+    // The restaurant bookings as stored, by Indice; the other rows the form must leave alone.
+    QMap<QString, QString> prenotazioni() const;
+    QString altreRighe() const;
+    QString lineeAddebito() const;
+    void controllaAddebiti(QStringList &violazioni) const;
+    void controllaRegistrazione(const Passo &passo, const QMap<QString, QString> &dopo, QStringList &violazioni) const;
+    void controllaLista(QStringList &violazioni) const;
+
+    Banco *m_banco = nullptr;
+    std::unique_ptr<restaurant::RestaurantContext> m_ctx;
+    QMap<QString, QString> m_prima;
+    QString m_altrePrima, m_lineePrima;
+    QSet<QString> m_mostratePrima;
+    std::optional<Attesa> m_attesa;
+};
+
+} // namespace vm::soak
