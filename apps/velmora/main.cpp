@@ -22,6 +22,7 @@
 
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/BookingsForms.h"
+#include "bookings/forms/F_Acconti.h"
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "paytv/forms/PayTvContext.h"
@@ -39,6 +40,9 @@
 
 #include "restaurant/forms/RestaurantContext.h"
 #include "restaurant/forms/RestaurantForms.h"
+#include "beach/forms/F_PrenotazioneSpiaggia.h"
+#include "beach/forms/PrenotazioneSpiaggiaContext.h"
+#include "beach/forms/PrenotazioneSpiaggiaForms.h"
 
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
@@ -250,6 +254,19 @@ int main(int argc, char *argv[])
     restaurant::RestaurantContext ristorante(forms, dialogs, stato, errori, avvisi);
     ristorante.printers = [&context] { return context.printers(); };
     restaurant::RestaurantForms::registerIn(ristorante, context.commands);
+
+    // The beach bookings: opened by the guest record and the beach map; the deposits form refreshes
+    // their deposit total when it closes.
+    beach::PrenotazioneSpiaggiaContext spiaggia(forms, dialogs, stato, errori, avvisi);
+    spiaggia.printers = [&context] { return context.printers(); };
+    spiaggia.apriAcconti = [&forms] { forms.showModal<bookings::F_Acconti>(); };
+    spiaggia.apriListino = [&context] { context.commands.open(QStringLiteral("F_ListinoSpiaggia")); };
+    beach::PrenotazioneSpiaggiaForms::registerIn(spiaggia, context.commands);
+    ospiti.apriPrenotazioneSpiaggia = [&spiaggia] { beach::PrenotazioneSpiaggiaForms::apri(spiaggia); };
+    bookingsContext.calcolaAccontoSpiaggia = [&forms] {
+        if (auto *f = forms.find<beach::F_PrenotazioneSpiaggia>())
+            f->calcolaAcconto();
+    };
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

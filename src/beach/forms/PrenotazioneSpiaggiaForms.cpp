@@ -1,0 +1,44 @@
+#include "beach/forms/PrenotazioneSpiaggiaForms.h"
+
+#include "beach/forms/F_PrenotazioneSpiaggia.h"
+#include "beach/forms/PrenotazioneSpiaggiaContext.h"
+
+#include "frontdesk/forms/MainCommandForms.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/F_Calendario.h"
+#include "ui/Dialogs.h"
+#include "ui/FormRegistry.h"
+
+namespace vm::beach {
+
+void PrenotazioneSpiaggiaForms::registerIn(PrenotazioneSpiaggiaContext &ctx, frontdesk::MainCommandForms &commands)
+{
+    ctx.forms.setFactory<F_PrenotazioneSpiaggia>(
+        std::function<F_PrenotazioneSpiaggia *()>([&ctx] { return new F_PrenotazioneSpiaggia(ctx); }));
+    ctx.forms.setFactory<shared::F_Calendario>(
+        std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));
+    commands.add(QStringLiteral("F_PrenotazioneSpiaggia"), [&ctx](const frontdesk::MainCommandForms::Request &) { apri(ctx); });
+}
+
+bool PrenotazioneSpiaggiaForms::apri(PrenotazioneSpiaggiaContext &ctx)
+{
+    auto &consegne = ctx.stato.consegne;
+    F_PrenotazioneSpiaggia *aperta = ctx.forms.find<F_PrenotazioneSpiaggia>();
+    if (!aperta) {
+        ctx.forms.show<F_PrenotazioneSpiaggia>();
+        return true;
+    }
+    bool presa = true;
+    if (consegne.IndicePrenotazioneSpiaggiaDaAprire != 0) {
+        consegne.IndicePrenotazioneSpiaggiaDaAprire = 0;
+        ctx.dialogs.message(QStringLiteral("Attenzione, chiudere la prenotazione della spiaggia aperta prima di aprirne un'altra."),
+                            ui::Buttons::Ok, ui::Icon::Exclamation);
+        presa = false;
+    } else if (!consegne.ElencoPrenotazioneMultiplaSpiaggia[1][0].isEmpty()) {
+        presa = aperta->PrendiArticoliPrenotati();
+    }
+    ctx.forms.show(aperta);
+    return presa;
+}
+
+} // namespace vm::beach
