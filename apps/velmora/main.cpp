@@ -38,6 +38,8 @@
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
 
+#include "beach/forms/MappaContext.h"
+#include "beach/forms/MappaForms.h"
 #include "restaurant/forms/RestaurantContext.h"
 #include "restaurant/forms/RestaurantForms.h"
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
@@ -255,6 +257,14 @@ int main(int argc, char *argv[])
     ristorante.printers = [&context] { return context.printers(); };
     restaurant::RestaurantForms::registerIn(ristorante, context.commands);
 
+    // The beach map behind the main window's "Spiaggia", and its layout editor, whose menu shows the
+    // beach catalogue forms by their names.
+    beach::MappaContext mappaSpiaggia(forms, dialogs, stato, errori, avvisi);
+    mappaSpiaggia.printers = [&context] { return context.printers(); };
+    mappaSpiaggia.apriForm = [&context](const QString &nome) { return context.commands.open(nome); };
+    mappaSpiaggia.VerificaPasswordAmministratore = context.services.VerificaPasswordAmministratore;
+    beach::MappaForms::registerIn(mappaSpiaggia, context.commands);
+
     // The beach bookings: opened by the guest record and the beach map; the deposits form refreshes
     // their deposit total when it closes.
     beach::PrenotazioneSpiaggiaContext spiaggia(forms, dialogs, stato, errori, avvisi);
@@ -267,6 +277,8 @@ int main(int argc, char *argv[])
         if (auto *f = forms.find<beach::F_PrenotazioneSpiaggia>())
             f->calcolaAcconto();
     };
+    // The map hands its places and bookings to the booking form.
+    beach::PrenotazioneSpiaggiaForms::collega(spiaggia, mappaSpiaggia.consegna);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

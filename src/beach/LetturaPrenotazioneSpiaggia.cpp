@@ -45,9 +45,9 @@ std::optional<PrenotazioneSpiaggia> LetturaPrenotazioneSpiaggia::leggi(std::int3
     return p;
 }
 
-QList<PostoSpiaggia> LetturaPrenotazioneSpiaggia::posti(std::int32_t indice) const
+QList<PostoPrenotazioneSpiaggia> LetturaPrenotazioneSpiaggia::posti(std::int32_t indice) const
 {
-    QList<PostoSpiaggia> elenco;
+    QList<PostoPrenotazioneSpiaggia> elenco;
     vm::db::Recordset rs = m_db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimentiSpiaggia WHERE IndicePrenotazioneAssociata = ?"
                                                              " AND Tipo = ? ORDER BY IndiceRiga, Indice"),
                                               {indice, PrenotazioneSpiaggia::TipoPosto});

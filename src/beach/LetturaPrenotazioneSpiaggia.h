@@ -38,7 +38,7 @@ public:
     std::optional<std::int32_t> successiva(std::int32_t indice) const;
 
 private:
-    QList<PostoSpiaggia> posti(std::int32_t indice) const;
+    QList<PostoPrenotazioneSpiaggia> posti(std::int32_t indice) const;
 
     const vm::db::Database &m_db;
 };

@@ -25,7 +25,7 @@ PostiPrenotazioneSpiaggia::Flag PostiPrenotazioneSpiaggia::flag(const vm::DateTi
     return f;
 }
 
-QString PostiPrenotazioneSpiaggia::didascalia(const PostoSpiaggia &p, bool aggiunto)
+QString PostiPrenotazioneSpiaggia::didascalia(const PostoPrenotazioneSpiaggia &p, bool aggiunto)
 {
     return QStringLiteral("(") + p.codice + QStringLiteral(") ") + p.descrizione + QStringLiteral(" N°") + p.numero
            + QStringLiteral("  (") + p.dal + QStringLiteral(" - ") + p.al + (aggiunto ? QStringLiteral(")   ") : QStringLiteral(")"));

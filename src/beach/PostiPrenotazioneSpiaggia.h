@@ -29,7 +29,7 @@ public:
 
     // "(" code ") " name " N°" number "  (" first " - " last ")" and, for a place added in the
     // form, three blanks more.
-    static QString didascalia(const PostoSpiaggia &posto, bool aggiunto);
+    static QString didascalia(const PostoPrenotazioneSpiaggia &posto, bool aggiunto);
     static constexpr const char *TabAggiungi = "  Aggiungi ...";
 };
 

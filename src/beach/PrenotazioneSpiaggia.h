@@ -24,14 +24,14 @@ struct TestataPrenotazioneSpiaggia {
 };
 
 // One booked place: article code, article-type name, place number, first and last day.
-struct PostoSpiaggia {
+struct PostoPrenotazioneSpiaggia {
     QString codice;
     QString descrizione;
     QString numero;
     QString dal;
     QString al;
 
-    bool operator==(const PostoSpiaggia &) const = default;
+    bool operator==(const PostoPrenotazioneSpiaggia &) const = default;
 };
 
 // A line of the lines grid, its 17 cells in the grid's order.
@@ -98,7 +98,7 @@ struct PrenotazioneSpiaggia {
     static constexpr const char *TipoAcconto = "Acconto";
 
     TestataPrenotazioneSpiaggia testata;
-    QList<PostoSpiaggia> posti;
+    QList<PostoPrenotazioneSpiaggia> posti;
     QList<RigaSpiaggia> righe;
     QList<ClienteSpiaggia> clienti;
 };

@@ -33,7 +33,7 @@ QString RegistrazionePrenotazioneSpiaggia::messaggioNumeroUsato()
     return QStringLiteral("Il numero di prenotazione è già utilizzato: utilizzarne uno libero");
 }
 
-QString RegistrazionePrenotazioneSpiaggia::messaggioPostoImpegnato(const PostoSpiaggia &p)
+QString RegistrazionePrenotazioneSpiaggia::messaggioPostoImpegnato(const PostoPrenotazioneSpiaggia &p)
 {
     return QStringLiteral("ATTENZIONE L'ARTICOLO SELEZIONATO E' GIA' IMPEGNATO PER IL PERIODO SCELTO") + QStringLiteral("\n(")
            + p.codice + QStringLiteral(") ") + p.descrizione + QStringLiteral(" N°") + p.numero + QStringLiteral("  (") + p.dal
@@ -68,11 +68,11 @@ bool RegistrazionePrenotazioneSpiaggia::esiste(std::int32_t indice) const
     });
 }
 
-std::optional<PostoSpiaggia> RegistrazionePrenotazioneSpiaggia::postoImpegnato(std::int32_t indice,
-                                                                             const QList<PostoSpiaggia> &posti) const
+std::optional<PostoPrenotazioneSpiaggia> RegistrazionePrenotazioneSpiaggia::postoImpegnato(std::int32_t indice,
+                                                                             const QList<PostoPrenotazioneSpiaggia> &posti) const
 {
     const shared::Availability disponibilita(m_stato, m_errori);
-    for (const PostoSpiaggia &p : posti) {
+    for (const PostoPrenotazioneSpiaggia &p : posti) {
         const auto dal = CampiScheda::data(p.dal), al = CampiScheda::data(p.al);
         if (!dal || !al || disponibilita.ArticoloSpiaggiaOccupato(indice, p.codice, p.numero, *dal, *al))
             return p;
@@ -147,14 +147,14 @@ std::int32_t RegistrazionePrenotazioneSpiaggia::scriviTestata(const vm::db::Data
 }
 
 void RegistrazionePrenotazioneSpiaggia::scriviPosti(const vm::db::Database &db, std::int32_t indice,
-                                                    const QList<PostoSpiaggia> &posti,
+                                                    const QList<PostoPrenotazioneSpiaggia> &posti,
                                                     const PostiPrenotazioneSpiaggia::Stagione &stagione) const
 {
     db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSpiaggia WHERE IndicePrenotazioneAssociata = ? AND Tipo = ?"),
                {indice, PrenotazioneSpiaggia::TipoPosto});
     vm::db::Recordset m = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimentiSpiaggia WHERE Indice = -1"));
     int k = 0;
-    for (const PostoSpiaggia &p : posti) {
+    for (const PostoPrenotazioneSpiaggia &p : posti) {
         const auto dal = CampiScheda::data(p.dal), al = CampiScheda::data(p.al);
         const auto flag = dal && al ? PostiPrenotazioneSpiaggia::flag(*dal, *al, stagione) : PostiPrenotazioneSpiaggia::Flag{};
         m.addNew();

@@ -28,11 +28,11 @@ public:
     struct Risultato {
         Esito esito = Esito::NonEseguita;
         std::int32_t indice = 0;
-        PostoSpiaggia posto; // the place taken
+        PostoPrenotazioneSpiaggia posto; // the place taken
     };
 
     static QString messaggioNumeroUsato();
-    static QString messaggioPostoImpegnato(const PostoSpiaggia &posto);
+    static QString messaggioPostoImpegnato(const PostoPrenotazioneSpiaggia &posto);
 
     RegistrazionePrenotazioneSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
@@ -42,7 +42,7 @@ public:
     bool esiste(std::int32_t indice) const;
     // The first place another booking holds on one of its days (a place whose days do not read
     // counts as taken); nothing when all are free.
-    std::optional<PostoSpiaggia> postoImpegnato(std::int32_t indice, const QList<PostoSpiaggia> &posti) const;
+    std::optional<PostoPrenotazioneSpiaggia> postoImpegnato(std::int32_t indice, const QList<PostoPrenotazioneSpiaggia> &posti) const;
 
     // Stores the booking; `oggi` gives the year of the season the places' flags are measured by.
     Risultato registra(const PrenotazioneSpiaggia &prenotazione, const vm::DateTime &oggi);
@@ -51,7 +51,7 @@ public:
 
 private:
     std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazioneSpiaggia &t) const;
-    void scriviPosti(const vm::db::Database &db, std::int32_t indice, const QList<PostoSpiaggia> &posti,
+    void scriviPosti(const vm::db::Database &db, std::int32_t indice, const QList<PostoPrenotazioneSpiaggia> &posti,
                      const PostiPrenotazioneSpiaggia::Stagione &stagione) const;
     void scriviRighe(const vm::db::Database &db, std::int32_t indice, const QList<RigaSpiaggia> &righe) const;
     void scriviClienti(const vm::db::Database &db, std::int32_t indice, const QList<ClienteSpiaggia> &clienti) const;

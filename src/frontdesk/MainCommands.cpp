@@ -34,6 +34,7 @@ const QList<MainCommands::Command> &MainCommands::all()
         {"Statistiche", "F_Statistiche", H::Company, &P::PermessoStatistiche, false, true},
         {"InvioTelematico", "F_InvioTelematico", H::Company, &P::PermessoInvioTelematico, false, true},
         {"Command14", "F_Sky", H::None, nullptr, true, false},
+        {"CSpiaggia", "F_Spiaggia", H::None, &P::PermessoSpiaggia, false, true},
         // Command panel
         {"Command9", "F_PrenotazioneSale", H::Company, &P::PermessoSale, false, true},
         {"Command12", "F_PlanningSale", H::Company, &P::PermessoPlanningSale, false, true},

@@ -76,13 +76,13 @@ public:
 };
 
 // A place of the form, its days as text.
-inline PostoSpiaggia postoSpiaggia(const QString &codice, const QString &numero, const QString &dal, const QString &al)
+inline PostoPrenotazioneSpiaggia postoPrenotazioneSpiaggia(const QString &codice, const QString &numero, const QString &dal, const QString &al)
 {
     return {codice, QStringLiteral("Ombrellone"), numero, dal, al};
 }
 
 // A line of the grid under place `tab`.
-inline RigaSpiaggia rigaSpiaggia(const QString &codice, const QString &avere, int tab, const PostoSpiaggia &posto)
+inline RigaSpiaggia rigaSpiaggia(const QString &codice, const QString &avere, int tab, const PostoPrenotazioneSpiaggia &posto)
 {
     RigaSpiaggia r;
     r[RigaSpiaggia::Dal] = posto.dal;

@@ -16,7 +16,7 @@ using Esito = RegistrazionePrenotazioneSpiaggia::Esito;
 class RegistrazioneSpiaggia : public SpiaggiaRulesTest
 {
 protected:
-    PrenotazioneSpiaggia nuova(int numero, const QList<PostoSpiaggia> &posti) const
+    PrenotazioneSpiaggia nuova(int numero, const QList<PostoPrenotazioneSpiaggia> &posti) const
     {
         PrenotazioneSpiaggia p;
         p.testata.numeroPrenotazione = QString::number(numero);
@@ -41,7 +41,7 @@ TEST_F(RegistrazioneSpiaggia, TheNumberFollowsTheHighestOfTheYearAndAUsedOneIsRe
     archivio.prenotazione(90, giornoSpiaggia(1, 3, 2024)); // another year does not count
     EXPECT_EQ(numeri.prossimo(giornoSpiaggia(15, 7, 2025)), 42);
 
-    PrenotazioneSpiaggia p = nuova(41, {postoSpiaggia(QStringLiteral("OMB"), QStringLiteral("1"), QStringLiteral("10/07/2025"),
+    PrenotazioneSpiaggia p = nuova(41, {postoPrenotazioneSpiaggia(QStringLiteral("OMB"), QStringLiteral("1"), QStringLiteral("10/07/2025"),
                                                       QStringLiteral("10/07/2025"))});
     EXPECT_FALSE(registrazione.numeroLibero(p.testata));
     const auto esito = registrazione.registra(p, giornoSpiaggia(15, 7, 2025));
@@ -55,8 +55,8 @@ TEST_F(RegistrazioneSpiaggia, TheNumberFollowsTheHighestOfTheYearAndAUsedOneIsRe
 
 TEST_F(RegistrazioneSpiaggia, ANewBookingStoresItsPlacesLinesAndCustomerUnderItsNewIndice)
 {
-    const PostoSpiaggia a = postoSpiaggia(QStringLiteral("OMB"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
-    const PostoSpiaggia b = postoSpiaggia(QStringLiteral("CAB"), QStringLiteral("2"), QStringLiteral("11/07/2025"), QStringLiteral("12/07/2025"));
+    const PostoPrenotazioneSpiaggia a = postoPrenotazioneSpiaggia(QStringLiteral("OMB"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
+    const PostoPrenotazioneSpiaggia b = postoPrenotazioneSpiaggia(QStringLiteral("CAB"), QStringLiteral("2"), QStringLiteral("11/07/2025"), QStringLiteral("12/07/2025"));
     PrenotazioneSpiaggia p = nuova(5, {a, b});
     p.righe = {rigaSpiaggia(QStringLiteral("OMB"), QStringLiteral("100"), 1, a), rigaSpiaggia(QStringLiteral("LET"), QStringLiteral("20,5"), 1, a),
                rigaSpiaggia(QStringLiteral("CAB"), QStringLiteral("30"), 2, b)};
@@ -85,7 +85,7 @@ TEST_F(RegistrazioneSpiaggia, ANewBookingStoresItsPlacesLinesAndCustomerUnderIts
     // Read back as the form shows it.
     const auto letta = LetturaPrenotazioneSpiaggia(archivio.db()).leggi(esito.indice);
     ASSERT_TRUE(letta.has_value());
-    EXPECT_EQ(letta->posti, (QList<PostoSpiaggia>{a, b}));
+    EXPECT_EQ(letta->posti, (QList<PostoPrenotazioneSpiaggia>{a, b}));
     ASSERT_EQ(letta->righe.size(), 3);
     EXPECT_EQ(letta->righe[1][RigaSpiaggia::Avere], QStringLiteral("20,50"));
     EXPECT_EQ(letta->righe[2][RigaSpiaggia::NumeroArticoloRiferimento], QStringLiteral("2"));
@@ -125,7 +125,7 @@ TEST_F(RegistrazioneSpiaggia, ThePlaceFlagsFollowItsDaysAndTheSeasonOfThisYear)
     int numero = 1;
     for (const Caso &c : casi) {
         const auto esito = registrazione.registra(
-            nuova(numero, {postoSpiaggia(QStringLiteral("OMB"), QString::number(numero), QString::fromLatin1(c.dal), QString::fromLatin1(c.al))}),
+            nuova(numero, {postoPrenotazioneSpiaggia(QStringLiteral("OMB"), QString::number(numero), QString::fromLatin1(c.dal), QString::fromLatin1(c.al))}),
             giornoSpiaggia(15, 7, 2025));
         ++numero;
         ASSERT_EQ(esito.esito, Esito::Registrata) << c.dal;
@@ -142,17 +142,17 @@ TEST_F(RegistrazioneSpiaggia, APlaceTakenOrUnreadableRefusesTheSaveAndARewriteKe
 {
     const std::int32_t altra = archivio.prenotazione(9, giornoSpiaggia(1, 7, 2025));
     archivio.posto(altra, QStringLiteral("OMB"), QStringLiteral("7"), giornoSpiaggia(20, 7, 2025), giornoSpiaggia(25, 7, 2025));
-    const PostoSpiaggia preso = postoSpiaggia(QStringLiteral("omb"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
+    const PostoPrenotazioneSpiaggia preso = postoPrenotazioneSpiaggia(QStringLiteral("omb"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
     auto esito = registrazione.registra(nuova(1, {preso}), giornoSpiaggia(15, 7, 2025));
     EXPECT_EQ(esito.esito, Esito::PostoImpegnato);
     EXPECT_EQ(esito.posto, preso);
-    const PostoSpiaggia illeggibile = postoSpiaggia(QStringLiteral("OMB"), QStringLiteral("8"), QStringLiteral("31/02/2025"), QStringLiteral("20/07/2025"));
+    const PostoPrenotazioneSpiaggia illeggibile = postoPrenotazioneSpiaggia(QStringLiteral("OMB"), QStringLiteral("8"), QStringLiteral("31/02/2025"), QStringLiteral("20/07/2025"));
     EXPECT_EQ(registrazione.registra(nuova(1, {illeggibile}), giornoSpiaggia(15, 7, 2025)).esito, Esito::PostoImpegnato);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioniSpiaggia")), 1);
 
     // The other booking rewritten keeps its own place (no clash with itself) and its deposit.
     archivio.acconto(altra, 50);
-    PrenotazioneSpiaggia p = nuova(9, {postoSpiaggia(QStringLiteral("OMB"), QStringLiteral("7"), QStringLiteral("20/07/2025"),
+    PrenotazioneSpiaggia p = nuova(9, {postoPrenotazioneSpiaggia(QStringLiteral("OMB"), QStringLiteral("7"), QStringLiteral("20/07/2025"),
                                                      QStringLiteral("26/07/2025"))});
     p.testata.indice = QString::number(altra);
     p.testata.dataPrenotazione = QStringLiteral("01/07/2025");
@@ -171,7 +171,7 @@ TEST_F(RegistrazioneSpiaggia, APlaceTakenOrUnreadableRefusesTheSaveAndARewriteKe
 
 TEST_F(RegistrazioneSpiaggia, TotalsAndTheDocumentReference)
 {
-    const PostoSpiaggia a = postoSpiaggia(QStringLiteral("OMB"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
+    const PostoPrenotazioneSpiaggia a = postoPrenotazioneSpiaggia(QStringLiteral("OMB"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
     const QList<RigaSpiaggia> righe{rigaSpiaggia(QStringLiteral("OMB"), QStringLiteral("100"), 1, a)};
     EXPECT_EQ(shared::FormattaValuta(TotaliPrenotazioneSpiaggia::totale(righe, QStringLiteral("10"))), QStringLiteral("90,00"));
     EXPECT_EQ(TotaliPrenotazioneSpiaggia::riferimentoDocumento(QStringLiteral("Ricevuta Fiscale"), giornoSpiaggia(1, 8, 2024), QStringLiteral("7")),

@@ -10,6 +10,7 @@
 #include "shared/AvailabilityRules.h"
 #include "ui/FlexGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +167,11 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
     const auto suScheda = [this](std::function<void(F_PrenotazioneSpiaggia &, Caso &)> fai) {
         return [this, fai](Caso &caso) {
             riapri(caso);
+            // A form closed before the move is opened by it: the booking it shows is the move's.
+            if (!m_schedaPrima && scheda()) {
+                m_schedaPrima = scheda();
+                m_chiavePrima = CampiScheda::numero(scheda()->Indice->currentText());
+            }
             if (F_PrenotazioneSpiaggia *f = scheda())
                 fai(*f, caso);
             Banco::assesta();
@@ -200,6 +206,18 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
              if (caso.su(15))
                  f.NumeroPrenotazione->setText(QString::number(1 + caso.intero(5)));
              f.Registra->click();
+         })},
+        {QStringLiteral("cliente"), 6, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             if (caso.su(30) && f.GrigliaAnagrafiche->rows() > 1) {
+                 f.RigaClienteSelezionato->setText(QString::number(1 + caso.intero(f.GrigliaAnagrafiche->rows() - 1)));
+                 f.Command10->click();
+                 return;
+             }
+             f.Command1->click();
+             f.Cognome->setEditText(caso.uno(QStringList{"Rossi", "Bianchi", "Verdi", QString()}));
+             f.Nome->setEditText(caso.uno(QStringList{"Anna", "Luca"}));
+             f.ClienteIntestatario->setChecked(caso.su(50));
+             f.Command4->click();
          })},
         {QStringLiteral("elimina"), 3, suScheda([](F_PrenotazioneSpiaggia &f, Caso &) { f.Cancella->click(); })},
         {QStringLiteral("avanti / indietro"), 6, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {

@@ -73,7 +73,10 @@ void F_PrenotazioneSpiaggia::Form_Load()
     centreOnScreen();
     m_db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio).value_or(vm::db::Database());
     DataPrenotazione->setText(core::Clock::today().toDateText());
+    Maschio->setChecked(true);
     shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
+    NonModificareDatiCliente->setChecked(
+        variabili.LeggiVariabileNumerica(QStringLiteral("F_PrenotazioneSpiaggia_NonModificareDatiCliente")) != 0);
     const bool articoli = variabili.LeggiVariabileBoolean(QStringLiteral("F_PrenotazioneSpiaggia_Articoli"));
     const bool attrezzature = variabili.LeggiVariabileBoolean(QStringLiteral("F_PrenotazioneSpiaggia_Attrezzature"));
     const bool pacchetti = variabili.LeggiVariabileBoolean(QStringLiteral("F_PrenotazioneSpiaggia_Pacchetti"));
@@ -136,7 +139,7 @@ void F_PrenotazioneSpiaggia::Fine_Click()
 
 void F_PrenotazioneSpiaggia::svuotaPosti()
 {
-    for (PostoSpiaggia &p : ElencoArticoliPrenotati)
+    for (PostoPrenotazioneSpiaggia &p : ElencoArticoliPrenotati)
         p = {};
     const QSignalBlocker blocca(TabArticoli);
     while (TabArticoli->count() > 1)
@@ -165,7 +168,7 @@ void F_PrenotazioneSpiaggia::CaricaArticoliPrenotati()
     }
 }
 
-bool F_PrenotazioneSpiaggia::PrendiArticoliPrenotati()
+bool F_PrenotazioneSpiaggia::PrendiArticoliPrenotati(bool avvisa)
 {
     const auto &elenco = m_ctx.stato.consegne.ElencoPrenotazioneMultiplaSpiaggia;
     int nuovi = 0;
@@ -173,8 +176,9 @@ bool F_PrenotazioneSpiaggia::PrendiArticoliPrenotati()
         ++nuovi;
     const int presenti = numeroPosti();
     if (presenti + nuovi > PrenotazioneSpiaggia::MassimoPosti) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione, una prenotazione non può contenere più di 100 articoli"), ui::Buttons::Ok,
-                              ui::Icon::Critical);
+        if (avvisa)
+            m_ctx.dialogs.message(QStringLiteral("Attenzione, una prenotazione non può contenere più di 100 articoli"),
+                                  ui::Buttons::Ok, ui::Icon::Critical);
         return false;
     }
     const shared::Lookups nomi(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);

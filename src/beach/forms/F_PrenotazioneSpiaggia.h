@@ -14,12 +14,17 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
 
 namespace vm::ui {
 class FlexGrid;
+}
+
+namespace vm::guests {
+class RicercaComune;
 }
 
 namespace vm::beach {
@@ -66,9 +71,17 @@ public:
     vm::ui::FlexGrid *RigheArt = nullptr;
     // Customers.
     vm::ui::FlexGrid *GrigliaAnagrafiche = nullptr;
+    QLineEdit *CodiceAnagrafica = nullptr, *Indirizzo = nullptr, *Cap = nullptr, *Citta = nullptr, *Provincia = nullptr, *Piva = nullptr,
+              *CodiceFiscale = nullptr, *Cellulare = nullptr, *Telefono = nullptr, *Fax = nullptr, *RigaClienteSelezionato = nullptr;
+    QComboBox *RagSociale = nullptr, *Cognome = nullptr, *Nome = nullptr, *IndiceCliente = nullptr;
+    QPlainTextEdit *NoteCliente = nullptr;
+    QRadioButton *Maschio = nullptr, *Femmina = nullptr;
+    QCheckBox *ClienteIntestatario = nullptr, *NonModificareDatiCliente = nullptr;
+    QPushButton *Command1 = nullptr, *Command4 = nullptr, *Command10 = nullptr;
+    guests::RicercaComune *ricercaComune = nullptr;
 
     // ElencoArticoliPrenotati, slots 1..100 (slot 0 unused).
-    std::array<PostoSpiaggia, PrenotazioneSpiaggia::MassimoPosti + 1> ElencoArticoliPrenotati;
+    std::array<PostoPrenotazioneSpiaggia, PrenotazioneSpiaggia::MassimoPosti + 1> ElencoArticoliPrenotati;
     bool RigaArticoloInModifica = false;
 
     // Opening, numbering, navigation and the header.
@@ -85,8 +98,8 @@ public:
     void CaricaStato_Click();
     void Fine_Click();
     // Hand-over from the map while the form is open: the places are added after the booking's own;
-    // false (and told) when they do not fit.
-    bool PrendiArticoliPrenotati();
+    // false (and told when `avvisa`) when they do not fit.
+    bool PrendiArticoliPrenotati(bool avvisa = true);
     // Loading.
     void AggiornaPrenotazione_Click();
     void CaricaPrenotazione();
@@ -120,6 +133,18 @@ public:
     void RigheArt_DblClick();
     void Command3_Click();
     void Command11_Click();
+    // Customers.
+    void CercaCliente(QComboBox *box, int campo);
+    void SceltaCliente(int posizione);
+    void CaricaDatiCliente();
+    void CercaAnagrafica();
+    void PulisciCampiCliente();
+    void Command1_Click();
+    void Command4_Click();
+    void Command10_Click();
+    void GrigliaAnagrafiche_Click();
+    void Piva_LostFocus();
+    void CodiceFiscale_Change();
     // Saving, deleting, deposits.
     void Registra_Click();
     void Cancella_Click();
@@ -138,6 +163,8 @@ private:
     void build();
     void buildPosti();
     void buildRighe();
+    void buildClienti();
+    void mostraClienti(const QList<ClienteSpiaggia> &clienti);
     void collega();
     void collegaRighe();
     void SettaPermessiUtente();
@@ -151,6 +178,7 @@ private:
     PrenotazioneSpiaggiaContext &m_ctx;
     RegistrazionePrenotazioneSpiaggia m_registrazione;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded
+    bool m_ricercaCliente = false; // RicercaClienteInCorso
 };
 
 } // namespace vm::beach

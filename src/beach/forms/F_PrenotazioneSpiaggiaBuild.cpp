@@ -48,7 +48,7 @@ void F_PrenotazioneSpiaggia::build()
 {
     setObjectName(QStringLiteral("F_PrenotazioneSpiaggia"));
     setWindowTitle(QStringLiteral("Prenotazione Spiaggia"));
-    setFixedSize(Twips::size(15360, 10080));
+    setFixedSize(Twips::size(15360, 11760));
 
     auto *testata = posaSpiaggia(new QGroupBox(QStringLiteral("Prenotazione"), this), "Frame1", 120, 60, 15120, 1260);
     etichettaSpiaggia(testata, QStringLiteral("N° Prenotazione:"), 120, 300, 1500);
@@ -70,35 +70,37 @@ void F_PrenotazioneSpiaggia::build()
     buildPosti();
     buildRighe();
 
-    auto *clienti = posaSpiaggia(new QGroupBox(QStringLiteral("Clienti"), this), "FrameClienti", 120, 6960, 15120, 1800);
-    GrigliaAnagrafiche = posaSpiaggia(new vm::ui::FlexGrid(clienti), "GrigliaAnagrafiche", 120, 240, 14880, 1440);
+    auto *clienti = posaSpiaggia(new QGroupBox(QStringLiteral("LISTA CLIENTI ASSOCIATI ALLA PRENOTAZIONE"), this), "FrameClienti", 9840,
+                                 6960, 5400, 3480);
+    GrigliaAnagrafiche = posaSpiaggia(new vm::ui::FlexGrid(clienti), "GrigliaAnagrafiche", 120, 260, 5160, 3100);
+    buildClienti();
 
-    etichettaSpiaggia(this, QStringLiteral("Tot. Articoli: €"), 120, 8880, 1500);
-    TotaleAttrezzature = posaSpiaggia(new QLineEdit(this), "TotaleAttrezzature", 1650, 8880, 1400);
-    etichettaSpiaggia(this, QStringLiteral("Abbuono: €"), 3200, 8880, 1100);
-    Abbuono = posaSpiaggia(new QLineEdit(this), "Abbuono", 4300, 8880, 1200);
-    etichettaSpiaggia(this, QStringLiteral("Acconto: €"), 5650, 8880, 1100);
-    TotaleAcconto = posaSpiaggia(new QLineEdit(this), "TotaleAcconto", 6750, 8880, 1300);
+    etichettaSpiaggia(this, QStringLiteral("Tot. Articoli: €"), 120, 10560, 1500);
+    TotaleAttrezzature = posaSpiaggia(new QLineEdit(this), "TotaleAttrezzature", 1650, 10560, 1400);
+    etichettaSpiaggia(this, QStringLiteral("Abbuono: €"), 3200, 10560, 1100);
+    Abbuono = posaSpiaggia(new QLineEdit(this), "Abbuono", 4300, 10560, 1200);
+    etichettaSpiaggia(this, QStringLiteral("Acconto: €"), 5650, 10560, 1100);
+    TotaleAcconto = posaSpiaggia(new QLineEdit(this), "TotaleAcconto", 6750, 10560, 1300);
     TotaleAcconto->setReadOnly(true);
-    etichettaSpiaggia(this, QStringLiteral("Totale: €"), 8200, 8880, 1000);
-    Totale = posaSpiaggia(new QLineEdit(this), "Totale", 9200, 8880, 1400);
+    etichettaSpiaggia(this, QStringLiteral("Totale: €"), 8200, 10560, 1000);
+    Totale = posaSpiaggia(new QLineEdit(this), "Totale", 9200, 10560, 1400);
     Totale->setReadOnly(true);
-    Saldato = posaSpiaggia(new QCheckBox(QStringLiteral("Saldato"), this), "Saldato", 10800, 8880, 1200);
+    Saldato = posaSpiaggia(new QCheckBox(QStringLiteral("Saldato"), this), "Saldato", 10800, 10560, 1200);
     Saldato->setAutoFillBackground(true);
     for (QLineEdit *importo : {TotaleAttrezzature, Abbuono, TotaleAcconto, Totale})
         importo->setAlignment(Qt::AlignRight);
     TotaleAttrezzature->setReadOnly(true);
 
-    Registra = posaSpiaggia(new QPushButton(QStringLiteral("Registra"), this), "Registra", 120, 9360, 1300, 495);
-    Cancella = posaSpiaggia(new QPushButton(QStringLiteral("Elimina"), this), "Cancella", 1500, 9360, 1300, 495);
-    Command6 = posaSpiaggia(new QPushButton(QStringLiteral("Acconti"), this), "Command6", 2880, 9360, 1300, 495);
-    Command8 = posaSpiaggia(new QPushButton(QStringLiteral("Crea Documento"), this), "Command8", 4260, 9360, 1700, 495);
-    Command9 = posaSpiaggia(new QPushButton(QStringLiteral("Addebita conto a camera"), this), "Command9", 6040, 9360, 2400, 495);
+    Registra = posaSpiaggia(new QPushButton(QStringLiteral("Registra"), this), "Registra", 120, 11040, 1300, 495);
+    Cancella = posaSpiaggia(new QPushButton(QStringLiteral("Elimina"), this), "Cancella", 1500, 11040, 1300, 495);
+    Command6 = posaSpiaggia(new QPushButton(QStringLiteral("Acconti"), this), "Command6", 2880, 11040, 1300, 495);
+    Command8 = posaSpiaggia(new QPushButton(QStringLiteral("Crea Documento"), this), "Command8", 4260, 11040, 1700, 495);
+    Command9 = posaSpiaggia(new QPushButton(QStringLiteral("Addebita conto a camera"), this), "Command9", 6040, 11040, 2400, 495);
     Command9->hide();
     // Documents and the charge to a room are not made from here yet.
     Command8->setEnabled(false);
     Command9->setEnabled(false);
-    Fine = posaSpiaggia(new QPushButton(QStringLiteral("Esci"), this), "Fine", 13940, 9360, 1300, 495);
+    Fine = posaSpiaggia(new QPushButton(QStringLiteral("Esci"), this), "Fine", 13940, 11040, 1300, 495);
 }
 
 void F_PrenotazioneSpiaggia::buildPosti()

@@ -52,7 +52,7 @@ void F_PrenotazioneSpiaggia::TabArticoli_Click()
     FrameAggiungiArticolo->hide();
     Command12->show();
     Command2->setEnabled(false);
-    const PostoSpiaggia &p = ElencoArticoliPrenotati[std::size_t(i)];
+    const PostoPrenotazioneSpiaggia &p = ElencoArticoliPrenotati[std::size_t(i)];
     Cod->setText(p.codice);
     Des->setText(p.descrizione);
     Num->setText(p.numero);
@@ -84,7 +84,7 @@ void F_PrenotazioneSpiaggia::ModificaArticolo_Click()
         return;
     CaricaArticoliInAggiungiModificaArticolo();
     Command2->setText(QStringLiteral("Modifica Articolo >>"));
-    const PostoSpiaggia &p = ElencoArticoliPrenotati[std::size_t(i)];
+    const PostoPrenotazioneSpiaggia &p = ElencoArticoliPrenotati[std::size_t(i)];
     AggiungiDal->setText(p.dal);
     AggiungiAl->setText(p.al);
     AggiungiCodiceArticolo->setText(p.codice);
@@ -114,7 +114,7 @@ void F_PrenotazioneSpiaggia::Command5_Click()
     for (int k = 1; k <= numeroPosti() && !occupato; ++k) {
         if (modifica && k == tabSelezionato())
             continue;
-        const PostoSpiaggia &p = ElencoArticoliPrenotati[std::size_t(k)];
+        const PostoPrenotazioneSpiaggia &p = ElencoArticoliPrenotati[std::size_t(k)];
         const auto pDal = CampiScheda::data(p.dal), pAl = CampiScheda::data(p.al);
         occupato = !pDal || !pAl || shared::AvailabilityRules::SovrapposizioneArticoliSpiaggia(codice, numero, *dal, *al, p.codice, p.numero, *pDal, *pAl);
     }
@@ -134,7 +134,7 @@ void F_PrenotazioneSpiaggia::Command5_Click()
 
 void F_PrenotazioneSpiaggia::Command2_Click()
 {
-    PostoSpiaggia posto{AggiungiCodiceArticolo->text(), AggiungiDescrizioneArticolo->currentText(), AggiungiNumeroArticolo->text(),
+    PostoPrenotazioneSpiaggia posto{AggiungiCodiceArticolo->text(), AggiungiDescrizioneArticolo->currentText(), AggiungiNumeroArticolo->text(),
                         CampiScheda::data(AggiungiDal->text()).value_or(vm::DateTime()).toDateText(),
                         CampiScheda::data(AggiungiAl->text()).value_or(vm::DateTime()).toDateText()};
     if (Command2->text() == QStringLiteral("Aggiungi Articolo >>")) {

@@ -328,7 +328,7 @@ void F_PrenotazioneSpiaggia::Aggiorna_Click()
 bool F_PrenotazioneSpiaggia::eventiRighe(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        const PostoSpiaggia &posto = ElencoArticoliPrenotati[std::size_t(std::min(tabSelezionato(), PrenotazioneSpiaggia::MassimoPosti))];
+        const PostoPrenotazioneSpiaggia &posto = ElencoArticoliPrenotati[std::size_t(std::min(tabSelezionato(), PrenotazioneSpiaggia::MassimoPosti))];
         if (watched == DalAttrezzatura && !CampiScheda::data(DalAttrezzatura->text()))
             DalAttrezzatura->setText(posto.dal);
         else if (watched == AlAttrezzatura && !CampiScheda::data(AlAttrezzatura->text()))

@@ -1,5 +1,6 @@
 #include "beach/forms/PrenotazioneSpiaggiaForms.h"
 
+#include "beach/ConsegnaPrenotazioneSpiaggia.h"
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
 #include "beach/forms/PrenotazioneSpiaggiaContext.h"
 
@@ -39,6 +40,18 @@ bool PrenotazioneSpiaggiaForms::apri(PrenotazioneSpiaggiaContext &ctx)
     }
     ctx.forms.show(aperta);
     return presa;
+}
+
+void PrenotazioneSpiaggiaForms::collega(PrenotazioneSpiaggiaContext &ctx, ConsegnaPrenotazioneSpiaggia &consegna)
+{
+    consegna.prenotazioneAperta = [&ctx] { return ctx.forms.isLoaded<F_PrenotazioneSpiaggia>(); };
+    consegna.apriPrenotazione = [&ctx] { ctx.forms.show<F_PrenotazioneSpiaggia>(); };
+    consegna.consegnaAPrenotazioneAperta = [&ctx] {
+        F_PrenotazioneSpiaggia *aperta = ctx.forms.find<F_PrenotazioneSpiaggia>();
+        if (!aperta || ctx.stato.consegne.IndicePrenotazioneSpiaggiaDaAprire != 0)
+            return false;
+        return aperta->PrendiArticoliPrenotati(false);
+    };
 }
 
 } // namespace vm::beach

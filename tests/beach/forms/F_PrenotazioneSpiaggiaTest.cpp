@@ -12,8 +12,8 @@ namespace {
 
 using ui::Answer;
 
-const PostoSpiaggia kPosto1 = postoSpiaggia(QStringLiteral("01"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
-const PostoSpiaggia kPosto2 = postoSpiaggia(QStringLiteral("01"), QStringLiteral("8"), QStringLiteral("12/07/2025"), QStringLiteral("13/07/2025"));
+const PostoPrenotazioneSpiaggia kPosto1 = postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
+const PostoPrenotazioneSpiaggia kPosto2 = postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("8"), QStringLiteral("12/07/2025"), QStringLiteral("13/07/2025"));
 
 class FormPrenotazioneSpiaggia : public PrenotazioneSpiaggiaFormTest
 {

@@ -63,7 +63,7 @@ protected:
     }
 
     // The map hands over places, row 1 up.
-    void consegnaPosti(const QList<PostoSpiaggia> &posti)
+    void consegnaPosti(const QList<PostoPrenotazioneSpiaggia> &posti)
     {
         auto &elenco = archivio.stato.consegne.ElencoPrenotazioneMultiplaSpiaggia;
         for (int i = 0; i < posti.size(); ++i)

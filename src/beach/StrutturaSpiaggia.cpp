@@ -1,0 +1,256 @@
+#include "beach/StrutturaSpiaggia.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/Lookups.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+#include "db/TextRules.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace vm::beach {
+
+namespace {
+
+using vm::db::Value;
+
+constexpr int MassimaDimensione = 200;
+
+// A colour field as the grid holds it (a Windows RGB number or a system colour reference).
+int coloreDa(const Value &v)
+{
+    return static_cast<int>(static_cast<std::int64_t>(std::llround(v.toDouble())));
+}
+
+// The first catalogue row of each colour, as the lookup by colour finds it.
+QHash<int, QString> codiciPerColore(const vm::db::Database &db, const QString &sql)
+{
+    QHash<int, QString> codici;
+    vm::db::Recordset rs = db.openRecordset(sql);
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.value(1).isNull() && !codici.contains(coloreDa(rs.value(1))))
+            codici.insert(coloreDa(rs.value(1)), rs.value(0).toString());
+    return codici;
+}
+
+} // namespace
+
+StrutturaSpiaggia::StrutturaSpiaggia(shared::StatoGlobale &stato, shared::GestoreErrori &errori,
+                                     const shared::Lookups &lookups)
+    : m_stato(stato), m_errori(errori), m_lookups(lookups)
+{
+}
+
+QString StrutturaSpiaggia::messaggioFuoriGriglia(const QString &numero)
+{
+    return QStringLiteral("C'è l'articolo ") + numero + QStringLiteral(" configurato che non è possibile visualizzare");
+}
+
+int StrutturaSpiaggia::dimensione(const QString &testo)
+{
+    int i = 0;
+    while (i < testo.size() && testo.at(i) == u' ')
+        ++i;
+    qint64 n = 0;
+    for (; i < testo.size() && testo.at(i).isDigit() && n <= MassimaDimensione; ++i)
+        n = n * 10 + testo.at(i).digitValue();
+    return int(std::min<qint64>(n, MassimaDimensione));
+}
+
+QList<StrutturaSpiaggia::Pennello> StrutturaSpiaggia::Pennelli(Strato strato) const
+{
+    QList<Pennello> pennelli;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return pennelli;
+    const bool articoli = strato == Strato::Articoli;
+    m_errori.step([&] {
+        pennelli.clear();
+        vm::db::Recordset rs = db->openRecordset(
+            articoli ? QStringLiteral("SELECT CodiceArticolo, Articolo, Colore FROM TabellaTipologieArticoliSpiaggia"
+                                      " WHERE Indice > 0 ORDER BY Articolo")
+                     : QStringLiteral("SELECT '', Settore, Colore FROM TabellaSettoriSpiaggia WHERE Indice > 0 ORDER BY Indice"));
+        for (; !rs.eof(); rs.moveNext())
+            pennelli.append({rs.value(0).toString(), rs.value(1).toString(), coloreDa(rs.value(2))});
+    });
+    if (!articoli) {
+        // By the number the sector's name begins with ("2 Levante" after "1 Ponente"), 0 for none.
+        static const QRegularExpression numeroIniziale(QStringLiteral("^\\s*[-+]?\\d+(\\.\\d+)?"));
+        const auto valore = [](const QString &nome) {
+            const QRegularExpressionMatch m = numeroIniziale.match(nome);
+            return m.hasMatch() ? m.captured().trimmed().toDouble() : 0.0;
+        };
+        std::stable_sort(pennelli.begin(), pennelli.end(),
+                         [&](const Pennello &a, const Pennello &b) { return valore(a.nome) < valore(b.nome); });
+    }
+    return pennelli;
+}
+
+StrutturaSpiaggia::EsitoCarica StrutturaSpiaggia::Carica(Strato strato, int righe, int colonne) const
+{
+    EsitoCarica esito;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return esito;
+    const QString colore = strato == Strato::Articoli ? QStringLiteral("ColoreArticolo") : QStringLiteral("ColoreSettore");
+    m_errori.step([&] {
+        esito = {};
+        vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Numero, X, Y, %1 FROM TabellaStrutturaSpiaggia"
+                                                                " WHERE Indice > 0 ORDER BY Indice")
+                                                     .arg(colore));
+        for (; !rs.eof(); rs.moveNext()) {
+            const std::int64_t x = rs.value(1).toLong(), y = rs.value(2).toLong();
+            if (x < 0 || y < 0 || x >= colonne || y >= righe) {
+                if (!esito.fuoriGriglia)
+                    esito.fuoriGriglia = rs.value(0).toString();
+                continue;
+            }
+            CellaSpiaggia cella{int(x), int(y), rs.value(0).toString(), std::nullopt};
+            if (!rs.value(3).isNull())
+                cella.colore = coloreDa(rs.value(3));
+            esito.celle.push_back(cella);
+        }
+    });
+    return esito;
+}
+
+QStringList StrutturaSpiaggia::ripetuti(const std::vector<CellaSpiaggia> &celle) const
+{
+    // Numbers match as the archive matches texts; a cell without a number is no place.
+    std::map<std::pair<int, QString>, bool> visti;
+    QStringList messaggi;
+    for (const CellaSpiaggia &cella : celle) {
+        if (cella.numero.trimmed().isEmpty())
+            continue;
+        const int colore = cella.colore.value_or(SenzaArticolo);
+        const auto chiave = std::make_pair(colore, vm::db::TextRules::key(cella.numero));
+        if (visti.emplace(chiave, true).second)
+            continue;
+        messaggi << QStringLiteral("L'articolo (") + m_lookups.NomeArticoloSpiaggiaDaColore(colore) + QStringLiteral(") N° ")
+                        + cella.numero + QStringLiteral(" è ripetuto in più di un posto!");
+    }
+    return messaggi;
+}
+
+StrutturaSpiaggia::EsitoRegistra StrutturaSpiaggia::Registra(Strato strato, int righe, int colonne,
+                                                             const std::vector<CellaSpiaggia> &celle,
+                                                             const std::function<void(int)> &avanzamento)
+{
+    EsitoRegistra esito;
+    if (!puoScrivere())
+        return esito;
+    std::vector<CellaSpiaggia> ordinate = celle;
+    // Row by row, left to right: the cell met first keeps a repeated number.
+    std::stable_sort(ordinate.begin(), ordinate.end(),
+                     [](const CellaSpiaggia &a, const CellaSpiaggia &b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    if (strato == Strato::Articoli) {
+        esito.ripetuti = ripetuti(ordinate);
+        if (!esito.ripetuti.isEmpty())
+            return esito; // nothing is written: the grid keeps every number for the operator to mend
+    }
+    esito.salvato = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione della spiaggia non è stata salvata."),
+        [&](const vm::db::Database &db) {
+            db.execute(QStringLiteral("DELETE FROM TabellaStrutturaSpiaggia WHERE X >= ? OR Y >= ?"), {colonne, righe});
+            const bool articoli = strato == Strato::Articoli;
+            const QHash<int, QString> codici = codiciPerColore(
+                db, articoli ? QStringLiteral("SELECT CodiceArticolo, Colore FROM TabellaTipologieArticoliSpiaggia ORDER BY Indice")
+                             : QStringLiteral("SELECT CodiceSettore, Colore FROM TabellaSettoriSpiaggia ORDER BY Indice"));
+            if (articoli)
+                db.execute(QStringLiteral("UPDATE TabellaStrutturaSpiaggia SET Numero = '', CodiceArticolo = '' WHERE Indice > 0"));
+            // The first row of each cell is the cell's own.
+            std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> righeCelle;
+            {
+                vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Indice, X, Y FROM TabellaStrutturaSpiaggia ORDER BY Indice"));
+                for (; !rs.eof(); rs.moveNext())
+                    righeCelle.emplace(std::make_pair(rs.value(1).toLong(), rs.value(2).toLong()), rs.value(0).toLong());
+            }
+            vm::db::Recordset nuove = db.openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaSpiaggia WHERE Indice = -1"));
+            int riga = -1;
+            for (const CellaSpiaggia &cella : ordinate) {
+                if (avanzamento && cella.y != riga)
+                    avanzamento(cella.y + 1);
+                riga = cella.y;
+                const int colore = cella.colore.value_or(SenzaArticolo);
+                QList<std::pair<QString, Value>> campi;
+                if (articoli) {
+                    const bool posto = !cella.numero.trimmed().isEmpty();
+                    campi = {{QStringLiteral("Numero"), cella.numero},
+                             {QStringLiteral("CodiceArticolo"), posto ? codici.value(colore) : QString()},
+                             {QStringLiteral("ColoreArticolo"), double(posto ? colore : SenzaArticolo)}};
+                } else {
+                    const bool settore = colore != SenzaArticolo;
+                    campi = {{QStringLiteral("CodiceSettore"), settore ? codici.value(colore) : QString()},
+                             {QStringLiteral("ColoreSettore"), double(settore ? colore : 0)}};
+                }
+                const auto esistente = righeCelle.find({cella.x, cella.y});
+                if (esistente == righeCelle.end()) {
+                    nuove.addNew();
+                    nuove.setValue(QStringLiteral("X"), cella.x);
+                    nuove.setValue(QStringLiteral("Y"), cella.y);
+                    for (const auto &[campo, valore] : campi)
+                        nuove.setValue(campo, valore);
+                    nuove.update();
+                } else {
+                    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaSpiaggia WHERE Indice = ?"),
+                                                            {Value(esistente->second)});
+                    rs.edit();
+                    for (const auto &[campo, valore] : campi)
+                        rs.setValue(campo, valore);
+                    rs.update();
+                }
+            }
+        });
+    return esito;
+}
+
+bool StrutturaSpiaggia::Ridimensiona(const QString &righeTesto, const QString &colonneTesto)
+{
+    if (!puoScrivere())
+        return false;
+    // Whole numbers, halves to the even one; a size is never below 0 nor above 200.
+    const auto intero = [](const QString &testo) {
+        return int(std::clamp(std::nearbyint(shared::ConvertiInNumero(testo)), 0.0, double(MassimaDimensione)));
+    };
+    const int righe = intero(righeTesto), colonne = intero(colonneTesto);
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Le dimensioni della spiaggia non sono state salvate."),
+        [&](const vm::db::Database &db) {
+            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+            if (rs.eof())
+                rs.addNew();
+            else
+                rs.edit();
+            rs.setValue(QStringLiteral("RigheSpiaggia"), righe);
+            rs.setValue(QStringLiteral("ColonneSpiaggia"), colonne);
+            rs.update();
+        });
+    if (scritto) {
+        m_stato.configurazione.RigheSpiaggia = righe;
+        m_stato.configurazione.ColonneSpiaggia = colonne;
+    }
+    return scritto;
+}
+
+bool StrutturaSpiaggia::Cancella()
+{
+    if (!puoScrivere())
+        return false;
+    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La struttura della spiaggia non è stata cancellata."),
+                          [](const vm::db::Database &db) { db.execute(QStringLiteral("DELETE FROM TabellaStrutturaSpiaggia")); });
+}
+
+bool StrutturaSpiaggia::puoScrivere() const
+{
+    return shared::ControlloPermessi(m_stato).amministrazione();
+}
+
+} // namespace vm::beach

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vm::shared {
+class GestoreErrori;
+class Lookups;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::beach {
+
+// One cell of the beach layout grid: column X and row Y from 0, its place number and its colour in
+// the layer shown (an article type's or a sector's colour, a Windows RGB number).
+struct CellaSpiaggia {
+    int x = 0;
+    int y = 0;
+    QString numero;
+    std::optional<int> colore; // none: the stored field is empty and the cell keeps its cleared colour
+};
+
+// The beach layout, TabellaStrutturaSpiaggia: one row per cell of a grid of RigheSpiaggia x
+// ColonneSpiaggia (Configurazioni) with two independent layers, the places (number, article-type
+// code and colour) and the sectors (code and colour). Codes are derived from the colours when a
+// layer is saved. A layer is saved whole, in one operation, and not at all when a number is
+// repeated for one article colour. The layout is the administrator's: nothing is written unless the
+// administrator password has been verified.
+class StrutturaSpiaggia
+{
+public:
+    enum class Strato { Articoli, Settori };
+
+    // The empty cell of the places layer, as the editor clears a cell and as a cell without a place
+    // is stored (-2147483643).
+    static constexpr int SenzaArticolo = static_cast<int>(0x80000005u);
+
+    struct EsitoCarica {
+        std::vector<CellaSpiaggia> celle; // inside the grid, in the table's order
+        std::optional<QString> fuoriGriglia; // the number of the first row outside the grid
+    };
+    struct EsitoRegistra {
+        bool salvato = false;
+        QStringList ripetuti; // the messages of the repeated numbers, one per cell, in reading order
+    };
+
+    // An entry of the brush list: a sector (no code shown) or an article type.
+    struct Pennello {
+        QString codice;
+        QString nome;
+        int colore = 0;
+    };
+
+    StrutturaSpiaggia(shared::StatoGlobale &stato, shared::GestoreErrori &errori, const shared::Lookups &lookups);
+
+    // "C'è l'articolo N configurato che non è possibile visualizzare".
+    static QString messaggioFuoriGriglia(const QString &numero);
+    // The leading number of a size box ("12ab" 12, "abc" 0), capped at 200.
+    static int dimensione(const QString &testo);
+
+    // The sectors in the order of the number their names begin with, or the article types by name.
+    QList<Pennello> Pennelli(Strato strato) const;
+
+    EsitoCarica Carica(Strato strato, int righe, int colonne) const;
+
+    // Saves the layer from the grid's cells (every cell of the grid; a cell without text is no
+    // place). The rows outside `righe` x `colonne` (the size boxes) are deleted. A number repeated
+    // for one article colour refuses the whole save; `avanzamento` is told each grid row as it goes.
+    EsitoRegistra Registra(Strato strato, int righe, int colonne, const std::vector<CellaSpiaggia> &celle,
+                           const std::function<void(int riga)> &avanzamento = {});
+    // Stores the grid size and takes it as the beach grid; the layout rows stay as they are.
+    bool Ridimensiona(const QString &righe, const QString &colonne);
+    // Deletes the whole layout, both layers.
+    bool Cancella();
+    bool puoScrivere() const;
+
+private:
+    // The message of every cell whose number an earlier cell of the same article colour holds.
+    QStringList ripetuti(const std::vector<CellaSpiaggia> &celle) const;
+
+    shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    const shared::Lookups &m_lookups;
+};
+
+} // namespace vm::beach

@@ -1,0 +1,200 @@
+#include "beach/forms/F_ConfigurazioneSpiaggia.h"
+
+#include "beach/forms/MappaContext.h"
+
+#include "rooms/forms/FormControls.h"
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/StatoGlobale.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace vm::beach {
+
+using vm::ui::Colours;
+
+F_ConfigurazioneSpiaggia::F_ConfigurazioneSpiaggia(MappaContext &ctx, QWidget *parent)
+    : vm::ui::Form(parent), m_ctx(ctx), m_lookups(ctx.stato, ctx.errori, ctx.avvisi),
+      m_struttura(ctx.stato, ctx.errori, m_lookups)
+{
+    build();
+    connectControls();
+    setPennello(QString(), QString(), NessunPennello);
+}
+
+void F_ConfigurazioneSpiaggia::connectControls()
+{
+    using vm::ui::FlexGrid;
+    connect(Griglia, &FlexGrid::mouseDown, this, &F_ConfigurazioneSpiaggia::Griglia_MouseDown);
+    connect(Griglia, &FlexGrid::selChange, this, &F_ConfigurazioneSpiaggia::Griglia_SelChange);
+    connect(Griglia, &FlexGrid::mouseUp, this, &F_ConfigurazioneSpiaggia::Griglia_MouseUp);
+    connect(Griglia, &FlexGrid::keyPress, this, &F_ConfigurazioneSpiaggia::Griglia_KeyPress);
+    connect(GrigliaSettori, &FlexGrid::click, this, &F_ConfigurazioneSpiaggia::GrigliaSettori_Click);
+    m_tasti->escape(GrigliaSettori, [this] { AnnullaSelezione_Click(); });
+    m_tasti->escape(Command3, [this] { AnnullaSelezione_Click(); });
+    m_tasti->alFocus(Righe, rooms::TastiCampi::AlFocus::SelezionaTutto);
+    m_tasti->alFocus(Colonne, rooms::TastiCampi::AlFocus::SelezionaTutto);
+    m_tasti->invio(Righe, [this] { Colonne->setFocus(); });
+    Righe->installEventFilter(this);
+    Colonne->installEventFilter(this);
+    connect(Articoli, &QRadioButton::released, this, &F_ConfigurazioneSpiaggia::CambiaStrato_MouseUp);
+    connect(Settori, &QRadioButton::released, this, &F_ConfigurazioneSpiaggia::CambiaStrato_MouseUp);
+    connect(AnnullaSelezione, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::AnnullaSelezione_Click);
+    connect(Command3, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::Command3_Click);
+    connect(Command22, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::Command22_Click);
+    connect(Registra, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::Registra_Click);
+    connect(Aggiorna, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::Aggiorna_Click);
+    connect(Command15, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::Command15_Click);
+    connect(Fine, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::Fine_Click);
+    connect(DefinisciSettori, &QAction::triggered, this, [this] { ApriCatalogo(QStringLiteral("F_SettoriSpiaggia")); });
+    connect(mDefinisciArticoli, &QAction::triggered, this, [this] { ApriCatalogo(QStringLiteral("F_TipologiaArticoliSpiaggia")); });
+    connect(mDefinisciAttrezzature, &QAction::triggered, this,
+            [this] { ApriCatalogo(QStringLiteral("F_TipologiaAttrezzatureSpiaggia")); });
+    connect(mDefinisciPacchetti, &QAction::triggered, this, [this] { ApriCatalogo(QStringLiteral("F_TipologiaPacchettiSpiaggia")); });
+}
+
+bool F_ConfigurazioneSpiaggia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == Righe)
+            Righe_LostFocus();
+        else if (watched == Colonne)
+            Colonne_LostFocus();
+    }
+    return vm::ui::Form::eventFilter(watched, event);
+}
+
+StrutturaSpiaggia::Strato F_ConfigurazioneSpiaggia::strato() const
+{
+    return Settori->isChecked() ? StrutturaSpiaggia::Strato::Settori : StrutturaSpiaggia::Strato::Articoli;
+}
+
+void F_ConfigurazioneSpiaggia::Form_Load()
+{
+    centreOnScreen();
+    Articoli->setChecked(true);
+    Colonne->setText(QString::number(m_ctx.stato.configurazione.ColonneSpiaggia));
+    Righe->setText(QString::number(m_ctx.stato.configurazione.RigheSpiaggia));
+    DimensionaGriglia_Click();
+    Aggiorna_Click();
+}
+
+void F_ConfigurazioneSpiaggia::Form_Activate()
+{
+    // Back from the catalogue forms: sectors and article types added there can be picked.
+    AggiornaGrigliaSettori_Click();
+}
+
+void F_ConfigurazioneSpiaggia::DimensionaGriglia_Click()
+{
+    const int righe = std::max(0, int(m_ctx.stato.configurazione.RigheSpiaggia));
+    const int colonne = std::max(0, int(m_ctx.stato.configurazione.ColonneSpiaggia));
+    Griglia->setRedraw(false);
+    Griglia->setRows(righe);
+    Griglia->setCols(colonne);
+    QFont font = Griglia->font();
+    font.setPointSize(8);
+    font.setBold(false);
+    Griglia->setFont(font);
+    if (colonne > 0) {
+        const int larghezza = vm::ui::Twips::fromPixels(Griglia->width());
+        const int larghezzaColonna = int(std::nearbyint(double(larghezza - 150) / std::min(colonne, 40)));
+        for (int c = 0; c < colonne; ++c) {
+            Griglia->setColWidth(c, larghezzaColonna);
+            Griglia->setColAlignment(c, Qt::AlignCenter);
+        }
+    }
+    for (int r = 0; r < righe; ++r)
+        Griglia->setRowHeight(r, 300);
+    Griglia->setRedraw(true);
+}
+
+void F_ConfigurazioneSpiaggia::AggiornaGrigliaSettori_Click()
+{
+    const bool articoli = strato() == StrutturaSpiaggia::Strato::Articoli;
+    const QList<StrutturaSpiaggia::Pennello> pennelli = m_struttura.Pennelli(strato());
+    const int nome = articoli ? 2 : 1;
+    GrigliaSettori->setRedraw(false);
+    GrigliaSettori->clear();
+    GrigliaSettori->setCols(articoli ? 4 : 3);
+    GrigliaSettori->setRows(std::max<int>(1, int(pennelli.size())));
+    for (int r = 0; r < pennelli.size(); ++r) {
+        const StrutturaSpiaggia::Pennello &p = pennelli.at(r);
+        if (articoli)
+            GrigliaSettori->setTextMatrix(r, 1, p.codice);
+        GrigliaSettori->setTextMatrix(r, nome, p.nome);
+        GrigliaSettori->setCellBackColor(r, nome, p.colore);
+        GrigliaSettori->setCellBackColor(r, nome + 1, p.colore);
+    }
+    const int larghezza = vm::ui::Twips::fromPixels(GrigliaSettori->width());
+    for (int c = 0; c < GrigliaSettori->cols(); ++c)
+        GrigliaSettori->setColWidth(c, c == nome ? larghezza : 0);
+    GrigliaSettori->setColAlignment(nome, Qt::AlignHCenter | Qt::AlignBottom);
+    GrigliaSettori->setRedraw(true);
+}
+
+void F_ConfigurazioneSpiaggia::PulisciGriglia()
+{
+    for (int r = 0; r < Griglia->rows(); ++r)
+        for (int c = 0; c < Griglia->cols(); ++c)
+            Griglia->setCellBackColor(r, c, Colours::WindowBackground);
+}
+
+void F_ConfigurazioneSpiaggia::Aggiorna_Click()
+{
+    Griglia->setRedraw(false);
+    PulisciGriglia();
+    for (int r = 0; r < Griglia->rows(); ++r)
+        for (int c = 0; c < Griglia->cols(); ++c)
+            Griglia->setTextMatrix(r, c, QString());
+    const StrutturaSpiaggia::EsitoCarica esito = m_struttura.Carica(strato(), Griglia->rows(), Griglia->cols());
+    for (const CellaSpiaggia &cella : esito.celle) {
+        Griglia->setTextMatrix(cella.y, cella.x, cella.numero);
+        if (cella.colore)
+            Griglia->setCellBackColor(cella.y, cella.x, *cella.colore);
+    }
+    Griglia->setRedraw(true);
+    if (esito.fuoriGriglia)
+        m_ctx.dialogs.message(StrutturaSpiaggia::messaggioFuoriGriglia(*esito.fuoriGriglia));
+}
+
+void F_ConfigurazioneSpiaggia::Righe_LostFocus()
+{
+    Righe->setText(QString::number(StrutturaSpiaggia::dimensione(Righe->text())));
+}
+
+void F_ConfigurazioneSpiaggia::Colonne_LostFocus()
+{
+    Colonne->setText(QString::number(StrutturaSpiaggia::dimensione(Colonne->text())));
+}
+
+void F_ConfigurazioneSpiaggia::CambiaStrato_MouseUp()
+{
+    AnnullaSelezione_Click();
+    AggiornaGrigliaSettori_Click();
+    Aggiorna_Click();
+}
+
+void F_ConfigurazioneSpiaggia::ApriCatalogo(const QString &form)
+{
+    if (m_ctx.apriForm)
+        m_ctx.apriForm(form);
+}
+
+void F_ConfigurazioneSpiaggia::Fine_Click()
+{
+    unloadForm();
+}
+
+} // namespace vm::beach

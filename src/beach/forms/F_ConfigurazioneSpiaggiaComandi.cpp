@@ -1,0 +1,78 @@
+// The beach layout editor's commands that write: the layer shown, the grid size, the whole layout.
+#include "beach/forms/F_ConfigurazioneSpiaggia.h"
+
+#include "beach/forms/MappaContext.h"
+
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace vm::beach {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+void F_ConfigurazioneSpiaggia::Registra_Click()
+{
+    if (m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione della spiaggia?"), Buttons::YesNo, Icon::Question)
+        == Answer::No)
+        return;
+    std::vector<CellaSpiaggia> celle;
+    celle.reserve(std::size_t(Griglia->rows()) * std::size_t(Griglia->cols()));
+    for (int y = 0; y < Griglia->rows(); ++y)
+        for (int x = 0; x < Griglia->cols(); ++x)
+            celle.push_back({x, y, Griglia->textMatrix(y, x), Griglia->cellBackColor(y, x)});
+
+    ProgressBar->setRange(0, std::max(1, Griglia->rows()));
+    ProgressBar->setValue(0);
+    ProgressBar->show();
+    Griglia->hide();
+    const StrutturaSpiaggia::EsitoRegistra esito = m_struttura.Registra(
+        strato(), StrutturaSpiaggia::dimensione(Righe->text()), StrutturaSpiaggia::dimensione(Colonne->text()), celle,
+        [this](int riga) {
+            ProgressBar->setValue(riga);
+            ProgressBar->repaint();
+        });
+    Griglia->show();
+    ProgressBar->hide();
+
+    // A refused save leaves the grid as painted, for the operator to mend.
+    for (const QString &messaggio : esito.ripetuti)
+        m_ctx.dialogs.message(messaggio, Buttons::Ok);
+    if (!esito.salvato)
+        return;
+    DimensionaGriglia_Click();
+    Aggiorna_Click();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_ConfigurazioneSpiaggia::Command22_Click()
+{
+    if (!m_struttura.Ridimensiona(Righe->text(), Colonne->text()))
+        return;
+    DimensionaGriglia_Click();
+}
+
+void F_ConfigurazioneSpiaggia::Command15_Click()
+{
+    if (m_ctx.dialogs.message(QStringLiteral("ATTENZIONE! QUESTO COMANDO CANCELLERA' COMPLETAMENTE LA STRUTTURA DELLA SPIAGGIA!"),
+                              Buttons::OkCancel, Icon::Question)
+        != Answer::Ok)
+        return;
+    const std::optional<QString> parola =
+        m_ctx.dialogs.inputBox(QStringLiteral("PER EFFETTUARE L'OPERAZIONE DI CANCELLAZIONE: hqlksnbp"));
+    if (!parola || *parola != QLatin1String("hqlksnbp"))
+        return;
+    if (!m_struttura.Cancella())
+        return;
+    Aggiorna_Click();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+} // namespace vm::beach

@@ -1,0 +1,224 @@
+#include "beach/forms/MappaFormsTestSupport.h"
+
+#include "beach/forms/F_ConfigurazioneSpiaggia.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace vm::beach::test {
+
+namespace {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+
+constexpr int Vuota = static_cast<int>(0x80000005u);
+constexpr int Ombrellone = 12615680;
+
+class F_ConfigurazioneSpiaggiaTest : public MappaFormsTest
+{
+protected:
+    void SetUp() override
+    {
+        MappaFormsTest::SetUp();
+        // The archive's own "Ombrellone" (code 01) and a sun lounger.
+        spiaggia.articolo(QStringLiteral("LET"), QStringLiteral("Lettino"), Azzurro);
+        spiaggia.settore(QStringLiteral("S2"), QStringLiteral("2 Sud"), Verde);
+        spiaggia.settore(QStringLiteral("S1"), QStringLiteral("1 Nord"), Giallo);
+        spiaggia.dimensioni(10, 12);
+    }
+
+    F_ConfigurazioneSpiaggia &apri()
+    {
+        auto &f = forms.show<F_ConfigurazioneSpiaggia>();
+        f.activateWindow();
+        return f;
+    }
+
+    // Picks the brush of the list's row, by its name.
+    static void pennello(F_ConfigurazioneSpiaggia &f, const QString &nome)
+    {
+        const int colonna = f.strato() == StrutturaSpiaggia::Strato::Articoli ? 2 : 1;
+        for (int r = 0; r < f.GrigliaSettori->rows(); ++r)
+            if (f.GrigliaSettori->textMatrix(r, colonna) == nome) {
+                click(*f.GrigliaSettori, r, colonna);
+                return;
+            }
+        ADD_FAILURE() << "no brush " << nome.toStdString();
+    }
+
+    // Paints a place with the brush picked and types its number.
+    static void posto(F_ConfigurazioneSpiaggia &f, int riga, int colonna, const QString &numero)
+    {
+        click(*f.Griglia, riga, colonna);
+        QTest::keyClicks(f.Griglia, numero);
+    }
+
+    static void settori(F_ConfigurazioneSpiaggia &f) { QTest::mouseClick(f.Settori, Qt::LeftButton); }
+
+    void registra(F_ConfigurazioneSpiaggia &f)
+    {
+        dialogs.expectMessage(QStringLiteral("Salvare la configurazione della spiaggia?")).answer(Answer::Yes);
+        QTest::mouseClick(f.Registra, Qt::LeftButton);
+    }
+
+    // Every cell of the grid as "text/colour", row by row.
+    static QStringList griglia(const F_ConfigurazioneSpiaggia &f)
+    {
+        QStringList celle;
+        for (int r = 0; r < f.Griglia->rows(); ++r)
+            for (int c = 0; c < f.Griglia->cols(); ++c)
+                celle << f.Griglia->textMatrix(r, c) + u'/' + QString::number(f.Griglia->cellBackColor(r, c));
+        return celle;
+    }
+};
+
+TEST_F(F_ConfigurazioneSpiaggiaTest, SettoriTrascinamentoDipingeIlRettangoloEdEssoSoloSiSalva)
+{
+    auto &f = apri();
+    settori(f);
+    ASSERT_EQ(f.GrigliaSettori->textMatrix(0, 1), "1 Nord"); // by the number the name begins with
+    pennello(f, QStringLiteral("1 Nord"));
+    drag(*f.Griglia, 5, 7, 2, 3);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 12; ++c)
+            EXPECT_EQ(f.Griglia->cellBackColor(r, c) == Giallo, r >= 2 && r <= 5 && c >= 3 && c <= 7) << r << "," << c;
+    registra(f);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT count(*) FROM TabellaStrutturaSpiaggia")), QStringList{"120"});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT min(X), max(X), min(Y), max(Y), count(*) FROM TabellaStrutturaSpiaggia"
+                                            " WHERE CodiceSettore = 'S1' AND ColoreSettore = ?")
+                                 .replace(u'?', QString::number(Giallo))),
+              QStringList{"3|7|2|5|20"});
+    // A cell stored without a sector: empty code, colour 0; the places layer is not written.
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Numero, CodiceArticolo, ColoreArticolo, CodiceSettore, ColoreSettore"
+                                            " FROM TabellaStrutturaSpiaggia WHERE X = 0 AND Y = 0")),
+              QStringList{"||||0"});
+}
+
+TEST_F(F_ConfigurazioneSpiaggiaTest, NumeroRipetutoInUnColoreRifiutatoSenzaPerdereNulla)
+{
+    spiaggia.posto(QStringLiteral("01"), QStringLiteral("7"), 5, 5, Ombrellone);
+    auto &f = apri();
+    EXPECT_EQ(f.Griglia->textMatrix(5, 5), "7");
+    pennello(f, QStringLiteral("Ombrellone"));
+    posto(f, 0, 2, QStringLiteral("5"));
+    posto(f, 1, 0, QStringLiteral("5"));
+    posto(f, 3, 3, QString()); // painted, left without a number
+    const QStringList prima = spiaggia.struttura();
+    const QStringList disegnata = griglia(f);
+
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione della spiaggia?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("L'articolo (Ombrellone) N° 5 è ripetuto in più di un posto!")).buttons(Buttons::Ok);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_EQ(spiaggia.struttura(), prima);
+    EXPECT_EQ(griglia(f), disegnata);
+    EXPECT_TRUE(notice().isEmpty());
+
+    // The second 5 made a sun lounger: both stored, each of its own type.
+    pennello(f, QStringLiteral("Lettino"));
+    posto(f, 1, 0, QStringLiteral("5"));
+    registra(f);
+    EXPECT_EQ(notice(), "Operazione Effettuata!");
+    const auto cella = [this](int x, int y) {
+        return archivio.righe(QStringLiteral("SELECT Numero, CodiceArticolo, ColoreArticolo FROM TabellaStrutturaSpiaggia"
+                                             " WHERE X = %1 AND Y = %2")
+                                  .arg(x)
+                                  .arg(y));
+    };
+    EXPECT_EQ(cella(2, 0), QStringList{"5|01|" + QString::number(Ombrellone)});
+    EXPECT_EQ(cella(0, 1), QStringList{"5|LET|" + QString::number(Azzurro)});
+    EXPECT_EQ(cella(5, 5), QStringList{"7|01|" + QString::number(Ombrellone)});
+    EXPECT_EQ(cella(3, 3), QStringList{"||-2147483643"});
+    EXPECT_EQ(f.Griglia->cellBackColor(3, 3), Vuota); // unpainted after the reload
+}
+
+TEST_F(F_ConfigurazioneSpiaggiaTest, SalvataggioDeiSettoriLasciaIPostiERicaricaUguale)
+{
+    auto &f = apri();
+    pennello(f, QStringLiteral("Ombrellone"));
+    posto(f, 0, 0, QStringLiteral("1"));
+    posto(f, 0, 1, QStringLiteral("2"));
+    pennello(f, QStringLiteral("Lettino"));
+    posto(f, 4, 11, QStringLiteral("1'A"));
+    registra(f);
+    const QStringList posti = archivio.righe(
+        QStringLiteral("SELECT X, Y, Numero, CodiceArticolo, ColoreArticolo FROM TabellaStrutturaSpiaggia ORDER BY Y, X"));
+    const QStringList articoli = griglia(f);
+    QTest::mouseClick(f.Aggiorna, Qt::LeftButton);
+    EXPECT_EQ(griglia(f), articoli);
+
+    settori(f);
+    pennello(f, QStringLiteral("2 Sud"));
+    drag(*f.Griglia, 0, 0, 9, 5);
+    registra(f);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT X, Y, Numero, CodiceArticolo, ColoreArticolo FROM TabellaStrutturaSpiaggia"
+                                            " ORDER BY Y, X")),
+              posti);
+    const QStringList inSettori = griglia(f);
+    f.Fine->click();
+    settle();
+    auto &riaperta = apri();
+    EXPECT_EQ(griglia(riaperta), articoli); // places first, as stored
+    settori(riaperta);
+    EXPECT_EQ(griglia(riaperta), inSettori);
+    EXPECT_EQ(riaperta.Griglia->textMatrix(4, 11), "1'A"); // numbers show in both layers
+}
+
+TEST_F(F_ConfigurazioneSpiaggiaTest, CancellaSoloConLaParolaEsatta)
+{
+    spiaggia.posto(QStringLiteral("01"), QStringLiteral("7"), 5, 5, Ombrellone);
+    const char *Domanda = "ATTENZIONE! QUESTO COMANDO CANCELLERA' COMPLETAMENTE LA STRUTTURA DELLA SPIAGGIA!";
+    const char *Parola = "PER EFFETTUARE L'OPERAZIONE DI CANCELLAZIONE: hqlksnbp";
+    auto &f = apri();
+    dialogs.expectMessage(QString::fromUtf8(Domanda)).answer(Answer::Cancel);
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    for (const char *scritta : {"Hqlksnbp", "hqlksnbp ", "hqlksnb", ""}) {
+        dialogs.expectMessage(QString::fromUtf8(Domanda)).answer(Answer::Ok);
+        dialogs.expectInput(QString::fromUtf8(Parola)).answerText(QString::fromUtf8(scritta));
+        QTest::mouseClick(f.Command15, Qt::LeftButton);
+        EXPECT_EQ(spiaggia.struttura().size(), 1) << scritta;
+    }
+    dialogs.expectMessage(QString::fromUtf8(Domanda)).answer(Answer::Ok);
+    dialogs.expectInput(QString::fromUtf8(Parola)).cancel();
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    EXPECT_EQ(spiaggia.struttura().size(), 1);
+
+    dialogs.expectMessage(QString::fromUtf8(Domanda)).answer(Answer::Ok);
+    dialogs.expectInput(QString::fromUtf8(Parola)).answerText(QStringLiteral("hqlksnbp"));
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    EXPECT_TRUE(spiaggia.struttura().isEmpty());
+    EXPECT_TRUE(f.Griglia->textMatrix(5, 5).isEmpty());
+    EXPECT_EQ(notice(), "Operazione Effettuata!");
+}
+
+TEST_F(F_ConfigurazioneSpiaggiaTest, DimensioniLetteDaiCampiERidimensiona)
+{
+    auto &f = apri();
+    for (const auto &[scritto, letto] : {std::pair{"250", "200"}, {"12ab", "12"}, {"ab", "0"}, {"7", "7"}}) {
+        f.Colonne->setText(QString::fromUtf8(scritto));
+        QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason); // the operator leaves the box
+        QCoreApplication::sendEvent(f.Colonne, &uscita);
+        EXPECT_EQ(f.Colonne->text(), QString::fromUtf8(letto));
+    }
+    f.Righe->setText(QStringLiteral("4"));
+    QTest::mouseClick(f.Command22, Qt::LeftButton);
+    EXPECT_EQ(f.Griglia->rows(), 4);
+    EXPECT_EQ(f.Griglia->cols(), 7);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RigheSpiaggia, ColonneSpiaggia FROM Configurazioni")), QStringList{"4|7"});
+}
+
+TEST_F(F_ConfigurazioneSpiaggiaTest, MenuApreICataloghiPerNome)
+{
+    auto &f = apri();
+    f.DefinisciSettori->trigger();
+    f.mDefinisciArticoli->trigger();
+    f.mDefinisciAttrezzature->trigger();
+    f.mDefinisciPacchetti->trigger();
+    EXPECT_EQ(formAperti, (QStringList{"F_SettoriSpiaggia", "F_TipologiaArticoliSpiaggia", "F_TipologiaAttrezzatureSpiaggia",
+                                       "F_TipologiaPacchettiSpiaggia"}));
+}
+
+} // namespace
+
+} // namespace vm::beach::test

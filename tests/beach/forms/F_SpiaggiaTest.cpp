@@ -1,0 +1,284 @@
+#include "beach/forms/MappaFormsTestSupport.h"
+
+#include "beach/forms/F_ConfigurazioneSpiaggia.h"
+#include "beach/forms/F_Spiaggia.h"
+#include "beach/forms/MappaDisegno.h"
+
+#include "core/FixedClock.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+namespace vm::beach::test {
+
+namespace {
+
+using vm::ui::Buttons;
+
+const char *const SchedaAperta =
+    "Attenzione, la scheda Prenotazione Spiaggia è già aperta: chiuderla prima di prenotare dalla spiaggia.";
+
+class F_SpiaggiaTest : public MappaFormsTest
+{
+protected:
+    void SetUp() override
+    {
+        MappaFormsTest::SetUp();
+        archivio.stato.programma.CartellaImmaginiSpiaggia = archivio.dir.filePath(QStringLiteral("Immagini Spiaggia")) + u'/';
+        QDir().mkpath(archivio.stato.programma.CartellaImmaginiSpiaggia);
+        immagine(QStringLiteral("OMBlibero.png"), QColor(240, 200, 60));
+        immagine(QStringLiteral("OMBoccupato.png"), QColor(200, 60, 40));
+        spiaggia.articolo(QStringLiteral("OMB"), QStringLiteral("Ombrellone Test"), Rosso);
+        spiaggia.articolo(QStringLiteral("PAS"), QStringLiteral("Passerella Test"), Azzurro, QStringLiteral("Non Prenotabile"));
+        spiaggia.dimensioni(10, 14);
+    }
+
+    // A beach picture: an umbrella of the colour on a light ground.
+    void immagine(const QString &nome, const QColor &colore) const
+    {
+        QImage img(40, 40, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(colore);
+        p.setPen(Qt::black);
+        p.drawPie(QRect(2, 4, 36, 30), 0, 180 * 16);
+        p.drawLine(20, 19, 20, 38);
+        p.end();
+        img.save(archivio.stato.programma.CartellaImmaginiSpiaggia + nome);
+    }
+
+    F_Spiaggia &apri()
+    {
+        auto &f = forms.show<F_Spiaggia>();
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(1024, 700);
+        f.Dal->setDate(QDate(2025, 7, 10));
+        f.Al->setDate(QDate(2025, 7, 15));
+        return f;
+    }
+
+    // The picture of the place, by its number in the drawing.
+    static int indice(const F_Spiaggia &f, const QString &numero)
+    {
+        for (int i = 1; i <= f.Articolo->conta(); ++i)
+            if (numeroDi(f, i) == numero)
+                return i;
+        return 0;
+    }
+    static QString numeroDi(const F_Spiaggia &f, int i);
+
+    void doppioClick(F_Spiaggia &f, const QString &numero)
+    {
+        const int i = indice(f, numero);
+        ASSERT_GT(i, 0) << numero.toStdString();
+        QTest::mouseDClick(f.Articolo, Qt::LeftButton, {}, f.Articolo->elemento(i).area.center());
+    }
+
+    core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 6, 15, 9, 0)};
+};
+
+shared::StatoGlobale *statoDelTest = nullptr;
+
+QString F_SpiaggiaTest::numeroDi(const F_Spiaggia &, int i)
+{
+    return statoDelTest->varie.ElencoArticoliSpiaggia[std::size_t(i)][2];
+}
+
+class F_SpiaggiaPostiTest : public F_SpiaggiaTest
+{
+protected:
+    void SetUp() override
+    {
+        F_SpiaggiaTest::SetUp();
+        statoDelTest = &archivio.stato;
+        for (int n = 1; n <= 4; ++n)
+            spiaggia.posto(QStringLiteral("OMB"), QString::number(n), 2 * n, 3, Rosso);
+        spiaggia.posto(QStringLiteral("PAS"), QStringLiteral("P"), 1, 1, Azzurro);
+        const std::int32_t p = spiaggia.prenotazione(7, 0, 0.0);
+        spiaggia.riga(p, QStringLiteral("OMB"), QStringLiteral("2"), giorno(10, 7), giorno(20, 7));
+        spiaggia.riga(spiaggia.prenotazione(8, 0, 0.0), QStringLiteral("OMB"), QStringLiteral("3"), giorno(1, 7), giorno(11, 7));
+        spiaggia.riga(spiaggia.prenotazione(9, 1, 0.0), QStringLiteral("OMB"), QStringLiteral("3"), giorno(14, 7), giorno(30, 7));
+        prenotazione2 = p;
+    }
+    std::int32_t prenotazione2 = 0;
+};
+
+TEST_F(F_SpiaggiaTest, GeometriaAltaELarga)
+{
+    spiaggia.posto(QStringLiteral("OMB"), QStringLiteral("1"), 3, 2, Rosso);
+    auto &f = apri();
+    const double altezza = vm::ui::Twips::fromPixels(f.height()), larghezza = vm::ui::Twips::fromPixels(f.width());
+    EXPECT_DOUBLE_EQ(f.geometria().cella, (altezza - 2850) / 11);
+    EXPECT_DOUBLE_EQ(f.geometria().sinistra, larghezza / 2 - 14 * f.geometria().cella / 2);
+    ASSERT_EQ(f.Articolo->conta(), 1);
+    const QRect area = f.Articolo->elemento(1).area;
+    const double cella = f.geometria().cella;
+    EXPECT_NEAR(area.center().x(), vm::ui::Twips::toPixelsF(3 * cella + f.geometria().sinistra), 2);
+    EXPECT_NEAR(area.center().y(), vm::ui::Twips::toPixelsF(2 * cella + 2850), 2);
+    EXPECT_NEAR(area.width(), vm::ui::Twips::toPixelsF(cella), 1);
+
+    spiaggia.dimensioni(10, 20);
+    QTest::mouseClick(f.Aggiorna, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(f.geometria().cella, larghezza / 22);
+    EXPECT_DOUBLE_EQ(f.geometria().sinistra, f.geometria().cella);
+    EXPECT_FALSE(f.Errore->isVisible());
+}
+
+TEST_F(F_SpiaggiaTest, CinquePressioniRapideUnSoloRidisegno)
+{
+    auto &f = apri();
+    const int prima = f.ridisegni();
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(f.PiuPartenza, Qt::LeftButton);
+    EXPECT_EQ(f.ridisegni(), prima);
+    EXPECT_EQ(f.Al->date(), QDate(2025, 7, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(f.ridisegni(), prima + 1, 10000);
+    QTest::qWait(700);
+    EXPECT_EQ(f.ridisegni(), prima + 1);
+    // Dal = Al: moving the arrival on moves both.
+    f.Dal->setDate(QDate(2025, 7, 20));
+    QTest::mouseClick(f.PiuArrivo, Qt::LeftButton);
+    EXPECT_EQ(f.Dal->date(), QDate(2025, 7, 21));
+    EXPECT_EQ(f.Al->date(), QDate(2025, 7, 21));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.TimerAggiorna->isActive(), 10000);
+}
+
+TEST_F(F_SpiaggiaPostiTest, DoppioClickApreOAvviaUnaPrenotazione)
+{
+    auto &f = apri();
+    doppioClick(f, QStringLiteral("1")); // free: a new booking with the place and the period
+    ASSERT_EQ(aperte.size(), 1);
+    ASSERT_EQ(aperte[0].posti.size(), 1);
+    EXPECT_EQ(aperte[0].posti[0].numero, "1");
+    EXPECT_EQ(aperte[0].posti[0].dal, giorno(10, 7));
+    EXPECT_EQ(aperte[0].posti[0].al, giorno(15, 7));
+    EXPECT_EQ(aperte[0].indice, 0);
+    EXPECT_TRUE(archivio.stato.consegne.ElencoPrenotazioneMultiplaSpiaggia[1][0].isEmpty());
+
+    prenotazioneAperta = false;
+    doppioClick(f, QStringLiteral("2")); // one line: its booking, with the place's tab
+    ASSERT_EQ(aperte.size(), 2);
+    EXPECT_EQ(aperte[1].indice, prenotazione2);
+    EXPECT_EQ(aperte[1].codiceSelezionato, "OMB");
+    EXPECT_EQ(aperte[1].numeroSelezionato, "2");
+    EXPECT_TRUE(aperte[1].posti.isEmpty());
+
+    prenotazioneAperta = false;
+    doppioClick(f, QStringLiteral("3")); // two lines: the picker, cancelled
+    EXPECT_EQ(selezioni, QStringList{"OMB|3|10/07/2025|15/07/2025"});
+    EXPECT_EQ(aperte.size(), 2);
+    doppioClick(f, QStringLiteral("P")); // not bookable: nothing
+    EXPECT_EQ(aperte.size(), 2);
+}
+
+TEST_F(F_SpiaggiaPostiTest, SchedaGiaApertaRifiutaLaConsegna)
+{
+    prenotazioneAperta = true;
+    auto &f = apri();
+    dialogs.expectMessage(QString::fromUtf8(SchedaAperta)).buttons(Buttons::Ok);
+    doppioClick(f, QStringLiteral("1"));
+    EXPECT_TRUE(aperte.isEmpty());
+    EXPECT_TRUE(archivio.stato.consegne.ElencoPrenotazioneMultiplaSpiaggia[1][0].isEmpty());
+    dialogs.expectMessage(QString::fromUtf8(SchedaAperta)).buttons(Buttons::Ok);
+    doppioClick(f, QStringLiteral("2"));
+    EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneSpiaggiaDaAprire, 0);
+
+    // The collection stays when "Prenota" is refused.
+    QTest::mouseClick(f.PrenotazioneMultipla, Qt::LeftButton);
+    doppioClick(f, QStringLiteral("1"));
+    doppioClick(f, QStringLiteral("4"));
+    dialogs.expectMessage(QString::fromUtf8(SchedaAperta)).buttons(Buttons::Ok);
+    QTest::mouseClick(f.Prenotazione, Qt::LeftButton);
+    EXPECT_EQ(f.Griglia->cols(), 3);
+    EXPECT_TRUE(f.PrenotazioneMultipla->isChecked());
+}
+
+TEST_F(F_SpiaggiaPostiTest, PrenotazioneMultiplaConsegnaIPostiRaccolti)
+{
+    auto &f = apri();
+    QTest::mouseClick(f.PrenotazioneMultipla, Qt::LeftButton);
+    EXPECT_TRUE(f.FramePrenotazioneMultipla->isVisible());
+    EXPECT_FALSE(f.Prenotazione->isEnabled());
+    doppioClick(f, QStringLiteral("1"));
+    EXPECT_TRUE(f.Prenotazione->isEnabled());
+    dialogs.expectMessage(QStringLiteral("Attenzione articolo già selezionato!")).buttons(Buttons::Ok);
+    doppioClick(f, QStringLiteral("1"));
+    f.Dal->setDate(QDate(2025, 7, 16));
+    f.Al->setDate(QDate(2025, 7, 18));
+    doppioClick(f, QStringLiteral("1")); // the same place for days that do not overlap
+    doppioClick(f, QStringLiteral("4"));
+    ASSERT_EQ(f.Griglia->cols(), 4);
+    EXPECT_EQ(f.Griglia->textMatrix(0, 0), "Cod. Art.");
+    QTest::mouseClick(f.Prenotazione, Qt::LeftButton);
+    ASSERT_EQ(aperte.size(), 1);
+    const QList<PostoSpiaggia> &posti = aperte[0].posti;
+    ASSERT_EQ(posti.size(), 3);
+    EXPECT_EQ(posti[0].numero, "1");
+    EXPECT_EQ(posti[0].al, giorno(15, 7));
+    EXPECT_EQ(posti[1].dal, giorno(16, 7));
+    EXPECT_EQ(posti[2].numero, "4");
+    EXPECT_TRUE(archivio.stato.consegne.ElencoPrenotazioneMultiplaSpiaggia[1][0].isEmpty());
+    EXPECT_FALSE(f.PrenotazioneMultipla->isChecked());
+    EXPECT_FALSE(f.FramePrenotazioneMultipla->isVisible());
+    EXPECT_EQ(f.Griglia->cols(), 1);
+}
+
+TEST_F(F_SpiaggiaPostiTest, ClickMostraIDettagliEIlCalendario)
+{
+    auto &f = apri();
+    const int i = indice(f, QStringLiteral("2"));
+    QTest::mouseClick(f.Articolo, Qt::LeftButton, {}, f.Articolo->elemento(i).area.center());
+    EXPECT_TRUE(f.dettagli->isVisible());
+    EXPECT_EQ(f.DescrizioneArticolo->text(), "Ombrellone Test");
+    EXPECT_EQ(f.giorno[0]->text(), "GIUGNO");
+    EXPECT_FALSE(f.giorno[31]->isVisible()); // 31 June
+    EXPECT_TRUE(f.giorno[32 + 10]->font().bold());
+    QTest::mouseClick(f.Command16, Qt::LeftButton); // June is as far back as the year allows... once
+    EXPECT_EQ(f.giorno[0]->text(), "MAGGIO");
+    QTest::mouseClick(f.Articolo, Qt::LeftButton, {}, QPoint(2, f.height() - 2)); // the background
+    EXPECT_FALSE(f.dettagli->isVisible());
+    EXPECT_TRUE(f.CodiceArticolo->text().isEmpty());
+}
+
+TEST_F(F_SpiaggiaPostiTest, ConfigurazioneSoloPerLAmministratore)
+{
+    archivio.stato.programma.UtenteCorrente = QStringLiteral("Mario");
+    archivio.stato.programma.UtenteAmministratore = false;
+    archivio.stato.programma.PasswordAmministratoreVerificata = false;
+    auto &f = apri();
+    EXPECT_FALSE(f.mConfigurazioneSpiaggia->isVisible());
+    passwordVerificata = false;
+    f.mConfigurazioneSpiaggia->trigger();
+    EXPECT_FALSE(forms.isLoaded<F_ConfigurazioneSpiaggia>());
+}
+
+TEST_F(F_SpiaggiaPostiTest, Fotografia)
+{
+    // A beach of two rows of umbrellas along a walkway, some taken, with their payment dots.
+    immagine(QStringLiteral("PASlibero.png"), QColor(150, 110, 70));
+    for (int x = 1; x <= 12; ++x)
+        for (int y : {6, 8})
+            spiaggia.posto(QStringLiteral("OMB"), QStringLiteral("%1%2").arg(y).arg(x, 2, 10, QChar(u'0')), x, y, Rosso);
+    spiaggia.riga(spiaggia.prenotazione(20, 0, 50.0), QStringLiteral("OMB"), QStringLiteral("604"), giorno(1, 7), giorno(31, 7));
+    spiaggia.riga(spiaggia.prenotazione(21, 1, 0.0), QStringLiteral("OMB"), QStringLiteral("809"), giorno(1, 7), giorno(31, 7));
+    auto &f = apri();
+    f.mVisualizzaPagamenti->trigger();
+    const int i = indice(f, QStringLiteral("2"));
+    QTest::mouseClick(f.Articolo, Qt::LeftButton, {}, f.Articolo->elemento(i).area.center());
+    int pallini = 0;
+    for (int k = 1; k <= f.Articolo->conta(); ++k)
+        pallini += f.Articolo->elemento(k).pallino.isValid();
+    EXPECT_EQ(pallini, 4); // 2, 3, 604 and 809
+    screenshot(f, QStringLiteral("beach_map.png"));
+}
+
+} // namespace
+
+} // namespace vm::beach::test
