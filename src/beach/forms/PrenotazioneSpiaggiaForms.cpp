@@ -2,6 +2,7 @@
 
 #include "beach/ConsegnaPrenotazioneSpiaggia.h"
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
+#include "beach/forms/F_SelezionaPrenotazione.h"
 #include "beach/forms/PrenotazioneSpiaggiaContext.h"
 
 #include "frontdesk/forms/MainCommandForms.h"
@@ -16,6 +17,8 @@ void PrenotazioneSpiaggiaForms::registerIn(PrenotazioneSpiaggiaContext &ctx, fro
 {
     ctx.forms.setFactory<F_PrenotazioneSpiaggia>(
         std::function<F_PrenotazioneSpiaggia *()>([&ctx] { return new F_PrenotazioneSpiaggia(ctx); }));
+    ctx.forms.setFactory<F_SelezionaPrenotazione>(
+        std::function<F_SelezionaPrenotazione *()>([&ctx] { return new F_SelezionaPrenotazione(ctx); }));
     ctx.forms.setFactory<shared::F_Calendario>(
         std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));
     commands.add(QStringLiteral("F_PrenotazioneSpiaggia"), [&ctx](const frontdesk::MainCommandForms::Request &) { apri(ctx); });
@@ -51,6 +54,9 @@ void PrenotazioneSpiaggiaForms::collega(PrenotazioneSpiaggiaContext &ctx, Conseg
         if (!aperta || ctx.stato.consegne.IndicePrenotazioneSpiaggiaDaAprire != 0)
             return false;
         return aperta->PrendiArticoliPrenotati(false);
+    };
+    consegna.selezionaPrenotazione = [&ctx](const QString &codice, const QString &numero, const vm::DateTime &dal, const vm::DateTime &al) {
+        return F_SelezionaPrenotazione::scegli(ctx, codice, numero, dal, al);
     };
 }
 
