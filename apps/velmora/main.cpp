@@ -15,12 +15,15 @@
 #include "rooms/forms/RoomsForms.h"
 #include "halls/forms/HallsContext.h"
 #include "halls/forms/HallsForms.h"
+#include "beach/forms/CatalogoSpiaggiaForms.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
 #include "guests/forms/GuestsContext.h"
 #include "guests/forms/GuestsForms.h"
 
 #include "bookings/forms/BookingsContext.h"
+#include "planning/forms/PlanningChartContext.h"
+#include "planning/forms/PlanningChartForms.h"
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Acconti.h"
 #include "bookings/forms/F_Prenotazione.h"
@@ -60,6 +63,8 @@
 #include "documents/forms/DocumentsContext.h"
 #include "documents/forms/TabPagamenti.h"
 #include "documents/forms/TabellaDocumenti.h"
+#include "planning/forms/PlanningContext.h"
+#include "planning/forms/StoricoArriviForms.h"
 #include "receivables/forms/ReceivablesContext.h"
 #include "receivables/forms/ReceivablesForms.h"
 #include "shared/AdminGate.h"
@@ -155,6 +160,11 @@ int main(int argc, char *argv[])
     sale.printers = [&context] { return context.printers(); };
     halls::HallsForms::registerIn(sale, context.commands);
 
+    // The beach catalogue: sectors, article types, equipment types and packages, opened by name.
+    shared::ContestoForm catalogoSpiaggia(forms, dialogs, stato, errori, avvisi);
+    catalogoSpiaggia.printers = [&context] { return context.printers(); };
+    beach::CatalogoSpiaggiaForms::registerIn(catalogoSpiaggia, context.commands);
+
     // The guests' registry: the guest record behind the main window's "Clienti".
     guests::GuestsContext ospiti(forms, dialogs, stato, errori, avvisi, province);
     ospiti.printers = context.printers;
@@ -197,6 +207,13 @@ int main(int argc, char *argv[])
         const auto indice = std::int32_t(std::exchange(stato.consegne.IndicePrenotazioneDaAprire, 0));
         bookings::BookingsForms::apriPrenotazione(bookingsContext, indice);
     };
+
+    // The occupancy chart, behind the main window's "Planning" and the booking form's "Planning".
+    planning::PlanningChartContext planningChart(forms, dialogs, stato, errori, avvisi);
+    planningChart.multiAzienda = [&context] { return context.MultiAzienda; };
+    planningChart.aziendaSelezionata = &context.AziendaSelezionata;
+    planningChart.printers = [&context] { return context.printers(); };
+    planning::PlanningChartForms::registerIn(planningChart, context.commands, &bookingsContext);
 
     // Room service: the booked rooms list, the wake-up calls and the cleaning roster, opened by the
     // main window's commands; the booking form opens the wake-up calls on the room of the stay.
@@ -281,6 +298,19 @@ int main(int argc, char *argv[])
     };
     // The map hands its places and bookings to the booking form.
     beach::PrenotazioneSpiaggiaForms::collega(spiaggia, mappaSpiaggia.consegna);
+
+    // The booking history and the arrivals, behind the main window's "Prenotaz." and "Arr. / Part.";
+    // the history opens the bookings it lists in their own forms.
+    planning::PlanningContext planning(forms, dialogs, stato, errori, avvisi);
+    planning.multiAzienda = [&context] { return context.MultiAzienda; };
+    planning.aziendaSelezionata = &context.AziendaSelezionata;
+    planning.printers = [&context] { return context.printers(); };
+    planning.gestioneSpiaggia = ospiti.gestioneSpiaggia;
+    planning.prenotazioneAperta = autorita.prenotazioneAperta;
+    planning.apriPrenotazione = autorita.apriPrenotazione;
+    planning.prenotazioneSpiaggiaAperta = [&forms] { return forms.isLoaded<beach::F_PrenotazioneSpiaggia>(); };
+    planning.apriPrenotazioneSpiaggia = [&spiaggia] { beach::PrenotazioneSpiaggiaForms::apri(spiaggia); };
+    planning::StoricoArriviForms::registerIn(planning, context.commands);
 
     forms.show<frontdesk::F_AvvioSelezioneUtente>();
     return QApplication::exec();

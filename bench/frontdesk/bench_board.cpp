@@ -223,14 +223,22 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
         const int floor = r % kFloors;
         board.setFloor(QString::number(floor));
         board.setPeriod(period.dal, period.al);
-        refresh.push_back(bench::timedMs([&] { board.refresh(); }));
+        // The first to read a floor finds its pages cold: the board and its baseline take turns.
+        const auto timeRefresh = [&] { refresh.push_back(bench::timedMs([&] { board.refresh(); })); };
+        const auto timeLeast = [&] { leastRaw.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor); })); };
+        if (r % 2 == 0) {
+            timeRefresh();
+            timeLeast();
+        } else {
+            timeLeast();
+            timeRefresh();
+        }
         OccupancyRequest request{period, QString::number(floor), 10, 10, false, {}};
         floorRead.push_back(bench::timedMs([&] { occupied = int(OccupancyLoader(db).loadFloor(request).rooms.size()); }));
         counters.push_back(bench::timedMs([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; }));
         leastPlain.push_back(bench::timedMs([&] { occupied = floorOccupancy(scans, period, floor, false); }));
         leastSplit.push_back(bench::timedMs([&] { occupied = floorOccupancy(scans, period, floor, true); }));
         byInterval.push_back(bench::timedMs([&] { occupied = floorByInterval(db, period, floor); }));
-        leastRaw.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor); }));
     }
     const double least = bench::median(leastRaw);
     const double oneQuery = std::min(bench::median(leastPlain), bench::median(leastSplit));

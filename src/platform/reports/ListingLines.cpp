@@ -55,4 +55,33 @@ QStringList ListingLines::listing(const vm::DateTime &today, const QList<Column>
     return out;
 }
 
+QString ListingLines::line(const QList<Column> &columns, const QStringList &cells, const Layout &layout)
+{
+    QString out;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const Column &column = columns.at(c);
+        if (column.widthTwips == 0)
+            continue;
+        const int n = std::max(0, column.widthTwips / std::max(1, layout.twipsPerCharacter));
+        out += column.rightAligned ? fitAmount(cells.value(c), n) : fit(cells.value(c), n, false);
+        out += u'|';
+    }
+    return out;
+}
+
+QStringList ListingLines::listing(const vm::DateTime &today, const QList<Column> &columns, const QList<QStringList> &rows,
+                                  const Layout &layout)
+{
+    const QString rule(layout.ruleLength, u'-');
+    QStringList out;
+    out << QStringLiteral("Data di Stampa: ") + today.toDateText() << QString() << rule;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        out << line(columns, rows.at(r), layout);
+        if (r == 0)
+            out << rule;
+    }
+    out << rule;
+    return out;
+}
+
 } // namespace vm::reports

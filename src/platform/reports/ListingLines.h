@@ -25,6 +25,12 @@ public:
         int widthTwips = 0;
         bool rightAligned = false;
     };
+    // What a list's print may set otherwise: the twips that make one character and the length of
+    // its rules. Its right-aligned cells are amounts: one wider than its field fills it with "#".
+    struct Layout {
+        int twipsPerCharacter = TwipsPerCharacter;
+        int ruleLength = RuleLength;
+    };
 
     static int characters(int widthTwips);
     // The text in a field of `characters`: left-aligned, padded and cut on the right; right-aligned,
@@ -39,6 +45,9 @@ public:
     static QString rule() { return QString(RuleLength, u'-'); }
     // The whole listing; `rows` starts with the title row.
     static QStringList listing(const vm::DateTime &today, const QList<Column> &columns, const QList<QStringList> &rows);
+    static QString line(const QList<Column> &columns, const QStringList &cells, const Layout &layout);
+    static QStringList listing(const vm::DateTime &today, const QList<Column> &columns, const QList<QStringList> &rows,
+                               const Layout &layout);
 };
 
 } // namespace vm::reports

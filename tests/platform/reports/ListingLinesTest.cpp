@@ -72,3 +72,22 @@ TEST(ListingLinesTest, TheListingFramesItsRowsWithRules)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListingLinesTest, AListOfItsOwnLayoutHasItsCharacterWidthAndRulesAndKeepsItsAmountsWhole)
+{
+    const ListingLines::Layout layout{100, 155};
+    const QList<ListingLines::Column> columns = {{0, false}, {1050, false}, {700, true}};
+    EXPECT_EQ(ListingLines::line(columns, {"7", "01/03/2025", "12"}, layout), QStringLiteral("01/03/2025|     12|"));
+    // An amount wider than its column is not cut to its last digits.
+    EXPECT_EQ(ListingLines::line(columns, {"7", "x", "1234567,89"}, layout), QStringLiteral("x         |#######|"));
+    const QStringList lines = ListingLines::listing(vm::DateTime::fromDate(2024, 12, 16), columns, {{"", "Arrivo", "N°"}}, layout);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("Data di Stampa: 16/12/2024"));
+    EXPECT_EQ(lines[2], QString(155, u'-'));
+    EXPECT_EQ(lines[4], QString(155, u'-'));
+    EXPECT_EQ(lines[5], QString(155, u'-'));
+}
+
+} // namespace

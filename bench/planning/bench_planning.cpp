@@ -1,0 +1,150 @@
+// The occupancy chart on a large archive: 500 rooms booked back to back for almost five years
+// (about 200 000 room lines, with their bookings, guests and extras). Times, in one run, the
+// chart's whole rebuild for every room over 60 days (the rooms with their type colours, the bars
+// with their colours and "A" markers, and the grid painted) and its reads alone, against the least
+// work that reads the same occupancy on raw SQLite opened as the data layer opens it: the open
+// room lines that meet the period, with their days and bookings, through the interval index.
+//
+//   bench_planning [runs] [cache folder]
+//
+// Run it pinned to one core: taskset -c 2 bench/planning/bench_planning
+
+#include "BenchTiming.h"
+#include "RawArchive.h"
+#include "history/HistoryArchive.h"
+
+#include "planning/PlanningCamere.h"
+#include "planning/PlanningOccupazione.h"
+#include "planning/forms/F_GraficoPresenze.h"
+#include "planning/forms/PlanningChartContext.h"
+#include "planning/forms/PlanningChartForms.h"
+
+#include "frontdesk/OccupancyRule.h"
+#include "frontdesk/forms/MainCommandForms.h"
+#include "shared/Avvisi.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+#include "ui/FormRegistry.h"
+#include "ui/ScriptedDialogs.h"
+
+#include "core/FixedClock.h"
+#include "db/Database.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace vm;
+
+namespace {
+
+class QuietAvvisi : public shared::Avvisi
+{
+public:
+    void messaggio(const QString &testo, Icona, const QString & = QString()) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(testo));
+    }
+    bool conferma(const QString &, Icona, const QString & = QString()) override { return false; }
+    void occupato() override {}
+};
+
+// The least work: every open room line in the period's boxes of the interval index, with its
+// room, days and booking.
+int leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &period)
+{
+    static const char *const kIndex = "\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"";
+    int found = 0;
+    for (const db::IntervalIndex::Box &box : frontdesk::OccupancyRule::boxes(period)) {
+        std::string sql = std::string("SELECT m.NroCamera, m.Dal, m.Al, m.IndicePrenotazioneAssociata FROM ") + kIndex
+                        + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE 1";
+        bench::RawRow params;
+        const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
+            if (v) {
+                sql += term;
+                params.push_back(bench::RawArchive::integer(*v));
+            }
+        };
+        bound(box.fromMin, " AND r.f0 >= ?");
+        bound(box.fromMax, " AND r.f1 <= ?");
+        bound(box.toMin, " AND r.t0 >= ?");
+        bound(box.toMax, " AND r.t1 <= ?");
+        found += int(raw.rows(sql, params).size());
+    }
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(5, std::atoi(argv[1])) : 15;
+    const QString cache = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::temp().filePath(QStringLiteral("velmora-bench"));
+    QDir().mkpath(cache);
+    QTemporaryDir work(QDir(cache).filePath(QStringLiteral("lavoro-XXXXXX")));
+    // About 200 000 room lines: 421 000 bookings take ten years.
+    const bench::HistoryArchive archivio = bench::HistoryArchive::prepare(cache, 1734, work.path(), QStringLiteral("planning.mdb"));
+    const db::Database db = db::Database::open(archivio.path);
+    std::printf("archive: %lld room lines, %lld open\n",
+                static_cast<long long>(db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'PrenotazioneCamera'")).toLong()),
+                static_cast<long long>(db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'PrenotazioneCamera'"
+                                                                " AND PrenotazioneChiusa = 0"))
+                                           .toLong()));
+
+    const DateTime today = bench::HistoryArchive::today();
+    const core::FixedClock orologio{today.addSeconds(10 * 3600)};
+    auto stato = std::make_unique<shared::StatoGlobale>();
+    stato->programma.PercorsoArchivio = archivio.path;
+    stato->programma.UtenteAmministratore = true;
+    QuietAvvisi avvisi;
+    shared::GestoreErrori errori(*stato, avvisi);
+    ui::ScriptedDialogs dialogs;
+    ui::FormRegistry forms;
+    frontdesk::MainCommandForms commands;
+    planning::PlanningChartContext ctx(forms, dialogs, *stato, errori, avvisi);
+    planning::PlanningChartForms::registerIn(ctx, commands);
+    planning::F_GraficoPresenze &grafico = forms.show<planning::F_GraficoPresenze>();
+    bench::RawArchive raw(archivio.path);
+
+    struct Periodo {
+        const char *titolo;
+        DateTime dal;
+    };
+    for (const Periodo &p : {Periodo{"The 60 days around today", today.addDays(-30)}, Periodo{"60 days two years back", today.addDays(-730)}}) {
+        const DateTime al = p.dal.addDays(60);
+        grafico.DataInizio->setText(p.dal.toDateText());
+        grafico.DataFine->setText(al.toDateText());
+        std::vector<double> chart, reads, least;
+        int lines = 0;
+        for (int r = -1; r < runs; ++r) {
+            const double c = bench::timedMs([&] { grafico.Aggiorna_Click(); });
+            const double d = bench::timedMs([&] {
+                QStringList camere;
+                for (const auto &camera : planning::PlanningCamere::elenco(db, {}))
+                    camere << camera.nroCamera;
+                lines = int(planning::PlanningOccupazione::barre(db, p.dal, al, camere).size());
+            });
+            const double l = bench::timedMs([&] { leastWork(raw, {p.dal, al}); });
+            if (r < 0)
+                continue; // the first round warms the caches
+            chart.push_back(c);
+            reads.push_back(d);
+            least.push_back(l);
+        }
+        std::printf("\n%s, %s .. %s (%d runs, medians; %d bars on %d rooms)\n", p.titolo, qPrintable(p.dal.toDateText()),
+                    qPrintable(al.toDateText()), runs, lines, grafico.NumeroCamere());
+        std::printf("  chart rebuilt: rooms, bars and the grid painted        %8.2f ms\n", bench::median(chart));
+        std::printf("    its reads alone (rooms, bars, colours, markers)      %8.2f ms\n", bench::median(reads));
+        std::printf("  least work: the period's open lines by the interval index, raw %6.2f ms\n", bench::median(least));
+        std::printf("  ratio chart's reads / least work (goal: at most 2)     %8.2f\n", bench::median(reads) / bench::median(least));
+        std::printf("  ratio whole rebuild / least work                       %8.2f\n", bench::median(chart) / bench::median(least));
+    }
+    forms.unloadAll();
+    return 0;
+}

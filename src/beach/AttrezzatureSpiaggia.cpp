@@ -1,0 +1,54 @@
+#include "beach/AttrezzatureSpiaggia.h"
+
+#include "shared/Conversioni.h"
+
+#include "db/TextRules.h"
+
+namespace vm::beach {
+
+using rooms::Rifiuto;
+
+AttrezzatureSpiaggia::AttrezzatureSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_tabella(stato, errori,
+                {QStringLiteral("TabellaTipologieAttrezzatureSpiaggia"), QStringLiteral("CodiceAttrezzatura"),
+                 QStringLiteral("Attenzione, l'attrezzatura non è stata salvata."),
+                 QStringLiteral("Attenzione, l'attrezzatura non è stata cancellata.")})
+{
+}
+
+QList<AttrezzaturaSpiaggia> AttrezzatureSpiaggia::elenco() const
+{
+    QList<AttrezzaturaSpiaggia> elenco;
+    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodiceAttrezzatura, Attrezzatura, Qta, Note"
+                                                      " FROM TabellaTipologieAttrezzatureSpiaggia WHERE Indice > 0"
+                                                      " ORDER BY Attrezzatura, Indice"));
+    for (const auto &r : righe)
+        elenco << AttrezzaturaSpiaggia{std::int32_t(r.at(0).toLong()), r.at(1).toString(), r.at(2).toString(),
+                                       r.at(3).isNull() ? QString() : vm::db::TextRules::textOfNumber(r.at(3).toDouble()),
+                                       r.at(4).toString()};
+    return elenco;
+}
+
+std::optional<Rifiuto> AttrezzatureSpiaggia::controlla(const AttrezzaturaSpiaggia &a)
+{
+    if (a.codiceAttrezzatura.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un codice attrezzatura!"), QStringLiteral("CodiceAttrezzatura")};
+    if (a.attrezzatura.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire una descrizione attrezzatura!"), QStringLiteral("Attrezzatura")};
+    return std::nullopt;
+}
+
+QString AttrezzatureSpiaggia::quantita(const QString &testo)
+{
+    return vm::db::TextRules::val(testo) > 0 ? testo : QStringLiteral("1");
+}
+
+CatalogoSpiaggia::Esito AttrezzatureSpiaggia::salva(AttrezzaturaSpiaggia &a)
+{
+    return m_tabella.salva(a.indice, {{QStringLiteral("CodiceAttrezzatura"), a.codiceAttrezzatura},
+                                      {QStringLiteral("Attrezzatura"), a.attrezzatura},
+                                      {QStringLiteral("Qta"), shared::ConvertiInNumero(a.qta)},
+                                      {QStringLiteral("Note"), a.note}});
+}
+
+} // namespace vm::beach

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "beach/CatalogoSpiaggia.h"
+
+#include "rooms/Rifiuto.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vm::beach {
+
+// An equipment type as the equipment window holds it: the texts as typed.
+struct AttrezzaturaSpiaggia {
+    std::int32_t indice = 0; // 0: a new type
+    QString codiceAttrezzatura;
+    QString attrezzatura;
+    QString qta;
+    QString note;
+};
+
+// The beach equipment types of TabellaTipologieAttrezzatureSpiaggia; a quantity always above zero.
+class AttrezzatureSpiaggia
+{
+public:
+    static constexpr const char *MessaggioCodiceInUso = "Attenzione, il codice articolo è già in uso!";
+
+    AttrezzatureSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // By description; the quantity as the window shows it ("2,5").
+    QList<AttrezzaturaSpiaggia> elenco() const;
+    static std::optional<rooms::Rifiuto> controlla(const AttrezzaturaSpiaggia &attrezzatura);
+    // The quantity box after the check: "1" when its leading number ("." decimal) is not above
+    // zero, else as typed.
+    static QString quantita(const QString &testo);
+    bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }
+    QString codiceSalvato(std::int32_t indice) const { return m_tabella.codiceSalvato(indice); }
+    // Stores the quantity as ConvertiInNumero reads the box ("2,5" is 2.5).
+    CatalogoSpiaggia::Esito salva(AttrezzaturaSpiaggia &attrezzatura);
+    bool cancella(std::int32_t indice) { return m_tabella.cancella(indice); }
+
+private:
+    CatalogoSpiaggia m_tabella;
+};
+
+} // namespace vm::beach

@@ -1,0 +1,150 @@
+#include "beach/ListinoSpiaggia.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include <QStringList>
+
+namespace vm::beach {
+
+using rooms::Rifiuto;
+
+namespace {
+
+bool periodoSovrapposto(const vm::db::Database &db, const RigaListinoSpiaggia &r, const vm::DateTime &d1, const vm::DateTime &d2)
+{
+    // Both end days count: a period ending on the day another begins meets it.
+    const vm::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT Indice FROM TabellaListinoSpiaggia WHERE Codice = ? AND Descrizione = ? AND Giorni = ? AND Listino = ?"
+                       " AND Settore = ? AND Indice <> ? AND Tipo = ? AND Dal <= ? AND Al >= ?"),
+        {r.codice, r.descrizione, r.giorni, r.listino, r.settore, r.indice, r.tipo, d2, d1});
+    return !rs.eof();
+}
+
+} // namespace
+
+ListinoSpiaggia::ListinoSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
+
+QString ListinoSpiaggia::DataCorta(const QString &testo)
+{
+    return testo.size() == 4 ? testo.left(2) + u'/' + testo.right(2) : testo;
+}
+
+std::optional<vm::DateTime> ListinoSpiaggia::data(const QString &giornoMese, int anno)
+{
+    const QStringList parti = giornoMese.trimmed().split(u'/');
+    if (parti.size() != 2)
+        return std::nullopt;
+    bool okGiorno = false, okMese = false;
+    const int giorno = parti.at(0).toInt(&okGiorno), mese = parti.at(1).toInt(&okMese);
+    if (!okGiorno || !okMese || !vm::DateTime::isValidDate(anno, mese, giorno))
+        return std::nullopt;
+    return vm::DateTime::fromDate(anno, mese, giorno);
+}
+
+std::optional<Rifiuto> ListinoSpiaggia::controlla(RigaListinoSpiaggia &r, int anno, const QString &descrizioneImposta,
+                                                  const QString &stagioneDal, const QString &stagioneAl)
+{
+    if (r.listino.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("Listino")};
+    if (r.listino.size() > LunghezzaNome)
+        return Rifiuto{QStringLiteral("Attenzione, il nome del listino non può superare 50 caratteri!"), QStringLiteral("Listino")};
+    if (r.descrizione.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire una Descrizione!"), QStringLiteral("Descrizione")};
+    if (r.giorni.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire il numero di giorni!"), QStringLiteral("Giorni")};
+    if (r.settore.size() > LunghezzaNome)
+        return Rifiuto{QStringLiteral("Attenzione, il nome del settore non può superare 50 caratteri!"), QStringLiteral("Settore")};
+    if (shared::ConvertiInNumero(r.prezzo) == 0)
+        return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
+    if (shared::ConvertiInNumero(r.iva) == 0)
+        return Rifiuto{QStringLiteral("Attenzione, inserire ") + descrizioneImposta + u'!', QStringLiteral("Iva")};
+    if (!r.dal.isEmpty() || !r.al.isEmpty()) {
+        const std::optional<vm::DateTime> dal = data(r.dal, anno), al = data(r.al, anno);
+        if (!dal || !al)
+            return Rifiuto{QString::fromUtf8(MessaggioDate), QString()};
+        if (*al < *dal)
+            return Rifiuto{QStringLiteral("Attenzione, inserire correttamente le date"), QString()};
+    }
+    if (r.dal.isEmpty())
+        r.dal = QStringLiteral("01/01");
+    if (r.al.isEmpty())
+        r.al = QStringLiteral("31/12");
+    if (r.giorni == QLatin1String(Stagionale)) {
+        // A season that forms no dates of the year prices nothing: the row is refused.
+        if (!data(stagioneDal, anno) || !data(stagioneAl, anno))
+            return Rifiuto{QString::fromUtf8(MessaggioDate), QString()};
+        r.dal = stagioneDal;
+        r.al = stagioneAl;
+    }
+    return std::nullopt;
+}
+
+bool ListinoSpiaggia::consentito() const
+{
+    return shared::ControlloPermessi(m_stato).consente(shared::ControlloPermessi::Area::Listini, shared::ControlloPermessi::Azione::Modifica);
+}
+
+bool ListinoSpiaggia::esiste(std::int32_t indice) const
+{
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    return indice != 0 && db && m_errori.test([&] {
+        return !db->openRecordset(QStringLiteral("SELECT Indice FROM TabellaListinoSpiaggia WHERE Indice = ?"), {indice}).eof();
+    });
+}
+
+bool ListinoSpiaggia::periodoInUso(const RigaListinoSpiaggia &r, int anno) const
+{
+    const std::optional<vm::DateTime> d1 = data(r.dal, anno), d2 = data(r.al, anno);
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    // A period that cannot be checked is not taken.
+    return !d1 || !d2 || !db || m_errori.test([&] { return periodoSovrapposto(*db, r, *d1, *d2); });
+}
+
+ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno)
+{
+    if (!consentito())
+        return Esito::Negato;
+    const std::optional<vm::DateTime> dal = data(r.dal, anno), al = data(r.al, anno);
+    if (!dal || !al)
+        return Esito::NonEseguito;
+    Esito esito = Esito::Eseguito;
+    std::int32_t indice = r.indice;
+    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
+                                      [&](const vm::db::Database &db) {
+                                          esito = Esito::Eseguito;
+                                          // Another workstation may have stored a meeting period since the check.
+                                          if (periodoSovrapposto(db, r, *dal, *al)) {
+                                              esito = Esito::PeriodoInUso;
+                                              return;
+                                          }
+                                          vm::db::Recordset rs = db.openRecordset(
+                                              QStringLiteral("SELECT * FROM TabellaListinoSpiaggia WHERE Indice = ?"), {r.indice});
+                                          if (rs.eof()) {
+                                              rs.addNew();
+                                              indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
+                                          } else {
+                                              rs.edit();
+                                          }
+                                          rs.setValue(QStringLiteral("Listino"), r.listino);
+                                          rs.setValue(QStringLiteral("Codice"), r.codice.left(50));
+                                          rs.setValue(QStringLiteral("Descrizione"), r.descrizione);
+                                          rs.setValue(QStringLiteral("Dal"), *dal);
+                                          rs.setValue(QStringLiteral("Al"), *al);
+                                          rs.setValue(QStringLiteral("Prezzo"), shared::ConvertiInNumero(r.prezzo));
+                                          rs.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(r.iva));
+                                          rs.setValue(QStringLiteral("Giorni"), r.giorni);
+                                          rs.setValue(QStringLiteral("Settore"), r.settore);
+                                          rs.setValue(QStringLiteral("Tipo"), r.tipo);
+                                          rs.update();
+                                      });
+    if (!fatto)
+        return Esito::NonEseguito;
+    if (esito == Esito::Eseguito)
+        r.indice = indice;
+    return esito;
+}
+
+} // namespace vm::beach

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "rooms/Rifiuto.h"
+
+#include "db/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::beach {
+
+// A beach price row as the price list window holds it: the texts as typed ("GG/MM" dates, comma
+// decimals) and the type of the row.
+struct RigaListinoSpiaggia {
+    std::int32_t indice = 0; // 0: a new row
+    QString listino, codice, descrizione, dal, al, settore, prezzo, iva, giorni;
+    QString tipo; // "Articolo", "Attrezzatura" or "Pacchetto"
+};
+
+// The rows of TabellaListinoSpiaggia: a price of a list, code, sector, period of the reference year
+// and length of stay ("01".."31") or season ("Stag."). For one list, code, description, days,
+// sector and type no two periods meet, both end days included; the test runs again inside the save.
+class ListinoSpiaggia
+{
+public:
+    static constexpr const char *MessaggioDate = "Attenzione, inserire correttamente le date : formato GG/MM ";
+    static constexpr const char *MessaggioPeriodoInUso = "Attenzione, periodo già in uso per questo articolo";
+    static constexpr const char *Stagionale = "Stag.";
+    static constexpr int LunghezzaNome = 50;
+
+    enum class Esito { Eseguito, PeriodoInUso, Negato, NonEseguito };
+
+    ListinoSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // Four typed characters as "GG/MM" (0106 gives 01/06); any other text as it is.
+    static QString DataCorta(const QString &testo);
+    // "GG/MM" with the year as a date; none when it forms none.
+    static std::optional<vm::DateTime> data(const QString &giornoMese, int anno);
+
+    // The checks of a save in order; on success the row's dates are completed: empty ones become
+    // 01/01 and 31/12, a seasonal row takes the season's. The season must form dates of the year.
+    static std::optional<rooms::Rifiuto> controlla(RigaListinoSpiaggia &riga, int anno, const QString &descrizioneImposta,
+                                                   const QString &stagioneDal, const QString &stagioneAl);
+    bool esiste(std::int32_t indice) const;
+    // ControllaIntersezionePeriodoStessoArticolo: another row of the same list, code, description,
+    // days, sector and type whose period meets the row's.
+    bool periodoInUso(const RigaListinoSpiaggia &riga, int anno) const;
+    // Adds or rewrites a row that passed controlla; `indice` takes the new row's number.
+    Esito salva(RigaListinoSpiaggia &riga, int anno);
+
+private:
+    bool consentito() const;
+
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::beach

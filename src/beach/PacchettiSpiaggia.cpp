@@ -1,0 +1,105 @@
+#include "beach/PacchettiSpiaggia.h"
+
+#include "db/TextRules.h"
+
+namespace vm::beach {
+
+using rooms::Rifiuto;
+
+PacchettiSpiaggia::PacchettiSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_tabella(stato, errori,
+                {QStringLiteral("TabellaTipologiePacchettiSpiaggia"), QStringLiteral("CodicePacchetto"),
+                 QStringLiteral("Attenzione, il pacchetto non è stato salvato."),
+                 QStringLiteral("Attenzione, il pacchetto non è stato cancellato.")})
+{
+}
+
+QList<PacchettoSpiaggia> PacchettiSpiaggia::elenco() const
+{
+    QList<PacchettoSpiaggia> elenco;
+    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodicePacchetto, Pacchetto FROM TabellaTipologiePacchettiSpiaggia"
+                                                      " WHERE Indice > 0 ORDER BY Pacchetto, Indice"));
+    for (const auto &r : righe)
+        elenco << PacchettoSpiaggia{std::int32_t(r.at(0).toLong()), r.at(1).toString(), r.at(2).toString()};
+    return elenco;
+}
+
+QList<RigaPacchetto> PacchettiSpiaggia::righe(std::int32_t indice) const
+{
+    QList<RigaPacchetto> elenco;
+    if (indice == 0)
+        return elenco;
+    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Codice, Descrizione, Qta, Tipo FROM TabellaAssociataTipologiePacchettiSpiaggia"
+                                                      " WHERE IndiceAssociato = ? ORDER BY IndiceRiga, Indice"),
+                                       {indice});
+    for (const auto &r : righe)
+        elenco << RigaPacchetto{r.at(0).toString(), r.at(1).toString(), r.at(2).toDouble(), r.at(3).toString()};
+    return elenco;
+}
+
+QStringList PacchettiSpiaggia::descrizioni(bool articoli) const
+{
+    QStringList elenco;
+    const auto righe = m_tabella.leggi(articoli ? QStringLiteral("SELECT Articolo FROM TabellaTipologieArticoliSpiaggia ORDER BY Articolo")
+                                                : QStringLiteral("SELECT Attrezzatura FROM TabellaTipologieAttrezzatureSpiaggia"
+                                                                 " ORDER BY Attrezzatura"));
+    for (const auto &r : righe)
+        elenco << r.at(0).toString();
+    return elenco;
+}
+
+QString PacchettiSpiaggia::codice(bool articoli, const QString &descrizione) const
+{
+    const auto righe = m_tabella.leggi(
+        articoli ? QStringLiteral("SELECT CodiceArticolo FROM TabellaTipologieArticoliSpiaggia WHERE Articolo = ? ORDER BY Indice")
+                 : QStringLiteral("SELECT CodiceAttrezzatura FROM TabellaTipologieAttrezzatureSpiaggia WHERE Attrezzatura = ? ORDER BY Indice"),
+        {descrizione});
+    return righe.isEmpty() ? QString() : righe.first().value(0).toString();
+}
+
+std::optional<Rifiuto> PacchettiSpiaggia::controlla(const PacchettoSpiaggia &p)
+{
+    if (p.codicePacchetto.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un codice pacchetto!"), QStringLiteral("CodicePacchetto")};
+    if (p.pacchetto.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire una descrizione pacchetto!"), QStringLiteral("Pacchetto")};
+    return std::nullopt;
+}
+
+QString PacchettiSpiaggia::quantita(const QString &testo)
+{
+    return vm::db::TextRules::val(testo) > 0 ? testo : QStringLiteral("1");
+}
+
+CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QList<RigaPacchetto> &righe)
+{
+    const QString codice = p.codicePacchetto;
+    return m_tabella.salva(p.indice, {{QStringLiteral("CodicePacchetto"), p.codicePacchetto}, {QStringLiteral("Pacchetto"), p.pacchetto}},
+                           std::nullopt, [&](const vm::db::Database &db, std::int32_t indice) {
+                               db.execute(QStringLiteral("DELETE FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE IndiceAssociato = ?"),
+                                          {indice});
+                               vm::db::Recordset rs = db.openRecordset(
+                                   QStringLiteral("SELECT * FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE Indice = -1"));
+                               int posizione = 0;
+                               for (const RigaPacchetto &r : righe) {
+                                   rs.addNew();
+                                   rs.setValue(QStringLiteral("IndiceRiga"), ++posizione);
+                                   rs.setValue(QStringLiteral("IndiceAssociato"), indice);
+                                   rs.setValue(QStringLiteral("CodicePacchetto"), codice);
+                                   rs.setValue(QStringLiteral("Codice"), r.codice);
+                                   rs.setValue(QStringLiteral("Descrizione"), r.descrizione);
+                                   rs.setValue(QStringLiteral("Qta"), r.qta);
+                                   rs.setValue(QStringLiteral("Tipo"), r.tipo);
+                                   rs.update();
+                               }
+                           });
+}
+
+bool PacchettiSpiaggia::cancella(std::int32_t indice)
+{
+    return m_tabella.cancella(indice, [](const vm::db::Database &db, std::int32_t i) {
+        db.execute(QStringLiteral("DELETE FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE IndiceAssociato = ?"), {i});
+    });
+}
+
+} // namespace vm::beach

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "beach/CatalogoSpiaggia.h"
+
+#include "rooms/Rifiuto.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vm::beach {
+
+// A line of a package: an article type ("Articolo") or an equipment type ("Attrezzatura") with
+// its quantity; its position is its place in the package's list.
+struct RigaPacchetto {
+    QString codice;
+    QString descrizione;
+    double qta = 1;
+    QString tipo;
+    bool operator==(const RigaPacchetto &) const = default;
+};
+
+struct PacchettoSpiaggia {
+    std::int32_t indice = 0; // 0: a new package
+    QString codicePacchetto;
+    QString pacchetto;
+};
+
+// The beach packages of TabellaTipologiePacchettiSpiaggia and their lines in
+// TabellaAssociataTipologiePacchettiSpiaggia. The lines belong to their package by its Indice
+// (IndiceAssociato), never by its code, which can change: they are shown, replaced and deleted by it.
+class PacchettiSpiaggia
+{
+public:
+    static constexpr const char *MessaggioCodiceInUso = "Attenzione, il codice articolo è già in uso!";
+    static constexpr const char *TipoArticolo = "Articolo";
+    static constexpr const char *TipoAttrezzatura = "Attrezzatura";
+
+    PacchettiSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // By description.
+    QList<PacchettoSpiaggia> elenco() const;
+    // The stored lines of a package, in their order; none for 0.
+    QList<RigaPacchetto> righe(std::int32_t indice) const;
+    // The descriptions offered for a line, ascending: article types or equipment types.
+    QStringList descrizioni(bool articoli) const;
+    // The code of the first type with the description; "" when none.
+    QString codice(bool articoli, const QString &descrizione) const;
+
+    static std::optional<rooms::Rifiuto> controlla(const PacchettoSpiaggia &pacchetto);
+    // The quantity box after the check: "1" when its leading number ("." decimal) is not above zero.
+    static QString quantita(const QString &testo);
+
+    bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }
+    QString codiceSalvato(std::int32_t indice) const { return m_tabella.codiceSalvato(indice); }
+    // Writes the package and replaces its lines with `righe`, numbered 1 to n, in one transaction.
+    CatalogoSpiaggia::Esito salva(PacchettoSpiaggia &pacchetto, const QList<RigaPacchetto> &righe);
+    // The package with its lines.
+    bool cancella(std::int32_t indice);
+
+private:
+    CatalogoSpiaggia m_tabella;
+};
+
+} // namespace vm::beach

@@ -1,0 +1,47 @@
+#include "beach/SettoriSpiaggia.h"
+
+namespace vm::beach {
+
+using rooms::ColoriCamere;
+using rooms::Rifiuto;
+
+SettoriSpiaggia::SettoriSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_tabella(stato, errori,
+                {QStringLiteral("TabellaSettoriSpiaggia"), QStringLiteral("CodiceSettore"),
+                 QStringLiteral("Attenzione, il settore non è stato salvato."), QStringLiteral("Attenzione, il settore non è stato cancellato.")})
+{
+}
+
+QList<SettoreSpiaggia> SettoriSpiaggia::elenco() const
+{
+    QList<SettoreSpiaggia> settori;
+    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodiceSettore, Settore, Colore, Note FROM TabellaSettoriSpiaggia"
+                                                      " WHERE Indice > 0 ORDER BY Settore, Indice"));
+    for (const auto &r : righe)
+        settori << SettoreSpiaggia{std::int32_t(r.at(0).toLong()), r.at(1).toString(), r.at(2).toString(),
+                                   ColoriCamere::daArchivio(r.at(3).toDouble()), r.at(4).toString()};
+    return settori;
+}
+
+std::optional<Rifiuto> SettoriSpiaggia::controlla(const SettoreSpiaggia &s)
+{
+    if (s.codiceSettore.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un codice settore!"), QStringLiteral("CodiceSettore")};
+    if (s.settore.isEmpty())
+        return Rifiuto{QStringLiteral("Attenzione, inserire un settore!"), QStringLiteral("Settore")};
+    if (s.colore == ColoriCamere::NessunColore || s.colore == ColoriCamere::SfondoFinestra || s.colore == ColoriCamere::Bianco)
+        return Rifiuto{QStringLiteral("Attenzione, associare un colore al settore!"), QStringLiteral("SelezionaColore")};
+    return std::nullopt;
+}
+
+CatalogoSpiaggia::Esito SettoriSpiaggia::salva(SettoreSpiaggia &s)
+{
+    return m_tabella.salva(s.indice,
+                           {{QStringLiteral("CodiceSettore"), s.codiceSettore},
+                            {QStringLiteral("Settore"), s.settore},
+                            {QStringLiteral("Note"), s.note},
+                            {QStringLiteral("Colore"), double(s.colore)}},
+                           s.colore);
+}
+
+} // namespace vm::beach

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "beach/CatalogoSpiaggia.h"
+
+#include "rooms/ColoriCamere.h"
+#include "rooms/Rifiuto.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vm::beach {
+
+// A beach sector as the sectors window holds it: the texts as typed and the swatch colour.
+struct SettoreSpiaggia {
+    std::int32_t indice = 0; // 0: a new sector
+    QString codiceSettore;
+    QString settore;
+    int colore = rooms::ColoriCamere::NessunColore;
+    QString note;
+};
+
+// The beach sectors of TabellaSettoriSpiaggia: a code unique without regard to case, a name that
+// may repeat, a colour that no two sectors share.
+class SettoriSpiaggia
+{
+public:
+    static constexpr const char *MessaggioColoreUsato = "Il colore selezionato è già stato usato per un settore!";
+    static constexpr const char *MessaggioCodiceInUso = "Attenzione, il codice settore è già in uso!";
+
+    SettoriSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // By name.
+    QList<SettoreSpiaggia> elenco() const;
+    // The checks of a save after the colour's, in order: code, name, colour chosen.
+    static std::optional<rooms::Rifiuto> controlla(const SettoreSpiaggia &settore);
+    bool coloreLibero(int colore, std::int32_t indice) const { return m_tabella.coloreLibero(colore, indice); }
+    bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }
+    CatalogoSpiaggia::Esito salva(SettoreSpiaggia &settore);
+    bool cancella(std::int32_t indice) { return m_tabella.cancella(indice); }
+
+private:
+    CatalogoSpiaggia m_tabella;
+};
+
+} // namespace vm::beach

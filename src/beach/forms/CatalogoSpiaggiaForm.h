@@ -1,0 +1,85 @@
+#pragma once
+
+#include "rooms/Rifiuto.h"
+
+#include "ui/Form.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::rooms {
+class TastiCampi;
+}
+
+namespace vm::shared {
+struct ContestoForm;
+}
+
+namespace vm::beach {
+
+// What the four beach catalogue windows share: an entry row closed by a save picture button, the
+// list grid under it whose clicked row fills the entry and is highlighted, a hidden Indice box
+// for the row being edited (empty for a new row), and "Nuovo", "Cancella" and "Esci" in the lower
+// frame. Each window adds its own boxes, columns, save and deletion.
+class CatalogoSpiaggiaForm : public vm::ui::Form
+{
+    Q_OBJECT
+
+public:
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QPushButton *Command2 = nullptr; // saves
+    vm::ui::FlexGrid *RigheArt = nullptr;
+    QLineEdit *Indice = nullptr;
+    QPushButton *Nuovo = nullptr;
+    QPushButton *Command15 = nullptr; // Cancella
+    QPushButton *Fine = nullptr;
+
+    void Fine_Click();
+
+protected:
+    CatalogoSpiaggiaForm(shared::ContestoForm &ctx, QWidget *parent);
+
+    // The window's name, caption and size, the two frames, the save button, the list, the hidden
+    // box and the command buttons, as the sectors window places them.
+    void costruisciTelaio(const char *nome, const QString &titolo, int larghezzaGriglia = 6225);
+    // The list's rows below the title (each row's cells from column 0); `colonnaColore` (-1: none)
+    // shows the row's colour as its background and no text.
+    void riempiGriglia(vm::ui::FlexGrid &griglia, const QList<QStringList> &righe, int colonnaColore = -1,
+                       const QList<int> &colori = {});
+    // Titles and widths in twips of the columns; an empty title leaves the cell as it is.
+    static void dimensionaGriglia(vm::ui::FlexGrid &griglia, const QList<std::pair<QString, int>> &colonne);
+    static int twips(const QWidget *w);
+    // The row clicked in RigheArt, highlighted but for the colour column; 0 for the title row.
+    int evidenziaRiga(int colonnaColore = -1);
+    void pulisciEvidenziazione(int colonnaColore = -1);
+
+    std::int32_t indiceMostrato() const;
+    void errore(const QString &testo);
+    // Shows the refusal and moves the focus to its box.
+    void rifiuta(const rooms::Rifiuto &rifiuto);
+    bool conferma(const QString &domanda);
+    void operazioneEffettuata();
+    // The colour dialog: the chosen colour unless black or cancelled.
+    std::optional<int> scegliColore();
+    static void coloraCampione(QFrame &campione, int colore);
+
+    shared::ContestoForm &m_ctx;
+    rooms::TastiCampi *m_tasti = nullptr;
+    bool m_riempimento = false; // a list is being filled: its cell moves load nothing
+};
+
+} // namespace vm::beach

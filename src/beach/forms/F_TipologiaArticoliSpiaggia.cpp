@@ -1,0 +1,306 @@
+#include "beach/forms/F_TipologiaArticoliSpiaggia.h"
+
+#include "beach/forms/ImmaginiPredefiniteSpiaggia.h"
+
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/Lookups.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/ContestoForm.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace vm::beach {
+
+using rooms::ColoriCamere;
+
+F_TipologiaArticoliSpiaggia::F_TipologiaArticoliSpiaggia(shared::ContestoForm &ctx, QWidget *parent)
+    : CatalogoSpiaggiaForm(ctx, parent), m_articoli(ctx.stato, ctx.errori), m_colore(ColoriCamere::NessunColore)
+{
+    build();
+    connect(Command2, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Command2_Click);
+    connect(Command15, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Command15_Click);
+    connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Nuovo_Click);
+    connect(SelezionaColore, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::SelezionaColore_Click);
+    connect(Command8, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Command8_Click);
+    connect(Command1, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Command1_Click);
+    connect(PercorsoImmagineArticoloLibero, &QLineEdit::textChanged, this,
+            &F_TipologiaArticoliSpiaggia::PercorsoImmagineArticoloLibero_Change);
+    connect(PercorsoImmagineArticoloOccupato, &QLineEdit::textChanged, this,
+            &F_TipologiaArticoliSpiaggia::PercorsoImmagineArticoloOccupato_Change);
+    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaArticoliSpiaggia::RigheArt_Click);
+    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
+        if (!m_riempimento)
+            RigheArt_Click();
+    });
+    using F = rooms::TastiCampi::AlFocus;
+    const auto pulisci = [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    };
+    for (QWidget *w : std::initializer_list<QWidget *>{CodiceArticolo, Articolo, Tipo, Command2, SelezionaColore, RigheArt})
+        m_tasti->escape(w, pulisci);
+    m_tasti->invio(CodiceArticolo, [this] { Articolo->setFocus(); });
+    m_tasti->invio(Articolo, [this] { Tipo->setFocus(); });
+    m_tasti->invio(Tipo, [this] { Command2_Click(); });
+    m_tasti->alFocus(CodiceArticolo, F::CaretAllaFine);
+    m_tasti->alFocus(Articolo, F::CaretAllaFine);
+    for (QLineEdit *e : dimensioni())
+        m_tasti->alFocus(e, F::SelezionaTutto);
+    setColore(ColoriCamere::NessunColore);
+}
+
+QList<QLineEdit *> F_TipologiaArticoliSpiaggia::dimensioni() const
+{
+    return {LarghezzaArticoloLibero, AltezzaArticoloLibero, LarghezzaArticoloOccupato, AltezzaArticoloOccupato};
+}
+
+bool F_TipologiaArticoliSpiaggia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Tipo && event->type() == QEvent::KeyPress) {
+        // The kind is only picked from its list; Enter and Esc are the window's.
+        const int tasto = static_cast<QKeyEvent *>(event)->key();
+        return tasto != Qt::Key_Return && tasto != Qt::Key_Enter && tasto != Qt::Key_Escape && tasto != Qt::Key_Tab
+               && tasto != Qt::Key_Backtab;
+    }
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && dimensioni().contains(box)) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String(".")) {
+            box->insert(QStringLiteral(","));
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            box->setText(ArticoliSpiaggia::dimensione(box->text()));
+    }
+    return CatalogoSpiaggiaForm::eventFilter(watched, event);
+}
+
+void F_TipologiaArticoliSpiaggia::Form_Load()
+{
+    centreOnScreen();
+    ImmaginiPredefiniteSpiaggia::installa(m_articoli.cartellaImmagini());
+    Aggiorna_Click();
+}
+
+void F_TipologiaArticoliSpiaggia::setColore(int colore)
+{
+    m_colore = colore;
+    coloraCampione(*Colore, colore);
+}
+
+void F_TipologiaArticoliSpiaggia::Aggiorna_Click()
+{
+    QList<QStringList> righe;
+    QList<int> colori;
+    for (const ArticoloSpiaggia &a : m_articoli.elenco()) {
+        righe << QStringList{QString::number(a.indice), a.codiceArticolo,  a.articolo,         a.tipo,
+                             QString(),                 a.immagineLibero,  a.immagineOccupato, a.altezzaLibero,
+                             a.larghezzaLibero,         a.altezzaOccupato, a.larghezzaOccupato};
+        colori << a.colore;
+    }
+    RigheArt->setCols(11);
+    riempiGriglia(*RigheArt, righe, ColonnaColore, colori);
+    DimensionaGriglia_Click();
+}
+
+void F_TipologiaArticoliSpiaggia::DimensionaGriglia_Click()
+{
+    QList<std::pair<QString, int>> colonne{{QString(), 0},
+                                           {QStringLiteral("Codice"), twips(CodiceArticolo) + 20},
+                                           {QStringLiteral("Articolo"), twips(Articolo)},
+                                           {QStringLiteral("Tipo"), twips(Tipo)},
+                                           {QStringLiteral("Colore"), twips(Colore) + twips(Command2)}};
+    for (const char *campo : {"PercorsoImmagineArticoloLibero", "PercorsoImmagineArticoloOccupato", "AltezzaArticoloLibero",
+                              "LarghezzaArticoloLibero", "AltezzaArticoloOccupato", "LarghezzaArticoloOccupato"})
+        colonne.emplace_back(QString::fromLatin1(campo), 0);
+    dimensionaGriglia(*RigheArt, colonne);
+}
+
+void F_TipologiaArticoliSpiaggia::RigheArt_Click()
+{
+    const int r = evidenziaRiga(ColonnaColore);
+    if (r == 0)
+        return;
+    Indice->setText(RigheArt->textMatrix(r, 0));
+    CodiceArticolo->setText(RigheArt->textMatrix(r, 1));
+    Articolo->setText(RigheArt->textMatrix(r, 2));
+    Tipo->setCurrentIndex(Tipo->findText(RigheArt->textMatrix(r, 3)));
+    setColore(RigheArt->cellBackColor(r, ColonnaColore));
+    m_sceltaLibero = m_sceltaOccupato = false;
+    PercorsoImmagineArticoloLibero->setText(RigheArt->textMatrix(r, 5));
+    PercorsoImmagineArticoloOccupato->setText(RigheArt->textMatrix(r, 6));
+    AltezzaArticoloLibero->setText(RigheArt->textMatrix(r, 7));
+    LarghezzaArticoloLibero->setText(RigheArt->textMatrix(r, 8));
+    AltezzaArticoloOccupato->setText(RigheArt->textMatrix(r, 9));
+    LarghezzaArticoloOccupato->setText(RigheArt->textMatrix(r, 10));
+}
+
+void F_TipologiaArticoliSpiaggia::scegliImmagine(QLabel &immagine, QLineEdit &nome, bool &scelta)
+{
+    const QString percorso =
+        m_ctx.dialogs.openFile(QStringLiteral("Trova Immagine"), QStringLiteral("Immagini |*.jpg;*.gif;*.bmp"));
+    m_ctx.stato.consegne.PercorsoFileSelezionato = percorso;
+    if (!m_ctx.stato.programma.PercorsoProgramma.isEmpty())
+        QDir::setCurrent(m_ctx.stato.programma.PercorsoProgramma);
+    if (percorso.isEmpty())
+        return;
+    const QPixmap pixmap(percorso);
+    if (!pixmap.isNull())
+        immagine.setPixmap(pixmap.scaled(immagine.size(), Qt::KeepAspectRatio));
+    scelta = true;
+    nome.setText(percorso);
+    m_ctx.stato.consegne.PercorsoFileSelezionato.clear();
+}
+
+void F_TipologiaArticoliSpiaggia::Command8_Click()
+{
+    scegliImmagine(*ImmagineArticoloLibero, *PercorsoImmagineArticoloLibero, m_sceltaLibero);
+}
+
+void F_TipologiaArticoliSpiaggia::Command1_Click()
+{
+    scegliImmagine(*ImmagineArticoloOccupato, *PercorsoImmagineArticoloOccupato, m_sceltaOccupato);
+}
+
+void F_TipologiaArticoliSpiaggia::mostraImmagine(QLabel &immagine, const QString &nome)
+{
+    if (nome.isEmpty()) {
+        immagine.clear();
+        return;
+    }
+    // A chosen file is shown already; a stored name is looked for in the pictures folder only.
+    if (nome.contains(u'/') || nome.contains(u'\\'))
+        return;
+    const QPixmap pixmap(QDir(m_articoli.cartellaImmagini()).filePath(nome));
+    if (!pixmap.isNull())
+        immagine.setPixmap(pixmap.scaled(immagine.size(), Qt::KeepAspectRatio));
+}
+
+void F_TipologiaArticoliSpiaggia::PercorsoImmagineArticoloLibero_Change()
+{
+    mostraImmagine(*ImmagineArticoloLibero, PercorsoImmagineArticoloLibero->text());
+}
+
+void F_TipologiaArticoliSpiaggia::PercorsoImmagineArticoloOccupato_Change()
+{
+    mostraImmagine(*ImmagineArticoloOccupato, PercorsoImmagineArticoloOccupato->text());
+}
+
+void F_TipologiaArticoliSpiaggia::SelezionaColore_Click()
+{
+    if (const std::optional<int> scelto = scegliColore())
+        setColore(*scelto);
+}
+
+bool F_TipologiaArticoliSpiaggia::ControllaEsistenzaColore()
+{
+    if (m_articoli.coloreLibero(m_colore, indiceMostrato()))
+        return true;
+    errore(QString::fromUtf8(ArticoliSpiaggia::MessaggioColoreUsato));
+    return false;
+}
+
+void F_TipologiaArticoliSpiaggia::Command2_Click()
+{
+    if (!ControllaEsistenzaColore())
+        return;
+    ArticoloSpiaggia a;
+    a.indice = indiceMostrato();
+    a.codiceArticolo = CodiceArticolo->text();
+    a.articolo = Articolo->text();
+    a.tipo = Tipo->currentText();
+    a.colore = m_colore;
+    a.immagineLibero = PercorsoImmagineArticoloLibero->text();
+    a.immagineOccupato = PercorsoImmagineArticoloOccupato->text();
+    a.sceltaLibero = m_sceltaLibero;
+    a.sceltaOccupato = m_sceltaOccupato;
+    if (const std::optional<rooms::Rifiuto> rifiuto = ArticoliSpiaggia::controlla(a)) {
+        rifiuta(*rifiuto);
+        return;
+    }
+    if (m_articoli.esiste(a.indice) && !conferma(QStringLiteral("Attenzione si stà aggiornando un articolo già esistente. Continuare?")))
+        return;
+    for (QLineEdit *e : dimensioni())
+        if (e->text().isEmpty())
+            e->setText(QStringLiteral("1"));
+    a.larghezzaLibero = LarghezzaArticoloLibero->text();
+    a.altezzaLibero = AltezzaArticoloLibero->text();
+    a.larghezzaOccupato = LarghezzaArticoloOccupato->text();
+    a.altezzaOccupato = AltezzaArticoloOccupato->text();
+    switch (m_articoli.salva(a)) {
+    case CatalogoSpiaggia::Esito::Eseguito:
+        PulisciCampi();
+        Aggiorna_Click();
+        CodiceArticolo->setFocus();
+        break;
+    case CatalogoSpiaggia::Esito::ColoreUsato:
+        errore(QString::fromUtf8(ArticoliSpiaggia::MessaggioColoreUsato));
+        break;
+    case CatalogoSpiaggia::Esito::CodiceInUso:
+        errore(QString::fromUtf8(ArticoliSpiaggia::MessaggioCodiceInUso));
+        CodiceArticolo->setFocus();
+        break;
+    case CatalogoSpiaggia::Esito::NonEseguito:
+        break;
+    }
+}
+
+void F_TipologiaArticoliSpiaggia::Command15_Click()
+{
+    const std::int32_t indice = indiceMostrato();
+    if (indice == 0) {
+        errore(QStringLiteral("Attenzione, selezionare l'articolo da cancellare"));
+        return;
+    }
+    // The guards ask about the stored row, whatever the code box holds now.
+    const shared::Lookups lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
+    const QString codice = m_articoli.codiceSalvato(indice);
+    if (!codice.isEmpty()
+        && (lookups.ArticoloInListinoSpiaggia(codice, QStringLiteral("Articolo")) || lookups.ArticoloInStrutturaSpiaggia(codice)))
+        return;
+    if (!conferma(QStringLiteral("Attenzione, cancellare l'articolo selezionato?")))
+        return;
+    if (!m_articoli.cancella(indice))
+        return;
+    PulisciCampi();
+    Aggiorna_Click();
+    operazioneEffettuata();
+}
+
+void F_TipologiaArticoliSpiaggia::Nuovo_Click()
+{
+    PulisciCampi();
+    PulisciGriglia();
+    CodiceArticolo->setFocus();
+}
+
+void F_TipologiaArticoliSpiaggia::PulisciCampi()
+{
+    Indice->clear();
+    CodiceArticolo->clear();
+    Articolo->clear();
+    m_sceltaLibero = m_sceltaOccupato = false;
+    PercorsoImmagineArticoloLibero->clear();
+    PercorsoImmagineArticoloOccupato->clear();
+    Tipo->setCurrentIndex(-1);
+    for (QLineEdit *e : dimensioni())
+        e->clear();
+    setColore(ColoriCamere::NessunColore);
+}
+
+void F_TipologiaArticoliSpiaggia::PulisciGriglia()
+{
+    pulisciEvidenziazione(ColonnaColore);
+}
+
+} // namespace vm::beach

@@ -1,0 +1,175 @@
+#include "planning/PlanningOccupazione.h"
+
+#include "frontdesk/OccupancyIntervals.h"
+#include "frontdesk/OccupancyRule.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace vm::planning {
+
+namespace {
+
+const QString kRigaCamera = QStringLiteral("PrenotazioneCamera");
+
+struct Riga {
+    PlanningOccupazione::Barra barra;
+    std::int64_t indice = 0;
+};
+
+// Per room (by key): where its lines start in the order of all open lines, and how many of them
+// arrive before the day given (or have no arrival).
+struct Conteggi {
+    QHash<QString, std::int64_t> inizio;
+    QHash<QString, std::int64_t> prima;
+};
+
+Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
+{
+    Conteggi c;
+    std::int64_t posizione = 0;
+    for (db::Recordset rs = db.openRecordset(
+             QStringLiteral("SELECT NroCamera, COUNT(*), SUM(CASE WHEN Dal IS NULL OR datevalue(Dal) < ? THEN 1 ELSE 0 END)"
+                            " FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 GROUP BY NroCamera ORDER BY NroCamera"),
+             {giorno, kRigaCamera});
+         !rs.eof(); rs.moveNext()) {
+        const QString k = PlanningOccupazione::chiave(rs.value(0).toString());
+        c.inizio.insert(k, posizione);
+        c.prima.insert(k, rs.value(2).toLong());
+        posizione += rs.value(1).toLong();
+    }
+    return c;
+}
+
+// The open room lines of the rooms shown that meet the period by the room rule.
+std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod &periodo, const QSet<QString> &camere)
+{
+    std::vector<Riga> out;
+    auto aggiungi = [&out](const db::Value &camera, const db::Value &dal, const db::Value &al, const db::Value &prenotazione,
+                           const db::Value &indice) {
+        if (dal.isNull() || al.isNull())
+            return;
+        out.push_back({{camera.toString(), dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(prenotazione.toLong()), 0, false},
+                       indice.toLong()});
+    };
+    const frontdesk::OccupancyIntervals intervalli(db);
+    if (intervalli.available()) {
+        const auto hits = db::IntervalIndex::hits(
+            db, QStringLiteral("TabellaMovimenti"), QString::fromLatin1(frontdesk::OccupancyIntervals::RoomLinesIndex),
+            frontdesk::OccupancyRule::boxes(periodo),
+            {QStringLiteral("NroCamera"), QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("IndicePrenotazioneAssociata"),
+             QStringLiteral("Indice")},
+            [&camere](const db::Value &key) { return camere.contains(PlanningOccupazione::chiave(key.toString())); });
+        for (const db::IntervalIndex::Hit &h : hits)
+            if (h.fields.size() == 5)
+                aggiungi(h.fields[0], h.fields[1], h.fields[2], h.fields[3], h.fields[4]);
+        return out;
+    }
+    for (const frontdesk::OccupancyRule::SqlCondition &parte : frontdesk::OccupancyRule::sqlBranches(periodo)) {
+        db::Params params{kRigaCamera};
+        params.insert(params.end(), parte.params.begin(), parte.params.end());
+        for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT NroCamera, Dal, Al, IndicePrenotazioneAssociata, Indice"
+                                                                " FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 AND ")
+                                                     + parte.text,
+                                                 params);
+             !rs.eof(); rs.moveNext())
+            if (camere.contains(PlanningOccupazione::chiave(rs.value(0).toString())))
+                aggiungi(rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4));
+    }
+    return out;
+}
+
+// The (booking, room) pairs with an arrived guest, for the bookings given.
+QSet<QString> arrivati(const db::Database &db, const QList<std::int32_t> &prenotazioni)
+{
+    QSet<QString> coppie;
+    constexpr int Blocco = 30000; // within the engine's limit of bound values
+    for (qsizetype da = 0; da < prenotazioni.size(); da += Blocco) {
+        const qsizetype n = std::min<qsizetype>(Blocco, prenotazioni.size() - da);
+        QString segni = QStringLiteral("?");
+        segni.reserve(int(2 * n));
+        for (qsizetype i = 1; i < n; ++i)
+            segni += QStringLiteral(",?");
+        db::Params params;
+        params.reserve(size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            params.emplace_back(static_cast<long long>(prenotazioni.at(da + i)));
+        for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT DISTINCT IndicePrenotazioneAssociata, NroCameraCliente"
+                                                                " FROM TabellaAnagraficheAssociatePrenotazioni"
+                                                                " WHERE Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
+                                                     + segni + QLatin1Char(')'),
+                                                 params);
+             !rs.eof(); rs.moveNext())
+            coppie.insert(QString::number(rs.value(0).toLong()) + QLatin1Char('|') + PlanningOccupazione::chiave(rs.value(1).toString()));
+    }
+    return coppie;
+}
+
+} // namespace
+
+QString PlanningOccupazione::chiave(const QString &nroCamera)
+{
+    qsizetype fine = nroCamera.size();
+    while (fine > 0 && nroCamera.at(fine - 1) == QLatin1Char(' '))
+        --fine;
+    return nroCamera.left(fine).toCaseFolded();
+}
+
+std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Database &db, const vm::DateTime &dataInizio,
+                                                                   const vm::DateTime &dataFine, const QStringList &camere)
+{
+    QSet<QString> chiavi;
+    for (const QString &c : camere)
+        chiavi.insert(chiave(c));
+    // A line that arrives the day before the first day shows its first night's morning; the lines
+    // are read from that day on, and the lines that arrive before it are counted, not read.
+    const vm::DateTime daLeggere = dataInizio.dateOnly().addDays(-1);
+    std::vector<Riga> lette = righe(db, {daLeggere, dataFine.dateOnly()}, chiavi);
+    if (lette.empty())
+        return {};
+    const Conteggi posizioni = conteggi(db, daLeggere);
+
+    std::sort(lette.begin(), lette.end(), [](const Riga &a, const Riga &b) {
+        const QString ka = chiave(a.barra.nroCamera), kb = chiave(b.barra.nroCamera);
+        if (ka != kb)
+            return ka < kb;
+        if (a.barra.dal != b.barra.dal)
+            return a.barra.dal < b.barra.dal;
+        return a.indice < b.indice;
+    });
+    std::vector<Barra> out;
+    out.reserve(lette.size());
+    QList<std::int32_t> prenotazioni;
+    for (size_t i = 0; i < lette.size();) {
+        const QString k = chiave(lette[i].barra.nroCamera);
+        size_t fine = i;
+        size_t primaDelPeriodo = 0;
+        while (fine < lette.size() && chiave(lette[fine].barra.nroCamera) == k) {
+            if (lette[fine].barra.dal < daLeggere)
+                ++primaDelPeriodo;
+            ++fine;
+        }
+        // The lines read that arrived before the day are the last of the lines counted before it.
+        const std::int64_t prima = posizioni.prima.value(k);
+        const std::int64_t inizio = posizioni.inizio.value(k) + prima - std::int64_t(primaDelPeriodo);
+        for (size_t j = i; j < fine; ++j) {
+            Barra b = lette[j].barra;
+            const std::int64_t posizione = inizio + std::int64_t(j - i);
+            b.colore = posizione % 2 == 0 ? 255 : 174;
+            if (b.al > b.dal && b.dal < dataFine.dateOnly()) {
+                prenotazioni << b.prenotazione;
+                out.push_back(std::move(b));
+            }
+        }
+        i = fine;
+    }
+    std::sort(prenotazioni.begin(), prenotazioni.end());
+    prenotazioni.erase(std::unique(prenotazioni.begin(), prenotazioni.end()), prenotazioni.end());
+    const QSet<QString> conArrivati = arrivati(db, prenotazioni);
+    for (Barra &b : out)
+        b.arrivati = conArrivati.contains(QString::number(b.prenotazione) + QLatin1Char('|') + chiave(b.nroCamera));
+    return out;
+}
+
+} // namespace vm::planning
