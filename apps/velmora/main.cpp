@@ -25,6 +25,7 @@
 #include "planning/forms/PlanningChartContext.h"
 #include "planning/forms/PlanningChartForms.h"
 #include "bookings/forms/BookingsForms.h"
+#include "bookings/forms/F_Acconti.h"
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "paytv/forms/PayTvContext.h"
@@ -46,6 +47,9 @@
 #include "planning/forms/RaggruppamentoForms.h"
 #include "restaurant/forms/RestaurantContext.h"
 #include "restaurant/forms/RestaurantForms.h"
+#include "beach/forms/F_PrenotazioneSpiaggia.h"
+#include "beach/forms/PrenotazioneSpiaggiaContext.h"
+#include "beach/forms/PrenotazioneSpiaggiaForms.h"
 
 #include "authorities/ElencoProvince.h"
 #include "authorities/forms/AuthoritiesContext.h"
@@ -274,6 +278,29 @@ int main(int argc, char *argv[])
     ristorante.printers = [&context] { return context.printers(); };
     restaurant::RestaurantForms::registerIn(ristorante, context.commands);
 
+    // The beach map behind the main window's "Spiaggia", and its layout editor, whose menu shows the
+    // beach catalogue forms by their names.
+    beach::MappaContext mappaSpiaggia(forms, dialogs, stato, errori, avvisi);
+    mappaSpiaggia.printers = [&context] { return context.printers(); };
+    mappaSpiaggia.apriForm = [&context](const QString &nome) { return context.commands.open(nome); };
+    mappaSpiaggia.VerificaPasswordAmministratore = context.services.VerificaPasswordAmministratore;
+    beach::MappaForms::registerIn(mappaSpiaggia, context.commands);
+
+    // The beach bookings: opened by the guest record and the beach map; the deposits form refreshes
+    // their deposit total when it closes.
+    beach::PrenotazioneSpiaggiaContext spiaggia(forms, dialogs, stato, errori, avvisi);
+    spiaggia.printers = [&context] { return context.printers(); };
+    spiaggia.apriAcconti = [&forms] { forms.showModal<bookings::F_Acconti>(); };
+    spiaggia.apriListino = [&context] { context.commands.open(QStringLiteral("F_ListinoSpiaggia")); };
+    beach::PrenotazioneSpiaggiaForms::registerIn(spiaggia, context.commands);
+    ospiti.apriPrenotazioneSpiaggia = [&spiaggia] { beach::PrenotazioneSpiaggiaForms::apri(spiaggia); };
+    bookingsContext.calcolaAccontoSpiaggia = [&forms] {
+        if (auto *f = forms.find<beach::F_PrenotazioneSpiaggia>())
+            f->calcolaAcconto();
+    };
+    // The map hands its places and bookings to the booking form.
+    beach::PrenotazioneSpiaggiaForms::collega(spiaggia, mappaSpiaggia.consegna);
+
     // The booking history and the arrivals, behind the main window's "Prenotaz." and "Arr. / Part.";
     // the history opens the bookings it lists in their own forms.
     planning::PlanningContext planning(forms, dialogs, stato, errori, avvisi);
@@ -283,14 +310,9 @@ int main(int argc, char *argv[])
     planning.gestioneSpiaggia = ospiti.gestioneSpiaggia;
     planning.prenotazioneAperta = autorita.prenotazioneAperta;
     planning.apriPrenotazione = autorita.apriPrenotazione;
+    planning.prenotazioneSpiaggiaAperta = [&forms] { return forms.isLoaded<beach::F_PrenotazioneSpiaggia>(); };
+    planning.apriPrenotazioneSpiaggia = [&spiaggia] { beach::PrenotazioneSpiaggiaForms::apri(spiaggia); };
     planning::StoricoArriviForms::registerIn(planning, context.commands);
-    // The beach map behind the main window's "Spiaggia", and its layout editor, whose menu shows the
-    // beach catalogue forms by their names.
-    beach::MappaContext mappaSpiaggia(forms, dialogs, stato, errori, avvisi);
-    mappaSpiaggia.printers = [&context] { return context.printers(); };
-    mappaSpiaggia.apriForm = [&context](const QString &nome) { return context.commands.open(nome); };
-    mappaSpiaggia.VerificaPasswordAmministratore = context.services.VerificaPasswordAmministratore;
-    beach::MappaForms::registerIn(mappaSpiaggia, context.commands);
     // Utility > "Raggruppa Prenotazioni": open bookings merged into a main one.
     planning::RaggruppamentoContext raggruppamento(forms, dialogs, stato, errori, avvisi);
     raggruppamento.multiAzienda = [&context] { return context.MultiAzienda; };

@@ -17,7 +17,7 @@ std::int32_t NumerazionePrenotazioni::prossimo(const vm::DateTime &oggi) const
     // (a condition on the number would lead the engine to walk the numbers of every year); a
     // highest of 0 or less means no numbered booking.
     const vm::db::Value massimo = m_db.scalar(
-        QStringLiteral("SELECT max(NumeroPrenotazione) FROM TabellaPrenotazioni WHERE DataPrenotazione >= ? AND DataPrenotazione < ?"),
+        QStringLiteral("SELECT max(NumeroPrenotazione) FROM %1 WHERE DataPrenotazione >= ? AND DataPrenotazione < ?").arg(m_tabella),
         anno(oggi.year()));
     return massimo.isNull() || massimo.toLong() <= 0 ? 1 : std::int32_t(massimo.toLong() + 1);
 }
@@ -26,7 +26,7 @@ bool NumerazionePrenotazioni::libero(std::int32_t indice, std::int32_t numero, c
 {
     if (indice != 0) {
         const vm::db::Value salvato =
-            m_db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM TabellaPrenotazioni WHERE Indice = ?"), {indice});
+            m_db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM %1 WHERE Indice = ?").arg(m_tabella), {indice});
         if (!salvato.isNull() && salvato.toLong() == numero)
             return true;
     }
@@ -34,8 +34,9 @@ bool NumerazionePrenotazioni::libero(std::int32_t indice, std::int32_t numero, c
     const vm::db::Params y = anno(data.year());
     params.insert(params.end(), y.begin(), y.end());
     return m_db
-               .scalar(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni WHERE NumeroPrenotazione = ?"
-                                      " AND DataPrenotazione >= ? AND DataPrenotazione < ?"),
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE NumeroPrenotazione = ?"
+                                      " AND DataPrenotazione >= ? AND DataPrenotazione < ?")
+                           .arg(m_tabella),
                        params)
                .toLong()
            == 0;

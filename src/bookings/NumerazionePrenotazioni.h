@@ -9,11 +9,15 @@ namespace vm::bookings {
 
 // The numbers of the bookings: from 1 within each calendar year of the booking date, across all
 // companies. Nothing is reserved: a number is proposed when the form opens and checked again when
-// the booking is stored. Failures throw db::DbError.
+// the booking is stored. Failures throw db::DbError. The beach bookings are numbered the same way
+// in their own header table.
 class NumerazionePrenotazioni
 {
 public:
-    explicit NumerazionePrenotazioni(const vm::db::Database &db) : m_db(db) {}
+    static constexpr const char *Camere = "TabellaPrenotazioni";
+    static constexpr const char *Spiaggia = "TabellaPrenotazioniSpiaggia";
+
+    explicit NumerazionePrenotazioni(const vm::db::Database &db, const char *tabella = Camere) : m_db(db), m_tabella(tabella) {}
 
     // CalcolaNumeroPrenotazione: the highest number (above 0) of the year of `oggi`, plus 1; 1
     // when the year has none. Gaps are never filled.
@@ -26,6 +30,7 @@ public:
 
 private:
     const vm::db::Database &m_db;
+    QString m_tabella; // one of the two names above, never data
 };
 
 } // namespace vm::bookings

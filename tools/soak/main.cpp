@@ -5,6 +5,7 @@
 #include "tools/soak/ScenarioDocumento.h"
 #include "tools/soak/ScenarioPrenotazione.h"
 #include "tools/soak/ScenarioRistorante.h"
+#include "tools/soak/ScenarioPrenotazioneSpiaggia.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@ const std::vector<std::pair<QString, std::function<std::unique_ptr<Scenario>()>>
         {QStringLiteral("F_Prenotazione"), [] { return std::make_unique<ScenarioPrenotazione>(); }},
         {QStringLiteral("DocumentoNew_E"), [] { return std::make_unique<ScenarioDocumento>(); }},
         {QStringLiteral("F_PrenotazioniRistorante"), [] { return std::make_unique<ScenarioRistorante>(); }},
+        {QStringLiteral("F_PrenotazioneSpiaggia"), [] { return std::make_unique<ScenarioPrenotazioneSpiaggia>(); }},
     };
     return voci;
 }

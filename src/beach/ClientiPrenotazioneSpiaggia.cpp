@@ -1,0 +1,45 @@
+#include "beach/ClientiPrenotazioneSpiaggia.h"
+
+#include "db/Database.h"
+
+namespace vm::beach {
+
+ClientiPrenotazioneSpiaggia::Proposte ClientiPrenotazioneSpiaggia::cerca(const vm::db::Database &db, Campo campo, const QString &testo)
+{
+    // Field names are constants, never data; the typed text is bound.
+    const char *campoSql = campo == Campo::Cognome ? "Cognome" : campo == Campo::Nome ? "Nome" : "RagSociale";
+    const char *altro = campo == Campo::Cognome ? "Nome" : "Cognome";
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT %1, %2, Indice FROM TabellaAnagrafiche WHERE %1 >= ? ORDER BY %1")
+                                                .arg(QLatin1String(campoSql), QLatin1String(altro)),
+                                            {testo + QStringLiteral(" ")});
+    Proposte p;
+    for (int n = 0; !rs.eof() && n < MassimoRighe; rs.moveNext(), ++n) {
+        const QString primo = rs.value(0).toString(), secondo = rs.value(1).toString();
+        p.testi << (campo == Campo::RagSociale ? primo : primo + QStringLiteral(" - ") + secondo);
+        p.indici << std::int32_t(rs.value(2).toLong());
+    }
+    if (p.testi.isEmpty())
+        return p;
+    while (p.testi.size() < MinimoProposte)
+        p.testi << QString();
+    return p;
+}
+
+int ClientiPrenotazioneSpiaggia::inserisci(QList<ClienteSpiaggia> &clienti, int riga, const ClienteSpiaggia &cliente, bool intestatario)
+{
+    if (riga <= 0 || riga > clienti.size()) {
+        clienti.append(ClienteSpiaggia());
+        riga = int(clienti.size());
+    }
+    if (intestatario)
+        for (ClienteSpiaggia &c : clienti)
+            c[ClienteSpiaggia::ClienteIntestatario].clear();
+    ClienteSpiaggia &c = clienti[riga - 1];
+    for (int col = ClienteSpiaggia::CodiceAnagrafica; col <= ClienteSpiaggia::IndiceCliente; ++col)
+        c[col] = cliente[col];
+    c[ClienteSpiaggia::ClienteIntestatario] = intestatario ? QStringLiteral("1") : QStringLiteral("0");
+    c[ClienteSpiaggia::MaschioFemmina] = cliente[ClienteSpiaggia::MaschioFemmina];
+    return riga;
+}
+
+} // namespace vm::beach

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "beach/PrenotazioneSpiaggia.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::beach {
+
+// The customers of a beach booking: the registry proposals while a name is typed, and the
+// customers' list with its holder.
+class ClientiPrenotazioneSpiaggia
+{
+public:
+    enum class Campo { Cognome, Nome, RagSociale };
+    struct Proposte {
+        QStringList testi;            // at least 8 entries, the last ones empty
+        QList<std::int32_t> indici;   // the registry key of each proposal that is not empty
+    };
+    static constexpr int MinimoProposte = 8;
+    static constexpr int MassimoRighe = 99;
+
+    // The registry rows from the typed text on, in the order of the field (not a prefix filter):
+    // "Cognome - Nome", "Nome - Cognome" or the company name. Failures throw db::DbError.
+    static Proposte cerca(const vm::db::Database &db, Campo campo, const QString &testo);
+
+    // Puts the customer into the list: a new last row when `riga` is 0, else over row `riga`
+    // (1-based; the stored row's Indice, booking and position stay). A holder takes the mark
+    // from every other row. Returns the row written.
+    static int inserisci(QList<ClienteSpiaggia> &clienti, int riga, const ClienteSpiaggia &cliente, bool intestatario);
+};
+
+} // namespace vm::beach

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "beach/PostiPrenotazioneSpiaggia.h"
+#include "beach/PrenotazioneSpiaggia.h"
+
+#include <cstdint>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::beach {
+
+// Storing and deleting a beach booking, each in one operation. The save writes the header,
+// replaces the places, the priced lines and the customers, and leaves the deposits alone; inside
+// it the number check and every place's availability are made again on the rows stored at that
+// moment, so two workstations can neither store one number twice in a year nor book one place
+// for the same day. A failure leaves the archive as it was.
+class RegistrazionePrenotazioneSpiaggia
+{
+public:
+    enum class Esito { Registrata, NumeroUsato, PostoImpegnato, NonEseguita };
+    struct Risultato {
+        Esito esito = Esito::NonEseguita;
+        std::int32_t indice = 0;
+        PostoPrenotazioneSpiaggia posto; // the place taken
+    };
+
+    static QString messaggioNumeroUsato();
+    static QString messaggioPostoImpegnato(const PostoPrenotazioneSpiaggia &posto);
+
+    RegistrazionePrenotazioneSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // ControllaEsistenzaNumeroPrenotazione on the rows stored now; a number that cannot be
+    // checked counts as free (the save checks it again).
+    bool numeroLibero(const TestataPrenotazioneSpiaggia &testata) const;
+    bool esiste(std::int32_t indice) const;
+    // The first place another booking holds on one of its days (a place whose days do not read
+    // counts as taken); nothing when all are free.
+    std::optional<PostoPrenotazioneSpiaggia> postoImpegnato(std::int32_t indice, const QList<PostoPrenotazioneSpiaggia> &posti) const;
+
+    // Stores the booking; `oggi` gives the year of the season the places' flags are measured by.
+    Risultato registra(const PrenotazioneSpiaggia &prenotazione, const vm::DateTime &oggi);
+    // Deletes the header, every row of the booking (deposits included) and its customers.
+    bool elimina(std::int32_t indice);
+
+private:
+    std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazioneSpiaggia &t) const;
+    void scriviPosti(const vm::db::Database &db, std::int32_t indice, const QList<PostoPrenotazioneSpiaggia> &posti,
+                     const PostiPrenotazioneSpiaggia::Stagione &stagione) const;
+    void scriviRighe(const vm::db::Database &db, std::int32_t indice, const QList<RigaSpiaggia> &righe) const;
+    void scriviClienti(const vm::db::Database &db, std::int32_t indice, const QList<ClienteSpiaggia> &clienti) const;
+
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::beach

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "beach/PrenotazioneSpiaggia.h"
+#include "beach/RegistrazionePrenotazioneSpiaggia.h"
+#include "beach/forms/PrenotazioneSpiaggiaContext.h"
+
+#include "db/Database.h"
+#include "ui/Form.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::guests {
+class RicercaComune;
+}
+
+namespace vm::beach {
+
+// "Prenotazione Spiaggia": one beach booking at a time, its header, its places (one tab each, the
+// last tab adds one), the priced lines of the selected place, its customers and totals; it saves,
+// deletes and moves between the stored bookings.
+class F_PrenotazioneSpiaggia : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ColoreSaldato = 0xC0FFC0;
+    static constexpr int ColoreNonSaldato = 0x8080FF;
+    static constexpr int ColoreIniziale = 0x80FFFF;
+    static constexpr int ColoreLibero = 0xC0FFC0;
+
+    explicit F_PrenotazioneSpiaggia(PrenotazioneSpiaggiaContext &context);
+
+    // Header.
+    QComboBox *Indice = nullptr, *Stato = nullptr;
+    QLineEdit *NumeroPrenotazione = nullptr, *DataPrenotazione = nullptr, *NotePrenotazione = nullptr, *Riferimento = nullptr,
+              *TotaleAcconto = nullptr, *Abbuono = nullptr, *Totale = nullptr, *TotaleAttrezzature = nullptr;
+    QCheckBox *Saldato = nullptr;
+    QPushButton *Registra = nullptr, *Cancella = nullptr, *Fine = nullptr, *Indietro = nullptr, *Avanti = nullptr,
+                *Command6 = nullptr, *Command8 = nullptr, *Command9 = nullptr;
+    // Places.
+    QTabBar *TabArticoli = nullptr;
+    QGroupBox *Frame10 = nullptr;
+    QLineEdit *Cod = nullptr, *Des = nullptr, *Num = nullptr, *Da = nullptr, *A = nullptr;
+    QPushButton *ModificaArticolo = nullptr, *Command12 = nullptr;
+    QGroupBox *FrameAggiungiArticolo = nullptr;
+    QLineEdit *AggiungiDal = nullptr, *AggiungiAl = nullptr, *AggiungiCodiceArticolo = nullptr, *AggiungiNumeroArticolo = nullptr;
+    QComboBox *AggiungiDescrizioneArticolo = nullptr;
+    QLabel *StatoArticolo = nullptr;
+    QPushButton *Command2 = nullptr, *Command5 = nullptr, *Command7 = nullptr;
+    // Lines.
+    QGroupBox *Frame9 = nullptr;
+    QRadioButton *Articoli = nullptr, *Attrezzature = nullptr, *Pacchetti = nullptr;
+    QLineEdit *DalAttrezzatura = nullptr, *AlAttrezzatura = nullptr, *Codice = nullptr, *Qta = nullptr, *PrezzoUnitario = nullptr,
+              *Prezzo = nullptr, *Iva = nullptr, *IndiceRiga = nullptr;
+    QComboBox *Listino = nullptr, *Descrizione = nullptr, *Settore = nullptr;
+    QPushButton *Ins = nullptr, *Command3 = nullptr, *Command11 = nullptr;
+    vm::ui::FlexGrid *RigheArt = nullptr;
+    // Customers.
+    vm::ui::FlexGrid *GrigliaAnagrafiche = nullptr;
+    QLineEdit *CodiceAnagrafica = nullptr, *Indirizzo = nullptr, *Cap = nullptr, *Citta = nullptr, *Provincia = nullptr, *Piva = nullptr,
+              *CodiceFiscale = nullptr, *Cellulare = nullptr, *Telefono = nullptr, *Fax = nullptr, *RigaClienteSelezionato = nullptr;
+    QComboBox *RagSociale = nullptr, *Cognome = nullptr, *Nome = nullptr, *IndiceCliente = nullptr;
+    QPlainTextEdit *NoteCliente = nullptr;
+    QRadioButton *Maschio = nullptr, *Femmina = nullptr;
+    QCheckBox *ClienteIntestatario = nullptr, *NonModificareDatiCliente = nullptr;
+    QPushButton *Command1 = nullptr, *Command4 = nullptr, *Command10 = nullptr;
+    guests::RicercaComune *ricercaComune = nullptr;
+
+    // ElencoArticoliPrenotati, slots 1..100 (slot 0 unused).
+    std::array<PostoPrenotazioneSpiaggia, PrenotazioneSpiaggia::MassimoPosti + 1> ElencoArticoliPrenotati;
+    bool RigaArticoloInModifica = false;
+
+    // Opening, numbering, navigation and the header.
+    void CaricaArticoliPrenotati();
+    std::int32_t CalcolaNumeroPrenotazione();
+    bool ControllaEsistenzaNumeroPrenotazione();
+    bool ControllaCampi();
+    void calcolaAcconto();
+    void ColoraSaldato();
+    void Indietro_Click();
+    void Avanti_Click();
+    void Indice_Change();
+    void DataPrenotazione_DblClick();
+    void CaricaStato_Click();
+    void Fine_Click();
+    // Hand-over from the map while the form is open: the places are added after the booking's own;
+    // false (and told when `avvisa`) when they do not fit.
+    bool PrendiArticoliPrenotati(bool avvisa = true);
+    // Loading.
+    void AggiornaPrenotazione_Click();
+    void CaricaPrenotazione();
+    void Aggiorna_Click();
+    void AggiornaAnagrafiche_Click();
+    void CalcolaTotale_Click();
+    // Places.
+    int tabSelezionato() const; // 1-based
+    int numeroPosti() const;
+    void TabArticoli_Click();
+    void ModificaArticolo_Click();
+    void CaricaArticoliInAggiungiModificaArticolo();
+    void Command5_Click();
+    void Command2_Click();
+    void Command7_Click();
+    void Command12_Click();
+    // Lines.
+    void DimensionaGriglia_Click();
+    void PulisciCampiAttrezzature();
+    void PulisciGrigliaAttrezzature();
+    void CaricaCampi_Click();
+    void Tipo_Click(QRadioButton *opzione);
+    void Tipo_MouseUp(QRadioButton *opzione);
+    void Descrizione_Click();
+    void Codice_KeyPress();
+    void Settore_Click();
+    void CaricaPrezzoArticolo_Click();
+    void CalcolaPrezzo();
+    void Ins_Click();
+    void RigheArt_Click();
+    void RigheArt_DblClick();
+    void Command3_Click();
+    void Command11_Click();
+    // Customers.
+    void CercaCliente(QComboBox *box, int campo);
+    void SceltaCliente(int posizione);
+    void CaricaDatiCliente();
+    void CercaAnagrafica();
+    void PulisciCampiCliente();
+    void Command1_Click();
+    void Command4_Click();
+    void Command10_Click();
+    void GrigliaAnagrafiche_Click();
+    void Piva_LostFocus();
+    void CodiceFiscale_Change();
+    // Saving, deleting, deposits.
+    void Registra_Click();
+    void Cancella_Click();
+    void Command6_Click();
+
+    // The booking as the form shows it.
+    PrenotazioneSpiaggia prenotazione() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void buildPosti();
+    void buildRighe();
+    void buildClienti();
+    void mostraClienti(const QList<ClienteSpiaggia> &clienti);
+    void collega();
+    void collegaRighe();
+    void SettaPermessiUtente();
+    void aggiungiTabPosto(int slot, bool aggiunto);
+    void svuotaPosti();
+    QString tipoListino() const;
+    QString statoMovimento(const QString &codice, const QString &numero) const;
+    std::int32_t chiave() const;
+    bool eventiRighe(QObject *watched, QEvent *event);
+
+    PrenotazioneSpiaggiaContext &m_ctx;
+    RegistrazionePrenotazioneSpiaggia m_registrazione;
+    vm::db::Database m_db; // the form's own connection, kept while it is loaded
+    bool m_ricercaCliente = false; // RicercaClienteInCorso
+};
+
+} // namespace vm::beach

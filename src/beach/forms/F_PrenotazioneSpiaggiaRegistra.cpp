@@ -1,0 +1,182 @@
+// The beach booking form's save, deletion, deposits and customers grid.
+#include "beach/forms/F_PrenotazioneSpiaggia.h"
+
+#include "beach/LetturaPrenotazioneSpiaggia.h"
+
+#include "bookings/CampiScheda.h"
+#include "core/Clock.h"
+#include "shared/ControlloPermessi.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+
+namespace vm::beach {
+
+using bookings::CampiScheda;
+using Esito = RegistrazionePrenotazioneSpiaggia::Esito;
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+
+namespace {
+
+const char *const kTitoliClienti[ClienteSpiaggia::Colonne] = {
+    "Indice",        "IndicePrenotazioneAssociata", "Codice Anagrafica", "Ragione Sociale", "Nome",
+    "Cognome",       "Indirizzo",                   "Cap",               "Comune",          "Provincia",
+    "Piva",          "Codice Fiscale",              "Cellulare",         "Telefono",        "Fax",
+    "Note Cliente",  "Indice Cliente",              "Cliente Intestatario", "IndiceRiga",   "MaschioFemmina"};
+// Only the name, the mobile and the telephone are shown.
+const int kLarghezzeClienti[ClienteSpiaggia::Colonne] = {0, 0, 0, 2200, 0, 0, 0, 0, 0, 0, 0, 0, 1200, 1200, 0, 0, 0, 0, 0, 0};
+
+bool spiaggiaConsentita(const shared::StatoGlobale &stato)
+{
+    return shared::ControlloPermessi(stato).consente(shared::ControlloPermessi::Area::Spiaggia, shared::ControlloPermessi::Azione::Modifica);
+}
+
+} // namespace
+
+PrenotazioneSpiaggia F_PrenotazioneSpiaggia::prenotazione() const
+{
+    PrenotazioneSpiaggia p;
+    TestataPrenotazioneSpiaggia &t = p.testata;
+    t.indice = Indice->currentText();
+    t.numeroPrenotazione = NumeroPrenotazione->text();
+    t.dataPrenotazione = DataPrenotazione->text();
+    t.stato = Stato->currentText();
+    t.notePrenotazione = NotePrenotazione->text();
+    t.riferimento = Riferimento->text();
+    t.saldato = Saldato->isChecked();
+    t.totaleAcconto = TotaleAcconto->text();
+    t.abbuono = Abbuono->text();
+    t.totale = Totale->text();
+    // Every tab before the add tab is a place.
+    for (int k = 1; k < TabArticoli->count() && k <= PrenotazioneSpiaggia::MassimoPosti; ++k)
+        p.posti.append(ElencoArticoliPrenotati[std::size_t(k)]);
+    for (int r = 1; r < RigheArt->rows(); ++r) {
+        RigaSpiaggia riga;
+        for (int c = 0; c < RigaSpiaggia::Colonne; ++c)
+            riga[c] = RigheArt->textMatrix(r, c);
+        p.righe.append(riga);
+    }
+    for (int r = 1; r < GrigliaAnagrafiche->rows(); ++r) {
+        ClienteSpiaggia cliente;
+        for (int c = 0; c < ClienteSpiaggia::Colonne; ++c)
+            cliente[c] = GrigliaAnagrafiche->textMatrix(r, c);
+        p.clienti.append(cliente);
+    }
+    return p;
+}
+
+void F_PrenotazioneSpiaggia::Registra_Click()
+{
+    if (!spiaggiaConsentita(m_ctx.stato)) {
+        m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    if (!ControllaEsistenzaNumeroPrenotazione() || !ControllaCampi())
+        return;
+    if (GrigliaAnagrafiche->rows() < 2) {
+        if (m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"), Buttons::YesNo,
+                                  Icon::Question)
+            == Answer::No)
+            return;
+        GrigliaAnagrafiche->setRows(2); // one row with every cell empty
+    } else {
+        for (int r = GrigliaAnagrafiche->rows() - 1; r >= 1; --r)
+            if (GrigliaAnagrafiche->textMatrix(r, ClienteSpiaggia::RagSociale).isEmpty()) {
+                if (GrigliaAnagrafiche->rows() <= 2)
+                    GrigliaAnagrafiche->setRows(1);
+                else
+                    GrigliaAnagrafiche->removeItem(r);
+            }
+    }
+    if (m_registrazione.esiste(chiave())
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"), Buttons::YesNo,
+                                 Icon::Question)
+               == Answer::No)
+        return;
+
+    CalcolaTotale_Click();
+    const auto esito = m_registrazione.registra(prenotazione(), core::Clock::today());
+    switch (esito.esito) {
+    case Esito::Registrata: break;
+    case Esito::NumeroUsato:
+        m_ctx.dialogs.message(RegistrazionePrenotazioneSpiaggia::messaggioNumeroUsato(), Buttons::Ok, Icon::Critical);
+        return;
+    case Esito::PostoImpegnato:
+        m_ctx.dialogs.message(RegistrazionePrenotazioneSpiaggia::messaggioPostoImpegnato(esito.posto), Buttons::Ok, Icon::Critical);
+        return;
+    case Esito::NonEseguita: return; // the error routine has told the operator
+    }
+    Indice->setEditText(QString::number(esito.indice));
+    AggiornaPrenotazione_Click();
+    TabArticoli_Click();
+    CaricaStato_Click();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_PrenotazioneSpiaggia::Cancella_Click()
+{
+    if (!spiaggiaConsentita(m_ctx.stato)) {
+        m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    const std::int32_t indice = chiave();
+    if (indice == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione nessuna prenotazione da cancellare!"));
+        return;
+    }
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione questa operazione cancellerà la prenotazione e tutti i movimenti associati. Continuare?"),
+                              Buttons::YesNo, Icon::Question, QString(), Answer::No)
+            == Answer::No
+        || m_ctx.dialogs.message(QStringLiteral("Attenzione cancellare la prenotazione?"), Buttons::YesNo, Icon::Question) == Answer::No)
+        return;
+    if (!m_registrazione.elimina(indice))
+        return;
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    // The booking is gone: the form closes rather than show it.
+    unloadForm();
+}
+
+void F_PrenotazioneSpiaggia::Command6_Click()
+{
+    if (chiave() == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Impossibile associare acconti ad una prenotazione inesistente!"), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    m_ctx.stato.consegne.IndicePrenotazioneDaAprire = chiave();
+    m_ctx.stato.consegne.TipoPrenotazioneAcconti = QStringLiteral("Spiaggia");
+    if (m_ctx.apriAcconti)
+        m_ctx.apriAcconti();
+}
+
+void F_PrenotazioneSpiaggia::AggiornaAnagrafiche_Click()
+{
+    GrigliaAnagrafiche->hide();
+    GrigliaAnagrafiche->setRows(1);
+    GrigliaAnagrafiche->setCols(ClienteSpiaggia::Colonne);
+    GrigliaAnagrafiche->setFixedRows(1);
+    GrigliaAnagrafiche->setFixedCols(0);
+    const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
+    const QList<ClienteSpiaggia> clienti =
+        db ? m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).clienti(chiave()); }, QList<ClienteSpiaggia>())
+           : QList<ClienteSpiaggia>();
+    GrigliaAnagrafiche->setRows(int(clienti.size()) + 1);
+    for (int r = 0; r < clienti.size(); ++r)
+        for (int c = 0; c < ClienteSpiaggia::Colonne; ++c)
+            GrigliaAnagrafiche->setTextMatrix(r + 1, c, clienti[r][c]);
+    for (int c = 0; c < ClienteSpiaggia::Colonne; ++c) {
+        GrigliaAnagrafiche->setTextMatrix(0, c, QString::fromLatin1(kTitoliClienti[c]));
+        GrigliaAnagrafiche->setColWidth(c, kLarghezzeClienti[c]);
+    }
+    GrigliaAnagrafiche->show();
+}
+
+} // namespace vm::beach

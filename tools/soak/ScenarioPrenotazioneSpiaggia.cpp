@@ -1,0 +1,335 @@
+// The beach booking form's sequences: the rows they start from, the moves and the checks.
+#include "tools/soak/ScenarioPrenotazioneSpiaggia.h"
+
+#include "tools/soak/Banco.h"
+
+#include "beach/forms/F_PrenotazioneSpiaggia.h"
+#include "beach/forms/PrenotazioneSpiaggiaForms.h"
+
+#include "bookings/CampiScheda.h"
+#include "shared/AvailabilityRules.h"
+#include "ui/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+
+namespace vm::soak {
+
+using beach::F_PrenotazioneSpiaggia;
+using bookings::CampiScheda;
+
+namespace {
+
+std::int32_t aggiungiSpiaggia(const vm::db::Database &db, const QString &tabella,
+                              std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
+{
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
+    rs.addNew();
+    for (const auto &[campo, valore] : valori)
+        rs.setValue(QString::fromLatin1(campo), valore);
+    const auto indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
+    rs.update();
+    return indice;
+}
+
+vm::DateTime luglio(int giorno)
+{
+    return vm::DateTime::fromDate(2025, 7, 1).addDays(giorno - 1);
+}
+
+} // namespace
+
+void ScenarioPrenotazioneSpiaggia::semina(Banco &banco)
+{
+    const vm::db::Database db = banco.db();
+    aggiungiSpiaggia(db, QStringLiteral("TabellaTipologieAttrezzatureSpiaggia"),
+                     {{"Attrezzatura", QStringLiteral("Lettino")}, {"CodiceAttrezzatura", QStringLiteral("LET")}});
+    for (const auto &[codice, tipo, prezzo] : {std::tuple{"01", "Articolo", 15.0}, std::tuple{"LET", "Attrezzatura", 5.0}})
+        aggiungiSpiaggia(db, QStringLiteral("TabellaListinoSpiaggia"),
+                         {{"Listino", QStringLiteral("Estate")}, {"Codice", QString::fromLatin1(codice)}, {"Dal", luglio(1)},
+                          {"Al", luglio(62)}, {"Giorni", QStringLiteral("01")}, {"Prezzo", prezzo}, {"Iva", 22.0},
+                          {"Settore", QStringLiteral("A")}, {"Tipo", QString::fromLatin1(tipo)}});
+    // Four bookings of July, each a place or two with a line each, a customer and a deposit.
+    for (int n = 1; n <= 4; ++n) {
+        const std::int32_t p = aggiungiSpiaggia(db, QStringLiteral("TabellaPrenotazioniSpiaggia"),
+                                                {{"NumeroPrenotazione", n}, {"DataPrenotazione", luglio(n)}, {"Stato", QString()},
+                                                 {"Saldato", 0}, {"Abbuono", n == 2 ? 5.0 : 0.0}, {"TotaleAcconto", 10.0}});
+        for (int k = 1; k <= 1 + n % 2; ++k) {
+            const QString numero = QString::number(n * 10 + k);
+            aggiungiSpiaggia(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                             {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneArticolo")}, {"IndiceRiga", k},
+                              {"CodiceArticolo", QStringLiteral("01")}, {"Descrizione", QStringLiteral("Ombrellone")}, {"Numero", numero},
+                              {"Dal", luglio(10)}, {"Al", luglio(15)}});
+            aggiungiSpiaggia(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                             {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Attrezzature")}, {"IndiceRiga", k},
+                              {"Dal", luglio(10)}, {"Al", luglio(15)}, {"Listino", QStringLiteral("Estate")},
+                              {"CodiceArticolo", QStringLiteral("01")}, {"Descrizione", QStringLiteral("Ombrellone")}, {"Qta", 1.0},
+                              {"PrezzoUnitario", 90.0}, {"Avere", 90.0}, {"Iva", 22.0}, {"CodiceArticoloRiferimento", QStringLiteral("01")},
+                              {"NumeroArticoloRiferimento", numero}, {"IndiceTab", k}});
+        }
+        aggiungiSpiaggia(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                         {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Acconto")}, {"Dare", 10.0}, {"Data", luglio(1)}});
+        aggiungiSpiaggia(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioniSpiaggia"),
+                         {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QStringLiteral("Cliente %1").arg(n)}, {"IndiceRiga", 1}});
+    }
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Totale = (SELECT sum(Avere) FROM TabellaMovimentiSpiaggia WHERE"
+                              " IndicePrenotazioneAssociata = TabellaPrenotazioniSpiaggia.Indice) - Abbuono"));
+}
+
+void ScenarioPrenotazioneSpiaggia::apri(Banco &banco, Caso &caso)
+{
+    m_banco = &banco;
+    banco.stato.configurazione.StagionaleDal = QStringLiteral("01/06");
+    banco.stato.configurazione.StagionaleAl = QStringLiteral("15/09");
+    m_ctx = std::make_unique<beach::PrenotazioneSpiaggiaContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
+    beach::PrenotazioneSpiaggiaForms::registerIn(*m_ctx, banco.commands);
+    riapri(caso);
+}
+
+F_PrenotazioneSpiaggia *ScenarioPrenotazioneSpiaggia::scheda() const
+{
+    return m_banco->forms.find<F_PrenotazioneSpiaggia>();
+}
+
+void ScenarioPrenotazioneSpiaggia::consegnaPosti(Caso &caso)
+{
+    auto &elenco = m_banco->stato.consegne.ElencoPrenotazioneMultiplaSpiaggia;
+    const int n = 1 + caso.intero(3);
+    for (int i = 1; i <= n; ++i) {
+        const int dal = 1 + caso.intero(25);
+        elenco[std::size_t(i)] = {QStringLiteral("01"), QString::number(1 + caso.intero(60)), luglio(dal).toDateText(),
+                                  luglio(dal + caso.intero(6)).toDateText()};
+    }
+    beach::PrenotazioneSpiaggiaForms::apri(*m_ctx);
+    elenco = {};
+}
+
+void ScenarioPrenotazioneSpiaggia::riapri(Caso &caso)
+{
+    if (scheda())
+        return;
+    if (caso.su(30)) {
+        consegnaPosti(caso);
+    } else {
+        const QStringList indici = m_banco->righe(QStringLiteral("SELECT Indice FROM TabellaPrenotazioniSpiaggia"));
+        m_banco->stato.consegne.IndicePrenotazioneSpiaggiaDaAprire = indici.isEmpty() ? 0 : caso.uno(indici).toInt();
+        beach::PrenotazioneSpiaggiaForms::apri(*m_ctx);
+    }
+    Banco::assesta();
+}
+
+void ScenarioPrenotazioneSpiaggia::aggiungiPosto(Caso &caso)
+{
+    F_PrenotazioneSpiaggia *f = scheda();
+    f->TabArticoli->setCurrentIndex(f->TabArticoli->count() - 1);
+    const int dal = 1 + caso.intero(25);
+    f->AggiungiCodiceArticolo->setText(QStringLiteral("01"));
+    f->AggiungiDescrizioneArticolo->setEditText(QStringLiteral("Ombrellone"));
+    f->AggiungiNumeroArticolo->setText(QString::number(1 + caso.intero(60)));
+    f->AggiungiDal->setText(luglio(dal).toDateText());
+    f->AggiungiAl->setText(luglio(dal + caso.intero(6) - (caso.su(10) ? 3 : 0)).toDateText());
+    f->Command5->click();
+    if (f->Command2->isEnabled())
+        f->Command2->click();
+    else
+        f->Command7->click();
+}
+
+void ScenarioPrenotazioneSpiaggia::inserisciRiga(Caso &caso)
+{
+    F_PrenotazioneSpiaggia *f = scheda();
+    if (f->TabArticoli->currentIndex() >= f->TabArticoli->count() - 1)
+        return;
+    const bool attrezzatura = caso.su(50);
+    QRadioButton *opzione = attrezzatura ? f->Attrezzature : f->Articoli;
+    if (!opzione->isChecked()) {
+        opzione->setChecked(true);
+        f->Tipo_Click(opzione);
+    }
+    f->Codice->setText(attrezzatura ? QStringLiteral("LET") : QStringLiteral("01"));
+    f->Codice_KeyPress();
+    f->Listino->setEditText(caso.su(90) ? QStringLiteral("Estate") : QString());
+    f->Settore->setEditText(QStringLiteral("A"));
+    f->Settore_Click();
+    f->Qta->setText(QString::number(caso.intero(3)));
+    f->CalcolaPrezzo();
+    f->Ins_Click();
+}
+
+QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
+{
+    const auto suScheda = [this](std::function<void(F_PrenotazioneSpiaggia &, Caso &)> fai) {
+        return [this, fai](Caso &caso) {
+            riapri(caso);
+            // A form closed before the move is opened by it: the booking it shows is the move's.
+            if (!m_schedaPrima && scheda()) {
+                m_schedaPrima = scheda();
+                m_chiavePrima = CampiScheda::numero(scheda()->Indice->currentText());
+            }
+            if (F_PrenotazioneSpiaggia *f = scheda())
+                fai(*f, caso);
+            Banco::assesta();
+        };
+    };
+    return {
+        {QStringLiteral("scheda"), 10, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             f.TabArticoli->setCurrentIndex(caso.intero(f.TabArticoli->count()));
+         })},
+        {QStringLiteral("aggiungi posto"), 8, suScheda([this](F_PrenotazioneSpiaggia &, Caso &caso) { aggiungiPosto(caso); })},
+        {QStringLiteral("riga"), 14, suScheda([this](F_PrenotazioneSpiaggia &, Caso &caso) { inserisciRiga(caso); })},
+        {QStringLiteral("riga fuori e scartata"), 5, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             if (f.RigheArt->rows() < 2)
+                 return;
+             const int riga = 1 + caso.intero(f.RigheArt->rows() - 1);
+             if (f.RigheArt->rowHeight(riga) == 0)
+                 return;
+             int y = 0;
+             for (int r = 0; r < riga; ++r)
+                 y += f.RigheArt->rowHeight(r) / 15;
+             QTest::mouseDClick(f.RigheArt->viewport(), Qt::LeftButton, {}, QPoint(f.RigheArt->colWidth(2) / 30 + 2, y + 4));
+             if (caso.su(50))
+                 f.Command3->click();
+             else
+                 f.Ins_Click();
+         })},
+        {QStringLiteral("abbuono"), 5, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             f.Abbuono->setText(QString::number(caso.intero(20)));
+             f.CalcolaTotale_Click();
+         })},
+        {QStringLiteral("registra"), 14, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             if (caso.su(15))
+                 f.NumeroPrenotazione->setText(QString::number(1 + caso.intero(5)));
+             f.Registra->click();
+         })},
+        {QStringLiteral("cliente"), 6, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             if (caso.su(30) && f.GrigliaAnagrafiche->rows() > 1) {
+                 f.RigaClienteSelezionato->setText(QString::number(1 + caso.intero(f.GrigliaAnagrafiche->rows() - 1)));
+                 f.Command10->click();
+                 return;
+             }
+             f.Command1->click();
+             f.Cognome->setEditText(caso.uno(QStringList{"Rossi", "Bianchi", "Verdi", QString()}));
+             f.Nome->setEditText(caso.uno(QStringList{"Anna", "Luca"}));
+             f.ClienteIntestatario->setChecked(caso.su(50));
+             f.Command4->click();
+         })},
+        {QStringLiteral("elimina"), 3, suScheda([](F_PrenotazioneSpiaggia &f, Caso &) { f.Cancella->click(); })},
+        {QStringLiteral("avanti / indietro"), 6, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             (caso.su(50) ? f.Avanti : f.Indietro)->click();
+         })},
+        {QStringLiteral("posti dalla mappa"), 4, suScheda([this](F_PrenotazioneSpiaggia &, Caso &caso) { consegnaPosti(caso); })},
+        {QStringLiteral("esci e riapri"), 5, [this](Caso &caso) {
+             if (F_PrenotazioneSpiaggia *f = scheda())
+                 f->Fine_Click();
+             Banco::assesta();
+             riapri(caso);
+         }},
+    };
+}
+
+QMap<QString, QString> ScenarioPrenotazioneSpiaggia::istantanea() const
+{
+    QMap<QString, QString> out;
+    const auto aggiungiGruppi = [&](const QString &sql) {
+        const QMap<QString, QStringList> g = m_banco->gruppi(sql);
+        for (auto it = g.cbegin(); it != g.cend(); ++it)
+            out[it.key()] += it.value().join(u'\n') + u'\n';
+    };
+    aggiungiGruppi(QStringLiteral("SELECT Indice, * FROM TabellaPrenotazioniSpiaggia ORDER BY Indice"));
+    aggiungiGruppi(QStringLiteral("SELECT IndicePrenotazioneAssociata, * FROM TabellaMovimentiSpiaggia ORDER BY Indice"));
+    aggiungiGruppi(QStringLiteral("SELECT IndicePrenotazioneAssociata, * FROM TabellaAnagraficheAssociatePrenotazioniSpiaggia ORDER BY Indice"));
+    return out;
+}
+
+void ScenarioPrenotazioneSpiaggia::prima()
+{
+    m_prima = istantanea();
+    F_PrenotazioneSpiaggia *f = scheda();
+    m_chiavePrima = f ? CampiScheda::numero(f->Indice->currentText()) : 0;
+    m_schedaPrima = f;
+}
+
+void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &violazioni)
+{
+    const QMap<QString, QString> dopo = istantanea();
+    const F_PrenotazioneSpiaggia *f = scheda();
+    const std::int32_t chiave = f ? CampiScheda::numero(f->Indice->currentText()) : 0;
+    const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
+    if (successo && passo.rifiutato())
+        violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto");
+    for (const auto &d : passo.domande)
+        if (successo && d.risposta == vm::ui::Answer::No && d.testo.contains(QLatin1String("Continuare?")))
+            violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo No a: ") + d.testo;
+
+    QSet<QString> chiavi(m_prima.keyBegin(), m_prima.keyEnd());
+    chiavi.unite(QSet<QString>(dopo.keyBegin(), dopo.keyEnd()));
+    for (const QString &k : std::as_const(chiavi)) {
+        if (m_prima.value(k) == dopo.value(k))
+            continue;
+        const bool nuova = m_chiavePrima == 0 && !m_prima.contains(k);
+        const bool mostrata = k.toInt() == m_chiavePrima || k.toInt() == chiave || nuova;
+        if (!successo)
+            violazioni << QStringLiteral("la prenotazione %1 è cambiata senza \"Operazione Effettuata!\"").arg(k);
+        else if (!mostrata)
+            violazioni << QStringLiteral("la prenotazione %1, non mostrata, è cambiata").arg(k);
+    }
+    // Totals: the lines less the discount, in cents.
+    for (const QString &r : m_banco->righe(QStringLiteral(
+             "SELECT p.Indice, p.Totale, p.Abbuono, (SELECT sum(Avere) FROM TabellaMovimentiSpiaggia m WHERE m.IndicePrenotazioneAssociata = p.Indice"
+             " AND m.Tipo = 'Attrezzature') FROM TabellaPrenotazioniSpiaggia p"))) {
+        const QStringList c = r.split(u'|');
+        if (centesimi(c[1].toDouble()) != centesimi(c[3].toDouble() - c[2].toDouble()))
+            violazioni << QStringLiteral("prenotazione %1: totale %2, righe %3 meno abbuono %4").arg(c[0], c[1], c[3], c[2]);
+    }
+    // No place held twice on one day.
+    struct PostoRegistrato {
+        QString prenotazione, codice, numero;
+        vm::DateTime dal, al;
+    };
+    QList<PostoRegistrato> posti;
+    for (const QString &r : m_banco->righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, CodiceArticolo, Numero, Dal, Al FROM"
+                                                          " TabellaMovimentiSpiaggia WHERE Tipo = 'PrenotazioneArticolo'"))) {
+        const QStringList c = r.split(u'|');
+        const auto dal = CampiScheda::data(c[3]), al = CampiScheda::data(c[4]);
+        if (dal && al)
+            posti.append({c[0], c[1], c[2], *dal, *al});
+    }
+    for (int i = 0; i < posti.size(); ++i)
+        for (int j = i + 1; j < posti.size(); ++j)
+            if (posti[i].prenotazione != posti[j].prenotazione
+                && shared::AvailabilityRules::SovrapposizioneArticoliSpiaggia(posti[i].codice, posti[i].numero, posti[i].dal, posti[i].al,
+                                                                             posti[j].codice, posti[j].numero, posti[j].dal, posti[j].al))
+                violazioni << QStringLiteral("il posto %1 N°%2 è di %3 e di %4").arg(posti[i].codice, posti[i].numero, posti[i].prenotazione,
+                                                                                      posti[j].prenotazione);
+    // After a save the form's places are the stored ones.
+    if (successo && f && f == m_schedaPrima.data() && chiave != 0) {
+        QStringList mostrati, registrati;
+        for (const auto &p : f->prenotazione().posti)
+            mostrati << p.codice + u'|' + p.numero + u'|' + p.dal + u'|' + p.al;
+        for (const QString &r : m_banco->righe(QStringLiteral("SELECT CodiceArticolo, Numero, Dal, Al FROM TabellaMovimentiSpiaggia WHERE"
+                                                              " IndicePrenotazioneAssociata = ? AND Tipo = 'PrenotazioneArticolo' ORDER BY IndiceRiga"),
+                                               {chiave})) {
+            const QStringList c = r.split(u'|');
+            registrati << c[0] + u'|' + c[1] + u'|' + CampiScheda::data(c[2]).value_or(vm::DateTime()).toDateText() + u'|'
+                              + CampiScheda::data(c[3]).value_or(vm::DateTime()).toDateText();
+        }
+        if (mostrati != registrati)
+            violazioni << QStringLiteral("prenotazione %1, posti: mostrati [%2], registrati [%3]")
+                              .arg(QString::number(chiave), mostrati.join(QStringLiteral("; ")), registrati.join(QStringLiteral("; ")));
+    }
+}
+
+void ScenarioPrenotazioneSpiaggia::chiudi()
+{
+    m_banco->forms.unloadAll();
+    Banco::assesta();
+    m_ctx.reset();
+}
+
+} // namespace vm::soak

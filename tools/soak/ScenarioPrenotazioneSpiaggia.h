@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tools/soak/Scenario.h"
+
+#include "beach/forms/PrenotazioneSpiaggiaContext.h"
+
+#include <QMap>
+#include <QPointer>
+
+#include <memory>
+
+namespace vm::beach {
+class F_PrenotazioneSpiaggia;
+}
+
+namespace vm::soak {
+
+// The beach booking form F_PrenotazioneSpiaggia as the beach desk uses it: bookings opened by key
+// or made from places handed over by the map (also while the form is open), stepped through,
+// their places added through the add-place frame, lines entered and dropped under the places,
+// the discount changed, saved, deleted, closed and opened again.
+//
+// After every move: a move without "Operazione Effettuata!" changed no booking; a move with it
+// changed only the booking shown (or deleted it) and followed no refusal or No; every stored
+// total is its lines less its discount; no place is held by two bookings on one day; after a save
+// the form's places are the stored ones.
+class ScenarioPrenotazioneSpiaggia : public Scenario
+{
+public:
+    QString nome() const override { return QStringLiteral("F_PrenotazioneSpiaggia"); }
+    void semina(Banco &banco) override;
+    void apri(Banco &banco, Caso &caso) override;
+    QList<Mossa> mosse() override;
+    void prima() override;
+    void controlla(const Passo &passo, QStringList &violazioni) override;
+    void chiudi() override;
+
+private:
+    beach::F_PrenotazioneSpiaggia *scheda() const;
+    void riapri(Caso &caso);
+    void consegnaPosti(Caso &caso);
+    void aggiungiPosto(Caso &caso);
+    void inserisciRiga(Caso &caso);
+    QMap<QString, QString> istantanea() const;
+
+    Banco *m_banco = nullptr;
+    std::unique_ptr<beach::PrenotazioneSpiaggiaContext> m_ctx;
+    QMap<QString, QString> m_prima;
+    std::int32_t m_chiavePrima = 0;
+    QPointer<beach::F_PrenotazioneSpiaggia> m_schedaPrima;
+};
+
+} // namespace vm::soak
