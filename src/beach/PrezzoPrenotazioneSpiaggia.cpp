@@ -12,7 +12,7 @@ namespace {
 const QString kSottolineature(27, u'_');
 const QString kStag = QStringLiteral("Stag.");
 
-struct RigaListinoSpiaggia {
+struct RigaPrezzoSpiaggia {
     std::optional<vm::DateTime> dal, al;
     double giorni = 0; // val(Giorni)
     bool stagione = false;
@@ -53,12 +53,12 @@ QString PrezzoPrenotazioneSpiaggia::avvisoGiorno(const vm::DateTime &giorno)
 PrezzoPrenotazioneSpiaggia::Prezzo PrezzoPrenotazioneSpiaggia::prezzo(const Richiesta &r,
                                                                       const PostiPrenotazioneSpiaggia::Stagione &stagione) const
 {
-    std::vector<RigaListinoSpiaggia> righe;
+    std::vector<RigaPrezzoSpiaggia> righe;
     vm::db::Recordset rs = m_db.openRecordset(QStringLiteral("SELECT Dal, Al, Giorni, Prezzo FROM TabellaListinoSpiaggia WHERE Codice = ?"
                                                              " AND Tipo = ? AND Listino = ? AND Settore = ? ORDER BY Indice"),
                                               {r.codice, r.tipo, r.listino, r.settore});
     for (; !rs.eof(); rs.moveNext()) {
-        RigaListinoSpiaggia riga;
+        RigaPrezzoSpiaggia riga;
         if (!rs.value(0).isNull())
             riga.dal = rs.value(0).toDate().dateOnly();
         if (!rs.value(1).isNull())
@@ -73,7 +73,7 @@ PrezzoPrenotazioneSpiaggia::Prezzo PrezzoPrenotazioneSpiaggia::prezzo(const Rich
     const vm::DateTime dal = r.dal.dateOnly(), al = r.al.dateOnly();
     if (stagione.coincide(dal, al)) {
         // Of several season rows, the one valid on the line's first day, else the first stored.
-        const RigaListinoSpiaggia *scelta = nullptr;
+        const RigaPrezzoSpiaggia *scelta = nullptr;
         for (const auto &riga : righe)
             if (riga.stagione && (!scelta || (riga.valida(dal) && !scelta->valida(dal))))
                 scelta = &riga;
@@ -86,7 +86,7 @@ PrezzoPrenotazioneSpiaggia::Prezzo PrezzoPrenotazioneSpiaggia::prezzo(const Rich
     const double n = double(dal.daysTo(al) + 1);
     double totale = 0;
     for (vm::DateTime d = dal; d <= al; d = d.addDays(1)) {
-        const RigaListinoSpiaggia *scelta = nullptr;
+        const RigaPrezzoSpiaggia *scelta = nullptr;
         for (const auto &riga : righe)
             if (!riga.stagione && riga.valida(d) && riga.giorni <= n && (!scelta || riga.giorni >= scelta->giorni))
                 scelta = &riga;

@@ -64,6 +64,12 @@ struct Banco {
     Notizie notizie;
 };
 
+// The scenarios' season: day 1 is 01/07/2025, day 32 is 01/08/2025.
+inline vm::DateTime luglio(int giorno)
+{
+    return vm::DateTime::fromDate(2025, 7, 1).addDays(giorno - 1);
+}
+
 // An amount in cents, as the checks compare amounts.
 inline std::int64_t centesimi(double importo)
 {

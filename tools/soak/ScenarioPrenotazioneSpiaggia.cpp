@@ -38,11 +38,6 @@ std::int32_t aggiungiSpiaggia(const vm::db::Database &db, const QString &tabella
     return indice;
 }
 
-vm::DateTime luglio(int giorno)
-{
-    return vm::DateTime::fromDate(2025, 7, 1).addDays(giorno - 1);
-}
-
 } // namespace
 
 void ScenarioPrenotazioneSpiaggia::semina(Banco &banco)

@@ -39,11 +39,6 @@ std::int32_t rigaRistorante(const vm::db::Database &db, const QString &tabella,
     return indice;
 }
 
-vm::DateTime luglio(int giorno)
-{
-    return vm::DateTime::fromDate(2025, 7, giorno);
-}
-
 // A restaurant booking written by the automatic meals: linked to a guest of a room booking.
 const QString kAutomatica = QStringLiteral("IndiceClientePrenotazione > 0 AND IndicePrenotazioneCamera > 0");
 
