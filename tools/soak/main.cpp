@@ -4,6 +4,7 @@
 #include "tools/soak/Scenario.h"
 #include "tools/soak/ScenarioDocumento.h"
 #include "tools/soak/ScenarioPrenotazione.h"
+#include "tools/soak/ScenarioPrenotazioneSale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,6 +26,7 @@ const std::vector<std::pair<QString, std::function<std::unique_ptr<Scenario>()>>
     static const std::vector<std::pair<QString, std::function<std::unique_ptr<Scenario>()>>> voci = {
         {QStringLiteral("F_Prenotazione"), [] { return std::make_unique<ScenarioPrenotazione>(); }},
         {QStringLiteral("DocumentoNew_E"), [] { return std::make_unique<ScenarioDocumento>(); }},
+        {QStringLiteral("F_PrenotazioneSale"), [] { return std::make_unique<ScenarioPrenotazioneSale>(); }},
     };
     return voci;
 }
