@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
         p.testata.numeroPrenotazione = QString::number(io * 1000 + giro);
         p.testata.dataPrenotazione = QStringLiteral("15/07/2025");
         p.testata.cliente.ragSociale = QStringLiteral("Cliente %1-%2").arg(io).arg(giro);
+        p.testata.cliente.codiceAnagrafica = QString::number(io * 1000 + giro);
         QStringList r(halls::ColonneSale::Colonne);
         r[halls::ColonneSale::IndiceRiga] = QStringLiteral("1");
         r[halls::ColonneSale::CodiceTipologia] = QStringLiteral("S%1").arg(giro);
