@@ -100,6 +100,7 @@ void F_PrenotazioneSale::messaggio(const QString &testo, const QString &campo)
 void F_PrenotazioneSale::Form_Load()
 {
     centreOnScreen();
+    connectCampiSala();
     if (m_ctx.MultiAzienda()) {
         CaricaComboMultiAzienda();
         FMultiAzienda->show();

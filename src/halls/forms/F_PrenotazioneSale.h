@@ -108,6 +108,7 @@ public:
     bool ControllaCampiSalePrenotate();
     void PulisciCampiSalePrenotate();
     void Command2_Click();
+    void TrovaPrezzoSala();
     // Extras
     void Aggiorna_Click();
     void CalcolaTotaleGrigliaAccessori_Click();
@@ -136,6 +137,7 @@ private:
     void buildRiferimenti();
     void connectControls();
     void connectKeys();
+    void connectCampiSala();
     void caricaGriglie();
     void mostraCliente(const ClienteSala &c);
     ClienteSala clienteMostrato() const;

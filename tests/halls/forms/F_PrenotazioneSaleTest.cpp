@@ -2,6 +2,8 @@
 
 #include "halls/forms/F_PrenotazioneSale.h"
 
+#include "support/Operatore.h"
+
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Acconti.h"
@@ -270,6 +272,46 @@ TEST_F(F_PrenotazioneSaleTest, AReadOnlyUserCannotSaveDeleteOrOpenTheDeposits)
     f.Cognome->setText(QStringLiteral("Rossi"));
     f.Registra_Click(); // the handler checks the right too
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioniSale")), 0);
+}
+
+TEST_F(F_PrenotazioneSaleTest, AHallRowIsPricedDayByDayAndCheckedBySlot)
+{
+    dati.prezzo(QStringLiteral("Standard"), QStringLiteral("SALA1"), QStringLiteral("Convegno"), QStringLiteral("<Tutti>"), 250, 10);
+    // Another booking's row without times blocks the hall on each of its days.
+    const std::int32_t altra = testata(5, QStringLiteral("01/03/2026"));
+    archivio.riga(QStringLiteral("TabellaMovimentiSale"), {{"IndicePrenotazioneAssociata", altra},
+                                                          {"Tipo", "PrenotazioneSala"},
+                                                          {"CodiceTipologia", "SALA1"},
+                                                          {"Dal", DateTime::fromDate(2026, 7, 1)},
+                                                          {"Al", DateTime::fromDate(2026, 7, 2)}});
+    F_PrenotazioneSale &f = apri();
+    f.Listino->setEditText(QStringLiteral("Standard"));
+    f.Evento->setEditText(QStringLiteral("Convegno"));
+    digita(f.Dal, QStringLiteral("010626"));
+    digita(f.Al, QStringLiteral("02/06/2026"));
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("01/06/2026"));
+    vm::test::scegli(f.CodiceTipologia, QStringLiteral("SALA1"), vm::test::Con::Mouse);
+    EXPECT_EQ(f.NroPersoneSala->text(), QStringLiteral("50"));
+    EXPECT_EQ(f.PrezzoSala->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(f.IvaSala->text(), QStringLiteral("10"));
+
+    digita(f.DaOra, QStringLiteral("22"));
+    digita(f.AOra, QStringLiteral("2"));
+    f.Pranzi->setFocus();
+    EXPECT_EQ(f.DaOra->text(), QStringLiteral("22.00"));
+    dialogs.expectMessage(QStringLiteral("Attenzione inserire correttamente l'ora"));
+    f.InsSala->click();
+    EXPECT_EQ(f.Griglia->rows(), 1);
+
+    f.DaOra->setText(QStringLiteral("10.00"));
+    f.AOra->setText(QStringLiteral("12.00"));
+    f.Dal->setText(QStringLiteral("02/07/2026"));
+    f.Al->setText(QStringLiteral("03/07/2026"));
+    dialogs.expectMessage(QStringLiteral("Attenzione il periodo è già impegnato da una prenotazione"));
+    f.InsSala->click();
+    f.Dal->setText(QStringLiteral("03/07/2026"));
+    f.InsSala->click();
+    EXPECT_EQ(f.Griglia->rows(), 2);
 }
 
 } // namespace
