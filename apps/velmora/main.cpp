@@ -45,6 +45,7 @@
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
 #include "authorities/forms/ComandiCodici.h"
+#include "core/Heap.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -74,6 +75,7 @@ using namespace vm;
 
 int main(int argc, char *argv[])
 {
+    core::keepHeapWarm();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     ui::installaTraduzioniQt(app);
