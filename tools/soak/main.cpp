@@ -6,6 +6,7 @@
 #include "tools/soak/ScenarioPrenotazione.h"
 #include "tools/soak/ScenarioRistorante.h"
 #include "tools/soak/ScenarioPrenotazioneSpiaggia.h"
+#include "tools/soak/ScenarioPrenotazioneSale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,6 +30,7 @@ const std::vector<std::pair<QString, std::function<std::unique_ptr<Scenario>()>>
         {QStringLiteral("DocumentoNew_E"), [] { return std::make_unique<ScenarioDocumento>(); }},
         {QStringLiteral("F_PrenotazioniRistorante"), [] { return std::make_unique<ScenarioRistorante>(); }},
         {QStringLiteral("F_PrenotazioneSpiaggia"), [] { return std::make_unique<ScenarioPrenotazioneSpiaggia>(); }},
+        {QStringLiteral("F_PrenotazioneSale"), [] { return std::make_unique<ScenarioPrenotazioneSale>(); }},
     };
     return voci;
 }

@@ -9,8 +9,9 @@ namespace vm::halls {
 struct HallsContext;
 
 // How the program plugs the halls in: the main window's "Definisci Tipologia Sale" opens
-// "F_TipologiaSale" and its "Listino Sale" opens "F_ListinoSale"; the registry makes both (and the
-// printer chooser of the price list) from the one context.
+// "F_TipologiaSale", its "Listino Sale" "F_ListinoSale" and its "Prenotazione Sale"
+// "F_PrenotazioneSale"; the registry makes them (and the printer chooser of the price list) from
+// the one context.
 class HallsForms
 {
 public:

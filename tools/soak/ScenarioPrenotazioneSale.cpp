@@ -1,0 +1,270 @@
+// The hall booking form's sequences: the rows they start from, the moves, and the checks.
+#include "tools/soak/ScenarioPrenotazioneSale.h"
+
+#include "tools/soak/Banco.h"
+
+#include "halls/forms/F_PrenotazioneSale.h"
+#include "halls/forms/HallsForms.h"
+
+#include "shared/AvailabilityRules.h"
+
+#include "ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vm::soak {
+
+using halls::F_PrenotazioneSale;
+namespace C = halls::ColonneSale;
+
+namespace {
+
+vm::db::Value giugno(int giorno)
+{
+    return vm::DateTime::fromDate(2025, 6, giorno);
+}
+
+std::int32_t aggiungiRiga(const vm::db::Database &db, const QString &tabella,
+                          std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
+{
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
+    rs.addNew();
+    for (const auto &[campo, valore] : valori)
+        rs.setValue(QString::fromLatin1(campo), valore);
+    const auto indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
+    rs.update();
+    return indice;
+}
+
+void doppioClic(vm::ui::FlexGrid &g, int riga)
+{
+    g.setRow(riga);
+    emit g.dblClick();
+}
+
+} // namespace
+
+void ScenarioPrenotazioneSale::semina(Banco &banco)
+{
+    const vm::db::Database db = banco.db();
+    for (const char *sala : {"SALA1", "SALA2"})
+        aggiungiRiga(db, QStringLiteral("TabellaTipologieSale"),
+                     {{"CodiceTipologia", QString::fromLatin1(sala)}, {"NomeTipologia", QString::fromLatin1(sala)}, {"NroPersone", 50},
+                      {"Colore", sala[4] == '1' ? 255.0 : 65280.0}});
+    for (int n = 1; n <= 3; ++n) {
+        const std::int32_t cliente = aggiungiRiga(db, QStringLiteral("TabellaAnagrafiche"),
+                                                  {{"CodiceAnagrafica", QString::number(n)}, {"RagSociale", QStringLiteral("Cliente %1").arg(n)}});
+        const std::int32_t p = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioniSale"),
+                                            {{"NumeroPrenotazione", n}, {"DataPrenotazione", giugno(n)}, {"IndiceCliente", cliente},
+                                             {"CodiceAnagrafica", QString::number(n)}, {"RagSociale", QStringLiteral("Cliente %1").arg(n)},
+                                             {"Totale", 300.0}, {"Abbuono", 0.0}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimentiSale"),
+                     {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneSala")}, {"IndiceRiga", 1},
+                      {"CodiceTipologia", QStringLiteral("SALA1")}, {"Dal", giugno(8 * n)}, {"Al", giugno(8 * n + 1)},
+                      {"DaOra", vm::DateTime::fromTime(9, 0)}, {"AOra", vm::DateTime::fromTime(13, 0)}, {"Avere", 300.0}, {"Iva", 22.0}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimentiSale"),
+                     {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Accessori")}, {"IndiceRiga", 1}, {"Data", giugno(n)},
+                      {"TipoAccessorio", n == 2 ? QStringLiteral("SPA") : QStringLiteral("BAR")}, {"Descrizione", QStringLiteral("Caffè")},
+                      {"Qta", 1.0}, {"Avere", 0.0}, {"Iva", 10.0}});
+        aggiungiRiga(db, QStringLiteral("TabellaRiferimentiPrenotazioneSale"),
+                     {{"IndicePrenotazioneAssociata", p}, {"IndiceRiga", 1}, {"Contatto", QStringLiteral("Referente %1").arg(n)}});
+    }
+}
+
+void ScenarioPrenotazioneSale::apri(Banco &banco, Caso &)
+{
+    m_banco = &banco;
+    m_ctx = std::make_unique<halls::HallsContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
+    halls::HallsForms::registerIn(*m_ctx, banco.commands);
+    banco.forms.show<F_PrenotazioneSale>();
+}
+
+F_PrenotazioneSale &ScenarioPrenotazioneSale::modulo() const
+{
+    if (auto *f = m_banco->forms.find<F_PrenotazioneSale>())
+        return *f;
+    return m_banco->forms.show<F_PrenotazioneSale>();
+}
+
+QList<Scenario::Mossa> ScenarioPrenotazioneSale::mosse()
+{
+    return {
+        {QStringLiteral("Avanti"), 4, [this](Caso &) { modulo().Avanti->click(); }},
+        {QStringLiteral("Indietro"), 4, [this](Caso &) { modulo().Indietro->click(); }},
+        {QStringLiteral("Nuovo"), 3, [this](Caso &) { modulo().Nuovo->click(); }},
+        {QStringLiteral("Cliente"), 4,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             f.RagSociale->setText(caso.su(30) ? QStringLiteral("Cliente %1").arg(1 + caso.intero(4)) : QString());
+             f.Cognome->setText(caso.uno(QStringList{"", "Rossi", "Bianchi", "Verdi"}));
+             f.Nome->setText(caso.uno(QStringList{"", "Anna", "Bruno"}));
+             f.Indirizzo->setText(caso.uno(QStringList{"", "Via Roma 1", "Via Po 2"}));
+         }},
+        {QStringLiteral("Sala"), 10,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             const int dal = 1 + caso.intero(28);
+             f.CodiceTipologia->setEditText(caso.uno(QStringList{"SALA1", "SALA1", "SALA2", "SALA9", ""}));
+             f.Dal->setText(caso.su(95) ? giugno(dal).toDate().toDateText() : QStringLiteral("31/02/2025"));
+             f.Al->setText(giugno(std::min(30, dal + caso.intero(3) - (caso.su(10) ? 2 : 0))).toDate().toDateText());
+             const int da = caso.intero(24);
+             f.DaOra->setText(caso.su(15) ? QString() : QStringLiteral("%1.00").arg(da));
+             f.AOra->setText(caso.su(15) ? QString() : caso.su(5) ? QStringLiteral("25.99") : QStringLiteral("%1.00").arg((da + 1 + caso.intero(6)) % 24));
+             f.PrezzoSala->setText(QStringLiteral("%1,00").arg(100 * (1 + caso.intero(9))));
+             f.IvaSala->setText(QStringLiteral("22"));
+             f.InsSala->click();
+             if (caso.su(30))
+                 f.Command2->click();
+         }},
+        {QStringLiteral("SalaFuoriEDentro"), 4,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             if (f.Griglia->rows() < 2)
+                 return;
+             doppioClic(*f.Griglia, 1 + caso.intero(f.Griglia->rows() - 1));
+             if (caso.su(70))
+                 f.InsSala->click();
+             else
+                 f.Command2->click();
+         }},
+        {QStringLiteral("Accessorio"), 5,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             f.Data->setText(giugno(1 + caso.intero(28)).toDate().toDateText());
+             f.Tipo->setEditText(caso.uno(QStringList{"BAR", "SPA"}));
+             f.Descrizione->setEditText(caso.uno(QStringList{"Caffè", "Massaggio", ""}));
+             f.Qta->setText(QString::number(caso.intero(4)));
+             f.Prezzo->setText(QStringLiteral("12,50"));
+             f.Iva->setText(QStringLiteral("10"));
+             f.Ins->click();
+         }},
+        {QStringLiteral("AccessorioFuori"), 2,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             if (f.RigheArt->rows() > 1)
+                 doppioClic(*f.RigheArt, 1 + caso.intero(f.RigheArt->rows() - 1));
+             f.Command3->click();
+         }},
+        {QStringLiteral("Filtro"), 2,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             f.TipoSel->setEditText(caso.uno(QStringList{"", "BAR", "SPA"}));
+             f.Aggiorna_Click();
+         }},
+        {QStringLiteral("Contatto"), 4,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             if (f.GrigliaRiferimenti->rows() > 1 && caso.su(40)) {
+                 doppioClic(*f.GrigliaRiferimenti, 1 + caso.intero(f.GrigliaRiferimenti->rows() - 1));
+                 if (caso.su(50))
+                     f.Command4->click();
+             }
+             f.Contatto->setText(caso.uno(QStringList{"", "Luca", "Sara"}));
+             f.InsRiferimenti->click();
+         }},
+        {QStringLiteral("Abbuono"), 2,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             f.Abbuono->setText(QString::number(caso.intero(100)));
+             f.Abbuono_LostFocus();
+         }},
+        {QStringLiteral("Registra"), 10, [this](Caso &) { modulo().Registra->click(); }},
+        {QStringLiteral("Elimina"), 2, [this](Caso &) { modulo().Cancella->click(); }},
+    };
+}
+
+QMap<QString, QString> ScenarioPrenotazioneSale::istantanea() const
+{
+    QMap<QString, QString> out;
+    const auto aggiungi = [&](const QString &sql) {
+        const QMap<QString, QStringList> g = m_banco->gruppi(sql);
+        for (auto it = g.cbegin(); it != g.cend(); ++it)
+            out[it.key()] += it.value().join(u'\n') + u'\n';
+    };
+    aggiungi(QStringLiteral("SELECT Indice, NumeroPrenotazione, DataPrenotazione, RagSociale, Abbuono FROM TabellaPrenotazioniSale"));
+    aggiungi(QStringLiteral("SELECT IndicePrenotazioneAssociata, Tipo, IndiceRiga, CodiceTipologia, Dal, Al, DaOra, AOra, TipoAccessorio,"
+                            " Avere FROM TabellaMovimentiSale ORDER BY Indice"));
+    aggiungi(QStringLiteral("SELECT IndicePrenotazioneAssociata, IndiceRiga, Contatto FROM TabellaRiferimentiPrenotazioneSale ORDER BY Indice"));
+    return out;
+}
+
+void ScenarioPrenotazioneSale::prima()
+{
+    m_prima = istantanea();
+    m_chiavePrima = modulo().Indice->text().toInt();
+}
+
+void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violazioni)
+{
+    const QMap<QString, QString> dopo = istantanea();
+    F_PrenotazioneSale &f = modulo();
+    const std::int32_t chiave = f.Indice->text().toInt();
+    bool no = false;
+    for (const auto &d : passo.domande)
+        no = no || d.risposta == vm::ui::Answer::No;
+    const bool riuscita = passo.notizia == QLatin1String("Operazione Effettuata!");
+    if (riuscita && (passo.rifiutato() || no))
+        violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto o un No");
+
+    // Only the form's own booking changes (a new one gets a key of its own).
+    QSet<QString> chiavi;
+    for (auto it = m_prima.cbegin(); it != m_prima.cend(); ++it)
+        chiavi << it.key();
+    for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
+        chiavi << it.key();
+    for (const QString &k : chiavi)
+        if (m_prima.value(k) != dopo.value(k) && k.toInt() != m_chiavePrima && k.toInt() != chiave
+            && !(m_prima.value(k).isEmpty() && riuscita))
+            violazioni << QStringLiteral("la prenotazione %1 è cambiata").arg(k);
+
+    // No hall row of a stored booking clashes with one of another.
+    const QStringList righe = m_banco->righe(QStringLiteral(
+        "SELECT m.IndicePrenotazioneAssociata, m.CodiceTipologia, m.Dal, m.Al, m.DaOra, m.AOra FROM TabellaMovimentiSale m"
+        " WHERE m.Tipo = 'PrenotazioneSala'"));
+    const auto ora = [](const QString &t) {
+        const auto d = vm::DateTime::parse(t);
+        return d ? QStringLiteral("%1.%2").arg(d->toQTime().hour()).arg(d->toQTime().minute(), 2, 10, QLatin1Char('0')) : QString();
+    };
+    for (int i = 0; i < righe.size(); ++i)
+        for (int j = i + 1; j < righe.size(); ++j) {
+            const QStringList a = righe[i].split(u'|'), b = righe[j].split(u'|');
+            if (a[0] == b[0])
+                continue;
+            if (shared::AvailabilityRules::ControllaSovrapposizioneRigaSala(a[1], *vm::DateTime::parse(a[2]), *vm::DateTime::parse(a[3]),
+                                                                          ora(a[4]), ora(a[5]), b[1], *vm::DateTime::parse(b[2]),
+                                                                          *vm::DateTime::parse(b[3]), ora(b[4]), ora(b[5])))
+                violazioni << QStringLiteral("sale sovrapposte: %1 / %2").arg(righe[i], righe[j]);
+        }
+
+    // Lines never outlive their header.
+    if (!m_banco->righe(QStringLiteral("SELECT Indice FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata NOT IN"
+                                       " (SELECT Indice FROM TabellaPrenotazioniSale)"))
+             .isEmpty())
+        violazioni << QStringLiteral("righe senza prenotazione");
+
+    // A save stores the grids as they stand.
+    if (riuscita && passo.mossa == QLatin1String("Registra")) {
+        const vm::db::Params k{chiave};
+        if (m_banco->righe(QStringLiteral("SELECT Indice FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ?"
+                                          " AND Tipo = 'PrenotazioneSala'"),
+                           k)
+                .size()
+            != f.Griglia->rows() - 1)
+            violazioni << QStringLiteral("le sale registrate non sono quelle della griglia");
+        if (m_banco->righe(QStringLiteral("SELECT Indice FROM TabellaRiferimentiPrenotazioneSale WHERE IndicePrenotazioneAssociata = ?"), k)
+                .size()
+            != f.GrigliaRiferimenti->rows() - 1)
+            violazioni << QStringLiteral("i riferimenti registrati non sono quelli della griglia");
+    }
+}
+
+void ScenarioPrenotazioneSale::chiudi()
+{
+    m_banco->forms.unloadAll();
+    Banco::assesta();
+    m_ctx.reset();
+}
+
+} // namespace vm::soak

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tools/soak/Scenario.h"
+
+#include "halls/forms/HallsContext.h"
+
+#include <QMap>
+
+#include <memory>
+
+namespace vm::halls {
+class F_PrenotazioneSale;
+}
+
+namespace vm::soak {
+
+// The hall booking form F_PrenotazioneSale: bookings browsed, started new, their customer typed,
+// hall rows entered (some clashing, some with wrong dates or hours), taken out and put back,
+// extras and contacts added and taken out, the discount typed, the type filter set, saved and
+// deleted with random answers.
+//
+// After every move: no two hall rows of different stored bookings clash; a booking other than the
+// form's own changed only when the operator agreed to delete the one shown; "Operazione
+// Effettuata!" followed no refusal or No; after it the stored rows are the grids' rows; the lines
+// of a stored booking belong to a stored header.
+class ScenarioPrenotazioneSale : public Scenario
+{
+public:
+    QString nome() const override { return QStringLiteral("F_PrenotazioneSale"); }
+    void semina(Banco &banco) override;
+    void apri(Banco &banco, Caso &caso) override;
+    QList<Mossa> mosse() override;
+    void prima() override;
+    void controlla(const Passo &passo, QStringList &violazioni) override;
+    void chiudi() override;
+
+private:
+    halls::F_PrenotazioneSale &modulo() const;
+    QMap<QString, QString> istantanea() const;
+
+    Banco *m_banco = nullptr;
+    std::unique_ptr<halls::HallsContext> m_ctx;
+    QMap<QString, QString> m_prima;
+    std::int32_t m_chiavePrima = 0;
+};
+
+} // namespace vm::soak
