@@ -318,6 +318,8 @@ int main(int argc, char *argv[])
     planning.prenotazioneAperta = autorita.prenotazioneAperta;
     planning.apriPrenotazione = autorita.apriPrenotazione;
     planning.prenotazioneSpiaggiaAperta = [&forms] { return forms.isLoaded<beach::F_PrenotazioneSpiaggia>(); };
+    planning.prenotazioneSalaAperta = [&forms] { return forms.isLoaded<halls::F_PrenotazioneSale>(); };
+    planning.apriPrenotazioneSala = [&forms] { forms.show<halls::F_PrenotazioneSale>(); };
     planning.apriPrenotazioneSpiaggia = [&spiaggia] { beach::PrenotazioneSpiaggiaForms::apri(spiaggia); };
     planning::StoricoArriviForms::registerIn(planning, context.commands);
     // Utility > "Raggruppa Prenotazioni": open bookings merged into a main one.
