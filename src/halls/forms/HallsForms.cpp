@@ -1,6 +1,7 @@
 #include "halls/forms/HallsForms.h"
 
 #include "halls/forms/F_ListinoSale.h"
+#include "halls/forms/F_PlanningSale.h"
 #include "halls/forms/F_TipologiaSale.h"
 #include "halls/forms/HallsContext.h"
 
@@ -19,6 +20,9 @@ void HallsForms::registerIn(HallsContext &ctx, frontdesk::MainCommandForms &comm
     }));
     commands.add(QStringLiteral("F_TipologiaSale"), [&ctx](const frontdesk::MainCommandForms::Request &) { ctx.forms.show<F_TipologiaSale>(); });
     commands.add(QStringLiteral("F_ListinoSale"), [&ctx](const frontdesk::MainCommandForms::Request &) { ctx.forms.show<F_ListinoSale>(); });
+    ctx.forms.setFactory<F_PlanningSale>(std::function<F_PlanningSale *()>([&ctx] { return new F_PlanningSale(ctx); }));
+    ctx.apriPlanningSale = [&ctx] { ctx.forms.show<F_PlanningSale>(); };
+    commands.add(QStringLiteral("F_PlanningSale"), [&ctx](const frontdesk::MainCommandForms::Request &) { ctx.apriPlanningSale(); });
 }
 
 } // namespace vm::halls
