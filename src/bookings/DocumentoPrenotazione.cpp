@@ -31,15 +31,15 @@ struct Archiviati {
     QList<MovimentiDocumento::Ospite> ospiti;
 };
 
-QString taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati)
+} // namespace
+
+QString DocumentoPrenotazione::taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati)
 {
     if (testo.size() <= lunghezza)
         return testo;
     troncati << nome + QStringLiteral(" (") + QString::number(lunghezza) + QStringLiteral(" caratteri)");
     return testo.left(lunghezza);
 }
-
-} // namespace
 
 const std::array<DocumentoPrenotazione::CampoTestata, 7> &DocumentoPrenotazione::campiTestata()
 {

@@ -94,6 +94,8 @@ public:
 
     Esito crea(Genere genere, const Pannello &pannello, const Scheda &scheda);
 
+    // The text cut to `lunghezza` characters; a text cut is named in `troncati`, as the warning says.
+    static QString taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati);
     // The warning of the texts cut, one per line; "" when none was.
     static QString messaggioTroncati(const QStringList &troncati);
     // A deposit document with no deposit left to bill (billed meanwhile on another workstation).
