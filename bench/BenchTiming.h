@@ -2,6 +2,8 @@
 
 // What every benchmark times with: one piece of work timed, and the median of several runs.
 
+#include "core/Heap.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -9,6 +11,9 @@
 #include <vector>
 
 namespace bench {
+
+// Every benchmark runs with the heap the program sets up at start, its baselines too.
+inline const bool kHeapAsTheProgram = (vm::core::keepHeapWarm(), true);
 
 inline double median(std::vector<double> v)
 {

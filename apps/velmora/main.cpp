@@ -44,6 +44,7 @@
 #include "authorities/forms/AuthoritiesContext.h"
 #include "authorities/forms/AuthoritiesForms.h"
 #include "authorities/forms/ComandiCodici.h"
+#include "core/Heap.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/SerialLine.h"
@@ -73,6 +74,7 @@ using namespace vm;
 
 int main(int argc, char *argv[])
 {
+    core::keepHeapWarm();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     ui::installaTraduzioniQt(app);

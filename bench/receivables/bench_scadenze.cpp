@@ -90,9 +90,9 @@ void generate(const db::Database &db)
 // in the query the engine takes the other columns from the row of the lowest Indice.
 const char *const kLeastQuery =
     "SELECT TipoDoc, DataDoc, NroDoc, SUM(ImportoFattura), SUM(ImportoSaldo), DesCliente, Saldato, DataSaldo,"
-    " round(SUM(ImportoFattura) - SUM(ImportoSaldo), 2), MIN(Indice), DataScadenzaRata, DescrizionePagamento, Vuoto, Vuoto,"
+    " round(SUM(ImportoFattura) - SUM(ImportoSaldo), 2), MIN(Indice), DataScadenzaRata, DescrizionePagamento, Vuoto, lastby(Indice, Vuoto),"
     " CodCliente, TipoCliFor FROM Pagamenti WHERE TipoDoc <> '' AND Saldato = 'Credito'"
-    " GROUP BY TipoDoc, DataDoc, NroDoc, DataScadenzaRata ORDER BY TipoDoc, NroDoc, DataDoc, DataScadenzaRata";
+    " GROUP BY TipoDoc, NroDoc, DataDoc, DataScadenzaRata ORDER BY TipoDoc, NroDoc, DataDoc, DataScadenzaRata";
 
 // Every value of every row read, as the least a caller does with them.
 std::size_t leastWork(sqlite3 *raw)
@@ -152,6 +152,7 @@ int main(int argc, char *argv[])
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_extended_result_codes(raw, 1);
+    sqlite3_exec(raw, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     db::registerSqlFunctions(raw);
 
     receivables::FiltroScadenze aperte;

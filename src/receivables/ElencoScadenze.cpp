@@ -93,19 +93,16 @@ ElencoScadenze::Query ElencoScadenze::query(const FiltroScadenze &filtro)
                 + QStringLiteral(" ORDER BY Pagamenti.TipoDoc, Pagamenti.NroDoc, Pagamenti.DataSaldo, Pagamenti.Indice");
         return q;
     }
-    // The groups with their sums and the keys of their first and last rows; then those two rows,
-    // found by the table's primary key.
-    q.sql = QStringLiteral("SELECT g.TipoDoc, g.DataDoc, g.NroDoc, g.SommaFattura, g.SommaSaldo, p.DesCliente, p.Saldato,"
-                           " p.DataSaldo, g.Residuo, p.Indice, g.DataScadenzaRata, p.DescrizionePagamento, p.Vuoto, u.Vuoto,"
-                           " p.CodCliente, p.TipoCliFor FROM (SELECT Pagamenti.TipoDoc AS TipoDoc, Pagamenti.DataDoc AS DataDoc,"
-                           " Pagamenti.NroDoc AS NroDoc, Pagamenti.DataScadenzaRata AS DataScadenzaRata,"
-                           " SUM(Pagamenti.ImportoFattura) AS SommaFattura, SUM(Pagamenti.ImportoSaldo) AS SommaSaldo,"
-                           " round(SUM(Pagamenti.ImportoFattura) - SUM(Pagamenti.ImportoSaldo), 2) AS Residuo,"
-                           " MIN(Pagamenti.Indice) AS Primo, MAX(Pagamenti.Indice) AS Ultimo")
+    // The groups with their sums. With one MIN() in the query the engine takes the other columns
+    // from the row of the group's lowest Indice, its first row; lastby() gives the last row's mark.
+    q.sql = QStringLiteral("SELECT Pagamenti.TipoDoc, Pagamenti.DataDoc, Pagamenti.NroDoc, SUM(Pagamenti.ImportoFattura),"
+                           " SUM(Pagamenti.ImportoSaldo), Pagamenti.DesCliente, Pagamenti.Saldato, Pagamenti.DataSaldo,"
+                           " round(SUM(Pagamenti.ImportoFattura) - SUM(Pagamenti.ImportoSaldo), 2), MIN(Pagamenti.Indice),"
+                           " Pagamenti.DataScadenzaRata, Pagamenti.DescrizionePagamento, Pagamenti.Vuoto,"
+                           " lastby(Pagamenti.Indice, Pagamenti.Vuoto), Pagamenti.CodCliente, Pagamenti.TipoCliFor")
             + q.sql
-            + QStringLiteral(" GROUP BY Pagamenti.TipoDoc, Pagamenti.DataDoc, Pagamenti.NroDoc, Pagamenti.DataScadenzaRata) g"
-                             " INNER JOIN Pagamenti p ON p.Indice = g.Primo INNER JOIN Pagamenti u ON u.Indice = g.Ultimo"
-                             " ORDER BY g.TipoDoc, g.NroDoc, g.DataDoc, g.DataScadenzaRata");
+            + QStringLiteral(" GROUP BY Pagamenti.TipoDoc, Pagamenti.NroDoc, Pagamenti.DataDoc, Pagamenti.DataScadenzaRata"
+                             " ORDER BY Pagamenti.TipoDoc, Pagamenti.NroDoc, Pagamenti.DataDoc, Pagamenti.DataScadenzaRata");
     return q;
 }
 

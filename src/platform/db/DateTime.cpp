@@ -172,6 +172,22 @@ DateTime DateTime::addSeconds(std::int64_t seconds) const
 QString DateTime::toDateText() const
 {
     const QDate d = toQDate();
+    if (d.year() >= 0 && d.year() <= 9999) {
+        // Lists write thousands of these: the digits straight into the text.
+        QString text(10, Qt::Uninitialized);
+        QChar *c = text.data();
+        const auto two = [&c](int n) {
+            *c++ = QChar(u'0' + n / 10);
+            *c++ = QChar(u'0' + n % 10);
+        };
+        two(d.day());
+        *c++ = u'/';
+        two(d.month());
+        *c++ = u'/';
+        two(d.year() / 100);
+        two(d.year() % 100);
+        return text;
+    }
     return QStringLiteral("%1/%2/%3")
         .arg(d.day(), 2, 10, QLatin1Char('0'))
         .arg(d.month(), 2, 10, QLatin1Char('0'))

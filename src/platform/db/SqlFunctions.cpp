@@ -190,6 +190,39 @@ void aggFinal(sqlite3_context *ctx)
     }
 }
 
+// lastby(key, value): the value of the row with the highest key of its group (the later row on a
+// tie); rows with no key are passed over.
+struct Highest {
+    sqlite3_int64 key;
+    sqlite3_value *value;
+};
+
+void lastByStep(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    auto *highest = static_cast<Highest *>(sqlite3_aggregate_context(ctx, sizeof(Highest)));
+    if (!highest || sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    const sqlite3_int64 key = sqlite3_value_int64(argv[0]);
+    if (highest->value && key < highest->key)
+        return;
+    if (highest->value)
+        sqlite3_value_free(highest->value);
+    highest->key = key;
+    highest->value = sqlite3_value_dup(argv[1]);
+}
+
+void lastByFinal(sqlite3_context *ctx)
+{
+    auto *highest = static_cast<Highest *>(sqlite3_aggregate_context(ctx, 0));
+    if (highest && highest->value) {
+        sqlite3_result_value(ctx, highest->value);
+        sqlite3_value_free(highest->value);
+        highest->value = nullptr;
+    } else {
+        sqlite3_result_null(ctx);
+    }
+}
+
 void add(sqlite3 *db, const char *name, int args, void (*fn)(sqlite3_context *, int, sqlite3_value **))
 {
     sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn, nullptr, nullptr, nullptr);
@@ -221,6 +254,7 @@ void registerSqlFunctions(sqlite3 *db)
     add(db, "like", 3, fnLike);
     sqlite3_create_function_v2(db, "first", 1, SQLITE_UTF8, nullptr, nullptr, aggStep<false>, aggFinal, nullptr);
     sqlite3_create_function_v2(db, "last", 1, SQLITE_UTF8, nullptr, nullptr, aggStep<true>, aggFinal, nullptr);
+    sqlite3_create_function_v2(db, "lastby", 2, SQLITE_UTF8, nullptr, nullptr, lastByStep, lastByFinal, nullptr);
 }
 
 } // namespace vm::db

@@ -46,6 +46,8 @@ TEST(DateTimeValues, DayArithmeticAndTheDayZeroOfTimes)
     const DateTime d = DateTime::fromDate(2024, 12, 31);
     EXPECT_EQ(d.dayNumber(), 45657);
     EXPECT_EQ(d.addDays(1).toDateText(), QStringLiteral("01/01/2025"));
+    EXPECT_EQ(DateTime::fromDate(5, 3, 7).toDateText(), QStringLiteral("07/03/0005"));
+    EXPECT_EQ(DateTime::fromDate(1899, 12, 30).toDateText(), QStringLiteral("30/12/1899"));
     EXPECT_EQ(DateTime::fromDate(2024, 2, 28).daysTo(DateTime::fromDate(2024, 3, 1)), 2);
     const DateTime t = DateTime::fromTime(10, 30);
     EXPECT_TRUE(t.isTimeOnly());

@@ -220,6 +220,9 @@ TEST_F(Recordsets, FunctionsOfTheQueries)
         {"SELECT nz(NULL, 'x')", "x"},
         {"SELECT first(Camera) FROM (SELECT Camera FROM Camere ORDER BY Indice)", "101"},
         {"SELECT last(Camera) FROM (SELECT Camera FROM Camere ORDER BY Indice)", "104"},
+        {"SELECT lastby(Indice, Camera) FROM (SELECT * FROM Camere ORDER BY Indice DESC)", "104"},
+        {"SELECT lastby(k, v) FROM (SELECT 2 AS k, 'b' AS v UNION ALL SELECT NULL, 'z' UNION ALL SELECT 1, 'a')", "b"},
+        {"SELECT lastby(k, v) FROM (SELECT NULL AS k, 'z' AS v)", Value()},
     };
     for (const Case &c : cases) {
         Value v;
