@@ -168,27 +168,7 @@ DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello 
     for (size_t i = 0; i < campi.size(); ++i)
         doc.*campi[i].campo = DocumentoPrenotazione::taglia(cliente[i], campi[i].lunghezza, QString::fromUtf8(campi[i].etichetta), troncati);
 
-    int n = 0;
-    for (const RigaDocumento &r : righe(scheda, letti, pannello.dettagliato, m_stato.configurazione.IvaAbbuono)) {
-        documents::RigaFatt riga;
-        riga[documents::ColNroDoc] = doc.NroDoc;
-        riga[documents::ColDataDoc] = doc.DataDoc;
-        riga[documents::ColTipoDoc] = doc.TipoDoc;
-        riga[documents::ColRigaDoc] = QString::number(++n);
-        riga[documents::ColCodArt] = r.codArt;
-        riga[documents::ColDescrizione] = DocumentoPrenotazione::taglia(r.descrizione, DocumentoPrenotazione::LunghezzaDescrizione,
-                                                                        QStringLiteral("Descrizione della riga ") + QString::number(n),
-                                                                        troncati);
-        riga[documents::ColQta] = documents::TestoNumero(r.qta);
-        riga[documents::ColPrezzoIvaInclusa] = documents::TestoNumero(r.prezzo);
-        riga[documents::ColIva] = documents::TestoNumero(r.iva);
-        riga[documents::ColScontoArt] = QStringLiteral("0");
-        riga[documents::ColChiMovimenta] = doc.TipoDoc;
-        doc.RigheFatt.push_back(riga);
-    }
-    doc.NumeroNuovoDocumento = 0; // the number is the operator's: a number taken refuses the document
-    doc.DocumentoModificato = true;
-    doc.ConMessaggi = false;
+    DocumentoPrenotazione::scriviRighe(doc, righe(scheda, letti, pannello.dettagliato, m_stato.configurazione.IvaAbbuono), troncati);
 
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
     opzioni.soloNuovo = true;
@@ -208,14 +188,7 @@ DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello 
     if (!troncati.isEmpty())
         m_dialoghi.messaggio(DocumentoPrenotazione::messaggioTroncati(troncati), Icona::Attenzione);
 
-    // The document form shows the document: it is stored already, with its totals and instalments.
-    shared::StatoGlobale::Fattura &consegna = m_stato.fattura;
-    consegna.RichiestaApriDocumento = esito.tipo;
-    consegna.TipoDocumentoDaAprire = esito.tipo;
-    consegna.DataDocumentoDaAprire = data.toDateText();
-    consegna.NumeroDocumentoDaAprire = esito.numero;
-    consegna.RegistraDocumentoDaAprire = false;
-    consegna.ChiudiDocumentoDopoRegistrazione = false;
+    DocumentoPrenotazione::consegna(m_stato, esito.tipo, esito.numero, data);
     return esito;
 }
 
