@@ -13,6 +13,7 @@
 
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/RoomsForms.h"
+#include "halls/forms/F_PrenotazioneSale.h"
 #include "halls/forms/HallsContext.h"
 #include "halls/forms/HallsForms.h"
 
@@ -146,6 +147,7 @@ int main(int argc, char *argv[])
     // The halls, their price list and the meal prices of their events.
     halls::HallsContext sale(forms, dialogs, stato, errori, avvisi);
     sale.multiAzienda = [&context] { return context.MultiAzienda; };
+    sale.aziendaSelezionata = &context.AziendaSelezionata;
     sale.printers = [&context] { return context.printers(); };
     halls::HallsForms::registerIn(sale, context.commands);
 
@@ -181,6 +183,11 @@ int main(int argc, char *argv[])
         guests::GuestsForms::apriScheda(ospiti, indice);
     };
     bookings::BookingsForms::registerIn(bookingsContext, context.commands);
+    // The deposits form refreshes the totals of the hall booking it was opened on.
+    bookingsContext.calcolatotaliSale = [&forms] {
+        if (auto *f = forms.find<halls::F_PrenotazioneSale>())
+            f->calcolatotali();
+    };
     bookings::BookingFormTarget bookingTarget(bookingsContext);
     context.bookingTarget = &bookingTarget;
     // The tour operators open from the booking form's label; when they close, the booking form

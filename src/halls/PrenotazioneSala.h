@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vm::halls {
+
+// The customer of a hall booking as the window's customer fields hold it: the copy the booking
+// header keeps, and what goes to the guests' registry.
+struct ClienteSala {
+    QString indiceCliente;
+    QString codiceAnagrafica;
+    QString ragSociale;
+    QString nome;
+    QString cognome;
+    QString indirizzo;
+    QString cap;
+    QString comune;
+    QString provincia;
+    QString piva;
+    QString codiceFiscale;
+    QString note;
+    bool operator==(const ClienteSala &) const = default;
+};
+
+// The header of a hall booking as the window's fields hold it (texts as typed).
+struct TestataSala {
+    QString indice; // "" or "0": not saved yet
+    QString numeroPrenotazione;
+    QString dataPrenotazione;
+    QString notePrenotazione;
+    QString totaleAcconto;
+    QString totale;
+    QString abbuono;
+    QString stato;
+    QString codiceAzienda;
+    ClienteSala cliente;
+};
+
+// A whole hall booking as the window holds it: the header, the customer as it was loaded (so that
+// only what the operator changed goes back to the registry), and the three grids' data rows with
+// the grids' columns: hall rows (ColonneSale), extras (ColonneAccessori) and contacts
+// (ColonneRiferimenti). `tipoSel` is the extras' type filter: the grid then holds that type only.
+struct PrenotazioneSala {
+    TestataSala testata;
+    ClienteSala clienteCaricato;
+    QList<QStringList> sale;
+    QList<QStringList> accessori;
+    QList<QStringList> riferimenti;
+    QString tipoSel;
+};
+
+// Grid columns of the three lists.
+namespace ColonneSale {
+enum { Indice, IndiceRiga, IndicePrenotazioneAssociata, Listino, CodiceTipologia, NroPersoneSala, Evento, Dal, Al, DaOra, AOra,
+       NroPersonePrenotazioneSala, Colazioni, PrezzoColazione, Pranzi, PrezzoPranzo, Cene, PrezzoCena, Avere, Iva, Colonne };
+}
+namespace ColonneAccessori {
+enum { Indice, IndiceRiga, IndicePrenotazioneAssociata, IndiceAccessorio, Data, Tipo, Descrizione, Qta, Prezzo, Iva, Colonne };
+}
+namespace ColonneRiferimenti {
+enum { Indice, IndicePrenotazioneAssociata, IndiceRiga, Contatto, Telefono, Colonne };
+}
+
+} // namespace vm::halls

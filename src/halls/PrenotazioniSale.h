@@ -1,0 +1,76 @@
+#pragma once
+
+#include "halls/PrenotazioneSala.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace vm {
+class DateTime;
+}
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::halls {
+
+// The stored hall bookings as the booking window reads them: numbers, headers, the rows of its
+// three grids, the totals of the lines, browsing, and the deletion of a booking with everything
+// that belongs to it. Failures go to the shared error routine.
+class PrenotazioniSale
+{
+public:
+    static constexpr const char *MessaggioNumeroUsato = "Il numero di prenotazione è già utilizzato: utilizzarne uno libero";
+
+    PrenotazioniSale(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // The highest number above 0 of the bookings dated in `anno`, plus one; 1 for none.
+    std::int32_t CalcolaNumeroPrenotazione(int anno) const;
+    // True when another booking of the year of `data` holds `numero`; a booking that keeps its own
+    // stored number never does.
+    bool numeroUsato(std::int32_t indice, std::int32_t numero, const vm::DateTime &data) const;
+    // The same on an open archive; throws on a failure.
+    static bool numeroUsatoIn(const vm::db::Database &db, std::int32_t indice, std::int32_t numero, const vm::DateTime &data);
+
+    // The header of the booking; nothing when there is no such booking.
+    std::optional<TestataSala> carica(std::int32_t indice) const;
+    // The data rows of the three grids, in the order of IndiceRiga (extras only of `tipoSel` when
+    // it is set), in the grids' columns and formats.
+    QList<QStringList> righeSale(std::int32_t indice) const;
+    QList<QStringList> righeAccessori(std::int32_t indice, const QString &tipoSel) const;
+    QList<QStringList> riferimenti(std::int32_t indice) const;
+
+    // Sums of Dare (deposits) and Avere (charges) over all the booking's lines; nothing when the
+    // booking has no lines.
+    struct Somme {
+        std::optional<double> dare;
+        std::optional<double> avere;
+    };
+    Somme somme(std::int32_t indice) const;
+
+    // The next (or previous) booking by Indice; from a new booking (0) both give the highest.
+    std::optional<std::int32_t> scorri(std::int32_t indice, bool avanti) const;
+    bool esiste(std::int32_t indice) const;
+
+    // Deletes the booking, its lines (hall rows, extras, deposits) and contacts in one operation.
+    bool cancella(std::int32_t indice);
+
+    // The capacity of a hall type; 0 when there is none. Whether the hall type exists.
+    std::int32_t CercaNumeroPersoneSala(const QString &codice) const;
+    bool EsistenzaSala(const QString &codice) const;
+
+    // Formats of the grids: a number as the program writes it ("3,5", "" for none).
+    static QString testoNumero(double valore);
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::halls

@@ -1,0 +1,303 @@
+#include "halls/RegistrazionePrenotazioneSala.h"
+
+#include "halls/PrenotazioniSale.h"
+
+#include "rooms/LetturaCampi.h"
+
+#include "shared/Availability.h"
+#include "shared/AvailabilityRules.h"
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/Lookups.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+#include "db/DbError.h"
+
+namespace vm::halls {
+
+namespace {
+
+using rooms::LetturaCampi;
+using rooms::Rifiuto;
+
+const QString kMessaggioDataRiga = QStringLiteral("Attenzione inserire correttamente la data");
+const QString kMessaggioOraRiga = QStringLiteral("Attenzione inserire correttamente l'ora: Formato 'HH.MM'");
+
+vm::db::Value dataCella(const QString &testo)
+{
+    const std::optional<vm::DateTime> d = shared::LeggiData(testo);
+    return d ? vm::db::Value(d->dateOnly()) : vm::db::Value();
+}
+
+// A time cell: its time of day, Null when empty.
+vm::db::Value oraCella(const QString &testo)
+{
+    const std::optional<int> s = shared::AvailabilityRules::hourOf(testo);
+    return s ? vm::db::Value(vm::DateTime::fromDays(0, *s)) : vm::db::Value();
+}
+
+QString cella(const QStringList &riga, int colonna)
+{
+    return colonna < riga.size() ? riga.at(colonna) : QString();
+}
+
+// The registry fields the customer fields feed, in the order of the form.
+struct CampoCliente {
+    const char *campo;
+    QString ClienteSala::*membro;
+};
+constexpr CampoCliente kCampiCliente[] = {
+    {"CodiceAnagrafica", &ClienteSala::codiceAnagrafica}, {"RagSociale", &ClienteSala::ragSociale},
+    {"Nome", &ClienteSala::nome},                         {"Cognome", &ClienteSala::cognome},
+    {"Indirizzo", &ClienteSala::indirizzo},               {"Cap", &ClienteSala::cap},
+    {"Comune", &ClienteSala::comune},                     {"Provincia", &ClienteSala::provincia},
+    {"Piva", &ClienteSala::piva},                         {"CodiceFiscale", &ClienteSala::codiceFiscale},
+    {"Note", &ClienteSala::note},
+};
+
+} // namespace
+
+RegistrazionePrenotazioneSala::RegistrazionePrenotazioneSala(const shared::StatoGlobale &stato, shared::GestoreErrori &errori,
+                                                             shared::Avvisi &avvisi)
+    : m_stato(stato), m_errori(errori), m_avvisi(avvisi)
+{
+}
+
+std::optional<Rifiuto> RegistrazionePrenotazioneSala::controllaRighe(const PrenotazioneSala &p)
+{
+    for (const QStringList &r : p.sale) {
+        const auto dal = shared::LeggiData(cella(r, ColonneSale::Dal));
+        const auto al = shared::LeggiData(cella(r, ColonneSale::Al));
+        if (!dal || !al || dal->dayNumber() > al->dayNumber())
+            return Rifiuto{kMessaggioDataRiga, QStringLiteral("Griglia")};
+        for (int c : {int(ColonneSale::DaOra), int(ColonneSale::AOra)})
+            if (!cella(r, c).trimmed().isEmpty() && !shared::AvailabilityRules::hourOf(cella(r, c)))
+                return Rifiuto{kMessaggioOraRiga, QStringLiteral("Griglia")};
+    }
+    for (const QStringList &r : p.accessori)
+        if (!shared::LeggiData(cella(r, ColonneAccessori::Data)))
+            return Rifiuto{kMessaggioDataRiga, QStringLiteral("RigheArt")};
+    return std::nullopt;
+}
+
+std::optional<Rifiuto> RegistrazionePrenotazioneSala::controllaClienteIn(const vm::db::Database &db, const ClienteSala &c)
+{
+    const std::int32_t indiceCliente = LetturaCampi::intero(c.indiceCliente);
+    const vm::db::Recordset codice = db.openRecordset(
+        QStringLiteral("SELECT Indice, RagSociale FROM TabellaAnagrafiche WHERE CodiceAnagrafica = ? ORDER BY Indice"), {c.codiceAnagrafica});
+    if (!codice.eof() && (indiceCliente == 0 || codice.value(0).toLong() != indiceCliente))
+        return Rifiuto{QStringLiteral("Codice anagrafica già utilizzato da: ") + codice.value(1).toString(), QStringLiteral("CodiceAnagrafica")};
+    const vm::db::Recordset nome =
+        db.openRecordset(QStringLiteral("SELECT Indice FROM TabellaAnagrafiche WHERE RagSociale = ? ORDER BY Indice"), {c.ragSociale});
+    if (!nome.eof() && nome.value(0).toLong() != indiceCliente)
+        return Rifiuto{QString::fromUtf8(MessaggioGiaInArchivio), QStringLiteral("RagSociale")};
+    return std::nullopt;
+}
+
+std::optional<Rifiuto> RegistrazionePrenotazioneSala::controlla(PrenotazioneSala &p) const
+{
+    TestataSala &t = p.testata;
+    const std::optional<vm::DateTime> data = shared::LeggiData(t.dataPrenotazione);
+    if (data && PrenotazioniSale(m_stato, m_errori)
+                        .numeroUsato(LetturaCampi::intero(t.indice), std::int32_t(shared::ConvertiInNumero(t.numeroPrenotazione)), *data))
+        return Rifiuto{QString::fromUtf8(PrenotazioniSale::MessaggioNumeroUsato), QStringLiteral("NumeroPrenotazione")};
+    if (!data)
+        return Rifiuto{QString::fromUtf8(MessaggioData), QStringLiteral("DataPrenotazione")};
+    if (auto r = controllaRighe(p))
+        return r;
+
+    ClienteSala c = t.cliente;
+    if (c.ragSociale.isEmpty() && c.cognome.isEmpty())
+        return Rifiuto{QString::fromUtf8(MessaggioClienteMancante), QStringLiteral("RagSociale")};
+    if (c.ragSociale.isEmpty())
+        c.ragSociale = c.nome.isEmpty() || c.cognome.isEmpty() ? c.cognome + c.nome : c.cognome + u' ' + c.nome;
+    if (c.codiceAnagrafica.isEmpty())
+        c.codiceAnagrafica = shared::Lookups(m_stato, m_errori, m_avvisi).NuovoCodiceAnagrafica();
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    std::optional<Rifiuto> rifiuto;
+    if (!db || !m_errori.step([&] { rifiuto = controllaClienteIn(*db, c); }))
+        return Rifiuto{QString::fromUtf8(MessaggioNonSalvata), QString()};
+    t.cliente = c; // what the header will store
+    return rifiuto;
+}
+
+void RegistrazionePrenotazioneSala::scriviCliente(const vm::db::Database &db, ClienteSala &c, const ClienteSala &caricato) const
+{
+    vm::db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagrafiche WHERE Indice = ?"), {LetturaCampi::intero(c.indiceCliente)});
+    const bool nuovo = rs.eof();
+    // A linked row keeps what changed in the registry since the booking was loaded: only the
+    // fields changed in the window go back. A customer linked to another row than the one loaded
+    // is written whole.
+    const bool stessoCliente = !nuovo && c.indiceCliente == caricato.indiceCliente;
+    if (nuovo) {
+        rs.addNew();
+        for (const char *campo : {"Cellulare", "Telefono", "Fax", "Web", "Email", "TipoDocumento", "NroDocumento", "LuogoNascita",
+                                  "Cittadinanza", "Nazione"})
+            rs.setValue(QString::fromLatin1(campo), QString());
+    } else {
+        rs.edit();
+    }
+    if (nuovo)
+        c.indiceCliente = QString::number(rs.value(QStringLiteral("Indice")).toLong()); // numbered on adding
+    for (const CampoCliente &f : kCampiCliente)
+        if (!stessoCliente || c.*f.membro != caricato.*f.membro)
+            rs.setValue(QString::fromLatin1(f.campo), c.*f.membro);
+    rs.update();
+}
+
+void RegistrazionePrenotazioneSala::scriviRighe(const vm::db::Database &db, std::int32_t indice, const PrenotazioneSala &p) const
+{
+    // Extras: under a type filter the grid holds that type only, and the others stay.
+    if (p.tipoSel.isEmpty())
+        db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori'"), {indice});
+    else
+        db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori'"
+                                  " AND TipoAccessorio = ?"),
+                   {indice, p.tipoSel});
+    vm::db::Recordset m = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimentiSale WHERE Indice = 0"));
+    for (const QStringList &r : p.accessori) {
+        m.addNew();
+        m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
+        m.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
+        m.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, ColonneAccessori::IndiceRiga)));
+        m.setValue(QStringLiteral("IndiceAccessorio"), LetturaCampi::intero(cella(r, ColonneAccessori::IndiceAccessorio)));
+        m.setValue(QStringLiteral("Data"), dataCella(cella(r, ColonneAccessori::Data)));
+        m.setValue(QStringLiteral("TipoAccessorio"), cella(r, ColonneAccessori::Tipo));
+        m.setValue(QStringLiteral("Descrizione"), cella(r, ColonneAccessori::Descrizione));
+        m.setValue(QStringLiteral("Qta"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Qta)));
+        m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Prezzo)));
+        m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Iva)));
+        m.update();
+    }
+
+    db.execute(QStringLiteral("DELETE FROM TabellaRiferimentiPrenotazioneSale WHERE IndicePrenotazioneAssociata = ?"), {indice});
+    vm::db::Recordset rif = db.openRecordset(QStringLiteral("SELECT * FROM TabellaRiferimentiPrenotazioneSale WHERE Indice = 0"));
+    for (const QStringList &r : p.riferimenti) {
+        rif.addNew();
+        rif.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
+        rif.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, ColonneRiferimenti::IndiceRiga)));
+        rif.setValue(QStringLiteral("Contatto"), cella(r, ColonneRiferimenti::Contatto));
+        rif.setValue(QStringLiteral("Telefono"), cella(r, ColonneRiferimenti::Telefono));
+        rif.update();
+    }
+
+    db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'PrenotazioneSala'"),
+               {indice});
+    for (const QStringList &r : p.sale) {
+        using namespace ColonneSale;
+        const vm::DateTime dal = *shared::LeggiData(cella(r, Dal));
+        const vm::DateTime al = *shared::LeggiData(cella(r, Al));
+        m.addNew();
+        m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
+        m.setValue(QStringLiteral("Tipo"), QStringLiteral("PrenotazioneSala"));
+        m.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, IndiceRiga)));
+        m.setValue(QStringLiteral("Listino"), cella(r, Listino));
+        m.setValue(QStringLiteral("CodiceTipologia"), cella(r, CodiceTipologia));
+        m.setValue(QStringLiteral("NroPersoneSala"), LetturaCampi::intero(cella(r, NroPersoneSala)));
+        m.setValue(QStringLiteral("Evento"), cella(r, Evento));
+        m.setValue(QStringLiteral("Dal"), dal.dateOnly());
+        m.setValue(QStringLiteral("Al"), al.dateOnly());
+        m.setValue(QStringLiteral("DaOra"), oraCella(cella(r, DaOra)));
+        m.setValue(QStringLiteral("AOra"), oraCella(cella(r, AOra)));
+        m.setValue(QStringLiteral("NroPersonePrenotazioneSala"), LetturaCampi::intero(cella(r, NroPersonePrenotazioneSala)));
+        m.setValue(QStringLiteral("Colazioni"), double(LetturaCampi::intero(cella(r, Colazioni))));
+        m.setValue(QStringLiteral("PrezzoColazione"), shared::ConvertiInNumero(cella(r, PrezzoColazione)));
+        m.setValue(QStringLiteral("Pranzi"), double(LetturaCampi::intero(cella(r, Pranzi))));
+        m.setValue(QStringLiteral("PrezzoPranzo"), shared::ConvertiInNumero(cella(r, PrezzoPranzo)));
+        m.setValue(QStringLiteral("Cene"), double(LetturaCampi::intero(cella(r, Cene))));
+        m.setValue(QStringLiteral("PrezzoCena"), shared::ConvertiInNumero(cella(r, PrezzoCena)));
+        m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneSale::Avere)));
+        m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneSale::Iva)));
+        m.update();
+    }
+}
+
+std::optional<Rifiuto> RegistrazionePrenotazioneSala::salaImpegnata(std::int32_t indice, const PrenotazioneSala &p) const
+{
+    const shared::Availability disponibilita(m_stato, m_errori);
+    for (const QStringList &r : p.sale) {
+        using namespace ColonneSale;
+        // An empty time books the whole day, as the entry check writes it.
+        const auto ora = [&r](int c) { return cella(r, c).trimmed().isEmpty() ? QStringLiteral("0.00") : cella(r, c); };
+        if (disponibilita.ControllaDisponibilitaSala(indice, cella(r, CodiceTipologia), *shared::LeggiData(cella(r, Dal)),
+                                                     *shared::LeggiData(cella(r, Al)), ora(DaOra), ora(AOra)))
+            return Rifiuto{QString::fromUtf8(MessaggioPeriodoImpegnato), QStringLiteral("Griglia")};
+    }
+    return std::nullopt;
+}
+
+RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra(PrenotazioneSala &p, bool multiAzienda)
+{
+    if (auto r = controllaRighe(p))
+        return {Esito::Rifiutata, *r};
+    const TestataSala &t = p.testata;
+    const std::optional<vm::DateTime> data = shared::LeggiData(t.dataPrenotazione);
+    if (!data)
+        return {Esito::Rifiutata, Rifiuto{QString::fromUtf8(MessaggioData), QStringLiteral("DataPrenotazione")}};
+    const auto numero = std::int32_t(shared::ConvertiInNumero(t.numeroPrenotazione));
+
+    Risultato esito;
+    ClienteSala cliente;
+    std::int32_t indice = 0;
+    std::optional<Rifiuto> rifiuto;
+    const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, QString::fromUtf8(MessaggioNonSalvata),
+                                        [&](const vm::db::Database &db) {
+        cliente = t.cliente;
+        indice = LetturaCampi::intero(t.indice);
+        // The checks again, now that no other workstation can write: nothing is written when one
+        // of them refuses.
+        rifiuto.reset();
+        if (PrenotazioniSale::numeroUsatoIn(db, indice, numero, *data))
+            rifiuto = Rifiuto{QString::fromUtf8(PrenotazioniSale::MessaggioNumeroUsato), QStringLiteral("NumeroPrenotazione")};
+        if (!rifiuto)
+            rifiuto = controllaClienteIn(db, cliente);
+        if (!rifiuto)
+            rifiuto = salaImpegnata(indice, p);
+        if (rifiuto)
+            return;
+        scriviCliente(db, cliente, p.clienteCaricato);
+
+        vm::db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioniSale WHERE Indice = ?"), {indice});
+        if (h.eof())
+            h.addNew();
+        else
+            h.edit();
+        h.setValue(QStringLiteral("NumeroPrenotazione"), numero);
+        h.setValue(QStringLiteral("DataPrenotazione"), data->dateOnly());
+        h.setValue(QStringLiteral("NotePrenotazione"), t.notePrenotazione);
+        h.setValue(QStringLiteral("TotaleAcconto"), shared::ConvertiInNumero(t.totaleAcconto));
+        h.setValue(QStringLiteral("Totale"), shared::ConvertiInNumero(t.totale));
+        h.setValue(QStringLiteral("Abbuono"), shared::ConvertiInNumero(t.abbuono));
+        h.setValue(QStringLiteral("Stato"), t.stato);
+        h.setValue(QStringLiteral("IndiceCliente"), LetturaCampi::intero(cliente.indiceCliente));
+        h.setValue(QStringLiteral("CodiceAnagrafica"), cliente.codiceAnagrafica);
+        h.setValue(QStringLiteral("RagSociale"), cliente.ragSociale);
+        h.setValue(QStringLiteral("Nome"), cliente.nome);
+        h.setValue(QStringLiteral("Cognome"), cliente.cognome);
+        h.setValue(QStringLiteral("Indirizzo"), cliente.indirizzo);
+        h.setValue(QStringLiteral("Cap"), cliente.cap);
+        h.setValue(QStringLiteral("Comune"), cliente.comune);
+        h.setValue(QStringLiteral("Provincia"), cliente.provincia);
+        h.setValue(QStringLiteral("Piva"), cliente.piva);
+        h.setValue(QStringLiteral("CodiceFiscale"), cliente.codiceFiscale);
+        h.setValue(QStringLiteral("NoteCliente"), cliente.note);
+        if (multiAzienda)
+            h.setValue(QStringLiteral("CodiceAzienda"), t.codiceAzienda);
+        indice = std::int32_t(h.value(QStringLiteral("Indice")).toLong()); // numbered on adding
+        h.update();
+        scriviRighe(db, indice, p);
+    });
+    if (rifiuto)
+        return {Esito::Rifiutata, *rifiuto};
+    esito.esito = scritto ? Esito::Registrata : Esito::NonEseguita;
+    if (esito.esito == Esito::Registrata) {
+        p.testata.indice = QString::number(indice);
+        p.testata.cliente = cliente;
+        p.clienteCaricato = cliente;
+    }
+    return esito;
+}
+
+} // namespace vm::halls

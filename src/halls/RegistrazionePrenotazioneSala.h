@@ -1,0 +1,67 @@
+#pragma once
+
+#include "halls/PrenotazioneSala.h"
+
+#include "rooms/Rifiuto.h"
+
+#include <optional>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::shared {
+class Avvisi;
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::halls {
+
+// The save of a hall booking. The window runs the checks first (number, date, every grid row, the
+// customer), asks its question about an existing booking, and only then calls registra(): the
+// customer's registry row, the header, the extras, the contacts and the hall rows are one
+// operation that repeats the number, customer and hall availability checks inside it, so that two
+// workstations cannot book the same hall slot. The deposits are left as they are.
+class RegistrazionePrenotazioneSala
+{
+public:
+    static constexpr const char *MessaggioPeriodoImpegnato = "Attenzione il periodo è già impegnato da una prenotazione";
+    static constexpr const char *MessaggioClienteMancante = "Attenzione inserire il cliente!";
+    static constexpr const char *MessaggioGiaInArchivio = "Il cliente è già in archivio, selezionarlo dall'elenco";
+    static constexpr const char *MessaggioData = "Attenzione valorizzare correttamente la data di prenotazione";
+    static constexpr const char *MessaggioNonSalvata = "Attenzione, la prenotazione non è stata salvata.";
+
+    enum class Esito { Registrata, Rifiutata, NonEseguita };
+    struct Risultato {
+        Esito esito = Esito::NonEseguita;
+        rooms::Rifiuto rifiuto; // Rifiutata: what the operator is told
+    };
+
+    RegistrazionePrenotazioneSala(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
+
+    // The checks of the save before its question, in order: the number free in the year of the
+    // date, the date, every row of the three grids, the customer. The customer's company name is
+    // composed and a new customer gets a code here; nothing is written.
+    std::optional<rooms::Rifiuto> controlla(PrenotazioneSala &p) const;
+    // Every row of the grids: dates, and hall times, as the save stores them.
+    static std::optional<rooms::Rifiuto> controllaRighe(const PrenotazioneSala &p);
+
+    // Writes the booking. On Registrata the header's new key is in p.testata.indice and a new
+    // customer's in p.testata.cliente.indiceCliente; on any other answer nothing was written and
+    // `p` is as it was.
+    Risultato registra(PrenotazioneSala &p, bool multiAzienda);
+
+private:
+    static std::optional<rooms::Rifiuto> controllaClienteIn(const vm::db::Database &db, const ClienteSala &c);
+    void scriviCliente(const vm::db::Database &db, ClienteSala &c, const ClienteSala &caricato) const;
+    void scriviRighe(const vm::db::Database &db, std::int32_t indice, const PrenotazioneSala &p) const;
+    // The first hall row that a row of another booking takes meanwhile.
+    std::optional<rooms::Rifiuto> salaImpegnata(std::int32_t indice, const PrenotazioneSala &p) const;
+
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    shared::Avvisi &m_avvisi;
+};
+
+} // namespace vm::halls

@@ -1,0 +1,333 @@
+#include "halls/forms/F_PrenotazioneSale.h"
+
+#include "halls/RegistrazionePrenotazioneSala.h"
+#include "halls/TipologieSale.h"
+#include "halls/forms/HallsContext.h"
+
+#include "bookings/forms/F_Acconti.h"
+
+#include "rooms/LetturaCampi.h"
+#include "rooms/forms/FormControls.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/Conversioni.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/F_Calendario.h"
+
+#include "core/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormRegistry.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <utility>
+
+namespace vm::halls {
+
+using rooms::LetturaCampi;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+F_PrenotazioneSale::F_PrenotazioneSale(HallsContext &ctx, QWidget *parent)
+    : vm::ui::Form(parent), m_ctx(ctx), m_prenotazioni(ctx.stato, ctx.errori)
+{
+    build();
+    connectControls();
+    connectKeys();
+    // Commands served by other windows stay disabled until the program plugs them in.
+    Command5->setEnabled(bool(m_ctx.apriPlanningSale));
+    Anteprima->setEnabled(bool(m_ctx.stampaPrenotazione));
+    Command1->setEnabled(bool(m_ctx.creaDocumento));
+    if (m_ctx.costruisciFrameCreaDoc)
+        m_ctx.costruisciFrameCreaDoc(*this, *FrameCreaDoc);
+}
+
+void F_PrenotazioneSale::connectControls()
+{
+    connect(Registra, &QPushButton::clicked, this, &F_PrenotazioneSale::Registra_Click);
+    connect(Nuovo, &QPushButton::clicked, this, &F_PrenotazioneSale::Nuovo_Click);
+    connect(Cancella, &QPushButton::clicked, this, &F_PrenotazioneSale::Cancella_Click);
+    connect(Fine, &QPushButton::clicked, this, &F_PrenotazioneSale::Fine_Click);
+    connect(Avanti, &QPushButton::clicked, this, &F_PrenotazioneSale::Avanti_Click);
+    connect(Indietro, &QPushButton::clicked, this, &F_PrenotazioneSale::Indietro_Click);
+    connect(Command6, &QPushButton::clicked, this, &F_PrenotazioneSale::Command6_Click);
+    connect(Command5, &QPushButton::clicked, this, &F_PrenotazioneSale::Command5_Click);
+    connect(CAzienda, &QPushButton::clicked, this, &F_PrenotazioneSale::CAzienda_Click);
+    connect(CodiceAzienda, &QComboBox::activated, this, [this] {
+        if (m_ctx.codiceAziendaClick)
+            m_ctx.codiceAziendaClick(*this);
+    });
+    connect(Anteprima, &QPushButton::clicked, this, [this] {
+        if (m_ctx.stampaPrenotazione)
+            m_ctx.stampaPrenotazione(*this);
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (m_ctx.creaDocumento)
+            m_ctx.creaDocumento(*this);
+    });
+    connect(InsSala, &QPushButton::clicked, this, &F_PrenotazioneSale::InsSala_Click);
+    connect(Command2, &QPushButton::clicked, this, &F_PrenotazioneSale::Command2_Click);
+    connect(Griglia, &vm::ui::FlexGrid::dblClick, this, &F_PrenotazioneSale::Griglia_DblClick);
+    connect(Ins, &QPushButton::clicked, this, &F_PrenotazioneSale::Ins_Click);
+    connect(Command3, &QPushButton::clicked, this, &F_PrenotazioneSale::Command3_Click);
+    connect(Command12, &QPushButton::clicked, this, &F_PrenotazioneSale::Command12_Click);
+    connect(TipoSel, &QComboBox::activated, this, &F_PrenotazioneSale::Aggiorna_Click);
+    connect(RigheArt, &vm::ui::FlexGrid::dblClick, this, &F_PrenotazioneSale::RigheArt_DblClick);
+    connect(InsRiferimenti, &QPushButton::clicked, this, &F_PrenotazioneSale::InsRiferimenti_Click);
+    connect(Command4, &QPushButton::clicked, this, &F_PrenotazioneSale::PulisciCampiRiferimenti);
+    connect(GrigliaRiferimenti, &vm::ui::FlexGrid::dblClick, this, &F_PrenotazioneSale::GrigliaRiferimenti_DblClick);
+}
+
+std::int32_t F_PrenotazioneSale::indice() const
+{
+    return LetturaCampi::indice(Indice->text());
+}
+
+void F_PrenotazioneSale::messaggio(const QString &testo, const QString &campo)
+{
+    m_ctx.dialogs.message(testo, Buttons::Ok, Icon::Critical);
+    if (!campo.isEmpty())
+        rooms::controls::focusTo(*this, campo);
+}
+
+void F_PrenotazioneSale::Form_Load()
+{
+    centreOnScreen();
+    if (m_ctx.MultiAzienda()) {
+        CaricaComboMultiAzienda();
+        FMultiAzienda->show();
+        CodiceAzienda->setEditText(m_ctx.AziendaSelezionata());
+    } else {
+        FMultiAzienda->hide();
+    }
+    DataPrenotazione->setText(vm::core::Clock::today().toDateText());
+    NumeroPrenotazione->setText(QString::number(CalcolaNumeroPrenotazione()));
+    const QString intervallo = m_ctx.stato.configurazione.IntervalloSale;
+    Label10->setText(QStringLiteral("Intervalli da: ") + (intervallo.isEmpty() ? QStringLiteral("1 Ora") : intervallo));
+    auto &daAprire = m_ctx.stato.consegne.IndicePrenotazioneSalaDaAprire;
+    if (daAprire != 0) {
+        RicercaSospesa = true;
+        Indice->setText(QString::number(std::exchange(daAprire, 0)));
+        CaricaPrenotazione();
+    }
+    caricaGriglie();
+    RicercaSospesa = false;
+    BloccaClickRigheArt = false;
+    BloccaClickGriglia = false;
+}
+
+void F_PrenotazioneSale::Form_Activate()
+{
+    if (indice() != 0)
+        calcolatotali();
+    SettaPermessiUtente();
+}
+
+void F_PrenotazioneSale::caricaGriglie()
+{
+    Aggiorna_Click();
+    AggiornaGrigliaRiferimenti_Click();
+    AggiornaGrigliaSale_Click();
+    CalcolaTotale_Click();
+}
+
+void F_PrenotazioneSale::mostraCliente(const ClienteSala &c)
+{
+    IndiceCliente->setText(c.indiceCliente);
+    CodiceAnagrafica->setText(c.codiceAnagrafica);
+    RagSociale->setText(c.ragSociale);
+    Nome->setText(c.nome);
+    Cognome->setText(c.cognome);
+    Indirizzo->setText(c.indirizzo);
+    Cap->setText(c.cap);
+    Citta->setText(c.comune);
+    Provincia->setText(c.provincia);
+    Piva->setText(c.piva);
+    CodiceFiscale->setText(c.codiceFiscale);
+    NoteCliente->setPlainText(c.note);
+}
+
+ClienteSala F_PrenotazioneSale::clienteMostrato() const
+{
+    return {IndiceCliente->text(), CodiceAnagrafica->text(), RagSociale->text(), Nome->text(), Cognome->text(), Indirizzo->text(),
+            Cap->text(), Citta->text(), Provincia->text(), Piva->text(), CodiceFiscale->text(), NoteCliente->toPlainText()};
+}
+
+void F_PrenotazioneSale::CaricaPrenotazione()
+{
+    const std::optional<TestataSala> t = m_prenotazioni.carica(indice());
+    if (!t)
+        return;
+    DataPrenotazione->setText(t->dataPrenotazione);
+    NumeroPrenotazione->setText(t->numeroPrenotazione);
+    NotePrenotazione->setPlainText(t->notePrenotazione);
+    Abbuono->setText(t->abbuono);
+    Stato->setEditText(t->stato);
+    mostraCliente(t->cliente);
+    m_clienteCaricato = t->cliente;
+    CodiceAzienda->setEditText(t->codiceAzienda);
+}
+
+std::int32_t F_PrenotazioneSale::CalcolaNumeroPrenotazione() const
+{
+    return m_prenotazioni.CalcolaNumeroPrenotazione(vm::core::Clock::today().year());
+}
+
+bool F_PrenotazioneSale::ControllaCampi()
+{
+    if (shared::LeggiData(DataPrenotazione->text()))
+        return true;
+    messaggio(QString::fromUtf8(RegistrazionePrenotazioneSala::MessaggioData), QStringLiteral("DataPrenotazione"));
+    return false;
+}
+
+void F_PrenotazioneSale::DataPrenotazione_LostFocus()
+{
+    QString testo = DataPrenotazione->text();
+    DataPrenotazione->setText(shared::NormalizzaData(testo, m_ctx.avvisi));
+}
+
+void F_PrenotazioneSale::DataPrenotazione_DblClick()
+{
+    m_ctx.forms.showModal<shared::F_Calendario>();
+    if (!m_ctx.stato.consegne.DataSelezionata.isEmpty())
+        DataPrenotazione->setText(m_ctx.stato.consegne.DataSelezionata);
+}
+
+void F_PrenotazioneSale::Avanti_Click()
+{
+    if (const auto trovata = m_prenotazioni.scorri(indice(), true)) {
+        Indice->setText(QString::number(*trovata));
+        CaricaPrenotazione();
+        caricaGriglie();
+    }
+    calcolatotali();
+}
+
+void F_PrenotazioneSale::Indietro_Click()
+{
+    if (const auto trovata = m_prenotazioni.scorri(indice(), false)) {
+        Indice->setText(QString::number(*trovata));
+        CaricaPrenotazione();
+        caricaGriglie();
+    }
+    calcolatotali();
+}
+
+void F_PrenotazioneSale::PulisciCampi()
+{
+    for (QLineEdit *e : {Indice, NumeroPrenotazione, DataPrenotazione, Abbuono, TotaleAcconto, Totale})
+        e->clear();
+    Stato->setEditText(QString());
+    NotePrenotazione->clear();
+    CodiceAzienda->setEditText(QString());
+}
+
+void F_PrenotazioneSale::PulisciCampiCliente()
+{
+    mostraCliente({});
+    m_clienteCaricato = {};
+}
+
+void F_PrenotazioneSale::Nuovo_Click()
+{
+    PulisciCampi();
+    PulisciCampiCliente();
+    PulisciCampiSalePrenotate();
+    PulisciCampiRiferimenti();
+    DataPrenotazione->setText(vm::core::Clock::today().toDateText());
+    NumeroPrenotazione->setText(QString::number(CalcolaNumeroPrenotazione()));
+    Aggiorna_Click();
+    AggiornaGrigliaRiferimenti_Click();
+    AggiornaGrigliaSale_Click();
+}
+
+void F_PrenotazioneSale::Fine_Click()
+{
+    close();
+}
+
+void F_PrenotazioneSale::Cancella_Click()
+{
+    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
+        return;
+    const std::int32_t chiave = indice();
+    if (chiave == 0) {
+        messaggio(QStringLiteral("Attenzione nessuna prenotazione da cancellare!"));
+        return;
+    }
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione questa operazione cancellerà la prenotazione e tutti i movimenti associati. Continuare?"),
+                              Buttons::YesNo, Icon::Question, QString(), Answer::No)
+        != Answer::Yes)
+        return;
+    if (m_prenotazioni.esiste(chiave)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione cancellare la prenotazione?"), Buttons::YesNo, Icon::Question, QString(),
+                                 Answer::Yes)
+               != Answer::Yes)
+        return;
+    if (!m_prenotazioni.cancella(chiave))
+        return;
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    Nuovo_Click();
+}
+
+PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
+{
+    PrenotazioneSala p;
+    TestataSala &t = p.testata;
+    t.indice = Indice->text();
+    t.numeroPrenotazione = NumeroPrenotazione->text();
+    t.dataPrenotazione = DataPrenotazione->text();
+    t.notePrenotazione = NotePrenotazione->toPlainText();
+    t.totaleAcconto = TotaleAcconto->text();
+    t.totale = Totale->text();
+    t.abbuono = Abbuono->text();
+    t.stato = Stato->currentText();
+    t.codiceAzienda = CodiceAzienda->currentText();
+    t.cliente = clienteMostrato();
+    p.clienteCaricato = m_clienteCaricato;
+    p.sale = righe(*Griglia);
+    p.accessori = righe(*RigheArt);
+    p.riferimenti = righe(*GrigliaRiferimenti);
+    p.tipoSel = TipoSel->currentText();
+    return p;
+}
+
+void F_PrenotazioneSale::Registra_Click()
+{
+    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
+        return;
+    RegistrazionePrenotazioneSala registrazione(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
+    PrenotazioneSala p = prenotazioneMostrata();
+    if (const auto rifiuto = registrazione.controlla(p)) {
+        messaggio(rifiuto->messaggio, rifiuto->campo);
+        return;
+    }
+    mostraCliente(p.testata.cliente); // the company name composed, a new customer's code
+    if (m_prenotazioni.esiste(indice())
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),
+                                 Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
+               != Answer::Yes)
+        return;
+    const auto esito = registrazione.registra(p, m_ctx.MultiAzienda());
+    if (esito.esito == RegistrazionePrenotazioneSala::Esito::Rifiutata) {
+        messaggio(esito.rifiuto.messaggio, esito.rifiuto.campo);
+        return;
+    }
+    if (esito.esito != RegistrazionePrenotazioneSala::Esito::Registrata)
+        return;
+    Indice->setText(p.testata.indice);
+    mostraCliente(p.testata.cliente);
+    m_clienteCaricato = p.testata.cliente;
+    calcolatotali();
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+} // namespace vm::halls

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "halls/PrenotazioneSala.h"
+#include "halls/PrenotazioniSale.h"
+
+#include "ui/Form.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::rooms {
+class TastiCampi;
+}
+
+namespace vm::halls {
+
+struct HallsContext;
+
+// "Prenotazione Sale": one hall booking at a time: its customer, the halls booked by day and time
+// slot, the extras, the contacts, the discount, the deposits and the totals. The printout, the
+// documents and the hall planning read its controls by name.
+class F_PrenotazioneSale : public vm::ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit F_PrenotazioneSale(HallsContext &ctx, QWidget *parent = nullptr);
+
+    // Booking data
+    QGroupBox *FrameDati;
+    QLineEdit *Indice;
+    QLineEdit *NumeroPrenotazione;
+    QLineEdit *DataPrenotazione;
+    QComboBox *Stato;
+    QPushButton *Avanti;
+    QPushButton *Indietro;
+    QFrame *FMultiAzienda;
+    QComboBox *CodiceAzienda;
+    QPushButton *CAzienda;
+    // Customer
+    QGroupBox *FrameCliente;
+    QLineEdit *CodiceAnagrafica, *RagSociale, *Cognome, *Nome, *Indirizzo, *Cap, *Citta, *Provincia, *Piva, *CodiceFiscale;
+    QLineEdit *IndiceCliente;
+    QPlainTextEdit *NoteCliente;
+    QPlainTextEdit *NotePrenotazione;
+    // Halls
+    QGroupBox *FrameSale;
+    QComboBox *CodiceTipologia, *Listino, *Evento;
+    QLineEdit *NroPersoneSala, *Dal, *Al, *DaOra, *AOra, *NroPersonePrenotazioneSala, *Colazioni, *PrezzoColazione, *Pranzi, *PrezzoPranzo,
+        *Cene, *PrezzoCena, *PrezzoSala, *IvaSala, *IndiceRigaSale, *TotaleSalePrenotate;
+    QPushButton *InsSala, *Command2;
+    QLabel *Label10;
+    vm::ui::FlexGrid *Griglia;
+    // Extras
+    QGroupBox *FrameAccessori;
+    QLineEdit *Data, *Qta, *Prezzo, *Iva, *IndiceRiga, *PrezzoUnitario, *TotaleAccessori;
+    QComboBox *Tipo, *Descrizione, *IndiceAccessorio, *TipoSel;
+    QPushButton *Ins, *Command3, *Command12;
+    vm::ui::FlexGrid *RigheArt;
+    // Contacts
+    QGroupBox *FrameRiferimenti;
+    QLineEdit *Contatto, *Telefono, *IndiceRigaRiferimenti;
+    QPushButton *InsRiferimenti, *Command4;
+    vm::ui::FlexGrid *GrigliaRiferimenti;
+    // Totals and commands
+    QLineEdit *Totale, *TotaleAcconto, *Abbuono;
+    QPushButton *Command6; // "Acconti »"
+    QPushButton *Registra, *Nuovo, *Cancella, *Fine, *Command5, *Anteprima, *Command1;
+    QFrame *FrameCreaDoc; // filled by the documents' side
+
+    // Loading and browsing
+    void CaricaPrenotazione();
+    void Avanti_Click();
+    void Indietro_Click();
+    void Nuovo_Click();
+    void Cancella_Click();
+    void Fine_Click();
+    void Registra_Click();
+    std::int32_t CalcolaNumeroPrenotazione() const;
+    bool ControllaCampi();
+    void DataPrenotazione_LostFocus();
+    void DataPrenotazione_DblClick();
+    void PulisciCampi();
+    void PulisciCampiCliente();
+    // Totals, deposits, permissions
+    void CalcolaTotale_Click();
+    void calcolatotali();
+    void Abbuono_LostFocus();
+    void Command6_Click();
+    void Command5_Click();
+    void SettaPermessiUtente();
+    void CaricaComboMultiAzienda();
+    void CAzienda_Click();
+    // Hall rows
+    void AggiornaGrigliaSale_Click();
+    void CalcolaTotaleGrigliaSale_Click();
+    void Griglia_DblClick();
+    void InsSala_Click();
+    bool ControllaCampiSalePrenotate();
+    void PulisciCampiSalePrenotate();
+    void Command2_Click();
+    // Extras
+    void Aggiorna_Click();
+    void CalcolaTotaleGrigliaAccessori_Click();
+    void RigheArt_DblClick();
+    void Ins_Click();
+    void PulisciCampiAccessori();
+    void Command3_Click();
+    void Command12_Click();
+    // Contacts
+    void AggiornaGrigliaRiferimenti_Click();
+    void GrigliaRiferimenti_DblClick();
+    void InsRiferimenti_Click();
+    void PulisciCampiRiferimenti();
+
+    // The booking as the window holds it, ready for the save.
+    PrenotazioneSala prenotazioneMostrata() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void build();
+    void buildSale();
+    void buildAccessori();
+    void buildRiferimenti();
+    void connectControls();
+    void connectKeys();
+    void caricaGriglie();
+    void mostraCliente(const ClienteSala &c);
+    ClienteSala clienteMostrato() const;
+    static void riempi(vm::ui::FlexGrid &griglia, const QStringList &intestazioni, const QList<QStringList> &righe);
+    static QList<QStringList> righe(const vm::ui::FlexGrid &griglia);
+    static void rinumera(vm::ui::FlexGrid &griglia, int colonna);
+    static void togliRiga(vm::ui::FlexGrid &griglia, int riga);
+    static int posizione(vm::ui::FlexGrid &griglia, QLineEdit &indiceRiga);
+    void messaggio(const QString &testo, const QString &campo = QString());
+    std::int32_t indice() const;
+
+    HallsContext &m_ctx;
+    PrenotazioniSale m_prenotazioni;
+    rooms::TastiCampi *m_tasti = nullptr;
+    ClienteSala m_clienteCaricato; // the customer as loaded: only what changes goes to the registry
+    bool RicercaSospesa = false;
+    bool BloccaClickGriglia = false;
+    bool BloccaClickRigheArt = false;
+};
+
+} // namespace vm::halls

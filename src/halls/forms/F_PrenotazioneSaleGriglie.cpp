@@ -1,0 +1,230 @@
+// The hall booking window's grids as lists of rows, its contacts and its extras.
+#include "halls/forms/F_PrenotazioneSale.h"
+
+#include "halls/forms/HallsContext.h"
+
+#include "rooms/LetturaCampi.h"
+
+#include "shared/Conversioni.h"
+#include "shared/StatoGlobale.h"
+
+#include "core/Clock.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace vm::halls {
+
+using rooms::LetturaCampi;
+using vm::ui::Twips;
+
+void F_PrenotazioneSale::riempi(vm::ui::FlexGrid &griglia, const QStringList &intestazioni, const QList<QStringList> &righe)
+{
+    griglia.setRedraw(false);
+    griglia.setRows(1);
+    griglia.setCols(int(intestazioni.size()));
+    griglia.setRows(1 + int(righe.size()));
+    for (int c = 0; c < intestazioni.size(); ++c)
+        griglia.setTextMatrix(0, c, intestazioni.at(c));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < intestazioni.size() && c < righe.at(r).size(); ++c)
+            griglia.setTextMatrix(r + 1, c, righe.at(r).at(c));
+    griglia.setRedraw(true);
+}
+
+QList<QStringList> F_PrenotazioneSale::righe(const vm::ui::FlexGrid &griglia)
+{
+    QList<QStringList> dati;
+    for (int r = 1; r < griglia.rows(); ++r) {
+        QStringList riga;
+        for (int c = 0; c < griglia.cols(); ++c)
+            riga << griglia.textMatrix(r, c);
+        dati << riga;
+    }
+    return dati;
+}
+
+void F_PrenotazioneSale::rinumera(vm::ui::FlexGrid &griglia, int colonna)
+{
+    for (int r = 1; r < griglia.rows(); ++r)
+        griglia.setTextMatrix(r, colonna, QString::number(r));
+}
+
+void F_PrenotazioneSale::togliRiga(vm::ui::FlexGrid &griglia, int riga)
+{
+    if (griglia.rows() < 3)
+        griglia.setRows(1);
+    else
+        griglia.removeItem(riga);
+}
+
+// Where an entry goes back into a grid: the position it was taken from (the end when beyond it),
+// or a new row at the end. The new row is empty.
+int F_PrenotazioneSale::posizione(vm::ui::FlexGrid &griglia, QLineEdit &indiceRiga)
+{
+    int p = LetturaCampi::intero(indiceRiga.text());
+    if (p != 0) {
+        if (p >= griglia.rows()) {
+            p = griglia.rows();
+            indiceRiga.setText(QString::number(p));
+        }
+        griglia.addItem(QString(), p);
+        return p;
+    }
+    griglia.addItem(QString());
+    return griglia.rows() - 1;
+}
+
+// Contacts
+
+void F_PrenotazioneSale::AggiornaGrigliaRiferimenti_Click()
+{
+    riempi(*GrigliaRiferimenti,
+           {QStringLiteral("Indice"), QStringLiteral("IndicePrenotazioneAssociata"), QStringLiteral("IndiceRiga"), QStringLiteral("Contatto"),
+            QStringLiteral("Telefono")},
+           m_prenotazioni.riferimenti(indice()));
+    for (int c = 0; c < 3; ++c)
+        GrigliaRiferimenti->setColWidth(c, 0);
+    GrigliaRiferimenti->setColWidth(3, Twips::fromPixels(Contatto->width()) + 20);
+    GrigliaRiferimenti->setColWidth(4, Twips::fromPixels(Telefono->width()) + 20);
+}
+
+void F_PrenotazioneSale::InsRiferimenti_Click()
+{
+    if (Contatto->text().isEmpty()) {
+        messaggio(QStringLiteral("Inserire un contatto"), QStringLiteral("Contatto"));
+        return;
+    }
+    const int r = posizione(*GrigliaRiferimenti, *IndiceRigaRiferimenti);
+    GrigliaRiferimenti->setTextMatrix(r, ColonneRiferimenti::Contatto, Contatto->text());
+    GrigliaRiferimenti->setTextMatrix(r, ColonneRiferimenti::Telefono, Telefono->text());
+    rinumera(*GrigliaRiferimenti, ColonneRiferimenti::IndiceRiga);
+    PulisciCampiRiferimenti();
+    Contatto->setFocus();
+}
+
+void F_PrenotazioneSale::GrigliaRiferimenti_DblClick()
+{
+    const int r = GrigliaRiferimenti->row();
+    if (r < 1 || r >= GrigliaRiferimenti->rows())
+        return;
+    IndiceRigaRiferimenti->setText(GrigliaRiferimenti->textMatrix(r, ColonneRiferimenti::IndiceRiga));
+    Contatto->setText(GrigliaRiferimenti->textMatrix(r, ColonneRiferimenti::Contatto));
+    Telefono->setText(GrigliaRiferimenti->textMatrix(r, ColonneRiferimenti::Telefono));
+    togliRiga(*GrigliaRiferimenti, r);
+    rinumera(*GrigliaRiferimenti, ColonneRiferimenti::IndiceRiga);
+}
+
+void F_PrenotazioneSale::PulisciCampiRiferimenti()
+{
+    IndiceRigaRiferimenti->clear();
+    Contatto->clear();
+    Telefono->clear();
+}
+
+// Extras
+
+void F_PrenotazioneSale::Aggiorna_Click()
+{
+    riempi(*RigheArt,
+           {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
+            QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("Tipo"), QStringLiteral("Descrizione"),
+            QStringLiteral("Qta"), QStringLiteral("Prezzo"), m_ctx.stato.configurazione.SiglaImposta},
+           m_prenotazioni.righeAccessori(indice(), TipoSel->currentText()));
+    for (int c = 0; c < 4; ++c)
+        RigheArt->setColWidth(c, 0);
+    QWidget *campi[] = {Data, Tipo, Descrizione, Qta, Prezzo, Iva};
+    for (int c = 4; c < 10; ++c)
+        RigheArt->setColWidth(c, Twips::fromPixels(campi[c - 4]->width()) + 20);
+    CalcolaTotaleGrigliaAccessori_Click();
+}
+
+void F_PrenotazioneSale::CalcolaTotaleGrigliaAccessori_Click()
+{
+    double totale = 0;
+    for (int r = 1; r < RigheArt->rows(); ++r) {
+        const QString cella = RigheArt->textMatrix(r, ColonneAccessori::Prezzo);
+        if (shared::LeggiNumero(cella))
+            RigheArt->setTextMatrix(r, ColonneAccessori::Prezzo, shared::FormattaValuta(*shared::LeggiNumero(cella)));
+        totale += shared::ConvertiInNumero(RigheArt->textMatrix(r, ColonneAccessori::Prezzo));
+    }
+    TotaleAccessori->setText(shared::FormattaValuta(totale));
+}
+
+void F_PrenotazioneSale::Ins_Click()
+{
+    const std::optional<vm::DateTime> giorno = shared::LeggiData(Data->text());
+    if (!giorno)
+        return messaggio(QStringLiteral("Valorizzare correttamente la data"), QStringLiteral("Data"));
+    if (Descrizione->currentText().isEmpty())
+        return messaggio(QStringLiteral("Valorizzare il campo descrizione"), QStringLiteral("Descrizione"));
+    if (shared::ConvertiInNumero(Iva->text()) == 0)
+        return messaggio(QStringLiteral("Valorizzare campo ") + m_ctx.stato.configurazione.DescrizioneImposta, QStringLiteral("Iva"));
+    if (shared::ConvertiInNumero(Qta->text()) == 0)
+        return messaggio(QStringLiteral("Valorizzare campo Qtà"), QStringLiteral("Qta"));
+    const int r = posizione(*RigheArt, *IndiceRiga);
+    using namespace ColonneAccessori;
+    RigheArt->setTextMatrix(r, ColonneAccessori::IndiceRiga, QString::number(LetturaCampi::intero(IndiceRiga->text())));
+    RigheArt->setTextMatrix(r, ColonneAccessori::IndiceAccessorio, QString::number(LetturaCampi::intero(IndiceAccessorio->currentText())));
+    RigheArt->setTextMatrix(r, ColonneAccessori::Data, giorno->toDateText());
+    RigheArt->setTextMatrix(r, ColonneAccessori::Tipo, Tipo->currentText());
+    RigheArt->setTextMatrix(r, ColonneAccessori::Descrizione, Descrizione->currentText());
+    RigheArt->setTextMatrix(r, ColonneAccessori::Qta, PrenotazioniSale::testoNumero(shared::ConvertiInNumero(Qta->text())));
+    RigheArt->setTextMatrix(r, ColonneAccessori::Prezzo, PrenotazioniSale::testoNumero(shared::ConvertiInNumero(Prezzo->text())));
+    RigheArt->setTextMatrix(r, ColonneAccessori::Iva, PrenotazioniSale::testoNumero(shared::ConvertiInNumero(Iva->text())));
+    rinumera(*RigheArt, ColonneAccessori::IndiceRiga);
+    PulisciCampiAccessori();
+    CalcolaTotaleGrigliaAccessori_Click();
+    CalcolaTotale_Click();
+    Data->setFocus();
+}
+
+void F_PrenotazioneSale::RigheArt_DblClick()
+{
+    const int r = RigheArt->row();
+    if (r < 1 || r >= RigheArt->rows())
+        return;
+    BloccaClickRigheArt = true;
+    RicercaSospesa = true;
+    IndiceRiga->setText(RigheArt->textMatrix(r, ColonneAccessori::IndiceRiga));
+    IndiceAccessorio->setEditText(RigheArt->textMatrix(r, ColonneAccessori::IndiceAccessorio));
+    Data->setText(RigheArt->textMatrix(r, ColonneAccessori::Data));
+    Tipo->setEditText(RigheArt->textMatrix(r, ColonneAccessori::Tipo));
+    Descrizione->setEditText(RigheArt->textMatrix(r, ColonneAccessori::Descrizione));
+    PrezzoUnitario->clear();
+    Qta->setText(RigheArt->textMatrix(r, ColonneAccessori::Qta));
+    Prezzo->setText(RigheArt->textMatrix(r, ColonneAccessori::Prezzo));
+    Iva->setText(RigheArt->textMatrix(r, ColonneAccessori::Iva));
+    togliRiga(*RigheArt, r);
+    rinumera(*RigheArt, ColonneAccessori::IndiceRiga);
+    CalcolaTotaleGrigliaAccessori_Click();
+    CalcolaTotale_Click();
+}
+
+void F_PrenotazioneSale::PulisciCampiAccessori()
+{
+    IndiceRiga->clear();
+    IndiceAccessorio->setEditText(QString());
+    Data->setText(vm::core::Clock::today().toDateText());
+    Descrizione->setEditText(QString());
+    PrezzoUnitario->clear();
+    Qta->clear();
+    Prezzo->clear();
+    Iva->clear();
+}
+
+void F_PrenotazioneSale::Command3_Click()
+{
+    RicercaSospesa = false;
+    PulisciCampiAccessori();
+}
+
+void F_PrenotazioneSale::Command12_Click()
+{
+    TipoSel->setEditText(QString());
+    Aggiorna_Click();
+}
+
+} // namespace vm::halls
