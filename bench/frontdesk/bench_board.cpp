@@ -2,8 +2,9 @@
 // years, with their bookings and guests. Times, in one run, the whole refresh of one floor's
 // board (the floor's rooms read and drawn, and the two counters of the whole hotel) against the
 // least work that answers the floor's own question on raw SQLite opened as the data layer opens
-// it: the floor's open lines that meet the period, with their bookings, read through the interval
-// index that the board itself uses. Prints the medians and their ratio for nights and fortnights
+// it: the rows the floor's board shows (its rooms and types, its open lines that meet the period
+// with their bookings and, for one night, its present guests), read through the interval indexes
+// that the board itself uses. Prints the medians and their ratio for nights and fortnights
 // now, two years back and at the start of the history. For the record it also times one query of
 // the floor's occupancy on the indexes of the room with each day of its lines, and the floor's
 // lines read through the interval index by the data layer.
@@ -169,36 +170,52 @@ int floorByInterval(const db::Database &db, const OccupancyPeriod &period, int f
     return int(std::count_if(lines.begin(), lines.end(), [](const OccupancyIntervals::Entry &e) { return !e.prenotazione.isNull(); }));
 }
 
-// The least work, raw: the floor's open lines in the boxes of the period, read from the interval
-// index (its entries hold the room's number with the row's), each with its booking.
+// The least work, raw: what the floor's board shows, read from the archive as directly as it can
+// be: the floor's rooms with their type's colour and persons; the floor's open lines in the boxes
+// of the period, read from the interval index (its entries hold the room's number with the row's),
+// each with its booking; and, on a board of one night, the guests present in the floor's rooms,
+// from the stays' interval index, each with whether its booking is open.
 int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
 {
-    static const char *const kIndex = "\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"";
     constexpr long long kRowSpan = 4294967296LL;
-    int found = 0;
-    for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period)) {
-        std::string sql = std::string("SELECT m.NroCamera, m.IndicePrenotazioneAssociata FROM ") + kIndex
-                        + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE r.id >= ? AND r.id < ?";
-        const long long firstRoom = (floor + 1) * 100 + 1; // the floor's rooms, numbered on from it
-        bench::RawRow params{bench::RawArchive::integer(firstRoom * kRowSpan),
-                             bench::RawArchive::integer((firstRoom + kRoomsPerFloor) * kRowSpan)};
-        const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
-            if (v) {
-                sql += term;
-                params.push_back(bench::RawArchive::integer(*v));
-            }
-        };
-        bound(box.fromMin, " AND r.f0 >= ?");
-        bound(box.fromMax, " AND r.f1 <= ?");
-        bound(box.toMin, " AND r.t0 >= ?");
-        bound(box.toMax, " AND r.t1 <= ?");
-        found += int(raw.rows(sql, params).size());
-    }
+    const long long firstRoom = (floor + 1) * 100 + 1; // the floor's rooms, numbered on from it
+    int found = int(raw.rows("SELECT s.NroCamera, s.X, s.Y, s.CodiceTipologia, s.CodiceAzienda, t.Colore, t.NroPersone"
+                             " FROM TabellaStrutturaCamere s LEFT JOIN TabellaTipologieCamere t ON t.CodiceTipologia = s.CodiceTipologia"
+                             " WHERE s.NroPiano = ?",
+                             {bench::RawArchive::integer(floor)})
+                        .size());
+    const auto inBoxes = [&](const char *index, const std::string &select) {
+        for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period)) {
+            std::string sql = select + " FROM " + index + " AS r JOIN " + (std::string(index).find("Movimenti") != std::string::npos
+                                                                                ? "TabellaMovimenti AS m ON m.rowid = r.id % 4294967296"
+                                                                                : "TabellaAnagraficheAssociatePrenotazioni AS m"
+                                                                                  " ON m.rowid = r.id % 4294967296"
+                                                                                  " LEFT JOIN TabellaPrenotazioni AS p"
+                                                                                  " ON p.Indice = m.IndicePrenotazioneAssociata")
+                            + " WHERE r.id >= ? AND r.id < ?";
+            bench::RawRow params{bench::RawArchive::integer(firstRoom * kRowSpan),
+                                 bench::RawArchive::integer((firstRoom + kRoomsPerFloor) * kRowSpan)};
+            const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
+                if (v) {
+                    sql += term;
+                    params.push_back(bench::RawArchive::integer(*v));
+                }
+            };
+            bound(box.fromMin, " AND r.f0 >= ?");
+            bound(box.fromMax, " AND r.f1 <= ?");
+            bound(box.toMin, " AND r.t0 >= ?");
+            bound(box.toMax, " AND r.t1 <= ?");
+            found += int(raw.rows(sql, params).size());
+        }
+    };
+    inBoxes("\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"", "SELECT m.NroCamera, m.IndicePrenotazioneAssociata");
+    if (period.isOneNight())
+        inBoxes("\"_vm_iv_TabellaAnagraficheAssociatePrenotazioni_PeriodoSoggiorno_iv\"", "SELECT m.NroCameraCliente, p.PrenotazioneChiusa");
     return found;
 }
 
-void measure(const char *title, RoomBoard &board, const db::Database &db, bench::RawArchive &raw, const OccupancyPeriod &period,
-             int runs)
+void measure(const char *title, RoomBoard &board, const db::Database &db, const db::Database &scans, bench::RawArchive &raw,
+             const OccupancyPeriod &period, int runs)
 {
     std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit, byInterval, leastRaw;
     int occupied = 0;
@@ -210,8 +227,8 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, bench:
         OccupancyRequest request{period, QString::number(floor), 10, 10, false, {}};
         floorRead.push_back(bench::timedMs([&] { occupied = int(OccupancyLoader(db).loadFloor(request).rooms.size()); }));
         counters.push_back(bench::timedMs([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; }));
-        leastPlain.push_back(bench::timedMs([&] { occupied = floorOccupancy(db, period, floor, false); }));
-        leastSplit.push_back(bench::timedMs([&] { occupied = floorOccupancy(db, period, floor, true); }));
+        leastPlain.push_back(bench::timedMs([&] { occupied = floorOccupancy(scans, period, floor, false); }));
+        leastSplit.push_back(bench::timedMs([&] { occupied = floorOccupancy(scans, period, floor, true); }));
         byInterval.push_back(bench::timedMs([&] { occupied = floorByInterval(db, period, floor); }));
         leastRaw.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor); }));
     }
@@ -225,7 +242,7 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, bench:
     std::printf("    the floor read alone (3 queries)                      %8.2f ms\n", bench::median(floorRead));
     std::printf("    the two counters of the whole hotel (2 queries)       %8.2f ms\n", bench::median(counters));
     std::printf("    so the floor's board without the counters             %8.2f ms\n", board_);
-    std::printf("  least work: the floor's lines by the interval index, raw %7.2f ms\n", least);
+    std::printf("  least work: the floor's rows by the interval indexes, raw %7.2f ms\n", least);
     std::printf("  ratio floor's board / least work (goal: at most 2)      %8.2f\n", board_ / least);
     std::printf("  ratio whole refresh / least work                        %8.2f\n", whole / least);
     std::printf("  for the record: one query of the floor's occupancy      %8.2f ms  (rule alone %.2f, split %.2f)\n",
@@ -266,12 +283,15 @@ int main(int argc, char *argv[])
     board.refresh(); // the cells are made once, as when the window opens
 
     bench::RawArchive raw(path);
+    // The queries timed for the record walk much of the archive: on a connection of their own, so
+    // that they do not empty the page cache the board and its baseline read through.
+    const db::Database scans = db::Database::openSeparate(path);
     const DateTime twoYearsBack = today.addDays(-2 * 365);
     const DateTime start = db.scalar(QStringLiteral("SELECT MIN(Dal) FROM TabellaMovimenti")).toDate().addDays(7);
-    measure("The coming night", board, db, raw, {today, today.addDays(1)}, runs);
-    measure("The coming fortnight", board, db, raw, {today, today.addDays(14)}, runs);
-    measure("A night two years back", board, db, raw, {twoYearsBack, twoYearsBack.addDays(1)}, runs);
-    measure("A fortnight two years back", board, db, raw, {twoYearsBack, twoYearsBack.addDays(14)}, runs);
-    measure("A fortnight at the start of the history", board, db, raw, {start, start.addDays(14)}, runs);
+    measure("The coming night", board, db, scans, raw, {today, today.addDays(1)}, runs);
+    measure("The coming fortnight", board, db, scans, raw, {today, today.addDays(14)}, runs);
+    measure("A night two years back", board, db, scans, raw, {twoYearsBack, twoYearsBack.addDays(1)}, runs);
+    measure("A fortnight two years back", board, db, scans, raw, {twoYearsBack, twoYearsBack.addDays(14)}, runs);
+    measure("A fortnight at the start of the history", board, db, scans, raw, {start, start.addDays(14)}, runs);
     return 0;
 }

@@ -36,18 +36,18 @@ bool OccupancyIntervals::available() const
         && db::IntervalIndex::exists(m_db, kGuests, QString::fromLatin1(StaysIndex));
 }
 
-std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLines(const OccupancyPeriod &period,
-                                                                        const RoomFilter &withBooking) const
+std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLines(const OccupancyPeriod &period, const RoomFilter &withBooking,
+                                                                        const std::optional<db::IntervalIndex::KeyRange> &rooms) const
 {
     return entries(db::IntervalIndex::hits(m_db, kLines, QString::fromLatin1(RoomLinesIndex), OccupancyRule::boxes(period),
-                                           {kBooking}, withBooking));
+                                           {kBooking}, withBooking, rooms));
 }
 
-std::vector<OccupancyIntervals::Entry> OccupancyIntervals::presentGuests(const OccupancyPeriod &period,
-                                                                        const RoomFilter &withBooking) const
+std::vector<OccupancyIntervals::Entry> OccupancyIntervals::presentGuests(const OccupancyPeriod &period, const RoomFilter &withBooking,
+                                                                        const std::optional<db::IntervalIndex::KeyRange> &rooms) const
 {
     std::vector<Entry> guests = entries(db::IntervalIndex::hits(m_db, kGuests, QString::fromLatin1(StaysIndex),
-                                                                OccupancyRule::boxes(period), {kBooking}, withBooking));
+                                                                OccupancyRule::boxes(period), {kBooking}, withBooking, rooms));
     // The stays with a day missing are few, and the index holds none of them.
     for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period)) {
         for (db::Recordset rs = m_db.openRecordset(kStays + part.text, part.params); !rs.eof(); rs.moveNext())

@@ -37,9 +37,13 @@ public:
 
     // The open room lines (Tipo 'PrenotazioneCamera', PrenotazioneChiusa = 0) of every room that
     // meet the period by the room rule.
-    std::vector<Entry> openRoomLines(const OccupancyPeriod &period, const RoomFilter &withBooking) const;
+    // With `rooms`, only those of the rooms whose numbers lie in that range, and of the rooms
+    // numbered otherwise (db::IntervalIndex::KeyRange).
+    std::vector<Entry> openRoomLines(const OccupancyPeriod &period, const RoomFilter &withBooking,
+                                     const std::optional<db::IntervalIndex::KeyRange> &rooms = std::nullopt) const;
     // The arrived guests present in the period (OccupancyRule::isPresent), one entry per guest.
-    std::vector<Entry> presentGuests(const OccupancyPeriod &period, const RoomFilter &withBooking) const;
+    std::vector<Entry> presentGuests(const OccupancyPeriod &period, const RoomFilter &withBooking,
+                                     const std::optional<db::IntervalIndex::KeyRange> &rooms = std::nullopt) const;
     // How many they are.
     int personePresenti(const OccupancyPeriod &period) const;
 

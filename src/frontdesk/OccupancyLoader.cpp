@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -105,9 +106,20 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
     RoomNames floorRooms;
     for (const PlanRoom &p : plan)
         floorRooms.insert(roomKey(p.nroCamera));
+    // The floor's rooms numbered in a range: the indexes give the entries of that range only.
+    RoomRange range;
+    if (byIntervals) {
+        range = db::IntervalIndex::KeyRange{std::numeric_limits<std::int64_t>::max(), -1};
+        for (const PlanRoom &p : plan) {
+            if (const auto n = db::IntervalIndex::keyNumber(p.nroCamera)) {
+                range->first = std::min(range->first, *n);
+                range->last = std::max(range->last, *n);
+            }
+        }
+    }
     LinesByRoom lines;
     if (byIntervals) {
-        lines = openLines(intervals, request.period, floorRooms);
+        lines = openLines(intervals, request.period, floorRooms, range);
     } else {
         const QString select = QStringLiteral(
             "SELECT NroCamera, IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0"
@@ -129,15 +141,15 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
     const bool oneNight = request.period.isOneNight();
     int present = 0;
     if (oneNight && byIntervals) {
-        present = personePresenti(intervals, request.period, floorRooms, guests);
+        personePresenti(intervals, request.period, floorRooms, range, guests);
     } else if (oneNight) {
         present = personePresenti(request.period, &guests);
     }
-    if (withCounters) {
-        snapshot.counters.camereDisponibili = byIntervals ? freeRooms(lines) : camereDisponibili(request.period);
-        snapshot.counters.personePresenti = oneNight ? present
-                                            : byIntervals ? intervals.personePresenti(request.period)
-                                                          : personePresenti(request.period, nullptr);
+    if (withCounters && byIntervals) {
+        snapshot.counters = counters(request.period); // the whole hotel's
+    } else if (withCounters) {
+        snapshot.counters.camereDisponibili = camereDisponibili(request.period);
+        snapshot.counters.personePresenti = oneNight ? present : personePresenti(request.period, nullptr);
     }
 
     const bool byCompany = request.multiAzienda && !request.codiceAzienda.isEmpty();
@@ -180,11 +192,11 @@ BoardCounters OccupancyLoader::counters(const OccupancyPeriod &period) const
 }
 
 OccupancyLoader::LinesByRoom OccupancyLoader::openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period,
-                                                       const RoomNames &rooms)
+                                                       const RoomNames &rooms, const RoomRange &range)
 {
     const auto inRooms = [&rooms](const db::Value &room) { return !room.isNull() && rooms.contains(roomKey(room.toString())); };
     LinesByRoom lines;
-    for (const OccupancyIntervals::Entry &line : intervals.openRoomLines(period, inRooms)) {
+    for (const OccupancyIntervals::Entry &line : intervals.openRoomLines(period, inRooms, range)) {
         if (line.nroCamera.isNull())
             continue; // a line of no room takes none
         RoomLines &room = lines[roomKey(line.nroCamera.toString())];
@@ -207,11 +219,11 @@ int OccupancyLoader::freeRooms(const LinesByRoom &lines) const
     return free;
 }
 
-int OccupancyLoader::personePresenti(const OccupancyIntervals &intervals, const OccupancyPeriod &period, const RoomNames &rooms,
-                                     RoomCounts &perRoom) const
+void OccupancyLoader::personePresenti(const OccupancyIntervals &intervals, const OccupancyPeriod &period, const RoomNames &rooms,
+                                      const RoomRange &range, RoomCounts &perRoom) const
 {
     const std::vector<OccupancyIntervals::Entry> present = intervals.presentGuests(
-        period, [&rooms](const db::Value &room) { return !room.isNull() && rooms.contains(roomKey(room.toString())); });
+        period, [&rooms](const db::Value &room) { return !room.isNull() && rooms.contains(roomKey(room.toString())); }, range);
     // A room counts only the guests of its open bookings: the bookings of the rooms asked for
     // are read once each.
     std::set<std::int64_t> bookings;
@@ -238,7 +250,6 @@ int OccupancyLoader::personePresenti(const OccupancyIntervals &intervals, const 
         if (!guest.prenotazione.isNull() && open.contains(guest.prenotazione.toLong()))
             ++perRoom[roomKey(guest.nroCamera.toString())];
     }
-    return int(present.size());
 }
 
 // The stays read as Dal..Al, so that the one room rule reads them; all present guests count in

@@ -261,8 +261,33 @@ std::int64_t IntervalIndex::count(const Database &db, const QString &table, cons
     return total;
 }
 
+std::optional<std::int64_t> IntervalIndex::keyNumber(const Value &key)
+{
+    if (key.kind() == Value::Kind::Integer) {
+        const std::int64_t n = key.toLong();
+        return n >= 0 && n < kNoKey ? std::optional(n) : std::nullopt;
+    }
+    if (key.kind() != Value::Kind::Text)
+        return std::nullopt;
+    QStringView t = key.toString();
+    while (t.endsWith(u' '))
+        t.chop(1);
+    if (t == u"0")
+        return 0;
+    if (t.isEmpty() || t.size() > 9 || t.front() < u'1' || t.front() > u'9')
+        return std::nullopt;
+    std::int64_t n = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
 std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QString &table, const QString &name,
-                                                    const std::vector<Box> &boxes, const QStringList &fields, const KeyFilter &wanted)
+                                                    const std::vector<Box> &boxes, const QStringList &fields, const KeyFilter &wanted,
+                                                    const std::optional<KeyRange> &keys)
 {
     const Entry e = required(db, table, name);
     std::vector<Hit> hits;
@@ -270,8 +295,18 @@ std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QS
         return hits;
     QStringList selects;
     Params params;
-    for (const Box &box : boxes)
-        selects << QStringLiteral("SELECT id FROM %1 WHERE %2").arg(quoted(e.sqlName), condition(box, params));
+    for (const Box &box : boxes) {
+        QString where = condition(box, params);
+        if (keys && e.keyKind != KeyKind::None) {
+            // The range's entries, and those of the keys held as no number.
+            where += QStringLiteral(" AND (id >= ? AND id < ? OR id >= ?)");
+            const std::int64_t first = std::clamp<std::int64_t>(keys->first, 0, kNoKey);
+            const std::int64_t end = std::clamp<std::int64_t>(keys->last + 1, first, kNoKey);
+            params.insert(params.end(), {static_cast<long long>(first * kRowSpan), static_cast<long long>(end * kRowSpan),
+                                         static_cast<long long>(kNoKey * kRowSpan)});
+        }
+        selects << QStringLiteral("SELECT id FROM %1 WHERE %2").arg(quoted(e.sqlName), where);
+    }
 
     // The rows to read from the table, by rowid: for their key, or for the fields asked for.
     QHash<std::int64_t, QList<size_t>> toRead;

@@ -45,6 +45,14 @@ public:
         std::vector<Value> fields;
     };
     using KeyFilter = std::function<bool(const Value &key)>;
+    // Keys held as numbers, ends included. A key the index holds as no number (a text that is not
+    // plain digits, a number out of range, none at all) is in every range.
+    struct KeyRange {
+        std::int64_t first = 0, last = -1;
+    };
+    // The number the index holds for a key, if it holds one: a whole number from 0 to 2^31 - 2,
+    // or a text of plain digits without a leading zero ("101", "101 "), as the keys are kept.
+    static std::optional<std::int64_t> keyNumber(const Value &key);
 
     // Creates the index and fills it from the rows already there, in one step: 3284 when the
     // table has one of that name, 3078 without the table, 3265 for a field it lacks, 3421 for a
@@ -59,8 +67,10 @@ public:
     static std::int64_t count(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes);
     // The rows in the boxes, each with its key and, for the keys that `wanted` accepts (every key
     // when it is empty), the fields named, read from the row. The index alone answers the rest.
+    // With `keys`, only the rows of the keys in that range.
     static std::vector<Hit> hits(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
-                                 const QStringList &fields = {}, const KeyFilter &wanted = {});
+                                 const QStringList &fields = {}, const KeyFilter &wanted = {},
+                                 const std::optional<KeyRange> &keys = std::nullopt);
 };
 
 } // namespace vm::db
