@@ -31,15 +31,15 @@ struct Archiviati {
     QList<MovimentiDocumento::Ospite> ospiti;
 };
 
-QString taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati)
+} // namespace
+
+QString DocumentoPrenotazione::taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati)
 {
     if (testo.size() <= lunghezza)
         return testo;
     troncati << nome + QStringLiteral(" (") + QString::number(lunghezza) + QStringLiteral(" caratteri)");
     return testo.left(lunghezza);
 }
-
-} // namespace
 
 const std::array<DocumentoPrenotazione::CampoTestata, 7> &DocumentoPrenotazione::campiTestata()
 {
@@ -182,26 +182,7 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
     doc.IndiceDocumentoCollegato = indice;
     QStringList troncati;
     testata(doc, scheda.ospiti, troncati);
-    int n = 0;
-    for (const RigaDocumento &r : righe) {
-        RigaFatt riga;
-        riga[documents::ColNroDoc] = doc.NroDoc;
-        riga[documents::ColDataDoc] = doc.DataDoc;
-        riga[documents::ColTipoDoc] = doc.TipoDoc;
-        riga[documents::ColRigaDoc] = QString::number(++n);
-        riga[documents::ColCodArt] = r.codArt;
-        riga[documents::ColDescrizione] = taglia(r.descrizione, LunghezzaDescrizione,
-                                                 QStringLiteral("Descrizione della riga ") + QString::number(n), troncati);
-        riga[documents::ColQta] = documents::TestoNumero(r.qta);
-        riga[documents::ColPrezzoIvaInclusa] = documents::TestoNumero(r.prezzo);
-        riga[documents::ColIva] = documents::TestoNumero(r.iva);
-        riga[documents::ColScontoArt] = QStringLiteral("0");
-        riga[documents::ColChiMovimenta] = doc.TipoDoc;
-        doc.RigheFatt.push_back(riga);
-    }
-    doc.NumeroNuovoDocumento = 0; // the number is the operator's: a number taken refuses the document
-    doc.DocumentoModificato = true;
-    doc.ConMessaggi = false;
+    scriviRighe(doc, righe, troncati);
 
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
     opzioni.soloNuovo = true;
@@ -229,15 +210,44 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
     if (!troncati.isEmpty())
         m_dialoghi.messaggio(messaggioTroncati(troncati), Icona::Attenzione);
 
+    consegna(m_stato, esito.tipo, esito.numero, data);
+    return esito;
+}
+
+void DocumentoPrenotazione::scriviRighe(ModelloDocumento &doc, const QList<RigaDocumento> &righe, QStringList &troncati)
+{
+    int n = 0;
+    for (const RigaDocumento &r : righe) {
+        RigaFatt riga;
+        riga[documents::ColNroDoc] = doc.NroDoc;
+        riga[documents::ColDataDoc] = doc.DataDoc;
+        riga[documents::ColTipoDoc] = doc.TipoDoc;
+        riga[documents::ColRigaDoc] = QString::number(++n);
+        riga[documents::ColCodArt] = r.codArt;
+        riga[documents::ColDescrizione] = taglia(r.descrizione, LunghezzaDescrizione,
+                                                 QStringLiteral("Descrizione della riga ") + QString::number(n), troncati);
+        riga[documents::ColQta] = documents::TestoNumero(r.qta);
+        riga[documents::ColPrezzoIvaInclusa] = documents::TestoNumero(r.prezzo);
+        riga[documents::ColIva] = documents::TestoNumero(r.iva);
+        riga[documents::ColScontoArt] = QStringLiteral("0");
+        riga[documents::ColChiMovimenta] = doc.TipoDoc;
+        doc.RigheFatt.push_back(riga);
+    }
+    doc.NumeroNuovoDocumento = 0; // the number is the operator's: a number taken refuses the document
+    doc.DocumentoModificato = true;
+    doc.ConMessaggi = false;
+}
+
+void DocumentoPrenotazione::consegna(shared::StatoGlobale &stato, const QString &tipo, const QString &numero, const vm::DateTime &data)
+{
     // The document form shows the document: it is stored already, with its totals and instalments.
-    shared::StatoGlobale::Fattura &consegna = m_stato.fattura;
-    consegna.RichiestaApriDocumento = esito.tipo;
-    consegna.TipoDocumentoDaAprire = esito.tipo;
+    shared::StatoGlobale::Fattura &consegna = stato.fattura;
+    consegna.RichiestaApriDocumento = tipo;
+    consegna.TipoDocumentoDaAprire = tipo;
     consegna.DataDocumentoDaAprire = data.toDateText();
-    consegna.NumeroDocumentoDaAprire = esito.numero;
+    consegna.NumeroDocumentoDaAprire = numero;
     consegna.RegistraDocumentoDaAprire = false;
     consegna.ChiudiDocumentoDopoRegistrazione = false;
-    return esito;
 }
 
 } // namespace vm::bookings

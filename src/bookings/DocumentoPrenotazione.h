@@ -94,6 +94,13 @@ public:
 
     Esito crea(Genere genere, const Pannello &pannello, const Scheda &scheda);
 
+    // The text cut to `lunghezza` characters; a text cut is named in `troncati`, as the warning says.
+    static QString taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati);
+    // The lines into the document, numbered as written, each text cut to what its field keeps; the
+    // document is then one to store as new, silently, under the operator's number.
+    static void scriviRighe(documents::ModelloDocumento &doc, const QList<RigaDocumento> &righe, QStringList &troncati);
+    // The stored document handed to the document form, which shows it.
+    static void consegna(shared::StatoGlobale &stato, const QString &tipo, const QString &numero, const vm::DateTime &data);
     // The warning of the texts cut, one per line; "" when none was.
     static QString messaggioTroncati(const QStringList &troncati);
     // A deposit document with no deposit left to bill (billed meanwhile on another workstation).

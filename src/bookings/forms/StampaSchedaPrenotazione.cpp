@@ -19,11 +19,25 @@ const QString NonEseguita = QStringLiteral("La stampa non è stata eseguita.");
 
 } // namespace
 
-StampaSchedaPrenotazione::StampaSchedaPrenotazione(BookingsContext &ctx) : m_ctx(ctx) {}
+StampaSchedaPrenotazione::StampaSchedaPrenotazione(BookingsContext &ctx)
+    : StampaSchedaPrenotazione(ctx, ctx.MultiAzienda(), QString::fromLatin1(Modello), QStringLiteral("tabellaprenotazioni"))
+{
+}
+
+StampaSchedaPrenotazione::StampaSchedaPrenotazione(shared::ContestoForm &ctx, bool multiAzienda, const QString &modello,
+                                                   const QString &tabella)
+    : m_ctx(ctx), m_multiAzienda(multiAzienda), m_modello(modello), m_tabella(tabella)
+{
+}
 
 QString StampaSchedaPrenotazione::formula(std::int32_t indice)
 {
-    return QStringLiteral(" {tabellaprenotazioni.indice} = ") + QString::number(indice) + u' ';
+    return formula(QStringLiteral("tabellaprenotazioni"), indice);
+}
+
+QString StampaSchedaPrenotazione::formula(const QString &tabella, std::int32_t indice)
+{
+    return QStringLiteral(" {") + tabella + QStringLiteral(".indice} = ") + QString::number(indice) + u' ';
 }
 
 bool StampaSchedaPrenotazione::stampa(std::int32_t indice, const QList<RigaStampa2> &righe, const QString &codiceAzienda,
@@ -39,9 +53,9 @@ bool StampaSchedaPrenotazione::stampa(std::int32_t indice, const QList<RigaStamp
         return false;
 
     vm::reports::ReportRequest richiesta;
-    richiesta.templateName = QString::fromLatin1(Modello);
+    richiesta.templateName = m_modello;
     richiesta.database = *db;
-    richiesta.formula = formula(indice);
+    richiesta.formula = formula(m_tabella, indice);
     const auto &stampanti = m_ctx.stato.stampanti;
     if (suPdf) {
         richiesta.destination = vm::reports::ReportRequest::Destination::Printer;
@@ -53,7 +67,7 @@ bool StampaSchedaPrenotazione::stampa(std::int32_t indice, const QList<RigaStamp
     }
     // The company's letterhead for this print alone; the settings row stays as it is.
     settings::MultiAzienda multiAzienda(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
-    const bool azienda = m_ctx.MultiAzienda() && !codiceAzienda.isEmpty();
+    const bool azienda = m_multiAzienda && !codiceAzienda.isEmpty();
     if (azienda)
         multiAzienda.ImpostaDatiAzienda(codiceAzienda);
     settings::IntestazioneStampa::applica(multiAzienda, richiesta);

@@ -11,6 +11,10 @@
 
 class QWidget;
 
+namespace vm::shared {
+struct ContestoForm;
+}
+
 namespace vm::bookings {
 
 struct BookingsContext;
@@ -21,15 +25,20 @@ struct BookingsContext;
 // (StampantePdf); otherwise to a preview window, on the report printer (StampanteDocs) when it was
 // found. In multi-company mode a booking of a company prints under that company's letterhead.
 // Writing the lines is one operation: on a failure nothing is printed and the operator is told.
+// The sheets of the other bookings (halls) print the same way, through their own template and
+// bookings table.
 class StampaSchedaPrenotazione
 {
 public:
     static constexpr const char *Modello = "StampaPrenotazione.rpt";
 
     explicit StampaSchedaPrenotazione(BookingsContext &ctx);
+    // Another booking's sheet: its template and the table its formula selects the booking in.
+    StampaSchedaPrenotazione(shared::ContestoForm &ctx, bool multiAzienda, const QString &modello, const QString &tabella);
 
     // The selection of the booking: " {tabellaprenotazioni.indice} = 57 ".
     static QString formula(std::int32_t indice);
+    static QString formula(const QString &tabella, std::int32_t indice);
 
     // True when the sheet was printed (a preview shown, a printer or a PDF file written).
     bool stampa(std::int32_t indice, const QList<RigaStampa2> &righe, const QString &codiceAzienda, bool suPdf,
@@ -39,7 +48,10 @@ public:
 private:
     bool esegui(const vm::reports::ReportRequest &richiesta, QWidget *finestra);
 
-    BookingsContext &m_ctx;
+    shared::ContestoForm &m_ctx;
+    bool m_multiAzienda;
+    QString m_modello;
+    QString m_tabella;
     vm::reports::ReportResult m_risultato;
 };
 

@@ -1,9 +1,12 @@
 #include "halls/forms/HallsForms.h"
 
 #include "halls/forms/F_ListinoSale.h"
+#include "halls/forms/F_PlanningSale.h"
 #include "halls/forms/F_PrenotazioneSale.h"
 #include "halls/forms/F_TipologiaSale.h"
 #include "halls/forms/HallsContext.h"
+#include "halls/forms/PannelloDocumentoSale.h"
+#include "halls/forms/StampaPrenotazioneSale.h"
 
 #include "frontdesk/forms/MainCommandForms.h"
 #include "shared/forms/F_SelezioneStampante.h"
@@ -22,6 +25,23 @@ void HallsForms::registerIn(HallsContext &ctx, frontdesk::MainCommandForms &comm
     commands.add(QStringLiteral("F_TipologiaSale"), [&ctx](const frontdesk::MainCommandForms::Request &) { ctx.forms.show<F_TipologiaSale>(); });
     commands.add(QStringLiteral("F_PrenotazioneSale"), [&ctx](const frontdesk::MainCommandForms::Request &) { ctx.forms.show<F_PrenotazioneSale>(); });
     commands.add(QStringLiteral("F_ListinoSale"), [&ctx](const frontdesk::MainCommandForms::Request &) { ctx.forms.show<F_ListinoSale>(); });
+    ctx.forms.setFactory<F_PlanningSale>(std::function<F_PlanningSale *()>([&ctx] { return new F_PlanningSale(ctx); }));
+    ctx.apriPlanningSale = [&ctx] { ctx.forms.show<F_PlanningSale>(); };
+    commands.add(QStringLiteral("F_PlanningSale"), [&ctx](const frontdesk::MainCommandForms::Request &) { ctx.apriPlanningSale(); });
+
+    // The hall booking window's printout and documents; the document made opens in the document form.
+    ctx.stampaPrenotazione = [&ctx](F_PrenotazioneSale &f) { StampaPrenotazioneSale::Anteprima_Click(ctx, f); };
+    ctx.costruisciFrameCreaDoc = [&ctx, &commands](F_PrenotazioneSale &f, QFrame &frame) {
+        new PannelloDocumentoSale(ctx, f, frame, [&commands] { commands.open(QStringLiteral("DocumentoNew_E")); });
+    };
+    ctx.creaDocumento = [](F_PrenotazioneSale &f) {
+        if (auto *pannello = PannelloDocumentoSale::di(f))
+            pannello->Command1_Click();
+    };
+    ctx.codiceAziendaClick = [](F_PrenotazioneSale &f) {
+        if (auto *pannello = PannelloDocumentoSale::di(f))
+            pannello->CaricaDocumenti();
+    };
 }
 
 } // namespace vm::halls

@@ -112,7 +112,7 @@ TEST_F(F_PrenotazioneSaleTest, ANewBookingProposesTheNextNumberAndRefusesWhatNee
     EXPECT_EQ(f.NumeroPrenotazione->text(), QStringLiteral("8"));
     EXPECT_EQ(f.Totale->text(), QStringLiteral("0,00"));
     EXPECT_EQ(f.Griglia->rows(), 1);
-    EXPECT_FALSE(f.Command5->isEnabled()) << "the planning is not plugged in";
+    EXPECT_TRUE(f.Command5->isEnabled()) << "the planning is plugged in";
 
     dialogs.expectMessage(QStringLiteral("Attenzione nessuna prenotazione da cancellare!"));
     f.Cancella->click();

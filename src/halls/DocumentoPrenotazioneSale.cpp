@@ -1,0 +1,195 @@
+#include "halls/DocumentoPrenotazioneSale.h"
+
+#include "bookings/CampiScheda.h"
+#include "bookings/DocumentoPrenotazione.h"
+
+#include "documents/DialoghiDocumento.h"
+#include "documents/MotoreDocumento.h"
+#include "documents/ValoriDocumento.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+#include "db/TextRules.h"
+
+#include <algorithm>
+
+namespace vm::halls {
+
+namespace {
+
+using bookings::DocumentoPrenotazione;
+using bookings::RigaDocumento;
+using Icona = shared::Avvisi::Icona;
+
+// A time of the hall grid as the document writes it, "09.00"; a text that is no time as it is.
+QString oraDocumento(const QString &testo)
+{
+    QString scritta = testo.trimmed();
+    std::optional<vm::DateTime> ora = shared::LeggiOra(scritta);
+    if (!ora && !shared::NormalizzaOra(scritta).isEmpty()) // "18" for 18.00
+        ora = shared::LeggiOra(scritta);
+    if (!ora)
+        return testo;
+    return QStringLiteral("%1.%2").arg(ora->hour(), 2, 10, QLatin1Char('0')).arg(ora->minute(), 2, 10, QLatin1Char('0'));
+}
+
+bool haSaleDocumento(const SchedaPrenotazioneSale &scheda)
+{
+    return std::any_of(scheda.sale.cbegin(), scheda.sale.cend(), [](const SchedaPrenotazioneSale::Sala &s) { return !s.codice.isEmpty(); });
+}
+
+} // namespace
+
+DocumentoPrenotazioneSale::DocumentoPrenotazioneSale(shared::StatoGlobale &stato, shared::GestoreErrori &errori,
+                                                     documents::DialoghiDocumento &dialoghi, bool multiAzienda)
+    : m_stato(stato), m_errori(errori), m_dialoghi(dialoghi), m_multiAzienda(multiAzienda)
+{
+}
+
+QStringList DocumentoPrenotazioneSale::tipi(const QString &codiceAzienda, bool multiAzienda)
+{
+    QStringList out{QStringLiteral("Ricevuta Fiscale"), QStringLiteral("Fattura")};
+    if (!codiceAzienda.isEmpty() || multiAzienda)
+        for (QString &t : out)
+            t += u'\\' + codiceAzienda;
+    return out;
+}
+
+std::optional<rooms::Rifiuto> DocumentoPrenotazioneSale::controlla(const Pannello &pannello, const SchedaPrenotazioneSale &scheda)
+{
+    if (scheda.indice == 0)
+        return rooms::Rifiuto{QStringLiteral("Selezionare una prenotazione"), QString()};
+    if (!haSaleDocumento(scheda))
+        return rooms::Rifiuto{QStringLiteral("Attenzione nessuna sala inserita"), QString()};
+    if (!bookings::CampiScheda::data(pannello.data))
+        return rooms::Rifiuto{QStringLiteral("Data non Corretta"), QStringLiteral("NewData")};
+    // Documents are numbered from 1.
+    if (documents::NumeroIniziale(pannello.numero) < 1)
+        return rooms::Rifiuto{QStringLiteral("Numero non valido"), QStringLiteral("NewNroDoc")};
+    if (pannello.tipo.trimmed().isEmpty())
+        return rooms::Rifiuto{QStringLiteral("Documento di arrivo non valido"), QStringLiteral("NewDocumento")};
+    return std::nullopt;
+}
+
+QString DocumentoPrenotazioneSale::descrizioneSala(const SchedaPrenotazioneSale::Sala &sala)
+{
+    QString testo = QStringLiteral("Sala: ") + sala.codice + QStringLiteral(" Dal ") + sala.dal + QStringLiteral(" Al ") + sala.al;
+    if (!sala.daOra.isEmpty())
+        testo += QStringLiteral(" Dalle ") + oraDocumento(sala.daOra);
+    if (!sala.aOra.isEmpty())
+        testo += QStringLiteral(" Alle ") + oraDocumento(sala.aOra);
+    return testo;
+}
+
+QList<RigaDocumento> DocumentoPrenotazioneSale::righe(const SchedaPrenotazioneSale &scheda, const QList<Accessorio> &accessori,
+                                                      bool dettagliato, double ivaAbbuono)
+{
+    QList<RigaDocumento> out;
+    for (const SchedaPrenotazioneSale::Sala &s : scheda.sale)
+        if (!s.codice.isEmpty())
+            out.append({QStringLiteral("PrenotazioneSala"), descrizioneSala(s), shared::ConvertiInNumero(s.avere),
+                        shared::ConvertiInNumero(s.iva), 1});
+    out.append(bookings::RigaDocumento{});
+    if (dettagliato) {
+        for (const Accessorio &a : accessori)
+            out.append({QStringLiteral("Accessori"), a.tipo + QStringLiteral(": ") + a.descrizione, a.qta == 0 ? 0 : a.avere / a.qta,
+                        a.iva, a.qta});
+    } else {
+        // One line per kind, in the kinds' order: their total, at the VAT rate of the first.
+        QList<RigaDocumento> tipi;
+        for (const Accessorio &a : accessori) {
+            auto it = std::find_if(tipi.begin(), tipi.end(),
+                                   [&](const RigaDocumento &r) { return vm::db::TextRules::compare(r.descrizione, a.tipo) == 0; });
+            if (it == tipi.end())
+                tipi.append({QStringLiteral("Accessori"), a.tipo, a.avere, a.iva, 1});
+            else
+                it->prezzo += a.avere;
+        }
+        std::stable_sort(tipi.begin(), tipi.end(), [](const RigaDocumento &x, const RigaDocumento &y) {
+            return vm::db::TextRules::compare(x.descrizione, y.descrizione) < 0;
+        });
+        out += tipi;
+    }
+    out.append(bookings::RigaDocumento{});
+    const double abbuono = shared::ConvertiInNumero(scheda.abbuono);
+    if (abbuono != 0)
+        out.append({QString(), QStringLiteral("Abbuono"), -abbuono, ivaAbbuono, 1});
+    return out;
+}
+
+QList<DocumentoPrenotazioneSale::Accessorio> DocumentoPrenotazioneSale::accessori(const vm::db::Database &db, std::int32_t indice)
+{
+    QList<Accessorio> out;
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT TipoAccessorio, Descrizione, Qta, Avere, Iva FROM TabellaMovimentiSale"
+                                                           " WHERE Tipo = 'Accessori' AND IndicePrenotazioneAssociata = ?"
+                                                           " ORDER BY IndiceRiga, Indice"),
+                                            {indice});
+    for (; !rs.eof(); rs.moveNext())
+        out.append({rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toDouble(), rs.value(3).toDouble(),
+                    rs.value(4).toDouble()});
+    return out;
+}
+
+DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda)
+{
+    Esito esito;
+    if ((esito.rifiuto = controlla(pannello, scheda))) {
+        m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
+        return esito;
+    }
+    const vm::DateTime data = *bookings::CampiScheda::data(pannello.data);
+    const std::int32_t numero = documents::NumeroIniziale(pannello.numero);
+
+    QList<Accessorio> letti;
+    {
+        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+        if (!db || !m_errori.step([&] { letti = accessori(*db, scheda.indice); }))
+            return esito;
+    }
+
+    documents::MotoreDocumento motore(m_stato, m_errori, m_dialoghi);
+    motore.setMultiAzienda(m_multiAzienda);
+    documents::ModelloDocumento &doc = motore.doc;
+    doc.TipoDoc = pannello.tipo;
+    doc.DataDoc = data.toDateText();
+    doc.NroDoc = QString::number(numero);
+    if (m_multiAzienda && pannello.tipo.contains(u'\\'))
+        doc.CodiceAzienda = pannello.tipo.mid(pannello.tipo.lastIndexOf(u'\\') + 1);
+    doc.IndiceDocumentoCollegato = scheda.indice;
+
+    // The customer's fields in the order of the header's, cut to what the document keeps.
+    QStringList troncati;
+    const QString cliente[] = {scheda.ragSociale, scheda.indirizzo, scheda.cap, scheda.citta, scheda.provincia, scheda.piva,
+                               scheda.codiceFiscale};
+    const auto &campi = DocumentoPrenotazione::campiTestata();
+    for (size_t i = 0; i < campi.size(); ++i)
+        doc.*campi[i].campo = DocumentoPrenotazione::taglia(cliente[i], campi[i].lunghezza, QString::fromUtf8(campi[i].etichetta), troncati);
+
+    DocumentoPrenotazione::scriviRighe(doc, righe(scheda, letti, pannello.dettagliato, m_stato.configurazione.IvaAbbuono), troncati);
+
+    documents::MotoreDocumento::OpzioniRegistrazione opzioni;
+    opzioni.soloNuovo = true;
+    // The extras billed must be those stored now: changed meanwhile, they would be billed wrongly.
+    opzioni.controllo = [&](const vm::db::Database &db) {
+        return accessori(db, scheda.indice) == letti
+                   ? QString()
+                   : QStringLiteral("nel frattempo gli accessori della prenotazione sono stati cambiati. Ripetere l'operazione.");
+    };
+    if (!motore.Registra(opzioni).registrato)
+        return esito; // the engine has told why
+
+    esito.registrato = true;
+    esito.tipo = doc.TipoDoc;
+    esito.numero = doc.NroDoc;
+    esito.data = data;
+    if (!troncati.isEmpty())
+        m_dialoghi.messaggio(DocumentoPrenotazione::messaggioTroncati(troncati), Icona::Attenzione);
+
+    DocumentoPrenotazione::consegna(m_stato, esito.tipo, esito.numero, data);
+    return esito;
+}
+
+} // namespace vm::halls

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "halls/DocumentoPrenotazioneSaleScheda.h"
+
+#include "bookings/RigheDocumentoPrenotazione.h"
+
+#include "rooms/Rifiuto.h"
+
+#include "db/DateTime.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::documents {
+class DialoghiDocumento;
+}
+
+namespace vm::halls {
+
+// The invoice or receipt made from a hall booking: one line per hall booked (as the hall grid
+// shows it), a blank line, the extras stored for the booking (one by one, or one line per kind),
+// a blank line and the discount "Abbuono". The panel is checked first; then the document (in the
+// booking's customer's name, prices VAT included, linked to the booking) is stored through the
+// document engine in one transaction with its totals, VAT summary and instalments, as a new
+// document only: a key, or a number of the type in the year, already stored refuses it and
+// nothing is written. Then it is handed to the document form, which shows it. The booking is
+// not changed. A text too long for its field is cut, and the operator is told.
+class DocumentoPrenotazioneSale
+{
+public:
+    // The panel "Crea Documento" as shown.
+    struct Pannello {
+        QString tipo;
+        QString data;
+        QString numero;
+        bool dettagliato = false; // "Documento dettagliato": the extras one by one
+    };
+
+    // An extra stored for the booking.
+    struct Accessorio {
+        QString tipo;
+        QString descrizione;
+        double qta = 0;
+        double avere = 0;
+        double iva = 0;
+        bool operator==(const Accessorio &) const = default;
+    };
+
+    struct Esito {
+        bool registrato = false;
+        std::optional<rooms::Rifiuto> rifiuto; // a check of the panel refused: nothing was tried
+        QString tipo;
+        QString numero;
+        vm::DateTime data;
+    };
+
+    DocumentoPrenotazioneSale(shared::StatoGlobale &stato, shared::GestoreErrori &errori, documents::DialoghiDocumento &dialoghi,
+                              bool multiAzienda);
+
+    // The document types of the panel: with a company, or in multi-company mode, each followed by
+    // "\" and the company code. The invoice, the second, is the one proposed.
+    static QStringList tipi(const QString &codiceAzienda, bool multiAzienda);
+
+    // The checks of the panel in their order, before anything is read or written.
+    static std::optional<rooms::Rifiuto> controlla(const Pannello &pannello, const SchedaPrenotazioneSale &scheda);
+
+    // "Sala: SALA1 Dal 12/03/2025 Al 13/03/2025 Dalle 09.00 Alle 13.00".
+    static QString descrizioneSala(const SchedaPrenotazioneSale::Sala &sala);
+    // The lines of the document, in the order written.
+    static QList<bookings::RigaDocumento> righe(const SchedaPrenotazioneSale &scheda, const QList<Accessorio> &accessori,
+                                                bool dettagliato, double ivaAbbuono);
+    // The extras stored for the booking, in the order they were written.
+    static QList<Accessorio> accessori(const vm::db::Database &db, std::int32_t indice);
+
+    Esito crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda);
+
+private:
+    shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+    documents::DialoghiDocumento &m_dialoghi;
+    bool m_multiAzienda;
+};
+
+} // namespace vm::halls

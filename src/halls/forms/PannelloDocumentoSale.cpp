@@ -1,0 +1,156 @@
+#include "halls/forms/PannelloDocumentoSale.h"
+
+#include "halls/DocumentoPrenotazioneSale.h"
+#include "halls/forms/DocumentoPrenotazioneSaleLettura.h"
+#include "halls/forms/HallsContext.h"
+
+#include "bookings/CampiScheda.h"
+
+#include "documents/NumerazioneDocumenti.h"
+#include "documents/forms/DialoghiDocumentoForm.h"
+
+#include "rooms/forms/FormControls.h"
+
+#include "shared/Conversioni.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/F_Calendario.h"
+
+#include "core/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/FormRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vm::halls {
+
+using rooms::controls::label;
+using rooms::controls::make;
+
+PannelloDocumentoSale::PannelloDocumentoSale(HallsContext &ctx, QWidget &finestra, QFrame &frame, std::function<void()> apriDocumento)
+    : QObject(&frame), m_ctx(ctx), m_finestra(finestra), m_frame(frame), m_apriDocumento(std::move(apriDocumento))
+{
+    setObjectName(QStringLiteral("PannelloDocumentoSale"));
+    build();
+    connect(NewDocumento, &QComboBox::activated, this, &PannelloDocumentoSale::ProponiNumero);
+    connect(TrasformaIn, &QPushButton::clicked, this, &PannelloDocumentoSale::TrasformaIn_Click);
+    NewDocumento->installEventFilter(this);
+    NewDocumento->lineEdit()->installEventFilter(this);
+    NewData->installEventFilter(this);
+    m_frame.hide();
+    CaricaDocumenti();
+}
+
+PannelloDocumentoSale *PannelloDocumentoSale::di(QWidget &finestra)
+{
+    return finestra.findChild<PannelloDocumentoSale *>(QStringLiteral("PannelloDocumentoSale"));
+}
+
+void PannelloDocumentoSale::build()
+{
+    label(&m_frame, "LabelCreaDoc", QStringLiteral("CREA DOCUMENTO"), 120, 60, 3000);
+    NewDocumento = make<QComboBox>(&m_frame, "NewDocumento", 120, 330, 2400, 345);
+    NewDocumento->setEditable(true);
+    NewDocumento->setInsertPolicy(QComboBox::NoInsert);
+    NewData = make<QLineEdit>(&m_frame, "NewData", 2580, 330, 1230, 345);
+    NewData->setToolTip(QStringLiteral("Doppio click per il calendario"));
+    NewNroDoc = make<QLineEdit>(&m_frame, "NewNroDoc", 3870, 330, 900, 345);
+    NewNroDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    DocumentoDettagliato = make<QCheckBox>(&m_frame, "DocumentoDettagliato", QStringLiteral("Documento dettagliato"), 120, 780, 2400, 300);
+    TrasformaIn = make<QPushButton>(&m_frame, "TrasformaIn", QStringLiteral("CREA DOCUMENTO >>"), 2580, 735, 2190, 435);
+}
+
+bool PannelloDocumentoSale::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type tipo = event->type();
+    if ((watched == NewDocumento || watched == NewDocumento->lineEdit()) && tipo == QEvent::KeyPress) {
+        // Only a listed type: every typed key is dropped.
+        const auto *tasto = static_cast<QKeyEvent *>(event);
+        return !tasto->text().isEmpty() || tasto->key() == Qt::Key_Backspace || tasto->key() == Qt::Key_Delete;
+    }
+    if (watched == NewData && tipo == QEvent::FocusOut) {
+        QString testo = NewData->text();
+        shared::NormalizzaData(testo, m_ctx.avvisi);
+        if (testo != NewData->text())
+            NewData->setText(testo);
+        ProponiNumero();
+    }
+    if (watched == NewData && tipo == QEvent::MouseButtonDblClick) {
+        m_ctx.forms.showModal<shared::F_Calendario>();
+        const QString scelta = m_ctx.stato.consegne.DataSelezionata;
+        if (!scelta.isEmpty()) {
+            NewData->setText(scelta);
+            ProponiNumero();
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PannelloDocumentoSale::CaricaDocumenti()
+{
+    const QStringList tipi =
+        DocumentoPrenotazioneSale::tipi(DocumentoPrenotazioneSaleLettura::testo(m_finestra, "CodiceAzienda"), m_ctx.MultiAzienda());
+    NewDocumento->clear();
+    NewDocumento->addItems(tipi);
+    NewDocumento->setCurrentIndex(1); // the invoice
+}
+
+void PannelloDocumentoSale::Command1_Click()
+{
+    if (m_ctx.MultiAzienda()) {
+        if (DocumentoPrenotazioneSaleLettura::testo(m_finestra, "CodiceAzienda").isEmpty()) {
+            m_ctx.dialogs.message(QStringLiteral("Attenzione!\r\rSelezionare Azienda"), vm::ui::Buttons::Ok, vm::ui::Icon::Information);
+            rooms::controls::focusTo(m_finestra, QStringLiteral("CodiceAzienda"));
+            return;
+        }
+        CaricaDocumenti();
+    }
+    if (!m_frame.isHidden()) {
+        m_frame.hide();
+        return;
+    }
+    m_frame.show();
+    m_frame.raise();
+    NewData->setText(vm::core::Clock::today().toDateText());
+    ProponiNumero();
+}
+
+void PannelloDocumentoSale::ProponiNumero()
+{
+    // The numbering is that of the whole type, its company included.
+    const std::optional<vm::DateTime> data = bookings::CampiScheda::data(NewData->text());
+    NewNroDoc->setText(data ? QString::number(documents::NumerazioneDocumenti(m_ctx.stato, m_ctx.errori)
+                                                  .UltimoNumeroDocumento(NewDocumento->currentText(), *data)
+                                              + 1)
+                            : QStringLiteral("?"));
+}
+
+void PannelloDocumentoSale::TrasformaIn_Click()
+{
+    DocumentoPrenotazioneSale::Pannello pannello;
+    pannello.tipo = NewDocumento->currentText();
+    pannello.data = NewData->text();
+    pannello.numero = NewNroDoc->text();
+    pannello.dettagliato = DocumentoDettagliato->isChecked();
+    documents::DialoghiDocumentoForm dialoghi(m_ctx.dialogs, m_ctx.forms, m_ctx.stato);
+    DocumentoPrenotazioneSale documento(m_ctx.stato, m_ctx.errori, dialoghi, m_ctx.MultiAzienda());
+    const DocumentoPrenotazioneSale::Esito esito = documento.crea(pannello, DocumentoPrenotazioneSaleLettura::leggi(m_finestra));
+    if (esito.rifiuto) {
+        rooms::controls::focusTo(m_frame, esito.rifiuto->campo);
+        return;
+    }
+    if (!esito.registrato)
+        return; // the frame stays open, as it was
+    if (m_apriDocumento)
+        m_apriDocumento();
+    Command1_Click(); // the frame is open: it closes
+}
+
+} // namespace vm::halls
