@@ -1,6 +1,6 @@
 #include "halls/HallsTestArchive.h"
 
-#include <QProcess>
+#include "support/GaraDueWorkstation.h"
 
 namespace vm::halls::test {
 
@@ -12,26 +12,11 @@ TEST(DueWorkstationSale, TheSameHallSlotIsBookedOnceEveryTime)
 {
     constexpr int giri = 200;
     rooms::test::RoomsArchive archivio;
-    QTemporaryDir sync;
-    ASSERT_TRUE(sync.isValid());
-
-    QProcess uno, due;
-    int n = 1;
-    for (QProcess *p : {&uno, &due}) {
-        p->setProgram(QStringLiteral(VM_HALLS_SAVE_WORKER));
-        p->setArguments({archivio.stato.programma.PercorsoArchivio, sync.path(), QString::number(n++), QString::number(giri)});
-        p->start();
-    }
-    for (QProcess *p : {&uno, &due}) {
-        ASSERT_TRUE(p->waitForFinished(600000));
-        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    }
-    const QStringList primo = QString::fromLatin1(uno.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    const QStringList secondo = QString::fromLatin1(due.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(primo.size(), giri);
-    ASSERT_EQ(secondo.size(), giri);
+    std::vector<std::pair<QString, QString>> esiti;
+    ASSERT_NO_FATAL_FAILURE(vm::test::corriGara(QStringLiteral(VM_HALLS_SAVE_WORKER),
+                                                archivio.stato.programma.PercorsoArchivio, giri, esiti));
     for (int giro = 0; giro < giri; ++giro) {
-        const QString a = primo[giro].section(u' ', 1), b = secondo[giro].section(u' ', 1);
+        const auto &[a, b] = esiti[std::size_t(giro)];
         EXPECT_TRUE((a == QLatin1String("Registrata")) != (b == QLatin1String("Registrata")))
             << "giro " << giro + 1 << ": " << a.toStdString() << " / " << b.toStdString();
         EXPECT_TRUE(a == QLatin1String("SalaImpegnata") || b == QLatin1String("SalaImpegnata")) << "giro " << giro + 1;
