@@ -30,7 +30,7 @@ TEST(StampaPrenotazioneSpiaggia, CustomersThenEachPlaceWithItsOwnLines)
     p.testata.indice = QStringLiteral("57");
     p.posti = {kPrimo, kSecondo};
     RigaSpiaggia lunga = rigaSpiaggia(QStringLiteral("LET"), QStringLiteral("12,50"), 1, kPrimo);
-    lunga[RigaSpiaggia::Descrizione] = QStringLiteral("Lettino con materassino blu"); // 27 characters
+    lunga[RigaSpiaggia::Descrizione] = QStringLiteral("Lettino con materassino blu XL"); // 30 characters
     lunga[RigaSpiaggia::Avere] = QStringLiteral("12,50");
     RigaSpiaggia cabina = rigaSpiaggia(QStringLiteral("CAB"), QStringLiteral("30"), 2, kSecondo);
     RigaSpiaggia orfana = rigaSpiaggia(QStringLiteral("X"), QStringLiteral("1"), 9, kSecondo);
@@ -47,6 +47,7 @@ TEST(StampaPrenotazioneSpiaggia, CustomersThenEachPlaceWithItsOwnLines)
     const QString clienti = QStringLiteral("CLIENTI ASSOCIATI PRENOTAZIONE") + QString(60, u'-');
     const QString articoli = QStringLiteral("ARTICOLI") + QString(82, u'-');
     ASSERT_EQ(clienti.size(), 90);
+    ASSERT_EQ(articoli.size(), 90);
     const QString etichette = QStringLiteral("1:CODICE    |DESCRIZIONE              |N°   |DAL         |AL          |");
     EXPECT_EQ(scritte(StampaPrenotazioneSpiaggiaRighe::PreparaStampa(p), 57),
               (QStringList{

@@ -74,6 +74,7 @@ TEST_F(DocumentiPrenotazioneSpiaggia, CreaDocumentoAsksThenStoresTheDocumentAndA
     EXPECT_EQ(f.NewDocumento->currentText(), QStringLiteral("Fattura"));
     EXPECT_EQ(f.NewData->text(), QStringLiteral("15/07/2025"));
     EXPECT_EQ(f.NewNroDoc->text(), QStringLiteral("1"));
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("F_PrenotazioneSpiaggia_CreaDocumento.png"));
     // A typed type is dropped: only the list's.
     f.NewDocumento->setFocus();
     QTest::keyClicks(f.NewDocumento, QStringLiteral("xx"));
@@ -143,6 +144,7 @@ TEST_F(DocumentiPrenotazioneSpiaggia, TheChargePicksARoomAsksTwiceAndStoresLineT
         QTest::mouseClick(f.AlberoPrenotazioni->viewport(), Qt::LeftButton, {}, f.AlberoPrenotazioni->visualItemRect(nodo).center());
     };
     clic(camera);
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("F_PrenotazioneSpiaggia_Addebito.png"));
     EXPECT_TRUE(f.Addebita->isEnabled());
     EXPECT_EQ(f.NroCameraDaAddebitare->text(), camera->text(0));
     ASSERT_TRUE(camera->isExpanded());
@@ -169,6 +171,19 @@ TEST_F(DocumentiPrenotazioneSpiaggia, TheChargePicksARoomAsksTwiceAndStoresLineT
     EXPECT_FALSE(f.FrameAddebitaConto->isVisible());
     EXPECT_EQ(f.Riferimento->text(), QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025"));
     EXPECT_TRUE(f.Saldato->isChecked());
+
+    // Opened again: the pick stays, the amount is the total again; charged once more, not settled.
+    QTest::mouseClick(f.Command9, Qt::LeftButton);
+    EXPECT_EQ(f.PrezzoDaAddebitare->text(), f.Totale->text());
+    EXPECT_TRUE(f.Addebita->isEnabled());
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Impostare la prenotazione della spiaggia come saldata?")).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1484,5")});
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
+    EXPECT_EQ(prenotazione().value(0).section(u'|', 1), QStringLiteral("0"));
+    EXPECT_FALSE(f.Saldato->isChecked());
 }
 
 TEST_F(DocumentiPrenotazioneSpiaggia, TheSheetGoesToPdfFromThisWorkstationsRows)
