@@ -33,14 +33,7 @@ std::optional<rooms::Rifiuto> DocumentoPrenotazioneSpiaggia::controlla(const Pan
 {
     if (bookings::CampiScheda::numero(prenotazione.testata.indice) == 0)
         return rooms::Rifiuto{QStringLiteral("Selezionare una prenotazione"), QString()};
-    if (!bookings::CampiScheda::data(pannello.data))
-        return rooms::Rifiuto{QStringLiteral("Data non Corretta"), QStringLiteral("NewData")};
-    // Documents are numbered from 1.
-    if (documents::NumeroIniziale(pannello.numero) < 1)
-        return rooms::Rifiuto{QStringLiteral("Numero non valido"), QStringLiteral("NewNroDoc")};
-    if (pannello.tipo.trimmed().isEmpty())
-        return rooms::Rifiuto{QStringLiteral("Documento di arrivo non valido"), QStringLiteral("NewDocumento")};
-    return std::nullopt;
+    return DocumentoPrenotazione::controllaPannello(pannello.data, pannello.numero, pannello.tipo);
 }
 
 QList<RigaDocumento> DocumentoPrenotazioneSpiaggia::righe(const PrenotazioneSpiaggia &prenotazione, double ivaAbbuono)
