@@ -2,24 +2,22 @@
 
 #include "beach/CatalogoPrenotazioneSpiaggia.h"
 
+#include "rooms/RigheElenco.h"
+
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
-#include "core/ItalianFormat.h"
 #include "db/Database.h"
 
 namespace vm::beach {
 
 namespace {
 
-// "DD/MM" of a stored bound; `aperto` ("01/01" or "31/12") shows blank.
-QString giornoMese(const vm::db::Value &v, const char *aperto)
+// "DD/MM" of a bound read as "DD/MM/YYYY"; `aperto` ("01/01" or "31/12") shows blank.
+QString giornoMese(const QString &data, const char *aperto)
 {
-    if (v.isNull())
-        return QString();
-    const vm::DateTime d = v.toDate();
-    const QString testo = QStringLiteral("%1/%2").arg(d.day(), 2, 10, QLatin1Char('0')).arg(d.month(), 2, 10, QLatin1Char('0'));
+    const QString testo = data.left(5);
     return testo == QLatin1String(aperto) ? QString() : testo;
 }
 
@@ -54,24 +52,11 @@ QList<QStringList> ElencoListinoSpiaggia::righe(int anno, const RicercaListinoSp
             cercaValore(sql, params, "Tipo", QString::fromLatin1(singolare));
     sql += QStringLiteral(" ORDER BY Listino, Descrizione, Dal, Settore, Giorni");
 
-    QList<QStringList> righe;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return righe;
-    m_errori.step([&] {
-        righe.clear();
-        vm::db::Recordset rs = db->openRecordset(sql, params);
-        for (; !rs.eof(); rs.moveNext()) {
-            QStringList riga;
-            for (int c = 0; c < Colonne; ++c)
-                riga << rs.value(c).toString();
-            riga[4] = giornoMese(rs.value(4), "01/01");
-            riga[5] = giornoMese(rs.value(5), "31/12");
-            const vm::db::Value prezzo = rs.value(ColonnaPrezzo);
-            riga[ColonnaPrezzo] = prezzo.isNull() ? QString() : vm::core::ItalianFormat::formatNumber(prezzo.toDouble(), 2, false);
-            righe << riga;
-        }
-    });
+    QList<QStringList> righe = rooms::RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, sql, params, Colonne, ColonnaPrezzo);
+    for (QStringList &riga : righe) {
+        riga[4] = giornoMese(riga.at(4), "01/01");
+        riga[5] = giornoMese(riga.at(5), "31/12");
+    }
     return righe;
 }
 
