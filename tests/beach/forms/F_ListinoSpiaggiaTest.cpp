@@ -197,8 +197,21 @@ TEST_F(ListinoSpiaggiaForm, AClickedRowIsRewrittenOrDeletedOnlyAfterYes)
     EXPECT_EQ(prezzi().value(0), QStringLiteral("Estate|TR1|Tenda Reale|01/06/2026|15/09/2026|11|22|07|Prima fila|Articolo"));
     EXPECT_TRUE(f.Indice->text().isEmpty());
 
+    // The search type comes from its list: Backspace empties it and the next search lists every type.
+    f.TipoRic->setFocus();
+    QTest::keyClicks(f.TipoRic, QStringLiteral("x"));
+    EXPECT_EQ(f.TipoRic->currentText(), QStringLiteral("Articoli"));
+    QTest::keyClick(f.TipoRic, Qt::Key_Backspace);
+    EXPECT_TRUE(f.TipoRic->currentText().isEmpty());
+    f.Cerca->click();
+    EXPECT_EQ(f.RigheArt->rows(), 3);
+    f.SettoreRic->setEditText(QStringLiteral("Seconda fila"));
+    f.Cerca->click();
+    EXPECT_EQ(f.RigheArt->rows(), 1);
+
     // An equipment row of the whole list switches the type.
     f.CL->click();
+    EXPECT_TRUE(f.SettoreRic->currentText().isEmpty());
     ASSERT_EQ(f.RigheArt->rows(), 3);
     const int lettino = f.RigheArt->textMatrix(1, 3) == QLatin1String("Sdraio Blu") ? 1 : 2;
     click(*f.RigheArt, lettino, 3);
