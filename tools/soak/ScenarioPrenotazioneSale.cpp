@@ -97,9 +97,9 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSale::mosse()
         {QStringLiteral("Cliente"), 4,
          [this](Caso &caso) {
              F_PrenotazioneSale &f = modulo();
-             f.RagSociale->setText(caso.su(30) ? QStringLiteral("Cliente %1").arg(1 + caso.intero(4)) : QString());
-             f.Cognome->setText(caso.uno(QStringList{"", "Rossi", "Bianchi", "Verdi"}));
-             f.Nome->setText(caso.uno(QStringList{"", "Anna", "Bruno"}));
+             f.RagSociale->setEditText(caso.su(30) ? QStringLiteral("Cliente %1").arg(1 + caso.intero(4)) : QString());
+             f.Cognome->setEditText(caso.uno(QStringList{"", "Rossi", "Bianchi", "Verdi"}));
+             f.Nome->setEditText(caso.uno(QStringList{"", "Anna", "Bruno"}));
              f.Indirizzo->setText(caso.uno(QStringList{"", "Via Roma 1", "Via Po 2"}));
          }},
         {QStringLiteral("Sala"), 10,

@@ -56,6 +56,7 @@ protected:
     static void digita(QWidget *campo, const QString &testo)
     {
         campo->setFocus();
+        settle(); // the box's text selected on entry
         QTest::keyClicks(campo, testo);
     }
 
@@ -132,7 +133,7 @@ TEST_F(F_PrenotazioneSaleTest, ANewBookingProposesTheNextNumberAndRefusesWhatNee
 
     // A number of another booking of the booking date's year is refused; of another year not.
     f.Nuovo->click();
-    f.Cognome->setText(QStringLiteral("Rossi"));
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
     f.NumeroPrenotazione->setText(QStringLiteral("30"));
     f.DataPrenotazione->setText(QStringLiteral("01/01/2025"));
     dialogs.expectMessage(QStringLiteral("Il numero di prenotazione è già utilizzato: utilizzarne uno libero"));
@@ -188,7 +189,7 @@ TEST_F(F_PrenotazioneSaleTest, TheOperatorBooksHallsExtrasAndContactsAndTheTotal
     f.Registra->click();
     EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
     EXPECT_NE(f.Indice->text().toInt(), 0);
-    EXPECT_EQ(f.RagSociale->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Rossi Mario"));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceRiga, Contatto FROM TabellaRiferimentiPrenotazioneSale ORDER BY IndiceRiga")),
               (QStringList{"1|A", "2|C"}));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Tipo, IndiceRiga, Avere FROM TabellaMovimentiSale ORDER BY Tipo, IndiceRiga")),
@@ -198,8 +199,8 @@ TEST_F(F_PrenotazioneSaleTest, TheOperatorBooksHallsExtrasAndContactsAndTheTotal
     EXPECT_EQ(f.Totale->text(), QStringLiteral("1.149,50")) << "from the stored lines";
 
     // Saved again with a No to the question: nothing changes.
-    f.Cognome->setText(QStringLiteral("Bianchi"));
-    f.RagSociale->clear();
+    f.Cognome->setEditText(QStringLiteral("Bianchi"));
+    f.RagSociale->setEditText(QString());
     dialogs.expectMessage(QStringLiteral("si stà aggiornando una prenotazione già esistente")).answer(Answer::No);
     f.Registra->click();
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche WHERE Cognome = 'Bianchi'")), 0);
@@ -209,7 +210,7 @@ TEST_F(F_PrenotazioneSaleTest, TheOperatorBooksHallsExtrasAndContactsAndTheTotal
 TEST_F(F_PrenotazioneSaleTest, ASlotTakenByAnotherBookingRefusesTheSaveAndWritesNothing)
 {
     F_PrenotazioneSale &f = apri();
-    f.Cognome->setText(QStringLiteral("Rossi"));
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
     sala(f, QStringLiteral("01/06/2026"), QStringLiteral("03/06/2026"), QString(), QString(), QStringLiteral("100,00"));
     ASSERT_EQ(f.Griglia->rows(), 2);
     // Meanwhile another workstation books the hall on 03/06.
@@ -233,7 +234,7 @@ TEST_F(F_PrenotazioneSaleTest, ASlotTakenByAnotherBookingRefusesTheSaveAndWrites
 TEST_F(F_PrenotazioneSaleTest, DepositsGiveTheTotalAndADeletionTakesThemWithTheBooking)
 {
     F_PrenotazioneSale &f = apri();
-    f.Cognome->setText(QStringLiteral("Rossi"));
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
     sala(f, QStringLiteral("01/06/2026"), QStringLiteral("01/06/2026"), QString(), QString(), QStringLiteral("500,00"));
     f.Registra->click();
     const std::int32_t indice = f.Indice->text().toInt();
@@ -269,7 +270,7 @@ TEST_F(F_PrenotazioneSaleTest, AReadOnlyUserCannotSaveDeleteOrOpenTheDeposits)
     F_PrenotazioneSale &f = apri();
     for (QPushButton *b : {f.Registra, f.Cancella, f.Command6})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    f.Cognome->setText(QStringLiteral("Rossi"));
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
     f.Registra_Click(); // the handler checks the right too
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioniSale")), 0);
 }
