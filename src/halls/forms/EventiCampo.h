@@ -26,6 +26,12 @@ public:
         a.uscita = std::move(uscita);
         aggiungi(campo, std::move(a));
     }
+    // What a double click on the box runs.
+    void doppioClic(QWidget *campo, std::function<void()> azione)
+    {
+        campo->installEventFilter(this);
+        m_azioni[campo].doppio = std::move(azione);
+    }
     // A list box: filled on entry; Enter and Backspace as given.
     void elenco(QWidget *campo, std::function<void()> entrata, std::function<void()> invio, std::function<void()> cancella)
     {
@@ -48,6 +54,10 @@ protected:
             a.entrata();
         else if (event->type() == QEvent::FocusOut && a.uscita)
             a.uscita();
+        else if (event->type() == QEvent::MouseButtonDblClick && a.doppio) {
+            a.doppio();
+            return true;
+        }
         else if (event->type() == QEvent::KeyPress && a.soloElenco) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -65,7 +75,7 @@ protected:
 
 private:
     struct Azioni {
-        std::function<void()> entrata, uscita, invio, cancella;
+        std::function<void()> entrata, uscita, invio, cancella, doppio;
         bool soloElenco = false;
     };
 

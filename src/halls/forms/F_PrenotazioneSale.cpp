@@ -200,9 +200,7 @@ void F_PrenotazioneSale::DataPrenotazione_LostFocus()
 
 void F_PrenotazioneSale::DataPrenotazione_DblClick()
 {
-    m_ctx.forms.showModal<shared::F_Calendario>();
-    if (!m_ctx.stato.consegne.DataSelezionata.isEmpty())
-        DataPrenotazione->setText(m_ctx.stato.consegne.DataSelezionata);
+    scegliData(*DataPrenotazione);
 }
 
 void F_PrenotazioneSale::Avanti_Click()

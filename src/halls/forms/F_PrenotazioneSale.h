@@ -162,6 +162,8 @@ private:
     void cercaCliente(QComboBox *box, int campo);
     void sceltaCliente(int posizione);
     void coloraTipologia();
+    // The day chosen on the calendar into the box; false when the operator cancels.
+    bool scegliData(QLineEdit &campo);
     void coloreCampo(QWidget &campo, bool daListino);
     void caricaGriglie();
     void mostraCliente(const ClienteSala &c);

@@ -57,6 +57,7 @@ void F_PrenotazioneSale::connectAccessori()
             QString testo = Data->text();
             Data->setText(shared::NormalizzaData(testo, m_ctx.avvisi));
         });
+    eventi->doppioClic(Data, [this] { scegliData(*Data); });
     eventi->osserva(Griglia, [this] { BloccaClickGriglia = false; });
     eventi->osserva(RigheArt, [this] { BloccaClickRigheArt = false; });
     connect(Descrizione->lineEdit(), &QLineEdit::textEdited, this, &F_PrenotazioneSale::Descrizione_Change);

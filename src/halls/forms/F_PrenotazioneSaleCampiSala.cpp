@@ -14,9 +14,11 @@
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/F_Calendario.h"
 
 #include "core/Clock.h"
 #include "ui/Colours.h"
+#include "ui/FormRegistry.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -109,6 +111,12 @@ void F_PrenotazioneSale::connectCampiSala()
     };
     data(Dal, [] { return vm::core::Clock::today().toDateText(); });
     data(Al, [this] { return Dal->text(); });
+    for (QLineEdit *campo : {Dal, Al})
+        eventi->doppioClic(campo, [this, campo] {
+            if (scegliData(*campo))
+                TrovaPrezzoSala();
+        });
+    eventi->doppioClic(DataPrenotazione, [this] { DataPrenotazione_DblClick(); });
     for (QLineEdit *ora : {DaOra, AOra})
         eventi->osserva(ora, {}, [this, ora] {
             QString testo = ora->text();
@@ -135,6 +143,16 @@ void F_PrenotazioneSale::connectCampiSala()
     }
     for (QLineEdit *e : ordine)
         m_tasti->alFocus(e, rooms::TastiCampi::AlFocus::SelezionaTutto);
+}
+
+bool F_PrenotazioneSale::scegliData(QLineEdit &campo)
+{
+    m_ctx.forms.showModal<shared::F_Calendario>();
+    const QString scelta = m_ctx.stato.consegne.DataSelezionata;
+    if (scelta.isEmpty())
+        return false;
+    campo.setText(scelta);
+    return true;
 }
 
 void F_PrenotazioneSale::coloraTipologia()

@@ -11,6 +11,7 @@
 
 #include "core/Clock.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/F_Calendario.h"
 #include "ui/Colours.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace vm::halls::test {
 
@@ -157,6 +159,19 @@ TEST_F(F_PrenotazioneSaleCampiTest, EnterLeadsThroughTheHallRowAndTheListsPrices
     f.Dal->setText(QStringLiteral("01/06/2026"));
     f.Al->setText(QStringLiteral("01/06/2026"));
     f.Evento->setEditText(QStringLiteral("Convegno"));
+    // A day chosen on the calendar re-prices; a cancelled calendar changes nothing.
+    QTimer::singleShot(0, &forms, [this] {
+        auto *calendario = forms.find<shared::F_Calendario>();
+        ASSERT_NE(calendario, nullptr);
+        calendario->Datasel->setText(QStringLiteral("02/06/2026"));
+        calendario->Command1->click();
+    });
+    QTest::mouseDClick(f.Al, Qt::LeftButton);
+    EXPECT_EQ(f.Al->text(), QStringLiteral("02/06/2026"));
+    EXPECT_EQ(f.PrezzoSala->text(), QStringLiteral("500,00"));
+    QTimer::singleShot(0, &forms, [this] { forms.find<shared::F_Calendario>()->Command2->click(); });
+    QTest::mouseDClick(f.Al, Qt::LeftButton);
+    EXPECT_EQ(f.Al->text(), QStringLiteral("02/06/2026"));
     f.PrezzoSala->setText(QStringLiteral("9,00"));
     entra(f.Evento);
     QTest::keyClick(f.Evento, Qt::Key_Backspace);
