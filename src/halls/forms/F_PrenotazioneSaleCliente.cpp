@@ -83,15 +83,17 @@ void F_PrenotazioneSale::buildCliente()
     IndiceCliente->setEditable(true);
     IndiceCliente->hide();
 
-    guests::RicercaComune::Campi campi;
-    campi.cap = Cap;
-    campi.citta = Citta;
-    campi.provincia = Provincia;
-    campi.indirizzo = [this] { return Indirizzo->text(); };
-    campi.nome = [this] { return Nome->currentText(); };
-    campi.dopoProvincia = Piva;
-    campi.dopoScelta = Piva;
-    ricercaComune = new guests::RicercaComune(campi, FrameCliente, m_ctx.stato, m_ctx.errori);
+    // Enter in the province and a town picked from the list go on to the VAT number.
+    ricercaComune = new guests::RicercaComune({.cap = Cap,
+                                               .citta = Citta,
+                                               .provincia = Provincia,
+                                               .indirizzo = [this] { return Indirizzo->text(); },
+                                               .nome = [this] { return Nome->currentText(); },
+                                               .dopoProvincia = Piva,
+                                               .dopoScelta = Piva,
+                                               .dopoConferma = nullptr, // the focus where the key puts it
+                                               .attiva = {}},
+                                              FrameCliente, m_ctx.stato, m_ctx.errori);
     // The proposals over the address line, the town list reaching up over the name lines.
     ricercaComune->posiziona(Indirizzo->y(), QRect(Citta->x(), RagSociale->y(), Citta->width(), Citta->y() - RagSociale->y()));
 }
