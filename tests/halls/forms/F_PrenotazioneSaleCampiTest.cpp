@@ -1,7 +1,7 @@
 // The hall booking window as the operator fills it: the hall row's keys, lists and colours, the customer
 // found in the registry, the town lookup, the extras picked from the price list and the highlight of a
 // clicked row.
-#include "halls/forms/HallsFormsTestSupport.h"
+#include "halls/forms/PrenotazioneSaleFormTest.h"
 
 #include "halls/forms/F_PrenotazioneSale.h"
 
@@ -27,30 +27,9 @@ namespace {
 
 using vm::test::Con;
 
-class F_PrenotazioneSaleCampiTest : public HallsFormsTest
+class F_PrenotazioneSaleCampiTest : public PrenotazioneSaleFormTest
 {
 protected:
-    void SetUp() override
-    {
-        HallsFormsTest::SetUp();
-        core::Clock::setFixed(DateTime::fromDateTime(2026, 3, 10, 9, 0));
-        dati.sala(QStringLiteral("SALA1"), QStringLiteral("Sala grande"), 0x102030);
-    }
-    void TearDown() override
-    {
-        HallsFormsTest::TearDown();
-        core::Clock::clearFixed();
-    }
-
-    F_PrenotazioneSale &apri()
-    {
-        EXPECT_TRUE(commands.open(QStringLiteral("F_PrenotazioneSale")));
-        auto &f = *forms.find<F_PrenotazioneSale>();
-        f.activateWindow();
-        settle();
-        return f;
-    }
-
     // The focus into a box, as a click or Tab gives it, and the keys typed there.
     static void entra(QWidget *campo)
     {

@@ -1,4 +1,4 @@
-#include "halls/forms/HallsFormsTestSupport.h"
+#include "halls/forms/PrenotazioneSaleFormTest.h"
 
 #include "halls/forms/F_PrenotazioneSale.h"
 
@@ -24,33 +24,17 @@ namespace {
 
 using vm::ui::Answer;
 
-class F_PrenotazioneSaleTest : public HallsFormsTest
+class F_PrenotazioneSaleTest : public PrenotazioneSaleFormTest
 {
 protected:
     void SetUp() override
     {
-        HallsFormsTest::SetUp();
-        core::Clock::setFixed(DateTime::fromDateTime(2026, 3, 10, 9, 0));
+        PrenotazioneSaleFormTest::SetUp();
         bookings::BookingsForms::registerIn(prenotazioni, commands);
         prenotazioni.calcolatotaliSale = [this] {
             if (auto *f = forms.find<F_PrenotazioneSale>())
                 f->calcolatotali();
         };
-        dati.sala(QStringLiteral("SALA1"), QStringLiteral("Sala grande"), 0x102030);
-    }
-    void TearDown() override
-    {
-        HallsFormsTest::TearDown();
-        core::Clock::clearFixed();
-    }
-
-    F_PrenotazioneSale &apri()
-    {
-        EXPECT_TRUE(commands.open(QStringLiteral("F_PrenotazioneSale")));
-        auto &f = *forms.find<F_PrenotazioneSale>();
-        f.activateWindow();
-        settle();
-        return f;
     }
 
     static void digita(QWidget *campo, const QString &testo)
