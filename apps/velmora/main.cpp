@@ -298,6 +298,7 @@ int main(int argc, char *argv[])
     beach::PrenotazioneSpiaggiaContext spiaggia(forms, dialogs, stato, errori, avvisi);
     spiaggia.printers = [&context] { return context.printers(); };
     spiaggia.apriAcconti = [&forms] { forms.showModal<bookings::F_Acconti>(); };
+    spiaggia.apriDocumento = [&context] { context.commands.open(QStringLiteral("DocumentoNew_E")); };
     spiaggia.apriListino = [&context] { context.commands.open(QStringLiteral("F_ListinoSpiaggia")); };
     beach::PrenotazioneSpiaggiaForms::registerIn(spiaggia, context.commands);
     ospiti.apriPrenotazioneSpiaggia = [&spiaggia] { beach::PrenotazioneSpiaggiaForms::apri(spiaggia); };

@@ -68,13 +68,18 @@ std::optional<rooms::Rifiuto> DocumentoPrenotazione::controlla(const Pannello &p
         return rooms::Rifiuto{QStringLiteral("Selezionare una prenotazione"), QString()};
     if (scheda.camere.soggiorni() == 0)
         return rooms::Rifiuto{QStringLiteral("Attenzione nessuna camera inserita"), QString()};
-    if (!CampiScheda::data(pannello.data))
+    return controllaPannello(pannello.data, pannello.numero, pannello.tipo);
+}
+
+std::optional<rooms::Rifiuto> DocumentoPrenotazione::controllaPannello(const QString &data, const QString &numero, const QString &tipo)
+{
+    if (!CampiScheda::data(data))
         return rooms::Rifiuto{QStringLiteral("Data non Corretta"), QStringLiteral("NewData")};
     // Documents are numbered from 1: a number below it could be reached neither by the document
     // form nor by the utilities.
-    if (documents::NumeroIniziale(pannello.numero) < 1)
+    if (documents::NumeroIniziale(numero) < 1)
         return rooms::Rifiuto{QStringLiteral("Numero non valido"), QStringLiteral("NewNroDoc")};
-    if (pannello.tipo.trimmed().isEmpty())
+    if (tipo.trimmed().isEmpty())
         return rooms::Rifiuto{QStringLiteral("Documento di arrivo non valido"), QStringLiteral("NewDocumento")};
     return std::nullopt;
 }

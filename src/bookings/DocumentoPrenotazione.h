@@ -87,6 +87,9 @@ public:
 
     // The checks of the panel in their order, before anything is read or written.
     static std::optional<rooms::Rifiuto> controlla(const Pannello &pannello, const Scheda &scheda);
+    // The checks of a document panel's own boxes, the same for every booking's document: the date,
+    // the number (from 1) and the type, in this order.
+    static std::optional<rooms::Rifiuto> controllaPannello(const QString &data, const QString &numero, const QString &tipo);
     // The guest in whose name the document is made: the lowest one in the grid of those marked.
     static std::optional<int> intestatario(const RigheAnagrafiche &ospiti);
     // The type without its company: the text before its last backslash (EstrapolaTipoDoc).

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTreeWidget>
+#include <QGroupBox>
 #include <QTest>
 
 namespace vm::soak {
@@ -73,6 +75,13 @@ void ScenarioPrenotazioneSpiaggia::semina(Banco &banco)
         aggiungiSpiaggia(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioniSpiaggia"),
                          {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QStringLiteral("Cliente %1").arg(n)}, {"IndiceRiga", 1}});
     }
+    // A room booking in house all July, with an arrived guest: the beach bookings are charged to it.
+    const std::int32_t camere = aggiungiSpiaggia(db, QStringLiteral("TabellaPrenotazioni"), {{"Totale", 0.0}});
+    aggiungiSpiaggia(db, QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere}, {"Tipo", QStringLiteral("PrenotazioneCamera")},
+                                                              {"NroCamera", QStringLiteral("101")}, {"Dal", luglio(1)}, {"Al", luglio(31)}});
+    aggiungiSpiaggia(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                     {{"IndicePrenotazioneAssociata", camere}, {"NroCameraCliente", QStringLiteral("101")},
+                      {"RagSociale", QStringLiteral("Ospite")}, {"Arrivato", 1}});
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Totale = (SELECT sum(Avere) FROM TabellaMovimentiSpiaggia WHERE"
                               " IndicePrenotazioneAssociata = TabellaPrenotazioniSpiaggia.Indice) - Abbuono"));
 }
@@ -83,6 +92,8 @@ void ScenarioPrenotazioneSpiaggia::apri(Banco &banco, Caso &caso)
     banco.stato.configurazione.StagionaleDal = QStringLiteral("01/06");
     banco.stato.configurazione.StagionaleAl = QStringLiteral("15/09");
     m_ctx = std::make_unique<beach::PrenotazioneSpiaggiaContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
+    m_ctx->apriDocumento = [] {}; // the document form is not part of these sequences
+    banco.stato.fattura.AliquoteIva[1] = 22;
     beach::PrenotazioneSpiaggiaForms::registerIn(*m_ctx, banco.commands);
     riapri(caso);
 }
@@ -214,6 +225,29 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
              f.ClienteIntestatario->setChecked(caso.su(50));
              f.Command4->click();
          })},
+        {QStringLiteral("documento"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             if (f.FrameCreaDoc->isHidden())
+                 f.Command8->click();
+             f.NewDocumento->setCurrentIndex(caso.intero(2));
+             f.NewDocumento_Click();
+             if (caso.su(30))
+                 f.NewNroDoc->setText(QString::number(caso.intero(4)));
+             f.TrasformaIn->click();
+         })},
+        {QStringLiteral("addebito"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             if (!f.Command9->isVisible())
+                 return;
+             if (f.FrameAddebitaConto->isHidden())
+                 f.Command9->click();
+             if (f.AlberoPrenotazioni->topLevelItemCount() > 0 && caso.su(80)) {
+                 f.AlberoPrenotazioni->setCurrentItem(f.AlberoPrenotazioni->topLevelItem(0));
+                 f.AlberoPrenotazioni_Click();
+             }
+             if (caso.su(30))
+                 f.PrezzoDaAddebitare->setText(caso.uno(QStringList{"1.234,50", "0", "abc", "12,5"}));
+             if (f.FrameAddebitaConto->isVisible())
+                 f.Addebita_Click();
+         })},
         {QStringLiteral("elimina"), 3, suScheda([](F_PrenotazioneSpiaggia &f, Caso &) { f.Cancella->click(); })},
         {QStringLiteral("avanti / indietro"), 6, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
              (caso.su(50) ? f.Avanti : f.Indietro)->click();
@@ -245,6 +279,7 @@ QMap<QString, QString> ScenarioPrenotazioneSpiaggia::istantanea() const
 void ScenarioPrenotazioneSpiaggia::prima()
 {
     m_prima = istantanea();
+    m_documentiPrima = m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM Testate")).value(0).toInt();
     F_PrenotazioneSpiaggia *f = scheda();
     m_chiavePrima = f ? CampiScheda::numero(f->Indice->currentText()) : 0;
     m_schedaPrima = f;
@@ -255,7 +290,11 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
     const QMap<QString, QString> dopo = istantanea();
     const F_PrenotazioneSpiaggia *f = scheda();
     const std::int32_t chiave = f ? CampiScheda::numero(f->Indice->currentText()) : 0;
-    const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
+    bool addebitato = false;
+    for (const auto &d : passo.domande)
+        addebitato = addebitato || d.testo == QLatin1String("Procedura Terminata");
+    const bool documento = m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM Testate")).value(0).toInt() > m_documentiPrima;
+    const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!") || addebitato || documento;
     if (successo && passo.rifiutato())
         violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto");
     for (const auto &d : passo.domande)
@@ -281,6 +320,22 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
         const QStringList c = r.split(u'|');
         if (centesimi(c[1].toDouble()) != centesimi(c[3].toDouble() - c[2].toDouble()))
             violazioni << QStringLiteral("prenotazione %1: totale %2, righe %3 meno abbuono %4").arg(c[0], c[1], c[3], c[2]);
+    }
+    // The room booking's total is what the beach charged to it; every document a booking names exists.
+    for (const QString &r : m_banco->righe(QStringLiteral(
+             "SELECT p.Totale, (SELECT COALESCE(sum(Avere), 0) FROM TabellaMovimenti m WHERE m.IndicePrenotazioneAssociata = p.Indice"
+             " AND m.TipoAccessorio = 'Spiaggia') FROM TabellaPrenotazioni p"))) {
+        const QStringList c = r.split(u'|');
+        if (centesimi(c[0].toDouble()) != centesimi(c[1].toDouble()))
+            violazioni << QStringLiteral("camera: totale %1, addebiti della spiaggia %2").arg(c[0], c[1]);
+    }
+    for (const QString &r : m_banco->righe(QStringLiteral("SELECT Indice, Riferimento FROM TabellaPrenotazioniSpiaggia WHERE Riferimento LIKE"
+                                                          " 'Fattura del %' OR Riferimento LIKE 'Ricevuta Fiscale del %'"))) {
+        const QString riferimento = r.section(u'|', 1);
+        const QString tipo = riferimento.section(QStringLiteral(" del "), 0, 0), numero = riferimento.section(QStringLiteral(" n.ro "), 1);
+        if (m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM Testate WHERE TipoDoc = ? AND NroDoc = ?"), {tipo, numero.toInt()}).value(0)
+            == QLatin1String("0"))
+            violazioni << QStringLiteral("la prenotazione %1 nomina un documento che non esiste: %2").arg(r.section(u'|', 0, 0), riferimento);
     }
     // No place held twice on one day.
     struct PostoRegistrato {

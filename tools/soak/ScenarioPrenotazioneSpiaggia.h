@@ -18,11 +18,13 @@ namespace vm::soak {
 // The beach booking form F_PrenotazioneSpiaggia as the beach desk uses it: bookings opened by key
 // or made from places handed over by the map (also while the form is open), stepped through,
 // their places added through the add-place frame, lines entered and dropped under the places,
-// the discount changed, saved, deleted, closed and opened again.
+// the discount changed, saved, deleted, closed and opened again; invoices and receipts made and
+// bookings charged to a room.
 //
 // After every move: a move without "Operazione Effettuata!" changed no booking; a move with it
 // changed only the booking shown (or deleted it) and followed no refusal or No; every stored
-// total is its lines less its discount; no place is held by two bookings on one day; after a save
+// total is its lines less its discount; the room booking's total is what the beach charged to it;
+// every document a booking's reference names exists; no place is held by two bookings on one day; after a save
 // the form's places are the stored ones.
 class ScenarioPrenotazioneSpiaggia : public Scenario
 {
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<beach::PrenotazioneSpiaggiaContext> m_ctx;
     QMap<QString, QString> m_prima;
     std::int32_t m_chiavePrima = 0;
+    int m_documentiPrima = 0;
     QPointer<beach::F_PrenotazioneSpiaggia> m_schedaPrima;
 };
 

@@ -14,6 +14,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/F_Calendario.h"
+#include "shared/forms/PrintersLookup.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
@@ -71,6 +72,7 @@ void F_PrenotazioneSpiaggia::collega()
 void F_PrenotazioneSpiaggia::Form_Load()
 {
     centreOnScreen();
+    StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
     m_db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio).value_or(vm::db::Database());
     DataPrenotazione->setText(core::Clock::today().toDateText());
     Maschio->setChecked(true);
@@ -332,7 +334,7 @@ bool F_PrenotazioneSpiaggia::eventFilter(QObject *watched, QEvent *event)
         DataPrenotazione_DblClick();
         return true;
     }
-    if (eventiRighe(watched, event))
+    if (eventiRighe(watched, event) || eventiDocumento(watched, event))
         return true;
     return ui::Form::eventFilter(watched, event);
 }

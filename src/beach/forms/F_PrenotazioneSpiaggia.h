@@ -1,5 +1,6 @@
 #pragma once
 
+#include "beach/AddebitoPrenotazioneSpiaggia.h"
 #include "beach/PrenotazioneSpiaggia.h"
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
 #include "beach/forms/PrenotazioneSpiaggiaContext.h"
@@ -18,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+class QTreeWidget;
 
 namespace vm::ui {
 class FlexGrid;
@@ -79,6 +81,17 @@ public:
     QCheckBox *ClienteIntestatario = nullptr, *NonModificareDatiCliente = nullptr;
     QPushButton *Command1 = nullptr, *Command4 = nullptr, *Command10 = nullptr;
     guests::RicercaComune *ricercaComune = nullptr;
+    // Documents ("Crea Documento") and the printout.
+    QGroupBox *FrameCreaDoc = nullptr, *StampaPdf = nullptr;
+    QComboBox *NewDocumento = nullptr;
+    QLineEdit *NewData = nullptr, *NewNroDoc = nullptr;
+    QPushButton *TrasformaIn = nullptr, *Anteprima = nullptr;
+    QCheckBox *AbilitaStampaPdf = nullptr;
+    // The charge to a room ("Addebita conto a camera").
+    QGroupBox *FrameAddebitaConto = nullptr;
+    QTreeWidget *AlberoPrenotazioni = nullptr;
+    QLineEdit *NroCameraDaAddebitare = nullptr, *PrezzoDaAddebitare = nullptr;
+    QPushButton *Addebita = nullptr;
 
     // ElencoArticoliPrenotati, slots 1..100 (slot 0 unused).
     std::array<PostoPrenotazioneSpiaggia, PrenotazioneSpiaggia::MassimoPosti + 1> ElencoArticoliPrenotati;
@@ -149,6 +162,15 @@ public:
     void Registra_Click();
     void Cancella_Click();
     void Command6_Click();
+    // Documents, the charge to a room, the printout.
+    void Command8_Click();
+    void NewDocumento_Click();
+    void TrasformaIn_Click();
+    void Command9_Click();
+    void CaricaAlbero_Click();
+    void AlberoPrenotazioni_Click();
+    void Addebita_Click();
+    void Anteprima_Click();
 
     // The booking as the form shows it.
     PrenotazioneSpiaggia prenotazione() const;
@@ -164,6 +186,9 @@ private:
     void buildPosti();
     void buildRighe();
     void buildClienti();
+    void buildDocumento();
+    void buildAddebito();
+    bool eventiDocumento(QObject *watched, QEvent *event);
     void mostraClienti(const QList<ClienteSpiaggia> &clienti);
     void collega();
     void collegaRighe();
@@ -179,6 +204,9 @@ private:
     RegistrazionePrenotazioneSpiaggia m_registrazione;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded
     bool m_ricercaCliente = false; // RicercaClienteInCorso
+    // The room lines of the charge tree, one per room node in its order, and the one picked.
+    QList<AddebitoPrenotazioneSpiaggia::Camera> m_camere;
+    std::optional<AddebitoPrenotazioneSpiaggia::Camera> m_cameraScelta;
 };
 
 } // namespace vm::beach

@@ -97,10 +97,9 @@ void F_PrenotazioneSpiaggia::build()
     Command8 = posaSpiaggia(new QPushButton(QStringLiteral("Crea Documento"), this), "Command8", 4260, 11040, 1700, 495);
     Command9 = posaSpiaggia(new QPushButton(QStringLiteral("Addebita conto a camera"), this), "Command9", 6040, 11040, 2400, 495);
     Command9->hide();
-    // Documents and the charge to a room are not made from here yet.
-    Command8->setEnabled(false);
-    Command9->setEnabled(false);
     Fine = posaSpiaggia(new QPushButton(QStringLiteral("Esci"), this), "Fine", 13940, 11040, 1300, 495);
+    buildDocumento();
+    buildAddebito();
 }
 
 void F_PrenotazioneSpiaggia::buildPosti()

@@ -16,6 +16,8 @@ struct PrenotazioneSpiaggiaContext : shared::ContestoForm {
     // The deposits form F_Acconti, shown modally on the booking handed over in
     // IndicePrenotazioneDaAprire with TipoPrenotazioneAcconti "Spiaggia".
     std::function<void()> apriAcconti;
+    // The document form DocumentoNew_E, shown not modally on the document handed over.
+    std::function<void()> apriDocumento;
 };
 
 } // namespace vm::beach

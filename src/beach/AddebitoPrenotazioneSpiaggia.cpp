@@ -1,0 +1,77 @@
+#include "beach/AddebitoPrenotazioneSpiaggia.h"
+
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::beach {
+
+AddebitoPrenotazioneSpiaggia::AddebitoPrenotazioneSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
+    : m_stato(stato), m_errori(errori)
+{
+}
+
+QList<AddebitoPrenotazioneSpiaggia::Camera> AddebitoPrenotazioneSpiaggia::camere(const vm::db::Database &db, const vm::DateTime &data)
+{
+    const vm::DateTime giorno = data.dateOnly();
+    QList<Camera> out;
+    vm::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT IndicePrenotazioneAssociata, NroCamera, Dal, Al FROM TabellaMovimenti"
+                       " WHERE Tipo = 'PrenotazioneCamera' AND Dal <= ? AND Al >= ?"
+                       " ORDER BY CAST(NroCamera AS REAL), NroCamera, Indice"),
+        {vm::DateTime(giorno.addDays(1).addSeconds(-1)), giorno});
+    for (; !rs.eof(); rs.moveNext()) {
+        Camera c;
+        c.prenotazione = std::int32_t(rs.value(0).toLong());
+        c.nroCamera = rs.value(1).toString();
+        c.testo = QStringLiteral("Camera N° ") + c.nroCamera + QStringLiteral("  Dal ") + rs.value(2).toDate().toDateText()
+                  + QStringLiteral(" al ") + rs.value(3).toDate().toDateText();
+        out.append(c);
+    }
+    for (Camera &c : out) {
+        vm::db::Recordset o = db.openRecordset(QStringLiteral("SELECT RagSociale FROM TabellaAnagraficheAssociatePrenotazioni"
+                                                              " WHERE IndicePrenotazioneAssociata = ? AND NroCameraCliente = ?"
+                                                              " AND Arrivato = 1 ORDER BY Indice"),
+                                               {c.prenotazione, c.nroCamera});
+        for (; !o.eof(); o.moveNext())
+            c.ospiti.append(o.value(0).toString());
+    }
+    return out;
+}
+
+QString AddebitoPrenotazioneSpiaggia::descrizione(const QString &numero, const QString &data)
+{
+    return QStringLiteral("Prenotazione N° ") + numero + QStringLiteral(" del ") + data;
+}
+
+AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi)
+{
+    Esito esito = Esito::NonEseguito;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il conto non è stato addebitato."), [&](const vm::db::Database &db) {
+            esito = Esito::PrenotazioneAssente;
+            if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {a.spiaggia}).toLong() == 0)
+                return;
+            vm::db::Recordset riga = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = 0"));
+            riga.addNew();
+            riga.setValue(QStringLiteral("IndicePrenotazioneAssociata"), a.camera.prenotazione);
+            riga.setValue(QStringLiteral("Data"), oggi.dateOnly());
+            riga.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
+            riga.setValue(QStringLiteral("TipoAccessorio"), QStringLiteral("Spiaggia"));
+            riga.setValue(QStringLiteral("Descrizione"), descrizione(a.numeroPrenotazione, a.dataPrenotazione));
+            riga.setValue(QStringLiteral("Qta"), 1);
+            riga.setValue(QStringLiteral("Avere"), a.importo);
+            riga.setValue(QStringLiteral("Iva"), m_stato.configurazione.IvaSpiaggia);
+            riga.setValue(QStringLiteral("NroCamera"), a.camera.nroCamera);
+            riga.update();
+            db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = COALESCE(Totale, 0) + ? WHERE Indice = ?"),
+                       {a.importo, a.camera.prenotazione});
+            db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = ?, Saldato = ? WHERE Indice = ?"),
+                       {riferimento(a.camera), a.saldata ? 1 : 0, a.spiaggia});
+            esito = Esito::Addebitato;
+        });
+    return scritto ? esito : Esito::NonEseguito;
+}
+
+} // namespace vm::beach

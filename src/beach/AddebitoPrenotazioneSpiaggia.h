@@ -1,0 +1,70 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace vm::shared {
+class GestoreErrori;
+struct StatoGlobale;
+} // namespace vm::shared
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::beach {
+
+// A beach booking put on the bill of a room: the room lines of the room bookings in house on the
+// booking's date (arrival and departure days included, closed bookings too), and the charge,
+// which in one transaction adds the extra "Spiaggia" to the room booking, raises its total, and
+// stores the beach booking's reference "Addebitato a ..." and its settled flag. A booking deleted
+// meanwhile is not charged.
+class AddebitoPrenotazioneSpiaggia
+{
+public:
+    // A room line that can be charged, with the names of its room's arrived guests.
+    struct Camera {
+        std::int32_t prenotazione = 0; // the room booking
+        QString nroCamera;
+        QString testo; // "Camera N° 101  Dal 14/07/2024 al 21/07/2024"
+        QStringList ospiti;
+        bool operator==(const Camera &) const = default;
+    };
+
+    struct Addebito {
+        std::int32_t spiaggia = 0; // the beach booking
+        QString numeroPrenotazione;
+        QString dataPrenotazione; // both as the form shows them
+        Camera camera;
+        double importo = 0;
+        bool saldata = false;
+    };
+
+    enum class Esito { Addebitato, PrenotazioneAssente, NonEseguito };
+
+    static QString messaggioPrenotazioneAssente()
+    {
+        return QStringLiteral("Attenzione, la prenotazione della spiaggia non esiste più: nulla è stato addebitato.");
+    }
+
+    AddebitoPrenotazioneSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // The room lines covering `data`, by the room number's value and then its text.
+    static QList<Camera> camere(const vm::db::Database &db, const vm::DateTime &data);
+    // "Prenotazione N° 12 del 15/07/2024".
+    static QString descrizione(const QString &numero, const QString &data);
+    static QString riferimento(const Camera &camera) { return QStringLiteral("Addebitato a ") + camera.testo; }
+
+    Esito addebita(const Addebito &addebito, const vm::DateTime &oggi);
+
+private:
+    const shared::StatoGlobale &m_stato;
+    shared::GestoreErrori &m_errori;
+};
+
+} // namespace vm::beach

@@ -1,0 +1,125 @@
+#include "beach/DocumentoPrenotazioneSpiaggia.h"
+
+#include "bookings/CampiScheda.h"
+#include "bookings/DocumentoPrenotazione.h"
+
+#include "documents/DialoghiDocumento.h"
+#include "documents/MotoreDocumento.h"
+#include "documents/ValoriDocumento.h"
+
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "db/Database.h"
+
+namespace vm::beach {
+
+namespace {
+
+using bookings::DocumentoPrenotazione;
+using bookings::RigaDocumento;
+using Icona = shared::Avvisi::Icona;
+
+} // namespace
+
+DocumentoPrenotazioneSpiaggia::DocumentoPrenotazioneSpiaggia(shared::StatoGlobale &stato, shared::GestoreErrori &errori,
+                                                             documents::DialoghiDocumento &dialoghi)
+    : m_stato(stato), m_errori(errori), m_dialoghi(dialoghi)
+{
+}
+
+std::optional<rooms::Rifiuto> DocumentoPrenotazioneSpiaggia::controlla(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione)
+{
+    if (bookings::CampiScheda::numero(prenotazione.testata.indice) == 0)
+        return rooms::Rifiuto{QStringLiteral("Selezionare una prenotazione"), QString()};
+    return DocumentoPrenotazione::controllaPannello(pannello.data, pannello.numero, pannello.tipo);
+}
+
+QList<RigaDocumento> DocumentoPrenotazioneSpiaggia::righe(const PrenotazioneSpiaggia &prenotazione, double ivaAbbuono)
+{
+    QList<RigaDocumento> out;
+    // Quantity times unit price: the line's own total does not reach the document.
+    for (const RigaSpiaggia &r : prenotazione.righe) {
+        const double qta = shared::ConvertiInNumero(r[RigaSpiaggia::Qta]);
+        out.append({QString(),
+                    QStringLiteral("Dal ") + r[RigaSpiaggia::Dal] + QStringLiteral(" al ") + r[RigaSpiaggia::Al] + u' '
+                        + r[RigaSpiaggia::Descrizione],
+                    qta == 0 ? 0 : shared::ConvertiInNumero(r[RigaSpiaggia::PrezzoUnitario]), shared::ConvertiInNumero(r[RigaSpiaggia::Iva]),
+                    qta});
+    }
+    out.append(RigaDocumento{});
+    const double abbuono = shared::ConvertiInNumero(prenotazione.testata.abbuono);
+    if (abbuono != 0)
+        out.append({QString(), QStringLiteral("Abbuono"), -abbuono, ivaAbbuono, 1});
+    return out;
+}
+
+std::optional<ClienteSpiaggia> DocumentoPrenotazioneSpiaggia::intestatario(const PrenotazioneSpiaggia &prenotazione)
+{
+    std::optional<ClienteSpiaggia> out;
+    for (const ClienteSpiaggia &c : prenotazione.clienti)
+        if (shared::ConvertiInNumero(c[ClienteSpiaggia::ClienteIntestatario]) == 1)
+            out = c;
+    return out;
+}
+
+QString DocumentoPrenotazioneSpiaggia::riferimento(const QString &tipo, const vm::DateTime &data, const QString &numero)
+{
+    return tipo + QStringLiteral(" del ") + data.toDateText() + QStringLiteral(" n.ro ") + numero;
+}
+
+DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione)
+{
+    Esito esito;
+    if ((esito.rifiuto = controlla(pannello, prenotazione))) {
+        m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
+        return esito;
+    }
+    const std::int32_t indice = bookings::CampiScheda::numero(prenotazione.testata.indice);
+    const vm::DateTime data = *bookings::CampiScheda::data(pannello.data);
+    const QString numero = QString::number(documents::NumeroIniziale(pannello.numero));
+    // Asked before anything is written, so that the answer is stored with the document.
+    const bool saldata = m_dialoghi.domanda(domandaSaldata(), Icona::Nessuna);
+
+    documents::MotoreDocumento motore(m_stato, m_errori, m_dialoghi);
+    documents::ModelloDocumento &doc = motore.doc;
+    doc.TipoDoc = pannello.tipo;
+    doc.DataDoc = data.toDateText();
+    doc.NroDoc = numero;
+    doc.IndiceDocumentoCollegato = indice;
+
+    QStringList troncati;
+    const std::optional<ClienteSpiaggia> cliente = intestatario(prenotazione);
+    const int colonne[] = {ClienteSpiaggia::RagSociale, ClienteSpiaggia::Indirizzo, ClienteSpiaggia::Cap, ClienteSpiaggia::Comune,
+                           ClienteSpiaggia::Provincia,  ClienteSpiaggia::Piva,      ClienteSpiaggia::CodiceFiscale};
+    const auto &campi = DocumentoPrenotazione::campiTestata();
+    for (size_t i = 0; i < campi.size(); ++i)
+        doc.*campi[i].campo = cliente ? DocumentoPrenotazione::taglia((*cliente)[colonne[i]], campi[i].lunghezza,
+                                                                      QString::fromUtf8(campi[i].etichetta), troncati)
+                                      : QString();
+    DocumentoPrenotazione::scriviRighe(doc, righe(prenotazione, m_stato.configurazione.IvaAbbuonoSpiaggia), troncati);
+
+    esito.riferimento = riferimento(pannello.tipo, data, numero);
+    documents::MotoreDocumento::OpzioniRegistrazione opzioni;
+    opzioni.soloNuovo = true;
+    opzioni.controllo = [&](const vm::db::Database &db) {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {indice}).toLong() > 0
+                   ? QString()
+                   : QStringLiteral("nel frattempo la prenotazione della spiaggia è stata eliminata.");
+    };
+    opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &) {
+        db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = ?, Saldato = ? WHERE Indice = ?"),
+                   {esito.riferimento, saldata ? 1 : 0, indice});
+    };
+    if (!motore.Registra(opzioni).registrato)
+        return esito; // the engine has told why
+
+    esito.registrato = true;
+    if (!troncati.isEmpty())
+        m_dialoghi.messaggio(DocumentoPrenotazione::messaggioTroncati(troncati), Icona::Attenzione);
+    DocumentoPrenotazione::consegna(m_stato, doc.TipoDoc, doc.NroDoc, data);
+    return esito;
+}
+
+} // namespace vm::beach

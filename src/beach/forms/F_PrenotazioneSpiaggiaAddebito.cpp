@@ -1,0 +1,145 @@
+// The beach booking form's charge to a room: the frame "ADDEBITA PRENOTAZIONE CONTO A CAMERA"
+// with the tree of the room lines in house on the booking's date.
+#include "beach/forms/F_PrenotazioneSpiaggia.h"
+
+#include "bookings/CampiScheda.h"
+#include "rooms/forms/FormControls.h"
+#include "shared/Conversioni.h"
+#include "shared/GestoreErrori.h"
+#include "shared/StatoGlobale.h"
+
+#include "core/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace vm::beach {
+
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+
+namespace {
+
+constexpr int ColoreCampoAddebito = 0xC0FFFF; // light yellow
+
+void coloraAddebito(QLineEdit *box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, ui::Dialogs::fromWindowsRgb(ColoreCampoAddebito));
+    box->setPalette(p);
+}
+
+} // namespace
+
+void F_PrenotazioneSpiaggia::buildAddebito()
+{
+    using rooms::controls::make;
+    FrameAddebitaConto = new QGroupBox(this);
+    FrameAddebitaConto->setObjectName(QStringLiteral("FrameAddebitaConto"));
+    FrameAddebitaConto->setGeometry(ui::Twips::rect(0, 4590, 9600, 5400));
+    FrameAddebitaConto->setAutoFillBackground(true);
+    FrameAddebitaConto->hide();
+    rooms::controls::label(FrameAddebitaConto, "LabelAddebita", QStringLiteral("ADDEBITA PRENOTAZIONE CONTO A CAMERA"), 120, 120, 6000);
+    AlberoPrenotazioni = make<QTreeWidget>(FrameAddebitaConto, "AlberoPrenotazioni", 120, 480, 5600, 4780);
+    AlberoPrenotazioni->setHeaderHidden(true);
+    rooms::controls::label(FrameAddebitaConto, "LabelNroCamera", QStringLiteral("N° Camera da addebitare:"), 5880, 480, 3600);
+    NroCameraDaAddebitare = make<QLineEdit>(FrameAddebitaConto, "NroCameraDaAddebitare", 5880, 780, 3600, 345);
+    NroCameraDaAddebitare->setReadOnly(true);
+    rooms::controls::label(FrameAddebitaConto, "LabelPrezzo", QStringLiteral("Prezzo da Addebitare:"), 5880, 1320, 3600);
+    PrezzoDaAddebitare = make<QLineEdit>(FrameAddebitaConto, "PrezzoDaAddebitare", 5880, 1620, 1800, 345);
+    PrezzoDaAddebitare->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    coloraAddebito(NroCameraDaAddebitare);
+    coloraAddebito(PrezzoDaAddebitare);
+    Addebita = make<QPushButton>(FrameAddebitaConto, "Addebita", QStringLiteral("ADDEBITA"), 5880, 2160, 1800, 495);
+    Addebita->setEnabled(false);
+
+    connect(Command8, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Command9_Click);
+    connect(AlberoPrenotazioni, &QTreeWidget::itemClicked, this, [this] { AlberoPrenotazioni_Click(); });
+    connect(Addebita, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Addebita_Click);
+}
+
+void F_PrenotazioneSpiaggia::Command9_Click()
+{
+    if (!FrameAddebitaConto->isHidden()) {
+        FrameAddebitaConto->hide();
+        return;
+    }
+    CaricaAlbero_Click();
+    PrezzoDaAddebitare->setText(Totale->text());
+    FrameAddebitaConto->show();
+    FrameAddebitaConto->raise();
+}
+
+void F_PrenotazioneSpiaggia::CaricaAlbero_Click()
+{
+    AlberoPrenotazioni->clear();
+    m_camere.clear();
+    const std::optional<vm::DateTime> data = bookings::CampiScheda::data(DataPrenotazione->text());
+    if (!data) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione la data prenotazione non è corretta"), Buttons::Ok, Icon::None);
+        DataPrenotazione->setFocus();
+        return;
+    }
+    if (!m_ctx.errori.step([&] { m_camere = AddebitoPrenotazioneSpiaggia::camere(m_db, *data); }))
+        m_camere.clear();
+    for (const AddebitoPrenotazioneSpiaggia::Camera &c : m_camere) {
+        auto *nodo = new QTreeWidgetItem(AlberoPrenotazioni, {c.testo});
+        for (const QString &ospite : c.ospiti)
+            new QTreeWidgetItem(nodo, {ospite});
+    }
+}
+
+void F_PrenotazioneSpiaggia::AlberoPrenotazioni_Click()
+{
+    QTreeWidgetItem *nodo = AlberoPrenotazioni->currentItem();
+    const int n = nodo && !nodo->parent() ? AlberoPrenotazioni->indexOfTopLevelItem(nodo) : -1;
+    if (n < 0 || n >= m_camere.size()) { // a guest: no room picked
+        m_cameraScelta.reset();
+        NroCameraDaAddebitare->clear();
+        Addebita->setEnabled(false);
+        return;
+    }
+    m_cameraScelta = m_camere[n];
+    NroCameraDaAddebitare->setText(nodo->text(0));
+    nodo->setExpanded(!nodo->isExpanded());
+    Addebita->setEnabled(m_cameraScelta->prenotazione != 0);
+}
+
+void F_PrenotazioneSpiaggia::Addebita_Click()
+{
+    if (!m_cameraScelta || m_cameraScelta->prenotazione == 0) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione selezionare la camera alla quale addebitare il conto"), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    // Both answers come before anything is written.
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, sicuri di voler addebitare il conto della prenotazione alla camera: ")
+                                  + NroCameraDaAddebitare->text() + QStringLiteral(" ?"),
+                              Buttons::YesNo, Icon::None)
+        != Answer::Yes)
+        return;
+    AddebitoPrenotazioneSpiaggia::Addebito a;
+    a.spiaggia = chiave();
+    a.numeroPrenotazione = NumeroPrenotazione->text();
+    a.dataPrenotazione = DataPrenotazione->text();
+    a.camera = *m_cameraScelta;
+    a.importo = shared::ConvertiInNumero(PrezzoDaAddebitare->text());
+    a.saldata = m_ctx.dialogs.message(QStringLiteral("Impostare la prenotazione della spiaggia come saldata?"), Buttons::YesNo, Icon::None)
+                == Answer::Yes;
+    const auto esito = AddebitoPrenotazioneSpiaggia(m_ctx.stato, m_ctx.errori).addebita(a, core::Clock::today());
+    if (esito == AddebitoPrenotazioneSpiaggia::Esito::PrenotazioneAssente)
+        m_ctx.dialogs.message(AddebitoPrenotazioneSpiaggia::messaggioPrenotazioneAssente(), Buttons::Ok, Icon::Critical);
+    if (esito != AddebitoPrenotazioneSpiaggia::Esito::Addebitato)
+        return;
+    AggiornaPrenotazione_Click();
+    FrameAddebitaConto->hide();
+    m_ctx.dialogs.message(QStringLiteral("Procedura Terminata"), Buttons::Ok, Icon::Information);
+}
+
+} // namespace vm::beach

@@ -1,0 +1,95 @@
+#include "beach/AddebitoPrenotazioneSpiaggia.h"
+
+#include "beach/PrenotazioneSpiaggiaTestArchive.h"
+
+namespace vm::beach::test {
+
+namespace {
+
+using A = AddebitoPrenotazioneSpiaggia;
+
+class AddebitoSpiaggia : public SpiaggiaRulesTest
+{
+protected:
+    AddebitoSpiaggia()
+    {
+        archivio.stato.configurazione.IvaSpiaggia = 22;
+        camere = archivio.riga(QStringLiteral("TabellaPrenotazioni"), {{"Totale", 500.0}});
+        riga(camere, QStringLiteral("101"), giornoSpiaggia(14, 7, 2024), giornoSpiaggia(21, 7, 2024));
+        riga(camere, QStringLiteral("10"), giornoSpiaggia(20, 7, 2024), giornoSpiaggia(25, 7, 2024));
+        riga(camere, QStringLiteral("9"), giornoSpiaggia(21, 7, 2024), giornoSpiaggia(23, 7, 2024));
+        ospite(camere, QStringLiteral("101"), QStringLiteral("Mario Rossi"), 1);
+        ospite(camere, QStringLiteral("101"), QStringLiteral("Non Arrivato"), 0);
+        spiaggia = archivio.prenotazione(12, giornoSpiaggia(15, 7, 2024));
+    }
+
+    void riga(std::int32_t prenotazione, const QString &camera, const vm::DateTime &dal, const vm::DateTime &al) const
+    {
+        archivio.riga(QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", prenotazione},
+                                                           {"Tipo", QStringLiteral("PrenotazioneCamera")},
+                                                           {"NroCamera", camera},
+                                                           {"Dal", dal},
+                                                           {"Al", al}});
+    }
+    void ospite(std::int32_t prenotazione, const QString &camera, const QString &nome, int arrivato) const
+    {
+        archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                      {{"IndicePrenotazioneAssociata", prenotazione}, {"NroCameraCliente", camera}, {"RagSociale", nome}, {"Arrivato", arrivato}});
+    }
+    QList<A::Camera> in(const vm::DateTime &giorno) const { return A::camere(archivio.db(), giorno); }
+    static QStringList testi(const QList<A::Camera> &c)
+    {
+        QStringList out;
+        for (const A::Camera &x : c)
+            out << x.testo + u'|' + x.ospiti.join(u',');
+        return out;
+    }
+
+    std::int32_t camere = 0;
+    std::int32_t spiaggia = 0;
+};
+
+TEST_F(AddebitoSpiaggia, TheRoomLinesInHouseOnTheDayByRoomNumberWithTheirArrivedGuests)
+{
+    EXPECT_EQ(testi(in(giornoSpiaggia(20, 7, 2024))),
+              (QStringList{QStringLiteral("Camera N° 10  Dal 20/07/2024 al 25/07/2024|"),
+                           QStringLiteral("Camera N° 101  Dal 14/07/2024 al 21/07/2024|Mario Rossi")}));
+    // The departure day lists the room; the day after does not.
+    EXPECT_EQ(testi(in(giornoSpiaggia(21, 7, 2024))).size(), 3);
+    EXPECT_EQ(testi(in(giornoSpiaggia(21, 7, 2024))).value(0), QStringLiteral("Camera N° 9  Dal 21/07/2024 al 23/07/2024|"));
+    EXPECT_EQ(testi(in(giornoSpiaggia(22, 7, 2024))),
+              (QStringList{QStringLiteral("Camera N° 9  Dal 21/07/2024 al 23/07/2024|"),
+                           QStringLiteral("Camera N° 10  Dal 20/07/2024 al 25/07/2024|")}));
+}
+
+TEST_F(AddebitoSpiaggia, EachChargeAddsTheLineRaisesTheTotalAndStoresTheReferenceInOneGo)
+{
+    A::Addebito a{spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2024"), in(giornoSpiaggia(15, 7, 2024)).value(0), 1234.5, true};
+    ASSERT_EQ(a.camera.nroCamera, QStringLiteral("101"));
+    A addebito(archivio.stato, errori);
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, Tipo, TipoAccessorio, Descrizione, Qta, Avere, Iva,"
+                                            " NroCamera, Data FROM TabellaMovimenti WHERE Tipo = 'Accessori'")),
+              QStringList{QStringLiteral("%1|Accessori|Spiaggia|Prenotazione N° 12 del 15/07/2024|1|1234,5|22|101|16/07/2024").arg(camere)});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1734,5")});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Riferimento, Saldato FROM TabellaPrenotazioniSpiaggia")),
+              QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024|1")});
+
+    // Charged again: a second line, the total raised again, not settled now.
+    a.saldata = false;
+    a.importo = 0.5;
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1735")});
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioniSpiaggia")), 0);
+
+    // A beach booking deleted meanwhile: nothing is charged.
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSpiaggia"));
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::PrenotazioneAssente);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1735")});
+}
+
+} // namespace
+
+} // namespace vm::beach::test
