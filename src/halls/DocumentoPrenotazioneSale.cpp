@@ -64,14 +64,7 @@ std::optional<rooms::Rifiuto> DocumentoPrenotazioneSale::controlla(const Pannell
         return rooms::Rifiuto{QStringLiteral("Selezionare una prenotazione"), QString()};
     if (!haSaleDocumento(scheda))
         return rooms::Rifiuto{QStringLiteral("Attenzione nessuna sala inserita"), QString()};
-    if (!bookings::CampiScheda::data(pannello.data))
-        return rooms::Rifiuto{QStringLiteral("Data non Corretta"), QStringLiteral("NewData")};
-    // Documents are numbered from 1.
-    if (documents::NumeroIniziale(pannello.numero) < 1)
-        return rooms::Rifiuto{QStringLiteral("Numero non valido"), QStringLiteral("NewNroDoc")};
-    if (pannello.tipo.trimmed().isEmpty())
-        return rooms::Rifiuto{QStringLiteral("Documento di arrivo non valido"), QStringLiteral("NewDocumento")};
-    return std::nullopt;
+    return bookings::DocumentoPrenotazione::controllaPannello(pannello.data, pannello.numero, pannello.tipo);
 }
 
 QString DocumentoPrenotazioneSale::descrizioneSala(const SchedaPrenotazioneSale::Sala &sala)
