@@ -18,8 +18,10 @@ struct Riga {
     std::int64_t indice = 0;
 };
 
-// Per room (by key): where its lines start in the order of all open lines, and how many of them
-// arrive before the day given (or have no arrival).
+// Per room (by key): where its lines start in the order of all open lines (rooms in the
+// archive's order), and how many of them arrive before the day (or have no arrival). Counted in
+// one pass of the index that holds the rooms and arrivals of the open lines, and kept until the
+// archive changes: a refresh of the same period counts nothing again.
 struct Conteggi {
     QHash<QString, std::int64_t> inizio;
     QHash<QString, std::int64_t> prima;
@@ -29,10 +31,13 @@ Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
 {
     Conteggi c;
     std::int64_t posizione = 0;
+    // A day stored as a number compares as it is (its time aside, as the day alone would); any
+    // other value is read as a date.
     for (db::Recordset rs = db.openRecordset(
-             QStringLiteral("SELECT NroCamera, COUNT(*), SUM(CASE WHEN Dal IS NULL OR datevalue(Dal) < ? THEN 1 ELSE 0 END)"
+             QStringLiteral("SELECT NroCamera, COUNT(*), SUM(CASE WHEN typeof(Dal) IN ('integer', 'real') AND Dal >= 0 THEN Dal < ?"
+                            " WHEN Dal IS NULL OR datevalue(Dal) < ? THEN 1 ELSE 0 END)"
                             " FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 GROUP BY NroCamera ORDER BY NroCamera"),
-             {giorno, kRigaCamera});
+             {giorno, giorno, kRigaCamera});
          !rs.eof(); rs.moveNext()) {
         const QString k = PlanningOccupazione::chiave(rs.value(0).toString());
         c.inizio.insert(k, posizione);
@@ -95,9 +100,10 @@ QSet<QString> arrivati(const db::Database &db, const QList<std::int32_t> &prenot
         params.reserve(size_t(n));
         for (qsizetype i = 0; i < n; ++i)
             params.emplace_back(static_cast<long long>(prenotazioni.at(da + i)));
+        // Found by their bookings ("+": not among every arrived guest of the archive).
         for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT DISTINCT IndicePrenotazioneAssociata, NroCameraCliente"
                                                                 " FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                                " WHERE Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
+                                                                " WHERE +Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
                                                      + segni + QLatin1Char(')'),
                                                  params);
              !rs.eof(); rs.moveNext())
@@ -128,7 +134,8 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     std::vector<Riga> lette = righe(db, {daLeggere, dataFine.dateOnly()}, chiavi);
     if (lette.empty())
         return {};
-    const Conteggi posizioni = conteggi(db, daLeggere);
+    const std::shared_ptr<const Conteggi> posizioni = db.kept<Conteggi>(
+        QStringLiteral("planning.Conteggi.%1").arg(daLeggere.dayNumber()), [&] { return conteggi(db, daLeggere); });
 
     std::sort(lette.begin(), lette.end(), [](const Riga &a, const Riga &b) {
         const QString ka = chiave(a.barra.nroCamera), kb = chiave(b.barra.nroCamera);
@@ -151,8 +158,8 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
             ++fine;
         }
         // The lines read that arrived before the day are the last of the lines counted before it.
-        const std::int64_t prima = posizioni.prima.value(k);
-        const std::int64_t inizio = posizioni.inizio.value(k) + prima - std::int64_t(primaDelPeriodo);
+        const std::int64_t prima = posizioni->prima.value(k);
+        const std::int64_t inizio = posizioni->inizio.value(k) + prima - std::int64_t(primaDelPeriodo);
         for (size_t j = i; j < fine; ++j) {
             Barra b = lette[j].barra;
             const std::int64_t posizione = inizio + std::int64_t(j - i);
