@@ -121,7 +121,9 @@ int main(int argc, char *argv[])
     bench::SqlTrace::report("the chart opened", bench::SqlTrace::stop(), openMs);
     planning::F_GraficoPresenze &grafico = *aperto;
     bench::RawArchive raw(archivio.path);
-    // Another workstation, that writes a line now and then.
+    // Another workstation, that writes a line now and then (a change: a line written as it was
+    // leaves the file as it was).
+    const QString kScrittura = QStringLiteral("UPDATE TabellaMovimenti SET Qta = CASE WHEN Qta = 1 THEN 2 ELSE 1 END WHERE Indice = ?");
     const db::Database altra = db::Database::openSeparate(archivio.path);
     const db::Value unaRiga = altra.scalar(QStringLiteral("SELECT MAX(Indice) FROM TabellaMovimenti"));
 
@@ -144,7 +146,7 @@ int main(int argc, char *argv[])
                 lines = int(planning::PlanningOccupazione::barre(db, p.dal, al, camere).size());
             });
             const double l = bench::timedMs([&] { leastWork(raw, {p.dal, al}); });
-            if (altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET Qta = Qta WHERE Indice = ?"), {unaRiga}) != 1)
+            if (altra.execute(kScrittura, {unaRiga}) != 1)
                 std::fprintf(stderr, "the other workstation wrote nothing\n");
             const double w = bench::timedMs([&] { grafico.Aggiorna_Click(); });
             const double lw = bench::timedMs([&] { leastWork(raw, {p.dal, al}); });
@@ -168,7 +170,7 @@ int main(int argc, char *argv[])
         bench::SqlTrace::start();
         const double refreshMs = bench::timedMs([&] { grafico.Aggiorna_Click(); });
         bench::SqlTrace::report("a refresh", bench::SqlTrace::stop(), refreshMs);
-        altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET Qta = Qta WHERE Indice = ?"), {unaRiga});
+        altra.execute(kScrittura, {unaRiga});
         bench::SqlTrace::start();
         const double writtenMs = bench::timedMs([&] { grafico.Aggiorna_Click(); });
         bench::SqlTrace::report("a refresh after a write elsewhere", bench::SqlTrace::stop(), writtenMs);

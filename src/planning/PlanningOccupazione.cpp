@@ -16,6 +16,7 @@ const QString kRigaCamera = QStringLiteral("PrenotazioneCamera");
 struct Riga {
     PlanningOccupazione::Barra barra;
     std::int64_t indice = 0;
+    QString chiave; // of its room
 };
 
 // Per room (by key): where its lines start in the order of all open lines (rooms in the
@@ -55,8 +56,9 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
                            const db::Value &indice) {
         if (dal.isNull() || al.isNull())
             return;
-        out.push_back({{camera.toString(), dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(prenotazione.toLong()), 0, false},
-                       indice.toLong()});
+        const QString nro = camera.toString();
+        out.push_back({{nro, dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(prenotazione.toLong()), 0, false},
+                       indice.toLong(), PlanningOccupazione::chiave(nro)});
     };
     const frontdesk::OccupancyIntervals intervalli(db);
     if (intervalli.available()) {
@@ -138,9 +140,8 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
         QStringLiteral("planning.Conteggi.%1").arg(daLeggere.dayNumber()), [&] { return conteggi(db, daLeggere); });
 
     std::sort(lette.begin(), lette.end(), [](const Riga &a, const Riga &b) {
-        const QString ka = chiave(a.barra.nroCamera), kb = chiave(b.barra.nroCamera);
-        if (ka != kb)
-            return ka < kb;
+        if (a.chiave != b.chiave)
+            return a.chiave < b.chiave;
         if (a.barra.dal != b.barra.dal)
             return a.barra.dal < b.barra.dal;
         return a.indice < b.indice;
@@ -149,10 +150,10 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     out.reserve(lette.size());
     QList<std::int32_t> prenotazioni;
     for (size_t i = 0; i < lette.size();) {
-        const QString k = chiave(lette[i].barra.nroCamera);
+        const QString &k = lette[i].chiave;
         size_t fine = i;
         size_t primaDelPeriodo = 0;
-        while (fine < lette.size() && chiave(lette[fine].barra.nroCamera) == k) {
+        while (fine < lette.size() && lette[fine].chiave == k) {
             if (lette[fine].barra.dal < daLeggere)
                 ++primaDelPeriodo;
             ++fine;
