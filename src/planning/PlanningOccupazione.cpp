@@ -32,13 +32,13 @@ Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
 {
     Conteggi c;
     std::int64_t posizione = 0;
-    // A day stored as a number compares as it is (its time aside, as the day alone would); any
-    // other value is read as a date.
+    // A day stored as a number compares as it is (its time aside, as the day alone would; texts
+    // sort after numbers); any other value is read as a date.
     for (db::Recordset rs = db.openRecordset(
-             QStringLiteral("SELECT NroCamera, COUNT(*), SUM(CASE WHEN typeof(Dal) IN ('integer', 'real') AND Dal >= 0 THEN Dal < ?"
-                            " WHEN Dal IS NULL OR datevalue(Dal) < ? THEN 1 ELSE 0 END)"
-                            " FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 GROUP BY NroCamera ORDER BY NroCamera"),
-             {giorno, giorno, kRigaCamera});
+             QStringLiteral("SELECT NroCamera, COUNT(*), SUM(CASE WHEN Dal >= 0 AND Dal < ?1 THEN 1 WHEN Dal >= ?1 AND typeof(Dal) <> 'text'"
+                            " THEN 0 ELSE Dal IS NULL OR datevalue(Dal) < ?1 END)"
+                            " FROM TabellaMovimenti WHERE Tipo = ?2 AND PrenotazioneChiusa = 0 GROUP BY NroCamera ORDER BY NroCamera"),
+             {giorno, kRigaCamera});
          !rs.eof(); rs.moveNext()) {
         const QString k = PlanningOccupazione::chiave(rs.value(0).toString());
         c.inizio.insert(k, posizione);

@@ -25,11 +25,11 @@ QFont boldFont(const QString &family, double points)
 // An auto-sized label's box: its text and a pixel each side. The boxes measured are kept by font
 // (its family, size and weight) and text: a board shows the same few fonts and room numbers
 // refresh after refresh, and a change of the board's font size asks for new ones.
-QSizeF labelSize(const QFont &font, const QString &text)
+QSizeF labelSize(const QFont &font, const QString &fontKey, const QString &text)
 {
     static QHash<QString, QSizeF> sizes;
     constexpr qsizetype kMostKept = 4096;
-    const QString key = font.key() + QChar(0) + text;
+    const QString key = fontKey + QChar(0) + text;
     if (const auto found = sizes.constFind(key); found != sizes.constEnd())
         return *found;
     if (sizes.size() >= kMostKept)
@@ -139,19 +139,22 @@ void RoomCell::relayout()
         m_numeroFont = boldFont(classic ? QStringLiteral("Courier") : QStringLiteral("Arial"), symbols ? f * 1.3 : f);
         m_aziendaFont = boldFont(QStringLiteral("Arial"), f);
         m_postiFont = boldFont(QStringLiteral("Arial"), symbols ? f / 1.1 : classic ? f / 1.2 : f / 1.4);
+        m_numeroFontKey = m_numeroFont.key();
+        m_aziendaFontKey = m_aziendaFont.key();
+        m_postiFontKey = m_postiFont.key();
         m_fontsStyle = m_style;
         m_fontsSize = f;
     }
     m_laidOut = true;
-    const QSizeF numero = labelSize(m_numeroFont, numeroCaption());
+    const QSizeF numero = labelSize(m_numeroFont, m_numeroFontKey, numeroCaption());
     const double numeroTop = symbols ? cy - l / 2.7 : classic ? cy - l / 5.2 - numero.height() : cy - l / 2.7 - numero.height();
     m_numeroRect = QRectF(QPointF(cx - numero.width() / 1.9, numeroTop), numero);
 
-    const QSizeF azienda = labelSize(m_aziendaFont, m_look.codiceAzienda);
+    const QSizeF azienda = labelSize(m_aziendaFont, m_aziendaFontKey, m_look.codiceAzienda);
     m_aziendaRect = QRectF(QPointF(cx + l / 2.6 - azienda.width(), (symbols ? cy + l / 2.75 : cy + l / 2.5) - azienda.height()),
                            azienda);
 
-    const QSizeF posti = labelSize(m_postiFont, m_look.numeroPosti);
+    const QSizeF posti = labelSize(m_postiFont, m_postiFontKey, m_look.numeroPosti);
     m_postiRect = symbols
         ? QRectF(QPointF(cx - posti.width() / 2, cy + l / 2.75 - posti.height()), posti)
         : QRectF(QPointF(cx - l / 3.7 - posti.width(), cy + l / 2.5 - posti.height()), posti);

@@ -87,6 +87,7 @@ private:
     QFont m_numeroFont;
     QFont m_postiFont;
     QFont m_aziendaFont;
+    QString m_numeroFontKey, m_postiFontKey, m_aziendaFontKey; // their keys, for the label sizes kept
     QRectF m_numeroRect;
     QRectF m_postiRect;
     QRectF m_aziendaRect;
