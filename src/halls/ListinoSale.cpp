@@ -94,7 +94,7 @@ QList<QStringList> ListinoSale::righePasti(const QString &listino, const QString
     return righe;
 }
 
-QStringList ListinoSale::valori(const QString &sql) const
+QStringList ListinoSale::valori(const QString &sql, const vm::db::Params &parametri) const
 {
     QStringList valori;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -102,7 +102,7 @@ QStringList ListinoSale::valori(const QString &sql) const
         return valori;
     m_errori.step([&] {
         valori.clear();
-        vm::db::Recordset rs = db->openRecordset(sql);
+        vm::db::Recordset rs = db->openRecordset(sql, parametri);
         for (; !rs.eof(); rs.moveNext()) {
             const QString v = rs.value(0).toString(); // an empty text and none read alike
             if (!valori.contains(v))
@@ -115,6 +115,13 @@ QStringList ListinoSale::valori(const QString &sql) const
 QStringList ListinoSale::tipologie() const
 {
     return valori(QStringLiteral("SELECT CodiceTipologia FROM TabellaTipologieSale ORDER BY CodiceTipologia DESC"));
+}
+
+QStringList ListinoSale::tipologieAzienda(const QString &azienda) const
+{
+    return valori(QStringLiteral("SELECT CodiceTipologia FROM TabellaTipologieSale WHERE COALESCE(CodiceAzienda, '') = ?"
+                                 " ORDER BY CodiceTipologia DESC"),
+                  {azienda});
 }
 
 QStringList ListinoSale::listini() const

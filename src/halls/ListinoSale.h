@@ -4,6 +4,8 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "db/Value.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -43,6 +45,8 @@ public:
     // The choices, each once, in descending order: the hall types of every company, and the lists
     // and events of the hall price rows (an empty event when some row has one).
     QStringList tipologie() const;
+    // The hall types of one company (an empty text: those without a company).
+    QStringList tipologieAzienda(const QString &azienda) const;
     QStringList listini() const;
     QStringList eventi() const;
 
@@ -54,7 +58,7 @@ public:
     bool cancellaPasti(std::int32_t indice);
 
 private:
-    QStringList valori(const QString &sql) const;
+    QStringList valori(const QString &sql, const vm::db::Params &parametri = {}) const;
     bool esisteIn(const QString &sql, std::int32_t indice) const;
     bool cancellaDa(const QString &sql, std::int32_t indice);
 

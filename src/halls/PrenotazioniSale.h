@@ -45,6 +45,8 @@ public:
     QList<QStringList> righeSale(std::int32_t indice) const;
     QList<QStringList> righeAccessori(std::int32_t indice, const QString &tipoSel) const;
     QList<QStringList> riferimenti(std::int32_t indice) const;
+    // The types of the booking's stored extras, each once, ascending.
+    QStringList tipiAccessori(std::int32_t indice) const;
 
     // Sums of Dare (deposits) and Avere (charges) over all the booking's lines; nothing when the
     // booking has no lines.

@@ -53,6 +53,10 @@ void ScenarioPrenotazioneSale::semina(Banco &banco)
         aggiungiRiga(db, QStringLiteral("TabellaTipologieSale"),
                      {{"CodiceTipologia", QString::fromLatin1(sala)}, {"NomeTipologia", QString::fromLatin1(sala)}, {"NroPersone", 50},
                       {"Colore", sala[4] == '1' ? 255.0 : 65280.0}});
+    for (const char *descrizione : {"Caffè", "Massaggio"})
+        aggiungiRiga(db, QStringLiteral("TabellaListinoAccessori"),
+                     {{"Tipo", descrizione[0] == 'C' ? QStringLiteral("BAR") : QStringLiteral("SPA")},
+                      {"Descrizione", QString::fromUtf8(descrizione)}, {"Prezzo", 3.5}, {"Iva", 10.0}});
     for (int n = 1; n <= 3; ++n) {
         const std::int32_t cliente = aggiungiRiga(db, QStringLiteral("TabellaAnagrafiche"),
                                                   {{"CodiceAnagrafica", QString::number(n)}, {"RagSociale", QStringLiteral("Cliente %1").arg(n)}});
@@ -97,10 +101,37 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSale::mosse()
         {QStringLiteral("Cliente"), 4,
          [this](Caso &caso) {
              F_PrenotazioneSale &f = modulo();
-             f.RagSociale->setText(caso.su(30) ? QStringLiteral("Cliente %1").arg(1 + caso.intero(4)) : QString());
-             f.Cognome->setText(caso.uno(QStringList{"", "Rossi", "Bianchi", "Verdi"}));
-             f.Nome->setText(caso.uno(QStringList{"", "Anna", "Bruno"}));
+             f.RagSociale->setEditText(caso.su(30) ? QStringLiteral("Cliente %1").arg(1 + caso.intero(4)) : QString());
+             f.Cognome->setEditText(caso.uno(QStringList{"", "Rossi", "Bianchi", "Verdi"}));
+             f.Nome->setEditText(caso.uno(QStringList{"", "Anna", "Bruno"}));
              f.Indirizzo->setText(caso.uno(QStringList{"", "Via Roma 1", "Via Po 2"}));
+         }},
+        {QStringLiteral("ClienteDaElenco"), 3,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             QComboBox *box = caso.su(50) ? f.Cognome : f.RagSociale;
+             box->setEditText(caso.uno(QStringList{"", "C", "Cliente 2", "R"}));
+             emit box->lineEdit()->textEdited(box->currentText());
+             if (box->count() > 0)
+                 emit box->activated(caso.intero(box->count()));
+         }},
+        {QStringLiteral("ClienteDaCodice"), 2,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             f.CodiceAnagrafica->setText(QString::number(caso.intero(5)));
+             f.CercaAnagrafica();
+         }},
+        {QStringLiteral("AccessorioDaListino"), 3,
+         [this](Caso &caso) {
+             F_PrenotazioneSale &f = modulo();
+             f.Tipo_GotFocus();
+             f.Tipo->setEditText(caso.uno(QStringList{"", "BAR", "SPA"}));
+             f.Descrizione->setEditText(caso.uno(QStringList{"", "C", "M"}));
+             f.Descrizione_Change();
+             if (f.Descrizione->count() > 0)
+                 emit f.Descrizione->activated(caso.intero(f.Descrizione->count()));
+             f.Qta->setText(QString::number(caso.intero(3)));
+             f.Ins->click();
          }},
         {QStringLiteral("Sala"), 10,
          [this](Caso &caso) {

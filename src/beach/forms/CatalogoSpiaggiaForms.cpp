@@ -1,5 +1,6 @@
 #include "beach/forms/CatalogoSpiaggiaForms.h"
 
+#include "beach/forms/F_ListinoSpiaggia.h"
 #include "beach/forms/F_SettoriSpiaggia.h"
 #include "beach/forms/F_TipologiaArticoliSpiaggia.h"
 #include "beach/forms/F_TipologiaAttrezzatureSpiaggia.h"
@@ -28,6 +29,7 @@ void CatalogoSpiaggiaForms::registerIn(shared::ContestoForm &ctx, frontdesk::Mai
     registraCatalogo<F_TipologiaArticoliSpiaggia>(ctx, commands, "F_TipologiaArticoliSpiaggia");
     registraCatalogo<F_TipologiaAttrezzatureSpiaggia>(ctx, commands, "F_TipologiaAttrezzatureSpiaggia");
     registraCatalogo<F_TipologiaPacchettiSpiaggia>(ctx, commands, "F_TipologiaPacchettiSpiaggia");
+    registraCatalogo<F_ListinoSpiaggia>(ctx, commands, "F_ListinoSpiaggia");
 }
 
 } // namespace vm::beach

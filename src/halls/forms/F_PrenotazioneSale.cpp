@@ -41,6 +41,8 @@ F_PrenotazioneSale::F_PrenotazioneSale(HallsContext &ctx, QWidget *parent)
     build();
     connectControls();
     connectKeys();
+    connectCliente();
+    connectAccessori();
     // Commands served by other windows stay disabled until the program plugs them in.
     Command5->setEnabled(bool(m_ctx.apriPlanningSale));
     Anteprima->setEnabled(bool(m_ctx.stampaPrenotazione));
@@ -141,11 +143,11 @@ void F_PrenotazioneSale::caricaGriglie()
 
 void F_PrenotazioneSale::mostraCliente(const ClienteSala &c)
 {
-    IndiceCliente->setText(c.indiceCliente);
+    IndiceCliente->setEditText(c.indiceCliente);
     CodiceAnagrafica->setText(c.codiceAnagrafica);
-    RagSociale->setText(c.ragSociale);
-    Nome->setText(c.nome);
-    Cognome->setText(c.cognome);
+    RagSociale->setEditText(c.ragSociale);
+    Nome->setEditText(c.nome);
+    Cognome->setEditText(c.cognome);
     Indirizzo->setText(c.indirizzo);
     Cap->setText(c.cap);
     Citta->setText(c.comune);
@@ -157,7 +159,8 @@ void F_PrenotazioneSale::mostraCliente(const ClienteSala &c)
 
 ClienteSala F_PrenotazioneSale::clienteMostrato() const
 {
-    return {IndiceCliente->text(), CodiceAnagrafica->text(), RagSociale->text(), Nome->text(), Cognome->text(), Indirizzo->text(),
+    return {IndiceCliente->currentText(), CodiceAnagrafica->text(), RagSociale->currentText(), Nome->currentText(), Cognome->currentText(),
+            Indirizzo->text(),
             Cap->text(), Citta->text(), Provincia->text(), Piva->text(), CodiceFiscale->text(), NoteCliente->toPlainText()};
 }
 
@@ -197,9 +200,7 @@ void F_PrenotazioneSale::DataPrenotazione_LostFocus()
 
 void F_PrenotazioneSale::DataPrenotazione_DblClick()
 {
-    m_ctx.forms.showModal<shared::F_Calendario>();
-    if (!m_ctx.stato.consegne.DataSelezionata.isEmpty())
-        DataPrenotazione->setText(m_ctx.stato.consegne.DataSelezionata);
+    scegliData(*DataPrenotazione);
 }
 
 void F_PrenotazioneSale::Avanti_Click()

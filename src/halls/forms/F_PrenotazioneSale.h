@@ -21,6 +21,10 @@ namespace vm::rooms {
 class TastiCampi;
 }
 
+namespace vm::guests {
+class RicercaComune;
+}
+
 namespace vm::halls {
 
 struct HallsContext;
@@ -48,8 +52,11 @@ public:
     QPushButton *CAzienda;
     // Customer
     QGroupBox *FrameCliente;
-    QLineEdit *CodiceAnagrafica, *RagSociale, *Cognome, *Nome, *Indirizzo, *Cap, *Citta, *Provincia, *Piva, *CodiceFiscale;
-    QLineEdit *IndiceCliente;
+    QLineEdit *CodiceAnagrafica, *Indirizzo, *Cap, *Citta, *Provincia, *Piva, *CodiceFiscale;
+    QComboBox *RagSociale, *Cognome, *Nome;
+    // The key of the customer's registry row; its list, the keys of the name list filled last.
+    QComboBox *IndiceCliente;
+    vm::guests::RicercaComune *ricercaComune = nullptr;
     QPlainTextEdit *NoteCliente;
     QPlainTextEdit *NotePrenotazione;
     // Halls
@@ -91,6 +98,11 @@ public:
     void DataPrenotazione_DblClick();
     void PulisciCampi();
     void PulisciCampiCliente();
+    // Customer
+    void CaricaDatiCliente();
+    void CercaAnagrafica();
+    void Piva_LostFocus();
+    void CodiceFiscale_KeyUp();
     // Totals, deposits, permissions
     void CalcolaTotale_Click();
     void calcolatotali();
@@ -117,6 +129,12 @@ public:
     void PulisciCampiAccessori();
     void Command3_Click();
     void Command12_Click();
+    void Tipo_GotFocus();
+    void TipoSel_GotFocus();
+    void Descrizione_Change();
+    void Descrizione_Click(int posizione);
+    void PulisciGrigliaAccessori();
+    void PulisciGrigliaSale();
     // Contacts
     void AggiornaGrigliaRiferimenti_Click();
     void GrigliaRiferimenti_DblClick();
@@ -138,6 +156,15 @@ private:
     void connectControls();
     void connectKeys();
     void connectCampiSala();
+    void buildCliente();
+    void connectCliente();
+    void connectAccessori();
+    void cercaCliente(QComboBox *box, int campo);
+    void sceltaCliente(int posizione);
+    void coloraTipologia();
+    // The day chosen on the calendar into the box; false when the operator cancels.
+    bool scegliData(QLineEdit &campo);
+    void coloreCampo(QWidget &campo, bool daListino);
     void caricaGriglie();
     void mostraCliente(const ClienteSala &c);
     ClienteSala clienteMostrato() const;
@@ -156,6 +183,7 @@ private:
     bool RicercaSospesa = false;
     bool BloccaClickGriglia = false;
     bool BloccaClickRigheArt = false;
+    QString m_dataRicordata; // the text of Dal or Al when it took the focus
 };
 
 } // namespace vm::halls

@@ -39,6 +39,8 @@ QComboBox *combo(QWidget *parent, const char *nome, int left, int top, int width
 {
     auto *c = make<QComboBox>(parent, nome, left, top, width, 315);
     c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr); // the text stays as typed
     return c;
 }
 
@@ -70,27 +72,7 @@ void F_PrenotazioneSale::build()
     CAzienda = make<QPushButton>(FMultiAzienda, "CAzienda", QStringLiteral("C"), 4440, 30, 375, 315);
     FMultiAzienda->hide();
 
-    FrameCliente = make<QGroupBox>(this, "FrameCliente", 5160, 0, 6435, 2535);
-    FrameCliente->setTitle(QStringLiteral("DATI CLIENTE"));
-    label(FrameCliente, "Label4", QStringLiteral("Cod./Rag.Soc.:"), 120, 300, 1215);
-    CodiceAnagrafica = make<QLineEdit>(FrameCliente, "CodiceAnagrafica", 1350, 270, 855, 315);
-    RagSociale = make<QLineEdit>(FrameCliente, "RagSociale", 2220, 270, 4095, 315);
-    label(FrameCliente, "Label5", QStringLiteral("Cogn./Nome:"), 120, 630, 1215);
-    Cognome = make<QLineEdit>(FrameCliente, "Cognome", 1350, 600, 2475, 315);
-    Nome = make<QLineEdit>(FrameCliente, "Nome", 3840, 600, 2475, 315);
-    label(FrameCliente, "Label6", QStringLiteral("Indirizzo:"), 120, 960, 1215);
-    Indirizzo = make<QLineEdit>(FrameCliente, "Indirizzo", 1350, 930, 4965, 315);
-    label(FrameCliente, "Label7", QStringLiteral("Cap/Citta/Pr.:"), 120, 1290, 1215);
-    Cap = make<QLineEdit>(FrameCliente, "Cap", 1350, 1260, 855, 315);
-    Citta = make<QLineEdit>(FrameCliente, "Citta", 2220, 1260, 3435, 315);
-    Provincia = make<QLineEdit>(FrameCliente, "Provincia", 5670, 1260, 645, 315);
-    label(FrameCliente, "Label8", QStringLiteral("PIva/CF:"), 120, 1620, 1215);
-    Piva = make<QLineEdit>(FrameCliente, "Piva", 1350, 1590, 2475, 315);
-    CodiceFiscale = make<QLineEdit>(FrameCliente, "CodiceFiscale", 3840, 1590, 2475, 315);
-    label(FrameCliente, "Label9", QStringLiteral("NOTE CLIENTE"), 120, 1950, 1215);
-    NoteCliente = make<QPlainTextEdit>(FrameCliente, "NoteCliente", 1350, 1920, 4965, 525);
-    IndiceCliente = make<QLineEdit>(FrameCliente, "IndiceCliente", 0, 0, 300, 315);
-    IndiceCliente->hide();
+    buildCliente();
 
     auto *note = make<QGroupBox>(this, "FrameNote", 11640, 0, 3660, 2535);
     note->setTitle(QStringLiteral("NOTE PRENOTAZIONE"));
@@ -177,7 +159,7 @@ void F_PrenotazioneSale::buildAccessori()
     Data = make<QLineEdit>(FrameAccessori, "Data", 120, 270, 1095, 315);
     Tipo = combo(FrameAccessori, "Tipo", 1230, 270, 1335);
     Descrizione = combo(FrameAccessori, "Descrizione", 2580, 270, 2655);
-    IndiceAccessorio = make<QComboBox>(FrameAccessori, "IndiceAccessorio", 0, 0, 300, 315);
+    IndiceAccessorio = combo(FrameAccessori, "IndiceAccessorio", 0, 0, 300);
     IndiceAccessorio->hide();
     Qta = make<QLineEdit>(FrameAccessori, "Qta", 5250, 270, 615, 315);
     Prezzo = make<QLineEdit>(FrameAccessori, "Prezzo", 5880, 270, 1095, 315);

@@ -3,14 +3,24 @@
 
 #include "halls/ListinoSale.h"
 #include "halls/PrezzoRigaSala.h"
+#include "halls/forms/EventiCampo.h"
 #include "halls/forms/HallsContext.h"
+
+#include "rooms/ColoriCamere.h"
+#include "rooms/forms/FormControls.h"
+#include "rooms/forms/TastiCampi.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/F_Calendario.h"
+
+#include "core/Clock.h"
+#include "ui/Colours.h"
+#include "ui/FormRegistry.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -18,24 +28,6 @@
 namespace vm::halls {
 
 namespace {
-
-// Runs a handler when a box loses the focus.
-class UscitaCampo : public QObject
-{
-public:
-    UscitaCampo(QObject *parent, std::function<void(QLineEdit &)> azione) : QObject(parent), m_azione(std::move(azione)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_azione(*static_cast<QLineEdit *>(watched));
-        return false;
-    }
-
-private:
-    std::function<void(QLineEdit &)> m_azione;
-};
 
 void riempiElenco(QComboBox &combo, QStringList valori)
 {
@@ -47,15 +39,18 @@ void riempiElenco(QComboBox &combo, QStringList valori)
     combo.setEditText(mostrato);
 }
 
+// A price that stands as the lists gave it.
+constexpr int ColoreDaListino = 0xFCE8E2;
+
 } // namespace
+
+void F_PrenotazioneSale::coloreCampo(QWidget &campo, bool daListino)
+{
+    rooms::controls::sfondo(campo, daListino ? ColoreDaListino : vm::ui::Colours::toWindowsRgb(palette().color(QPalette::Base)));
+}
 
 void F_PrenotazioneSale::connectCampiSala()
 {
-    const ListinoSale listino(m_ctx.stato, m_ctx.errori);
-    riempiElenco(*Listino, listino.listini());
-    riempiElenco(*Evento, listino.eventi());
-    riempiElenco(*CodiceTipologia, listino.tipologie());
-
     const auto nuoviPrezzi = [this] {
         for (QLineEdit *e : {PrezzoSala, IvaSala, PrezzoColazione, PrezzoPranzo, PrezzoCena})
             e->clear();
@@ -64,41 +59,122 @@ void F_PrenotazioneSale::connectCampiSala()
     connect(CodiceTipologia, &QComboBox::activated, this, [this, nuoviPrezzi] {
         NroPersoneSala->setText(QString::number(m_prenotazioni.CercaNumeroPersoneSala(CodiceTipologia->currentText())));
         nuoviPrezzi();
+        coloraTipologia();
     });
+    connect(CodiceTipologia, &QComboBox::editTextChanged, this, &F_PrenotazioneSale::coloraTipologia);
     connect(Listino, &QComboBox::activated, this, nuoviPrezzi);
     connect(Evento, &QComboBox::activated, this, nuoviPrezzi);
     for (QLineEdit *e : {Colazioni, Pranzi, Cene, PrezzoColazione, PrezzoPranzo, PrezzoCena})
         connect(e, &QLineEdit::textEdited, this, [this] { TrovaPrezzoSala(); });
+    for (QLineEdit *e : {Colazioni, PrezzoColazione, Pranzi, PrezzoPranzo, Cene, PrezzoCena, PrezzoSala, IvaSala})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { coloreCampo(*e, false); });
 
-    auto *date = new UscitaCampo(this, [this](QLineEdit &campo) {
-        if (!campo.isModified())
-            return;
-        campo.setModified(false);
-        QString testo = campo.text();
-        campo.setText(shared::NormalizzaData(testo, m_ctx.avvisi));
-        TrovaPrezzoSala();
+    auto *eventi = new EventiCampo(this);
+    const ListinoSale listino(m_ctx.stato, m_ctx.errori);
+    const auto elenco = [&](QComboBox *combo, std::function<QStringList()> valori, QWidget *dopo, std::function<void()> cancella) {
+        eventi->elenco(
+            combo, [combo, valori] { riempiElenco(*combo, valori()); }, [dopo] { dopo->setFocus(); },
+            [combo, cancella] {
+                combo->setCurrentIndex(-1);
+                combo->setEditText(QString());
+                if (cancella)
+                    cancella();
+            });
+    };
+    elenco(Listino, [this] { return ListinoSale(m_ctx.stato, m_ctx.errori).listini(); }, CodiceTipologia, {});
+    elenco(CodiceTipologia,
+           [this] {
+               const ListinoSale l(m_ctx.stato, m_ctx.errori);
+               return m_ctx.MultiAzienda() ? l.tipologieAzienda(CodiceAzienda->currentText()) : l.tipologie();
+           },
+           Evento, {});
+    elenco(
+        Evento, [this] { return ListinoSale(m_ctx.stato, m_ctx.errori).eventi(); }, Dal, [this] { TrovaPrezzoSala(); });
+
+    // Dates: entering proposes a date, leaving with a changed text normalises and re-prices.
+    const auto data = [this, eventi](QLineEdit *campo, std::function<QString()> proposta) {
+        eventi->osserva(
+            campo,
+            [this, campo, proposta] {
+                m_dataRicordata = campo->text();
+                if (!shared::LeggiData(campo->text()))
+                    campo->setText(proposta());
+            },
+            [this, campo] {
+                if (campo->text() == m_dataRicordata)
+                    return;
+                m_dataRicordata = campo->text();
+                QString testo = campo->text();
+                campo->setText(shared::NormalizzaData(testo, m_ctx.avvisi));
+                TrovaPrezzoSala();
+            });
+    };
+    data(Dal, [] { return vm::core::Clock::today().toDateText(); });
+    data(Al, [this] { return Dal->text(); });
+    for (QLineEdit *campo : {Dal, Al})
+        eventi->doppioClic(campo, [this, campo] {
+            if (scegliData(*campo))
+                TrovaPrezzoSala();
+        });
+    eventi->doppioClic(DataPrenotazione, [this] { DataPrenotazione_DblClick(); });
+    for (QLineEdit *ora : {DaOra, AOra})
+        eventi->osserva(ora, {}, [this, ora] {
+            QString testo = ora->text();
+            const QString normale = shared::NormalizzaOra(testo);
+            const auto &c = m_ctx.stato.configurazione;
+            const QTime durata = c.DurataIntervalloSale.toQTime();
+            // Slots not configured yet: "1 Ora".
+            const bool impostati = c.NumeroIntervalliSale > 0;
+            ora->setText(PrezzoRigaSala::ArrotondaOra(normale, impostati ? int(c.NumeroIntervalliSale) : 24,
+                                                      impostati ? durata.hour() * 60 + durata.minute() : 60));
+        });
+    eventi->osserva(IvaSala, [this] {
+        if (IvaSala->text().isEmpty())
+            IvaSala->setText(PrenotazioniSale::testoNumero(m_ctx.stato.configurazione.IvaPrenotazioniSale));
     });
-    Dal->installEventFilter(date);
-    Al->installEventFilter(date);
-    auto *ore = new UscitaCampo(this, [this](QLineEdit &campo) {
-        QString testo = campo.text();
-        const QString normale = shared::NormalizzaOra(testo);
-        const auto &c = m_ctx.stato.configurazione;
-        const QTime durata = c.DurataIntervalloSale.toQTime();
-        // Slots not configured yet: "1 Ora".
-        const bool impostati = c.NumeroIntervalliSale > 0;
-        campo.setText(PrezzoRigaSala::ArrotondaOra(normale, impostati ? int(c.NumeroIntervalliSale) : 24,
-                                                   impostati ? durata.hour() * 60 + durata.minute() : 60));
-    });
-    DaOra->installEventFilter(ore);
-    AOra->installEventFilter(ore);
+
+    // Enter leads from field to field up to adding the row.
+    const QList<QLineEdit *> ordine{
+        Dal,  Al,         DaOra,      AOra,   NroPersonePrenotazioneSala, Colazioni, PrezzoColazione, Pranzi, PrezzoPranzo,
+        Cene, PrezzoCena, PrezzoSala, IvaSala};
+    for (int i = 0; i + 1 < ordine.size(); ++i) {
+        QLineEdit *dopo = ordine.at(i + 1);
+        m_tasti->invio(ordine.at(i), [dopo] { dopo->setFocus(); });
+    }
+    for (QLineEdit *e : ordine)
+        m_tasti->alFocus(e, rooms::TastiCampi::AlFocus::SelezionaTutto);
+}
+
+bool F_PrenotazioneSale::scegliData(QLineEdit &campo)
+{
+    m_ctx.forms.showModal<shared::F_Calendario>();
+    const QString scelta = m_ctx.stato.consegne.DataSelezionata;
+    if (scelta.isEmpty())
+        return false;
+    campo.setText(scelta);
+    return true;
+}
+
+void F_PrenotazioneSale::coloraTipologia()
+{
+    const double colore = shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).TrovaColoreTipologiaSala(CodiceTipologia->currentText());
+    rooms::controls::sfondo(*CodiceTipologia, rooms::ColoriCamere::daArchivio(colore));
 }
 
 void F_PrenotazioneSale::TrovaPrezzoSala()
 {
-    PrezzoRigaSala::Riga r{Listino->currentText(), CodiceTipologia->currentText(), Evento->currentText(), Dal->text(), Al->text(),
-                           Colazioni->text(),      Pranzi->text(),               Cene->text(),          PrezzoColazione->text(),
-                           PrezzoPranzo->text(),   PrezzoCena->text(),           IvaSala->text()};
+    PrezzoRigaSala::Riga r{Listino->currentText(),
+                           CodiceTipologia->currentText(),
+                           Evento->currentText(),
+                           Dal->text(),
+                           Al->text(),
+                           Colazioni->text(),
+                           Pranzi->text(),
+                           Cene->text(),
+                           PrezzoColazione->text(),
+                           PrezzoPranzo->text(),
+                           PrezzoCena->text(),
+                           IvaSala->text()};
     const std::optional<vm::db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (!db)
         return;
@@ -110,6 +186,10 @@ void F_PrenotazioneSale::TrovaPrezzoSala()
     PrezzoColazione->setText(p.prezzoColazione);
     PrezzoPranzo->setText(p.prezzoPranzo);
     PrezzoCena->setText(p.prezzoCena);
+    coloreCampo(*PrezzoSala, p.prezzoDaListino);
+    coloreCampo(*PrezzoColazione, p.colazioneDaListino);
+    coloreCampo(*PrezzoPranzo, p.pranzoDaListino);
+    coloreCampo(*PrezzoCena, p.cenaDaListino);
 }
 
 } // namespace vm::halls

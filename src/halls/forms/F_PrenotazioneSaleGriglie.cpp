@@ -176,9 +176,10 @@ void F_PrenotazioneSale::Ins_Click()
     RigheArt->setTextMatrix(r, ColonneAccessori::Iva, PrenotazioniSale::testoNumero(shared::ConvertiInNumero(Iva->text())));
     rinumera(*RigheArt, ColonneAccessori::IndiceRiga);
     PulisciCampiAccessori();
+    PulisciGrigliaAccessori();
     CalcolaTotaleGrigliaAccessori_Click();
+    Tipo->setFocus();
     CalcolaTotale_Click();
-    Data->setFocus();
 }
 
 void F_PrenotazioneSale::RigheArt_DblClick()
@@ -193,7 +194,6 @@ void F_PrenotazioneSale::RigheArt_DblClick()
     Data->setText(RigheArt->textMatrix(r, ColonneAccessori::Data));
     Tipo->setEditText(RigheArt->textMatrix(r, ColonneAccessori::Tipo));
     Descrizione->setEditText(RigheArt->textMatrix(r, ColonneAccessori::Descrizione));
-    PrezzoUnitario->clear();
     Qta->setText(RigheArt->textMatrix(r, ColonneAccessori::Qta));
     Prezzo->setText(RigheArt->textMatrix(r, ColonneAccessori::Prezzo));
     Iva->setText(RigheArt->textMatrix(r, ColonneAccessori::Iva));
@@ -205,9 +205,10 @@ void F_PrenotazioneSale::RigheArt_DblClick()
 
 void F_PrenotazioneSale::PulisciCampiAccessori()
 {
-    IndiceRiga->clear();
-    IndiceAccessorio->setEditText(QString());
     Data->setText(vm::core::Clock::today().toDateText());
+    IndiceAccessorio->setEditText(QString());
+    IndiceRiga->clear();
+    Tipo->setEditText(QString());
     Descrizione->setEditText(QString());
     PrezzoUnitario->clear();
     Qta->clear();
@@ -219,6 +220,7 @@ void F_PrenotazioneSale::Command3_Click()
 {
     RicercaSospesa = false;
     PulisciCampiAccessori();
+    PulisciGrigliaAccessori();
 }
 
 void F_PrenotazioneSale::Command12_Click()

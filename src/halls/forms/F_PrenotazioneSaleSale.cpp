@@ -151,6 +151,7 @@ void F_PrenotazioneSale::InsSala_Click()
         Griglia->setTextMatrix(r, c, testoDi(campi.at(c - 3)));
     rinumera(*Griglia, ColonneSale::IndiceRiga);
     PulisciCampiSalePrenotate();
+    PulisciGrigliaSale();
     CalcolaTotaleGrigliaSale_Click();
     CalcolaTotale_Click();
     CodiceTipologia->setFocus();
@@ -168,6 +169,7 @@ void F_PrenotazioneSale::Command2_Click()
 {
     RicercaSospesa = false;
     PulisciCampiSalePrenotate();
+    PulisciGrigliaSale();
     CodiceTipologia->setFocus();
 }
 

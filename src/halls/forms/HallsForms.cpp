@@ -9,6 +9,7 @@
 #include "halls/forms/StampaPrenotazioneSale.h"
 
 #include "frontdesk/forms/MainCommandForms.h"
+#include "shared/forms/F_Calendario.h"
 #include "shared/forms/F_SelezioneStampante.h"
 #include "ui/FormRegistry.h"
 
@@ -18,6 +19,9 @@ void HallsForms::registerIn(HallsContext &ctx, frontdesk::MainCommandForms &comm
 {
     ctx.forms.setFactory<F_TipologiaSale>(std::function<F_TipologiaSale *()>([&ctx] { return new F_TipologiaSale(ctx); }));
     ctx.forms.setFactory<F_ListinoSale>(std::function<F_ListinoSale *()>([&ctx] { return new F_ListinoSale(ctx); }));
+    // The date picker of the date boxes.
+    ctx.forms.setFactory<shared::F_Calendario>(
+        std::function<shared::F_Calendario *()>([&ctx] { return new shared::F_Calendario(ctx.stato); }));
     ctx.forms.setFactory<shared::F_SelezioneStampante>(std::function<shared::F_SelezioneStampante *()>([&ctx] {
         return new shared::F_SelezioneStampante(ctx.stato, ctx.errori, ctx.avvisi, ctx.stampanti());
     }));

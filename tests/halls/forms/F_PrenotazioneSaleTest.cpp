@@ -1,4 +1,4 @@
-#include "halls/forms/HallsFormsTestSupport.h"
+#include "halls/forms/PrenotazioneSaleFormTest.h"
 
 #include "halls/forms/F_PrenotazioneSale.h"
 
@@ -24,38 +24,23 @@ namespace {
 
 using vm::ui::Answer;
 
-class F_PrenotazioneSaleTest : public HallsFormsTest
+class F_PrenotazioneSaleTest : public PrenotazioneSaleFormTest
 {
 protected:
     void SetUp() override
     {
-        HallsFormsTest::SetUp();
-        core::Clock::setFixed(DateTime::fromDateTime(2026, 3, 10, 9, 0));
+        PrenotazioneSaleFormTest::SetUp();
         bookings::BookingsForms::registerIn(prenotazioni, commands);
         prenotazioni.calcolatotaliSale = [this] {
             if (auto *f = forms.find<F_PrenotazioneSale>())
                 f->calcolatotali();
         };
-        dati.sala(QStringLiteral("SALA1"), QStringLiteral("Sala grande"), 0x102030);
-    }
-    void TearDown() override
-    {
-        HallsFormsTest::TearDown();
-        core::Clock::clearFixed();
-    }
-
-    F_PrenotazioneSale &apri()
-    {
-        EXPECT_TRUE(commands.open(QStringLiteral("F_PrenotazioneSale")));
-        auto &f = *forms.find<F_PrenotazioneSale>();
-        f.activateWindow();
-        settle();
-        return f;
     }
 
     static void digita(QWidget *campo, const QString &testo)
     {
         campo->setFocus();
+        settle(); // the box's text selected on entry
         QTest::keyClicks(campo, testo);
     }
 
@@ -132,7 +117,7 @@ TEST_F(F_PrenotazioneSaleTest, ANewBookingProposesTheNextNumberAndRefusesWhatNee
 
     // A number of another booking of the booking date's year is refused; of another year not.
     f.Nuovo->click();
-    f.Cognome->setText(QStringLiteral("Rossi"));
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
     f.NumeroPrenotazione->setText(QStringLiteral("30"));
     f.DataPrenotazione->setText(QStringLiteral("01/01/2025"));
     dialogs.expectMessage(QStringLiteral("Il numero di prenotazione è già utilizzato: utilizzarne uno libero"));
@@ -188,7 +173,7 @@ TEST_F(F_PrenotazioneSaleTest, TheOperatorBooksHallsExtrasAndContactsAndTheTotal
     f.Registra->click();
     EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
     EXPECT_NE(f.Indice->text().toInt(), 0);
-    EXPECT_EQ(f.RagSociale->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Rossi Mario"));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceRiga, Contatto FROM TabellaRiferimentiPrenotazioneSale ORDER BY IndiceRiga")),
               (QStringList{"1|A", "2|C"}));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Tipo, IndiceRiga, Avere FROM TabellaMovimentiSale ORDER BY Tipo, IndiceRiga")),
@@ -198,8 +183,8 @@ TEST_F(F_PrenotazioneSaleTest, TheOperatorBooksHallsExtrasAndContactsAndTheTotal
     EXPECT_EQ(f.Totale->text(), QStringLiteral("1.149,50")) << "from the stored lines";
 
     // Saved again with a No to the question: nothing changes.
-    f.Cognome->setText(QStringLiteral("Bianchi"));
-    f.RagSociale->clear();
+    f.Cognome->setEditText(QStringLiteral("Bianchi"));
+    f.RagSociale->setEditText(QString());
     dialogs.expectMessage(QStringLiteral("si stà aggiornando una prenotazione già esistente")).answer(Answer::No);
     f.Registra->click();
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche WHERE Cognome = 'Bianchi'")), 0);
@@ -209,7 +194,7 @@ TEST_F(F_PrenotazioneSaleTest, TheOperatorBooksHallsExtrasAndContactsAndTheTotal
 TEST_F(F_PrenotazioneSaleTest, ASlotTakenByAnotherBookingRefusesTheSaveAndWritesNothing)
 {
     F_PrenotazioneSale &f = apri();
-    f.Cognome->setText(QStringLiteral("Rossi"));
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
     sala(f, QStringLiteral("01/06/2026"), QStringLiteral("03/06/2026"), QString(), QString(), QStringLiteral("100,00"));
     ASSERT_EQ(f.Griglia->rows(), 2);
     // Meanwhile another workstation books the hall on 03/06.
@@ -233,7 +218,7 @@ TEST_F(F_PrenotazioneSaleTest, ASlotTakenByAnotherBookingRefusesTheSaveAndWrites
 TEST_F(F_PrenotazioneSaleTest, DepositsGiveTheTotalAndADeletionTakesThemWithTheBooking)
 {
     F_PrenotazioneSale &f = apri();
-    f.Cognome->setText(QStringLiteral("Rossi"));
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
     sala(f, QStringLiteral("01/06/2026"), QStringLiteral("01/06/2026"), QString(), QString(), QStringLiteral("500,00"));
     f.Registra->click();
     const std::int32_t indice = f.Indice->text().toInt();
@@ -269,7 +254,7 @@ TEST_F(F_PrenotazioneSaleTest, AReadOnlyUserCannotSaveDeleteOrOpenTheDeposits)
     F_PrenotazioneSale &f = apri();
     for (QPushButton *b : {f.Registra, f.Cancella, f.Command6})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    f.Cognome->setText(QStringLiteral("Rossi"));
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
     f.Registra_Click(); // the handler checks the right too
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioniSale")), 0);
 }

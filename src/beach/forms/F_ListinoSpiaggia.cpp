@@ -1,0 +1,254 @@
+#include "beach/forms/F_ListinoSpiaggia.h"
+
+#include "rooms/AliquotaListino.h"
+#include "rooms/LetturaCampi.h"
+#include "rooms/forms/FormControls.h"
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/ControlloPermessi.h"
+#include "shared/StatoGlobale.h"
+#include "shared/forms/ContestoForm.h"
+#include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/EvidenziaRiga.h"
+#include "shared/forms/PrintersLookup.h"
+
+#include "core/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vm::beach {
+
+using rooms::LetturaCampi;
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+
+F_ListinoSpiaggia::F_ListinoSpiaggia(shared::ContestoForm &ctx, QWidget *parent)
+    : vm::ui::Form(parent), m_ctx(ctx), m_listino(ctx.stato, ctx.errori), m_elenco(ctx.stato, ctx.errori), m_anni(ctx.stato, ctx.errori)
+{
+    build();
+    connectControls();
+    connectElenco();
+}
+
+void F_ListinoSpiaggia::connectControls()
+{
+    using F = rooms::TastiCampi::AlFocus;
+    connect(Articoli, &QRadioButton::clicked, this, &F_ListinoSpiaggia::Articoli_Click);
+    connect(Attrezzature, &QRadioButton::clicked, this, &F_ListinoSpiaggia::Attrezzature_Click);
+    connect(Pacchetti, &QRadioButton::clicked, this, &F_ListinoSpiaggia::Pacchetti_Click);
+    connect(AnnoRiferimento, &QComboBox::activated, this, &F_ListinoSpiaggia::AnnoRiferimento_Click);
+    connect(Descrizione, &QComboBox::editTextChanged, this, &F_ListinoSpiaggia::CaricaCodiceDescrizione);
+    connect(Ins, &QPushButton::clicked, this, &F_ListinoSpiaggia::Ins_Click);
+    connect(Nuovo, &QPushButton::clicked, this, &F_ListinoSpiaggia::Nuovo_Click);
+    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_ListinoSpiaggia::RigheArt_Click);
+
+    m_tasti->escape(RigheArt, [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    });
+    m_tasti->invio(Listino, [this] { Codice->setFocus(); });
+    m_tasti->invio(Codice, [this] { Descrizione->setFocus(); });
+    m_tasti->invio(Descrizione, [this] { Dal->setFocus(); });
+    m_tasti->invio(Dal, [this] { Al->setFocus(); });
+    m_tasti->invio(Al, [this] { Settore->setFocus(); });
+    m_tasti->invio(Settore, [this] { Prezzo->setFocus(); });
+    m_tasti->invio(Prezzo, [this] {
+        if (Iva->text().isEmpty())
+            Iva->setText(QString::number(m_ctx.stato.configurazione.IvaSpiaggia).replace(u'.', u','));
+        Iva->setFocus();
+    });
+    m_tasti->invio(Iva, [this] { Giorni->setFocus(); });
+    m_tasti->invio(Giorni, [this] { Ins_Click(); });
+    for (QWidget *w : std::initializer_list<QWidget *>{Dal, Al, Prezzo, Iva, StagionaleDal, StagionaleAl})
+        m_tasti->alFocus(w, F::SelezionaTutto);
+    for (QWidget *w : std::initializer_list<QWidget *>{AnnoRiferimento, Codice, Descrizione, Dal, Al, Settore, Prezzo, Giorni, TipoRic,
+                                                       AnnoPartenza, AnnoDestinazione, Picture1})
+        w->installEventFilter(this);
+}
+
+bool F_ListinoSpiaggia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == Dal || watched == Al)) {
+        auto *data = static_cast<QLineEdit *>(watched);
+        data->setText(ListinoSpiaggia::DataCorta(data->text()));
+        return vm::ui::Form::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == Picture1) {
+        Picture1_Click();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || watched == Dal || watched == Al)
+        return vm::ui::Form::eventFilter(watched, event);
+    const auto *tasto = static_cast<QKeyEvent *>(event);
+    const int key = tasto->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return vm::ui::Form::eventFilter(watched, event);
+    if (watched == AnnoRiferimento || watched == AnnoPartenza || watched == AnnoDestinazione || watched == Codice)
+        return true; // no keys
+    if (watched == Prezzo) { // the decimal point is typed as the comma
+        if (tasto->text() == QLatin1String(".")) {
+            Prezzo->insert(QStringLiteral(","));
+            return true;
+        }
+        return vm::ui::Form::eventFilter(watched, event);
+    }
+    // The description, the sector, the days and the search type come from their lists: Backspace
+    // empties the box; no typing; moving through the list stays.
+    if (key == Qt::Key_Backspace) {
+        static_cast<QComboBox *>(watched)->setEditText(QString());
+        return true;
+    }
+    return !tasto->text().isEmpty();
+}
+
+void F_ListinoSpiaggia::Form_Load()
+{
+    centreOnScreen();
+    StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
+    CaricaAnnoRiferimento();
+    AnnoRiferimento->setCurrentText(QString::number(vm::core::Clock::today().year()));
+    Articoli->setChecked(true);
+    cambiaTipo(); // the lists, the search type "Articoli" and the grid
+    CaricaStagionale();
+}
+
+void F_ListinoSpiaggia::Form_Activate()
+{
+    const auto &stampanti = m_ctx.stato.stampanti;
+    if (stampanti.StampanteDocsTrovata)
+        Command1->setToolTip(QStringLiteral("Stampa con ") + stampanti.StampanteDocs);
+    SettaPermessiUtente();
+}
+
+bool F_ListinoSpiaggia::scrivibile() const
+{
+    return shared::ControlloPermessi(m_ctx.stato).consente(shared::ControlloPermessi::Area::Listini,
+                                                          shared::ControlloPermessi::Azione::Modifica);
+}
+
+void F_ListinoSpiaggia::SettaPermessiUtente()
+{
+    if (scrivibile())
+        return;
+    for (QPushButton *b : {Ins, Command15, Command2})
+        b->setEnabled(false);
+    Command3->hide();
+    Command4->hide();
+}
+
+void F_ListinoSpiaggia::PulisciCampi()
+{
+    Indice->clear();
+    for (QComboBox *box : {Descrizione, Settore, Giorni})
+        box->setEditText(QString());
+    for (QLineEdit *e : {Dal, Al, Prezzo, Iva})
+        e->clear(); // the list name stays for the next row
+}
+
+void F_ListinoSpiaggia::RigheArt_Click()
+{
+    const int r = RigheArt->mouseRow();
+    if (r < RigheArt->fixedRows() || r >= RigheArt->rows())
+        return; // the title row
+    QStringList celle;
+    for (int c = 0; c < ElencoListinoSpiaggia::Colonne; ++c)
+        celle << RigheArt->textMatrix(r, c);
+    QRadioButton *opzione = celle.at(10) == QLatin1String("Attrezzatura") ? Attrezzature
+                            : celle.at(10) == QLatin1String("Pacchetto")  ? Pacchetti
+                                                                          : Articoli;
+    if (!opzione->isChecked()) {
+        opzione->setChecked(true);
+        cambiaTipo();
+    }
+    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
+    Indice->setText(QString::number(LetturaCampi::indice(celle.at(0))));
+    Listino->setEditText(celle.at(1));
+    Codice->setText(celle.at(2));
+    Descrizione->setEditText(celle.at(3));
+    CaricaCodiceDescrizione(); // the catalogue's code for the name, even when the name was shown already
+    Dal->setText(celle.at(4));
+    Al->setText(celle.at(5));
+    Settore->setEditText(celle.at(6));
+    Prezzo->setText(celle.at(7));
+    Iva->setText(celle.at(8));
+    Giorni->setEditText(celle.at(9));
+}
+
+void F_ListinoSpiaggia::Nuovo_Click()
+{
+    PulisciCampi();
+    PulisciGriglia();
+    Listino->setFocus();
+}
+
+void F_ListinoSpiaggia::Ins_Click()
+{
+    if (!scrivibile())
+        return; // read-only price lists: nothing happens
+    RigaListinoSpiaggia riga{LetturaCampi::indice(Indice->text()),
+                             Listino->currentText(),
+                             Codice->text(),
+                             Descrizione->currentText(),
+                             Dal->text(),
+                             Al->text(),
+                             Settore->currentText(),
+                             Prezzo->text(),
+                             Iva->text(),
+                             Giorni->currentText(),
+                             tipo()};
+    const int anno = annoRiferimento();
+    const QString imposta = rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
+    if (const std::optional<rooms::Rifiuto> rifiuto =
+            ListinoSpiaggia::controlla(riga, anno, imposta, StagionaleDal->text(), StagionaleAl->text())) {
+        errore(rifiuto->messaggio);
+        rooms::controls::focusTo(*this, rifiuto->campo);
+        return;
+    }
+    Dal->setText(riga.dal); // open bounds and the season, shown from now on
+    Al->setText(riga.al);
+    if (m_listino.periodoInUso(riga, anno)) {
+        errore(QString::fromUtf8(ListinoSpiaggia::MessaggioPeriodoInUso));
+        return;
+    }
+    if (m_listino.esiste(riga.indice)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?"), Buttons::YesNo,
+                                 Icon::Question, QString(), Answer::Yes)
+               == Answer::No)
+        return;
+    switch (m_listino.salva(riga, anno)) {
+    case ListinoSpiaggia::Esito::Eseguito:
+        break;
+    case ListinoSpiaggia::Esito::PeriodoInUso:
+        errore(QString::fromUtf8(ListinoSpiaggia::MessaggioPeriodoInUso));
+        return;
+    case ListinoSpiaggia::Esito::Negato:
+    case ListinoSpiaggia::Esito::NonEseguito:
+        return;
+    }
+    PulisciCampi();
+    Aggiorna_Click();
+    CaricaCampi_Click();
+    Descrizione->setFocus();
+}
+
+void F_ListinoSpiaggia::errore(const QString &testo)
+{
+    m_ctx.dialogs.message(testo, Buttons::Ok, Icon::Critical);
+}
+
+void F_ListinoSpiaggia::operazioneEffettuata()
+{
+    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+} // namespace vm::beach

@@ -1,0 +1,154 @@
+// The beach price list window's list: the grid of the reference year, its search, the deletion
+// of the row selected and the print of the rows shown.
+#include "beach/forms/F_ListinoSpiaggia.h"
+#include "beach/forms/StampaListinoSpiaggia.h"
+
+#include "rooms/AliquotaListino.h"
+#include "rooms/LetturaCampi.h"
+
+#include "shared/StatoGlobale.h"
+#include "shared/forms/ContestoForm.h"
+#include "shared/forms/EvidenziaRiga.h"
+#include "shared/forms/F_SelezioneStampante.h"
+#include "shared/forms/StampaVisualizzati.h"
+
+#include "core/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormRegistry.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vm::beach {
+
+using vm::ui::Answer;
+using vm::ui::Buttons;
+using vm::ui::Icon;
+using vm::ui::Twips;
+
+void F_ListinoSpiaggia::connectElenco()
+{
+    connect(Cerca, &QPushButton::clicked, this, &F_ListinoSpiaggia::Cerca_Click);
+    connect(CL, &QPushButton::clicked, this, &F_ListinoSpiaggia::CL_Click);
+    connect(Command15, &QPushButton::clicked, this, &F_ListinoSpiaggia::Command15_Click);
+    connect(Command1, &QPushButton::clicked, this, &F_ListinoSpiaggia::Command1_Click);
+    connect(Command6, &QPushButton::clicked, this, &F_ListinoSpiaggia::Command6_Click);
+    connect(Fine, &QPushButton::clicked, this, &F_ListinoSpiaggia::Fine_Click);
+    connect(AnnoPartenza, &QComboBox::activated, this, &F_ListinoSpiaggia::AnnoPartenza_Click);
+    connect(Command3, &QPushButton::clicked, this, &F_ListinoSpiaggia::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &F_ListinoSpiaggia::Command4_Click);
+    connect(Command2, &QPushButton::clicked, this, &F_ListinoSpiaggia::Command2_Click);
+}
+
+void F_ListinoSpiaggia::Aggiorna_Click()
+{
+    const RicercaListinoSpiaggia ricerca{ListinoRic->currentText(), DescrizioneRic->currentText(), SettoreRic->currentText(),
+                                         TipoRic->currentText()};
+    const QList<QStringList> righe = m_elenco.righe(annoRiferimento(), ricerca);
+    RigheArt->setRedraw(false);
+    RigheArt->clear();
+    RigheArt->setCols(ElencoListinoSpiaggia::Colonne);
+    RigheArt->setRows(1 + int(righe.size()));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < ElencoListinoSpiaggia::Colonne; ++c)
+            RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
+    RigheArt->setRedraw(true);
+    DimensionaGriglia_Click();
+}
+
+void F_ListinoSpiaggia::DimensionaGriglia_Click()
+{
+    // Each column is as wide as its entry field and 20 twips more; Indice and Tipo are hidden.
+    const QWidget *campi[ElencoListinoSpiaggia::Colonne] = {nullptr, Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni,
+                                                            nullptr};
+    const QString titoli[ElencoListinoSpiaggia::Colonne] = {QString(),
+                                                            QStringLiteral("Listino"),
+                                                            QStringLiteral("Cod."),
+                                                            QStringLiteral("Descrizione"),
+                                                            QStringLiteral("Dal (gg/mm)"),
+                                                            QStringLiteral("Al (gg/mm)"),
+                                                            QStringLiteral("Settore"),
+                                                            QStringLiteral("Prezzo"),
+                                                            rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta),
+                                                            QStringLiteral("Giorni"),
+                                                            QStringLiteral("Tipo")};
+    for (int c = 0; c < ElencoListinoSpiaggia::Colonne; ++c) {
+        RigheArt->setTextMatrix(0, c, titoli[c]);
+        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
+    }
+    RigheArt->setColAlignment(4, Qt::AlignHCenter | Qt::AlignBottom);
+    RigheArt->setColAlignment(5, Qt::AlignHCenter | Qt::AlignBottom);
+    RigheArt->setColAlignment(ElencoListinoSpiaggia::ColonnaPrezzo, Qt::AlignRight | Qt::AlignBottom);
+}
+
+void F_ListinoSpiaggia::PulisciGriglia()
+{
+    shared::PulisciEvidenziazione(*RigheArt);
+}
+
+void F_ListinoSpiaggia::Cerca_Click()
+{
+    Aggiorna_Click();
+}
+
+void F_ListinoSpiaggia::CL_Click()
+{
+    for (QComboBox *box : {ListinoRic, DescrizioneRic, SettoreRic, TipoRic})
+        box->setEditText(QString());
+    Cerca_Click();
+}
+
+void F_ListinoSpiaggia::Command15_Click()
+{
+    if (!scrivibile())
+        return; // read-only price lists: nothing happens
+    const std::int32_t indice = rooms::LetturaCampi::indice(Indice->text());
+    if (indice == 0) {
+        errore(QStringLiteral("Attenzione, selezionare la riga da cancellare"));
+        return;
+    }
+    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la riga selezionata?"), Buttons::YesNo, Icon::Question, QString(),
+                              Answer::No)
+        == Answer::No)
+        return;
+    if (m_elenco.cancella(indice) != ElencoListinoSpiaggia::Esito::Eseguito)
+        return;
+    PulisciCampi();
+    CaricaCampi_Click();
+    Aggiorna_Click(); // under the search in force
+    operazioneEffettuata();
+}
+
+QStringList F_ListinoSpiaggia::righeStampa() const
+{
+    return StampaListinoSpiaggia::righe(vm::core::Clock::today(), AnnoRiferimento->currentText(),
+                                       shared::StampaVisualizzati::larghezze(*RigheArt), shared::StampaVisualizzati::celle(*RigheArt));
+}
+
+void F_ListinoSpiaggia::Command1_Click()
+{
+    shared::StampaVisualizzati stampa(m_ctx.stato, m_ctx.errori, m_ctx.dialogs, m_ctx.reportEngine());
+    stampa.stampa(righeStampa(), !StampaPdf->isHidden() && AbilitaStampaPdf->isChecked(), this);
+}
+
+void F_ListinoSpiaggia::Command6_Click()
+{
+    m_ctx.forms.showModal<shared::F_SelezioneStampante>();
+}
+
+void F_ListinoSpiaggia::Picture1_Click()
+{
+    AbilitaStampaPdf->setChecked(!AbilitaStampaPdf->isChecked());
+}
+
+void F_ListinoSpiaggia::Fine_Click()
+{
+    unloadForm();
+}
+
+} // namespace vm::beach
