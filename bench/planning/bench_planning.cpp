@@ -4,6 +4,9 @@
 // with their colours and "A" markers, and the grid painted) and its reads alone, against the least
 // work that reads the same occupancy on raw SQLite opened as the data layer opens it: the open
 // room lines that meet the period, with their days and bookings, through the interval index.
+// The chart keeps the counts of the open lines before its period until the archive changes: it is
+// timed again right after another workstation writes a line, when it reads them again; and the
+// statements of an open and of a refresh are traced, to show any that read a whole table.
 //
 //   bench_planning [runs] [cache folder]
 //
@@ -11,6 +14,7 @@
 
 #include "BenchTiming.h"
 #include "RawArchive.h"
+#include "SqlTrace.h"
 #include "history/HistoryArchive.h"
 
 #include "planning/PlanningCamere.h"
@@ -89,6 +93,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(cache);
     QTemporaryDir work(QDir(cache).filePath(QStringLiteral("lavoro-XXXXXX")));
     // About 200 000 room lines: 421 000 bookings take ten years.
+    bench::SqlTrace::install();
     const bench::HistoryArchive archivio = bench::HistoryArchive::prepare(cache, 1734, work.path(), QStringLiteral("planning.mdb"));
     const db::Database db = db::Database::open(archivio.path);
     std::printf("archive: %lld room lines, %lld open\n",
@@ -109,8 +114,18 @@ int main(int argc, char *argv[])
     frontdesk::MainCommandForms commands;
     planning::PlanningChartContext ctx(forms, dialogs, *stato, errori, avvisi);
     planning::PlanningChartForms::registerIn(ctx, commands);
-    planning::F_GraficoPresenze &grafico = forms.show<planning::F_GraficoPresenze>();
+    bench::SqlTrace::start();
+    double openMs = 0;
+    planning::F_GraficoPresenze *aperto = nullptr;
+    openMs = bench::timedMs([&] { aperto = &forms.show<planning::F_GraficoPresenze>(); });
+    bench::SqlTrace::report("the chart opened", bench::SqlTrace::stop(), openMs);
+    planning::F_GraficoPresenze &grafico = *aperto;
     bench::RawArchive raw(archivio.path);
+    // Another workstation, that writes a line now and then (a change: a line written as it was
+    // leaves the file as it was).
+    const QString kScrittura = QStringLiteral("UPDATE TabellaMovimenti SET Qta = CASE WHEN Qta = 1 THEN 2 ELSE 1 END WHERE Indice = ?");
+    const db::Database altra = db::Database::openSeparate(archivio.path);
+    const db::Value unaRiga = altra.scalar(QStringLiteral("SELECT MAX(Indice) FROM TabellaMovimenti"));
 
     struct Periodo {
         const char *titolo;
@@ -120,7 +135,7 @@ int main(int argc, char *argv[])
         const DateTime al = p.dal.addDays(60);
         grafico.DataInizio->setText(p.dal.toDateText());
         grafico.DataFine->setText(al.toDateText());
-        std::vector<double> chart, reads, least;
+        std::vector<double> chart, reads, least, afterWrite, leastAfterWrite;
         int lines = 0;
         for (int r = -1; r < runs; ++r) {
             const double c = bench::timedMs([&] { grafico.Aggiorna_Click(); });
@@ -131,11 +146,17 @@ int main(int argc, char *argv[])
                 lines = int(planning::PlanningOccupazione::barre(db, p.dal, al, camere).size());
             });
             const double l = bench::timedMs([&] { leastWork(raw, {p.dal, al}); });
+            if (altra.execute(kScrittura, {unaRiga}) != 1)
+                std::fprintf(stderr, "the other workstation wrote nothing\n");
+            const double w = bench::timedMs([&] { grafico.Aggiorna_Click(); });
+            const double lw = bench::timedMs([&] { leastWork(raw, {p.dal, al}); });
             if (r < 0)
                 continue; // the first round warms the caches
             chart.push_back(c);
             reads.push_back(d);
             least.push_back(l);
+            afterWrite.push_back(w);
+            leastAfterWrite.push_back(lw);
         }
         std::printf("\n%s, %s .. %s (%d runs, medians; %d bars on %d rooms)\n", p.titolo, qPrintable(p.dal.toDateText()),
                     qPrintable(al.toDateText()), runs, lines, grafico.NumeroCamere());
@@ -144,6 +165,15 @@ int main(int argc, char *argv[])
         std::printf("  least work: the period's open lines by the interval index, raw %6.2f ms\n", bench::median(least));
         std::printf("  ratio chart's reads / least work (goal: at most 2)     %8.2f\n", bench::median(reads) / bench::median(least));
         std::printf("  ratio whole rebuild / least work                       %8.2f\n", bench::median(chart) / bench::median(least));
+        std::printf("  chart rebuilt after a write at another workstation     %8.2f ms (least work then %.2f ms, ratio %.2f)\n",
+                    bench::median(afterWrite), bench::median(leastAfterWrite), bench::median(afterWrite) / bench::median(leastAfterWrite));
+        bench::SqlTrace::start();
+        const double refreshMs = bench::timedMs([&] { grafico.Aggiorna_Click(); });
+        bench::SqlTrace::report("a refresh", bench::SqlTrace::stop(), refreshMs);
+        altra.execute(kScrittura, {unaRiga});
+        bench::SqlTrace::start();
+        const double writtenMs = bench::timedMs([&] { grafico.Aggiorna_Click(); });
+        bench::SqlTrace::report("a refresh after a write elsewhere", bench::SqlTrace::stop(), writtenMs);
     }
     forms.unloadAll();
     return 0;

@@ -138,6 +138,9 @@ TableLayout tabellaMovimenti()
                    QStringLiteral("NroCamera")})
         // The types of the extras charged to the bookings, one step of the index a type.
         .index(QStringLiteral("TipoAccessorio_ind"), QStringLiteral("Tipo;TipoAccessorio"), Kind::Plain)
+        // The occupancy chart counts the open room lines of every room before its period: read
+        // from this index alone, in the order of rooms and arrivals.
+        .index(QStringLiteral("ApertaCameraDal_ind"), QStringLiteral("Tipo;PrenotazioneChiusa;NroCamera;Dal"), Kind::Plain)
         .build();
 }
 

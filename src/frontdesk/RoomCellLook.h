@@ -34,6 +34,8 @@ struct RoomCellLook {
     std::optional<int> coloreTipologia;
     QString codiceAzienda;       // shown only when not empty (multi-company mode)
 
+    bool operator==(const RoomCellLook &) const = default;
+
     static RoomCellLook of(const OccupancyRoom &room, const OccupancyPeriod &period, RoomBoardStyle style,
                            bool multiAzienda);
 };

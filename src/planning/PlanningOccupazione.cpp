@@ -16,10 +16,13 @@ const QString kRigaCamera = QStringLiteral("PrenotazioneCamera");
 struct Riga {
     PlanningOccupazione::Barra barra;
     std::int64_t indice = 0;
+    QString chiave; // of its room
 };
 
-// Per room (by key): where its lines start in the order of all open lines, and how many of them
-// arrive before the day given (or have no arrival).
+// Per room (by key): where its lines start in the order of all open lines (rooms in the
+// archive's order), and how many of them arrive before the day (or have no arrival). Counted in
+// one pass of the index that holds the rooms and arrivals of the open lines, and kept until the
+// archive changes: a refresh of the same period counts nothing again.
 struct Conteggi {
     QHash<QString, std::int64_t> inizio;
     QHash<QString, std::int64_t> prima;
@@ -29,9 +32,12 @@ Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
 {
     Conteggi c;
     std::int64_t posizione = 0;
+    // A day stored as a number compares as it is (its time aside, as the day alone would; texts
+    // sort after numbers); any other value is read as a date.
     for (db::Recordset rs = db.openRecordset(
-             QStringLiteral("SELECT NroCamera, COUNT(*), SUM(CASE WHEN Dal IS NULL OR datevalue(Dal) < ? THEN 1 ELSE 0 END)"
-                            " FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 GROUP BY NroCamera ORDER BY NroCamera"),
+             QStringLiteral("SELECT NroCamera, COUNT(*), SUM(CASE WHEN Dal >= 0 AND Dal < ?1 THEN 1 WHEN Dal >= ?1 AND typeof(Dal) <> 'text'"
+                            " THEN 0 ELSE Dal IS NULL OR datevalue(Dal) < ?1 END)"
+                            " FROM TabellaMovimenti WHERE Tipo = ?2 AND PrenotazioneChiusa = 0 GROUP BY NroCamera ORDER BY NroCamera"),
              {giorno, kRigaCamera});
          !rs.eof(); rs.moveNext()) {
         const QString k = PlanningOccupazione::chiave(rs.value(0).toString());
@@ -50,8 +56,9 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
                            const db::Value &indice) {
         if (dal.isNull() || al.isNull())
             return;
-        out.push_back({{camera.toString(), dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(prenotazione.toLong()), 0, false},
-                       indice.toLong()});
+        const QString nro = camera.toString();
+        out.push_back({{nro, dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(prenotazione.toLong()), 0, false},
+                       indice.toLong(), PlanningOccupazione::chiave(nro)});
     };
     const frontdesk::OccupancyIntervals intervalli(db);
     if (intervalli.available()) {
@@ -95,9 +102,10 @@ QSet<QString> arrivati(const db::Database &db, const QList<std::int32_t> &prenot
         params.reserve(size_t(n));
         for (qsizetype i = 0; i < n; ++i)
             params.emplace_back(static_cast<long long>(prenotazioni.at(da + i)));
+        // Found by their bookings ("+": not among every arrived guest of the archive).
         for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT DISTINCT IndicePrenotazioneAssociata, NroCameraCliente"
                                                                 " FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                                " WHERE Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
+                                                                " WHERE +Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
                                                      + segni + QLatin1Char(')'),
                                                  params);
              !rs.eof(); rs.moveNext())
@@ -128,12 +136,12 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     std::vector<Riga> lette = righe(db, {daLeggere, dataFine.dateOnly()}, chiavi);
     if (lette.empty())
         return {};
-    const Conteggi posizioni = conteggi(db, daLeggere);
+    const std::shared_ptr<const Conteggi> posizioni = db.kept<Conteggi>(
+        QStringLiteral("planning.Conteggi.%1").arg(daLeggere.dayNumber()), [&] { return conteggi(db, daLeggere); });
 
     std::sort(lette.begin(), lette.end(), [](const Riga &a, const Riga &b) {
-        const QString ka = chiave(a.barra.nroCamera), kb = chiave(b.barra.nroCamera);
-        if (ka != kb)
-            return ka < kb;
+        if (a.chiave != b.chiave)
+            return a.chiave < b.chiave;
         if (a.barra.dal != b.barra.dal)
             return a.barra.dal < b.barra.dal;
         return a.indice < b.indice;
@@ -142,17 +150,17 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     out.reserve(lette.size());
     QList<std::int32_t> prenotazioni;
     for (size_t i = 0; i < lette.size();) {
-        const QString k = chiave(lette[i].barra.nroCamera);
+        const QString &k = lette[i].chiave;
         size_t fine = i;
         size_t primaDelPeriodo = 0;
-        while (fine < lette.size() && chiave(lette[fine].barra.nroCamera) == k) {
+        while (fine < lette.size() && lette[fine].chiave == k) {
             if (lette[fine].barra.dal < daLeggere)
                 ++primaDelPeriodo;
             ++fine;
         }
         // The lines read that arrived before the day are the last of the lines counted before it.
-        const std::int64_t prima = posizioni.prima.value(k);
-        const std::int64_t inizio = posizioni.inizio.value(k) + prima - std::int64_t(primaDelPeriodo);
+        const std::int64_t prima = posizioni->prima.value(k);
+        const std::int64_t inizio = posizioni->inizio.value(k) + prima - std::int64_t(primaDelPeriodo);
         for (size_t j = i; j < fine; ++j) {
             Barra b = lette[j].barra;
             const std::int64_t posizione = inizio + std::int64_t(j - i);

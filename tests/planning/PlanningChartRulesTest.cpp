@@ -127,6 +127,41 @@ TEST_F(PlanningChartRulesTest, BarColoursCountEveryOpenLineInRoomThenArrivalOrde
     EXPECT_EQ(partenza[0].colore, 174); // position 5
 }
 
+TEST_F(PlanningChartRulesTest, BarColoursFollowTheLinesWrittenSinceTheLastRead)
+{
+    // The counts of the lines before the period are kept between reads: every write, here or at
+    // another workstation, must show in the colours of the next one.
+    const std::int32_t barra = archivio.soggiorno(1, {"12"}, giorno(10, 6, 2024), giorno(13, 6, 2024));
+    const auto colore = [&](const db::Database &lettore) {
+        const auto barre = PlanningOccupazione::barre(lettore, giorno(10, 6, 2024), giorno(20, 6, 2024), {"12"});
+        EXPECT_EQ(barre.size(), 1u);
+        return barre.empty() ? 0 : barre[0].colore;
+    };
+    EXPECT_EQ(colore(db), 255);
+    EXPECT_EQ(colore(db), 255);
+    const std::int32_t vecchia = archivio.soggiorno(2, {"10"}, giorno(1, 1, 2020), giorno(3, 1, 2020));
+    EXPECT_EQ(colore(db), 174); // one more line before it, in an earlier room
+    archivio.soggiorno(3, {"12"}, giorno(1, 1, 2021), giorno(2, 1, 2021));
+    EXPECT_EQ(colore(db), 255); // and one more in its own room, long before the period
+
+    // Another workstation closes the old booking of room 10.
+    const db::Database altra = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+    EXPECT_EQ(colore(altra), 255);
+    EXPECT_EQ(altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET PrenotazioneChiusa = 1 WHERE IndicePrenotazioneAssociata = ?"),
+                            {vecchia}),
+              1);
+    EXPECT_EQ(colore(db), 174);
+    // Read inside a transaction, a line not yet committed counts, and is not kept once taken back.
+    {
+        db::Transaction tx(db);
+        archivio.soggiorno(4, {"10"}, giorno(1, 1, 2019), giorno(3, 1, 2019));
+        EXPECT_EQ(colore(db), 255);
+    }
+    EXPECT_EQ(colore(db), 174);
+    EXPECT_EQ(colore(altra), 174);
+    EXPECT_EQ(PlanningOccupazione::barre(db, giorno(10, 6, 2024), giorno(20, 6, 2024), {"12"})[0].prenotazione, barra);
+}
+
 TEST_F(PlanningChartRulesTest, ArrivedGuestsMarkTheirOwnRoomOnly)
 {
     const std::int32_t p = archivio.soggiorno(1, {"12", "14"}, giorno(10, 6, 2024), giorno(13, 6, 2024));

@@ -5,6 +5,7 @@
 #include "ui/Colours.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -21,11 +22,22 @@ QFont boldFont(const QString &family, double points)
     return font;
 }
 
-// An auto-sized label's box: its text and a pixel each side.
-QSizeF labelSize(const QFont &font, const QString &text)
+// An auto-sized label's box: its text and a pixel each side. The boxes measured are kept by font
+// (its family, size and weight) and text: a board shows the same few fonts and room numbers
+// refresh after refresh, and a change of the board's font size asks for new ones.
+QSizeF labelSize(const QFont &font, const QString &fontKey, const QString &text)
 {
+    static QHash<QString, QSizeF> sizes;
+    constexpr qsizetype kMostKept = 4096;
+    const QString key = fontKey + QChar(0) + text;
+    if (const auto found = sizes.constFind(key); found != sizes.constEnd())
+        return *found;
+    if (sizes.size() >= kMostKept)
+        sizes.clear();
     const QFontMetricsF fm(font);
-    return {fm.horizontalAdvance(text) + 2, fm.height()};
+    const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+    sizes.insert(key, size);
+    return size;
 }
 
 void paintLabel(QPainter &p, const QRectF &box, const QFont &font, const QString &text, const QColor &colour,
@@ -55,18 +67,30 @@ RoomCell::RoomCell(int index, QWidget *parent) : QWidget(parent), m_index(index)
 void RoomCell::draw(const RoomCellLook &look, RoomBoardStyle style, double fontSize, const QRect &place,
                     const QPixmap &picture)
 {
+    if (look.coloreTipologia)
+        m_colour = *look.coloreTipologia;
+    // A refresh that finds the room as it was drawn leaves the cell alone.
+    const bool sameLayout = place == m_place && style == m_style && fontSize == m_fontSize && look.numero == m_look.numero
+                         && look.numeroPosti == m_look.numeroPosti && look.codiceAzienda == m_look.codiceAzienda
+                         && m_laidOut;
+    const bool same = sameLayout && look == m_look && picture.cacheKey() == m_picture.cacheKey()
+                   && m_colour == m_paintedColour;
+    if (same)
+        return;
     m_place = place;
     m_look = look;
     m_picture = picture;
     m_style = style;
     m_fontSize = fontSize;
-    if (look.coloreTipologia)
-        m_colour = *look.coloreTipologia;
+    m_paintedColour = m_colour;
     static const QString names[] = {QStringLiteral("camera"), QStringLiteral("CameraOccupata"),
                                     QStringLiteral("CameraPiuPrenotazioni")};
-    setObjectName(names[int(look.state)]);
-    setToolTip(look.toolTip);
-    relayout();
+    if (objectName() != names[int(look.state)])
+        setObjectName(names[int(look.state)]);
+    if (toolTip() != look.toolTip)
+        setToolTip(look.toolTip);
+    if (!sameLayout)
+        relayout();
     update();
 }
 
@@ -111,18 +135,26 @@ void RoomCell::relayout()
     const bool symbols = m_style == RoomBoardStyle::Simboli;
     const bool classic = m_style == RoomBoardStyle::PorteClassiche;
 
-    m_numeroFont = boldFont(classic ? QStringLiteral("Courier") : QStringLiteral("Arial"), symbols ? f * 1.3 : f);
-    const QSizeF numero = labelSize(m_numeroFont, numeroCaption());
+    if (!m_laidOut || m_fontsStyle != m_style || m_fontsSize != f) {
+        m_numeroFont = boldFont(classic ? QStringLiteral("Courier") : QStringLiteral("Arial"), symbols ? f * 1.3 : f);
+        m_aziendaFont = boldFont(QStringLiteral("Arial"), f);
+        m_postiFont = boldFont(QStringLiteral("Arial"), symbols ? f / 1.1 : classic ? f / 1.2 : f / 1.4);
+        m_numeroFontKey = m_numeroFont.key();
+        m_aziendaFontKey = m_aziendaFont.key();
+        m_postiFontKey = m_postiFont.key();
+        m_fontsStyle = m_style;
+        m_fontsSize = f;
+    }
+    m_laidOut = true;
+    const QSizeF numero = labelSize(m_numeroFont, m_numeroFontKey, numeroCaption());
     const double numeroTop = symbols ? cy - l / 2.7 : classic ? cy - l / 5.2 - numero.height() : cy - l / 2.7 - numero.height();
     m_numeroRect = QRectF(QPointF(cx - numero.width() / 1.9, numeroTop), numero);
 
-    m_aziendaFont = boldFont(QStringLiteral("Arial"), f);
-    const QSizeF azienda = labelSize(m_aziendaFont, m_look.codiceAzienda);
+    const QSizeF azienda = labelSize(m_aziendaFont, m_aziendaFontKey, m_look.codiceAzienda);
     m_aziendaRect = QRectF(QPointF(cx + l / 2.6 - azienda.width(), (symbols ? cy + l / 2.75 : cy + l / 2.5) - azienda.height()),
                            azienda);
 
-    m_postiFont = boldFont(QStringLiteral("Arial"), symbols ? f / 1.1 : classic ? f / 1.2 : f / 1.4);
-    const QSizeF posti = labelSize(m_postiFont, m_look.numeroPosti);
+    const QSizeF posti = labelSize(m_postiFont, m_postiFontKey, m_look.numeroPosti);
     m_postiRect = symbols
         ? QRectF(QPointF(cx - posti.width() / 2, cy + l / 2.75 - posti.height()), posti)
         : QRectF(QPointF(cx - l / 3.7 - posti.width(), cy + l / 2.5 - posti.height()), posti);

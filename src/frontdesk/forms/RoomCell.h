@@ -77,12 +77,17 @@ private:
     double m_fontSize = 8;
     QPixmap m_picture;
     int m_colour = TemplateColour;
+    int m_paintedColour = TemplateColour; // the colour of the last draw
     bool m_marked = false;
     bool m_hovered = false;
     bool m_pressed = false;
+    bool m_laidOut = false;
+    RoomBoardStyle m_fontsStyle = RoomBoardStyle::PorteModerne; // what the fonts were made for
+    double m_fontsSize = 0;
     QFont m_numeroFont;
     QFont m_postiFont;
     QFont m_aziendaFont;
+    QString m_numeroFontKey, m_postiFontKey, m_aziendaFontKey; // their keys, for the label sizes kept
     QRectF m_numeroRect;
     QRectF m_postiRect;
     QRectF m_aziendaRect;

@@ -70,6 +70,12 @@ struct Connection {
         std::vector<Value> values;
     };
     std::vector<KeptList> distinctLists;
+    // What the layers above built from the rows, by name, with the stamp it was built at.
+    struct KeptData {
+        DataStamp stamp;
+        std::shared_ptr<const void> data;
+    };
+    QHash<QString, KeptData> keptData;
 
     // Waiting for a lock held elsewhere: up to lockWait, or briefly while the error routine retries
     // a statement that failed for one. The failures are known per archive file, to every

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +73,15 @@ public:
     std::vector<Value> distinctValues(const DistinctValues &request) const;
     // The same, as texts.
     QStringList distinctTexts(const DistinctValues &request) const;
+    // Something worked out from the rows by `build`, kept under `name` with the connection and
+    // given again until the archive changes, here or at another workstation. Inside a transaction
+    // it is built each time and not kept.
+    template <typename T>
+    std::shared_ptr<const T> kept(const QString &name, const std::function<T()> &build) const
+    {
+        return std::static_pointer_cast<const T>(
+            keptData(name, [&build]() -> std::shared_ptr<const void> { return std::make_shared<const T>(build()); }));
+    }
 
     // Table definitions. Each step fails on its own: 3010 table exists, 3191 field exists,
     // 3284 index exists, 3283 second primary index, 3022 a unique index the rows violate,
@@ -101,6 +111,7 @@ public:
 private:
     explicit Database(std::shared_ptr<Connection> conn) : m_conn(std::move(conn)) {}
     Connection &conn() const;
+    std::shared_ptr<const void> keptData(const QString &name, const std::function<std::shared_ptr<const void>()> &build) const;
 
     std::shared_ptr<Connection> m_conn;
 };

@@ -1,6 +1,7 @@
 // The distinct values of a field, read through an index by a skip-scan: from each value the index
 // is entered again past it, so the cost follows the values, not the rows that hold them. The lists
-// are kept by the connection and given again while the archive has not changed.
+// are kept by the connection and given again while the archive has not changed, as is whatever
+// else the layers above work out from the rows and keep (Database::kept).
 
 #include "db/Database.h"
 
@@ -122,6 +123,23 @@ std::vector<Value> Database::distinctValues(const DistinctValues &request) const
         c.distinctLists.push_back({request, stamp, values});
     }
     return values;
+}
+
+std::shared_ptr<const void> Database::keptData(const QString &name, const std::function<std::shared_ptr<const void>()> &build) const
+{
+    Connection &c = conn();
+    if (c.transactionDepth > 0)
+        return build();
+    // The stamp is read before the rows: a change made while they are read is a change after it.
+    const Connection::DataStamp stamp = c.dataStamp();
+    const auto found = c.keptData.constFind(name);
+    if (found != c.keptData.constEnd() && found->stamp == stamp)
+        return found->data;
+    std::shared_ptr<const void> data = build();
+    if (c.keptData.size() >= qsizetype(kKeptLists))
+        c.keptData.clear();
+    c.keptData.insert(name, {stamp, data});
+    return data;
 }
 
 QStringList Database::distinctTexts(const DistinctValues &request) const

@@ -85,8 +85,10 @@ int compare(const char *a, int na, const char *b, int nb)
         const auto y = static_cast<unsigned char>(b[i]);
         if ((x | y) & 0x80)
             return compareSlow(a, na, b, nb);
-        const int fx = std::tolower(x);
-        const int fy = std::tolower(y);
+        // ASCII letters fold by themselves, whatever the locale the program runs in: the order
+        // of the archive's indexes must not follow it.
+        const int fx = x >= 'A' && x <= 'Z' ? x + ('a' - 'A') : x;
+        const int fy = y >= 'A' && y <= 'Z' ? y + ('a' - 'A') : y;
         if (fx != fy)
             return fx < fy ? -1 : 1;
     }

@@ -2,6 +2,8 @@
 
 #include "support/TestPictures.h"
 
+#include "frontdesk/forms/RoomCell.h"
+
 #include <QImage>
 
 using namespace vm::frontdesk;
@@ -74,6 +76,44 @@ TEST_F(RoomBoardPicture, EachStateHasItsOwnPictureInEveryStyle)
         EXPECT_NE(free, several) << s.file;
         EXPECT_EQ(board->cell(board->cellOf(QStringLiteral("111")))->toolTip(), QStringLiteral("111 (3)"));
     }
+}
+
+// The label sizes are kept between draws: a cell drawn again with another font size, style or
+// text is measured for it, and drawn back as before it stands as it stood.
+TEST(RoomCellLayout, LabelsFollowTheFontSizeStyleAndText)
+{
+    RoomCell cell(1);
+    RoomCellLook look;
+    look.numero = QStringLiteral("101");
+    look.numeroPosti = QStringLiteral("2");
+    const QRect place(100, 100, 60, 60);
+    cell.draw(look, RoomBoardStyle::PorteModerne, 8, place);
+    const QRectF numero8 = cell.numeroRect(), posti8 = cell.numeroPostiRect();
+    const QRect geometry8 = cell.geometry();
+    cell.draw(look, RoomBoardStyle::PorteModerne, 8, place);
+    EXPECT_EQ(cell.numeroRect(), numero8);
+
+    cell.draw(look, RoomBoardStyle::PorteModerne, 16, place);
+    EXPECT_GT(cell.numeroRect().width(), numero8.width());
+    EXPECT_GT(cell.numeroRect().height(), numero8.height());
+    EXPECT_GT(cell.numeroPostiRect().height(), posti8.height());
+    cell.draw(look, RoomBoardStyle::Simboli, 16, place);
+    EXPECT_GT(cell.numeroRect().height(), numero8.height() * 1.5); // the symbols' number is larger still
+
+    cell.draw(look, RoomBoardStyle::PorteModerne, 8, place);
+    EXPECT_EQ(cell.numeroRect(), numero8);
+    EXPECT_EQ(cell.numeroPostiRect(), posti8);
+    EXPECT_EQ(cell.geometry(), geometry8);
+
+    look.numero = QStringLiteral("10101");
+    cell.draw(look, RoomBoardStyle::PorteModerne, 8, place);
+    EXPECT_GT(cell.numeroRect().width(), numero8.width());
+    cell.setMarked(true);
+    const double marked = cell.numeroRect().width();
+    EXPECT_GT(marked, numero8.width());
+    cell.draw(look, RoomBoardStyle::PorteModerne, 8, place.translated(10, 0));
+    EXPECT_EQ(cell.numeroRect().width(), marked);
+    EXPECT_EQ(cell.pictureGeometry(), place.translated(10, 0));
 }
 
 } // namespace
