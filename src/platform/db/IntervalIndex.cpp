@@ -19,6 +19,7 @@ constexpr std::int64_t kMin = -2147483647; // the range of the points
 constexpr std::int64_t kMax = 2147483647;
 constexpr std::int64_t kNoKey = 2147483647;
 constexpr std::int64_t kRowSpan = 4294967296; // rowids 1 to 2^32 - 1
+constexpr qsizetype kRowsBoundApart = 200;
 
 enum class KeyKind { None, Number, Text };
 
@@ -327,24 +328,35 @@ std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QS
 
     if (toRead.isEmpty())
         return hits;
-    // Read in one statement, the rows in table order: the rowids go as one bound list.
+    // Read in one statement, the rows in table order: a few rowids bound one by one, more as one
+    // bound list.
     QList<std::int64_t> rowids = toRead.keys();
     std::sort(rowids.begin(), rowids.end());
-    QByteArray list;
-    list.reserve(rowids.size() * 8 + 2);
-    list += '[';
-    for (qsizetype i = 0; i < rowids.size(); ++i) {
-        if (i > 0)
-            list += ',';
-        list += QByteArray::number(static_cast<qlonglong>(rowids[i]));
+    Params ids;
+    QString marks;
+    if (rowids.size() <= kRowsBoundApart) {
+        for (const std::int64_t rowid : rowids)
+            ids.emplace_back(static_cast<long long>(rowid));
+        marks = QStringList(rowids.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    } else {
+        QByteArray list;
+        list.reserve(rowids.size() * 8 + 2);
+        list += '[';
+        for (qsizetype i = 0; i < rowids.size(); ++i) {
+            if (i > 0)
+                list += ',';
+            list += QByteArray::number(static_cast<qlonglong>(rowids[i]));
+        }
+        list += ']';
+        ids.emplace_back(QString::fromLatin1(list));
+        marks = QStringLiteral("SELECT value FROM json_each(?)");
     }
-    list += ']';
     QStringList columns{QStringLiteral("rowid"), e.keyField.isEmpty() ? QStringLiteral("NULL") : quoted(e.keyField)};
     for (const QString &f : fields)
         columns << quoted(fieldOf(db, e.table, f, {}));
-    for (Recordset rs = db.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
-                                             .arg(columns.join(QStringLiteral(", ")), quoted(e.table)),
-                                         {QString::fromLatin1(list)});
+    for (Recordset rs = db.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                                             .arg(columns.join(QStringLiteral(", ")), quoted(e.table), marks),
+                                         ids);
          !rs.eof(); rs.moveNext()) {
         for (size_t at : toRead.value(rs.value(0).toLong())) {
             Hit &hit = hits[at];
