@@ -5,13 +5,13 @@
 #include "beach/StampaPrenotazioneSpiaggiaRighe.h"
 
 #include "bookings/CampiScheda.h"
+#include "bookings/forms/EventiPannelloDocumento.h"
 #include "bookings/forms/StampaSchedaPrenotazione.h"
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/forms/DialoghiDocumentoForm.h"
 #include "rooms/forms/FormControls.h"
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
-#include "shared/forms/F_Calendario.h"
 #include "shared/forms/PrintersLookup.h"
 
 #include "core/Clock.h"
@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -63,28 +62,7 @@ void F_PrenotazioneSpiaggia::buildDocumento()
 
 bool F_PrenotazioneSpiaggia::eventiDocumento(QObject *watched, QEvent *event)
 {
-    const QEvent::Type tipo = event->type();
-    if ((watched == NewDocumento || watched == NewDocumento->lineEdit()) && tipo == QEvent::KeyPress) {
-        // Only a listed type: every typed key is dropped.
-        const auto *tasto = static_cast<QKeyEvent *>(event);
-        return !tasto->text().isEmpty() || tasto->key() == Qt::Key_Backspace || tasto->key() == Qt::Key_Delete;
-    }
-    if (watched == NewData && tipo == QEvent::FocusOut) {
-        QString testo = NewData->text();
-        shared::NormalizzaData(testo, m_ctx.avvisi);
-        if (testo != NewData->text())
-            NewData->setText(testo);
-        NewDocumento_Click();
-    }
-    if (watched == NewData && tipo == QEvent::MouseButtonDblClick) {
-        m_ctx.forms.showModal<shared::F_Calendario>();
-        if (!m_ctx.stato.consegne.DataSelezionata.isEmpty()) {
-            NewData->setText(m_ctx.stato.consegne.DataSelezionata);
-            NewDocumento_Click();
-        }
-        return true;
-    }
-    return false;
+    return bookings::eventiPannelloDocumento(m_ctx, NewDocumento, NewData, watched, event, [this] { NewDocumento_Click(); });
 }
 
 void F_PrenotazioneSpiaggia::Command8_Click()

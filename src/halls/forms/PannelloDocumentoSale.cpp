@@ -5,6 +5,7 @@
 #include "halls/forms/HallsContext.h"
 
 #include "bookings/CampiScheda.h"
+#include "bookings/forms/EventiPannelloDocumento.h"
 
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/forms/DialoghiDocumentoForm.h"
@@ -13,7 +14,6 @@
 
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
-#include "shared/forms/F_Calendario.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,29 +67,8 @@ void PannelloDocumentoSale::build()
 
 bool PannelloDocumentoSale::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type tipo = event->type();
-    if ((watched == NewDocumento || watched == NewDocumento->lineEdit()) && tipo == QEvent::KeyPress) {
-        // Only a listed type: every typed key is dropped.
-        const auto *tasto = static_cast<QKeyEvent *>(event);
-        return !tasto->text().isEmpty() || tasto->key() == Qt::Key_Backspace || tasto->key() == Qt::Key_Delete;
-    }
-    if (watched == NewData && tipo == QEvent::FocusOut) {
-        QString testo = NewData->text();
-        shared::NormalizzaData(testo, m_ctx.avvisi);
-        if (testo != NewData->text())
-            NewData->setText(testo);
-        ProponiNumero();
-    }
-    if (watched == NewData && tipo == QEvent::MouseButtonDblClick) {
-        m_ctx.forms.showModal<shared::F_Calendario>();
-        const QString scelta = m_ctx.stato.consegne.DataSelezionata;
-        if (!scelta.isEmpty()) {
-            NewData->setText(scelta);
-            ProponiNumero();
-        }
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    return bookings::eventiPannelloDocumento(m_ctx, NewDocumento, NewData, watched, event, [this] { ProponiNumero(); })
+        || QObject::eventFilter(watched, event);
 }
 
 void PannelloDocumentoSale::CaricaDocumenti()
