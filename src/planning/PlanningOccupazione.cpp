@@ -52,13 +52,21 @@ Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
 std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod &periodo, const QSet<QString> &camere)
 {
     std::vector<Riga> out;
-    auto aggiungi = [&out](const db::Value &camera, const db::Value &dal, const db::Value &al, const db::Value &prenotazione,
-                           const db::Value &indice) {
+    // The rooms' keys, worked out once per room as it is stored.
+    QHash<QString, QString> chiavi;
+    auto chiaveDi = [&chiavi](const QString &nro) -> const QString & {
+        auto it = chiavi.constFind(nro);
+        if (it == chiavi.constEnd())
+            it = chiavi.insert(nro, PlanningOccupazione::chiave(nro));
+        return *it;
+    };
+    auto aggiungi = [&out, &chiaveDi](const db::Value &camera, const db::Value &dal, const db::Value &al, const db::Value &prenotazione,
+                                      const db::Value &indice) {
         if (dal.isNull() || al.isNull())
             return;
         const QString nro = camera.toString();
         out.push_back({{nro, dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(prenotazione.toLong()), 0, false},
-                       indice.toLong(), PlanningOccupazione::chiave(nro)});
+                       indice.toLong(), chiaveDi(nro)});
     };
     const frontdesk::OccupancyIntervals intervalli(db);
     if (intervalli.available()) {
@@ -67,7 +75,7 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
             frontdesk::OccupancyRule::boxes(periodo),
             {QStringLiteral("NroCamera"), QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("IndicePrenotazioneAssociata"),
              QStringLiteral("Indice")},
-            [&camere](const db::Value &key) { return camere.contains(PlanningOccupazione::chiave(key.toString())); });
+            [&camere, &chiaveDi](const db::Value &key) { return camere.contains(chiaveDi(key.toString())); });
         for (const db::IntervalIndex::Hit &h : hits)
             if (h.fields.size() == 5)
                 aggiungi(h.fields[0], h.fields[1], h.fields[2], h.fields[3], h.fields[4]);
@@ -81,7 +89,7 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
                                                      + parte.text,
                                                  params);
              !rs.eof(); rs.moveNext())
-            if (camere.contains(PlanningOccupazione::chiave(rs.value(0).toString())))
+            if (camere.contains(chiaveDi(rs.value(0).toString())))
                 aggiungi(rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4));
     }
     return out;
@@ -148,6 +156,8 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     });
     std::vector<Barra> out;
     out.reserve(lette.size());
+    std::vector<QString> chiaviBarre; // the room key of each bar
+    chiaviBarre.reserve(lette.size());
     QList<std::int32_t> prenotazioni;
     for (size_t i = 0; i < lette.size();) {
         const QString &k = lette[i].chiave;
@@ -168,6 +178,7 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
             if (b.al > b.dal && b.dal < dataFine.dateOnly()) {
                 prenotazioni << b.prenotazione;
                 out.push_back(std::move(b));
+                chiaviBarre.push_back(k);
             }
         }
         i = fine;
@@ -175,8 +186,8 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     std::sort(prenotazioni.begin(), prenotazioni.end());
     prenotazioni.erase(std::unique(prenotazioni.begin(), prenotazioni.end()), prenotazioni.end());
     const QSet<QString> conArrivati = arrivati(db, prenotazioni);
-    for (Barra &b : out)
-        b.arrivati = conArrivati.contains(QString::number(b.prenotazione) + QLatin1Char('|') + chiave(b.nroCamera));
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i].arrivati = conArrivati.contains(QString::number(out[i].prenotazione) + QLatin1Char('|') + chiaviBarre[i]);
     return out;
 }
 

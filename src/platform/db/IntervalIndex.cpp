@@ -19,7 +19,7 @@ constexpr std::int64_t kMin = -2147483647; // the range of the points
 constexpr std::int64_t kMax = 2147483647;
 constexpr std::int64_t kNoKey = 2147483647;
 constexpr std::int64_t kRowSpan = 4294967296; // rowids 1 to 2^32 - 1
-constexpr qsizetype kRowsPerRead = 200;
+constexpr qsizetype kRowsBoundApart = 200;
 
 enum class KeyKind { None, Number, Text };
 
@@ -326,29 +326,46 @@ std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QS
         keyUnknown.push_back(unknown);
     }
 
-    const QList<std::int64_t> rowids = toRead.keys();
+    if (toRead.isEmpty())
+        return hits;
+    // Read in one statement, the rows in table order: a few rowids bound one by one, more as one
+    // bound list.
+    QList<std::int64_t> rowids = toRead.keys();
+    std::sort(rowids.begin(), rowids.end());
+    Params ids;
+    QString marks;
+    if (rowids.size() <= kRowsBoundApart) {
+        for (const std::int64_t rowid : rowids)
+            ids.emplace_back(static_cast<long long>(rowid));
+        marks = QStringList(rowids.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    } else {
+        QByteArray list;
+        list.reserve(rowids.size() * 8 + 2);
+        list += '[';
+        for (qsizetype i = 0; i < rowids.size(); ++i) {
+            if (i > 0)
+                list += ',';
+            list += QByteArray::number(static_cast<qlonglong>(rowids[i]));
+        }
+        list += ']';
+        ids.emplace_back(QString::fromLatin1(list));
+        marks = QStringLiteral("SELECT value FROM json_each(?)");
+    }
     QStringList columns{QStringLiteral("rowid"), e.keyField.isEmpty() ? QStringLiteral("NULL") : quoted(e.keyField)};
     for (const QString &f : fields)
         columns << quoted(fieldOf(db, e.table, f, {}));
-    for (qsizetype start = 0; start < rowids.size(); start += kRowsPerRead) {
-        const qsizetype n = std::min(kRowsPerRead, rowids.size() - start);
-        Params ids;
-        for (qsizetype i = 0; i < n; ++i)
-            ids.emplace_back(static_cast<long long>(rowids[start + i]));
-        const QString marks = QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
-        for (Recordset rs = db.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                                                 .arg(columns.join(QStringLiteral(", ")), quoted(e.table), marks),
-                                             ids);
-             !rs.eof(); rs.moveNext()) {
-            for (size_t at : toRead.value(rs.value(0).toLong())) {
-                Hit &hit = hits[at];
-                if (keyUnknown[at])
-                    hit.key = rs.value(1);
-                if (!fields.isEmpty() && (!wanted || wanted(hit.key))) {
-                    hit.fields.reserve(size_t(fields.size()));
-                    for (qsizetype i = 0; i < fields.size(); ++i)
-                        hit.fields.push_back(rs.value(int(i) + 2));
-                }
+    for (Recordset rs = db.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                                             .arg(columns.join(QStringLiteral(", ")), quoted(e.table), marks),
+                                         ids);
+         !rs.eof(); rs.moveNext()) {
+        for (size_t at : toRead.value(rs.value(0).toLong())) {
+            Hit &hit = hits[at];
+            if (keyUnknown[at])
+                hit.key = rs.value(1);
+            if (!fields.isEmpty() && (!wanted || wanted(hit.key))) {
+                hit.fields.reserve(size_t(fields.size()));
+                for (qsizetype i = 0; i < fields.size(); ++i)
+                    hit.fields.push_back(rs.value(int(i) + 2));
             }
         }
     }

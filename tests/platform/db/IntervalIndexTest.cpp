@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 
+#include <map>
 #include <optional>
 
 using namespace vm::db;
@@ -201,6 +202,27 @@ TEST_F(IntervalIndexTest, KeysComeBackAsTheRowsHoldThemAndTheFieldsWantedAreRead
     IntervalIndex::create(db, t, bare);
     const auto hits = IntervalIndex::hits(db, t, QStringLiteral("Soli"), box, {QStringLiteral("Camera")});
     EXPECT_EQ(seen(hits), QStringList({"NULL/0", "NULL/012", "NULL/101", "NULL/102  ", "NULL/12b", "NULL/9999999999", "NULL/NULL"}));
+}
+
+TEST_F(IntervalIndexTest, ManyRowsHaveTheirFieldsReadAndARowInTwoBoxesInBoth)
+{
+    IntervalIndex::create(db, QStringLiteral("Soggiorni"), def());
+    // More rows than are bound one by one, in an order unlike the table's.
+    constexpr int Righe = 450;
+    for (int i = 0; i < Righe; ++i)
+        add(day(i % 3), day(10), 1, QString::number(100 + i), 1000 + i);
+    const std::vector<Box> boxes{Box{d(0), d(2), {}, {}}, Box{d(1), d(1), {}, {}}};
+    std::map<QString, QList<long long>> seen;
+    for (const IntervalIndex::Hit &h :
+         IntervalIndex::hits(db, QStringLiteral("Soggiorni"), QStringLiteral("Presenze"), boxes, {QStringLiteral("Prenotazione")})) {
+        ASSERT_EQ(h.fields.size(), 1u);
+        seen[h.key.toString()] << h.fields[0].toLong();
+    }
+    ASSERT_EQ(seen.size(), size_t(Righe));
+    for (int i = 0; i < Righe; ++i) {
+        const QList<long long> expected(i % 3 == 1 ? 2 : 1, 1000 + i);
+        EXPECT_EQ(seen[QString::number(100 + i)], expected) << i;
+    }
 }
 
 TEST_F(IntervalIndexTest, AnotherWorkstationsWritesAreFollowed)
