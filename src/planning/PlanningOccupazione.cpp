@@ -110,10 +110,10 @@ QSet<QString> arrivati(const db::Database &db, const QList<std::int32_t> &prenot
         params.reserve(size_t(n));
         for (qsizetype i = 0; i < n; ++i)
             params.emplace_back(static_cast<long long>(prenotazioni.at(da + i)));
-        // Found by their bookings ("+": not among every arrived guest of the archive).
+        // Found by their bookings, from an index that holds every column read.
         for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT DISTINCT IndicePrenotazioneAssociata, NroCameraCliente"
                                                                 " FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                                " WHERE +Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
+                                                                " WHERE Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
                                                      + segni + QLatin1Char(')'),
                                                  params);
              !rs.eof(); rs.moveNext())
