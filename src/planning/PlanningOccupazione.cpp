@@ -4,8 +4,10 @@
 #include "frontdesk/OccupancyRule.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace vm::planning {
 
@@ -104,10 +106,13 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
     return out;
 }
 
+using Coppia = std::pair<std::int32_t, QString>; // a booking and a room's key
+
 // The (booking, room) pairs with an arrived guest, for the bookings given.
-QSet<QString> arrivati(const db::Database &db, const QList<std::int32_t> &prenotazioni)
+QSet<Coppia> arrivati(const db::Database &db, const QList<std::int32_t> &prenotazioni)
 {
-    QSet<QString> coppie;
+    QSet<Coppia> coppie;
+    QHash<QString, QString> chiavi; // each stored room's key, worked out once
     constexpr int Blocco = 30000; // within the engine's limit of bound values
     for (qsizetype da = 0; da < prenotazioni.size(); da += Blocco) {
         const qsizetype n = std::min<qsizetype>(Blocco, prenotazioni.size() - da);
@@ -125,8 +130,13 @@ QSet<QString> arrivati(const db::Database &db, const QList<std::int32_t> &prenot
                                                                 " WHERE Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
                                                      + segni + QLatin1Char(')'),
                                                  params);
-             !rs.eof(); rs.moveNext())
-            coppie.insert(QString::number(rs.value(0).toLong()) + QLatin1Char('|') + PlanningOccupazione::chiave(rs.value(1).toString()));
+             !rs.eof(); rs.moveNext()) {
+            const QString nro = rs.value(1).toString();
+            auto it = chiavi.constFind(nro);
+            if (it == chiavi.constEnd())
+                it = chiavi.insert(nro, PlanningOccupazione::chiave(nro));
+            coppie.insert({std::int32_t(rs.value(0).toLong()), *it});
+        }
     }
     return coppie;
 }
@@ -207,9 +217,9 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     }
     std::sort(prenotazioni.begin(), prenotazioni.end());
     prenotazioni.erase(std::unique(prenotazioni.begin(), prenotazioni.end()), prenotazioni.end());
-    const QSet<QString> conArrivati = arrivati(db, prenotazioni);
+    const QSet<Coppia> conArrivati = arrivati(db, prenotazioni);
     for (size_t i = 0; i < out.size(); ++i)
-        out[i].arrivati = conArrivati.contains(QString::number(out[i].prenotazione) + QLatin1Char('|') + chiaviBarre[i]);
+        out[i].arrivati = conArrivati.contains({out[i].prenotazione, chiaviBarre[i]});
     return out;
 }
 
