@@ -114,6 +114,12 @@ int main(int argc, char *argv[])
     frontdesk::MainCommandForms commands;
     planning::PlanningChartContext ctx(forms, dialogs, *stato, errori, avvisi);
     planning::PlanningChartForms::registerIn(ctx, commands);
+    // The "A" markers: read from an index alone.
+    for (db::Recordset plan = db.openRecordset(QStringLiteral("EXPLAIN QUERY PLAN SELECT DISTINCT IndicePrenotazioneAssociata,"
+                                                              " NroCameraCliente FROM TabellaAnagraficheAssociatePrenotazioni"
+                                                              " WHERE Arrivato = 1 AND IndicePrenotazioneAssociata IN (1, 2, 3)"));
+         !plan.eof(); plan.moveNext())
+        std::printf("markers' plan: %s\n", qPrintable(plan.value(3).toString()));
     bench::SqlTrace::start();
     double openMs = 0;
     planning::F_GraficoPresenze *aperto = nullptr;

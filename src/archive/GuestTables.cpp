@@ -91,6 +91,10 @@ TableLayout tabellaAnagraficheAssociatePrenotazioni()
         // The year's arrival numbers (the next one, and whether one is taken) from the year's
         // arrivals alone.
         .index(QStringLiteral("ArrivoNumero_ind"), QStringLiteral("DataArrivo;NroArrivo;IndicePrenotazioneAssociata"), Kind::Plain)
+        // The rooms of the given bookings with an arrived guest (the occupancy chart's markers), read
+        // from this index alone.
+        .index(QStringLiteral("PrenotazioneArrivatoCamera_ind"), QStringLiteral("IndicePrenotazioneAssociata;Arrivato;NroCameraCliente"),
+               Kind::Plain)
         // The arrived guests whose stay meets a period, over the whole hotel.
         .interval({QStringLiteral("PeriodoSoggiorno_iv"), QStringLiteral("DataArrivo"), QStringLiteral("DataPartenza"),
                    {{QStringLiteral("Arrivato"), 1}},

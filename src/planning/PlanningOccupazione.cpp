@@ -4,8 +4,10 @@
 #include "frontdesk/OccupancyRule.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace vm::planning {
 
@@ -17,6 +19,7 @@ struct Riga {
     PlanningOccupazione::Barra barra;
     std::int64_t indice = 0;
     QString chiave; // of its room
+    int rango = 0;  // of its room's key among the keys read, in their order
 };
 
 // Per room (by key): where its lines start in the order of all open lines (rooms in the
@@ -52,14 +55,22 @@ Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
 std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod &periodo, const QSet<QString> &camere)
 {
     std::vector<Riga> out;
-    // The rooms' keys, worked out once per room as it is stored.
-    QHash<QString, QString> chiavi;
-    auto chiaveDi = [&chiavi](const QString &nro) -> const QString & {
+    // The rooms' keys and whether they are shown, worked out once per room as it is stored.
+    struct Chiave {
+        QString chiave;
+        bool mostrata = false;
+    };
+    QHash<QString, Chiave> chiavi;
+    auto trova = [&chiavi, &camere](const QString &nro) -> const Chiave & {
         auto it = chiavi.constFind(nro);
-        if (it == chiavi.constEnd())
-            it = chiavi.insert(nro, PlanningOccupazione::chiave(nro));
+        if (it == chiavi.constEnd()) {
+            QString k = PlanningOccupazione::chiave(nro);
+            const bool mostrata = camere.contains(k);
+            it = chiavi.insert(nro, {std::move(k), mostrata});
+        }
         return *it;
     };
+    auto chiaveDi = [&trova](const QString &nro) -> const QString & { return trova(nro).chiave; };
     auto aggiungi = [&out, &chiaveDi](const db::Value &camera, const db::Value &dal, const db::Value &al, const db::Value &prenotazione,
                                       const db::Value &indice) {
         if (dal.isNull() || al.isNull())
@@ -75,7 +86,7 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
             frontdesk::OccupancyRule::boxes(periodo),
             {QStringLiteral("NroCamera"), QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("IndicePrenotazioneAssociata"),
              QStringLiteral("Indice")},
-            [&camere, &chiaveDi](const db::Value &key) { return camere.contains(chiaveDi(key.toString())); });
+            [&trova](const db::Value &key) { return trova(key.toString()).mostrata; });
         for (const db::IntervalIndex::Hit &h : hits)
             if (h.fields.size() == 5)
                 aggiungi(h.fields[0], h.fields[1], h.fields[2], h.fields[3], h.fields[4]);
@@ -89,16 +100,19 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
                                                      + parte.text,
                                                  params);
              !rs.eof(); rs.moveNext())
-            if (camere.contains(chiaveDi(rs.value(0).toString())))
+            if (trova(rs.value(0).toString()).mostrata)
                 aggiungi(rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4));
     }
     return out;
 }
 
+using Coppia = std::pair<std::int32_t, QString>; // a booking and a room's key
+
 // The (booking, room) pairs with an arrived guest, for the bookings given.
-QSet<QString> arrivati(const db::Database &db, const QList<std::int32_t> &prenotazioni)
+QSet<Coppia> arrivati(const db::Database &db, const QList<std::int32_t> &prenotazioni)
 {
-    QSet<QString> coppie;
+    QSet<Coppia> coppie;
+    QHash<QString, QString> chiavi; // each stored room's key, worked out once
     constexpr int Blocco = 30000; // within the engine's limit of bound values
     for (qsizetype da = 0; da < prenotazioni.size(); da += Blocco) {
         const qsizetype n = std::min<qsizetype>(Blocco, prenotazioni.size() - da);
@@ -110,14 +124,19 @@ QSet<QString> arrivati(const db::Database &db, const QList<std::int32_t> &prenot
         params.reserve(size_t(n));
         for (qsizetype i = 0; i < n; ++i)
             params.emplace_back(static_cast<long long>(prenotazioni.at(da + i)));
-        // Found by their bookings ("+": not among every arrived guest of the archive).
+        // Found by their bookings, from an index that holds every column read.
         for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT DISTINCT IndicePrenotazioneAssociata, NroCameraCliente"
                                                                 " FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                                " WHERE +Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
+                                                                " WHERE Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
                                                      + segni + QLatin1Char(')'),
                                                  params);
-             !rs.eof(); rs.moveNext())
-            coppie.insert(QString::number(rs.value(0).toLong()) + QLatin1Char('|') + PlanningOccupazione::chiave(rs.value(1).toString()));
+             !rs.eof(); rs.moveNext()) {
+            const QString nro = rs.value(1).toString();
+            auto it = chiavi.constFind(nro);
+            if (it == chiavi.constEnd())
+                it = chiavi.insert(nro, PlanningOccupazione::chiave(nro));
+            coppie.insert({std::int32_t(rs.value(0).toLong()), *it});
+        }
     }
     return coppie;
 }
@@ -147,9 +166,21 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     const std::shared_ptr<const Conteggi> posizioni = db.kept<Conteggi>(
         QStringLiteral("planning.Conteggi.%1").arg(daLeggere.dayNumber()), [&] { return conteggi(db, daLeggere); });
 
+    // Sorted by room key: each key's rank worked out once, then compared as a number.
+    {
+        QHash<QString, int> ranghi;
+        for (const Riga &r : lette)
+            ranghi.insert(r.chiave, 0);
+        QStringList ordinate = ranghi.keys();
+        std::sort(ordinate.begin(), ordinate.end());
+        for (int i = 0; i < ordinate.size(); ++i)
+            ranghi[ordinate.at(i)] = i;
+        for (Riga &r : lette)
+            r.rango = ranghi.value(r.chiave);
+    }
     std::sort(lette.begin(), lette.end(), [](const Riga &a, const Riga &b) {
-        if (a.chiave != b.chiave)
-            return a.chiave < b.chiave;
+        if (a.rango != b.rango)
+            return a.rango < b.rango;
         if (a.barra.dal != b.barra.dal)
             return a.barra.dal < b.barra.dal;
         return a.indice < b.indice;
@@ -161,9 +192,10 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     QList<std::int32_t> prenotazioni;
     for (size_t i = 0; i < lette.size();) {
         const QString &k = lette[i].chiave;
+        const int rango = lette[i].rango;
         size_t fine = i;
         size_t primaDelPeriodo = 0;
-        while (fine < lette.size() && lette[fine].chiave == k) {
+        while (fine < lette.size() && lette[fine].rango == rango) {
             if (lette[fine].barra.dal < daLeggere)
                 ++primaDelPeriodo;
             ++fine;
@@ -185,9 +217,9 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     }
     std::sort(prenotazioni.begin(), prenotazioni.end());
     prenotazioni.erase(std::unique(prenotazioni.begin(), prenotazioni.end()), prenotazioni.end());
-    const QSet<QString> conArrivati = arrivati(db, prenotazioni);
+    const QSet<Coppia> conArrivati = arrivati(db, prenotazioni);
     for (size_t i = 0; i < out.size(); ++i)
-        out[i].arrivati = conArrivati.contains(QString::number(out[i].prenotazione) + QLatin1Char('|') + chiaviBarre[i]);
+        out[i].arrivati = conArrivati.contains({out[i].prenotazione, chiaviBarre[i]});
     return out;
 }
 

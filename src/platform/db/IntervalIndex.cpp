@@ -358,11 +358,19 @@ std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QS
                                              .arg(columns.join(QStringLiteral(", ")), quoted(e.table), marks),
                                          ids);
          !rs.eof(); rs.moveNext()) {
-        for (size_t at : toRead.value(rs.value(0).toLong())) {
+        const auto found = toRead.constFind(rs.value(0).toLong());
+        if (found == toRead.constEnd())
+            continue;
+        for (size_t at : *found) {
             Hit &hit = hits[at];
-            if (keyUnknown[at])
+            // A known key was asked about before its row was read; only a key read here is
+            // asked about now.
+            bool take = !fields.isEmpty();
+            if (keyUnknown[at]) {
                 hit.key = rs.value(1);
-            if (!fields.isEmpty() && (!wanted || wanted(hit.key))) {
+                take = take && (!wanted || wanted(hit.key));
+            }
+            if (take) {
                 hit.fields.reserve(size_t(fields.size()));
                 for (qsizetype i = 0; i < fields.size(); ++i)
                     hit.fields.push_back(rs.value(int(i) + 2));
