@@ -4,9 +4,11 @@
 #include "tools/soak/RisposteCasuali.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 namespace vm::soak {
@@ -55,5 +57,12 @@ public:
     // The sequence ends: the form closed, whatever it holds.
     virtual void chiudi() = 0;
 };
+
+// The checks a booking form's move must pass, given whether it showed "Operazione Effettuata!":
+// a success followed no refusal and no No to a "Continuare?" question; without success no booking
+// changed; with it only the booking shown before or after (or the new one, when none was shown).
+// The snapshots map each booking's key to its stored rows.
+void controllaPrenotazioni(const Passo &passo, bool successo, const QMap<QString, QString> &prima, const QMap<QString, QString> &dopo,
+                           std::int32_t chiavePrima, std::int32_t chiave, QStringList &violazioni);
 
 } // namespace vm::soak

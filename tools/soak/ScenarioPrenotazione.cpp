@@ -205,25 +205,7 @@ void ScenarioPrenotazione::controlla(const Passo &passo, QStringList &violazioni
     const F_Prenotazione *f = scheda();
     const std::int32_t chiave = f ? f->chiave() : 0;
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
-    if (successo && passo.rifiutato())
-        violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto");
-    for (const auto &d : passo.domande)
-        if (successo && d.risposta == vm::ui::Answer::No && d.testo.contains(QLatin1String("Continuare?")))
-            violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo No a: ") + d.testo;
-
-    QSet<QString> chiavi(m_prima.keyBegin(), m_prima.keyEnd());
-    chiavi.unite(QSet<QString>(dopo.keyBegin(), dopo.keyEnd()));
-    for (const QString &k : std::as_const(chiavi)) {
-        if (m_prima.value(k) == dopo.value(k))
-            continue;
-        // The booking shown, or the new one it became when first stored.
-        const bool nuova = m_chiavePrima == 0 && !m_prima.contains(k);
-        const bool mostrata = k.toInt() == m_chiavePrima || k.toInt() == chiave || nuova;
-        if (!successo)
-            violazioni << QStringLiteral("la prenotazione %1 è cambiata senza \"Operazione Effettuata!\"").arg(k);
-        else if (!mostrata)
-            violazioni << QStringLiteral("la prenotazione %1, non mostrata, è cambiata").arg(k);
-    }
+    controllaPrenotazioni(passo, successo, m_prima, dopo, m_chiavePrima, chiave, violazioni);
     // The form that saved still shows what it saved (a form closed and another opened shows another).
     if (successo && f && f == m_schedaPrima.data())
         controllaMostrata(violazioni);

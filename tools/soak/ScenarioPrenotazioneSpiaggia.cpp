@@ -295,24 +295,7 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
         addebitato = addebitato || d.testo == QLatin1String("Procedura Terminata");
     const bool documento = m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM Testate")).value(0).toInt() > m_documentiPrima;
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!") || addebitato || documento;
-    if (successo && passo.rifiutato())
-        violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto");
-    for (const auto &d : passo.domande)
-        if (successo && d.risposta == vm::ui::Answer::No && d.testo.contains(QLatin1String("Continuare?")))
-            violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo No a: ") + d.testo;
-
-    QSet<QString> chiavi(m_prima.keyBegin(), m_prima.keyEnd());
-    chiavi.unite(QSet<QString>(dopo.keyBegin(), dopo.keyEnd()));
-    for (const QString &k : std::as_const(chiavi)) {
-        if (m_prima.value(k) == dopo.value(k))
-            continue;
-        const bool nuova = m_chiavePrima == 0 && !m_prima.contains(k);
-        const bool mostrata = k.toInt() == m_chiavePrima || k.toInt() == chiave || nuova;
-        if (!successo)
-            violazioni << QStringLiteral("la prenotazione %1 è cambiata senza \"Operazione Effettuata!\"").arg(k);
-        else if (!mostrata)
-            violazioni << QStringLiteral("la prenotazione %1, non mostrata, è cambiata").arg(k);
-    }
+    controllaPrenotazioni(passo, successo, m_prima, dopo, m_chiavePrima, chiave, violazioni);
     // Totals: the lines less the discount, in cents.
     for (const QString &r : m_banco->righe(QStringLiteral(
              "SELECT p.Indice, p.Totale, p.Abbuono, (SELECT sum(Avere) FROM TabellaMovimentiSpiaggia m WHERE m.IndicePrenotazioneAssociata = p.Indice"
