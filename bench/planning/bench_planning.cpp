@@ -2,8 +2,10 @@
 // (about 200 000 room lines, with their bookings, guests and extras). Times, in one run, the
 // chart's whole rebuild for every room over 60 days (the rooms with their type colours, the bars
 // with their colours and "A" markers, and the grid painted) and its reads alone, against the least
-// work that reads the same occupancy on raw SQLite opened as the data layer opens it: the open
-// room lines that meet the period, with their days and bookings, through the interval index.
+// work that reads what the chart shows on raw SQLite opened as the data layer opens it: the open
+// room lines that meet the period, with their days and bookings and whether an arrived guest is
+// in their room, through the interval index; and the rooms with their type colours. The open
+// lines alone are timed too, for the record.
 // The chart keeps the counts of the open lines before its period until the archive changes: it is
 // timed again right after another workstation writes a line, when it reads them again; and the
 // statements of an open and of a refresh are traced, to show any that read a whole table.
@@ -58,14 +60,19 @@ public:
 };
 
 // The least work: every open room line in the period's boxes of the interval index, with its
-// room, days and booking.
-int leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &period)
+// room, days and booking, and, when `conArrivati`, whether its room has an arrived guest of its
+// booking (the chart's "A"); then the rooms with their types' colours, in order.
+int leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &period, bool conArrivati)
 {
     static const char *const kIndex = "\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"";
     int found = 0;
     for (const db::IntervalIndex::Box &box : frontdesk::OccupancyRule::boxes(period)) {
-        std::string sql = std::string("SELECT m.NroCamera, m.Dal, m.Al, m.IndicePrenotazioneAssociata FROM ") + kIndex
-                        + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE 1";
+        std::string sql = std::string("SELECT m.NroCamera, m.Dal, m.Al, m.IndicePrenotazioneAssociata")
+                        + (conArrivati ? ", EXISTS (SELECT 1 FROM TabellaAnagraficheAssociatePrenotazioni AS a"
+                                         " WHERE a.IndicePrenotazioneAssociata = m.IndicePrenotazioneAssociata AND a.Arrivato = 1"
+                                         " AND a.NroCameraCliente = m.NroCamera)"
+                                       : "")
+                        + " FROM " + kIndex + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE 1";
         bench::RawRow params;
         const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
             if (v) {
@@ -79,6 +86,10 @@ int leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &period)
         bound(box.toMax, " AND r.t1 <= ?");
         found += int(raw.rows(sql, params).size());
     }
+    if (conArrivati)
+        found += int(raw.rows("SELECT s.NroCamera, s.NroPiano, t.Colore FROM TabellaStrutturaCamere AS s LEFT JOIN TabellaTipologieCamere AS t"
+                              " ON t.CodiceTipologia = s.CodiceTipologia WHERE s.NroCamera <> '' ORDER BY s.NroCamera")
+                         .size());
     return found;
 }
 
@@ -141,7 +152,7 @@ int main(int argc, char *argv[])
         const DateTime al = p.dal.addDays(60);
         grafico.DataInizio->setText(p.dal.toDateText());
         grafico.DataFine->setText(al.toDateText());
-        std::vector<double> chart, reads, least, afterWrite, leastAfterWrite;
+        std::vector<double> chart, reads, least, linesOnly, afterWrite, leastAfterWrite;
         int lines = 0;
         for (int r = -1; r < runs; ++r) {
             const double c = bench::timedMs([&] { grafico.Aggiorna_Click(); });
@@ -151,16 +162,18 @@ int main(int argc, char *argv[])
                     camere << camera.nroCamera;
                 lines = int(planning::PlanningOccupazione::barre(db, p.dal, al, camere).size());
             });
-            const double l = bench::timedMs([&] { leastWork(raw, {p.dal, al}); });
+            const double l = bench::timedMs([&] { leastWork(raw, {p.dal, al}, true); });
+            const double lo = bench::timedMs([&] { leastWork(raw, {p.dal, al}, false); });
             if (altra.execute(kScrittura, {unaRiga}) != 1)
                 std::fprintf(stderr, "the other workstation wrote nothing\n");
             const double w = bench::timedMs([&] { grafico.Aggiorna_Click(); });
-            const double lw = bench::timedMs([&] { leastWork(raw, {p.dal, al}); });
+            const double lw = bench::timedMs([&] { leastWork(raw, {p.dal, al}, true); });
             if (r < 0)
                 continue; // the first round warms the caches
             chart.push_back(c);
             reads.push_back(d);
             least.push_back(l);
+            linesOnly.push_back(lo);
             afterWrite.push_back(w);
             leastAfterWrite.push_back(lw);
         }
@@ -168,7 +181,11 @@ int main(int argc, char *argv[])
                     qPrintable(al.toDateText()), runs, lines, grafico.NumeroCamere());
         std::printf("  chart rebuilt: rooms, bars and the grid painted        %8.2f ms\n", bench::median(chart));
         std::printf("    its reads alone (rooms, bars, colours, markers)      %8.2f ms\n", bench::median(reads));
-        std::printf("  least work: the period's open lines by the interval index, raw %6.2f ms\n", bench::median(least));
+        std::printf("  least work, raw: what the chart shows (the period's open lines by the interval\n"
+                    "    index with their \"A\", the rooms with their colours)        %8.2f ms\n",
+                    bench::median(least));
+        std::printf("    of which the open lines alone, without their \"A\" or the rooms %6.2f ms (ratio of the reads %.2f)\n",
+                    bench::median(linesOnly), bench::median(reads) / bench::median(linesOnly));
         std::printf("  ratio chart's reads / least work (goal: at most 2)     %8.2f\n", bench::median(reads) / bench::median(least));
         std::printf("  ratio whole rebuild / least work                       %8.2f\n", bench::median(chart) / bench::median(least));
         std::printf("  chart rebuilt after a write at another workstation     %8.2f ms (least work then %.2f ms, ratio %.2f)\n",

@@ -19,22 +19,31 @@ std::vector<PlanningCamere::Camera> PlanningCamere::elenco(const db::Database &d
         params.push_back(filtro.azienda);
     }
     sql += QStringLiteral(" ORDER BY s.NroCamera");
-    std::vector<Camera> camere;
+    struct Voce {
+        Camera camera;
+        double valore = 0; // of its number's leading digits, worked out once
+    };
+    std::vector<Voce> voci;
     QString precedente;
     for (db::Recordset rs = db.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
         Camera c{rs.value(0).toString(), rs.value(1).toLong(), rs.value(2).toDouble()};
         // A room number stored twice (or a type code stored twice) takes its first row, as a lookup by number does.
-        if (!camere.empty() && c.nroCamera == precedente)
+        if (!voci.empty() && c.nroCamera == precedente)
             continue;
         precedente = c.nroCamera;
-        camere.push_back(std::move(c));
+        const double valore = valoreIniziale(c.nroCamera);
+        voci.push_back({std::move(c), valore});
     }
     const bool perPiano = !filtro.piano.has_value();
-    std::stable_sort(camere.begin(), camere.end(), [perPiano](const Camera &a, const Camera &b) {
-        if (perPiano && a.nroPiano != b.nroPiano)
-            return a.nroPiano < b.nroPiano;
-        return valoreIniziale(a.nroCamera) < valoreIniziale(b.nroCamera);
+    std::stable_sort(voci.begin(), voci.end(), [perPiano](const Voce &a, const Voce &b) {
+        if (perPiano && a.camera.nroPiano != b.camera.nroPiano)
+            return a.camera.nroPiano < b.camera.nroPiano;
+        return a.valore < b.valore;
     });
+    std::vector<Camera> camere;
+    camere.reserve(voci.size());
+    for (Voce &v : voci)
+        camere.push_back(std::move(v.camera));
     return camere;
 }
 

@@ -51,7 +51,14 @@ Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
     return c;
 }
 
-// The open room lines of the rooms shown that meet the period by the room rule.
+// Whether a line `t` has a guest of its booking, arrived, in its room: from an index that holds
+// every column it reads.
+const QString kArrivati = QStringLiteral(
+    "EXISTS (SELECT 1 FROM TabellaAnagraficheAssociatePrenotazioni AS a WHERE a.IndicePrenotazioneAssociata = t.IndicePrenotazioneAssociata"
+    " AND a.Arrivato = 1 AND a.NroCameraCliente = t.NroCamera)");
+
+// The open room lines of the rooms shown that meet the period by the room rule, each with
+// whether its room has an arrived guest of its booking.
 std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod &periodo, const QSet<QString> &camere)
 {
     std::vector<Riga> out;
@@ -71,74 +78,49 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
         return *it;
     };
     auto chiaveDi = [&trova](const QString &nro) -> const QString & { return trova(nro).chiave; };
-    auto aggiungi = [&out, &chiaveDi](const db::Value &camera, const db::Value &dal, const db::Value &al, const db::Value &prenotazione,
-                                      const db::Value &indice) {
+    auto aggiungi = [&out, &chiaveDi](const db::Recordset &rs) {
+        const db::Value dal = rs.value(1), al = rs.value(2);
         if (dal.isNull() || al.isNull())
             return;
-        const QString nro = camera.toString();
-        out.push_back({{nro, dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(prenotazione.toLong()), 0, false},
-                       indice.toLong(), chiaveDi(nro)});
+        const QString nro = rs.value(0).toString();
+        out.push_back({{nro, dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(rs.value(3).toLong()), 0, rs.value(5).toBool()},
+                       rs.value(4).toLong(), chiaveDi(nro)});
     };
     const frontdesk::OccupancyIntervals intervalli(db);
     if (intervalli.available()) {
-        const auto hits = db::IntervalIndex::hits(
-            db, QStringLiteral("TabellaMovimenti"), QString::fromLatin1(frontdesk::OccupancyIntervals::RoomLinesIndex),
-            frontdesk::OccupancyRule::boxes(periodo),
-            {QStringLiteral("NroCamera"), QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("IndicePrenotazioneAssociata"),
-             QStringLiteral("Indice")},
-            [&trova](const db::Value &key) { return trova(key.toString()).mostrata; });
-        for (const db::IntervalIndex::Hit &h : hits)
-            if (h.fields.size() == 5)
-                aggiungi(h.fields[0], h.fields[1], h.fields[2], h.fields[3], h.fields[4]);
+        // Read with the index. A view of some rooms reads the lines of the rooms shown whose keys
+        // it holds as numbers and of the rooms it holds as no number; a view of most of the
+        // hotel reads every line in the period, which costs less than telling them apart.
+        std::optional<std::vector<std::int64_t>> numeri;
+        if (2 * camere.size() < db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaStrutturaCamere")).toLong()) {
+            numeri.emplace();
+            for (const QString &k : camere)
+                if (const auto n = db::IntervalIndex::keyNumber(k))
+                    numeri->push_back(*n);
+        }
+        for (db::Recordset rs = db::IntervalIndex::rows(
+                 db, QStringLiteral("TabellaMovimenti"), QString::fromLatin1(frontdesk::OccupancyIntervals::RoomLinesIndex),
+                 frontdesk::OccupancyRule::boxes(periodo),
+                 {QStringLiteral("NroCamera"), QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("IndicePrenotazioneAssociata"),
+                  QStringLiteral("Indice")},
+                 numeri, kArrivati);
+             !rs.eof(); rs.moveNext())
+            if (trova(rs.value(0).toString()).mostrata)
+                aggiungi(rs);
         return out;
     }
     for (const frontdesk::OccupancyRule::SqlCondition &parte : frontdesk::OccupancyRule::sqlBranches(periodo)) {
         db::Params params{kRigaCamera};
         params.insert(params.end(), parte.params.begin(), parte.params.end());
-        for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT NroCamera, Dal, Al, IndicePrenotazioneAssociata, Indice"
-                                                                " FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0 AND ")
+        for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT NroCamera, Dal, Al, IndicePrenotazioneAssociata, Indice, ") + kArrivati
+                                                     + QStringLiteral(" FROM TabellaMovimenti AS t WHERE Tipo = ? AND PrenotazioneChiusa = 0 AND ")
                                                      + parte.text,
                                                  params);
              !rs.eof(); rs.moveNext())
             if (trova(rs.value(0).toString()).mostrata)
-                aggiungi(rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4));
+                aggiungi(rs);
     }
     return out;
-}
-
-using Coppia = std::pair<std::int32_t, QString>; // a booking and a room's key
-
-// The (booking, room) pairs with an arrived guest, for the bookings given.
-QSet<Coppia> arrivati(const db::Database &db, const QList<std::int32_t> &prenotazioni)
-{
-    QSet<Coppia> coppie;
-    QHash<QString, QString> chiavi; // each stored room's key, worked out once
-    constexpr int Blocco = 30000; // within the engine's limit of bound values
-    for (qsizetype da = 0; da < prenotazioni.size(); da += Blocco) {
-        const qsizetype n = std::min<qsizetype>(Blocco, prenotazioni.size() - da);
-        QString segni = QStringLiteral("?");
-        segni.reserve(int(2 * n));
-        for (qsizetype i = 1; i < n; ++i)
-            segni += QStringLiteral(",?");
-        db::Params params;
-        params.reserve(size_t(n));
-        for (qsizetype i = 0; i < n; ++i)
-            params.emplace_back(static_cast<long long>(prenotazioni.at(da + i)));
-        // Found by their bookings, from an index that holds every column read.
-        for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT DISTINCT IndicePrenotazioneAssociata, NroCameraCliente"
-                                                                " FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                                " WHERE Arrivato = 1 AND IndicePrenotazioneAssociata IN (")
-                                                     + segni + QLatin1Char(')'),
-                                                 params);
-             !rs.eof(); rs.moveNext()) {
-            const QString nro = rs.value(1).toString();
-            auto it = chiavi.constFind(nro);
-            if (it == chiavi.constEnd())
-                it = chiavi.insert(nro, PlanningOccupazione::chiave(nro));
-            coppie.insert({std::int32_t(rs.value(0).toLong()), *it});
-        }
-    }
-    return coppie;
 }
 
 } // namespace
@@ -187,9 +169,6 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     });
     std::vector<Barra> out;
     out.reserve(lette.size());
-    std::vector<QString> chiaviBarre; // the room key of each bar
-    chiaviBarre.reserve(lette.size());
-    QList<std::int32_t> prenotazioni;
     for (size_t i = 0; i < lette.size();) {
         const QString &k = lette[i].chiave;
         const int rango = lette[i].rango;
@@ -204,22 +183,14 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
         const std::int64_t prima = posizioni->prima.value(k);
         const std::int64_t inizio = posizioni->inizio.value(k) + prima - std::int64_t(primaDelPeriodo);
         for (size_t j = i; j < fine; ++j) {
-            Barra b = lette[j].barra;
+            Barra &b = lette[j].barra;
             const std::int64_t posizione = inizio + std::int64_t(j - i);
             b.colore = posizione % 2 == 0 ? 255 : 174;
-            if (b.al > b.dal && b.dal < dataFine.dateOnly()) {
-                prenotazioni << b.prenotazione;
+            if (b.al > b.dal && b.dal < dataFine.dateOnly())
                 out.push_back(std::move(b));
-                chiaviBarre.push_back(k);
-            }
         }
         i = fine;
     }
-    std::sort(prenotazioni.begin(), prenotazioni.end());
-    prenotazioni.erase(std::unique(prenotazioni.begin(), prenotazioni.end()), prenotazioni.end());
-    const QSet<Coppia> conArrivati = arrivati(db, prenotazioni);
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i].arrivati = conArrivati.contains({out[i].prenotazione, chiaviBarre[i]});
     return out;
 }
 

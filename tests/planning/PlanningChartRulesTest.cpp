@@ -173,6 +173,20 @@ TEST_F(PlanningChartRulesTest, ArrivedGuestsMarkTheirOwnRoomOnly)
     EXPECT_TRUE(barre[1].arrivati);
     EXPECT_FALSE(PlanningRicerche::PersoneArrivate(db, p, QStringLiteral("12")));
     EXPECT_TRUE(PlanningRicerche::PersoneArrivate(db, p, QStringLiteral("14")));
+
+    // A view of a few of the hotel's rooms: a guest's room matches as the archive compares
+    // texts, and the rooms not shown, arrived or not, stay out.
+    for (const char *nro : {"12", "14", "16", "18", "20", "a1"})
+        archivio.camera(QString::fromLatin1(nro), 1, 1, 1);
+    const std::int32_t altra = archivio.soggiorno(2, {"a1", "16"}, giorno(12, 6, 2024), giorno(14, 6, 2024));
+    archivio.ospiteArrivato(altra, QStringLiteral("A1 "), QStringLiteral("Verdi"));
+    archivio.ospiteArrivato(altra, QStringLiteral("16"), QStringLiteral("Neri"));
+    const auto poche = PlanningOccupazione::barre(db, giorno(10, 6, 2024), giorno(20, 6, 2024), {"14", "A1"});
+    ASSERT_EQ(poche.size(), 2u);
+    EXPECT_EQ(poche[0].nroCamera, QStringLiteral("14"));
+    EXPECT_TRUE(poche[0].arrivati);
+    EXPECT_EQ(poche[1].nroCamera, QStringLiteral("a1"));
+    EXPECT_TRUE(poche[1].arrivati);
 }
 
 TEST_F(PlanningChartRulesTest, HalfDayLookupOnAChangeOverDay)

@@ -166,13 +166,13 @@ QString fieldOf(const Database &db, const QString &table, const QString &field, 
     return info->name;
 }
 
-QString condition(const IntervalIndex::Box &box, Params &params)
+QString condition(const IntervalIndex::Box &box, Params &params, const QString &entry = QString())
 {
     QStringList terms;
     const auto bound = [&](const std::optional<std::int64_t> &value, const char *term) {
         if (!value)
             return;
-        terms << QString::fromLatin1(term);
+        terms << entry + QString::fromLatin1(term);
         params.emplace_back(static_cast<long long>(std::clamp(*value, kMin, kMax)));
     };
     bound(box.fromMin, "f0 >= ?");
@@ -378,6 +378,48 @@ std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QS
         }
     }
     return hits;
+}
+
+Recordset IntervalIndex::rows(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
+                              const QStringList &fields, const std::optional<std::vector<std::int64_t>> &keys,
+                              const QString &expression)
+{
+    const Entry e = required(db, table, name);
+    QStringList columns;
+    for (const QString &f : fields)
+        columns << QStringLiteral("t.") + quoted(fieldOf(db, e.table, f, {}));
+    if (!expression.isEmpty())
+        columns << expression;
+    if (columns.isEmpty())
+        columns << QStringLiteral("t.rowid");
+    QString keyList;
+    if (keys && e.keyKind != KeyKind::None) {
+        QByteArray list = "[";
+        for (const std::int64_t k : *keys) {
+            if (k < 0 || k >= kNoKey)
+                continue;
+            if (list.size() > 1)
+                list += ',';
+            list += QByteArray::number(static_cast<qlonglong>(k));
+        }
+        keyList = QString::fromLatin1(list + ']');
+    }
+    if (boxes.empty())
+        return db.openRecordset(QStringLiteral("SELECT %1 FROM %2 AS t WHERE 0").arg(columns.join(QStringLiteral(", ")), quoted(e.table)));
+    QStringList selects;
+    Params params;
+    for (const Box &box : boxes) {
+        QString where = condition(box, params, QStringLiteral("r."));
+        if (!keyList.isEmpty()) {
+            where += QStringLiteral(" AND (r.id >= ? OR r.id / ? IN (SELECT value FROM json_each(?)))");
+            params.insert(params.end(), {static_cast<long long>(kNoKey * kRowSpan), static_cast<long long>(kRowSpan), keyList});
+        }
+        selects << QStringLiteral("SELECT %1 FROM %2 AS r CROSS JOIN %3 AS t ON t.rowid = r.id % %4 WHERE %5")
+                       .arg(columns.join(QStringLiteral(", ")), quoted(e.sqlName), quoted(e.table))
+                       .arg(kRowSpan)
+                       .arg(where);
+    }
+    return db.openRecordset(selects.join(QStringLiteral(" UNION ALL ")), params);
 }
 
 } // namespace vm::db

@@ -71,6 +71,13 @@ public:
     static std::vector<Hit> hits(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
                                  const QStringList &fields = {}, const KeyFilter &wanted = {},
                                  const std::optional<KeyRange> &keys = std::nullopt);
+    // The rows in the boxes with the fields named, read with the index in one statement, and
+    // after them the `expression` given, an SQL expression on the row named `t`, if any. With
+    // `keys`, only the rows of those keys and of the keys the index holds as no number (which
+    // the caller tells apart by a field it reads).
+    static Recordset rows(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
+                          const QStringList &fields, const std::optional<std::vector<std::int64_t>> &keys = std::nullopt,
+                          const QString &expression = QString());
 };
 
 } // namespace vm::db

@@ -204,6 +204,38 @@ TEST_F(IntervalIndexTest, KeysComeBackAsTheRowsHoldThemAndTheFieldsWantedAreRead
     EXPECT_EQ(seen(hits), QStringList({"NULL/0", "NULL/012", "NULL/101", "NULL/102  ", "NULL/12b", "NULL/9999999999", "NULL/NULL"}));
 }
 
+TEST_F(IntervalIndexTest, RowsAreReadWithTheIndexForTheKeysGivenAndTheKeysHeldAsNoNumber)
+{
+    IntervalIndex::create(db, QStringLiteral("Soggiorni"), def());
+    add(day(0), day(1), 1, QStringLiteral("101"), 7);
+    add(day(0), day(1), 1, QStringLiteral("102  "), 8);
+    add(day(0), day(1), 1, QStringLiteral("012"), 9);
+    add(day(0), day(1), 1, QStringLiteral("12b"), 10);
+    add(day(0), day(1), 1, Value(), 11);
+    add(day(0), day(1), 0, QStringLiteral("101"), 12); // not held
+    add(day(5), day(6), 1, QStringLiteral("101"), 13); // outside the box
+    add(day(-3), day(4), 1, QStringLiteral("103"), 14); // in the second box only
+    const QString t = QStringLiteral("Soggiorni"), n = QStringLiteral("Presenze");
+    const std::vector<Box> boxes{Box{d(0), d(0), {}, {}}, Box{{}, d(-1), d(2), {}}};
+    const auto read = [&](const std::optional<std::vector<std::int64_t>> &keys, const QString &expression = QString()) {
+        QStringList out;
+        for (Recordset rs = IntervalIndex::rows(db, t, n, boxes, {QStringLiteral("Prenotazione")}, keys, expression); !rs.eof();
+             rs.moveNext())
+            out << rs.value(0).toString() + (expression.isEmpty() ? QString() : u'/' + rs.value(1).toString());
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(read(std::nullopt), QStringList({"10", "11", "14", "7", "8", "9"}));
+    // The keys given, and those the index holds as no number; a key out of range matches nothing.
+    EXPECT_EQ(read(std::vector<std::int64_t>{102, 103, -5, 2147483647}), QStringList({"10", "11", "14", "8", "9"}));
+    EXPECT_EQ(read(std::vector<std::int64_t>{}), QStringList({"10", "11", "9"}));
+    // An expression on the row, read after the fields.
+    EXPECT_EQ(read(std::vector<std::int64_t>{101}, QStringLiteral("t.Camera IS NULL")), QStringList({"10/0", "11/1", "7/0", "9/0"}));
+    EXPECT_TRUE(read(std::nullopt, QStringLiteral("1")).size() == 6);
+    EXPECT_TRUE(IntervalIndex::rows(db, t, n, {}, {QStringLiteral("Prenotazione")}).eof());
+    EXPECT_THROW(IntervalIndex::rows(db, t, QStringLiteral("Nessuno"), boxes, {}), DbError);
+}
+
 TEST_F(IntervalIndexTest, ManyRowsHaveTheirFieldsReadAndARowInTwoBoxesInBoth)
 {
     IntervalIndex::create(db, QStringLiteral("Soggiorni"), def());
