@@ -165,7 +165,7 @@ void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)
 QPixmap FlexGrid::cellPicture(int row, int col) const
 {
     const FlexGridModel::Format *format = m_model.format(row, col);
-    return format ? format->picture : QPixmap();
+    return format && format->picture ? *format->picture : QPixmap();
 }
 
 void FlexGrid::setCellPicture(int row, int col, const QPixmap &picture)
@@ -333,7 +333,9 @@ void FlexGrid::layoutChanged()
 
 void FlexGrid::repaintCells()
 {
-    viewport()->update();
+    // Filled with its redraw off, the grid is drawn once when it is turned back on.
+    if (viewport()->updatesEnabled())
+        viewport()->update();
 }
 
 } // namespace vm::ui

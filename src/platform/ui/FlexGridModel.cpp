@@ -59,17 +59,20 @@ void FlexGridModel::setText(int row, int col, const QString &text)
 
 const FlexGridModel::Format *FlexGridModel::format(int row, int col) const
 {
-    return contains(row, col) ? m_rows[std::size_t(row)].cells[std::size_t(col)].format.get() : nullptr;
+    if (!contains(row, col))
+        return nullptr;
+    const std::optional<Format> &format = m_rows[std::size_t(row)].cells[std::size_t(col)].format;
+    return format ? &*format : nullptr;
 }
 
 FlexGridModel::Format *FlexGridModel::editFormat(int row, int col)
 {
     if (!contains(row, col))
         return nullptr;
-    std::unique_ptr<Format> &format = m_rows[std::size_t(row)].cells[std::size_t(col)].format;
+    std::optional<Format> &format = m_rows[std::size_t(row)].cells[std::size_t(col)].format;
     if (!format)
-        format = std::make_unique<Format>();
-    return format.get();
+        format.emplace();
+    return &*format;
 }
 
 int FlexGridModel::backColor(int row, int col) const

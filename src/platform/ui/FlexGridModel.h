@@ -29,7 +29,7 @@ public:
         std::optional<bool> bold;
         std::optional<double> fontSize;
         std::optional<Qt::Alignment> alignment;
-        QPixmap picture;
+        std::optional<QPixmap> picture;
     };
 
     struct Palette {
@@ -97,9 +97,11 @@ public:
     void fill(vm::db::Recordset &records);
 
 private:
+    // A cell's look is held in place: a grid of thousands of coloured cells is filled and
+    // cleared without a single allocation per cell.
     struct Cell {
         QString text;
-        std::unique_ptr<Format> format;
+        std::optional<Format> format;
     };
     struct Column {
         int width = -1;

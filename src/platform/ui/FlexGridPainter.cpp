@@ -90,12 +90,13 @@ void FlexGridPainter::paintCell(QPainter &painter, const Span &row, const Span &
     painter.fillRect(cell, Colours::toQColor(highlighted ? palette.backColorSel : m_model.backColor(r, c)));
 
     const FlexGridModel::Format *format = m_model.format(r, c);
-    if (format && !format->picture.isNull()) {
+    if (format && format->picture && !format->picture->isNull()) {
         // Pictures keep their screen size on any device, centred in the cell.
+        const QPixmap &picture = *format->picture;
         const double scale = m_unitsPerTwip * LineWidthTwips;
-        const QSizeF size(format->picture.width() * scale, format->picture.height() * scale);
+        const QSizeF size(picture.width() * scale, picture.height() * scale);
         const QRectF target(cell.center() - QPointF(size.width() / 2, size.height() / 2), size);
-        painter.drawPixmap(target, format->picture, QRectF(format->picture.rect()));
+        painter.drawPixmap(target, picture, QRectF(picture.rect()));
     }
 
     const QString text = m_model.text(r, c);
