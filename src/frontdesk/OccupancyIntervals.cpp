@@ -19,6 +19,11 @@ const QString kStays = QStringLiteral(
 
 const QString kBooking = QStringLiteral("IndicePrenotazioneAssociata");
 
+// A guest's booking when it is open, read with the guest `t`.
+const QString kOpenBooking = QStringLiteral(
+    "CASE WHEN EXISTS (SELECT 1 FROM TabellaPrenotazioni AS p WHERE p.Indice = t.IndicePrenotazioneAssociata"
+    " AND p.PrenotazioneChiusa = 0) THEN t.IndicePrenotazioneAssociata END");
+
 std::vector<OccupancyIntervals::Entry> entries(const std::vector<db::IntervalIndex::Hit> &hits)
 {
     std::vector<OccupancyIntervals::Entry> out;
@@ -36,24 +41,10 @@ bool OccupancyIntervals::available() const
         && db::IntervalIndex::exists(m_db, kGuests, QString::fromLatin1(StaysIndex));
 }
 
-std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLines(const OccupancyPeriod &period, const RoomFilter &withBooking,
-                                                                        const std::optional<db::IntervalIndex::KeyRange> &rooms) const
+std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLines(const OccupancyPeriod &period, const RoomFilter &withBooking) const
 {
     return entries(db::IntervalIndex::hits(m_db, kLines, QString::fromLatin1(RoomLinesIndex), OccupancyRule::boxes(period),
-                                           {kBooking}, withBooking, rooms));
-}
-
-std::vector<OccupancyIntervals::Entry> OccupancyIntervals::presentGuests(const OccupancyPeriod &period, const RoomFilter &withBooking,
-                                                                        const std::optional<db::IntervalIndex::KeyRange> &rooms) const
-{
-    std::vector<Entry> guests = entries(db::IntervalIndex::hits(m_db, kGuests, QString::fromLatin1(StaysIndex),
-                                                                OccupancyRule::boxes(period), {kBooking}, withBooking, rooms));
-    // The stays with a day missing are few, and the index holds none of them.
-    for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period)) {
-        for (db::Recordset rs = m_db.openRecordset(kStays + part.text, part.params); !rs.eof(); rs.moveNext())
-            guests.push_back({rs.value(0), !withBooking || withBooking(rs.value(0)) ? rs.value(1) : db::Value()});
-    }
-    return guests;
+                                           {kBooking}, withBooking));
 }
 
 int OccupancyIntervals::personePresenti(const OccupancyPeriod &period) const
@@ -62,6 +53,40 @@ int OccupancyIntervals::personePresenti(const OccupancyPeriod &period) const
     for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period))
         present += m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + kStays + part.text + QLatin1Char(')'), part.params).toLong();
     return int(present);
+}
+
+std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLinesOf(const OccupancyPeriod &period,
+                                                                          const std::vector<std::int64_t> &rooms) const
+{
+    std::vector<Entry> out;
+    for (db::Recordset rs = db::IntervalIndex::rows(m_db, kLines, QString::fromLatin1(RoomLinesIndex), OccupancyRule::boxes(period),
+                                                    {QStringLiteral("NroCamera"), kBooking}, rooms);
+         !rs.eof(); rs.moveNext())
+        out.push_back({rs.value(0), rs.value(1)});
+    return out;
+}
+
+std::vector<OccupancyIntervals::Entry> OccupancyIntervals::presentGuestsOf(const OccupancyPeriod &period,
+                                                                          const std::vector<std::int64_t> &rooms) const
+{
+    std::vector<Entry> out;
+    for (db::Recordset rs = db::IntervalIndex::rows(m_db, kGuests, QString::fromLatin1(StaysIndex), OccupancyRule::boxes(period),
+                                                    {QStringLiteral("NroCameraCliente")}, rooms, kOpenBooking);
+         !rs.eof(); rs.moveNext())
+        out.push_back({rs.value(0), rs.value(1)});
+    // The stays with a day missing are few, and the index holds none of them.
+    for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period)) {
+        for (db::Recordset rs = m_db.openRecordset(QStringLiteral("SELECT NroCameraCliente, ") + kOpenBooking
+                                                       + QStringLiteral(" FROM (SELECT NroCameraCliente, IndicePrenotazioneAssociata,"
+                                                                        " Arrivato, DataArrivo AS Dal, DataPartenza AS Al"
+                                                                        " FROM TabellaAnagraficheAssociatePrenotazioni) AS t"
+                                                                        " WHERE Arrivato = 1 AND ")
+                                                       + part.text,
+                                                   part.params);
+             !rs.eof(); rs.moveNext())
+            out.push_back({rs.value(0), rs.value(1)});
+    }
+    return out;
 }
 
 } // namespace vm::frontdesk

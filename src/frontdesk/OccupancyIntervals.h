@@ -37,15 +37,16 @@ public:
 
     // The open room lines (Tipo 'PrenotazioneCamera', PrenotazioneChiusa = 0) of every room that
     // meet the period by the room rule.
-    // With `rooms`, only those of the rooms whose numbers lie in that range, and of the rooms
-    // numbered otherwise (db::IntervalIndex::KeyRange).
-    std::vector<Entry> openRoomLines(const OccupancyPeriod &period, const RoomFilter &withBooking,
-                                     const std::optional<db::IntervalIndex::KeyRange> &rooms = std::nullopt) const;
-    // The arrived guests present in the period (OccupancyRule::isPresent), one entry per guest.
-    std::vector<Entry> presentGuests(const OccupancyPeriod &period, const RoomFilter &withBooking,
-                                     const std::optional<db::IntervalIndex::KeyRange> &rooms = std::nullopt) const;
-    // How many they are.
+    std::vector<Entry> openRoomLines(const OccupancyPeriod &period, const RoomFilter &withBooking) const;
+    // How many arrived guests are present in the period (OccupancyRule::isPresent).
     int personePresenti(const OccupancyPeriod &period) const;
+
+    // The open room lines that meet the period, and the arrived guests present in it, of the
+    // rooms numbered as given and of the rooms numbered otherwise (db::IntervalIndex::keyNumber),
+    // each read with its row in one statement: a line with its booking, a guest with its
+    // booking when that booking is open (NULL otherwise).
+    std::vector<Entry> openRoomLinesOf(const OccupancyPeriod &period, const std::vector<std::int64_t> &rooms) const;
+    std::vector<Entry> presentGuestsOf(const OccupancyPeriod &period, const std::vector<std::int64_t> &rooms) const;
 
 private:
     const db::Database &m_db;

@@ -22,8 +22,6 @@ QString roomKey(const QString &nroCamera)
     return db::TextRules::key(nroCamera);
 }
 
-constexpr qsizetype kBookingsPerRead = 200;
-
 struct RoomType {
     std::optional<int> colore;
     std::optional<std::int64_t> nroPersone;
@@ -64,6 +62,8 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
 {
     OccupancySnapshot snapshot;
     snapshot.period = request.period;
+    // The floor and the counters as they stood at one moment.
+    const db::ReadSnapshot moment(m_db);
     const double floor = floorNumber(request.nroPiano);
     const auto [after, by] = OccupancyRule::sqlBranches(request.period);
 
@@ -106,20 +106,24 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
     RoomNames floorRooms;
     for (const PlanRoom &p : plan)
         floorRooms.insert(roomKey(p.nroCamera));
-    // The floor's rooms numbered in a range: the indexes give the entries of that range only.
-    RoomRange range;
-    if (byIntervals) {
-        range = db::IntervalIndex::KeyRange{std::numeric_limits<std::int64_t>::max(), -1};
-        for (const PlanRoom &p : plan) {
-            if (const auto n = db::IntervalIndex::keyNumber(p.nroCamera)) {
-                range->first = std::min(range->first, *n);
-                range->last = std::max(range->last, *n);
-            }
-        }
-    }
+    // The floor's rooms by the numbers the indexes hold: the indexes give the entries of those
+    // rooms only, and of the rooms numbered otherwise.
+    std::vector<std::int64_t> numbers;
+    for (const PlanRoom &p : plan)
+        if (const auto n = db::IntervalIndex::keyNumber(p.nroCamera))
+            numbers.push_back(*n);
     LinesByRoom lines;
     if (byIntervals) {
-        lines = openLines(intervals, request.period, floorRooms, range);
+        for (const OccupancyIntervals::Entry &line : intervals.openRoomLinesOf(request.period, numbers)) {
+            if (line.nroCamera.isNull())
+                continue; // a line of no room takes none
+            const QString key = roomKey(line.nroCamera.toString());
+            if (!floorRooms.contains(key))
+                continue;
+            RoomLines &room = lines[key];
+            if (++room.righe == 1)
+                room.prenotazione = line.prenotazione.toLong();
+        }
     } else {
         const QString select = QStringLiteral(
             "SELECT NroCamera, IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0"
@@ -141,7 +145,14 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
     const bool oneNight = request.period.isOneNight();
     int present = 0;
     if (oneNight && byIntervals) {
-        personePresenti(intervals, request.period, floorRooms, range, guests);
+        // A room counts only the guests of its open bookings.
+        for (const OccupancyIntervals::Entry &guest : intervals.presentGuestsOf(request.period, numbers)) {
+            if (guest.nroCamera.isNull() || guest.prenotazione.isNull())
+                continue;
+            const QString key = roomKey(guest.nroCamera.toString());
+            if (floorRooms.contains(key))
+                ++guests[key];
+        }
     } else if (oneNight) {
         present = personePresenti(request.period, &guests);
     }
@@ -185,18 +196,17 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
 
 BoardCounters OccupancyLoader::counters(const OccupancyPeriod &period) const
 {
+    const db::ReadSnapshot moment(m_db);
     const OccupancyIntervals intervals(m_db);
     if (intervals.available())
-        return {freeRooms(openLines(intervals, period, {})), intervals.personePresenti(period)};
+        return {freeRooms(openLines(intervals, period)), intervals.personePresenti(period)};
     return {camereDisponibili(period), personePresenti(period, nullptr)};
 }
 
-OccupancyLoader::LinesByRoom OccupancyLoader::openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period,
-                                                       const RoomNames &rooms, const RoomRange &range)
+OccupancyLoader::LinesByRoom OccupancyLoader::openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period)
 {
-    const auto inRooms = [&rooms](const db::Value &room) { return !room.isNull() && rooms.contains(roomKey(room.toString())); };
     LinesByRoom lines;
-    for (const OccupancyIntervals::Entry &line : intervals.openRoomLines(period, inRooms, range)) {
+    for (const OccupancyIntervals::Entry &line : intervals.openRoomLines(period, [](const db::Value &) { return false; })) {
         if (line.nroCamera.isNull())
             continue; // a line of no room takes none
         RoomLines &room = lines[roomKey(line.nroCamera.toString())];
@@ -217,39 +227,6 @@ int OccupancyLoader::freeRooms(const LinesByRoom &lines) const
             ++free;
     }
     return free;
-}
-
-void OccupancyLoader::personePresenti(const OccupancyIntervals &intervals, const OccupancyPeriod &period, const RoomNames &rooms,
-                                      const RoomRange &range, RoomCounts &perRoom) const
-{
-    const std::vector<OccupancyIntervals::Entry> present = intervals.presentGuests(
-        period, [&rooms](const db::Value &room) { return !room.isNull() && rooms.contains(roomKey(room.toString())); }, range);
-    // A room counts only the guests of its open bookings: the bookings of the rooms asked for
-    // are read once each.
-    std::set<std::int64_t> bookings;
-    for (const OccupancyIntervals::Entry &guest : present) {
-        if (!guest.prenotazione.isNull())
-            bookings.insert(guest.prenotazione.toLong()); // read for the rooms asked for only
-    }
-    const std::vector<std::int64_t> ids(bookings.begin(), bookings.end());
-    std::set<std::int64_t> open;
-    for (size_t start = 0; start < ids.size(); start += kBookingsPerRead) {
-        const size_t n = std::min(size_t(kBookingsPerRead), ids.size() - start);
-        db::Params params;
-        for (size_t i = 0; i < n; ++i)
-            params.emplace_back(static_cast<long long>(ids[start + i]));
-        const QString marks = QStringList(qsizetype(n), QStringLiteral("?")).join(QStringLiteral(", "));
-        for (db::Recordset rs = m_db.openRecordset(
-                 QStringLiteral("SELECT Indice, PrenotazioneChiusa FROM TabellaPrenotazioni WHERE Indice IN (%1)").arg(marks), params);
-             !rs.eof(); rs.moveNext()) {
-            if (!rs.value(1).isNull() && rs.value(1).toLong() == 0)
-                open.insert(rs.value(0).toLong());
-        }
-    }
-    for (const OccupancyIntervals::Entry &guest : present) {
-        if (!guest.prenotazione.isNull() && open.contains(guest.prenotazione.toLong()))
-            ++perRoom[roomKey(guest.nroCamera.toString())];
-    }
 }
 
 // The stays read as Dal..Al, so that the one room rule reads them; all present guests count in

@@ -68,16 +68,10 @@ private:
     // The guests present; with `perRoom`, also counted by room for those of open bookings.
     int personePresenti(const OccupancyPeriod &period, RoomCounts *perRoom) const;
 
-    // Through the interval indexes: the open lines of every room, or of the rooms numbered in
-    // `range` and those numbered otherwise (the first line's booking known for the rooms given),
-    // the rooms of the plan that none of them takes, and the guests present, counted by room for
-    // the rooms given.
-    using RoomRange = std::optional<db::IntervalIndex::KeyRange>;
-    static LinesByRoom openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period, const RoomNames &rooms,
-                                 const RoomRange &range = std::nullopt);
+    // Through the interval indexes: the open lines of every room (by room, no booking read) and
+    // the rooms of the plan that none of them takes.
+    static LinesByRoom openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period);
     int freeRooms(const LinesByRoom &lines) const;
-    void personePresenti(const OccupancyIntervals &intervals, const OccupancyPeriod &period, const RoomNames &rooms,
-                         const RoomRange &range, RoomCounts &perRoom) const;
 
     const db::Database &m_db;
 };

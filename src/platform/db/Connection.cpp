@@ -291,6 +291,12 @@ bool Connection::tableExists(const QString &table)
 void Connection::begin()
 {
     if (transactionDepth == 0) {
+        // A write ends the snapshot it is made in: what follows reads the archive as it is.
+        if (readSnapshot) {
+            readSnapshot = false;
+            if (!sqlite3_get_autocommit(db))
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
         yieldAfterCommit();
         exec(QStringLiteral("BEGIN IMMEDIATE"));
         pendingCounters.clear();

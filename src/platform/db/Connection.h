@@ -46,6 +46,8 @@ struct Connection {
     std::shared_ptr<UseLock> useLock;
     bool shared = true;
     int transactionDepth = 0;
+    // A read snapshot (ReadSnapshot) holds the engine's transaction, outside any of ours.
+    bool readSnapshot = false;
 
     // Prepared statements by SQL text, reused while not busy.
     QHash<QString, sqlite3_stmt *> statements;

@@ -389,6 +389,28 @@ void Database::commit() const { conn().commit(); }
 void Database::rollback() const { conn().rollback(); }
 bool Database::inTransaction() const { return conn().transactionDepth > 0; }
 
+ReadSnapshot::ReadSnapshot(const Database &db) : m_db(db)
+{
+    Connection &c = m_db.conn();
+    if (c.transactionDepth > 0 || c.readSnapshot || !sqlite3_get_autocommit(c.db))
+        return;
+    c.exec(QStringLiteral("BEGIN DEFERRED"));
+    c.readSnapshot = true;
+    m_began = true;
+}
+
+ReadSnapshot::~ReadSnapshot()
+{
+    if (!m_began || !m_db.isOpen())
+        return;
+    Connection &c = m_db.conn();
+    if (!c.readSnapshot)
+        return; // ended by a transaction begun inside it
+    c.readSnapshot = false;
+    if (c.transactionDepth == 0 && !sqlite3_get_autocommit(c.db))
+        sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 Transaction::Transaction(const Database &db) : m_db(db) { m_db.beginTransaction(); }
 
 Transaction::~Transaction()

@@ -108,6 +108,8 @@ public:
 
     bool operator==(const Database &other) const { return m_conn == other.m_conn; }
 
+    friend class ReadSnapshot;
+
 private:
     explicit Database(std::shared_ptr<Connection> conn) : m_conn(std::move(conn)) {}
     Connection &conn() const;
@@ -130,6 +132,22 @@ public:
 private:
     Database m_db;
     bool m_done = false;
+};
+
+// Reads made while it lives see the archive as it stood at the first of them, under one shared
+// lock taken once: a screen read in several statements shows one moment. Inside a transaction it
+// does nothing; a transaction begun while it lives ends it.
+class ReadSnapshot
+{
+public:
+    explicit ReadSnapshot(const Database &db);
+    ~ReadSnapshot();
+    ReadSnapshot(const ReadSnapshot &) = delete;
+    ReadSnapshot &operator=(const ReadSnapshot &) = delete;
+
+private:
+    Database m_db;
+    bool m_began = false;
 };
 
 // LIKE patterns from the operator's text: the wildcards % and _ and the escape character are

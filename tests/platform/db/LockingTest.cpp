@@ -55,6 +55,50 @@ TEST_F(Locking, AnOpenRecordsetHoldsNoLock)
     EXPECT_EQ(rs.recordCount(), 2);
 }
 
+TEST_F(Locking, AReadSnapshotShowsOneMomentAndEndsForAWriteOrWhenItGoes)
+{
+    makeTable(QStringLiteral("T"), {text(QStringLiteral("N"), 10)});
+    db.execute(QStringLiteral("INSERT INTO T (Indice, N) VALUES (1, 'a')"));
+    Database workstation = Database::openSeparate(path());
+    const auto count = [&] { return db.scalar(QStringLiteral("SELECT count(*) FROM T")).toLong(); };
+    {
+        const ReadSnapshot moment(db);
+        EXPECT_EQ(count(), 1);
+        // Another workstation's write waits for the reads to end, and is refused after its wait.
+        workstation.setBusyTimeout(50);
+        EXPECT_EQ(errorOf([&] { workstation.execute(QStringLiteral("INSERT INTO T (Indice, N) VALUES (2, 'b')")); }), err::Locked);
+        EXPECT_EQ(count(), 1);
+        const ReadSnapshot inner(db); // nothing more
+        EXPECT_FALSE(db.inTransaction());
+    }
+    EXPECT_EQ(errorOf([&] { workstation.execute(QStringLiteral("INSERT INTO T (Indice, N) VALUES (2, 'b')")); }), 0);
+    EXPECT_EQ(count(), 2);
+    {
+        // A write made while it lives ends it: the write commits, and later reads see the archive as it is.
+        const ReadSnapshot moment(db);
+        EXPECT_EQ(count(), 2);
+        {
+            Transaction tx(db);
+            db.execute(QStringLiteral("INSERT INTO T (Indice, N) VALUES (3, 'c')"));
+            tx.commit();
+        }
+        EXPECT_EQ(errorOf([&] { workstation.execute(QStringLiteral("INSERT INTO T (Indice, N) VALUES (4, 'd')")); }), 0);
+        EXPECT_EQ(count(), 4);
+    }
+    EXPECT_EQ(workstation.scalar(QStringLiteral("SELECT count(*) FROM T")).toLong(), 4);
+    {
+        // Inside a transaction it does nothing: the transaction's rollback takes its rows back.
+        Transaction tx(db);
+        db.execute(QStringLiteral("INSERT INTO T (Indice, N) VALUES (5, 'e')"));
+        {
+            const ReadSnapshot moment(db);
+            EXPECT_EQ(count(), 5);
+        }
+        EXPECT_TRUE(db.inTransaction());
+    }
+    EXPECT_EQ(count(), 4);
+}
+
 } // namespace
 
 namespace {
