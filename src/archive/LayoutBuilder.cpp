@@ -63,6 +63,12 @@ LayoutBuilder &LayoutBuilder::interval(const db::IntervalIndexDef &interval)
     return *this;
 }
 
+LayoutBuilder &LayoutBuilder::count(const db::CountIndexDef &count)
+{
+    m_layout.counts.push_back(count);
+    return *this;
+}
+
 LayoutBuilder &LayoutBuilder::numberIndex(const QString &field)
 {
     m_layout.numberIndexes.push_back(field);

@@ -39,6 +39,8 @@ public:
     LayoutBuilder &primaryKey();
     // An interval index on two date fields (db::IntervalIndex).
     LayoutBuilder &interval(const db::IntervalIndexDef &interval);
+    // A count of rows by key and day (db::CountIndex).
+    LayoutBuilder &count(const db::CountIndexDef &count);
     // An index on the number a text field begins with (db::NumberIndex).
     LayoutBuilder &numberIndex(const QString &field);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CountIndex.h"
 #include "db/IntervalIndex.h"
 #include "db/NumberIndex.h"
 #include "db/Schema.h"
@@ -11,7 +12,7 @@
 namespace vm::archive {
 
 // The layout of one archive table as this version of the program expects it: the table is
-// created with its first field, then every further field, every index, interval index and number index
+// created with its first field, then every further field, every index, interval index, count index and number index
 // is added in order.
 struct TableLayout {
     QString name;
@@ -19,6 +20,7 @@ struct TableLayout {
     std::vector<db::FieldDef> fields;
     std::vector<db::IndexDef> indexes;
     std::vector<db::IntervalIndexDef> intervals;
+    std::vector<db::CountIndexDef> counts;
     std::vector<QString> numberIndexes; // text fields indexed by the number they begin with
 
     // The field a new table is created with; an existing table never receives it later.

@@ -55,6 +55,10 @@ std::vector<ArchiveBuildResult::Failure> TableProcedure::steps(const TableLayout
         attempt(m_retry, err::IndexExists, failures, table, QStringLiteral("indice ") + interval.name,
                 [&] { db::IntervalIndex::create(m_db, table, interval); });
     }
+    for (const db::CountIndexDef &count : layout.counts) {
+        attempt(m_retry, err::IndexExists, failures, table, QStringLiteral("indice ") + count.name,
+                [&] { db::CountIndex::create(m_db, table, count); });
+    }
     for (const QString &field : layout.numberIndexes) {
         attempt(m_retry, err::IndexExists, failures, table, QStringLiteral("indice dei numeri di ") + field,
                 [&] { db::NumberIndex::create(m_db, table, field); });

@@ -3,6 +3,8 @@
 #include "frontdesk/OccupancyIntervals.h"
 #include "frontdesk/OccupancyRule.h"
 
+#include "db/CountIndex.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -35,6 +37,19 @@ Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
 {
     Conteggi c;
     std::int64_t posizione = 0;
+    const QString righe = QStringLiteral("TabellaMovimenti"), indice = QStringLiteral("ApertaCamera_ci");
+    // Kept counted by room and day by the archive; counted here where a day is stored as text.
+    if (db::CountIndex::exists(db, righe, indice)) {
+        if (const auto perCamera = db::CountIndex::before(db, righe, indice, giorno.dayNumber())) {
+            for (const db::CountIndex::Counts &camera : *perCamera) {
+                const QString k = PlanningOccupazione::chiave(camera.key.toString());
+                c.inizio.insert(k, posizione);
+                c.prima.insert(k, camera.before);
+                posizione += camera.all;
+            }
+            return c;
+        }
+    }
     // A day stored as a number compares as it is (its time aside, as the day alone would; texts
     // sort after numbers); any other value is read as a date.
     for (db::Recordset rs = db.openRecordset(
@@ -136,6 +151,8 @@ QString PlanningOccupazione::chiave(const QString &nroCamera)
 std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Database &db, const vm::DateTime &dataInizio,
                                                                    const vm::DateTime &dataFine, const QStringList &camere)
 {
+    // The lines and the counts as they stood at one moment.
+    const db::ReadSnapshot momento(db);
     QSet<QString> chiavi;
     for (const QString &c : camere)
         chiavi.insert(chiave(c));

@@ -79,6 +79,13 @@ protected:
                 return t.withoutIndexes.contains(i.name)
                        || std::any_of(fields.begin(), fields.end(), [&](const QString &f) { return t.withoutFields.contains(f); });
             });
+            std::erase_if(layout.counts, [&](const vm::db::CountIndexDef &i) {
+                QStringList fields{i.key, i.dateField};
+                for (const auto &[field, value] : i.where)
+                    fields << field;
+                return t.withoutIndexes.contains(i.name)
+                       || std::any_of(fields.begin(), fields.end(), [&](const QString &f) { return t.withoutFields.contains(f); });
+            });
             // An index on the number a code begins with is known by its field.
             std::erase_if(layout.numberIndexes,
                           [&](const QString &f) { return t.withoutIndexes.contains(f) || t.withoutFields.contains(f); });

@@ -4,6 +4,8 @@
 #include "planning/PlanningRicerche.h"
 #include "planning/PlanningSelezione.h"
 
+#include "db/CountIndex.h"
+
 #include "planning/PlanningChartTestArchive.h"
 
 #include <gtest/gtest.h>
@@ -103,14 +105,16 @@ TEST_F(PlanningChartRulesTest, LeadingNumberOfARoom)
 TEST_F(PlanningChartRulesTest, BarColoursCountEveryOpenLineInRoomThenArrivalOrder)
 {
     // Room 10 has two old stays, which count though far from the period; room 12 has three.
-    archivio.soggiorno(1, {"10"}, giorno(1, 1, 2020), giorno(3, 1, 2020));
+    const std::int32_t uno = archivio.soggiorno(1, {"10"}, giorno(1, 1, 2020), giorno(3, 1, 2020));
     archivio.soggiorno(2, {"10"}, giorno(5, 1, 2020), giorno(7, 1, 2020));
-    archivio.soggiorno(3, {"12"}, giorno(1, 1, 2021), giorno(2, 1, 2021));
+    const std::int32_t tre = archivio.soggiorno(3, {"12"}, giorno(1, 1, 2021), giorno(2, 1, 2021));
     const std::int32_t lascia = archivio.soggiorno(4, {"12"}, giorno(10, 6, 2024), giorno(13, 6, 2024));
     const std::int32_t arriva = archivio.soggiorno(5, {"12"}, giorno(13, 6, 2024), giorno(15, 6, 2024));
     archivio.soggiorno(6, {"12"}, giorno(11, 6, 2024), giorno(12, 6, 2024), 1); // closed: not counted
     archivio.soggiorno(7, {"14"}, giorno(1, 6, 2024), giorno(9, 6, 2024));      // ends before the first day
-    // In order: 10, 10, 12 (2021), 12 (lascia), 12 (arriva), 14: positions 0..5.
+    // In order: 10, 10, 12 (2021), 12 (lascia), 12 (arriva), 14: positions 0..5, from the counts
+    // that the archive keeps.
+    ASSERT_TRUE(db::CountIndex::exists(db, QStringLiteral("TabellaMovimenti"), QStringLiteral("ApertaCamera_ci")));
     const auto barre = PlanningOccupazione::barre(db, giorno(10, 6, 2024), giorno(9, 8, 2024), {"10", "12", "14"});
     ASSERT_EQ(barre.size(), 2u);
     EXPECT_EQ(barre[0].prenotazione, lascia);
@@ -125,6 +129,16 @@ TEST_F(PlanningChartRulesTest, BarColoursCountEveryOpenLineInRoomThenArrivalOrde
     const auto partenza = PlanningOccupazione::barre(db, giorno(9, 6, 2024), giorno(20, 6, 2024), {"14"});
     ASSERT_EQ(partenza.size(), 1u);
     EXPECT_EQ(partenza[0].colore, 174); // position 5
+
+    // A day stored as text (written by another program) is read as a date: the same colours.
+    ASSERT_EQ(db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Dal = '01/01/2020' WHERE IndicePrenotazioneAssociata = ?"), {uno}), 1);
+    const auto conTesto = PlanningOccupazione::barre(db, giorno(10, 6, 2024), giorno(9, 8, 2024), {"10", "12", "14"});
+    ASSERT_EQ(conTesto.size(), 2u);
+    EXPECT_EQ(conTesto[0].colore, 174);
+    EXPECT_EQ(conTesto[1].colore, 255);
+    // Room 12's old stay, as text, now after the period: "lascia" is the room's first line.
+    ASSERT_EQ(db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Dal = '01/01/2030' WHERE IndicePrenotazioneAssociata = ?"), {tre}), 1);
+    EXPECT_EQ(PlanningOccupazione::barre(db, giorno(10, 6, 2024), giorno(9, 8, 2024), {"10", "12", "14"})[0].colore, 255);
 }
 
 TEST_F(PlanningChartRulesTest, BarColoursFollowTheLinesWrittenSinceTheLastRead)

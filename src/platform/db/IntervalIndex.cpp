@@ -1,5 +1,7 @@
 #include "db/IntervalIndex.h"
 
+#include "db/IndexSql.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -15,6 +17,10 @@ namespace vm::db {
 
 namespace {
 
+using indexsql::literal;
+using indexsql::quoted;
+using indexsql::triggerNames;
+
 constexpr std::int64_t kMin = -2147483647; // the range of the points
 constexpr std::int64_t kMax = 2147483647;
 constexpr std::int64_t kNoKey = 2147483647;
@@ -29,29 +35,6 @@ struct Entry {
     QString keyField;
     KeyKind keyKind = KeyKind::None;
 };
-
-QString quoted(const QString &name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
-QString literal(const QString &field, const Value &value)
-{
-    switch (value.kind()) {
-    case Value::Kind::Integer: return QString::number(value.toLong());
-    case Value::Kind::Boolean: return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-    case Value::Kind::Double: return QString::number(value.toDouble(), 'g', 17);
-    case Value::Kind::Text: {
-        QString text = value.toString();
-        text.replace(u'\'', QStringLiteral("''"));
-        return u'\'' + text + u'\'';
-    }
-    default:
-        throw DbError(err::TypeMismatch, QStringLiteral("Il valore del campo '%1' non è adatto a un indice.").arg(field));
-    }
-}
 
 // The day of a stored date, clamped to the points' range: for whole days d, a value is below d
 // exactly when its day is, so the boxes answer comparisons on the stored values.
@@ -129,11 +112,6 @@ std::optional<Entry> find(const Database &db, const QString &table, const QStrin
     const QString kind = rs.value(3).toString();
     e.keyKind = kind == u"T" ? KeyKind::Text : kind == u"N" ? KeyKind::Number : KeyKind::None;
     return e;
-}
-
-QStringList triggerNames(const QString &sqlName)
-{
-    return {sqlName + QStringLiteral("_ai"), sqlName + QStringLiteral("_au"), sqlName + QStringLiteral("_ad")};
 }
 
 bool complete(const Database &db, const Entry &e)

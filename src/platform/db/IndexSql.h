@@ -1,0 +1,44 @@
+#pragma once
+
+// What the indexes that the layer keeps by triggers (IntervalIndex, CountIndex) write into their
+// SQL: names quoted, and the values of their conditions as literals.
+
+#include "db/Database.h"
+#include "db/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vm::db::indexsql {
+
+inline QString quoted(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// The triggers that keep an index's table: after insert, update and delete.
+inline QStringList triggerNames(const QString &sqlName)
+{
+    return {sqlName + QStringLiteral("_ai"), sqlName + QStringLiteral("_au"), sqlName + QStringLiteral("_ad")};
+}
+
+// A condition's value as an SQL literal: 3421 for a value of no such kind.
+inline QString literal(const QString &field, const Value &value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Integer: return QString::number(value.toLong());
+    case Value::Kind::Boolean: return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+    case Value::Kind::Double: return QString::number(value.toDouble(), 'g', 17);
+    case Value::Kind::Text: {
+        QString text = value.toString();
+        text.replace(u'\'', QStringLiteral("''"));
+        return u'\'' + text + u'\'';
+    }
+    default:
+        throw DbError(err::TypeMismatch, QStringLiteral("Il valore del campo '%1' non è adatto a un indice.").arg(field));
+    }
+}
+
+} // namespace vm::db::indexsql

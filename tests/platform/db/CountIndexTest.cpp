@@ -1,0 +1,140 @@
+#include "ArchiveFixture.h"
+
+#include "db/CountIndex.h"
+
+#include <QRandomGenerator>
+
+#include <map>
+
+using namespace vm::db;
+using vm::DateTime;
+
+namespace {
+
+const DateTime kPrimo = DateTime::fromDate(2024, 1, 1);
+
+// Room lines: a room named by text, an arrival, a kind and whether the booking is closed.
+class CountIndexTest : public ArchiveFixture
+{
+protected:
+    void SetUp() override
+    {
+        ArchiveFixture::SetUp();
+        makeTable(QStringLiteral("Righe"), {text(QStringLiteral("Camera"), 50), of(QStringLiteral("Dal"), FieldType::Date),
+                                             text(QStringLiteral("Tipo"), 50), of(QStringLiteral("Chiusa"), FieldType::Long)});
+    }
+
+    static CountIndexDef def()
+    {
+        return {QStringLiteral("Aperte"), QStringLiteral("Camera"), QStringLiteral("Dal"),
+                {{QStringLiteral("Tipo"), QStringLiteral("Camera")}, {QStringLiteral("Chiusa"), 0}}};
+    }
+
+    std::int64_t add(const Value &camera, const Value &dal, const QString &tipo = QStringLiteral("Camera"), int chiusa = 0,
+                     const Database *on = nullptr)
+    {
+        (on ? *on : db).execute(QStringLiteral("INSERT INTO Righe (Indice, Camera, Dal, Tipo, Chiusa) VALUES (?, ?, ?, ?, ?)"),
+                                {++m_indice, camera, dal, tipo, chiusa});
+        return m_indice;
+    }
+
+    // Every key's counts as one line: "key all/before", NULL as "-", the key in small letters.
+    QStringList counts(std::int64_t day, const Database *on = nullptr) const
+    {
+        const auto found = CountIndex::before(on ? *on : db, QStringLiteral("Righe"), QStringLiteral("Aperte"), day);
+        if (!found)
+            return {QStringLiteral("(none)")};
+        QStringList out;
+        for (const CountIndex::Counts &c : *found)
+            if (c.all != 0 || c.before != 0)
+                out << (c.key.isNull() ? QStringLiteral("-") : c.key.toString().trimmed().toLower()) + u' ' + QString::number(c.all) + u'/'
+                           + QString::number(c.before);
+        return out;
+    }
+
+    // The same counted from the rows, as a reader without the index would.
+    QStringList counted(std::int64_t day) const
+    {
+        QStringList out;
+        for (Recordset rs = db.openRecordset(QStringLiteral(
+                 "SELECT Camera IS NULL, Camera, count(*), sum(Dal IS NULL OR CAST(Dal AS INTEGER) < ?) FROM Righe"
+                 " WHERE Tipo = 'Camera' AND Chiusa = 0 GROUP BY Camera ORDER BY Camera IS NULL DESC, Camera"),
+                                             {static_cast<long long>(day)});
+             !rs.eof(); rs.moveNext())
+            out << (rs.value(0).toLong() ? QStringLiteral("-") : rs.value(1).toString().trimmed().toLower()) + u' ' + rs.value(2).toString() + u'/'
+                       + rs.value(3).toString();
+        return out;
+    }
+
+    static Value day(int n) { return Value(kPrimo.addDays(n)); }
+    static std::int64_t d(int n) { return kPrimo.addDays(n).dayNumber(); }
+
+    std::int64_t m_indice = 0;
+};
+
+TEST_F(CountIndexTest, CountsTheRowsAlreadyThereAndFollowsEveryWrite)
+{
+    add(QStringLiteral("101"), day(0));
+    add(QStringLiteral("101 "), day(600)); // the same room by the archive's rules
+    add(QStringLiteral("a1"), day(-40));
+    add(QStringLiteral("A1"), Value(kPrimo.addDays(30).addSeconds(20 * 3600))); // a time of day: counted by its day
+    add(Value(), day(5));
+    add(QStringLiteral("102"), Value());               // no date: always before
+    add(QStringLiteral("103"), day(1), QStringLiteral("Altro")); // not counted
+    add(QStringLiteral("103"), day(1), QStringLiteral("Camera"), 1);
+    CountIndex::create(db, QStringLiteral("Righe"), def());
+    EXPECT_EQ(errorOf([&] { CountIndex::create(db, QStringLiteral("righe"), def()); }), err::IndexExists);
+    EXPECT_TRUE(CountIndex::exists(db, QStringLiteral("RIGHE"), QStringLiteral("Aperte")));
+
+    EXPECT_EQ(counts(d(0)), QStringList({"- 1/0", "101 2/0", "102 1/1", "a1 2/1"}));
+    EXPECT_EQ(counts(d(31)), QStringList({"- 1/1", "101 2/1", "102 1/1", "a1 2/2"}));
+    EXPECT_EQ(counts(d(30)), QStringList({"- 1/1", "101 2/1", "102 1/1", "a1 2/1"}));
+
+    // Closed, reopened, moved to another room and day, deleted: at this workstation or another.
+    const Database other = Database::openSeparate(path());
+    db.execute(QStringLiteral("UPDATE Righe SET Chiusa = 1 WHERE Camera = '102'"));
+    other.execute(QStringLiteral("UPDATE Righe SET Chiusa = 0, Dal = ? WHERE Camera = '103' AND Tipo = 'Camera'"), {day(2000)});
+    other.execute(QStringLiteral("UPDATE Righe SET Camera = '104' WHERE Camera = 'A1'")); // and "a1"
+    db.execute(QStringLiteral("DELETE FROM Righe WHERE Camera IS NULL"));
+    add(QStringLiteral("105"), day(-3000), QStringLiteral("Camera"), 0, &other);
+    for (const int n : {-4000, -3000, 0, 1, 30, 31, 511, 512, 600, 601, 2000, 2001, 9000})
+        EXPECT_EQ(counts(d(n)), counted(d(n))) << n;
+    EXPECT_EQ(counts(d(31)), QStringList({"101 2/1", "103 1/0", "104 2/2", "105 1/1"}));
+
+    // A date held as text has no day the index knows: the reader counts the rows itself.
+    db.execute(QStringLiteral("UPDATE Righe SET Dal = '01/02/2024' WHERE Camera = '104'"));
+    EXPECT_EQ(counts(d(31)), QStringList({"(none)"}));
+    db.execute(QStringLiteral("UPDATE Righe SET Dal = ? WHERE Camera = '104'"), {day(7)});
+    EXPECT_EQ(counts(d(31)), counted(d(31)));
+    EXPECT_EQ(counts(-1), QStringList({"(none)"}));
+}
+
+TEST_F(CountIndexTest, ManyWritesAtRandomLeaveTheCountsOfTheRows)
+{
+    CountIndex::create(db, QStringLiteral("Righe"), def());
+    QRandomGenerator random(20261217);
+    std::vector<std::int64_t> rows;
+    const auto room = [&] { return Value(QString::number(100 + random.bounded(8)) + (random.bounded(4) == 0 ? QStringLiteral(" ") : QString())); };
+    const auto date = [&] { return random.bounded(20) == 0 ? Value() : day(random.bounded(-900, 900)); };
+    Transaction tx(db);
+    for (int i = 0; i < 600; ++i) {
+        const int what = rows.empty() ? 0 : random.bounded(5);
+        if (what <= 1) {
+            rows.push_back(add(room(), date(), random.bounded(6) == 0 ? QStringLiteral("Altro") : QStringLiteral("Camera"),
+                               random.bounded(3) == 0 ? 1 : 0));
+        } else {
+            const std::int64_t row = rows[size_t(random.bounded(int(rows.size())))];
+            if (what == 2)
+                db.execute(QStringLiteral("UPDATE Righe SET Dal = ? WHERE Indice = ?"), {date(), row});
+            else if (what == 3)
+                db.execute(QStringLiteral("UPDATE Righe SET Camera = ?, Chiusa = ? WHERE Indice = ?"), {room(), random.bounded(2), row});
+            else
+                db.execute(QStringLiteral("DELETE FROM Righe WHERE Indice = ?"), {row});
+        }
+    }
+    tx.commit();
+    for (const int n : {-1000, -513, -512, -33, -1, 0, 1, 17, 511, 512, 513, 1000})
+        EXPECT_EQ(counts(d(n)), counted(d(n))) << n;
+}
+
+} // namespace
