@@ -280,6 +280,7 @@ Value Connection::readValue(sqlite3_value *v, int hint, TextBlocks *texts)
 void Connection::invalidateCatalogue()
 {
     tables.clear();
+    schemaKept.clear();
     schemaCookie = -1;
 }
 

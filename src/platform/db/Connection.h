@@ -54,6 +54,8 @@ struct Connection {
     // Catalogue cache, valid while the schema does not change.
     int schemaCookie = -1;
     QHash<QString, std::shared_ptr<const TableInfo>> tables;
+    // What the layers built from the schema (Database::keptWithSchema), valid with it.
+    QHash<QString, std::shared_ptr<const void>> schemaKept;
     // Numbers handed out by the database inside the current transaction, written back at commit.
     QHash<QString, std::int64_t> pendingCounters;
 
@@ -105,6 +107,8 @@ struct Connection {
     [[noreturn]] void fail(int rc, const QString &context = QString());
 
     std::shared_ptr<const TableInfo> tableInfo(const QString &table);
+    // Reads the schema's version and forgets what was built from an older one.
+    void checkSchema();
     void invalidateCatalogue();
     bool tableExists(const QString &table);
 

@@ -36,13 +36,19 @@ void eachRow(Connection &conn, const QString &sql, const std::vector<Value> &par
 
 } // namespace
 
-std::shared_ptr<const TableInfo> Connection::tableInfo(const QString &table)
+void Connection::checkSchema()
 {
     const int cookie = int(scalar(QStringLiteral("PRAGMA schema_version")).toLong());
     if (cookie != schemaCookie) {
         tables.clear();
+        schemaKept.clear();
         schemaCookie = cookie;
     }
+}
+
+std::shared_ptr<const TableInfo> Connection::tableInfo(const QString &table)
+{
+    checkSchema();
     const QString key = table.toLower();
     if (auto it = tables.constFind(key); it != tables.cend())
         return *it;

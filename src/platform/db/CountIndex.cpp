@@ -70,6 +70,21 @@ QString upsert(const QString &counts, const QString &entries)
         .arg(counts, entries);
 }
 
+bool isWhole(const Database &db, const QString &table, const QString &name)
+{
+    const QString real = db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table})
+                             .toString();
+    if (real.isEmpty())
+        return false;
+    const QString sql = countsTable(real, name);
+    const QStringList triggers = triggerNames(sql);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?))"
+                                    " OR (type = 'table' AND name = ?)"),
+                     {real, triggers[0], triggers[1], triggers[2], sql})
+               .toLong()
+           == 4;
+}
+
 } // namespace
 
 void CountIndex::create(const Database &db, const QString &table, const CountIndexDef &def)
@@ -122,17 +137,10 @@ void CountIndex::create(const Database &db, const QString &table, const CountInd
 
 bool CountIndex::exists(const Database &db, const QString &table, const QString &name)
 {
-    const QString real = db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table})
-                             .toString();
-    if (real.isEmpty())
-        return false;
-    const QString sql = countsTable(real, name);
-    const QStringList triggers = triggerNames(sql);
-    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?))"
-                                    " OR (type = 'table' AND name = ?)"),
-                     {real, triggers[0], triggers[1], triggers[2], sql})
-               .toLong()
-           == 4;
+    // Its table and triggers change only with the schema: looked up once while it stands.
+    return *db.keptWithSchema<bool>(QStringLiteral("CountIndex\n%1\n%2").arg(table.toLower(), name.toLower()), [&] {
+        return isWhole(db, table, name);
+    });
 }
 
 std::optional<std::vector<CountIndex::Counts>> CountIndex::before(const Database &db, const QString &table, const QString &name,

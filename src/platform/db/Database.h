@@ -83,6 +83,15 @@ public:
             keptData(name, [&build]() -> std::shared_ptr<const void> { return std::make_shared<const T>(build()); }));
     }
 
+    // Something worked out from the archive's tables, indexes and triggers by `build`, kept
+    // under `name` with the connection until they change, here or at another workstation.
+    template <typename T>
+    std::shared_ptr<const T> keptWithSchema(const QString &name, const std::function<T()> &build) const
+    {
+        return std::static_pointer_cast<const T>(
+            schemaKeptData(name, [&build]() -> std::shared_ptr<const void> { return std::make_shared<const T>(build()); }));
+    }
+
     // Table definitions. Each step fails on its own: 3010 table exists, 3191 field exists,
     // 3284 index exists, 3283 second primary index, 3022 a unique index the rows violate,
     // 3078 no such table.
@@ -114,6 +123,7 @@ private:
     explicit Database(std::shared_ptr<Connection> conn) : m_conn(std::move(conn)) {}
     Connection &conn() const;
     std::shared_ptr<const void> keptData(const QString &name, const std::function<std::shared_ptr<const void>()> &build) const;
+    std::shared_ptr<const void> schemaKeptData(const QString &name, const std::function<std::shared_ptr<const void>()> &build) const;
 
     std::shared_ptr<Connection> m_conn;
 };

@@ -151,3 +151,22 @@ QStringList Database::distinctTexts(const DistinctValues &request) const
 }
 
 } // namespace vm::db
+
+namespace vm::db {
+
+std::shared_ptr<const void> Database::schemaKeptData(const QString &name,
+                                                     const std::function<std::shared_ptr<const void>()> &build) const
+{
+    Connection &c = conn();
+    c.checkSchema();
+    if (const auto found = c.schemaKept.constFind(name); found != c.schemaKept.constEnd())
+        return *found;
+    const int cookie = c.schemaCookie;
+    std::shared_ptr<const void> data = build();
+    c.checkSchema(); // what was built while the schema changed is not kept
+    if (c.schemaCookie == cookie)
+        c.schemaKept.insert(name, data);
+    return data;
+}
+
+} // namespace vm::db

@@ -123,10 +123,23 @@ bool complete(const Database &db, const Entry &e)
     return found.toLong() == 4;
 }
 
+// The index when it is whole (its table and triggers there), looked up once while the schema
+// stands: its entry changes only with them.
+std::optional<Entry> whole(const Database &db, const QString &table, const QString &name)
+{
+    return *db.keptWithSchema<std::optional<Entry>>(QStringLiteral("IntervalIndex\n%1\n%2").arg(table.toLower(), name.toLower()),
+                                                    [&]() -> std::optional<Entry> {
+                                                        auto e = find(db, table, name);
+                                                        if (e && complete(db, *e))
+                                                            return e;
+                                                        return std::nullopt;
+                                                    });
+}
+
 Entry required(const Database &db, const QString &table, const QString &name)
 {
-    auto e = find(db, table, name);
-    if (!e || !complete(db, *e))
+    auto e = whole(db, table, name);
+    if (!e)
         throw DbError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(name));
     return *e;
 }
@@ -223,8 +236,7 @@ void IntervalIndex::create(const Database &db, const QString &table, const Inter
 
 bool IntervalIndex::exists(const Database &db, const QString &table, const QString &name)
 {
-    const auto e = find(db, table, name);
-    return e && complete(db, *e);
+    return whole(db, table, name).has_value();
 }
 
 std::int64_t IntervalIndex::count(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes)
@@ -363,9 +375,13 @@ Recordset IntervalIndex::rows(const Database &db, const QString &table, const QS
                               const QString &expression)
 {
     const Entry e = required(db, table, name);
-    QStringList columns;
-    for (const QString &f : fields)
-        columns << QStringLiteral("t.") + quoted(fieldOf(db, e.table, f, {}));
+    QStringList columns = *db.keptWithSchema<QStringList>(
+        QStringLiteral("IntervalIndex.rows\n%1\n%2").arg(e.table.toLower(), fields.join(u'\n').toLower()), [&] {
+            QStringList named;
+            for (const QString &f : fields)
+                named << QStringLiteral("t.") + quoted(fieldOf(db, e.table, f, {}));
+            return named;
+        });
     if (!expression.isEmpty())
         columns << expression;
     if (columns.isEmpty())

@@ -107,6 +107,13 @@ TEST_F(CountIndexTest, CountsTheRowsAlreadyThereAndFollowsEveryWrite)
     db.execute(QStringLiteral("UPDATE Righe SET Dal = ? WHERE Camera = '104'"), {day(7)});
     EXPECT_EQ(counts(d(31)), counted(d(31)));
     EXPECT_EQ(counts(-1), QStringList({"(none)"}));
+
+    // A trigger lost at another workstation: the index is no longer whole, here too, and is made afresh.
+    other.execute(QStringLiteral("DROP TRIGGER \"_vm_ci_Righe_Aperte_ad\""));
+    EXPECT_FALSE(CountIndex::exists(db, QStringLiteral("Righe"), QStringLiteral("Aperte")));
+    EXPECT_EQ(errorOf([&] { CountIndex::before(db, QStringLiteral("Righe"), QStringLiteral("Aperte"), d(0)); }), err::ItemNotFound);
+    CountIndex::create(db, QStringLiteral("Righe"), def());
+    EXPECT_EQ(counts(d(31)), counted(d(31)));
 }
 
 TEST_F(CountIndexTest, ManyWritesAtRandomLeaveTheCountsOfTheRows)
