@@ -386,12 +386,20 @@ Recordset IntervalIndex::rows(const Database &db, const QString &table, const QS
         columns << expression;
     if (columns.isEmpty())
         columns << QStringLiteral("t.rowid");
-    QString keyList;
+    // The keys as one run of numbers when they are (a floor's rooms), else as a list.
+    std::vector<std::int64_t> numbers;
     if (keys && e.keyKind != KeyKind::None) {
+        for (const std::int64_t k : *keys)
+            if (k >= 0 && k < kNoKey)
+                numbers.push_back(k);
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    }
+    const bool run = !numbers.empty() && numbers.back() - numbers.front() + 1 == std::int64_t(numbers.size());
+    QString keyList;
+    if (keys && e.keyKind != KeyKind::None && !run) {
         QByteArray list = "[";
-        for (const std::int64_t k : *keys) {
-            if (k < 0 || k >= kNoKey)
-                continue;
+        for (const std::int64_t k : numbers) {
             if (list.size() > 1)
                 list += ',';
             list += QByteArray::number(static_cast<qlonglong>(k));
@@ -404,7 +412,11 @@ Recordset IntervalIndex::rows(const Database &db, const QString &table, const QS
     Params params;
     for (const Box &box : boxes) {
         QString where = condition(box, params, QStringLiteral("r."));
-        if (!keyList.isEmpty()) {
+        if (run) {
+            where += QStringLiteral(" AND (r.id >= ? AND r.id < ? OR r.id >= ?)");
+            params.insert(params.end(), {static_cast<long long>(numbers.front() * kRowSpan),
+                                         static_cast<long long>((numbers.back() + 1) * kRowSpan), static_cast<long long>(kNoKey * kRowSpan)});
+        } else if (!keyList.isEmpty()) {
             where += QStringLiteral(" AND (r.id >= ? OR r.id / ? IN (SELECT value FROM json_each(?)))");
             params.insert(params.end(), {static_cast<long long>(kNoKey * kRowSpan), static_cast<long long>(kRowSpan), keyList});
         }

@@ -228,6 +228,7 @@ TEST_F(IntervalIndexTest, RowsAreReadWithTheIndexForTheKeysGivenAndTheKeysHeldAs
     EXPECT_EQ(read(std::nullopt), QStringList({"10", "11", "14", "7", "8", "9"}));
     // The keys given, and those the index holds as no number; a key out of range matches nothing.
     EXPECT_EQ(read(std::vector<std::int64_t>{102, 103, -5, 2147483647}), QStringList({"10", "11", "14", "8", "9"}));
+    EXPECT_EQ(read(std::vector<std::int64_t>{103, 101, 103}), QStringList({"10", "11", "14", "7", "9"})); // not one run
     EXPECT_EQ(read(std::vector<std::int64_t>{}), QStringList({"10", "11", "9"}));
     // An expression on the row, read after the fields.
     EXPECT_EQ(read(std::vector<std::int64_t>{101}, QStringLiteral("t.Camera IS NULL")), QStringList({"10/0", "11/1", "7/0", "9/0"}));
