@@ -276,8 +276,7 @@ std::optional<std::int64_t> IntervalIndex::keyNumber(const Value &key)
 }
 
 std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QString &table, const QString &name,
-                                                    const std::vector<Box> &boxes, const QStringList &fields, const KeyFilter &wanted,
-                                                    const std::optional<KeyRange> &keys)
+                                                    const std::vector<Box> &boxes, const QStringList &fields, const KeyFilter &wanted)
 {
     const Entry e = required(db, table, name);
     std::vector<Hit> hits;
@@ -286,16 +285,7 @@ std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QS
     QStringList selects;
     Params params;
     for (const Box &box : boxes) {
-        QString where = condition(box, params);
-        if (keys && e.keyKind != KeyKind::None) {
-            // The range's entries, and those of the keys held as no number.
-            where += QStringLiteral(" AND (id >= ? AND id < ? OR id >= ?)");
-            const std::int64_t first = std::clamp<std::int64_t>(keys->first, 0, kNoKey);
-            const std::int64_t end = std::clamp<std::int64_t>(keys->last + 1, first, kNoKey);
-            params.insert(params.end(), {static_cast<long long>(first * kRowSpan), static_cast<long long>(end * kRowSpan),
-                                         static_cast<long long>(kNoKey * kRowSpan)});
-        }
-        selects << QStringLiteral("SELECT id FROM %1 WHERE %2").arg(quoted(e.sqlName), where);
+        selects << QStringLiteral("SELECT id FROM %1 WHERE %2").arg(quoted(e.sqlName), condition(box, params));
     }
 
     // The rows to read from the table, by rowid: for their key, or for the fields asked for.

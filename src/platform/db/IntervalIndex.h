@@ -45,11 +45,6 @@ public:
         std::vector<Value> fields;
     };
     using KeyFilter = std::function<bool(const Value &key)>;
-    // Keys held as numbers, ends included. A key the index holds as no number (a text that is not
-    // plain digits, a number out of range, none at all) is in every range.
-    struct KeyRange {
-        std::int64_t first = 0, last = -1;
-    };
     // The number the index holds for a key, if it holds one: a whole number from 0 to 2^31 - 2,
     // or a text of plain digits without a leading zero ("101", "101 "), as the keys are kept.
     static std::optional<std::int64_t> keyNumber(const Value &key);
@@ -67,10 +62,8 @@ public:
     static std::int64_t count(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes);
     // The rows in the boxes, each with its key and, for the keys that `wanted` accepts (every key
     // when it is empty), the fields named, read from the row. The index alone answers the rest.
-    // With `keys`, only the rows of the keys in that range.
     static std::vector<Hit> hits(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
-                                 const QStringList &fields = {}, const KeyFilter &wanted = {},
-                                 const std::optional<KeyRange> &keys = std::nullopt);
+                                 const QStringList &fields = {}, const KeyFilter &wanted = {});
     // The rows in the boxes with the fields named, read with the index in one statement, and
     // after them the `expression` given, an SQL expression on the row named `t`, if any. With
     // `keys`, only the rows of those keys and of the keys the index holds as no number (which

@@ -183,11 +183,6 @@ TEST_F(IntervalIndexTest, KeysComeBackAsTheRowsHoldThemAndTheFieldsWantedAreRead
               QStringList({"0/-", "012/-", "101/7", "102/8", "12b/NULL", "9999999999/-", "NULL/-"}));
     EXPECT_TRUE(asked.contains(QStringLiteral("012")));
     EXPECT_TRUE(IntervalIndex::hits(db, t, n, {}).empty());
-    // A range of keys: the rows of its numbers, and those of the keys held as no number.
-    EXPECT_EQ(seen(IntervalIndex::hits(db, t, n, box, {}, {}, IntervalIndex::KeyRange{100, 101})),
-              QStringList({"012/-", "101/-", "12b/-", "9999999999/-", "NULL/-"}));
-    EXPECT_EQ(seen(IntervalIndex::hits(db, t, n, box, {}, {}, IntervalIndex::KeyRange{1, 0})),
-              QStringList({"012/-", "12b/-", "9999999999/-", "NULL/-"}));
     const std::pair<Value, std::optional<std::int64_t>> numbers[] = {
         {QStringLiteral("101"), 101}, {QStringLiteral("102  "), 102}, {QStringLiteral("0"), 0},
         {QStringLiteral("012"), std::nullopt}, {QStringLiteral("12b"), std::nullopt}, {QStringLiteral("9999999999"), std::nullopt},
