@@ -69,6 +69,12 @@ LayoutBuilder &LayoutBuilder::count(const db::CountIndexDef &count)
     return *this;
 }
 
+LayoutBuilder &LayoutBuilder::dropped(const QString &index)
+{
+    m_layout.droppedIndexes.push_back(index);
+    return *this;
+}
+
 LayoutBuilder &LayoutBuilder::numberIndex(const QString &field)
 {
     m_layout.numberIndexes.push_back(field);

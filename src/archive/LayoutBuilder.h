@@ -41,6 +41,8 @@ public:
     LayoutBuilder &interval(const db::IntervalIndexDef &interval);
     // A count of rows by key and day (db::CountIndex).
     LayoutBuilder &count(const db::CountIndexDef &count);
+    // An index of an earlier version, removed where found.
+    LayoutBuilder &dropped(const QString &index);
     // An index on the number a text field begins with (db::NumberIndex).
     LayoutBuilder &numberIndex(const QString &field);
 

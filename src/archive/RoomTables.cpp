@@ -138,9 +138,10 @@ TableLayout tabellaMovimenti()
                    QStringLiteral("NroCamera")})
         // The types of the extras charged to the bookings, one step of the index a type.
         .index(QStringLiteral("TipoAccessorio_ind"), QStringLiteral("Tipo;TipoAccessorio"), Kind::Plain)
-        // The occupancy chart counts the open room lines of every room before its period: kept
-        // counted by room and day, and, where a day is stored as text, read from this index alone.
-        .index(QStringLiteral("ApertaCameraDal_ind"), QStringLiteral("Tipo;PrenotazioneChiusa;NroCamera;Dal"), Kind::Plain)
+        // The occupancy chart counts the open room lines of every room before its period, kept
+        // counted by room and day. The index that counted them before drew a room's queries on
+        // its later nights (Al) over every night it was ever booked.
+        .dropped(QStringLiteral("ApertaCameraDal_ind"))
         .count({QStringLiteral("ApertaCamera_ci"), QStringLiteral("NroCamera"), QStringLiteral("Dal"),
                 {{QStringLiteral("Tipo"), QStringLiteral("PrenotazioneCamera")}, {QStringLiteral("PrenotazioneChiusa"), 0}}})
         .build();

@@ -22,6 +22,8 @@ struct TableLayout {
     std::vector<db::IntervalIndexDef> intervals;
     std::vector<db::CountIndexDef> counts;
     std::vector<QString> numberIndexes; // text fields indexed by the number they begin with
+    // Indexes an earlier version added that this one removes where it finds them.
+    std::vector<QString> droppedIndexes;
 
     // The field a new table is created with; an existing table never receives it later.
     const db::FieldDef &keyField() const { return fields.front(); }

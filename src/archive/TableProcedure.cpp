@@ -1,5 +1,7 @@
 #include "archive/TableProcedure.h"
 
+#include <algorithm>
+
 namespace vm::archive {
 
 using db::DbError;
@@ -46,6 +48,11 @@ std::vector<ArchiveBuildResult::Failure> TableProcedure::steps(const TableLayout
     for (auto field = layout.fields.begin() + 1; field != layout.fields.end(); ++field) {
         attempt(m_retry, err::FieldExists, failures, table, QStringLiteral("campo ") + field->name,
                 [&] { m_db.appendField(table, *field); });
+    }
+    for (const QString &index : layout.droppedIndexes) {
+        const QList<db::IndexDef> present = m_db.indexes(table);
+        if (std::any_of(present.begin(), present.end(), [&](const db::IndexDef &i) { return i.name.compare(index, Qt::CaseInsensitive) == 0; }))
+            attempt(m_retry, err::ItemNotFound, failures, table, QStringLiteral("indice ") + index, [&] { m_db.removeIndex(table, index); });
     }
     for (const db::IndexDef &index : layout.indexes) {
         attempt(m_retry, err::IndexExists, failures, table, QStringLiteral("indice ") + index.name,

@@ -3,6 +3,7 @@
 #include "archive/ArchiveBuilder.h"
 #include "archive/CodesImportHook.h"
 
+#include "db/CountIndex.h"
 #include "db/NumberIndex.h"
 
 #include <QFile>
@@ -44,6 +45,36 @@ TEST_F(ArchiveTest, ASecondRunChangesNothingAndLogsTheSameLines)
     EXPECT_EQ(archivetest::differences(archiveBefore, snapshot(Database::open(archivePath()))), QString());
     EXPECT_EQ(archivetest::differences(payTvBefore, snapshot(Database::open(payTvPath()))), QString());
     EXPECT_EQ(bytesOf(archivePath()), bytesBefore) << "not a byte of the archive is written";
+}
+
+TEST_F(ArchiveTest, AnIndexThisVersionNoLongerKeepsIsRemovedOnceAndTheCountsAreMade)
+{
+    ASSERT_TRUE(ArchiveBuilder(paths()).run().succeeded());
+    const auto names = [](const Database &db) {
+        QStringList out;
+        for (const IndexDef &i : db.indexes(QStringLiteral("TabellaMovimenti")))
+            out << i.name;
+        return out;
+    };
+    {
+        // As an earlier version left it.
+        const Database db = Database::openSeparate(archivePath());
+        db.appendIndex(QStringLiteral("TabellaMovimenti"),
+                       IndexDef{QStringLiteral("ApertaCameraDal_ind"), QStringLiteral("Tipo;PrenotazioneChiusa;NroCamera;Dal"), false, false});
+        ASSERT_TRUE(names(db).contains(QStringLiteral("ApertaCameraDal_ind")));
+        try {
+            db.removeIndex(QStringLiteral("TabellaMovimenti"), QStringLiteral("Nessuno"));
+            ADD_FAILURE() << "an index the table lacks was removed";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), err::ItemNotFound);
+        }
+    }
+    ASSERT_TRUE(ArchiveBuilder(paths()).run().succeeded());
+    const Database db = Database::openSeparate(archivePath());
+    EXPECT_FALSE(names(db).contains(QStringLiteral("ApertaCameraDal_ind")));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%ApertaCameraDal%'")).toLong(), 0);
+    EXPECT_TRUE(CountIndex::exists(db, QStringLiteral("TabellaMovimenti"), QStringLiteral("ApertaCamera_ci")));
+    EXPECT_TRUE(ArchiveBuilder(paths()).run().succeeded());
 }
 
 TEST_F(ArchiveTest, AnOlderArchiveIsCompletedKeepingItsRowsAndPassingOverAnIndexItsRowsForbid)

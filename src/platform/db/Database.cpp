@@ -325,6 +325,19 @@ void Database::appendIndex(const QString &table, const IndexDef &index) const
     });
 }
 
+void Database::removeIndex(const QString &table, const QString &index) const
+{
+    Connection &c = conn();
+    inSavepoint(c, [&] {
+        const auto info = c.tableInfo(table);
+        const auto sqlName = info->sqlIndexNames.constFind(index.toLower());
+        if (sqlName == info->sqlIndexNames.constEnd())
+            throw makeError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(index));
+        c.exec(QStringLiteral("DROP INDEX IF EXISTS main.%1").arg(quoteIdentifier(*sqlName)));
+        c.exec(QStringLiteral("DELETE FROM _vm_indexes WHERE tbl = ? AND name = ?"), {info->name, index});
+    });
+}
+
 void Database::widenTextField(const QString &table, const QString &field, int size) const
 {
     Connection &c = conn();

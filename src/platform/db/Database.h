@@ -100,6 +100,8 @@ public:
     void createTable(const QString &table, const FieldDef &firstField) const;
     void appendField(const QString &table, const FieldDef &field) const;
     void appendIndex(const QString &table, const IndexDef &index) const;
+    // Removes an index the table has: 3265 when it has none of that name.
+    void removeIndex(const QString &table, const QString &index) const;
     void widenTextField(const QString &table, const QString &field, int size) const;
     QList<FieldInfo> fields(const QString &table) const;
     std::optional<FieldInfo> field(const QString &table, const QString &name) const;
