@@ -174,9 +174,11 @@ int floorByInterval(const db::Database &db, const OccupancyPeriod &period, int f
 // be: the floor's rooms with their type's colour and persons; the floor's open lines in the boxes
 // of the period, read from the interval index (its entries hold the room's number with the row's),
 // each with its booking; and, on a board of one night, the guests present in the floor's rooms,
-// from the stays' interval index, each with whether its booking is open.
+// from the stays' interval index, each with whether its booking is open. All in one read
+// transaction, under one shared lock.
 int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
 {
+    raw.run("BEGIN");
     constexpr long long kRowSpan = 4294967296LL;
     const long long firstRoom = (floor + 1) * 100 + 1; // the floor's rooms, numbered on from it
     int found = int(raw.rows("SELECT s.NroCamera, s.X, s.Y, s.CodiceTipologia, s.CodiceAzienda, t.Colore, t.NroPersone"
@@ -211,6 +213,7 @@ int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
     inBoxes("\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"", "SELECT m.NroCamera, m.IndicePrenotazioneAssociata");
     if (period.isOneNight())
         inBoxes("\"_vm_iv_TabellaAnagraficheAssociatePrenotazioni_PeriodoSoggiorno_iv\"", "SELECT m.NroCameraCliente, p.PrenotazioneChiusa");
+    raw.run("COMMIT");
     return found;
 }
 

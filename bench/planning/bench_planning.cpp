@@ -61,9 +61,11 @@ public:
 
 // The least work: every open room line in the period's boxes of the interval index, with its
 // room, days and booking, and, when `conArrivati`, whether its room has an arrived guest of its
-// booking (the chart's "A"); then the rooms with their types' colours, in order.
+// booking (the chart's "A"); then the rooms with their types' colours, in order. All in one read
+// transaction, under one shared lock.
 int leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &period, bool conArrivati)
 {
+    raw.run("BEGIN");
     static const char *const kIndex = "\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"";
     int found = 0;
     for (const db::IntervalIndex::Box &box : frontdesk::OccupancyRule::boxes(period)) {
@@ -90,6 +92,7 @@ int leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &period, 
         found += int(raw.rows("SELECT s.NroCamera, s.NroPiano, t.Colore FROM TabellaStrutturaCamere AS s LEFT JOIN TabellaTipologieCamere AS t"
                               " ON t.CodiceTipologia = s.CodiceTipologia WHERE s.NroCamera <> '' ORDER BY s.NroCamera")
                          .size());
+    raw.run("COMMIT");
     return found;
 }
 
