@@ -140,7 +140,8 @@ void F_GraficoPresenze::buildPannelli()
     GrigliaInformazioniCamera->setCols(7);
     GrigliaInformazioniCamera->setFixedRows(1);
     GrigliaInformazioniCamera->setFixedCols(0);
-    Command4 = make<QPushButton>(Frame5, "Command4", QStringLiteral("Stampa Planning"), 8160, 300, 975, 900);
+    // The caption on two lines, as the narrow button wraps it.
+    Command4 = make<QPushButton>(Frame5, "Command4", QStringLiteral("Stampa\nPlanning"), 8160, 300, 975, 900);
     Frame6 = make<QGroupBox>(Frame5, "Frame6", 9400, 240, 5715, 1935);
     rooms::controls::label(Frame6, "Label5", QStringLiteral("Nro Camera:"), 60, 150, 1000);
     NroCamera = make<QLineEdit>(Frame6, "NroCamera", 1080, 120, 900, 315);

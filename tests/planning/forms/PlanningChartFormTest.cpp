@@ -25,7 +25,7 @@ TEST_F(PlanningChartFormTest, OpensOnTodayForSixtyDaysWithTheWeeklyPattern)
     EXPECT_EQ(f.Griglia->cellBackColor(0, 0), 14737632);
     EXPECT_EQ(f.Griglia->colWidth(1), 800);
     EXPECT_EQ(f.Griglia->colWidth(2), 300);
-    vm::test::TestPictures::save(f.grab(), QStringLiteral("planning_chart_empty"));
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("planning_chart_empty.png"));
 }
 
 TEST_F(PlanningChartFormTest, HeadingsOfAPeriodFromTheFifteenthOfMarch)
@@ -67,7 +67,7 @@ TEST_F(PlanningChartFormTest, BarsRunFromTheArrivalsAfternoonToTheDeparturesMorn
     EXPECT_EQ(f.Griglia->textMatrix(r15, 2), QStringLiteral("A"));
     EXPECT_EQ(f.Griglia->textMatrix(r15, 121), QStringLiteral("A"));
     EXPECT_EQ(f.Griglia->textMatrix(r12, 3), QString());
-    vm::test::TestPictures::save(f.grab(), QStringLiteral("planning_chart_bars"));
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("planning_chart_bars.png"));
 }
 
 TEST_F(PlanningChartFormTest, WeekButtonsMoveTheStartAndResetTheLength)
