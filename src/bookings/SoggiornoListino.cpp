@@ -58,24 +58,22 @@ const std::vector<SoggiornoListino::Periodo> &SoggiornoListino::periodi(int anno
     return it->second;
 }
 
-bool SoggiornoListino::nelPeriodo(size_t riga, std::int64_t notte, int giorni) const
+bool SoggiornoListino::nelPeriodo(const Periodo &p, std::int64_t notte, int giorni)
 {
-    const int anno = vm::DateTime::fromDays(notte).year();
-    // The period laid on the night's year and, for a period across the year end, the one that
-    // began the December before.
-    for (const int inizio : {anno, anno - 1}) {
-        const Periodo &p = periodi(inizio)[riga];
-        if (p.primo <= notte && notte + giorni <= p.ultimo + 1)
-            return true;
-    }
-    return false;
+    return p.primo <= notte && notte + giorni <= p.ultimo + 1;
 }
 
 SoggiornoListino::Blocco SoggiornoListino::blocco(const vm::DateTime &notte, std::int64_t nottiRimaste) const
 {
+    // The periods laid on the night's year and, for a period across the year end, the ones that
+    // began the December before.
+    const std::int64_t giorno = notte.dayNumber();
+    const int anno = notte.year();
+    const std::vector<Periodo> &questAnno = periodi(anno);
+    const std::vector<Periodo> &annoPrima = periodi(anno - 1);
     for (size_t i = 0; i < m_conPeriodo.size(); ++i) {
         const Riga &r = m_conPeriodo[i];
-        if (r.giorni <= nottiRimaste && nelPeriodo(i, notte.dayNumber(), r.giorni))
+        if (r.giorni <= nottiRimaste && (nelPeriodo(questAnno[i], giorno, r.giorni) || nelPeriodo(annoPrima[i], giorno, r.giorni)))
             return {r.prezzo, r.giorni, true};
     }
     // A row without period is not held to the nights left: it may run past the departure.

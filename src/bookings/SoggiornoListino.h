@@ -55,7 +55,7 @@ private:
     static Periodo periodo(Giorno dal, Giorno al, int anno);
     // The periods of the rows with a period, laid on `anno`, worked out once per year.
     const std::vector<Periodo> &periodi(int anno) const;
-    bool nelPeriodo(size_t riga, std::int64_t notte, int giorni) const;
+    static bool nelPeriodo(const Periodo &p, std::int64_t notte, int giorni);
 
     struct Blocco {
         double prezzo = 0;

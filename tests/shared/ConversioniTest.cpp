@@ -134,6 +134,31 @@ TEST(ConvertiInNumero, EveryNumberTextTheProgramWritesReadsBackAsItsNumber)
     }
 }
 
+// A number written as text has fifteen significant digits and a comma, whichever way it is
+// written: amounts in cents and whole numbers too, at the edges of their range and near them.
+TEST(ConvertiInNumero, NumbersAreWrittenWithFifteenSignificantDigits)
+{
+    const auto reference = [](double v) {
+        QString s = QString::number(v, 'g', 15);
+        s.replace(u'e', u'E');
+        s.replace(u'.', u',');
+        return v == 0 ? QStringLiteral("0") : s;
+    };
+    std::vector<double> values = {0.01, -0.01, 0.05, -0.05, 0.1, -0.5, 0.99, 1.01, 10.1, 12.5, 100, -100, 1234.56,
+                                  9999999999999.99, -9999999999999.99, 1e13, 1e13 + 0.5, 123456789012.34, 0.07, 0.29,
+                                  1.005, 2.675, 1e-3, 0.125, 12.345, 0.3 - 0.1, 999999999999999.0};
+    std::uint64_t seed = 20261217;
+    const auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 11; };
+    for (int i = 0; i < 20000; ++i) {
+        const long long cents = (long long)(next() % 2000000000000000ULL) - 1000000000000000LL;
+        values.push_back(double(cents) / 100);
+        values.push_back(double(cents % 100000) / 100 * 1.1);
+        values.push_back(double(next()) / double(1ULL << 53) * 1e6);
+    }
+    for (const double v : values)
+        ASSERT_EQ(vm::db::TextRules::textOfNumber(v), reference(v)) << v;
+}
+
 TEST(Formattazione, AmountsAndDecimals)
 {
     struct Case {
