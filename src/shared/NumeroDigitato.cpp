@@ -1,7 +1,5 @@
 #include "shared/NumeroDigitato.h"
 
-#include <QRegularExpression>
-
 #include <charconv>
 #include <string>
 
@@ -12,17 +10,54 @@ std::optional<double> LeggiNumeroDigitato(const QString &testo)
     const QString t = testo.trimmed();
     if (t.isEmpty())
         return 0.0;
-    static const QRegularExpression forma(
-        QStringLiteral(R"(^-?(\d+|\d{1,3}(\.\d{3})+)?(,\d*)?([eE][-+]?\d+)?$)"));
-    const QRegularExpressionMatch m = forma.match(t);
+    // Read a character at a time into the plain form ("-1234.5e-7") that the conversion takes.
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    std::string cifre;
+    cifre.reserve(std::size_t(n) + 1);
+    const auto cifra = [&](qsizetype k) { return k < n && t[k] >= u'0' && t[k] <= u'9'; };
+    const auto copiaCifre = [&] {
+        const qsizetype inizio = i;
+        while (cifra(i))
+            cifre += char(t[i++].unicode());
+        return i - inizio;
+    };
+    if (t[i] == u'-') {
+        cifre += '-';
+        ++i;
+    }
+    const qsizetype primeCifre = copiaCifre();
+    if (i < n && t[i] == u'.') {
+        // The thousands: one to three digits, then groups of exactly three after each ".".
+        if (primeCifre < 1 || primeCifre > 3)
+            return std::nullopt;
+        while (i < n && t[i] == u'.') {
+            ++i;
+            if (copiaCifre() != 3)
+                return std::nullopt;
+        }
+    }
+    qsizetype decimali = 0;
+    if (i < n && t[i] == u',') {
+        ++i;
+        if (primeCifre == 0)
+            cifre += '0';
+        cifre += '.';
+        decimali = copiaCifre();
+    }
     // Some digit before the exponent: "," or "-" alone is no number.
-    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(3).size() < 2))
+    if (primeCifre == 0 && decimali == 0)
         return std::nullopt;
-    QString semplice = t;
-    semplice.remove(u'.').replace(u',', u'.');
-    if (semplice.startsWith(u'.') || semplice.startsWith(QLatin1String("-.")))
-        semplice.insert(semplice.indexOf(u'.'), u'0');
-    const std::string cifre = semplice.toStdString();
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        cifre += 'e';
+        ++i;
+        if (i < n && (t[i] == u'-' || t[i] == u'+'))
+            cifre += char(t[i++].unicode());
+        if (copiaCifre() == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
     double valore = 0;
     const auto [fine, errore] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), valore);
     if (errore != std::errc() || fine != cifre.data() + cifre.size())

@@ -43,6 +43,16 @@ TEST(LeggiNumeroDigitato, ReadsItalianNumbersAndRefusesEveryOtherText)
         {"€ 12,50", std::nullopt},
         {"abc", std::nullopt},
         {"E5", std::nullopt},
+        {"1,5E", std::nullopt},
+        {"1,5E-", std::nullopt},
+        {"1.2345", std::nullopt},
+        {"1.234.56", std::nullopt},
+        {"+5", std::nullopt},
+        {"1E400", std::nullopt},
+        {"5-", std::nullopt},
+        {"1,5,", std::nullopt},
+        {"1.234,5E2", 123450.0},
+        {"-0", 0.0},
     };
     for (const CasoDigitato &c : casi) {
         const std::optional<double> letto = LeggiNumeroDigitato(QString::fromUtf8(c.testo));

@@ -85,12 +85,21 @@ QString ItalianFormat::formatNumber(double value, int decimals, bool thousands)
 
     // The shortest decimal form that reads back as the same double: rounding works on the
     // digits the user would see, not on the binary fraction behind them.
-    char buffer[512];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
-    const std::string text(buffer, result.ptr);
-    const std::size_t point = text.find('.');
-    std::string whole = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    // Whole numbers and amounts in cents, the most common, give their digits directly.
+    std::string whole, fraction;
+    const double magnitude = std::fabs(value);
+    const long long cents = magnitude < 1e13 ? std::llround(magnitude * 100) : -1;
+    if (cents >= 0 && double(cents) / 100 == magnitude) {
+        whole = std::to_string(cents / 100);
+        fraction = {char('0' + cents % 100 / 10), char('0' + cents % 10)};
+    } else {
+        char buffer[512];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
+        const std::string text(buffer, result.ptr);
+        const std::size_t point = text.find('.');
+        whole = text.substr(0, point);
+        fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    }
 
     const auto kept = std::size_t(decimals);
     if (fraction.size() > kept) {

@@ -34,10 +34,27 @@ TEST(ItalianFormat, FormatsNumbers)
         {123456, 0, true, "123.456"},
         {1e15, 2, true, "1.000.000.000.000.000,00"},
         {0.1 + 0.2, 2, true, "0,30"},
+        {0.45, 1, true, "0,5"},           // amounts in cents at fewer decimals: half up as shown
+        {-0.05, 1, true, "-0,1"},
+        {-0.04, 1, true, "0,0"},
+        {0.5, 0, true, "1"},
+        {-1234.56, 1, true, "-1.234,6"},
+        {-0.01, 2, true, "-0,01"},
+        {12.3, 4, false, "12,3000"},
+        {9999999999999.99, 2, true, "9.999.999.999.999,99"},
+        {9999999999999.99, 1, true, "10.000.000.000.000,0"},
+        {10000000000000.01, 2, true, "10.000.000.000.000,01"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ItalianFormat::formatNumber(c.value, c.decimals, c.thousands), QString::fromUtf8(c.text))
             << c.value << " / " << c.decimals;
+    }
+    // Any amount in cents shows its own cents.
+    std::uint64_t seed = 20261217;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double value = double(std::int64_t(seed >> 13) % 2000000000000000LL - 1000000000000000LL) / 100;
+        ASSERT_EQ(ItalianFormat::formatNumber(value, 2, false), QString::number(value, 'f', 2).replace(u'.', u',')) << value;
     }
     EXPECT_EQ(ItalianFormat::formatMoney(1234567.5), QStringLiteral("1.234.567,50"));
     EXPECT_EQ(ItalianFormat::formatMoney(-3.456), QStringLiteral("-3,46"));
