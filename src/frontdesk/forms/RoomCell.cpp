@@ -27,9 +27,9 @@ QFont boldFont(const QString &family, double points)
 // refresh after refresh, and a change of the board's font size asks for new ones.
 QSizeF labelSize(const QFont &font, const QString &fontKey, const QString &text)
 {
-    static QHash<QString, QSizeF> sizes;
+    static QHash<std::pair<QString, QString>, QSizeF> sizes;
     constexpr qsizetype kMostKept = 4096;
-    const QString key = fontKey + QChar(0) + text;
+    const std::pair<QString, QString> key(fontKey, text);
     if (const auto found = sizes.constFind(key); found != sizes.constEnd())
         return *found;
     if (sizes.size() >= kMostKept)
@@ -177,13 +177,16 @@ void RoomCell::relayout()
     for (QRectF *r : {&m_pictureRect, &m_numeroRect, &m_postiRect, &m_aziendaRect, &m_markRect})
         r->translate(shift);
     setGeometry(outer.translated(m_place.topLeft()));
-    QRegion region(m_pictureRect.toAlignedRect());
-    region += m_numeroRect.toAlignedRect();
-    region += m_postiRect.toAlignedRect();
-    if (!m_look.codiceAzienda.isEmpty())
-        region += m_aziendaRect.toAlignedRect();
-    if (region != m_mask) {
-        m_mask = region;
+    // The mouse answers on the picture and the labels: the mask is made again only when they moved.
+    const std::array<QRect, 4> maskRects{m_pictureRect.toAlignedRect(), m_numeroRect.toAlignedRect(),
+                                         m_postiRect.toAlignedRect(),
+                                         m_look.codiceAzienda.isEmpty() ? QRect() : m_aziendaRect.toAlignedRect()};
+    if (maskRects != m_maskRects) {
+        m_maskRects = maskRects;
+        QRegion region;
+        for (const QRect &r : maskRects)
+            if (!r.isNull())
+                region += r;
         setMask(region);
     }
 }

@@ -5,9 +5,11 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QRectF>
-#include <QRegion>
 #include <QWidget>
+
+#include <array>
 
 namespace vm::frontdesk {
 
@@ -94,7 +96,7 @@ private:
     QRectF m_markRect;
     QRect m_place;
     QRectF m_pictureRect; // inside the widget
-    QRegion m_mask;
+    std::array<QRect, 4> m_maskRects; // the picture's and the labels' boxes the mask was made of
 };
 
 } // namespace vm::frontdesk
