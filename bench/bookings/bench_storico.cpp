@@ -257,6 +257,7 @@ int main(int argc, char *argv[])
     const bool tracingMonth = args.removeAll(QStringLiteral("--trace-month")) > 0;
     const int runs = !args.isEmpty() ? std::max(3, args[0].toInt()) : 9;
     const QString cache = args.size() > 1 ? args[1] : QDir::temp().filePath(QStringLiteral("velmora-bench"));
+    QDir().mkpath(cache);
     QTemporaryDir work(QDir(cache).filePath(QStringLiteral("lavoro-XXXXXX")));
     const core::FixedClock orologio{bench::HistoryArchive::today().addSeconds(10 * 3600)};
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -457,6 +458,11 @@ void generate(const QString &target, int days)
 HistoryArchive HistoryArchive::prepare(const QString &cacheFolder, int days, const QString &workFolder, const QString &copyName)
 {
     QDir().mkpath(cacheFolder);
+    if (workFolder.isEmpty() || !QFileInfo(workFolder).isDir()) {
+        // Never a copy in the current folder: a work folder that could not be made is an error.
+        std::fprintf(stderr, "no work folder for the archive's copy: \"%s\"\n", qPrintable(workFolder));
+        std::exit(1);
+    }
     const QString cached = QDir(cacheFolder).filePath(cachedName(days));
     if (!QFileInfo::exists(cached)) {
         std::printf("generating %d days of history into %s\n", days, qPrintable(cached));
