@@ -114,16 +114,7 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
             numbers.push_back(*n);
     LinesByRoom lines;
     if (byIntervals) {
-        for (const OccupancyIntervals::Entry &line : intervals.openRoomLinesOf(request.period, numbers)) {
-            if (line.nroCamera.isNull())
-                continue; // a line of no room takes none
-            const QString key = roomKey(line.nroCamera.toString());
-            if (!floorRooms.contains(key))
-                continue;
-            RoomLines &room = lines[key];
-            if (++room.righe == 1)
-                room.prenotazione = line.prenotazione.toLong();
-        }
+        lines = byRoom(intervals.openRoomLinesOf(request.period, numbers), &floorRooms);
     } else {
         const QString select = QStringLiteral(
             "SELECT NroCamera, IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Tipo = ? AND PrenotazioneChiusa = 0"
@@ -199,17 +190,21 @@ BoardCounters OccupancyLoader::counters(const OccupancyPeriod &period) const
     const db::ReadSnapshot moment(m_db);
     const OccupancyIntervals intervals(m_db);
     if (intervals.available())
-        return {freeRooms(openLines(intervals, period)), intervals.personePresenti(period)};
+        return {freeRooms(byRoom(intervals.openRoomLines(period, [](const db::Value &) { return false; }))),
+                intervals.personePresenti(period)};
     return {camereDisponibili(period), personePresenti(period, nullptr)};
 }
 
-OccupancyLoader::LinesByRoom OccupancyLoader::openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period)
+OccupancyLoader::LinesByRoom OccupancyLoader::byRoom(const std::vector<OccupancyIntervals::Entry> &openLines, const RoomNames *rooms)
 {
     LinesByRoom lines;
-    for (const OccupancyIntervals::Entry &line : intervals.openRoomLines(period, [](const db::Value &) { return false; })) {
+    for (const OccupancyIntervals::Entry &line : openLines) {
         if (line.nroCamera.isNull())
             continue; // a line of no room takes none
-        RoomLines &room = lines[roomKey(line.nroCamera.toString())];
+        const QString key = roomKey(line.nroCamera.toString());
+        if (rooms && !rooms->contains(key))
+            continue;
+        RoomLines &room = lines[key];
         if (++room.righe == 1)
             room.prenotazione = line.prenotazione.toLong();
     }

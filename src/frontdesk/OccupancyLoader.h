@@ -68,9 +68,9 @@ private:
     // The guests present; with `perRoom`, also counted by room for those of open bookings.
     int personePresenti(const OccupancyPeriod &period, RoomCounts *perRoom) const;
 
-    // Through the interval indexes: the open lines of every room (by room, no booking read) and
-    // the rooms of the plan that none of them takes.
-    static LinesByRoom openLines(const OccupancyIntervals &intervals, const OccupancyPeriod &period);
+    // Open lines read through the interval indexes, counted by room with the first line's booking;
+    // with `rooms`, of those rooms only. Then the rooms of the plan that none of them takes.
+    static LinesByRoom byRoom(const std::vector<OccupancyIntervals::Entry> &openLines, const RoomNames *rooms = nullptr);
     int freeRooms(const LinesByRoom &lines) const;
 
     const db::Database &m_db;

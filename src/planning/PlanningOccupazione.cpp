@@ -92,14 +92,15 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
         }
         return *it;
     };
-    auto chiaveDi = [&trova](const QString &nro) -> const QString & { return trova(nro).chiave; };
-    auto aggiungi = [&out, &chiaveDi](const db::Recordset &rs) {
-        const db::Value dal = rs.value(1), al = rs.value(2);
-        if (dal.isNull() || al.isNull())
-            return;
+    // A line of a room shown, from its row.
+    auto aggiungi = [&out, &trova](const db::Recordset &rs) {
         const QString nro = rs.value(0).toString();
+        const Chiave &chiave = trova(nro);
+        const db::Value dal = rs.value(1), al = rs.value(2);
+        if (!chiave.mostrata || dal.isNull() || al.isNull())
+            return;
         out.push_back({{nro, dal.toDate().dateOnly(), al.toDate().dateOnly(), std::int32_t(rs.value(3).toLong()), 0, rs.value(5).toBool()},
-                       rs.value(4).toLong(), chiaveDi(nro)});
+                       rs.value(4).toLong(), chiave.chiave});
     };
     const frontdesk::OccupancyIntervals intervalli(db);
     if (intervalli.available()) {
@@ -120,8 +121,7 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
                   QStringLiteral("Indice")},
                  numeri, kArrivati);
              !rs.eof(); rs.moveNext())
-            if (trova(rs.value(0).toString()).mostrata)
-                aggiungi(rs);
+            aggiungi(rs);
         return out;
     }
     for (const frontdesk::OccupancyRule::SqlCondition &parte : frontdesk::OccupancyRule::sqlBranches(periodo)) {
@@ -132,8 +132,7 @@ std::vector<Riga> righe(const db::Database &db, const frontdesk::OccupancyPeriod
                                                      + parte.text,
                                                  params);
              !rs.eof(); rs.moveNext())
-            if (trova(rs.value(0).toString()).mostrata)
-                aggiungi(rs);
+            aggiungi(rs);
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "core/ItalianFormat.h"
 
+#include "db/TextRules.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -88,10 +90,9 @@ QString ItalianFormat::formatNumber(double value, int decimals, bool thousands)
     // Whole numbers and amounts in cents, the most common, give their digits directly.
     std::string whole, fraction;
     const double magnitude = std::fabs(value);
-    const long long cents = magnitude < 1e13 ? std::llround(magnitude * 100) : -1;
-    if (cents >= 0 && double(cents) / 100 == magnitude) {
-        whole = std::to_string(cents / 100);
-        fraction = {char('0' + cents % 100 / 10), char('0' + cents % 10)};
+    if (const auto cents = db::TextRules::exactCents(magnitude)) {
+        whole = std::to_string(*cents / 100);
+        fraction = {char('0' + *cents % 100 / 10), char('0' + *cents % 10)};
     } else {
         char buffer[512];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);

@@ -14,7 +14,6 @@ namespace vm::db {
 namespace {
 
 using indexsql::literal;
-using indexsql::quoted;
 using indexsql::triggerNames;
 
 enum Level { ByCoarse = 0, ByFine = 1, ByDay = 2, NoDate = 3, OtherDate = 4 };
@@ -23,12 +22,18 @@ constexpr int kFineShift = 5;   // 32 days
 
 QString countsTable(const QString &table, const QString &name) { return QStringLiteral("_vm_ci_%1_%2").arg(table, name); }
 
+// The table's name as the archive spells it; empty when there is none.
+QString storedName(const Database &db, const QString &table)
+{
+    return db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table}).toString();
+}
+
 QString tableNamed(const Database &db, const QString &table)
 {
-    const Value name = db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
-    if (name.isNull())
+    const QString name = storedName(db, table);
+    if (name.isEmpty())
         throw DbError(err::NoSuchTable, QStringLiteral("Impossibile trovare la tabella o la query di input '%1'.").arg(table));
-    return name.toString();
+    return name;
 }
 
 FieldInfo countedField(const Database &db, const QString &table, const QString &field)
@@ -44,7 +49,7 @@ FieldInfo countedField(const Database &db, const QString &table, const QString &
 QString entriesOf(const QString &row, const QString &key, const QString &date, const QString &from, const QString &where,
                   const QString &sign)
 {
-    const QString d = row + quoted(date), k = row + quoted(key);
+    const QString d = row + quoteIdentifier(date), k = row + quoteIdentifier(key);
     const QString number = QStringLiteral("typeof(%1) IN ('integer', 'real') AND %1 >= 0").arg(d);
     return QStringLiteral(
                "SELECT l.lvl AS lvl, CASE l.lvl WHEN %1 THEN r.d >> %6 WHEN %2 THEN r.d >> %7 WHEN %3 THEN r.d ELSE 0 END AS per,"
@@ -72,8 +77,7 @@ QString upsert(const QString &counts, const QString &entries)
 
 bool isWhole(const Database &db, const QString &table, const QString &name)
 {
-    const QString real = db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table})
-                             .toString();
+    const QString real = storedName(db, table);
     if (real.isEmpty())
         return false;
     const QString sql = countsTable(real, name);
@@ -98,7 +102,7 @@ void CountIndex::create(const Database &db, const QString &table, const CountInd
     const auto holds = [&](const QString &row) {
         QStringList terms{QStringLiteral("1")};
         for (const auto &[field, value] : def.where)
-            terms << row + quoted(countedField(db, table, field).name) + QStringLiteral(" = ") + literal(field, value);
+            terms << row + quoteIdentifier(countedField(db, table, field).name) + QStringLiteral(" = ") + literal(field, value);
         return terms.join(QStringLiteral(" AND "));
     };
 
@@ -107,12 +111,12 @@ void CountIndex::create(const Database &db, const QString &table, const CountInd
         throw DbError(err::IndexExists, QStringLiteral("L'indice '%1' esiste già.").arg(def.name));
     // What is left of an index whose table was made anew no longer follows its rows.
     for (const QString &trigger : triggerNames(name))
-        db.execute(QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoted(trigger)));
-    db.execute(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(quoted(name)));
+        db.execute(QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoteIdentifier(trigger)));
+    db.execute(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(quoteIdentifier(name)));
 
     // Keys compare as the key field does.
     const bool text = key.type == FieldType::Text || key.type == FieldType::Memo;
-    const QString counts = quoted(name), on = quoted(real);
+    const QString counts = quoteIdentifier(name), on = quoteIdentifier(real);
     db.execute(QStringLiteral("CREATE TABLE main.%1 (lvl INTEGER NOT NULL, per INTEGER NOT NULL, nul INTEGER NOT NULL, k %2 NOT NULL,"
                               " n INTEGER NOT NULL, PRIMARY KEY (lvl, per, nul, k)) WITHOUT ROWID")
                    .arg(counts, text ? QStringLiteral("TEXT COLLATE %1").arg(QLatin1String(kTextCollation)) : QString()));
@@ -125,13 +129,13 @@ void CountIndex::create(const Database &db, const QString &table, const CountInd
                                                  QStringLiteral("1")));
     const QString take = upsert(counts, entriesOf(QStringLiteral("OLD."), key.name, date.name, QString(), holds(QStringLiteral("OLD.")),
                                                   QStringLiteral("-1")));
-    QStringList watched{quoted(key.name), quoted(date.name)};
+    QStringList watched{quoteIdentifier(key.name), quoteIdentifier(date.name)};
     for (const auto &[field, value] : def.where)
-        watched << quoted(countedField(db, table, field).name);
-    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER INSERT ON %2 BEGIN %3 END").arg(quoted(triggers[0]), on, add));
+        watched << quoteIdentifier(countedField(db, table, field).name);
+    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER INSERT ON %2 BEGIN %3 END").arg(quoteIdentifier(triggers[0]), on, add));
     db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
-                   .arg(quoted(triggers[1]), watched.join(QStringLiteral(", ")), on, take, add));
-    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER DELETE ON %2 BEGIN %3 END").arg(quoted(triggers[2]), on, take));
+                   .arg(quoteIdentifier(triggers[1]), watched.join(QStringLiteral(", ")), on, take, add));
+    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER DELETE ON %2 BEGIN %3 END").arg(quoteIdentifier(triggers[2]), on, take));
     tx.commit();
 }
 
@@ -151,7 +155,7 @@ std::optional<std::vector<CountIndex::Counts>> CountIndex::before(const Database
     if (day < 0)
         return std::nullopt;
     const std::int64_t coarse = day >> kCoarseShift, fine = day >> kFineShift;
-    const QString counts = quoted(countsTable(tableNamed(db, table), name));
+    const QString counts = quoteIdentifier(countsTable(tableNamed(db, table), name));
     std::vector<Counts> out;
     for (Recordset rs = db.openRecordset(
              QStringLiteral("SELECT nul, k, sum(CASE WHEN lvl IN (%1, %4, %5) THEN n ELSE 0 END),"

@@ -142,18 +142,6 @@ std::shared_ptr<const void> Database::keptData(const QString &name, const std::f
     return data;
 }
 
-QStringList Database::distinctTexts(const DistinctValues &request) const
-{
-    QStringList texts;
-    for (const Value &v : distinctValues(request))
-        texts << v.toString();
-    return texts;
-}
-
-} // namespace vm::db
-
-namespace vm::db {
-
 std::shared_ptr<const void> Database::schemaKeptData(const QString &name,
                                                      const std::function<std::shared_ptr<const void>()> &build) const
 {
@@ -167,6 +155,14 @@ std::shared_ptr<const void> Database::schemaKeptData(const QString &name,
     if (c.schemaCookie == cookie)
         c.schemaKept.insert(name, data);
     return data;
+}
+
+QStringList Database::distinctTexts(const DistinctValues &request) const
+{
+    QStringList texts;
+    for (const Value &v : distinctValues(request))
+        texts << v.toString();
+    return texts;
 }
 
 } // namespace vm::db

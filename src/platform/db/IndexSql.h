@@ -1,8 +1,10 @@
 #pragma once
 
 // What the indexes that the layer keeps by triggers (IntervalIndex, CountIndex) write into their
-// SQL: names quoted, and the values of their conditions as literals.
+// SQL: their triggers' names, and the values of their conditions as literals (names are quoted
+// with quoteIdentifier).
 
+#include "db/Connection.h"
 #include "db/Database.h"
 #include "db/Value.h"
 
@@ -10,13 +12,6 @@
 #include <QStringList>
 
 namespace vm::db::indexsql {
-
-inline QString quoted(const QString &name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
 
 // The triggers that keep an index's table: after insert, update and delete.
 inline QStringList triggerNames(const QString &sqlName)

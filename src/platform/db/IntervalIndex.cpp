@@ -18,7 +18,6 @@ namespace vm::db {
 namespace {
 
 using indexsql::literal;
-using indexsql::quoted;
 using indexsql::triggerNames;
 
 constexpr std::int64_t kMin = -2147483647; // the range of the points
@@ -35,6 +34,22 @@ struct Entry {
     QString keyField;
     KeyKind keyKind = KeyKind::None;
 };
+
+// Numbers as a JSON list, bound as one value and read with json_each.
+template <typename Numbers>
+QString jsonList(const Numbers &numbers)
+{
+    QByteArray list;
+    list.reserve(qsizetype(numbers.size()) * 8 + 2);
+    list += '[';
+    for (const std::int64_t n : numbers) {
+        if (list.size() > 1)
+            list += ',';
+        list += QByteArray::number(static_cast<qlonglong>(n));
+    }
+    list += ']';
+    return QString::fromLatin1(list);
+}
 
 // The day of a stored date, clamped to the points' range: for whole days d, a value is below d
 // exactly when its day is, so the boxes answer comparisons on the stored values.
@@ -68,21 +83,21 @@ struct Layout {
     // The entry's number of a row: `row` is "NEW.", "OLD." or "" for the table's own columns.
     QString id(const QString &row) const
     {
-        return QStringLiteral("(%1) * %2 + %3rowid").arg(keyOf(keyKind, row + quoted(keyField))).arg(kRowSpan).arg(row);
+        return QStringLiteral("(%1) * %2 + %3rowid").arg(keyOf(keyKind, row + quoteIdentifier(keyField))).arg(kRowSpan).arg(row);
     }
     QString point(const QString &row) const
     {
-        return QStringList{id(row), dayOf(row + quoted(from)), dayOf(row + quoted(from)), dayOf(row + quoted(to)),
-                           dayOf(row + quoted(to))}
+        return QStringList{id(row), dayOf(row + quoteIdentifier(from)), dayOf(row + quoteIdentifier(from)), dayOf(row + quoteIdentifier(to)),
+                           dayOf(row + quoteIdentifier(to))}
             .join(QStringLiteral(", "));
     }
     QString holds(const QString &row) const
     {
         QStringList terms;
         for (const QString &date : {from, to})
-            terms << QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(row + quoted(date));
+            terms << QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(row + quoteIdentifier(date));
         for (const auto &[field, value] : where)
-            terms << row + quoted(field) + QStringLiteral(" = ") + literal(field, value);
+            terms << row + quoteIdentifier(field) + QStringLiteral(" = ") + literal(field, value);
         return terms.join(QStringLiteral(" AND "));
     }
     QString rowOutOfRange(const QString &row) const
@@ -199,17 +214,17 @@ void IntervalIndex::create(const Database &db, const QString &table, const Inter
             throw DbError(err::IndexExists, QStringLiteral("L'indice '%1' esiste già.").arg(def.name));
         // What is left of an index whose table was made anew no longer follows its rows.
         for (const QString &trigger : triggerNames(old->sqlName))
-            db.execute(QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoted(trigger)));
-        db.execute(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(quoted(old->sqlName)));
+            db.execute(QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoteIdentifier(trigger)));
+        db.execute(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(quoteIdentifier(old->sqlName)));
         db.execute(QStringLiteral("DELETE FROM _vm_intervals WHERE tbl = ? COLLATE NOCASE AND name = ? COLLATE NOCASE"), {table, def.name});
     }
-    const QString on = quoted(realTable);
+    const QString on = quoteIdentifier(realTable);
     if (db.scalar(QStringLiteral("SELECT count(*) FROM main.%1 WHERE %2").arg(on, layout.rowOutOfRange(QString()))).toLong() > 0)
         throw DbError(err::Generic, QStringLiteral("La tabella '%1' ha righe numerate fuori dall'indice '%2'.").arg(table, def.name));
 
     db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS main._vm_intervals (tbl TEXT, name TEXT, sqlname TEXT, keyfield TEXT, keykind TEXT)"));
     const QString sqlName = QStringLiteral("_vm_iv_%1_%2").arg(realTable, def.name);
-    const QString rtree = quoted(sqlName);
+    const QString rtree = quoteIdentifier(sqlName);
     db.execute(QStringLiteral("CREATE VIRTUAL TABLE main.%1 USING rtree_i32(id, f0, f1, t0, t1)").arg(rtree));
     db.execute(QStringLiteral("INSERT INTO main.%1 SELECT %2 FROM main.%3 WHERE %4")
                    .arg(rtree, layout.point(QString()), on, layout.holds(QString())));
@@ -219,14 +234,14 @@ void IntervalIndex::create(const Database &db, const QString &table, const Inter
     const QString refuse = QStringLiteral("SELECT RAISE(ABORT, 'riga fuori dall''indice %1') WHERE %2;").arg(def.name, layout.rowOutOfRange(QStringLiteral("NEW.")));
     db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER INSERT ON %2 WHEN %3 BEGIN %4 DELETE FROM %5 WHERE id = %6;"
                               " INSERT INTO %5 VALUES (%7); END")
-                   .arg(quoted(triggers[0]), on, layout.holds(QStringLiteral("NEW.")), refuse, rtree, layout.id(QStringLiteral("NEW.")),
+                   .arg(quoteIdentifier(triggers[0]), on, layout.holds(QStringLiteral("NEW.")), refuse, rtree, layout.id(QStringLiteral("NEW.")),
                         layout.point(QStringLiteral("NEW."))));
     db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER UPDATE ON %2 BEGIN DELETE FROM %3 WHERE id = %4;"
                               " INSERT INTO %3 SELECT %5 WHERE %6 AND NOT (%7); SELECT RAISE(ABORT, 'riga fuori dall''indice %8') WHERE %6 AND %7; END")
-                   .arg(quoted(triggers[1]), on, rtree, layout.id(QStringLiteral("OLD.")), layout.point(QStringLiteral("NEW.")),
+                   .arg(quoteIdentifier(triggers[1]), on, rtree, layout.id(QStringLiteral("OLD.")), layout.point(QStringLiteral("NEW.")),
                         layout.holds(QStringLiteral("NEW.")), layout.rowOutOfRange(QStringLiteral("NEW.")), def.name));
     db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER DELETE ON %2 BEGIN DELETE FROM %3 WHERE id = %4; END")
-                   .arg(quoted(triggers[2]), on, rtree, layout.id(QStringLiteral("OLD."))));
+                   .arg(quoteIdentifier(triggers[2]), on, rtree, layout.id(QStringLiteral("OLD."))));
 
     const QString kind = layout.keyKind == KeyKind::Text ? QStringLiteral("T") : layout.keyKind == KeyKind::Number ? QStringLiteral("N") : QString();
     db.execute(QStringLiteral("INSERT INTO _vm_intervals (tbl, name, sqlname, keyfield, keykind) VALUES (?, ?, ?, ?, ?)"),
@@ -246,7 +261,7 @@ std::int64_t IntervalIndex::count(const Database &db, const QString &table, cons
     for (const Box &box : boxes) {
         Params params;
         const QString where = condition(box, params);
-        total += db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoted(e.sqlName), where), params).toLong();
+        total += db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoteIdentifier(e.sqlName), where), params).toLong();
     }
     return total;
 }
@@ -285,7 +300,7 @@ std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QS
     QStringList selects;
     Params params;
     for (const Box &box : boxes) {
-        selects << QStringLiteral("SELECT id FROM %1 WHERE %2").arg(quoted(e.sqlName), condition(box, params));
+        selects << QStringLiteral("SELECT id FROM %1 WHERE %2").arg(quoteIdentifier(e.sqlName), condition(box, params));
     }
 
     // The rows to read from the table, by rowid: for their key, or for the fields asked for.
@@ -319,23 +334,14 @@ std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QS
             ids.emplace_back(static_cast<long long>(rowid));
         marks = QStringList(rowids.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     } else {
-        QByteArray list;
-        list.reserve(rowids.size() * 8 + 2);
-        list += '[';
-        for (qsizetype i = 0; i < rowids.size(); ++i) {
-            if (i > 0)
-                list += ',';
-            list += QByteArray::number(static_cast<qlonglong>(rowids[i]));
-        }
-        list += ']';
-        ids.emplace_back(QString::fromLatin1(list));
+        ids.emplace_back(jsonList(rowids));
         marks = QStringLiteral("SELECT value FROM json_each(?)");
     }
-    QStringList columns{QStringLiteral("rowid"), e.keyField.isEmpty() ? QStringLiteral("NULL") : quoted(e.keyField)};
+    QStringList columns{QStringLiteral("rowid"), e.keyField.isEmpty() ? QStringLiteral("NULL") : quoteIdentifier(e.keyField)};
     for (const QString &f : fields)
-        columns << quoted(fieldOf(db, e.table, f, {}));
+        columns << quoteIdentifier(fieldOf(db, e.table, f, {}));
     for (Recordset rs = db.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                                             .arg(columns.join(QStringLiteral(", ")), quoted(e.table), marks),
+                                             .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(e.table), marks),
                                          ids);
          !rs.eof(); rs.moveNext()) {
         const auto found = toRead.constFind(rs.value(0).toLong());
@@ -369,7 +375,7 @@ Recordset IntervalIndex::rows(const Database &db, const QString &table, const QS
         QStringLiteral("IntervalIndex.rows\n%1\n%2").arg(e.table.toLower(), fields.join(u'\n').toLower()), [&] {
             QStringList named;
             for (const QString &f : fields)
-                named << QStringLiteral("t.") + quoted(fieldOf(db, e.table, f, {}));
+                named << QStringLiteral("t.") + quoteIdentifier(fieldOf(db, e.table, f, {}));
             return named;
         });
     if (!expression.isEmpty())
@@ -387,17 +393,10 @@ Recordset IntervalIndex::rows(const Database &db, const QString &table, const QS
     }
     const bool run = !numbers.empty() && numbers.back() - numbers.front() + 1 == std::int64_t(numbers.size());
     QString keyList;
-    if (keys && e.keyKind != KeyKind::None && !run) {
-        QByteArray list = "[";
-        for (const std::int64_t k : numbers) {
-            if (list.size() > 1)
-                list += ',';
-            list += QByteArray::number(static_cast<qlonglong>(k));
-        }
-        keyList = QString::fromLatin1(list + ']');
-    }
+    if (keys && e.keyKind != KeyKind::None && !run)
+        keyList = jsonList(numbers);
     if (boxes.empty())
-        return db.openRecordset(QStringLiteral("SELECT %1 FROM %2 AS t WHERE 0").arg(columns.join(QStringLiteral(", ")), quoted(e.table)));
+        return db.openRecordset(QStringLiteral("SELECT %1 FROM %2 AS t WHERE 0").arg(columns.join(QStringLiteral(", ")), quoteIdentifier(e.table)));
     QStringList selects;
     Params params;
     for (const Box &box : boxes) {
@@ -411,7 +410,7 @@ Recordset IntervalIndex::rows(const Database &db, const QString &table, const QS
             params.insert(params.end(), {static_cast<long long>(kNoKey * kRowSpan), static_cast<long long>(kRowSpan), keyList});
         }
         selects << QStringLiteral("SELECT %1 FROM %2 AS r CROSS JOIN %3 AS t ON t.rowid = r.id % %4 WHERE %5")
-                       .arg(columns.join(QStringLiteral(", ")), quoted(e.sqlName), quoted(e.table))
+                       .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(e.sqlName), quoteIdentifier(e.table))
                        .arg(kRowSpan)
                        .arg(where);
     }

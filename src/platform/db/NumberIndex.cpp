@@ -1,5 +1,7 @@
 #include "db/NumberIndex.h"
 
+#include "db/Connection.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -7,13 +9,6 @@
 namespace vm::db {
 
 namespace {
-
-QString quotedName(const QString &name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
 
 QString sqlName(const QString &table, const QString &field)
 {
@@ -61,7 +56,7 @@ void NumberIndex::create(const Database &db, const QString &table, const QString
     if (exists(db, p.table, p.field))
         throw DbError(err::IndexExists, QStringLiteral("L'indice '%1' esiste già.").arg(sqlName(p.table, p.field)));
     db.execute(QStringLiteral("CREATE INDEX main.%1 ON %2 (%3)")
-                   .arg(quotedName(sqlName(p.table, p.field)), quotedName(p.table), number(quotedName(p.field))));
+                   .arg(quoteIdentifier(sqlName(p.table, p.field)), quoteIdentifier(p.table), number(quoteIdentifier(p.field))));
 }
 
 bool NumberIndex::exists(const Database &db, const QString &table, const QString &field)
@@ -78,15 +73,15 @@ Value NumberIndex::highest(const Database &db, const QString &table, const QStri
     const Place p = place(db, table, field);
     if (!exists(db, p.table, p.field))
         throw DbError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(sqlName(p.table, p.field)));
-    const QString from = QStringLiteral(" FROM %1 INDEXED BY %2 WHERE ").arg(quotedName(p.table), quotedName(sqlName(p.table, p.field)));
+    const QString from = QStringLiteral(" FROM %1 INDEXED BY %2 WHERE ").arg(quoteIdentifier(p.table), quoteIdentifier(sqlName(p.table, p.field)));
     const QString also = condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition);
-    const QString n = number(quotedName(p.field));
+    const QString n = number(quoteIdentifier(p.field));
     // The plain numbers from the top of the index down to the first row that meets the condition,
     // and the few texts of other shapes, read one by one.
     const Value plain = db.scalar(QStringLiteral("SELECT ") + n + from + n + QStringLiteral(" IS NOT NULL") + also + QStringLiteral(" ORDER BY ")
                                       + n + QStringLiteral(" DESC LIMIT 1"),
                                   params);
-    const Value other = db.scalar(QStringLiteral("SELECT max(val(%1))").arg(quotedName(p.field)) + from + n + QStringLiteral(" IS NULL") + also,
+    const Value other = db.scalar(QStringLiteral("SELECT max(val(%1))").arg(quoteIdentifier(p.field)) + from + n + QStringLiteral(" IS NULL") + also,
                                   params);
     if (plain.isNull() && other.isNull())
         return Value();

@@ -241,26 +241,33 @@ double numberOfText(const QString &text)
     return negative ? -v : v;
 }
 
+std::optional<long long> exactCents(double value)
+{
+    if (!(std::abs(value) < 1e13))
+        return std::nullopt;
+    const long long cents = std::llround(value * 100);
+    if (double(cents) / 100 != value)
+        return std::nullopt;
+    return cents;
+}
+
 QString textOfNumber(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
-    // Whole numbers and amounts in cents, the most common, written directly: the same text as
-    // the fifteen significant digits below give them.
-    if (std::abs(value) < 1e13) {
-        const long long cents = std::llround(value * 100);
-        if (double(cents) / 100 == value) {
-            QString s = QString::number(cents / 100);
-            if (cents < 0 && cents > -100)
-                s.prepend(u'-');
-            if (const long long part = std::llabs(cents % 100)) {
-                s.append(u',');
-                s.append(QChar(char16_t(u'0' + part / 10)));
-                if (part % 10)
-                    s.append(QChar(char16_t(u'0' + part % 10)));
-            }
-            return s;
+    // Whole numbers and amounts in cents, the most common, written from their digits: the same
+    // text as the fifteen significant digits below give them.
+    if (const auto cents = exactCents(value)) {
+        QString s = QString::number(*cents / 100);
+        if (*cents < 0 && *cents > -100)
+            s.prepend(u'-');
+        if (const long long part = std::llabs(*cents % 100)) {
+            s.append(u',');
+            s.append(QChar(char16_t(u'0' + part / 10)));
+            if (part % 10)
+                s.append(QChar(char16_t(u'0' + part % 10)));
         }
+        return s;
     }
     QString s = QString::number(value, 'g', 15);
     if (s.contains(u'e')) {

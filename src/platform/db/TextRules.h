@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vm::db {
 
 // The archives' rules for text: how texts compare and match, and how numbers read and print.
@@ -28,6 +30,9 @@ double numberOfText(const QString &text);
 
 // A number as text, Italian style and without grouping: 1.5 -> "1,5", 3 -> "3".
 QString textOfNumber(double value);
+// The value in cents when it is a whole number of cents under 10^13 in size: then its shortest
+// decimal form has two decimals at most, and these are its digits. Nothing otherwise.
+std::optional<long long> exactCents(double value);
 
 // Whether a text means true: "Vero", "True", "Si", "-1", or a number other than 0.
 bool boolOfText(const QString &text);
