@@ -1,6 +1,9 @@
 #include "shared/NumeroDigitato.h"
 
+#include "core/ItalianFormat.h"
+
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace vm::shared {
@@ -74,6 +77,91 @@ QString MessaggioNumeroErrato(const QString &campo, const QString &testo)
 {
     return QStringLiteral("Attenzione, «") + testo.trimmed() + QStringLiteral("» nel campo ") + campo
            + QStringLiteral(" non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.");
+}
+
+RegolaNumero RegolaNumero::importo()
+{
+    return {};
+}
+
+RegolaNumero RegolaNumero::aliquota()
+{
+    RegolaNumero r;
+    r.minimo = 0;
+    return r;
+}
+
+RegolaNumero RegolaNumero::misura()
+{
+    return aliquota();
+}
+
+RegolaNumero RegolaNumero::quantita(bool intero, std::optional<double> massimo)
+{
+    RegolaNumero r;
+    r.minimo = 0;
+    r.minimoEscluso = true;
+    r.intero = intero;
+    if (massimo)
+        r.massimo = *massimo;
+    else if (intero)
+        r.massimo = kMassimoLong;
+    return r;
+}
+
+RegolaNumero RegolaNumero::numeroIntero(double minimo, double massimo)
+{
+    RegolaNumero r;
+    r.minimo = minimo;
+    r.massimo = massimo;
+    r.intero = true;
+    return r;
+}
+
+namespace {
+
+QString limiteNumero(double v)
+{
+    return vm::core::ItalianFormat::formatNumber(v, v == std::floor(v) ? 0 : 2);
+}
+
+// What the field takes, as the refusal says it: "un numero intero da 1 a 2.147.483.647".
+QString numeroAmmesso(const RegolaNumero &r)
+{
+    QString testo = r.intero ? QStringLiteral("un numero intero") : QStringLiteral("un numero");
+    const bool conMinimo = std::isfinite(r.minimo);
+    const bool conMassimo = std::isfinite(r.massimo);
+    if (conMinimo && r.minimoEscluso) {
+        testo += QStringLiteral(" maggiore di ") + (r.minimo == 0 ? QStringLiteral("zero") : limiteNumero(r.minimo));
+        if (conMassimo)
+            testo += QStringLiteral(" e non oltre ") + limiteNumero(r.massimo);
+    } else if (conMinimo && conMassimo) {
+        testo += QStringLiteral(" da ") + limiteNumero(r.minimo) + QStringLiteral(" a ") + limiteNumero(r.massimo);
+    } else if (conMinimo) {
+        testo += QStringLiteral(" da ") + limiteNumero(r.minimo) + QStringLiteral(" in su");
+    } else if (conMassimo) {
+        testo += QStringLiteral(" fino a ") + limiteNumero(r.massimo);
+    }
+    return testo;
+}
+
+} // namespace
+
+NumeroLetto LeggiNumeroCampo(const QString &testo, const QString &campo, const RegolaNumero &regola)
+{
+    const std::optional<double> letto = LeggiNumeroDigitato(testo);
+    if (!letto)
+        return {std::nullopt, MessaggioNumeroErrato(campo, testo)};
+    const double v = *letto;
+    const bool sotto = regola.minimoEscluso ? !(v > regola.minimo) : v < regola.minimo;
+    const bool fuori = sotto || v > regola.massimo || (regola.intero && v != std::floor(v));
+    if (!fuori)
+        return {v, QString()};
+    const QString t = testo.trimmed();
+    const QString inizio = t.isEmpty() ? QStringLiteral("Attenzione, il campo ") + campo + QStringLiteral(" è vuoto")
+                                       : QStringLiteral("Attenzione, «") + t + QStringLiteral("» nel campo ") + campo
+                                             + QStringLiteral(" non è ammesso");
+    return {std::nullopt, inizio + QStringLiteral(": scrivere ") + numeroAmmesso(regola) + u'.'};
 }
 
 } // namespace vm::shared

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace vm::shared {
@@ -16,5 +17,42 @@ bool NumeroDigitatoCorretto(const QString &testo);
 // The refusal, naming the box: "Attenzione, «1,234,50» nel campo Prezzo non è un numero
 // corretto: ...".
 QString MessaggioNumeroErrato(const QString &campo, const QString &testo);
+
+// The largest whole number of a Long field, and of an Integer one.
+inline constexpr double kMassimoLong = 2147483647.0;
+inline constexpr double kMassimoInteger = 32767.0;
+
+// What a box's number may be beside its Italian reading: the field it fills decides the range and
+// whether a decimal can be stored. The reading never changes the number: it takes it or refuses it.
+struct RegolaNumero {
+    double minimo = -std::numeric_limits<double>::infinity();
+    double massimo = std::numeric_limits<double>::infinity();
+    bool minimoEscluso = false; // the number must be above minimo ("above zero")
+    bool intero = false;        // the field stores a whole number: a decimal is refused
+
+    // An amount, a price or a discount: any sign, any decimals.
+    static RegolaNumero importo();
+    // A rate or percentage: from 0, decimals allowed.
+    static RegolaNumero aliquota();
+    // A size, a margin, a position or a font size in a layout: from 0, decimals allowed.
+    static RegolaNumero misura();
+    // A quantity or a count: above 0; whole when the field stores a whole number, up to massimo
+    // (a whole one by default up to kMassimoLong).
+    static RegolaNumero quantita(bool intero, std::optional<double> massimo = std::nullopt);
+    // A whole number from minimo to massimo: the number of a booking, document or reference
+    // (1 to kMassimoLong), a year, a number of copies.
+    static RegolaNumero numeroIntero(double minimo, double massimo);
+};
+
+// A box's reading: the number, or the refusal naming the field and saying what is accepted.
+struct NumeroLetto {
+    std::optional<double> valore;
+    QString messaggio;
+    explicit operator bool() const { return valore.has_value(); }
+};
+
+// The text read by LeggiNumeroDigitato, then held against the field's rule. An empty text is 0
+// and is refused, like any other number, where 0 is outside the rule.
+NumeroLetto LeggiNumeroCampo(const QString &testo, const QString &campo, const RegolaNumero &regola);
 
 } // namespace vm::shared

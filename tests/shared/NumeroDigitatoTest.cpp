@@ -68,3 +68,66 @@ TEST(LeggiNumeroDigitato, ReadsItalianNumbersAndRefusesEveryOtherText)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoCampo {
+    const char *testo;
+    RegolaNumero regola;
+    std::optional<double> valore;
+    const char *messaggio; // the refusal, when there is one
+};
+
+TEST(LeggiNumeroCampo, TakesTheNumberTheFieldHoldsAndRefusesAnyOtherNamingTheField)
+{
+    const RegolaNumero importo = RegolaNumero::importo();
+    const RegolaNumero aliquota = RegolaNumero::aliquota();
+    const RegolaNumero quantitaIntera = RegolaNumero::quantita(true);
+    const RegolaNumero quantita = RegolaNumero::quantita(false);
+    const RegolaNumero numero = RegolaNumero::numeroIntero(1, kMassimoLong);
+    const char *intero = "Attenzione, «%1» nel campo X non è ammesso: scrivere un numero intero da 1 a 2.147.483.647.";
+    const CasoCampo casi[] = {
+        {"1.234,50", importo, 1234.5, nullptr},
+        {"-1", importo, -1.0, nullptr},
+        {"", importo, 0.0, nullptr},
+        {"1e5", importo, 100000.0, nullptr},
+        {"abc", importo, std::nullopt, "Attenzione, «abc» nel campo X non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50."},
+        {"10,5", aliquota, 10.5, nullptr},
+        {"0", aliquota, 0.0, nullptr},
+        {"-1", aliquota, std::nullopt, "Attenzione, «-1» nel campo X non è ammesso: scrivere un numero da 0 in su."},
+        {"10.5", aliquota, std::nullopt, "Attenzione, «10.5» nel campo X non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50."},
+        {"5", quantitaIntera, 5.0, nullptr},
+        {"1.5", quantitaIntera, std::nullopt, "Attenzione, «1.5» nel campo X non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50."},
+        {"1,5", quantitaIntera, std::nullopt, "Attenzione, «1,5» nel campo X non è ammesso: scrivere un numero intero maggiore di zero e non oltre 2.147.483.647."},
+        {"5-", quantitaIntera, std::nullopt, "Attenzione, «5-» nel campo X non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50."},
+        {"0", quantitaIntera, std::nullopt, "Attenzione, «0» nel campo X non è ammesso: scrivere un numero intero maggiore di zero e non oltre 2.147.483.647."},
+        {"", quantitaIntera, std::nullopt, "Attenzione, il campo X è vuoto: scrivere un numero intero maggiore di zero e non oltre 2.147.483.647."},
+        {"2,5", quantita, 2.5, nullptr},
+        {"-0,5", quantita, std::nullopt, "Attenzione, «-0,5» nel campo X non è ammesso: scrivere un numero maggiore di zero."},
+        {"2147483647", numero, 2147483647.0, nullptr},
+        {"1e5", numero, 100000.0, nullptr},
+        {"2147483648", numero, std::nullopt, intero},
+        {"4294967297", numero, std::nullopt, intero},
+        {"99999999999", numero, std::nullopt, intero},
+        {"0", numero, std::nullopt, intero},
+        {"-1", numero, std::nullopt, intero},
+        {"1,5", numero, std::nullopt, intero},
+        {"1.234,50", numero, std::nullopt, intero},
+        {"1e-5", numero, std::nullopt, intero},
+        {"12", RegolaNumero::numeroIntero(1, 9.5), std::nullopt, "Attenzione, «12» nel campo X non è ammesso: scrivere un numero intero da 1 a 9,50."},
+        {"0,00001", RegolaNumero::misura(), 0.00001, nullptr},
+    };
+    for (const CasoCampo &c : casi) {
+        const QString testo = QString::fromUtf8(c.testo);
+        const NumeroLetto letto = LeggiNumeroCampo(testo, QStringLiteral("X"), c.regola);
+        EXPECT_EQ(letto.valore.has_value(), c.valore.has_value()) << c.testo;
+        EXPECT_EQ(bool(letto), c.valore.has_value()) << c.testo;
+        if (letto.valore && c.valore) {
+            EXPECT_DOUBLE_EQ(*letto.valore, *c.valore) << c.testo;
+        }
+        EXPECT_EQ(letto.messaggio, c.messaggio ? QString::fromUtf8(c.messaggio).replace(QStringLiteral("%1"), testo) : QString())
+            << c.testo;
+    }
+}
+
+} // namespace

@@ -5,6 +5,8 @@
 #include "shared/forms/AvvisiForm.h"
 #include "shared/forms/MessaggioBox.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace vm::shared {
@@ -23,6 +25,74 @@ bool NumeroCorretto(QLineEdit *box, const QString &campo, vm::ui::Dialogs &dialo
     box->setFocus();
     box->selectAll();
     return false;
+}
+
+bool NumeroCorretto(QLineEdit *box, const QString &campo, const RegolaNumero &regola, vm::ui::Dialogs &dialogs)
+{
+    return LeggiNumeroBox(box, campo, regola, dialogs).has_value();
+}
+
+namespace {
+
+std::optional<double> leggiNumeroWidget(QWidget *box, const QString &testo, const QString &campo,
+                                        const RegolaNumero &regola, vm::ui::Dialogs &dialogs,
+                                        QLineEdit *testoDaSelezionare)
+{
+    NumeroLetto letto = LeggiNumeroCampo(testo, campo, regola);
+    if (letto)
+        return letto.valore;
+    dialogs.message(letto.messaggio, vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
+    box->setFocus();
+    if (testoDaSelezionare)
+        testoDaSelezionare->selectAll();
+    return std::nullopt;
+}
+
+// Turns a "." typed in the box it watches into a ",".
+class FiltroPuntoVirgola : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->text() != QLatin1String("."))
+            return false;
+        auto *riga = qobject_cast<QLineEdit *>(watched);
+        if (auto *lista = qobject_cast<QComboBox *>(watched))
+            riga = lista->lineEdit();
+        if (!riga)
+            return false;
+        if (!riga->isReadOnly())
+            riga->insert(QStringLiteral(","));
+        return true;
+    }
+};
+
+} // namespace
+
+std::optional<double> LeggiNumeroBox(QLineEdit *box, const QString &campo, const RegolaNumero &regola,
+                                     vm::ui::Dialogs &dialogs)
+{
+    return leggiNumeroWidget(box, box->text(), campo, regola, dialogs, box);
+}
+
+std::optional<double> LeggiNumeroBox(QComboBox *box, const QString &campo, const RegolaNumero &regola,
+                                     vm::ui::Dialogs &dialogs)
+{
+    return leggiNumeroWidget(box, box->currentText(), campo, regola, dialogs, box->lineEdit());
+}
+
+void PuntoInVirgola(QLineEdit *box)
+{
+    box->installEventFilter(new FiltroPuntoVirgola(box));
+}
+
+void PuntoInVirgola(QComboBox *box)
+{
+    // An editable list has the focus and hands its keys to its line straight, past the line's filters.
+    box->installEventFilter(new FiltroPuntoVirgola(box));
 }
 
 QString ScegliCartella(const QString &cartellaIniziale, vm::ui::Dialogs &dialogs)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "shared/NumeroDigitato.h"
 #include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
 
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
 
 namespace vm::shared {
@@ -18,6 +20,21 @@ QString NormalizzaData(QString &testo, vm::ui::Dialogs &dialogs);
 // number is refused: the message names the box, the focus goes back to it with the text selected,
 // and the answer is false; the box keeps its text.
 bool NumeroCorretto(QLineEdit *box, const QString &campo, vm::ui::Dialogs &dialogs);
+// The same held against the field's rule (range, whole number, above zero): the refusal names the box
+// and says what it takes.
+bool NumeroCorretto(QLineEdit *box, const QString &campo, const RegolaNumero &regola, vm::ui::Dialogs &dialogs);
+
+// The number of a box, read once at the form's edge with the field's rule; nothing, after the
+// refusal above (message, focus back, text selected), when the box holds no number the field takes.
+std::optional<double> LeggiNumeroBox(QLineEdit *box, const QString &campo, const RegolaNumero &regola,
+                                     vm::ui::Dialogs &dialogs);
+std::optional<double> LeggiNumeroBox(QComboBox *box, const QString &campo, const RegolaNumero &regola,
+                                     vm::ui::Dialogs &dialogs);
+
+// A "." typed in the box becomes a "," (the decimal key of the numeric pad); a pasted text is left
+// to the reading, which refuses "12.5" rather than take it as another number.
+void PuntoInVirgola(QLineEdit *box);
+void PuntoInVirgola(QComboBox *box);
 
 // The folder dialog "Seleziona una cartella:", opened on the start folder (where the system
 // chooses when it is empty): the chosen folder as chosen, or "" when cancelled.

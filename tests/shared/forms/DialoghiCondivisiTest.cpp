@@ -44,3 +44,48 @@ TEST(SfogliaCartella, TheChosenFolderEndsInOneSeparator)
 }
 
 } // namespace
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+TEST(LeggiNumeroBox, RefusesWithTheFieldsNameAndHandsTheBoxBackSelected)
+{
+    vm::ui::GtestScriptedDialogs dialogs;
+    QLineEdit box;
+    box.setText(QStringLiteral("2147483648"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, «2147483648» nel campo N.ro non è ammesso: scrivere un numero intero da 1 a "
+                                         "2.147.483.647."))
+        .icon(Icon::Critical)
+        .buttons(Buttons::Ok);
+    EXPECT_FALSE(LeggiNumeroBox(&box, QStringLiteral("N.ro"), RegolaNumero::numeroIntero(1, kMassimoLong), dialogs));
+    EXPECT_EQ(box.text(), "2147483648");
+    EXPECT_EQ(box.selectedText(), "2147483648");
+
+    box.setText(QStringLiteral("1.234,50"));
+    EXPECT_EQ(LeggiNumeroBox(&box, QStringLiteral("Prezzo"), RegolaNumero::importo(), dialogs), 1234.5);
+    EXPECT_TRUE(NumeroCorretto(&box, QStringLiteral("Prezzo"), RegolaNumero::importo(), dialogs));
+    EXPECT_EQ(dialogs.prompts().size(), 1);
+}
+
+TEST(PuntoInVirgola, ATypedPointBecomesACommaInALineAndInAnEditableList)
+{
+    QLineEdit riga;
+    PuntoInVirgola(&riga);
+    QTest::keyClicks(&riga, QStringLiteral("12.5"));
+    EXPECT_EQ(riga.text(), "12,5");
+
+    QComboBox lista;
+    lista.setEditable(true);
+    PuntoInVirgola(&lista);
+    QTest::keyClicks(&lista, QStringLiteral("10.5"));
+    EXPECT_EQ(lista.currentText(), "10,5");
+
+    riga.setReadOnly(true);
+    QTest::keyClicks(&riga, QStringLiteral("."));
+    EXPECT_EQ(riga.text(), "12,5");
+}
+
+} // namespace
