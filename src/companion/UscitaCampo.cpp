@@ -1,9 +1,9 @@
 #include "companion/UscitaCampo.h"
 
 #include "companion/CampoStampa.h"
-#include "companion/Letture.h"
 
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 
 namespace vm::companion {
 
@@ -17,6 +17,21 @@ std::optional<QString> UscitaCampo::testoSpeciale(const QString &tipo, const QSt
     if (tipo == TipiCampo::PagNdiM)
         return QStringLiteral("Pag. ") + QString::number(pagina) + QStringLiteral(" di ") + QString::number(totalePagine);
     return std::nullopt;
+}
+
+std::optional<double> UscitaCampo::numeroDelValore(const db::Value &valore)
+{
+    switch (valore.kind()) {
+    case db::Value::Kind::Integer:
+    case db::Value::Kind::Double:
+    case db::Value::Kind::Boolean:
+        // The stored number itself: its text read back would turn 5,55E-17 into -5,55.
+        return valore.toDouble();
+    case db::Value::Kind::Text:
+        return shared::LeggiNumeroDigitato(valore.toString());
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<QString> UscitaCampo::testoDato(const QString &formato, const QString &colonna, const db::Value &valore,
@@ -40,11 +55,11 @@ std::optional<QString> UscitaCampo::testoDato(const QString &formato, const QStr
         return data && !data->isTimeOnly() ? data->toDateText() : valore.toString();
     }
     if (formato == u"Numero") {
-        // A NULL number reads 0, and 0 prints nothing.
-        const double numero = valore.isNull() ? 0 : TestoInNumero(valore);
-        if (numero == 0 || parametri == u"OMETTI SE ZERO")
+        // A NULL number, or a text that holds none, prints nothing, as 0 does.
+        const std::optional<double> numero = numeroDelValore(valore);
+        if (!numero || *numero == 0 || parametri == u"OMETTI SE ZERO")
             return std::nullopt;
-        return shared::FormattaDecimali(numero, decimali);
+        return shared::FormattaDecimali(*numero, decimali);
     }
     return std::nullopt;
 }

@@ -25,6 +25,10 @@ public:
     static std::optional<QString> testoDato(const QString &formato, const QString &colonna, const db::Value &valore,
                                             const db::Value &dataDoc, std::int32_t decimali, const QString &parametri);
 
+    // The number a column's value holds, as a "Numero" field prints it: a stored number as it is,
+    // a text by the reader of Italian numbers; nothing for a text that is no number, a date, NULL.
+    static std::optional<double> numeroDelValore(const db::Value &valore);
+
     // The text's left edge: aligned left (0), right (1) or centred (2) in the box from `x` wide
     // `lunghezza`; nothing for any other alignment. A text wider than its box runs past it.
     static std::optional<double> sinistra(std::int32_t allineamento, double x, double lunghezza, double larghezzaTesto);

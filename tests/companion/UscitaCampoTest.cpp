@@ -35,6 +35,31 @@ TEST(UscitaCampo, TextsDatesAndNumbersAsTheirFormatsPrintThem)
     EXPECT_EQ(dato("testo", Value(1)), std::nullopt);
 }
 
+TEST(UscitaCampo, ANumberIsPrintedFromItsValueNeverFromItsTextReadBack)
+{
+    const struct {
+        Value valore;
+        std::optional<QString> stampato;
+    } casi[] = {
+        // Stored numbers, whatever their digits: a sum that is not quite 0, a tiny one, a huge one.
+        {Value(0.1 + 0.2 - 0.3), QStringLiteral("0,00")},
+        {Value(0.00001), QStringLiteral("0,00")},
+        {Value(-0.00001), QStringLiteral("0,00")},
+        {Value(1e20), QStringLiteral("100.000.000.000.000.000.000,00")},
+        {Value(qint64(2147483648)), QStringLiteral("2.147.483.648,00")},
+        {Value(true), QStringLiteral("-1,00")},
+        // A column of text prints when it holds an Italian number, and nothing when it holds none.
+        {Value(QStringLiteral("1.234,50")), QStringLiteral("1.234,50")},
+        {Value(QStringLiteral("1,5E-07")), QStringLiteral("0,00")},
+        {Value(QStringLiteral("12.50")), std::nullopt},
+        {Value(QStringLiteral("abc")), std::nullopt},
+        {Value(QStringLiteral("")), std::nullopt},
+        {Value(vm::DateTime::fromDate(2024, 3, 5)), std::nullopt},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(dato("Numero", c.valore), c.stampato) << c.valore.toString().toStdString();
+}
+
 TEST(UscitaCampo, SpecialFieldsAndAlignment)
 {
     EXPECT_EQ(UscitaCampo::testoSpeciale(QStringLiteral("Pag. n di m"), QString(), 2, 4), QStringLiteral("Pag. 2 di 4"));

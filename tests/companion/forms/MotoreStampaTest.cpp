@@ -88,6 +88,24 @@ TEST_F(MotoreStampaTest, RecordsRunThroughThePagesAsThePlanSays)
     EXPECT_TRUE(stampa(chiave, QString(), 7).empty()) << "a page the print does not have shows nothing";
 }
 
+TEST_F(MotoreStampaTest, StoredNumbersArePrintedFromTheirValues)
+{
+    const QString archivio = dati(3);
+    const vm::db::Database db = vm::db::Database::open(archivio);
+    const double valori[] = {0.1 + 0.2 - 0.3, 0.00001, 1234.5};
+    for (int i = 0; i < 3; ++i)
+        db.execute(QStringLiteral("UPDATE Dati SET Valore = ? WHERE Indice = ?"), {valori[i], i + 1});
+    const qint64 chiave = layout(QStringLiteral("Numeri"), test::pianoDiEsempio(), archivio,
+                                 {dato(Sezioni::Corpo, QStringLiteral("Dati"), QStringLiteral("Valore"), QStringLiteral("Numero"), 20, 4, 0, 2)});
+    const auto pagine = stampa(chiave);
+    ASSERT_EQ(pagine.size(), 1u);
+    const auto righe = testi(pagine.at(1));
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0].text, QStringLiteral("0,00"));
+    EXPECT_EQ(righe[1].text, QStringLiteral("0,00"));
+    EXPECT_EQ(righe[2].text, QStringLiteral("1.234,50"));
+}
+
 struct CasoRecord {
     int record;
     int pagine;
