@@ -7,6 +7,7 @@
 
 #include "shared/CampiBinari.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 
 #include "db/Database.h"
 
@@ -25,6 +26,9 @@ namespace {
 
 const QString kConfigurazionePerChiave =
     QStringLiteral("SELECT * FROM TabellaConfigurazioneStampa WHERE Indice = ?");
+// Another layout of that name, compared as the archive compares texts.
+const QString kAltraConfigurazioneDiNome =
+    QStringLiteral("SELECT Indice FROM TabellaConfigurazioneStampa WHERE NomeConfigurazione = ? AND Indice <> ?");
 const QString kCampiDellaConfigurazione =
     QStringLiteral("SELECT * FROM TabellaAssociataConfigurazioneStampa WHERE IndiceAssociato = ?");
 
@@ -44,9 +48,9 @@ void testoDa(const Recordset &rs, const char *colonna, QString &box)
 {
     seValore(rs, colonna, [&](const Value &v) { box = v.toString(); });
 }
-void numeroDa(const Recordset &rs, const char *colonna, QString &box)
+void numeroDa(const Recordset &rs, const char *colonna, std::optional<double> &numero)
 {
-    seValore(rs, colonna, [&](const Value &v) { box = TestoDiNumero(v.toDouble()); });
+    seValore(rs, colonna, [&](const Value &v) { numero = v.toDouble(); });
 }
 void spuntaDa(const Recordset &rs, const char *colonna, bool &spunta)
 {
@@ -116,17 +120,21 @@ int valoreSpunta(bool ticked)
 
 void scriviImpostazioni(Recordset &rs, const ImpostazioniPagina &p)
 {
+    // The numbers as the designer read them from its boxes.
+    const auto numero = [&](const char *colonna, const std::optional<double> &valore) {
+        rs.setValue(QString::fromLatin1(colonna), valore.value_or(0));
+    };
     rs.setValue(QStringLiteral("NomeConfigurazione"), p.NomeConfigurazione);
-    rs.setValue(QStringLiteral("H_IntestazioneST"), TestoInNumero(p.H_IntestazioneST));
-    rs.setValue(QStringLiteral("H_CorpoST"), TestoInNumero(p.H_CorpoST));
-    rs.setValue(QStringLiteral("H_CorpoTotST"), TestoInNumero(p.HTot_CorpoST));
-    rs.setValue(QStringLiteral("H_PiePaginaST"), TestoInNumero(p.H_PiePaginaST));
-    rs.setValue(QStringLiteral("Dx"), TestoInNumero(p.DX));
-    rs.setValue(QStringLiteral("Dy"), TestoInNumero(p.DY));
-    rs.setValue(QStringLiteral("Immagine_Left"), TestoInNumero(p.Immagine_Left));
-    rs.setValue(QStringLiteral("Immagine_Top"), TestoInNumero(p.Immagine_Top));
-    rs.setValue(QStringLiteral("Immagine_Height"), TestoInNumero(p.Immagine_Height));
-    rs.setValue(QStringLiteral("Immagine_Width"), TestoInNumero(p.Immagine_Width));
+    numero("H_IntestazioneST", p.H_IntestazioneST);
+    numero("H_CorpoST", p.H_CorpoST);
+    numero("H_CorpoTotST", p.HTot_CorpoST);
+    numero("H_PiePaginaST", p.H_PiePaginaST);
+    numero("Dx", p.DX);
+    numero("Dy", p.DY);
+    numero("Immagine_Left", p.Immagine_Left);
+    numero("Immagine_Top", p.Immagine_Top);
+    numero("Immagine_Height", p.Immagine_Height);
+    numero("Immagine_Width", p.Immagine_Width);
     rs.setValue(QStringLiteral("Immagine_Visibile"), valoreSpunta(p.Immagine_Visibile));
     rs.setValue(QStringLiteral("PercorsoDBST"), p.PercorsoDBST);
     rs.setValue(QStringLiteral("TabellaST"), p.TabellaST);
@@ -145,6 +153,12 @@ ArchivioConfigurazioni::ArchivioConfigurazioni(const Ambiente &ambiente, shared:
 {
 }
 
+ArchivioConfigurazioni::Chiave ArchivioConfigurazioni::chiaveDelTesto(const QString &testo)
+{
+    const auto chiave = shared::LeggiNumeroCampo(testo, QString(), shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong));
+    return Chiave(chiave.valore.value_or(0));
+}
+
 std::optional<ArchivioConfigurazioni::Chiave> ArchivioConfigurazioni::chiavePerNome(const QString &nome)
 {
     const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
@@ -160,10 +174,12 @@ std::optional<ArchivioConfigurazioni::Chiave> ArchivioConfigurazioni::chiavePerN
     return chiave;
 }
 
-bool ArchivioConfigurazioni::esisteNome(const QString &nome)
+bool ArchivioConfigurazioni::esisteNome(const QString &nome, Chiave esclusa)
 {
-    const auto chiave = chiavePerNome(nome);
-    return chiave && *chiave != 0;
+    const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
+    if (!db)
+        return false;
+    return m_errori.test([&] { return !db->openRecordset(kAltraConfigurazioneDiNome, {nome, esclusa}).eof(); });
 }
 
 QList<QPair<QString, ArchivioConfigurazioni::Chiave>> ArchivioConfigurazioni::elenco()
@@ -238,19 +254,17 @@ ArchivioConfigurazioni::Registrazione ArchivioConfigurazioni::registra(
     const bool fatto = m_errori.write(m_ambiente.PercorsoDBStampe, QString::fromUtf8(NonRegistrata), [&](const Database &db) {
         nomeInUso = false;
         Recordset rs = db.openRecordset(kConfigurazionePerChiave, {chiave});
-        if (rs.eof()) {
-            // A new layout takes a name no other layout has; another workstation may have stored
-            // one under it since the check before the question.
-            if (chiave == 0 && !db.openRecordset(QStringLiteral("SELECT Indice FROM TabellaConfigurazioneStampa WHERE NomeConfigurazione = ?"),
-                                                 {pagina.NomeConfigurazione})
-                                    .eof()) {
-                nomeInUso = true;
-                return;
-            }
-            rs.addNew();
-        } else {
-            rs.edit();
+        // The name is no other layout's; another workstation may have stored one under it since
+        // the check before the question. A row gone meanwhile is stored again under a new key.
+        const Chiave propria = rs.eof() ? 0 : chiave;
+        if (!db.openRecordset(kAltraConfigurazioneDiNome, {pagina.NomeConfigurazione, propria}).eof()) {
+            nomeInUso = true;
+            return;
         }
+        if (rs.eof())
+            rs.addNew();
+        else
+            rs.edit();
         scriviImpostazioni(rs, pagina);
         if (immagine)
             shared::SalvaFileInCampo(rs, QStringLiteral("ImmagineST"), fileImmagine, QString());

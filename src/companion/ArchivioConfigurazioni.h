@@ -30,11 +30,15 @@ public:
 
     ArchivioConfigurazioni(const Ambiente &ambiente, shared::GestoreErrori &errori);
 
+    // The key a form's hidden key list holds in its text; 0 when it is empty or holds no key.
+    static Chiave chiaveDelTesto(const QString &testo);
+
     // The key of the first layout of that name (compared as the archive compares texts); 0 when
     // there is none, nothing when the look-up failed.
     std::optional<Chiave> chiavePerNome(const QString &nome);
-    // Whether a layout of that name is stored.
-    bool esisteNome(const QString &nome);
+    // Whether a layout other than `esclusa` is stored under that name (compared as the archive
+    // compares texts: "FATTURA" is "Fattura"); a new layout excludes key 0, which none has.
+    bool esisteNome(const QString &nome, Chiave esclusa = 0);
     // Every layout that has a name, ascending by name: (name, key).
     QList<QPair<QString, Chiave>> elenco();
 
@@ -53,7 +57,8 @@ public:
         Chiave chiave = 0; // the layout's key once stored
     };
     // Stores the layout shown: the row of `chiave` when it is stored (after `confermaModifica`
-    // said yes), else a new row. A new layout's name is checked again inside the transaction. The
+    // said yes), else a new row. Inside the transaction the name is checked again: no other
+    // layout may hold it (NomeInUso, nothing written). The
     // row's picture becomes the bytes of `fileImmagine` when that file exists. Then the field rows
     // of the layout are written again, one for each number n whose box `esisteCasella(n, section)`.
     Registrazione registra(Chiave chiave, const ImpostazioniPagina &pagina, const RecordCampi &campi,

@@ -2,25 +2,29 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 namespace vm::companion {
 
-// The settings of a whole layout as the designer's boxes hold them: heights, margins and the
-// background picture's place as typed (millimetres, read with TestoInNumero when stored), and the
-// check boxes ticked or not. The load writes stored numbers with the decimal comma.
+// The settings of a whole layout as the designer holds them: heights, margins and the background
+// picture's place in millimetres, and the check boxes ticked or not. A number is missing where its
+// box holds no number: the load leaves such a box as it is when the column holds none either, and
+// the save refuses it.
 struct ImpostazioniPagina {
     QString NomeConfigurazione;
     QString PercorsoDBST;
     QString TabellaST;
-    QString H_IntestazioneST;
-    QString H_CorpoST;
-    QString HTot_CorpoST;
-    QString H_PiePaginaST;
-    QString DX;
-    QString DY;
-    QString Immagine_Left;
-    QString Immagine_Top;
-    QString Immagine_Height;
-    QString Immagine_Width;
+    std::optional<double> H_IntestazioneST;
+    std::optional<double> H_CorpoST;
+    std::optional<double> HTot_CorpoST;
+    std::optional<double> H_PiePaginaST;
+    std::optional<double> DX;
+    std::optional<double> DY;
+    std::optional<double> Immagine_Left;
+    std::optional<double> Immagine_Top;
+    std::optional<double> Immagine_Height;
+    std::optional<double> Immagine_Width;
     bool Immagine_Visibile = false;
     bool TuttiICampi = false;
     bool DataBaseLocale = false;
@@ -28,6 +32,13 @@ struct ImpostazioniPagina {
     bool CorpoInizioPagina = false;
     bool PiePaginaOgniPagina = false;
     bool CorpoFinePagina = false;
+
+    // The numbers, in the order of the layout row.
+    std::array<std::optional<double> *, 10> numeri()
+    {
+        return {&H_IntestazioneST, &H_CorpoST, &HTot_CorpoST, &H_PiePaginaST, &DX, &DY,
+                &Immagine_Left, &Immagine_Top, &Immagine_Height, &Immagine_Width};
+    }
 
     bool operator==(const ImpostazioniPagina &) const = default;
 };

@@ -8,6 +8,7 @@
 #include "companion/Letture.h"
 
 #include "shared/CampiBinari.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
@@ -70,6 +71,10 @@ void ConfigurazioneStampe::connectControls()
         w->installEventFilter(this);
         w->setMouseTracking(true);
     }
+    // The page's sizes, margins and picture take a typed point as their decimal comma.
+    for (QLineEdit *box : {H_IntestazioneST, H_CorpoST, HTot_CorpoST, H_PiePaginaST, DX, DY, Immagine_Left, Immagine_Top,
+                           Immagine_Height, Immagine_Width})
+        shared::PuntoInVirgola(box);
     collegaEditori();
     SelFormato_Change();
 }
@@ -102,7 +107,7 @@ void ConfigurazioneStampe::CreazioneDB_Click()
 
 ArchivioConfigurazioni::Chiave ConfigurazioneStampe::chiave() const
 {
-    return ArchivioConfigurazioni::Chiave(TestoInNumero(Indice->currentText()));
+    return ArchivioConfigurazioni::chiaveDelTesto(Indice->currentText());
 }
 
 void ConfigurazioneStampe::Indice_Change()
@@ -152,6 +157,9 @@ void ConfigurazioneStampe::Aggiorna_Click()
     RimuoviCampo->setEnabled(false);
     ScaricaCampi();
     ImpostazioniPagina pagina = impostazioni();
+    // The boxes take the numbers the row holds; a column that holds none leaves its box as it is.
+    for (std::optional<double> *numero : pagina.numeri())
+        numero->reset();
     const ArchivioConfigurazioni::Caricamento caricamento = m_archivio.carica(chiave(), pagina, CampiStampa);
     if (caricamento.trovata) {
         mostra(pagina);
@@ -173,9 +181,9 @@ bool ConfigurazioneStampe::ControllaCampi()
         NomeConfigurazione->setFocus();
         return false;
     }
-    if (chiave() != 0)
-        return true;
-    if (m_archivio.esisteNome(nome)) {
+    // No other layout may hold the name, whatever its letters: a print request names its layout
+    // by it. A stored layout keeps its own.
+    if (m_archivio.esisteNome(nome, chiave())) {
         avvisaNomeInUso(nome);
         return false;
     }
@@ -193,6 +201,13 @@ void ConfigurazioneStampe::RegistraConfigurazioneStampa_Click()
 {
     if (!ControllaCampi())
         return;
+    // Every number is stored as its box shows it, or the box is refused and nothing is written.
+    const std::optional<ImpostazioniPagina> pagina = impostazioniDaRegistrare();
+    if (!pagina)
+        return;
+    if (IndiceCampoSelezionato != 0 && verificaEsistenzaCampo(IndiceCampoSelezionato, FrameSelezionato)
+        && !leggiEditori(true, true))
+        return;
     // The header's picture goes to the layout through tmp.bin; without a picture there is no file
     // and the stored one stays.
     const QString fileImmagine = shared::FileDaSalvare(m_ctx.ambiente.PercorsoProgramma);
@@ -202,7 +217,7 @@ void ConfigurazioneStampe::RegistraConfigurazioneStampa_Click()
         picture.save(fileImmagine, "PNG");
 
     const auto esito = m_archivio.registra(
-        chiave(), impostazioni(), CampiStampa,
+        chiave(), *pagina, CampiStampa,
         [this](int n, const QString &nomeSezione) { return verificaEsistenzaCampo(n, nomeSezione); }, fileImmagine, [this] {
             return m_ctx.dialogs.message(QStringLiteral("Attenzione! Si stà modificando una configurazione esistente, Continuare?"),
                                          ui::Buttons::YesNo, ui::Icon::Question)
@@ -227,6 +242,17 @@ void ConfigurazioneStampe::RegistraConfigurazioneStampa_Click()
 
 void ConfigurazioneStampe::Cancella_Click()
 {
+    // A stored layout goes with all its fields only when the operator says so.
+    if (chiave() != 0) {
+        const int at = Indice->findText(Indice->currentText());
+        const QString nome = at >= 0 && at < NomeConfigurazione->count() ? NomeConfigurazione->itemText(at)
+                                                                          : NomeConfigurazione->currentText();
+        if (m_ctx.dialogs.message(QStringLiteral("Attenzione! Si stà cancellando la configurazione di nome: ") + nome
+                                      + QStringLiteral(" con tutti i suoi campi, Continuare?"),
+                                  ui::Buttons::YesNo, ui::Icon::Question)
+            != ui::Answer::Yes)
+            return;
+    }
     // A layout that could not be deleted stays in the form: the operator has been told.
     if (m_archivio.cancella(chiave()))
         Nuovo_Click();

@@ -139,7 +139,9 @@ public:
     void CaricaFonts();
     int CercaCampoVuoto() const;
     void LeggiParametriCampo(int campoSelezionato);
-    void ScriviParametriCampo(int campoSelezionato);
+    // Writes the editors into the field. A text an editor's rule refuses writes nothing: after a
+    // choice from a list it is told (`avvisa`); while the operator types it waits for the save.
+    void ScriviParametriCampo(int campoSelezionato, bool avvisa = true);
     void SpostaCampo(const QString &nuovoFrame);
     void RimuoviCampo_Click();
     void a4_Click();
@@ -212,8 +214,19 @@ private:
     };
     Fotografia fotografia() const;
 
+    // The settings the boxes hold; a box that holds no number gives none.
     ImpostazioniPagina impostazioni() const;
+    // The same read for storing: a box its rule refuses is told and gives nothing at all.
+    std::optional<ImpostazioniPagina> impostazioniDaRegistrare();
     void mostra(const ImpostazioniPagina &pagina);
+    // The numbers of the selected-field frame, by their rules; the position only when asked.
+    struct ValoriEditori {
+        double FontDim = 0;
+        std::int16_t Allineamento = 0;
+        double x = 0, y = 0, Lunghezza = 0; // millimetres
+        std::int32_t Decimali = 0;
+    };
+    std::optional<ValoriEditori> leggiEditori(bool avvisa, bool conPosizione);
     void caricaImmagine(const QString &file);
     QLabel *immagineDi(const QString &sezione) const;
     double millimetri(const QLineEdit *box) const;
@@ -247,6 +260,9 @@ private:
     QSizeF m_misuraTraccia;          // pixels
     bool m_grassettoDalMouse = false;
     Fotografia m_registrata; // the layout as last loaded or stored
+    // A refusal is being told: the focus it moves writes nothing back (an editable list left with
+    // a text of its list reports a choice), so that it is told once.
+    bool m_avvisando = false;
 };
 
 } // namespace vm::companion

@@ -124,6 +124,9 @@ void ConfigurazioneStampe::build()
     Frame1 = frameIn(this, "Frame1", 60, 0, 3405, 1005, QStringLiteral(" NOME CONFIGURAZIONE"));
     NomeConfigurazione = comboIn(Frame1, "NomeConfigurazione", 60, 450, 2175, 420);
     NomeConfigurazione->setFont(designerFont(12, true));
+    // The name typed is the name stored: completing "Fattura" to a stored "FatturaSemplice" would
+    // make it another layout's.
+    NomeConfigurazione->setCompleter(nullptr);
     Indice = comboIn(Frame1, "Indice", 2280, 450, 400, 315);
     Indice->hide();
     Duplica = buttonIn(Frame1, "Duplica", "DUPLICA", 2295, 450, 1035, 420);

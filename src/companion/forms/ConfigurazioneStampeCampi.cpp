@@ -3,10 +3,12 @@
 #include "companion/forms/ConfigurazioneStampe.h"
 
 #include "companion/forms/GeometriaTwips.h"
+#include "companion/forms/NumeroMostrato.h"
 #include "companion/forms/QuirendalContext.h"
 
 #include "companion/Letture.h"
 #include "companion/Misure.h"
+#include "companion/RegoleNumeri.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -158,11 +160,12 @@ void ConfigurazioneStampe::ColoraCampoSelezionato(int nroCampo)
 
 void ConfigurazioneStampe::ControlloCampiFrame()
 {
+    // A text that is no number is left for the save to refuse.
     for (QLineEdit *altezza : {H_IntestazioneST, H_CorpoST, H_PiePaginaST}) {
-        const double valore = TestoInNumero(altezza->text());
-        if (valore < 0)
+        const std::optional<double> valore = numeroDelBox(altezza, RegoleNumeri::posizione());
+        if (valore && *valore < 0)
             altezza->setText(QStringLiteral("0"));
-        else if (valore > 300)
+        else if (valore && *valore > 300)
             altezza->setText(QStringLiteral("300"));
     }
 }

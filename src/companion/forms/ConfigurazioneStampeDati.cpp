@@ -10,7 +10,6 @@
 #include "companion/Letture.h"
 #include "companion/Misure.h"
 
-#include "core/ItalianFormat.h"
 #include "core/Paths.h"
 #include "db/Database.h"
 #include "ui/Dialogs.h"
@@ -25,19 +24,6 @@
 #include <QPushButton>
 
 namespace vm::companion {
-
-namespace {
-
-// The length box as the regional settings read it, in twips; nothing for a text that is no number.
-std::optional<double> lunghezzaTwips(const QLineEdit *box)
-{
-    const std::optional<double> mm = core::ItalianFormat::parseNumber(box->text().trimmed());
-    if (!mm)
-        return std::nullopt;
-    return *mm * TwipsPerMillimetro;
-}
-
-} // namespace
 
 QString ConfigurazioneStampe::archivioDati() const
 {
@@ -131,9 +117,10 @@ bool ConfigurazioneStampe::iniziaNuovoCampo(QListWidget *elenco, double X, doubl
     const QListWidgetItem *voce = elenco->currentItem();
     if (!voce || voce->text().isEmpty())
         return false;
-    // A length that is no number would make a box of no size: no drag starts.
-    const std::optional<double> larghezza = lunghezzaTwips(SelLunghezza);
-    if (!larghezza)
+    // The new field takes the frame's size, length, alignment and decimals: a box the frame cannot
+    // give is told, and no drag starts.
+    const std::optional<ValoriEditori> valori = leggiEditori(true, false);
+    if (!valori)
         return false;
     IndiceCampoSelezionato = 0;
     ColoraCampoSelezionato(0);
@@ -141,12 +128,12 @@ bool ConfigurazioneStampe::iniziaNuovoCampo(QListWidget *elenco, double X, doubl
 
     // The outline that follows the pointer has the size of the box the drop makes.
     QRectF g = twipsDi(VediAnteprima);
-    g.setWidth(*larghezza);
-    const double dimensione = TestoInNumero(SelFontDim->currentText());
+    g.setWidth(valori->Lunghezza * TwipsPerMillimetro);
+    const double dimensione = valori->FontDim;
     QFont font = VediAnteprima->font();
-    if (dimensione != 0) {
-        font.setPointSizeF(std::clamp(std::abs(dimensione), 1.0, PuntiMassimi));
-        g.setHeight(std::clamp(dimensione, -PuntiMassimi, PuntiMassimi) * TwipsPerPunto);
+    if (dimensione > 0) {
+        font.setPointSizeF(std::clamp(dimensione, 1.0, PuntiMassimi));
+        g.setHeight(std::min(dimensione, PuntiMassimi) * TwipsPerPunto);
     }
     font.setFamily(SelFont->currentText());
     VediAnteprima->setFont(font);
@@ -164,6 +151,9 @@ void ConfigurazioneStampe::InserisciCampoAnteprima_Click()
     const QListWidgetItem *voce = ListaIntestazione->currentItem();
     const int riga = ListaIntestazione->currentRow();
     if (CampoSpecialeTrascinato.isEmpty() && (!voce || riga < 0 || riga >= ElencoCampi.size()))
+        return;
+    const std::optional<ValoriEditori> valori = leggiEditori(true, false);
+    if (!valori)
         return;
     EvidenziaFrame(FrameSelezionato);
     const int n = CercaCampoVuoto();
@@ -188,14 +178,14 @@ void ConfigurazioneStampe::InserisciCampoAnteprima_Click()
         c.Tipo = CampoSpecialeTrascinato;
     }
     c.Font = SelFont->currentText().trimmed().isEmpty() ? QStringLiteral("Arial") : SelFont->currentText();
-    c.FontDim = TestoInNumero(SelFontDim->currentText());
-    c.Lunghezza = TestoInNumero(SelLunghezza->text()) * TwipsPerMillimetro;
-    c.Allineamento = std::int16_t(std::clamp(NumeroIniziale(SelAllineamento->currentText()), -32768, 32767));
+    c.FontDim = valori->FontDim;
+    c.Lunghezza = valori->Lunghezza * TwipsPerMillimetro;
+    c.Allineamento = valori->Allineamento;
     c.Grassetto = SelGrassetto->isChecked();
-    c.Decimali = NumeroIniziale(SelDecimali->currentText());
+    c.Decimali = valori->Decimali;
     c.Parametri = SelParametri->currentText();
     // The box is centred across the drop point; its bottom edge lies below it by the font's size.
-    c.x = PuntoMouseX - lunghezzaTwips(SelLunghezza).value_or(c.Lunghezza) / 2;
+    c.x = PuntoMouseX - c.Lunghezza / 2;
     c.y = PuntoMouseY + c.FontDim * 14.4;
     c.Visibile = true;
     CampiStampa[size_t(n)] = c;

@@ -2,10 +2,14 @@
 // change of an editor written back into the field and its box at once.
 #include "companion/forms/ConfigurazioneStampe.h"
 
+#include "companion/forms/NumeroMostrato.h"
+#include "companion/forms/QuirendalContext.h"
+
 #include "companion/Letture.h"
 #include "companion/Misure.h"
+#include "companion/RegoleNumeri.h"
 
-#include "core/ItalianFormat.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,52 +17,33 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-
-#include <cmath>
-#include <limits>
+#include <QScopedValueRollback>
 
 namespace vm::companion {
 
-namespace {
-
-// The editors' whole numbers: the decimals as the largest whole number not above the typed one
-// (0 for a text that is no number), held within the range of the member.
-std::int32_t decimaliDi(const QString &testo)
-{
-    const std::optional<double> numero = core::ItalianFormat::parseNumber(testo.trimmed());
-    if (!numero)
-        return 0;
-    const double intero = std::floor(*numero);
-    return std::int32_t(std::clamp(intero, double(std::numeric_limits<std::int32_t>::min()),
-                                   double(std::numeric_limits<std::int32_t>::max())));
-}
-
-std::int16_t allineamentoDi(const QString &testo)
-{
-    return std::int16_t(std::clamp(NumeroIniziale(testo), int(std::numeric_limits<std::int16_t>::min()),
-                                   int(std::numeric_limits<std::int16_t>::max())));
-}
-
-} // namespace
-
 void ConfigurazioneStampe::collegaEditori()
 {
-    const auto scrivi = [this] { ScriviParametriCampo(IndiceCampoSelezionato); };
+    // A choice from a list is the operator's word: a number the frame cannot take is told.
+    const auto scrivi = [this] { ScriviParametriCampo(IndiceCampoSelezionato, true); };
     for (QComboBox *c : {SelFont, SelFontDim, SelAllineamento, SelDecimali, SelParametri})
         connect(c, &QComboBox::activated, this, scrivi);
     connect(SelFormato, &QComboBox::editTextChanged, this, &ConfigurazioneStampe::SelFormato_Change);
     connect(SelFormato, &QComboBox::activated, this, [this] {
         SelFormato_Change();
-        ScriviParametriCampo(IndiceCampoSelezionato);
+        ScriviParametriCampo(IndiceCampoSelezionato, true);
     });
     // Only a mouse release on "Grassetto" writes back; the space bar changes it for the next one.
     connect(SelGrassetto, &QCheckBox::clicked, this, [this] {
         if (std::exchange(m_grassettoDalMouse, false))
-            ScriviParametriCampo(IndiceCampoSelezionato);
+            ScriviParametriCampo(IndiceCampoSelezionato, true);
     });
     for (QWidget *w : std::initializer_list<QWidget *>{SelFont, SelAllineamento, SelFormato, SelDecimali, SelParametri, SelGrassetto,
                                                        SelFontDim, SelDX, SelDY, SelLunghezza})
         w->installEventFilter(this);
+    // Sizes and positions take a typed point as their decimal comma.
+    shared::PuntoInVirgola(SelFontDim);
+    for (QLineEdit *box : {SelDX, SelDY, SelLunghezza})
+        shared::PuntoInVirgola(box);
 }
 
 bool ConfigurazioneStampe::eventoEditori(QWidget *w, QEvent *e)
@@ -68,11 +53,12 @@ bool ConfigurazioneStampe::eventoEditori(QWidget *w, QEvent *e)
         // Leaving these editors writes back, changed or not; opening their list is no leaving.
         if (static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason
             && (w == SelFont || w == SelAllineamento || w == SelFormato || w == SelDecimali || w == SelParametri))
-            ScriviParametriCampo(IndiceCampoSelezionato);
+            ScriviParametriCampo(IndiceCampoSelezionato, false);
         return false;
     case QEvent::KeyRelease:
+        // At every key: a number half typed ("1e", "-") waits for the next key or the save.
         if (w == SelFontDim || w == SelDX || w == SelDY || w == SelLunghezza)
-            ScriviParametriCampo(IndiceCampoSelezionato);
+            ScriviParametriCampo(IndiceCampoSelezionato, false);
         return false;
     case QEvent::MouseButtonRelease:
         if (w == SelGrassetto)
@@ -113,7 +99,7 @@ void ConfigurazioneStampe::LeggiParametriCampo(int campoSelezionato)
     SelLunghezza->setText(MillimetriUnDecimale(c.Lunghezza));
     SelAllineamento->setEditText(QString::number(c.Allineamento));
     SelGrassetto->setChecked(c.Grassetto);
-    SelFontDim->setEditText(TestoDiNumero(c.FontDim));
+    mostraNumero(SelFontDim->lineEdit(), c.FontDim);
     SelFont->setEditText(c.Font);
     SelFormato->setVisible(c.Tipo == TipiCampo::CampoDB);
     LFormato->setVisible(c.Tipo == TipiCampo::CampoDB);
@@ -122,24 +108,63 @@ void ConfigurazioneStampe::LeggiParametriCampo(int campoSelezionato)
     SelParametri->setEditText(c.Parametri);
 }
 
-void ConfigurazioneStampe::ScriviParametriCampo(int campoSelezionato)
+std::optional<ConfigurazioneStampe::ValoriEditori> ConfigurazioneStampe::leggiEditori(bool avvisa, bool conPosizione)
+{
+    const QScopedValueRollback avvisando(m_avvisando, m_avvisando || avvisa);
+    const auto leggi = [&](QLineEdit *riga, const char *campo, const shared::RegolaNumero &regola) {
+        return avvisa ? leggiNumeroDelBox(riga, QString::fromUtf8(campo), regola, m_ctx.dialogs) : numeroDelBox(riga, regola);
+    };
+    ValoriEditori v;
+    const auto dimensione = leggi(SelFontDim->lineEdit(), "Dimens.", RegoleNumeri::misura());
+    if (!dimensione)
+        return std::nullopt;
+    v.FontDim = *dimensione;
+    const auto allineamento = leggi(SelAllineamento->lineEdit(), "Allin.", RegoleNumeri::allineamento());
+    if (!allineamento)
+        return std::nullopt;
+    v.Allineamento = std::int16_t(*allineamento);
+    if (conPosizione) {
+        const auto x = leggi(SelDX, "DX", RegoleNumeri::posizione());
+        if (!x)
+            return std::nullopt;
+        const auto y = leggi(SelDY, "DY", RegoleNumeri::posizione());
+        if (!y)
+            return std::nullopt;
+        v.x = *x;
+        v.y = *y;
+    }
+    const auto lunghezza = leggi(SelLunghezza, "Lungh.", RegoleNumeri::misura());
+    if (!lunghezza)
+        return std::nullopt;
+    v.Lunghezza = *lunghezza;
+    const auto decimali = leggi(SelDecimali->lineEdit(), "Nro Dec.", RegoleNumeri::decimali());
+    if (!decimali)
+        return std::nullopt;
+    v.Decimali = std::int32_t(*decimali);
+    return v;
+}
+
+void ConfigurazioneStampe::ScriviParametriCampo(int campoSelezionato, bool avvisa)
 {
     // Only a field whose box the current section holds is written: after its removal, or once
     // another section's caption made that section current, the editors change nothing.
-    if (campoSelezionato == 0 || !verificaEsistenzaCampo(campoSelezionato, FrameSelezionato))
+    if (m_avvisando || campoSelezionato == 0 || !verificaEsistenzaCampo(campoSelezionato, FrameSelezionato))
+        return;
+    const std::optional<ValoriEditori> valori = leggiEditori(avvisa, true);
+    if (!valori)
         return;
     CampoStampa &c = CampiStampa[size_t(campoSelezionato)];
-    c.x = TestoInNumero(SelDX->text()) * TwipsPerMillimetro;
-    c.y = TestoInNumero(SelDY->text()) * TwipsPerMillimetro;
-    c.Lunghezza = TestoInNumero(SelLunghezza->text()) * TwipsPerMillimetro;
+    c.x = valori->x * TwipsPerMillimetro;
+    c.y = valori->y * TwipsPerMillimetro;
+    c.Lunghezza = valori->Lunghezza * TwipsPerMillimetro;
     c.Grassetto = SelGrassetto->isChecked();
-    c.Allineamento = allineamentoDi(SelAllineamento->currentText());
-    c.FontDim = TestoInNumero(SelFontDim->currentText());
+    c.Allineamento = valori->Allineamento;
+    c.FontDim = valori->FontDim;
     c.Font = SelFont->currentText();
     c.Dx = 0;
     c.Dy = 0;
     c.Formato = SelFormato->currentText();
-    c.Decimali = decimaliDi(SelDecimali->currentText());
+    c.Decimali = valori->Decimali;
     c.Parametri = SelParametri->currentText();
     DisegnaCampo(campoSelezionato, FrameSelezionato, QStringLiteral("Muovi"));
 }

@@ -5,8 +5,6 @@
 
 #include "companion/forms/GeometriaTwips.h"
 
-#include "companion/Letture.h"
-
 #include "ui/Twips.h"
 
 #include <QFocusEvent>
@@ -189,10 +187,6 @@ bool ConfigurazioneStampe::tastoSuCanvas(QWidget *w, QKeyEvent *e)
         return false;
     }
     const bool altezza = w == H_IntestazioneST || w == H_CorpoST || w == HTot_CorpoST || w == H_PiePaginaST;
-    if (e->type() == QEvent::KeyPress && (altezza || w == DX || w == DY) && e->text() == u".") {
-        static_cast<QLineEdit *>(w)->insert(QStringLiteral(","));
-        return true;
-    }
     if (e->type() == QEvent::KeyPress && altezza && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         PosizizionaSezioni_Click();
         return true;

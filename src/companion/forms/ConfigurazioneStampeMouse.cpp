@@ -4,8 +4,8 @@
 #include "companion/forms/ConfigurazioneStampe.h"
 
 #include "companion/forms/GeometriaTwips.h"
+#include "companion/forms/NumeroMostrato.h"
 
-#include "companion/Letture.h"
 #include "companion/Misure.h"
 
 #include <QFrame>
@@ -115,7 +115,7 @@ void ConfigurazioneStampe::Sezione_MouseUp(const QString &nomeSezione, double Y)
     if (!s || puntatoreDi(s) != Puntatore::Verticale)
         return;
     poniPuntatore(s, Puntatore::Freccia);
-    altezzaDi(nomeSezione)->setText(TestoDiNumero(Y / TwipsPerMillimetro));
+    mostraNumero(altezzaDi(nomeSezione), Y / TwipsPerMillimetro);
     PosizizionaSezioni_Click();
 }
 
@@ -167,7 +167,7 @@ void ConfigurazioneStampe::altezzaConIlMouse(const QString &nomeSezione, bool pr
     } else if (puntatoreDi(s) == Puntatore::Verticale && y > 0) {
         g.setHeight(y);
         poniTwips(s, g);
-        altezzaDi(nomeSezione)->setText(TestoDiNumero(y / TwipsPerMillimetro));
+        mostraNumero(altezzaDi(nomeSezione), y / TwipsPerMillimetro);
         PosizizionaSezioni_Click();
     }
 }
@@ -186,7 +186,7 @@ void ConfigurazioneStampe::CorpoTotST_MouseMove(bool premuto, double Y)
     } else if (puntatoreDi(CorpoTotST) == Puntatore::Verticale && Y > 0) {
         g.setHeight(Y);
         poniTwips(CorpoTotST, g);
-        HTot_CorpoST->setText(TestoDiNumero(Y / TwipsPerMillimetro));
+        mostraNumero(HTot_CorpoST, Y / TwipsPerMillimetro);
         PosizizionaSezioni_Click();
     }
 }
@@ -196,7 +196,7 @@ void ConfigurazioneStampe::CorpoTotST_MouseUp(double Y)
     if (puntatoreDi(CorpoTotST) != Puntatore::Verticale)
         return;
     poniPuntatore(CorpoTotST, Puntatore::Freccia);
-    HTot_CorpoST->setText(TestoDiNumero(Y / TwipsPerMillimetro));
+    mostraNumero(HTot_CorpoST, Y / TwipsPerMillimetro);
     PosizizionaSezioni_Click();
 }
 

@@ -3,12 +3,14 @@
 #include "companion/forms/ConfigurazioneStampe.h"
 
 #include "companion/forms/GeometriaTwips.h"
+#include "companion/forms/NumeroMostrato.h"
 #include "companion/forms/QuirendalContext.h"
 
 #include "ui/Dialogs.h"
 
 #include "companion/Letture.h"
 #include "companion/Misure.h"
+#include "companion/RegoleNumeri.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace vm::companion {
@@ -41,7 +44,8 @@ void coloraSezione(QFrame *sezione, bool conAltezza)
 
 double ConfigurazioneStampe::millimetri(const QLineEdit *box) const
 {
-    return TestoInNumero(box->text());
+    // While the operator types, a text that is no number yet draws as 0; the save refuses it.
+    return numeroDelBox(box, RegoleNumeri::posizione()).value_or(0);
 }
 
 void ConfigurazioneStampe::PosizizionaSezioni_Click()
@@ -63,8 +67,10 @@ void ConfigurazioneStampe::PosizizionaSezioni_Click()
     const QRectF corpo = poniSezione(CorpoST, H_CorpoST, intestazione.bottom() + 45.36);
 
     // The body is never shorter in total than one row.
-    if (millimetri(H_CorpoST) >= millimetri(HTot_CorpoST))
-        HTot_CorpoST->setText(H_CorpoST->text());
+    const auto riga = numeroDelBox(H_CorpoST, RegoleNumeri::posizione());
+    const auto tutto = numeroDelBox(HTot_CorpoST, RegoleNumeri::posizione());
+    if (riga && tutto && *riga >= *tutto)
+        copiaNumero(H_CorpoST, HTot_CorpoST);
     const double totale = millimetri(HTot_CorpoST);
     poniTwips(CorpoTotST, QRectF(corpo.left(), corpo.top(), corpo.width(), totale > 0 ? totale * TwipsPerMillimetro : kSezioneVuota));
     poniTwips(HTot_CorpoST, QRectF(corpo.right() + 50, corpo.top(), 465, 255));
@@ -176,22 +182,41 @@ QPixmap ConfigurazioneStampe::immagine() const
     return ImmagineIntestazioneST->pixmap();
 }
 
+namespace {
+
+// The boxes of the page's numbers as the layout row holds them, each with its rule and its name in
+// a refusal.
+struct BoxNumero {
+    QLineEdit *ConfigurazioneStampe::*box;
+    std::optional<double> ImpostazioniPagina::*numero;
+    shared::RegolaNumero (*regola)();
+    const char *campo;
+};
+
+// In the form's order, left to right, top to bottom.
+const BoxNumero kBoxNumeri[] = {
+    {&ConfigurazioneStampe::DX, &ImpostazioniPagina::DX, &RegoleNumeri::posizione, "Correzione Margine SX"},
+    {&ConfigurazioneStampe::DY, &ImpostazioniPagina::DY, &RegoleNumeri::posizione, "Correzione Margine Superiore"},
+    {&ConfigurazioneStampe::Immagine_Left, &ImpostazioniPagina::Immagine_Left, &RegoleNumeri::posizione, "DX dell'immagine"},
+    {&ConfigurazioneStampe::Immagine_Top, &ImpostazioniPagina::Immagine_Top, &RegoleNumeri::posizione, "DY dell'immagine"},
+    {&ConfigurazioneStampe::Immagine_Height, &ImpostazioniPagina::Immagine_Height, &RegoleNumeri::misura, "H dell'immagine"},
+    {&ConfigurazioneStampe::Immagine_Width, &ImpostazioniPagina::Immagine_Width, &RegoleNumeri::misura, "L dell'immagine"},
+    {&ConfigurazioneStampe::H_IntestazioneST, &ImpostazioniPagina::H_IntestazioneST, &RegoleNumeri::misura, "Altezza Intestazione"},
+    {&ConfigurazioneStampe::H_CorpoST, &ImpostazioniPagina::H_CorpoST, &RegoleNumeri::misura, "Altezza righe del Corpo"},
+    {&ConfigurazioneStampe::HTot_CorpoST, &ImpostazioniPagina::HTot_CorpoST, &RegoleNumeri::misura, "Altezza Corpo"},
+    {&ConfigurazioneStampe::H_PiePaginaST, &ImpostazioniPagina::H_PiePaginaST, &RegoleNumeri::misura, "Altezza Piè di Pagina"},
+};
+
+} // namespace
+
 ImpostazioniPagina ConfigurazioneStampe::impostazioni() const
 {
     ImpostazioniPagina p;
     p.NomeConfigurazione = NomeConfigurazione->currentText();
     p.PercorsoDBST = PercorsoDBST->text();
     p.TabellaST = TabellaST->currentText();
-    p.H_IntestazioneST = H_IntestazioneST->text();
-    p.H_CorpoST = H_CorpoST->text();
-    p.HTot_CorpoST = HTot_CorpoST->text();
-    p.H_PiePaginaST = H_PiePaginaST->text();
-    p.DX = DX->text();
-    p.DY = DY->text();
-    p.Immagine_Left = Immagine_Left->text();
-    p.Immagine_Top = Immagine_Top->text();
-    p.Immagine_Height = Immagine_Height->text();
-    p.Immagine_Width = Immagine_Width->text();
+    for (const BoxNumero &b : kBoxNumeri)
+        p.*b.numero = numeroDelBox(this->*b.box, b.regola());
     p.Immagine_Visibile = Immagine_Visibile->isChecked();
     p.TuttiICampi = TuttiICampi->isChecked();
     p.DataBaseLocale = DataBaseLocale->isChecked();
@@ -202,19 +227,26 @@ ImpostazioniPagina ConfigurazioneStampe::impostazioni() const
     return p;
 }
 
+std::optional<ImpostazioniPagina> ConfigurazioneStampe::impostazioniDaRegistrare()
+{
+    const QScopedValueRollback avvisando(m_avvisando, true);
+    ImpostazioniPagina p = impostazioni();
+    for (const BoxNumero &b : kBoxNumeri) {
+        p.*b.numero = leggiNumeroDelBox(this->*b.box, QString::fromUtf8(b.campo), b.regola(), m_ctx.dialogs);
+        if (!(p.*b.numero))
+            return std::nullopt;
+    }
+    return p;
+}
+
 void ConfigurazioneStampe::mostra(const ImpostazioniPagina &p)
 {
     NomeConfigurazione->setEditText(p.NomeConfigurazione);
-    H_IntestazioneST->setText(p.H_IntestazioneST);
-    H_CorpoST->setText(p.H_CorpoST);
-    HTot_CorpoST->setText(p.HTot_CorpoST);
-    H_PiePaginaST->setText(p.H_PiePaginaST);
-    DX->setText(p.DX);
-    DY->setText(p.DY);
-    Immagine_Left->setText(p.Immagine_Left);
-    Immagine_Top->setText(p.Immagine_Top);
-    Immagine_Height->setText(p.Immagine_Height);
-    Immagine_Width->setText(p.Immagine_Width);
+    // A number the row does not hold leaves its box as it is.
+    for (const BoxNumero &b : kBoxNumeri) {
+        if (const std::optional<double> &numero = p.*b.numero)
+            mostraNumero(this->*b.box, *numero);
+    }
     Immagine_Visibile->setChecked(p.Immagine_Visibile);
     PercorsoDBST->setText(p.PercorsoDBST);
     TabellaST->setEditText(p.TabellaST);

@@ -1,11 +1,14 @@
 #include "companion/forms/EsecuzioneStampe.h"
 
 #include "companion/forms/ElencoConfigurazioni.h"
+#include "companion/forms/NumeroMostrato.h"
 #include "companion/forms/QuirendalContext.h"
 
 #include "companion/Letture.h"
+#include "companion/RegoleNumeri.h"
 
-#include "core/ItalianFormat.h"
+#include "shared/forms/DialoghiCondivisi.h"
+
 #include "reports/PagePainter.h"
 #include "reports/PrintTarget.h"
 #include "reports/ReportError.h"
@@ -32,6 +35,9 @@ namespace {
 
 // The key of the document company in Velmora's request (multi-company mode).
 constexpr const char *kChiaveAzienda = "Codice Azienda";
+// What the operator is told of a request that could not be carried out and stays.
+constexpr const char *kRichiestaInAttesa =
+    "\n\nLa richiesta di stampa resta in attesa nella cartella condivisa: sarà eseguita al prossimo avvio di Quirendal.";
 
 } // namespace
 
@@ -106,12 +112,16 @@ void EsecuzioneStampe::ValorizzaIndice_Click()
         Indice->setEditText(QString::number(*chiave));
 }
 
-int EsecuzioneStampe::numeroCopie() const
+std::optional<int> EsecuzioneStampe::numeroCopie()
 {
-    const auto numero = core::ItalianFormat::parseNumber(NumeroDiCopie->text().trimmed());
-    if (!numero || !(std::abs(*numero) < 1e6))
-        return 0; // a text that is no number prints nothing
-    return int(std::nearbyint(*numero));
+    const auto copie = shared::LeggiNumeroBox(NumeroDiCopie, QStringLiteral("N. COPIE"), RegoleNumeri::copie(), m_ctx.dialogs);
+    return copie ? std::optional<int>(int(*copie)) : std::nullopt;
+}
+
+std::optional<std::int32_t> EsecuzioneStampe::paginaDaMostrare()
+{
+    const auto pagina = shared::LeggiNumeroBox(NP, QStringLiteral("Pagina"), RegoleNumeri::pagina(), m_ctx.dialogs);
+    return pagina ? std::optional<std::int32_t>(std::int32_t(*pagina)) : std::nullopt;
 }
 
 void EsecuzioneStampe::AnteprimaStampa_Click()
@@ -120,19 +130,30 @@ void EsecuzioneStampe::AnteprimaStampa_Click()
     centreOnScreen();
     Anteprima->setChecked(true);
     // The preview shows one page; every copy would show the same.
-    if (numeroCopie() > 0)
+    if (numeroCopie() && paginaDaMostrare())
         Stampa_Click();
 }
 
 void EsecuzioneStampe::StampaDiretta_Click()
 {
+    stampaDiretta();
+}
+
+EsecuzioneStampe::EsitoStampa EsecuzioneStampe::stampaDiretta()
+{
     altezzaCompatta();
     Anteprima->setChecked(false);
     m_filePdf.clear();
     m_erroreStampa.clear();
-    // Every copy goes into one job: the printer's, or one PDF file.
-    for (int copia = 0, copie = numeroCopie(); copia < copie && m_erroreStampa.isEmpty(); ++copia)
+    m_rifiuto.clear();
+    const std::optional<int> copie = numeroCopie();
+    if (!copie)
+        return EsitoStampa::NonEseguita;
+    // Every copy goes into one job: the printer's, or one PDF file. A condition refused is refused
+    // for every copy: it is told once.
+    for (int copia = 0; copia < *copie && m_erroreStampa.isEmpty() && m_rifiuto.isEmpty(); ++copia)
         Stampa_Click();
+    const bool stampata = m_lavoro != nullptr;
     if (m_lavoro && m_erroreStampa.isEmpty()) {
         try {
             m_lavoro->finish();
@@ -142,26 +163,43 @@ void EsecuzioneStampe::StampaDiretta_Click()
         }
     }
     m_lavoro.reset();
-    if (!m_erroreStampa.isEmpty())
-        m_ctx.dialogs.message(QStringLiteral("La stampa non è stata eseguita.\n\n") + m_erroreStampa, ui::Buttons::Ok,
-                              ui::Icon::Exclamation);
-    // The operator who printed here is told where the PDF printer wrote; Velmora's request is not
-    // waited for.
-    else if (!m_filePdf.isEmpty() && !m_richiestaInCorso && !ChiudiDopoStampa)
+    EsitoStampa esito = EsitoStampa::Eseguita;
+    if (!m_erroreStampa.isEmpty()) {
+        // Velmora's request stays in the exchange folder, for the next start.
+        QString testo = QStringLiteral("La stampa non è stata eseguita.\n\n") + m_erroreStampa;
+        if (m_richiestaInCorso)
+            testo += QString::fromUtf8(kRichiestaInAttesa);
+        m_ctx.dialogs.message(testo, ui::Buttons::Ok, ui::Icon::Exclamation);
+        esito = EsitoStampa::Fallita;
+    } else if (const QString chiesta = prnDocs->currentText(); stampata && !chiesta.isEmpty() && chiesta != m_stampante) {
+        // A printer that is not installed: the print went to the current one, and the operator
+        // is told which.
+        QString testo = QStringLiteral("Attenzione, la stampante «") + chiesta
+                        + QStringLiteral("» non è installata: la stampa è stata eseguita sulla stampante «") + m_stampante
+                        + QStringLiteral("».");
+        if (!m_filePdf.isEmpty())
+            testo += QStringLiteral("\n\nStampa salvata nel file: ") + m_filePdf;
+        m_ctx.dialogs.message(testo, ui::Buttons::Ok, ui::Icon::Exclamation);
+    } else if (!m_filePdf.isEmpty() && !m_richiestaInCorso && !ChiudiDopoStampa) {
+        // The operator who printed here is told where the PDF printer wrote; Velmora's request is
+        // not waited for.
         m_ctx.dialogs.message(QStringLiteral("Stampa salvata nel file: ") + m_filePdf, ui::Buttons::Ok, ui::Icon::Information);
+    }
     if (ChiudiDopoStampa)
         m_ctx.dialogs.exitProgram(0);
+    return esito;
 }
 
 void EsecuzioneStampe::Stampa_Click()
 {
     SelezionaStampante_Click();
     MotoreStampa::Richiesta r;
-    r.chiave = ArchivioConfigurazioni::Chiave(TestoInNumero(Indice->currentText()));
+    r.chiave = ArchivioConfigurazioni::chiaveDelTesto(Indice->currentText());
     r.condizione = QueryDiSelezione->currentText();
     r.codiceAzienda = m_codiceAzienda;
     r.anteprima = Anteprima->isChecked();
-    r.paginaAnteprima = std::int32_t(TestoInNumero(NP->text()));
+    // The page its callers have read; a text that is no page shows none.
+    r.paginaAnteprima = std::int32_t(numeroDelBox(NP, RegoleNumeri::pagina()).value_or(0));
     bool pulita = false;
     const MotoreStampa::Esito esito = m_motore.Stampa(r, [&](std::int32_t, const reports::ReportPage &pagina) {
         if (!pulita) {
@@ -175,8 +213,10 @@ void EsecuzioneStampe::Stampa_Click()
     });
     if (!esito.trovata)
         return; // no such layout: nothing is counted or drawn
-    if (!esito.rifiuto.isEmpty())
+    if (!esito.rifiuto.isEmpty()) {
+        m_rifiuto = esito.rifiuto;
         m_ctx.dialogs.message(esito.rifiuto);
+    }
     PagineTotali = esito.totalePagine;
     LTotalePagine->setText(QStringLiteral("Totale Pagine : ") + QString::number(PagineTotali));
     if (!pulita)
@@ -233,19 +273,19 @@ void EsecuzioneStampe::stampaPagina(const reports::ReportPage &pagina)
 
 void EsecuzioneStampe::Avanti_Click()
 {
-    const int pagina = int(TestoInNumero(NP->text()));
-    if (pagina >= PagineTotali)
+    const std::optional<std::int32_t> pagina = paginaDaMostrare();
+    if (!pagina || *pagina >= PagineTotali)
         return;
-    NP->setText(QString::number(pagina + 1));
+    NP->setText(QString::number(*pagina + 1));
     Stampa_Click();
 }
 
 void EsecuzioneStampe::Indietro_Click()
 {
-    const int pagina = int(TestoInNumero(NP->text()));
-    if (pagina <= 1)
+    const std::optional<std::int32_t> pagina = paginaDaMostrare();
+    if (!pagina || *pagina <= 1)
         return;
-    NP->setText(QString::number(pagina - 1));
+    NP->setText(QString::number(*pagina - 1));
     Stampa_Click();
 }
 
@@ -274,21 +314,36 @@ void EsecuzioneStampe::StampaAutomatica_Click()
     NomeConfigurazione->setEditText(LeggiIni(file, sezione, QStringLiteral("Nome Report")));
     QueryDiSelezione->setEditText(LeggiIni(file, sezione, QStringLiteral("Where")));
     prnDocs->setEditText(LeggiIni(file, sezione, QStringLiteral("Nome Stampante")));
-    const double copie = std::trunc(TestoInNumero(LeggiIni(file, sezione, QStringLiteral("Numero Copie"))));
-    NumeroDiCopie->setText(TestoDiNumero(copie == 0 ? 1 : copie));
+    // No copies asked (none, or 0) is one; a count that is no whole number of copies is told,
+    // and the request, which can never print, goes.
+    QString copie = LeggiIni(file, sezione, QStringLiteral("Numero Copie")).trimmed();
+    if (const auto letto = shared::LeggiNumeroDigitato(copie); letto && *letto == 0)
+        copie = QStringLiteral("1");
+    NumeroDiCopie->setText(copie);
     const QString anteprima = LeggiIni(file, sezione, QStringLiteral("Anteprima"));
     m_codiceAzienda = LeggiIni(file, sezione, QString::fromLatin1(kChiaveAzienda));
-    ValorizzaIndice_Click();
     const bool conAnteprima = anteprima.toUpper() == u"SI";
+    const auto fine = [&] {
+        if (!conAnteprima)
+            m_ctx.dialogs.exitProgram(0);
+    };
+
+    if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(copie, QStringLiteral("Numero Copie"), RegoleNumeri::copie()); !letto) {
+        m_ctx.dialogs.message(letto.messaggio + QStringLiteral("\n\nLa stampa non è stata eseguita."), ui::Buttons::Ok,
+                              ui::Icon::Exclamation);
+        QFile::remove(file);
+        fine();
+        return;
+    }
+    ValorizzaIndice_Click();
 
     // A layout that is not stored: the operator is told which, and the request goes.
-    if (TestoInNumero(Indice->currentText()) == 0) {
+    if (ArchivioConfigurazioni::chiaveDelTesto(Indice->currentText()) == 0) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, la configurazione di stampa \"") + NomeConfigurazione->currentText()
                                   + QStringLiteral("\" non è presente in memoria: la stampa non è stata eseguita."),
                               ui::Buttons::Ok, ui::Icon::Exclamation);
         QFile::remove(file);
-        if (!conAnteprima)
-            m_ctx.dialogs.exitProgram(0);
+        fine();
         return;
     }
     if (conAnteprima) {
@@ -304,9 +359,11 @@ void EsecuzioneStampe::StampaAutomatica_Click()
     }
     Anteprima->setChecked(false);
     m_richiestaInCorso = true;
-    StampaDiretta_Click();
+    const EsitoStampa esito = stampaDiretta();
     m_richiestaInCorso = false;
-    QFile::remove(file);
+    // A print that failed leaves the request for the next start; the operator has been told.
+    if (esito != EsitoStampa::Fallita)
+        QFile::remove(file);
     m_ctx.dialogs.exitProgram(0);
 }
 

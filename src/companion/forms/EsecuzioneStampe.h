@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -82,7 +83,12 @@ private:
     void build();
     void altezzaCompatta();
     void altezzaAlta();
-    int numeroCopie() const;
+    // The copies and the page to show, read from their boxes; a refusal is told, naming the box.
+    std::optional<int> numeroCopie();
+    std::optional<std::int32_t> paginaDaMostrare();
+    // A direct print of every copy: done (or refused, and told), or failed at the printer.
+    enum class EsitoStampa { Eseguita, NonEseguita, Fallita };
+    EsitoStampa stampaDiretta();
     void pulisciLavagna();
     void mostraPagina(const reports::ReportPage &pagina);
     void stampaPagina(const reports::ReportPage &pagina);
@@ -96,6 +102,7 @@ private:
     reports::ReportPage m_paginaMostrata;
     std::unique_ptr<reports::PrintTarget> m_lavoro; // the print job of a direct print, while it runs
     QString m_erroreStampa;
+    QString m_rifiuto; // the condition the last run of the engine refused
     bool m_richiestaInCorso = false; // a direct print for Velmora's request
 };
 

@@ -268,6 +268,10 @@ TEST_F(ConfigurazioneStampeCanvasTest, TheNumberEditorsGoWithTheNumberFormat)
     QTest::keyClicks(f.SelFontDim, QStringLiteral("32"));
     EXPECT_DOUBLE_EQ(twipsDi(&f.CampoCorpoST[1]).height(), 768);
     f.SelAllineamento->setEditText(QStringLiteral("abc"));
+    dialogs.expectMessage(QStringLiteral("«abc» nel campo Allin. non è un numero corretto"));
+    emit f.SelAllineamento->activated(0);
+    EXPECT_EQ(f.CampiStampa[1].Allineamento, 1) << "a text that is no alignment changes nothing";
+    f.SelAllineamento->setEditText(QStringLiteral("0"));
     emit f.SelAllineamento->activated(0);
     EXPECT_EQ(f.CampiStampa[1].Allineamento, 0);
     f.SelGrassetto->setChecked(false);
@@ -317,9 +321,10 @@ TEST_F(ConfigurazioneStampeCanvasTest, PictureOptionsAndBlankLayout)
     EXPECT_FALSE(f.ImmagineCorpoST->isHidden());
     EXPECT_DOUBLE_EQ(twipsDi(f.ImmagineCorpoST).top(), -50 * 56.7);
     EXPECT_DOUBLE_EQ(twipsDi(f.ImmaginePiePaginaST).top(), -80 * 56.7);
-    f.Immagine_Top->setText(QStringLiteral("2.5"));
-    QTest::keyClick(f.Immagine_Top, Qt::Key_5);
-    EXPECT_DOUBLE_EQ(twipsDi(f.ImmagineIntestazioneST).top(), 255 * 56.7) << "a point is no decimal separator there";
+    f.Immagine_Top->clear();
+    QTest::keyClicks(f.Immagine_Top, QStringLiteral("2.5"));
+    EXPECT_EQ(f.Immagine_Top->text(), QStringLiteral("2,5")) << "a typed point is a comma there too";
+    EXPECT_DOUBLE_EQ(twipsDi(f.ImmagineIntestazioneST).top(), 2.5 * 56.7);
     f.a4->click();
     EXPECT_EQ(f.Immagine_Height->text(), QStringLiteral("297"));
     EXPECT_EQ(f.Immagine_Width->text(), QStringLiteral("210"));

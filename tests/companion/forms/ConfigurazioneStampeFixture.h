@@ -7,6 +7,7 @@
 
 #include "companion/forms/ConfigurazioneStampe.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,36 @@ protected:
         ConfigurazioneStampe &f = forms.show<ConfigurazioneStampe>();
         settle();
         return f;
+    }
+    // The designer shown and active, as the operator has it in front of him.
+    ConfigurazioneStampe &apriAttiva()
+    {
+        ConfigurazioneStampe &f = apri();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        return f;
+    }
+    // A box clicked, its text selected and replaced by keys ("" empties it). The keys go to the
+    // control that has the focus: an editable list takes them for its line.
+    static void digita(QLineEdit *box, const QString &testo)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        settle();
+        QWidget *fuoco = QApplication::focusWidget();
+        EXPECT_TRUE(fuoco == box || fuoco == box->parentWidget()) << (fuoco ? fuoco->objectName().toStdString() : "nothing");
+        QTest::keyClick(fuoco, Qt::Key_A, Qt::ControlModifier);
+        if (testo.isEmpty())
+            QTest::keyClick(fuoco, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(fuoco, testo);
+    }
+    // A button clicked with the mouse, which takes the focus from the box left.
+    static void premi(QWidget *pulsante)
+    {
+        QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(pulsante->width() / 2, pulsante->height() / 2));
+        settle();
     }
     // A data field with its box drawn in its section.
     static void campo(ConfigurazioneStampe &f, int n, const QString &sezione, double x, double y, const QString &nome)
@@ -58,8 +89,9 @@ protected:
     {
         const int at = f.NomeConfigurazione->findText(nome);
         ASSERT_GE(at, 0) << nome.toStdString();
-        f.NomeConfigurazione->setCurrentIndex(at == 0 ? 1 : at - 1);
-        QTest::keyClick(f.NomeConfigurazione, at == 0 ? Qt::Key_Up : Qt::Key_Down);
+        // From the entry before it (none for the first), one key down.
+        f.NomeConfigurazione->setCurrentIndex(at - 1);
+        QTest::keyClick(f.NomeConfigurazione, Qt::Key_Down);
         ASSERT_EQ(f.NomeConfigurazione->currentText(), nome);
         ASSERT_TRUE(attendi([&] { return !f.Timer1->isActive(); }));
     }

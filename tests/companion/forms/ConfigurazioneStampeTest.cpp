@@ -135,6 +135,7 @@ TEST_F(ConfigurazioneStampeTest, FieldsAreStoredUnderTheirNumbersReloadedDuplica
     scegli(f, QStringLiteral("Nome Duplicato .."));
     EXPECT_EQ(f.Indice->currentText().toLongLong(), copia);
     EXPECT_EQ(f.CampoCorpoST.indexes(), QList<int>{4});
+    dialogs.expectMessage(QStringLiteral("Si stà cancellando la configurazione di nome: Nome Duplicato ..")).answer(Answer::Yes);
     f.Cancella->click();
     EXPECT_EQ(conta("SELECT count(*) FROM TabellaConfigurazioneStampa"), 1);
     EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa"), 3);
@@ -169,6 +170,95 @@ TEST_F(ConfigurazioneStampeTest, StoringOverALayoutAsksFirstAndNoAnswerWritesNot
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT NomeConfigurazione FROM TabellaConfigurazioneStampa")).toString(),
               QStringLiteral("Ricevuta 2"));
     EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa"), 1);
+}
+
+TEST_F(ConfigurazioneStampeTest, EverySaveRefusesANameAnotherLayoutHoldsWhateverItsCase)
+{
+    ConfigurazioneStampe &f = apriAttiva();
+    scriviNome(f, QStringLiteral("Fattura"));
+    registraNuova(f);
+    f.Nuovo->click();
+    scriviNome(f, QStringLiteral("Ricevuta"));
+    registraNuova(f);
+    const qint64 ricevuta = f.Indice->currentText().toLongLong();
+    const auto nomi = [&] {
+        return stampe().scalar(QStringLiteral("SELECT group_concat(NomeConfigurazione, '|') FROM (SELECT NomeConfigurazione FROM "
+                                              "TabellaConfigurazioneStampa ORDER BY Indice)"))
+            .toString();
+    };
+
+    // Renamed to the other layout's name: refused before the question, nothing written.
+    for (const QString &nome : {QStringLiteral("FATTURA"), QStringLiteral("fattura"), QStringLiteral("Fattura")}) {
+        scriviNome(f, nome);
+        dialogs.expectMessage(QStringLiteral("Attenzione, La configurazione di nome: ") + nome + QStringLiteral("\nè già presente in memoria."))
+            .buttons(Buttons::Ok)
+            .icon(Icon::Question);
+        premi(f.RegistraConfigurazioneStampa);
+        EXPECT_EQ(nomi(), QStringLiteral("Fattura|Ricevuta"));
+        EXPECT_EQ(f.Indice->currentText().toLongLong(), ricevuta);
+    }
+
+    // Its own name in other letters is its own.
+    scriviNome(f, QStringLiteral("RICEVUTA"));
+    dialogs.expectMessage(QStringLiteral("Si stà modificando una configurazione esistente")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Registrazione Effettuata"));
+    premi(f.RegistraConfigurazioneStampa);
+    EXPECT_EQ(nomi(), QStringLiteral("Fattura|RICEVUTA"));
+
+    // A name another workstation stores while the question waits is refused inside the save.
+    scriviNome(f, QStringLiteral("Bolla"));
+    dialogs.expectMessage(QStringLiteral("Si stà modificando una configurazione esistente")).answer(Answer::Yes);
+    bool altraPostazione = false;
+    dialogs.setWhileShown([&] {
+        if (!std::exchange(altraPostazione, true))
+            stampe().execute(QStringLiteral("INSERT INTO TabellaConfigurazioneStampa (Indice, NomeConfigurazione) VALUES (100, 'BOLLA')"));
+    });
+    dialogs.expectMessage(QStringLiteral("Attenzione, La configurazione di nome: Bolla\nè già presente in memoria."));
+    premi(f.RegistraConfigurazioneStampa);
+    dialogs.setWhileShown({});
+    EXPECT_EQ(nomi(), QStringLiteral("Fattura|RICEVUTA|BOLLA"));
+    EXPECT_EQ(f.Indice->currentText().toLongLong(), ricevuta);
+}
+
+TEST_F(ConfigurazioneStampeTest, CancellaAsksFirstAndNoKeepsTheLayout)
+{
+    ConfigurazioneStampe &f = apriAttiva();
+    scriviNome(f, QStringLiteral("Fattura"));
+    campo(f, 5, Sezioni::PiePagina, 500, 500, QStringLiteral("Totale"));
+    registraNuova(f);
+    const QString domanda = QStringLiteral("Attenzione! Si stà cancellando la configurazione di nome: Fattura con tutti i suoi campi, Continuare?");
+
+    dialogs.expectMessage(domanda).buttons(Buttons::YesNo).icon(Icon::Question).answer(Answer::No);
+    premi(f.Cancella);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaConfigurazioneStampa"), 1);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa"), 1);
+    EXPECT_EQ(f.NomeConfigurazione->currentText(), QStringLiteral("Fattura"));
+    EXPECT_TRUE(f.verificaEsistenzaCampo(5, Sezioni::PiePagina)) << "the form keeps the layout";
+
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    premi(f.Cancella);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaConfigurazioneStampa"), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa"), 0);
+    EXPECT_EQ(f.NomeConfigurazione->currentText(), QString());
+    EXPECT_FALSE(f.verificaEsistenzaCampo(5, Sezioni::PiePagina));
+
+    // With no stored layout in the form there is nothing to ask: the form is cleared.
+    scriviNome(f, QStringLiteral("Nuova"));
+    premi(f.Cancella);
+    EXPECT_EQ(f.NomeConfigurazione->currentText(), QString());
+}
+
+TEST_F(ConfigurazioneStampeTest, TheNameBoxTakesTheNameTypedWithoutCompletingIt)
+{
+    ConfigurazioneStampe &f = apriAttiva();
+    scriviNome(f, QStringLiteral("FatturaSemplice"));
+    registraNuova(f);
+    f.Nuovo->click();
+    digita(f.NomeConfigurazione->lineEdit(), QStringLiteral("Fattura"));
+    EXPECT_EQ(f.NomeConfigurazione->currentText(), QStringLiteral("Fattura"));
+    registraNuova(f);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaConfigurazioneStampa WHERE NomeConfigurazione = 'Fattura'"), 1);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaConfigurazioneStampa"), 2);
 }
 
 TEST_F(ConfigurazioneStampeTest, ClosingWithChangesNotStoredAsksFirstWithAWayBack)

@@ -13,12 +13,14 @@
 #include "archive/TableProcedure.h"
 #include "core/TextFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace vm::companion;
 using test::dato;
@@ -107,6 +109,46 @@ protected:
         auto *runner = forms.find<EsecuzioneStampe>();
         EXPECT_NE(runner, nullptr);
         return *runner;
+    }
+
+    // The runner opened by hand, shown and active, on the invoice of the layout "Fattura".
+    EsecuzioneStampe &apriSullaFattura()
+    {
+        EsecuzioneStampe &f = forms.show<EsecuzioneStampe>();
+        settle();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        const int at = f.NomeConfigurazione->findText(QStringLiteral("Fattura"));
+        EXPECT_GE(at, 0);
+        f.NomeConfigurazione->setFocus();
+        // From the entry before it (none for the first), one key down.
+        f.NomeConfigurazione->setCurrentIndex(at - 1);
+        QTest::keyClick(f.NomeConfigurazione, Qt::Key_Down);
+        EXPECT_EQ(f.Indice->currentText().toInt(), 1);
+        f.QueryDiSelezione->setEditText(QStringLiteral("nrodoc = 15"));
+        return f;
+    }
+    static void digita(QLineEdit *box, const QString &testo)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        settle();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (testo.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, testo);
+    }
+    static void premi(QWidget *pulsante)
+    {
+        QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(pulsante->width() / 2, pulsante->height() / 2));
+        settle();
+    }
+    int pagineStampate() const
+    {
+        const QStringList pdf = filePdf();
+        return pdf.isEmpty() ? 0 : int(testoPdf(dir.filePath(pdf.first())).count(u'\f'));
     }
 
     QString archivio;
@@ -215,6 +257,8 @@ TEST_F(EsecuzioneStampeTest, CopiesAndPrintersOfARequest)
     richiesta(false, QStringLiteral("0"));
     vm::core::IniFile::writeString(ambiente.fileRichiestaStampa(), u"Stampa", u"Numero Copie", u"");
     vm::core::IniFile::writeString(ambiente.fileRichiestaStampa(), u"Stampa", u"Nome Stampante", u"Non Installata");
+    // The operator is told where the print went.
+    dialogs.expectMessage(QStringLiteral("la stampante «Non Installata» non è installata: la stampa è stata eseguita sulla stampante «Velmora PDF»"));
     EsecuzioneStampe &f = avvia();
     EXPECT_EQ(f.NumeroDiCopie->text(), QStringLiteral("1"));
     EXPECT_EQ(f.prnDocs->currentText(), QStringLiteral("Non Installata"));
@@ -227,11 +271,142 @@ TEST_F(EsecuzioneStampeTest, CopiesAndPrintersOfARequest)
 
     richiesta(false);
     vm::core::IniFile::writeString(ambiente.fileRichiestaStampa(), u"Stampa", u"Numero Copie", u"-2");
+    dialogs.expectMessage(QStringLiteral("«-2» nel campo Numero Copie non è ammesso"));
     EsecuzioneStampe &g = avvia();
     EXPECT_EQ(g.NumeroDiCopie->text(), QStringLiteral("-2"));
     EXPECT_TRUE(filePdf().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ambiente.fileRichiestaStampa()));
 }
+
+TEST_F(EsecuzioneStampeTest, ARequestWhosePrintFailsStaysForTheNextStartAndTheOperatorIsTold)
+{
+    // The PDF printer's folder is gone: nothing can be written.
+    ctx.printers = [this] {
+        vm::reports::Printers p({}, QString());
+        p.setPdfFolder(percorso("Cartella Mancante"));
+        return p;
+    };
+    richiesta(false, QStringLiteral("2"));
+    dialogs.expectMessage(QStringLiteral("La stampa non è stata eseguita")).icon(vm::ui::Icon::Exclamation);
+    avvia();
+    EXPECT_TRUE(QFileInfo::exists(ambiente.fileRichiestaStampa())) << "the request waits for the next start";
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("resta in attesa"))) << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(dialogs.exitRequested());
+    EXPECT_TRUE(filePdf().isEmpty());
+}
+
+TEST_F(EsecuzioneStampeTest, ARefusedConditionIsToldOnceWhateverTheCopies)
+{
+    richiesta(false, QStringLiteral("3"));
+    vm::core::IniFile::writeString(ambiente.fileRichiestaStampa(), u"Stampa", u"Where", u"nrodoc = ");
+    dialogs.expectMessage(QStringLiteral("Errore nella formula di selezione"));
+    avvia();
+    EXPECT_EQ(dialogs.texts().size(), 1) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.exitRequested());
+    EXPECT_TRUE(filePdf().isEmpty());
+}
+
+struct CasoCopie {
+    QString testo;
+    int copie; // 0: refused
+};
+
+void PrintTo(const CasoCopie &c, std::ostream *os)
+{
+    *os << "«" << c.testo.toStdString() << "»";
+}
+
+class CopieDellaRichiesta : public EsecuzioneStampeTest, public ::testing::WithParamInterface<CasoCopie>
+{
+};
+
+// The copies of Velmora's request: none asked is one; a count that is no whole number from 1 to
+// 999 is told and nothing printed, the request gone.
+TEST_P(CopieDellaRichiesta, AreReadAsTheirNumberOrRefusedAndTold)
+{
+    richiesta(false);
+    vm::core::IniFile::writeString(ambiente.fileRichiestaStampa(), u"Stampa", u"Numero Copie", GetParam().testo);
+    if (GetParam().copie == 0)
+        dialogs.expectMessage(QStringLiteral("nel campo Numero Copie")).icon(vm::ui::Icon::Exclamation);
+    avvia();
+    EXPECT_TRUE(dialogs.exitRequested());
+    EXPECT_FALSE(QFileInfo::exists(ambiente.fileRichiestaStampa()));
+    EXPECT_EQ(pagineStampate(), GetParam().copie * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Richiesta, CopieDellaRichiesta,
+                         ::testing::Values(CasoCopie{QStringLiteral("2"), 2}, CasoCopie{QStringLiteral(""), 1},
+                                           CasoCopie{QStringLiteral("0"), 1}, CasoCopie{QStringLiteral("-2"), 0},
+                                           CasoCopie{QStringLiteral("2,5"), 0}, CasoCopie{QStringLiteral("1.5"), 0},
+                                           CasoCopie{QStringLiteral("1e5"), 0}, CasoCopie{QStringLiteral("1000000"), 0},
+                                           CasoCopie{QStringLiteral("abc"), 0}));
+
+struct CasoBoxRunner {
+    QString testo;
+    int valore; // the copies printed or the page shown; 0: refused
+};
+
+void PrintTo(const CasoBoxRunner &c, std::ostream *os)
+{
+    *os << "«" << c.testo.toStdString() << "»";
+}
+
+class CopieDigitate : public EsecuzioneStampeTest, public ::testing::WithParamInterface<CasoBoxRunner>
+{
+};
+
+TEST_P(CopieDigitate, ArePrintedOrRefusedNamingTheBox)
+{
+    EsecuzioneStampe &f = apriSullaFattura();
+    digita(f.NumeroDiCopie, GetParam().testo);
+    if (GetParam().valore == 0)
+        dialogs.expectMessage(QStringLiteral("campo N. COPIE")).icon(vm::ui::Icon::Critical);
+    else
+        dialogs.expectMessage(QStringLiteral("Stampa salvata nel file"));
+    premi(f.StampaDiretta);
+    EXPECT_EQ(pagineStampate(), GetParam().valore * 2);
+    if (GetParam().valore == 0) {
+        EXPECT_EQ(QApplication::focusWidget(), f.NumeroDiCopie);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operatore, CopieDigitate,
+                         ::testing::Values(CasoBoxRunner{QStringLiteral("2"), 2}, CasoBoxRunner{QStringLiteral("12.5"), 0},
+                                           CasoBoxRunner{QStringLiteral("1.234,50"), 0}, CasoBoxRunner{QStringLiteral("1e5"), 0},
+                                           CasoBoxRunner{QStringLiteral("-1"), 0}, CasoBoxRunner{QStringLiteral(""), 0},
+                                           CasoBoxRunner{QStringLiteral("abc"), 0}, CasoBoxRunner{QStringLiteral("2147483648"), 0}));
+
+class PaginaDigitata : public EsecuzioneStampeTest, public ::testing::WithParamInterface<CasoBoxRunner>
+{
+};
+
+TEST_P(PaginaDigitata, IsShownOrRefusedNamingTheBox)
+{
+    EsecuzioneStampe &f = apriSullaFattura();
+    premi(f.AnteprimaStampa);
+    ASSERT_FALSE(f.Scorri->isHidden());
+    digita(f.NP, GetParam().testo);
+    if (GetParam().valore == 0)
+        dialogs.expectMessage(QStringLiteral("campo Pagina")).icon(vm::ui::Icon::Critical);
+    premi(f.AnteprimaStampa);
+    const QStringList testi = f.paginaMostrata().texts();
+    if (GetParam().valore == 0) {
+        EXPECT_TRUE(testi.contains(QStringLiteral("Pag. 1 di 2"))) << "the page shown stays";
+        return;
+    }
+    if (GetParam().valore > 2) {
+        EXPECT_TRUE(testi.isEmpty()) << "a page the print does not have shows nothing";
+    } else {
+        EXPECT_TRUE(testi.contains(QStringLiteral("Pag. %1 di 2").arg(GetParam().valore))) << testi.join(u'|').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operatore, PaginaDigitata,
+                         ::testing::Values(CasoBoxRunner{QStringLiteral("2"), 2}, CasoBoxRunner{QStringLiteral("1e5"), 100000},
+                                           CasoBoxRunner{QStringLiteral("12.5"), 0}, CasoBoxRunner{QStringLiteral("1.234,50"), 0},
+                                           CasoBoxRunner{QStringLiteral("-1"), 0}, CasoBoxRunner{QStringLiteral(""), 0},
+                                           CasoBoxRunner{QStringLiteral("abc"), 0}, CasoBoxRunner{QStringLiteral("2147483648"), 0}));
 
 TEST_F(EsecuzioneStampeTest, TheDesignersPreviewShowsTheStoredLayout)
 {
