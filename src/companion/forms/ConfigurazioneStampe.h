@@ -245,8 +245,9 @@ private:
     void rilascioSuSezione(const QString &sezione, double Px, double Py);
     void iniziaTrascinamento(QWidget *sorgente, const QSizeF &twips);
     void fineTrascinamento();
-    void muoviTraccia(const QPointF &globale, const QPointF &presa);
-    void rilascia(const QPointF &globale);
+    // Points in the form's coordinates.
+    void muoviTraccia(const QPointF &qui, const QPointF &presa);
+    void rilascia(const QPointF &qui);
     bool iniziaNuovoCampo(QListWidget *elenco, double X, double Y);
     QString archivioDati() const;
     FiltroCampi filtro() const;

@@ -41,23 +41,21 @@ void ConfigurazioneStampe::fineTrascinamento()
         m_traccia->hide();
 }
 
-void ConfigurazioneStampe::muoviTraccia(const QPointF &globale, const QPointF &presa)
+void ConfigurazioneStampe::muoviTraccia(const QPointF &qui, const QPointF &presa)
 {
     // The outline of what is dragged follows the pointer.
     if (!m_traccia)
         m_traccia = new QRubberBand(QRubberBand::Rectangle, this);
-    const QPointF qui = mapFromGlobal(globale) - presa;
-    m_traccia->setGeometry(QRect(qui.toPoint(), m_misuraTraccia.toSize()));
+    m_traccia->setGeometry(QRect((qui - presa).toPoint(), m_misuraTraccia.toSize()));
     m_traccia->show();
     m_traccia->raise();
 }
 
-void ConfigurazioneStampe::rilascia(const QPointF &globale)
+void ConfigurazioneStampe::rilascia(const QPointF &qui)
 {
-    const QPoint qui = mapFromGlobal(globale).toPoint();
     fineTrascinamento();
-    for (QWidget *t = childAt(qui); t && t != this; t = t->parentWidget()) {
-        const QPointF p = t->mapFromGlobal(globale);
+    for (QWidget *t = childAt(qui.toPoint()); t && t != this; t = t->parentWidget()) {
+        const QPointF p = t->mapFrom(this, qui);
         const double X = twipsDelPunto(p.x());
         const double Y = twipsDelPunto(p.y());
         const QString nomeSezione = sezioneDelControllo(t->parentWidget());
@@ -90,14 +88,20 @@ bool ConfigurazioneStampe::mouseSuCanvas(QWidget *w, QMouseEvent *e)
     const bool pressione = tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick;
     const bool rilascio = tipo == QEvent::MouseButtonRelease;
 
+    // The pointer's place in the form, from the control that has the event: the screen's
+    // coordinates are not used, since the window system may know the window's place on the
+    // screen later than the pointer's (a window manager's frame just drawn around it).
+    if (m_trascinato && !isAncestorOf(w))
+        return false;
     if (tipo == QEvent::MouseMove && m_trascinato) {
-        muoviTraccia(e->globalPosition(), m_trascinato == ListaIntestazione->viewport() || m_trascinato == ListCampiSpeciali->viewport()
-                                              ? QPointF(m_misuraTraccia.width() / 2, m_misuraTraccia.height() / 2)
-                                              : QPointF(PuntoMouseX / ui::Twips::PerPixel, PuntoMouseY / ui::Twips::PerPixel));
+        muoviTraccia(w->mapTo(this, e->position()),
+                     m_trascinato == ListaIntestazione->viewport() || m_trascinato == ListCampiSpeciali->viewport()
+                         ? QPointF(m_misuraTraccia.width() / 2, m_misuraTraccia.height() / 2)
+                         : QPointF(PuntoMouseX / ui::Twips::PerPixel, PuntoMouseY / ui::Twips::PerPixel));
         return true;
     }
     if (rilascio && m_trascinato) {
-        rilascia(e->globalPosition());
+        rilascia(w->mapTo(this, e->position()));
         m_premuto = nullptr;
         return true;
     }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWindow>
 
 using namespace vm::companion;
 
@@ -58,6 +59,63 @@ TEST_F(ConfigurazioneStampeCanvasTest, AFieldDroppedFromTheListIsCentredAcrossTh
     EXPECT_DOUBLE_EQ(f.CampiStampa[3].x, 3030 - 850.5);
     EXPECT_DOUBLE_EQ(twipsDi(casella(f, Sezioni::Corpo, 2)).left(), 3000);
     EXPECT_EQ(f.FrameSelezionato, QStringLiteral("CorpoST"));
+}
+
+// The window system's own mouse: pressed on a list entry, moved across the form and released over
+// the body band, the events going where the window system sends them (to the control pressed).
+TEST_F(ConfigurazioneStampeCanvasTest, AFieldDraggedWithTheMouseOntoTheBodyBandAppearsThere)
+{
+    ConfigurazioneStampe &f = apriAttiva();
+    QWindow *finestra = f.windowHandle();
+    ASSERT_NE(finestra, nullptr);
+    const QRect voce = f.ListCampiSpeciali->visualItemRect(f.ListCampiSpeciali->item(1));
+    const QPoint da = f.ListCampiSpeciali->viewport()->mapTo(&f, voce.center());
+    const QPoint nelCorpo(f.CorpoST->width() / 3, f.CorpoST->height() / 2);
+    const QPoint a = f.CorpoST->mapTo(&f, nelCorpo);
+    QTest::mouseMove(finestra, da);
+    QTest::mousePress(finestra, Qt::LeftButton, {}, da);
+    for (int passo = 1; passo <= 10; ++passo)
+        QTest::mouseMove(finestra, da + (a - da) * passo / 10);
+    QTest::mouseRelease(finestra, Qt::LeftButton, {}, a);
+    settle();
+
+    ASSERT_EQ(f.CampoCorpoST.indexes(), QList<int>{1});
+    QLineEdit *box = casella(f, Sezioni::Corpo, 1);
+    EXPECT_TRUE(box->isVisibleTo(&f));
+    EXPECT_EQ(box->text(), QStringLiteral("Numero Pagina"));
+    EXPECT_TRUE(f.CorpoST->rect().intersects(box->geometry())) << "drawn inside the body band";
+    // Centred across the drop point, as the frame "Campo Selezionato" gives its length (30 mm).
+    EXPECT_NEAR(f.CampiStampa[1].x, nelCorpo.x() * 15 - 850.5, 1e-9);
+    EXPECT_EQ(f.CampiStampa[1].SezioneST, QStringLiteral("CorpoST"));
+    EXPECT_EQ(f.IndiceCampoSelezionato, 1);
+    fotografa(&f, QStringLiteral("quirendal-campo-trascinato-nel-corpo"));
+
+    // Again, the window system placing the window on the screen elsewhere than it said (a window
+    // manager's frame just drawn around it): the pointer's screen position is off by the frame,
+    // its place in the window is not.
+    const QPoint cornice(7, 31);
+    const auto evento = [&](QEvent::Type tipo, Qt::MouseButtons premuti, QPoint locale) {
+        QTest::lastMouseTimestamp += 1000;
+        qt_handleMouseEvent(finestra, locale, finestra->mapToGlobal(locale) + cornice, premuti,
+                            tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tipo, Qt::NoModifier,
+                            QTest::lastMouseTimestamp);
+        QCoreApplication::processEvents();
+    };
+    const QPoint a2 = f.CorpoST->mapTo(&f, QPoint(2 * f.CorpoST->width() / 3, f.CorpoST->height() / 2));
+    evento(QEvent::MouseMove, Qt::NoButton, da);
+    evento(QEvent::MouseButtonPress, Qt::LeftButton, da);
+    for (int passo = 1; passo <= 10; ++passo)
+        evento(QEvent::MouseMove, Qt::LeftButton, da + (a2 - da) * passo / 10);
+    evento(QEvent::MouseButtonRelease, Qt::NoButton, a2);
+    settle();
+    ASSERT_EQ(f.CampoCorpoST.indexes(), (QList<int>{1, 2}));
+    EXPECT_NEAR(f.CampiStampa[2].x, (2 * f.CorpoST->width() / 3) * 15 - 850.5, 1e-9);
+    EXPECT_TRUE(f.CampoCorpoST[2].isVisibleTo(&f));
+
+    // Stored with the body.
+    scriviNome(f, QStringLiteral("Trascinata"));
+    registraNuova(f);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa WHERE SezioneST = 'CorpoST'"), 2);
 }
 
 TEST_F(ConfigurazioneStampeCanvasTest, MovingAndWideningABoxFollowTheMouse)
