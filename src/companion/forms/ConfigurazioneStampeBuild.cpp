@@ -121,15 +121,17 @@ void ConfigurazioneStampe::build()
     p.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
     setPalette(p);
 
+    // The name box takes the frame's width, so that the longest document type fits as a layout's
+    // name; "DUPLICA" stands beside the frame's heading.
     Frame1 = frameIn(this, "Frame1", 60, 0, 3405, 1005, QStringLiteral(" NOME CONFIGURAZIONE"));
-    NomeConfigurazione = comboIn(Frame1, "NomeConfigurazione", 60, 450, 2175, 420);
+    NomeConfigurazione = comboIn(Frame1, "NomeConfigurazione", 60, 390, 3285, 420);
     NomeConfigurazione->setFont(designerFont(12, true));
     // The name typed is the name stored: completing "Fattura" to a stored "FatturaSemplice" would
     // make it another layout's.
     NomeConfigurazione->setCompleter(nullptr);
     Indice = comboIn(Frame1, "Indice", 2280, 450, 400, 315);
     Indice->hide();
-    Duplica = buttonIn(Frame1, "Duplica", "DUPLICA", 2295, 450, 1035, 420);
+    Duplica = buttonIn(Frame1, "Duplica", "DUPLICA", 2190, 30, 1155, 315);
     Duplica->setFont(designerFont(8.25, true));
     Duplica->hide();
 
@@ -318,7 +320,7 @@ void ConfigurazioneStampe::buildSelezione()
 {
     SELFrame = frameIn(this, "SELFrame", 60, 9510, 10335, 1185, QStringLiteral("Campo Selezionato"));
     const char *headings[] = {"Font", "Dimens.", "Allin.", "DX", "DY", "Lungh.", "Formato", "Nro Dec.", "Parametri"};
-    const int lefts[] = {90, 2850, 3720, 4500, 5370, 6240, 7110, 8340, 9060, 10275};
+    const int lefts[] = {90, 2610, 3480, 4260, 5130, 6000, 6870, 8100, 8820, 10275};
     for (int i = 0; i < 9; ++i) {
         QLabel *heading = labelIn(SELFrame, QLatin1String(headings[i]), lefts[i], 570, lefts[i + 1] - lefts[i] - 30, 225, false);
         if (i == 6)
@@ -328,24 +330,25 @@ void ConfigurazioneStampe::buildSelezione()
         else if (i == 8)
             LParametri = heading;
     }
-    SelGrassetto = checkIn(SELFrame, "SelGrassetto", QStringLiteral("Grassetto"), 2100, 255, 1320, 255);
+    SelGrassetto = checkIn(SELFrame, "SelGrassetto", QStringLiteral("Grassetto"), 1860, 255, 1320, 255);
     SelGrassetto->setLayoutDirection(Qt::RightToLeft);
-    SelFont = comboIn(SELFrame, "SelFont", 90, 780, 2700, 315);
-    SelFontDim = comboIn(SELFrame, "SelFontDim", 2850, 780, 825, 315,
+    SelFont = comboIn(SELFrame, "SelFont", 90, 780, 2460, 315);
+    SelFontDim = comboIn(SELFrame, "SelFontDim", 2610, 780, 825, 315,
                          {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
                           QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20"),
                           QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("28"), QStringLiteral("32")});
-    SelAllineamento = comboIn(SELFrame, "SelAllineamento", 3720, 780, 735, 315,
+    SelAllineamento = comboIn(SELFrame, "SelAllineamento", 3480, 780, 735, 315,
                               {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    SelDX = boxIn(SELFrame, "SelDX", 4500, 780, 825, 315);
-    SelDY = boxIn(SELFrame, "SelDY", 5370, 780, 825, 315);
-    SelLunghezza = boxIn(SELFrame, "SelLunghezza", 6240, 780, 825, 315);
-    SelFormato = comboIn(SELFrame, "SelFormato", 7110, 780, 1185, 315,
+    SelDX = boxIn(SELFrame, "SelDX", 4260, 780, 825, 315);
+    SelDY = boxIn(SELFrame, "SelDY", 5130, 780, 825, 315);
+    SelLunghezza = boxIn(SELFrame, "SelLunghezza", 6000, 780, 825, 315);
+    SelFormato = comboIn(SELFrame, "SelFormato", 6870, 780, 1185, 315,
                          {QStringLiteral("Testo"), QStringLiteral("Numero"), QStringLiteral("Data")});
-    SelDecimali = comboIn(SELFrame, "SelDecimali", 8340, 780, 675, 315,
+    SelDecimali = comboIn(SELFrame, "SelDecimali", 8100, 780, 675, 315,
                           {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                            QStringLiteral("5")});
-    SelParametri = comboIn(SELFrame, "SelParametri", 9060, 780, 1215, 315);
+    // The option "Ometti se Zero" whole: the font list gave up some of its width.
+    SelParametri = comboIn(SELFrame, "SelParametri", 8820, 780, 1455, 315);
     for (QComboBox *c : {SelFont, SelFontDim, SelAllineamento, SelFormato, SelDecimali, SelParametri})
         c->setCurrentIndex(-1);
 }
