@@ -45,11 +45,9 @@ protected:
         rs.update();
         return indice;
     }
-    Sitra::Risultato aggiorna(const char *camere = "50", const char *letti = "100", const char *azienda = "")
+    Sitra::Risultato aggiorna(double camere = 50, double letti = 100, const char *azienda = "")
     {
-        return Sitra(archivio.errori)
-            .Aggiorna(archivio.db, {vm::DateTime::fromDate(2024, 8, 5), QString::fromLatin1(azienda), QString::fromLatin1(camere),
-                                    QString::fromLatin1(letti)});
+        return Sitra(archivio.errori).Aggiorna(archivio.db, {vm::DateTime::fromDate(2024, 8, 5), QString::fromLatin1(azienda), camere, letti});
     }
     static QString pos(const QString &r, int da, int a) { return r.mid(da - 1, a - da + 1); }
 
@@ -102,7 +100,7 @@ TEST_F(SitraTest, AFamilyTakesItsRoomsAndOneBedEach)
     ospite(7, 3, "19", {{"CamereOccupate", 0.0}});
     ospite(8, 1, "16", {{"DataPartenza", giorno("05/08/2024")}}); // leaves on the day: not present
     ospite(9, 1, "16", {{"Arrivato", 0}});
-    const Sitra::Risultato r = aggiorna("10", "20");
+    const Sitra::Risultato r = aggiorna(10, 20);
     ASSERT_EQ(r.records.size(), 3);
     EXPECT_EQ(pos(r.records[0], 307, 309), "  2");
     EXPECT_EQ(pos(r.records[1], 307, 309), "   ");
@@ -146,15 +144,16 @@ TEST_F(SitraTest, NoValueAtAllAndRoomsNotGivenAreFaults)
 TEST_F(SitraTest, TotalsLeftAtZeroOrNoGuest)
 {
     ospite(1, 1, "16");
-    Sitra::Risultato r = aggiorna("0", "0");
+    Sitra::Risultato r = aggiorna(0, 0);
     EXPECT_EQ(r.records.size(), 1) << "the records are still listed";
     EXPECT_EQ(r.errori, QStringList{QString::fromLatin1(Sitra::Negativi)});
     EXPECT_EQ(r.verdetto, Sitra::Verdetto::Negativi);
     EXPECT_EQ(r.camereDisponibili, "-1");
 
-    r = Sitra(archivio.errori).Aggiorna(archivio.db, {vm::DateTime::fromDate(2024, 9, 1), QString(), "12,5", "30"});
+    r = Sitra(archivio.errori).Aggiorna(archivio.db, {vm::DateTime::fromDate(2024, 9, 1), QString(), 12, 30});
     EXPECT_TRUE(r.records.isEmpty());
-    EXPECT_EQ(r.camereDisponibili, "12") << "the leading number of the total";
+    EXPECT_EQ(r.camereDisponibili, "12") << "no guest: the total itself";
+    EXPECT_EQ(r.lettiDisponibili, "30");
     EXPECT_EQ(r.errori, (QStringList{QString(), QString::fromLatin1(Sitra::NessunDato)}));
 }
 
