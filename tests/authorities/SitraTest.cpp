@@ -131,6 +131,27 @@ TEST_F(SitraTest, MissingValuesGiveMarkersAndNumberedFaults)
     EXPECT_FALSE(r.esportabile());
 }
 
+// A line break or a tab in a text the record writes would split the guest's line in the file:
+// it is written as a blank and the fault names the field, so the export waits for the row's mend.
+TEST_F(SitraTest, ControlCharactersAreBlanksAndFaultsNamingTheField)
+{
+    ospite(1, 1, "16", {{"TipoTurismo", QStringLiteral("Bal\r\nneare")}});
+    ospite(2, 1, "16", {{"MezzoDiTrasporto", QStringLiteral("Au\tto")}, {"Provincia", QStringLiteral("R\n")}});
+    const Sitra::Risultato r = aggiorna();
+    ASSERT_EQ(r.records.size(), 2);
+    for (const QString &record : r.records) {
+        EXPECT_EQ(record.size(), RecordSitra::Lunghezza);
+        for (const QChar c : record)
+            ASSERT_GE(c.unicode(), 0x20);
+    }
+    EXPECT_EQ(pos(r.records[0], 247, 276), QStringLiteral("Bal  neare").leftJustified(30));
+    EXPECT_EQ(pos(r.records[1], 277, 306), QStringLiteral("Au to").leftJustified(30));
+    EXPECT_EQ(pos(r.records[1], 142, 143), "R ");
+    EXPECT_EQ(r.errori, (QStringList{"0: Caratteri non validi nel campo: tipo di turismo", "1: Caratteri non validi nel campo: provincia",
+                                     "1: Caratteri non validi nel campo: mezzo di trasporto"}));
+    EXPECT_FALSE(r.esportabile());
+}
+
 TEST_F(SitraTest, NoValueAtAllAndRoomsNotGivenAreFaults)
 {
     ospite(1, 1, "16", {{"CamereOccupate", vm::db::Value()}, {"MezzoDiTrasporto", vm::db::Value()}});
