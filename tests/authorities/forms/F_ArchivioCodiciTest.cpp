@@ -153,6 +153,33 @@ TEST_F(F_ArchivioCodiciTest, ResettingATableFromTheCodesArchive)
     EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"ASTI"});
 }
 
+// A codes archive whose table has no rows would leave the main archive's table empty: the reset
+// is refused with a message and the table stays as it was; the other table resets as before.
+TEST_F(F_ArchivioCodiciTest, ResettingFromAnEmptyTableOfTheCodesArchiveIsRefused)
+{
+    const vm::db::Database codici = archivioCodici();
+    codici.execute(QStringLiteral("DELETE FROM TabellaCodiciComuni"));
+    F_ArchivioCodici &f = apri();
+    const QStringList prima = tabella(archivio.db, "SELECT Codice || Comune FROM TabellaCodiciComuni ORDER BY Indice");
+    for (const Answer risposta : {Answer::No, Answer::Yes}) {
+        dialogs.expectMessage(QStringLiteral("cancellerà tutti i dati presenti")).buttons(Buttons::YesNo).answer(risposta);
+        if (risposta == Answer::Yes)
+            dialogs.expectMessage(QStringLiteral("l'archivio dei codici non contiene dati per questa tabella: la tabella non è stata "
+                                                 "ripristinata ed è rimasta com'era."))
+                .icon(Icon::Critical);
+        QTest::mouseClick(f.Command3, Qt::LeftButton);
+        EXPECT_EQ(tabella(archivio.db, "SELECT Codice || Comune FROM TabellaCodiciComuni ORDER BY Indice"), prima);
+        EXPECT_EQ(nomi(f), (QStringList{"FROSINONE", "MILANO", "ROMA"}));
+    }
+    EXPECT_FALSE(dialogs.texts().contains(QStringLiteral("Procedura terminata")));
+
+    QTest::mouseClick(f.Stati, Qt::LeftButton, {}, QPoint(8, f.Stati->height() / 2));
+    dialogs.expectMessage(QStringLiteral("cancellerà tutti i dati presenti")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Procedura terminata")).icon(Icon::Information);
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    EXPECT_EQ(tabella(archivio.db, "SELECT Stato FROM TabellaCodiciStati"), QStringList{"SPAGNA"});
+}
+
 TEST_F(F_ArchivioCodiciTest, TheSpreadsheetImportAndTheTitleCasing)
 {
     const vm::db::Database codici = archivioCodici();
