@@ -9,6 +9,7 @@
 #include "shared/forms/MessaggioBox.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -217,6 +218,32 @@ TEST_F(F_ArchivioCodiciTest, TheSpreadsheetImportAndTheTitleCasing)
     EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni ORDER BY Indice"),
               (QStringList{"Abbadia (val. Fino al 31/12/2009)", "San Giorgio a Cremano"}));
     EXPECT_EQ(contati.last(), 2);
+}
+
+// The import of a damaged workbook, which would end a process that reads it: the operator is told
+// the reader's message, the table stays, and the command goes on to its next questions.
+TEST_F(F_ArchivioCodiciTest, TheImportOfADamagedWorkbookTellsItAndGoesOn)
+{
+    const vm::db::Database codici = archivioCodici();
+    const QDir danneggiate(QStringLiteral(VM_TEST_DATA_DIR "/authorities/damaged-workbooks"));
+    const QStringList cartelle = danneggiate.entryList({QStringLiteral("*.xls")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(cartelle.size(), 2);
+    for (const QString &nome : cartelle) {
+        const QString xls = danneggiate.filePath(nome);
+        dialogs.expectMessage(QStringLiteral("procedere con l'importazione?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("tipologie dei documenti?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("tabella degli stati?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("tabella dei comuni?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Selezionare il file xls..."));
+        dialogs.expectOpenFile(QStringLiteral("tabella dei comuni")).answerText(xls);
+        dialogs.expectInput(QStringLiteral("Digitare il nome del foglio")).answerText(QStringLiteral("V_COMUNI"));
+        dialogs.expectMessage(QStringLiteral("Il file '") + xls + QStringLiteral("' non è una cartella di lavoro di Excel leggibile"))
+            .buttons(Buttons::Ok);
+        dialogs.expectMessage(QStringLiteral("tipi di alloggiato?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("Importazione Terminata"));
+        ComandiCodici::mImportazioneTabelle_Click(ctx);
+        EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"TORINO"}) << nome.toStdString();
+    }
 }
 
 TEST_F(F_ArchivioCodiciTest, TitleCasingWithoutACodesArchiveSaysSo)
