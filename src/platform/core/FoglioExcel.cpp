@@ -161,7 +161,6 @@ std::optional<T> leggiAParte(const QStringList &argomenti, const QString &percor
     processo.start(lettore, argomenti, QIODevice::ReadOnly);
     if (!processo.waitForStarted())
         return fallita(QStringLiteral("Il programma di lettura dei fogli di Excel '%1' non si avvia.").arg(lettore));
-    processo.closeWriteChannel();
     if (!processo.waitForFinished(kAttesaMassimaMs)) {
         processo.kill();
         processo.waitForFinished();

@@ -187,6 +187,7 @@ TEST_F(StampaIstat, TheTypedProgressiveNumberIsStoredAsTheNumberItIsOrRefused)
             EXPECT_EQ(f.focusWidget(), f.ProgressivoStampa) << c.digitato;
             EXPECT_EQ(f.ProgressivoStampa->text(), digitato) << "the box keeps what was typed";
         } else {
+            ASSERT_FALSE(numeri().isEmpty()) << c.digitato;
             EXPECT_EQ(numeri().last(), QString::fromUtf8(c.numero) + u'|' + data + u'|') << c.digitato;
             EXPECT_EQ(f.StampaGen.ParameterFields.value(3), QStringLiteral("Progressivo;") + QString::fromUtf8(c.numero) + QStringLiteral(";TRUE"))
                 << c.digitato;
