@@ -5,12 +5,12 @@
 namespace vm::authorities {
 
 // The two ordered ISTAT lists of the residence of a guest: "PAESE" (57 countries and groups of
-// countries, Italy not among them) and "PROVINCIA" (the 107 provinces by name). Constants.
+// countries, Italy not among them) and "PROVINCIA" (the 110 provinces by name). Constants.
 class ElencoIstat
 {
 public:
     static constexpr int VociPaese = 57;
-    static constexpr int VociProvincia = 107;
+    static constexpr int VociProvincia = 110;
 
     // Entry `posizione` (from 1) of the list named `elenco`, the name compared after
     // upper-casing ("paese" is "PAESE"). The empty text for a position outside the list or

@@ -12,8 +12,9 @@ struct Riga {
     const char *regione;
 };
 
-// In their order: the provinces of one region are consecutive. They are the provinces that the
-// towns of the codes archive carry, so that every town's code finds its province.
+// In their order: the provinces of one region are consecutive. The four Sardinian provinces that
+// South Sardinia (SU) has since replaced stay, as the ISTAT forms name them; SU is not among them,
+// so a guest of a town of SU is proposed no ISTAT residence and the operator picks it.
 constexpr Riga kProvince[ElencoProvince::NumeroProvince] = {
     {"TO", "Torino", "Piemonte"},
     {"VC", "Vercelli", "Piemonte"},
@@ -121,7 +122,10 @@ constexpr Riga kProvince[ElencoProvince::NumeroProvince] = {
     {"NU", "Nuoro", "Sardegna"},
     {"CA", "Cagliari", "Sardegna"},
     {"OR", "Oristano", "Sardegna"},
-    {"SU", "Sud Sardegna", "Sardegna"},
+    {"OT", "Olbia-Tempio", "Sardegna"},
+    {"OG", "Ogliastra", "Sardegna"},
+    {"VS", "Medio Campidano", "Sardegna"},
+    {"CI", "Carbonia-Iglesias", "Sardegna"},
 };
 
 } // namespace

@@ -6,13 +6,15 @@
 
 namespace vm::authorities {
 
-// The program's table of the 107 Italian provinces (module Province_e_Sigle): code, name and
-// region of each, the provinces of the towns of the codes archive (South Sardinia among them). It starts empty and is filled once by CaricaTabellaProvince, which the main
-// window runs when it loads; the program keeps one instance in its shared state.
+// The program's table of the 110 Italian provinces (module Province_e_Sigle): code, name and
+// region of each, as the ISTAT forms list them (Olbia-Tempio, Ogliastra, Medio Campidano and
+// Carbonia-Iglesias among them, South Sardinia not). It starts empty and is filled once by
+// CaricaTabellaProvince, which the main window runs when it loads; the program keeps one instance
+// in its shared state.
 class ElencoProvince
 {
 public:
-    static constexpr int NumeroProvince = 107;
+    static constexpr int NumeroProvince = 110;
 
     struct Provincia {
         QString sigla;   // two letters, upper case
@@ -27,7 +29,7 @@ public:
     // filled.
     QString ProvinciaDaSigla(const QString &sigla) const;
 
-    // Row n, 1 to 107 (empty texts before the table is filled); throws std::out_of_range outside.
+    // Row n, 1 to 110 (empty texts before the table is filled); throws std::out_of_range outside.
     const Provincia &riga(int n) const;
 
 private:

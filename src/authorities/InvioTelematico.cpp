@@ -5,12 +5,16 @@
 
 #include "shared/GestoreErrori.h"
 
+#include "core/Cp1252.h"
 #include "core/Paths.h"
-#include "core/TextFile.h"
 #include "db/Database.h"
 #include "db/TextRules.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <optional>
 
 namespace vm::authorities {
 
@@ -79,6 +83,31 @@ SchedaOspite scheda(const vm::db::Recordset &rs)
     return o;
 }
 
+// The file of the day under the first name that no file holds yet, created as new (never over
+// another, not even one that another workstation creates at the same moment) and written whole;
+// its path, or nothing when it could not be written (then no file of this run remains).
+std::optional<QString> scriviNuovoFile(const QString &cartella, const vm::DateTime &giorno, const QByteArray &contenuto)
+{
+    constexpr int kFileDelGiorno = 999;
+    for (int n = 1; n <= kFileDelGiorno; ++n) {
+        const QString percorso =
+            vm::core::Paths::join(cartella, SchedaNotifica::nomeFile(giorno.day(), giorno.month(), giorno.year(), n));
+        QFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(percorso))
+                continue; // an earlier file of the day: kept, the next name is tried
+            return std::nullopt;
+        }
+        const bool scritto = file.write(contenuto) == contenuto.size() && file.flush();
+        file.close();
+        if (scritto && file.error() == QFileDevice::NoError)
+            return percorso;
+        file.remove();
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool membro(const SchedaOspite &o)
 {
     const double codice = vm::db::TextRules::val(o.CodiceTipoDiAlloggiato);
@@ -138,8 +167,15 @@ QList<SchedaOspite> InvioTelematico::Elenco(const vm::db::Database &db, const Fi
 int InvioTelematico::Totale(const vm::db::Database &db, const Filtro &filtro) const
 {
     vm::db::Params params;
-    const QString sql = QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni") + condizioni(filtro, false, params);
+    const QString sql = QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni") + condizioni(filtro, true, params);
     return m_errori.value([&] { return int(db.scalar(sql, params).toLong()); }, 0);
+}
+
+CodiciPolizia InvioTelematico::Codici(const vm::db::Database &db, const QList<SchedaOspite> &ospiti) const
+{
+    CodiciPolizia codici;
+    m_errori.step([&] { SchedaNotifica::leggiCodici(codici, db, ospiti); });
+    return codici;
 }
 
 QString InvioTelematico::Timbro(const vm::DateTime &adesso)
@@ -167,10 +203,13 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
     records.reserve(marcate.size());
     for (const SchedaOspite &o : marcate)
         records << SchedaNotifica::PreparaRecordSchedaNotifica(o, codici);
-    if (!vm::core::TextFile::write(r.percorso, SchedaNotifica::testoFile(records))) {
+    const std::optional<QString> scritto = scriviNuovoFile(cartella, adesso, vm::core::Cp1252::encode(SchedaNotifica::testoFile(records)));
+    if (!scritto) {
         r.esito = Esito::FileNonScritto;
         return r;
     }
+    r.ulteriore = *scritto != r.percorso;
+    r.percorso = *scritto;
 
     const vm::db::Value timbro = Timbro(adesso);
     const bool timbrate = m_errori.write(db, QString::fromUtf8(TimbriNonEseguiti), [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authorities/CodiciPolizia.h"
 #include "authorities/SchedaOspite.h"
 
 #include "db/DateTime.h"
@@ -42,6 +43,8 @@ public:
         Esito esito = Esito::NessunaRiga;
         int schede = 0;
         QString percorso; // the file
+        // Whether the file is a further one of the day, beside the day's earlier files.
+        bool ulteriore = false;
     };
 
     explicit InvioTelematico(shared::GestoreErrori &errori) : m_errori(errori) {}
@@ -51,11 +54,18 @@ public:
     // so that the file, which ties a member to the head before it, ties each to the right one.
     // Failures go to the error routine; "go on" gives the rows read so far.
     QList<SchedaOspite> Elenco(const vm::db::Database &db, const Filtro &filtro) const;
-    // The guests counted by the form's total: the same period and option, every company.
+    // The guests counted by the form's total: those the list shows (the same period, option and
+    // company).
     int Totale(const vm::db::Database &db, const Filtro &filtro) const;
+    // The police codes of the guests' descriptions, for their records and their check. Failures
+    // go to the error routine; "go on" gives the codes read so far.
+    CodiciPolizia Codici(const vm::db::Database &db, const QList<SchedaOspite> &ospiti) const;
 
-    // Writes the file of `adesso` into `cartella` with the records of `marcate` in their order,
-    // whole and in one step, and only then stamps every guest of it in one transaction.
+    // Writes a new file of the day of `adesso` into `cartella` with the records of `marcate` in
+    // their order, and only then stamps every guest of it in one transaction. A file of the day
+    // already there (an earlier export of this or another workstation) is never replaced: its
+    // guests are stamped as sent. The new records go into the next free name of the day
+    // ("Schede Notifica del 01082024_2.txt"), made anew so that two workstations never share one.
     Risultato CreaFile(const vm::db::Database &db, const QString &cartella, const QList<SchedaOspite> &marcate,
                        const vm::DateTime &adesso) const;
 

@@ -71,7 +71,7 @@ QString NumerazioneIstat::CalcolaProgressivo(const vm::DateTime &oggi, const std
         QString());
 }
 
-NumerazioneIstat::Verifica NumerazioneIstat::verifica(const vm::DateTime &giorno, const QString &numero,
+NumerazioneIstat::Verifica NumerazioneIstat::verifica(const vm::DateTime &giorno, std::int32_t numero,
                                                       const std::optional<QString> &azienda) const
 {
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -84,10 +84,10 @@ NumerazioneIstat::Verifica NumerazioneIstat::verifica(const vm::DateTime &giorno
     if (numeri->isEmpty())
         return Verifica::Nessuno;
     // Of two rows that two workstations once both added, the first counts.
-    return valore(numeri->first()) == valore(numero) ? Verifica::Uguale : Verifica::Diverso;
+    return valore(numeri->first()) == numero ? Verifica::Uguale : Verifica::Diverso;
 }
 
-NumerazioneIstat::Associazione NumerazioneIstat::associa(const vm::DateTime &giorno, const QString &numero,
+NumerazioneIstat::Associazione NumerazioneIstat::associa(const vm::DateTime &giorno, std::int32_t numero,
                                                          const std::optional<QString> &azienda) const
 {
     Associazione esito = Associazione::NonEseguita;
@@ -95,12 +95,12 @@ NumerazioneIstat::Associazione NumerazioneIstat::associa(const vm::DateTime &gio
                    [&](const vm::db::Database &db) {
                        const QStringList numeri = numeriDelGiorno(db, giorno, azienda);
                        if (!numeri.isEmpty()) {
-                           esito = valore(numeri.first()) == valore(numero) ? Associazione::Uguale : Associazione::Diverso;
+                           esito = valore(numeri.first()) == numero ? Associazione::Uguale : Associazione::Diverso;
                            return;
                        }
                        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaNumerazioneIstat WHERE Indice = -1"));
                        rs.addNew();
-                       rs.setValue(QStringLiteral("Numero"), vm::db::TextRules::textOfNumber(valore(numero)));
+                       rs.setValue(QStringLiteral("Numero"), QString::number(numero));
                        rs.setValue(QStringLiteral("Data"), giorno.dateOnly());
                        if (azienda)
                            rs.setValue(QStringLiteral("CodiceAzienda"), *azienda);

@@ -27,7 +27,8 @@ struct NumeroIstat {
 // The progressive numbers of the daily ISTAT forms, one per printed day (and company, when one is
 // chosen): the proposal for today, the check and association of a number before a print, the list
 // of a year and the deletion of a number. Numbers compare by their numeric value ("007" is 7),
-// never as texts; they need not be unique nor consecutive. With a company chosen every query keeps
+// never as texts; they need not be unique nor consecutive. A number to print is a whole number the
+// form has read (above 0), and is stored as such. With a company chosen every query keeps
 // to its rows; without one, every row takes part, whatever its company. Each call opens the
 // archive at PercorsoArchivio; failures go to the shared error routine.
 class NumerazioneIstat
@@ -61,10 +62,10 @@ public:
     QString CalcolaProgressivo(const vm::DateTime &oggi, const std::optional<QString> &azienda) const;
 
     // The first step of SalvaProgressivo: the day's stored number against `numero`.
-    Verifica verifica(const vm::DateTime &giorno, const QString &numero, const std::optional<QString> &azienda) const;
+    Verifica verifica(const vm::DateTime &giorno, std::int32_t numero, const std::optional<QString> &azienda) const;
     // The association of SalvaProgressivo, after the operator's Yes: the day is checked again in
     // the write, so that two workstations never both give it a number.
-    Associazione associa(const vm::DateTime &giorno, const QString &numero, const std::optional<QString> &azienda) const;
+    Associazione associa(const vm::DateTime &giorno, std::int32_t numero, const std::optional<QString> &azienda) const;
 
     // The numbers of a year, the newest day first; empty when they cannot be read.
     QList<NumeroIstat> elenco(int anno, const std::optional<QString> &azienda) const;

@@ -1,8 +1,8 @@
 #include "authorities/RecordSitra.h"
 
 #include "authorities/CodiciPolizia.h"
+#include "authorities/TestoRecord.h"
 
-#include "core/Cp1252.h"
 #include "db/DateTime.h"
 #include "db/TextRules.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 QString cp1252(const QString &testo, int larghezza)
 {
-    return vm::core::Cp1252::decode(vm::core::Cp1252::encode(testo).left(larghezza));
+    return TestoRecord::testo(testo, larghezza);
 }
 
 QString giornoSitra(const vm::db::Value &v)
@@ -64,7 +64,13 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
         errore(QString::fromUtf8(nome.toString().isEmpty() ? vuoto : mancante));
         return segni(9);
     };
-    auto testoLibero = [&](const vm::db::Value &v, const char *vuoto) {
+    // A text written into the record whose control characters would be blanks there: told, so
+    // that the row is mended rather than sent otherwise than it stands.
+    auto controlla = [&](const QString &valore, const char *campo) {
+        if (TestoRecord::haCaratteriDiControllo(valore))
+            errore(QStringLiteral("Caratteri non validi nel campo: ") + QString::fromLatin1(campo));
+    };
+    auto testoLibero = [&](const vm::db::Value &v, const char *vuoto, const char *campo) {
         if (v.isNull()) {
             errore(errNull);
             return segni(29) + u' ';
@@ -73,10 +79,12 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
             errore(QString::fromUtf8(vuoto));
             return segni(29) + u' ';
         }
+        controlla(v.toString(), campo);
         return sinistra(v.toString(), 30);
     };
 
     const QString codiceTipo = testo(o.CodiceTipoDiAlloggiato);
+    controlla(codiceTipo, "tipo alloggiato");
     QString r;
     r.reserve(Lunghezza);
     r += destra(codiceTipo, 2);
@@ -112,6 +120,7 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
             if (!o.Provincia.isNull())
                 errore(QStringLiteral("Non è stato specificato il campo: provicia"));
         } else {
+            controlla(provincia, "provincia");
             r += sinistra(provincia, 2);
         }
     } else {
@@ -121,8 +130,8 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
                 "Codice mancante: codice stato di residenza");
     r += QString(84, u' ');
     r += data(o.DataPartenza, "Data di partenza non valida");
-    r += testoLibero(o.TipoTurismo, "Non è stato specificato il campo: tipo di turismo");
-    r += testoLibero(o.MezzoDiTrasporto, "Non è stato specificato il campo: mezzo di trasporto");
+    r += testoLibero(o.TipoTurismo, "Non è stato specificato il campo: tipo di turismo", "tipo di turismo");
+    r += testoLibero(o.MezzoDiTrasporto, "Non è stato specificato il campo: mezzo di trasporto", "mezzo di trasporto");
     if (codiceTipo == QLatin1String("16") || codiceTipo == QLatin1String("17") || codiceTipo == QLatin1String("18")) {
         if (o.CamereOccupate.isNull()) {
             errore(errNull);

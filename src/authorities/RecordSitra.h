@@ -15,7 +15,8 @@ class CodiciPolizia;
 // The regional statistics record (SITRA) of one guest present on the day: 328 characters of
 // fixed-width fields, cut and padded on the Windows-1252 text. A value missing or a name the code
 // tables lack gives the field's "#" marker and a fault; names, documents and the birth province
-// are not sent.
+// are not sent. A control character of a text is written as a blank, with a fault naming the
+// field ("Caratteri non validi nel campo: tipo di turismo").
 class RecordSitra
 {
 public:

@@ -1,8 +1,8 @@
 #include "authorities/SchedaNotifica.h"
 
 #include "authorities/CodiciPolizia.h"
+#include "authorities/TestoRecord.h"
 
-#include "core/Cp1252.h"
 #include "db/DateTime.h"
 
 #include <QStringList>
@@ -25,8 +25,7 @@ bool eData(const QString &testo)
 
 QString SchedaNotifica::campo(const QString &testo, int larghezza)
 {
-    QString valore = vm::core::Cp1252::decode(vm::core::Cp1252::encode(testo).left(larghezza));
-    return valore.leftJustified(larghezza, u' ');
+    return TestoRecord::testo(testo, larghezza).leftJustified(larghezza, u' ');
 }
 
 void SchedaNotifica::leggiCodici(CodiciPolizia &codici, const vm::db::Database &db, const QList<SchedaOspite> &ospiti)
@@ -58,11 +57,26 @@ QString SchedaNotifica::GiorniPermanenza(const QString &arrivo, const QString &p
     return QString::number(giorni).rightJustified(2, u'0');
 }
 
+namespace {
+
+// Born in Italy and document issued in Italy, as the record reads them: the flag, or neither flag.
+bool natoInItalia(const SchedaOspite &o)
+{
+    return o.NascitaItalia || !o.NascitaEstero;
+}
+
+bool documentoInItalia(const SchedaOspite &o)
+{
+    return o.DocumentoItalia || !o.DocumentoEstero;
+}
+
+} // namespace
+
 QString SchedaNotifica::PreparaRecordSchedaNotifica(const SchedaOspite &o, const CodiciPolizia &codici)
 {
     const QString codiceTipo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
-    const bool nascitaItalia = o.NascitaItalia || !o.NascitaEstero;
-    const bool documentoItalia = o.DocumentoItalia || !o.DocumentoEstero;
+    const bool nascitaItalia = natoInItalia(o);
+    const bool documentoItalia = documentoInItalia(o);
 
     QString sesso;
     if (o.MaschioFemmina.compare(QLatin1String("Maschio"), Qt::CaseInsensitive) == 0)
@@ -98,7 +112,7 @@ QString SchedaNotifica::PreparaRecordSchedaNotifica(const SchedaOspite &o, const
     return r;
 }
 
-QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o)
+QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const CodiciPolizia &codici)
 {
     const bool capo = o.TipoDiAlloggiato == QLatin1String("OSPITE SINGOLO") || o.TipoDiAlloggiato == QLatin1String("CAPOFAMIGLIA")
                       || o.TipoDiAlloggiato == QLatin1String("CAPOGRUPPO");
@@ -127,6 +141,46 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o)
         if (regola.manca)
             return QString::fromLatin1(regola.voce);
     }
+
+    // What the record writes must be what the row holds: a text whose control characters would
+    // be blanks in the file, or a description the code tables do not know (a blank code, which
+    // the police reject), is named too.
+    const QString codiceTipo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
+    const bool capoNelRecord = !eMembro(codiceTipo);
+    const bool nascitaItalia = natoInItalia(o);
+    const struct {
+        bool scritto;
+        const QString &valore;
+        const char *voce;
+    } testi[] = {
+        {true, o.Cognome, "Cognome"},
+        {true, o.Nome, "Nome"},
+        {nascitaItalia, o.ProvinciaDiNascita, "Provincia di Nascita"},
+        {capoNelRecord, o.NroDocumento, "Numero Documento"},
+    };
+    for (const auto &t : testi) {
+        if (t.scritto && TestoRecord::haCaratteriDiControllo(t.valore))
+            return QString::fromLatin1(t.voce) + QStringLiteral(" con caratteri non validi");
+    }
+    const char *luogoDocumento = documentoInItalia(o) ? CodiciPolizia::Comune : CodiciPolizia::Stato;
+    const struct {
+        bool scritto;
+        const QString &descrizione;
+        const char *tipo;
+        const QString provincia;
+        const char *voce;
+    } codificati[] = {
+        {true, o.TipoDiAlloggiato, CodiciPolizia::TipoAlloggiato, QString(), "Tipo Alloggiato"},
+        {nascitaItalia, o.LuogoNascita, CodiciPolizia::Comune, o.ProvinciaDiNascita, "Comune di Nascita"},
+        {true, o.StatoDiNascita, CodiciPolizia::Stato, QString(), "Stato di Nascita"},
+        {true, o.Cittadinanza, CodiciPolizia::Stato, QString(), "Cittadinanza"},
+        {capoNelRecord, o.TipoDocumento, CodiciPolizia::Documento, QString(), "Tipo di Documento"},
+        {capoNelRecord, o.LuogoDocumento, luogoDocumento, QString(), "Luogo Rilascio Documento"},
+    };
+    for (const auto &c : codificati) {
+        if (c.scritto && !c.descrizione.isEmpty() && codici.TrovaCodice(c.descrizione, QLatin1String(c.tipo), c.provincia).isEmpty())
+            return QString::fromLatin1(c.voce) + QStringLiteral(" senza codice");
+    }
     return QString();
 }
 
@@ -135,12 +189,13 @@ QString SchedaNotifica::testoFile(const QStringList &records)
     return records.join(QStringLiteral("\r\n"));
 }
 
-QString SchedaNotifica::nomeFile(int giorno, int mese, int anno)
+QString SchedaNotifica::nomeFile(int giorno, int mese, int anno, int progressivo)
 {
-    return QStringLiteral("Schede Notifica del %1%2%3.txt")
+    return QStringLiteral("Schede Notifica del %1%2%3%4.txt")
         .arg(giorno, 2, 10, QLatin1Char('0'))
         .arg(mese, 2, 10, QLatin1Char('0'))
-        .arg(anno, 4, 10, QLatin1Char('0'));
+        .arg(anno, 4, 10, QLatin1Char('0'))
+        .arg(progressivo > 1 ? QStringLiteral("_") + QString::number(progressivo) : QString());
 }
 
 } // namespace vm::authorities

@@ -31,14 +31,19 @@ public:
     // departure lies before the arrival).
     static QString GiorniPermanenza(const QString &arrivo, const QString &partenza);
     // The first item missing, as the list's error cell names it ("Cognome"); "" when complete.
-    static QString ControllaCorrettezzaRiga(const SchedaOspite &ospite);
+    // After the items missing, the items the record would not write as the row holds them: a
+    // text with control characters ("Cognome con caratteri non validi") and a description whose
+    // code the tables lack ("Comune di Nascita senza codice"), each where the record writes it.
+    static QString ControllaCorrettezzaRiga(const SchedaOspite &ospite, const CodiciPolizia &codici);
 
     // The records joined by CR LF, none after the last.
     static QString testoFile(const QStringList &records);
-    // "Schede Notifica del ddmmyyyy.txt".
-    static QString nomeFile(int giorno, int mese, int anno);
+    // "Schede Notifica del ddmmyyyy.txt"; the day's further files, from the second, end in
+    // "_2", "_3" and so on ("Schede Notifica del ddmmyyyy_2.txt").
+    static QString nomeFile(int giorno, int mese, int anno, int progressivo = 1);
 
-    // A field of `larghezza` Windows-1252 characters: the text cut, or followed by blanks.
+    // A field of `larghezza` Windows-1252 characters: the text cut, or followed by blanks; a
+    // control character is a blank.
     static QString campo(const QString &testo, int larghezza);
 };
 

@@ -87,7 +87,7 @@ Sitra::Risultato Sitra::Aggiorna(const vm::db::Database &db, const Richiesta &ri
         const vm::db::Value v = db.scalar(QStringLiteral("SELECT sum(CamereOccupate)") + condizione, params);
         somma = v.isNull() ? QString() : vm::db::TextRules::textOfNumber(v.toDouble());
     });
-    const double camere = somma.isEmpty() ? numero(richiesta.camereTotali) : numero(richiesta.camereTotali) - numero(somma);
+    const double camere = somma.isEmpty() ? richiesta.camereTotali : richiesta.camereTotali - numero(somma);
     r.camereDisponibili = vm::db::TextRules::textOfNumber(camere);
 
     QList<RecordSitra::Ospite> ospiti;
@@ -114,7 +114,7 @@ Sitra::Risultato Sitra::Aggiorna(const vm::db::Database &db, const Richiesta &ri
         }
     });
     // Available beds: one bed for each guest present.
-    const double letti = numero(richiesta.lettiTotali) - double(ospiti.size());
+    const double letti = richiesta.lettiTotali - double(ospiti.size());
     r.lettiDisponibili = vm::db::TextRules::textOfNumber(letti);
 
     CodiciPolizia codici;

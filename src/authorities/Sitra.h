@@ -21,13 +21,16 @@ namespace vm::authorities {
 class Sitra
 {
 public:
-    // What the rebuild reads from the form.
+    // What the rebuild reads from the form: the totals as the form has read and stored them.
     struct Richiesta {
         vm::DateTime giorno;
         QString azienda; // "" for every company
-        QString camereTotali;
-        QString lettiTotali;
+        double camereTotali = 0;
+        double lettiTotali = 0;
     };
+    // The largest totals: the available rooms and beds fill 3 and 4 characters of a record.
+    static constexpr double MassimoCamere = 999;
+    static constexpr double MassimoLetti = 9999;
     enum class Verdetto { Negativi, NessunDato, NessunProblema, Errori };
     struct Risultato {
         vm::DateTime giorno; // the day the records were built for: it names the file
@@ -53,7 +56,7 @@ public:
     static QString nomeFile(const vm::DateTime &giorno);
     // The records, each line ended by CR LF, Windows-1252, the file replaced in one step.
     static bool scrivi(const QString &percorso, const QStringList &records);
-    // The leading number of a text, as the totals are read ("12,5" gives 12).
+    // The leading number of a text, as the rebuild reads the sum of the rooms occupied ("2,5" gives 2).
     static double numero(const QString &testo);
 
 private:

@@ -90,6 +90,12 @@ CodesImport::Result CodesImport::copy(const char *table, const char *fields, boo
         const Database codes = Database::open(codesArchivePath());
         source = codes.openRecordset(select + QStringLiteral(" ORDER BY Indice"));
     }
+    // A reset replaces the operator's rows with the copy: from no rows at all it would only
+    // delete them.
+    if (reset && source.eof()) {
+        result.outcome = Outcome::EmptySource;
+        return result;
+    }
 
     const Database archive = Database::open(m_archivePath);
     vm::db::Transaction tx(archive);

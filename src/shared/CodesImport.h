@@ -27,6 +27,7 @@ public:
         LeftAlone,      // "Importa" on a table that already has rows
         NoCodesArchive, // no ArchivioCodici.mdb in the program folder
         UnknownMode,
+        EmptySource,    // "Resetta" from a codes archive table without rows: the table is as it was
         Failed,         // the table is as it was; see the error
     };
     struct Result {

@@ -11,6 +11,7 @@
 #include "support/CaseNames.h"
 
 #include <QDate>
+#include <QDir>
 
 using namespace vm::authorities;
 using vm::authorities::test::AuthoritiesTestArchive;
@@ -117,6 +118,30 @@ TEST_F(CodiciTest, ASheetReplacesItsTableOnlyOnceReadWhole)
     EXPECT_EQ(comuni(), (QStringList{"H501|ROMA|RM|00118", "A001|ABBADIA (Val. fino al 31/12/2009)|SI|",
                                      "12345|ZONA (Val. fino al fino al 2010)||"}));
     EXPECT_TRUE(codici.scalar(QStringLiteral("SELECT Provincia FROM TabellaCodiciComuni WHERE Codice = '12345'")).isNull());
+}
+
+// Workbooks whose bytes make the spreadsheet library read out of bounds: each is refused with the
+// reader's message, the table is left as it was, and the test program itself goes on.
+TEST_F(CodiciTest, ADamagedWorkbookIsRefusedAndTheTableStays)
+{
+    const QDir danneggiate(QStringLiteral(VM_TEST_DATA_DIR "/authorities/damaged-workbooks"));
+    const QStringList cartelle = danneggiate.entryList({QStringLiteral("*.xls")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(cartelle, (QStringList{"heap-over-read.xls", "stack-under-read.xls"}));
+    riga("TabellaCodiciComuni", {{"Codice", "OLD"}, {"Comune", "VECCHIO"}});
+    for (const QString &nome : cartelle) {
+        const QString xls = danneggiate.filePath(nome);
+        const QString illeggibile = QStringLiteral("Il file '") + xls + QStringLiteral("' non è una cartella di lavoro di Excel leggibile");
+        QString errore;
+        EXPECT_FALSE(vm::core::FoglioExcel::fogli(xls, &errore).has_value()) << nome.toStdString();
+        EXPECT_TRUE(errore.startsWith(illeggibile)) << errore.toStdString();
+        const QString messaggio = ImportazioneFogli::importa(codici, ImportazioneFogli::Tabella::Comuni, xls, QStringLiteral("V_COMUNI"));
+        EXPECT_TRUE(messaggio.startsWith(illeggibile)) << messaggio.toStdString();
+        EXPECT_EQ(comuni(), QStringList{"OLD|VECCHIO||"}) << nome.toStdString();
+    }
+    // A sound workbook is read as before, by the same reader.
+    const QString sana = archivio.dir.filePath(QStringLiteral("sana.xls"));
+    ASSERT_TRUE(CartellaXls::scrivi(sana, {{QStringLiteral("V_COMUNI"), {{QStringLiteral("C")}, {QStringLiteral("H501")}}}}));
+    EXPECT_EQ(vm::core::FoglioExcel::righe(sana, QStringLiteral("V_COMUNI")), (QList<QStringList>{{"C"}, {"H501"}}));
 }
 
 TEST_F(CodiciTest, TheEditorsRowsSearchSaveAndDelete)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 using vm::authorities::ElencoIstat;
 
 namespace {
@@ -26,14 +28,13 @@ TEST(ElencoIstat, VoceElencoIstat)
         {"PAESE", 0, ""},
         {"PAESE", -1, ""},
         {"PROVINCIA", 1, "Agrigento"},
-        {"Provincia", 36, "Forlì-Cesena"},
-        {"PROVINCIA", 43, "La Spezia"},
-        {"provincia", 44, "L'Aquila"},
-        {"PROVINCIA", 45, "Latina"},
-        {"PROVINCIA", 79, "Reggio nell'Emilia"},
-        {"PROVINCIA", 90, "Sud Sardegna"},
-        {"PROVINCIA", 107, "Viterbo"},
-        {"PROVINCIA", 108, ""},
+        {"Provincia", 37, "Forlì-Cesena"},
+        {"PROVINCIA", 44, "La Spezia"},
+        {"provincia", 45, "L'Aquila"},
+        {"PROVINCIA", 46, "Latina"},
+        {"PROVINCIA", 83, "Reggio nell'Emilia"},
+        {"PROVINCIA", 110, "Viterbo"},
+        {"PROVINCIA", 111, ""},
         {"PROVINCIA", 0, ""},
         {"REGIONE", 1, ""},
         {"", 1, ""},
@@ -51,7 +52,7 @@ TEST(ElencoIstat, EnumeratingAListStopsAtItsLength)
         const char *elenco;
         int voci;
     };
-    for (const Case &c : {Case{"PAESE", 57}, Case{"PROVINCIA", 107}, Case{"ALTRO", 0}}) {
+    for (const Case &c : {Case{"PAESE", 57}, Case{"PROVINCIA", 110}, Case{"ALTRO", 0}}) {
         int n = 0;
         while (!ElencoIstat::VoceElencoIstat(QString::fromLatin1(c.elenco), n + 1).isEmpty())
             ++n;
@@ -80,6 +81,31 @@ TEST(ElencoIstat, PaeseElencoIstat)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ElencoIstat::PaeseElencoIstat(QString::fromUtf8(c.nazione)), QString::fromUtf8(c.paese)) << c.nazione;
+}
+
+} // namespace
+
+namespace {
+
+// "PROVINCIA" is the ISTAT forms' list of the 110 provinces, letter for letter and in its order.
+TEST(ElencoIstat, TheProvinceListHoldsTheIstatFormsProvincesInTheirOrder)
+{
+    const QStringList attese = QString::fromUtf8(
+        "Agrigento;Alessandria;Ancona;Aosta;Arezzo;Ascoli Piceno;Asti;Avellino;Bari;Barletta-Andria-Trani;Belluno;Benevento;"
+        "Bergamo;Biella;Bologna;Bolzano;Brescia;Brindisi;Cagliari;Caltanissetta;Campobasso;Carbonia-Iglesias;Caserta;Catania;"
+        "Catanzaro;Chieti;Como;Cosenza;Cremona;Crotone;Cuneo;Enna;Fermo;Ferrara;Firenze;Foggia;Forlì-Cesena;Frosinone;Genova;"
+        "Gorizia;Grosseto;Imperia;Isernia;La Spezia;L'Aquila;Latina;Lecce;Lecco;Livorno;Lodi;Lucca;Macerata;Mantova;"
+        "Massa-Carrara;Matera;Medio Campidano;Messina;Milano;Modena;Monza e della Brianza;Napoli;Novara;Nuoro;Ogliastra;"
+        "Olbia-Tempio;Oristano;Padova;Palermo;Parma;Pavia;Perugia;Pesaro e Urbino;Pescara;Piacenza;Pisa;Pistoia;Pordenone;"
+        "Potenza;Prato;Ragusa;Ravenna;Reggio di Calabria;Reggio nell'Emilia;Rieti;Rimini;Roma;Rovigo;Salerno;Sassari;Savona;"
+        "Siena;Siracusa;Sondrio;Taranto;Teramo;Terni;Torino;Trapani;Trento;Treviso;Trieste;Udine;Varese;Venezia;"
+        "Verbano-Cusio-Ossola;Vercelli;Verona;Vibo Valentia;Vicenza;Viterbo")
+                                  .split(u';');
+    ASSERT_EQ(attese.size(), 110);
+    QStringList elenco;
+    for (int i = 1; !ElencoIstat::VoceElencoIstat(QStringLiteral("PROVINCIA"), i).isEmpty(); ++i)
+        elenco << ElencoIstat::VoceElencoIstat(QStringLiteral("PROVINCIA"), i);
+    EXPECT_EQ(elenco, attese);
 }
 
 } // namespace

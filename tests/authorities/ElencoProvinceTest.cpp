@@ -16,10 +16,10 @@ namespace {
 TEST(ElencoProvince, IsEmptyUntilFilled)
 {
     const ElencoProvince elenco;
-    for (const char *sigla : {"RM", "TO", "SU", ""})
+    for (const char *sigla : {"RM", "TO", "CI", ""})
         EXPECT_EQ(elenco.ProvinciaDaSigla(QString::fromLatin1(sigla)), QString()) << sigla;
     EXPECT_EQ(elenco.riga(1).sigla, QString());
-    EXPECT_EQ(elenco.riga(107).regione, QString());
+    EXPECT_EQ(elenco.riga(110).regione, QString());
 }
 
 TEST(ElencoProvince, ProvinciaDaSigla)
@@ -39,15 +39,13 @@ TEST(ElencoProvince, ProvinciaDaSigla)
         {"re", "Reggio nell'Emilia"},
         {"VB", "Verbano-Cusio-Ossola"},
         {"BT", "Barletta-Andria-Trani"},
-        {"SU", "Sud Sardegna"},
-        {"su", "Sud Sardegna"},
+        {"CI", "Carbonia-Iglesias"},
         {"", ""},
         {"XX", ""},
-        // The Sardinian provinces that no town of the codes archive carries any longer.
-        {"CI", ""},
-        {"OG", ""},
-        {"OT", ""},
-        {"VS", ""},
+        {"OT", "Olbia-Tempio"},
+        {"og", "Ogliastra"},
+        {"VS", "Medio Campidano"},
+        {"SU", ""}, // not among the 110: a guest of South Sardinia is proposed no ISTAT residence
         {" RM", ""},
         {"RM ", ""},
         {"ROMA", ""},
@@ -88,7 +86,7 @@ TEST(ElencoProvince, RowsInTheirOrderWithTheirRegions)
         {88, "MT", "Matera", "Basilicata"},        {89, "CS", "Cosenza", "Calabria"},
         {91, "RC", "Reggio di Calabria", "Calabria"}, {93, "VV", "Vibo Valentia", "Calabria"},
         {94, "TP", "Trapani", "Sicilia"},          {102, "SR", "Siracusa", "Sicilia"},
-        {103, "SS", "Sassari", "Sardegna"},        {107, "SU", "Sud Sardegna", "Sardegna"},
+        {103, "SS", "Sassari", "Sardegna"},        {110, "CI", "Carbonia-Iglesias", "Sardegna"},
     };
     for (const Case &c : cases) {
         const ElencoProvince::Provincia &p = elenco.riga(c.riga);
@@ -104,7 +102,7 @@ TEST(ElencoProvince, RowsInTheirOrderWithTheirRegions)
     }
     EXPECT_EQ(sigle.size(), ElencoProvince::NumeroProvince);
     EXPECT_THROW(elenco.riga(0), std::out_of_range);
-    EXPECT_THROW(elenco.riga(108), std::out_of_range);
+    EXPECT_THROW(elenco.riga(111), std::out_of_range);
 }
 
 TEST(ElencoProvince, ASecondFillingChangesNothing)

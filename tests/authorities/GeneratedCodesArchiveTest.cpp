@@ -117,7 +117,10 @@ TEST_F(GeneratedCodesArchive, HoldsThePoliceCodesOfTheReferenceLists)
     EXPECT_GT(dataLines("TabellaCodiciStati"), 200);
 }
 
-TEST_F(GeneratedCodesArchive, EveryTownsProvinceIsInTheProvinceListAndEveryProvinceHasTowns)
+// The towns of today carry 107 provinces: the 110 of the ISTAT forms less the four Sardinian ones
+// that South Sardinia (SU) has replaced, and SU, which the forms lack (its towns' guests are
+// proposed no ISTAT residence).
+TEST_F(GeneratedCodesArchive, EveryTownsProvinceIsInTheProvinceListButSouthSardinia)
 {
     vm::authorities::ElencoProvince province;
     province.CaricaTabellaProvince();
@@ -135,14 +138,17 @@ TEST_F(GeneratedCodesArchive, EveryTownsProvinceIsInTheProvinceListAndEveryProvi
         ++townsOf[code];
         const QString name = province.ProvinciaDaSigla(code);
         // A guest of this town gets the province as ISTAT residence: a name of the ISTAT list.
-        EXPECT_FALSE(name.isEmpty()) << rs.value(0).toString().toStdString() << " " << code.toStdString();
+        EXPECT_EQ(name.isEmpty(), code == u"SU") << rs.value(0).toString().toStdString() << " " << code.toStdString();
         EXPECT_TRUE(name.isEmpty() || istat.contains(name)) << name.toStdString();
     }
     EXPECT_EQ(towns, dataLines("TabellaCodiciComuni"));
     EXPECT_EQ(townsOf.value(QStringLiteral("SU")), 107);
-    for (int i = 1; i <= vm::authorities::ElencoProvince::NumeroProvince; ++i)
-        EXPECT_GT(townsOf.value(province.riga(i).sigla), 0) << "no town in " << province.riga(i).sigla.toStdString();
-    EXPECT_EQ(townsOf.size(), vm::authorities::ElencoProvince::NumeroProvince);
+    const QStringList cessate{"OT", "OG", "VS", "CI"};
+    for (int i = 1; i <= vm::authorities::ElencoProvince::NumeroProvince; ++i) {
+        const QString sigla = province.riga(i).sigla;
+        EXPECT_EQ(townsOf.value(sigla) > 0, !cessate.contains(sigla)) << sigla.toStdString();
+    }
+    EXPECT_EQ(townsOf.size(), vm::authorities::ElencoProvince::NumeroProvince - cessate.size() + 1);
     EXPECT_EQ(istat.size(), vm::authorities::ElencoProvince::NumeroProvince);
 }
 
@@ -157,7 +163,7 @@ TEST_F(GeneratedCodesArchive, GivesEveryProvinceItsRegionAsTheStatisticsListName
     qsizetype provinces = 0;
     for (const QStringList &list : std::as_const(provincesOf))
         provinces += list.size();
-    EXPECT_EQ(provinces, vm::authorities::ElencoProvince::NumeroProvince);
+    EXPECT_EQ(provinces, 107) << "the provinces of today's towns";
     EXPECT_EQ(provincesOf.value(QStringLiteral("Veneto  ")), (QStringList{"BL", "PD", "RO", "TV", "VE", "VI", "VR"}));
     EXPECT_EQ(provincesOf.value(QStringLiteral("Sardegna ")), (QStringList{"CA", "NU", "OR", "SS", "SU"}));
     EXPECT_EQ(provincesOf.value(QStringLiteral("Valle d'Aosta ")), QStringList{"AO"});

@@ -72,7 +72,8 @@ TEST_F(InvioTelematicoTest, ThePeriodTheOptionAndTheCompanyChooseTheRows)
     EXPECT_EQ(cognomi(invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()})), QStringList{"Oggi"});
     EXPECT_EQ(cognomi(invio.Elenco(archivio.db, {"", "01/08/2024", false, QString()})), (QStringList{"Ieri", "Oggi", "Inviato"}));
     EXPECT_EQ(cognomi(invio.Elenco(archivio.db, {"31/07/2024", "non so", false, "A"})), (QStringList{"Ieri", "Inviato"}));
-    EXPECT_EQ(invio.Totale(archivio.db, {"31/07/2024", "01/08/2024", true, "A"}), 2) << "the total counts every company";
+    EXPECT_EQ(invio.Totale(archivio.db, {"31/07/2024", "01/08/2024", true, "A"}), 1) << "the total counts what the list shows";
+    EXPECT_EQ(invio.Totale(archivio.db, {"31/07/2024", "01/08/2024", true, ""}), 2) << "no company: every company";
 }
 
 TEST_F(InvioTelematicoTest, TheFileIsWrittenWholeThenTheGuestsAreStamped)
@@ -90,11 +91,15 @@ TEST_F(InvioTelematicoTest, TheFileIsWrittenWholeThenTheGuestsAreStamped)
     EXPECT_EQ(r.esito, InvioTelematico::Esito::NessunaRiga);
     EXPECT_EQ(vm::core::TextFile::read(nome), QStringLiteral("file di prima")) << "nothing marked leaves the earlier file";
 
+    // The day's file already there (an earlier run, another workstation) stays: the records go
+    // beside it.
     r = invio.CreaFile(archivio.db, cartella, {righe[3], righe[1]}, adesso);
     EXPECT_EQ(r.esito, InvioTelematico::Esito::Esportate);
     EXPECT_EQ(r.schede, 2);
-    EXPECT_EQ(r.percorso, nome);
-    const QByteArray bytes = *vm::core::TextFile::readBytes(nome);
+    EXPECT_EQ(r.percorso, QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024_2.txt")));
+    EXPECT_TRUE(r.ulteriore);
+    EXPECT_EQ(vm::core::TextFile::read(nome), QStringLiteral("file di prima"));
+    const QByteArray bytes = *vm::core::TextFile::readBytes(r.percorso);
     ASSERT_EQ(bytes.size(), 168 * 2 + 2);
     EXPECT_EQ(bytes.mid(168, 2), "\r\n");
     EXPECT_EQ(bytes.mid(14, 7), "Quattro");
@@ -105,14 +110,47 @@ TEST_F(InvioTelematicoTest, TheFileIsWrittenWholeThenTheGuestsAreStamped)
     EXPECT_TRUE(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indici[0], "StatoInvioTelematico").isNull());
     EXPECT_EQ(invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}).size(), 3);
 
-    // Three records: 508 bytes, the last the 168th character of the third; the day's file replaced.
+    // Three records: 508 bytes, the last the 168th character of the third, in the day's next file.
     righe = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()});
     righe.back().LuogoDocumento = QStringLiteral("ROMA");
     archivio.comune("ZZZZZZZZZ", "ROMA", "RM");
     r = invio.CreaFile(archivio.db, cartella, righe, adesso);
-    const QByteArray tre = *vm::core::TextFile::readBytes(nome);
+    EXPECT_EQ(QFileInfo(r.percorso).fileName(), QStringLiteral("Schede Notifica del 01082024_3.txt"));
+    const QByteArray tre = *vm::core::TextFile::readBytes(r.percorso);
     ASSERT_EQ(tre.size(), 508);
     EXPECT_EQ(tre.right(9), "ZZZZZZZZZ");
+    EXPECT_EQ(bytes, *vm::core::TextFile::readBytes(QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024_2.txt"))));
+}
+
+// Two exports of one day read back from disk: the first file is the day's own, the second goes
+// beside it, and every guest stamped as sent has its record in one of the day's files.
+TEST_F(InvioTelematicoTest, TwoExportsOfOneDayKeepEveryStampedRecordOnDisk)
+{
+    QList<std::int32_t> indici;
+    for (const char *c : {"Uno", "Due", "Tre"})
+        indici << ospite(indici.size() + 1, c, "OSPITE SINGOLO", "16");
+    const QString cartella = archivio.dir.path();
+    const InvioTelematico::Filtro daInviare{"01/08/2024", "01/08/2024", true, QString()};
+    QList<SchedaOspite> righe = invio.Elenco(archivio.db, daInviare);
+    ASSERT_EQ(righe.size(), 3);
+    const InvioTelematico::Risultato primo = invio.CreaFile(archivio.db, cartella, {righe[0], righe[1]}, adesso);
+    EXPECT_EQ(QFileInfo(primo.percorso).fileName(), QStringLiteral("Schede Notifica del 01082024.txt"));
+    EXPECT_FALSE(primo.ulteriore);
+    righe = invio.Elenco(archivio.db, daInviare);
+    ASSERT_EQ(righe.size(), 1);
+    const InvioTelematico::Risultato secondo = invio.CreaFile(archivio.db, cartella, righe, adesso.addSeconds(3600));
+    EXPECT_EQ(secondo.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(QFileInfo(secondo.percorso).fileName(), QStringLiteral("Schede Notifica del 01082024_2.txt"));
+    EXPECT_TRUE(secondo.ulteriore);
+
+    QStringList suDisco;
+    for (const QString &file : QDir(cartella).entryList({QStringLiteral("Schede Notifica del 01082024*.txt")}, QDir::Files, QDir::Name))
+        suDisco += QString::fromLatin1(*vm::core::TextFile::readBytes(QDir(cartella).filePath(file))).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(suDisco.size(), 3);
+    for (int i = 0; i < indici.size(); ++i) {
+        EXPECT_FALSE(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indici[i], "StatoInvioTelematico").toString().isEmpty());
+        EXPECT_EQ(suDisco[i].mid(14, 50).trimmed(), QStringList({"Uno", "Due", "Tre"})[i]);
+    }
 }
 
 TEST_F(InvioTelematicoTest, AFileThatCannotBeWrittenStampsNothing)

@@ -47,26 +47,26 @@ TEST_F(Numerazione, ADayKeepsItsNumber)
 {
     numero("7", giorno(10, 7, 2025));
     using V = NumerazioneIstat::Verifica;
-    EXPECT_EQ(numerazione.verifica(giorno(10, 7, 2025), QStringLiteral("8"), std::nullopt), V::Diverso);
-    EXPECT_EQ(numerazione.verifica(giorno(10, 7, 2025), QStringLiteral("007"), std::nullopt), V::Uguale);
-    EXPECT_EQ(numerazione.verifica(giorno(10, 7, 2025), QStringLiteral("8"), QStringLiteral("A")), V::Nessuno);
-    EXPECT_EQ(numerazione.verifica(giorno(11, 7, 2025), QStringLiteral("8"), std::nullopt), V::Nessuno);
+    EXPECT_EQ(numerazione.verifica(giorno(10, 7, 2025), 8, std::nullopt), V::Diverso);
+    EXPECT_EQ(numerazione.verifica(giorno(10, 7, 2025), 7, std::nullopt), V::Uguale);
+    EXPECT_EQ(numerazione.verifica(giorno(10, 7, 2025), 8, QStringLiteral("A")), V::Nessuno);
+    EXPECT_EQ(numerazione.verifica(giorno(11, 7, 2025), 8, std::nullopt), V::Nessuno);
 
     using A = NumerazioneIstat::Associazione;
-    EXPECT_EQ(numerazione.associa(giorno(11, 7, 2025), QStringLiteral("008"), std::nullopt), A::Associato);
-    EXPECT_EQ(numerazione.associa(giorno(12, 7, 2025), QStringLiteral("9"), QStringLiteral("A")), A::Associato);
+    EXPECT_EQ(numerazione.associa(giorno(11, 7, 2025), 8, std::nullopt), A::Associato);
+    EXPECT_EQ(numerazione.associa(giorno(12, 7, 2025), 9, QStringLiteral("A")), A::Associato);
     EXPECT_EQ(numeri(), (QStringList{"7|10/07/2025|", "8|11/07/2025|", "9|12/07/2025|A"}));
 }
 
 TEST_F(Numerazione, TheDayIsCheckedAgainInsideTheWrite)
 {
     const vm::DateTime d = giorno(11, 7, 2025);
-    ASSERT_EQ(numerazione.verifica(d, QStringLiteral("8"), std::nullopt), NumerazioneIstat::Verifica::Nessuno);
+    ASSERT_EQ(numerazione.verifica(d, 8, std::nullopt), NumerazioneIstat::Verifica::Nessuno);
     // Meanwhile another workstation prints the day.
     vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio)
         .execute(QStringLiteral("INSERT INTO TabellaNumerazioneIstat (Numero, Data) VALUES (?, ?)"), {QStringLiteral("9"), d});
-    EXPECT_EQ(numerazione.associa(d, QStringLiteral("8"), std::nullopt), NumerazioneIstat::Associazione::Diverso);
-    EXPECT_EQ(numerazione.associa(d, QStringLiteral("9"), std::nullopt), NumerazioneIstat::Associazione::Uguale);
+    EXPECT_EQ(numerazione.associa(d, 8, std::nullopt), NumerazioneIstat::Associazione::Diverso);
+    EXPECT_EQ(numerazione.associa(d, 9, std::nullopt), NumerazioneIstat::Associazione::Uguale);
     EXPECT_EQ(numeri(), QStringList{"9|11/07/2025|"});
 }
 

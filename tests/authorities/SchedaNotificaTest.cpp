@@ -61,6 +61,13 @@ protected:
         EXPECT_EQ(r.size(), SchedaNotifica::Lunghezza);
         return r;
     }
+    // The list's check of the row, with the codes of its descriptions.
+    QString controllo(const SchedaOspite &o) const
+    {
+        CodiciPolizia codici;
+        SchedaNotifica::leggiCodici(codici, archivio.db, {o});
+        return SchedaNotifica::ControllaCorrettezzaRiga(o, codici);
+    }
     // Positions counted from 1, both included.
     static QString pos(const QString &r, int da, int a) { return r.mid(da - 1, a - da + 1); }
 
@@ -104,7 +111,7 @@ TEST_F(SchedaNotificaTest, MembersBornAbroadAndGuestsWithoutFlagsOrCode)
     SchedaOspite senzaFlag = capo();
     senzaFlag.NascitaItalia = false;
     EXPECT_EQ(pos(record(senzaFlag), 106, 116), "C353     LE") << "neither flag: born in Italy";
-    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga([] {
+    EXPECT_EQ(controllo([] {
                   SchedaOspite o = capo();
                   o.NascitaItalia = false;
                   o.LuogoNascita.clear();
@@ -166,21 +173,21 @@ TEST_F(SchedaNotificaTest, TheCheckNamesTheFirstItemMissing)
     o.Cognome.clear();
     o.Nome.clear();
     o.DataNascita.clear();
-    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga(o), "Cognome");
+    EXPECT_EQ(controllo(o), "Cognome");
     o = capo();
     o.TipoDiAlloggiato = QStringLiteral("FAMILIARE");
     o.TipoDocumento.clear();
     o.NroDocumento.clear();
     o.LuogoDocumento.clear();
     o.Nazione.clear();
-    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga(o), QString()) << "a complete member needs no document";
+    EXPECT_EQ(controllo(o), QString()) << "a complete member needs no document";
     o = capo();
     o.NroDocumento.clear();
-    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga(o), "Numero Documento");
+    EXPECT_EQ(controllo(o), "Numero Documento");
     o = capo();
     o.Cognome = QStringLiteral(" ");
     o.DataArrivo = QStringLiteral("32/08/2024");
-    EXPECT_EQ(SchedaNotifica::ControllaCorrettezzaRiga(o), "Data Arrivo") << "blanks are no empty text";
+    EXPECT_EQ(controllo(o), "Data Arrivo") << "blanks are no empty text";
 }
 
 TEST_F(SchedaNotificaTest, CodesAnswerAsTheSharedLookupOverTheSameRows)
@@ -202,6 +209,100 @@ TEST_F(SchedaNotificaTest, CodesAnswerAsTheSharedLookupOverTheSameRows)
         EXPECT_EQ(codici.TrovaCodice(nome, tipo, provincia), lookups.TrovaCodice(nome, tipo, provincia)) << c.nome << " " << c.tipo;
     }
     EXPECT_EQ(codici.TrovaCodice(QStringLiteral("castro"), QStringLiteral("Comune"), QStringLiteral("le")), "C353");
+}
+
+} // namespace
+
+namespace {
+
+// A control character in a text of the record (pasted, or brought by an import) is written as a
+// blank, so that the guest's record stays one line of 168 characters; the check names the field.
+TEST_F(SchedaNotificaTest, ControlCharactersAreBlanksAndTheCheckNamesTheirField)
+{
+    const struct {
+        QString SchedaOspite::*campo;
+        QString valore;
+        int da, a; // the field's positions
+        const char *scritto;
+        const char *voce;
+    } casi[] = {
+        {&SchedaOspite::Cognome, QStringLiteral("Ros\r\nsi"), 15, 64, "Ros  si", "Cognome con caratteri non validi"},
+        {&SchedaOspite::Cognome, QStringLiteral("Ros\nsi"), 15, 64, "Ros si", "Cognome con caratteri non validi"},
+        {&SchedaOspite::Nome, QStringLiteral("Ma") + QChar(0) + QStringLiteral("rio"), 65, 94, "Ma rio", "Nome con caratteri non validi"},
+        {&SchedaOspite::Nome, QStringLiteral("Ma\trio"), 65, 94, "Ma rio", "Nome con caratteri non validi"},
+        {&SchedaOspite::NroDocumento, QStringLiteral("AX12\r34"), 140, 159, "AX12 34", "Numero Documento con caratteri non validi"},
+        {&SchedaOspite::ProvinciaDiNascita, QStringLiteral("L\x7f"), 115, 116, "L ", "Provincia di Nascita con caratteri non validi"},
+    };
+    for (const auto &c : casi) {
+        SchedaOspite o = capo();
+        o.*c.campo = c.valore;
+        const QString r = record(o);
+        for (const QChar ch : r)
+            ASSERT_GE(ch.unicode(), 0x20) << c.voce;
+        EXPECT_EQ(pos(r, c.da, c.a).trimmed(), QString::fromLatin1(c.scritto).trimmed()) << c.voce;
+        EXPECT_EQ(controllo(o), QString::fromLatin1(c.voce));
+    }
+    // A member's document is not written: what it holds is not checked.
+    SchedaOspite membro = capo();
+    membro.TipoDiAlloggiato = QStringLiteral("FAMILIARE");
+    membro.NroDocumento = QStringLiteral("A\nB");
+    EXPECT_EQ(controllo(membro), QString());
+    // An item missing is named first.
+    SchedaOspite vuoto = capo();
+    vuoto.Cognome = QStringLiteral("\n");
+    vuoto.Nome.clear();
+    EXPECT_EQ(controllo(vuoto), QStringLiteral("Nome"));
+}
+
+// A description that the code tables do not know would leave its code blank in the record: the
+// check names it where the record writes it, never "Nessun Errore". A town that has since ceased
+// is found under the name the codes archive gives it.
+TEST_F(SchedaNotificaTest, ADescriptionWithoutCodeIsAnError)
+{
+    archivio.comune("418078108", "ROSSANO (Val. fino al 31/03/2018)", "CS");
+    const struct {
+        QString SchedaOspite::*campo;
+        const char *valore;
+        const char *voce; // "" for a complete row
+    } casi[] = {
+        {&SchedaOspite::LuogoNascita, "ROSSANO", "Comune di Nascita senza codice"},
+        {&SchedaOspite::LuogoNascita, "ROSSANO (Val. fino al 31/03/2018)", ""},
+        {&SchedaOspite::StatoDiNascita, "ATLANTIDE", "Stato di Nascita senza codice"},
+        {&SchedaOspite::Cittadinanza, "ATLANTIDE", "Cittadinanza senza codice"},
+        {&SchedaOspite::TipoDocumento, "TESSERA DEL CLUB", "Tipo di Documento senza codice"},
+        {&SchedaOspite::LuogoDocumento, "TRIVERO", "Luogo Rilascio Documento senza codice"},
+        {&SchedaOspite::TipoDiAlloggiato, "OSPITE VIP", "Tipo Alloggiato senza codice"},
+    };
+    for (const auto &c : casi) {
+        SchedaOspite o = capo();
+        o.*c.campo = QString::fromUtf8(c.valore);
+        if (c.campo == &SchedaOspite::LuogoNascita)
+            o.ProvinciaDiNascita = QStringLiteral("CS");
+        EXPECT_EQ(controllo(o), QString::fromUtf8(c.voce)) << c.valore;
+    }
+    SchedaOspite rossano = capo();
+    rossano.LuogoNascita = QStringLiteral("Rossano (Val. fino al 31/03/2018)");
+    rossano.ProvinciaDiNascita = QStringLiteral("CS");
+    EXPECT_EQ(pos(record(rossano), 106, 116), "418078108CS");
+
+    // Born abroad: the town of birth is not written, so not checked; a document issued abroad is
+    // looked up among the states.
+    SchedaOspite estero = capo();
+    estero.NascitaItalia = false;
+    estero.NascitaEstero = true;
+    estero.LuogoNascita = QStringLiteral("MONACO DI BAVIERA");
+    estero.StatoDiNascita = QStringLiteral("GERMANIA");
+    EXPECT_EQ(controllo(estero), QString());
+    estero.DocumentoItalia = false;
+    estero.DocumentoEstero = true;
+    EXPECT_EQ(controllo(estero), QStringLiteral("Luogo Rilascio Documento senza codice")) << "ROMA is no state";
+    estero.LuogoDocumento = QStringLiteral("GERMANIA");
+    EXPECT_EQ(controllo(estero), QString());
+    // A member's document is not written.
+    SchedaOspite membro = capo();
+    membro.TipoDiAlloggiato = QStringLiteral("FAMILIARE");
+    membro.TipoDocumento = QStringLiteral("TESSERA DEL CLUB");
+    EXPECT_EQ(controllo(membro), QString());
 }
 
 } // namespace

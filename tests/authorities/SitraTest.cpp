@@ -45,11 +45,9 @@ protected:
         rs.update();
         return indice;
     }
-    Sitra::Risultato aggiorna(const char *camere = "50", const char *letti = "100", const char *azienda = "")
+    Sitra::Risultato aggiorna(double camere = 50, double letti = 100, const char *azienda = "")
     {
-        return Sitra(archivio.errori)
-            .Aggiorna(archivio.db, {vm::DateTime::fromDate(2024, 8, 5), QString::fromLatin1(azienda), QString::fromLatin1(camere),
-                                    QString::fromLatin1(letti)});
+        return Sitra(archivio.errori).Aggiorna(archivio.db, {vm::DateTime::fromDate(2024, 8, 5), QString::fromLatin1(azienda), camere, letti});
     }
     static QString pos(const QString &r, int da, int a) { return r.mid(da - 1, a - da + 1); }
 
@@ -102,7 +100,7 @@ TEST_F(SitraTest, AFamilyTakesItsRoomsAndOneBedEach)
     ospite(7, 3, "19", {{"CamereOccupate", 0.0}});
     ospite(8, 1, "16", {{"DataPartenza", giorno("05/08/2024")}}); // leaves on the day: not present
     ospite(9, 1, "16", {{"Arrivato", 0}});
-    const Sitra::Risultato r = aggiorna("10", "20");
+    const Sitra::Risultato r = aggiorna(10, 20);
     ASSERT_EQ(r.records.size(), 3);
     EXPECT_EQ(pos(r.records[0], 307, 309), "  2");
     EXPECT_EQ(pos(r.records[1], 307, 309), "   ");
@@ -133,6 +131,27 @@ TEST_F(SitraTest, MissingValuesGiveMarkersAndNumberedFaults)
     EXPECT_FALSE(r.esportabile());
 }
 
+// A line break or a tab in a text the record writes would split the guest's line in the file:
+// it is written as a blank and the fault names the field, so the export waits for the row's mend.
+TEST_F(SitraTest, ControlCharactersAreBlanksAndFaultsNamingTheField)
+{
+    ospite(1, 1, "16", {{"TipoTurismo", QStringLiteral("Bal\r\nneare")}});
+    ospite(2, 1, "16", {{"MezzoDiTrasporto", QStringLiteral("Au\tto")}, {"Provincia", QStringLiteral("R\n")}});
+    const Sitra::Risultato r = aggiorna();
+    ASSERT_EQ(r.records.size(), 2);
+    for (const QString &record : r.records) {
+        EXPECT_EQ(record.size(), RecordSitra::Lunghezza);
+        for (const QChar c : record)
+            ASSERT_GE(c.unicode(), 0x20);
+    }
+    EXPECT_EQ(pos(r.records[0], 247, 276), QStringLiteral("Bal  neare").leftJustified(30));
+    EXPECT_EQ(pos(r.records[1], 277, 306), QStringLiteral("Au to").leftJustified(30));
+    EXPECT_EQ(pos(r.records[1], 142, 143), "R ");
+    EXPECT_EQ(r.errori, (QStringList{"0: Caratteri non validi nel campo: tipo di turismo", "1: Caratteri non validi nel campo: provincia",
+                                     "1: Caratteri non validi nel campo: mezzo di trasporto"}));
+    EXPECT_FALSE(r.esportabile());
+}
+
 TEST_F(SitraTest, NoValueAtAllAndRoomsNotGivenAreFaults)
 {
     ospite(1, 1, "16", {{"CamereOccupate", vm::db::Value()}, {"MezzoDiTrasporto", vm::db::Value()}});
@@ -146,15 +165,16 @@ TEST_F(SitraTest, NoValueAtAllAndRoomsNotGivenAreFaults)
 TEST_F(SitraTest, TotalsLeftAtZeroOrNoGuest)
 {
     ospite(1, 1, "16");
-    Sitra::Risultato r = aggiorna("0", "0");
+    Sitra::Risultato r = aggiorna(0, 0);
     EXPECT_EQ(r.records.size(), 1) << "the records are still listed";
     EXPECT_EQ(r.errori, QStringList{QString::fromLatin1(Sitra::Negativi)});
     EXPECT_EQ(r.verdetto, Sitra::Verdetto::Negativi);
     EXPECT_EQ(r.camereDisponibili, "-1");
 
-    r = Sitra(archivio.errori).Aggiorna(archivio.db, {vm::DateTime::fromDate(2024, 9, 1), QString(), "12,5", "30"});
+    r = Sitra(archivio.errori).Aggiorna(archivio.db, {vm::DateTime::fromDate(2024, 9, 1), QString(), 12, 30});
     EXPECT_TRUE(r.records.isEmpty());
-    EXPECT_EQ(r.camereDisponibili, "12") << "the leading number of the total";
+    EXPECT_EQ(r.camereDisponibili, "12") << "no guest: the total itself";
+    EXPECT_EQ(r.lettiDisponibili, "30");
     EXPECT_EQ(r.errori, (QStringList{QString(), QString::fromLatin1(Sitra::NessunDato)}));
 }
 

@@ -198,14 +198,18 @@ TEST_F(CodesImportTest, ResettaReplacesOneTableWithTheCopy)
     EXPECT_TRUE(rowsOf(archive, kComuni).empty());
 }
 
-TEST_F(CodesImportTest, ResettaFromAnEmptySourceEmptiesTheTable)
+TEST_F(CodesImportTest, ResettaFromAnEmptySourceLeavesTheTableAsItWas)
 {
     makeCodesArchive();
     Database::open(codesPath()).execute(QStringLiteral("DELETE FROM TabellaCodiciDocumenti"));
-    addRows(Database::open(archive), kDocumenti, {{"IDENT", "CARTA DI IDENTITA'"}});
+    const Rows own{{"IDENT", "CARTA DI IDENTITA'"}};
+    addRows(Database::open(archive), kDocumenti, own);
 
-    EXPECT_EQ(importer().ImportaCodiciDocumenti(QStringLiteral("Resetta")).outcome, Outcome::Copied);
-    EXPECT_TRUE(rowsOf(archive, kDocumenti).empty());
+    EXPECT_EQ(importer().ImportaCodiciDocumenti(QStringLiteral("Resetta")).outcome, Outcome::EmptySource);
+    EXPECT_EQ(rowsOf(archive, kDocumenti), shown(own));
+    // Into an empty table the empty copy is no loss: "Importa" copies its no rows.
+    Database::open(archive).execute(QStringLiteral("DELETE FROM TabellaCodiciDocumenti"));
+    EXPECT_EQ(importer().ImportaCodiciDocumenti(QStringLiteral("Importa")).outcome, Outcome::Copied);
 }
 
 TEST_F(CodesImportTest, OtherModesAndAMissingCodesArchiveChangeNothing)

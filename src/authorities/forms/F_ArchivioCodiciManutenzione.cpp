@@ -43,6 +43,12 @@ void F_ArchivioCodici::Command3_Click()
     case TabelleCodici::Tabella::TipoAlloggiato: esito = importa.ImportaCodiciTipoAlloggiato(modo); break;
     }
     Aggiorna_Click();
+    if (esito.outcome == shared::CodesImport::Outcome::EmptySource) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, l'archivio dei codici non contiene dati per questa tabella: la tabella non è "
+                                             "stata ripristinata ed è rimasta com'era."),
+                              ui::Buttons::Ok, ui::Icon::Critical);
+        return;
+    }
     if (esito.outcome == shared::CodesImport::Outcome::Failed) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, la tabella non è stata ripristinata ed è rimasta com'era: ")
                                   + esito.errorDescription,

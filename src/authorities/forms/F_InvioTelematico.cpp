@@ -15,6 +15,8 @@
 #include "ui/Twips.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,9 +66,15 @@ void F_InvioTelematico::Form_Load()
     const QString oggi = core::Clock::today().toDateText();
     Dal->setText(oggi);
     Al->setText(oggi);
-    const QString cartella =
-        shared::Variabili(m_ctx.stato, m_ctx.errori).LeggiVariabileStringa(QString::fromLatin1(ChiaveCartella));
-    PercorsoEsportazione->setText(cartella.isEmpty() ? m_ctx.cartellaDesktop : cartella);
+    QString cartella = shared::Variabili(m_ctx.stato, m_ctx.errori).LeggiVariabileStringa(QString::fromLatin1(ChiaveCartella));
+    if (cartella.isEmpty()) {
+        // The Desktop, which a new account may not have yet: made, so that the first file of a
+        // new machine does not fail for want of it.
+        cartella = m_ctx.cartellaDesktop;
+        if (!cartella.isEmpty())
+            QDir().mkpath(cartella);
+    }
+    PercorsoEsportazione->setText(cartella);
     SoloDaInviare->setChecked(true);
     const bool multi = m_ctx.MultiAzienda();
     FMultiAzienda->setVisible(multi);
@@ -120,7 +128,9 @@ void F_InvioTelematico::Aggiorna_Click()
     RigheArt->hide();
     RigheArt->setRedraw(false);
     RigheArt->setRows(1);
-    m_righe = InvioTelematico(m_ctx.errori).Elenco(m_db, filtro());
+    const InvioTelematico invio(m_ctx.errori);
+    m_righe = invio.Elenco(m_db, filtro());
+    m_codici = invio.Codici(m_db, m_righe);
     RigheArt->setRows(int(m_righe.size()) + 1);
     for (int r = 1; r <= m_righe.size(); ++r) {
         riempiRiga(r, m_righe[r - 1]);
@@ -145,7 +155,7 @@ bool F_InvioTelematico::ControllaCorrettezzaRiga(int riga)
 {
     if (riga < 1 || riga > m_righe.size())
         return false;
-    const QString manca = SchedaNotifica::ControllaCorrettezzaRiga(m_righe[riga - 1]);
+    const QString manca = SchedaNotifica::ControllaCorrettezzaRiga(m_righe[riga - 1], m_codici);
     if (!manca.isEmpty())
         RigheArt->setTextMatrix(riga, ColErrori, manca);
     return manca.isEmpty();
@@ -239,8 +249,16 @@ void F_InvioTelematico::CreaFile_Click()
     switch (r.esito) {
     case E::Esportate:
         Aggiorna_Click();
-        shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"),
-                                QStringLiteral("Esportate ") + QString::number(r.schede) + QStringLiteral(" schede di notifica!"), 1500, 0);
+        if (r.ulteriore) {
+            // The day's earlier file stays as it was: the operator sends this one too.
+            m_ctx.dialogs.message(QStringLiteral("Esportate ") + QString::number(r.schede)
+                                      + QStringLiteral(" schede di notifica nel file \"") + QFileInfo(r.percorso).fileName()
+                                      + QStringLiteral("\"; il file di oggi creato in precedenza resta com'era."),
+                                  ui::Buttons::Ok, ui::Icon::Information);
+        } else {
+            shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"),
+                                    QStringLiteral("Esportate ") + QString::number(r.schede) + QStringLiteral(" schede di notifica!"), 1500, 0);
+        }
         break;
     case E::FileNonScritto:
         m_ctx.dialogs.message(QStringLiteral("Attenzione, il file \"") + r.percorso

@@ -92,6 +92,7 @@ private:
     AuthoritiesContext &m_ctx;
     vm::db::Database m_db;
     QList<SchedaOspite> m_righe;
+    CodiciPolizia m_codici; // the codes of the listed guests, for their check
     int m_primaRigaVisibile = 0; // remembered by a click on an error cell, 0 for none
 };
 

@@ -81,7 +81,7 @@ public:
     void Aggiorna_Click();
     void DimensionaGriglia_Click();
     void PulisciCampi();
-    bool SalvaProgressivo();
+    bool SalvaProgressivo(std::int32_t numero);
     void Command4_Click();
     void Indice_Change();
     void RigheArt_Click();
@@ -116,6 +116,8 @@ private:
     // The company of the queries: none unless multi-company mode is on and one is chosen.
     std::optional<QString> azienda() const;
     bool aziendaMancante();
+    // The number of ProgressivoStampa, a whole number from 1; nothing after its refusal.
+    std::optional<std::int32_t> leggiProgressivo();
     void DataRiferimento_DblClick();
     void DataRiferimento_LostFocus();
 

@@ -49,10 +49,10 @@ void F_StampaIstat::PulisciCampi()
     Command4->hide();
 }
 
-bool F_StampaIstat::SalvaProgressivo()
+bool F_StampaIstat::SalvaProgressivo(std::int32_t numero)
 {
     const vm::DateTime giorno = vm::DateTime::parse(DataRiferimento->text())->dateOnly();
-    switch (m_numerazione.verifica(giorno, ProgressivoStampa->text(), azienda())) {
+    switch (m_numerazione.verifica(giorno, numero, azienda())) {
     case NumerazioneIstat::Verifica::Uguale:
         return true;
     case NumerazioneIstat::Verifica::NonLetta:
@@ -69,7 +69,7 @@ bool F_StampaIstat::SalvaProgressivo()
                               Buttons::YesNo, Icon::Question)
         == Answer::No)
         return true; // the form prints without recording its number
-    switch (m_numerazione.associa(giorno, ProgressivoStampa->text(), azienda())) {
+    switch (m_numerazione.associa(giorno, numero, azienda())) {
     case NumerazioneIstat::Associazione::Associato:
     case NumerazioneIstat::Associazione::Uguale:
         return true;

@@ -5,7 +5,9 @@
 #include "authorities/forms/AuthoritiesContext.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "ui/Dialogs.h"
 
@@ -33,13 +35,11 @@ void F_StampaIstat::Command1_Click()
         DataRiferimento->setFocus();
         return;
     }
-    if (NumerazioneIstat::valore(ProgressivoStampa->text()) == 0) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione valorizzare il numero progressivo di stampa"), Buttons::Ok, Icon::Critical);
-        ProgressivoStampa->setFocus();
+    const std::optional<std::int32_t> numero = leggiProgressivo();
+    if (!numero || !SalvaProgressivo(*numero))
         return;
-    }
-    if (!SalvaProgressivo())
-        return;
+    // The number is printed as it is stored, whatever form it was typed in.
+    const QString progressivo = QString::number(*numero);
 
     const std::optional<QString> codice = azienda();
     StampaGen.intestazione = codice ? m_ctx.IntestazioneAzienda(*codice) : std::nullopt;
@@ -48,13 +48,13 @@ void F_StampaIstat::Command1_Click()
         const vm::DateTime d = giorno->dateOnly();
         if (Modello_C_59_G->isChecked()) {
             if (Prepara_C_59_G_Click()) {
-                StampaGen.ParameterFields = ParametriIstat::C59G(d, ProgressivoStampa->text(), NumeroCamereOccupate, Referente->text(),
+                StampaGen.ParameterFields = ParametriIstat::C59G(d, progressivo, NumeroCamereOccupate, Referente->text(),
                                                                  Telefono->text(), MessaggioSuModulo);
                 StampaGen.ReportFileName = QString::fromLatin1(ParametriIstat::ModelloC59G);
                 StampaGen.PrintReport(m_ctx, *db, this);
             }
         } else if (MovimentoC59(m_ctx.errori).prepara(*db, d, codice, Presenze)) {
-            StampaGen.ParameterFields = ParametriIstat::C59(d, ProgressivoStampa->text(), Presenze);
+            StampaGen.ParameterFields = ParametriIstat::C59(d, progressivo, Presenze);
             StampaGen.ReportFileName = QString::fromLatin1(ParametriIstat::ModelloC59);
             StampaGen.PrintReport(m_ctx, *db, this);
         }
@@ -63,6 +63,22 @@ void F_StampaIstat::Command1_Click()
     }
     Aggiorna_Click();
     PulisciCampi();
+}
+
+std::optional<std::int32_t> F_StampaIstat::leggiProgressivo()
+{
+    // An empty box, or a 0, is a number still to be given.
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(ProgressivoStampa->text());
+    if (ProgressivoStampa->text().trimmed().isEmpty() || (letto && *letto == 0)) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione valorizzare il numero progressivo di stampa"), Buttons::Ok, Icon::Critical);
+        ProgressivoStampa->setFocus();
+        return std::nullopt;
+    }
+    const std::optional<double> numero = shared::LeggiNumeroBox(ProgressivoStampa, QStringLiteral("N.ro Progressivo Stampa"),
+                                                                shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong), m_ctx.dialogs);
+    if (!numero)
+        return std::nullopt;
+    return std::int32_t(*numero);
 }
 
 bool F_StampaIstat::Prepara_C_59_G_Click()

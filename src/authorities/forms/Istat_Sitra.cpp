@@ -82,8 +82,10 @@ void Istat_Sitra::leggiTotali()
 {
     shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
     const QString codice = azienda();
-    CamereTotali->setText(vm::db::TextRules::textOfNumber(variabili.LeggiVariabileNumerica(QString::fromLatin1(ChiaveCamere) + codice)));
-    LettiTotali->setText(vm::db::TextRules::textOfNumber(variabili.LeggiVariabileNumerica(QString::fromLatin1(ChiaveLetti) + codice)));
+    m_camereTotali = variabili.LeggiVariabileNumerica(QString::fromLatin1(ChiaveCamere) + codice);
+    m_lettiTotali = variabili.LeggiVariabileNumerica(QString::fromLatin1(ChiaveLetti) + codice);
+    CamereTotali->setText(vm::db::TextRules::textOfNumber(m_camereTotali));
+    LettiTotali->setText(vm::db::TextRules::textOfNumber(m_lettiTotali));
 }
 
 void Istat_Sitra::colora(int colore)
@@ -103,7 +105,7 @@ void Istat_Sitra::Aggiorna_Click()
     // A day that is no date (the box left while wrong) is today, as leaving the box makes it.
     m_giorno = vm::DateTime::parse(Data->text()).value_or(core::Clock::today());
     const Sitra::Risultato r =
-        Sitra(m_ctx.errori).Aggiorna(m_db, {m_giorno, azienda(), CamereTotali->text(), LettiTotali->text()});
+        Sitra(m_ctx.errori).Aggiorna(m_db, {m_giorno, azienda(), m_camereTotali, m_lettiTotali});
     CamereDisponibili->setText(r.camereDisponibili);
     LettiDisponibili->setText(r.lettiDisponibili);
     Esportazione->addItems(r.records);
@@ -132,22 +134,26 @@ void Istat_Sitra::CAzienda_Click()
     CodiceAzienda_Click();
 }
 
-void Istat_Sitra::totaleLasciato(QLineEdit *box, const char *chiave)
+void Istat_Sitra::totaleLasciato(QLineEdit *box, const QString &campo, const char *chiave, double massimo, double &totale)
 {
-    const double numero = Sitra::numero(box->text());
-    box->setText(vm::db::TextRules::textOfNumber(numero));
-    shared::Variabili(m_ctx.stato, m_ctx.errori).ScriviVariabileNumerica(QString::fromLatin1(chiave) + azienda(), numero);
+    const std::optional<double> numero =
+        shared::LeggiNumeroBox(box, campo, shared::RegolaNumero::numeroIntero(0, massimo), m_ctx.dialogs);
+    if (!numero)
+        return;
+    totale = *numero;
+    box->setText(vm::db::TextRules::textOfNumber(totale));
+    shared::Variabili(m_ctx.stato, m_ctx.errori).ScriviVariabileNumerica(QString::fromLatin1(chiave) + azienda(), totale);
     Aggiorna_Click();
 }
 
 void Istat_Sitra::CamereTotali_LostFocus()
 {
-    totaleLasciato(CamereTotali, ChiaveCamere);
+    totaleLasciato(CamereTotali, QStringLiteral("Camere Totali"), ChiaveCamere, Sitra::MassimoCamere, m_camereTotali);
 }
 
 void Istat_Sitra::LettiTotali_LostFocus()
 {
-    totaleLasciato(LettiTotali, ChiaveLetti);
+    totaleLasciato(LettiTotali, QStringLiteral("Letti Totali"), ChiaveLetti, Sitra::MassimoLetti, m_lettiTotali);
 }
 
 void Istat_Sitra::CaricaComboMultiAzienda()

@@ -64,7 +64,9 @@ private:
     void build();
     QString azienda() const;
     void leggiTotali();
-    void totaleLasciato(QLineEdit *box, const char *chiave);
+    // The total typed in the box, read as a whole number up to `massimo` and stored; a text that
+    // is no such number is refused and changes nothing.
+    void totaleLasciato(QLineEdit *box, const QString &campo, const char *chiave, double massimo, double &totale);
     void colora(int colore);
 
     AuthoritiesContext &m_ctx;
@@ -72,6 +74,9 @@ private:
     bool m_primaAttivazione = false;
     vm::DateTime m_giorno; // the day the listed records were built for
     int m_colore = -1;
+    // The totals of rooms and beds as last read and stored: what the rebuild counts from.
+    double m_camereTotali = 0;
+    double m_lettiTotali = 0;
 };
 
 } // namespace vm::authorities

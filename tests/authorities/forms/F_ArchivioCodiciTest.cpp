@@ -9,6 +9,7 @@
 #include "shared/forms/MessaggioBox.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,6 +154,33 @@ TEST_F(F_ArchivioCodiciTest, ResettingATableFromTheCodesArchive)
     EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"ASTI"});
 }
 
+// A codes archive whose table has no rows would leave the main archive's table empty: the reset
+// is refused with a message and the table stays as it was; the other table resets as before.
+TEST_F(F_ArchivioCodiciTest, ResettingFromAnEmptyTableOfTheCodesArchiveIsRefused)
+{
+    const vm::db::Database codici = archivioCodici();
+    codici.execute(QStringLiteral("DELETE FROM TabellaCodiciComuni"));
+    F_ArchivioCodici &f = apri();
+    const QStringList prima = tabella(archivio.db, "SELECT Codice || Comune FROM TabellaCodiciComuni ORDER BY Indice");
+    for (const Answer risposta : {Answer::No, Answer::Yes}) {
+        dialogs.expectMessage(QStringLiteral("cancellerà tutti i dati presenti")).buttons(Buttons::YesNo).answer(risposta);
+        if (risposta == Answer::Yes)
+            dialogs.expectMessage(QStringLiteral("l'archivio dei codici non contiene dati per questa tabella: la tabella non è stata "
+                                                 "ripristinata ed è rimasta com'era."))
+                .icon(Icon::Critical);
+        QTest::mouseClick(f.Command3, Qt::LeftButton);
+        EXPECT_EQ(tabella(archivio.db, "SELECT Codice || Comune FROM TabellaCodiciComuni ORDER BY Indice"), prima);
+        EXPECT_EQ(nomi(f), (QStringList{"FROSINONE", "MILANO", "ROMA"}));
+    }
+    EXPECT_FALSE(dialogs.texts().contains(QStringLiteral("Procedura terminata")));
+
+    QTest::mouseClick(f.Stati, Qt::LeftButton, {}, QPoint(8, f.Stati->height() / 2));
+    dialogs.expectMessage(QStringLiteral("cancellerà tutti i dati presenti")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Procedura terminata")).icon(Icon::Information);
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    EXPECT_EQ(tabella(archivio.db, "SELECT Stato FROM TabellaCodiciStati"), QStringList{"SPAGNA"});
+}
+
 TEST_F(F_ArchivioCodiciTest, TheSpreadsheetImportAndTheTitleCasing)
 {
     const vm::db::Database codici = archivioCodici();
@@ -190,6 +218,32 @@ TEST_F(F_ArchivioCodiciTest, TheSpreadsheetImportAndTheTitleCasing)
     EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni ORDER BY Indice"),
               (QStringList{"Abbadia (val. Fino al 31/12/2009)", "San Giorgio a Cremano"}));
     EXPECT_EQ(contati.last(), 2);
+}
+
+// The import of a damaged workbook, which would end a process that reads it: the operator is told
+// the reader's message, the table stays, and the command goes on to its next questions.
+TEST_F(F_ArchivioCodiciTest, TheImportOfADamagedWorkbookTellsItAndGoesOn)
+{
+    const vm::db::Database codici = archivioCodici();
+    const QDir danneggiate(QStringLiteral(VM_TEST_DATA_DIR "/authorities/damaged-workbooks"));
+    const QStringList cartelle = danneggiate.entryList({QStringLiteral("*.xls")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(cartelle.size(), 2);
+    for (const QString &nome : cartelle) {
+        const QString xls = danneggiate.filePath(nome);
+        dialogs.expectMessage(QStringLiteral("procedere con l'importazione?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("tipologie dei documenti?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("tabella degli stati?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("tabella dei comuni?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Selezionare il file xls..."));
+        dialogs.expectOpenFile(QStringLiteral("tabella dei comuni")).answerText(xls);
+        dialogs.expectInput(QStringLiteral("Digitare il nome del foglio")).answerText(QStringLiteral("V_COMUNI"));
+        dialogs.expectMessage(QStringLiteral("Il file '") + xls + QStringLiteral("' non è una cartella di lavoro di Excel leggibile"))
+            .buttons(Buttons::Ok);
+        dialogs.expectMessage(QStringLiteral("tipi di alloggiato?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("Importazione Terminata"));
+        ComandiCodici::mImportazioneTabelle_Click(ctx);
+        EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"TORINO"}) << nome.toStdString();
+    }
 }
 
 TEST_F(F_ArchivioCodiciTest, TitleCasingWithoutACodesArchiveSaysSo)

@@ -7,6 +7,7 @@
 
 #include "core/TextFile.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -181,9 +182,18 @@ TEST_F(F_InvioTelematicoTest, CompaniesAndThePeriodBoxes)
     F_InvioTelematico &f = apri();
     EXPECT_TRUE(f.FMultiAzienda->isVisible());
     EXPECT_EQ(cognomi(f), QStringList{"DiB"});
-    EXPECT_EQ(f.Label10->text(), QStringLiteral("TOTALE: 2")) << "the total counts every company";
+    EXPECT_EQ(f.Label10->text(), QStringLiteral("TOTALE: 1")) << "the total counts what the list shows";
     f.CAzienda->click();
     EXPECT_EQ(cognomi(f), (QStringList{"DiA", "DiB"}));
+    EXPECT_EQ(f.Label10->text(), QStringLiteral("TOTALE: 2"));
+    // Company A picked from the combo's list.
+    f.CodiceAzienda->setFocus();
+    f.CodiceAzienda->showPopup();
+    f.CodiceAzienda->view()->setCurrentIndex(f.CodiceAzienda->model()->index(f.CodiceAzienda->findText(QStringLiteral("A")), 0));
+    QTest::keyClick(f.CodiceAzienda->view(), Qt::Key_Return);
+    EXPECT_EQ(cognomi(f), QStringList{"DiA"});
+    EXPECT_EQ(f.Label10->text(), QStringLiteral("TOTALE: 1"));
+    f.CAzienda->click();
     dialogs.expectMessage(QStringLiteral("ATTENZION!Selezionare Azienda")).icon(Icon::Information);
     f.CreaFile->click();
 

@@ -121,7 +121,7 @@ TEST_F(StampaIstat, ThePrintRefusesWhatIsMissing)
     } casi[] = {
         {"15/07/2025", "", "Attenzione valorizzare il numero progressivo di stampa", f.ProgressivoStampa},
         {"15/07/2025", "0", "Attenzione valorizzare il numero progressivo di stampa", f.ProgressivoStampa},
-        {"15/07/2025", "abc", "Attenzione valorizzare il numero progressivo di stampa", f.ProgressivoStampa},
+        {"15/07/2025", "abc", "«abc» nel campo N.ro Progressivo Stampa non è un numero corretto", f.ProgressivoStampa},
         {"", "5", "Attenzione valorizzare la data di riferimento", f.DataRiferimento},
         {"31/02/2024", "5", "Attenzione valorizzare la data di riferimento", f.DataRiferimento},
     };
@@ -133,6 +133,76 @@ TEST_F(StampaIstat, ThePrintRefusesWhatIsMissing)
         EXPECT_EQ(f.focusWidget(), c.focus) << c.messaggio;
     }
     EXPECT_TRUE(numeri().isEmpty());
+}
+
+// The progressive number typed into its box as the operator types it, then "Stampa" clicked: a whole
+// number from 1 is stored and printed as the number it is, anything else is refused naming the box
+// and nothing is stored or printed.
+TEST_F(StampaIstat, TheTypedProgressiveNumberIsStoredAsTheNumberItIsOrRefused)
+{
+    F_StampaIstat &f = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    if (!f.AbilitaStampaPdf->isChecked())
+        f.AbilitaStampaPdf->click();
+    const struct {
+        const char *digitato;
+        const char *messaggio; // the refusal; none: stored and printed
+        const char *numero;    // stored and printed
+    } casi[] = {
+        {"1.234,50", "«1.234,50» nel campo N.ro Progressivo Stampa non è ammesso: scrivere un numero intero da 1 a 2.147.483.647.", ""},
+        {"1.234", nullptr, "1234"},
+        {"1e5", nullptr, "100000"},
+        {"-1", "«-1» nel campo N.ro Progressivo Stampa non è ammesso", ""},
+        {"", "Attenzione valorizzare il numero progressivo di stampa", ""},
+        {"0", "Attenzione valorizzare il numero progressivo di stampa", ""},
+        {"abc", "«abc» nel campo N.ro Progressivo Stampa non è un numero corretto", ""},
+        {"12.5", "«12.5» nel campo N.ro Progressivo Stampa non è un numero corretto", ""},
+        {"2147483648", "«2147483648» nel campo N.ro Progressivo Stampa non è ammesso", ""},
+        {"2147483647", nullptr, "2147483647"},
+        {"007", nullptr, "7"},
+    };
+    int giorno = 0;
+    for (const auto &c : casi) {
+        const QString digitato = QString::fromUtf8(c.digitato);
+        const QString data = QStringLiteral("%1/06/2025").arg(++giorno, 2, 10, QLatin1Char('0'));
+        f.DataRiferimento->setText(data);
+        QTest::mouseClick(f.ProgressivoStampa, Qt::LeftButton);
+        QTest::keyClick(f.ProgressivoStampa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.ProgressivoStampa, Qt::Key_Delete);
+        QTest::keyClicks(f.ProgressivoStampa, digitato);
+        ASSERT_EQ(f.ProgressivoStampa->text(), digitato);
+        f.StampaGen.ParameterFields.clear();
+        if (c.messaggio) {
+            dialogs.expectMessage(QString::fromUtf8(c.messaggio)).buttons(Buttons::Ok).icon(Icon::Critical);
+        } else {
+            dialogs.expectMessage(QStringLiteral("Attenzione, associare il numero progressivo: ") + digitato + QStringLiteral(" a questa data: ")
+                                  + data + QStringLiteral(" ?"))
+                .answer(Answer::Yes);
+            dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+        }
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        if (c.messaggio) {
+            EXPECT_TRUE(numeri().isEmpty() || !numeri().last().endsWith(data + u'|')) << c.digitato;
+            EXPECT_TRUE(f.StampaGen.ParameterFields.isEmpty()) << c.digitato << ": nothing printed";
+            EXPECT_EQ(f.focusWidget(), f.ProgressivoStampa) << c.digitato;
+            EXPECT_EQ(f.ProgressivoStampa->text(), digitato) << "the box keeps what was typed";
+        } else {
+            ASSERT_FALSE(numeri().isEmpty()) << c.digitato;
+            EXPECT_EQ(numeri().last(), QString::fromUtf8(c.numero) + u'|' + data + u'|') << c.digitato;
+            EXPECT_EQ(f.StampaGen.ParameterFields.value(3), QStringLiteral("Progressivo;") + QString::fromUtf8(c.numero) + QStringLiteral(";TRUE"))
+                << c.digitato;
+        }
+    }
+    EXPECT_EQ(numeri().size(), 4);
+
+    // The same day printed again with the number typed as before: printed, nothing asked or added.
+    f.DataRiferimento->setText(QStringLiteral("02/06/2025"));
+    QTest::mouseClick(f.ProgressivoStampa, Qt::LeftButton);
+    QTest::keyClicks(f.ProgressivoStampa, QStringLiteral("1.234"));
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    EXPECT_EQ(f.StampaGen.ParameterFields.value(3), QStringLiteral("Progressivo;1234;TRUE"));
+    EXPECT_EQ(numeri().size(), 4);
 }
 
 TEST_F(StampaIstat, TheC59GAsksForMissingResidencesAndKeepsItsOwnFields)

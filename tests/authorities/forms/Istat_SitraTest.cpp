@@ -145,7 +145,7 @@ TEST_F(Istat_SitraTest, FaultsAndNegativeTotalsKeepTheExportDisabledAndAFailedWr
     EXPECT_FALSE(f.Registra->isEnabled());
 
     // Totals typed and left: stored as numbers, rebuilt.
-    f.CamereTotali->setText(QStringLiteral("12,5"));
+    f.CamereTotali->setText(QStringLiteral("12"));
     QTest::keyClick(f.CamereTotali, Qt::Key_Tab);
     EXPECT_EQ(f.CamereTotali->text(), QStringLiteral("12"));
     EXPECT_EQ(vm::shared::Variabili(archivio.stato, archivio.errori).LeggiVariabileNumerica(QString::fromLatin1(Istat_Sitra::ChiaveCamere)), 12);
@@ -162,6 +162,68 @@ TEST_F(Istat_SitraTest, FaultsAndNegativeTotalsKeepTheExportDisabledAndAFailedWr
     EXPECT_TRUE(vm::shared::Variabili(archivio.stato, archivio.errori)
                     .LeggiVariabileStringa(QString::fromLatin1(Istat_Sitra::ChiavePosizione))
                     .isEmpty());
+}
+
+// The totals typed as the operator types them and left with Tab: a whole number that the record's
+// field holds is stored, shown and counted from; anything else is refused naming the box, the
+// stored total and the lists left as they were.
+TEST_F(Istat_SitraTest, TypedTotalsAreStoredAsTheWholeNumbersTheyAreOrRefused)
+{
+    ospite("31/07/2024", "03/08/2024");
+    totali(Istat_Sitra::ChiaveCamere, 20);
+    totali(Istat_Sitra::ChiaveLetti, 40);
+    Istat_Sitra &f = apri();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto salvato = [&](const char *chiave) {
+        return vm::shared::Variabili(archivio.stato, archivio.errori).LeggiVariabileNumerica(QString::fromLatin1(chiave));
+    };
+    const struct {
+        bool camere; // else the beds
+        const char *digitato;
+        const char *messaggio; // the refusal; none: stored
+        double numero;         // stored (and shown) after the case
+        const char *disponibili;
+    } casi[] = {
+        {true, "1.234,50", "«1.234,50» nel campo Camere Totali non è ammesso: scrivere un numero intero da 0 a 999.", 20, "19"},
+        {true, "12,5", "«12,5» nel campo Camere Totali non è ammesso", 20, "19"},
+        {true, "12.5", "«12.5» nel campo Camere Totali non è un numero corretto", 20, "19"},
+        {true, "1e5", "«1e5» nel campo Camere Totali non è ammesso", 20, "19"},
+        {true, "-1", "«-1» nel campo Camere Totali non è ammesso", 20, "19"},
+        {true, "abc", "«abc» nel campo Camere Totali non è un numero corretto", 20, "19"},
+        {true, "2147483648", "«2147483648» nel campo Camere Totali non è ammesso", 20, "19"},
+        {true, "1.234", "«1.234» nel campo Camere Totali non è ammesso", 20, "19"},
+        {true, "", nullptr, 0, "-1"},
+        {true, "1e2", nullptr, 100, "99"},
+        {true, "25", nullptr, 25, "24"},
+        {false, "1.234,50", "«1.234,50» nel campo Letti Totali non è ammesso: scrivere un numero intero da 0 a 9.999.", 40, "39"},
+        {false, "1e5", "«1e5» nel campo Letti Totali non è ammesso", 40, "39"},
+        {false, "abc", "«abc» nel campo Letti Totali non è un numero corretto", 40, "39"},
+        {false, "2147483648", "«2147483648» nel campo Letti Totali non è ammesso", 40, "39"},
+        {false, "-1", "«-1» nel campo Letti Totali non è ammesso", 40, "39"},
+        {false, "", nullptr, 0, "-1"},
+        {false, "1.234", nullptr, 1234, "1233"},
+    };
+    for (const auto &c : casi) {
+        QLineEdit *box = c.camere ? f.CamereTotali : f.LettiTotali;
+        const char *chiave = c.camere ? Istat_Sitra::ChiaveCamere : Istat_Sitra::ChiaveLetti;
+        const QString digitato = QString::fromUtf8(c.digitato);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, digitato);
+        if (c.messaggio)
+            dialogs.expectMessage(QString::fromUtf8(c.messaggio)).buttons(vm::ui::Buttons::Ok).icon(Icon::Critical);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(salvato(chiave), c.numero) << c.digitato;
+        EXPECT_EQ((c.camere ? f.CamereDisponibili : f.LettiDisponibili)->text(), QString::fromLatin1(c.disponibili)) << c.digitato;
+        if (c.messaggio) {
+            EXPECT_EQ(f.focusWidget(), box) << c.digitato;
+            EXPECT_EQ(box->text(), digitato) << c.digitato;
+        } else {
+            EXPECT_EQ(box->text(), QString::number(c.numero)) << c.digitato;
+        }
+    }
 }
 
 TEST_F(Istat_SitraTest, EachCompanyHasItsTotals)
