@@ -125,6 +125,7 @@ void F_PrenotazioneSpiaggia::buildPosti()
 
     FrameAggiungiArticolo =
         posaSpiaggia(new QGroupBox(QStringLiteral("Aggiungi / Modifica Articolo"), this), "FrameAggiungiArticolo", 120, 2580, 15120, 4320);
+    FrameAggiungiArticolo->setAutoFillBackground(true);
     auto *f = FrameAggiungiArticolo;
     etichettaSpiaggia(f, QStringLiteral("Dal:"), 120, 360, 900);
     AggiungiDal = posaSpiaggia(new QLineEdit(f), "AggiungiDal", 1100, 360, 1300);
