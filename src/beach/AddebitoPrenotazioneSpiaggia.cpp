@@ -1,5 +1,7 @@
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
 
+#include "beach/RiferimentoPrenotazioneSpiaggia.h"
+
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -45,7 +47,8 @@ QString AddebitoPrenotazioneSpiaggia::descrizione(const QString &numero, const Q
     return QStringLiteral("Prenotazione N° ") + numero + QStringLiteral(" del ") + data;
 }
 
-AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi)
+AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi,
+                                                                           QString *riferimento)
 {
     Esito esito = Esito::NonEseguito;
     const bool scritto = m_errori.write(
@@ -53,6 +56,12 @@ AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const
             esito = Esito::PrenotazioneAssente;
             if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {a.spiaggia}).toLong() == 0)
                 return;
+            if (const QString gia = RiferimentoPrenotazioneSpiaggia::letto(db, a.spiaggia); !gia.isEmpty()) {
+                esito = Esito::GiaRiferita;
+                if (riferimento)
+                    *riferimento = gia;
+                return;
+            }
             vm::db::Recordset riga = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = 0"));
             riga.addNew();
             riga.setValue(QStringLiteral("IndicePrenotazioneAssociata"), a.camera.prenotazione);
@@ -67,8 +76,7 @@ AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const
             riga.update();
             db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = COALESCE(Totale, 0) + ? WHERE Indice = ?"),
                        {a.importo, a.camera.prenotazione});
-            db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = ?, Saldato = ? WHERE Indice = ?"),
-                       {riferimento(a.camera), a.saldata ? 1 : 0, a.spiaggia});
+            RiferimentoPrenotazioneSpiaggia::registra(db, a.spiaggia, AddebitoPrenotazioneSpiaggia::riferimento(a.camera), a.saldata);
             esito = Esito::Addebitato;
         });
     return scritto ? esito : Esito::NonEseguito;

@@ -22,8 +22,9 @@ namespace vm::beach {
 // A beach booking put on the bill of a room: the room lines of the room bookings in house on the
 // booking's date (arrival and departure days included, closed bookings too), and the charge,
 // which in one transaction adds the extra "Spiaggia" to the room booking, raises its total, and
-// stores the beach booking's reference "Addebitato a ..." and its settled flag. A booking deleted
-// meanwhile is not charged.
+// stores the beach booking's reference "Addebitato a ..." and its settled flag (a No leaves the
+// flag as it was). A booking deleted meanwhile is not charged, nor one already charged or billed
+// (its stored reference says so, read again inside the transaction): the guest never pays twice.
 class AddebitoPrenotazioneSpiaggia
 {
 public:
@@ -45,7 +46,7 @@ public:
         bool saldata = false;
     };
 
-    enum class Esito { Addebitato, PrenotazioneAssente, NonEseguito };
+    enum class Esito { Addebitato, PrenotazioneAssente, GiaRiferita, NonEseguito };
 
     static QString messaggioPrenotazioneAssente()
     {
@@ -60,7 +61,8 @@ public:
     static QString descrizione(const QString &numero, const QString &data);
     static QString riferimento(const Camera &camera) { return QStringLiteral("Addebitato a ") + camera.testo; }
 
-    Esito addebita(const Addebito &addebito, const vm::DateTime &oggi);
+    // `riferimento`: for GiaRiferita, the stored reference that refused the charge.
+    Esito addebita(const Addebito &addebito, const vm::DateTime &oggi, QString *riferimento = nullptr);
 
 private:
     const shared::StatoGlobale &m_stato;

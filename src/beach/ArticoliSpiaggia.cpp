@@ -1,5 +1,7 @@
 #include "beach/ArticoliSpiaggia.h"
 
+#include "shared/NumeroDigitato.h"
+
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
 
@@ -23,7 +25,7 @@ QString testoDimensione(const vm::db::Value &v)
 
 double valoreDimensione(const QString &testo)
 {
-    return shared::ConvertiInNumero(testo.isEmpty() ? QStringLiteral("1") : testo);
+    return shared::LeggiNumeroDigitato(testo.isEmpty() ? QStringLiteral("1") : testo).value_or(1);
 }
 
 } // namespace
@@ -78,8 +80,15 @@ std::optional<Rifiuto> ArticoliSpiaggia::controlla(const ArticoloSpiaggia &a)
 
 QString ArticoliSpiaggia::dimensione(const QString &testo)
 {
-    const double v = shared::ConvertiInNumero(testo);
-    return v < 0.1 || v > 100 ? QStringLiteral("1") : testo;
+    return testo.trimmed().isEmpty() ? QStringLiteral("1") : testo;
+}
+
+shared::RegolaNumero ArticoliSpiaggia::regolaDimensione()
+{
+    shared::RegolaNumero r = shared::RegolaNumero::misura();
+    r.minimo = DimensioneMinima;
+    r.massimo = DimensioneMassima;
+    return r;
 }
 
 QString ArticoliSpiaggia::nomeImmagine(const QString &codice, bool libero, const QString &nome)

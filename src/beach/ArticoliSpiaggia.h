@@ -2,6 +2,8 @@
 
 #include "beach/CatalogoSpiaggia.h"
 
+#include "shared/NumeroDigitato.h"
+
 #include "rooms/ColoriCamere.h"
 #include "rooms/Rifiuto.h"
 
@@ -42,8 +44,12 @@ public:
     QList<ArticoloSpiaggia> elenco() const;
     // The checks of a save after the colour's, in order: code, name, kind, colour, pictures.
     static std::optional<rooms::Rifiuto> controlla(const ArticoloSpiaggia &articolo);
-    // A size box when left: "1" for a value below 0.1 or above 100 (ConvertiInNumero), else as typed.
+    // A size box when left: "1" for a box left empty, else as typed; the save reads each size with
+    // regolaDimensione (0,1 to 100 cells) and refuses any other text, so a size is never changed.
     static QString dimensione(const QString &testo);
+    static constexpr double DimensioneMinima = 0.1;
+    static constexpr double DimensioneMassima = 100;
+    static shared::RegolaNumero regolaDimensione();
     // The stored name of a picture: the code, "libero." or "occupato.", and the last three
     // characters of `nome`, in their case.
     static QString nomeImmagine(const QString &codice, bool libero, const QString &nome);

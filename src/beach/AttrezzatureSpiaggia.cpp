@@ -1,6 +1,6 @@
 #include "beach/AttrezzatureSpiaggia.h"
 
-#include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 
 #include "db/TextRules.h"
 
@@ -40,14 +40,14 @@ std::optional<Rifiuto> AttrezzatureSpiaggia::controlla(const AttrezzaturaSpiaggi
 
 QString AttrezzatureSpiaggia::quantita(const QString &testo)
 {
-    return vm::db::TextRules::val(testo) > 0 ? testo : QStringLiteral("1");
+    return testo.trimmed().isEmpty() ? QStringLiteral("1") : testo;
 }
 
 CatalogoSpiaggia::Esito AttrezzatureSpiaggia::salva(AttrezzaturaSpiaggia &a)
 {
     return m_tabella.salva(a.indice, {{QStringLiteral("CodiceAttrezzatura"), a.codiceAttrezzatura},
                                       {QStringLiteral("Attrezzatura"), a.attrezzatura},
-                                      {QStringLiteral("Qta"), shared::ConvertiInNumero(a.qta)},
+                                      {QStringLiteral("Qta"), shared::LeggiNumeroDigitato(a.qta).value_or(1)},
                                       {QStringLiteral("Note"), a.note}});
 }
 

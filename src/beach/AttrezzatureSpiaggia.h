@@ -31,12 +31,12 @@ public:
     // By description; the quantity as the window shows it ("2,5").
     QList<AttrezzaturaSpiaggia> elenco() const;
     static std::optional<rooms::Rifiuto> controlla(const AttrezzaturaSpiaggia &attrezzatura);
-    // The quantity box after the check: "1" when its leading number ("." decimal) is not above
-    // zero, else as typed.
+    // The quantity box before it is read: "1" for a box left empty, else as typed (the form reads
+    // it with the quantity's rule, above zero, and refuses any other text).
     static QString quantita(const QString &testo);
     bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }
     QString codiceSalvato(std::int32_t indice) const { return m_tabella.codiceSalvato(indice); }
-    // Stores the quantity as ConvertiInNumero reads the box ("2,5" is 2.5).
+    // Stores the quantity as the shared reader reads the box ("2,5" is 2.5).
     CatalogoSpiaggia::Esito salva(AttrezzaturaSpiaggia &attrezzatura);
     bool cancella(std::int32_t indice) { return m_tabella.cancella(indice); }
 

@@ -42,4 +42,30 @@ int ClientiPrenotazioneSpiaggia::inserisci(QList<ClienteSpiaggia> &clienti, int 
     return riga;
 }
 
+std::optional<bookings::ClientiDaRegistrare::Scelta>
+ClientiPrenotazioneSpiaggia::daRegistrare(const QList<ClienteSpiaggia> &clienti, const std::function<bool()> &conferma)
+{
+    return bookings::ClientiDaRegistrare::scegli(righe(clienti), ClienteSpiaggia::RagSociale, conferma);
+}
+
+bookings::RigheTesto ClientiPrenotazioneSpiaggia::righe(const QList<ClienteSpiaggia> &clienti)
+{
+    bookings::RigheTesto out(ClienteSpiaggia::Colonne);
+    for (const ClienteSpiaggia &c : clienti)
+        out.aggiungi(QStringList(c.celle.begin(), c.celle.end()));
+    return out;
+}
+
+QList<ClienteSpiaggia> ClientiPrenotazioneSpiaggia::clienti(const bookings::RigheTesto &righe)
+{
+    QList<ClienteSpiaggia> out;
+    for (int r = 0; r < righe.righe(); ++r) {
+        ClienteSpiaggia c;
+        for (int col = 0; col < ClienteSpiaggia::Colonne; ++col)
+            c[col] = righe.cella(r, col);
+        out.append(c);
+    }
+    return out;
+}
+
 } // namespace vm::beach

@@ -2,10 +2,14 @@
 
 #include "beach/PrenotazioneSpiaggia.h"
 
+#include "bookings/ClientiDaRegistrare.h"
+
 #include <QList>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace vm::db {
 class Database;
@@ -34,6 +38,13 @@ public:
     // (1-based; the stored row's Indice, booking and position stay). A holder takes the mark
     // from every other row. Returns the row written.
     static int inserisci(QList<ClienteSpiaggia> &clienti, int riga, const ClienteSpiaggia &cliente, bool intestatario);
+
+    // The customers the save stores, from the grid as shown (bookings' shared rule: nameless rows
+    // left out, one empty row when none would be stored; `conferma` asked for an empty grid).
+    static std::optional<bookings::ClientiDaRegistrare::Scelta> daRegistrare(const QList<ClienteSpiaggia> &clienti,
+                                                                           const std::function<bool()> &conferma);
+    static bookings::RigheTesto righe(const QList<ClienteSpiaggia> &clienti);
+    static QList<ClienteSpiaggia> clienti(const bookings::RigheTesto &righe);
 };
 
 } // namespace vm::beach

@@ -1,5 +1,7 @@
 #include "beach/DocumentoPrenotazioneSpiaggia.h"
 
+#include "beach/RiferimentoPrenotazioneSpiaggia.h"
+
 #include "bookings/CampiScheda.h"
 #include "bookings/DocumentoPrenotazione.h"
 
@@ -8,6 +10,7 @@
 #include "documents/ValoriDocumento.h"
 
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -76,9 +79,24 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
         m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
         return esito;
     }
+    // The number as typed, read whole ("1.234" is 1234; "12abc" or one beyond a Long is refused).
+    const shared::NumeroLetto letto =
+        shared::LeggiNumeroCampo(pannello.numero, QStringLiteral("Numero"), shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong));
+    if (!letto) {
+        esito.rifiuto = rooms::Rifiuto{letto.messaggio, QStringLiteral("NewNroDoc")};
+        m_dialoghi.messaggio(letto.messaggio, Icona::Errore);
+        return esito;
+    }
     const std::int32_t indice = bookings::CampiScheda::numero(prenotazione.testata.indice);
     const vm::DateTime data = *bookings::CampiScheda::data(pannello.data);
-    const QString numero = QString::number(documents::NumeroIniziale(pannello.numero));
+    const QString numero = QString::number(std::int64_t(*letto.valore));
+    // A booking already charged to a room or billed: the operator is asked before its reference
+    // is replaced, so that it is never replaced without a word.
+    if (const auto db = m_errori.open(m_stato.programma.PercorsoArchivio)) {
+        const QString gia = m_errori.value([&] { return RiferimentoPrenotazioneSpiaggia::letto(*db, indice); }, QString());
+        if (!gia.isEmpty() && !m_dialoghi.domanda(RiferimentoPrenotazioneSpiaggia::domandaDocumento(gia), Icona::Domanda))
+            return esito;
+    }
     // Asked before anything is written, so that the answer is stored with the document.
     const bool saldata = m_dialoghi.domanda(domandaSaldata(), Icona::Nessuna);
 
@@ -109,8 +127,7 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
                    : QStringLiteral("nel frattempo la prenotazione della spiaggia è stata eliminata.");
     };
     opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &) {
-        db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = ?, Saldato = ? WHERE Indice = ?"),
-                   {esito.riferimento, saldata ? 1 : 0, indice});
+        RiferimentoPrenotazioneSpiaggia::registra(db, indice, esito.riferimento, saldata);
     };
     if (!motore.Registra(opzioni).registrato)
         return esito; // the engine has told why

@@ -2,6 +2,7 @@
 
 #include "shared/ControlloPermessi.h"
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -57,10 +58,17 @@ std::optional<Rifiuto> ListinoSpiaggia::controlla(RigaListinoSpiaggia &r, int an
         return Rifiuto{QStringLiteral("Attenzione, inserire il numero di giorni!"), QStringLiteral("Giorni")};
     if (r.settore.size() > LunghezzaNome)
         return Rifiuto{QStringLiteral("Attenzione, il nome del settore non può superare 50 caratteri!"), QStringLiteral("Settore")};
-    if (shared::ConvertiInNumero(r.prezzo) == 0)
+    // The price and the rate read whole or refused, naming the field; a 0 keeps its designed message.
+    const shared::NumeroLetto prezzo = shared::LeggiNumeroCampo(r.prezzo, QStringLiteral("Prezzo"), shared::RegolaNumero::importo());
+    if (prezzo && *prezzo.valore == 0)
         return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
-    if (shared::ConvertiInNumero(r.iva) == 0)
+    if (!prezzo)
+        return Rifiuto{prezzo.messaggio, QStringLiteral("Prezzo")};
+    const shared::NumeroLetto iva = shared::LeggiNumeroCampo(r.iva, descrizioneImposta, shared::RegolaNumero::aliquota());
+    if (iva && *iva.valore == 0)
         return Rifiuto{QStringLiteral("Attenzione, inserire ") + descrizioneImposta + u'!', QStringLiteral("Iva")};
+    if (!iva)
+        return Rifiuto{iva.messaggio, QStringLiteral("Iva")};
     if (!r.dal.isEmpty() || !r.al.isEmpty()) {
         const std::optional<vm::DateTime> dal = data(r.dal, anno), al = data(r.al, anno);
         if (!dal || !al)
@@ -133,8 +141,8 @@ ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno)
                                           rs.setValue(QStringLiteral("Descrizione"), r.descrizione);
                                           rs.setValue(QStringLiteral("Dal"), *dal);
                                           rs.setValue(QStringLiteral("Al"), *al);
-                                          rs.setValue(QStringLiteral("Prezzo"), shared::ConvertiInNumero(r.prezzo));
-                                          rs.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(r.iva));
+                                          rs.setValue(QStringLiteral("Prezzo"), shared::LeggiNumeroDigitato(r.prezzo).value_or(0));
+                                          rs.setValue(QStringLiteral("Iva"), shared::LeggiNumeroDigitato(r.iva).value_or(0));
                                           rs.setValue(QStringLiteral("Giorni"), r.giorni);
                                           rs.setValue(QStringLiteral("Settore"), r.settore);
                                           rs.setValue(QStringLiteral("Tipo"), r.tipo);

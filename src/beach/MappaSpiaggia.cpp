@@ -147,20 +147,18 @@ MappaSpiaggia::Calendario(const QString &codice, const QString &numero, const vm
 {
     struct Riga {
         std::int64_t dal, al;
-        bool giornaliero;
     };
     std::vector<Riga> righe;
     if (const std::optional<vm::db::Database> db = apri()) {
         m_errori.step([&] {
             righe.clear();
-            vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Dal, Al, Giornaliero FROM TabellaMovimentiSpiaggia"
+            vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Dal, Al FROM TabellaMovimentiSpiaggia"
                                                                     " WHERE Numero = ? AND CodiceArticolo = ? ORDER BY Indice"),
                                                      {numero, codice});
             for (; !rs.eof(); rs.moveNext()) {
                 if (rs.value(0).isNull() || rs.value(1).isNull())
                     continue; // a line without its days holds none
-                righe.push_back({rs.value(0).toDate().dayNumber(), rs.value(1).toDate().dayNumber(),
-                                 rs.value(2).toLong() != 0});
+                righe.push_back({rs.value(0).toDate().dayNumber(), rs.value(1).toDate().dayNumber()});
             }
         });
     }
@@ -182,8 +180,10 @@ MappaSpiaggia::Calendario(const QString &codice, const QString &numero, const vm
         const std::int64_t n = giorno.dayNumber();
         g.testo = QString::number(d);
         const auto riga = std::find_if(righe.begin(), righe.end(), [n](const Riga &r) { return r.dal <= n && r.al >= n; });
+        // A place of one day is red, a period or a season light red, by the place's own days: the
+        // stored Giornaliero flag means "more than one day" in the archives the booking form writes.
         if (riga != righe.end())
-            g.colore = riga->giornaliero ? Rosso : RossoChiaro;
+            g.colore = riga->dal == riga->al ? Rosso : RossoChiaro;
         else
             g.colore = giorno.dayOfWeek() == 7 ? VerdeScuro : Verde;
         g.grassetto = dal.dayNumber() <= n && n <= al.dayNumber();

@@ -68,7 +68,7 @@ std::optional<Rifiuto> PacchettiSpiaggia::controlla(const PacchettoSpiaggia &p)
 
 QString PacchettiSpiaggia::quantita(const QString &testo)
 {
-    return vm::db::TextRules::val(testo) > 0 ? testo : QStringLiteral("1");
+    return testo.trimmed().isEmpty() ? QStringLiteral("1") : testo;
 }
 
 CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QList<RigaPacchetto> &righe)

@@ -50,7 +50,8 @@ public:
     QString codice(bool articoli, const QString &descrizione) const;
 
     static std::optional<rooms::Rifiuto> controlla(const PacchettoSpiaggia &pacchetto);
-    // The quantity box after the check: "1" when its leading number ("." decimal) is not above zero.
+    // The quantity box before it is read: "1" for a box left empty, else as typed (the form reads
+    // it with the quantity's rule, above zero, and refuses any other text).
     static QString quantita(const QString &testo);
 
     bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }

@@ -21,6 +21,8 @@ struct TestataPrenotazioneSpiaggia {
     QString totaleAcconto;
     QString abbuono;
     QString totale;
+
+    bool operator==(const TestataPrenotazioneSpiaggia &) const = default;
 };
 
 // One booked place: article code, article-type name, place number, first and last day.
@@ -59,6 +61,7 @@ struct RigaSpiaggia {
     std::array<QString, Colonne> celle;
     QString &operator[](int c) { return celle[std::size_t(c)]; }
     const QString &operator[](int c) const { return celle[std::size_t(c)]; }
+    bool operator==(const RigaSpiaggia &) const = default;
 };
 
 // A customer of the booking, its 20 cells in the customers grid's order.
@@ -89,6 +92,7 @@ struct ClienteSpiaggia {
     std::array<QString, Colonne> celle;
     QString &operator[](int c) { return celle[std::size_t(c)]; }
     const QString &operator[](int c) const { return celle[std::size_t(c)]; }
+    bool operator==(const ClienteSpiaggia &) const = default;
 };
 
 struct PrenotazioneSpiaggia {
@@ -101,6 +105,8 @@ struct PrenotazioneSpiaggia {
     QList<PostoPrenotazioneSpiaggia> posti;
     QList<RigaSpiaggia> righe;
     QList<ClienteSpiaggia> clienti;
+
+    bool operator==(const PrenotazioneSpiaggia &) const = default;
 };
 
 } // namespace vm::beach

@@ -11,9 +11,10 @@ class Database;
 namespace vm::beach {
 
 // The price of a beach booking line from the beach price list: a line that covers exactly the
-// season of the current year takes the season price ("Stag."); any other line prices each of its
-// days by the row valid on it whose number of days is the largest not above the line's length,
-// at that row's price divided by its days. Failures throw db::DbError.
+// season (the form passes the season of the line's own year) takes the season price ("Stag.");
+// any other line prices each of its days by the row valid on it whose number of days is the
+// largest not above the line's length, at that row's price divided by its days. Failures throw
+// db::DbError.
 class PrezzoPrenotazioneSpiaggia
 {
 public:

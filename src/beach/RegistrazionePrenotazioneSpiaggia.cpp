@@ -1,5 +1,7 @@
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
 
+#include "beach/ClientiPrenotazioneSpiaggia.h"
+
 #include "bookings/CampiScheda.h"
 #include "bookings/NumerazionePrenotazioni.h"
 #include "core/Clock.h"
@@ -211,22 +213,17 @@ void RegistrazionePrenotazioneSpiaggia::scriviClienti(const vm::db::Database &db
     static const char *const testi[] = {"CodiceAnagrafica", "RagSociale", "Nome",          "Cognome",   "Indirizzo",
                                         "Cap",              "Comune",     "Provincia",     "Piva",      "CodiceFiscale",
                                         "Cellulare",        "Telefono",   "Fax",           "NoteCliente"};
-    db.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioniSpiaggia WHERE IndicePrenotazioneAssociata = ?"),
-               {indice});
-    vm::db::Recordset m =
-        db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioniSpiaggia WHERE Indice = -1"));
-    int r = 0;
-    for (const ClienteSpiaggia &c : clienti) {
-        m.addNew();
-        m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-        for (int i = 0; i < 14; ++i)
-            m.setValue(QString::fromLatin1(testi[i]), c[ClienteSpiaggia::CodiceAnagrafica + i]);
-        m.setValue(QStringLiteral("IndiceCliente"), CampiScheda::numero(c[ClienteSpiaggia::IndiceCliente]));
-        m.setValue(QStringLiteral("ClienteIntestatario"), CampiScheda::numero(c[ClienteSpiaggia::ClienteIntestatario]));
-        m.setValue(QStringLiteral("IndiceRiga"), ++r);
-        m.setValue(QStringLiteral("MaschioFemmina"), c[ClienteSpiaggia::MaschioFemmina]);
-        m.update();
-    }
+    bookings::ClientiDaRegistrare::registra(
+        db, bookings::ClientiDaRegistrare::Tabella::Spiaggia, indice, ClientiPrenotazioneSpiaggia::righe(clienti),
+        [&](vm::db::Recordset &m, int r) {
+            const ClienteSpiaggia &c = clienti[r];
+            for (int i = 0; i < 14; ++i)
+                m.setValue(QString::fromLatin1(testi[i]), c[ClienteSpiaggia::CodiceAnagrafica + i]);
+            m.setValue(QStringLiteral("IndiceCliente"), CampiScheda::numero(c[ClienteSpiaggia::IndiceCliente]));
+            m.setValue(QStringLiteral("ClienteIntestatario"), CampiScheda::numero(c[ClienteSpiaggia::ClienteIntestatario]));
+            m.setValue(QStringLiteral("IndiceRiga"), r + 1);
+            m.setValue(QStringLiteral("MaschioFemmina"), c[ClienteSpiaggia::MaschioFemmina]);
+        });
 }
 
 } // namespace vm::beach

@@ -1,5 +1,7 @@
 #include "beach/StrutturaSpiaggia.h"
 
+#include "shared/NumeroDigitato.h"
+
 #include "shared/ControlloPermessi.h"
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
@@ -54,15 +56,15 @@ QString StrutturaSpiaggia::messaggioFuoriGriglia(const QString &numero)
     return QStringLiteral("C'è l'articolo ") + numero + QStringLiteral(" configurato che non è possibile visualizzare");
 }
 
-int StrutturaSpiaggia::dimensione(const QString &testo)
+std::optional<int> StrutturaSpiaggia::dimensione(const QString &testo)
 {
-    int i = 0;
-    while (i < testo.size() && testo.at(i) == u' ')
-        ++i;
-    qint64 n = 0;
-    for (; i < testo.size() && testo.at(i).isDigit() && n <= MassimaDimensione; ++i)
-        n = n * 10 + testo.at(i).digitValue();
-    return int(std::min<qint64>(n, MassimaDimensione));
+    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(testo, QString(), regolaDimensione());
+    return letto ? std::optional<int>(int(*letto.valore)) : std::nullopt;
+}
+
+shared::RegolaNumero StrutturaSpiaggia::regolaDimensione()
+{
+    return shared::RegolaNumero::numeroIntero(0, MassimaDimensione);
 }
 
 QList<StrutturaSpiaggia::Pennello> StrutturaSpiaggia::Pennelli(Strato strato) const
@@ -114,7 +116,9 @@ StrutturaSpiaggia::EsitoCarica StrutturaSpiaggia::Carica(Strato strato, int righ
                 continue;
             }
             CellaSpiaggia cella{int(x), int(y), rs.value(0).toString(), std::nullopt};
-            if (!rs.value(3).isNull())
+            // A cell without a sector is stored with the colour 0, which is no sector's (black
+            // cannot be picked): it keeps the grid's own background, not black.
+            if (!rs.value(3).isNull() && !(strato == Strato::Settori && coloreDa(rs.value(3)) == 0))
                 cella.colore = coloreDa(rs.value(3));
             esito.celle.push_back(cella);
         }
@@ -212,15 +216,10 @@ StrutturaSpiaggia::EsitoRegistra StrutturaSpiaggia::Registra(Strato strato, int 
     return esito;
 }
 
-bool StrutturaSpiaggia::Ridimensiona(const QString &righeTesto, const QString &colonneTesto)
+bool StrutturaSpiaggia::Ridimensiona(int righe, int colonne)
 {
-    if (!puoScrivere())
+    if (!puoScrivere() || righe < 0 || colonne < 0 || righe > MassimaDimensione || colonne > MassimaDimensione)
         return false;
-    // Whole numbers, halves to the even one; a size is never below 0 nor above 200.
-    const auto intero = [](const QString &testo) {
-        return int(std::clamp(std::nearbyint(shared::ConvertiInNumero(testo)), 0.0, double(MassimaDimensione)));
-    };
-    const int righe = intero(righeTesto), colonne = intero(colonneTesto);
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Le dimensioni della spiaggia non sono state salvate."),
         [&](const vm::db::Database &db) {

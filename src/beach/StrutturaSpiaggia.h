@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/NumeroDigitato.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,8 +62,10 @@ public:
 
     // "C'è l'articolo N configurato che non è possibile visualizzare".
     static QString messaggioFuoriGriglia(const QString &numero);
-    // The leading number of a size box ("12ab" 12, "abc" 0), capped at 200.
-    static int dimensione(const QString &testo);
+    // A size box as the shared reader reads it: a whole number from 0 to 200, nothing for any
+    // other text (a size is refused, never cut to 200 nor read from its first digits).
+    static std::optional<int> dimensione(const QString &testo);
+    static shared::RegolaNumero regolaDimensione();
 
     // The sectors in the order of the number their names begin with, or the article types by name.
     QList<Pennello> Pennelli(Strato strato) const;
@@ -75,7 +78,7 @@ public:
     EsitoRegistra Registra(Strato strato, int righe, int colonne, const std::vector<CellaSpiaggia> &celle,
                            const std::function<void(int riga)> &avanzamento = {});
     // Stores the grid size and takes it as the beach grid; the layout rows stay as they are.
-    bool Ridimensiona(const QString &righe, const QString &colonne);
+    bool Ridimensiona(int righe, int colonne);
     // Deletes the whole layout, both layers.
     bool Cancella();
     bool puoScrivere() const;

@@ -1,6 +1,7 @@
 #include "bookings/RegistrazionePrenotazione.h"
 
 #include "bookings/CampiScheda.h"
+#include "bookings/ClientiDaRegistrare.h"
 #include "bookings/NumerazionePrenotazioni.h"
 #include "bookings/ServiziSky.h"
 
@@ -267,22 +268,15 @@ void RegistrazionePrenotazione::scriviAccessori(const vm::db::Database &db, std:
 void RegistrazionePrenotazione::scriviAnagrafiche(const vm::db::Database &db, std::int32_t indice,
                                                   const SchedaPrenotazione &scheda, bool multiAzienda) const
 {
-    db.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"),
-               {indice});
-    const RigheAnagrafiche &ospiti = scheda.anagrafiche;
     const auto &campi = MappaAnagrafiche::campi();
-    vm::db::Recordset g =
-        db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = -1"));
-    for (int r = 0; r < ospiti.conteggio(); ++r) {
-        g.addNew();
-        g.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
+    const RigheAnagrafiche &ospiti = scheda.anagrafiche;
+    ClientiDaRegistrare::registra(db, ClientiDaRegistrare::Tabella::Camere, indice, ospiti.righe(), [&](vm::db::Recordset &g, int r) {
         for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
             if (campi[size_t(c)].tipo != MappaAnagrafiche::Tipo::NonScritto)
                 g.setValue(QString::fromLatin1(campi[size_t(c)].nome), MappaAnagrafiche::valore(c, ospiti.cella(r, c), r + 1));
         if (multiAzienda)
             g.setValue(QStringLiteral("CodiceAzienda"), scheda.testata.codiceAzienda.left(50));
-        g.update();
-    }
+    });
 }
 
 } // namespace vm::bookings

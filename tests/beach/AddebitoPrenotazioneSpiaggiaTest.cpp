@@ -75,19 +75,29 @@ TEST_F(AddebitoSpiaggia, EachChargeAddsTheLineRaisesTheTotalAndStoresTheReferenc
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Riferimento, Saldato FROM TabellaPrenotazioniSpiaggia")),
               QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024|1")});
 
-    // Charged again: a second line, the total raised again, not settled now.
+    // Charged again: refused, the stored reference named; nothing written, the flag as it was.
     a.saldata = false;
     a.importo = 0.5;
+    QString riferita;
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024), &riferita), A::Esito::GiaRiferita);
+    EXPECT_EQ(riferita, QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024"));
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 1);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1734,5")});
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioniSpiaggia")), 1);
+
+    // Billed by a document: refused too. Not billed, a No leaves a settled booking settled.
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = 'Fattura del 15/07/2024 n.ro 3'"));
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024), &riferita), A::Esito::GiaRiferita);
+    EXPECT_EQ(riferita, QStringLiteral("Fattura del 15/07/2024 n.ro 3"));
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = ''"));
     EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
-    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1735")});
-    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioniSpiaggia")), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioniSpiaggia")), 1);
 
     // A beach booking deleted meanwhile: nothing is charged.
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSpiaggia"));
     EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::PrenotazioneAssente);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
-    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1735")});
 }
 
 } // namespace

@@ -61,11 +61,12 @@ public:
                                                                      {"TotaleAcconto", acconto}});
     }
 
-    // A place line, stored as the booking form stores it: Giornaliero when the period is one day.
+    // A place line, stored as the booking form stores it: Giornaliero and Periodo when the period
+    // is more than one day.
     std::int32_t riga(std::int32_t prenotazione, const QString &codice, const QString &numero, const vm::DateTime &dal,
                       const vm::DateTime &al) const
     {
-        const bool giornaliero = dal == al;
+        const bool giornaliero = dal != al;
         return a.riga(QStringLiteral("TabellaMovimentiSpiaggia"), {{"IndicePrenotazioneAssociata", prenotazione},
                                                                   {"Tipo", QStringLiteral("PrenotazioneArticolo")},
                                                                   {"CodiceArticolo", codice},

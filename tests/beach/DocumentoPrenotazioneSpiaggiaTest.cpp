@@ -72,6 +72,7 @@ TEST_F(DocumentoSpiaggia, TheLinesTheEmptyLineAndTheDiscountWithTheReferenceAndT
         SCOPED_TRACE(saldata);
         archivio.db().execute(QStringLiteral("DELETE FROM Righe"));
         archivio.db().execute(QStringLiteral("DELETE FROM Testate"));
+        archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = '', Saldato = 0"));
         pannello.numero = saldata ? QStringLiteral("12") : QStringLiteral("13");
         dialoghi.attendi(Tipo::Domanda, DocumentoPrenotazioneSpiaggia::domandaSaldata(), saldata);
         ASSERT_TRUE(crea().registrato);
@@ -86,6 +87,24 @@ TEST_F(DocumentoSpiaggia, TheLinesTheEmptyLineAndTheDiscountWithTheReferenceAndT
         EXPECT_EQ(prenotazione(), QStringList{QStringLiteral("Fattura del 16/07/2026 n.ro %1|%2").arg(pannello.numero).arg(saldata ? 1 : 0)});
         EXPECT_EQ(archivio.stato.fattura.NumeroDocumentoDaAprire, pannello.numero);
     }
+}
+
+// A No to "saldata?" leaves a settled booking settled; a booking already charged or billed is
+// asked about first: No makes nothing, Yes the document, which the reference then names.
+TEST_F(DocumentoSpiaggia, ABookingChargedIsAskedAboutAndASettledOneStaysSettled)
+{
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = ?, Saldato = 1"),
+                          {QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2026 al 21/07/2026")});
+    const QString domanda = QStringLiteral("Attenzione, per la prenotazione della spiaggia risulta già: Addebitato a Camera N° 101"
+                                           "  Dal 14/07/2026 al 21/07/2026. Creare comunque il documento?");
+    dialoghi.attendi(Tipo::Domanda, domanda, false);
+    EXPECT_FALSE(crea().registrato);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
+    EXPECT_EQ(prenotazione(), QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2026 al 21/07/2026|1")});
+    dialoghi.attendi(Tipo::Domanda, domanda, true);
+    dialoghi.attendi(Tipo::Domanda, DocumentoPrenotazioneSpiaggia::domandaSaldata(), false);
+    ASSERT_TRUE(crea().registrato);
+    EXPECT_EQ(prenotazione(), QStringList{QStringLiteral("Fattura del 16/07/2026 n.ro 12|1")});
 }
 
 TEST_F(DocumentoSpiaggia, WithoutLinesOnlyTheEmptyLineAndTheDiscount)

@@ -7,6 +7,7 @@
 #include "beach/forms/PrenotazioneSpiaggiaForms.h"
 
 #include "bookings/CampiScheda.h"
+#include "planning/StoricoElenchi.h"
 #include "shared/AvailabilityRules.h"
 #include "ui/FlexGrid.h"
 
@@ -177,6 +178,7 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
             if (!m_schedaPrima && scheda()) {
                 m_schedaPrima = scheda();
                 m_chiavePrima = CampiScheda::numero(scheda()->Indice->currentText());
+                m_clientiPrima = clientiMostrati();
             }
             if (F_PrenotazioneSpiaggia *f = scheda())
                 fai(*f, caso);
@@ -223,6 +225,39 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
              f.Cognome->setEditText(caso.uno(QStringList{"Rossi", "Bianchi", "Verdi", QString()}));
              f.Nome->setEditText(caso.uno(QStringList{"Anna", "Luca"}));
              f.ClienteIntestatario->setChecked(caso.su(50));
+             f.Command4->click();
+         })},
+        {QStringLiteral("cliente scelto, registra, modifica"), 5, suScheda([this](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             // A customer clicked, the booking saved (the questions answered at random), then, when
+             // the save stopped, the customer's telephone changed and "Modifica" pressed.
+             if (f.GrigliaAnagrafiche->rows() < 2)
+                 return;
+             const int riga = 1 + caso.intero(f.GrigliaAnagrafiche->rows() - 1);
+             int y = 0;
+             for (int r = 0; r < riga; ++r)
+                 y += f.GrigliaAnagrafiche->rowHeight(r) / 15;
+             QTest::mouseClick(f.GrigliaAnagrafiche->viewport(), Qt::LeftButton, {}, QPoint(f.GrigliaAnagrafiche->colWidth(3) / 30, y + 5));
+             const QString nome = f.GrigliaAnagrafiche->textMatrix(riga, beach::ClienteSpiaggia::RagSociale);
+             if (nome.trimmed().isEmpty() || CampiScheda::numero(f.RigaClienteSelezionato->text()) != riga)
+                 return;
+             // The customer the operator means to rewrite: its place among the named rows, which a
+             // save keeps in their order.
+             int nominata = -1;
+             for (int r = 1; r <= riga; ++r)
+                 if (!f.GrigliaAnagrafiche->textMatrix(r, beach::ClienteSpiaggia::RagSociale).trimmed().isEmpty())
+                     ++nominata;
+             f.Registra->click();
+             Banco::assesta();
+             // After a save that went through the booking is reloaded: the move ends there, and the
+             // customer's change is the path of a save that stopped (a No, a refusal).
+             if (m_banco->notizie.testi.contains(QStringLiteral("Operazione Effettuata!"))
+                 || CampiScheda::numero(f.RigaClienteSelezionato->text()) < 1)
+                 return;
+             m_clienteModificato = nominata;
+             m_clientiPrima = clientiMostrati();
+             if (!f.Maschio->isChecked() && !f.Femmina->isChecked())
+                 (caso.su(50) ? f.Maschio : f.Femmina)->click(); // a customer stored without one: the operator picks it
+             f.Telefono->setText(QString::number(100 + caso.intero(900)));
              f.Command4->click();
          })},
         {QStringLiteral("documento"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
@@ -283,6 +318,95 @@ void ScenarioPrenotazioneSpiaggia::prima()
     F_PrenotazioneSpiaggia *f = scheda();
     m_chiavePrima = f ? CampiScheda::numero(f->Indice->currentText()) : 0;
     m_schedaPrima = f;
+    m_clientiPrima = clientiMostrati();
+    m_clienteModificato = -1;
+    m_testatePrima.clear();
+    for (const QString &r : m_banco->righe(QStringLiteral("SELECT Indice, COALESCE(Saldato, 0), COALESCE(Riferimento, '')"
+                                                          " FROM TabellaPrenotazioniSpiaggia")))
+        m_testatePrima.insert(r.section(u'|', 0, 0), r.section(u'|', 1));
+    m_addebitiPrima =
+        m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")).value(0).toInt();
+}
+
+QStringList ScenarioPrenotazioneSpiaggia::clientiMostrati() const
+{
+    QStringList out;
+    const F_PrenotazioneSpiaggia *f = scheda();
+    if (!f)
+        return out;
+    for (int r = 1; r < f->GrigliaAnagrafiche->rows(); ++r) {
+        const QString nome = f->GrigliaAnagrafiche->textMatrix(r, beach::ClienteSpiaggia::RagSociale);
+        if (!nome.trimmed().isEmpty())
+            out << nome + u'|' + f->GrigliaAnagrafiche->textMatrix(r, beach::ClienteSpiaggia::Telefono);
+    }
+    return out;
+}
+
+void ScenarioPrenotazioneSpiaggia::controllaClienti(const Passo &passo, bool successo, std::int32_t chiave, QStringList &violazioni) const
+{
+    const F_PrenotazioneSpiaggia *f = scheda();
+    if (!f || f != m_schedaPrima.data())
+        return;
+    // After a save the customers shown are the stored ones (one empty row for none); the move that
+    // changes a customer after its save leaves that change to the next save.
+    if (successo && chiave != 0 && m_clienteModificato < 0) {
+        QStringList mostrati, registrati;
+        for (int r = 1; r < f->GrigliaAnagrafiche->rows(); ++r)
+            mostrati << f->GrigliaAnagrafiche->textMatrix(r, beach::ClienteSpiaggia::RagSociale) + u'|'
+                            + f->GrigliaAnagrafiche->textMatrix(r, beach::ClienteSpiaggia::Telefono);
+        for (const QString &r : m_banco->righe(QStringLiteral("SELECT COALESCE(RagSociale, ''), COALESCE(Telefono, '')"
+                                                              " FROM TabellaAnagraficheAssociatePrenotazioniSpiaggia"
+                                                              " WHERE IndicePrenotazioneAssociata = ? ORDER BY IndiceRiga"),
+                                               {chiave}))
+            registrati << r;
+        if (mostrati != registrati)
+            violazioni << QStringLiteral("prenotazione %1, clienti: mostrati [%2], registrati [%3]")
+                              .arg(QString::number(chiave), mostrati.join(QStringLiteral("; ")), registrati.join(QStringLiteral("; ")));
+    }
+    // The moves that put customers on, take them off or load another booking change them on purpose.
+    static const QSet<QString> cambiano{QStringLiteral("cliente"), QStringLiteral("avanti / indietro"), QStringLiteral("esci e riapri"),
+                                        QStringLiteral("elimina"), QStringLiteral("documento"), QStringLiteral("posti dalla mappa")};
+    if (cambiano.contains(passo.mossa))
+        return;
+    const QStringList dopo = clientiMostrati();
+    bool cambiati = dopo.size() != m_clientiPrima.size();
+    for (int i = 0; !cambiati && i < dopo.size(); ++i)
+        cambiati = i != m_clienteModificato && dopo[i] != m_clientiPrima[i];
+    if (cambiati)
+        violazioni << QStringLiteral("clienti cambiati senza che l'operatore li cambiasse: prima [%1], dopo [%2]")
+                          .arg(m_clientiPrima.join(QStringLiteral("; ")), dopo.join(QStringLiteral("; ")));
+}
+
+void ScenarioPrenotazioneSpiaggia::controllaAddebiti(const Passo &passo, QStringList &violazioni) const
+{
+    QString domande;
+    for (const auto &d : passo.domande)
+        domande += d.testo + u'\n';
+    QMap<QString, QString> dopo;
+    for (const QString &r : m_banco->righe(QStringLiteral("SELECT Indice, COALESCE(Saldato, 0), COALESCE(Riferimento, '')"
+                                                          " FROM TabellaPrenotazioniSpiaggia")))
+        dopo.insert(r.section(u'|', 0, 0), r.section(u'|', 1));
+    for (auto it = m_testatePrima.cbegin(); it != m_testatePrima.cend(); ++it) {
+        if (!dopo.contains(it.key()))
+            continue;
+        const QString saldatoPrima = it.value().section(u'|', 0, 0), riferimentoPrima = it.value().section(u'|', 1);
+        const QString saldatoDopo = dopo[it.key()].section(u'|', 0, 0), riferimentoDopo = dopo[it.key()].section(u'|', 1);
+        if (saldatoPrima == QLatin1String("1") && saldatoDopo != QLatin1String("1"))
+            violazioni << QStringLiteral("la prenotazione %1 era saldata e non lo è più").arg(it.key());
+        if (!riferimentoPrima.isEmpty() && riferimentoDopo != riferimentoPrima && !domande.contains(riferimentoPrima))
+            violazioni << QStringLiteral("la prenotazione %1: riferimento «%2» sostituito da «%3» senza una domanda")
+                              .arg(it.key(), riferimentoPrima, riferimentoDopo);
+    }
+    // A charge only of a booking not charged nor billed before, one a move.
+    const int addebiti =
+        m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")).value(0).toInt();
+    if (addebiti > m_addebitiPrima + 1
+        || (addebiti > m_addebitiPrima && !m_testatePrima.value(QString::number(m_chiavePrima)).section(u'|', 1).isEmpty()))
+        violazioni << QStringLiteral("prenotazione %1 addebitata di nuovo: %2 addebiti, prima %3, riferimento «%4»")
+                          .arg(QString::number(m_chiavePrima))
+                          .arg(addebiti)
+                          .arg(m_addebitiPrima)
+                          .arg(m_testatePrima.value(QString::number(m_chiavePrima)).section(u'|', 1));
 }
 
 void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &violazioni)
@@ -304,14 +428,25 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
         if (centesimi(c[1].toDouble()) != centesimi(c[3].toDouble() - c[2].toDouble()))
             violazioni << QStringLiteral("prenotazione %1: totale %2, righe %3 meno abbuono %4").arg(c[0], c[1], c[3], c[2]);
     }
-    // The room booking's total is what the beach charged to it; every document a booking names exists.
+    // The room booking's total equals its lines (its room line carries no amount: the charges);
+    // every document a booking names exists.
     for (const QString &r : m_banco->righe(QStringLiteral(
              "SELECT p.Totale, (SELECT COALESCE(sum(Avere), 0) FROM TabellaMovimenti m WHERE m.IndicePrenotazioneAssociata = p.Indice"
-             " AND m.TipoAccessorio = 'Spiaggia') FROM TabellaPrenotazioni p"))) {
+             " AND m.Tipo <> 'Acconto') FROM TabellaPrenotazioni p"))) {
         const QStringList c = r.split(u'|');
         if (centesimi(c[0].toDouble()) != centesimi(c[1].toDouble()))
-            violazioni << QStringLiteral("camera: totale %1, addebiti della spiaggia %2").arg(c[0], c[1]);
+            violazioni << QStringLiteral("camera: totale %1, righe %2").arg(c[0], c[1]);
     }
+    controllaClienti(passo, successo, chiave, violazioni);
+    controllaAddebiti(passo, violazioni);
+    // Every stored booking is listed by the booking history (through its customer rows).
+    QSet<QString> elencate;
+    for (const QStringList &riga :
+         planning::StoricoElenchi(m_banco->stato, m_banco->errori).elenco(planning::TipoStorico::Spiaggia, planning::FiltriStorico{}).righe)
+        elencate.insert(riga.value(0));
+    for (const QString &indice : m_banco->righe(QStringLiteral("SELECT Indice FROM TabellaPrenotazioniSpiaggia")))
+        if (!elencate.contains(indice))
+            violazioni << QStringLiteral("la prenotazione %1 non è nello storico delle prenotazioni").arg(indice);
     for (const QString &r : m_banco->righe(QStringLiteral("SELECT Indice, Riferimento FROM TabellaPrenotazioniSpiaggia WHERE Riferimento LIKE"
                                                           " 'Fattura del %' OR Riferimento LIKE 'Ricevuta Fiscale del %'"))) {
         const QString riferimento = r.section(u'|', 1);

@@ -23,9 +23,13 @@ namespace vm::soak {
 //
 // After every move: a move without "Operazione Effettuata!" changed no booking; a move with it
 // changed only the booking shown (or deleted it) and followed no refusal or No; every stored
-// total is its lines less its discount; the room booking's total is what the beach charged to it;
-// every document a booking's reference names exists; no place is held by two bookings on one day; after a save
-// the form's places are the stored ones.
+// total is its lines less its discount; the room booking's total equals its lines; every
+// document a booking's reference names exists; no place is held by two bookings on one day;
+// after a save the form's places and customers are the stored ones; the customers on the form
+// change only where the operator changed them (a save that stops changes none); a booking that
+// was settled is never unsettled by a No; a beach booking is charged to a room at most once and
+// its reference is never replaced without a question naming it; every stored beach booking is
+// listed by the booking history.
 class ScenarioPrenotazioneSpiaggia : public Scenario
 {
 public:
@@ -44,6 +48,9 @@ private:
     void aggiungiPosto(Caso &caso);
     void inserisciRiga(Caso &caso);
     QMap<QString, QString> istantanea() const;
+    QStringList clientiMostrati() const;
+    void controllaClienti(const Passo &passo, bool successo, std::int32_t chiave, QStringList &violazioni) const;
+    void controllaAddebiti(const Passo &passo, QStringList &violazioni) const;
 
     Banco *m_banco = nullptr;
     std::unique_ptr<beach::PrenotazioneSpiaggiaContext> m_ctx;
@@ -51,6 +58,10 @@ private:
     std::int32_t m_chiavePrima = 0;
     int m_documentiPrima = 0;
     QPointer<beach::F_PrenotazioneSpiaggia> m_schedaPrima;
+    QStringList m_clientiPrima;               // the customers shown, named rows only
+    int m_clienteModificato = -1;             // the named row the move rewrote on purpose
+    QMap<QString, QString> m_testatePrima;    // Indice -> Saldato|Riferimento
+    int m_addebitiPrima = 0;
 };
 
 } // namespace vm::soak

@@ -52,9 +52,10 @@ void CatalogoSpiaggiaForm::costruisciTelaio(const char *nome, const QString &tit
     Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
     Indice->hide();
     Frame2 = make<QGroupBox>(this, "Frame2", 0, 3930, 10095, 1185);
-    Nuovo = make<QPushButton>(Frame2, "Nuovo", QStringLiteral("Nuovo"), 7110, 150, 975, 795);
+    // Side by side, 15 twips apart.
+    Nuovo = make<QPushButton>(Frame2, "Nuovo", QStringLiteral("Nuovo"), 7080, 150, 975, 795);
     Command15 = make<QPushButton>(Frame2, "Command15", QStringLiteral("Cancella"), 8070, 150, 975, 795);
-    Fine = make<QPushButton>(Frame2, "Fine", QStringLiteral("Esci"), 9030, 150, 975, 795);
+    Fine = make<QPushButton>(Frame2, "Fine", QStringLiteral("Esci"), 9060, 150, 975, 795);
     connect(Fine, &QPushButton::clicked, this, &CatalogoSpiaggiaForm::Fine_Click);
 }
 

@@ -1,5 +1,7 @@
 #include "beach/forms/F_ConfigurazioneSpiaggia.h"
 
+#include "shared/forms/DialoghiCondivisi.h"
+
 #include "beach/forms/MappaContext.h"
 
 #include "rooms/forms/FormControls.h"
@@ -169,14 +171,28 @@ void F_ConfigurazioneSpiaggia::Aggiorna_Click()
         m_ctx.dialogs.message(StrutturaSpiaggia::messaggioFuoriGriglia(*esito.fuoriGriglia));
 }
 
+// A size is written as the number it reads as; any other text stays for "Ridimensiona" to refuse.
 void F_ConfigurazioneSpiaggia::Righe_LostFocus()
 {
-    Righe->setText(QString::number(StrutturaSpiaggia::dimensione(Righe->text())));
+    if (const std::optional<int> righe = StrutturaSpiaggia::dimensione(Righe->text()))
+        Righe->setText(QString::number(*righe));
 }
 
 void F_ConfigurazioneSpiaggia::Colonne_LostFocus()
 {
-    Colonne->setText(QString::number(StrutturaSpiaggia::dimensione(Colonne->text())));
+    if (const std::optional<int> colonne = StrutturaSpiaggia::dimensione(Colonne->text()))
+        Colonne->setText(QString::number(*colonne));
+}
+
+std::optional<std::pair<int, int>> F_ConfigurazioneSpiaggia::dimensioniLette()
+{
+    const auto righe = shared::LeggiNumeroBox(Righe, QStringLiteral("Righe"), StrutturaSpiaggia::regolaDimensione(), m_ctx.dialogs);
+    if (!righe)
+        return std::nullopt;
+    const auto colonne = shared::LeggiNumeroBox(Colonne, QStringLiteral("Colonne"), StrutturaSpiaggia::regolaDimensione(), m_ctx.dialogs);
+    if (!colonne)
+        return std::nullopt;
+    return std::pair{int(*righe), int(*colonne)};
 }
 
 void F_ConfigurazioneSpiaggia::CambiaStrato_MouseUp()

@@ -82,6 +82,9 @@ public:
     void Griglia_MouseUp();
     void Griglia_KeyPress(int keyAscii);
     void Righe_LostFocus();
+    // The two size boxes read with the size's rule; nothing, after the refusal naming the box, when
+    // one holds no size.
+    std::optional<std::pair<int, int>> dimensioniLette();
     void Colonne_LostFocus();
     void CambiaStrato_MouseUp();
     void Registra_Click();

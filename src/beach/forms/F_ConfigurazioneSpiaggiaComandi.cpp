@@ -20,6 +20,10 @@ using vm::ui::Icon;
 
 void F_ConfigurazioneSpiaggia::Registra_Click()
 {
+    // The size boxes bound what is kept: read first, a size that is none is refused.
+    const auto dimensioni = dimensioniLette();
+    if (!dimensioni)
+        return;
     if (m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione della spiaggia?"), Buttons::YesNo, Icon::Question)
         == Answer::No)
         return;
@@ -34,7 +38,7 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
     ProgressBar->show();
     Griglia->hide();
     const StrutturaSpiaggia::EsitoRegistra esito = m_struttura.Registra(
-        strato(), StrutturaSpiaggia::dimensione(Righe->text()), StrutturaSpiaggia::dimensione(Colonne->text()), celle,
+        strato(), dimensioni->first, dimensioni->second, celle,
         [this](int riga) {
             ProgressBar->setValue(riga);
             ProgressBar->repaint();
@@ -54,7 +58,8 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
 
 void F_ConfigurazioneSpiaggia::Command22_Click()
 {
-    if (!m_struttura.Ridimensiona(Righe->text(), Colonne->text()))
+    const auto dimensioni = dimensioniLette();
+    if (!dimensioni || !m_struttura.Ridimensiona(dimensioni->first, dimensioni->second))
         return;
     DimensionaGriglia_Click();
 }

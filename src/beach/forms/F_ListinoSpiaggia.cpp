@@ -71,7 +71,7 @@ void F_ListinoSpiaggia::connectControls()
     m_tasti->invio(Giorni, [this] { Ins_Click(); });
     for (QWidget *w : std::initializer_list<QWidget *>{Dal, Al, Prezzo, Iva, StagionaleDal, StagionaleAl})
         m_tasti->alFocus(w, F::SelezionaTutto);
-    for (QWidget *w : std::initializer_list<QWidget *>{AnnoRiferimento, Codice, Descrizione, Dal, Al, Settore, Prezzo, Giorni, TipoRic,
+    for (QWidget *w : std::initializer_list<QWidget *>{AnnoRiferimento, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni, TipoRic,
                                                        AnnoPartenza, AnnoDestinazione, Picture1})
         w->installEventFilter(this);
 }
@@ -95,9 +95,9 @@ bool F_ListinoSpiaggia::eventFilter(QObject *watched, QEvent *event)
         return vm::ui::Form::eventFilter(watched, event);
     if (watched == AnnoRiferimento || watched == AnnoPartenza || watched == AnnoDestinazione || watched == Codice)
         return true; // no keys
-    if (watched == Prezzo) { // the decimal point is typed as the comma
+    if (watched == Prezzo || watched == Iva) { // the decimal point is typed as the comma, in the rate too
         if (tasto->text() == QLatin1String(".")) {
-            Prezzo->insert(QStringLiteral(","));
+            static_cast<QLineEdit *>(watched)->insert(QStringLiteral(","));
             return true;
         }
         return vm::ui::Form::eventFilter(watched, event);

@@ -45,9 +45,9 @@ void F_ListinoSpiaggia::build()
 {
     setObjectName(QStringLiteral("F_ListinoSpiaggia"));
     setWindowTitle(QStringLiteral("Listino Spiaggia"));
-    setFixedSize(Twips::size(10400, 9840));
+    setFixedSize(Twips::size(11555, 9840));
 
-    Frame1 = make<QGroupBox>(this, "Frame1", 60, 0, 10280, 6300);
+    Frame1 = make<QGroupBox>(this, "Frame1", 60, 0, 11435, 6300);
     label(Frame1, "Label1", QStringLiteral("TIPO INSERIMENTO"), 120, 240, 3000);
     Articoli = make<QRadioButton>(Frame1, "Articoli", QStringLiteral("ARTICOLI"), 120, 480, 1500, 315);
     Attrezzature = make<QRadioButton>(Frame1, "Attrezzature", QStringLiteral("ATTREZZATURE"), 1680, 480, 1800, 315);
@@ -56,30 +56,31 @@ void F_ListinoSpiaggia::build()
     AnnoRiferimento = elencoAnni(Frame1, "AnnoRiferimento", 6180, 480);
 
     // The entry fields in the grid's column order, 15 twips apart: each column lies under its field.
-    Listino = elencoListino(Frame1, "Listino", 60, 1080, 645);
-    Codice = make<QLineEdit>(Frame1, "Codice", 720, 1080, 615, 315);
+    // The list name's box is wide enough for a name beside its drop-down button.
+    Listino = elencoListino(Frame1, "Listino", 60, 1080, 1500);
+    Codice = make<QLineEdit>(Frame1, "Codice", 1575, 1080, 615, 315);
     Codice->setReadOnly(true);
-    Descrizione = elencoListino(Frame1, "Descrizione", 1350, 1080, 2595);
-    Dal = make<QLineEdit>(Frame1, "Dal", 3960, 1080, 1095, 315);
-    Al = make<QLineEdit>(Frame1, "Al", 5070, 1080, 1095, 315);
+    Descrizione = elencoListino(Frame1, "Descrizione", 2205, 1080, 2595);
+    Dal = make<QLineEdit>(Frame1, "Dal", 4815, 1080, 1095, 315);
+    Al = make<QLineEdit>(Frame1, "Al", 5925, 1080, 1095, 315);
     for (QLineEdit *e : {Dal, Al})
         e->setAlignment(Qt::AlignCenter);
-    Settore = elencoListino(Frame1, "Settore", 6180, 1080, 1335);
-    Prezzo = make<QLineEdit>(Frame1, "Prezzo", 7530, 1080, 975, 315);
-    Iva = make<QLineEdit>(Frame1, "Iva", 8520, 1080, 315, 315);
+    Settore = elencoListino(Frame1, "Settore", 7035, 1080, 1635);
+    Prezzo = make<QLineEdit>(Frame1, "Prezzo", 8685, 1080, 975, 315);
+    Iva = make<QLineEdit>(Frame1, "Iva", 9675, 1080, 315, 315);
     for (QLineEdit *e : {Prezzo, Iva})
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Giorni = elencoListino(Frame1, "Giorni", 8850, 1080, 945);
+    Giorni = elencoListino(Frame1, "Giorni", 10005, 1080, 945);
     Giorni->addItem(QString::fromLatin1(ListinoSpiaggia::Stagionale));
     for (int g = 1; g <= 31; ++g)
         Giorni->addItem(QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')));
     Giorni->setEditText(QString());
-    Ins = make<QPushButton>(Frame1, "Ins", QStringLiteral("✔"), 9810, 1065, 405, 345);
+    Ins = make<QPushButton>(Frame1, "Ins", QStringLiteral("✔"), 10965, 1065, 405, 345);
     Ins->setToolTip(QStringLiteral("INSERISCI"));
     Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
     Indice->hide();
 
-    RigheArt = make<vm::ui::FlexGrid>(Frame1, "RigheArt", 60, 1440, 10155, 4740);
+    RigheArt = make<vm::ui::FlexGrid>(Frame1, "RigheArt", 60, 1440, 11310, 4740);
     RigheArt->setFixedRows(1);
     RigheArt->setFixedCols(0);
     RigheArt->setCols(ElencoListinoSpiaggia::Colonne);
@@ -88,7 +89,7 @@ void F_ListinoSpiaggia::build()
     RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
     RigheArt->setAllowBigSelection(false);
 
-    Frame3 = make<QGroupBox>(this, "Frame3", 60, 6360, 10280, 1020);
+    Frame3 = make<QGroupBox>(this, "Frame3", 60, 6360, 11435, 1020);
     Frame3->setTitle(QStringLiteral("PARAMETRI DI RICERCA"));
     label(Frame3, "Label3", QStringLiteral("Listino"), 60, 270, 1400);
     label(Frame3, "Label4", QStringLiteral("Descrizione"), 1500, 270, 2600);
@@ -108,7 +109,7 @@ void F_ListinoSpiaggia::build()
     label(Frame4, "Label7", QStringLiteral("Dal:"), 120, 390, 400);
     StagionaleDal = make<QLineEdit>(Frame4, "StagionaleDal", 540, 360, 800, 315);
     label(Frame4, "Label8", QStringLiteral("(gg/mm)"), 1380, 390, 700);
-    label(Frame4, "Label9", QStringLiteral("Al:"), 2160, 390, 400);
+    label(Frame4, "Label9", QStringLiteral("Al:"), 2160, 390, 340);
     StagionaleAl = make<QLineEdit>(Frame4, "StagionaleAl", 2520, 360, 800, 315);
     label(Frame4, "Label10", QStringLiteral("(gg/mm)"), 3360, 390, 700);
     Command2 = make<QPushButton>(Frame4, "Command2", QStringLiteral("< Salva Stagionale"), 4140, 330, 2040, 375);
@@ -119,7 +120,7 @@ void F_ListinoSpiaggia::build()
 
 void F_ListinoSpiaggia::costruisciComandi()
 {
-    Frame2 = make<QGroupBox>(this, "Frame2", 60, 8280, 10280, 1500);
+    Frame2 = make<QGroupBox>(this, "Frame2", 60, 8280, 11435, 1500);
     Nuovo = make<QPushButton>(Frame2, "Nuovo", QStringLiteral("Nuovo"), 120, 300, 1100, 435);
     Command15 = make<QPushButton>(Frame2, "Command15", QStringLiteral("Cancella"), 1260, 300, 1100, 435);
     Command1 = make<QPushButton>(Frame2, "Command1", QStringLiteral("Stampa"), 2400, 300, 1100, 435);
@@ -132,7 +133,7 @@ void F_ListinoSpiaggia::costruisciComandi()
     Picture1->setAlignment(Qt::AlignCenter);
     AbilitaStampaPdf = make<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 840, 270, 540, 300);
     StampaPdf->hide();
-    Fine = make<QPushButton>(Frame2, "Fine", QStringLiteral("Esci"), 8880, 300, 1200, 435);
+    Fine = make<QPushButton>(Frame2, "Fine", QStringLiteral("Esci"), 10035, 300, 1200, 435);
 
     AnnoPartenza = elencoAnni(Frame2, "AnnoPartenza", 120, 930);
     Command3 = make<QPushButton>(Frame2, "Command3", QStringLiteral("Duplica Listino in... >>"), 1380, 900, 2400, 375);

@@ -127,7 +127,7 @@ void F_ListinoSpiaggia::Command15_Click()
 QStringList F_ListinoSpiaggia::righeStampa() const
 {
     return StampaListinoSpiaggia::righe(vm::core::Clock::today(), AnnoRiferimento->currentText(),
-                                       shared::StampaVisualizzati::larghezze(*RigheArt), shared::StampaVisualizzati::celle(*RigheArt));
+                                       StampaListinoSpiaggia::larghezzeStampa(), shared::StampaVisualizzati::celle(*RigheArt));
 }
 
 void F_ListinoSpiaggia::Command1_Click()

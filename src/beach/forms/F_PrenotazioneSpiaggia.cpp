@@ -13,8 +13,10 @@
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/PrintersLookup.h"
+#include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
@@ -37,11 +39,7 @@ F_PrenotazioneSpiaggia::F_PrenotazioneSpiaggia(PrenotazioneSpiaggiaContext &cont
     build();
     collega();
     collegaRighe();
-    Saldato->setPalette([this] {
-        QPalette p = Saldato->palette();
-        p.setColor(QPalette::Window, ui::Dialogs::fromWindowsRgb(ColoreIniziale));
-        return p;
-    }());
+    coloraSaldato(ColoreIniziale);
 }
 
 std::int32_t F_PrenotazioneSpiaggia::chiave() const
@@ -59,7 +57,9 @@ void F_PrenotazioneSpiaggia::collega()
     connect(Cancella, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Cancella_Click);
     connect(Command6, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Command6_Click);
     connect(Fine, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Fine_Click);
-    connect(Abbuono, &QLineEdit::editingFinished, this, &F_PrenotazioneSpiaggia::CalcolaTotale_Click);
+    connect(Abbuono, &QLineEdit::editingFinished, this, &F_PrenotazioneSpiaggia::Abbuono_LostFocus);
+    shared::PuntoInVirgola(Abbuono);
+    Abbuono->installEventFilter(this);
     connect(TabArticoli, &QTabBar::currentChanged, this, [this] { TabArticoli_Click(); });
     connect(ModificaArticolo, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::ModificaArticolo_Click);
     connect(Command2, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Command2_Click);
@@ -215,11 +215,31 @@ bool F_PrenotazioneSpiaggia::ControllaEsistenzaNumeroPrenotazione()
 
 bool F_PrenotazioneSpiaggia::ControllaCampi()
 {
-    if (CampiScheda::data(DataPrenotazione->text()))
-        return true;
-    m_ctx.dialogs.message(QStringLiteral("Attenzione valorizzare correttamente la data di prenotazione"), ui::Buttons::Ok, ui::Icon::Critical);
-    DataPrenotazione->setFocus();
-    return false;
+    if (!CampiScheda::data(DataPrenotazione->text())) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione valorizzare correttamente la data di prenotazione"), ui::Buttons::Ok,
+                              ui::Icon::Critical);
+        DataPrenotazione->setFocus();
+        return false;
+    }
+    return shared::NumeroCorretto(Abbuono, QStringLiteral("Abbuono"), shared::RegolaNumero::importo(), m_ctx.dialogs);
+}
+
+bool F_PrenotazioneSpiaggia::NumeroPrenotazioneCorretto()
+{
+    const std::optional<double> numero = shared::LeggiNumeroBox(NumeroPrenotazione, QStringLiteral("N.ro Prenotazione"),
+                                                                shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong), m_ctx.dialogs);
+    if (!numero)
+        return false;
+    // The number checked and stored is the one read ("1.234" is 1234).
+    NumeroPrenotazione->setText(QString::number(std::int64_t(*numero)));
+    return true;
+}
+
+void F_PrenotazioneSpiaggia::Abbuono_LostFocus()
+{
+    if (const std::optional<double> abbuono = shared::LeggiNumeroDigitato(Abbuono->text()))
+        Abbuono->setText(shared::FormattaValuta(*abbuono));
+    CalcolaTotale_Click();
 }
 
 void F_PrenotazioneSpiaggia::calcolaAcconto()
@@ -232,9 +252,16 @@ void F_PrenotazioneSpiaggia::calcolaAcconto()
 
 void F_PrenotazioneSpiaggia::ColoraSaldato()
 {
+    coloraSaldato(Saldato->isChecked() ? ColoreSaldato : ColoreNonSaldato);
+}
+
+void F_PrenotazioneSpiaggia::coloraSaldato(int colore)
+{
+    // The whole box takes the colour, as the design has it, whatever the desktop's style paints.
     QPalette p = Saldato->palette();
-    p.setColor(QPalette::Window, ui::Dialogs::fromWindowsRgb(Saldato->isChecked() ? ColoreSaldato : ColoreNonSaldato));
+    p.setColor(QPalette::Window, ui::Dialogs::fromWindowsRgb(colore));
     Saldato->setPalette(p);
+    Saldato->setStyleSheet(QStringLiteral("QCheckBox#Saldato { %1 }").arg(vm::ui::Colours::backgroundStyle(colore)));
 }
 
 void F_PrenotazioneSpiaggia::Indietro_Click()
@@ -289,6 +316,12 @@ void F_PrenotazioneSpiaggia::AggiornaPrenotazione_Click()
     CaricaPrenotazione();
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
+    m_caricata = prenotazione();
+}
+
+bool F_PrenotazioneSpiaggia::modificata() const
+{
+    return !m_caricata || prenotazione() != *m_caricata;
 }
 
 void F_PrenotazioneSpiaggia::CaricaPrenotazione()
@@ -325,11 +358,14 @@ void F_PrenotazioneSpiaggia::CalcolaTotale_Click()
 {
     const double righe = TotaliPrenotazioneSpiaggia::totaleRighe(prenotazione().righe);
     TotaleAttrezzature->setText(shared::FormattaValuta(righe));
-    Totale->setText(shared::FormattaValuta(righe - CampiScheda::importo(Abbuono->text())));
+    // A discount that is no number takes nothing off: the save refuses it.
+    Totale->setText(shared::FormattaValuta(righe - shared::LeggiNumeroDigitato(Abbuono->text()).value_or(0)));
 }
 
 bool F_PrenotazioneSpiaggia::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Abbuono && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(Abbuono, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (watched == DataPrenotazione && event->type() == QEvent::MouseButtonDblClick) {
         DataPrenotazione_DblClick();
         return true;

@@ -102,6 +102,8 @@ public:
     std::int32_t CalcolaNumeroPrenotazione();
     bool ControllaEsistenzaNumeroPrenotazione();
     bool ControllaCampi();
+    bool NumeroPrenotazioneCorretto();
+    void Abbuono_LostFocus();
     void calcolaAcconto();
     void ColoraSaldato();
     void Indietro_Click();
@@ -174,6 +176,8 @@ public:
 
     // The booking as the form shows it.
     PrenotazioneSpiaggia prenotazione() const;
+    // Whether the booking shown differs from the one last loaded from the archive (a change not saved).
+    bool modificata() const;
 
 protected:
     void Form_Load() override;
@@ -193,6 +197,7 @@ private:
     void collega();
     void collegaRighe();
     void SettaPermessiUtente();
+    void coloraSaldato(int colore);
     void aggiungiTabPosto(int slot, bool aggiunto);
     void svuotaPosti();
     QString tipoListino() const;
@@ -207,6 +212,8 @@ private:
     // The room lines of the charge tree, one per room node in its order, and the one picked.
     QList<AddebitoPrenotazioneSpiaggia::Camera> m_camere;
     std::optional<AddebitoPrenotazioneSpiaggia::Camera> m_cameraScelta;
+    // The booking as loaded last, to tell the changes not saved.
+    std::optional<PrenotazioneSpiaggia> m_caricata;
 };
 
 } // namespace vm::beach

@@ -2,9 +2,11 @@
 // with the tree of the room lines in house on the booking's date.
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
 
+#include "beach/RiferimentoPrenotazioneSpiaggia.h"
+
 #include "bookings/CampiScheda.h"
 #include "rooms/forms/FormControls.h"
-#include "shared/Conversioni.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -56,6 +58,7 @@ void F_PrenotazioneSpiaggia::buildAddebito()
     PrezzoDaAddebitare->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     coloraAddebito(NroCameraDaAddebitare);
     coloraAddebito(PrezzoDaAddebitare);
+    shared::PuntoInVirgola(PrezzoDaAddebitare);
     Addebita = make<QPushButton>(FrameAddebitaConto, "Addebita", QStringLiteral("ADDEBITA"), 5880, 2160, 1800, 495);
     Addebita->setEnabled(false);
 
@@ -118,6 +121,23 @@ void F_PrenotazioneSpiaggia::Addebita_Click()
         m_ctx.dialogs.message(QStringLiteral("Attenzione selezionare la camera alla quale addebitare il conto"), Buttons::Ok, Icon::Critical);
         return;
     }
+    // The charge reloads the booking: a change not saved would be lost without a word.
+    if (modificata()) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, la prenotazione è stata modificata: registrarla prima di addebitarla alla camera."),
+                              Buttons::Ok, Icon::Critical);
+        return;
+    }
+    // A booking charged or billed before is not charged again (checked again by the charge itself).
+    const QString gia = m_db.isOpen() ? m_ctx.errori.value([&] { return RiferimentoPrenotazioneSpiaggia::letto(m_db, chiave()); }, QString())
+                                      : QString();
+    if (!gia.isEmpty()) {
+        m_ctx.dialogs.message(RiferimentoPrenotazioneSpiaggia::messaggioGiaRiferita(gia), Buttons::Ok, Icon::Critical);
+        return;
+    }
+    const std::optional<double> importo =
+        shared::LeggiNumeroBox(PrezzoDaAddebitare, QStringLiteral("Prezzo da Addebitare"), shared::RegolaNumero::importo(), m_ctx.dialogs);
+    if (!importo)
+        return;
     // Both answers come before anything is written.
     if (m_ctx.dialogs.message(QStringLiteral("Attenzione, sicuri di voler addebitare il conto della prenotazione alla camera: ")
                                   + NroCameraDaAddebitare->text() + QStringLiteral(" ?"),
@@ -129,12 +149,15 @@ void F_PrenotazioneSpiaggia::Addebita_Click()
     a.numeroPrenotazione = NumeroPrenotazione->text();
     a.dataPrenotazione = DataPrenotazione->text();
     a.camera = *m_cameraScelta;
-    a.importo = shared::ConvertiInNumero(PrezzoDaAddebitare->text());
+    a.importo = *importo;
     a.saldata = m_ctx.dialogs.message(QStringLiteral("Impostare la prenotazione della spiaggia come saldata?"), Buttons::YesNo, Icon::None)
                 == Answer::Yes;
-    const auto esito = AddebitoPrenotazioneSpiaggia(m_ctx.stato, m_ctx.errori).addebita(a, core::Clock::today());
+    QString riferita;
+    const auto esito = AddebitoPrenotazioneSpiaggia(m_ctx.stato, m_ctx.errori).addebita(a, core::Clock::today(), &riferita);
     if (esito == AddebitoPrenotazioneSpiaggia::Esito::PrenotazioneAssente)
         m_ctx.dialogs.message(AddebitoPrenotazioneSpiaggia::messaggioPrenotazioneAssente(), Buttons::Ok, Icon::Critical);
+    else if (esito == AddebitoPrenotazioneSpiaggia::Esito::GiaRiferita)
+        m_ctx.dialogs.message(RiferimentoPrenotazioneSpiaggia::messaggioGiaRiferita(riferita), Buttons::Ok, Icon::Critical);
     if (esito != AddebitoPrenotazioneSpiaggia::Esito::Addebitato)
         return;
     AggiornaPrenotazione_Click();

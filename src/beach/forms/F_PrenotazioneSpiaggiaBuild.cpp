@@ -50,20 +50,22 @@ void F_PrenotazioneSpiaggia::build()
     setWindowTitle(QStringLiteral("Prenotazione Spiaggia"));
     setFixedSize(Twips::size(15360, 11760));
 
-    auto *testata = posaSpiaggia(new QGroupBox(QStringLiteral("Prenotazione"), this), "Frame1", 120, 60, 15120, 1260);
-    etichettaSpiaggia(testata, QStringLiteral("N° Prenotazione:"), 120, 300, 1500);
-    NumeroPrenotazione = posaSpiaggia(new QLineEdit(testata), "NumeroPrenotazione", 1650, 300, 900);
-    etichettaSpiaggia(testata, QStringLiteral("Data:"), 2700, 300, 600);
-    DataPrenotazione = posaSpiaggia(new QLineEdit(testata), "DataPrenotazione", 3300, 300, 1300);
-    etichettaSpiaggia(testata, QStringLiteral("Stato:"), 4800, 300, 700);
-    Stato = posaSpiaggia(comboSpiaggia(new QComboBox(testata)), "Stato", 5500, 300, 2400);
+    auto *testata = posaSpiaggia(new QGroupBox(QStringLiteral("DATI PRENOTAZIONE"), this), "Frame5", 120, 60, 15120, 1260);
+    etichettaSpiaggia(testata, QStringLiteral("N.ro"), 120, 300, 500);
+    NumeroPrenotazione = posaSpiaggia(new QLineEdit(testata), "NumeroPrenotazione", 650, 300, 1000);
+    NumeroPrenotazione->setAlignment(Qt::AlignCenter);
+    etichettaSpiaggia(testata, QStringLiteral("Del"), 1800, 300, 450);
+    DataPrenotazione = posaSpiaggia(new QLineEdit(testata), "DataPrenotazione", 2300, 300, 1300);
+    DataPrenotazione->setAlignment(Qt::AlignCenter);
+    etichettaSpiaggia(testata, QStringLiteral("Stato"), 3800, 300, 600);
+    Stato = posaSpiaggia(comboSpiaggia(new QComboBox(testata)), "Stato", 4450, 300, 3450);
     Indietro = posaSpiaggia(new QPushButton(QStringLiteral("<<"), testata), "Indietro", 8100, 300, 600);
     Avanti = posaSpiaggia(new QPushButton(QStringLiteral(">>"), testata), "Avanti", 8750, 300, 600);
     etichettaSpiaggia(testata, QStringLiteral("Fatturato / Addebitato:"), 9600, 300, 2000);
     Riferimento = posaSpiaggia(new QLineEdit(testata), "Riferimento", 11600, 300, 3400);
     Riferimento->setReadOnly(true);
-    etichettaSpiaggia(testata, QStringLiteral("Note:"), 120, 720, 1500);
-    NotePrenotazione = posaSpiaggia(new QLineEdit(testata), "NotePrenotazione", 1650, 720, 13350);
+    etichettaSpiaggia(testata, QStringLiteral("NOTE PRENOTAZIONE"), 120, 720, 2100);
+    NotePrenotazione = posaSpiaggia(new QLineEdit(testata), "NotePrenotazione", 2250, 720, 12750);
     Indice = posaSpiaggia(comboSpiaggia(new QComboBox(this)), "Indice", 0, 0, 600);
     Indice->hide();
 
@@ -117,11 +119,13 @@ void F_PrenotazioneSpiaggia::buildPosti()
     A = posaSpiaggia(new QLineEdit(Frame10), "A", 5560, 300, 1200);
     for (QLineEdit *box : {Cod, Des, Num, Da, A})
         box->setReadOnly(true);
-    ModificaArticolo = posaSpiaggia(new QPushButton(QStringLiteral("MODIFICA ARTICOLO..."), Frame10), "ModificaArticolo", 6900, 240, 5400, 400);
-    Command12 = posaSpiaggia(new QPushButton(QStringLiteral("IMPOSTA STAGIONALE"), Frame10), "Command12", 12400, 240, 2600, 400);
+    // The button names the selected place in full: as wide as the frame leaves it.
+    ModificaArticolo = posaSpiaggia(new QPushButton(QStringLiteral("MODIFICA ARTICOLO..."), Frame10), "ModificaArticolo", 6900, 240, 6000, 400);
+    Command12 = posaSpiaggia(new QPushButton(QStringLiteral("IMPOSTA STAGIONALE"), Frame10), "Command12", 12960, 240, 2040, 400);
 
     FrameAggiungiArticolo =
         posaSpiaggia(new QGroupBox(QStringLiteral("Aggiungi / Modifica Articolo"), this), "FrameAggiungiArticolo", 120, 2580, 15120, 4320);
+    FrameAggiungiArticolo->setAutoFillBackground(true);
     auto *f = FrameAggiungiArticolo;
     etichettaSpiaggia(f, QStringLiteral("Dal:"), 120, 360, 900);
     AggiungiDal = posaSpiaggia(new QLineEdit(f), "AggiungiDal", 1100, 360, 1300);
@@ -148,6 +152,11 @@ void F_PrenotazioneSpiaggia::buildRighe()
     Articoli = posaSpiaggia(new QRadioButton(QStringLiteral("ARTICOLI"), Frame9), "Articoli", 120, 240, 1600);
     Attrezzature = posaSpiaggia(new QRadioButton(QStringLiteral("ATTREZZATURE"), Frame9), "Attrezzature", 1800, 240, 1900);
     Pacchetti = posaSpiaggia(new QRadioButton(QStringLiteral("PACCHETTI"), Frame9), "Pacchetti", 3800, 240, 1600);
+    // The frame's own caption is the price warning's line: its name stands beside the options.
+    auto *lista = posaSpiaggia(new QLabel(QStringLiteral("LISTA ARTICOLI PRENOTATI"), Frame9), "Label9", 5700, 270, 3600, 255);
+    QFont grassetto = lista->font();
+    grassetto.setBold(true);
+    lista->setFont(grassetto);
     Command11 = posaSpiaggia(new QPushButton(QStringLiteral("LISTINO..."), Frame9), "Command11", 13500, 200, 1500, 360);
 
     // The entry row, its fields over the grid's visible columns.
@@ -162,7 +171,7 @@ void F_PrenotazioneSpiaggia::buildRighe()
     Listino = campo(comboSpiaggia(new QComboBox(Frame9)), "Listino", 1500);
     Codice = campo(new QLineEdit(Frame9), "Codice", 900);
     Descrizione = campo(comboSpiaggia(new QComboBox(Frame9)), "Descrizione", 2600);
-    Settore = campo(comboSpiaggia(new QComboBox(Frame9)), "Settore", 1300);
+    Settore = campo(comboSpiaggia(new QComboBox(Frame9)), "Settore", 1800);
     Qta = campo(new QLineEdit(Frame9), "Qta", 600);
     PrezzoUnitario = campo(new QLineEdit(Frame9), "PrezzoUnitario", 1100);
     Prezzo = campo(new QLineEdit(Frame9), "Prezzo", 1100);

@@ -45,7 +45,7 @@ W *posaCliente(W *w, const char *nome, int x, int y, int larghezza, int altezza 
 void etichettaCliente(QWidget *parent, const QString &testo, int x, int y)
 {
     auto *l = new QLabel(testo, parent);
-    l->setGeometry(Twips::rect(x, y + 30, 1300, 255));
+    l->setGeometry(Twips::rect(x, y + 30, 1250, 255));
 }
 
 QComboBox *ricercaCliente(QComboBox *box)
@@ -92,8 +92,8 @@ void F_PrenotazioneSpiaggia::buildClienti()
     Cellulare = posaCliente(new QLineEdit(f), "Cellulare", 1400, 2420, 1400);
     Telefono = posaCliente(new QLineEdit(f), "Telefono", 2850, 2420, 1400);
     Fax = posaCliente(new QLineEdit(f), "Fax", 4300, 2420, 1300);
-    new QLabel(QStringLiteral("NOTE CLIENTE"), f);
-    NoteCliente = posaCliente(new QPlainTextEdit(f), "NoteCliente", 5800, 620, 3650, 1415);
+    posaCliente(new QLabel(QStringLiteral("NOTE CLIENTE"), f), "LabelNoteCliente", 5800, 650, 3650, 255);
+    NoteCliente = posaCliente(new QPlainTextEdit(f), "NoteCliente", 5800, 980, 3650, 1055);
     NonModificareDatiCliente = posaCliente(new QCheckBox(QStringLiteral("Non Aggiornare Anagrafica Cliente"), f), "NonModificareDatiCliente",
                                            5800, 2100, 3650);
     Command1 = posaCliente(new QPushButton(QStringLiteral("Nuovo"), f), "Command1", 1400, 2880, 1300, 450);

@@ -12,6 +12,7 @@
 #include "rooms/forms/FormControls.h"
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/PrintersLookup.h"
 
 #include "core/Clock.h"
@@ -88,6 +89,9 @@ void F_PrenotazioneSpiaggia::NewDocumento_Click()
 
 void F_PrenotazioneSpiaggia::TrasformaIn_Click()
 {
+    // The discount goes into the document as the form shows it: a text that is no amount is refused.
+    if (!shared::NumeroCorretto(Abbuono, QStringLiteral("Abbuono"), shared::RegolaNumero::importo(), m_ctx.dialogs))
+        return;
     documents::DialoghiDocumentoForm dialoghi(m_ctx.dialogs, m_ctx.forms, m_ctx.stato);
     DocumentoPrenotazioneSpiaggia documento(m_ctx.stato, m_ctx.errori, dialoghi);
     const auto esito = documento.crea({NewDocumento->currentText(), NewData->text(), NewNroDoc->text()}, prenotazione());

@@ -1,6 +1,7 @@
 // The beach booking form's save, deletion, deposits and customers grid.
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
 
+#include "beach/ClientiPrenotazioneSpiaggia.h"
 #include "beach/LetturaPrenotazioneSpiaggia.h"
 
 #include "bookings/CampiScheda.h"
@@ -13,6 +14,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -80,23 +82,17 @@ void F_PrenotazioneSpiaggia::Registra_Click()
         m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
         return;
     }
-    if (!ControllaEsistenzaNumeroPrenotazione() || !ControllaCampi())
+    if (!NumeroPrenotazioneCorretto() || !ControllaEsistenzaNumeroPrenotazione() || !ControllaCampi())
         return;
-    if (GrigliaAnagrafiche->rows() < 2) {
-        if (m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"), Buttons::YesNo,
-                                  Icon::Question)
-            == Answer::No)
-            return;
-        GrigliaAnagrafiche->setRows(2); // one row with every cell empty
-    } else {
-        for (int r = GrigliaAnagrafiche->rows() - 1; r >= 1; --r)
-            if (GrigliaAnagrafiche->textMatrix(r, ClienteSpiaggia::RagSociale).isEmpty()) {
-                if (GrigliaAnagrafiche->rows() <= 2)
-                    GrigliaAnagrafiche->setRows(1);
-                else
-                    GrigliaAnagrafiche->removeItem(r);
-            }
-    }
+    // The customers as they will be stored; the grid stays as shown until the save has gone
+    // through, so that a save that stops leaves the selected customer where it was.
+    const auto clienti = ClientiPrenotazioneSpiaggia::daRegistrare(prenotazione().clienti, [this] {
+        return m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
+                                     Buttons::YesNo, Icon::Question)
+               == Answer::Yes;
+    });
+    if (!clienti)
+        return;
     if (m_registrazione.esiste(chiave())
         && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"), Buttons::YesNo,
                                  Icon::Question)
@@ -104,7 +100,9 @@ void F_PrenotazioneSpiaggia::Registra_Click()
         return;
 
     CalcolaTotale_Click();
-    const auto esito = m_registrazione.registra(prenotazione(), core::Clock::today());
+    PrenotazioneSpiaggia p = prenotazione();
+    p.clienti = ClientiPrenotazioneSpiaggia::clienti(clienti->righe);
+    const auto esito = m_registrazione.registra(p, core::Clock::today());
     switch (esito.esito) {
     case Esito::Registrata: break;
     case Esito::NumeroUsato:
@@ -115,10 +113,18 @@ void F_PrenotazioneSpiaggia::Registra_Click()
         return;
     case Esito::NonEseguita: return; // the error routine has told the operator
     }
+    // The customer in the frame keeps its row among those stored; one left out is no longer selected.
+    const int selezionato = CampiScheda::numero(RigaClienteSelezionato->text());
+    const auto posizione = bookings::ClientiDaRegistrare::posizione(*clienti, selezionato - 1);
     Indice->setEditText(QString::number(esito.indice));
     AggiornaPrenotazione_Click();
     TabArticoli_Click();
     CaricaStato_Click();
+    if (selezionato > 0)
+        RigaClienteSelezionato->setText(posizione ? QString::number(*posizione + 1) : QString());
+    // The charge frame proposes the total stored now.
+    if (!FrameAddebitaConto->isHidden())
+        PrezzoDaAddebitare->setText(Totale->text());
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 
@@ -176,8 +177,10 @@ void F_PrenotazioneSpiaggia::CaricaPrezzoArticolo_Click()
     const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (!dal || !al || !db)
         return;
+    // The season of the line's own year: a booking taken now for next summer's season is priced
+    // with that season's row.
     const auto stagione = PostiPrenotazioneSpiaggia::Stagione::di(m_ctx.stato.configurazione.StagionaleDal,
-                                                                 m_ctx.stato.configurazione.StagionaleAl, core::Clock::today().year());
+                                                                 m_ctx.stato.configurazione.StagionaleAl, dal->year());
     const PrezzoPrenotazioneSpiaggia::Richiesta richiesta{tipoListino(), Codice->text(), Listino->currentText(), Settore->currentText(), *dal, *al};
     const auto prezzo = m_ctx.errori.value([&] { return std::optional(PrezzoPrenotazioneSpiaggia(*db).prezzo(richiesta, stagione)); },
                                            std::optional<PrezzoPrenotazioneSpiaggia::Prezzo>());
@@ -189,7 +192,10 @@ void F_PrenotazioneSpiaggia::CaricaPrezzoArticolo_Click()
 
 void F_PrenotazioneSpiaggia::CalcolaPrezzo()
 {
-    Prezzo->setText(shared::FormattaValuta(CampiScheda::importo(Qta->text()) * CampiScheda::importo(PrezzoUnitario->text())));
+    // Only from numbers: a box that holds none leaves the total to be typed or refused at ">>".
+    const std::optional<double> qta = shared::LeggiNumeroDigitato(Qta->text()), prezzo = shared::LeggiNumeroDigitato(PrezzoUnitario->text());
+    if (qta && prezzo)
+        Prezzo->setText(shared::FormattaValuta(*qta * *prezzo));
 }
 
 void F_PrenotazioneSpiaggia::Ins_Click()
@@ -203,10 +209,25 @@ void F_PrenotazioneSpiaggia::Ins_Click()
         return rifiuta(QStringLiteral("Valorizzare correttamente la data"), DalAttrezzatura);
     if (!al)
         return rifiuta(QStringLiteral("Valorizzare correttamente la data"), AlAttrezzatura);
-    if (CampiScheda::importo(Iva->text()) < 0)
-        return rifiuta(QStringLiteral("Valorizzare campo ") + m_ctx.stato.configurazione.SiglaImposta, Iva);
-    if (CampiScheda::importo(Qta->text()) == 0)
+    // Each number read once, with its field's rule; the designed refusals (a negative rate, a
+    // quantity of 0) keep their messages.
+    const QString sigla = m_ctx.stato.configurazione.SiglaImposta;
+    if (shared::LeggiNumeroDigitato(Iva->text()).value_or(0) < 0)
+        return rifiuta(QStringLiteral("Valorizzare campo ") + sigla, Iva);
+    const auto iva = shared::LeggiNumeroBox(Iva, sigla, shared::RegolaNumero::aliquota(), m_ctx.dialogs);
+    if (!iva)
+        return;
+    if (shared::LeggiNumeroDigitato(Qta->text()) == 0.0)
         return rifiuta(QStringLiteral("Valorizzare campo Qtà"), Qta);
+    const auto qta = shared::LeggiNumeroBox(Qta, QStringLiteral("Qtà"), shared::RegolaNumero::quantita(false), m_ctx.dialogs);
+    if (!qta)
+        return;
+    const auto prezzoUnitario = shared::LeggiNumeroBox(PrezzoUnitario, QStringLiteral("Prezzo Un."), shared::RegolaNumero::importo(), m_ctx.dialogs);
+    if (!prezzoUnitario)
+        return;
+    const auto prezzo = shared::LeggiNumeroBox(Prezzo, QStringLiteral("Prezzo Tot."), shared::RegolaNumero::importo(), m_ctx.dialogs);
+    if (!prezzo)
+        return;
     if (Listino->currentText().isEmpty())
         return rifiuta(QStringLiteral("Selezionare un listino"), Listino);
 
@@ -220,11 +241,9 @@ void F_PrenotazioneSpiaggia::Ins_Click()
         p = RigheArt->rows() - 1;
     }
     const QStringList celle{QString(), IndiceRiga->text(), dal->toDateText(), al->toDateText(), Listino->currentText(), Codice->text(),
-                            Descrizione->currentText(), Settore->currentText(),
-                            CampiScheda::numeroSemplice(CampiScheda::importo(Qta->text())),
-                            CampiScheda::numeroSemplice(CampiScheda::importo(PrezzoUnitario->text())),
-                            CampiScheda::numeroSemplice(CampiScheda::importo(Prezzo->text())),
-                            CampiScheda::numeroSemplice(CampiScheda::importo(Iva->text())), Cod->text(), Num->text(), Da->text(), A->text(),
+                            Descrizione->currentText(), Settore->currentText(), CampiScheda::numeroSemplice(*qta),
+                            CampiScheda::numeroSemplice(*prezzoUnitario), CampiScheda::numeroSemplice(*prezzo),
+                            CampiScheda::numeroSemplice(*iva), Cod->text(), Num->text(), Da->text(), A->text(),
                             QString::number(tabSelezionato())};
     for (int c = 0; c < RigaSpiaggia::Colonne; ++c)
         RigheArt->setTextMatrix(p, c, celle[c]);
@@ -333,7 +352,7 @@ bool F_PrenotazioneSpiaggia::eventiRighe(QObject *watched, QEvent *event)
             DalAttrezzatura->setText(posto.dal);
         else if (watched == AlAttrezzatura && !CampiScheda::data(AlAttrezzatura->text()))
             AlAttrezzatura->setText(posto.al);
-        else if (watched == Qta && CampiScheda::importo(Qta->text()) == 0) {
+        else if (watched == Qta && shared::LeggiNumeroDigitato(Qta->text()) == 0.0) {
             Qta->setText(QStringLiteral("1"));
             CalcolaPrezzo();
         }
@@ -355,9 +374,10 @@ bool F_PrenotazioneSpiaggia::eventiRighe(QObject *watched, QEvent *event)
         Command3_Click();
         return true;
     }
-    if ((watched == Qta || watched == PrezzoUnitario || watched == Prezzo) && tasto->text() == QStringLiteral(".")) {
+    // The rate takes the "." -> "," key rule as the amounts do.
+    if ((watched == Qta || watched == PrezzoUnitario || watched == Prezzo || watched == Iva) && tasto->text() == QStringLiteral(".")) {
         static_cast<QLineEdit *>(watched)->insert(QStringLiteral(","));
-        if (watched != Prezzo)
+        if (watched == Qta || watched == PrezzoUnitario)
             CalcolaPrezzo();
         return true;
     }

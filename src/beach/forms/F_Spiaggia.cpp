@@ -1,6 +1,7 @@
 #include "beach/forms/F_Spiaggia.h"
 
 #include "beach/forms/F_ConfigurazioneSpiaggia.h"
+#include "beach/forms/ImmaginiPredefiniteSpiaggia.h"
 #include "beach/forms/MappaContext.h"
 #include "beach/forms/MappaDisegno.h"
 
@@ -136,6 +137,10 @@ void F_Spiaggia::AggiornaGriglia_Click()
     const std::vector<PostoMappa> posti = m_mappa.Leggi(dal(), al(), pagamenti);
     const QString cartella = m_ctx.stato.programma.CartellaImmaginiSpiaggia;
     QHash<QString, QPixmap> immagini; // each picture file read once per drawing
+    // The pictures of the article types an archive starts with are drawn into the folder when a
+    // place needs one that is not there (a new install, a folder emptied): the map shows them.
+    bool predefiniteInstallate = false;
+    const QStringList predefinite = ImmaginiPredefiniteSpiaggia::nomi();
     auto &elenco = m_ctx.stato.varie.ElencoArticoliSpiaggia;
     const double cella = m_geometria.cella;
     for (const PostoMappa &posto : posti) {
@@ -145,6 +150,10 @@ void F_Spiaggia::AggiornaGriglia_Click()
             auto trovata = immagini.constFind(file);
             if (trovata == immagini.constEnd()) {
                 QPixmap pixmap;
+                if (!predefiniteInstallate && !QFileInfo::exists(file) && predefinite.contains(posto.immagine)) {
+                    ImmaginiPredefiniteSpiaggia::installa(cartella);
+                    predefiniteInstallate = true;
+                }
                 if (!QFileInfo::exists(file) || !QFileInfo(file).isFile())
                     Errore->show(); // stays shown while the form is loaded
                 else

@@ -1,5 +1,7 @@
 #include "beach/forms/F_TipologiaArticoliSpiaggia.h"
 
+#include "shared/forms/DialoghiCondivisi.h"
+
 #include "beach/forms/ImmaginiPredefiniteSpiaggia.h"
 
 #include "rooms/forms/TastiCampi.h"
@@ -228,11 +230,17 @@ void F_TipologiaArticoliSpiaggia::Command2_Click()
         rifiuta(*rifiuto);
         return;
     }
+    // Every size read before anything is asked or written: one that is no size is refused, named.
+    const QString nomi[] = {QStringLiteral("Larghezza Articolo Libero"), QStringLiteral("Altezza Articolo Libero"),
+                            QStringLiteral("Larghezza Articolo Occupato"), QStringLiteral("Altezza Articolo Occupato")};
+    const QList<QLineEdit *> caselle = dimensioni();
+    for (qsizetype i = 0; i < caselle.size(); ++i) {
+        caselle[i]->setText(ArticoliSpiaggia::dimensione(caselle[i]->text()));
+        if (!shared::NumeroCorretto(caselle[i], nomi[i], ArticoliSpiaggia::regolaDimensione(), m_ctx.dialogs))
+            return;
+    }
     if (m_articoli.esiste(a.indice) && !conferma(QStringLiteral("Attenzione si stà aggiornando un articolo già esistente. Continuare?")))
         return;
-    for (QLineEdit *e : dimensioni())
-        if (e->text().isEmpty())
-            e->setText(QStringLiteral("1"));
     a.larghezzaLibero = LarghezzaArticoloLibero->text();
     a.altezzaLibero = AltezzaArticoloLibero->text();
     a.larghezzaOccupato = LarghezzaArticoloOccupato->text();

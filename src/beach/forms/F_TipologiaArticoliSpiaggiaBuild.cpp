@@ -33,15 +33,16 @@ void F_TipologiaArticoliSpiaggia::build()
     Colore->setFrameShape(QFrame::Box);
     Colore->setAutoFillBackground(true);
 
+    // Each picture with its height box at its side and its width box under it; the two sides apart.
     label(Frame1, "LabelImmagini", QStringLiteral("IMMAGINI ARTICOLO"), 6420, 60, 3555);
     const auto riquadro = [this](const char *nome, int left) {
-        auto *l = make<QLabel>(Frame1, nome, left, 570, 1320, 1320);
+        auto *l = make<QLabel>(Frame1, nome, left, 570, 1200, 1320);
         l->setFrameShape(QFrame::Box);
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    label(Frame1, "LabelLibero", QStringLiteral("Articolo Libero"), 6420, 330, 1320);
-    label(Frame1, "LabelOccupato", QStringLiteral("Articolo Occupato"), 8220, 330, 1320);
+    label(Frame1, "LabelLibero", QStringLiteral("Articolo Libero"), 6420, 330, 1650);
+    label(Frame1, "LabelOccupato", QStringLiteral("Articolo Occupato"), 8220, 330, 1800);
     ImmagineArticoloLibero = riquadro("ImmagineArticoloLibero", 6420);
     ImmagineArticoloOccupato = riquadro("ImmagineArticoloOccupato", 8220);
     const auto dimensione = [this](const char *nome, int left, int top) {
@@ -51,11 +52,12 @@ void F_TipologiaArticoliSpiaggia::build()
         return e;
     };
     LarghezzaArticoloLibero = dimensione("LarghezzaArticoloLibero", 6420, 1935);
-    AltezzaArticoloLibero = dimensione("AltezzaArticoloLibero", 7770, 570);
+    AltezzaArticoloLibero = dimensione("AltezzaArticoloLibero", 7635, 570);
     LarghezzaArticoloOccupato = dimensione("LarghezzaArticoloOccupato", 8220, 1935);
-    AltezzaArticoloOccupato = dimensione("AltezzaArticoloOccupato", 9525, 570);
-    Command8 = make<QPushButton>(Frame1, "Command8", QStringLiteral("Seleziona Immagine Articolo"), 6420, 2400, 1700, 795);
-    Command1 = make<QPushButton>(Frame1, "Command1", QStringLiteral("Seleziona Immagine Articolo"), 8220, 2400, 1700, 795);
+    AltezzaArticoloOccupato = dimensione("AltezzaArticoloOccupato", 9435, 570);
+    // The caption on two lines, as the designed button wraps it.
+    Command8 = make<QPushButton>(Frame1, "Command8", QStringLiteral("Seleziona Immagine\nArticolo"), 6420, 2400, 1770, 795);
+    Command1 = make<QPushButton>(Frame1, "Command1", QStringLiteral("Seleziona Immagine\nArticolo"), 8220, 2400, 1770, 795);
     PercorsoImmagineArticoloLibero = make<QLineEdit>(this, "PercorsoImmagineArticoloLibero", 0, 0, 300, 315);
     PercorsoImmagineArticoloLibero->hide();
     PercorsoImmagineArticoloOccupato = make<QLineEdit>(this, "PercorsoImmagineArticoloOccupato", 0, 0, 300, 315);

@@ -5,6 +5,7 @@
 
 #include "shared/Lookups.h"
 #include "shared/forms/ContestoForm.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "ui/FlexGrid.h"
 
@@ -58,6 +59,7 @@ F_TipologiaAttrezzatureSpiaggia::F_TipologiaAttrezzatureSpiaggia(shared::Contest
     m_tasti->alFocus(CodiceAttrezzatura, F::CaretAllaFine);
     m_tasti->alFocus(Attrezzatura, F::CaretAllaFine);
     m_tasti->alFocus(Qta, F::SelezionaTutto);
+    shared::PuntoInVirgola(Qta);
 }
 
 void F_TipologiaAttrezzatureSpiaggia::Form_Load()
@@ -105,6 +107,8 @@ void F_TipologiaAttrezzatureSpiaggia::Command2_Click()
         return;
     }
     Qta->setText(AttrezzatureSpiaggia::quantita(Qta->text()));
+    if (!shared::NumeroCorretto(Qta, QStringLiteral("Q.tà"), shared::RegolaNumero::quantita(false), m_ctx.dialogs))
+        return;
     a.qta = Qta->text();
     if (m_attrezzature.esiste(a.indice)
         && !conferma(QStringLiteral("Attenzione si stà aggiornando un'attrezzatura già esistente. Continuare?")))

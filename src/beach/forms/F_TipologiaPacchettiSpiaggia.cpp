@@ -3,6 +3,7 @@
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
 #include "shared/forms/ContestoForm.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "db/TextRules.h"
@@ -155,6 +156,10 @@ void F_TipologiaPacchettiSpiaggia::Ins2_Click()
         return;
     }
     applicaQuantita();
+    const std::optional<double> qta =
+        shared::LeggiNumeroBox(Qta, QStringLiteral("Q.tà"), shared::RegolaNumero::quantita(false), m_ctx.dialogs);
+    if (!qta)
+        return;
     vm::ui::FlexGrid &g = *GrigliaArticoliAttrezzature;
     int posizione = IndiceRiga->text().toInt();
     if (posizione <= 0 || posizione >= g.rows())
@@ -165,7 +170,7 @@ void F_TipologiaPacchettiSpiaggia::Ins2_Click()
                             CodicePacchetto->text(),
                             Codice->text(),
                             Descrizione->currentText(),
-                            vm::db::TextRules::textOfNumber(shared::ConvertiInNumero(Qta->text())),
+                            vm::db::TextRules::textOfNumber(*qta),
                             Articoli->isChecked() ? QString::fromLatin1(PacchettiSpiaggia::TipoArticolo)
                                                   : QString::fromLatin1(PacchettiSpiaggia::TipoAttrezzatura)};
     g.setRows(g.rows() + 1);
@@ -216,7 +221,7 @@ QList<RigaPacchetto> F_TipologiaPacchettiSpiaggia::righeMostrate() const
     QList<RigaPacchetto> righe;
     const vm::ui::FlexGrid &g = *GrigliaArticoliAttrezzature;
     for (int r = 1; r < g.rows(); ++r)
-        righe << RigaPacchetto{g.textMatrix(r, 4), g.textMatrix(r, 5), shared::ConvertiInNumero(g.textMatrix(r, 6)), g.textMatrix(r, 7)};
+        righe << RigaPacchetto{g.textMatrix(r, 4), g.textMatrix(r, 5), shared::LeggiNumeroDigitato(g.textMatrix(r, 6)).value_or(0), g.textMatrix(r, 7)};
     return righe;
 }
 

@@ -1,6 +1,7 @@
 // The packages window's controls, as designed.
 #include "beach/forms/F_TipologiaPacchettiSpiaggia.h"
 
+#include "shared/forms/DialoghiCondivisi.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -48,6 +49,7 @@ void F_TipologiaPacchettiSpiaggia::build()
 
     Descrizione->installEventFilter(this);
     Qta->installEventFilter(this);
+    shared::PuntoInVirgola(Qta);
     setTabOrder(CodicePacchetto, Pacchetto);
     setTabOrder(Pacchetto, Command2);
     setTabOrder(Command2, Codice);

@@ -25,4 +25,10 @@ QStringList StampaListinoSpiaggia::righe(const vm::DateTime &oggi, const QString
     return out;
 }
 
+QList<int> StampaListinoSpiaggia::larghezzeStampa()
+{
+    // Indice and Tipo print nothing.
+    return {0, 665, 635, 2615, 1115, 1115, 1355, 995, 335, 965, 0};
+}
+
 } // namespace vm::beach

@@ -15,8 +15,12 @@ namespace vm::beach {
 class StampaListinoSpiaggia
 {
 public:
-    // `celle` starts with the title row; `larghezze` are the grid's widths in twips.
+    // `celle` starts with the title row; `larghezze` are the columns' widths in twips.
     static QStringList righe(const vm::DateTime &oggi, const QString &anno, const QList<int> &larghezze, const QList<QStringList> &celle);
+    // The widths the print takes its characters from: the designed entry fields' plus 20 twips
+    // (columns of 6, 6, 24, 10, 10, 12, 9, 3 and 9 characters), whatever room the screen gives the
+    // grid's columns so that a name shows whole.
+    static QList<int> larghezzeStampa();
 };
 
 } // namespace vm::beach

@@ -3,6 +3,7 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/CancellazionePrenotazione.h"
+#include "bookings/ClientiDaRegistrare.h"
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/PannelloClienti.h"
 
@@ -76,16 +77,15 @@ void F_Prenotazione::Registra_Click()
     // The guests as they will be stored; the list shown stays as it is until the save has gone
     // through (the reload shows them then), so that a save that stops leaves the guest panel
     // pointing at the row it came from.
-    RigheAnagrafiche ospiti = Clienti->righe();
-    if (ospiti.conteggio() == 0) {
-        if (m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
-                                  Buttons::YesNo, Icon::Question)
-            == Answer::No)
-            return;
-        ospiti.aggiungiVuota();
-    } else {
-        ospiti.tieniConNome();
-    }
+    const auto scelti = ClientiDaRegistrare::scegli(Clienti->righe().righe(), MappaAnagrafiche::RagSociale, [this] {
+        return m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
+                                     Buttons::YesNo, Icon::Question)
+               == Answer::Yes;
+    });
+    if (!scelti)
+        return;
+    RigheAnagrafiche ospiti;
+    ospiti.righe() = scelti->righe;
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
     if (!silenziosa && m_registrazione.esiste(chiave())
         && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),

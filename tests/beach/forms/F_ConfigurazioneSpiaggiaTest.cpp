@@ -96,6 +96,25 @@ TEST_F(F_ConfigurazioneSpiaggiaTest, SettoriTrascinamentoDipingeIlRettangoloEdEs
               QStringList{"||||0"});
 }
 
+// A cell without a sector is stored with the colour 0: after the save's reload, and after the
+// editor is opened again, it shows the grid's own background, never black.
+TEST_F(F_ConfigurazioneSpiaggiaTest, SettoriUnaCellaSenzaSettoreRestaDelColoreDellaGriglia)
+{
+    auto &f = apri();
+    settori(f);
+    pennello(f, QStringLiteral("2 Sud"));
+    drag(*f.Griglia, 1, 1, 2, 2);
+    registra(f);
+    EXPECT_EQ(f.Griglia->cellBackColor(0, 0), Vuota);
+    EXPECT_EQ(f.Griglia->cellBackColor(1, 1), Verde);
+    f.Fine_Click();
+    auto &riaperta = apri();
+    settori(riaperta);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 12; ++c)
+            EXPECT_EQ(riaperta.Griglia->cellBackColor(r, c), r >= 1 && r <= 2 && c >= 1 && c <= 2 ? Verde : Vuota) << r << "," << c;
+}
+
 TEST_F(F_ConfigurazioneSpiaggiaTest, NumeroRipetutoInUnColoreRifiutatoSenzaPerdereNulla)
 {
     spiaggia.posto(QStringLiteral("01"), QStringLiteral("7"), 5, 5, Ombrellone);
@@ -192,14 +211,29 @@ TEST_F(F_ConfigurazioneSpiaggiaTest, CancellaSoloConLaParolaEsatta)
     EXPECT_EQ(notice(), "Operazione Effettuata!");
 }
 
+// A size is read whole with its range (0 to 200): a size beyond it or no number is refused,
+// named, and nothing is stored; it is never cut to 200 nor read from its first digits.
 TEST_F(F_ConfigurazioneSpiaggiaTest, DimensioniLetteDaiCampiERidimensiona)
 {
     auto &f = apri();
-    for (const auto &[scritto, letto] : {std::pair{"250", "200"}, {"12ab", "12"}, {"ab", "0"}, {"7", "7"}}) {
-        f.Colonne->setText(QString::fromUtf8(scritto));
+    struct Caso {
+        const char *scritto, *mostrato;
+    };
+    for (const Caso c : {Caso{"250", "250"}, {"12ab", "12ab"}, {"ab", "ab"}, {"1.5", "1.5"}, {"-3", "-3"}, {"2147483648", "2147483648"},
+                         {"007", "7"}}) {
+        SCOPED_TRACE(c.scritto);
+        f.Colonne->setFocus();
+        f.Colonne->selectAll();
+        QTest::keyClicks(f.Colonne, QString::fromUtf8(c.scritto));
         QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason); // the operator leaves the box
         QCoreApplication::sendEvent(f.Colonne, &uscita);
-        EXPECT_EQ(f.Colonne->text(), QString::fromUtf8(letto));
+        EXPECT_EQ(f.Colonne->text(), QString::fromUtf8(c.mostrato));
+        if (QByteArray(c.scritto) == "007")
+            continue;
+        dialogs.expectMessage(QStringLiteral("nel campo Colonne non è"));
+        QTest::mouseClick(f.Command22, Qt::LeftButton);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RigheSpiaggia, ColonneSpiaggia FROM Configurazioni")), QStringList{"10|12"});
+        EXPECT_EQ(f.Griglia->cols(), 12);
     }
     f.Righe->setText(QStringLiteral("4"));
     QTest::mouseClick(f.Command22, Qt::LeftButton);

@@ -120,6 +120,56 @@ protected:
     }
 };
 
+// The price and the rate typed key by key: read whole (a "." typed is ",", in the rate too) and
+// stored as read, or refused naming the field with nothing written; a price or a rate of 0 keeps
+// its designed message, a negative price passes as designed.
+TEST_F(ListinoSpiaggiaForm, ThePriceAndTheRateAreReadWholeOrRefused)
+{
+    F_ListinoSpiaggia &f = open();
+    const auto digita = [](QLineEdit *box, const char *testo) {
+        box->setFocus();
+        box->selectAll();
+        if (*testo)
+            QTest::keyClicks(box, QString::fromUtf8(testo));
+        else
+            QTest::keyClick(box, Qt::Key_Delete);
+    };
+    const struct {
+        const char *prezzo, *iva, *salvato, *rifiuto;
+    } casi[] = {{"1.234,50", "22", nullptr, "«1,234,50» nel campo Prezzo non è"},
+                {"1e5", "22", "100000|22", nullptr},
+                {"-1", "22", "-1|22", nullptr},
+                {"", "22", nullptr, "Attenzione, inserire un prezzo!"},
+                {"abc", "22", nullptr, "«abc» nel campo Prezzo non è"},
+                {"2147483648", "22", "2147483648|22", nullptr},
+                {"12", "10.5", "12|10,5", nullptr},
+                {"12", "1.234,50", nullptr, "«1,234,50» nel campo "},
+                {"12", "-1", nullptr, "«-1» nel campo "},
+                {"12", "", nullptr, "Attenzione, inserire "},
+                {"12", "abc", nullptr, "«abc» nel campo "},
+                {"12", "1e5", "12|100000", nullptr}};
+    QStringList salvati;
+    int giorni = 0;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.prezzo) + " / " + c.iva);
+        f.Listino->setEditText(QStringLiteral("Estate"));
+        f.Descrizione->setFocus();
+        scegli(f.Descrizione, QStringLiteral("Tenda Reale"));
+        digita(f.Prezzo, c.prezzo);
+        QTest::keyClick(f.Prezzo, Qt::Key_Return);
+        digita(f.Iva, c.iva);
+        QTest::keyClick(f.Iva, Qt::Key_Return);
+        // Each row its own days, so that no two meet.
+        scegli(f.Giorni, QStringLiteral("%1").arg(++giorni, 2, 10, QLatin1Char('0')));
+        if (c.rifiuto)
+            dialogs.expectMessage(QString::fromUtf8(c.rifiuto));
+        else
+            salvati << QString::fromUtf8(c.salvato);
+        QTest::keyClick(f.Giorni, Qt::Key_Return);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Prezzo, Iva FROM TabellaListinoSpiaggia ORDER BY Indice")), salvati);
+    }
+}
+
 TEST_F(ListinoSpiaggiaForm, RowsAreTypedWithTheirKeysAndAMeetingPeriodOfTheSamePriceIsRefused)
 {
     EXPECT_TRUE(commands.has(QStringLiteral("F_ListinoSpiaggia")));

@@ -98,6 +98,8 @@ TEST_F(DocumentiPrenotazioneSpiaggia, CreaDocumentoAsksThenStoresTheDocumentAndA
     vm::test::scegli(f.NewDocumento, QStringLiteral("Fattura"), vm::test::Con::Tasti);
     EXPECT_EQ(f.NewNroDoc->text(), QStringLiteral("2"));
     f.NewNroDoc->setText(QStringLiteral("1"));
+    // The booking already names a document: asked before it is replaced.
+    dialogs.expectMessage(QStringLiteral("risulta già: Fattura del 15/07/2025 n.ro 1. Creare comunque il documento?")).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Impostare la prenotazione della spiaggia come saldata?")).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("esiste già il documento"));
     QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
@@ -172,18 +174,15 @@ TEST_F(DocumentiPrenotazioneSpiaggia, TheChargePicksARoomAsksTwiceAndStoresLineT
     EXPECT_EQ(f.Riferimento->text(), QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025"));
     EXPECT_TRUE(f.Saldato->isChecked());
 
-    // Opened again: the pick stays, the amount is the total again; charged once more, not settled.
+    // Opened again: the pick stays, the amount is the total again; a second charge is refused.
     QTest::mouseClick(f.Command9, Qt::LeftButton);
     EXPECT_EQ(f.PrezzoDaAddebitare->text(), f.Totale->text());
     EXPECT_TRUE(f.Addebita->isEnabled());
-    dialogs.expectMessage(domanda).answer(Answer::Yes);
-    dialogs.expectMessage(QStringLiteral("Impostare la prenotazione della spiaggia come saldata?")).answer(Answer::No);
-    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    dialogs.expectMessage(QStringLiteral("la prenotazione della spiaggia è già stata addebitata")).icon(Icon::Critical);
     QTest::mouseClick(f.Addebita, Qt::LeftButton);
-    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1484,5")});
-    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
-    EXPECT_EQ(prenotazione().value(0).section(u'|', 1), QStringLiteral("0"));
-    EXPECT_FALSE(f.Saldato->isChecked());
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 1);
+    EXPECT_EQ(prenotazione().value(0).section(u'|', 1), QStringLiteral("1"));
+    EXPECT_TRUE(f.Saldato->isChecked());
 }
 
 TEST_F(DocumentiPrenotazioneSpiaggia, TheSheetGoesToPdfFromThisWorkstationsRows)

@@ -94,26 +94,38 @@ protected:
     }
 };
 
-TEST_F(AttrezzatureSpiaggiaForm, QuantitiesNotAboveZeroAreSavedAsOne)
+// The quantity is read whole and above zero: the amount typed is the one stored ("0,5" stays 0,5), a
+// quantity left empty is the designed 1, any other text is refused naming the box and nothing is
+// written. A "." typed is ",".
+TEST_F(AttrezzatureSpiaggiaForm, QuantitiesAreReadAboveZeroAndStoredAsTyped)
 {
     F_TipologiaAttrezzatureSpiaggia &f = open();
     const struct {
-        const char *digitata, *mostrata, *salvata;
-    } casi[] = { // stored numbers read back in the Italian form
-        {"0,5", "1", "1"}, {"2,5", "2,5", "2,5"}, {"", "1", "1"}, {"-2", "1", "1"}, {"abc", "1", "1"}};
+        const char *digitata, *salvata; // salvata nullptr: refused
+    } casi[] = {{"0,5", "0,5"},  {"2.5", "2,5"},     {"", "1"},           {"-2", nullptr},         {"abc", nullptr},
+                {"5-", nullptr}, {"0", nullptr},    {"1.234,50", nullptr}, {"1e5", "100000"},     {"2147483648", "2147483648"}};
     int n = 0;
     for (const auto &c : casi) {
-        QTest::keyClicks(f.CodiceAttrezzatura, QStringLiteral("L%1").arg(++n));
+        SCOPED_TRACE(c.digitata);
+        const QString codice = QStringLiteral("L%1").arg(++n);
+        QTest::keyClicks(f.CodiceAttrezzatura, codice);
         QTest::keyClick(f.CodiceAttrezzatura, Qt::Key_Return);
         QTest::keyClicks(f.Attrezzatura, QStringLiteral("Lettino %1").arg(n));
         QTest::keyClick(f.Attrezzatura, Qt::Key_Return);
         EXPECT_EQ(f.focusWidget(), f.Qta);
         QTest::keyClicks(f.Qta, QString::fromLatin1(c.digitata));
+        if (!c.salvata)
+            dialogs.expectMessage(QStringLiteral("nel campo Q.tà non è"));
         QTest::keyClick(f.Qta, Qt::Key_Return); // Enter in the quantity saves
-        EXPECT_EQ(attrezzature().value(n - 1), QStringLiteral("L%1|Lettino %1|%2").arg(n).arg(QString::fromLatin1(c.salvata)))
-            << c.digitata;
-        EXPECT_EQ(f.RigheArt->textMatrix(n, 3), QString::fromLatin1(c.mostrata)) << c.digitata;
+        const QStringList salvate =
+            archivio.righe(QStringLiteral("SELECT Qta FROM TabellaTipologieAttrezzatureSpiaggia WHERE CodiceAttrezzatura = '%1'").arg(codice));
+        EXPECT_EQ(salvate, c.salvata ? QStringList{QString::fromLatin1(c.salvata)} : QStringList());
+        if (!c.salvata) {
+            EXPECT_EQ(f.focusWidget(), f.Qta);
+            QTest::keyClick(f.Qta, Qt::Key_Escape); // the entry emptied
+        }
     }
+    EXPECT_EQ(attrezzature().size(), 5);
 }
 
 TEST_F(AttrezzatureSpiaggiaForm, ThePriceListGuardAsksAboutTheStoredCodeNotTheBox)

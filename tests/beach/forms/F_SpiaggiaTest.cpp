@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -245,6 +246,29 @@ TEST_F(F_SpiaggiaPostiTest, ClickMostraIDettagliEIlCalendario)
     QTest::mouseClick(f.Articolo, Qt::LeftButton, {}, QPoint(2, f.height() - 2)); // the background
     EXPECT_FALSE(f.dettagli->isVisible());
     EXPECT_TRUE(f.CodiceArticolo->text().isEmpty());
+}
+
+// On a new install the map finds the pictures of the article types an archive starts with, though
+// the article types' window was never opened: drawn into the pictures folder, no missing-pictures line.
+TEST_F(F_SpiaggiaTest, LeImmaginiPredefiniteCiSonoQuandoLaMappaNeHaBisogno)
+{
+    const QString cartella = archivio.stato.programma.CartellaImmaginiSpiaggia;
+    for (const char *codice : {"01", "03"})
+        ASSERT_FALSE(QFile::exists(cartella + QString::fromLatin1(codice) + QStringLiteral("libero.gif")));
+    const int colore = int(archivio.db().scalar(QStringLiteral("SELECT Colore FROM TabellaTipologieArticoliSpiaggia WHERE CodiceArticolo = '01'")).toLong());
+    for (int n = 1; n <= 6; ++n)
+        spiaggia.posto(QStringLiteral("01"), QString::number(n), n + 1, 4, colore);
+    spiaggia.riga(spiaggia.prenotazione(30, 1, 0.0), QStringLiteral("01"), QStringLiteral("2"), giorno(10, 7), giorno(15, 7));
+    auto &f = apri();
+    settle();
+    EXPECT_FALSE(f.Errore->isVisible());
+    EXPECT_TRUE(QFile::exists(cartella + QStringLiteral("01libero.gif")));
+    EXPECT_TRUE(QFile::exists(cartella + QStringLiteral("01occupato.gif")));
+    int disegnati = 0;
+    for (int i = 1; i <= f.Articolo->conta(); ++i)
+        disegnati += !f.Articolo->elemento(i).immagine.isNull();
+    EXPECT_EQ(disegnati, 6);
+    screenshot(f, QStringLiteral("beach_map_default_pictures.png"));
 }
 
 TEST_F(F_SpiaggiaPostiTest, ConfigurazioneSoloPerLAmministratore)

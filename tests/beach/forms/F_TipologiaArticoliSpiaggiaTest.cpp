@@ -102,18 +102,40 @@ TEST_F(ArticoliSpiaggiaForm, AChosenJpegIsStoredUnderTheCodeAndOnlyChosenFilesAr
     EXPECT_TRUE(QFile::exists(immagine(QStringLiteral("01Boccupato.gif"))));
 }
 
-TEST_F(ArticoliSpiaggiaForm, SizeBoxesOutsideTheirRangeBecomeOneWhenLeft)
+// A size is read at the save with its range, 0,1 to 100 cells: one outside it or no number is
+// refused, naming its box, and nothing is written; leaving a box changes nothing but an empty one,
+// which takes the designed 1. A "." typed is ",".
+TEST_F(ArticoliSpiaggiaForm, SizeBoxesAreReadWithTheirRangeAtTheSave)
 {
     F_TipologiaArticoliSpiaggia &f = open();
     const struct {
-        const char *digitato, *resta;
-    } casi[] = {{"0", "1"}, {"150", "1"}, {"abc", "1"}, {"0.1", "0,1"}, {"100", "100"}};
+        const char *digitato, *resta, *salvato; // salvato nullptr: refused
+    } casi[] = {{"0", "0", nullptr},         {"150", "150", nullptr},   {"abc", "abc", nullptr},
+                {"0.1", "0,1", "0,1"},        {"100", "100", "100"},     {"", "1", "1"},
+                {"-1", "-1", nullptr},        {"1e5", "1e5", nullptr},   {"1.234,50", "1,234,50", nullptr},
+                {"2147483648", "2147483648", nullptr}, {"0,05", "0,05", nullptr}, {"2.5", "2,5", "2,5"}};
     for (const auto &c : casi) {
+        SCOPED_TRACE(c.digitato);
+        click(*f.RigheArt, rigaDi(f, QStringLiteral("01")), 1);
+        const QString prima = articolo(QStringLiteral("01"));
         f.LarghezzaArticoloLibero->setFocus();
         f.LarghezzaArticoloLibero->selectAll();
-        QTest::keyClicks(f.LarghezzaArticoloLibero, QString::fromLatin1(c.digitato)); // "." types ","
+        if (*c.digitato)
+            QTest::keyClicks(f.LarghezzaArticoloLibero, QString::fromLatin1(c.digitato));
+        else
+            QTest::keyClick(f.LarghezzaArticoloLibero, Qt::Key_Delete);
         f.AltezzaArticoloLibero->setFocus();
-        EXPECT_EQ(f.LarghezzaArticoloLibero->text(), QString::fromLatin1(c.resta)) << c.digitato;
+        EXPECT_EQ(f.LarghezzaArticoloLibero->text(), QString::fromLatin1(c.resta));
+        if (c.salvato)
+            dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un articolo già esistente. Continuare?")).answer(Answer::Yes);
+        else
+            dialogs.expectMessage(QStringLiteral("nel campo Larghezza Articolo Libero non è"));
+        f.Command2->click();
+        EXPECT_EQ(articolo(QStringLiteral("01")),
+                  c.salvato ? prima.section(u'|', 0, 1) + u'|' + QString::fromLatin1(c.salvato) + u'|' + prima.section(u'|', 3) : prima);
+        if (!c.salvato) {
+            EXPECT_EQ(f.focusWidget(), f.LarghezzaArticoloLibero);
+        }
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(PacchettiSpiaggiaForm, ThreeLinesSavedReloadedEditedInPlaceAndKeptThrough
     QTest::keyClick(f.Pacchetto, Qt::Key_Return); // Enter in the description saves
     const QString indice = archivio.righe(QStringLiteral("SELECT Indice FROM TabellaTipologiePacchettiSpiaggia")).value(0);
     const QStringList salvate{QStringLiteral("1|%1|P1|01|Ombrellone|1|Articolo").arg(indice),
-                              QStringLiteral("2|%1|P1|SDR|Sdraio|1|Attrezzatura").arg(indice),
+                              QStringLiteral("2|%1|P1|SDR|Sdraio|0,5|Attrezzatura").arg(indice),
                               QStringLiteral("3|%1|P1|03|Cabina|1,5|Articolo").arg(indice)};
     EXPECT_EQ(righe(), salvate);
     EXPECT_EQ(f.GrigliaArticoliAttrezzature->rows(), 1); // nothing shown for the emptied package

@@ -17,6 +17,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -101,6 +102,22 @@ protected:
         QTest::keyClick(f.PrezzoUnitario, Qt::Key_Return);
         QTest::keyClick(f.Prezzo, Qt::Key_Return);
         QTest::keyClick(f.Iva, Qt::Key_Return);
+    }
+
+    // The operator types into a box of the form: the window active, the focus given (the box's own
+    // handling of it run), its text selected, then the keys; an empty text deletes the text.
+    static void digita(QLineEdit *box, const QString &testo)
+    {
+        QWidget *finestra = box->window();
+        finestra->activateWindow();
+        QApplication::setActiveWindow(finestra);
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        box->selectAll();
+        if (testo.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, testo);
     }
 
     static QStringList schede(const F_PrenotazioneSpiaggia &f)

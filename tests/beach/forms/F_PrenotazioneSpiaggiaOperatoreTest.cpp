@@ -1,0 +1,348 @@
+// The beach booking form on the paths where it lost, cleared or doubled data: the customers kept
+// by a save that stops, the booking stored without customers, the charge to a room with changes
+// not saved, twice, or after a document, the settled flag after a No, the season of next year.
+#include "beach/forms/PrenotazioneSpiaggiaFormTest.h"
+
+#include "beach/RegistrazionePrenotazioneSpiaggia.h"
+
+#include "documents/AliquoteIva.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace vm::beach::test {
+
+namespace {
+
+using ui::Answer;
+
+const PostoPrenotazioneSpiaggia kPostoOperatore =
+    postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
+const QString kSenzaClienti = QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?");
+const QString kAggiornando = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
+const QString kSaldata = QStringLiteral("Impostare la prenotazione della spiaggia come saldata?");
+
+class OperatorePrenotazioneSpiaggia : public PrenotazioneSpiaggiaFormTest
+{
+protected:
+    OperatorePrenotazioneSpiaggia()
+    {
+        auto aliquote = documents::AliquoteIva::Predefinite;
+        aliquote[1] = 22;
+        archivio.stato.fattura.AliquoteIva = aliquote;
+        archivio.stato.configurazione.IvaSpiaggia = 22;
+        ctx.apriDocumento = [] {};
+        // A room booking in house on the booking's date, its guest arrived.
+        camere = archivio.riga(QStringLiteral("TabellaPrenotazioni"), {{"Totale", 100.0}});
+        archivio.riga(QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere},
+                                                           {"Tipo", QStringLiteral("PrenotazioneCamera")},
+                                                           {"NroCamera", QStringLiteral("101")},
+                                                           {"Dal", giornoSpiaggia(14, 7, 2025)},
+                                                           {"Al", giornoSpiaggia(21, 7, 2025)}});
+        archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                      {{"IndicePrenotazioneAssociata", camere}, {"NroCameraCliente", QStringLiteral("101")},
+                       {"RagSociale", QStringLiteral("Luigi Bianchi")}, {"Arrivato", 1}});
+    }
+
+    // A stored booking of one place and one line of `importo`, settled or not, shown in the form.
+    F_PrenotazioneSpiaggia &apriSalvata(const QString &importo = QStringLiteral("150"), bool saldata = false, int numero = 12,
+                                        const PostoPrenotazioneSpiaggia &posto = kPostoOperatore)
+    {
+        PrenotazioneSpiaggia p;
+        p.testata.numeroPrenotazione = QString::number(numero);
+        p.testata.dataPrenotazione = QStringLiteral("15/07/2025");
+        p.testata.totale = importo;
+        p.testata.saldato = saldata;
+        p.posti = {posto};
+        p.righe = {rigaSpiaggia(QStringLiteral("01"), importo, 1, posto)};
+        ClienteSpiaggia cliente;
+        cliente[ClienteSpiaggia::RagSociale] = QStringLiteral("Mario Rossi");
+        cliente[ClienteSpiaggia::ClienteIntestatario] = QStringLiteral("1");
+        p.clienti = {cliente};
+        indice = RegistrazionePrenotazioneSpiaggia(archivio.stato, errori).registra(p, giornoSpiaggia(15, 7, 2025)).indice;
+        EXPECT_GT(indice, 0);
+        archivio.stato.consegne.IndicePrenotazioneSpiaggiaDaAprire = indice;
+        return apri();
+    }
+
+    // The operator types a customer and presses "Inserisci" (or "Modifica").
+    static void inserisci(F_PrenotazioneSpiaggia &f, const QString &cognome, const QString &nome, const QString &telefono)
+    {
+        QTest::keyClicks(f.Cognome, cognome);
+        QTest::keyClicks(f.Nome, nome);
+        QTest::keyClicks(f.Telefono, telefono);
+        QTest::mouseClick(f.Command4, Qt::LeftButton);
+    }
+
+    // The operator clicks a customer row.
+    static void clicca(F_PrenotazioneSpiaggia &f, int riga)
+    {
+        int y = 0;
+        for (int r = 0; r < riga; ++r)
+            y += f.GrigliaAnagrafiche->rowHeight(r) / 15;
+        QTest::mouseClick(f.GrigliaAnagrafiche->viewport(), Qt::LeftButton, {}, QPoint(f.GrigliaAnagrafiche->colWidth(3) / 30, y + 5));
+    }
+
+    static QStringList mostrati(const F_PrenotazioneSpiaggia &f)
+    {
+        QStringList righe;
+        for (int r = 1; r < f.GrigliaAnagrafiche->rows(); ++r)
+            righe << f.GrigliaAnagrafiche->textMatrix(r, ClienteSpiaggia::RagSociale) + u'|'
+                         + f.GrigliaAnagrafiche->textMatrix(r, ClienteSpiaggia::Telefono);
+        return righe;
+    }
+
+    QStringList registrati(std::int32_t prenotazione) const
+    {
+        return archivio.righe(QStringLiteral("SELECT IndiceRiga, RagSociale, Telefono FROM TabellaAnagraficheAssociatePrenotazioniSpiaggia"
+                                             " WHERE IndicePrenotazioneAssociata = %1 ORDER BY IndiceRiga")
+                                  .arg(prenotazione));
+    }
+
+    QStringList testata() const
+    {
+        return archivio.righe(QStringLiteral("SELECT Riferimento, Saldato FROM TabellaPrenotazioniSpiaggia WHERE Indice = %1").arg(indice));
+    }
+
+    std::int64_t addebiti() const { return conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")); }
+
+    // The charge frame opened, the room picked by a click on its node.
+    static void scegliCamera(F_PrenotazioneSpiaggia &f)
+    {
+        if (f.FrameAddebitaConto->isHidden())
+            QTest::mouseClick(f.Command9, Qt::LeftButton);
+        ASSERT_EQ(f.AlberoPrenotazioni->topLevelItemCount(), 1);
+        QTreeWidgetItem *camera = f.AlberoPrenotazioni->topLevelItem(0);
+        QTest::mouseClick(f.AlberoPrenotazioni->viewport(), Qt::LeftButton, {}, f.AlberoPrenotazioni->visualItemRect(camera).center());
+        ASSERT_TRUE(f.Addebita->isEnabled());
+    }
+
+    static QString domandaAddebito()
+    {
+        return QStringLiteral("Attenzione, sicuri di voler addebitare il conto della prenotazione alla camera: Camera N° 101");
+    }
+
+    std::int32_t camere = 0;
+    std::int32_t indice = 0;
+};
+
+// A save that stops changes nothing on the form: the customer selected before a No to the update
+// question is still the one "Modifica" rewrites, and the other customers are kept.
+TEST_F(OperatorePrenotazioneSpiaggia, ACustomerSelectedBeforeANoIsTheOneModifiedAndNoneIsLost)
+{
+    consegnaPosti({kPostoOperatore});
+    F_PrenotazioneSpiaggia &f = apri();
+    dialogs.expectMessage(kSenzaClienti).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    const std::int32_t chiave = f.Indice->currentText().toInt();
+    ASSERT_GT(chiave, 0);
+    ASSERT_EQ(mostrati(f), QStringList{QStringLiteral("|")}); // the empty customer row stored in place of customers
+
+    inserisci(f, QStringLiteral("Verdi"), QStringLiteral("Anna"), QStringLiteral("111"));
+    inserisci(f, QStringLiteral("Neri"), QStringLiteral("Bruno"), QStringLiteral("222"));
+    ASSERT_EQ(mostrati(f), (QStringList{QStringLiteral("|"), QStringLiteral("Verdi Anna|111"), QStringLiteral("Neri Bruno|222")}));
+    clicca(f, 2);
+    ASSERT_EQ(f.RigaClienteSelezionato->text(), QStringLiteral("2"));
+
+    dialogs.expectMessage(kAggiornando).answer(Answer::No);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_EQ(mostrati(f), (QStringList{QStringLiteral("|"), QStringLiteral("Verdi Anna|111"), QStringLiteral("Neri Bruno|222")}));
+    EXPECT_EQ(f.RigaClienteSelezionato->text(), QStringLiteral("2"));
+    EXPECT_EQ(registrati(chiave), QStringList{QStringLiteral("1||")});
+
+    digita(f.Telefono, QStringLiteral("333"));
+    ASSERT_EQ(f.Command4->text(), QStringLiteral("Modifica"));
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    EXPECT_EQ(mostrati(f), (QStringList{QStringLiteral("|"), QStringLiteral("Verdi Anna|333"), QStringLiteral("Neri Bruno|222")}));
+
+    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_EQ(registrati(chiave), (QStringList{QStringLiteral("1|Verdi Anna|333"), QStringLiteral("2|Neri Bruno|222")}));
+    EXPECT_EQ(mostrati(f), (QStringList{QStringLiteral("Verdi Anna|333"), QStringLiteral("Neri Bruno|222")}));
+}
+
+// A customer selected when the save goes through stays selected on its own row, though the
+// nameless row above it is no longer stored.
+TEST_F(OperatorePrenotazioneSpiaggia, TheSelectedCustomerFollowsItsRowThroughASave)
+{
+    consegnaPosti({kPostoOperatore});
+    F_PrenotazioneSpiaggia &f = apri();
+    dialogs.expectMessage(kSenzaClienti).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    inserisci(f, QStringLiteral("Verdi"), QStringLiteral("Anna"), QStringLiteral("111"));
+    inserisci(f, QStringLiteral("Neri"), QStringLiteral("Bruno"), QStringLiteral("222"));
+    clicca(f, 3);
+    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    ASSERT_EQ(mostrati(f), (QStringList{QStringLiteral("Verdi Anna|111"), QStringLiteral("Neri Bruno|222")}));
+    EXPECT_EQ(f.RigaClienteSelezionato->text(), QStringLiteral("2"));
+    digita(f.Telefono, QStringLiteral("444"));
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    EXPECT_EQ(mostrati(f), (QStringList{QStringLiteral("Verdi Anna|111"), QStringLiteral("Neri Bruno|444")}));
+}
+
+// A booking stored without customers keeps its one empty customer row through every later save, so
+// the booking history, which lists bookings through their customer rows, still lists it. No to the
+// question stores nothing.
+TEST_F(OperatorePrenotazioneSpiaggia, ABookingWithoutCustomersKeepsItsRowWhenSavedAgain)
+{
+    consegnaPosti({kPostoOperatore});
+    F_PrenotazioneSpiaggia &f = apri();
+    dialogs.expectMessage(kSenzaClienti).answer(Answer::No);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia")), 0);
+    dialogs.expectMessage(kSenzaClienti).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    const std::int32_t chiave = f.Indice->currentText().toInt();
+    ASSERT_GT(chiave, 0);
+    EXPECT_EQ(registrati(chiave), QStringList{QStringLiteral("1||")});
+
+    // Opened again from the history and saved unchanged.
+    QTest::mouseClick(f.Fine, Qt::LeftButton);
+    settle();
+    archivio.stato.consegne.IndicePrenotazioneSpiaggiaDaAprire = chiave;
+    F_PrenotazioneSpiaggia &riaperta = apri();
+    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    QTest::mouseClick(riaperta.Registra, Qt::LeftButton);
+    EXPECT_EQ(registrati(chiave), QStringList{QStringLiteral("1||")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia p INNER JOIN"
+                                   " TabellaAnagraficheAssociatePrenotazioniSpiaggia s ON s.IndicePrenotazioneAssociata = p.Indice"
+                                   " WHERE p.Indice = ?"),
+                    {chiave}),
+              1);
+    // A real customer takes the empty row's place.
+    inserisci(riaperta, QStringLiteral("Verdi"), QStringLiteral("Anna"), QStringLiteral("111"));
+    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    QTest::mouseClick(riaperta.Registra, Qt::LeftButton);
+    EXPECT_EQ(registrati(chiave), QStringList{QStringLiteral("1|Verdi Anna|111")});
+}
+
+// The charge reloads the booking: with changes not saved it is refused, and nothing is charged or
+// lost; once saved, the frame proposes the new total and the charge goes through.
+TEST_F(OperatorePrenotazioneSpiaggia, AChargeWithChangesNotSavedIsRefusedAndLosesNothing)
+{
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    QTest::mouseClick(f.Command9, Qt::LeftButton);
+    EXPECT_EQ(f.PrezzoDaAddebitare->text(), QStringLiteral("150,00"));
+    digita(f.NotePrenotazione, QStringLiteral("ombrellone in prima fila"));
+    digita(f.Abbuono, QStringLiteral("20"));
+    QTest::keyClick(f.Abbuono, Qt::Key_Tab);
+    EXPECT_EQ(f.Abbuono->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("130,00"));
+    scegliCamera(f);
+    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione è stata modificata: registrarla prima di addebitarla alla camera."));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(addebiti(), 0);
+    EXPECT_EQ(f.NotePrenotazione->text(), QStringLiteral("ombrellone in prima fila"));
+    EXPECT_EQ(f.Abbuono->text(), QStringLiteral("20,00"));
+
+    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_EQ(f.PrezzoDaAddebitare->text(), QStringLiteral("130,00"));
+    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+    dialogs.expectMessage(kSaldata).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Avere FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), QStringList{"130"});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NotePrenotazione, Abbuono FROM TabellaPrenotazioniSpiaggia")),
+              QStringList{QStringLiteral("ombrellone in prima fila|20")});
+    EXPECT_EQ(f.NotePrenotazione->text(), QStringLiteral("ombrellone in prima fila"));
+}
+
+// No to "saldata?" leaves the settled flag as it was, after a charge and after a document; Yes
+// settles a booking that was not.
+TEST_F(OperatorePrenotazioneSpiaggia, NoToSettledLeavesTheFlagAsItWas)
+{
+    F_PrenotazioneSpiaggia &f = apriSalvata(QStringLiteral("150"), true);
+    ASSERT_TRUE(f.Saldato->isChecked());
+    scegliCamera(f);
+    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(testata(), QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025|1")});
+    EXPECT_TRUE(f.Saldato->isChecked());
+
+    // A document of a settled booking, No: still settled.
+    QTest::mouseClick(f.Fine, Qt::LeftButton);
+    settle();
+    F_PrenotazioneSpiaggia &g = apriSalvata(QStringLiteral("80"), true, 13,
+                                            postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("8"), QStringLiteral("10/07/2025"),
+                                                                      QStringLiteral("20/07/2025")));
+    QTest::mouseClick(g.Command8, Qt::LeftButton);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    QTest::mouseClick(g.TrasformaIn, Qt::LeftButton);
+    EXPECT_EQ(testata(), QStringList{QStringLiteral("Fattura del 15/07/2025 n.ro 1|1")});
+    EXPECT_TRUE(g.Saldato->isChecked());
+}
+
+// A booking is charged to a room once: a second charge is refused naming the room, a charge after a
+// document is refused naming the document; a document after a charge asks first, both ways.
+TEST_F(OperatorePrenotazioneSpiaggia, ABookingChargedOrBilledIsNotChargedAgainNorBilledWithoutAWord)
+{
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    scegliCamera(f);
+    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    ASSERT_EQ(addebiti(), 1);
+
+    scegliCamera(f);
+    dialogs.expectMessage(QStringLiteral("è già stata addebitata (Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025)"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(addebiti(), 1);
+
+    // A document for a booking charged: asked; No writes nothing, Yes makes it and names it.
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    dialogs.expectMessage(QStringLiteral("risulta già: Addebitato a Camera N° 101")).answer(Answer::No);
+    QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
+    EXPECT_EQ(testata(), QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025|0")});
+    dialogs.expectMessage(QStringLiteral("risulta già: Addebitato a Camera N° 101")).answer(Answer::Yes);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 1);
+    EXPECT_EQ(testata(), QStringList{QStringLiteral("Fattura del 15/07/2025 n.ro 1|0")});
+
+    // Billed: the charge is refused naming the document.
+    scegliCamera(f);
+    dialogs.expectMessage(QStringLiteral("è già stato emesso il documento Fattura del 15/07/2025 n.ro 1"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(addebiti(), 1);
+}
+
+// A line of next summer's season, entered this summer, is priced with next season's row.
+TEST_F(OperatorePrenotazioneSpiaggia, ASeasonOfNextYearIsPricedWithItsSeasonRow)
+{
+    archivio.listino(QStringLiteral("01"), QStringLiteral("Articolo"), giornoSpiaggia(1, 6, 2026), giornoSpiaggia(15, 9, 2026),
+                     QStringLiteral("Stag."), 900);
+    archivio.listino(QStringLiteral("01"), QStringLiteral("Articolo"), giornoSpiaggia(1, 6, 2025), giornoSpiaggia(15, 9, 2025),
+                     QStringLiteral("Stag."), 800);
+    consegnaPosti({postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("7"), QStringLiteral("01/06/2026"),
+                                             QStringLiteral("15/09/2026"))});
+    F_PrenotazioneSpiaggia &f = apri();
+    rigaDigitata(f, QStringLiteral("01"));
+    ASSERT_EQ(f.RigheArt->rows(), 2);
+    EXPECT_EQ(f.RigheArt->textMatrix(1, RigaSpiaggia::PrezzoUnitario), QStringLiteral("900"));
+    EXPECT_TRUE(f.Frame9->title().isEmpty()) << f.Frame9->title().toStdString();
+    // This year's season keeps this year's row.
+    f.TabArticoli->setCurrentIndex(1);
+    f.AggiungiCodiceArticolo->setText(QStringLiteral("01"));
+    f.AggiungiDescrizioneArticolo->setEditText(QStringLiteral("Ombrellone"));
+    f.AggiungiNumeroArticolo->setText(QStringLiteral("8"));
+    f.AggiungiDal->setText(QStringLiteral("01/06/2025"));
+    f.AggiungiAl->setText(QStringLiteral("15/09/2025"));
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    f.TabArticoli->setCurrentIndex(1);
+    rigaDigitata(f, QStringLiteral("01"));
+    EXPECT_EQ(f.RigheArt->textMatrix(2, RigaSpiaggia::PrezzoUnitario), QStringLiteral("800"));
+}
+
+} // namespace
+
+} // namespace vm::beach::test
