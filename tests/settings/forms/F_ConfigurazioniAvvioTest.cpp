@@ -191,6 +191,7 @@ TEST_F(F_ConfigurazioniAvvioTest, ADailyBackupThatCannotBeMadeIsToldOnceAtTheSta
     // again.
     EXPECT_EQ(forms.activeForm(), &avvio);
     QTest::mouseClick(avvio.Menu, Qt::LeftButton);
+    settle(); // the panel opens right after the button's release
     ASSERT_TRUE(avvio.Command8->isVisible());
     QTest::mouseClick(avvio.Command8, Qt::LeftButton);
     settle();
