@@ -36,7 +36,18 @@ MainWindowLayout::Output MainWindowLayout::Ridimensiona(const Input &in)
     o.frame1Ombra = QRect(o.frame1.left(), o.frame1.top(), o.frame1.width(), o.frame1.height() + 30);
     o.ombra = QRect(o.frameMenu.left() + 30, o.frameMenu.top() + 100, o.frameMenu.width(), o.frameMenu.height() - 70);
 
-    int x = in.skyAbilitato ? ShapeSky.left() + ShapeSky.width() + 50 : InvioTelematico.left() + InvioTelematico.width() + 40;
+    int x = InvioTelematico.left() + InvioTelematico.width() + 40;
+    o.cSpiaggia = CSpiaggiaDesign;
+    if (in.spiaggia)
+        x = o.cSpiaggia.left() + o.cSpiaggia.width() + 40;
+    // The pay-TV group keeps its design place after "Invio Telematico", after the beach button
+    // when that shows.
+    const int skyShift = x - ShapeSky.left();
+    o.shapeSky = ShapeSky.translated(skyShift, 0);
+    o.command14 = Command14Design.translated(skyShift, 0);
+    o.pulsanteAggiornaSky = PulsanteAggiornaSkyDesign.translated(skyShift, 0);
+    if (in.skyAbilitato)
+        x = o.shapeSky.left() + o.shapeSky.width() + 50;
     o.fMultiAzienda = FMultiAziendaDesign;
     if (in.multiAzienda) {
         o.fMultiAzienda.moveLeft(x);
@@ -44,6 +55,9 @@ MainWindowLayout::Output MainWindowLayout::Ridimensiona(const Input &in)
     }
     o.fInfo = FInfoDesign;
     o.fInfo.moveLeft(x);
+    // What the update button leaves free before "FINE" bounds the counters frame.
+    const int room = o.fine.left() - 50 - AggiornamentoOnLineDesign.width() - 50 - x;
+    o.fInfo.setWidth(std::clamp(room, FInfoMinimumWidth, FInfoDesign.width()));
     o.aggiornamentoOnLine = AggiornamentoOnLineDesign;
     o.aggiornamentoOnLine.moveLeft(o.fInfo.left() + o.fInfo.width() + 50);
 

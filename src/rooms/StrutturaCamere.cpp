@@ -233,10 +233,36 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
     return esito;
 }
 
-bool StrutturaCamere::Ridimensiona(const QString &righeTesto, const QString &colonneTesto)
+QStringList StrutturaCamere::CamereFuoriGriglia(const vm::db::Database &db, int righe, int colonne)
 {
+    QStringList fuori;
+    vm::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT NroCamera, NroPiano FROM TabellaStrutturaCamere WHERE X >= ? OR Y >= ?"
+                       " ORDER BY NroPiano, NroCamera"),
+        {colonne, righe});
+    for (; !rs.eof(); rs.moveNext()) {
+        const Value numero = rs.value(0);
+        if (numero.isNull() || numeroZero(numero))
+            continue; // no room: never shown at any size
+        fuori << QStringLiteral("%1 (piano %2)").arg(numero.toString()).arg(rs.value(1).toLong());
+    }
+    return fuori;
+}
+
+QString StrutturaCamere::messaggioNascoste(int righe, int colonne, const QStringList &nascoste)
+{
+    return QStringLiteral("Attenzione! Con %1 righe e %2 colonne queste camere resterebbero fuori dalla griglia:\n%3.\n"
+                          "Spostare o cancellare prima le camere: le dimensioni non sono state cambiate.")
+        .arg(righe)
+        .arg(colonne)
+        .arg(nascoste.join(QStringLiteral(", ")));
+}
+
+StrutturaCamere::EsitoRidimensiona StrutturaCamere::Ridimensiona(const QString &righeTesto, const QString &colonneTesto)
+{
+    EsitoRidimensiona esito;
     if (!puoScrivere())
-        return false;
+        return esito;
     int righe = 1, colonne = 1;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Le dimensioni della griglia non sono state salvate."),
@@ -244,6 +270,9 @@ bool StrutturaCamere::Ridimensiona(const QString &righeTesto, const QString &col
             // The room board and the plan grid need at least one row and one column.
             righe = intero(shared::ConvertiInNumero(righeTesto));
             colonne = intero(shared::ConvertiInNumero(colonneTesto));
+            esito.nascoste = CamereFuoriGriglia(db, righe, colonne);
+            if (!esito.nascoste.isEmpty())
+                return; // nothing stored
             vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
             if (rs.eof())
                 rs.addNew();
@@ -253,11 +282,14 @@ bool StrutturaCamere::Ridimensiona(const QString &righeTesto, const QString &col
             rs.setValue(QStringLiteral("Colonne"), colonne);
             rs.update();
         });
-    if (scritto) {
+    esito.salvato = scritto && esito.nascoste.isEmpty();
+    if (esito.salvato) {
         m_stato.configurazione.RigheCamere = righe;
         m_stato.configurazione.ColonneCamere = colonne;
     }
-    return scritto;
+    esito.righe = righe;
+    esito.colonne = colonne;
+    return esito;
 }
 
 bool StrutturaCamere::puoScrivere() const

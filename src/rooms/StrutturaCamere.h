@@ -9,6 +9,10 @@
 #include <functional>
 #include <vector>
 
+namespace vm::db {
+class Database;
+}
+
 namespace vm::shared {
 class GestoreErrori;
 struct StatoGlobale;
@@ -30,6 +34,11 @@ public:
         bool salvato = false;
         QStringList ripetute; // the room numbers refused, in the order of the grid
     };
+    struct EsitoRidimensiona {
+        bool salvato = false;
+        QStringList nascoste; // the rooms the size would hide, as "101 (piano 1)", by floor and number
+        int righe = 0, colonne = 0; // the size asked for, as read
+    };
 
     StrutturaCamere(shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
@@ -42,6 +51,8 @@ public:
     // The floor of the floor box: its leading number, 0 when it has none.
     static std::int32_t piano(const QString &testo);
     static QString messaggioRipetuta(const QString &nroCamera);
+    // Why a grid size is refused: the rooms it would hide, named.
+    static QString messaggioNascoste(int righe, int colonne, const QStringList &nascoste);
 
     // The cells of the floor's rooms inside a grid of `righe` x `colonne`: their text and the
     // colour of their type (black for a code no type has, the window background for none). Rooms
@@ -56,8 +67,13 @@ public:
     // repeated; `avanzamento` is told each grid row as it is written.
     EsitoRegistra Registra(std::int32_t piano, const std::vector<CellaPianta> &celle, bool multiAzienda,
                            const std::function<void(int riga)> &avanzamento = {});
-    // Stores the grid size (at least one row and one column) and takes it as the rooms' grid.
-    bool Ridimensiona(const QString &righe, const QString &colonne);
+    // Stores the grid size (at least one row and one column) and takes it as the rooms' grid,
+    // unless a stored room of some floor lies outside it: one size serves every floor, and a room
+    // the grid hid would vanish from the board and go at its floor's next save. Then nothing is
+    // stored and the rooms are named.
+    EsitoRidimensiona Ridimensiona(const QString &righe, const QString &colonne);
+    // The stored rooms outside a grid of `righe` x `colonne`, as "101 (piano 1)".
+    static QStringList CamereFuoriGriglia(const vm::db::Database &db, int righe, int colonne);
     // Deletes the rooms of every floor.
     bool Cancella();
     // The administrator (or a user who gave the administrator password) may change the plan.

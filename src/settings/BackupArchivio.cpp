@@ -39,7 +39,7 @@ BackupArchivio::Risultato BackupArchivio::esegui(const QString &archivio, const 
     const QString lavoro = r.percorso + QStringLiteral(".%1.nuovo").arg(QCoreApplication::applicationPid());
     QFile::remove(lavoro);
     try {
-        vm::db::ArchiveFile::snapshot(archivio, lavoro, progresso);
+        vm::db::ArchiveFile::compactTo(archivio, lavoro, progresso);
         if (!vm::db::ArchiveFile::opensAsArchive(lavoro))
             throw vm::db::DbError(vm::db::err::NotADatabase, QStringLiteral("la copia non si apre come archivio."));
         vm::db::ArchiveFile::replace(lavoro, r.percorso);

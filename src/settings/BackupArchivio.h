@@ -13,10 +13,11 @@ struct StatoGlobale;
 namespace vm::settings {
 
 // The backups of the main archive: one file a day, named by the day ("050325.mdb" for 5 March
-// 2025), in a backup folder. A backup is taken through the engine while the archive may be in use,
-// written under a work name beside its place, checked to open as an archive and only then put in
-// place, replacing a backup of the same day in one step: a backup that fails leaves the earlier
-// file of the day as it was and no part of itself.
+// 2025), in a backup folder. A backup is a compacted copy of the archive, without its free pages
+// however few they are, taken through the engine while the archive may be in use (writers of other
+// workstations wait, none is half in it), written under a work name beside its place, checked to
+// open as an archive and only then put in place, replacing a backup of the same day in one step: a
+// backup that fails leaves the earlier file of the day as it was and no part of itself.
 class BackupArchivio
 {
 public:

@@ -135,7 +135,7 @@ TEST_F(StrutturaCamereTest, OnlyTheAdministratorChangesThePlan)
     archivio.stato.programma.UtenteAmministratore = false;
     archivio.stato.programma.PasswordAmministratoreVerificata = false;
     EXPECT_FALSE(struttura.Registra(1, {{0, 0, QStringLiteral("102"), Verde}}, false).salvato);
-    EXPECT_FALSE(struttura.Ridimensiona(QStringLiteral("9"), QStringLiteral("9")));
+    EXPECT_FALSE(struttura.Ridimensiona(QStringLiteral("9"), QStringLiteral("9")).salvato);
     EXPECT_FALSE(struttura.Cancella());
     EXPECT_EQ(archivio.pianta(), QStringList{"1|0|0|101||"});
     EXPECT_EQ(TipologieCamere(archivio.stato, errori).salva({0, "TRI", "3", "Tripla", "", 0x10C0F0}),
@@ -162,12 +162,51 @@ TEST_F(StrutturaCamereTest, TheGridSizeIsStoredAsWholeNumbersOfAtLeastOne)
         int r, c;
     } casi[] = {{"5", "12", 5, 12}, {"0", "", 1, 1}, {"-3", "2,6", 1, 3}, {"abc", "7 colonne", 1, 7}};
     for (const auto &c : casi) {
-        ASSERT_TRUE(struttura.Ridimensiona(QString::fromUtf8(c.righe), QString::fromUtf8(c.colonne)));
+        ASSERT_TRUE(struttura.Ridimensiona(QString::fromUtf8(c.righe), QString::fromUtf8(c.colonne)).salvato);
         EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Righe, Colonne FROM Configurazioni")),
                   QStringList{QStringLiteral("%1|%2").arg(c.r).arg(c.c)});
         EXPECT_EQ(archivio.stato.configurazione.RigheCamere, c.r);
         EXPECT_EQ(archivio.stato.configurazione.ColonneCamere, c.c);
     }
+}
+
+TEST_F(StrutturaCamereTest, ASizeThatWouldHideStoredRoomsIsRefusedNamingThem)
+{
+    archivio.dimensioni(3, 4);
+    archivio.camera(QStringLiteral("101"), 1, 0, 0);
+    archivio.camera(QStringLiteral("104"), 1, 3, 0);
+    archivio.camera(QStringLiteral("205"), 2, 1, 2);
+    archivio.camera(QStringLiteral("0"), 3, 9, 9); // no room, at no size
+    const struct {
+        const char *righe, *colonne;
+        QStringList nascoste;
+    } casi[] = {
+        {"2", "4", {"205 (piano 2)"}},
+        {"3", "3", {"104 (piano 1)"}},
+        {"1", "1", {"104 (piano 1)", "205 (piano 2)"}},
+        {"0", "0", {"104 (piano 1)", "205 (piano 2)"}}, // read as one row and one column
+    };
+    for (const auto &c : casi) {
+        const StrutturaCamere::EsitoRidimensiona esito =
+            struttura.Ridimensiona(QString::fromUtf8(c.righe), QString::fromUtf8(c.colonne));
+        EXPECT_FALSE(esito.salvato) << c.righe << "x" << c.colonne;
+        EXPECT_EQ(esito.nascoste, c.nascoste) << c.righe << "x" << c.colonne;
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Righe, Colonne FROM Configurazioni")), QStringList{"3|4"});
+        EXPECT_EQ(archivio.stato.configurazione.RigheCamere, 3);
+        EXPECT_EQ(archivio.stato.configurazione.ColonneCamere, 4);
+    }
+    EXPECT_EQ(StrutturaCamere::messaggioNascoste(2, 4, {QStringLiteral("205 (piano 2)")}),
+              QStringLiteral("Attenzione! Con 2 righe e 4 colonne queste camere resterebbero fuori dalla griglia:\n205 (piano 2).\n"
+                             "Spostare o cancellare prima le camere: le dimensioni non sono state cambiate."));
+
+    // The same size, or one that still holds every room, is stored.
+    for (const char *colonne : {"4", "9"}) {
+        const StrutturaCamere::EsitoRidimensiona esito = struttura.Ridimensiona(QStringLiteral("3"), QString::fromUtf8(colonne));
+        EXPECT_TRUE(esito.salvato);
+        EXPECT_TRUE(esito.nascoste.isEmpty());
+    }
+    EXPECT_EQ(archivio.stato.configurazione.ColonneCamere, 9);
+    EXPECT_EQ(archivio.pianta().size(), 4);
 }
 
 } // namespace

@@ -118,6 +118,33 @@ TEST_F(BackupTest, AnArchiveWithMuchFreeSpaceIsBackedUpCompacted)
     EXPECT_TRUE(ArchiveFile::isSound(r.percorso));
 }
 
+TEST_F(BackupTest, EveryBackupIsCompactedAlsoWithLittleFreeSpace)
+{
+    {
+        const vm::db::Database db = archivio();
+        vm::db::Transaction t(db);
+        for (int i = 0; i < 3000; ++i)
+            db.execute(QStringLiteral("INSERT INTO Variabili (Nomevar, ValoreStringa) VALUES (?, ?)"),
+                       {QStringLiteral("v%1").arg(i, 4, 10, QLatin1Char('0')), QString(200, u'x')});
+        t.commit();
+        // The first rows go, fifty at a time, until about one page in twenty is free.
+        for (int via = 0; ArchiveFile::freeShare(archivioPercorso()) < 0.04 && via < 3000; via += 50)
+            db.execute(QStringLiteral("DELETE FROM Variabili WHERE Nomevar < ?"),
+                       {QStringLiteral("v%1").arg(via + 50, 4, 10, QLatin1Char('0'))});
+    }
+    const double libere = ArchiveFile::freeShare(archivioPercorso());
+    ASSERT_GE(libere, 0.04);
+    ASSERT_LE(libere, 0.10);
+    const qint64 restanti = archivio().scalar(QStringLiteral("SELECT count(*) FROM Variabili")).toLong();
+    const auto r = BackupArchivio::esegui(archivioPercorso(), cartella(QStringLiteral("Backup")), QStringLiteral("010125.mdb"));
+    ASSERT_TRUE(r.eseguito) << r.motivo.toStdString();
+    EXPECT_LT(QFileInfo(r.percorso).size(), QFileInfo(archivioPercorso()).size());
+    EXPECT_EQ(ArchiveFile::freeShare(r.percorso), 0.0);
+    EXPECT_TRUE(ArchiveFile::isSound(r.percorso));
+    EXPECT_EQ(vm::db::Database::openSeparate(r.percorso).scalar(QStringLiteral("SELECT count(*) FROM Variabili")).toLong(),
+              restanti);
+}
+
 TEST(PuliziaBackupTest, TheBackupDayOfAName)
 {
     EXPECT_EQ(PuliziaBackup::giornoBackup(QStringLiteral("311224.mdb")), DateTime::fromDate(2024, 12, 31));

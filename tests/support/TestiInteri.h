@@ -9,12 +9,15 @@
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -195,6 +198,66 @@ inline ::testing::AssertionResult testiInteri(QWidget *finestra, const QSet<QStr
     if (tagliati.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << tagliati.join(u'\n').toStdString();
+}
+
+// The controls of the window (and of the frames and tabs in it) drawn over one another: two
+// controls of one container, both shown, whose places share more than the couple of pixels by
+// which the designs let neighbouring buttons overlap (30 twips, which rounding makes 3 pixels),
+// reported as "Form.A over Form.B". Controls are the named widgets an operator reads or uses
+// (buttons, boxes, lists, grids, labels with a text, frames with a title); shapes and bare frames,
+// which the designs lay under controls, and a composite control's own parts are not. `ammessi`
+// names the pairs ("Form.A over Form.B") meant to lie so.
+inline QStringList controlliSovrapposti(QWidget *finestra, const QSet<QString> &ammessi = {})
+{
+    const auto controllo = [finestra](const QWidget *w) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) || !w->isVisibleTo(finestra)
+            || w->width() <= 0 || w->height() <= 0)
+            return false;
+        if (auto *l = qobject_cast<const QLabel *>(w))
+            return !l->text().isEmpty() || !l->pixmap().isNull();
+        if (auto *g = qobject_cast<const QGroupBox *>(w))
+            return !g->title().isEmpty();
+        return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+               || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w)
+               || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTabWidget *>(w)
+               || qobject_cast<const QProgressBar *>(w);
+    };
+    QStringList sovrapposti;
+    QList<QWidget *> contenitori{finestra};
+    contenitori += finestra->findChildren<QWidget *>();
+    for (QWidget *contenitore : contenitori) {
+        if (contenitore != finestra && !contenitore->isVisibleTo(finestra))
+            continue;
+        if (contenitore != finestra && (qobject_cast<QComboBox *>(contenitore) || qobject_cast<QAbstractSpinBox *>(contenitore)
+                                        || qobject_cast<QAbstractScrollArea *>(contenitore)))
+            continue; // a control's own parts
+        QList<QWidget *> figli;
+        for (QWidget *w : contenitore->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (controllo(w))
+                figli << w;
+        for (int i = 0; i < figli.size(); ++i)
+            for (int j = i + 1; j < figli.size(); ++j) {
+                const QRect a = figli[i]->geometry().adjusted(2, 2, -2, -2);
+                const QRect b = figli[j]->geometry().adjusted(2, 2, -2, -2);
+                if (!a.intersects(b))
+                    continue;
+                // The one drawn above first: the later sibling covers the earlier.
+                const QString coppia = finestra->objectName() + u'.' + figli[j]->objectName() + QStringLiteral(" over ")
+                                       + finestra->objectName() + u'.' + figli[i]->objectName();
+                if (!ammessi.contains(coppia))
+                    sovrapposti << coppia;
+            }
+    }
+    return sovrapposti;
+}
+
+// For EXPECT_TRUE: no control of the window drawn over another, or the list of those that are.
+inline ::testing::AssertionResult nessunControlloCoperto(QWidget *finestra, const QSet<QString> &ammessi = {})
+{
+    const QStringList sovrapposti = controlliSovrapposti(finestra, ammessi);
+    if (sovrapposti.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << sovrapposti.join(u'\n').toStdString();
 }
 
 } // namespace vm::test

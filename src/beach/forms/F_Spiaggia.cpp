@@ -13,6 +13,7 @@
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
+#include "ui/PulsanteGrafico.h"
 #include "ui/Twips.h"
 
 #include <QAction>

@@ -22,7 +22,8 @@ class QTimer;
 
 namespace vm::ui {
 class FlexGrid;
-}
+class PulsanteGrafico;
+} // namespace vm::ui
 
 namespace vm::beach {
 
@@ -71,7 +72,8 @@ public:
     QGroupBox *FramePrenotazioneMultipla;
     QLineEdit *Text7;
     vm::ui::FlexGrid *Griglia;
-    QPushButton *Prenotazione, *AnnullaPrenotazioneMultipla;
+    vm::ui::PulsanteGrafico *Prenotazione; // "Prenota": its picture above the caption
+    QPushButton *AnnullaPrenotazioneMultipla;
 
     const GeometriaMappa &geometria() const { return m_geometria; }
     int ridisegni() const { return m_ridisegni; }

@@ -7,6 +7,7 @@
 #include "rooms/forms/FormControls.h"
 
 #include "ui/FlexGrid.h"
+#include "ui/PulsanteGrafico.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -144,7 +145,7 @@ void F_Spiaggia::buildMultipla()
     Griglia->setCols(1);
     Griglia->setFixedRows(0);
     Griglia->setFixedCols(1);
-    Prenotazione = make<QPushButton>(FramePrenotazioneMultipla, "Prenotazione", QStringLiteral("Prenota"), 12240, 330, 1215, 1215);
+    Prenotazione = make<vm::ui::PulsanteGrafico>(FramePrenotazioneMultipla, "Prenotazione", QStringLiteral("Prenota"), 12240, 330, 1215, 1215);
     AnnullaPrenotazioneMultipla =
         make<QPushButton>(FramePrenotazioneMultipla, "AnnullaPrenotazioneMultipla", QStringLiteral("Annulla"), 13560, 330, 1215, 1215);
     FramePrenotazioneMultipla->hide();

@@ -10,6 +10,8 @@
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
+#include "ui/PulsanteGrafico.h"
+#include "ui/PulsantePrenota.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -163,8 +165,7 @@ void F_Spiaggia::DimensionaFramePrenotazioneMultipla()
 
 void F_Spiaggia::prenotaIdle(bool armato)
 {
-    Prenotazione->setStyleSheet(vm::ui::Colours::backgroundStyle(armato ? 0xC0FFFF : 0xC8D0D4));
-    Prenotazione->setEnabled(armato);
+    vm::ui::PulsantePrenota::imposta(Prenotazione, armato, 0xC0FFFF, m_ctx.stato.programma.PercorsoProgramma);
 }
 
 void F_Spiaggia::Prenotazione_Click()

@@ -111,7 +111,7 @@ void Avvio::chiudiDbAvvio()
 void Avvio::Form_Load()
 {
     auto &stato = m_ctx.stato;
-    m_ctx.forms.setMainWindow(this); // the forms it opens stay above it
+    m_ctx.forms.setMainWindow(this);
     centreOnScreen();
     setWindowState(windowState() | Qt::WindowMaximized);
     m_caricamentoInCorso = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdesk/DoorStyle.h"
+#include "frontdesk/MainWindowLayout.h"
 #include "frontdesk/forms/StartUpContext.h"
 
 #include "db/Database.h"
@@ -176,6 +177,9 @@ private:
     void buildCommandPanel();
     void buildBoard();
     void placeBoard(const QRect &frame1Twips);
+    MainWindowLayout::Output disposizione() const; // the layout for the window's size and groups
+    void placeToolbarGroup(const MainWindowLayout::Output &o);
+    void adattaTesto(QLabel *label); // the label's type made smaller until its text fits
     void connectCommands();
     void connectPeriodRow();
     void enableRegisteredCommands();

@@ -65,6 +65,8 @@ void Avvio::buildBoard()
     connect(tabellone, &RoomBoard::countersChanged, this, [this](const QString &camere, const QString &persone) {
         LabelCamereLibere->setText(camere);
         LabelPersonePresenti->setText(persone);
+        adattaTesto(LabelCamereLibere);
+        adattaTesto(LabelPersonePresenti);
     });
     connect(tabellone, &RoomBoard::cameraSelezionata, this, [this](const QString &camera) {
         NumCameraSel->setText(camera);

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,16 +32,24 @@ void place(QWidget *w, const QRect &twips)
     w->setGeometry(Twips::rect(twips.left(), twips.top(), twips.width(), twips.height()));
 }
 
+const char *const DimensioneProgetto = "dimensioneProgetto";
+
 } // namespace
 
-void Avvio::Ridimensiona()
+MainWindowLayout::Output Avvio::disposizione() const
 {
     MainWindowLayout::Input in;
     in.width = Twips::fromPixels(Client->width());
     in.height = Twips::fromPixels(Client->height());
     in.skyAbilitato = m_ctx.stato.configurazione.SkyAbilitato;
     in.multiAzienda = m_ctx.MultiAzienda;
-    const MainWindowLayout::Output o = MainWindowLayout::Ridimensiona(in);
+    in.spiaggia = !CSpiaggia->isHidden();
+    return MainWindowLayout::Ridimensiona(in);
+}
+
+void Avvio::Ridimensiona()
+{
+    const MainWindowLayout::Output o = disposizione();
 
     place(Frame1, o.frame1);
     place(FrameMenu, o.frameMenu);
@@ -49,9 +58,7 @@ void Avvio::Ridimensiona()
     place(Fine, o.fine);
     place(Frame1Ombra, o.frame1Ombra);
     place(Ombra, o.ombra);
-    place(FMultiAzienda, o.fMultiAzienda);
-    place(FInfo, o.fInfo);
-    place(AggiornamentoOnLine, o.aggiornamentoOnLine);
+    placeToolbarGroup(o);
     place(Shape2, o.shape2);
     place(Shape8, o.shape8);
     place(quadrato, o.quadrato);
@@ -67,6 +74,40 @@ void Avvio::Ridimensiona()
         place(griglia, o.griglia);
 }
 
+void Avvio::placeToolbarGroup(const MainWindowLayout::Output &o)
+{
+    place(CSpiaggia, o.cSpiaggia);
+    place(ShapeSky, o.shapeSky);
+    place(Command14, o.command14);
+    place(PulsanteAggiornaSky, o.pulsanteAggiornaSky);
+    place(FMultiAzienda, o.fMultiAzienda);
+    place(FInfo, o.fInfo);
+    place(AggiornamentoOnLine, o.aggiornamentoOnLine);
+    // The counters and the update notice keep to the frame's width, in a smaller type when the
+    // frame is narrower than its design.
+    const int larghezza = o.fInfo.width();
+    for (QLabel *label : {LabelCamereLibere, LabelPersonePresenti}) {
+        label->resize(Twips::toPixels(larghezza - (MainWindowLayout::FInfoDesign.width() - 3460)), label->height());
+        adattaTesto(label);
+    }
+    LabelAggiornamenti->resize(Twips::toPixels(larghezza - (MainWindowLayout::FInfoDesign.width() - 3540)),
+                               LabelAggiornamenti->height());
+    adattaTesto(LabelAggiornamenti);
+}
+
+void Avvio::adattaTesto(QLabel *label)
+{
+    // From the label's design size down, half a point at a time, to the size its text fits in.
+    if (!label->property(DimensioneProgetto).isValid())
+        label->setProperty(DimensioneProgetto, label->font().pointSizeF());
+    QFont font = label->font();
+    font.setPointSizeF(label->property(DimensioneProgetto).toDouble());
+    const int spazio = label->contentsRect().width();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > spazio)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
+
 void Avvio::PosizionaPulsanti()
 {
     const bool sky = m_ctx.stato.configurazione.SkyAbilitato;
@@ -75,6 +116,8 @@ void Avvio::PosizionaPulsanti()
     PulsanteAggiornaSky->setVisible(sky);
     FMultiAzienda->setVisible(m_ctx.MultiAzienda);
     FInfo->show();
+    // The beach button may have come or gone: the group after "Invio Telematico" moves with it.
+    placeToolbarGroup(disposizione());
 }
 
 void Avvio::applyRestriction(const QString &control, bool hide)

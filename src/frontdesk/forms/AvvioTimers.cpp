@@ -91,6 +91,7 @@ void Avvio::TimerControllaAggiornamentiOnLine_Timer()
     m_update = new UpdateCheck(this);
     connect(m_update, &UpdateCheck::newerVersion, this, [this](const QString &, const QString &notice) {
         LabelAggiornamenti->setText(notice);
+        adattaTesto(LabelAggiornamenti);
         LabelAggiornamenti->show();
         AggiornamentoOnLine->show();
     });

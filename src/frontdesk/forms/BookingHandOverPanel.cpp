@@ -1,10 +1,10 @@
 #include "frontdesk/forms/BookingHandOverPanel.h"
 
 #include "ui/FlexGrid.h"
+#include "ui/PulsanteGrafico.h"
+#include "ui/PulsantePrenota.h"
 #include "ui/Twips.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QPushButton>
 
@@ -13,14 +13,13 @@ namespace vm::frontdesk {
 namespace {
 
 constexpr int kRoomColumnWidth = 1200;
-const QColor kPrenotaActive(0xFF, 0xFF, 0x80); // &H80FFFF
-const QColor kPrenotaIdle(0xD4, 0xD0, 0xC8);   // &HC8D0D4
+constexpr int kPrenotaActive = 0x80FFFF; // &H80FFFF
 
 } // namespace
 
 BookingHandOverPanel::BookingHandOverPanel(QFrame *frame, const QString &programFolder)
     : QObject(frame), m_frame(frame), m_programFolder(programFolder), m_griglia(new ui::FlexGrid(frame)),
-      m_prenota(new QPushButton(QStringLiteral("Prenota"), frame)), m_annulla(new QPushButton(QStringLiteral("Annulla"), frame))
+      m_prenota(new ui::PulsanteGrafico(QStringLiteral("Prenota"), frame)), m_annulla(new QPushButton(QStringLiteral("Annulla"), frame))
 {
     m_griglia->setObjectName(QStringLiteral("Griglia"));
     m_griglia->setRows(3);
@@ -62,15 +61,7 @@ void BookingHandOverPanel::showSelection(const BookingHandOver &selection)
 
 void BookingHandOverPanel::setPrenotaActive(bool active)
 {
-    QPalette p = m_prenota->palette();
-    p.setColor(QPalette::Button, active ? kPrenotaActive : kPrenotaIdle);
-    m_prenota->setPalette(p);
-    m_prenota->setAutoFillBackground(true);
-    const QString picture = QDir(m_programFolder).filePath(active ? QStringLiteral("Prenotazione2.bmp")
-                                                                  : QStringLiteral("Prenotazione.bmp"));
-    // Without its picture the button shows its caption alone.
-    m_prenota->setIcon(QFileInfo::exists(picture) ? QIcon(picture) : QIcon());
-    m_prenota->setEnabled(active);
+    ui::PulsantePrenota::imposta(m_prenota, active, kPrenotaActive, m_programFolder);
 }
 
 bool BookingHandOverPanel::prenotaActive() const

@@ -10,7 +10,8 @@ class QPushButton;
 
 namespace vm::ui {
 class FlexGrid;
-}
+class PulsanteGrafico;
+} // namespace vm::ui
 
 namespace vm::frontdesk {
 
@@ -30,7 +31,7 @@ public:
 
     QFrame *frame() const { return m_frame; }
     ui::FlexGrid *griglia() const { return m_griglia; }
-    QPushButton *prenotazione() const { return m_prenota; }
+    ui::PulsanteGrafico *prenotazione() const { return m_prenota; }
     QPushButton *annulla() const { return m_annulla; }
 
     // The grid shows the selection, one column per room in the order chosen.
@@ -53,7 +54,7 @@ private:
     QFrame *m_frame;
     QString m_programFolder;
     ui::FlexGrid *m_griglia;
-    QPushButton *m_prenota;
+    ui::PulsanteGrafico *m_prenota;
     QPushButton *m_annulla;
 };
 

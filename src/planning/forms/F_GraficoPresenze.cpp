@@ -15,6 +15,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
+#include "ui/PulsanteGrafico.h"
 #include "ui/Twips.h"
 #include "ui/UpDown.h"
 
@@ -168,7 +169,7 @@ void F_GraficoPresenze::buildPannelli()
     GrigliaSelezione->setCols(1);
     GrigliaSelezione->setFixedRows(0);
     GrigliaSelezione->setFixedCols(1);
-    Prenotazione = make<QPushButton>(Frame3, "Prenotazione", QStringLiteral("Prenota"), 11000, 300, 915, 1100);
+    Prenotazione = make<ui::PulsanteGrafico>(Frame3, "Prenotazione", QStringLiteral("Prenota"), 11000, 300, 915, 1100);
     AnnullaPrenotazioneMultipla = make<QPushButton>(Frame3, "AnnullaPrenotazioneMultipla", QStringLiteral("Annulla"), 11960, 300, 885, 1100);
     statoPrenota(false);
 

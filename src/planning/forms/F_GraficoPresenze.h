@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace vm::ui {
 class FlexGrid;
+class PulsanteGrafico;
 class UpDown;
 } // namespace vm::ui
 
@@ -84,7 +85,7 @@ public:
     QGroupBox *Frame3;
     QLabel *Text1;
     vm::ui::FlexGrid *GrigliaSelezione;
-    QPushButton *Prenotazione;
+    ui::PulsanteGrafico *Prenotazione; // "Prenota": its picture above the caption
     QPushButton *AnnullaPrenotazioneMultipla;
     // "Aggiorna" and "Esci".
     QGroupBox *Frame4;

@@ -14,6 +14,8 @@
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
+#include "ui/PulsanteGrafico.h"
+#include "ui/PulsantePrenota.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,7 +27,6 @@ namespace vm::planning {
 namespace {
 
 constexpr int ColorePrenotaAttivo = 12648447;
-constexpr int ColorePrenotaSpento = 13160660;
 
 bool occupata(int colore)
 {
@@ -227,11 +228,7 @@ void F_GraficoPresenze::DimensionaGrigliaPrenotazioneMultipla_Click()
 
 void F_GraficoPresenze::statoPrenota(bool attivo)
 {
-    Prenotazione->setEnabled(attivo);
-    QPalette p = Prenotazione->palette();
-    p.setColor(QPalette::Button, ui::Colours::toQColor(attivo ? ColorePrenotaAttivo : ColorePrenotaSpento));
-    Prenotazione->setPalette(p);
-    Prenotazione->setAutoFillBackground(true);
+    ui::PulsantePrenota::imposta(Prenotazione, attivo, ColorePrenotaAttivo, m_ctx.stato.programma.PercorsoProgramma);
 }
 
 void F_GraficoPresenze::Prenotazione_Click()

@@ -5,6 +5,8 @@
 #include "reports/SettingsRow.h"
 #include "reports/TextMetrics.h"
 
+#include "db/TextRules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,23 @@ QString normalizeBreaks(QString text)
     return text;
 }
 
+// Whether two values of a group's field put their rows into one group: texts as the archive
+// compares them, numbers by value, dates by their moment.
+bool sameGroupValue(const db::Value &a, const db::Value &b)
+{
+    using K = db::Value::Kind;
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.kind() == K::Text && b.kind() == K::Text)
+        return db::TextRules::compare(a.toString(), b.toString()) == 0;
+    const auto number = [](K k) { return k == K::Integer || k == K::Double || k == K::Boolean; };
+    if (number(a.kind()) && number(b.kind()))
+        return a.toDouble() == b.toDouble();
+    if (a.kind() == K::Date && b.kind() == K::Date)
+        return a.toDate() == b.toDate();
+    return a.toString() == b.toString();
+}
+
 } // namespace
 
 ReportLayout::ReportLayout(const ReportTemplate &tpl, const ReportRows &rows, const ReportParameters &parameters,
@@ -48,7 +67,39 @@ ReportLayout::ReportLayout(const ReportTemplate &tpl, const ReportRows &rows, co
     : m_template(tpl), m_rows(rows), m_parameters(parameters), m_settings(settings), m_printed(printed),
       m_metrics(metrics), m_content(tpl.contentMm())
 {
+    findGroups();
     chooseShrunkFonts();
+}
+
+void ReportLayout::findGroups()
+{
+    const int count = m_rows.count();
+    m_groupOf.assign(m_template.groups.size(), std::vector<Span>(size_t(count)));
+    // A row starts a group of a level when the value of that level, or of a level outside it,
+    // differs from the row before.
+    std::vector<bool> starts(size_t(count), false);
+    for (size_t g = 0; g < m_template.groups.size(); ++g) {
+        const FieldRef &field = m_template.groups[g].field;
+        for (int r = 0; r < count; ++r) {
+            if (r == 0 || !sameGroupValue(fieldValue(field, r - 1), fieldValue(field, r)))
+                starts[size_t(r)] = true;
+        }
+        int first = 0;
+        for (int r = 0; r <= count; ++r) {
+            if (r == count || (r > first && starts[size_t(r)])) {
+                for (int i = first; i < r; ++i)
+                    m_groupOf[g][size_t(i)] = {first, r - 1};
+                first = r;
+            }
+        }
+    }
+}
+
+ReportLayout::Span ReportLayout::detailSpan(int row) const
+{
+    if (m_groupOf.empty() || row < 0 || row >= m_rows.count())
+        return {0, m_rows.count() - 1};
+    return m_groupOf.back()[size_t(row)];
 }
 
 std::vector<ReportPage> ReportLayout::pages() const
@@ -69,12 +120,13 @@ std::vector<std::vector<ReportLayout::Placed>> ReportLayout::plan() const
     const TemplateBand &footer = m_template.pageFooter;
     const double limit = m_content.bottom() - (footer.present ? footer.height : 0);
     const int rowCount = m_rows.count();
+    const Span all{0, rowCount - 1};
 
     std::vector<std::vector<Placed>> pages(1);
     double y = m_content.top();
     bool hasBody = false;
-    const auto place = [&](const TemplateBand &band, int row, double height) {
-        pages.back().push_back({&band, row, y, height});
+    const auto place = [&](const TemplateBand &band, int row, double height, Span span) {
+        pages.back().push_back({&band, row, y, height, span.first, span.last});
         y += height;
     };
     const auto startPage = [&](int row) {
@@ -82,35 +134,49 @@ std::vector<std::vector<ReportLayout::Placed>> ReportLayout::plan() const
         y = m_content.top();
         hasBody = false;
         if (header.present)
-            place(header, row, header.height);
+            place(header, row, header.height, all);
+    };
+    // A band of the body: on a new page when it does not fit above the footer (`keep`: together
+    // with what must follow it on its page). A band taller than a whole page still goes on a page
+    // of its own, cut at the bottom.
+    const auto placeBody = [&](const TemplateBand &band, int row, double height, Span span, double keep = 0) {
+        if (hasBody && y + height + keep > limit + Epsilon)
+            startPage(row);
+        place(band, row, height, span);
+        hasBody = true;
     };
 
     if (m_template.reportHeader.present) {
-        place(m_template.reportHeader, rowCount > 0 ? 0 : -1, m_template.reportHeader.height);
+        place(m_template.reportHeader, rowCount > 0 ? 0 : -1, m_template.reportHeader.height, all);
         hasBody = true;
     }
     if (header.present)
-        place(header, rowCount > 0 ? 0 : -1, header.height);
-    if (m_template.detail.present) {
-        for (int r = 0; r < rowCount; ++r) {
-            const double h = detailHeight(r);
-            // A band taller than a whole page still goes on a page of its own, cut at the bottom.
-            if (hasBody && y + h > limit + Epsilon)
-                startPage(r);
-            place(m_template.detail, r, h);
-            hasBody = true;
+        place(header, rowCount > 0 ? 0 : -1, header.height, all);
+    const size_t groups = m_template.groups.size();
+    for (int r = 0; r < rowCount; ++r) {
+        const double h = m_template.detail.present ? detailHeight(r) : 0;
+        for (size_t g = 0; g < groups; ++g) {
+            const Span span = m_groupOf[g][size_t(r)];
+            const TemplateBand &groupHeader = m_template.groups[g].header;
+            if (span.first == r && groupHeader.present)
+                placeBody(groupHeader, r, groupHeader.height, span, h); // never alone at a page's foot
+        }
+        if (m_template.detail.present)
+            placeBody(m_template.detail, r, h, detailSpan(r));
+        for (size_t g = groups; g-- > 0;) {
+            const Span span = m_groupOf[g][size_t(r)];
+            const TemplateBand &groupFooter = m_template.groups[g].footer;
+            if (span.last == r && groupFooter.present)
+                placeBody(groupFooter, r, groupFooter.height, span);
         }
     }
-    if (m_template.reportFooter.present) {
-        if (hasBody && y + m_template.reportFooter.height > limit + Epsilon)
-            startPage(rowCount - 1);
-        place(m_template.reportFooter, rowCount - 1, m_template.reportFooter.height);
-    }
+    if (m_template.reportFooter.present)
+        placeBody(m_template.reportFooter, rowCount - 1, m_template.reportFooter.height, all);
     if (footer.present) {
         for (auto &page : pages) {
             // The footer shows the last row of its page.
             const int row = page.empty() ? -1 : page.back().row;
-            page.push_back({&footer, row, limit, footer.height});
+            page.push_back({&footer, row, limit, footer.height, all.first, all.last});
         }
     }
     return pages;
@@ -126,7 +192,7 @@ void ReportLayout::chooseShrunkFonts()
         // Fixed pitch: the longest text is the widest; one size for every row keeps columns aligned.
         QString longest;
         for (int r = 0; r < m_rows.count(); ++r) {
-            const QString text = resolve(e.text, r, 0, 0);
+            const QString text = resolve(e.text, r, 0, 0, detailSpan(r));
             if (text.size() > longest.size())
                 longest = text;
         }
@@ -162,7 +228,7 @@ double ReportLayout::detailHeight(int row) const
     for (const TemplateElement &e : m_template.detail.elements) {
         if (!e.grow || !shown(e, row))
             continue;
-        const QString text = resolve(e.text, row, 0, 0);
+        const QString text = resolve(e.text, row, 0, 0, detailSpan(row));
         height = std::max(height, e.y + m_metrics.heightMm(fontOf(e), elementWidth(e), text, true));
     }
     return height;
@@ -182,7 +248,7 @@ void ReportLayout::draw(ReportPage &page, const Placed &placed, int pageNumber, 
         case TemplateElement::Kind::Text:
         case TemplateElement::Kind::Fixed:
             item.kind = PageItem::Kind::Text;
-            item.text = resolve(e.text, placed.row, pageNumber, pageCount);
+            item.text = resolve(e.text, placed.row, pageNumber, pageCount, {placed.first, placed.last});
             item.font = fontOf(e);
             item.wrap = e.wrap;
             if (e.grow)
@@ -206,7 +272,7 @@ void ReportLayout::draw(ReportPage &page, const Placed &placed, int pageNumber, 
     }
 }
 
-QString ReportLayout::resolve(const TextPattern &text, int row, int pageNumber, int pageCount) const
+QString ReportLayout::resolve(const TextPattern &text, int row, int pageNumber, int pageCount, Span span) const
 {
     using K = TextPattern::Segment::Kind;
     QString out;
@@ -219,9 +285,23 @@ QString ReportLayout::resolve(const TextPattern &text, int row, int pageNumber, 
         case K::PageCount: out += QString::number(pageCount); break;
         case K::PrintDate: out += m_printed.date().toString(QStringLiteral("dd/MM/yyyy")); break;
         case K::PrintTime: out += m_printed.time().toString(QStringLiteral("HH:mm")); break;
+        case K::Sum: out += TextPattern::formatValue(sum(s.field, span), s.format); break;
+        case K::Count: out += QString::number(std::max(0, span.last - span.first + 1)); break;
         }
     }
     return normalizeBreaks(out);
+}
+
+db::Value ReportLayout::sum(const FieldRef &field, Span span) const
+{
+    const int column = m_rows.column(field);
+    double total = 0;
+    for (int r = std::max(0, span.first); column >= 0 && r <= span.last && r < m_rows.count(); ++r) {
+        const db::Value &v = m_rows.value(r, column);
+        if (!v.isNull())
+            total += v.toDouble();
+    }
+    return db::Value(total);
 }
 
 db::Value ReportLayout::fieldValue(const FieldRef &field, int row) const

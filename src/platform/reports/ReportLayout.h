@@ -17,7 +17,11 @@ class TextMetrics;
 
 // Lays a template's bands out over the rows, page by page, before anything is drawn: report
 // header, then on each page the page header, as many detail rows as fit above the page footer,
-// the page footer; the report footer after the last row. A pure function of its inputs.
+// the page footer; the report footer after the last row. Each group's header comes before the
+// first row of each of its groups (on the page of that row), its footer after the last. Sums and
+// counts cover the rows of the band's group: a group's header and footer their group, a detail
+// row the innermost group it lies in, every other band the whole report. A pure function of its
+// inputs.
 class ReportLayout
 {
 public:
@@ -32,14 +36,24 @@ private:
         int row; // -1: no row
         double top;
         double height;
+        int first; // the rows its sums and counts cover
+        int last;
+    };
+    // The rows of a group: the first and the last.
+    struct Span {
+        int first;
+        int last;
     };
 
+    void findGroups();
+    Span detailSpan(int row) const;
     void chooseShrunkFonts();
     double detailHeight(int row) const;
     double elementWidth(const TemplateElement &e) const;
     std::vector<std::vector<Placed>> plan() const;
     void draw(ReportPage &page, const Placed &placed, int pageNumber, int pageCount) const;
-    QString resolve(const TextPattern &text, int row, int pageNumber, int pageCount) const;
+    QString resolve(const TextPattern &text, int row, int pageNumber, int pageCount, Span span) const;
+    db::Value sum(const FieldRef &field, Span span) const;
     db::Value fieldValue(const FieldRef &field, int row) const;
     bool holds(const TextPattern::Segment &condition, int row) const;
     bool shown(const TemplateElement &e, int row) const; // its when and unless conditions hold
@@ -53,6 +67,7 @@ private:
     const TextMetrics &m_metrics;
     QRectF m_content;
     QHash<const TemplateElement *, double> m_shrunkSize; // point size chosen for fit=shrink
+    std::vector<std::vector<Span>> m_groupOf; // by group, then row: the group the row is in
 };
 
 } // namespace vm::reports

@@ -32,7 +32,13 @@ QList<FieldRef> ReportTemplate::fields() const
         }
         result.append(f);
     };
-    for (const TemplateBand *band : {&reportHeader, &pageHeader, &detail, &pageFooter, &reportFooter}) {
+    std::vector<const TemplateBand *> bands = {&reportHeader, &pageHeader, &detail, &pageFooter, &reportFooter};
+    for (const TemplateGroup &g : groups) {
+        add(g.field);
+        bands.push_back(&g.header);
+        bands.push_back(&g.footer);
+    }
+    for (const TemplateBand *band : bands) {
         for (const TemplateElement &e : band->elements) {
             for (const FieldRef &f : e.text.fields())
                 add(f);

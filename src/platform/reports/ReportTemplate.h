@@ -20,6 +20,14 @@ struct TemplateBand {
     std::vector<TemplateElement> elements;
 };
 
+// A group of the rows: the rows that follow one another with the same value of a field, with a
+// band before them (its header) and one after them (its footer).
+struct TemplateGroup {
+    FieldRef field;
+    TemplateBand header;
+    TemplateBand footer;
+};
+
 // A report template: where its rows come from, the page, and the bands that draw them. Read from
 // our own text format (resources/reports/README.md) by TemplateReader.
 class ReportTemplate
@@ -38,6 +46,7 @@ public:
     TemplateBand detail;
     TemplateBand pageFooter;
     TemplateBand reportFooter;
+    std::vector<TemplateGroup> groups; // the outermost first; the rows are ordered by them first
 
     QSizeF paperMm() const;
     QRectF contentMm() const; // the paper inside the margins

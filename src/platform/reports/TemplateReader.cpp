@@ -60,16 +60,20 @@ ReportTemplate TemplateReader::read(const QString &text, const QString &name)
             }
             if (!sawReport)
                 r.fail(QStringLiteral("la sezione [report] deve venire per prima"));
-            if (section == u"reportheader")
+            const int blank = section.indexOf(u' ');
+            const QString word = blank < 0 ? section : section.left(blank);
+            if (word == u"reportheader" && blank < 0)
                 band = &r.m_template.reportHeader;
-            else if (section == u"pageheader")
+            else if (word == u"pageheader" && blank < 0)
                 band = &r.m_template.pageHeader;
-            else if (section == u"detail")
+            else if (word == u"detail" && blank < 0)
                 band = &r.m_template.detail;
-            else if (section == u"pagefooter")
+            else if (word == u"pagefooter" && blank < 0)
                 band = &r.m_template.pageFooter;
-            else if (section == u"reportfooter")
+            else if (word == u"reportfooter" && blank < 0)
                 band = &r.m_template.reportFooter;
+            else if ((word == u"groupheader" || word == u"groupfooter") && blank > 0)
+                band = r.groupBand(line.mid(1, line.size() - 2).trimmed().mid(blank + 1).trimmed(), word == u"groupheader");
             else
                 r.fail(QStringLiteral("sezione sconosciuta [%1]").arg(section));
             if (band->present)
@@ -95,8 +99,13 @@ ReportTemplate TemplateReader::read(const QString &text, const QString &name)
         if (o.field.table.isEmpty())
             o.field.table = t.source.table;
     }
+    r.orderByGroups();
     for (TemplateBand *b : {&t.reportHeader, &t.pageHeader, &t.detail, &t.pageFooter, &t.reportFooter})
         r.finishBand(*b);
+    for (TemplateGroup &g : t.groups) {
+        r.finishBand(g.header);
+        r.finishBand(g.footer);
+    }
     return t;
 }
 
@@ -141,6 +150,16 @@ void TemplateReader::readReportKey(const QString &key, const QString &value)
             o.field = words[0].contains(u'.') ? field(words[0]) : FieldRef{QString(), words[0]};
             t.source.order.push_back(o);
         }
+    } else if (key == u"group") {
+        // group = Tabella.Campo, once per group, the outermost first
+        const FieldRef f = value.contains(u'.') ? field(value) : FieldRef{t.source.table, value.trimmed()};
+        if (f.table.isEmpty() || f.field.isEmpty() || f.field.contains(u' '))
+            fail(QStringLiteral("gruppo nella forma \"Tabella.Campo\" invece di \"%1\"").arg(value));
+        for (const TemplateGroup &g : t.groups) {
+            if (sameField(g.field, f))
+                fail(QStringLiteral("gruppo ripetuto %1.%2").arg(f.table, f.field));
+        }
+        t.groups.push_back({f, {}, {}});
     } else if (key == u"page") {
         const auto it = paperNames().constFind(value.toLower());
         if (it == paperNames().constEnd())
@@ -380,6 +399,40 @@ bool TemplateReader::flag(const QString &text) const
     if (t == u"yes" || t == u"si" || t == u"true" || t == u"1")
         return true;
     fail(QStringLiteral("atteso yes o no invece di \"%1\"").arg(text));
+}
+
+bool TemplateReader::sameField(const FieldRef &a, const FieldRef &b)
+{
+    return a.table.compare(b.table, Qt::CaseInsensitive) == 0 && a.field.compare(b.field, Qt::CaseInsensitive) == 0;
+}
+
+TemplateBand *TemplateReader::groupBand(const QString &fieldText, bool header)
+{
+    const FieldRef f = fieldText.contains(u'.') ? field(fieldText) : FieldRef{m_template.source.table, fieldText};
+    for (TemplateGroup &g : m_template.groups) {
+        if (sameField(g.field, f))
+            return header ? &g.header : &g.footer;
+    }
+    fail(QStringLiteral("nessun gruppo %1 in [report] (group = %1)").arg(fieldText));
+}
+
+void TemplateReader::orderByGroups()
+{
+    // The rows of one group follow one another: the groups order the rows first, each in the
+    // direction that the order names for it, if it does; the order given follows.
+    std::vector<DataSource::Order> &order = m_template.source.order;
+    std::vector<DataSource::Order> result;
+    for (const TemplateGroup &g : m_template.groups) {
+        DataSource::Order o{g.field, false};
+        const auto named = std::find_if(order.begin(), order.end(), [&](const DataSource::Order &x) { return sameField(x.field, g.field); });
+        if (named != order.end()) {
+            o = *named;
+            order.erase(named);
+        }
+        result.push_back(o);
+    }
+    result.insert(result.end(), order.begin(), order.end());
+    order = result;
 }
 
 void TemplateReader::finishBand(TemplateBand &band) const

@@ -28,6 +28,10 @@ private:
     double number(const QString &text) const;
     bool flag(const QString &text) const;
     void finishBand(TemplateBand &band) const;
+    // The header or footer band of a group that [report] declares; a fault for any other field.
+    TemplateBand *groupBand(const QString &fieldText, bool header);
+    void orderByGroups();
+    static bool sameField(const FieldRef &a, const FieldRef &b);
     [[noreturn]] void fail(const QString &what) const;
 
     QString m_name;

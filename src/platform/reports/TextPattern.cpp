@@ -59,7 +59,24 @@ TextPattern::Segment TextPattern::placeholder(const QString &inner)
 {
     Segment s;
     if (inner.startsWith(u'#')) {
-        const QString name = inner.mid(1).toLower();
+        QString name = inner.mid(1).trimmed();
+        const int blank = name.indexOf(u' ');
+        if (blank > 0 && name.left(blank).compare(u"sum", Qt::CaseInsensitive) == 0) {
+            // {#sum Tabella.Campo|format}
+            const QString rest = name.mid(blank + 1).trimmed();
+            const int bar = rest.indexOf(u'|');
+            s = parseReference(bar < 0 ? rest : rest.left(bar).trimmed());
+            if (s.kind != Segment::Kind::Field)
+                failPattern(QStringLiteral("Si somma un campo: {#sum Tabella.Campo} invece di {%1}").arg(inner));
+            s.kind = Segment::Kind::Sum;
+            if (bar >= 0) {
+                s.format = rest.mid(bar + 1).trimmed().toLower();
+                if (s.format != u"money" && s.format != u"int")
+                    failPattern(QStringLiteral("Formato sconosciuto in {%1}").arg(inner));
+            }
+            return s;
+        }
+        name = name.toLower();
         if (name == u"page")
             s.kind = Segment::Kind::PageNumber;
         else if (name == u"pages")
@@ -68,6 +85,8 @@ TextPattern::Segment TextPattern::placeholder(const QString &inner)
             s.kind = Segment::Kind::PrintDate;
         else if (name == u"time")
             s.kind = Segment::Kind::PrintTime;
+        else if (name == u"count")
+            s.kind = Segment::Kind::Count;
         else
             failPattern(QStringLiteral("Segnaposto sconosciuto {%1}").arg(inner));
         return s;
@@ -128,7 +147,7 @@ QList<FieldRef> TextPattern::fields() const
 {
     QList<FieldRef> result;
     for (const Segment &s : m_segments) {
-        if (s.kind == Segment::Kind::Field)
+        if (s.kind == Segment::Kind::Field || s.kind == Segment::Kind::Sum)
             result.append(s.field);
     }
     return result;

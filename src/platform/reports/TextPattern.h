@@ -12,16 +12,18 @@
 namespace vm::reports {
 
 // The text of a template element with its placeholders: {Tabella.Campo} (optionally with a format,
-// {Righe.Prezzo|money}), {?Parametro}, {#page}, {#pages}, {#date}, {#time}; "{{" is a brace.
+// {Righe.Prezzo|money}), {?Parametro}, {#page}, {#pages}, {#date}, {#time}, the sum of a field over
+// the rows of the band's group or of the report {#sum Tabella.Campo} (a format too) and their
+// number {#count}; "{{" is a brace.
 class TextPattern
 {
 public:
     struct Segment {
-        enum class Kind { Literal, Field, Parameter, PageNumber, PageCount, PrintDate, PrintTime };
+        enum class Kind { Literal, Field, Parameter, PageNumber, PageCount, PrintDate, PrintTime, Sum, Count };
         Kind kind = Kind::Literal;
         QString text;   // Literal: the text; Parameter: the name
-        FieldRef field; // Field
-        QString format; // Field: "", "money", "int", "date", "time"
+        FieldRef field; // Field, Sum
+        QString format; // Field: "", "money", "int", "date", "time"; Sum: "", "money", "int"
     };
 
     // Throws ReportError(TemplateError) for a placeholder it does not know.
@@ -33,6 +35,7 @@ public:
     static QString formatValue(const db::Value &value, const QString &format);
 
     const std::vector<Segment> &segments() const { return m_segments; }
+    // The fields the text shows or sums.
     QList<FieldRef> fields() const;
     bool isEmpty() const { return m_segments.empty(); }
     bool isLiteral() const;

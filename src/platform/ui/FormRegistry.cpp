@@ -69,22 +69,12 @@ void FormRegistry::setMainWindow(Form *form)
     m_main = form;
 }
 
-void FormRegistry::prepareWindow(Form *form)
+void FormRegistry::prepareWindow(Form *form, bool modal)
 {
     if (form->isVisible())
         return; // its window is made: flags changed now would hide it
     Qt::WindowFlags flags = form->windowFlags();
-    const bool owned = m_main && form != m_main;
-    const bool fixed = form->minimumSize() == form->maximumSize();
-    if (owned && (flags & Qt::WindowType_Mask) == Qt::Window) {
-        // On the window systems an owned window is a dialog of its owner; it keeps the buttons of
-        // a main window.
-        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
-        if (!(flags & Qt::CustomizeWindowHint))
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                     | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-    }
-    if (fixed) {
+    if (form->minimumSize() == form->maximumSize()) {
         if (!(flags & Qt::CustomizeWindowHint))
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
@@ -92,19 +82,28 @@ void FormRegistry::prepareWindow(Form *form)
     }
     if (flags != form->windowFlags())
         form->setWindowFlags(flags);
-    if (owned) {
-        form->winId(); // the windows are made now, so that the one can name the other
-        m_main->winId();
-        if (QWindow *window = form->windowHandle())
-            window->setTransientParent(m_main->windowHandle());
+    // A form shown modelessly is a window of its own: the operator brings the main window (or any
+    // other) in front of it, and minimises it alone. A modal form waits for an answer: it stays
+    // above the window it was asked from, and goes with it.
+    Form *owner = nullptr;
+    if (modal) {
+        if (m_active && m_active != form && m_active->isVisible())
+            owner = m_active;
+        else if (m_main && m_main != form && m_main->isVisible())
+            owner = m_main;
     }
+    form->winId(); // the windows are made now, so that the one can name the other
+    if (owner)
+        owner->winId();
+    if (QWindow *window = form->windowHandle())
+        window->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
 void FormRegistry::show(Form *form)
 {
     if (!isLoaded(form))
         return; // unloaded itself while loading
-    prepareWindow(form);
+    prepareWindow(form, form->windowModality() != Qt::NonModal);
     form->show();
     if (m_follow) {
         form->raise();

@@ -94,9 +94,11 @@ public:
     // goes back to one (the program goes on).
     bool confirmUnsavedChanges(const Form *except = nullptr);
 
-    // The program's main window. The forms shown while it is there are its owned windows: they
-    // stay above it (dialog windows whose transient parent it is) and go with it when it is
-    // minimised. A form of fixed size shows no maximise button, owned or not.
+    // The program's main window. The forms it opens are windows of their own beside it, each with
+    // its place in the task bar: the operator brings the main window in front of them (Alt+Tab,
+    // the task bar, a click) with its menus usable, and a form minimised leaves the main window
+    // where it is. Only a modal form stays above the window it was asked from (the active form,
+    // else the main window). A form of fixed size shows no maximise button.
     void setMainWindow(Form *form);
     Form *mainWindow() const { return m_main; }
 
@@ -131,7 +133,7 @@ private:
     void windowActivated(Form *form);
     void forget(Form *form);
     // The window hints and owner of a form about to be shown.
-    void prepareWindow(Form *form);
+    void prepareWindow(Form *form, bool modal);
 
     struct Entry {
         Factory factory;

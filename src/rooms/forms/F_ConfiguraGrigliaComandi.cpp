@@ -52,7 +52,11 @@ void F_ConfiguraGriglia::Registra_Click()
 
 void F_ConfiguraGriglia::Command22_Click()
 {
-    if (!m_struttura.Ridimensiona(Righe->text(), Colonne->text()))
+    const StrutturaCamere::EsitoRidimensiona esito = m_struttura.Ridimensiona(Righe->text(), Colonne->text());
+    if (!esito.nascoste.isEmpty())
+        m_ctx.dialogs.message(StrutturaCamere::messaggioNascoste(esito.righe, esito.colonne, esito.nascoste), Buttons::Ok,
+                              Icon::Exclamation);
+    if (!esito.salvato)
         return;
     Righe->setText(QString::number(m_ctx.stato.configurazione.RigheCamere));
     Colonne->setText(QString::number(m_ctx.stato.configurazione.ColonneCamere));

@@ -11,6 +11,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,17 @@ void SalvataggioAutomatico::ControllaSalvataggioAutomatico()
     });
     if (!attivo || core::Paths::isNetworkPath(programma.PercorsoArchivio))
         return;
-    BackupAutomatico();
+    // A day without its backup is the operator's to know, once, with why; the next load of the
+    // main window tries again.
+    const frontdesk::EsitoBackup esito = BackupAutomatico();
+    if (esito.stato == frontdesk::EsitoBackup::Stato::NonEseguito)
+        m_ctx.dialogs.message(messaggioNonEseguito(esito.dettaglio), ui::Buttons::Ok, ui::Icon::Exclamation);
     m_ctx.forms.show<F_CancellaBackupVecchi>();
+}
+
+QString SalvataggioAutomatico::messaggioNonEseguito(const QString &motivo)
+{
+    return QStringLiteral("Attenzione, il backup automatico di oggi non è stato effettuato: ") + motivo;
 }
 
 frontdesk::EsitoBackup SalvataggioAutomatico::BackupAutomatico()

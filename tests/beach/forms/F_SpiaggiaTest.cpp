@@ -4,6 +4,8 @@
 #include "beach/forms/F_Spiaggia.h"
 #include "beach/forms/MappaDisegno.h"
 
+#include "support/AspettoPrenota.h"
+
 #include "core/FixedClock.h"
 
 #include <QCheckBox>
@@ -199,6 +201,25 @@ TEST_F(F_SpiaggiaPostiTest, SchedaGiaApertaRifiutaLaConsegna)
     QTest::mouseClick(f.Prenotazione, Qt::LeftButton);
     EXPECT_EQ(f.Griglia->cols(), 3);
     EXPECT_TRUE(f.PrenotazioneMultipla->isChecked());
+}
+
+TEST_F(F_SpiaggiaPostiTest, IlPulsantePrenotaMostraLaSuaImmagineARiposoEArmato)
+{
+    const QString cartella = archivio.dir.filePath(QStringLiteral("programma"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    ASSERT_TRUE(vm::test::copiaImmaginiPrenota(cartella));
+    archivio.stato.programma.PercorsoProgramma = cartella;
+    auto &f = apri();
+    QTest::mouseClick(f.PrenotazioneMultipla, Qt::LeftButton);
+    ASSERT_TRUE(f.FramePrenotazioneMultipla->isVisible());
+    EXPECT_EQ(vm::test::aspettoPrenota(*f.Prenotazione, cartella), QStringLiteral("riposo #d4d0c8 disabilitato"));
+    vm::test::TestPictures::save(f.Prenotazione->grab(), QStringLiteral("prenota-spiaggia-riposo.png"));
+    doppioClick(f, QStringLiteral("1"));
+    EXPECT_EQ(vm::test::aspettoPrenota(*f.Prenotazione, cartella), QStringLiteral("armato #ffffc0 abilitato"));
+    vm::test::TestPictures::save(f.Prenotazione->grab(), QStringLiteral("prenota-spiaggia-armato.png"));
+    vm::test::TestPictures::save(f.FramePrenotazioneMultipla->grab(), QStringLiteral("prenota-spiaggia-riquadro.png"));
+    QTest::mouseClick(f.AnnullaPrenotazioneMultipla, Qt::LeftButton);
+    EXPECT_EQ(vm::test::aspettoPrenota(*f.Prenotazione, cartella), QStringLiteral("riposo #d4d0c8 disabilitato"));
 }
 
 TEST_F(F_SpiaggiaPostiTest, PrenotazioneMultiplaConsegnaIPostiRaccolti)

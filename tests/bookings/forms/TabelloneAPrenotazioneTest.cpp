@@ -92,7 +92,7 @@ TEST_P(TabelloneAPrenotazione, TheRoomClickedIsBookedForTheNightsPickedOnTheCale
     F_Prenotazione *f = forms.find<F_Prenotazione>();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->isVisible());
-    EXPECT_EQ(f->windowHandle()->transientParent(), avvio.windowHandle()) << "it stays above the main window";
+    EXPECT_EQ(f->windowHandle()->transientParent(), nullptr) << "a window of its own beside the main window";
     const ui::FlexGrid &righe = *f->GrigliaCamerePrenotate;
     ASSERT_EQ(righe.rows(), 2);
     EXPECT_EQ(righe.textMatrix(1, RigheCamere::NroCamera), QStringLiteral("102"));

@@ -205,6 +205,36 @@ TEST_F(StampaDocumentoTest, TheA5FormAndThePaymentState)
     EXPECT_TRUE(testo.contains(QStringLiteral("CORRISPETTIVO NON PAGATO")));
 }
 
+TEST_F(StampaDocumentoTest, ThePriceAndAmountColumnsAreHeadedAsTheVatInclusiveFiguresTheyHold)
+{
+    fattura12();
+    const struct {
+        bool a4;
+        bool imposta; // the settings name the tax "Imposta" instead of "IVA"
+        const char *inclusa;
+        const char *altra;
+    } casi[] = {{true, false, "IVA inclusa", "Imp. inclusa"},
+                {false, false, "IVA inclusa", "Imp. inclusa"},
+                {true, true, "Imp. inclusa", "IVA inclusa"},
+                {false, true, "Imp. inclusa", "IVA inclusa"}};
+    for (const auto &c : casi) {
+        archivio.db.execute(QStringLiteral("UPDATE Configurazioni SET UsaImposta = ?"), {c.imposta ? 1 : 0});
+        ASSERT_EQ(stampaPdf(opzioni(c.a4, !c.a4, false)), Esito::Stampato);
+        const QString testo = testoPdf(stampa.risultato().pdfPath);
+        const QString modulo = c.a4 ? QStringLiteral("A4") : QStringLiteral("A5");
+        // "Prezzo U." and "Importo" on the headings' first line, what they include under each.
+        EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Prezzo U\\.[^\\n]+Importo"))))
+            << modulo.toStdString() << "\n" << testo.toStdString();
+        EXPECT_EQ(testo.count(QString::fromUtf8(c.inclusa)), 2) << modulo.toStdString() << "\n" << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QString::fromUtf8(c.altra))) << modulo.toStdString();
+        // The figures under them are those of the lines, VAT included.
+        EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Camera doppia vista mare\\s+3,00\\s+100,04"))))
+            << modulo.toStdString() << "\n" << testo.toStdString();
+        if (stampa.risultato().preview)
+            delete stampa.risultato().preview.data();
+    }
+}
+
 TEST_F(StampaDocumentoTest, CopiesAndFormAreCheckedBeforeAnythingPrints)
 {
     fattura12();

@@ -1,16 +1,22 @@
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 
+#include "support/AspettoPrenota.h"
 #include "support/TestPictures.h"
+#include "support/TestiInteri.h"
 
 #include "frontdesk/MainTimers.h"
+#include "frontdesk/forms/BookingHandOverPanel.h"
 #include "frontdesk/forms/CalendarStrip.h"
 #include "frontdesk/forms/RoomBoard.h"
+#include "frontdesk/forms/RoomCell.h"
 
 #include "core/FixedClock.h"
 #include "core/IniFile.h"
 #include "core/TextFile.h"
 #include "shared/Variabili.h"
 #include "ui/DatePicker.h"
+#include "ui/FlexGrid.h"
+#include "ui/PulsanteGrafico.h"
 #include "ui/UpDown.h"
 
 #include <QAction>
@@ -23,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -411,6 +418,94 @@ TEST_F(AvvioTest, AMissingSettingsTableIsRebuiltOnceAndTheWindowLoadsAgain)
     EXPECT_TRUE(vm::db::Database::open(archive).tableExists(QStringLiteral("Configurazioni")));
     EXPECT_EQ(avvio->windowTitle(), QStringLiteral("Velmora Ver.3.9.4 - (Utente: Amministratore)"));
     EXPECT_TRUE(ctx.avvioRicostruito);
+}
+
+// The toolbar at 1024 x 768 with every group it can show: the beach button, the pay-TV group,
+// the company frame. Each button lies whole in the window, in a place of its own: a click at its
+// centre reaches it, and no control covers another.
+TEST_F(AvvioTest, AtTenTwentyFourByTheBeachButtonHasItsOwnPlaceAndEveryButtonIsReached)
+{
+    registerForms({QStringLiteral("F_SchedaAnagrafica"), QStringLiteral("F_Spiaggia")});
+    test::setSetting(archive, QStringLiteral("MultiAzienda"), true);
+    test::setSetting(archive, QStringLiteral("Sky"), 1);
+    stato.programma.PercorsoArchivio = archive;
+    vm::shared::Variabili(stato, errori).ScriviVariabileBoolean(QStringLiteral("Avvio_AbilitaGestioneSpiaggia"), true);
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.showNormal();
+    avvio.resize(1024, 768);
+    settle();
+    ASSERT_EQ(avvio.size(), QSize(1024, 768));
+    ASSERT_FALSE(avvio.CSpiaggia->isHidden());
+    ASSERT_FALSE(avvio.Command14->isHidden());
+    ASSERT_FALSE(avvio.FMultiAzienda->isHidden());
+    vm::test::TestPictures::save(avvio.grab(), QStringLiteral("finestra-principale-1024x768.png"));
+
+    const QList<QWidget *> controlli = {avvio.Anagrafiche, avvio.Command2, avvio.Command3, avvio.Command5, avvio.Statistiche,
+                                        avvio.InvioTelematico, avvio.CSpiaggia, avvio.Command14, avvio.PulsanteAggiornaSky,
+                                        avvio.FMultiAzienda, avvio.FInfo, avvio.AggiornamentoOnLine, avvio.Fine};
+    const QRect finestra = avvio.rect();
+    for (QWidget *w : controlli) {
+        const QRect dove(w->mapTo(&avvio, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(finestra.contains(dove)) << w->objectName().toStdString();
+        if (qobject_cast<QAbstractButton *>(w)) {
+            QWidget *colpito = avvio.childAt(dove.center());
+            EXPECT_TRUE(colpito == w || w->isAncestorOf(colpito))
+                << w->objectName().toStdString() << " is covered by "
+                << (colpito ? colpito->objectName().toStdString() : std::string("nothing"));
+        }
+        for (QWidget *altro : controlli) {
+            if (altro == w || w->isAncestorOf(altro) || altro->isAncestorOf(w))
+                continue;
+            const QRect suo(altro->mapTo(&avvio, QPoint(0, 0)), altro->size());
+            // The design's row of buttons overlaps by a pixel: a real cover is more.
+            EXPECT_FALSE(dove.adjusted(2, 2, -2, -2).intersects(suo.adjusted(2, 2, -2, -2)))
+                << w->objectName().toStdString() << " and " << altro->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(vm::test::testiInteri(avvio.Frame1)) << "the counters and the captions whole";
+
+    // The guests' registry and the beach, each from its own button.
+    QTest::mouseClick(avvio.Anagrafiche, Qt::LeftButton);
+    QTest::mouseClick(avvio.CSpiaggia, Qt::LeftButton);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("F_SchedaAnagrafica|"), QStringLiteral("F_Spiaggia|")}));
+
+    // The beach switch off: the beach button goes, and the group after "Invio Telematico" takes
+    // its place back.
+    const int gruppo = avvio.Command14->x();
+    avvio.AbilitaGestioneSpiaggia->trigger();
+    EXPECT_TRUE(avvio.CSpiaggia->isHidden());
+    EXPECT_LT(avvio.Command14->x(), gruppo);
+    EXPECT_GT(avvio.Command14->x(), avvio.InvioTelematico->x() + avvio.InvioTelematico->width());
+}
+
+// "Prenota" of the multi-room frame shows the program folder's pictures: at rest before a room is
+// chosen, armed once one is, at rest again after "Annulla".
+TEST_F(AvvioTest, ThePrenotaButtonShowsItsPictureAtRestAndArmed)
+{
+    ASSERT_TRUE(vm::test::copiaImmaginiPrenota(home.program()));
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    QTest::mouseClick(avvio.PrenotazioneMultipla, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(avvio.FramePrenotazioneMultipla->isVisible());
+    BookingHandOverPanel *pannello = avvio.tabellone->multiRoomPanel();
+    ASSERT_NE(pannello, nullptr);
+    vm::ui::PulsanteGrafico &prenota = *pannello->prenotazione();
+    EXPECT_EQ(vm::test::aspettoPrenota(prenota, home.program()), QStringLiteral("riposo #d4d0c8 disabilitato"));
+    vm::test::TestPictures::save(prenota.grab(), QStringLiteral("prenota-tabellone-riposo.png"));
+
+    vm::frontdesk::RoomCell *cella = avvio.tabellone->cell(avvio.tabellone->cellOf(QStringLiteral("001")));
+    ASSERT_NE(cella, nullptr);
+    QTest::mouseClick(cella, Qt::LeftButton, {}, cella->rect().center());
+    settle();
+    EXPECT_EQ(pannello->griglia()->textMatrix(0, 1), QStringLiteral("001"));
+    EXPECT_EQ(vm::test::aspettoPrenota(prenota, home.program()), QStringLiteral("armato #ffff80 abilitato"));
+    EXPECT_FALSE(prenota.rettangoloImmagine().isEmpty());
+    vm::test::TestPictures::save(prenota.grab(), QStringLiteral("prenota-tabellone-armato.png"));
+    vm::test::TestPictures::save(avvio.FramePrenotazioneMultipla->grab(), QStringLiteral("prenota-tabellone-riquadro.png"));
+
+    QTest::mouseClick(pannello->annulla(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(vm::test::aspettoPrenota(prenota, home.program()), QStringLiteral("riposo #d4d0c8 disabilitato"));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// The main window's ways out with a form holding unsaved work, the windows it owns, and the floor
-// the board opens on.
+// The main window's ways out with a form holding unsaved work, the forms' windows beside it, and
+// the floor the board opens on.
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 
 #include "support/Operatore.h"
+#include "support/TestPictures.h"
 
 #include "frontdesk/forms/RoomBoard.h"
 
@@ -10,6 +11,10 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
@@ -91,15 +96,47 @@ TEST_F(AvvioUscita, EveryWayOutAsksTheOpenFormAboutItsUnsavedWork)
     EXPECT_EQ(dialogs.exitRequests(), (QList<int>{0, 0}));
 }
 
-TEST_F(AvvioUscita, TheFormsOpenedOverTheMainWindowStayAboveIt)
+TEST_F(AvvioUscita, AMaximisedFormLetsTheMainWindowComeInFrontWithItsMenusAndMinimisedLeavesItShown)
 {
     Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     EXPECT_EQ(forms.mainWindow(), &avvio);
     SchedaAperta &scheda = forms.show<SchedaAperta>();
     scheda.modificata = false;
+    scheda.showMaximized();
+    settle();
     ASSERT_NE(scheda.windowHandle(), nullptr);
-    EXPECT_EQ(scheda.windowHandle()->transientParent(), avvio.windowHandle());
+    EXPECT_EQ(scheda.windowHandle()->transientParent(), nullptr) << "not kept above the main window";
+    EXPECT_EQ(scheda.windowType(), Qt::Window) << "a window of its own, in the task bar";
     EXPECT_EQ(avvio.windowType(), Qt::Window);
+
+    // Alt+Tab or the task bar: the window system activates the main window, which comes in front.
+    forms.setFollowWindowActivation(true);
+    avvio.raise();
+    avvio.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&avvio));
+    settle();
+    EXPECT_EQ(forms.activeForm(), &avvio);
+
+    // Its menus open and take a choice.
+    QMenu *utility = avvio.mUtility;
+    QTest::mouseClick(avvio.menuBar, Qt::LeftButton, {}, avvio.menuBar->actionGeometry(utility->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(utility));
+    EXPECT_TRUE(utility->isVisible());
+    QPixmap schermo = avvio.grab();
+    {
+        QPainter pittore(&schermo);
+        pittore.drawPixmap(avvio.mapFromGlobal(utility->mapToGlobal(QPoint(0, 0))), utility->grab());
+    }
+    vm::test::TestPictures::save(schermo, QStringLiteral("finestra-principale-davanti-alla-scheda.png"));
+    QTest::keyClick(utility, Qt::Key_Escape);
+    EXPECT_FALSE(utility->isVisible());
+
+    // The form minimised: the main window stays on the screen.
+    forms.show(&scheda);
+    scheda.showMinimized();
+    settle();
+    EXPECT_TRUE(avvio.isVisible());
+    EXPECT_FALSE(avvio.isMinimized());
 }
 
 TEST_F(AvvioUscita, TheBoardOpensOnTheFirstFloorThatHasRooms)

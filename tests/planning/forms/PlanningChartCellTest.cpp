@@ -1,7 +1,12 @@
 #include "planning/forms/PlanningChartFormTest.h"
 
+#include "support/AspettoPrenota.h"
+
+#include <QDir>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace vm::planning::test {
 
@@ -91,6 +96,24 @@ TEST_F(PlanningChartFormTest, PrenotaHandsTheRoomsToANewBooking)
     EXPECT_TRUE(f.selezione().vuota());
     EXPECT_EQ(f.GrigliaSelezione->cols(), 1);
     EXPECT_TRUE(archivio.stato.consegne.ElencoPrenotazioneMultipla[1][0].isEmpty());
+}
+
+TEST_F(PlanningChartFormTest, ThePrenotaButtonShowsItsPictureAtRestAndArmed)
+{
+    const QString cartella = pdfDir.filePath(QStringLiteral("programma"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    ASSERT_TRUE(vm::test::copiaImmaginiPrenota(cartella));
+    archivio.stato.programma.PercorsoProgramma = cartella;
+    F_GraficoPresenze &f = apri();
+    EXPECT_EQ(vm::test::aspettoPrenota(*f.Prenotazione, cartella), QStringLiteral("riposo #d4d0c8 disabilitato"));
+    vm::test::TestPictures::save(f.Prenotazione->grab(), QStringLiteral("prenota-planning-riposo.png"));
+    const int r = riga(f, QStringLiteral("14"));
+    trascina(*f.Griglia, r, 3, r, 6);
+    EXPECT_EQ(vm::test::aspettoPrenota(*f.Prenotazione, cartella), QStringLiteral("armato #ffffc0 abilitato"));
+    vm::test::TestPictures::save(f.Prenotazione->grab(), QStringLiteral("prenota-planning-armato.png"));
+    vm::test::TestPictures::save(f.Frame3->grab(), QStringLiteral("prenota-planning-riquadro.png"));
+    QTest::mouseClick(f.AnnullaPrenotazioneMultipla, Qt::LeftButton);
+    EXPECT_EQ(vm::test::aspettoPrenota(*f.Prenotazione, cartella), QStringLiteral("riposo #d4d0c8 disabilitato"));
 }
 
 TEST_F(PlanningChartFormTest, AnOpenBookingFormRefusesTheHandOvers)

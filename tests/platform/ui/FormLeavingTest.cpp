@@ -1,5 +1,5 @@
 // Leaving forms with unsaved work, drop-down lists over forms that refill them on the focus, and
-// the windows the main window owns.
+// the forms' windows beside the main window.
 #include "support/GtestScriptedDialogs.h"
 #include "support/Operatore.h"
 
@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -153,25 +154,57 @@ TEST_F(FormLeavingTest, BeforeTheProgramEndsEachChangedFormAsksLatestFirst)
     main.modificata = false;
 }
 
-TEST_F(FormLeavingTest, TheMainWindowOwnsTheFormsItOpensAndFixedFormsCannotBeMaximised)
+TEST_F(FormLeavingTest, FormsAreWindowsOfTheirOwnBesideTheMainWindowAndFixedFormsCannotBeMaximised)
 {
     Principale &main = forms.show<Principale>();
     forms.setMainWindow(&main);
-    Prenotazione &owned = forms.load<Prenotazione>();
-    owned.setFixedSize(300, 200);
-    forms.show(&owned);
-    ASSERT_NE(owned.windowHandle(), nullptr);
-    EXPECT_EQ(owned.windowHandle()->transientParent(), main.windowHandle());
-    EXPECT_EQ(owned.windowType(), Qt::Dialog);
-    EXPECT_FALSE(owned.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(owned.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_TRUE(owned.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    Prenotazione &fissa = forms.load<Prenotazione>();
+    fissa.setFixedSize(300, 200);
+    forms.show(&fissa);
+    ASSERT_NE(fissa.windowHandle(), nullptr);
+    // Not kept above the main window: the task bar and Alt+Tab bring either in front.
+    EXPECT_EQ(fissa.windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(fissa.windowType(), Qt::Window);
+    EXPECT_FALSE(fissa.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(fissa.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(fissa.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
-    Documento &resizable = forms.show<Documento>();
-    EXPECT_EQ(resizable.windowHandle()->transientParent(), main.windowHandle());
-    EXPECT_TRUE(resizable.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    Documento &ingrandibile = forms.show<Documento>();
+    EXPECT_EQ(ingrandibile.windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(ingrandibile.windowType(), Qt::Window);
     EXPECT_EQ(main.windowType(), Qt::Window);
     EXPECT_EQ(main.windowHandle()->transientParent(), nullptr);
+
+    // Maximised, then minimised: the main window stays shown, and taking it in front makes it the
+    // active form, its commands at hand.
+    ingrandibile.showMaximized();
+    ingrandibile.showMinimized();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(main.isMinimized());
+    forms.setFollowWindowActivation(true);
+    QEvent attivata(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&main, &attivata);
+    EXPECT_EQ(forms.activeForm(), &main);
+}
+
+TEST_F(FormLeavingTest, AModalFormStaysAboveTheFormItWasAskedFromAndOnlyWhileModal)
+{
+    Principale &main = forms.show<Principale>();
+    forms.setMainWindow(&main);
+    Prenotazione &prenotazione = forms.show<Prenotazione>();
+    QWindow *sopra = nullptr;
+    QTimer::singleShot(0, &forms, [&] {
+        Documento *documento = forms.find<Documento>();
+        ASSERT_NE(documento, nullptr);
+        sopra = documento->windowHandle()->transientParent();
+        documento->unloadForm();
+    });
+    forms.showModal<Documento>();
+    EXPECT_EQ(sopra, prenotazione.windowHandle());
+
+    // Shown again modelessly, it is a window of its own again.
+    Documento &documento = forms.show<Documento>();
+    EXPECT_EQ(documento.windowHandle()->transientParent(), nullptr);
 }
 
 // A form whose list box refills its entries each time it gets the focus, as many forms do.

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -258,7 +260,7 @@ TEST_F(ConfiguraGrigliaForm, CompaniesArePaintedOverRoomsInMultiCompanyMode)
 TEST_F(ConfiguraGrigliaForm, ResizingStoresTheGridAndDeletingTheWholePlanAsksTwice)
 {
     archivio.camera(QStringLiteral("101"), 1, 0, 0);
-    archivio.camera(QStringLiteral("001"), 0, 3, 2);
+    archivio.camera(QStringLiteral("001"), 0, 0, 2);
     F_ConfiguraGriglia &f = open();
     f.Righe->setText(QStringLiteral("5"));
     f.Colonne->setText(QStringLiteral("0"));
@@ -267,7 +269,7 @@ TEST_F(ConfiguraGrigliaForm, ResizingStoresTheGridAndDeletingTheWholePlanAsksTwi
     EXPECT_EQ(f.Colonne->text(), QStringLiteral("1"));
     EXPECT_EQ(f.Griglia->rows(), 5);
     EXPECT_EQ(f.Griglia->cols(), 1);
-    EXPECT_EQ(f.Griglia->textMatrix(2, 0), QString()); // 001 lies outside now, still stored
+    EXPECT_EQ(f.Griglia->textMatrix(2, 0), QStringLiteral("001"));
     EXPECT_EQ(f.NCamere->text(), QStringLiteral("2"));
     EXPECT_TRUE(archivio.stato.richieste.AvvioDaAggiornare);
 
@@ -290,6 +292,63 @@ TEST_F(ConfiguraGrigliaForm, ResizingStoresTheGridAndDeletingTheWholePlanAsksTwi
     f.Command15->click();
     EXPECT_EQ(archivio.pianta(), QStringList());
     EXPECT_EQ(f.NCamere->text(), QStringLiteral("0"));
+}
+
+TEST_F(ConfiguraGrigliaForm, AGridSizeThatWouldHideRoomsOfAnyFloorIsRefusedNamingThem)
+{
+    archivio.camera(QStringLiteral("001"), 0, 0, 0);
+    archivio.camera(QStringLiteral("104"), 1, 3, 0);
+    archivio.camera(QStringLiteral("203"), 2, 2, 2);
+    F_ConfiguraGriglia &f = open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // The operator types the new size into the two boxes and presses "Ridimensiona".
+    const auto ridimensiona = [&](const QString &righe, const QString &colonne) {
+        f.Righe->setFocus(Qt::TabFocusReason);
+        f.Righe->selectAll();
+        QTest::keyClicks(f.Righe, righe);
+        QTest::keyClick(f.Righe, Qt::Key_Tab);
+        ASSERT_TRUE(f.Colonne->hasFocus());
+        f.Colonne->selectAll();
+        QTest::keyClicks(f.Colonne, colonne);
+        QTest::mouseClick(f.Command22, Qt::LeftButton);
+    };
+    const QString rifiuto = QStringLiteral("Attenzione! Con 2 righe e 3 colonne queste camere resterebbero fuori dalla griglia:\n"
+                                           "104 (piano 1), 203 (piano 2).");
+    dialogs.expectMessage(rifiuto).buttons(Buttons::Ok).icon(Icon::Exclamation);
+    archivio.stato.richieste.AvvioDaAggiornare = false;
+    ridimensiona(QStringLiteral("2"), QStringLiteral("3"));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Righe, Colonne FROM Configurazioni")), QStringList{"3|4"});
+    EXPECT_EQ(archivio.stato.configurazione.RigheCamere, 3);
+    EXPECT_EQ(archivio.stato.configurazione.ColonneCamere, 4);
+    EXPECT_EQ(f.Griglia->rows(), 3);
+    EXPECT_EQ(f.Griglia->cols(), 4);
+    EXPECT_FALSE(archivio.stato.richieste.AvvioDaAggiornare);
+    {
+        // What the operator sees: the editor, and the refusal over it.
+        QMessageBox avviso(QMessageBox::Warning, f.windowTitle(),
+                           StrutturaCamere::messaggioNascoste(2, 3, {QStringLiteral("104 (piano 1)"), QStringLiteral("203 (piano 2)")}),
+                           QMessageBox::Ok);
+        avviso.adjustSize();
+        QPixmap schermo = f.grab();
+        QPainter pittore(&schermo);
+        const QPixmap box = avviso.grab();
+        pittore.drawPixmap((schermo.width() - box.width()) / 2, (schermo.height() - box.height()) / 2, box);
+        pittore.end();
+        vm::test::TestPictures::save(schermo, QStringLiteral("configurazione-camere-dimensioni-rifiutate.png"));
+    }
+
+    // Both stored floors keep their rooms: another floor saved at the size shown loses none of them.
+    f.PianoPiu->click();
+    EXPECT_EQ(f.Griglia->textMatrix(0, 3), QStringLiteral("104"));
+    save(f);
+    EXPECT_EQ(archivio.pianta(), (QStringList{"0|0|0|001||", "1|3|0|104||", "2|2|2|203||"}));
+
+    // A size that holds every room is stored.
+    ridimensiona(QStringLiteral("3"), QStringLiteral("5"));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Righe, Colonne FROM Configurazioni")), QStringList{"3|5"});
+    EXPECT_EQ(f.Griglia->cols(), 5);
+    EXPECT_TRUE(archivio.stato.richieste.AvvioDaAggiornare);
 }
 
 TEST_F(ConfiguraGrigliaForm, TheTypesFormOpensFromTheEditorAndItsNewTypeIsOfferedOnReturn)

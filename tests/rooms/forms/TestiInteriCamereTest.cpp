@@ -35,6 +35,14 @@ TEST_F(TestiInteriCamere, ThePriceListsTheRoomTypesAndTheRoomPlan)
         settle();
         EXPECT_TRUE(vm::test::testiInteri(f)) << f->objectName().toStdString();
     }
+    // The room plan editor and its type brush, in multi-company mode with its company frame.
+    multiAzienda = true;
+    archivio.riga(QStringLiteral("ConfigurazioneMultiAzienda"), {{"CodiceAzienda", QStringLiteral("AZ1")}, {"Attivo", true}});
+    F_ConfiguraGriglia &pianta = forms.show<F_ConfiguraGriglia>();
+    settle();
+    EXPECT_TRUE(vm::test::testiInteri(&pianta));
+    for (QWidget *f : std::initializer_list<QWidget *>{&pianta, forms.find<F_TipologiaCamere>()})
+        EXPECT_TRUE(vm::test::nessunControlloCoperto(f)) << f->objectName().toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The configuration form as the main window opens it, and the main window after "Esci".
+#include "settings/forms/Backup.h"
 #include "settings/forms/F_Configurazioni.h"
 #include "settings/forms/SchedaParametriIva.h"
 #include "settings/forms/SettingsContext.h"
@@ -13,10 +14,13 @@
 #include "shared/forms/MessaggioBox.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +158,53 @@ TEST_F(F_ConfigurazioniAvvioTest, TheMainWindowsBackupRunsOnTheConfigurationLoad
     // The purge, the administrator's, after F8 in the floor box: cancelled at its first question.
     dialogs.expectInput(QStringLiteral("Data finale cancellazione dati:")).cancel();
     avvio.mOttimizzazioneDatabase->trigger();
+}
+
+TEST_F(F_ConfigurazioniAvvioTest, ADailyBackupThatCannotBeMadeIsToldOnceAtTheStartAndTheProgramGoesOn)
+{
+    // The automatic backups' folder cannot be made: a file has its place.
+    const QString archivio = stato.programma.PercorsoArchivio.isEmpty() ? home.archive() : stato.programma.PercorsoArchivio;
+    const QString occupata = QDir(home.documents()).filePath(QStringLiteral("Backup automatici"));
+    {
+        QFile file(occupata);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    vm::frontdesk::test::setSetting(archivio, QStringLiteral("SalvataggioAutomatico"), 1);
+    vm::frontdesk::test::setSetting(archivio, QStringLiteral("PercorsoBackupAutomatico"), occupata + u'/');
+    vm::frontdesk::test::setSetting(archivio, QStringLiteral("PercorsoBackup"), QDir(home.documents()).filePath(QStringLiteral("Manuali")) + u'/');
+    vm::frontdesk::test::setSetting(archivio, QStringLiteral("NumeroBackupDaMantenere"), 20);
+
+    const QString avviso = QStringLiteral("Attenzione, il backup automatico di oggi non è stato effettuato: ");
+    dialogs.expectMessage(avviso).buttons(vm::ui::Buttons::Ok).icon(vm::ui::Icon::Exclamation);
+    vm::frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    ASSERT_TRUE(avvio.isVisible());
+    QStringList detti;
+    for (const QString &testo : dialogs.texts())
+        if (testo.startsWith(avviso))
+            detti << testo;
+    ASSERT_EQ(detti.size(), 1) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_GT(detti.first().size(), avviso.size()) << "the reason follows";
+    EXPECT_TRUE(detti.first().contains(QStringLiteral("Backup automatici"))) << detti.first().toStdString();
+    EXPECT_TRUE(QFileInfo(occupata).isFile()) << "the file in its place is left alone";
+
+    // The program goes on: the main window's commands work, and coming back to it tells nothing
+    // again.
+    EXPECT_EQ(forms.activeForm(), &avvio);
+    QTest::mouseClick(avvio.Menu, Qt::LeftButton);
+    settle(); // the panel opens right after the button's release
+    ASSERT_TRUE(avvio.Command8->isVisible());
+    QTest::mouseClick(avvio.Command8, Qt::LeftButton);
+    settle();
+    auto *manuale = forms.find<vm::settings::Backup>();
+    ASSERT_NE(manuale, nullptr);
+    QTest::mouseClick(manuale->Fine, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(forms.find<vm::settings::Backup>(), nullptr);
+    EXPECT_EQ(forms.activeForm(), &avvio);
+    int dopo = 0;
+    for (const QString &testo : dialogs.texts())
+        dopo += testo.startsWith(avviso) ? 1 : 0;
+    EXPECT_EQ(dopo, 1);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace vm::statistics::test {
 namespace {
@@ -194,6 +195,34 @@ TEST_F(IncassiVendite, TheAnalysisShownPrintsItsLinesThroughItsTemplate)
     EXPECT_TRUE(takings.contains(QStringLiteral("Dal 01/03/2024 al 31/03/2024"))) << takings.toStdString();
     EXPECT_TRUE(takings.contains(QStringLiteral("BIANCHI"))) << takings.toStdString();
     EXPECT_FALSE(takings.contains(QStringLiteral("ROSSI"))) << takings.toStdString();
+}
+
+TEST_F(IncassiVendite, TheTakingsPrintATotalForEachDayAndOneForThePeriod)
+{
+    // A credit note counts with the amounts of its header, as the analysis by document counts it.
+    archivio.documento(QStringLiteral("Nota Credito"), giorno(1, 3, 2024), 1, QStringLiteral("BIANCHI"), 20, 24.4);
+    StatisticheVendita &f = forms.show<StatisticheVendita>();
+    f.TuttiDoc->click();
+    reports::ReportRequest incassi = StampaVendite::richiestaIncassi(archivio.stato, QStringLiteral("01/03/2024"),
+                                                                     QStringLiteral("02/03/2024"), f.selezione().tipiEsclusi);
+    incassi.destination = reports::ReportRequest::Destination::PdfFile;
+    incassi.pdfPath = pdfDir.filePath(QStringLiteral("incassi-giornalieri.pdf"));
+    ctx.reportEngine().print(incassi);
+    const QString testo = vm::test::pdfText(incassi.pdfPath);
+    vm::test::pdfPicture(incassi.pdfPath, QStringLiteral("StampaIncassiTotali"));
+    const QStringList righe = {
+        QStringLiteral("Totale del 01/03/2024 \\(documenti: 2\\)\\s+220,00\\s+268,40"),
+        QStringLiteral("Totale del 02/03/2024 \\(documenti: 1\\)\\s+300,00\\s+330,00"),
+        QStringLiteral("Totale del periodo dal 01/03/2024 al 02/03/2024 \\(documenti: 3\\)\\s+520,00\\s+598,40"),
+    };
+    qsizetype dopo = 0;
+    for (const QString &riga : righe) {
+        const QRegularExpressionMatch m = QRegularExpression(riga).match(testo, dopo);
+        EXPECT_TRUE(m.hasMatch()) << riga.toStdString() << "\n" << testo.toStdString();
+        if (m.hasMatch())
+            dopo = m.capturedEnd();
+    }
+    EXPECT_FALSE(testo.contains(QStringLiteral("ROSSI"))) << "a day outside the period";
 }
 
 TEST_F(IncassiVendite, AnAnalysisWhoseLinesCannotBeWrittenPrintsNothingAndSaysSo)
