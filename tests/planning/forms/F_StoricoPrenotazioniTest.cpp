@@ -8,6 +8,7 @@
 
 #include "ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,6 +149,27 @@ TEST_F(F_StoricoPrenotazioniTest, ABookingWithoutTheSettledMarkIsStillToCollectO
     EXPECT_EQ(f.Frame1->title(), QStringLiteral("TOTALE PRENOTAZIONI: 2"));
     // Nothing was written.
     EXPECT_TRUE(archivio.db().scalar(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioni WHERE Indice = ?"), {camere}).isNull());
+}
+
+TEST_F(F_StoricoPrenotazioniTest, ADayAndMonthWithoutTheYearBoundsThePeriodOnThisYear)
+{
+    const auto giugno = archivio.camere({.numero = 1, .data = giorno(20, 6, 2025), .totale = 10.0});
+    archivio.ospiteCamera(giugno, QStringLiteral("Rossi"), QStringLiteral("1"));
+    const auto luglio = archivio.camere({.numero = 2, .data = giorno(2, 7, 2025), .totale = 20.0});
+    archivio.ospiteCamera(luglio, QStringLiteral("Verdi"), QStringLiteral("2"));
+    F_StoricoPrenotazioni &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_EQ(f.RigheArt->rows(), 3);
+    QTest::mouseClick(f.Dal, Qt::LeftButton);
+    QTest::keyClick(f.Dal, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.Dal, QStringLiteral("1/7"));
+    QTest::keyClick(f.Dal, Qt::Key_Tab);
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("01/07/2025"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    ASSERT_EQ(f.RigheArt->rows(), 2);
+    EXPECT_EQ(f.RigheArt->textMatrix(1, 7), QStringLiteral("Verdi"));
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("20,00"));
 }
 
 TEST_F(F_StoricoPrenotazioniTest, ADoubleClickOpensTheBookingOfTheRowAndAnOpenFormRefusesIt)
