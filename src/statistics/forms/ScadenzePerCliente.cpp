@@ -7,8 +7,8 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Variabili.h"
-#include "shared/forms/F_Calendario.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/F_Calendario.h"
 #include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/PrintersLookup.h"
 
@@ -49,8 +49,9 @@ void ScadenzePerCliente::collega()
     connect(Stampa, &QPushButton::clicked, this, &ScadenzePerCliente::Stampa_Click);
     connect(Command11, &QPushButton::clicked, this, &ScadenzePerCliente::Command11_Click);
     connect(Command1, &QPushButton::clicked, this, &ScadenzePerCliente::Command1_Click);
-    for (QObject *o : {static_cast<QObject *>(AnnoRiferimento), static_cast<QObject *>(AnnoRiferimento->lineEdit()), static_cast<QObject *>(daDataDoc),
-                       static_cast<QObject *>(aDataDoc), static_cast<QObject *>(ImportoMinimo), static_cast<QObject *>(Picture1)})
+    for (QObject *o : {static_cast<QObject *>(AnnoRiferimento), static_cast<QObject *>(AnnoRiferimento->lineEdit()),
+                       static_cast<QObject *>(daDataDoc), static_cast<QObject *>(aDataDoc), static_cast<QObject *>(ImportoMinimo),
+                       static_cast<QObject *>(Picture1)})
         o->installEventFilter(this);
 }
 
