@@ -1,12 +1,12 @@
 #include "planning/ArriviElenco.h"
 
+#include "planning/DataElenchi.h"
+
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
-
-#include <algorithm>
 
 namespace vm::planning {
 
@@ -23,16 +23,6 @@ QString cellaArrivi(const vm::db::Value &v)
     return v.toString();
 }
 
-// The number at the start of a text ("12a" 12, "a12" 0).
-std::int64_t numeroInizialeArrivi(const QString &testo)
-{
-    const QString t = testo.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && t[n].isDigit())
-        ++n;
-    return t.left(std::min<qsizetype>(n, 18)).toLongLong();
-}
-
 } // namespace
 
 ArriviElenco::ArriviElenco(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori)
@@ -46,11 +36,11 @@ ArriviElenco::Condizione ArriviElenco::condizione(const Filtri &f)
         c.testo += QLatin1String(sql);
         c.parametri.push_back(std::move(valore));
     };
-    if (const std::int64_t numero = numeroInizialeArrivi(f.nroArrivo); numero != 0)
-        termine(" AND NroArrivo = ?", numero);
-    if (const auto dal = shared::LeggiData(f.dal))
+    if (f.nroArrivo != 0)
+        termine(" AND NroArrivo = ?", f.nroArrivo);
+    if (const auto dal = LeggiDataElenchi(f.dal))
         termine(" AND DataArrivo >= ?", dal->dateOnly());
-    if (const auto al = shared::LeggiData(f.al))
+    if (const auto al = LeggiDataElenchi(f.al))
         termine(" AND DataArrivo < ?", al->dateOnly().addDays(1));
     if (!f.ragSociale.isEmpty())
         termine(" AND RagSociale = ?", f.ragSociale);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace vm::shared {
 class GestoreErrori;
 struct StatoGlobale;
@@ -16,12 +18,12 @@ namespace vm::planning {
 // The guests of room bookings who have arrived (Arrivato = 1), one row per guest, the newest
 // arrival first and the guests of one booking together, narrowed by the search panel of
 // "Arrivi e Partenze". Texts match whole, as typed; a text that is no date drops its end of the
-// period; an arrival number that does not start with a number (or is 0) adds no condition.
+// period; an arrival number of 0 adds no condition.
 class ArriviElenco
 {
 public:
     struct Filtri {
-        QString nroArrivo;
+        std::int64_t nroArrivo = 0; // 0: any
         QString dal;
         QString al;
         QString ragSociale;

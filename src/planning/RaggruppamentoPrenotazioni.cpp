@@ -72,14 +72,14 @@ std::int32_t RaggruppamentoPrenotazioni::TrovaIndicePrenotazioneMadre(std::int32
         std::int32_t(0));
 }
 
-bool RaggruppamentoPrenotazioni::conOspiti(const QList<std::int32_t> &prenotazioni) const
+bool RaggruppamentoPrenotazioni::conOspiti(const QList<Marcata> &prenotazioni) const
 {
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     return db && m_errori.test([&] {
-        for (const std::int32_t p : prenotazioni)
+        for (const Marcata &p : prenotazioni)
             if (db->scalar(QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni"
                                           " WHERE IndicePrenotazioneAssociata = ?"),
-                           {p})
+                           {p.indice})
                     .toLong()
                 > 0)
                 return true;
@@ -87,7 +87,7 @@ bool RaggruppamentoPrenotazioni::conOspiti(const QList<std::int32_t> &prenotazio
     });
 }
 
-RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(const QList<std::int32_t> &prenotazioni,
+RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(const QList<Marcata> &prenotazioni,
                                                                             std::int32_t principale, bool multiAzienda)
 {
     Risultato esito;
@@ -101,7 +101,18 @@ RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(cons
                 esito.esito = Esito::NonTrovata;
                 return;
             }
-            for (const std::int32_t p : prenotazioni) {
+            // What the list showed, checked again where it is written: each booking still there and open.
+            for (const Marcata &m : prenotazioni) {
+                const vm::db::Recordset rs =
+                    db.openRecordset(QStringLiteral("SELECT PrenotazioneChiusa FROM TabellaPrenotazioni WHERE Indice = ?"), {m.indice});
+                if (rs.eof() || rs.value(0).isNull() || rs.value(0).toLong() != 0) {
+                    esito.esito = Esito::NonPiuAperta;
+                    esito.numero = m.numero;
+                    return;
+                }
+            }
+            for (const Marcata &m : prenotazioni) {
+                const std::int32_t p = m.indice;
                 if (p == principale)
                     continue;
                 db.execute(QStringLiteral("UPDATE TabellaMovimenti SET IndicePrenotazioneAssociata = ? WHERE IndicePrenotazioneAssociata = ?"),
@@ -144,6 +155,10 @@ QString RaggruppamentoPrenotazioni::messaggio(const Risultato &r)
 {
     switch (r.esito) {
     case Esito::NonTrovata: return QStringLiteral("Attenzione, prenotazione non trovata");
+    case Esito::NonPiuAperta:
+        return QStringLiteral("Attenzione, la prenotazione N° ") + r.numero
+               + QStringLiteral(" non è più aperta: è stata raggruppata, chiusa o cancellata da un'altra postazione. "
+                                "Il raggruppamento non è stato eseguito.");
     case Esito::NumeroUsato: return RegistrazionePrenotazione::messaggioNumeroUsato();
     case Esito::DataNonValida: return QStringLiteral("Attenzione valorizzare correttamente la data di prenotazione");
     case Esito::CameraImpegnata: return RegistrazionePrenotazione::messaggioCameraImpegnata(r.camera);

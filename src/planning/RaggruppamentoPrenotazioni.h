@@ -22,14 +22,23 @@ namespace vm::planning {
 // (loaded whole, its totals over all its lines and guests, guests without a name dropped, the
 // deposits left as moved). All of it is one operation: the save's checks (number, date, rooms
 // taken by open bookings outside the merge, at least one room) are made on the merged booking
-// before it is stored, and a refusal or a failure leaves every booking as it was.
+// before it is stored, and a refusal or a failure leaves every booking as it was. Inside the same
+// operation every marked booking must still be there and open: one that another workstation has
+// merged, deleted or closed since the list was read refuses the merge, naming it.
 class RaggruppamentoPrenotazioni
 {
 public:
-    enum class Esito { Raggruppata, NonTrovata, NumeroUsato, DataNonValida, CameraImpegnata, DateNonValide, NessunaCamera, NonEseguita };
+    enum class Esito { Raggruppata, NonTrovata, NonPiuAperta, NumeroUsato, DataNonValida, CameraImpegnata, DateNonValide, NessunaCamera,
+                       NonEseguita };
+    // A marked booking: its key and the number the list shows for it.
+    struct Marcata {
+        std::int32_t indice = 0;
+        QString numero;
+    };
     struct Risultato {
         Esito esito = Esito::NonEseguita;
         QString camera; // the room that clashes, or whose dates do not read
+        QString numero; // the marked booking no longer there or no longer open
     };
 
     RaggruppamentoPrenotazioni(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, bookings::ServiziSky &sky);
@@ -38,9 +47,9 @@ public:
     // `data` (dd/mm/yyyy); 0 when there is none.
     std::int32_t TrovaIndicePrenotazioneMadre(std::int32_t numero, const QString &data) const;
     // Whether any of the bookings has a guest row.
-    bool conOspiti(const QList<std::int32_t> &prenotazioni) const;
+    bool conOspiti(const QList<Marcata> &prenotazioni) const;
     // The merge. `principale` is one of `prenotazioni`.
-    Risultato raggruppa(const QList<std::int32_t> &prenotazioni, std::int32_t principale, bool multiAzienda);
+    Risultato raggruppa(const QList<Marcata> &prenotazioni, std::int32_t principale, bool multiAzienda);
 
     // The save's refusal, in its own words ("" for none and for a failure already told).
     static QString messaggio(const Risultato &r);

@@ -1,6 +1,6 @@
 #include "planning/StoricoFiltri.h"
 
-#include "shared/Conversioni.h"
+#include "planning/DataElenchi.h"
 
 namespace vm::planning {
 
@@ -26,11 +26,11 @@ FiltriStorico::Condizione FiltriStorico::condizione(TipoStorico tipo) const
         c.testo += QStringLiteral(" AND ") + t + QStringLiteral("PrenotazioneChiusa = ?");
         c.parametri.emplace_back(apertura == Apertura::SoloChiuse ? 1 : 0);
     }
-    if (const auto d = shared::LeggiData(dal)) {
+    if (const auto d = LeggiDataElenchi(dal)) {
         c.testo += QStringLiteral(" AND ") + t + QStringLiteral("DataPrenotazione >= ?");
         c.parametri.emplace_back(d->dateOnly());
     }
-    if (const auto a = shared::LeggiData(al)) {
+    if (const auto a = LeggiDataElenchi(al)) {
         c.testo += QStringLiteral(" AND ") + t + QStringLiteral("DataPrenotazione <= ?");
         c.parametri.emplace_back(a->dateOnly());
     }

@@ -33,19 +33,18 @@ StoricoTotali::Totali StoricoTotali::totali(TipoStorico tipo, const FiltriStoric
     std::int64_t numero = 0;
     if (const auto db = m_errori.open(m_stato.programma.PercorsoArchivio)) {
         m_errori.step([&] { somma = db->scalar(QStringLiteral("SELECT SUM(Totale)") + dove, c.parametri); });
-        // Not settled: a room's Saldato NULL is filled when the archive is checked at start.
+        // Not settled: a booking without the settled mark (Saldato 1) still owes its total, also when
+        // the mark is missing (Null), as an archive written outside the program may hold it.
         vm::db::Params p = c.parametri;
         QString nonSaldate;
         switch (tipo) {
         case TipoStorico::Camere:
-            nonSaldate = QStringLiteral(" AND Saldato <> 1");
+        case TipoStorico::Spiaggia:
+            nonSaldate = QStringLiteral(" AND (Saldato IS NULL OR Saldato <> 1)");
             break;
         case TipoStorico::Sale:
             nonSaldate = QStringLiteral(" AND (Stato IS NULL OR Stato <> ?)");
             p.emplace_back(QStringLiteral("Saldato"));
-            break;
-        case TipoStorico::Spiaggia:
-            nonSaldate = QStringLiteral(" AND (Saldato IS NULL OR Saldato <> 1)");
             break;
         }
         m_errori.step([&] {

@@ -15,6 +15,14 @@ const QString SommeTestate = QStringLiteral(
     "SELECT first(t.TipoDoc), first(t.DataDoc), first(t.NroDoc), first(t.RagSociale), SUM(t.imponibile), SUM(t.totale),"
     " SUM(t.ScontoVal), SUM(t.ScontoMerceVal) FROM Testate t");
 
+// The list by document counts only documents numbered above 0.
+CondizioniQuery numerati()
+{
+    CondizioniQuery c;
+    c.aggiungi(QStringLiteral("t.NroDoc > 0"));
+    return c;
+}
+
 QString dataDocumento(const Value &v)
 {
     return v.isNull() ? QString() : v.toDate().toDateText();
@@ -36,7 +44,6 @@ QString scontoDocumento(const Value &v)
 void StatisticheDocumenti::condizioni(CondizioniQuery &c, const SelezioneVendite &selezione, const QString &campoTipo,
                                       bool ragSocialeNonNulla)
 {
-    c.aggiungi(QStringLiteral("t.NroDoc > 0"));
     for (const QString &tipo : selezione.tipiEsclusi)
         c.aggiungi(campoTipo + QStringLiteral(" <> ?"), {tipo});
     if (!selezione.ragSociale.isEmpty())
@@ -51,7 +58,7 @@ void StatisticheDocumenti::condizioni(CondizioniQuery &c, const SelezioneVendite
 
 StatisticheDocumenti::Totali StatisticheDocumenti::totali(const vm::db::Database &archivio, const SelezioneVendite &selezione)
 {
-    CondizioniQuery c;
+    CondizioniQuery c = numerati();
     condizioni(c, selezione, QStringLiteral("t.TipoDoc"), false);
     const vm::db::Recordset rs = archivio.openRecordset(SommeTestate + c.where(), c.valori());
     Totali t;
@@ -66,7 +73,7 @@ StatisticheDocumenti::Totali StatisticheDocumenti::totali(const vm::db::Database
 
 QList<QStringList> StatisticheDocumenti::righe(const vm::db::Database &archivio, const SelezioneVendite &selezione)
 {
-    CondizioniQuery c;
+    CondizioniQuery c = numerati();
     condizioni(c, selezione, QStringLiteral("t.TipoDoc"), false);
     QString sql;
     if (selezione.visTotali)

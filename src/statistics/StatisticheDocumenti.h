@@ -35,10 +35,10 @@ public:
     // one document of the group), with totPerCliente too one per customer name.
     static QList<QStringList> righe(const vm::db::Database &archivio, const SelezioneVendite &selezione);
 
-    // The documents of the selection, the header named `t`: numbered above 0, of the types not
-    // left out (`campoTipo`: the header's type or the line's), of the customer (else, with
-    // `ragSocialeNonNulla`, of any customer that has a name, the empty one included), within the
-    // period.
+    // The documents of the selection, the header named `t`: of the types not left out (`campoTipo`:
+    // the header's type or the line's), of the customer (else, with `ragSocialeNonNulla`, of any
+    // customer that has a name, the empty one included), within the period. Whatever their number:
+    // the list by document adds its own condition on it, the analyses of the lines none.
     static void condizioni(CondizioniQuery &c, const SelezioneVendite &selezione, const QString &campoTipo,
                            bool ragSocialeNonNulla);
 };

@@ -13,8 +13,8 @@ class Database;
 namespace vm::statistics {
 
 // The sales statistics over the document lines of the selection ("Raggruppa per Articolo" and
-// "Raggruppa per Iva"): the lines of the documents numbered above 0 whose customer has a name
-// (or is the one chosen), of the types not left out, within the period; with "Solo Articoli di
+// "Raggruppa per Iva"): the lines of the documents, whatever their number, whose customer has a
+// name (or is the one chosen), of the types not left out, within the period; with "Solo Articoli di
 // Magazzino" an article is the row of the extras price list whose Indice the line's product code
 // reads as. A credit note's lines count like an invoice's. Throws DbError.
 class StatisticheRighe

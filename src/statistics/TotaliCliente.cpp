@@ -51,15 +51,10 @@ QString importoCliente(const Value &v)
     return v.isNull() ? QString() : shared::FormattaValuta(v.toDouble());
 }
 
-// A customer's name as the archive compares names: letter case and trailing blanks aside.
+// A customer's name as the list keeps it: character for character.
 QString chiaveCliente(const Value &v)
 {
-    if (v.isNull())
-        return QStringLiteral("\x01");
-    QString nome = v.toString();
-    while (nome.endsWith(u' '))
-        nome.chop(1);
-    return nome.toCaseFolded();
+    return v.isNull() ? QStringLiteral("\x01") : QStringLiteral("\x02") + v.toString();
 }
 
 } // namespace
@@ -69,14 +64,15 @@ QList<TotaliCliente::Cliente> TotaliCliente::clienti(const vm::db::Database &arc
     CondizioniQuery c = condizioniClienti(filtro);
     QString sql = QStringLiteral("SELECT t.RagSociale, first(t.Piva), first(t.CodFis), SUM(t.Imponibile),"
                                  " SUM(t.Totale - t.Imponibile), SUM(t.Totale) FROM Testate t")
-                  + c.where() + QStringLiteral(" GROUP BY t.RagSociale");
+                  + c.where() + QStringLiteral(" GROUP BY ") + vm::db::exactText(QStringLiteral("t.RagSociale"));
     vm::db::Params valori = c.valori();
     // At least the minimum as money: the sum to the cent, not a sum a hair below it.
     if (filtro.minimo != 0) {
         sql += QStringLiteral(" HAVING ROUND(SUM(t.Imponibile), 2) >= ?");
         valori.emplace_back(filtro.minimo);
     }
-    sql += filtro.ordinaPerImporti ? QStringLiteral(" ORDER BY SUM(t.Imponibile) DESC") : QStringLiteral(" ORDER BY t.RagSociale");
+    sql += filtro.ordinaPerImporti ? QStringLiteral(" ORDER BY SUM(t.Imponibile) DESC")
+                                   : QStringLiteral(" ORDER BY t.RagSociale, ") + vm::db::exactText(QStringLiteral("t.RagSociale"));
     QList<Cliente> clienti;
     for (vm::db::Recordset rs = archivio.openRecordset(sql, valori); !rs.eof(); rs.moveNext())
         clienti.append({rs.value(0), rs.value(1).toString(), rs.value(2).toString(), sommaCliente(rs.value(3)),

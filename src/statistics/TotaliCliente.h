@@ -17,8 +17,9 @@ namespace vm::statistics {
 // The yearly totals of each customer (ScadenzePerCliente): the taxable amounts, VAT and totals of
 // its invoices and fiscal receipts in a period, for the customers whose taxable sum reaches a
 // minimum, and on request the documents that make up each customer's sums. A customer is the
-// name on the documents; every other type of document (credit notes among them) is neither
-// counted nor subtracted. Every value reaches SQL bound. Throws DbError.
+// name on the documents, character for character: "Rossi", "ROSSI" and "Rossi " are three
+// customers, each held against the minimum by itself. Every other type of document (credit notes
+// among them) is neither counted nor subtracted. Every value reaches SQL bound. Throws DbError.
 class TotaliCliente
 {
 public:

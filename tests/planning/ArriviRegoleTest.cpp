@@ -104,10 +104,10 @@ TEST_F(ArriviRegoleTest, TheListFiltersByArrivalNumberNameAndPeriod)
     EXPECT_EQ(tutti[0][5], QString());                      // arrival number 0 shows nothing
     EXPECT_EQ(tutti[2][3], QStringLiteral("01/07/2025"));
 
-    const auto dodici = elenco().righe({.nroArrivo = QStringLiteral("12")});
+    const auto dodici = elenco().righe({.nroArrivo = 12});
     ASSERT_EQ(dodici.size(), 1);
     EXPECT_EQ(dodici[0][5], QStringLiteral("12"));
-    EXPECT_EQ(elenco().righe({.nroArrivo = QStringLiteral("a12")}).size(), 3);
+    EXPECT_EQ(elenco().righe({.nroArrivo = 0}).size(), 3);
 
     const auto apostrofo = elenco().righe({.ragSociale = QStringLiteral("D'Amico Pia")});
     ASSERT_EQ(apostrofo.size(), 1);

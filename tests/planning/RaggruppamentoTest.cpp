@@ -30,6 +30,11 @@ protected:
             out << QStringLiteral("%1:%2").arg(r.numero, r.camera);
         return out;
     }
+    // Bookings 12 and 7 marked, as the list shows them.
+    QList<RaggruppamentoPrenotazioni::Marcata> marcate() const
+    {
+        return {{archivio.dodici, QStringLiteral("12")}, {archivio.sette, QStringLiteral("7")}};
+    }
     double campo(const char *sql, std::int32_t indice) const { return archivio.db().scalar(QString::fromLatin1(sql), {indice}).toDouble(); }
 };
 
@@ -63,9 +68,9 @@ TEST_F(RaggruppamentoTest, MergingSevenIntoTwelveMovesEverythingAndStoresTheTota
     archivio.esempio();
     ASSERT_EQ(raggruppamento.TrovaIndicePrenotazioneMadre(12, QStringLiteral("01/06/2025")), archivio.dodici);
     EXPECT_EQ(raggruppamento.TrovaIndicePrenotazioneMadre(12, QStringLiteral("01/06/2024")), 0);
-    EXPECT_TRUE(raggruppamento.conOspiti({archivio.dodici, archivio.sette}));
+    EXPECT_TRUE(raggruppamento.conOspiti(marcate()));
 
-    const auto esito = raggruppamento.raggruppa({archivio.dodici, archivio.sette}, archivio.dodici, false);
+    const auto esito = raggruppamento.raggruppa(marcate(), archivio.dodici, false);
     ASSERT_EQ(esito.esito, E::Raggruppata);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni")), 1);
     const db::Params dodici{archivio.dodici};
@@ -102,13 +107,13 @@ TEST_F(RaggruppamentoTest, ARefusedOrFailedMergeLeavesEveryBookingAsItWas)
     const std::int32_t altra = archivio.prenotazione(20, giorno(1, 6, 2025));
     archivio.rigaCamera(altra, QStringLiteral("103"), giorno(12, 7, 2025), giorno(15, 7, 2025));
     const QStringList prima = archivio.istantanea();
-    auto esito = raggruppamento.raggruppa({archivio.dodici, archivio.sette}, archivio.dodici, false);
+    auto esito = raggruppamento.raggruppa(marcate(), archivio.dodici, false);
     EXPECT_EQ(esito.esito, E::CameraImpegnata);
     EXPECT_EQ(RaggruppamentoPrenotazioni::messaggio(esito), QStringLiteral("Attenzione la camera 103 è già impegnata nel periodo selezionato"));
     EXPECT_EQ(archivio.istantanea(), prima);
 
     // The main booking deleted meanwhile.
-    esito = raggruppamento.raggruppa({archivio.dodici, archivio.sette}, 999, false);
+    esito = raggruppamento.raggruppa(marcate(), 999, false);
     EXPECT_EQ(esito.esito, E::NonTrovata);
     EXPECT_EQ(archivio.istantanea(), prima);
 
@@ -117,7 +122,7 @@ TEST_F(RaggruppamentoTest, ARefusedOrFailedMergeLeavesEveryBookingAsItWas)
     const QStringList senzaAltra = archivio.istantanea();
     archivio.db().execute(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON TabellaAnagraficheAssociatePrenotazioni"
                                          " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
-    esito = raggruppamento.raggruppa({archivio.dodici, archivio.sette}, archivio.dodici, false);
+    esito = raggruppamento.raggruppa(marcate(), archivio.dodici, false);
     EXPECT_EQ(esito.esito, E::NonEseguita);
     EXPECT_EQ(archivio.istantanea(), senzaAltra);
     EXPECT_TRUE(avvisi.testi.join(u'\n').contains(QStringLiteral("il raggruppamento non è stato eseguito")));

@@ -78,11 +78,13 @@ protected:
         insieme.commit();
     }
 
-    static bool documentoScelto(const Documento &d, const SelezioneVendite &s, bool clienteConNome)
+    // A document of the selection: for the list by document one numbered above 0; for the analyses
+    // of its lines one of any number whose customer has a name.
+    static bool documentoScelto(const Documento &d, const SelezioneVendite &s, bool delleRighe)
     {
-        if (d.numero <= 0 || s.tipiEsclusi.contains(d.tipo))
+        if ((!delleRighe && d.numero <= 0) || s.tipiEsclusi.contains(d.tipo))
             return false;
-        if (!s.ragSociale.isEmpty() ? d.cliente != s.ragSociale : (clienteConNome && !d.cliente))
+        if (!s.ragSociale.isEmpty() ? d.cliente != s.ragSociale : (delleRighe && !d.cliente))
             return false;
         return (!s.daData || d.data >= *s.daData) && (!s.aData || d.data <= *s.aData);
     }
@@ -264,14 +266,14 @@ TEST_F(VenditeMisurate, OneDescriptionOneRowAndTheRatesWithTheirVat)
     archivio.rigaDocumento(fattura, giorno(2, 2, 2025), 1, QStringLiteral("Telefono"), 2, 50, 22);
     archivio.rigaDocumento(fattura, giorno(2, 2, 2025), 1, QStringLiteral("Omaggio"), 0, 0, 22);
     archivio.rigaDocumento(fattura, giorno(2, 2, 2025), 1, QStringLiteral("Reso"), 0, 5, 22);
-    // A document numbered 0 never counts.
+    // A document numbered 0 counts by its lines, not in the list by document.
     archivio.documento(fattura, giorno(2, 2, 2025), 0, QStringLiteral("ROSSI"), 999, 999);
     archivio.rigaDocumento(fattura, giorno(2, 2, 2025), 0, QStringLiteral("Pensione completa"), 9, 999, 10);
 
     QMap<QString, QStringList> articoli;
     for (const QStringList &r : StatisticheRighe::articoli(archivio.db(), {}))
         articoli.insert(r[4], r.mid(5));
-    EXPECT_EQ(articoli.value(QStringLiteral("Pensione completa")), (QStringList{"5", "50,00", "10", "250,00"}));
+    EXPECT_EQ(articoli.value(QStringLiteral("Pensione completa")), (QStringList{"14", "89,21", "10", "1.249,00"}));
     EXPECT_EQ(articoli.value(QStringLiteral("Omaggio")), (QStringList{"0", "", "22", "0,00"}));
     // Quantities that add up to 0 give no average price, not 5.000.000.000,00.
     EXPECT_EQ(articoli.value(QStringLiteral("Reso")), (QStringList{"0", "", "22", "5,00"}));
@@ -280,10 +282,10 @@ TEST_F(VenditeMisurate, OneDescriptionOneRowAndTheRatesWithTheirVat)
     senzaZero.prezzoZero = true;
     const StatisticheRighe::Iva iva = StatisticheRighe::iva(archivio.db(), senzaZero);
     const QMap<QString, QStringList> aliquote = ivaPerAliquota(iva);
-    EXPECT_EQ(aliquote.value(QStringLiteral("10")), (QStringList{"250,00", "275,00", "25,00"}));
+    EXPECT_EQ(aliquote.value(QStringLiteral("10")), (QStringList{"1.249,00", "1.373,90", "124,90"}));
     EXPECT_EQ(aliquote.value(QStringLiteral("22")), (QStringList{"55,00", "67,10", "12,10"}));
-    EXPECT_EQ(iva.imponibileTot, u"305,00");
-    EXPECT_EQ(iva.totaleTot, u"342,10");
+    EXPECT_EQ(iva.imponibileTot, u"1.304,00");
+    EXPECT_EQ(iva.totaleTot, u"1.441,00");
 
     const QList<QStringList> lista = StatisticheDocumenti::righe(archivio.db(), {});
     ASSERT_EQ(lista.size(), 1);

@@ -36,7 +36,7 @@ protected:
     {
         QStringList out;
         for (const TotaliCliente::Cliente &c : TotaliCliente::clienti(archivio.db(), f))
-            out << QStringList{c.ragSociale.toString().toUpper(), c.imponibile, c.iva, c.totale}.join(u'|'); // either spelling
+            out << QStringList{c.ragSociale.toString(), c.imponibile, c.iva, c.totale}.join(u'|');
         return out;
     }
 
@@ -53,20 +53,22 @@ protected:
 
 TEST_F(TotaliClienteTest, InvoicesAndReceiptsOfEachCustomerAndNothingElse)
 {
-    // Credit notes and delivery notes change no sum; names are compared as the archive compares them.
-    EXPECT_EQ(elenco(anno2025()), (QStringList{"BIANCHI|1500,30|330,03|1830,33", "ROSSI|1600,50|340,11|1940,61"}));
+    // Credit notes and delivery notes change no sum; names that differ in any character, letter case
+    // included, are customers of their own.
+    EXPECT_EQ(elenco(anno2025()),
+              (QStringList{"BIANCHI|1500,20|330,02|1830,22", "bianchi|0,10|0,01|0,11", "ROSSI|1600,50|340,11|1940,61"}));
     Filtro fatture = anno2025();
     fatture.documenti = TotaliCliente::Documenti::Fatture;
     EXPECT_EQ(elenco(fatture), (QStringList{"BIANCHI|1500,00|330,00|1830,00", "ROSSI|1500,50|330,11|1830,61"}));
     Filtro ricevute = anno2025();
     ricevute.documenti = TotaliCliente::Documenti::RicevuteFiscali;
-    EXPECT_EQ(elenco(ricevute), (QStringList{"BIANCHI|0,30|0,03|0,33", "ROSSI|100,00|10,00|110,00"}));
+    EXPECT_EQ(elenco(ricevute), (QStringList{"BIANCHI|0,20|0,02|0,22", "bianchi|0,10|0,01|0,11", "ROSSI|100,00|10,00|110,00"}));
     EXPECT_EQ(TotaliCliente::Dicitura(ricevute.documenti), u"Elenco Ricevute Fiscali");
     // No period: every year.
-    EXPECT_EQ(elenco({}).size(), 3);
+    EXPECT_EQ(elenco({}).size(), 4);
     Filtro azienda = anno2025();
     azienda.azienda = QStringLiteral("A1");
-    EXPECT_EQ(elenco(azienda), (QStringList{"BIANCHI|1500,10|330,01|1830,11"}));
+    EXPECT_EQ(elenco(azienda), (QStringList{"BIANCHI|1500,00|330,00|1830,00", "bianchi|0,10|0,01|0,11"}));
 }
 
 TEST_F(TotaliClienteTest, AMinimumEqualToACustomersSumKeepsIt)
@@ -74,7 +76,7 @@ TEST_F(TotaliClienteTest, AMinimumEqualToACustomersSumKeepsIt)
     Filtro f = anno2025();
     f.minimo = 1600.5;
     EXPECT_EQ(elenco(f), QStringList{"ROSSI|1600,50|340,11|1940,61"});
-    f.minimo = 1500.3; // 1500 + 0.1 + 0.2, a hair above 1500.3 or below it as a double
+    f.minimo = 1500.2; // 1500 + 0.2, a hair above 1500.2 or below it as a double
     EXPECT_EQ(elenco(f).size(), 2);
     f.minimo = 1600.51;
     EXPECT_TRUE(elenco(f).isEmpty());

@@ -1,5 +1,6 @@
 #include "planning/forms/F_ArriviPartenze.h"
 
+#include "planning/DataElenchi.h"
 #include "planning/forms/PlanningContext.h"
 #include "planning/forms/StoricoArriviControlli.h"
 
@@ -64,14 +65,15 @@ void F_ArriviPartenze::build()
     Dal = make<QLineEdit>(Frame1, "Dal", 1140, 560, 1200, 315);
     label(Frame1, "Label3", QStringLiteral("Al:"), 2460, 300, 1200);
     Al = make<QLineEdit>(Frame1, "Al", 2460, 560, 1200, 315);
-    label(Frame1, "Label4", QStringLiteral("Cliente:"), 3780, 300, 3000);
-    RagSociale = comboArrivi(Frame1, "RagSociale", 3780, 560, 3000);
-    label(Frame1, "Label5", QStringLiteral("Cap:"), 6900, 300, 900);
-    Cap = make<QLineEdit>(Frame1, "Cap", 6900, 560, 900, 315);
-    label(Frame1, "Label6", QStringLiteral("Comune:"), 7920, 300, 2400);
-    Comune = comboArrivi(Frame1, "Comune", 7920, 560, 2400);
-    label(Frame1, "Label7", QStringLiteral("Pr.:"), 10440, 300, 800);
-    Provincia = comboArrivi(Frame1, "Provincia", 10440, 560, 800);
+    label(Frame1, "Label4", QStringLiteral("Cliente:"), 3780, 300, 2760);
+    RagSociale = comboArrivi(Frame1, "RagSociale", 3780, 560, 2760);
+    label(Frame1, "Label5", QStringLiteral("Cap:"), 6660, 300, 720);
+    Cap = make<QLineEdit>(Frame1, "Cap", 6660, 560, 720, 315);
+    // Wide enough for the longest names of the towns.
+    label(Frame1, "Label6", QStringLiteral("Comune:"), 7500, 300, 3000);
+    Comune = comboArrivi(Frame1, "Comune", 7500, 560, 3000);
+    label(Frame1, "Label7", QStringLiteral("Pr.:"), 10620, 300, 660);
+    Provincia = comboArrivi(Frame1, "Provincia", 10620, 560, 660);
     Command2 = make<QPushButton>(Frame1, "Command2", QStringLiteral("Cerca"), 11400, 480, 1200, 420);
     Command1 = make<QPushButton>(Frame1, "Command1", QStringLiteral("Annulla / Aggiorna"), 12720, 480, 2040, 420);
 
@@ -94,19 +96,26 @@ void F_ArriviPartenze::buildConteggi()
 {
     Frame3 = make<QGroupBox>(this, "Frame3", 120, 7080, 9480, 1500);
     Frame3->setTitle(QStringLiteral("N° PRESENZE ED ARRIVI (MENSILI FINO A DATA DI RIFERIMENTO E GIORNALIERI)"));
-    label(Frame3, "Label11", QStringLiteral("DATA DI RIFERIMENTO"), 120, 300, 2400);
-    label(Frame3, "Label12", QStringLiteral("Data di riferimento :"), 120, 560, 2400);
+    label(Frame3, "Label11", QStringLiteral("DATA DI RIFERIMENTO"), 120, 300, 2100);
+    label(Frame3, "Label12", QStringLiteral("Data di riferimento :"), 120, 600, 2100);
     Command9 = make<QPushButton>(Frame3, "Command9", QStringLiteral("<"), 120, 900, 360, 360);
     DataRiferimento = make<QLineEdit>(Frame3, "DataRiferimento", 540, 900, 1200, 360);
     Command8 = make<QPushButton>(Frame3, "Command8", QStringLiteral(">"), 1800, 900, 360, 360);
-    label(Frame3, "Label13", QStringLiteral("Presenze Mese al (data riferimento):"), 2280, 300, 2700, 480)->setWordWrap(true);
-    PresenzeDelMese = make<QLineEdit>(Frame3, "PresenzeDelMese", 2280, 900, 1200, 360);
-    label(Frame3, "Label14", QStringLiteral("del giorno:"), 3600, 560, 1200);
-    PresenzeDelGiorno = make<QLineEdit>(Frame3, "PresenzeDelGiorno", 3600, 900, 1200, 360);
-    label(Frame3, "Label15", QStringLiteral("Arrivi Mese al (data riferimento):"), 5040, 300, 2700, 480)->setWordWrap(true);
-    ArriviDelMese = make<QLineEdit>(Frame3, "ArriviDelMese", 5040, 900, 1200, 360);
-    label(Frame3, "Label16", QStringLiteral("del giorno:"), 6360, 560, 1200);
-    ArriviDelGiorno = make<QLineEdit>(Frame3, "ArriviDelGiorno", 6360, 900, 1200, 360);
+    // Each caption over its own box, the month's on two lines beside the day's on the second:
+    // no caption stands over another.
+    const auto didascalia = [this](const char *nome, const QString &testo, int left, int width, bool dueRighe) {
+        QLabel *l = label(Frame3, nome, testo, left, dueRighe ? 300 : 600, width, dueRighe ? 540 : 240);
+        l->setWordWrap(dueRighe);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    };
+    didascalia("Label13", QStringLiteral("Presenze Mese al (data riferimento):"), 2340, 1860, true);
+    PresenzeDelMese = make<QLineEdit>(Frame3, "PresenzeDelMese", 2340, 900, 1200, 360);
+    didascalia("Label14", QStringLiteral("del giorno:"), 4320, 1200, false);
+    PresenzeDelGiorno = make<QLineEdit>(Frame3, "PresenzeDelGiorno", 4320, 900, 1200, 360);
+    didascalia("Label15", QStringLiteral("Arrivi Mese al (data riferimento):"), 5640, 1860, true);
+    ArriviDelMese = make<QLineEdit>(Frame3, "ArriviDelMese", 5640, 900, 1200, 360);
+    didascalia("Label16", QStringLiteral("del giorno:"), 7620, 1200, false);
+    ArriviDelGiorno = make<QLineEdit>(Frame3, "ArriviDelGiorno", 7620, 900, 1200, 360);
     for (QLineEdit *box : {DataRiferimento, ArriviDelMese, ArriviDelGiorno})
         sfondo(*box, 0xC0FFFF);
     for (QLineEdit *box : {PresenzeDelMese, PresenzeDelGiorno})
@@ -184,7 +193,7 @@ bool F_ArriviPartenze::eventFilter(QObject *watched, QEvent *event)
             return true;
         if (tipo == QEvent::FocusIn && box != DataRiferimento)
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        if (tipo == QEvent::FocusOut && box == DataRiferimento && shared::LeggiData(box->text()))
+        if (tipo == QEvent::FocusOut && box == DataRiferimento && LeggiDataElenchi(box->text()))
             sfondo(*box, 0xFFFFFF);
     }
     return vm::ui::Form::eventFilter(watched, event);

@@ -5,6 +5,8 @@
 
 #include "ui/Form.h"
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -55,7 +57,7 @@ public:
 
     void Aggiorna_Click();
     void DimensionaGriglia_Click();
-    void CalcolaTotale();
+    void CalcolaTotale(const ArriviElenco::Filtri &filtri);
     void PulisciGriglia();
     void CaricaComune_Click();
     void CaricaProvincia_Click();
@@ -94,7 +96,8 @@ private:
     void buildConteggi();
     void buildStampe();
     void collega();
-    ArriviElenco::Filtri filtri() const;
+    // The search panel's filters; nothing when a number typed there is refused (the operator told).
+    std::optional<ArriviElenco::Filtri> filtri();
     bool suPdf() const;
     void stampaModulo(ArriviStampe::Modulo modulo);
 

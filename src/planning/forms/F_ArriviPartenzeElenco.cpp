@@ -1,6 +1,7 @@
 // The list of the arrived guests: its filters, refresh, total, name type-ahead and highlight.
 #include "planning/forms/F_ArriviPartenze.h"
 
+#include "planning/forms/NumeroFiltro.h"
 #include "planning/forms/PlanningContext.h"
 #include "planning/forms/StoricoArriviControlli.h"
 
@@ -18,10 +19,14 @@
 
 namespace vm::planning {
 
-ArriviElenco::Filtri F_ArriviPartenze::filtri() const
+std::optional<ArriviElenco::Filtri> F_ArriviPartenze::filtri()
 {
     ArriviElenco::Filtri f;
-    f.nroArrivo = NroArrivo->text();
+    const std::optional<std::int64_t> numero =
+        LeggiNumeroFiltro(NroArrivo, QStringLiteral("N° Arrivo"), shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong), m_ctx.dialogs);
+    if (!numero)
+        return std::nullopt;
+    f.nroArrivo = *numero;
     f.dal = Dal->text();
     f.al = Al->text();
     f.ragSociale = RagSociale->currentText();
@@ -35,7 +40,11 @@ ArriviElenco::Filtri F_ArriviPartenze::filtri() const
 
 void F_ArriviPartenze::Aggiorna_Click()
 {
-    const QList<QStringList> righe = ArriviElenco(m_ctx.stato, m_ctx.errori).righe(filtri());
+    // A filter the operator typed wrong lists nothing else: the list stays as it was.
+    const std::optional<ArriviElenco::Filtri> f = filtri();
+    if (!f)
+        return;
+    const QList<QStringList> righe = ArriviElenco(m_ctx.stato, m_ctx.errori).righe(*f);
     RigheArt->setRedraw(false);
     RigheArt->clear();
     RigheArt->setRows(1 + int(righe.size()));
@@ -44,7 +53,7 @@ void F_ArriviPartenze::Aggiorna_Click()
             RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
     RigheArt->setRow(0);
     DimensionaGriglia_Click();
-    CalcolaTotale();
+    CalcolaTotale(*f);
     RigheArt->setRedraw(true);
 }
 
@@ -60,9 +69,9 @@ void F_ArriviPartenze::DimensionaGriglia_Click()
     RigheArt->setColAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void F_ArriviPartenze::CalcolaTotale()
+void F_ArriviPartenze::CalcolaTotale(const ArriviElenco::Filtri &filtri)
 {
-    const std::int64_t n = ArriviElenco(m_ctx.stato, m_ctx.errori).conta(filtri());
+    const std::int64_t n = ArriviElenco(m_ctx.stato, m_ctx.errori).conta(filtri);
     Label10->setText(n > 0 ? QStringLiteral("TOTALE: ") + QString::number(n) : QString());
 }
 

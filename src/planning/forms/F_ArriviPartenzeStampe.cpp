@@ -2,6 +2,7 @@
 #include "planning/forms/F_ArriviPartenze.h"
 
 #include "planning/ArriviPresenze.h"
+#include "planning/DataElenchi.h"
 #include "planning/forms/PlanningContext.h"
 #include "planning/forms/StoricoArriviControlli.h"
 
@@ -33,7 +34,7 @@ void F_ArriviPartenze::CalcolaPresenze_Click()
 {
     for (QLineEdit *box : {PresenzeDelMese, PresenzeDelGiorno, ArriviDelMese, ArriviDelGiorno})
         box->clear();
-    const auto riferimento = shared::LeggiData(DataRiferimento->text());
+    const auto riferimento = LeggiDataElenchi(DataRiferimento->text());
     if (!riferimento)
         return;
     const ArriviPresenze::Conteggi c = ArriviPresenze(m_ctx.stato, m_ctx.errori).conta(*riferimento);
@@ -45,13 +46,13 @@ void F_ArriviPartenze::CalcolaPresenze_Click()
 
 void F_ArriviPartenze::Command8_Click()
 {
-    if (const auto d = shared::LeggiData(DataRiferimento->text()))
+    if (const auto d = LeggiDataElenchi(DataRiferimento->text()))
         DataRiferimento->setText(d->dateOnly().addDays(1).toDateText());
 }
 
 void F_ArriviPartenze::Command9_Click()
 {
-    if (const auto d = shared::LeggiData(DataRiferimento->text()))
+    if (const auto d = LeggiDataElenchi(DataRiferimento->text()))
         DataRiferimento->setText(d->dateOnly().addDays(-1).toDateText());
 }
 
@@ -63,7 +64,7 @@ bool F_ArriviPartenze::suPdf() const
 void F_ArriviPartenze::stampaModulo(ArriviStampe::Modulo modulo)
 {
     const QString data = DataRiferimento->text();
-    const auto giorno = shared::LeggiData(data);
+    const auto giorno = LeggiDataElenchi(data);
     if (!giorno) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione valorizzare la data di riferimento"), vm::ui::Buttons::Ok,
                               vm::ui::Icon::Critical);

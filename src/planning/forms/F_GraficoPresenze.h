@@ -114,6 +114,8 @@ public:
     void UpDown1_UpClick();
     void UpDown1_DownClick();
     bool TrovaPiano(bool piu);
+    // The floor of the one-floor view, read from NroPiano; nothing when refused (the operator told).
+    std::optional<std::int64_t> pianoVisualizzato();
     void TutteLeCamere_MouseUp();
     void PerPiano_MouseUp();
     void CaricaComboMultiAzienda();
@@ -127,6 +129,8 @@ public:
     void AggiornaGrigliaInformazioniCamera_Click();
     void DimensionaGrigliaInformazioniCamera_Click();
     void IndicePrenotazioneSelezionata_Change();
+    // The booking whose cell was clicked last (IndicePrenotazioneSelezionata); 0 for none.
+    std::int32_t indiceSelezionato() const;
     void Command3_Click();
     void DimensionaGrigliaPrenotazioneMultipla_Click();
     void Prenotazione_Click();

@@ -153,9 +153,15 @@ void F_GraficoPresenze::Griglia_Click()
     AggiornaGrigliaInformazioniCamera_Click();
 }
 
+std::int32_t F_GraficoPresenze::indiceSelezionato() const
+{
+    // The hidden key box holds the key the chart wrote into it, or nothing: no operator's number.
+    return IndicePrenotazioneSelezionata->text().toInt();
+}
+
 void F_GraficoPresenze::AggiornaGrigliaInformazioniCamera_Click()
 {
-    const auto indice = std::int32_t(shared::ConvertiInNumero(IndicePrenotazioneSelezionata->text()));
+    const std::int32_t indice = indiceSelezionato();
     QList<QStringList> righe;
     if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
         righe = m_ctx.errori.value([&] { return PlanningRicerche::OspitiCamera(*db, indice, NroCamera->text()); }, QList<QStringList>());
@@ -181,13 +187,13 @@ void F_GraficoPresenze::DimensionaGrigliaInformazioniCamera_Click()
 
 void F_GraficoPresenze::IndicePrenotazioneSelezionata_Change()
 {
-    const bool scelta = shared::ConvertiInNumero(IndicePrenotazioneSelezionata->text()) != 0;
+    const bool scelta = indiceSelezionato() != 0;
     Command3->setVisible(scelta && permessoPrenotazioni(m_ctx.stato));
 }
 
 void F_GraficoPresenze::Command3_Click()
 {
-    const auto indice = std::int32_t(shared::ConvertiInNumero(IndicePrenotazioneSelezionata->text()));
+    const std::int32_t indice = indiceSelezionato();
     if (indice == 0 || !permessoPrenotazioni(m_ctx.stato))
         return;
     // The booking form reads its key only when it loads: an open one would keep its own booking.

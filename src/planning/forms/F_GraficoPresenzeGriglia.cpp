@@ -30,6 +30,14 @@ constexpr int LarghezzaMezzaGiornata = 300;
 
 void F_GraficoPresenze::CaricaParamentri()
 {
+    PlanningCamere::Filtro filtro;
+    if (!TutteLeCamere->isChecked()) {
+        // A floor typed wrong builds nothing: the chart stays as it was.
+        const std::optional<std::int64_t> piano = pianoVisualizzato();
+        if (!piano)
+            return;
+        filtro.piano = *piano;
+    }
     m_numeroCamere = 0;
     const auto inizio = shared::LeggiData(DataInizio->text());
     const auto fine = shared::LeggiData(DataFine->text());
@@ -38,9 +46,6 @@ void F_GraficoPresenze::CaricaParamentri()
     const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (!db)
         return;
-    PlanningCamere::Filtro filtro;
-    if (!TutteLeCamere->isChecked())
-        filtro.piano = std::int64_t(PlanningCamere::valoreIniziale(NroPiano->text()));
     if (m_ctx.MultiAzienda())
         filtro.azienda = CodiceAzienda->currentText();
     const std::vector<PlanningCamere::Camera> camere =

@@ -2,6 +2,7 @@
 #include "planning/forms/F_GraficoPresenze.h"
 
 #include "planning/PlanningCamere.h"
+#include "planning/forms/NumeroFiltro.h"
 #include "planning/forms/PlanningChartContext.h"
 
 #include "authorities/forms/ControlliModulo.h"
@@ -73,14 +74,22 @@ void F_GraficoPresenze::Command2_Click()
     settimana(-7);
 }
 
+std::optional<std::int64_t> F_GraficoPresenze::pianoVisualizzato()
+{
+    return LeggiNumeroFiltro(NroPiano, QStringLiteral("Piano"),
+                             shared::RegolaNumero::numeroIntero(-shared::kMassimoLong - 1, shared::kMassimoLong), m_ctx.dialogs);
+}
+
 bool F_GraficoPresenze::TrovaPiano(bool piu)
 {
-    const double piano = PlanningCamere::valoreIniziale(NroPiano->text());
+    const std::optional<std::int64_t> piano = pianoVisualizzato();
+    if (!piano)
+        return false;
     const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (!db)
         return false;
     const auto trovato = m_ctx.errori.value(
-        [&] { return PlanningCamere::pianoVicino(*db, piano, piu, aziendaFiltro(m_ctx, CodiceAzienda)); }, std::optional<std::int64_t>());
+        [&] { return PlanningCamere::pianoVicino(*db, double(*piano), piu, aziendaFiltro(m_ctx, CodiceAzienda)); }, std::optional<std::int64_t>());
     if (!trovato)
         return false;
     NroPiano->setText(QString::number(*trovato));
@@ -91,7 +100,7 @@ void F_GraficoPresenze::UpDown1_UpClick()
 {
     if (!TrovaPiano(true))
         return;
-    shared::Variabili(m_ctx.stato, m_ctx.errori).ScriviVariabileNumerica(QString::fromLatin1(VarNroPiano), PlanningCamere::valoreIniziale(NroPiano->text()));
+    shared::Variabili(m_ctx.stato, m_ctx.errori).ScriviVariabileNumerica(QString::fromLatin1(VarNroPiano), double(pianoVisualizzato().value_or(0)));
     Aggiorna_Click();
 }
 
@@ -99,7 +108,7 @@ void F_GraficoPresenze::UpDown1_DownClick()
 {
     if (!TrovaPiano(false))
         return;
-    shared::Variabili(m_ctx.stato, m_ctx.errori).ScriviVariabileNumerica(QString::fromLatin1(VarNroPiano), PlanningCamere::valoreIniziale(NroPiano->text()));
+    shared::Variabili(m_ctx.stato, m_ctx.errori).ScriviVariabileNumerica(QString::fromLatin1(VarNroPiano), double(pianoVisualizzato().value_or(0)));
     Aggiorna_Click();
 }
 

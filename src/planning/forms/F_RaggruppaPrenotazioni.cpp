@@ -6,6 +6,7 @@
 #include "rooms/StrutturaCamere.h"
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/DatePicker.h"
@@ -27,6 +28,7 @@ namespace vm::planning {
 
 namespace {
 
+// A key or a number of the list, written by the list from what the archive stores.
 std::int32_t numeroRaggruppa(const QString &testo)
 {
     return std::int32_t(std::lround(vm::db::TextRules::val(testo)));
@@ -197,6 +199,28 @@ QList<std::int32_t> F_RaggruppaPrenotazioni::marcate() const
     return RaggruppamentoElenco::marcate(chiavi, segni);
 }
 
+QList<RaggruppamentoPrenotazioni::Marcata> F_RaggruppaPrenotazioni::marcateConNumero() const
+{
+    QList<RaggruppamentoPrenotazioni::Marcata> elenco;
+    for (const std::int32_t chiave : marcate()) {
+        RaggruppamentoPrenotazioni::Marcata m{chiave, QString()};
+        for (int r = 1; r < RigheArt->rows() && m.numero.isEmpty(); ++r)
+            if (numeroRaggruppa(RigheArt->textMatrix(r, CIndice)) == chiave)
+                m.numero = RigheArt->textMatrix(r, CNumero);
+        elenco << m;
+    }
+    return elenco;
+}
+
+std::int32_t F_RaggruppaPrenotazioni::numeroPrincipale() const
+{
+    // Chosen from the list of the marked bookings' numbers, never typed: a text that is no booking
+    // number is no choice.
+    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(NumeroPrenotazione->currentText(), QStringLiteral("N°"),
+                                                               shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong));
+    return std::int32_t(letto.valore.value_or(0));
+}
+
 void F_RaggruppaPrenotazioni::CaricaCombo()
 {
     const QSignalBlocker blocco(NumeroPrenotazione);
@@ -216,7 +240,7 @@ void F_RaggruppaPrenotazioni::CaricaCombo()
 
 void F_RaggruppaPrenotazioni::NumeroPrenotazione_Click()
 {
-    const std::int32_t numero = numeroRaggruppa(NumeroPrenotazione->currentText());
+    const std::int32_t numero = numeroPrincipale();
     for (int r = 1; r < RigheArt->rows(); ++r)
         if (!RigheArt->textMatrix(r, CNumero).isEmpty() && numeroRaggruppa(RigheArt->textMatrix(r, CNumero)) == numero)
             DataPrenotazione->setText(RigheArt->textMatrix(r, CData));

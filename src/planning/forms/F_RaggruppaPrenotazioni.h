@@ -1,5 +1,6 @@
 #pragma once
 
+#include "planning/RaggruppamentoPrenotazioni.h"
 #include "planning/forms/RaggruppamentoContext.h"
 
 #include "db/Database.h"
@@ -62,6 +63,10 @@ public:
 
     // The marked bookings, in list order.
     QList<std::int32_t> marcate() const;
+    // The same with the number each shows on its first row.
+    QList<RaggruppamentoPrenotazioni::Marcata> marcateConNumero() const;
+    // The number of the main booking chosen in the panel; 0 when none is.
+    std::int32_t numeroPrincipale() const;
 
 protected:
     void Form_Load() override;

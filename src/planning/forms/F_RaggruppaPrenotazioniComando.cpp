@@ -8,12 +8,10 @@
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
 
-#include "db/TextRules.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cmath>
+#include <algorithm>
 
 namespace vm::planning {
 
@@ -44,30 +42,33 @@ void F_RaggruppaPrenotazioni::EseguiComando_Click()
         CodiceAzienda->setFocus();
         return;
     }
-    const QList<std::int32_t> prenotazioni = marcate();
+    const QList<RaggruppamentoPrenotazioni::Marcata> prenotazioni = marcateConNumero();
     if (prenotazioni.size() < 2) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare almeno 2 prenotazioni da raggruppare!"), Buttons::Ok,
                               Icon::Information);
         return;
     }
-    const auto numero = std::int32_t(std::lround(vm::db::TextRules::val(NumeroPrenotazione->currentText())));
+    const std::int32_t numero = numeroPrincipale();
     if (numero == 0) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione selezionare la prenotazione principale"), Buttons::Ok, Icon::Critical);
         NumeroPrenotazione->setFocus();
         return;
     }
-    if (!confermato())
-        return;
+    // A user who may not change bookings is told before the questions, not after the word typed.
     using P = shared::ControlloPermessi;
     if (!shared::VerificaPermesso(m_ctx.stato, P::Area::Prenotazioni, P::Azione::Modifica, m_ctx.dialogs))
+        return;
+    if (!confermato())
         return;
 
     RaggruppamentoPrenotazioni raggruppamento(m_ctx.stato, m_ctx.errori, m_ctx.Sky());
     const std::int32_t principale = raggruppamento.TrovaIndicePrenotazioneMadre(numero, DataPrenotazione->text());
+    const bool tra = std::any_of(prenotazioni.begin(), prenotazioni.end(),
+                                 [principale](const RaggruppamentoPrenotazioni::Marcata &m) { return m.indice == principale; });
     RaggruppamentoPrenotazioni::Risultato esito;
     esito.esito = RaggruppamentoPrenotazioni::Esito::NonTrovata;
     // The booking save's question, before anything moves.
-    const bool senzaOspiti = principale != 0 && prenotazioni.contains(principale) && !raggruppamento.conOspiti(prenotazioni);
+    const bool senzaOspiti = principale != 0 && tra && !raggruppamento.conOspiti(prenotazioni);
     if (senzaOspiti
         && m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
                                  Buttons::YesNo, Icon::Question)
@@ -75,7 +76,7 @@ void F_RaggruppaPrenotazioni::EseguiComando_Click()
         Aggiorna_Click();
         return;
     }
-    if (principale != 0 && prenotazioni.contains(principale))
+    if (principale != 0 && tra)
         esito = raggruppamento.raggruppa(prenotazioni, principale, m_ctx.MultiAzienda());
     if (const QString rifiuto = RaggruppamentoPrenotazioni::messaggio(esito); !rifiuto.isEmpty())
         m_ctx.dialogs.message(rifiuto, Buttons::Ok, Icon::Critical);

@@ -1,9 +1,11 @@
 #include "planning/forms/StoricoArriviControlli.h"
 
+#include "planning/DataElenchi.h"
 #include "planning/forms/PlanningContext.h"
 
 #include "authorities/forms/ControlliModulo.h"
 #include "rooms/forms/FormControls.h"
+#include "shared/Conversioni.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/StampaVisualizzati.h"
@@ -38,7 +40,9 @@ bool eventoData(PlanningContext &ctx, QLineEdit *box, const QEvent *event)
     }
     if (event->type() == QEvent::FocusOut) {
         QString testo = box->text();
-        const QString normale = shared::NormalizzaData(testo, ctx.dialogs);
+        // A day and month alone is that day of this year, written whole.
+        const std::optional<vm::DateTime> data = LeggiDataElenchi(testo);
+        const QString normale = data && !shared::LeggiData(testo) ? data->toDateText() : shared::NormalizzaData(testo, ctx.dialogs);
         if (normale != box->text())
             box->setText(normale);
     }

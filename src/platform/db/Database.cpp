@@ -455,4 +455,6 @@ QString likeStartsWith(const QString &userText) { return likeEscape(userText) + 
 
 QString firstRowsClause(int rows) { return QStringLiteral(" LIMIT %1").arg(rows > 0 ? rows : 0); }
 
+QString exactText(const QString &expression) { return expression + QStringLiteral(" COLLATE BINARY"); }
+
 } // namespace vm::db

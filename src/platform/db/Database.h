@@ -172,4 +172,9 @@ QString likeStartsWith(const QString &userText);
 // place where the engine's way of bounding a selection is spelled.
 QString firstRowsClause(int rows);
 
+// A text expression compared character for character, letter case and trailing blanks counting,
+// for a GROUP BY or ORDER BY that must keep apart texts the archive's comparison takes as one:
+// the one place where the engine's way of asking it is spelled.
+QString exactText(const QString &expression);
+
 } // namespace vm::db

@@ -109,6 +109,11 @@ GraficoStatistiche::GraficoStatistiche(QWidget *parent) : QChartView(parent)
         if (m_profondita)
             m_profondita->update();
     });
+    m_asseX = new QBarCategoryAxis(chart());
+    m_asseY = new QValueAxis(chart());
+    m_asseY->setLabelFormat(QStringLiteral("%.0f"));
+    chart()->addAxis(m_asseX, Qt::AlignBottom);
+    chart()->addAxis(m_asseY, Qt::AlignLeft);
 }
 
 void GraficoStatistiche::setTitolo(const QString &titolo)
@@ -142,17 +147,10 @@ void GraficoStatistiche::ridisegna()
     delete m_profondita;
     m_profondita = nullptr;
     c->removeAllSeries();
-    for (QAbstractAxis *asse : c->axes()) {
-        c->removeAxis(asse);
-        delete asse;
-    }
-
-    auto *asseX = new QBarCategoryAxis(c);
-    asseX->append(m_categorie);
-    auto *asseY = new QValueAxis(c);
-    asseY->setLabelFormat(QStringLiteral("%.0f"));
-    c->addAxis(asseX, Qt::AlignBottom);
-    c->addAxis(asseY, Qt::AlignLeft);
+    m_asseX->clear();
+    m_asseX->append(m_categorie);
+    QBarCategoryAxis *asseX = m_asseX;
+    QValueAxis *asseY = m_asseY;
     double massimo = 0, minimo = 0;
     const bool barre = m_tipo == Isogramma || m_tipo == Isogramma3D;
     if (barre) {

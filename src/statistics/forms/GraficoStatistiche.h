@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QBarCategoryAxis;
 class QGraphicsItem;
+class QValueAxis;
 
 namespace vm::reports {
 class PrintTarget;
@@ -51,6 +53,10 @@ private:
     QList<Serie> m_serie;
     Tipo m_tipo = Isogramma;
     QGraphicsItem *m_profondita = nullptr;
+    // The chart's two axes, made once and given each refresh's figures: axes taken away and made
+    // again leave their old labels drawn until the items of the old ones are deleted later.
+    QBarCategoryAxis *m_asseX = nullptr;
+    QValueAxis *m_asseY = nullptr;
 };
 
 } // namespace vm::statistics

@@ -7,6 +7,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/PrintersLookup.h"
@@ -48,8 +49,9 @@ void ScadenzePerCliente::collega()
     connect(Stampa, &QPushButton::clicked, this, &ScadenzePerCliente::Stampa_Click);
     connect(Command11, &QPushButton::clicked, this, &ScadenzePerCliente::Command11_Click);
     connect(Command1, &QPushButton::clicked, this, &ScadenzePerCliente::Command1_Click);
-    for (QObject *o : {static_cast<QObject *>(AnnoRiferimento->lineEdit()), static_cast<QObject *>(daDataDoc),
-                       static_cast<QObject *>(aDataDoc), static_cast<QObject *>(ImportoMinimo), static_cast<QObject *>(Picture1)})
+    for (QObject *o : {static_cast<QObject *>(AnnoRiferimento), static_cast<QObject *>(AnnoRiferimento->lineEdit()),
+                       static_cast<QObject *>(daDataDoc), static_cast<QObject *>(aDataDoc), static_cast<QObject *>(ImportoMinimo),
+                       static_cast<QObject *>(Picture1)})
         o->installEventFilter(this);
 }
 
@@ -62,11 +64,15 @@ bool ScadenzePerCliente::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == AnnoRiferimento->lineEdit() && tipo == QEvent::KeyRelease) {
         SelezioneAnno();
+    } else if (watched == AnnoRiferimento && tipo == QEvent::FocusOut
+               && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        // Told once the focus has gone where the operator sent it, which a refusal then brings back.
+        QMetaObject::invokeMethod(this, &ScadenzePerCliente::AnnoRiferimento_LostFocus, Qt::QueuedConnection);
     } else if (watched == ImportoMinimo) {
         if (tipo == QEvent::KeyRelease)
             Aggiorna_Click();
         else if (tipo == QEvent::FocusOut)
-            ImportoMinimo_LostFocus();
+            QMetaObject::invokeMethod(this, &ScadenzePerCliente::ImportoMinimo_LostFocus, Qt::QueuedConnection);
     } else if (watched == daDataDoc || watched == aDataDoc) {
         auto *casella = static_cast<QLineEdit *>(watched);
         if (tipo == QEvent::KeyRelease)
@@ -111,7 +117,7 @@ TotaliCliente::Filtro ScadenzePerCliente::filtro() const
     f.daData = shared::LeggiData(daDataDoc->text());
     f.aData = shared::LeggiData(aDataDoc->text());
     f.documenti = documenti();
-    f.minimo = shared::ConvertiInNumero(ImportoMinimo->text());
+    f.minimo = minimoLetto().value_or(0);
     f.ordinaPerImporti = OrdinaPerTotale->isChecked();
     if (m_ctx.MultiAzienda() && !CodiceAzienda->currentText().isEmpty())
         f.azienda = CodiceAzienda->currentText();
@@ -120,6 +126,9 @@ TotaliCliente::Filtro ScadenzePerCliente::filtro() const
 
 void ScadenzePerCliente::Aggiorna_Click()
 {
+    // A minimum being typed that is no amount yet refreshes nothing; leaving the box refuses it.
+    if (!minimoLetto())
+        return;
     const TotaliCliente::Filtro f = filtro();
     Label32->setText(TotaliCliente::Dicitura(f.documenti));
     QList<TotaliCliente::Cliente> clienti;
@@ -225,12 +234,16 @@ void ScadenzePerCliente::CAzienda_Click()
 
 void ScadenzePerCliente::Stampa_Click()
 {
+    const std::optional<double> minimo =
+        shared::LeggiNumeroBox(ImportoMinimo, QString::fromLatin1(CampoMinimo), shared::RegolaNumero::importo(), m_ctx.dialogs);
+    if (!minimo)
+        return;
     ControllaDate();
     StampaTotaliCliente stampa(m_ctx);
     if (m_ctx.MultiAzienda() && !CodiceAzienda->currentText().isEmpty())
         stampa.azienda(CodiceAzienda->currentText());
-    const QString riferimento = TotaliCliente::Riferimento(AnnoRiferimento->currentText(), daDataDoc->text(), aDataDoc->text(),
-                                                           shared::ConvertiInNumero(ImportoMinimo->text()));
+    const QString riferimento =
+        TotaliCliente::Riferimento(AnnoRiferimento->currentText(), daDataDoc->text(), aDataDoc->text(), *minimo);
     stampa.stampa(StampaTotaliCliente::righe(*RigheArt), riferimento, Label32->text(), !StampaPdf->isHidden() && AbilitaStampaPdf->isChecked(),
                   this);
 }

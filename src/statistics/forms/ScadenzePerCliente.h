@@ -5,6 +5,8 @@
 
 #include "ui/Form.h"
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -29,6 +31,7 @@ class ScadenzePerCliente : public vm::ui::Form
 
 public:
     static constexpr const char *ChiaveMinimo = "F_TotaliCliente_ImportoMinimo";
+    static constexpr const char *CampoMinimo = "Limite Minimo Importo";
     static constexpr int Lilla = 0xFFC0C0; // a customer row with its documents (red 192, green 192, blue 255)
 
     explicit ScadenzePerCliente(StatisticsContext &contesto, QWidget *parent = nullptr);
@@ -71,6 +74,7 @@ public:
     void Command6_Click();
     void Command7_Click();
     void ImportoMinimo_LostFocus();
+    void AnnoRiferimento_LostFocus();
     void MostraDettagli_Click();
     void CAzienda_Click();
     void Stampa_Click();
@@ -88,6 +92,8 @@ private:
     void build();
     void collega();
     void normalizza(QLineEdit *casella);
+    // The minimum the box holds as an amount, read without a word; nothing for any other text.
+    std::optional<double> minimoLetto() const;
     void mostraDettagli(const QList<TotaliCliente::Cliente> &clienti, const QList<QList<TotaliCliente::Documento>> &documenti);
 
     StatisticsContext &m_ctx;

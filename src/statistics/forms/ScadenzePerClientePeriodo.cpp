@@ -2,10 +2,12 @@
 // minimum box.
 #include "statistics/forms/ScadenzePerCliente.h"
 
+#include "statistics/AnnoDigitato.h"
 #include "statistics/forms/ControlliStatistiche.h"
 
 #include "shared/Conversioni.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "core/Clock.h"
 
@@ -30,18 +32,30 @@ void ScadenzePerCliente::CaricaDataRif()
 
 void ScadenzePerCliente::SelezioneAnno()
 {
-    daDataDoc->setText(QStringLiteral("01/01/") + AnnoRiferimento->currentText());
-    aDataDoc->setText(QStringLiteral("31/12/") + AnnoRiferimento->currentText());
+    // A year gives its first and last day; any other text (one being typed, none) goes into the two
+    // boxes as it stands, where it is no date: the list then has no period.
+    const QString testo = AnnoRiferimento->currentText();
+    const std::optional<int> anno = LeggiAnno(testo);
+    const QString a = anno ? QString::number(*anno) : testo;
+    daDataDoc->setText(QStringLiteral("01/01/") + a);
+    aDataDoc->setText(QStringLiteral("31/12/") + a);
     Aggiorna_Click();
+}
+
+void ScadenzePerCliente::AnnoRiferimento_LostFocus()
+{
+    // No year at all is the open period; digits that make no year are refused (not once the window
+    // has closed).
+    if (isVisible() && !SenzaCifre(AnnoRiferimento->currentText()))
+        shared::LeggiNumeroBox(AnnoRiferimento, QStringLiteral("Anno"), RegolaAnno(), m_ctx.dialogs);
 }
 
 void ScadenzePerCliente::ControllaDate()
 {
     const auto da = shared::LeggiData(daDataDoc->text());
     const auto a = shared::LeggiData(aDataDoc->text());
-    bool ok = false;
-    const int anno = AnnoRiferimento->currentText().toInt(&ok);
-    if (!ok || !da || !a || *da != vm::DateTime::fromDate(anno, 1, 1) || *a != vm::DateTime::fromDate(anno, 12, 31))
+    const std::optional<int> anno = LeggiAnno(AnnoRiferimento->currentText());
+    if (!anno || !da || !a || *da != vm::DateTime::fromDate(*anno, 1, 1) || *a != vm::DateTime::fromDate(*anno, 12, 31))
         AnnoRiferimento->setEditText(QString());
 }
 
@@ -90,12 +104,22 @@ void ScadenzePerCliente::Command7_Click()
     aDataDoc->setFocus();
 }
 
+std::optional<double> ScadenzePerCliente::minimoLetto() const
+{
+    return shared::LeggiNumeroCampo(ImportoMinimo->text(), QString::fromLatin1(CampoMinimo), shared::RegolaNumero::importo()).valore;
+}
+
 void ScadenzePerCliente::ImportoMinimo_LostFocus()
 {
+    if (!isVisible())
+        return; // the window closed with the focus in the box
+    const std::optional<double> minimo =
+        shared::LeggiNumeroBox(ImportoMinimo, QString::fromLatin1(CampoMinimo), shared::RegolaNumero::importo(), m_ctx.dialogs);
+    if (!minimo)
+        return;
     Aggiorna_Click();
-    const double minimo = shared::ConvertiInNumero(ImportoMinimo->text());
     shared::Variabili(m_ctx.stato, m_ctx.errori)
-        .ScriviVariabileStringa(QString::fromLatin1(ChiaveMinimo), vm::db::Value(minimo).toString());
+        .ScriviVariabileStringa(QString::fromLatin1(ChiaveMinimo), vm::db::Value(*minimo).toString());
 }
 
 } // namespace vm::statistics

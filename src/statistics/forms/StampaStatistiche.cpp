@@ -39,9 +39,13 @@ QStringList StampaStatistiche::righeTabella(const vm::DateTime &oggi, const QStr
     out << QString() << ListingLines::rule();
     for (int r = 0; r < righe.size(); ++r) {
         QString linea;
+        // The months to the left; the figures to the right, a figure wider than its field filled
+        // with "#" rather than printed without its first digits.
         for (int c = 0; c < larghezze.size(); ++c)
             if (larghezze[c] != 0)
-                linea += ListingLines::fit(righe[r].value(c), larghezze[c] / 90, c != 0) + u'|';
+                linea += (c == 0 ? ListingLines::fit(righe[r].value(c), larghezze[c] / 90, false)
+                                 : ListingLines::fitAmount(righe[r].value(c), larghezze[c] / 90))
+                         + u'|';
         out << linea;
         if (r == 0)
             out << ListingLines::rule();

@@ -30,8 +30,8 @@ public:
 
     // The lines of the table print: the date, the kind and the figure, an empty line, the rule,
     // every row of the grid with each shown column in a field of width / 90 characters followed by
-    // "|" (the first left-aligned, the others right-aligned: a longer text keeps its last
-    // characters), a rule after the titles and at the end.
+    // "|" (the month left-aligned and cut; the figures right-aligned, a figure wider than its field
+    // filled with "#"), a rule after the titles and at the end.
     static QStringList righeTabella(const vm::DateTime &oggi, const QString &tipo, const QString &tipoStatistiche,
                                     const QString &titoloGriglia, const QList<QStringList> &righe, const QList<int> &larghezze);
     static QStringList righeTabella(const vm::DateTime &oggi, const QString &tipo, const QString &tipoStatistiche,

@@ -5,6 +5,8 @@
 
 #include "ui/Form.h"
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -34,6 +36,11 @@ public:
     // Remembered options (Variabili); a type's tick is "Statistiche_DS_" and the type.
     static constexpr const char *PrefissoTipo = "Statistiche_DS_";
     static constexpr int LunghezzaNomeVariabile = 50;
+    // The article description's column: with the four figures' columns it fills the grid's width,
+    // its vertical scroll bar aside.
+    static constexpr int LarghezzaDescrizioneArticolo = 5200;
+    // The document type's column of the type list: the list's width less the mark's and a scroll bar.
+    static constexpr int LarghezzaTipoDocumento = 2400;
 
     explicit StatisticheVendita(StatisticsContext &contesto, QWidget *parent = nullptr);
 
@@ -119,6 +126,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The year of the month chosen: this year when none is written; nothing when refused (told).
+    std::optional<int> annoScelto();
     void build();
     void buildSelezione();
     void buildRisultati();

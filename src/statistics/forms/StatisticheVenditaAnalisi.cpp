@@ -26,6 +26,7 @@ namespace {
 struct ColonnaVendite {
     const char *titolo;
     int larghezza;
+    bool destra = false; // figures to the right, texts to the left
 };
 
 // The rows of an analysis in the grid, under its title row.
@@ -41,6 +42,8 @@ void mostraRighe(vm::ui::FlexGrid &griglia, const QList<QStringList> &righe, int
     griglia.setRedraw(true);
 }
 
+// The titles, widths and alignments of an analysis: every column set, so that none keeps the
+// alignment of another analysis that the grid showed before.
 void intestaColonne(vm::ui::FlexGrid &griglia, const QList<ColonnaVendite> &colonne, const QList<QString> &titoli = {})
 {
     griglia.setRow(0);
@@ -48,6 +51,7 @@ void intestaColonne(vm::ui::FlexGrid &griglia, const QList<ColonnaVendite> &colo
     for (int c = 0; c < colonne.size(); ++c) {
         griglia.setTextMatrix(0, c, titoli.value(c).isNull() ? QString::fromUtf8(colonne[c].titolo) : titoli.value(c));
         griglia.setColWidth(c, colonne[c].larghezza);
+        griglia.setColAlignment(c, (colonne[c].destra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
 }
 
@@ -103,14 +107,12 @@ void StatisticheVendita::DimensionaGriglia_Click()
     const auto larghezza = [](int normale, bool nascondi) { return nascondi ? 0 : normale; };
     intestaColonne(*TestateFatt, {{"Tipo Doc", larghezza(1400, totali)},
                                   {"Data Doc", larghezza(1400, totali)},
-                                  {"N.roDoc", larghezza(1100, totali)},
+                                  {"N.roDoc", larghezza(1100, totali), true},
                                   {"Ragione Sociale", larghezza(6000, totali && !TotPerCliente->isChecked())},
-                                  {"Imponibile", 1200},
-                                  {"Totale", 1200},
-                                  {"Sconto %", larghezza(1100, !CSconto->isChecked())},
-                                  {"Sconto M.", larghezza(1100, !CScontoVal->isChecked())}});
-    for (int c = 4; c < 8; ++c)
-        TestateFatt->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+                                  {"Imponibile", 1200, true},
+                                  {"Totale", 1200, true},
+                                  {"Sconto %", larghezza(1100, !CSconto->isChecked()), true},
+                                  {"Sconto M.", larghezza(1100, !CScontoVal->isChecked()), true}});
 }
 
 void StatisticheVendita::AggiornaPerArticoli_Click()
@@ -125,12 +127,12 @@ void StatisticheVendita::AggiornaPerArticoli_Click()
 
 void StatisticheVendita::DimensioneGrigliaArticoli_Click()
 {
+    // The description narrower than the designed 5900 twips, so that "Tot.(Imponibile)" stands inside
+    // the grid with its scroll bar rather than past its edge.
     intestaColonne(*TestateFatt,
-                   {{"Cliente", 0}, {"Tipo Doc", 0}, {"N.ro Doc", 0}, {"Data Doc", 0}, {"Descrizione Articolo", 5900},
-                    {"Q.ta", 1200}, {"Prezzo M.(Imp.)", 1800}, {"", 400}, {"Tot.(Imponibile)", 1800}},
+                   {{"Cliente", 0}, {"Tipo Doc", 0}, {"N.ro Doc", 0}, {"Data Doc", 0}, {"Descrizione Articolo", LarghezzaDescrizioneArticolo},
+                    {"Q.ta", 1200, true}, {"Prezzo M.(Imp.)", 1800, true}, {"", 400, true}, {"Tot.(Imponibile)", 1800, true}},
                    {{}, {}, {}, {}, {}, {}, {}, m_ctx.stato.configurazione.SiglaImposta, {}});
-    for (int c = 5; c < 9; ++c)
-        TestateFatt->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void StatisticheVendita::AggiornaPerIva_Click()
@@ -149,12 +151,9 @@ void StatisticheVendita::DimensioneGrigliaIva_Click()
 {
     const QString sigla = m_ctx.stato.configurazione.SiglaImposta;
     intestaColonne(*TestateFatt,
-                   {{"Cliente", 0}, {"Tipo Doc", 0}, {"N.ro Doc", 0}, {"Data Doc", 0}, {"Descrizione Articolo", 0}, {"Q.ta", 1200},
-                    {"Primo Prezzo", 0}, {"", 800}, {"Tot. Imponibile", 1600}, {"Totale", 1600}, {"", 1400}},
+                   {{"Cliente", 0}, {"Tipo Doc", 0}, {"N.ro Doc", 0}, {"Data Doc", 0}, {"Descrizione Articolo", 0}, {"Q.ta", 1200, true},
+                    {"Primo Prezzo", 0, true}, {"", 800, true}, {"Tot. Imponibile", 1600, true}, {"Totale", 1600, true}, {"", 1400, true}},
                    {{}, {}, {}, {}, {}, {}, {}, QStringLiteral("% ") + sigla, {}, {}, sigla});
-    for (int c = 5; c < 10; ++c)
-        TestateFatt->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    TestateFatt->setColAlignment(10, Qt::AlignRight | Qt::AlignVCenter);
     TestateFatt->setVisible(true);
 }
 

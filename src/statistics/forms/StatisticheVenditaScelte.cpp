@@ -2,6 +2,7 @@
 // kinds and the period (its quick selection and its date boxes).
 #include "statistics/forms/StatisticheVendita.h"
 
+#include "statistics/AnnoDigitato.h"
 #include "statistics/FigureMensili.h"
 #include "statistics/forms/ControlliStatistiche.h"
 
@@ -11,6 +12,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "core/Clock.h"
 #include "ui/Colours.h"
@@ -20,7 +22,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <cmath>
+#include <optional>
 
 namespace vm::statistics {
 
@@ -36,8 +38,9 @@ void StatisticheVendita::CaricaListaDocumenti(bool tutti)
         ListaDocumenti->setTextMatrix(r, 1, tipi[r]);
         segnaTipo(r, tutti);
     }
+    // The types whole: the list is where they are read and ticked.
     ListaDocumenti->setColWidth(0, 200);
-    ListaDocumenti->setColWidth(1, 1600);
+    ListaDocumenti->setColWidth(1, LarghezzaTipoDocumento);
     ListaDocumenti->setRedraw(true);
 }
 
@@ -121,32 +124,45 @@ void StatisticheVendita::CaricaDataRif()
     AnnoRiferimento->setEditText(QStringLiteral("<anno>"));
 }
 
+std::optional<int> StatisticheVendita::annoScelto()
+{
+    // No year at all ("<anno>", nothing typed) is this year; digits that make no year are refused.
+    if (SenzaCifre(AnnoRiferimento->currentText())) {
+        AnnoRiferimento->setEditText(QString::number(vm::core::Clock::today().year()));
+        return vm::core::Clock::today().year();
+    }
+    const std::optional<double> anno = shared::LeggiNumeroBox(AnnoRiferimento, QStringLiteral("Anno"), RegolaAnno(), m_ctx.dialogs);
+    if (!anno)
+        return std::nullopt;
+    return int(*anno);
+}
+
 void StatisticheVendita::AnnoRiferimento_Click()
 {
-    const QString anno = AnnoRiferimento->currentText();
+    const std::optional<int> anno = LeggiAnno(AnnoRiferimento->currentText());
+    if (!anno)
+        return; // the list holds years only
     const int mese = Mese->findText(Mese->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) + 1;
     if (mese >= 1 && mese <= 12) {
-        daDataDoc->setText(QStringLiteral("01/%1/").arg(mese) + anno);
-        aDataDoc->setText(FigureMensili::CalcolaDate(mese, anno.toInt()).fine.toDateText());
+        daDataDoc->setText(QStringLiteral("01/%1/%2").arg(mese).arg(*anno));
+        aDataDoc->setText(FigureMensili::CalcolaDate(mese, *anno).fine.toDateText());
     } else {
-        daDataDoc->setText(QStringLiteral("01/01/") + anno);
-        aDataDoc->setText(QStringLiteral("31/12/") + anno);
+        daDataDoc->setText(QStringLiteral("01/01/%1").arg(*anno));
+        aDataDoc->setText(QStringLiteral("31/12/%1").arg(*anno));
     }
     Aggiorna_Click();
 }
 
 void StatisticheVendita::Mese_Click()
 {
-    int anno = int(std::trunc(shared::ConvertiInNumero(AnnoRiferimento->currentText())));
-    if (anno == 0) {
-        anno = vm::core::Clock::today().year();
-        AnnoRiferimento->setEditText(QString::number(anno));
-    }
     const int mese = Mese->currentIndex() + 1;
-    if (anno < 100 || anno > 9999 || mese < 1)
-        return; // no day of that year
-    daDataDoc->setText(QStringLiteral("01/%1/%2").arg(mese).arg(anno));
-    aDataDoc->setText(FigureMensili::CalcolaDate(mese, anno).fine.toDateText());
+    if (mese < 1)
+        return;
+    const std::optional<int> anno = annoScelto();
+    if (!anno)
+        return;
+    daDataDoc->setText(QStringLiteral("01/%1/%2").arg(mese).arg(*anno));
+    aDataDoc->setText(FigureMensili::CalcolaDate(mese, *anno).fine.toDateText());
     Aggiorna_Click();
 }
 
@@ -168,7 +184,9 @@ void StatisticheVendita::DataDoc_GotFocus(QLineEdit *casella)
 {
     if (casella->text().isEmpty())
         casella->setText(vm::core::Clock::today().toDateText());
-    casella->selectAll();
+    // Selected once the event that brought the focus is done: a click would put the cursor
+    // inside the text after the selection, and a date typed would go into the old one.
+    QMetaObject::invokeMethod(casella, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void StatisticheVendita::DataDoc_LostFocus(QLineEdit *casella)

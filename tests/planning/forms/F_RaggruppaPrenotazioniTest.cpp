@@ -7,6 +7,8 @@
 #include "support/FlexGridMouse.h"
 #include "support/GtestScriptedDialogs.h"
 #include "support/Operatore.h"
+#include "support/TestPictures.h"
+#include "support/TestiInteri.h"
 
 #include "frontdesk/forms/MainCommandForms.h"
 #include "shared/GestoreErrori.h"
@@ -203,7 +205,7 @@ TEST_F(F_RaggruppaPrenotazioniTest, TheCommandRefusesChangesNothingUntilConfirme
     EXPECT_TRUE(archivio.stato.richieste.AvvioDaAggiornare);
 }
 
-TEST_F(F_RaggruppaPrenotazioniTest, AUserWithoutTheBookingsPermissionMergesNothing)
+TEST_F(F_RaggruppaPrenotazioniTest, AUserWithoutTheBookingsPermissionIsToldBeforeAnyQuestion)
 {
     archivio.esempio();
     F &f = apri();
@@ -213,12 +215,67 @@ TEST_F(F_RaggruppaPrenotazioniTest, AUserWithoutTheBookingsPermissionMergesNothi
     programma.UtenteAmministratore = false;
     programma.PasswordAmministratoreVerificata = false;
     archivio.stato.permessi.PermessoPrenotazioni = false;
+    EXPECT_TRUE(vm::test::testiInteri(&f));
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("F_RaggruppaPrenotazioni.png"));
     const QStringList prima = archivio.istantanea();
-    conferme(QStringLiteral("Confermo"));
     dialogs.expectMessage(QStringLiteral("l'utente non ha il permesso"));
     f.EseguiComando->click();
     EXPECT_EQ(archivio.istantanea(), prima);
+    EXPECT_EQ(dialogs.prompts().size(), 1);
 }
+
+// What another workstation does to booking 7 after this one listed it, on its own connection:
+// booking 20 is the other booking it may merge 7 into.
+struct AltraPostazione {
+    const char *nome;
+    void (*fa)(const db::Database &altra, std::int32_t sette, std::int32_t venti);
+};
+
+class RaggruppaDopoAltraPostazione : public F_RaggruppaPrenotazioniTest, public ::testing::WithParamInterface<AltraPostazione>
+{
+};
+
+TEST_P(RaggruppaDopoAltraPostazione, TheMergeIsRefusedNamingTheBookingAndChangesNothing)
+{
+    archivio.esempio();
+    const std::int32_t venti = archivio.prenotazione(20, giorno(2, 6, 2025));
+    F &f = apri();
+    segnaEsempio(f);
+    GetParam().fa(db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio), archivio.sette, venti);
+    const QStringList dopo = archivio.istantanea();
+    conferme(QStringLiteral("Confermo"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 7 non è più aperta: è stata raggruppata, chiusa o cancellata "
+                                         "da un'altra postazione. Il raggruppamento non è stato eseguito."))
+        .icon(ui::Icon::Critical);
+    f.EseguiComando->click();
+    EXPECT_EQ(archivio.istantanea(), dopo);
+    EXPECT_FALSE(archivio.stato.richieste.AvvioDaAggiornare);
+}
+
+const AltraPostazione altrePostazioni[] = {
+    {"Cancellata",
+     [](const db::Database &altra, std::int32_t sette, std::int32_t) {
+         altra.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"), {sette});
+         altra.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"), {sette});
+         altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {sette});
+     }},
+    {"RaggruppataInUnAltra",
+     [](const db::Database &altra, std::int32_t sette, std::int32_t venti) {
+         altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET IndicePrenotazioneAssociata = ? WHERE IndicePrenotazioneAssociata = ?"),
+                       {venti, sette});
+         altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET IndicePrenotazioneAssociata = ?"
+                                      " WHERE IndicePrenotazioneAssociata = ?"),
+                       {venti, sette});
+         altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {sette});
+     }},
+    {"Chiusa",
+     [](const db::Database &altra, std::int32_t sette, std::int32_t) {
+         altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1 WHERE Indice = ?"), {sette});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, RaggruppaDopoAltraPostazione, ::testing::ValuesIn(altrePostazioni),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace
 } // namespace vm::planning::test

@@ -8,6 +8,7 @@
 
 #include "ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace vm::planning::test {
 
@@ -112,6 +114,62 @@ TEST_F(F_StoricoPrenotazioniTest, TheHallTabListsItsBookingsStripedAndTheOptions
     EXPECT_EQ(f.Totale->text(), QStringLiteral("0,00"));
     EXPECT_EQ(f.Frame1->title(), QString());
     EXPECT_EQ(f.GrigliaSale->rows(), 6);
+}
+
+TEST_F(F_StoricoPrenotazioniTest, ABookingWithoutTheSettledMarkIsStillToCollectOnEveryTab)
+{
+    // Bookings as an archive written outside the program may hold them: no settled mark at all.
+    const auto camere = archivio.camere({.numero = 1, .totale = 200.0, .acconto = 50.0});
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = NULL WHERE Indice = ?"), {camere});
+    ASSERT_TRUE(archivio.db().scalar(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioni WHERE Indice = ?"), {camere}).isNull());
+    archivio.ospiteCamera(camere, QStringLiteral("Rossi"), QStringLiteral("1"));
+    archivio.camere({.numero = 2, .totale = 100.0, .saldato = 1});
+    archivio.sala({.numero = 1, .totale = 300.0, .acconto = 100.0, .stato = db::Value()});
+    const auto spiaggia = archivio.spiaggia({.numero = 1, .totale = 80.0, .acconto = 30.0, .saldato = db::Value()});
+    archivio.clienteSpiaggia(spiaggia, QStringLiteral("Neri"));
+    ctx.gestioneSpiaggia = [] { return true; };
+    struct Caso {
+        int scheda;
+        const char *daIncassare, *incassato, *totale;
+    };
+    const Caso casi[] = {{1, "200,00 €", "100,00 €", "300,00"}, {2, "50,00 €", "30,00 €", "80,00"}, {0, "150,00 €", "150,00 €", "300,00"}};
+    F_StoricoPrenotazioni &f = apri();
+    f.activateWindow();
+    for (const Caso &c : casi) {
+        QTabBar *barra = f.SSTab1->tabBar();
+        rilascia(barra, barra->tabRect(c.scheda).center());
+        ASSERT_EQ(f.SSTab1->currentIndex(), c.scheda);
+        EXPECT_EQ(f.DaIncassare->text(), QString::fromUtf8(c.daIncassare)) << c.scheda;
+        EXPECT_EQ(f.Incassato->text(), QString::fromUtf8(c.incassato)) << c.scheda;
+        EXPECT_EQ(f.Totale->text(), QString::fromUtf8(c.totale)) << c.scheda;
+    }
+    // "SOLO APERTE" chosen by the mouse: the same room figures.
+    QTest::mouseClick(f.SoloAperte, Qt::LeftButton);
+    EXPECT_EQ(f.DaIncassare->text(), QStringLiteral("150,00 €"));
+    EXPECT_EQ(f.Frame1->title(), QStringLiteral("TOTALE PRENOTAZIONI: 2"));
+    // Nothing was written.
+    EXPECT_TRUE(archivio.db().scalar(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioni WHERE Indice = ?"), {camere}).isNull());
+}
+
+TEST_F(F_StoricoPrenotazioniTest, ADayAndMonthWithoutTheYearBoundsThePeriodOnThisYear)
+{
+    const auto giugno = archivio.camere({.numero = 1, .data = giorno(20, 6, 2025), .totale = 10.0});
+    archivio.ospiteCamera(giugno, QStringLiteral("Rossi"), QStringLiteral("1"));
+    const auto luglio = archivio.camere({.numero = 2, .data = giorno(2, 7, 2025), .totale = 20.0});
+    archivio.ospiteCamera(luglio, QStringLiteral("Verdi"), QStringLiteral("2"));
+    F_StoricoPrenotazioni &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_EQ(f.RigheArt->rows(), 3);
+    QTest::mouseClick(f.Dal, Qt::LeftButton);
+    QTest::keyClick(f.Dal, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.Dal, QStringLiteral("1/7"));
+    QTest::keyClick(f.Dal, Qt::Key_Tab);
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("01/07/2025"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    ASSERT_EQ(f.RigheArt->rows(), 2);
+    EXPECT_EQ(f.RigheArt->textMatrix(1, 7), QStringLiteral("Verdi"));
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("20,00"));
 }
 
 TEST_F(F_StoricoPrenotazioniTest, ADoubleClickOpensTheBookingOfTheRowAndAnOpenFormRefusesIt)

@@ -1,6 +1,13 @@
 #include "planning/forms/PlanningChartFormTest.h"
 
+#include "support/CaseNames.h"
+
+#include "shared/Variabili.h"
+#include "ui/UpDown.h"
+
 #include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
 
 namespace vm::planning::test {
 
@@ -135,5 +142,74 @@ TEST_F(PlanningChartFormTest, FloorViewAndAFloorWithoutRooms)
     EXPECT_EQ(g.NroPiano->text(), QStringLiteral("0"));
     EXPECT_EQ(g.Griglia->rows(), 3);
 }
+
+// A floor typed in the one-floor view, then "Aggiorna": the rooms shown, or the refusal.
+struct PianoDigitato {
+    const char *testo;
+    QStringList camere;  // the rooms of the chart after it
+    const char *rifiuto; // the message, when refused
+};
+
+class PianoTest : public PlanningChartFormTest, public ::testing::WithParamInterface<PianoDigitato>
+{
+};
+
+TEST_P(PianoTest, TheFloorIsReadAsAWholeNumberOrRefused)
+{
+    archivio.camera(QStringLiteral("1A"), 0, 1, 1, QStringLiteral("DBL"));
+    archivio.camera(QStringLiteral("S1"), -1, 1, 1, QStringLiteral("DBL"));
+    archivio.camera(QStringLiteral("P1"), 100000, 1, 1, QStringLiteral("DBL"));
+    F_GraficoPresenze &f = apri();
+    QTest::mouseClick(f.PerPiano, Qt::LeftButton, {}, QPoint(6, f.PerPiano->height() / 2));
+    ASSERT_TRUE(f.PerPiano->isChecked());
+    const auto camere = [&f] {
+        QStringList elenco;
+        for (int r = 2; r < f.Griglia->rows(); ++r)
+            elenco << f.Griglia->textMatrix(r, 1);
+        return elenco;
+    };
+    const auto digita = [&f](const QString &testo) {
+        QTest::mouseClick(f.NroPiano, Qt::LeftButton);
+        QTest::keyClick(f.NroPiano, Qt::Key_A, Qt::ControlModifier);
+        if (testo.isEmpty())
+            QTest::keyClick(f.NroPiano, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(f.NroPiano, testo);
+    };
+    digita(QStringLiteral("1"));
+    QTest::mouseClick(f.Aggiorna, Qt::LeftButton);
+    ASSERT_EQ(camere(), (QStringList{"12", "14", "15"}));
+    const double ricordato = shared::Variabili(archivio.stato, errori).LeggiVariabileNumerica(QStringLiteral("F_GraficoPresenze_NroPiano"));
+
+    const PianoDigitato &caso = GetParam();
+    if (caso.rifiuto)
+        dialogs.expectMessage(QString::fromUtf8(caso.rifiuto)).icon(ui::Icon::Critical);
+    digita(QString::fromUtf8(caso.testo));
+    QTest::mouseClick(f.Aggiorna, Qt::LeftButton);
+    EXPECT_EQ(camere(), caso.camere);
+    if (!caso.rifiuto)
+        return;
+    EXPECT_TRUE(f.NroPiano->hasFocus());
+    // The arrows start from no floor either: the same refusal, nothing remembered.
+    dialogs.expectMessage(QString::fromUtf8(caso.rifiuto)).icon(ui::Icon::Critical);
+    QTest::mouseClick(f.UpDown1->upButton(), Qt::LeftButton);
+    EXPECT_EQ(f.NroPiano->text(), QString::fromUtf8(caso.testo));
+    EXPECT_EQ(camere(), caso.camere);
+    EXPECT_EQ(shared::Variabili(archivio.stato, errori).LeggiVariabileNumerica(QStringLiteral("F_GraficoPresenze_NroPiano")), ricordato);
+}
+
+const PianoDigitato piani[] = {
+    {"1e5", {"P1"}, nullptr},
+    {"-1", {"S1"}, nullptr},
+    {"", {"1A"}, nullptr},
+    {"abc", {"1A"}, nullptr},
+    {"1.234,50", {"12", "14", "15"}, "Attenzione, «1.234,50» nel campo Piano non è ammesso: scrivere un numero intero da -2.147.483.648 a 2.147.483.647."},
+    {"2147483648", {"12", "14", "15"}, "Attenzione, «2147483648» nel campo Piano non è ammesso"},
+    {"12abc", {"12", "14", "15"}, "Attenzione, «12abc» nel campo Piano non è un numero corretto"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testi, PianoTest, ::testing::ValuesIn(piani), [](const auto &caso) {
+    return vm::test::caseName(caso.param.testo) + "_" + std::to_string(caso.index);
+});
 
 } // namespace vm::planning::test

@@ -3,15 +3,23 @@
 #include "StatisticsFormsTestSupport.h"
 
 #include "statistics/forms/GraficoStatistiche.h"
+#include "statistics/forms/StampaStatistiche.h"
 
+#include "support/Operatore.h"
+
+#include "core/Clock.h"
 #include "core/FixedClock.h"
 #include "ui/FlexGrid.h"
 
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QRandomGenerator>
 #include <QTest>
@@ -283,6 +291,83 @@ TEST_F(FinestraStatistiche, InMultiCompanyModeTheCompanyHandedOverIsChosenAndCEm
     f.CAzienda->click();
     EXPECT_EQ(f.CodiceAzienda->currentText(), u"");
     EXPECT_EQ(f.RigheArt->textMatrix(4, 1), u"100,00");
+}
+
+// The texts the chart's scene shows (titles, axis labels, the legend's names).
+QStringList testiGrafico(GraficoStatistiche &grafico)
+{
+    QStringList testi;
+    for (QGraphicsItem *elemento : grafico.scene()->items()) {
+        if (!elemento->isVisible())
+            continue;
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(elemento))
+            testi << t->toPlainText();
+        else if (auto *s = dynamic_cast<QGraphicsSimpleTextItem *>(elemento))
+            testi << s->text();
+    }
+    return testi;
+}
+
+TEST_F(FinestraStatistiche, AfterThreeRefreshesOfOtherFiguresTheChartShowsAndPrintsOnlyItsOwnAxes)
+{
+    archivio.stato.stampanti.StampantePdf = reports::Printers::pdfPrinterName();
+    const std::int32_t p = archivio.prenotazione(giorno(3, 1, 2025), 1234.5);
+    archivio.ospite(p, 1, giorno(10, 1, 2025), giorno(12, 1, 2025));
+    ricorda({"2025"});
+    F_Statistiche &f = apri();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    for (const char *figura : {S::Arrivi, S::Presenze, S::PrenotazioniRicevute}) {
+        vm::test::scegli(f.TipoStatistiche, QString::fromLatin1(figura), vm::test::Con::Mouse);
+        QCoreApplication::processEvents();
+    }
+    fotografa(f, "F_Statistiche_assi_dopo_tre_aggiornamenti.png");
+    ASSERT_EQ(f.Grafico->serie().size(), 1);
+    EXPECT_EQ(f.Grafico->serie()[0].valori.value(0), 1);
+    EXPECT_EQ(f.Grafico->chart()->axes().size(), 2);
+    const QStringList testi = testiGrafico(*f.Grafico);
+    for (const char *mese : {"Gen.", "Giu.", "Dic."})
+        EXPECT_EQ(testi.count(QString::fromLatin1(mese)), 1) << mese << ": " << testi.join(u' ').toStdString();
+    // The value axis of one booking: no label of the takings' scale is left.
+    for (const QString &t : testi) {
+        bool numero = false;
+        const double v = t.toDouble(&numero);
+        if (numero && t != u"2025") {
+            EXPECT_LE(v, 2) << testi.join(u' ').toStdString();
+        }
+    }
+
+    // The printed chart carries the same axes.
+    f.Picture1_Click();
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    f.Stampa->click();
+    const QString stampato = vm::test::pdfText(vm::test::pdfStampato(dialogs.texts()));
+    EXPECT_EQ(stampato.count(QStringLiteral("Gen.")), 1) << stampato.toStdString();
+    EXPECT_FALSE(stampato.contains(QStringLiteral("1000"))) << stampato.toStdString();
+}
+
+TEST_F(FinestraStatistiche, ATotalTooWideForItsFieldIsPrintedAsHashesNotCut)
+{
+    archivio.stato.stampanti.StampantePdf = reports::Printers::pdfPrinterName();
+    archivio.prenotazione(giorno(3, 1, 2025), 1234567890.12);
+    ricorda({"2025"});
+    F_Statistiche &f = apri();
+    ASSERT_EQ(f.RigheArt->textMatrix(1, 1), u"1.234.567.890,12");
+    QTabBar *schede = f.SSTab1->tabBar();
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(1).center());
+    ASSERT_EQ(f.Stampa->text(), u"Stampa Tabella");
+    const QStringList righe = StampaStatistiche::righeTabella(vm::core::Clock::today(), f.Tipo->currentText(),
+                                                              f.TipoStatistiche->currentText(), f.TitoloGriglia->text(), *f.RigheArt);
+    ASSERT_EQ(righe.size(), 22);
+    EXPECT_EQ(righe.at(7), QStringLiteral("Gennaio      |###############|"));
+    EXPECT_EQ(righe.at(8), QStringLiteral("Febbraio     |           0,00|"));
+    EXPECT_EQ(righe.at(20), QStringLiteral("Totali       |###############|"));
+    f.Picture1_Click();
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    f.Stampa->click();
+    const QString stampato = vm::test::pdfText(vm::test::pdfStampato(dialogs.texts()));
+    EXPECT_TRUE(stampato.contains(QStringLiteral("###############"))) << stampato.toStdString();
+    EXPECT_FALSE(stampato.contains(QStringLiteral(".234.567.890,12"))) << stampato.toStdString();
 }
 
 TEST_F(FinestraStatistiche, TheWindowWithItsTableAndChart)

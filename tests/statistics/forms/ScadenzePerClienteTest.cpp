@@ -2,9 +2,13 @@
 
 #include "StatisticsFormsTestSupport.h"
 
+#include "support/CaseNames.h"
+#include "support/Operatore.h"
+
 #include "core/FixedClock.h"
 #include "ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
@@ -40,8 +44,22 @@ protected:
         EXPECT_TRUE(commands.open(QStringLiteral("ScadenzePerCliente")));
         ScadenzePerCliente *f = forms.find<ScadenzePerCliente>();
         EXPECT_NE(f, nullptr);
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
         QCoreApplication::processEvents();
         return *f;
+    }
+    // The operator clicks into a box, types over what it holds and leaves it for the list.
+    static void digitaEdEsci(ScadenzePerCliente &f, QWidget *casella, const QString &testo)
+    {
+        QTest::mouseClick(casella, Qt::LeftButton);
+        QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+        if (testo.isEmpty())
+            QTest::keyClick(casella, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(casella, testo);
+        QTest::mouseClick(f.RigheArt->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
     }
     static QStringList righe(const ScadenzePerCliente &f)
     {
@@ -64,6 +82,7 @@ protected:
         QTest::keyClicks(casella, testo);
         QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(casella, &uscita);
+        QCoreApplication::processEvents();
     }
 
     core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 5, 20, 9, 0)};
@@ -104,6 +123,128 @@ TEST_F(FinestraTotaliCliente, AMinimumTypedWithAThousandsPointKeepsTheCustomersT
     ScadenzePerCliente &g = apri();
     EXPECT_EQ(g.ImportoMinimo->text(), u"1700,5");
     EXPECT_EQ(righe(g).size(), 1);
+}
+
+// A minimum typed and left: the customers kept and what is remembered, or the refusal.
+struct MinimoDigitato {
+    const char *testo;
+    QStringList clienti;   // the customers listed after it
+    const char *ricordato; // the minimum remembered
+    const char *rifiuto;   // the message, when refused
+};
+
+class MinimoTest : public FinestraTotaliCliente, public ::testing::WithParamInterface<MinimoDigitato>
+{
+};
+
+TEST_P(MinimoTest, TheMinimumIsReadAsAnAmountOrRefused)
+{
+    ScadenzePerCliente &f = apri();
+    digitaEdEsci(f, f.ImportoMinimo, QStringLiteral("1.600"));
+    ASSERT_EQ(righe(f).size(), 1);
+    const MinimoDigitato &caso = GetParam();
+    if (caso.rifiuto)
+        dialogs.expectMessage(QString::fromUtf8(caso.rifiuto)).icon(vm::ui::Icon::Critical);
+    digitaEdEsci(f, f.ImportoMinimo, QString::fromUtf8(caso.testo));
+    QStringList clienti;
+    for (const QString &r : righe(f))
+        clienti << r.section(u'|', 0, 0);
+    EXPECT_EQ(clienti, caso.clienti);
+    EXPECT_EQ(variabili().LeggiVariabileStringa(QStringLiteral("F_TotaliCliente_ImportoMinimo")), QString::fromUtf8(caso.ricordato));
+    if (caso.rifiuto) {
+        EXPECT_TRUE(f.ImportoMinimo->hasFocus());
+        // Nor does the print take it.
+        f.AbilitaStampaPdf->setChecked(true);
+        dialogs.expectMessage(QString::fromUtf8(caso.rifiuto)).icon(vm::ui::Icon::Critical);
+        f.Stampa->click();
+        EXPECT_TRUE(QDir(pdfDir.path()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+const MinimoDigitato minimi[] = {
+    {"1.234,50", {"BIANCHI", "ROSSI"}, "1234,5", nullptr},
+    {"1e5", {}, "100000", nullptr},
+    {"-1", {"BIANCHI", "ROSSI"}, "-1", nullptr},
+    {"", {"BIANCHI", "ROSSI"}, "0", nullptr},
+    {"2147483648", {}, "2147483648", nullptr},
+    {"abc", {"ROSSI"}, "1600", "Attenzione, «abc» nel campo Limite Minimo Importo non è un numero corretto"},
+    // The list follows every key while the text is an amount ("12", "1,23"), then stays.
+    {"12abc", {"BIANCHI", "ROSSI"}, "1600", "Attenzione, «12abc» nel campo Limite Minimo Importo non è un numero corretto"},
+    {"1,234,50", {"BIANCHI", "ROSSI"}, "1600", "Attenzione, «1,234,50» nel campo Limite Minimo Importo non è un numero corretto"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testi, MinimoTest, ::testing::ValuesIn(minimi), [](const auto &caso) {
+    return vm::test::caseName(caso.param.testo) + "_" + std::to_string(caso.index);
+});
+
+// A year typed in the year box and left: the period it sets and the customers listed, or the refusal.
+struct AnnoDigitatoCaso {
+    const char *testo;
+    const char *dal;
+    QStringList clienti;
+    const char *rifiuto;
+};
+
+class AnnoTotaliTest : public FinestraTotaliCliente, public ::testing::WithParamInterface<AnnoDigitatoCaso>
+{
+};
+
+TEST_P(AnnoTotaliTest, TheYearIsReadAsAYearOrRefused)
+{
+    ScadenzePerCliente &f = apri();
+    const AnnoDigitatoCaso &caso = GetParam();
+    if (caso.rifiuto)
+        dialogs.expectMessage(QString::fromUtf8(caso.rifiuto)).icon(vm::ui::Icon::Critical);
+    digitaEdEsci(f, f.AnnoRiferimento->lineEdit(), QString::fromUtf8(caso.testo));
+    EXPECT_EQ(f.daDataDoc->text(), QString::fromUtf8(caso.dal));
+    QStringList clienti;
+    for (const QString &r : righe(f))
+        clienti << r.section(u'|', 0, 0);
+    EXPECT_EQ(clienti, caso.clienti);
+    if (caso.rifiuto) {
+        EXPECT_TRUE(f.AnnoRiferimento->hasFocus());
+    }
+}
+
+const AnnoDigitatoCaso anni[] = {
+    {"2024", "01/01/2024", {"VERDI"}, nullptr},
+    {"2.024", "01/01/2024", {"VERDI"}, nullptr},
+    {"", "01/01/", {"BIANCHI", "ROSSI", "VERDI"}, nullptr},
+    {"abc", "01/01/abc", {"BIANCHI", "ROSSI", "VERDI"}, nullptr},
+    {"1e5", "01/01/1e5", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «1e5» nel campo Anno non è ammesso: scrivere un numero intero da 100 a 9.999."},
+    {"-1", "01/01/-1", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «-1» nel campo Anno non è ammesso"},
+    {"1.234,50", "01/01/1.234,50", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «1.234,50» nel campo Anno non è ammesso"},
+    {"2147483648", "01/01/2147483648", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «2147483648» nel campo Anno non è ammesso"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testi, AnnoTotaliTest, ::testing::ValuesIn(anni), [](const auto &caso) {
+    return vm::test::caseName(caso.param.testo) + "_" + std::to_string(caso.index);
+});
+
+TEST_F(FinestraTotaliCliente, NamesThatDifferInAnyCharacterAreCustomersOfTheirOwn)
+{
+    archivio.db().execute(QStringLiteral("DELETE FROM Testate"));
+    archivio.documento(QStringLiteral("Fattura"), giorno(10, 1, 2025), 1, QStringLiteral("Rossi"), 100, 122);
+    archivio.documento(QStringLiteral("Fattura"), giorno(11, 1, 2025), 2, QStringLiteral("ROSSI"), 200, 244);
+    archivio.documento(QStringLiteral("Ricevuta Fiscale"), giorno(12, 1, 2025), 3, QStringLiteral("Rossi "), 300, 330);
+    ScadenzePerCliente &f = apri();
+    QStringList nomi;
+    for (const QString &r : righe(f))
+        nomi << QStringLiteral("«") + r.section(u'|', 0, 0) + QStringLiteral("» ") + r.section(u'|', 3, 3);
+    nomi.sort();
+    EXPECT_EQ(nomi, (QStringList{"«ROSSI» 200,00", "«Rossi » 300,00", "«Rossi» 100,00"}));
+
+    // The minimum is held against each of them.
+    digitaEdEsci(f, f.ImportoMinimo, QStringLiteral("250"));
+    EXPECT_EQ(righe(f), QStringList{"Rossi |IT Rossi ||300,00|30,00|330,00"});
+
+    // Each with its own documents under it.
+    digitaEdEsci(f, f.ImportoMinimo, QString());
+    f.OrdinaPerTotale->click();
+    f.MostraDettagli->click();
+    EXPECT_EQ(righe(f), (QStringList{"Rossi |IT Rossi ||300,00|30,00|330,00", "||||||Ricevuta Fiscale|12/01/2025|3|300,00|30,00|330,00",
+                                     "ROSSI|IT ROSSI||200,00|44,00|244,00", "||||||Fattura|11/01/2025|2|200,00|44,00|244,00",
+                                     "Rossi|IT Rossi||100,00|22,00|122,00", "||||||Fattura|10/01/2025|1|100,00|22,00|122,00"}));
 }
 
 TEST_F(FinestraTotaliCliente, TheDetailsShowEachCustomersDocumentsOldestFirstUntilTheNextRefresh)

@@ -63,14 +63,14 @@ TEST(RigheStampaStatistiche, EachYearTakesSixteenCharactersAfterTheMonthsFourtee
     }
 }
 
-TEST(RigheStampaStatistiche, AnEmptyKindAndFigureAreLeftOutAndALongCellKeepsItsLastCharacters)
+TEST(RigheStampaStatistiche, AnEmptyKindAndFigureAreLeftOutAndAnAmountTooWideFillsItsFieldWithHashes)
 {
     QList<QStringList> righe{{QStringLiteral("Mese"), QStringLiteral("2024")},
                              {QStringLiteral("Gennaio e oltre"), QStringLiteral("123.456.789.012,34")}};
     const QStringList linee = StampaStatistiche::righeTabella(giorno(1, 1, 2025), QString(), QString(), QStringLiteral("ignorato"), righe,
                                                               larghezze(1));
     EXPECT_EQ(linee.mid(0, 3), (QStringList{"Data di Stampa: 01/01/2025", "", QString(141, u'-')}));
-    EXPECT_EQ(linee[5], u"Gennaio e olt|.456.789.012,34|");
+    EXPECT_EQ(linee[5], u"Gennaio e olt|###############|");
     EXPECT_EQ(StampaStatistiche::righeTabella(giorno(1, 1, 2025), QString(), QString(), QString(), {}, {}).size(), 4);
 }
 

@@ -7,10 +7,17 @@
 #include "documents/forms/DocumentoNew_E.h"
 #include "documents/forms/DocumentsContext.h"
 
+#include "support/CaseNames.h"
+#include "support/Operatore.h"
+#include "support/TestiInteri.h"
+
 #include "core/FixedClock.h"
+#include "ui/Twips.h"
 #include "ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +50,8 @@ protected:
     StatisticheVendita &apri()
     {
         StatisticheVendita &f = forms.show<StatisticheVendita>();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
         QCoreApplication::processEvents();
         return f;
     }
@@ -225,6 +234,122 @@ TEST_F(FinestraVendite, ADoubleClickOpensTheListedDocumentButNotAnArticle)
     EXPECT_EQ(f.TestateFatt->cols(), 9);
     doppioClic(*f.TestateFatt, 1, 4);
 }
+
+TEST_F(FinestraVendite, TheArticleViewShowsItsDescriptionToTheLeftAndEveryColumnInsideTheGrid)
+{
+    for (int d = 0; d < 40; ++d)
+        archivio.rigaDocumento(QStringLiteral("Fattura"), giorno(10, 2, 2024), 1, QStringLiteral("Articolo %1").arg(d), 1, 12345678.9, 22);
+    StatisticheVendita &f = apri();
+    f.TuttiDoc->click();
+    cliccaOpzione(f.RaggruppaArticoli);
+    ASSERT_EQ(f.TestateFatt->cols(), 9);
+    ASSERT_GT(f.TestateFatt->rows(), 40);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.TestateFatt->cellAlignment(1, 4) & Qt::AlignLeft) << f.TestateFatt->textMatrix(1, 4).toStdString();
+    for (int c = 5; c < 9; ++c)
+        EXPECT_TRUE(f.TestateFatt->cellAlignment(1, c) & Qt::AlignRight) << c;
+    int larghezza = 0;
+    for (int c = 0; c < f.TestateFatt->cols(); ++c)
+        larghezza += ui::Twips::toPixels(f.TestateFatt->colWidth(c));
+    EXPECT_LE(larghezza, f.TestateFatt->viewport()->width());
+    EXPECT_TRUE(vm::test::testiInteri(&f));
+    screenshot(f, QStringLiteral("StatisticheVendita_articoli.png"));
+
+    // Back to the list by document: its own alignments again.
+    cliccaOpzione(f.RaggruppaFatture);
+    EXPECT_TRUE(f.TestateFatt->cellAlignment(1, 3) & Qt::AlignLeft);
+    EXPECT_TRUE(f.TestateFatt->cellAlignment(1, 4) & Qt::AlignRight);
+}
+
+TEST_F(FinestraVendite, TheLinesOfADocumentNumberedZeroCountInTheArticlesAndRatesNotInTheList)
+{
+    archivio.documento(QStringLiteral("Fattura"), giorno(12, 2, 2024), 0, QStringLiteral("VERDI"), 5, 5.5);
+    archivio.rigaDocumento(QStringLiteral("Fattura"), giorno(12, 2, 2024), 0, QStringLiteral("Minibar"), 1, 5, 10);
+    StatisticheVendita &f = apri();
+    f.TuttiDoc->click();
+    EXPECT_EQ(elenco(f).size(), 3);
+    EXPECT_EQ(f.ImponibileTotNetto->text(), u"350,00");
+    cliccaOpzione(f.RaggruppaArticoli);
+    QStringList articoli;
+    for (int r = 1; r < f.TestateFatt->rows(); ++r)
+        articoli << f.TestateFatt->textMatrix(r, 4) + u'|' + f.TestateFatt->textMatrix(r, 8);
+    articoli.sort();
+    EXPECT_EQ(articoli, (QStringList{"Camera|150,00", "Minibar|5,00", "Sala|200,00"}));
+    EXPECT_EQ(f.ImponibileTot->text(), u"355,00");
+    cliccaOpzione(f.RaggruppaPerIva);
+    QStringList aliquote;
+    for (int r = 1; r < f.TestateFatt->rows(); ++r)
+        aliquote << f.TestateFatt->textMatrix(r, 7) + u'|' + f.TestateFatt->textMatrix(r, 8);
+    aliquote.sort();
+    EXPECT_EQ(aliquote, (QStringList{"10|155,00", "22|200,00"}));
+    EXPECT_EQ(f.TotaleTot->text(), u"414,50");
+}
+
+TEST_F(FinestraVendite, APeriodBoxEnteredByTheMouseTakesTheDateTypedWhole)
+{
+    StatisticheVendita &f = apri();
+    f.TuttiDoc->click();
+    vm::test::scegli(f.Mese, QStringLiteral("Febbraio"), vm::test::Con::Mouse);
+    ASSERT_EQ(f.daDataDoc->text(), u"01/2/2024");
+    // From the first box to the second with the mouse, then out with Tab.
+    for (QLineEdit *casella : {f.daDataDoc, f.aDataDoc}) {
+        QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(casella->width() / 2, casella->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(casella->selectedText(), casella->text()) << casella->objectName().toStdString();
+        QTest::keyClicks(casella, casella == f.daDataDoc ? QStringLiteral("15/02/2024") : QStringLiteral("03/03/2024"));
+    }
+    QTest::keyClick(f.aDataDoc, Qt::Key_Tab);
+    EXPECT_EQ(f.daDataDoc->text(), u"15/02/2024");
+    EXPECT_EQ(f.aDataDoc->text(), u"03/03/2024");
+    EXPECT_EQ(elenco(f), (QStringList{"Fattura 29/02/2024 2", "Ricevuta Fiscale 03/03/2024 1"}));
+}
+
+// A year typed in the quick selection, then a month chosen: the period, or the refusal.
+struct AnnoMeseDigitato {
+    const char *testo;
+    const char *dal, *al; // the period after the month is chosen
+    const char *rifiuto;
+};
+
+class AnnoVenditeTest : public FinestraVendite, public ::testing::WithParamInterface<AnnoMeseDigitato>
+{
+};
+
+TEST_P(AnnoVenditeTest, TheYearOfTheMonthIsReadAsAYearOrRefused)
+{
+    StatisticheVendita &f = apri();
+    f.TuttiDoc->click();
+    const AnnoMeseDigitato &caso = GetParam();
+    QTest::mouseClick(f.AnnoRiferimento->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(f.AnnoRiferimento->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    if (*caso.testo)
+        QTest::keyClicks(f.AnnoRiferimento->lineEdit(), QString::fromUtf8(caso.testo));
+    else
+        QTest::keyClick(f.AnnoRiferimento->lineEdit(), Qt::Key_Backspace);
+    if (caso.rifiuto)
+        dialogs.expectMessage(QString::fromUtf8(caso.rifiuto)).icon(vm::ui::Icon::Critical);
+    vm::test::scegli(f.Mese, QStringLiteral("Marzo"), vm::test::Con::Mouse);
+    EXPECT_EQ(f.daDataDoc->text(), QString::fromUtf8(caso.dal));
+    EXPECT_EQ(f.aDataDoc->text(), QString::fromUtf8(caso.al));
+    if (caso.rifiuto) {
+        EXPECT_TRUE(f.AnnoRiferimento->hasFocus());
+    }
+}
+
+const AnnoMeseDigitato anniVendite[] = {
+    {"2023", "01/3/2023", "31/03/2023", nullptr},
+    {"2.023", "01/3/2023", "31/03/2023", nullptr},
+    {"", "01/3/2024", "31/03/2024", nullptr},
+    {"abc", "01/3/2024", "31/03/2024", nullptr},
+    {"1.234,50", "", "", "Attenzione, «1.234,50» nel campo Anno non è ammesso: scrivere un numero intero da 100 a 9.999."},
+    {"1e5", "", "", "Attenzione, «1e5» nel campo Anno non è ammesso"},
+    {"-1", "", "", "Attenzione, «-1» nel campo Anno non è ammesso"},
+    {"2147483648", "", "", "Attenzione, «2147483648» nel campo Anno non è ammesso"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Testi, AnnoVenditeTest, ::testing::ValuesIn(anniVendite), [](const auto &caso) {
+    return vm::test::caseName(caso.param.testo) + "_" + std::to_string(caso.index);
+});
 
 TEST_F(FinestraVendite, TheWindowWithTheDocumentList)
 {
