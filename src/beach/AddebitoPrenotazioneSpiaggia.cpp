@@ -1,5 +1,7 @@
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
 
+#include "bookings/AddebitoCamera.h"
+
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -65,8 +67,7 @@ AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const
             riga.setValue(QStringLiteral("Iva"), m_stato.configurazione.IvaSpiaggia);
             riga.setValue(QStringLiteral("NroCamera"), a.camera.nroCamera);
             riga.update();
-            db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = COALESCE(Totale, 0) + ? WHERE Indice = ?"),
-                       {a.importo, a.camera.prenotazione});
+            bookings::AddebitoCamera::allineaTotale(db, a.camera.prenotazione);
             db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = ?, Saldato = ? WHERE Indice = ?"),
                        {riferimento(a.camera), a.saldata ? 1 : 0, a.spiaggia});
             esito = Esito::Addebitato;

@@ -1,5 +1,7 @@
 #include "paytv/ImportazioneEventiSky.h"
 
+#include "bookings/AddebitoCamera.h"
+
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -127,20 +129,9 @@ ImportazioneEventiSky::Addebito ImportazioneEventiSky::ImportaEventoInPrenotazio
                 addebito.esito = Esito::NessunaPrenotazione;
                 return;
             }
-            vm::db::Recordset m = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
-            m.addNew();
-            const auto riga = std::int32_t(m.value(QStringLiteral("Indice")).toLong());
-            m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), *prenotazione);
-            m.setValue(QStringLiteral("Tipo"), kTipoAccessori);
-            m.setValue(QStringLiteral("IndiceAccessorio"), 0);
-            m.setValue(QStringLiteral("Data"), giorno);
-            m.setValue(QStringLiteral("TipoAccessorio"), QString::fromLatin1(TipoAccessorio));
-            m.setValue(QStringLiteral("Descrizione"), QString::fromLatin1(Descrizione));
-            m.setValue(QStringLiteral("Qta"), 1.0);
-            m.setValue(QStringLiteral("Avere"), prezzo);
-            m.setValue(QStringLiteral("Iva"), configurazione.IvaSky);
-            m.setValue(QStringLiteral("NroCamera"), camera);
-            m.update();
+            const std::int32_t riga = bookings::AddebitoCamera::aggiungi(
+                db, {*prenotazione, giorno, QString::fromLatin1(TipoAccessorio), QString::fromLatin1(Descrizione), prezzo,
+                     configurazione.IvaSky, camera});
             addebito = {Esito::Addebitato, riga};
         });
     if (!scritto)
@@ -179,8 +170,12 @@ void ImportazioneEventiSky::annullaAddebito(std::int32_t riga)
                    QStringLiteral("Attenzione, un addebito di eventi Sky non segnato come importato è rimasto nella prenotazione:"
                                   " controllarne gli accessori."),
                    [&](const vm::db::Database &db) {
+                       const Value prenotazione = db.scalar(
+                           QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Indice = ?"), {riga});
                        db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE Indice = ? AND Tipo = ? AND TipoAccessorio = ?"),
                                   {riga, kTipoAccessori, QString::fromLatin1(TipoAccessorio)});
+                       if (!prenotazione.isNull())
+                           bookings::AddebitoCamera::allineaTotale(db, std::int32_t(prenotazione.toLong()));
                    });
 }
 
