@@ -1,6 +1,7 @@
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
 
 #include "beach/RiferimentoPrenotazioneSpiaggia.h"
+#include "bookings/AddebitoCamera.h"
 
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -74,8 +75,7 @@ AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const
             riga.setValue(QStringLiteral("Iva"), m_stato.configurazione.IvaSpiaggia);
             riga.setValue(QStringLiteral("NroCamera"), a.camera.nroCamera);
             riga.update();
-            db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = COALESCE(Totale, 0) + ? WHERE Indice = ?"),
-                       {a.importo, a.camera.prenotazione});
+            bookings::AddebitoCamera::allineaTotale(db, a.camera.prenotazione);
             RiferimentoPrenotazioneSpiaggia::registra(db, a.spiaggia, AddebitoPrenotazioneSpiaggia::riferimento(a.camera), a.saldata);
             esito = Esito::Addebitato;
         });

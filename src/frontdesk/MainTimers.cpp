@@ -16,7 +16,7 @@ int MainTimers::switchboardIntervalMs(double seconds)
 {
     const double ms = std::round(seconds * 1000);
     if (!(ms >= 1))
-        return 1;
+        return 0;
     return ms > INT_MAX ? INT_MAX : int(ms);
 }
 

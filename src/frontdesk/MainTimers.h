@@ -23,8 +23,9 @@ public:
     static constexpr const char *TimerSkyFile = "TimerSky.txt";
     static constexpr const char *CaptionAggiornaSky = "AGGIORNA SKY";
 
-    // The switchboard poll: the setting in seconds times 1000, to the nearest millisecond, and at
-    // least one millisecond. A period past 65 seconds is kept as set.
+    // The switchboard poll: the setting in seconds times 1000, to the nearest millisecond. A period
+    // past 65 seconds is kept as set; one under a millisecond (0 among them) is no period: 0, the
+    // line is not polled.
     static int switchboardIntervalMs(double seconds);
 
     // The next caption of the pay-TV button while an exchange runs (Timer2); any other caption

@@ -1,7 +1,9 @@
 #include "paytv/ImportazioneEventiSky.h"
 
-#include "shared/Conversioni.h"
+#include "bookings/AddebitoCamera.h"
+
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -55,16 +57,34 @@ ImportazioneEventiSky::Risultato ImportazioneEventiSky::ImportaEventiSky(const A
     return risultato;
 }
 
+std::optional<double> ImportazioneEventiSky::prezzo(const Value &costo)
+{
+    if (costo.isNull() || costo.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return shared::LeggiNumeroDigitato(costo.toString());
+}
+
+QString ImportazioneEventiSky::messaggioPrezzi(const QStringList &eventi)
+{
+    if (eventi.isEmpty())
+        return {};
+    return QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un numero: non sono stati addebitati e restano da"
+                          " importare (correggerli o cancellarli dalla lista degli eventi).\n")
+           + eventi.join(u'\n');
+}
+
 bool ImportazioneEventiSky::importaEvento(std::int32_t indice, Risultato &risultato)
 {
     std::optional<std::int32_t> riga; // a charge already written for this event, kept across retries
     bool segnato = false;
     bool senzaPrenotazione = false;
     bool fermata = false;
+    QString prezzoNonLeggibile;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivioSky, QStringLiteral("Attenzione, l'evento Sky non è stato importato."),
         [&](const vm::db::Database &db) {
             segnato = senzaPrenotazione = fermata = false;
+            prezzoNonLeggibile.clear();
             vm::db::Recordset ev =
                 db.openRecordset(QStringLiteral("SELECT * FROM TabellaRigheSky WHERE Indice = ? AND stato <> ?"),
                                  {indice, QString::fromLatin1(Importato)});
@@ -73,12 +93,20 @@ bool ImportazioneEventiSky::importaEvento(std::int32_t indice, Risultato &risult
             if (!riga) {
                 const Value data = ev.value(QStringLiteral("data"));
                 const Value ora = ev.value(QStringLiteral("ora"));
+                const Value costo = ev.value(QStringLiteral("costo"));
+                const std::optional<double> importo = prezzo(costo);
+                if (!importo) {
+                    // Left as it is, to be imported once its price reads.
+                    prezzoNonLeggibile = QStringLiteral("camera ") + ev.value(QStringLiteral("descr_camera")).toString()
+                                         + (data.isNull() ? QString() : QStringLiteral(" del ") + data.toDate().toDateText())
+                                         + QStringLiteral(": «") + costo.toString() + QStringLiteral("»");
+                    return;
+                }
                 Addebito addebito;
                 if (!data.isNull())
                     addebito = ImportaEventoInPrenotazione(
                         ev.value(QStringLiteral("descr_camera")).toString(), data.toDate().dateOnly(),
-                        ora.isNull() ? std::nullopt : std::optional(ora.toDate().timeOnly()),
-                        shared::ConvertiInNumero(ev.value(QStringLiteral("costo"))));
+                        ora.isNull() ? std::nullopt : std::optional(ora.toDate().timeOnly()), *importo);
                 else
                     addebito.esito = Esito::NessunaPrenotazione; // an event of no day has no stay
                 if (addebito.esito == Esito::NonEseguito) {
@@ -105,6 +133,8 @@ bool ImportazioneEventiSky::importaEvento(std::int32_t indice, Risultato &risult
         return false;
     risultato.importati += segnato ? 1 : 0;
     risultato.senzaPrenotazione += senzaPrenotazione ? 1 : 0;
+    if (!prezzoNonLeggibile.isEmpty())
+        risultato.prezziNonLeggibili << prezzoNonLeggibile;
     return true;
 }
 
@@ -127,20 +157,9 @@ ImportazioneEventiSky::Addebito ImportazioneEventiSky::ImportaEventoInPrenotazio
                 addebito.esito = Esito::NessunaPrenotazione;
                 return;
             }
-            vm::db::Recordset m = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
-            m.addNew();
-            const auto riga = std::int32_t(m.value(QStringLiteral("Indice")).toLong());
-            m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), *prenotazione);
-            m.setValue(QStringLiteral("Tipo"), kTipoAccessori);
-            m.setValue(QStringLiteral("IndiceAccessorio"), 0);
-            m.setValue(QStringLiteral("Data"), giorno);
-            m.setValue(QStringLiteral("TipoAccessorio"), QString::fromLatin1(TipoAccessorio));
-            m.setValue(QStringLiteral("Descrizione"), QString::fromLatin1(Descrizione));
-            m.setValue(QStringLiteral("Qta"), 1.0);
-            m.setValue(QStringLiteral("Avere"), prezzo);
-            m.setValue(QStringLiteral("Iva"), configurazione.IvaSky);
-            m.setValue(QStringLiteral("NroCamera"), camera);
-            m.update();
+            const std::int32_t riga = bookings::AddebitoCamera::aggiungi(
+                db, {*prenotazione, giorno, QString::fromLatin1(TipoAccessorio), QString::fromLatin1(Descrizione), prezzo,
+                     configurazione.IvaSky, camera});
             addebito = {Esito::Addebitato, riga};
         });
     if (!scritto)
@@ -179,8 +198,12 @@ void ImportazioneEventiSky::annullaAddebito(std::int32_t riga)
                    QStringLiteral("Attenzione, un addebito di eventi Sky non segnato come importato è rimasto nella prenotazione:"
                                   " controllarne gli accessori."),
                    [&](const vm::db::Database &db) {
+                       const Value prenotazione = db.scalar(
+                           QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Indice = ?"), {riga});
                        db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE Indice = ? AND Tipo = ? AND TipoAccessorio = ?"),
                                   {riga, kTipoAccessori, QString::fromLatin1(TipoAccessorio)});
+                       if (!prenotazione.isNull())
+                           bookings::AddebitoCamera::allineaTotale(db, std::int32_t(prenotazione.toLong()));
                    });
 }
 

@@ -3,6 +3,7 @@
 #include "db/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,8 @@
 
 namespace vm::db {
 class Database;
-}
+class Value;
+} // namespace vm::db
 
 namespace vm::shared {
 class GestoreErrori;
@@ -22,7 +24,8 @@ namespace vm::paytv {
 // The import of the events bought in the rooms (TabellaRigheSky of the pay-TV archive) as extras
 // of the room bookings that cover them: one "Eventi Sky" line per event, and the event marked
 // "Importato"; an event that no booking covers is marked "No Pren." and tried again at the next
-// import. An event whose state is missing is not taken.
+// import. An event whose state is missing is not taken. An event whose price is no number is
+// neither charged nor marked: it stays to import, and the caller tells the operator.
 //
 // An event's charge and its mark are kept or lost together: the mark is written in a transaction
 // of the pay-TV archive that holds its lock while the charge is written, and a charge whose mark
@@ -40,7 +43,17 @@ public:
         int importati = 0;
         int senzaPrenotazione = 0;
         bool completata = true; // false when a failure stopped it (the operator was told)
+        // The events left to import because their price is no number: "camera 101 del 12/07/2025:
+        // «12.50»" each. The caller tells the operator (messaggioPrezzi).
+        QStringList prezziNonLeggibili;
     };
+    // What the operator is told of those events; empty when there is none.
+    static QString messaggioPrezzi(const QStringList &eventi);
+
+    // A price as the client program writes it: an Italian number (comma as decimal separator,
+    // points between thousands). Nothing when it is missing, empty or anything else ("12.50",
+    // "abc"), never read as 0 or with its point dropped.
+    static std::optional<double> prezzo(const vm::db::Value &costo);
     // Called after each event with the events done and the events to do.
     using Avanzamento = std::function<void(int fatti, int totale)>;
 
@@ -66,7 +79,8 @@ public:
                                                            const vm::DateTime &checkIn, const vm::DateTime &checkOut);
 
 private:
-    // One event: charged and marked, marked "No Pren.", or left as it was (false: stop).
+    // One event: charged and marked, marked "No Pren.", or left as it was (false: stop; its price
+    // no number: noted in the result).
     bool importaEvento(std::int32_t indice, Risultato &risultato);
     void annullaAddebito(std::int32_t riga);
 

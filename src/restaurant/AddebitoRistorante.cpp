@@ -1,5 +1,7 @@
 #include "restaurant/AddebitoRistorante.h"
 
+#include "bookings/AddebitoCamera.h"
+
 #include "shared/Conversioni.h"
 
 #include "db/Database.h"
@@ -39,6 +41,7 @@ AddebitoRistorante::Esito AddebitoRistorante::addebita(const vm::db::Database &d
     linea.setValue(QStringLiteral("Iva"), a.iva);
     linea.setValue(QStringLiteral("NroCamera"), a.nroCamera);
     linea.update();
+    bookings::AddebitoCamera::allineaTotale(db, a.prenotazioneCamera);
 
     prenotazione.edit();
     prenotazione.setValue(QStringLiteral("IndicePrenotazioneDaAddebitare"), a.prenotazioneCamera);
@@ -68,7 +71,10 @@ void AddebitoRistorante::cancellaAddebito(const vm::db::Database &db, std::int32
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0,"
                               " NroCameraDaAddebitare = '', IndiceMovimentoCreato = 0 WHERE Indice = ?"),
                {indice});
+    const vm::db::Value camera = db.scalar(QStringLiteral("SELECT IndicePrenotazioneAssociata") + kLineaRistorante, {linea});
     db.execute(QStringLiteral("DELETE") + kLineaRistorante, {linea});
+    if (!camera.isNull())
+        bookings::AddebitoCamera::allineaTotale(db, std::int32_t(camera.toLong()));
 }
 
 QList<AddebitoRistorante::CameraInCasa> AddebitoRistorante::camereInCasa(const vm::db::Database &db, const vm::DateTime &giorno)

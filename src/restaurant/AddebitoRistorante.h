@@ -18,8 +18,9 @@ namespace vm::restaurant {
 // A restaurant booking charged to a room: an extra of kind "Ristorante" on the room booking
 // ("Ristorazione: " and the meal, 1 at the amount, the restaurant's VAT), whose Indice the
 // booking keeps in IndiceMovimentoCreato beside the room booking and the room. The room
-// booking's header, its total included, is never touched. Both functions run inside the
-// caller's transaction: the line and the link are written together, or neither.
+// booking's stored total follows its lines, the charge's and its taking back. Both functions run
+// inside the caller's transaction: the line, the total and the link are written together, or
+// neither.
 class AddebitoRistorante
 {
 public:

@@ -2,6 +2,8 @@
 
 #include "switchboard/ScritturaCentralino.h"
 
+#include "bookings/AddebitoCamera.h"
+
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
@@ -46,19 +48,8 @@ QList<ChiamataDaAddebitare> chiamateDaAddebitare(const vm::db::Database &db)
 
 void aggiungiAddebito(const vm::db::Database &db, const ChiamataDaAddebitare &c, std::int32_t prenotazione, double iva)
 {
-    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
-    rs.addNew();
-    rs.setValue(QStringLiteral("IndicePrenotazioneAssociata"), prenotazione);
-    rs.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
-    rs.setValue(QStringLiteral("IndiceAccessorio"), 0);
-    rs.setValue(QStringLiteral("Data"), c.data.dateOnly());
-    rs.setValue(QStringLiteral("TipoAccessorio"), QStringLiteral("Telefono"));
-    rs.setValue(QStringLiteral("Descrizione"), AddebitoChiamate::descrizione(c.ora, c.durata));
-    rs.setValue(QStringLiteral("Qta"), 1.0);
-    rs.setValue(QStringLiteral("Avere"), c.importo);
-    rs.setValue(QStringLiteral("Iva"), iva);
-    rs.setValue(QStringLiteral("NroCamera"), c.camera);
-    rs.update();
+    bookings::AddebitoCamera::aggiungi(db, {prenotazione, c.data, QStringLiteral("Telefono"),
+                                            AddebitoChiamate::descrizione(c.ora, c.durata), c.importo, iva, c.camera});
 }
 
 } // namespace

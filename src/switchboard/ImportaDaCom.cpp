@@ -12,6 +12,7 @@
 
 #include "db/Database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -129,6 +130,11 @@ bool ImportaDaCom::CreaFileTxt_Click()
     return true;
 }
 
+QString ImportaDaCom::FileImportato() const
+{
+    return core::Paths::join(m_stato.programma.PercorsoProgramma, QString::fromLatin1(NomeFileImportato));
+}
+
 bool ImportaDaCom::ImportaMovimentiDaFile_Click()
 {
     const QString file = FileDaImportare();
@@ -137,9 +143,20 @@ bool ImportaDaCom::ImportaMovimentiDaFile_Click()
         return true;
     }
     m_inSospeso = true;
-    const std::optional<QStringList> righe = core::TextFile::readLines(file, core::TextFile::Encoding::Windows1252);
-    if (!righe)
+    const std::optional<QByteArray> testo = core::TextFile::readBytes(file);
+    if (!testo)
         return false;
+    // A text is imported once: the one stored last, by this run or the one before, is not read
+    // again, so a call deleted from the list since never comes back.
+    const QByteArray firma = QCryptographicHash::hash(*testo, QCryptographicHash::Sha256).toHex();
+    if (core::TextFile::readBytes(FileImportato()) == firma) {
+        m_inSospeso = false;
+        if (m_daCopiare)
+            copiaFile();
+        m_daCopiare = false;
+        return true;
+    }
+    const QStringList righe = core::TextFile::splitLines(core::Cp1252::decode(*testo));
     vm::db::Database db;
     try {
         db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
@@ -148,9 +165,11 @@ bool ImportaDaCom::ImportaMovimentiDaFile_Click()
     }
     const auto impostazioni = ImportazioneChiamate::Impostazioni::da(m_stato.configurazione);
     int aggiunte = 0;
-    if (!ScritturaCentralino::esegui(db, [&] { aggiunte = ImportazioneChiamate::aggiungi(db, *righe, impostazioni); }))
+    if (!ScritturaCentralino::esegui(db, [&] { aggiunte = ImportazioneChiamate::aggiungi(db, righe, impostazioni); }))
         return false;
     m_inSospeso = false;
+    // Not recorded: the text is tried again at the next start, and only its calls not held are stored.
+    core::TextFile::writeBytes(FileImportato(), firma);
     // A file left by the program's last run is copied only when it held calls not stored then.
     if (m_daCopiare || aggiunte > 0)
         copiaFile();

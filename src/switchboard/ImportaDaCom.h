@@ -28,7 +28,9 @@ namespace vm::switchboard {
 // two cycles); a record cut by the end of a reading waits for the rest of it at the next cycle;
 // and a text that could not be stored (the archive held elsewhere) stays in the import file, with
 // what comes next added to it, and is tried again at every later cycle, the first cycle of the
-// program's next run included. The cycle shows nothing.
+// program's next run included. A text stored is read once: the import file's text stored last is
+// recorded (ExportCentralino.importato beside it), and the next run does not import it again. The
+// cycle shows nothing.
 class ImportaDaCom
 {
 public:
@@ -39,6 +41,8 @@ public:
 
     // The import file: the program folder's ExportCentralino.txt.
     QString FileDaImportare() const;
+    // The record of the import file's text stored last (its SHA-256, in hexadecimal).
+    QString FileImportato() const;
     // The text received in the latest cycle, as far as its last whole line.
     QString StringaLetta() const;
     // A cycle is under way (waiting while the line still sends, or for a busy archive).
@@ -59,7 +63,7 @@ public:
     // text added to the one that waits. False when the file could not be written.
     bool CreaFileTxt_Click();
     // Stores the calls of the import file in one transaction and then copies the file; true when
-    // stored (or there was no file).
+    // stored (or there was no file, or its text was stored already).
     bool ImportaMovimentiDaFile_Click();
     void AddebitaMovimenti_Click();
 
@@ -68,6 +72,7 @@ public:
     static QString nomeCopia(const vm::DateTime &momento);
     static constexpr const char *CartellaCopie = "ImportazioniCentralinoOld";
     static constexpr const char *NomeFile = "ExportCentralino.txt";
+    static constexpr const char *NomeFileImportato = "ExportCentralino.importato";
 
     // One second unless set (tests shorten it).
     double attesaLettura() const { return m_attesaLettura; }
@@ -82,7 +87,7 @@ private:
     QByteArray m_letti;      // the text of this cycle, whole lines
     QByteArray m_resto;      // the end of the last reading after its last line break
     QByteArray m_nonScritto; // received, but the import file could not be written
-    bool m_inSospeso = true; // the import file of the last run is tried once
+    bool m_inSospeso = true; // the import file of the last run is tried, unless its text was stored
     bool m_daCopiare = false; // the import file holds text received in this run, not copied yet
     bool m_inCorso = false;
     double m_attesaLettura = 1.0;

@@ -27,8 +27,11 @@ int ImportazioneChiamate::aggiungi(const vm::db::Database &db, const QStringList
         if (RecordChiamata::daSaltare(riga))
             continue;
         const std::optional<RecordChiamata> chiamata = RecordChiamata::leggi(riga);
-        if (!chiamata || MovimentoGiaImportato(db, *chiamata))
+        if (!chiamata)
             continue;
+        const std::optional<double> importo = chiamata->importo(impostazioni.costoAlMinuto);
+        if (!importo || MovimentoGiaImportato(db, *chiamata))
+            continue; // a call whose amount is no number is never stored at another one
         const QString camera = impostazioni.usaCorrispondenze
                                    ? CorrispondenzeCamere::TrovaCorrispondenzaCamera(db, chiamata->Interno)
                                    : chiamata->Interno;
@@ -42,7 +45,7 @@ int ImportazioneChiamate::aggiungi(const vm::db::Database &db, const QStringList
         rs.setValue(QStringLiteral("Ora"), chiamata->Ora);
         rs.setValue(QStringLiteral("Durata"), chiamata->Durata);
         rs.setValue(QStringLiteral("Scatti"), chiamata->Scatti);
-        rs.setValue(QStringLiteral("Importo"), chiamata->importo(impostazioni.costoAlMinuto));
+        rs.setValue(QStringLiteral("Importo"), *importo);
         rs.setValue(QStringLiteral("AddebitatoA"), QString());
         rs.setValue(QStringLiteral("Centralino"), impostazioni.centralino);
         rs.setValue(QStringLiteral("IndicePrenotazioneAssociata"), 0);

@@ -29,9 +29,9 @@ public:
     };
 
     // Adds the calls of the lines, in the caller's transaction, each line tested against the rows
-    // already stored (those of earlier lines included). Empty lines, calls of no duration and
-    // lines that are no call record are passed over. Returns how many rows were added; throws on
-    // a failure of the archive.
+    // already stored (those of earlier lines included). Empty lines, calls of no duration, lines
+    // that are no call record and calls whose amount is no number are passed over. Returns how
+    // many rows were added; throws on a failure of the archive.
     static int aggiungi(const vm::db::Database &db, const QStringList &righe, const Impostazioni &impostazioni);
 
     // Whether the table holds the call already: the same call number on the same day.

@@ -9,18 +9,26 @@
 
 namespace vm::switchboard {
 
-namespace {
-
-QString costo(const vm::db::Value &v)
-{
-    return v.isNull() ? QString() : shared::FormattaValuta(v.toDouble());
-}
-
-} // namespace
-
 bool ImpostazioniCentralino::intervalloValido(const QString &testo)
 {
     return vm::db::TextRules::val(testo) == Secondi;
+}
+
+QString ImpostazioniCentralino::testoCosto(const std::optional<double> &costo)
+{
+    return costo ? shared::FormattaValuta(*costo) : QString();
+}
+
+QString ImpostazioniCentralino::testoSecondi(double secondi)
+{
+    return vm::db::TextRules::textOfNumber(secondi);
+}
+
+shared::RegolaNumero ImpostazioniCentralino::regolaSecondi()
+{
+    shared::RegolaNumero regola;
+    regola.minimo = 0;
+    return regola;
 }
 
 std::optional<ImpostazioniCentralino> ImpostazioniCentralino::carica(const vm::shared::StatoGlobale &stato,
@@ -38,13 +46,17 @@ std::optional<ImpostazioniCentralino> ImpostazioniCentralino::carica(const vm::s
                            " FROM Configurazioni") + vm::db::firstRowsClause(1));
         if (rs.eof())
             return;
+        // A cost is the amount the form shows, with its two decimals.
+        const auto costo = [](const vm::db::Value &v) {
+            return v.isNull() ? std::nullopt : shared::LeggiNumeroDigitato(testoCosto(v.toDouble()));
+        };
         ImpostazioniCentralino i;
         i.AbilitaGestioneCentralinoTelefonico = rs.value(0).toLong() == 1;
         i.Centralino = rs.value(1).toString();
         i.CostoAScattoCentralino = costo(rs.value(2));
         i.CostoAlMinutoCentralino = costo(rs.value(3));
         if (!rs.value(4).isNull())
-            i.SecondiAggiornamentoCentralino = vm::db::TextRules::textOfNumber(rs.value(4).toDouble());
+            i.SecondiAggiornamentoCentralino = rs.value(4).toDouble();
         i.UtilizzaTabelladiCorrispondenzaCamere = rs.value(5).toLong() == 1;
         letti = i;
     });
@@ -62,10 +74,9 @@ bool ImpostazioniCentralino::salva(const vm::shared::StatoGlobale &stato, vm::sh
                                 rs.edit();
                             rs.setValue(QStringLiteral("AbilitaGestioneCentralinoTelefonico"), AbilitaGestioneCentralinoTelefonico ? 1 : 0);
                             rs.setValue(QStringLiteral("Centralino"), Centralino);
-                            rs.setValue(QStringLiteral("CostoAScattoCentralino"), shared::ConvertiInNumero(CostoAScattoCentralino));
-                            rs.setValue(QStringLiteral("CostoAlMinutoCentralino"), shared::ConvertiInNumero(CostoAlMinutoCentralino));
-                            rs.setValue(QStringLiteral("SecondiAggiornamentoCentralino"),
-                                        shared::ConvertiInNumero(SecondiAggiornamentoCentralino));
+                            rs.setValue(QStringLiteral("CostoAScattoCentralino"), CostoAScattoCentralino.value_or(0));
+                            rs.setValue(QStringLiteral("CostoAlMinutoCentralino"), CostoAlMinutoCentralino.value_or(0));
+                            rs.setValue(QStringLiteral("SecondiAggiornamentoCentralino"), SecondiAggiornamentoCentralino);
                             rs.setValue(QStringLiteral("UtilizzaTabelladiCorrispondenzaCamere"),
                                         UtilizzaTabelladiCorrispondenzaCamere ? 1 : 0);
                             rs.update();

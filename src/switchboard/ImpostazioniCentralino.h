@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/NumeroDigitato.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,16 +13,16 @@ struct StatoGlobale;
 
 namespace vm::switchboard {
 
-// The six switchboard settings of the row Configurazioni as the switchboard form shows them, and
-// back: the switch, the model, the two costs (two decimals, "," decimal), the poll interval and
-// the extension-to-room switch. A Null field shows its default: unticked, "" or "60". What the
-// form saves is what it shows, so a cost of 0.1234 goes back as 0.12 and an empty cost as 0.
+// The six switchboard settings of the row Configurazioni: the switch, the model, the two costs, the
+// poll interval and the extension-to-room switch. The form shows the costs with two decimals and
+// the interval as stored, a Null field as its default (unticked, "", empty, "60"), and saves the
+// numbers it reads from what it shows, so a cost of 0.1234 goes back as 0.12 and an empty cost as 0.
 struct ImpostazioniCentralino {
     bool AbilitaGestioneCentralinoTelefonico = false;
     QString Centralino;
-    QString CostoAScattoCentralino;
-    QString CostoAlMinutoCentralino;
-    QString SecondiAggiornamentoCentralino = QStringLiteral("60");
+    std::optional<double> CostoAScattoCentralino; // none: Null
+    std::optional<double> CostoAlMinutoCentralino;
+    double SecondiAggiornamentoCentralino = 60;
     bool UtilizzaTabelladiCorrispondenzaCamere = false;
 
     // The one interval the form keeps, and the message when the operator leaves another.
@@ -29,9 +31,16 @@ struct ImpostazioniCentralino {
     // Whether the interval box, read as the number it begins with, holds the one interval.
     static bool intervalloValido(const QString &testo);
 
+    // What the boxes show: a cost with two decimals ("" when Null), the interval as stored.
+    static QString testoCosto(const std::optional<double> &costo);
+    static QString testoSecondi(double secondi);
+    // What the boxes take: the costs are amounts; the interval, in seconds, is 0 or more.
+    static shared::RegolaNumero regolaSecondi();
+
     // The first row of Configurazioni; nothing when there is none or it cannot be read.
     static std::optional<ImpostazioniCentralino> carica(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori);
-    // Written into the first row, or into a new one when there is none; false when not stored.
+    // Written into the first row, or into a new one when there is none; a cost with no value is
+    // written as 0. False when not stored.
     bool salva(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori) const;
 };
 

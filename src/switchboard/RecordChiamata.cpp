@@ -1,6 +1,6 @@
 #include "switchboard/RecordChiamata.h"
 
-#include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 
 namespace vm::switchboard {
 
@@ -43,9 +43,18 @@ std::optional<RecordChiamata> RecordChiamata::leggi(const QString &riga)
     r.Data = *data;
     r.Ora = *ora;
     r.NumeroTelefono = colonneRecord(riga, 40, 58).trimmed();
-    r.Scatti = shared::ConvertiInNumero(colonneRecord(riga, 64, 68));
-    r.TestoImporto = colonneRecord(riga, 70, 77) + u',' + colonneRecord(riga, 79, 81);
+    const std::optional<double> scatti = shared::LeggiNumeroDigitato(colonneRecord(riga, 64, 68));
+    if (!scatti)
+        return std::nullopt;
+    r.Scatti = *scatti;
+    r.ImportoCentralino = importoRecord(colonneRecord(riga, 70, 77), colonneRecord(riga, 79, 81));
     return r;
+}
+
+std::optional<double> RecordChiamata::importoRecord(const QString &intero, const QString &decimali)
+{
+    const QString testo = intero.trimmed() + u',' + decimali.trimmed();
+    return shared::LeggiNumeroDigitato(testo);
 }
 
 double RecordChiamata::CalcolaPrezzoalMinuto(const QString &durata, double costoAlMinuto)
@@ -56,11 +65,11 @@ double RecordChiamata::CalcolaPrezzoalMinuto(const QString &durata, double costo
     return (t->minute() + 60 * t->hour() + 1) * costoAlMinuto;
 }
 
-double RecordChiamata::importo(double costoAlMinuto) const
+std::optional<double> RecordChiamata::importo(double costoAlMinuto) const
 {
     if (costoAlMinuto != 0)
         return CalcolaPrezzoalMinuto(TestoDurata, costoAlMinuto);
-    return shared::ConvertiInNumero(TestoImporto);
+    return ImportoCentralino;
 }
 
 } // namespace vm::switchboard

@@ -23,21 +23,25 @@ struct RecordChiamata {
     vm::DateTime Data;                 // the day, no time
     vm::DateTime Ora;                  // the start, a time of day
     QString NumeroTelefono;
-    double Scatti = 0;
-    QString TestoImporto;              // columns 70-77, a comma and 79-81: the switchboard's own amount
+    double Scatti = 0;                 // blank columns: none
+    std::optional<double> ImportoCentralino; // the switchboard's own amount; none when it is no number
 
     // Passed over without a word: an empty line, or a call that lasted "00:00:00" (not answered).
     static bool daSaltare(const QString &riga);
     // The call of a line; nothing when its duration, day or start time does not read (a heading
-    // the switchboard prints, a record cut short).
+    // the switchboard prints, a record cut short), or its metering pulses are no number.
     static std::optional<RecordChiamata> leggi(const QString &riga);
+    // The switchboard's amount: the whole part of columns 70-77 and the decimals of 79-81, each
+    // without its blanks, read as an Italian number ("       1" and "250" give 1,25); nothing when
+    // that is no number, so that a damaged record is never priced as another amount.
+    static std::optional<double> importoRecord(const QString &intero, const QString &decimali);
 
     // The price of a call by the minute: (minutes + 60 x hours + 1) x cost. The seconds take no
     // part and the one minute is always added (00:02:00 counts 3). 0 when the text is no time.
     static double CalcolaPrezzoalMinuto(const QString &durata, double costoAlMinuto);
-    // The call's amount: by the minute when a cost per minute is set, else the switchboard's own
-    // ("       1" and "250" give 1,25).
-    double importo(double costoAlMinuto) const;
+    // The call's amount: by the minute when a cost per minute is set, else the switchboard's own;
+    // nothing when that is the one it needs and the record's is no number.
+    std::optional<double> importo(double costoAlMinuto) const;
 };
 
 } // namespace vm::switchboard

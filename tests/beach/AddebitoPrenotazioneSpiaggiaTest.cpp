@@ -18,6 +18,8 @@ protected:
         riga(camere, QStringLiteral("101"), giornoSpiaggia(14, 7, 2024), giornoSpiaggia(21, 7, 2024));
         riga(camere, QStringLiteral("10"), giornoSpiaggia(20, 7, 2024), giornoSpiaggia(25, 7, 2024));
         riga(camere, QStringLiteral("9"), giornoSpiaggia(21, 7, 2024), giornoSpiaggia(23, 7, 2024));
+        // The rooms' price, which the stored total holds.
+        archivio.db().execute(QStringLiteral("UPDATE TabellaMovimenti SET Avere = 500 WHERE NroCamera = '101'"));
         ospite(camere, QStringLiteral("101"), QStringLiteral("Mario Rossi"), 1);
         ospite(camere, QStringLiteral("101"), QStringLiteral("Non Arrivato"), 0);
         spiaggia = archivio.prenotazione(12, giornoSpiaggia(15, 7, 2024));

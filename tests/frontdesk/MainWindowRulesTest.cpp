@@ -9,6 +9,8 @@
 
 #include "core/TextFile.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace vm::frontdesk;
@@ -181,7 +183,9 @@ TEST(MainTimersTest, TheExchangeButtonTurnsAndThePollFollowsItsSetting)
     EXPECT_EQ(MainTimers::switchboardIntervalMs(60), 60000);
     EXPECT_EQ(MainTimers::switchboardIntervalMs(1.2345), 1235);
     EXPECT_EQ(MainTimers::switchboardIntervalMs(120), 120000); // kept as set past 65 seconds
-    EXPECT_EQ(MainTimers::switchboardIntervalMs(0), 1);
+    // No period, no poll: never a timer of a millisecond that polls without pause.
+    for (const double nessuno : {0.0, 0.0004, -5.0, std::nan("")})
+        EXPECT_EQ(MainTimers::switchboardIntervalMs(nessuno), 0) << nessuno;
 }
 
 TEST(DoorStyleTest, TheRememberedValueChoosesTheStyleAndItsPictures)

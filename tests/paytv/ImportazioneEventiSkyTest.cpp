@@ -101,6 +101,61 @@ TEST_F(ImportazioneTest, PriceCommaApostropheAndStatesDecideWhatIsChargedAndWhen
     EXPECT_TRUE(avvisi.testi.isEmpty());
 }
 
+TEST_F(ImportazioneTest, APriceThatIsNoItalianNumberIsNeitherChargedNorMarkedAndWaits)
+{
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
+    archivio.rigaCamera(p, QStringLiteral("12"), giorno(10, 7, 2025), giorno(15, 7, 2025));
+    const struct {
+        db::Value costo;
+        std::optional<double> addebito; // none: left to import
+    } casi[] = {
+        {QStringLiteral("12,50"), 12.5},
+        {QStringLiteral("1.234,50"), 1234.5},
+        {QStringLiteral("1e5"), 100000},
+        {QStringLiteral("-1"), -1},
+        {QStringLiteral("2147483648"), 2147483648.0},
+        {QStringLiteral("12.50"), std::nullopt}, // its point is no thousands point: never 1250
+        {QStringLiteral("0.15"), std::nullopt},
+        {QStringLiteral("abc"), std::nullopt},   // never 0
+        {QStringLiteral(""), std::nullopt},
+        {QStringLiteral("  "), std::nullopt},
+        {db::Value(), std::nullopt},
+    };
+    for (const auto &c : casi)
+        archivio.rigaSky(QStringLiteral("TabellaRigheSky"), {{"data", giorno(12, 7, 2025)},
+                                                             {"ora", ora(21, 0)},
+                                                             {"costo", c.costo},
+                                                             {"descr_camera", QStringLiteral("12")},
+                                                             {"stato", QStringLiteral("Nuovo")}});
+    const auto esito = importa();
+    EXPECT_TRUE(esito.completata);
+    QStringList addebitiAttesi, statiAttesi, nonLeggibili;
+    for (const auto &c : casi) {
+        statiAttesi << (c.addebito ? QStringLiteral("Importato") : QStringLiteral("Nuovo"));
+        if (c.addebito)
+            addebitiAttesi << QStringLiteral("%1|12/07/2025|12|%2").arg(p).arg(db::Value(*c.addebito).toString());
+        else
+            nonLeggibili << QStringLiteral("camera 12 del 12/07/2025: «") + c.costo.toString() + QStringLiteral("»");
+    }
+    EXPECT_EQ(esito.importati, 5);
+    EXPECT_EQ(esito.senzaPrenotazione, 0);
+    EXPECT_EQ(stati(), statiAttesi);
+    EXPECT_EQ(addebiti(), addebitiAttesi);
+    EXPECT_EQ(esito.prezziNonLeggibili, nonLeggibili);
+    EXPECT_TRUE(avvisi.testi.isEmpty()) << "the caller tells the operator";
+    EXPECT_TRUE(ImportazioneEventiSky::messaggioPrezzi(esito.prezziNonLeggibili)
+                    .startsWith(QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un numero")));
+    EXPECT_TRUE(ImportazioneEventiSky::messaggioPrezzi({}).isEmpty());
+
+    // Tried again at every import; charged once its price reads.
+    EXPECT_EQ(importa().prezziNonLeggibili.size(), 6);
+    archivio.sky().execute(QStringLiteral("UPDATE TabellaRigheSky SET costo = '12,50' WHERE costo = '12.50'"));
+    const auto dopo = importa();
+    EXPECT_EQ(dopo.importati, 1);
+    EXPECT_EQ(dopo.prezziNonLeggibili.size(), 5);
+    EXPECT_EQ(addebiti().value(5), QStringLiteral("%1|12/07/2025|12|12,5").arg(p));
+}
+
 TEST_F(ImportazioneTest, TwoImportsAtOnceChargeAnEventOnce)
 {
     const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));

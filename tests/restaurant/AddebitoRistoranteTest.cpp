@@ -35,6 +35,7 @@ protected:
 TEST_F(AddebitoRistoranteTest, TheChargeLineAndTheLink)
 {
     db::Database db = archivio.db();
+    archivio.rigaCamera(camera, QStringLiteral("101"), giorno(8, 12, 2026), giorno(12, 12, 2026), 480);
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 480 WHERE Indice = ?"), {camera});
     ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
     const std::int64_t linea = archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong();
@@ -51,7 +52,8 @@ TEST_F(AddebitoRistoranteTest, TheChargeLineAndTheLink)
     EXPECT_EQ(rs[QStringLiteral("Data")].toDate(), giorno(10, 12, 2026));
     EXPECT_EQ(archivio.campoRistorante(cena, "NroCameraDaAddebitare").toString(), QStringLiteral("101"));
     EXPECT_EQ(archivio.campoRistorante(cena, "IndicePrenotazioneDaAddebitare").toLong(), camera);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {camera}).toDouble(), 480.0);
+    // The room booking's stored total follows its lines.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {camera}).toDouble(), 515.5);
 
     // A second charge of the same booking (another workstation, an old list) writes nothing.
     EXPECT_EQ(addebita(cena), AddebitoRistorante::Esito::GiaAddebitata);

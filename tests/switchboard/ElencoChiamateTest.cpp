@@ -76,10 +76,11 @@ TEST_F(ElencoChiamateTest, TheSettingsAreShownAsTheFormShowsThemAndSavedAsShown)
     ASSERT_TRUE(letti.has_value());
     EXPECT_FALSE(letti->AbilitaGestioneCentralinoTelefonico);
     EXPECT_EQ(letti->Centralino, QString());
-    EXPECT_EQ(letti->CostoAScattoCentralino, QString());
-    EXPECT_EQ(letti->CostoAlMinutoCentralino, QStringLiteral("0,12"));
-    EXPECT_EQ(letti->SecondiAggiornamentoCentralino, QStringLiteral("30"));
-    EXPECT_FALSE(ImpostazioniCentralino::intervalloValido(letti->SecondiAggiornamentoCentralino));
+    EXPECT_FALSE(letti->CostoAScattoCentralino.has_value());
+    EXPECT_EQ(ImpostazioniCentralino::testoCosto(letti->CostoAScattoCentralino), QString());
+    EXPECT_EQ(ImpostazioniCentralino::testoCosto(letti->CostoAlMinutoCentralino), QStringLiteral("0,12"));
+    EXPECT_EQ(ImpostazioniCentralino::testoSecondi(letti->SecondiAggiornamentoCentralino), QStringLiteral("30"));
+    EXPECT_FALSE(ImpostazioniCentralino::intervalloValido(ImpostazioniCentralino::testoSecondi(letti->SecondiAggiornamentoCentralino)));
     EXPECT_TRUE(ImpostazioniCentralino::intervalloValido(QStringLiteral("60 sec")));
 
     letti->UtilizzaTabelladiCorrispondenzaCamere = true;

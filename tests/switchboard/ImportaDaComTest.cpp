@@ -119,6 +119,60 @@ TEST_F(ImportaDaComTest, OnlyCallsNotHeldYetAreStored)
     EXPECT_TRUE(avvisi.testi.isEmpty());
 }
 
+TEST_F(ImportaDaComTest, ACallWhoseAmountIsNoNumberIsNeverStoredAtAnotherAmount)
+{
+    const auto conImporto = [](const char *numero, const char *intero, const char *decimali) {
+        test::Record r;
+        r.numero = QString::fromLatin1(numero);
+        r.intero = QString::fromLatin1(intero);
+        r.decimali = QString::fromLatin1(decimali);
+        return r.riga();
+    };
+    const QByteArray testo = conImporto("1", "   1.234", "50 ") + conImporto("2", "   12.50", "   ")
+                             + conImporto("3", "     abc", "000") + conImporto("4", "        ", "   ");
+    ASSERT_TRUE(far.send(testo));
+    ciclo();
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino, Importo FROM TabellaMovimentiCentralino ORDER BY Indice")),
+              QStringList{QStringLiteral("1|1234,5")});
+
+    // With a cost per minute the record's own amount is not needed: the same calls are priced by
+    // their length.
+    archivio.stato.configurazione.CostoAlMinutoCentralino = 0.10;
+    ASSERT_TRUE(far.send(testo + "\r\n"));
+    ciclo();
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino, Importo FROM TabellaMovimentiCentralino ORDER BY Indice")),
+              (QStringList{QStringLiteral("1|1234,5"), QStringLiteral("2|0,3"), QStringLiteral("3|0,3"), QStringLiteral("4|0,3")}));
+    EXPECT_TRUE(avvisi.testi.isEmpty());
+}
+
+TEST_F(ImportaDaComTest, ATextStoredIsNotImportedAgainWhenTheProgramStartsAgain)
+{
+    const QByteArray primo = record(QStringLiteral("1"), QStringLiteral("101"));
+    ASSERT_TRUE(far.send(primo));
+    ciclo();
+    EXPECT_EQ(archivio.chiamate().size(), 1);
+    EXPECT_EQ(contenuto(importa.FileImportato()).size(), 64) << "the text's SHA-256";
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimentiCentralino"));
+
+    // A later run finds the file it stored: nothing comes back, nothing is copied again.
+    orologio.set(DateTime::fromDateTime(2026, 12, 16, 15, 0, 0));
+    ImportaDaCom dopo(archivio.stato, errori, avvisi);
+    dopo.Esegui_Click(nullptr);
+    EXPECT_TRUE(archivio.chiamate().isEmpty());
+    EXPECT_FALSE(QFile::exists(copia("16122026150000.txt")));
+
+    // A run that ended before storing its text leaves it to the next, which stores it once.
+    ASSERT_TRUE(vm::core::TextFile::writeBytes(importa.FileDaImportare(), primo + record(QStringLiteral("2"), QStringLiteral("101"))));
+    ImportaDaCom ancora(archivio.stato, errori, avvisi);
+    ancora.Esegui_Click(nullptr);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino FROM TabellaMovimentiCentralino ORDER BY Indice")),
+              (QStringList{"1", "2"}));
+    ImportaDaCom terza(archivio.stato, errori, avvisi);
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimentiCentralino WHERE IndiceMovimentoCentralino = '2'"));
+    terza.Esegui_Click(nullptr);
+    EXPECT_EQ(archivio.chiamate().size(), 1);
+}
+
 TEST_F(ImportaDaComTest, ExtensionsBecomeRoomsThroughThePairingTable)
 {
     archivio.stato.configurazione.UtilizzaTabelladiCorrispondenzaCamere = true;

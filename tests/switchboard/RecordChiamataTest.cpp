@@ -42,7 +42,7 @@ TEST(RecordChiamata, EachFieldIsReadFromItsColumns)
     EXPECT_EQ(c->Ora, DateTime::fromTime(9, 7));
     EXPECT_EQ(c->NumeroTelefono, QStringLiteral("00390554321987"));
     EXPECT_EQ(c->Scatti, 12);
-    EXPECT_EQ(centesimi(c->importo(0)), 125) << "seven blanks and a 1, then 250: 1,25";
+    EXPECT_EQ(centesimi(c->importo(0).value()), 125) << "seven blanks and a 1, then 250: 1,25";
 }
 
 TEST(RecordChiamata, LinesThatAreNoCallRecordArePassedOver)
@@ -83,8 +83,43 @@ TEST(RecordChiamata, APriceByTheMinuteCountsOneMinuteMoreAndNoSeconds)
     r.durata = QStringLiteral("00:02:00");
     const auto c = RecordChiamata::leggi(r.testo());
     ASSERT_TRUE(c.has_value());
-    EXPECT_EQ(centesimi(c->importo(0.10)), 30) << "a cost per minute prices the call, whatever the record carries";
-    EXPECT_EQ(centesimi(c->importo(0)), 125);
+    EXPECT_EQ(centesimi(c->importo(0.10).value()), 30) << "a cost per minute prices the call, whatever the record carries";
+    EXPECT_EQ(centesimi(c->importo(0).value()), 125);
+}
+
+TEST(RecordChiamata, TheSwitchboardsNumbersAreReadAsItalianNumbersOrRefused)
+{
+    const struct {
+        const char *intero, *decimali, *scatti;
+        bool letto;              // the record reads as a call
+        std::optional<double> importo; // the switchboard's amount
+    } casi[] = {
+        {"       1", "250", "    3", true, 1.25},
+        {"   1.234", "5  ", "    3", true, 1234.5},
+        {"      12", "   ", "     ", true, 12},   // no decimals, no pulses
+        {"        ", "50 ", "    3", true, 0.5},
+        {"   12.50", "   ", "    3", true, std::nullopt}, // its point is no thousands point
+        {"     abc", "000", "    3", true, std::nullopt},
+        {"     1e5", "000", "    3", true, std::nullopt},
+        {"        ", "   ", "    3", true, std::nullopt},
+        {"      1 ", "2 5", "    3", true, std::nullopt},
+        {"       1", "250", "  abc", false, std::nullopt},
+        {"       1", "250", " 1.5.", false, std::nullopt},
+    };
+    for (const auto &caso : casi) {
+        test::Record r;
+        r.intero = QString::fromLatin1(caso.intero);
+        r.decimali = QString::fromLatin1(caso.decimali);
+        r.scatti = QString::fromLatin1(caso.scatti);
+        SCOPED_TRACE(r.testo().mid(63).toStdString());
+        const auto c = RecordChiamata::leggi(r.testo());
+        ASSERT_EQ(c.has_value(), caso.letto);
+        if (!c)
+            continue;
+        EXPECT_EQ(c->importo(0), caso.importo);
+        // A cost per minute prices the call by its length, whatever the record's amount.
+        EXPECT_EQ(centesimi(c->importo(0.10).value()), 30);
+    }
 }
 
 } // namespace

@@ -112,6 +112,8 @@ void ScenarioRistorante::semina(Banco &banco)
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 1,"
                               " NroCameraDaAddebitare = '101', IndiceMovimentoCreato = ? WHERE Indice = ?"),
                {linea, addebitata});
+    // The room booking's total counts the charge, as the charge leaves it.
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = Totale + 35.5 WHERE Indice = 1"));
 }
 
 void ScenarioRistorante::apri(Banco &banco, Caso &)
@@ -168,7 +170,10 @@ QMap<QString, QString> ScenarioRistorante::prenotazioni() const
 
 QString ScenarioRistorante::altreRighe() const
 {
-    return (m_banco->righe(QStringLiteral("SELECT * FROM TabellaPrenotazioni ORDER BY Indice"))
+    // A room booking's header but its total, which follows the charges (checked in controllaAddebiti).
+    return (m_banco->righe(QStringLiteral("SELECT Indice, NumeroPrenotazione, DataPrenotazione, PrezziACamera, PrezziAPersona,"
+                                          " PrenotazioneChiusa, Abbuono, TotaleAcconto, Saldato, Stato FROM TabellaPrenotazioni"
+                                          " ORDER BY Indice"))
             + m_banco->righe(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE NOT (Tipo = 'Accessori'"
                                             " AND TipoAccessorio = 'Ristorante') ORDER BY Indice"))
             + m_banco->righe(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni ORDER BY Indice"))
@@ -297,6 +302,16 @@ void ScenarioRistorante::controllaAddebiti(QStringList &violazioni) const
         " GROUP BY IndiceMovimentoCreato HAVING COUNT(*) > 1"));
     if (!doppie.isEmpty())
         violazioni << QStringLiteral("righe di addebito di più prenotazioni: ") + doppie.join(u',');
+    // Every room booking's stored total is what its lines make: amounts less discount plus board.
+    for (const QString &r : m_banco->righe(QStringLiteral(
+             "SELECT p.Indice, p.Totale, COALESCE((SELECT SUM(m.Avere) FROM TabellaMovimenti m WHERE m.IndicePrenotazioneAssociata"
+             " = p.Indice) - COALESCE(p.Abbuono, 0) + COALESCE((SELECT SUM(a.TotalePrezzoTrattamento) FROM"
+             " TabellaAnagraficheAssociatePrenotazioni a WHERE a.IndicePrenotazioneAssociata = p.Indice), 0), 0)"
+             " FROM TabellaPrenotazioni p"))) {
+        const QStringList c = r.split(u'|');
+        if (centesimi(shared::ConvertiInNumero(c.value(1))) != centesimi(shared::ConvertiInNumero(c.value(2))))
+            violazioni << QStringLiteral("prenotazione camera %1: totale %2, righe %3").arg(c.value(0), c.value(1), c.value(2));
+    }
 }
 
 void ScenarioRistorante::controllaLista(QStringList &violazioni) const

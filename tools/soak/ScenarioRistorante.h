@@ -23,9 +23,10 @@ namespace vm::soak {
 // charge taken back, deleted one by one or as the list shows them, the form closed and opened; a
 // guest leaving a room booking at another workstation.
 //
-// After every move: no room booking and no line other than the restaurant's charges changed; a
-// charge line came or went only with "Operazione Effettuata!", and every charged booking points
-// at its own line, on the room booking and room it names; a booking disappeared only with that
+// After every move: no room booking (but its total) and no line other than the restaurant's
+// charges changed; every room booking's total is what its lines make; a charge line came or went
+// only with "Operazione Effettuata!", and every charged booking points at its own line, on the
+// room booking and room it names; a booking disappeared only with that
 // notice, and "Elimina Visualizzati" took exactly the rows the list showed; a save stored what was
 // typed, and a refused or declined one changed no booking; the list shows the stored rows, and the
 // entry's "charged" mark is the stored one.

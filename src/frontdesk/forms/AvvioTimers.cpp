@@ -24,9 +24,15 @@ void Avvio::ControllaImpostazioniCentralino()
 {
     const auto &config = m_ctx.stato.configurazione;
     if (config.AbilitaGestioneCentralinoTelefonico) {
-        TimerCentralino->setInterval(MainTimers::switchboardIntervalMs(config.SecondiAggiornamentoCentralino));
-        if (!TimerCentralino->isActive())
-            TimerCentralino->start();
+        // An interval of 0 polls nothing (the switchboard form's import still reads the line).
+        const int intervallo = MainTimers::switchboardIntervalMs(config.SecondiAggiornamentoCentralino);
+        if (intervallo == 0) {
+            TimerCentralino->stop();
+        } else {
+            TimerCentralino->setInterval(intervallo);
+            if (!TimerCentralino->isActive())
+                TimerCentralino->start();
+        }
         // Already open from an earlier activation: it stays open. A line that cannot be opened is
         // not reported; the poll still runs.
         if (!m_linea && m_ctx.openSerialLine && !m_ctx.serialDevice.isEmpty())

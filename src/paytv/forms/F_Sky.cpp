@@ -97,6 +97,24 @@ void F_Sky::Form_Load()
     AggiornaGrigliaCamere_Click();
 }
 
+bool F_Sky::inserimentiNonRegistrati() const
+{
+    for (const QLineEdit *box : {CameraCheck, EsitoCheck, NroCamera, NoteCamera})
+        if (box->isModified() && !box->text().isEmpty())
+            return true;
+    return false;
+}
+
+void F_Sky::AggiornaElenchi()
+{
+    Indice->clear();
+    IndiceStatoCamere->clear();
+    Aggiorna_Click();
+    AggiornaGrigliaCheck_Click();
+    AggiornaGrigliaStatoCamere_Click();
+    AggiornaGrigliaCamere_Click();
+}
+
 void F_Sky::Fine_Click()
 {
     m_ctx.forms.unload(this);
@@ -176,6 +194,8 @@ void F_Sky::Command4_Click()
         risultato = ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky();
     }
     Aggiorna_Click();
+    if (!risultato.prezziNonLeggibili.isEmpty())
+        m_ctx.dialogs.message(ImportazioneEventiSky::messaggioPrezzi(risultato.prezziNonLeggibili), Buttons::Ok, Icon::Exclamation);
     if (risultato.completata) // a stopped import was told already
         m_ctx.dialogs.message(QStringLiteral("Procedura Terminata"), Buttons::Ok, Icon::Information);
 }

@@ -77,6 +77,12 @@ public:
     QLineEdit *IndiceCamera, *NroCamera, *NoteCamera;
     QPushButton *Command6, *Command5, *Command7;
 
+    // Whether the operator typed into the entry boxes of a notice or of a room something not saved.
+    bool inserimentiNonRegistrati() const;
+    // The four lists read again, what the boxes hold kept; the picks of the events and room states,
+    // whose highlight goes, are dropped.
+    void AggiornaElenchi();
+
     // The frame and the events (F_Sky.cpp, F_SkyEventi.cpp)
     void Fine_Click();
     void SSTab1_Click();

@@ -44,7 +44,6 @@ void F_Sky::connectTabs()
     m_tasti->invio(EsitoCheck, [this] { InsCheck_Click(); });
     m_tasti->invio(NroCamera, [this] { NoteCamera->setFocus(); });
     m_tasti->invio(NoteCamera, [this] { Command6_Click(); });
-    DataCheck->installEventFilter(this);
 }
 
 void F_Sky::mostraOpzioneCoda()
@@ -94,6 +93,8 @@ void F_Sky::GrigliaCheck_Click()
     shared::EvidenziaRiga(*GrigliaCheck, m_ctx.stato.griglia, r);
     IndiceCheck->setText(QString::number(bookings::CampiScheda::numero(GrigliaCheck->textMatrix(r, 0))));
     CameraCheck->setText(GrigliaCheck->textMatrix(r, 1));
+    DataCheck->setText(GrigliaCheck->textMatrix(r, 2));
+    OraCheck->setText(GrigliaCheck->textMatrix(r, 3));
     EsitoCheck->setText(GrigliaCheck->textMatrix(r, 4));
 }
 
@@ -130,6 +131,7 @@ void F_Sky::PulisciCampiCheck()
 {
     IndiceCheck->clear();
     DataCheck->clear();
+    OraCheck->clear();
     CameraCheck->clear();
     EsitoCheck->clear();
 }

@@ -156,6 +156,9 @@ void F_Sky::buildTabs()
     DataCheck = make<QLineEdit>(code, "DataCheck", 1940, 660, 1400, 315);
     label(code, "LabelOraCheck", QStringLiteral("Ora"), 3360, 420, 1200);
     OraCheck = make<QLineEdit>(code, "OraCheck", 3360, 660, 1200, 315);
+    // The client's date and time of a notice: shown, never typed (no save writes them).
+    DataCheck->setReadOnly(true);
+    OraCheck->setReadOnly(true);
     label(code, "LabelEsitoCheck", QStringLiteral("Esito"), 4580, 420, 4800);
     EsitoCheck = make<QLineEdit>(code, "EsitoCheck", 4580, 660, 4800, 315);
     InsCheck = inserisci(code, "InsCheck", 9480);

@@ -116,13 +116,13 @@ void F_Sky::VisualizzaImportati_MouseUp()
 bool F_Sky::eventFilter(QObject *watched, QEvent *event)
 {
     auto *data = qobject_cast<QLineEdit *>(watched);
-    if (data && (data == Dal || data == Al || data == DataCheck)) {
+    if (data && (data == Dal || data == Al)) {
         if (event->type() == QEvent::FocusOut) {
             QString testo = data->text();
             shared::NormalizzaData(testo, m_ctx.dialogs);
             if (testo != data->text())
                 data->setText(testo);
-        } else if (event->type() == QEvent::MouseButtonDblClick && data != DataCheck) {
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
             m_ctx.forms.showModal<shared::F_Calendario>();
             if (!m_ctx.stato.consegne.DataSelezionata.isEmpty())
                 data->setText(m_ctx.stato.consegne.DataSelezionata);

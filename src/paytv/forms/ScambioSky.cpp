@@ -39,11 +39,21 @@ ScambioSky::Esito ScambioSky::EseguiOperazioneSky(const QString &operazione, con
     const Esito esito = esegui(operazione, finestra);
     if (esito == Esito::Rifiutato)
         return esito; // no wait window of its own: one shown is another exchange's
+    QStringList prezzi;
     if (!finestra && esito == Esito::Completato)
-        ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky();
+        prezzi = ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky().prezziNonLeggibili;
     m_ctx.forms.unload<F_SkyAttendere>();
-    if (!finestra)
-        m_ctx.forms.unload<F_Sky>(); // its lists no longer hold, also when the operator had it open
+    if (!finestra) {
+        // Its lists no longer hold: it closes, also when the operator had it open, unless it holds
+        // what the operator typed and has not saved, which stays, the lists read again around it.
+        if (F_Sky *sky = m_ctx.forms.find<F_Sky>(); sky && sky->inserimentiNonRegistrati())
+            sky->AggiornaElenchi();
+        else
+            m_ctx.forms.unload<F_Sky>();
+    }
+    // Events left to import for their price: the one thing the unattended exchange tells.
+    if (!prezzi.isEmpty())
+        m_ctx.dialogs.message(ImportazioneEventiSky::messaggioPrezzi(prezzi), ui::Buttons::Ok, ui::Icon::Exclamation);
     return esito;
 }
 

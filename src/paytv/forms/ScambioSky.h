@@ -21,9 +21,11 @@ struct PayTvContext;
 // One exchange with the pay-TV client program: the operation written into the exchange row, the
 // busy mark, the wait window, the client started from the program folder with no arguments, and
 // the wait until the client frees the row. The unattended exchange (the main window's button and
-// timer) shows its wait window minimised, says nothing, imports the bought events once the row
-// is free and closes the pay-TV window at its end; the pay-TV window's exchange ("FormSky") tells
-// the operator why an exchange did not run or did not end.
+// timer) shows its wait window minimised, imports the bought events once the row is free, says
+// nothing but which events were left to import because their price is no number, and closes the
+// pay-TV window at its end, unless the window holds what the operator typed and has not saved:
+// then its lists are read again around it. The pay-TV window's exchange ("FormSky") tells the
+// operator why an exchange did not run or did not end.
 //
 // The wait runs pending events and reads the row every `pausaMs`; it ends when the row is free,
 // when the client has ended without freeing it, or after `limiteMs`. A row the client left busy

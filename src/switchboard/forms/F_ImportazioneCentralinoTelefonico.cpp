@@ -21,7 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,8 +47,9 @@ F_ImportazioneCentralinoTelefonico::F_ImportazioneCentralinoTelefonico(Switchboa
     connect(RigheArt, &ui::FlexGrid::dblClick, this, &F::RigheArt_DblClick);
     connect(RigheArt, &ui::FlexGrid::keyPress, this, &F::RigheArt_KeyPress);
     for (QObject *o : std::initializer_list<QObject *>{Dal, Al, NroCamera, Tutti, SoloAddebitati, SoloNonAddebitati,
-                                                      CostoAlMinutoCentralino, SecondiAggiornamentoCentralino})
+                                                      SecondiAggiornamentoCentralino})
         o->installEventFilter(this);
+    shared::PuntoInVirgola(CostoAlMinutoCentralino);
 }
 
 void F_ImportazioneCentralinoTelefonico::Form_Load()
@@ -73,9 +74,12 @@ void F_ImportazioneCentralinoTelefonico::Form_Load()
 
 void F_ImportazioneCentralinoTelefonico::Form_Unload(bool &cancel)
 {
-    Q_UNUSED(cancel);
-    // Every way out saves the settings as shown; the program's settings then follow them.
-    SalvaDatiCentralino();
+    // Every way out saves the settings as shown; the program's settings then follow them. A cost
+    // or interval that is no number keeps the form open on its box.
+    if (!SalvaDatiCentralino()) {
+        cancel = true;
+        return;
+    }
     shared::ConfigurationLoader(m_ctx.stato, m_ctx.errori).CaricaConfigurazioni();
     m_db.close();
 }
@@ -206,12 +210,6 @@ bool F_ImportazioneCentralinoTelefonico::eventFilter(QObject *watched, QEvent *e
             Dal_LostFocus(data);
         else if (watched == SecondiAggiornamentoCentralino)
             SecondiAggiornamentoCentralino_LostFocus();
-        break;
-    case QEvent::KeyPress:
-        if (watched == CostoAlMinutoCentralino && static_cast<QKeyEvent *>(event)->text() == QLatin1String(".")) {
-            CostoAlMinutoCentralino->insert(QStringLiteral(","));
-            return true;
-        }
         break;
     case QEvent::KeyRelease:
         if (watched == NroCamera)

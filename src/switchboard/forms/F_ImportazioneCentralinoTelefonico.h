@@ -68,7 +68,8 @@ public:
     QAction *mTabellaCorrispondenze = nullptr;
 
     void CaricaDatiCentralino();
-    void SalvaDatiCentralino();
+    // False when a number box was refused (the operator told): nothing saved.
+    bool SalvaDatiCentralino();
     void Aggiorna_Click();
     void DimensionaGriglia_Click();
     ElencoChiamate::Filtro QuerySelezione() const;

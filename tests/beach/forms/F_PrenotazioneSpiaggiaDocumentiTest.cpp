@@ -128,7 +128,8 @@ TEST_F(DocumentiPrenotazioneSpiaggia, TheChargePicksARoomAsksTwiceAndStoresLineT
                                                        {"Tipo", QStringLiteral("PrenotazioneCamera")},
                                                        {"NroCamera", QStringLiteral("101")},
                                                        {"Dal", giornoSpiaggia(14, 7, 2025)},
-                                                       {"Al", giornoSpiaggia(21, 7, 2025)}});
+                                                       {"Al", giornoSpiaggia(21, 7, 2025)},
+                                                       {"Avere", 100.0}});
     archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
                   {{"IndicePrenotazioneAssociata", camere}, {"NroCameraCliente", QStringLiteral("101")},
                    {"RagSociale", QStringLiteral("Luigi Bianchi")}, {"Arrivato", 1}});

@@ -383,6 +383,35 @@ TEST_F(AvvioTest, TheSwitchboardLineOpensOnItsDeviceWhileTheSettingIsOn)
     EXPECT_FALSE(avvio.TimerCentralino->isActive());
 }
 
+TEST_F(AvvioTest, AnIntervalOfNoSecondsPollsNothingWhileTheLineStaysOpen)
+{
+    test::setSetting(archive, QStringLiteral("AbilitaGestioneCentralinoTelefonico"), 1);
+    test::setSetting(archive, QStringLiteral("SecondiAggiornamentoCentralino"), 0);
+    ctx.serialDevice = QStringLiteral("/dev/ttyTEST");
+    ctx.openSerialLine = [](const QString &) {
+        auto line = std::make_unique<QBuffer>();
+        line->open(QIODevice::ReadOnly);
+        return line;
+    };
+    int imports = 0;
+    ctx.services.ImportaDaComEsegui = [&imports](QIODevice *) { ++imports; };
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    EXPECT_TRUE(avvio.lineaCentralinoAperta());
+    EXPECT_FALSE(avvio.TimerCentralino->isActive());
+    QTest::qWait(50);
+    EXPECT_EQ(imports, 0);
+
+    // A period set again is polled at the next activation; none again stops it.
+    stato.configurazione.SecondiAggiornamentoCentralino = 30;
+    avvio.ControllaImpostazioniCentralino();
+    EXPECT_TRUE(avvio.TimerCentralino->isActive());
+    EXPECT_EQ(avvio.TimerCentralino->interval(), 30000);
+    stato.configurazione.SecondiAggiornamentoCentralino = 0;
+    avvio.ControllaImpostazioniCentralino();
+    EXPECT_FALSE(avvio.TimerCentralino->isActive());
+    EXPECT_TRUE(avvio.lineaCentralinoAperta());
+}
+
 TEST_F(AvvioTest, TheAutomaticPayTvExchangeFollowsTimerSkyTxt)
 {
     int exchanges = 0;

@@ -94,6 +94,27 @@ TEST_F(F_SkyCodeTest, TheQueueTabAddsAndCorrectsNoticesOfTheChosenQueue)
     EXPECT_TRUE(g.CameraCheck->text().isEmpty());
 }
 
+TEST_F(F_SkyCodeTest, TheDateAndTimeOfANoticeAreTheClientsShownAndNeverTyped)
+{
+    archivio.rigaSky(QStringLiteral("TabellaCheckInSky"),
+                     {{"camera", QStringLiteral("5")}, {"data", giorno(14, 7, 2025)}, {"ora", ora(8, 30)}, {"esito", QStringLiteral("OK")}});
+    F_Sky &f = finestra(1);
+    for (QLineEdit *box : {f.DataCheck, f.OraCheck}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_TRUE(box->isReadOnly());
+        scrivi(box, QStringLiteral("01012025"));
+        QTest::keyClick(box, Qt::Key_Tab); // left: no date to put right, no message
+        EXPECT_TRUE(box->text().isEmpty());
+    }
+    // A picked notice shows what the client wrote; "C" empties it again.
+    click(*f.GrigliaCheck, 1);
+    EXPECT_EQ(f.DataCheck->text(), f.GrigliaCheck->textMatrix(1, 2));
+    EXPECT_EQ(f.OraCheck->text(), QStringLiteral("08:30:00"));
+    f.Command3->click();
+    EXPECT_TRUE(f.DataCheck->text().isEmpty());
+    EXPECT_TRUE(f.OraCheck->text().isEmpty());
+}
+
 TEST_F(F_SkyCodeTest, RoomStatesAndRoomsAreListedByTheirNumber)
 {
     for (const char *camera : {"101", "2", "10"})

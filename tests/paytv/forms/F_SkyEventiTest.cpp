@@ -161,6 +161,24 @@ TEST_F(F_SkyTest, TheImportChargesTheEventsAndTheListFollows)
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 1);
 }
 
+TEST_F(F_SkyTest, AnEventWhosePriceIsNoNumberIsLeftToImportAndTheOperatorToldWhich)
+{
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
+    archivio.rigaCamera(p, QStringLiteral("12"), giorno(14, 7, 2025), giorno(16, 7, 2025));
+    archivio.evento(QStringLiteral("12"), giorno(15, 7, 2025), ora(21, 0), QStringLiteral("12.50"));
+    archivio.evento(QStringLiteral("12"), giorno(15, 7, 2025), ora(22, 0), QStringLiteral("abc"));
+    archivio.evento(QStringLiteral("12"), giorno(15, 7, 2025), ora(23, 0), QStringLiteral("9,90"));
+    F_Sky &f = finestra();
+    dialogs.expectMessage(QStringLiteral("camera 12 del 15/07/2025: «12.50»\ncamera 12 del 15/07/2025: «abc»"))
+        .icon(Icon::Exclamation);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata")).icon(Icon::Information);
+    f.Command4->click();
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Avere FROM TabellaMovimenti WHERE Tipo = 'Accessori'")),
+              QStringList{QStringLiteral("9,9")});
+    EXPECT_EQ(eventi(f), (QStringList{QStringLiteral("12|Nuovo"), QStringLiteral("12|Nuovo")}));
+    EXPECT_TRUE(dialogs.texts().value(0).startsWith(QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un numero")));
+}
+
 TEST_F(F_SkyTest, DeletesActOnWhatTheCurrentTabShowsAndPicked)
 {
     const std::int32_t a = archivio.evento(QStringLiteral("10"), giorno(15, 7, 2025), ora(21, 0), QStringLiteral("1"));
@@ -229,6 +247,54 @@ TEST_F(F_SkyTest, TheMainWindowsButtonOpensTheWindowAndItsUnattendedExchangeClos
     client({QStringLiteral("libera=Verde")});
     services.EseguiOperazioneSky(QString(), QString());
     EXPECT_FALSE(forms.isLoaded<F_Sky>());
+}
+
+TEST_F(F_SkyTest, TheUnattendedExchangeKeepsTheWindowWhileTheOperatorHasTypedWhatIsNotSaved)
+{
+    archivio.rigaScambio();
+    const struct {
+        int tab;
+        QLineEdit *F_Sky::*box;
+        QPushButton *F_Sky::*poi; // what the operator does next: saves, or clears the boxes
+    } casi[] = {{1, &F_Sky::CameraCheck, &F_Sky::InsCheck},
+                {1, &F_Sky::EsitoCheck, &F_Sky::Command3},
+                {3, &F_Sky::NroCamera, &F_Sky::Command5},
+                {3, &F_Sky::NoteCamera, &F_Sky::Command5}};
+    int evento = 0;
+    for (const auto &c : casi) {
+        ASSERT_TRUE(commands.open(QStringLiteral("F_Sky")));
+        F_Sky &f = finestra();
+        f.SSTab1->setCurrentIndex(c.tab);
+        QLineEdit *box = f.*c.box;
+        SCOPED_TRACE(box->objectName().toStdString());
+        scrivi(box, QStringLiteral("7"));
+        const QString camera = QString::number(++evento + 40);
+        client({QStringLiteral("evento=Film|15/07/2025 22:00|15/07/2025|22:00:00|Film|4,50|%1|Nuovo").arg(camera),
+                QStringLiteral("libera=Verde")});
+        services.EseguiOperazioneSky(QString(), QString());
+        ASSERT_EQ(forms.find<F_Sky>(), &f);
+        EXPECT_EQ(box->text(), QStringLiteral("7"));
+        EXPECT_TRUE(eventi(f).contains(camera + QStringLiteral("|No Pren."))) << "the lists read again around it";
+
+        // Saved, or cleared: nothing of the operator's is left, and the next exchange closes it.
+        (f.*c.poi)->click();
+        client({QStringLiteral("libera=Verde")});
+        services.EseguiOperazioneSky(QString(), QString());
+        EXPECT_FALSE(forms.isLoaded<F_Sky>());
+    }
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT camera, esito FROM TabellaCheckInSky ORDER BY Indice")),
+              (QStringList{QStringLiteral("7|")}));
+    EXPECT_TRUE(archivio.righeSky(QStringLiteral("SELECT camera FROM TabellaCamereSky")).isEmpty());
+}
+
+TEST_F(F_SkyTest, TheUnattendedExchangeTellsOnlyOfTheEventsItLeftForTheirPrice)
+{
+    archivio.rigaScambio();
+    client({QStringLiteral("evento=Film|15/07/2025 22:00|15/07/2025|22:00:00|Film|4.50|12|Nuovo"), QStringLiteral("libera=Verde")});
+    dialogs.expectMessage(QStringLiteral("camera 12 del 15/07/2025: «4.50»")).icon(Icon::Exclamation);
+    services.EseguiOperazioneSky(QString(), QString());
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT stato FROM TabellaRigheSky")), QStringList{QStringLiteral("Nuovo")});
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 0);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "paytv/forms/F_SkyAttendere.h"
 
-#include <QTimer>
+#include <QApplication>
 
 namespace vm::paytv::test {
 
@@ -19,15 +19,26 @@ protected:
     {
         return ctx.scambio.EseguiOperazioneSky(QString::fromLatin1(operazione), QString::fromLatin1(chiamante));
     }
-    // The state of the wait window while the exchange waits: "" when none is up.
-    void osservaAttesa(QString &visto)
+    // The state of the wait window when the exchange shows it: "" when none is shown. Taken as it
+    // is shown, so that a client quicker than the first look at the row changes nothing.
+    class OsservaAttesa : public QObject
     {
-        QTimer::singleShot(0, &forms, [this, &visto] {
-            const auto *attesa = forms.find<F_SkyAttendere>();
-            visto = !attesa ? QStringLiteral("nessuna")
-                            : attesa->windowTitle() + (attesa->isMinimized() ? QStringLiteral(" ridotta") : QString());
-        });
-    }
+    public:
+        explicit OsservaAttesa(QString &visto) : m_visto(visto) { qApp->installEventFilter(this); }
+        ~OsservaAttesa() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (const auto *attesa = dynamic_cast<const F_SkyAttendere *>(watched))
+                    m_visto = attesa->windowTitle() + (attesa->isMinimized() ? QStringLiteral(" ridotta") : QString());
+            return false;
+        }
+
+    private:
+        QString &m_visto;
+    };
 };
 
 TEST_F(ScambioTest, TheUnattendedExchangeImportsTheEventsTheClientWrote)
@@ -40,7 +51,7 @@ TEST_F(ScambioTest, TheUnattendedExchangeImportsTheEventsTheClientWrote)
             QStringLiteral("stato_camera=12|15/07/2025|10:00:00|Attiva"), QStringLiteral("libera=Verde")});
 
     QString attesa;
-    osservaAttesa(attesa);
+    const OsservaAttesa osserva(attesa);
     ASSERT_TRUE(services.EseguiOperazioneSky); // the main window's button and timer
     services.EseguiOperazioneSky(QString(), QString());
     EXPECT_EQ(attesa, QStringLiteral("Attendere Comunicazione in corso ... ridotta"));
@@ -67,7 +78,7 @@ TEST_F(ScambioTest, TheWindowsExchangeShowsItsWaitAndImportsNothing)
     archivio.rigaCamera(p, QStringLiteral("12"), giorno(14, 7, 2025), giorno(16, 7, 2025));
     client({QStringLiteral("evento=Finale|15/07/2025 21:00|15/07/2025|21:00:00|Sport|9,90|12|Nuovo"), QStringLiteral("libera=")});
     QString attesa;
-    osservaAttesa(attesa);
+    const OsservaAttesa osserva(attesa);
     EXPECT_EQ(esegui("Get Events"), Esito::Completato);
     EXPECT_EQ(attesa, QStringLiteral("Attendere Comunicazione in corso ..."));
     EXPECT_EQ(traccia(), QStringList{archivio.dir.path() + QStringLiteral("|0|Get Events")});

@@ -1,11 +1,17 @@
 #include "switchboard/forms/SwitchboardFormTest.h"
 
+#include "switchboard/ImportaDaCom.h"
 #include "switchboard/ImpostazioniCentralino.h"
 #include "switchboard/forms/F_ImportazioneCentralinoTelefonico.h"
 
+#include "db/TextRules.h"
+
 #include "shared/Variabili.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -108,6 +114,138 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, AnIntervalNeverEnteredIsSavedAgai
     EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), 30);
     EXPECT_EQ(impostazione("CostoAlMinutoCentralino").toDouble(), 0);
     EXPECT_FALSE(impostazione("CostoAlMinutoCentralino").isNull());
+}
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheCostPerMinuteIsStoredAsTheNumberTypedOrRefusedByName)
+{
+    const struct {
+        const char *testo;
+        bool incollato;                // pasted: no key turns its point into a comma
+        std::optional<double> salvato; // none: refused, nothing saved
+        const char *mostrato;          // when the form opens again
+    } casi[] = {
+        {"1.234,50", true, 1234.5, "1.234,50"},
+        {"1.234,50", false, std::nullopt, ""}, // typed: its points become commas, "1,234,50" is no number
+        {"0.15", false, 0.15, "0,15"},
+        {"0.15", true, std::nullopt, ""},
+        {"1e5", false, 100000, "100.000,00"},
+        {"-1", false, -1, "-1,00"},
+        {"", false, 0, "0,00"},
+        {"abc", false, std::nullopt, ""},
+        {"2147483648", false, 2147483648.0, "2.147.483.648,00"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + (c.incollato ? " pasted" : " typed"));
+        impostazioni({{"CostoAlMinutoCentralino", 0.5}, {"SecondiAggiornamentoCentralino", 60.0}});
+        F_ImportazioneCentralinoTelefonico &f = apri();
+        QLineEdit *box = f.CostoAlMinutoCentralino;
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        if (c.incollato) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.testo));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QGuiApplication::clipboard()->clear();
+        } else {
+            QTest::keyClicks(box, QString::fromLatin1(c.testo));
+        }
+        if (!c.salvato) {
+            dialogs.expectMessage(QStringLiteral("» nel campo Costo al minuto non è un numero corretto")).icon(vm::ui::Icon::Critical);
+            f.Fine->click();
+            settle();
+            ASSERT_EQ(forms.find<F_ImportazioneCentralinoTelefonico>(), &f) << "the form stays on the box refused";
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(impostazione("CostoAlMinutoCentralino").toDouble(), 0.5);
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("0,2"));
+        }
+        f.close(); // the window's close button
+        settle();
+        ASSERT_EQ(forms.find<F_ImportazioneCentralinoTelefonico>(), nullptr);
+        EXPECT_EQ(impostazione("CostoAlMinutoCentralino").toDouble(), c.salvato.value_or(0.2));
+        EXPECT_EQ(archivio.stato.configurazione.CostoAlMinutoCentralino, c.salvato.value_or(0.2));
+        if (c.salvato) {
+            EXPECT_EQ(apri().CostoAlMinutoCentralino->text(), QString::fromLatin1(c.mostrato));
+        }
+        forms.unloadAll();
+        settle();
+    }
+}
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheIntervalIsHeldAt60WhenLeftAndOtherwiseSavedOnlyAsANumber)
+{
+    const struct {
+        const char *testo;
+        bool lasciato;                 // the operator leaves the box (Tab) before closing
+        std::optional<double> salvato; // none: refused by name, the form stays
+    } casi[] = {
+        {"1.234,50", true, 60}, {"abc", true, 60},  {"", true, 60},        {"-1", true, 60},
+        {"2147483648", true, 60}, {"60", true, 60}, {"60,0", true, 60},
+        {"30", false, 30},        {"0", false, 0},  {"abc", false, std::nullopt}, {"-1", false, std::nullopt},
+        {"1e5", false, 100000},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + (c.lasciato ? " left" : " not left"));
+        impostazioni({{"SecondiAggiornamentoCentralino", 60.0}});
+        F_ImportazioneCentralinoTelefonico &f = apri();
+        QLineEdit *box = f.SecondiAggiornamentoCentralino;
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(c.testo));
+        if (c.lasciato) {
+            if (vm::db::TextRules::val(QString::fromLatin1(c.testo)) != 60)
+                dialogs.expectMessage(QString::fromUtf8(ImpostazioniCentralino::MessaggioSecondi));
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(vm::db::TextRules::val(box->text()), 60);
+        }
+        if (!c.salvato) {
+            dialogs.expectMessage(QStringLiteral("nel campo Aggiorna ogni")).icon(vm::ui::Icon::Critical);
+            f.close();
+            settle();
+            ASSERT_EQ(forms.find<F_ImportazioneCentralinoTelefonico>(), &f);
+            EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), 60);
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("60"));
+        }
+        f.close();
+        settle();
+        ASSERT_EQ(forms.find<F_ImportazioneCentralinoTelefonico>(), nullptr);
+        EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), c.salvato.value_or(60));
+    }
+}
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, ACallDeletedFromTheListIsNotChargedAgainWhenTheProgramStartsAgain)
+{
+    const std::int32_t prenotazione = archivio.prenotazione(3, giorno(1, 12, 2026));
+    archivio.rigaCamera(prenotazione, QStringLiteral("101"), giorno(15, 12, 2026), giorno(18, 12, 2026), 300);
+    QBuffer linea;
+    linea.setData(test::Record().riga());
+    ASSERT_TRUE(linea.open(QIODevice::ReadOnly));
+    ctx.lineaCentralino = [&linea] { return &linea; };
+    ctx.importazione.setAttesaLettura(0.01);
+
+    F_ImportazioneCentralinoTelefonico &f = apri();
+    f.Command2->click(); // "Importa Movimenti da Centralino"
+    EXPECT_EQ(colonna(f.RigheArt, 12), QStringList{QStringLiteral("Addebitato")});
+    EXPECT_EQ(archivio.addebiti().size(), 1);
+    // The booking's stored total follows its lines.
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("301,25")});
+
+    clicca(f.RigheArt, 1);
+    dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::DomandaCancellazione)).answer(vm::ui::Answer::Yes);
+    f.Command15->click();
+    settle();
+    EXPECT_TRUE(archivio.chiamate().isEmpty());
+
+    // The program starts again: its first cycle finds the text it stored before.
+    ImportaDaCom avvio(archivio.stato, errori, avvisi);
+    avvio.Esegui_Click(nullptr);
+    f.Command8->click();
+    EXPECT_EQ(f.RigheArt->rows(), 1);
+    EXPECT_TRUE(archivio.chiamate().isEmpty());
+    EXPECT_EQ(archivio.addebiti().size(), 1);
+    EXPECT_FALSE(avvio.importazioneInSospeso());
 }
 
 TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheListFollowsTheRoomTypedAndTheStateChosen)

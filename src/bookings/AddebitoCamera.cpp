@@ -1,0 +1,41 @@
+#include "bookings/AddebitoCamera.h"
+
+#include "db/Database.h"
+
+namespace vm::bookings {
+
+std::int32_t AddebitoCamera::aggiungi(const vm::db::Database &db, const Riga &r)
+{
+    vm::db::Recordset linea = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
+    linea.addNew();
+    const auto indice = std::int32_t(linea.value(QStringLiteral("Indice")).toLong());
+    linea.setValue(QStringLiteral("IndicePrenotazioneAssociata"), r.prenotazione);
+    linea.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
+    linea.setValue(QStringLiteral("IndiceAccessorio"), 0);
+    linea.setValue(QStringLiteral("Data"), r.data.dateOnly());
+    linea.setValue(QStringLiteral("TipoAccessorio"), r.tipoAccessorio);
+    linea.setValue(QStringLiteral("Descrizione"), r.descrizione);
+    linea.setValue(QStringLiteral("Qta"), 1.0);
+    linea.setValue(QStringLiteral("Avere"), r.importo);
+    linea.setValue(QStringLiteral("Iva"), r.iva);
+    linea.setValue(QStringLiteral("NroCamera"), r.nroCamera);
+    linea.update();
+    allineaTotale(db, r.prenotazione);
+    return indice;
+}
+
+void AddebitoCamera::allineaTotale(const vm::db::Database &db, std::int32_t prenotazione)
+{
+    // As the booking form totals the stored lines when it opens a booking: with no amount on any
+    // line, neither the discount nor the board counts.
+    db.execute(QStringLiteral(
+                   "UPDATE TabellaPrenotazioni SET Totale = COALESCE("
+                   "(SELECT SUM(m.Avere) FROM TabellaMovimenti m WHERE m.IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice)"
+                   " - COALESCE(Abbuono, 0)"
+                   " + COALESCE((SELECT SUM(a.TotalePrezzoTrattamento) FROM TabellaAnagraficheAssociatePrenotazioni a"
+                   " WHERE a.IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice), 0), 0)"
+                   " WHERE Indice = ?"),
+               {prenotazione});
+}
+
+} // namespace vm::bookings

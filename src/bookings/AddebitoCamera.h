@@ -1,0 +1,44 @@
+#pragma once
+
+#include "db/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::bookings {
+
+// A charge put on the bill of a room from another area (a restaurant meal, a beach booking, a
+// telephone call, a pay-TV event): an extra of the room booking, and the booking's stored Totale
+// kept equal to its lines, so that the booking history and the statistics read what the booking
+// form shows. Both run inside the caller's transaction, so the line and the total are written
+// together or not at all.
+class AddebitoCamera
+{
+public:
+    struct Riga {
+        std::int32_t prenotazione = 0; // the room booking
+        vm::DateTime data;             // the day of the charge
+        QString tipoAccessorio;        // "Telefono", "Eventi Sky"
+        QString descrizione;
+        double importo = 0;
+        double iva = 0;
+        QString nroCamera;
+    };
+
+    // Adds the extra (kind "Accessori", no price-list row, quantity 1) and brings the booking's total
+    // in line; the Indice of the line written.
+    static std::int32_t aggiungi(const vm::db::Database &db, const Riga &riga);
+
+    // Writes into the booking's header the total the booking form computes from its stored lines:
+    // the amounts of every line (rooms and extras), less the discount, plus the guests' board
+    // totals; 0 when no line has an amount. Call it after any line of the booking was added or
+    // taken away by a charge.
+    static void allineaTotale(const vm::db::Database &db, std::int32_t prenotazione);
+};
+
+} // namespace vm::bookings

@@ -1,0 +1,120 @@
+#include "bookings/BookingsTestArchive.h"
+
+#include "bookings/AddebitoCamera.h"
+
+#include "db/Database.h"
+
+namespace vm::bookings::test {
+
+namespace {
+
+class AddebitoCameraTest : public BookingsRulesTest
+{
+protected:
+    double totale(std::int32_t prenotazione) const
+    {
+        return archivio.db().scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {prenotazione}).toDouble();
+    }
+    void allinea(std::int32_t prenotazione) const
+    {
+        const db::Database db = archivio.db();
+        db::Transaction t(db);
+        AddebitoCamera::allineaTotale(db, prenotazione);
+        t.commit();
+    }
+    void trattamento(std::int32_t prenotazione, double totaleTrattamento) const
+    {
+        archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                      {{"IndicePrenotazioneAssociata", prenotazione}, {"TotalePrezzoTrattamento", totaleTrattamento}});
+    }
+};
+
+TEST_F(AddebitoCameraTest, TheStoredTotalIsTheBookingFormsTotalOfItsStoredLines)
+{
+    const struct {
+        const char *caso;
+        double camere;
+        QList<double> accessori;
+        db::Value abbuono;
+        QList<double> trattamenti;
+        QList<double> acconti;
+        double atteso;
+    } casi[] = {
+        {"rooms, extras, discount and board", 500, {35.5, 12}, 20.0, {84}, {}, 611.5},
+        {"deposits are never deducted", 300, {}, db::Value(), {}, {100}, 300},
+        {"a discount larger than the amount", 10, {5}, 40.0, {}, {}, -25},
+        {"the board of every guest", 0, {60}, 0.0, {40, 44.25}, {}, 144.25},
+    };
+    int numero = 0;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const std::int32_t p = archivio.prenotazione(++numero, giorno(1, 7, 2025));
+        archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 999, Abbuono = ? WHERE Indice = ?"),
+                              {c.abbuono, p});
+        archivio.rigaCamera(p, QStringLiteral("101"), giorno(10, 7, 2025), giorno(15, 7, 2025), c.camere);
+        for (const double a : c.accessori)
+            archivio.accessorio(p, QStringLiteral("Bar"), QStringLiteral("Caffè"), a);
+        for (const double t : c.trattamenti)
+            trattamento(p, t);
+        for (const double d : c.acconti)
+            archivio.acconto(p, d);
+        allinea(p);
+        EXPECT_DOUBLE_EQ(totale(p), c.atteso);
+    }
+}
+
+TEST_F(AddebitoCameraTest, ABookingWithNoAmountOnAnyLineTotalsZero)
+{
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 80, Abbuono = 10 WHERE Indice = ?"), {p});
+    trattamento(p, 50);
+    archivio.acconto(p, 30);
+    allinea(p);
+    EXPECT_EQ(totale(p), 0.0);
+    EXPECT_FALSE(archivio.db().scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {p}).isNull());
+}
+
+TEST_F(AddebitoCameraTest, AChargeWritesItsLineAndTheTotalOfItsBookingAlone)
+{
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
+    const std::int32_t altra = archivio.prenotazione(2, giorno(1, 7, 2025));
+    archivio.rigaCamera(p, QStringLiteral("101"), giorno(10, 7, 2025), giorno(15, 7, 2025), 400);
+    archivio.rigaCamera(altra, QStringLiteral("102"), giorno(10, 7, 2025), giorno(15, 7, 2025), 250);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 7 WHERE Indice = ?"), {altra});
+
+    std::int32_t linea = 0;
+    {
+        const db::Database db = archivio.db();
+        db::Transaction t(db);
+        linea = AddebitoCamera::aggiungi(db, {p, vm::DateTime::fromDateTime(2025, 7, 12, 21, 30), QStringLiteral("Telefono"),
+                                              QStringLiteral("Ora 21:30:00 - Durata: 00:02:00"), 0.3, 22, QStringLiteral("101")});
+        t.commit();
+    }
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, Tipo, IndiceAccessorio, Data, TipoAccessorio,"
+                                            " Descrizione, Qta, Avere, Iva, NroCamera,"
+                                            " Dal IS NULL AND Al IS NULL AND Dare IS NULL AND IndiceRiga IS NULL"
+                                            " AND PrenotazioneChiusa IS NULL FROM TabellaMovimenti WHERE Tipo = 'Accessori'")),
+              QStringList{QStringLiteral("%1|Accessori|0|12/07/2025|Telefono|Ora 21:30:00 - Durata: 00:02:00|1|0,3|22|101|1").arg(p)});
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Indice = ?"), {linea}), 1);
+    EXPECT_DOUBLE_EQ(totale(p), 400.3);
+    EXPECT_EQ(totale(altra), 7.0);
+}
+
+TEST_F(AddebitoCameraTest, AChargeWhoseTransactionIsRolledBackLeavesNeitherLineNorTotal)
+{
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
+    archivio.rigaCamera(p, QStringLiteral("101"), giorno(10, 7, 2025), giorno(15, 7, 2025), 400);
+    allinea(p);
+    {
+        const db::Database db = archivio.db();
+        db::Transaction t(db);
+        AddebitoCamera::aggiungi(db, {p, giorno(12, 7, 2025), QStringLiteral("Eventi Sky"), QStringLiteral("Acquisto eventi sky"),
+                                      9.9, 22, QStringLiteral("101")});
+    }
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 0);
+    EXPECT_EQ(totale(p), 400.0);
+}
+
+} // namespace
+
+} // namespace vm::bookings::test
