@@ -126,7 +126,7 @@ TEST_F(ListinoCamereForm, EachRefusalHasItsMessageAndNothingIsWritten)
 TEST_F(ListinoCamereForm, RowsAreSavedAsTypedAndChangedAfterTheQuestion)
 {
     F_ListinoCamere &f = open();
-    fill(f, "ESTATE", "DOP", "1/6", "30/9", "1250", "10.5", "2.6");
+    fill(f, "ESTATE", "DOP", "1/6", "30/9", "1250", "10.5", "3");
     QTest::keyClick(f.Giorni, Qt::Key_Return); // Enter in Giorni saves
     fill(f, "ESTATE", "SIN", "29/02", "31/03", "70", "10", "");
     f.Ins->click();
