@@ -56,10 +56,20 @@ void UtilityDoc::Form_Activate()
     TipoDocOut_Change();
 }
 
+namespace {
+
+// A text in which no number is typed: no bound of the selection, no count of copies.
+bool senzaCifreNellaSelezione(const QString &testo)
+{
+    return std::none_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
 bool UtilityDoc::numeroSelezioneCorretto(QLineEdit *box, const QString &campo, bool avvisa)
 {
     const QString testo = box->text();
-    if (std::none_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isDigit(); }))
+    if (senzaCifreNellaSelezione(testo))
         return true;
     const shared::RegolaNumero regola = shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong);
     if (avvisa)
@@ -161,7 +171,7 @@ void UtilityDoc::NroSt_LostFocus()
     // A whole number of copies is written plainly, none (empty, 0, no digits) as 1; any other text
     // stays as typed, never rewritten as another count.
     const QString testo = NroSt->text();
-    if (std::none_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isDigit(); })) {
+    if (senzaCifreNellaSelezione(testo)) {
         NroSt->setText(QStringLiteral("1"));
         return;
     }
