@@ -2,6 +2,7 @@
 // is stored as the number typed or refused by the box's name with nothing written, never read as
 // another number.
 #include "bookings/forms/OspitiFormsTestSupport.h"
+#include "support/NumeroNelBox.h"
 
 #include "bookings/RigheAccessori.h"
 
@@ -19,15 +20,6 @@ struct CasoPrenotazione {
     const char *atteso;  // the stored value, or the grid's cell; nullptr: refused
     const char *rifiuto; // a part of the refusal's message
 };
-
-// The box emptied and the text typed into it with the keys, the focus in it as the operator puts it.
-void digitaNelBoxPrenotazione(QLineEdit *box, const QString &testo)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, testo);
-}
 
 class NumeriDigitatiPrenotazioni : public OspitiFormsTest
 {
@@ -67,7 +59,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheBookingsNumberIsAWholeNumberFromOne)
     QString numero;
     for (const CasoPrenotazione &c : casi) {
         SCOPED_TRACE(std::string("typed: ") + c.digitato);
-        digitaNelBoxPrenotazione(f.NumeroPrenotazione, QString::fromUtf8(c.digitato));
+        vm::test::digitaNumero(f.NumeroPrenotazione, QString::fromUtf8(c.digitato));
         if (c.atteso) {
             registra(f, salvata);
             salvata = true;
@@ -135,7 +127,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheExtrasQuantityUnitPriceAndRate)
             for (const auto &[box, testo] : {std::pair{f.Qta, b.qta}, std::pair{f.PrezzoUnitario, b.unitario}, std::pair{f.Iva, b.iva}})
                 if (testo)
                     box->setText(QString::fromUtf8(testo));
-            digitaNelBoxPrenotazione(b.box, QString::fromUtf8(c.digitato));
+            vm::test::digitaNumero(b.box, QString::fromUtf8(c.digitato));
             const int righe = f.RigheArt->rows();
             if (!c.atteso)
                 dialogs.expectMessage(QString::fromUtf8(c.rifiuto)).buttons(vm::ui::Buttons::Ok);
@@ -206,7 +198,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheGuestsArrivalNumberRoomsAndBoardPrice)
             for (QLineEdit *altro : {c.NroArrivo, c.CamereOccupate, c.PrezzoTrattamento})
                 if (altro != b.box)
                     altro->setText(altro == c.CamereOccupate ? QStringLiteral("1") : QString());
-            digitaNelBoxPrenotazione(b.box, QString::fromUtf8(caso.digitato));
+            vm::test::digitaNumero(b.box, QString::fromUtf8(caso.digitato));
             const int righe = c.righe().conteggio();
             if (!caso.atteso)
                 dialogs.expectMessage(QString::fromUtf8(caso.rifiuto)).buttons(vm::ui::Buttons::Ok);

@@ -2,6 +2,7 @@
 // printed or searched: each is stored as the number typed or refused by the box's name with
 // nothing written, never read as another number.
 #include "DocumentoFormTest.h"
+#include "support/NumeroNelBox.h"
 
 #include "documents/TerminiPagamento.h"
 #include "documents/forms/CercaDoc.h"
@@ -26,15 +27,6 @@ struct CasoDocumento {
     const char *rifiuto; // a part of the refusal's message
 };
 
-// The box emptied and the text typed into it with the keys, the focus in it as the operator puts it.
-void digitaNelBoxDocumento(QLineEdit *box, const QString &testo)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, testo);
-}
-
 class NumeriDigitatiDocumenti : public DocumentoFormTest
 {
 protected:
@@ -54,7 +46,7 @@ protected:
         const QStringList prima = righe(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM Testate ORDER BY NroDoc"));
         DocumentoNew_E &f = attiva(apri());
         // The box first: entering the number of a changed document asks to save it, as designed.
-        digitaNelBoxDocumento(box(f), QString::fromUtf8(c.digitato));
+        vm::test::digitaNumero(box(f), QString::fromUtf8(c.digitato));
         f.RagSociale->setEditText(QStringLiteral("Rossi Mario"));
         if (!c.atteso)
             dialogs.expectMessage(QString::fromUtf8(c.rifiuto));
@@ -154,7 +146,7 @@ TEST_F(NumeriDigitatiDocumenti, TheCopiesToPrint)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string("typed: ") + c.digitato);
-        digitaNelBoxDocumento(f.NumeroCopie, QString::fromUtf8(c.digitato));
+        vm::test::digitaNumero(f.NumeroCopie, QString::fromUtf8(c.digitato));
         f.Anteprima->setFocus();
         EXPECT_EQ(variabili.LeggiVariabileNumerica(chiave), c.ricordato);
         if (!c.rifiuto)
@@ -176,7 +168,7 @@ TEST_F(NumeriDigitatiDocumenti, ThePaymentTermsCounts)
         const QString descrizione = QStringLiteral("Termine %1").arg(++termine);
         f.Nuovo->click();
         f.DescrizionePagamento->setEditText(descrizione);
-        digitaNelBoxDocumento(box, QString::fromUtf8(c.digitato));
+        vm::test::digitaNumero(box, QString::fromUtf8(c.digitato));
         dialogs.expectMessage(c.atteso ? QStringLiteral("Dati Registrati") : QString::fromUtf8(c.rifiuto));
         f.MemorizzaPagamento->click();
         const std::optional<TerminePagamento> t = termini.Leggi(descrizione);
@@ -238,7 +230,7 @@ TEST_F(NumeriDigitatiDocumenti, TheUtilitiesNumberBoundsNeverSelectAnotherRange)
     };
     for (const CasoDocumento &c : casi) {
         SCOPED_TRACE(std::string("typed: ") + c.digitato);
-        digitaNelBoxDocumento(f.DaNro, QString::fromUtf8(c.digitato));
+        vm::test::digitaNumero(f.DaNro, QString::fromUtf8(c.digitato));
         EXPECT_EQ(f.NroDocSel->text(), c.atteso ? QString::fromUtf8(c.atteso) : QStringLiteral("Nessun Documento Selezionato"));
         if (c.atteso) {
             dialogs.expectInput(QStringLiteral("Procedere con la CANCELLAZIONE")).cancel();
@@ -250,10 +242,10 @@ TEST_F(NumeriDigitatiDocumenti, TheUtilitiesNumberBoundsNeverSelectAnotherRange)
         EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{QStringLiteral("3")}) << "nothing deleted";
     }
     // Leaving the box writes a whole number plainly and leaves any other text as typed.
-    digitaNelBoxDocumento(f.DaNro, QStringLiteral("1.000"));
+    vm::test::digitaNumero(f.DaNro, QStringLiteral("1.000"));
     f.aNro->setFocus();
     EXPECT_EQ(f.DaNro->text(), QStringLiteral("1000"));
-    digitaNelBoxDocumento(f.DaNro, QStringLiteral("12.5"));
+    vm::test::digitaNumero(f.DaNro, QStringLiteral("12.5"));
     f.aNro->setFocus();
     EXPECT_EQ(f.DaNro->text(), QStringLiteral("12.5")) << "never 12 or 13";
 }
@@ -269,7 +261,7 @@ TEST_F(NumeriDigitatiDocumenti, TheSearchOpensNoDocumentOfAnotherNumber)
     f.data->setText(QStringLiteral("10/03/2025"));
     for (const char *numero : {"12a", "12.5", "1.234,50", "abc", "-1", "2147483648"}) {
         SCOPED_TRACE(numero);
-        digitaNelBoxDocumento(f.numero, QString::fromUtf8(numero));
+        vm::test::digitaNumero(f.numero, QString::fromUtf8(numero));
         dialogs.expectMessage(QStringLiteral("selezionare documento da caricare"));
         f.Trovato->click();
         settle();

@@ -2,6 +2,7 @@
 // is stored as the number typed or refused by the box's name with nothing written, never read as
 // another number.
 #include "RoomsFormsTestSupport.h"
+#include "support/NumeroNelBox.h"
 
 #include "rooms/forms/F_ConfiguraGriglia.h"
 #include "rooms/forms/F_ListinoAccessori.h"
@@ -26,15 +27,6 @@ struct CasoCamere {
     const char *rifiuto;     // a part of the refusal's message
 };
 
-// The box emptied and the text typed into it with the keys, the focus in it as the operator puts it.
-void digitaNelBoxCamere(QLineEdit *box, const QString &testo)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, testo);
-}
-
 class NumeriDigitatiCamere : public RoomsFormsTest
 {
 protected:
@@ -54,7 +46,7 @@ protected:
     {
         SCOPED_TRACE(std::string("typed: ") + c.digitato);
         const QStringList prima = archivio.righe(sql);
-        digitaNelBoxCamere(box, QString::fromUtf8(c.digitato));
+        vm::test::digitaNumero(box, QString::fromUtf8(c.digitato));
         prepara();
         if (!c.memorizzato)
             dialogs.expectMessage(QString::fromUtf8(c.rifiuto)).buttons(vm::ui::Buttons::Ok);
@@ -204,10 +196,10 @@ TEST_F(NumeriDigitatiCamere, TheRoomTypesPersons)
         prova(c, f.NroPersone, prepara, salva, sql);
 
     // Enter writes a whole number plainly and leaves any other text for the save to refuse.
-    digitaNelBoxCamere(f.NroPersone, QStringLiteral("1.000"));
+    vm::test::digitaNumero(f.NroPersone, QStringLiteral("1.000"));
     QTest::keyClick(f.NroPersone, Qt::Key_Return);
     EXPECT_EQ(f.NroPersone->text(), QStringLiteral("1000"));
-    digitaNelBoxCamere(f.NroPersone, QStringLiteral("1.234,50"));
+    vm::test::digitaNumero(f.NroPersone, QStringLiteral("1.234,50"));
     QTest::keyClick(f.NroPersone, Qt::Key_Return);
     EXPECT_EQ(f.NroPersone->text(), QStringLiteral("1.234,50")) << "never rewritten as 1";
 }
@@ -237,7 +229,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomPlansFloorAndGridSize)
     for (const CasoCamere &c : piani)
         prova(c, f.NroPiano, prepara, registra, sql);
     // "No" to the question writes nothing whatever the floor.
-    digitaNelBoxCamere(f.NroPiano, QStringLiteral("abc"));
+    vm::test::digitaNumero(f.NroPiano, QStringLiteral("abc"));
     dialogs.expectMessage(QStringLiteral("Salvare la configurazione delle Camere?")).answer(Answer::No);
     f.Registra->click();
     EXPECT_EQ(archivio.righe(sql).size(), 3);
@@ -256,7 +248,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomPlansFloorAndGridSize)
     for (const CasoCamere &c : righe) {
         SCOPED_TRACE(std::string("rows typed: ") + c.digitato);
         const QStringList prima = archivio.righe(dimensioni);
-        digitaNelBoxCamere(f.Righe, QString::fromUtf8(c.digitato));
+        vm::test::digitaNumero(f.Righe, QString::fromUtf8(c.digitato));
         f.Colonne->setText(QStringLiteral("4"));
         if (!c.memorizzato)
             dialogs.expectMessage(QString::fromUtf8(c.rifiuto));
@@ -265,7 +257,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomPlansFloorAndGridSize)
     }
     EXPECT_EQ(f.Griglia->rows(), 10) << "the grid shows the size stored";
     f.Righe->setText(QStringLiteral("10"));
-    digitaNelBoxCamere(f.Colonne, QStringLiteral("1.5"));
+    vm::test::digitaNumero(f.Colonne, QStringLiteral("1.5"));
     dialogs.expectMessage(QStringLiteral("«1.5» nel campo Colonne non è un numero corretto"));
     f.Command22->click();
     EXPECT_EQ(archivio.righe(dimensioni), QStringList{QStringLiteral("10|4")});

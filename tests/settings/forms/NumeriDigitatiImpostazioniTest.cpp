@@ -2,6 +2,7 @@
 // saved: each is stored as the number typed or refused by the box's name on its own tab with
 // nothing written, never read as another number.
 #include "settings/forms/ConfigurazioniTestSupport.h"
+#include "support/NumeroNelBox.h"
 
 #include "settings/forms/SchedaDatabase.h"
 #include "settings/forms/SchedaParametriIva.h"
@@ -33,14 +34,11 @@ protected:
         return form;
     }
 
-    // The box emptied and the text typed into it with the keys, then left.
+    // The box's tab shown and the text typed into the box with the keys.
     static void digitaNelBoxImpostazioni(QLineEdit *box, const QString &testo)
     {
         box->window()->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentWidget(scheda(box));
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, testo);
+        vm::test::digitaNumero(box, testo);
     }
 
     static QWidget *scheda(QWidget *box)
