@@ -79,6 +79,10 @@ std::optional<rooms::Rifiuto> DocumentoPrenotazione::controllaPannello(const QSt
     // form nor by the utilities.
     if (documents::NumeroIniziale(numero) < 1)
         return rooms::Rifiuto{QStringLiteral("Numero non valido"), QStringLiteral("NewNroDoc")};
+    // A number the Long field cannot take as typed ("15bis", "1,5", "1.234,50", beyond it) is
+    // refused by the box's name, never read as another number.
+    if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(numero, QStringLiteral("N.ro"), documents::RegolaNumeroDocumento()); !letto)
+        return rooms::Rifiuto{letto.messaggio, QStringLiteral("NewNroDoc")};
     if (tipo.trimmed().isEmpty())
         return rooms::Rifiuto{QStringLiteral("Documento di arrivo non valido"), QStringLiteral("NewDocumento")};
     return std::nullopt;
@@ -133,7 +137,7 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
         return esito;
     }
     const vm::DateTime data = *CampiScheda::data(pannello.data);
-    const std::int32_t numero = documents::NumeroIniziale(pannello.numero);
+    const auto numero = std::int32_t(*shared::LeggiNumeroCampo(pannello.numero, QString(), documents::RegolaNumeroDocumento()).valore);
     const std::int32_t indice = scheda.indice;
 
     Archiviati letti;

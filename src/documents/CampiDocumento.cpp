@@ -8,7 +8,10 @@ namespace vm::documents {
 
 QString CampiDocumento::ScontoDigitato(const QString &testo)
 {
-    const double valore = Numero(testo);
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(testo);
+    if (!letto)
+        return testo; // no number: left for the save to refuse, never read as another one
+    const double valore = *letto;
     if (valore > 100)
         return QStringLiteral("100");
     if (valore < 0)
@@ -18,7 +21,10 @@ QString CampiDocumento::ScontoDigitato(const QString &testo)
 
 QString CampiDocumento::ScontoLasciato(const QString &testo)
 {
-    const double valore = Numero(testo);
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(testo);
+    if (!letto)
+        return testo;
+    const double valore = *letto;
     if (valore > 100)
         return QStringLiteral("100");
     if (valore <= 0)
@@ -50,13 +56,16 @@ QString CampiDocumento::NumeroRiferimento(const QString &testo)
 {
     if (testo.isEmpty())
         return testo;
-    const std::int32_t numero = NumeroIniziale(testo);
-    return numero > 0 ? QString::number(numero) : QString();
+    const std::optional<double> numero = shared::LeggiNumeroDigitato(testo);
+    if (!numero)
+        return testo;
+    return *numero > 0 ? TestoNumero(*numero) : QString();
 }
 
 QString CampiDocumento::NumeroDocumentoLasciato(const QString &testo)
 {
-    return TestoNumero(Numero(testo));
+    const std::optional<double> numero = shared::LeggiNumeroDigitato(testo);
+    return numero ? TestoNumero(*numero) : testo;
 }
 
 QString CampiDocumento::Valuta(const QString &testo)

@@ -65,11 +65,18 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
         m_dialoghi.messaggio(QStringLiteral("Inserire un Data Valida"), Icona::Attenzione);
         return Esito::DataNonValida;
     }
-    const std::int32_t numero = NumeroIniziale(nuovoNro);
-    if (numero == 0) {
+    if (NumeroIniziale(nuovoNro) <= 0) {
         m_dialoghi.messaggio(QStringLiteral("Inserire un Numero Doc Valido"), Icona::Attenzione);
         return Esito::NumeroNonValido;
     }
+    // A number the Long field cannot take as typed ("15bis", "1,5", "1.234,50", beyond it) is
+    // refused by the box's name, never converted under another number.
+    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(nuovoNro, QStringLiteral("N.ro"), RegolaNumeroDocumento());
+    if (!letto) {
+        m_dialoghi.messaggio(letto.messaggio, Icona::Attenzione);
+        return Esito::NumeroNonValido;
+    }
+    const auto numero = std::int32_t(*letto.valore);
 
     // The delivery note invoiced by this conversion: its key as stored, when it is one.
     std::optional<ChiaveDocumento> bolla;

@@ -49,16 +49,30 @@ QString descrizione(const QString &tipo, const vm::DateTime &data, std::int32_t 
     return tipo + QStringLiteral(" del ") + data.toDateText() + QStringLiteral(" n.ro ") + QString::number(numero);
 }
 
-// The first amount, quantity or discount typed that is no number, as the refusal tells it; ""
-// when all are numbers. Checked before the body is brought into its stored form, which would
-// read "1,234,50" as 1,23.
+// The first amount, quantity, discount or number typed that its field does not take, as the
+// refusal tells it; "" when all are taken. Checked before the body is brought into its stored
+// form, which would read "1,234,50" as 1,23.
 QString numeroErratoNelDocumento(const ModelloDocumento &doc)
 {
-    const std::pair<const QString *, const char *> testata[] = {{&doc.TotalePagato, "Pagato"},
-                                                                {&doc.ScontoMerceVal, "Sconto Merce"}};
-    for (const auto &[testo, nome] : testata)
-        if (!shared::NumeroDigitatoCorretto(*testo))
-            return shared::MessaggioNumeroErrato(QString::fromUtf8(nome), *testo);
+    using shared::RegolaNumero;
+    const struct {
+        const QString *testo;
+        const char *nome;
+        RegolaNumero regola;
+    } testata[] = {{&doc.TotalePagato, "Pagato", RegolaNumero::importo()},
+                   {&doc.ScontoMerceVal, "Sconto Merce", RegolaNumero::importo()},
+                   {&doc.ScontoPerc, "Sconto Documento I%", RegolaNumero::aliquota()},
+                   {&doc.ScontoPerc2, "Sconto Documento II%", RegolaNumero::aliquota()}};
+    for (const auto &campo : testata)
+        if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(*campo.testo, QString::fromUtf8(campo.nome), campo.regola);
+            !letto)
+            return letto.messaggio;
+    // The reference's number, when one is given, is a document's number.
+    if (!doc.RifNroDoc.trimmed().isEmpty())
+        if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(doc.RifNroDoc, QStringLiteral("N.ro del riferimento"),
+                                                                       RegolaNumeroDocumento());
+            !letto)
+            return letto.messaggio;
     const std::pair<int, const char *> colonne[] = {
         {ColQta, "Qtà"}, {ColPrezzo, "Prezzo"}, {ColPrezzoIvaInclusa, "Prezzo Ivato"}, {ColScontoArt, "Sconto"}};
     for (size_t r = 0; r < doc.RigheFatt.size(); ++r)

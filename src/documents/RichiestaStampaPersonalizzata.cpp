@@ -32,7 +32,7 @@ RichiestaStampaPersonalizzata::Chiavi RichiestaStampaPersonalizzata::chiavi(cons
     c.append({QStringLiteral("Nome Report"), doc.TipoDoc});
     if (const std::optional<QString> where = Where(doc))
         c.append({QStringLiteral("Where"), *where});
-    c.append({QStringLiteral("Numero Copie"), QString::number(NumeroIniziale(opzioni.NumeroCopie))});
+    c.append({QStringLiteral("Numero Copie"), QString::number(NumeroCopie(opzioni.NumeroCopie).value_or(0))});
     // The PDF printer when the PDF box is ticked, else the report printer when it was found.
     const QString stampante = opzioni.suPdf() ? stampanti.StampantePdf
                                               : (stampanti.StampanteDocsTrovata ? stampanti.StampanteDocs : QString());

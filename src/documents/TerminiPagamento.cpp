@@ -3,6 +3,7 @@
 #include "shared/Conversioni.h"
 #include "shared/ErroreEsecuzione.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -100,6 +101,22 @@ QString TerminiPagamento::ControlloCampi(const Voci &voci)
     // hold the program for minutes.
     if (rate >= MassimoRate + 1)
         return QStringLiteral("Immettere Numero di rate non superiore a %1").arg(MassimoRate);
+    // Each count is stored whole: one typed that is no whole number ("2,9", "3 rate", "1.5") is
+    // refused by its name, never stored as another number.
+    using shared::RegolaNumero;
+    const RegolaNumero scarto = RegolaNumero::numeroIntero(-shared::kMassimoLong - 1, shared::kMassimoLong);
+    const struct {
+        const QString &testo;
+        const char *nome;
+        RegolaNumero regola;
+    } conteggi[] = {{voci.NumeroDiRate, "Numero di rate", RegolaNumero::numeroIntero(1, MassimoRate)},
+                    {voci.GiorniDaPrimaRata, "Giorni dalla prima rata", scarto},
+                    {voci.MesiDaPrimaRata, "Mesi dalla prima rata", scarto},
+                    {voci.GiorniTraRate, "Giorni tra rate", scarto},
+                    {voci.MesiTraRate, "Mesi tra rate", scarto}};
+    for (const auto &c : conteggi)
+        if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(c.testo, QString::fromUtf8(c.nome), c.regola); !letto)
+            return letto.messaggio;
     return QString();
 }
 

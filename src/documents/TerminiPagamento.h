@@ -51,8 +51,8 @@ public:
 
     static constexpr int MassimoRate = 999;
 
-    // "" when the entries may be saved; otherwise the refusal: an empty description, or a number
-    // of instalments below 1 or above MassimoRate.
+    // "" when the entries may be saved; otherwise the refusal: an empty description, a number of
+    // instalments below 1 or above MassimoRate, or a count that is no whole number within a Long.
     static QString ControlloCampi(const Voci &voci);
     // Adds the term, or rewrites every field but the stored description of the term with that
     // description. Counts are stored as the whole part, toward minus infinity, of the number typed

@@ -24,12 +24,30 @@ QString TestoNumero(double valore)
     return vm::db::TextRules::textOfNumber(valore);
 }
 
+shared::RegolaNumero RegolaNumeroDocumento()
+{
+    return shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong);
+}
+
 std::optional<std::int32_t> NumeroDocumento(const QString &testo)
 {
-    const double numero = Numero(testo);
-    if (numero == 0 || numero != std::floor(numero) || std::fabs(numero) > std::numeric_limits<std::int32_t>::max())
+    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(testo, QString(), RegolaNumeroDocumento());
+    if (!letto)
         return std::nullopt;
-    return std::int32_t(numero);
+    return std::int32_t(*letto.valore);
+}
+
+shared::RegolaNumero RegolaCopie()
+{
+    return shared::RegolaNumero::quantita(true);
+}
+
+std::optional<std::int32_t> NumeroCopie(const QString &testo)
+{
+    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(testo, QString(), RegolaCopie());
+    if (!letto)
+        return std::nullopt;
+    return std::int32_t(*letto.valore);
 }
 
 std::optional<vm::DateTime> DataDocumento(const QString &testo)

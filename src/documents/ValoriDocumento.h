@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/NumeroDigitato.h"
+
 #include "db/DateTime.h"
 
 #include <QString>
@@ -20,9 +22,19 @@ double Numero(const QString &testo);
 // A number as plain text: comma decimals, no grouping, no trailing zeros ("3,42", "12", "0").
 QString TestoNumero(double valore);
 
-// The document number of the NroDoc box: a whole number other than 0 within a Long; nothing for
-// an empty box, 0, a text without digits, a fraction or a number too large.
+// A document's number as the operator types it: a whole number from 1, as the Long field NroDoc
+// holds it.
+shared::RegolaNumero RegolaNumeroDocumento();
+
+// The document number of the NroDoc box, read by the shared reading of typed numbers with that
+// rule: nothing for an empty box, 0, a negative number, a text that is no number ("12abc",
+// "1,234,50"), a fraction or a number too large.
 std::optional<std::int32_t> NumeroDocumento(const QString &testo);
+
+// The copies asked in the NumeroCopie box: a whole number above 0 within a Long, read by the
+// shared reading of typed numbers; nothing for any other text ("2 copie", "2,5", "1.234,50").
+std::optional<std::int32_t> NumeroCopie(const QString &testo);
+shared::RegolaNumero RegolaCopie();
 
 // The date of the DataDoc box, without its time; nothing when the text is no date.
 std::optional<vm::DateTime> DataDocumento(const QString &testo);

@@ -1,5 +1,9 @@
 #include "frontdesk/MainWindowPeriod.h"
 
+#include "shared/NumeroDigitato.h"
+
+#include <algorithm>
+
 namespace vm::frontdesk {
 
 MainWindowPeriod MainWindowPeriod::oggi(const vm::DateTime &today)
@@ -44,26 +48,15 @@ void MainWindowPeriod::alCambiato()
         dal = al.dateOnly().addDays(-1);
 }
 
-int MainWindowPeriod::numeroPiano(const QString &text)
+std::optional<int> MainWindowPeriod::numeroPiano(const QString &text)
 {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
-        negative = t.at(i) == u'-';
-        ++i;
-    }
-    long long value = 0;
-    bool digits = false;
-    for (; i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128; ++i) {
-        digits = true;
-        value = value * 10 + t.at(i).digitValue();
-        if (value > 1000000000)
-            break;
-    }
-    if (!digits)
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
         return 0;
-    return int(negative ? -value : value);
+    const shared::NumeroLetto piano =
+        shared::LeggiNumeroCampo(text, QString(), shared::RegolaNumero::numeroIntero(-shared::kMassimoLong - 1, shared::kMassimoLong));
+    if (!piano)
+        return std::nullopt;
+    return int(*piano.valore);
 }
 
 } // namespace vm::frontdesk

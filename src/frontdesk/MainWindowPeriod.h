@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "db/DateTime.h"
 
 #include <QString>
@@ -23,9 +25,10 @@ struct MainWindowPeriod {
     void dalCambiato();
     void alCambiato();
 
-    // The floor shown in the floor box: the whole number its text begins with, 0 without one
-    // ("2b" is floor 2).
-    static int numeroPiano(const QString &text);
+    // The floor shown in the floor box: the whole number typed ("1.000" is 1000), 0 for a text
+    // without digits (no floor given); nothing for a text that is no whole number ("2b", "1,5",
+    // "1.234,50"), which is never read as another floor.
+    static std::optional<int> numeroPiano(const QString &text);
 };
 
 } // namespace vm::frontdesk

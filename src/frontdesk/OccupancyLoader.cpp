@@ -1,5 +1,6 @@
 #include "frontdesk/OccupancyLoader.h"
 
+#include "frontdesk/MainWindowPeriod.h"
 #include "frontdesk/OccupancyRule.h"
 
 #include "db/TextRules.h"
@@ -53,9 +54,12 @@ bool OccupancyLoader::TextLess::operator()(const QString &a, const QString &b) c
     return db::TextRules::compare(a, b) < 0;
 }
 
-double OccupancyLoader::floorNumber(const QString &nroPianoText)
+std::optional<double> OccupancyLoader::floorNumber(const QString &nroPianoText)
 {
-    return db::TextRules::val(nroPianoText);
+    const std::optional<int> piano = MainWindowPeriod::numeroPiano(nroPianoText);
+    if (!piano)
+        return std::nullopt;
+    return double(*piano);
 }
 
 OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool withCounters) const
@@ -64,12 +68,14 @@ OccupancySnapshot OccupancyLoader::read(const OccupancyRequest &request, bool wi
     snapshot.period = request.period;
     // The floor and the counters as they stood at one moment.
     const db::ReadSnapshot moment(m_db);
-    const double floor = floorNumber(request.nroPiano);
+    // A floor typed that is no whole number shows no room: the plan stays empty.
+    const std::optional<double> piano = floorNumber(request.nroPiano);
+    const double floor = piano.value_or(0);
     const auto [after, by] = OccupancyRule::sqlBranches(request.period);
 
     // The floor's rooms, in the order of the room plan: their cells are given out in it.
     std::vector<PlanRoom> plan;
-    {
+    if (piano) {
         db::Recordset rs = m_db.openRecordset(QStringLiteral(
             "SELECT NroCamera, X, Y, CodiceTipologia, CodiceAzienda FROM TabellaStrutturaCamere"
             " WHERE NroPiano = ? ORDER BY Indice"), {floor});

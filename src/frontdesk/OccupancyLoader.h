@@ -44,8 +44,9 @@ public:
     // The room's type as the room plan gives it (TipologiaDellaCamera); "" for no such room.
     QString tipologiaDellaCamera(const QString &nroCamera) const;
 
-    // The floor that the text of NroPiano names: the number it begins with, 0 when none ("2b": 2).
-    static double floorNumber(const QString &nroPianoText);
+    // The floor that the text of NroPiano names (MainWindowPeriod::numeroPiano): nothing for a
+    // text that is no whole number, which shows no room rather than another floor's.
+    static std::optional<double> floorNumber(const QString &nroPianoText);
 
 private:
     // Room numbers match as the archive matches texts (case and trailing blanks aside), so that

@@ -2,6 +2,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/ErroreEsecuzione.h"
+#include "shared/NumeroDigitato.h"
 
 namespace vm::rooms {
 
@@ -14,6 +15,12 @@ double AliquotaListino::leggi(const QString &testo)
     } catch (const shared::ErroreEsecuzione &) {
         return 0; // digits beyond any number: no rate
     }
+}
+
+std::optional<double> AliquotaListino::letta(const QString &testo)
+{
+    QString virgola = testo;
+    return shared::LeggiNumeroDigitato(virgola.replace(u'.', u','));
 }
 
 } // namespace vm::rooms

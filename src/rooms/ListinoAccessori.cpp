@@ -1,7 +1,6 @@
 #include "rooms/ListinoAccessori.h"
 
 #include "rooms/AliquotaListino.h"
-#include "rooms/LetturaCampi.h"
 #include "rooms/RigheElenco.h"
 
 #include "shared/ControlloPermessi.h"
@@ -24,9 +23,12 @@ std::optional<Rifiuto> ListinoAccessori::controlla(const RigaListinoAccessori &r
         return Rifiuto{QStringLiteral("Attenzione, inserire una descrizione!"), QStringLiteral("Descrizione")};
     if (!shared::NumeroDigitatoCorretto(riga.prezzo))
         return Rifiuto{shared::MessaggioNumeroErrato(QStringLiteral("Prezzo"), riga.prezzo), QStringLiteral("Prezzo")};
-    if (LetturaCampi::importo(riga.prezzo) == 0)
+    if (shared::LeggiNumeroDigitato(riga.prezzo) == 0.0)
         return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
-    if (!AliquotaListino::ammessa(AliquotaListino::leggi(riga.iva)))
+    const std::optional<double> iva = AliquotaListino::letta(riga.iva);
+    if (!iva)
+        return Rifiuto{shared::MessaggioNumeroErrato(descrizioneImposta, riga.iva), QStringLiteral("Iva")};
+    if (!AliquotaListino::ammessa(*iva))
         return Rifiuto{QStringLiteral("Attenzione, inserire ") + descrizioneImposta + u'!', QStringLiteral("Iva")};
     return std::nullopt;
 }
@@ -81,7 +83,10 @@ bool ListinoAccessori::esiste(std::int32_t indice) const
 
 bool ListinoAccessori::salva(const RigaListinoAccessori &riga)
 {
-    if (!puoScrivere())
+    // The numbers stored are the ones the checks read; a text that is no number writes nothing.
+    const std::optional<double> prezzo = shared::LeggiNumeroDigitato(riga.prezzo);
+    const std::optional<double> iva = AliquotaListino::letta(riga.iva);
+    if (!puoScrivere() || !prezzo || !iva)
         return false;
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
                           [&](const vm::db::Database &db) {
@@ -93,8 +98,8 @@ bool ListinoAccessori::salva(const RigaListinoAccessori &riga)
                                   rs.edit();
                               rs.setValue(QStringLiteral("Tipo"), riga.tipo);
                               rs.setValue(QStringLiteral("Descrizione"), riga.descrizione);
-                              rs.setValue(QStringLiteral("Prezzo"), LetturaCampi::importo(riga.prezzo));
-                              rs.setValue(QStringLiteral("Iva"), AliquotaListino::leggi(riga.iva));
+                              rs.setValue(QStringLiteral("Prezzo"), *prezzo);
+                              rs.setValue(QStringLiteral("Iva"), *iva);
                               rs.update();
                           });
 }

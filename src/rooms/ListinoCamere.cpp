@@ -1,7 +1,6 @@
 #include "rooms/ListinoCamere.h"
 
 #include "rooms/AliquotaListino.h"
-#include "rooms/LetturaCampi.h"
 #include "rooms/PeriodoListino.h"
 #include "rooms/RigheElenco.h"
 
@@ -45,18 +44,29 @@ std::optional<Rifiuto> ListinoCamere::controlla(const RigaListinoCamere &riga, c
         return Rifiuto{QStringLiteral("Attenzione, inserire un codice tipologia!"), QStringLiteral("CodiceTipologia")};
     if (!shared::NumeroDigitatoCorretto(riga.prezzo))
         return Rifiuto{shared::MessaggioNumeroErrato(QStringLiteral("Prezzo"), riga.prezzo), QStringLiteral("Prezzo")};
-    if (LetturaCampi::importo(riga.prezzo) == 0)
+    if (shared::LeggiNumeroDigitato(riga.prezzo) == 0.0)
         return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
-    if (!AliquotaListino::ammessa(AliquotaListino::leggi(riga.iva)))
+    const std::optional<double> iva = AliquotaListino::letta(riga.iva);
+    if (!iva)
+        return Rifiuto{shared::MessaggioNumeroErrato(siglaImposta, riga.iva), QStringLiteral("Iva")};
+    if (!AliquotaListino::ammessa(*iva))
         return Rifiuto{QStringLiteral("Attenzione, inserire ") + siglaImposta + u'!', QStringLiteral("Iva")};
     if ((!riga.dal.isEmpty() || !riga.al.isEmpty()) && (!PeriodoListino::valido(riga.dal) || !PeriodoListino::valido(riga.al)))
         return Rifiuto{QStringLiteral("Attenzione, inserire correttamente le date : formato GG/MM "), QString()};
+    if (const shared::NumeroLetto giorni =
+            shared::LeggiNumeroCampo(riga.giorni, QStringLiteral("Giorni"), shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong));
+        !giorni)
+        return Rifiuto{giorni.messaggio, QStringLiteral("Giorni")};
     return std::nullopt;
 }
 
-int ListinoCamere::giorni(const QString &testo)
+std::optional<std::int32_t> ListinoCamere::giorni(const QString &testo)
 {
-    return std::max(1, LetturaCampi::intero(testo));
+    const shared::NumeroLetto letto =
+        shared::LeggiNumeroCampo(testo, QString(), shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong));
+    if (!letto)
+        return std::nullopt;
+    return std::max<std::int32_t>(1, std::int32_t(*letto.valore));
 }
 
 bool ListinoCamere::puoScrivere() const
@@ -132,7 +142,11 @@ bool ListinoCamere::esiste(TipoListino tipo, std::int32_t indice) const
 
 bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga)
 {
-    if (!puoScrivere())
+    // The numbers stored are the ones the checks read; a text that is no number writes nothing.
+    const std::optional<double> prezzo = shared::LeggiNumeroDigitato(riga.prezzo);
+    const std::optional<double> iva = AliquotaListino::letta(riga.iva);
+    const std::optional<std::int32_t> notti = giorni(riga.giorni);
+    if (!puoScrivere() || !prezzo || !iva || !notti)
         return false;
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
                           [&](const vm::db::Database &db) {
@@ -146,9 +160,9 @@ bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga)
                               rs.setValue(campoCodice(tipo), riga.codice);
                               rs.setValue(QStringLiteral("Dal"), riga.dal);
                               rs.setValue(QStringLiteral("Al"), riga.al);
-                              rs.setValue(QStringLiteral("Prezzo"), LetturaCampi::importo(riga.prezzo));
-                              rs.setValue(QStringLiteral("Iva"), AliquotaListino::leggi(riga.iva));
-                              rs.setValue(QStringLiteral("Giorni"), giorni(riga.giorni));
+                              rs.setValue(QStringLiteral("Prezzo"), *prezzo);
+                              rs.setValue(QStringLiteral("Iva"), *iva);
+                              rs.setValue(QStringLiteral("Giorni"), *notti);
                               rs.update();
                           });
 }

@@ -35,9 +35,9 @@ public:
 
     // The checks of a save in order; `siglaImposta` is the short tax label ("Iva" or "Imp").
     static std::optional<Rifiuto> controlla(const RigaListinoCamere &riga, const QString &siglaImposta);
-    // The block length stored: the nearest whole number at the start of the text, and 1 for
-    // anything below 1.
-    static int giorni(const QString &testo);
+    // The block length stored: the whole number typed, 1 for an empty box or 0; nothing for a text
+    // the Long field cannot take as it is (a decimal, a negative number, no number, one beyond it).
+    static std::optional<std::int32_t> giorni(const QString &testo);
     bool puoScrivere() const;
 
     // The grid's rows in list order: Indice, Listino, code, Dal, Al, Prezzo ("0,00"), Iva, Giorni.

@@ -4,6 +4,7 @@
 
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -16,6 +17,12 @@ namespace {
 using vm::db::Value;
 
 const QString Tabella = QStringLiteral("TabellaTipologieCamere");
+
+// The persons of a type: a whole number above 0, as its Long field holds it.
+shared::RegolaNumero regolaPersone()
+{
+    return shared::RegolaNumero::quantita(true);
+}
 
 // Another type than `indice` with this colour, on this connection.
 bool coloreUsato(const vm::db::Database &db, int colore, std::int32_t indice)
@@ -67,9 +74,13 @@ bool TipologieCamere::coloreLibero(int colore, std::int32_t indice) const
 
 std::optional<Rifiuto> TipologieCamere::controlla(const TipologiaCamera &t)
 {
-    // A type takes at least one person: 0, a negative number or no number is refused.
+    // A type takes at least one person: 0, a negative number or no number is refused; a number the
+    // field cannot hold as typed ("2,6", "3 letti", beyond a Long) is refused by the field's name.
     if (LetturaCampi::intero(t.nroPersone) < 1)
         return Rifiuto{QStringLiteral("Attenzione, inserire il n° di persone!"), QStringLiteral("NroPersone")};
+    if (const shared::NumeroLetto persone = shared::LeggiNumeroCampo(t.nroPersone, QStringLiteral("Per."), regolaPersone());
+        !persone)
+        return Rifiuto{persone.messaggio, QStringLiteral("NroPersone")};
     if (t.codiceTipologia.isEmpty())
         return Rifiuto{QStringLiteral("Attenzione, inserire un codice tipologia!"), QStringLiteral("CodiceTipologia")};
     if (t.nomeTipologia.isEmpty())
@@ -96,7 +107,9 @@ bool TipologieCamere::puoScrivere() const
 
 TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t)
 {
-    if (!puoScrivere())
+    // The number stored is the one the check read; a text that is no number writes nothing.
+    const shared::NumeroLetto persone = shared::LeggiNumeroCampo(t.nroPersone, QString(), regolaPersone());
+    if (!puoScrivere() || !persone)
         return Esito::NonEseguito;
     Esito esito = Esito::Eseguito;
     const bool scritto = m_errori.write(
@@ -114,7 +127,7 @@ TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t)
             else
                 rs.edit();
             rs.setValue(QStringLiteral("CodiceTipologia"), t.codiceTipologia);
-            rs.setValue(QStringLiteral("NroPersone"), LetturaCampi::intero(t.nroPersone));
+            rs.setValue(QStringLiteral("NroPersone"), *persone.valore);
             rs.setValue(QStringLiteral("NomeTipologia"), t.nomeTipologia);
             rs.setValue(QStringLiteral("Note"), t.note);
             rs.setValue(QStringLiteral("Colore"), double(t.colore));

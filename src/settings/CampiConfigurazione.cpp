@@ -92,6 +92,14 @@ long long intero(double numero)
     return static_cast<long long>(arrotondato);
 }
 
+// The whole number typed ("1.000" is 1000), as the form has read it; the number another text
+// begins with.
+double interoDigitato(const QString &testo)
+{
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(testo);
+    return letto && *letto == std::trunc(*letto) ? *letto : CampiConfigurazione::numeroIniziale(testo);
+}
+
 vm::DateTime comeData(const vm::db::Value &valore)
 {
     if (valore.kind() == vm::db::Value::Kind::Date)
@@ -149,6 +157,23 @@ double CampiConfigurazione::numeroIniziale(const QString &testo)
     return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
+std::optional<shared::RegolaNumero> CampiConfigurazione::regola(Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::Aliquota:
+    case Tipo::SlotIva: return shared::RegolaNumero::aliquota();
+    case Tipo::Importo: return shared::RegolaNumero::importo();
+    case Tipo::Intero:
+    case Tipo::IntervalloSky: return shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong);
+    case Tipo::Testo:
+    case Tipo::Casella:
+    case Tipo::Ora:
+    case Tipo::OraCheckIn:
+    case Tipo::Booleano: break;
+    }
+    return std::nullopt;
+}
+
 QString CampiConfigurazione::mostra(Tipo tipo, const vm::db::Value &valore)
 {
     switch (tipo) {
@@ -172,9 +197,9 @@ vm::db::Value CampiConfigurazione::valore(Tipo tipo, const QString &testo)
     case Tipo::Aliquota:
     case Tipo::SlotIva:
     case Tipo::Importo: return shared::ConvertiInNumero(testo);
-    case Tipo::Intero: return intero(numeroIniziale(testo));
+    case Tipo::Intero: return intero(interoDigitato(testo));
     case Tipo::IntervalloSky: {
-        const double minuti = numeroIniziale(testo);
+        const double minuti = interoDigitato(testo);
         return minuti < 60 ? 60LL : intero(minuti);
     }
     case Tipo::Ora: {

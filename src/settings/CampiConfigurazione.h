@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/NumeroDigitato.h"
+
 #include "db/Value.h"
 
 #include <QList>
@@ -51,6 +53,10 @@ public:
     static std::optional<vm::DateTime> leggiOra(const QString &testo);
     // The number a text begins with, "." as the decimal point ("12,5" gives 12, "abc" 0).
     static double numeroIniziale(const QString &testo);
+
+    // The rule a number typed into a control of that kind is read with (rates and VAT slots from
+    // 0, amounts of any sign, whole numbers from 0 within a Long); nothing for the other kinds.
+    static std::optional<shared::RegolaNumero> regola(Tipo tipo);
 
     // What the control shows for a stored value that is not Null.
     static QString mostra(Tipo tipo, const vm::db::Value &valore);

@@ -4,17 +4,18 @@
 
 #include "db/Database.h"
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 
 namespace vm::settings {
 
 QString SlotIva::normalizza(const QString &testo)
 {
-    double aliquota = 0;
-    try {
-        aliquota = shared::ConvertiInNumero(testo);
-    } catch (...) {
-        return QString(); // a digit string no number can hold is no rate
-    }
+    // A text that is no number stays as typed, for the save to refuse by the slot's name: "1.5"
+    // pasted is never the rate 15.
+    const std::optional<double> letta = shared::LeggiNumeroDigitato(testo);
+    if (!letta)
+        return testo;
+    const double aliquota = *letta;
     if (aliquota == 0 || aliquota < 0 || aliquota > 100)
         return QString();
     return CampiConfigurazione::numeroComeTesto(aliquota);

@@ -20,8 +20,8 @@ public:
     static constexpr int NumeroSlot = 9;
 
     // Iva1_LostFocus .. Iva8_LostFocus: the typed rate as a number with the decimal comma
-    // ("10,00" gives "10", "5,50" "5,5"); empty for 0, for text that gives no number and for a
-    // rate below 0 or above 100.
+    // ("10,00" gives "10", "5,50" "5,5"); empty for 0 and for a rate below 0 or above 100; a text
+    // that is no number ("abc", "1.5") stays as typed, for the save to refuse.
     static QString normalizza(const QString &testo);
 
     // ControlloIve: the texts of slots 1 to 8 in order; the first slot (1..8) whose text is not

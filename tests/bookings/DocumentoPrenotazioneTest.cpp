@@ -128,6 +128,14 @@ TEST_F(DocumentoDaPrenotazione, ThePanelIsCheckedBeforeAnythingIsWritten)
         {"number empty", -1, true, "15/07/2025", "", "Fattura", "Numero non valido", "NewNroDoc"},
         {"number 0", -1, true, "15/07/2025", "0", "Fattura", "Numero non valido", "NewNroDoc"},
         {"number below 1", -1, true, "15/07/2025", "-3", "Fattura", "Numero non valido", "NewNroDoc"},
+        {"number beyond a Long", -1, true, "15/07/2025", "2147483648", "Fattura", "Numero non valido", "NewNroDoc"},
+        // A number the box cannot hold as typed is refused by name, never read as another number.
+        {"number and letters", -1, true, "15/07/2025", "15bis", "Fattura",
+         "Attenzione, «15bis» nel campo N.ro non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.", "NewNroDoc"},
+        {"number with decimals", -1, true, "15/07/2025", "1.234,50", "Fattura",
+         "Attenzione, «1.234,50» nel campo N.ro non è ammesso: scrivere un numero intero da 1 a 2.147.483.647.", "NewNroDoc"},
+        {"number with a point", -1, true, "15/07/2025", "12.5", "Fattura",
+         "Attenzione, «12.5» nel campo N.ro non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.", "NewNroDoc"},
         {"type of blanks", -1, true, "15/07/2025", "7", "   ", "Documento di arrivo non valido", "NewDocumento"},
     };
     acconto(giorno(2, 6, 2025), 100, false);
@@ -164,7 +172,7 @@ TEST_F(DocumentoDaPrenotazione, TheDepositDocumentIsStoredWithItsTotalsTheDeposi
     acconto(giorno(3, 6, 2025), 50, false);
     acconto(giorno(1, 6, 2025), 80, true); // on an earlier document
     acconto(giorno(2, 6, 2025), 100, false);
-    pannello.numero = QStringLiteral("15bis");
+    pannello.numero = QStringLiteral("15");
 
     const DocumentoPrenotazione::Esito esito = crea(Genere::Acconto);
     ASSERT_TRUE(esito.registrato);

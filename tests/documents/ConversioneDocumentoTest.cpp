@@ -117,7 +117,7 @@ TEST_F(DocumentConversion, OtherTypesNeitherReadNorWriteTheMarkAndKeepTheirRefer
     carica(QStringLiteral("Preventivo"), "01/03/2025", "2");
     motore.doc.Pagato = true;
     dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
-    EXPECT_EQ(converti("Fattura", "15/03/2025", "3xyz"), Esito::Registrato);
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "3"), Esito::Registrato);
     EXPECT_EQ(fatture(), (QStringList{"3|15/03/2025||Ordine||4"}));
     EXPECT_FALSE(motore.doc.Pagato);
     EXPECT_EQ(fatturata(), QStringLiteral("NULL"));
@@ -137,6 +137,13 @@ TEST_F(DocumentConversion, ThePanelsBoxesAreCheckedBeforeAnything)
         {"no date", "Fattura", "31/02/2025", "1", Esito::DataNonValida, "Inserire un Data Valida"},
         {"letters only", "Fattura", "15/03/2025", "abc", Esito::NumeroNonValido, "Inserire un Numero Doc Valido"},
         {"zero", "Fattura", "15/03/2025", "0", Esito::NumeroNonValido, "Inserire un Numero Doc Valido"},
+        {"negative", "Fattura", "15/03/2025", "-3", Esito::NumeroNonValido, "Inserire un Numero Doc Valido"},
+        // A number the box cannot hold as typed is refused by the box's name, never converted as another.
+        {"letters after", "Fattura", "15/03/2025", "3xyz", Esito::NumeroNonValido, "«3xyz» nel campo N.ro non è un numero corretto"},
+        {"thousands and decimals", "Fattura", "15/03/2025", "1.234,50", Esito::NumeroNonValido,
+         "«1.234,50» nel campo N.ro non è ammesso: scrivere un numero intero da 1 a 2.147.483.647."},
+        {"decimal point", "Fattura", "15/03/2025", "1.5", Esito::NumeroNonValido, "«1.5» nel campo N.ro non è un numero corretto"},
+        {"beyond a Long", "Fattura", "15/03/2025", "2147483648", Esito::NumeroNonValido, "Inserire un Numero Doc Valido"},
     };
     carica(bolla, "10/03/2025", "5");
     for (const CasoNonValido &c : casi) {

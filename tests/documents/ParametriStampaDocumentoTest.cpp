@@ -135,12 +135,11 @@ TEST(DocumentPrintParameters, SelectionOfTheLinesWithItsValuesAsValues)
               QStringLiteral(" {righe.datadoc} = datevalue( '01/02/2025 ') and  {righe.nrodoc} =  7  and "
                              " {righe.TipoDoc} = 'Nota d''accredito'  "));
 
-    // A typed number is read as the program reads numbers: its digits, never its words.
+    // A typed number is read as the shared reading of typed numbers reads it: a text that is no
+    // number selects nothing, neither its words nor another number made of its digits.
     doc.DataDoc = QStringLiteral("31/12/2024");
     doc.NroDoc = QStringLiteral("12 or 1 = 1");
-    EXPECT_EQ(ParametriStampaDocumento::FormulaSelezione(doc),
-              QStringLiteral(" {righe.datadoc} = datevalue( '31/12/2024 ') and  {righe.nrodoc} =  1211  and "
-                             " {righe.TipoDoc} = 'Nota d''accredito'  "));
+    EXPECT_EQ(ParametriStampaDocumento::FormulaSelezione(doc), std::nullopt);
 
     for (const auto &[data, numero] : {std::pair{"", "12"}, std::pair{"31/12/2024') or (1 = 1", "12"},
                                        std::pair{"31/12/2024", "12,5"}, std::pair{"31/12/2024", ""}}) {

@@ -22,7 +22,7 @@ OpzioniStampaDocumento personalizzato()
 {
     OpzioniStampaDocumento o;
     o.ModuloPersonalizzato = true;
-    o.NumeroCopie = QStringLiteral("2 copie");
+    o.NumeroCopie = QStringLiteral("2");
     o.ConAnteprima = true;
     o.StampaPdfVisibile = true;
     return o;

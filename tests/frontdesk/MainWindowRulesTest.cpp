@@ -129,10 +129,13 @@ TEST(MainWindowPeriodTest, ThePeriodAlwaysEndsAfterItBegins)
     EXPECT_EQ(today.dal, DateTime::fromDate(2026, 12, 16));
     EXPECT_EQ(today.al, DateTime::fromDate(2026, 12, 17));
 
-    EXPECT_EQ(MainWindowPeriod::numeroPiano(QStringLiteral("2b")), 2);
+    // A text without digits gives no floor (0); one that is no whole number is never another floor.
     EXPECT_EQ(MainWindowPeriod::numeroPiano(QStringLiteral("piano")), 0);
     EXPECT_EQ(MainWindowPeriod::numeroPiano(QStringLiteral("-1")), -1);
     EXPECT_EQ(MainWindowPeriod::numeroPiano(QString()), 0);
+    EXPECT_EQ(MainWindowPeriod::numeroPiano(QStringLiteral("1.000")), 1000);
+    for (const char *testo : {"2b", "1,5", "1.5", "1.234,50", "2147483648"})
+        EXPECT_EQ(MainWindowPeriod::numeroPiano(QString::fromLatin1(testo)), std::nullopt) << testo;
 }
 
 TEST(MainTimersTest, TheAutomaticPayTvExchangeIsDueAfterTheIntervalOrWhenTheDayChanged)

@@ -197,7 +197,9 @@ TEST_F(OccupancyLoaderTest, FloorGridAndCompanyDecideWhichRoomsAreDrawn)
         return rooms.join(u',');
     };
     const QString dal = QStringLiteral("10/05/2026"), al = QStringLiteral("11/05/2026");
-    EXPECT_EQ(drawn(load(dal, al, QStringLiteral("2b"), 3, 3)), QStringLiteral("201,203,204,205"));
+    // A floor typed that is no whole number shows no room, never another floor's.
+    EXPECT_EQ(drawn(load(dal, al, QStringLiteral("2b"), 3, 3)), QString());
+    EXPECT_EQ(drawn(load(dal, al, QStringLiteral("2"), 3, 3)), QStringLiteral("201,203,204,205"));
     EXPECT_EQ(drawn(load(dal, al, QStringLiteral("x"), 3, 3)), QString());
     EXPECT_EQ(drawn(load(dal, al, QStringLiteral("2"), 2, 3)), QStringLiteral("201,203"));
 

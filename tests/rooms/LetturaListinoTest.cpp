@@ -70,14 +70,16 @@ TEST(AliquotaListinoTest, APointIsTheDecimalCommaAndTheRateLiesAbove0UpTo100)
 
 TEST(LetturaCampiTest, WholeNumbersAndBlockLengths)
 {
+    // The leading number of a key box; the nights of a block read as typed: 1 for none, nothing
+    // (refused) for a text that is no whole number of a Long, never another number of nights.
     const struct {
         const char *testo;
         int intero;
-        int giorni;
+        std::optional<std::int32_t> giorni;
     } casi[] = {
-        {"7", 7, 7},        {"2.6", 3, 3},   {"3 camere", 3, 3}, {" 4", 4, 4}, {"", 0, 1},
-        {"0", 0, 1},        {"abc", 0, 1},   {"0.4", 0, 1},      {"-3", -3, 1},
-        {"99999999999", 2147483647, 2147483647},
+        {"7", 7, 7},        {"2.6", 3, std::nullopt},   {"3 camere", 3, std::nullopt}, {" 4", 4, 4}, {"", 0, 1},
+        {"0", 0, 1},        {"abc", 0, std::nullopt},   {"0.4", 0, std::nullopt},      {"-3", -3, std::nullopt},
+        {"99999999999", 2147483647, std::nullopt},      {"1.000", 1, 1000},
     };
     for (const auto &c : casi) {
         EXPECT_EQ(LetturaCampi::intero(QString::fromUtf8(c.testo)), c.intero) << c.testo;

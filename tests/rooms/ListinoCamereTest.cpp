@@ -59,7 +59,9 @@ protected:
 
 TEST_F(ListinoCamereTest, RowsAreStoredAsTypedAndListedWithTheirPriceInTwoDecimals)
 {
-    EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("ESTATE", "DOP", "1/6", "30/9", "1.250,5", "10.5", "2.6")));
+    // Nights that are no whole number write nothing, never rounded to another block.
+    EXPECT_FALSE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("ESTATE", "DOP", "1/6", "30/9", "1.250,5", "10.5", "2.6")));
+    EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("ESTATE", "DOP", "1/6", "30/9", "1.250,5", "10.5", "3")));
     EXPECT_TRUE(listino.salva(TipoListino::PrezzoACamera, rigaCamere("BASE", "SIN", "", "", "80", "10", "")));
     EXPECT_TRUE(listino.salva(TipoListino::PrezzoAPersona, rigaCamere("BASE", "Mezza Pensione", "", "", "55,5", "10", "7")));
 

@@ -37,7 +37,13 @@ TEST(TipologieCamereChecks, PersonsCodeNameAndColourInThisOrder)
         {tipologia("DOP", "2", "Doppia", ColoriCamere::Bianco), "Attenzione, associare un colore alla tipologia!", "SelezionaColore"},
         {tipologia("DOP", "2", "Doppia", ColoriCamere::SfondoFinestra), "Attenzione, associare un colore alla tipologia!",
          "SelezionaColore"},
-        {tipologia("DOP", "3 letti", "Tripla", Blu), "", ""},
+        // A number the field cannot take as typed is refused by name, never read as another one.
+        {tipologia("DOP", "3 letti", "Tripla", Blu),
+         "Attenzione, «3 letti» nel campo Per. non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.", "NroPersone"},
+        {tipologia("DOP", "1.234,50", "Tripla", Blu),
+         "Attenzione, «1.234,50» nel campo Per. non è ammesso: scrivere un numero intero maggiore di zero e non oltre 2.147.483.647.",
+         "NroPersone"},
+        {tipologia("DOP", "3", "Tripla", Blu), "", ""},
     };
     for (const auto &c : casi) {
         const auto rifiuto = TipologieCamere::controlla(c.t);
@@ -65,7 +71,9 @@ TEST_F(TipologieCamereTest, AColourNamesOneTypeOnly)
 
 TEST_F(TipologieCamereTest, SavedAsTypedAndListedByName)
 {
-    ASSERT_EQ(tipologie.salva(tipologia("DOP'S", "3 letti", "Doppia", 0x20A020)), TipologieCamere::Esito::Eseguito);
+    // A persons count that is no number writes nothing; the number typed is stored as typed.
+    EXPECT_EQ(tipologie.salva(tipologia("DOP'S", "3 letti", "Doppia", 0x20A020)), TipologieCamere::Esito::NonEseguito);
+    ASSERT_EQ(tipologie.salva(tipologia("DOP'S", "3", "Doppia", 0x20A020)), TipologieCamere::Esito::Eseguito);
     ASSERT_EQ(tipologie.salva(tipologia("SIN", "1", "Camera singola", 0x3050E0)), TipologieCamere::Esito::Eseguito);
     const QList<TipologiaCamera> elenco = tipologie.elenco();
     ASSERT_EQ(elenco.size(), 2);

@@ -28,8 +28,9 @@ TEST(SlotIvaTest, ATypedRateIsWrittenBackAsItsNumberOrEmptied)
 {
     const Normalizzazione casi[] = {
         {"10,00", "10"}, {"5,50", "5,5"}, {"150", ""}, {"100", "100"}, {"100,5", ""}, {"-4", ""},  {"0", ""},
-        {"abc", ""},     {"", ""},        {"22", "22"}, {"22,0", "22"}, {"4 %", "4"},
-        {"1e400", ""},
+        {"", ""},        {"22", "22"}, {"22,0", "22"}, {"1.000", ""},
+        // A text that is no number stays as typed, for the save to refuse: never another rate.
+        {"abc", "abc"},  {"4 %", "4 %"}, {"1.5", "1.5"}, {"1e400", "1e400"},
     };
     for (const Normalizzazione &c : casi)
         EXPECT_EQ(SlotIva::normalizza(QString::fromLatin1(c.digitato)), QString::fromLatin1(c.atteso)) << c.digitato;

@@ -10,6 +10,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "core/Clock.h"
 #include "db/Database.h"
@@ -177,6 +178,14 @@ std::int32_t F_Prenotazione::CalcolaNumeroPrenotazione()
 
 bool F_Prenotazione::ControllaEsistenzaNumeroPrenotazione()
 {
+    // The booking's number is a whole number from 1, as its Long field holds it; written back
+    // plainly, so that the number checked and stored is the one typed ("1.000" is 1000, never 1).
+    const std::optional<double> numero = shared::LeggiNumeroBox(
+        NumeroPrenotazione, QStringLiteral("N.ro"), shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong), m_ctx.dialogs);
+    if (!numero)
+        return false;
+    if (const QString semplice = QString::number(qint64(*numero)); NumeroPrenotazione->text() != semplice)
+        NumeroPrenotazione->setText(semplice);
     if (m_registrazione.numeroLibero(testata()))
         return true;
     m_ctx.dialogs.message(RegistrazionePrenotazione::messaggioNumeroUsato(), Buttons::Ok, Icon::Critical);

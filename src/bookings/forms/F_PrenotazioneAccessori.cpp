@@ -7,6 +7,8 @@
 #include "bookings/forms/VistaGriglia.h"
 
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "core/Clock.h"
 #include "ui/Colours.h"
@@ -116,6 +118,9 @@ void F_Prenotazione::Ins_Click()
             campo->setFocus();
         return;
     }
+    // The unit price priced the amount: one typed that is no number priced nothing, and is refused.
+    if (!shared::NumeroCorretto(PrezzoUnitario, QStringLiteral("Prezzo Unit."), shared::RegolaNumero::importo(), m_ctx.dialogs))
+        return;
     m_scheda.accessori.inserisci(voce);
     PulisciCampiAccessori();
     PulisciGrigliaAccessori();
@@ -216,7 +221,12 @@ void F_Prenotazione::IndiceAccessorio_Change()
 
 void F_Prenotazione::CalcolaImportoAccessorio()
 {
-    Prezzo->setText(shared::FormattaValuta(CampiScheda::importo(Qta->text()) * CampiScheda::importo(PrezzoUnitario->text())));
+    // A quantity or unit price that is no number prices nothing: the amount stays as it is shown,
+    // never worked out of another number ("12.5" is no 125).
+    const std::optional<double> qta = shared::LeggiNumeroDigitato(Qta->text());
+    const std::optional<double> unitario = shared::LeggiNumeroDigitato(PrezzoUnitario->text());
+    if (qta && unitario)
+        Prezzo->setText(shared::FormattaValuta(*qta * *unitario));
 }
 
 } // namespace vm::bookings

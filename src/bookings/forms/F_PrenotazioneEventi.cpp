@@ -177,6 +177,9 @@ void F_Prenotazione::connectCampi()
     m_tasti->alFocus(Iva, F::SelezionaTutto);
     m_tasti->escape(RigheArt, [this] { Command3_Click(); });
 
+    // A point typed in an amount, a quantity or a rate is its decimal comma.
+    for (QLineEdit *numero : {Qta, Prezzo, PrezzoUnitario, Iva, PrezzoCamera, Abbuono})
+        shared::PuntoInVirgola(numero);
     m_tasti->alFocus(Abbuono, F::SelezionaTutto);
     m_tasti->invio(Abbuono, [] {}); // Enter does not move on from the discount
     m_tasti->alFocus(DataPrenotazione, F::CaretAllaFine);
@@ -213,8 +216,8 @@ bool F_Prenotazione::eventFilter(QObject *watched, QEvent *event)
             TrovaPrezzoCamera();
         } else if (watched == Abbuono) {
             // A wrong number stays as typed, for the save to refuse.
-            if (shared::NumeroDigitatoCorretto(Abbuono->text()))
-                Abbuono->setText(shared::FormattaValuta(CampiScheda::importo(Abbuono->text())));
+            if (const std::optional<double> abbuono = shared::LeggiNumeroDigitato(Abbuono->text()))
+                Abbuono->setText(shared::FormattaValuta(*abbuono));
             CalcolaTotale_Click();
         }
     } else if (tipo == QEvent::FocusIn) {
@@ -242,10 +245,6 @@ bool F_Prenotazione::eventFilter(QObject *watched, QEvent *event)
             RigaInModifica = false;
     } else if (tipo == QEvent::KeyPress) {
         auto *tasto = static_cast<QKeyEvent *>(event);
-        if ((watched == Qta || watched == Prezzo || watched == Abbuono) && tasto->text() == QLatin1String(".")) {
-            line->insert(QStringLiteral(","));
-            return true;
-        }
         // A list chosen, never typed: characters are dropped; F4, Alt+Down and the arrows still open
         // the list and move through it.
         const bool carattere = !tasto->text().isEmpty() && tasto->text().at(0).isPrint();

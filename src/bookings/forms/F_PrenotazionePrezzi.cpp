@@ -10,6 +10,7 @@
 #include "rooms/ListinoCamere.h"
 
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 
@@ -71,7 +72,9 @@ void F_Prenotazione::TrovaPrezzoCamera()
     const auto partenza = CampiScheda::data(Partenza->text());
     const QString tipologia = CodiceTipologia->currentText();
     const QString listino = ListinoCamere->currentText();
-    if (CampiScheda::importo(PrezzoCamera->text()) == 0 && arrivo && partenza)
+    // A price typed stays, also one that is no number (the insertion refuses it): only an empty or
+    // zero price is looked up.
+    if (shared::LeggiNumeroDigitato(PrezzoCamera->text()) == 0.0 && arrivo && partenza)
         PrezzoCamera->setText(CampiScheda::numeroSemplice(
             m_prezzi.CalcolaPrezzoSoggiornoCamera(tipologia, *arrivo, *partenza, listino).importo));
     IvaCamera->setText(CampiScheda::numeroSemplice(m_prezzi.TrovaIvaListinoCamera(tipologia, listino)));

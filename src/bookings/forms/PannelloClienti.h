@@ -218,6 +218,9 @@ private:
     QStringList vociIstat() const;
     void segnale() const;
     void colora(QWidget *campo, int colore);
+    // A count or number of the guest row (0 or empty: none), read as a whole number of a Long and
+    // written back plainly ("" for none); false after the refusal naming the box.
+    bool interoDelCliente(QLineEdit *box, const QString &campo);
 
     BookingsContext &m_ctx;
     F_Prenotazione &m_scheda;

@@ -9,6 +9,7 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "guests/forms/CampiModulo.h"
+#include "shared/NumeroDigitato.h"
 
 #include "ui/Dialogs.h"
 
@@ -62,10 +63,13 @@ void PannelloClienti::Command13_Click()
 
 void PannelloClienti::NroArrivo_KeyUp()
 {
-    const std::int32_t numero = CampiScheda::numero(NroArrivo->text());
-    if (numero == 0)
+    // Only a whole number is looked up: "1,5" or "1.234,50" is no arrival number 1 or 2.
+    const shared::NumeroLetto numero = shared::LeggiNumeroCampo(NroArrivo->text(), QString(),
+                                                                shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong));
+    if (!numero)
         return;
-    colora(NroArrivo, NumeriArrivo(m_ctx.stato, m_ctx.errori).usato(numero) ? ColoreNroArrivoUsato : ColoreNroArrivoLibero);
+    colora(NroArrivo, NumeriArrivo(m_ctx.stato, m_ctx.errori).usato(std::int32_t(*numero.valore)) ? ColoreNroArrivoUsato
+                                                                                                     : ColoreNroArrivoLibero);
 }
 
 void PannelloClienti::Arrivato_MouseUp()

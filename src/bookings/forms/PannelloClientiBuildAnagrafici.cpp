@@ -117,13 +117,15 @@ void PannelloClienti::buildNascitaDocumento()
     DocumentoItalia = opzione(d, "DocumentoItalia", QStringLiteral("Documento rilasciato in Italia"), 120, 220, 3000);
     DocumentoEstero = opzione(d, "DocumentoEstero", QStringLiteral("Documento rilasciato all'estero"), 120, 480, 3100);
     coppia(d, DocumentoItalia, DocumentoEstero);
-    label(d, "LabelTipoDocumento", QStringLiteral("Tipo:"), 3260, 200, 2340);
-    TipoDocumento = combo(d, "TipoDocumento", 3260, 420, 2340);
-    label(d, "LabelNroDocumento", QStringLiteral("Numero:"), 120, 780, 2000);
-    NroDocumento = casella(d, "NroDocumento", 120, 1000, 2000);
+    // The type under the options, as wide as they are: the longest kinds of document show whole
+    // ("CARTA IDENTITA' ELETTRONICA"); the number and the day beside the options.
+    label(d, "LabelTipoDocumento", QStringLiteral("Tipo:"), 120, 780, 3160);
+    TipoDocumento = combo(d, "TipoDocumento", 120, 1000, 3160);
+    label(d, "LabelNroDocumento", QStringLiteral("Numero:"), 3260, 200, 1160);
+    NroDocumento = casella(d, "NroDocumento", 3260, 420, 1160);
     NroDocumento->setMaxLength(32767);
-    label(d, "LabelDataDocumento", QStringLiteral("Rilasciato il:"), 2180, 780, 1100);
-    DataDocumento = casella(d, "DataDocumento", 2180, 1000, 1100, 10);
+    label(d, "LabelDataDocumento", QStringLiteral("Rilasciato il:"), 4480, 200, 1120);
+    DataDocumento = casella(d, "DataDocumento", 4480, 420, 1120, 10);
     label(d, "LabelLuogoDocumento", QStringLiteral("Luogo di rilascio:"), 3340, 780, 2260);
     LuogoDocumento = combo(d, "LuogoDocumento", 3340, 1000, 2260);
 }

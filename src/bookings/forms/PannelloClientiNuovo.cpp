@@ -15,6 +15,7 @@
 #include "guests/forms/RicercaComune.h"
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/TaxChecks.h"
 #include "shared/Variabili.h"
@@ -31,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 namespace vm::bookings {
 
@@ -219,8 +222,12 @@ void PannelloClienti::Calendario_Click(QComboBox *data)
 
 void PannelloClienti::CamereOccupate_LostFocus()
 {
-    const std::int32_t camere = CampiScheda::numero(CamereOccupate->text());
-    CamereOccupate->setText(camere == 0 ? QString() : QString::number(camere));
+    // A whole number is written plainly and 0 or an empty box as ""; any other text stays as typed
+    // for the insertion to refuse, never rewritten as another number ("2,5" is no 2).
+    const std::optional<double> camere = shared::LeggiNumeroDigitato(CamereOccupate->text());
+    if (!camere || *camere != std::trunc(*camere) || std::abs(*camere) > shared::kMassimoLong)
+        return;
+    CamereOccupate->setText(*camere == 0 ? QString() : QString::number(qint64(*camere)));
 }
 
 } // namespace vm::bookings

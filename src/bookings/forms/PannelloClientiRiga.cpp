@@ -119,6 +119,18 @@ void PannelloClienti::RigaClienteSelezionato_Change()
     ColoraInserisci(CampiScheda::numero(RigaClienteSelezionato->text()) == 0 ? QStringLiteral("Normale") : QStringLiteral("Rosso"));
 }
 
+bool PannelloClienti::interoDelCliente(QLineEdit *box, const QString &campo)
+{
+    const std::optional<double> numero =
+        shared::LeggiNumeroBox(box, campo, shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong), m_ctx.dialogs);
+    if (!numero)
+        return false;
+    const QString semplice = *numero == 0 ? QString() : QString::number(qint64(*numero));
+    if (box->text() != semplice)
+        box->setText(semplice);
+    return true;
+}
+
 RigaOspite::Pannello PannelloClienti::pannello() const
 {
     RigaOspite::Pannello p;
@@ -192,6 +204,9 @@ void PannelloClienti::Command4_Click()
         return;
     }
     if (!shared::NumeroCorretto(PrezzoTrattamento, QStringLiteral("Prezzo"), m_ctx.dialogs))
+        return;
+    if (!interoDelCliente(NroArrivo, QStringLiteral("N° Arrivo"))
+        || (!RuoliAlloggiato::membro(TipoDiAlloggiato->currentText()) && !interoDelCliente(CamereOccupate, QStringLiteral("Camere Occ."))))
         return;
     if (RagSociale->currentText().trimmed().isEmpty()) {
         guests::Anagrafica nomi;

@@ -222,7 +222,9 @@ void CercaDoc::coloraRiga(int riga, int colore)
 
 bool CercaDoc::apriDocumento()
 {
-    if (NumeroIniziale(numero->text()) == 0 || !shared::LeggiData(data->text()) || tipo->text().trimmed().isEmpty()) {
+    // The number picked is a document's number: a whole number from 1, never the leading digits of
+    // another text.
+    if (!NumeroDocumento(numero->text()) || !shared::LeggiData(data->text()) || tipo->text().trimmed().isEmpty()) {
         m_contesto.dialogs.message(QStringLiteral("selezionare documento da caricare"));
         return false;
     }

@@ -120,7 +120,10 @@ void DocumentoNew_E::NroDoc_GotFocus()
 void DocumentoNew_E::NroDoc_LostFocus()
 {
     testo(NroDoc, CampiDocumento::NumeroDocumentoLasciato(NroDoc->text()));
-    if (Numero(NroDoc->text()) > 0)
+    // A number is proposed for an empty box, 0 or a negative number; a text that is no number
+    // stays as typed, for the save to refuse.
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(NroDoc->text());
+    if (!letto || *letto > 0)
         return;
     // No date, no number to propose: the box keeps its text.
     const std::optional<vm::DateTime> data = DataDocumento(DataDoc->text());

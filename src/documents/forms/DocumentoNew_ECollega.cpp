@@ -6,6 +6,8 @@
 
 #include "guests/forms/RicercaComune.h"
 
+#include "shared/forms/DialoghiCondivisi.h"
+
 #include "ui/Colours.h"
 
 #include <QCheckBox>
@@ -114,6 +116,9 @@ void DocumentoNew_E::collegaCliente()
     filtra({RagSociale, Indirizzo, Piva, CodFis, Annotazioni, SNcomuni, Label7, Pagamento, Banca, Cab, abi, Cin, NroCC, Iban,
             Agenzia, ScontoPerc, ScontoPerc2, TotalePagato, ScontoMerceDes, ScontoMerceVal, BoTrasportoaMezzo, BoDataTrasporto,
             BoOraTrasporto, BoNrColli, BoPeso, BoDestRagSociale, BoDestIndirizzo});
+    // A point typed in a document discount is its decimal comma, as in the amounts.
+    shared::PuntoInVirgola(ScontoPerc);
+    shared::PuntoInVirgola(ScontoPerc2);
 }
 
 void DocumentoNew_E::collegaCorpo()

@@ -76,7 +76,7 @@ void DocumentoNew_E::Scorri(bool successivo)
     const std::optional<vm::DateTime> data = DataDocumento(DataDoc->text());
     const ScorrimentoDocumenti scorrimento(m_contesto.stato, m_contesto.errori);
     const QString tipo = TipoDoc->currentText();
-    const auto numero = std::int32_t(Numero(NroDoc->text()));
+    const std::int32_t numero = NumeroDocumento(NroDoc->text()).value_or(0);
     const auto chiave = !data         ? std::nullopt
                         : successivo ? scorrimento.Successivo(tipo, *data, numero)
                                      : scorrimento.Precedente(tipo, *data, numero);
@@ -190,8 +190,13 @@ void DocumentoNew_E::Moduli_MouseUp(QRadioButton *proprio)
 
 void DocumentoNew_E::NumeroCopie_LostFocus()
 {
-    shared::Variabili(m_contesto.stato, m_contesto.errori)
-        .ScriviVariabileNumerica(QStringLiteral("DocumentoNew_NumeroCopie"), NumeroIniziale(NumeroCopie->text()));
+    // Only a whole number is remembered ("0" too, shown as 1 next time); a text that is no number
+    // ("2,5", "1.234,50") is never kept as another count.
+    const shared::NumeroLetto copie = shared::LeggiNumeroCampo(NumeroCopie->text(), QString(),
+                                                               shared::RegolaNumero::numeroIntero(-shared::kMassimoLong, shared::kMassimoLong));
+    if (copie)
+        shared::Variabili(m_contesto.stato, m_contesto.errori)
+            .ScriviVariabileNumerica(QStringLiteral("DocumentoNew_NumeroCopie"), *copie.valore);
 }
 
 void DocumentoNew_E::Picture1_Click()

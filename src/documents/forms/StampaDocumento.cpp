@@ -56,6 +56,13 @@ StampaDocumento::Esito StampaDocumento::Anteprima_Click(const OpzioniStampaDocum
         m_dialoghi.messaggio(QStringLiteral("Attenzione, inserire il numero di copie da stampare"), Icona::Errore);
         return Esito::CopieMancanti;
     }
+    // A count the box cannot hold as typed ("2,5", "2 copie", beyond a Long) is refused by its
+    // name, never printed as another number of copies.
+    if (const shared::NumeroLetto copie = shared::LeggiNumeroCampo(opzioni.NumeroCopie, QStringLiteral("Nro Copie"), RegolaCopie());
+        !copie) {
+        m_dialoghi.messaggio(copie.messaggio, Icona::Errore);
+        return Esito::CopieMancanti;
+    }
     if (!opzioni.ModuloPreimpostato && !opzioni.ModuloPreimpostatoA5 && !opzioni.ModuloPersonalizzato) {
         m_dialoghi.messaggio(QStringLiteral("Attenzione, selezionare il modulo da stampare"), Icona::Errore);
         return Esito::ModuloMancante;
@@ -80,7 +87,7 @@ bool StampaDocumento::StampaModuloPreimpostato(const OpzioniStampaDocumento &opz
     else if (stampanti.StampanteDocumentiTrovata)
         m_stampante = stampanti.StampanteDocumenti;
     richiesta.printerName = m_stampante;
-    const int copie = NumeroIniziale(opzioni.NumeroCopie);
+    const int copie = NumeroCopie(opzioni.NumeroCopie).value_or(1);
     if (opzioni.ConAnteprima && copie == 1) {
         richiesta.destination = ReportRequest::Destination::Preview;
     } else {

@@ -7,6 +7,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/F_SelezioneStampante.h"
 
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace vm::documents {
 
@@ -53,10 +56,37 @@ void UtilityDoc::Form_Activate()
     TipoDocOut_Change();
 }
 
+namespace {
+
+// A text in which no number is typed: no bound of the selection, no count of copies.
+bool senzaCifreNellaSelezione(const QString &testo)
+{
+    return std::none_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+bool UtilityDoc::numeroSelezioneCorretto(QLineEdit *box, const QString &campo, bool avvisa)
+{
+    const QString testo = box->text();
+    if (senzaCifreNellaSelezione(testo))
+        return true;
+    const shared::RegolaNumero regola = shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong);
+    if (avvisa)
+        return shared::NumeroCorretto(box, campo, regola, m_contesto.dialogs);
+    return shared::LeggiNumeroCampo(testo, campo, regola).valore.has_value();
+}
+
 void UtilityDoc::ScriviNomeFile_Click()
 {
     if (m_nomiInCorso)
         return;
+    // A number bound that is no whole number ("12.5", "1.234,50") selects nothing, never the
+    // documents of another number; the deletion refuses it by the box's name.
+    if (!numeroSelezioneCorretto(DaNro, QString(), false) || !numeroSelezioneCorretto(aNro, QString(), false)) {
+        NroDocSel->setText(SelezioneDocumenti::TestoConteggio(0));
+        return;
+    }
     m_selezione = SelezioneDocumenti::daCampi(TipoDocOut->currentText(), DaData->text(), aData->text(), DaNro->text(), aNro->text(),
                                               RagSociale->currentText());
     int documenti = 0;
@@ -101,8 +131,12 @@ void UtilityDoc::Command2_Click()
 
 void UtilityDoc::Numero_LostFocus(QLineEdit *box)
 {
-    if (!box->text().isEmpty())
-        box->setText(QString::number(NumeroIniziale(box->text())));
+    // A whole number is written plainly and a text without digits as 0 (no bound); any other text
+    // stays as typed, never rewritten as another number.
+    if (box->text().isEmpty() || !numeroSelezioneCorretto(box, QString(), false))
+        return;
+    const std::optional<double> numero = shared::LeggiNumeroDigitato(box->text());
+    box->setText(QString::number(qint64(numero.value_or(0))));
 }
 
 void UtilityDoc::Data_GotFocus(QLineEdit *box)
@@ -134,8 +168,17 @@ void UtilityDoc::Data_DblClick(QLineEdit *box)
 
 void UtilityDoc::NroSt_LostFocus()
 {
-    const std::int32_t copie = NumeroIniziale(NroSt->text());
-    NroSt->setText(QString::number(copie == 0 ? 1 : copie));
+    // A whole number of copies is written plainly, none (empty, 0, no digits) as 1; any other text
+    // stays as typed, never rewritten as another count.
+    const QString testo = NroSt->text();
+    if (senzaCifreNellaSelezione(testo)) {
+        NroSt->setText(QStringLiteral("1"));
+        return;
+    }
+    const shared::NumeroLetto copie =
+        shared::LeggiNumeroCampo(testo, QString(), shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong));
+    if (copie)
+        NroSt->setText(QString::number(*copie.valore == 0 ? 1 : qint64(*copie.valore)));
 }
 
 void UtilityDoc::Command9_Click()
@@ -145,6 +188,8 @@ void UtilityDoc::Command9_Click()
 
 void UtilityDoc::Command1_Click()
 {
+    if (!numeroSelezioneCorretto(DaNro, QStringLiteral("Da Numero"), true) || !numeroSelezioneCorretto(aNro, QStringLiteral("A Num."), true))
+        return; // nothing is deleted on a bound that is no number
     const std::optional<QString> risposta = m_contesto.dialogs.inputBox(
         QStringLiteral("Procedere con la CANCELLAZIONE completa e definitiva dei documenti selezionati?") + u'\n'
         + QStringLiteral("Confermare scrivendo SI "));

@@ -78,6 +78,10 @@ private:
     void collega();
     void colora(QWidget *box, int colore);
     bool cancellaSelezionati();
+    // Whether a number box of the selection holds what it takes: a text without digits (no
+    // number: no bound, as designed) or a whole number from 0. With `avvisa`, a refusal names the
+    // box and hands it back selected.
+    bool numeroSelezioneCorretto(QLineEdit *box, const QString &campo, bool avvisa);
 
     DocumentsContext m_contesto;
     SelezioneDocumenti m_selezione;

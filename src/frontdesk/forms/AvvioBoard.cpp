@@ -166,7 +166,10 @@ bool Avvio::PrimoPianoConCamere()
     const std::optional<db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (!db)
         return false;
-    const int piano = MainWindowPeriod::numeroPiano(NroPiano->text());
+    const std::optional<int> letto = MainWindowPeriod::numeroPiano(NroPiano->text());
+    if (!letto)
+        return false; // a floor typed that is no number stays for the operator to mend
+    const int piano = *letto;
     std::optional<qint64> primo;
     m_ctx.errori.step([&] {
         if (!db->scalar(QStringLiteral("SELECT NroPiano FROM TabellaStrutturaCamere WHERE NroPiano = ?"), {piano}).isNull())

@@ -11,6 +11,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "ui/DatePicker.h"
 #include "ui/UpDown.h"
 
@@ -86,7 +87,14 @@ void Avvio::periodoCambiato(bool dal)
 
 bool Avvio::TrovaPiano(const QString &tipo)
 {
-    const int piano = MainWindowPeriod::numeroPiano(NroPiano->text());
+    const std::optional<int> letto = MainWindowPeriod::numeroPiano(NroPiano->text());
+    if (!letto) {
+        // A floor typed that is no whole number: refused by the box's name, never another floor.
+        shared::NumeroCorretto(NroPiano, QStringLiteral("Piano"),
+                               shared::RegolaNumero::numeroIntero(-shared::kMassimoLong - 1, shared::kMassimoLong), m_ctx.dialogs);
+        return false;
+    }
+    const int piano = *letto;
     const std::optional<db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (!db)
         return false;
@@ -112,7 +120,7 @@ void Avvio::pianoSuccessivo(bool su)
         m_ctx.stato.richieste.GrigliaDaRicreare = true;
         Aggiorna_Click();
         shared::Variabili(m_ctx.stato, m_ctx.errori)
-            .ScriviVariabileNumerica(QStringLiteral("F_Avvio_NroPiano"), MainWindowPeriod::numeroPiano(NroPiano->text()));
+            .ScriviVariabileNumerica(QStringLiteral("F_Avvio_NroPiano"), MainWindowPeriod::numeroPiano(NroPiano->text()).value_or(0));
     }
     ChiudiMenu();
 }

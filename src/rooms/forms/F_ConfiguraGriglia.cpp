@@ -6,6 +6,7 @@
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
@@ -118,15 +119,28 @@ void F_ConfiguraGriglia::PulisciGriglia()
             Griglia->setCellBackColor(r, c, ColoriCamere::SfondoFinestra);
 }
 
+std::optional<std::int32_t> F_ConfiguraGriglia::pianoDigitato()
+{
+    // Any whole number a Long holds, negative floors included.
+    const std::optional<double> piano = shared::LeggiNumeroBox(
+        NroPiano, QStringLiteral("Piano"), shared::RegolaNumero::numeroIntero(-shared::kMassimoLong - 1, shared::kMassimoLong),
+        m_ctx.dialogs);
+    if (!piano)
+        return std::nullopt;
+    return std::int32_t(*piano);
+}
+
 void F_ConfiguraGriglia::Aggiorna_Click()
 {
+    const std::optional<std::int32_t> piano = pianoDigitato();
+    if (!piano)
+        return; // the grid keeps the floor it shows
     Griglia->setRedraw(false);
     PulisciGriglia();
     for (int r = 0; r < Griglia->rows(); ++r)
         for (int c = 0; c < Griglia->cols(); ++c)
             Griglia->setTextMatrix(r, c, QString());
-    const std::int32_t piano = StrutturaCamere::piano(NroPiano->text());
-    for (const CellaPianta &cella : m_struttura.CaricaPiano(piano, Griglia->rows(), Griglia->cols(), multiAzienda())) {
+    for (const CellaPianta &cella : m_struttura.CaricaPiano(*piano, Griglia->rows(), Griglia->cols(), multiAzienda())) {
         Griglia->setTextMatrix(cella.y, cella.x, cella.testo);
         Griglia->setCellBackColor(cella.y, cella.x, cella.colore);
     }
@@ -181,14 +195,20 @@ void F_ConfiguraGriglia::CaricaCombo()
 
 void F_ConfiguraGriglia::PianoMeno_Click()
 {
-    NroPiano->setText(QString::number(StrutturaCamere::piano(NroPiano->text()) - 1));
+    const std::optional<std::int32_t> piano = pianoDigitato();
+    if (!piano)
+        return;
+    NroPiano->setText(QString::number(qint64(*piano) - 1));
     DimensionaGriglia_Click();
     Aggiorna_Click();
 }
 
 void F_ConfiguraGriglia::PianoPiu_Click()
 {
-    NroPiano->setText(QString::number(StrutturaCamere::piano(NroPiano->text()) + 1));
+    const std::optional<std::int32_t> piano = pianoDigitato();
+    if (!piano)
+        return;
+    NroPiano->setText(QString::number(qint64(*piano) + 1));
     DimensionaGriglia_Click();
     Aggiorna_Click();
 }

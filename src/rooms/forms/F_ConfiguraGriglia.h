@@ -5,6 +5,8 @@
 
 #include "ui/Form.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -113,6 +115,9 @@ private:
     void connectControls();
     void setColoreSelezionato(int colore);
     bool multiAzienda() const;
+    // The floor typed in NroPiano; nothing, after the refusal naming the box, for a text that is
+    // no whole number.
+    std::optional<std::int32_t> pianoDigitato();
 
     RoomsContext &m_ctx;
     StrutturaCamere m_struttura;

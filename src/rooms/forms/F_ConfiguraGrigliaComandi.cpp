@@ -24,7 +24,10 @@ void F_ConfiguraGriglia::Registra_Click()
     if (m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione delle Camere?"), Buttons::YesNo, Icon::Question)
         == Answer::No)
         return;
-    const std::int32_t piano = StrutturaCamere::piano(NroPiano->text());
+    const std::optional<std::int32_t> letto = pianoDigitato();
+    if (!letto)
+        return; // nothing written: the floor typed is no floor
+    const std::int32_t piano = *letto;
     const std::vector<CellaPianta> daSalvare = celle();
 
     ProgressBar->setRange(0, Griglia->rows());
@@ -52,7 +55,16 @@ void F_ConfiguraGriglia::Registra_Click()
 
 void F_ConfiguraGriglia::Command22_Click()
 {
-    const StrutturaCamere::EsitoRidimensiona esito = m_struttura.Ridimensiona(Righe->text(), Colonne->text());
+    // A whole number of rows and of columns; 0 is stored as the one row or column the grid needs.
+    const shared::RegolaNumero dimensione = shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong);
+    const std::optional<double> righe = shared::LeggiNumeroBox(Righe, QStringLiteral("Righe"), dimensione, m_ctx.dialogs);
+    if (!righe)
+        return;
+    const std::optional<double> colonne = shared::LeggiNumeroBox(Colonne, QStringLiteral("Colonne"), dimensione, m_ctx.dialogs);
+    if (!colonne)
+        return;
+    const StrutturaCamere::EsitoRidimensiona esito =
+        m_struttura.Ridimensiona(QString::number(qint64(*righe)), QString::number(qint64(*colonne)));
     if (!esito.nascoste.isEmpty())
         m_ctx.dialogs.message(StrutturaCamere::messaggioNascoste(esito.righe, esito.colonne, esito.nascoste), Buttons::Ok,
                               Icon::Exclamation);

@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,18 +65,15 @@ void F_ListinoAccessori::connectControls()
     m_tasti->alFocus(Descrizione, F::CaretAllaFine);
     m_tasti->alFocus(Prezzo, F::SelezionaTutto);
     m_tasti->alFocus(Iva, F::SelezionaTutto);
-    Prezzo->installEventFilter(this);
+    // A point typed in the price or the rate is its decimal comma.
+    shared::PuntoInVirgola(Prezzo);
+    shared::PuntoInVirgola(Iva);
     Picture1->installEventFilter(this);
 }
 
 bool F_ListinoAccessori::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Prezzo && event->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent *>(event)->text() == QLatin1String(".")) {
-            Prezzo->insert(QStringLiteral(","));
-            return true;
-        }
-    } else if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         Picture1_Click();
         return true;
     }

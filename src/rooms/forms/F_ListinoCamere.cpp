@@ -7,6 +7,7 @@
 
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/PrintersLookup.h"
 
@@ -79,7 +80,9 @@ void F_ListinoCamere::connectControls()
     for (QLineEdit *e : {Dal, Al, Prezzo, Iva, Giorni})
         m_tasti->alFocus(e, F::SelezionaTutto);
     CodiceTipologia->installEventFilter(this);
-    Prezzo->installEventFilter(this);
+    // A point typed in the price or the rate is its decimal comma.
+    shared::PuntoInVirgola(Prezzo);
+    shared::PuntoInVirgola(Iva);
     Picture1->installEventFilter(this);
 }
 
@@ -103,11 +106,6 @@ bool F_ListinoCamere::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == CodiceTipologia && event->type() == QEvent::FocusOut) {
         if (CodiceTipologia->currentText() == QLatin1String(ListinoCamere::Separatore))
             CodiceTipologia->setEditText(QString());
-    } else if (watched == Prezzo && event->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent *>(event)->text() == QLatin1String(".")) {
-            Prezzo->insert(QStringLiteral(","));
-            return true;
-        }
     } else if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         Picture1_Click();
         return true;

@@ -46,9 +46,9 @@ void F_ListinoCamere::build()
 {
     setObjectName(QStringLiteral("F_ListinoCamere"));
     setWindowTitle(QStringLiteral("Listino Camere"));
-    setFixedSize(Twips::size(8880, 7440));
+    setFixedSize(Twips::size(9780, 7440));
 
-    Label4 = label(this, "Label4", QStringLiteral("TIPO DI LISTINO"), 120, 120, 8600, 300);
+    Label4 = label(this, "Label4", QStringLiteral("TIPO DI LISTINO"), 120, 120, 9500, 300);
     Label4->setAutoFillBackground(true);
     QPalette titolo = Label4->palette();
     titolo.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40)); // 4210752
@@ -59,22 +59,23 @@ void F_ListinoCamere::build()
     for (QRadioButton *b : {PrezzoACamera, PrezzoAPersona})
         b->setAutoFillBackground(true);
 
-    // Each column of the list is its field's width plus 20 twips: the fields stand over them.
-    Listino = combo(this, "Listino", 120, 960, 675);
+    // Each column of the list is its field's width plus 20 twips: the fields stand over them. The
+    // list's name is wide enough to show a name of two words whole ("Bassa Stagione").
+    Listino = combo(this, "Listino", 120, 960, 1575);
     Listino->lineEdit()->setMaxLength(50);
-    CodiceTipologia = combo(this, "CodiceTipologia", 815, 960, 3285);
+    CodiceTipologia = combo(this, "CodiceTipologia", 1715, 960, 3285);
     CodiceTipologia->setAutoFillBackground(true);
-    Dal = box(this, "Dal", 4120, 1095, Qt::AlignHCenter, 50);
-    Al = box(this, "Al", 5235, 1095, Qt::AlignHCenter, 50);
-    Prezzo = box(this, "Prezzo", 6350, 975, Qt::AlignRight, 30);
-    Iva = box(this, "Iva", 7345, 405, Qt::AlignRight, 10);
-    Giorni = box(this, "Giorni", 7770, 585, Qt::AlignRight, 10);
-    Ins = make<QPushButton>(this, "Ins", QStringLiteral("✔"), 8375, 960, 315, 315);
+    Dal = box(this, "Dal", 5020, 1095, Qt::AlignHCenter, 50);
+    Al = box(this, "Al", 6135, 1095, Qt::AlignHCenter, 50);
+    Prezzo = box(this, "Prezzo", 7250, 975, Qt::AlignRight, 30);
+    Iva = box(this, "Iva", 8245, 405, Qt::AlignRight, 10);
+    Giorni = box(this, "Giorni", 8670, 585, Qt::AlignRight, 10);
+    Ins = make<QPushButton>(this, "Ins", QStringLiteral("✔"), 9275, 960, 315, 315);
     Ins->setToolTip(QStringLiteral("Salva"));
     Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
     Indice->hide();
 
-    RigheArt = make<vm::ui::FlexGrid>(this, "RigheArt", 120, 1320, 8640, 4200);
+    RigheArt = make<vm::ui::FlexGrid>(this, "RigheArt", 120, 1320, 9540, 4200);
     RigheArt->setFixedRows(1);
     RigheArt->setFixedCols(0);
     RigheArt->setCols(8);
@@ -83,15 +84,15 @@ void F_ListinoCamere::build()
     RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
     RigheArt->setAllowBigSelection(false);
 
-    FrameRicerca = make<QGroupBox>(this, "FrameRicerca", 120, 5640, 6960, 960);
+    FrameRicerca = make<QGroupBox>(this, "FrameRicerca", 120, 5640, 7260, 960);
     FrameRicerca->setTitle(QStringLiteral("PARAMETRI DI RICERCA"));
-    Label1 = label(FrameRicerca, "Label1", QStringLiteral("Listino"), 120, 300, 1500);
-    ListinoRic = combo(FrameRicerca, "ListinoRic", 120, 540, 1500);
-    Label2 = label(FrameRicerca, "Label2", QStringLiteral("Codice Tipologia"), 1740, 300, 3285);
-    CodiceTipologiaRic = combo(FrameRicerca, "CodiceTipologiaRic", 1740, 540, 3285);
+    Label1 = label(FrameRicerca, "Label1", QStringLiteral("Listino"), 120, 300, 1800);
+    ListinoRic = combo(FrameRicerca, "ListinoRic", 120, 540, 1800);
+    Label2 = label(FrameRicerca, "Label2", QStringLiteral("Codice Tipologia"), 2040, 300, 3285);
+    CodiceTipologiaRic = combo(FrameRicerca, "CodiceTipologiaRic", 2040, 540, 3285);
     CodiceTipologiaRic->setAutoFillBackground(true);
-    Cerca = make<QPushButton>(FrameRicerca, "Cerca", QStringLiteral("Cerca"), 5160, 540, 1020, 315);
-    CL = make<QPushButton>(FrameRicerca, "CL", QStringLiteral("C"), 6240, 540, 600, 315);
+    Cerca = make<QPushButton>(FrameRicerca, "Cerca", QStringLiteral("Cerca"), 5460, 540, 1020, 315);
+    CL = make<QPushButton>(FrameRicerca, "CL", QStringLiteral("C"), 6540, 540, 600, 315);
 
     Nuovo = make<QPushButton>(this, "Nuovo", QStringLiteral("Nuovo"), 120, 6780, 1200, 435);
     Command15 = make<QPushButton>(this, "Command15", QStringLiteral("Cancella"), 1440, 6780, 1200, 435);
@@ -104,7 +105,7 @@ void F_ListinoCamere::build()
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setAlignment(Qt::AlignCenter);
     AbilitaStampaPdf = make<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 840, 270, 540, 300);
-    Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 7560, 6780, 1200, 435);
+    Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 8460, 6780, 1200, 435);
 
     m_tasti = new TastiCampi(this);
 }

@@ -7,6 +7,7 @@
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
 
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
@@ -75,8 +76,8 @@ void F_ListinoCamere::Ins_Click()
                                  Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
                == Answer::No)
         return;
-    // A block of less than one night prices nothing: the box shows what is stored.
-    if (LetturaCampi::intero(riga.giorni) < 1)
+    // An empty block or one of no nights is one night: the box shows what is stored.
+    if (shared::LeggiNumeroDigitato(riga.giorni) == 0.0)
         Giorni->setText(QStringLiteral("1"));
     riga.giorni = Giorni->text();
     if (!m_listino.salva(tipo(), riga))

@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace vm::rooms {
 
 using vm::ui::Answer;
@@ -68,7 +70,11 @@ void F_TipologiaCamere::connectKeys()
         NroPersone->selectAll();
     });
     m_tasti->invio(NroPersone, [this] {
-        NroPersone->setText(QString::number(LetturaCampi::intero(NroPersone->text())));
+        // A whole number is written plainly ("1.000" as 1000); any other text stays as typed for
+        // the save to refuse, never rewritten as another number ("1.234,50" is no 1).
+        const std::optional<double> persone = shared::LeggiNumeroDigitato(NroPersone->text());
+        if (persone && *persone == std::trunc(*persone) && std::abs(*persone) <= shared::kMassimoLong)
+            NroPersone->setText(QString::number(qint64(*persone)));
         NomeTipologia->setFocus();
     });
     m_tasti->invio(NomeTipologia, [this] { Command2_Click(); });

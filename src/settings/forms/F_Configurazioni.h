@@ -97,6 +97,10 @@ private:
     bool spiaggiaAbilitata() const;
     QString cartellaDocumenti() const;
     QString fileLogoDaSalvare() const;
+    // The numbers of the settings, each read by its field's rule; false after the refusal that
+    // names the first one its field does not take, shown on its tab.
+    bool NumeriCorretti();
+    static QString nomeNumero(const QString &controllo);
     void collegaDatabase();
     // The creation and upgrade run on the archive in use; "" when it went through, else the
     // operator's account of what it could not do.

@@ -1,6 +1,7 @@
 // The configuration form: "Salva Configurazione" and "Esci".
 #include "settings/forms/F_Configurazioni.h"
 
+#include "settings/CampiConfigurazione.h"
 #include "settings/SalvataggioConfigurazione.h"
 #include "settings/forms/CampoPassword.h"
 #include "settings/forms/ParametriConnessioneSky.h"
@@ -27,9 +28,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
 
 namespace vm::settings {
 
@@ -75,18 +78,8 @@ void F_Configurazioni::Command4_Click()
         && m_ctx.dialogs.message(SalvataggioConfigurazione::domandaCartellaAutomatica(), Buttons::YesNo, Icon::None)
                == Answer::No)
         automatica->setText(shared::ConfigurationLoader::percorsoBackupPredefinito());
-    const std::pair<QLineEdit *, const char *> prezzi[] = {
-        {parametri->PrezzoAggiuntivoPernottamento, "Pernottamento"},
-        {parametri->PrezzoAggiuntivoPernottamentoeColazione, "Pernottamento e Colazione"},
-        {parametri->PrezzoAggiuntivoMezzaPensione, "Mezza Pensione"},
-        {parametri->PrezzoAggiuntivoPensioneCompleta, "Pensione Completa"}};
-    for (const auto &[prezzo, nome] : prezzi) {
-        if (!shared::NumeroDigitatoCorretto(prezzo->text())) {
-            SSTab1->setCurrentIndex(ParametriIva);
-            shared::NumeroCorretto(prezzo, QString::fromUtf8(nome), m_ctx.dialogs);
-            return;
-        }
-    }
+    if (!NumeriCorretti())
+        return;
     if (!SalvataggioConfigurazione::orariValidi(parametri->CheckInDalleOre->text(), parametri->CheckOutEntroLeOre->text())) {
         m_ctx.dialogs.message(SalvataggioConfigurazione::messaggioOrari(), Buttons::Ok, Icon::Critical);
         return;
@@ -130,6 +123,47 @@ void F_Configurazioni::Command4_Click()
     m_configurazioneSalvata = true;
     if (tutto)
         shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+QString F_Configurazioni::nomeNumero(const QString &controllo)
+{
+    static const QHash<QString, QString> nomi = {
+        {QStringLiteral("IvaPrenotazioni"), QStringLiteral("Iva Affitto camere")},
+        {QStringLiteral("IvaAbbuono"), QStringLiteral("Iva Abbuono")},
+        {QStringLiteral("IvaCentralino"), QStringLiteral("Iva Centralino")},
+        {QStringLiteral("IvaSky"), QStringLiteral("Iva Sky")},
+        {QStringLiteral("IvaRistorante"), QStringLiteral("Iva Ristorante")},
+        {QStringLiteral("IvaPrenotazioniSale"), QStringLiteral("Iva Affitto Sale")},
+        {QStringLiteral("IvaSpiaggia"), QStringLiteral("Iva Spiaggia")},
+        {QStringLiteral("IvaAbbuonoSpiaggia"), QStringLiteral("Iva Abbuono Spiaggia")},
+        {QStringLiteral("PrezzoAggiuntivoPernottamento"), QStringLiteral("Pernottamento")},
+        {QStringLiteral("PrezzoAggiuntivoPernottamentoeColazione"), QStringLiteral("Pernottamento e Colazione")},
+        {QStringLiteral("PrezzoAggiuntivoMezzaPensione"), QStringLiteral("Mezza Pensione")},
+        {QStringLiteral("PrezzoAggiuntivoPensioneCompleta"), QStringLiteral("Pensione Completa")},
+        {QStringLiteral("NumeroBackupDaMantenere"), QStringLiteral("N° di Backup da mantenere")},
+        {QStringLiteral("IntervalloAggiornamentoAutomaticoSky"), QStringLiteral("Intervallo (minuti)")},
+    };
+    if (controllo.startsWith(QLatin1String("Iva")) && controllo.size() == 4 && controllo.at(3).isDigit())
+        return QStringLiteral("Aliquota Iva ") + controllo.at(3);
+    return nomi.value(controllo, controllo);
+}
+
+bool F_Configurazioni::NumeriCorretti()
+{
+    // Every number of the settings is read by its field's rule: a text the field does not take is
+    // refused by the field's name, on its own tab, and nothing is saved.
+    for (const CampiConfigurazione::Campo &c : CampiConfigurazione::campi()) {
+        const std::optional<shared::RegolaNumero> regola = CampiConfigurazione::regola(c.tipo);
+        auto *box = regola ? SSTab1->findChild<QLineEdit *>(c.controllo) : nullptr;
+        if (!box || shared::LeggiNumeroCampo(box->text(), QString(), *regola))
+            continue;
+        for (int scheda = 0; scheda < SSTab1->count(); ++scheda)
+            if (SSTab1->widget(scheda)->isAncestorOf(box))
+                SSTab1->setCurrentIndex(scheda);
+        shared::NumeroCorretto(box, nomeNumero(c.controllo), *regola, m_ctx.dialogs);
+        return false;
+    }
+    return true;
 }
 
 F_Configurazioni::Mostrato F_Configurazioni::mostrato() const

@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vm::settings {
 
 namespace {
@@ -182,7 +184,12 @@ void SchedaDatabase::Cartella_LostFocus(QLineEdit *cartella)
 
 void SchedaDatabase::NumeroBackupDaMantenere_LostFocus()
 {
-    if (CampiConfigurazione::numeroIniziale(NumeroBackupDaMantenere->text()) < 20)
+    // At least 20: a smaller number, or a text without digits, becomes 20; a text that is no
+    // number ("1.5", "25 copie") stays as typed for the save to refuse, never read as another one.
+    const QString testo = NumeroBackupDaMantenere->text();
+    const std::optional<double> numero = shared::LeggiNumeroDigitato(testo);
+    const bool senzaCifre = std::none_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isDigit(); });
+    if ((numero && *numero < 20) || (!numero && senzaCifre))
         NumeroBackupDaMantenere->setText(QStringLiteral("20"));
 }
 

@@ -16,11 +16,17 @@ namespace vm::settings {
 
 void SchedaParametriIva::collegaEventi(EventiControlli &eventi)
 {
-    for (int slot = 1; slot < SlotIva::NumeroSlot; ++slot)
+    for (int slot = 1; slot < SlotIva::NumeroSlot; ++slot) {
         eventi.focusOut(Iva[size_t(slot)], [this, slot] { Iva_LostFocus(slot); });
+        eventi.puntoComeVirgola(Iva[size_t(slot)]);
+    }
     // The special rates that select their text on entry; the others have no rule.
     for (QLineEdit *aliquota : {IvaAbbuono, IvaPrenotazioni, IvaPrenotazioniSale, IvaRistorante, IvaSky})
         eventi.selezionaTuttoInEntrata(aliquota);
+    // A point typed in a rate is its decimal comma, as in the prices.
+    for (QLineEdit *aliquota : {IvaAbbuono, IvaPrenotazioni, IvaPrenotazioniSale, IvaRistorante, IvaSky, IvaCentralino,
+                                IvaSpiaggia, IvaAbbuonoSpiaggia})
+        eventi.puntoComeVirgola(aliquota);
     for (QLineEdit *ora : {CheckInDalleOre, CheckOutEntroLeOre, OraPropostaColazione, OraPropostaPranzo, OraPropostaCena}) {
         eventi.selezionaTuttoInEntrata(ora);
         eventi.focusOut(ora, [ora] { Ora_LostFocus(ora); });

@@ -2,6 +2,7 @@
 
 #include "shared/CalendarioMese.h"
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 
 #include "core/Clock.h"
 #include "core/ItalianFormat.h"
@@ -191,9 +192,9 @@ void F_Calendario::fillEmptyBoxes()
 
 int F_Calendario::displayedYear() const
 {
-    bool ok = false;
-    const int year = anno->currentText().trimmed().toInt(&ok);
-    return ok ? year : 0;
+    // The year typed, a whole number of a date's years; 0 (nothing drawn) for any other text.
+    const NumeroLetto year = LeggiNumeroCampo(anno->currentText(), QString(), RegolaNumero::numeroIntero(1, 9999));
+    return year ? int(*year.valore) : 0;
 }
 
 void F_Calendario::CompilaCalendario()

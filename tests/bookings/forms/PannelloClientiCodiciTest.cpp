@@ -356,14 +356,19 @@ TEST_F(PannelloClientiCodiciTest, TheRoomOfAGuestIsOneOfTheBookedRooms)
     EXPECT_EQ(c.DataArrivo->currentText(), QString());
     EXPECT_EQ(c.DataPartenza->currentText(), QString());
 
-    // A typed date is written out when the box is left; rooms occupied keep their number only.
+    // A typed date is written out when the box is left; rooms occupied are written plainly, and a
+    // text that is no whole number stays as typed for the insertion to refuse, never cut to one.
     vai(c.DataArrivo);
     scrivi(QStringLiteral("020825"));
     vai(c.CamereOccupate);
     EXPECT_EQ(c.DataArrivo->currentText(), QStringLiteral("02/08/2025"));
     c.CamereOccupate->setText(QStringLiteral("2 camere"));
     vai(c.TipoTurismo);
-    EXPECT_EQ(c.CamereOccupate->text(), QStringLiteral("2"));
+    EXPECT_EQ(c.CamereOccupate->text(), QStringLiteral("2 camere"));
+    c.CamereOccupate->setText(QStringLiteral("1.000"));
+    vai(c.CamereOccupate);
+    vai(c.TipoTurismo);
+    EXPECT_EQ(c.CamereOccupate->text(), QStringLiteral("1000"));
     c.CamereOccupate->setText(QStringLiteral("0"));
     vai(c.CamereOccupate);
     vai(c.TipoTurismo);

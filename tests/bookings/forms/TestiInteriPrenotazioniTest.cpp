@@ -4,7 +4,12 @@
 #include "bookings/forms/F_Acconti.h"
 #include "bookings/forms/F_ListaPrenotazioni.h"
 
+#include "support/TestPictures.h"
 #include "support/TestiInteri.h"
+
+#include "bookings/forms/PannelloClienti.h"
+
+#include <QComboBox>
 
 namespace vm::bookings::test {
 
@@ -43,6 +48,26 @@ TEST_F(TestiInteriPrenotazioni, TheDepositsAndTheListOfARoomsBookings)
     F_ListaPrenotazioni &lista = forms.show<F_ListaPrenotazioni>();
     settle();
     EXPECT_TRUE(vm::test::testiInteri(&lista));
+}
+
+// The names the booking form's boxes show in use, the longest of each kind whole: price lists and
+// document types.
+TEST_F(TestiInteriPrenotazioni, ThePriceListsBoardsAndDocumentTypesInTheirBoxes)
+{
+    consegna({{"101", "01/08/2025", "05/08/2025"}});
+    F_Prenotazione &f = apri();
+    settle();
+    PannelloClienti &c = *f.Clienti;
+    for (const char *listino : {"Base", "Estate", "ESTATE", "Inverno", "Bassa Stagione"}) {
+        f.ListinoCamere->setEditText(QString::fromUtf8(listino));
+        c.ListinoTrattamenti->setEditText(QString::fromUtf8(listino));
+        EXPECT_TRUE(vm::test::testiInteri(&f)) << listino;
+    }
+    for (const char *tipo : {"CARTA DI IDENTITA'", "PASSAPORTO ORDINARIO", "PASSAPORTO DIPLOMATICO", "CARTA IDENTITA' ELETTRONICA"}) {
+        c.TipoDocumento->setEditText(QString::fromUtf8(tipo));
+        EXPECT_TRUE(vm::test::testiInteri(&f)) << tipo;
+    }
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("prenotazione-ospiti-tipo-documento.png"));
 }
 
 } // namespace

@@ -371,7 +371,9 @@ TEST_F(DocumentoNew_ETest, TheKeyBoxesRewriteWhatIsTyped)
     EXPECT_EQ(f.DataDoc->text(), QStringLiteral("15/03/2025"));
     EXPECT_EQ(DocumentoNew_E::colore(f.DataDoc), DocumentoNew_E::RossoChiaro);
     scrivi(f.NroDoc, QStringLiteral("12b"));
-    EXPECT_EQ(f.NroDoc->text(), QStringLiteral("12"));
+    EXPECT_EQ(f.NroDoc->text(), QStringLiteral("12b")) << "no number: left for the save to refuse, never 12";
+    scrivi(f.NroDoc, QStringLiteral("1.012"));
+    EXPECT_EQ(f.NroDoc->text(), QStringLiteral("1012"));
     scrivi(f.NroDoc, QStringLiteral("0"));
     EXPECT_EQ(f.NroDoc->text(), QStringLiteral("2")) << "the next free number";
     EXPECT_EQ(DocumentoNew_E::colore(f.NroDoc), DocumentoNew_E::RossoChiaro);

@@ -85,6 +85,14 @@ TEST_F(TermsForm, ANewTermIsSavedWithWholeCountsAndShownAgain)
     form.MesiTraRate->setText(QStringLiteral("-2,5"));
     form.RipartizioneIva->setEditText(QStringLiteral("1° rata solo Iva"));
     form.InStampaRiba->setChecked(true);
+    // The counts are stored whole: a decimal is refused by its name, never cut to another number.
+    dialogs.expectMessage(QStringLiteral("«2,9» nel campo Numero di rate non è ammesso")).icon(Icon::Critical);
+    form.MemorizzaPagamento->click();
+    form.NumeroDiRate->setText(QStringLiteral("2"));
+    dialogs.expectMessage(QStringLiteral("«-2,5» nel campo Mesi tra rate non è ammesso")).icon(Icon::Critical);
+    form.MemorizzaPagamento->click();
+    EXPECT_FALSE(stored(QStringLiteral("RiBa 30/60")));
+    form.MesiTraRate->setText(QStringLiteral("-3"));
     registra(form);
     EXPECT_EQ(voci(form), (QStringList{QStringLiteral("RiBa 30/60"), QStringLiteral("in banca"), QStringLiteral("2"),
                                        QStringLiteral("30"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-3"),

@@ -291,6 +291,41 @@ TEST_F(AvvioTest, TheFloorArrowsStepOverMissingFloorsAndRememberTheFloor)
     EXPECT_EQ(option(QStringLiteral("F_Avvio_NroPiano")), 3);
 }
 
+TEST_F(AvvioTest, AFloorTypedThatIsNoWholeNumberMovesToNoOtherFloor)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&avvio));
+    // Typed with the keys, then an arrow: refused by the box's name, the floor box as typed.
+    const struct {
+        const char *piano;
+        const char *rifiuto;
+    } casi[] = {{"1.5", "«1.5» nel campo Piano non è un numero corretto"},
+                {"1,5", "«1,5» nel campo Piano non è ammesso"},
+                {"1.234,50", "«1.234,50» nel campo Piano non è ammesso"},
+                {"2b", "«2b» nel campo Piano non è un numero corretto"},
+                {"2147483648", "«2147483648» nel campo Piano non è ammesso"}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.piano);
+        avvio.NroPiano->setFocus();
+        avvio.NroPiano->selectAll();
+        QTest::keyClick(avvio.NroPiano, Qt::Key_Delete);
+        QTest::keyClicks(avvio.NroPiano, QString::fromUtf8(c.piano));
+        dialogs.expectMessage(QString::fromUtf8(c.rifiuto));
+        avvio.UpDown1->stepUp();
+        EXPECT_EQ(avvio.NroPiano->text(), QString::fromUtf8(c.piano));
+        EXPECT_TRUE(avvio.NroPiano->hasFocus());
+    }
+    EXPECT_EQ(option(QStringLiteral("F_Avvio_NroPiano")), 0) << "no floor remembered";
+    // A whole number, "1.000" too, moves as designed; a text without digits is floor 0.
+    avvio.NroPiano->setText(QStringLiteral("piano"));
+    avvio.UpDown1->stepUp();
+    EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("1"));
+    avvio.NroPiano->setText(QStringLiteral("1.000"));
+    avvio.UpDown1->stepDown();
+    EXPECT_EQ(avvio.NroPiano->text(), QStringLiteral("3"));
+}
+
 TEST_F(AvvioTest, ABurstOfOneDayPressesRefreshesTheBoardOnce)
 {
     Avvio &avvio = loginAs(QStringLiteral("Amministratore"));

@@ -7,6 +7,8 @@
 
 #include "support/TestiInteri.h"
 
+#include <QComboBox>
+
 namespace vm::guests {
 namespace {
 
@@ -24,6 +26,17 @@ TEST_F(TestiInteriAnagrafiche, TheGuestRecordWithAGuestTheListAndTheTourOperator
                                                        &forms.show<F_TourOperator>()}) {
         settle();
         EXPECT_TRUE(vm::test::testiInteri(f)) << f->objectName().toStdString();
+    }
+}
+
+// The document types of the codes archive, the longest among them, whole in the record's box.
+TEST_F(TestiInteriAnagrafiche, TheDocumentTypesInTheGuestRecord)
+{
+    F_SchedaAnagrafica &f = forms.show<F_SchedaAnagrafica>();
+    settle();
+    for (const char *tipo : {"CARTA DI IDENTITA'", "PASSAPORTO ORDINARIO", "PASSAPORTO DIPLOMATICO", "CARTA IDENTITA' ELETTRONICA"}) {
+        f.TipoDocumento->setEditText(QString::fromUtf8(tipo));
+        EXPECT_TRUE(vm::test::testiInteri(&f)) << tipo;
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(ListinoCamereForm, EachRefusalHasItsMessageAndNothingIsWritten)
 TEST_F(ListinoCamereForm, RowsAreSavedAsTypedAndChangedAfterTheQuestion)
 {
     F_ListinoCamere &f = open();
-    fill(f, "ESTATE", "DOP", "1/6", "30/9", "1250", "10.5", "2.6");
+    fill(f, "ESTATE", "DOP", "1/6", "30/9", "1250", "10.5", "3");
     QTest::keyClick(f.Giorni, Qt::Key_Return); // Enter in Giorni saves
     fill(f, "ESTATE", "SIN", "29/02", "31/03", "70", "10", "");
     f.Ins->click();
@@ -236,10 +236,11 @@ TEST_F(ListinoCamereForm, TheRowsShownArePrintedAsTextLines)
     const QStringList lines =
         vm::shared::StampaVisualizzati::righe(*f.RigheArt, {5, 6, 7}, vm::DateTime::fromDate(2025, 3, 7));
     const QString rule(141, u'-');
+    // Each column as wide as its box: the list's name whole.
     EXPECT_EQ(lines, (QStringList{"Data di Stampa: 07/03/2025", "", rule,
-                                  "Listin|Cod. Tipologia (Camera)        |Dal (gg/mm|Al (gg/mm)|   Prezzo| Iva|iorni|", rule,
-                                  "BASE  |SIN                            |1/6       |30/9      |    70,00|  10|    7|",
-                                  "BASE  |DOP                            |1/6       |30/9      |    80,00|  10|    7|", rule}));
+                                  "Listino        |Cod. Tipologia (Camera)        |Dal (gg/mm|Al (gg/mm)|   Prezzo| Iva|iorni|", rule,
+                                  "BASE           |SIN                            |1/6       |30/9      |    70,00|  10|    7|",
+                                  "BASE           |DOP                            |1/6       |30/9      |    80,00|  10|    7|", rule}));
 
     // Straight to the PDF printer: the file holds the rows (pdftotext spaces the words by their
     // place on the page, so blanks are compared collapsed).
@@ -253,9 +254,9 @@ TEST_F(ListinoCamereForm, TheRowsShownArePrintedAsTextLines)
     ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
     EXPECT_TRUE(pdf.startsWith(pdfDir.path()));
     const QString text = pdfText(pdf).simplified();
-    for (const char *expected : {"Data di Stampa: 07/03/2025", "Listin|Cod. Tipologia (Camera) |Dal (gg/mm|Al (gg/mm)| Prezzo| Iva|iorni|",
+    for (const char *expected : {"Data di Stampa: 07/03/2025", "Listino |Cod. Tipologia (Camera) |Dal (gg/mm|Al (gg/mm)| Prezzo| Iva|iorni|",
                                  "BASE |SIN |1/6 |30/9 | 70,00| 10| 7|", "BASE |DOP |1/6 |30/9 | 80,00| 10| 7|",
-                                 "ESTATE|DOP |1/6 |30/9 | 1250,00| 10| 7|"})
+                                 "ESTATE2025 |DOP |1/6 |30/9 | 1250,00| 10| 7|"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     // The lines went into this workstation's own rows: another one sees none.
     const vm::db::Database other = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);

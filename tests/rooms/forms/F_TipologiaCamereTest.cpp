@@ -44,7 +44,7 @@ TEST_F(TipologiaCamereForm, ANewTypeIsCheckedFieldByFieldThenSaved)
         QWidget *focus;
         std::function<void()> poi;
     } passi[] = {
-        {"Attenzione, inserire il n° di persone!", f.NroPersone, [&] { f.NroPersone->setText(QStringLiteral("3 letti")); }},
+        {"Attenzione, inserire il n° di persone!", f.NroPersone, [&] { f.NroPersone->setText(QStringLiteral("3")); }},
         {"Attenzione, inserire un codice tipologia!", f.CodiceTipologia, [&] { f.CodiceTipologia->setText(QStringLiteral("TRI")); }},
         {"Attenzione, inserire un nome!", f.NomeTipologia, [&] { f.NomeTipologia->setText(QStringLiteral("Tripla")); }},
         {"Attenzione, associare un colore alla tipologia!", f.SelezionaColore, [] {}},

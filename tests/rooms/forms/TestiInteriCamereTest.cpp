@@ -7,6 +7,11 @@
 #include "rooms/forms/F_ListinoCamere.h"
 #include "rooms/forms/F_TipologiaCamere.h"
 
+#include "rooms/ListinoCamere.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
 #include "support/TestiInteri.h"
 
 namespace vm::rooms::test {
@@ -43,6 +48,25 @@ TEST_F(TestiInteriCamere, ThePriceListsTheRoomTypesAndTheRoomPlan)
     EXPECT_TRUE(vm::test::testiInteri(&pianta));
     for (QWidget *f : std::initializer_list<QWidget *>{&pianta, forms.find<F_TipologiaCamere>()})
         EXPECT_TRUE(vm::test::nessunControlloCoperto(f)) << f->objectName().toStdString();
+}
+
+// The names the boxes show in use: the price lists' names and the longest board, each whole.
+TEST_F(TestiInteriCamere, ThePriceListsNamesAndBoardsInTheirBoxes)
+{
+    F_ListinoCamere &f = forms.show<F_ListinoCamere>();
+    settle();
+    for (const char *listino : {"Base", "Estate", "ESTATE", "Inverno", "Bassa Stagione"}) {
+        f.Listino->setEditText(QString::fromUtf8(listino));
+        f.ListinoRic->setEditText(QString::fromUtf8(listino));
+        EXPECT_TRUE(vm::test::testiInteri(&f)) << listino;
+    }
+    screenshot(f, QStringLiteral("listino-camere-nomi-lunghi.png"));
+    f.PrezzoAPersona->click();
+    for (const QString &trattamento : ListinoCamere::trattamentiStandard()) {
+        f.CodiceTipologia->setEditText(trattamento);
+        f.CodiceTipologiaRic->setEditText(trattamento);
+        EXPECT_TRUE(vm::test::testiInteri(&f)) << trattamento.toStdString();
+    }
 }
 
 } // namespace

@@ -171,7 +171,8 @@ struct SlotDigitato {
 TEST_F(F_ConfigurazioniTest, ASlotLeftShowsItsRateNormalisedAndAnEmptiedSlotIsStoredAsZero)
 {
     F_Configurazioni &form = apri();
-    const SlotDigitato casi[] = {{"10,00", "10"}, {"5,50", "5,5"}, {"150", ""}, {"abc", ""}, {"100", "100"}, {"22", "22"}};
+    // A text that is no number stays as typed (the save refuses it), never emptied or read as another rate.
+    const SlotDigitato casi[] = {{"10,00", "10"}, {"5,50", "5,5"}, {"150", ""}, {"abc", "abc"}, {"100", "100"}, {"22", "22"}};
     QLineEdit *sesto = form.parametri->Iva[6];
     for (const SlotDigitato &c : casi) {
         digita(sesto, QString::fromLatin1(c.digitato));
@@ -366,20 +367,21 @@ TEST_F(F_ConfigurazioniTest, ASettingsRowLockedElsewhereNeverEndsTheProgram)
     EXPECT_FALSE(stato.programma.PasswordAmministratoreVerificata);
 }
 
-// A number too large for a whole-number setting is refused by the save, never converted.
+// A number too large for a whole-number setting is refused before the save by the box's name,
+// never converted.
 TEST_F(F_ConfigurazioniTest, ANumberTooLargeForAWholeNumberSettingIsRefused)
 {
     F_Configurazioni &form = apri();
     for (const char *numero : {"99999999999999999999999999", "3000000000"}) {
         SCOPED_TRACE(numero);
         form.database->NumeroBackupDaMantenere->setText(QString::fromLatin1(numero));
-        dialogs.expectMessage(QStringLiteral("Configurazione non salvata: Overflow")).icon(Icon::Critical);
+        dialogs.expectMessage(QStringLiteral("nel campo N° di Backup da mantenere non è ammesso")).icon(Icon::Critical);
         salva(form);
         EXPECT_EQ(righe(QStringLiteral("Configurazioni")), 0);
     }
     form.database->NumeroBackupDaMantenere->setText(QStringLiteral("30"));
     form.sky->IntervalloAggiornamentoAutomaticoSky->setText(QStringLiteral("99999999999"));
-    dialogs.expectMessage(QStringLiteral("Configurazione non salvata: Overflow")).icon(Icon::Critical);
+    dialogs.expectMessage(QStringLiteral("«99999999999» nel campo Intervallo (minuti) non è ammesso")).icon(Icon::Critical);
     salva(form);
     EXPECT_EQ(righe(QStringLiteral("Configurazioni")), 0);
     EXPECT_FALSE(form.ConfigurazioneSalvata());

@@ -130,6 +130,25 @@ TEST_F(F_CalendarioTest, ADayClickSelectsItAndTheSelectionFollowsItsMonth)
     EXPECT_FALSE(forms.isLoaded<F_Calendario>());
 }
 
+TEST_F(F_CalendarioTest, AYearTypedIsReadAsTheNumberTypedOrLeavesTheGridBlank)
+{
+    // Typed with the keys and chosen: a whole number of a date's years draws its month (an empty
+    // box takes the current year); any other text draws nothing, never the month of another year.
+    const struct {
+        const char *anno;
+        bool disegnato;
+    } casi[] = {{"2026", true}, {"2.026", true}, {"1e3", true},    {"1.234,50", false}, {"-1", false},
+                {"", true},     {"abc", false},  {"12.5", false}, {"2147483648", false}};
+    for (const auto &c : casi) {
+        picker->anno->setFocus();
+        picker->anno->lineEdit()->selectAll();
+        QTest::keyClick(picker->anno->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(picker->anno->lineEdit(), QString::fromUtf8(c.anno));
+        picker->anno_Click();
+        EXPECT_EQ(!captions().join(QString()).isEmpty(), c.disegnato) << c.anno;
+    }
+}
+
 TEST_F(F_CalendarioTest, ANameThatIsNoMonthLeavesTheGridBlank)
 {
     picker->Mese->setEditText(QStringLiteral("Giugnoo"));

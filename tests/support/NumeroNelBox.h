@@ -1,0 +1,21 @@
+#pragma once
+
+// A number typed into a box as the operator types it: the focus put in the box, its text
+// selected and deleted with the keys, then the text typed key by key (so that the box's key
+// rules, such as a point typed becoming a comma, take part).
+
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+
+namespace vm::test {
+
+inline void digitaNumero(QLineEdit *box, const QString &testo)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, testo);
+}
+
+} // namespace vm::test
