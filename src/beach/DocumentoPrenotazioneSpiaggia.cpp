@@ -81,7 +81,7 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
     }
     // The number as typed, read whole ("1.234" is 1234; "12abc" or one beyond a Long is refused).
     const shared::NumeroLetto letto =
-        shared::LeggiNumeroCampo(pannello.numero, QStringLiteral("Numero"), shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong));
+        shared::LeggiNumeroCampo(pannello.numero, QStringLiteral("N.ro"), documents::RegolaNumeroDocumento());
     if (!letto) {
         esito.rifiuto = rooms::Rifiuto{letto.messaggio, QStringLiteral("NewNroDoc")};
         m_dialoghi.messaggio(letto.messaggio, Icona::Errore);

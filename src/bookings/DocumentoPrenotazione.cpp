@@ -15,6 +15,8 @@
 #include "db/Database.h"
 #include "db/TextRules.h"
 
+#include <cmath>
+
 namespace vm::bookings {
 
 namespace {
@@ -77,7 +79,8 @@ std::optional<rooms::Rifiuto> DocumentoPrenotazione::controllaPannello(const QSt
         return rooms::Rifiuto{QStringLiteral("Data non Corretta"), QStringLiteral("NewData")};
     // Documents are numbered from 1: a number below it could be reached neither by the document
     // form nor by the utilities.
-    if (documents::NumeroIniziale(numero) < 1)
+    // A number beyond a Long is no "0": it is refused below by the box's name and its range.
+    if (std::nearbyint(vm::db::TextRules::val(numero)) < 1)
         return rooms::Rifiuto{QStringLiteral("Numero non valido"), QStringLiteral("NewNroDoc")};
     // A number the Long field cannot take as typed ("15bis", "1,5", "1.234,50", beyond it) is
     // refused by the box's name, never read as another number.

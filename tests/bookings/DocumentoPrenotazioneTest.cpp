@@ -128,7 +128,8 @@ TEST_F(DocumentoDaPrenotazione, ThePanelIsCheckedBeforeAnythingIsWritten)
         {"number empty", -1, true, "15/07/2025", "", "Fattura", "Numero non valido", "NewNroDoc"},
         {"number 0", -1, true, "15/07/2025", "0", "Fattura", "Numero non valido", "NewNroDoc"},
         {"number below 1", -1, true, "15/07/2025", "-3", "Fattura", "Numero non valido", "NewNroDoc"},
-        {"number beyond a Long", -1, true, "15/07/2025", "2147483648", "Fattura", "Numero non valido", "NewNroDoc"},
+        {"number beyond a Long", -1, true, "15/07/2025", "2147483648", "Fattura",
+         "Attenzione, «2147483648» nel campo N.ro non è ammesso: scrivere un numero intero da 1 a 2.147.483.647.", "NewNroDoc"},
         // A number the box cannot hold as typed is refused by name, never read as another number.
         {"number and letters", -1, true, "15/07/2025", "15bis", "Fattura",
          "Attenzione, «15bis» nel campo N.ro non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.", "NewNroDoc"},

@@ -259,8 +259,8 @@ TEST_F(NumeriDigitatiSpiaggia, TheDocumentNumberIsAWholeNumberInItsRange)
     F_PrenotazioneSpiaggia &f = apriSalvata();
     QTest::mouseClick(f.Command8, Qt::LeftButton);
     for (const auto &[testo, rifiuto] : {std::pair{"", "Numero non valido"}, {"abc", "Numero non valido"}, {"-1", "Numero non valido"},
-                                         {"1.234,50", "nel campo Numero non è"}, {"12abc", "nel campo Numero non è"},
-                                         {"2147483648", "Numero non valido"}, {"1e5x", "nel campo Numero non è"}}) {
+                                         {"1.234,50", "nel campo N.ro non è"}, {"12abc", "nel campo N.ro non è"},
+                                         {"2147483648", "nel campo N.ro non è"}, {"1e5x", "nel campo N.ro non è"}}) {
         SCOPED_TRACE(testo);
         digita(f.NewNroDoc, QString::fromUtf8(testo));
         dialogs.expectMessage(QString::fromUtf8(rifiuto));
