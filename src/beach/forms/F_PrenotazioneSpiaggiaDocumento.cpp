@@ -89,6 +89,13 @@ void F_PrenotazioneSpiaggia::NewDocumento_Click()
 
 void F_PrenotazioneSpiaggia::TrasformaIn_Click()
 {
+    // The document reloads the booking when it is made: a change not saved would be lost without a word,
+    // and the stored booking would no longer match its document.
+    if (chiave() != 0 && modificata()) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, la prenotazione è stata modificata: registrarla prima di creare il documento."),
+                              vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
+        return;
+    }
     // The discount goes into the document as the form shows it: a text that is no amount is refused.
     if (!shared::NumeroCorretto(Abbuono, QStringLiteral("Abbuono"), shared::RegolaNumero::importo(), m_ctx.dialogs))
         return;

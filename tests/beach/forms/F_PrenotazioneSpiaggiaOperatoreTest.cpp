@@ -252,6 +252,32 @@ TEST_F(OperatorePrenotazioneSpiaggia, AChargeWithChangesNotSavedIsRefusedAndLose
     EXPECT_EQ(f.NotePrenotazione->text(), QStringLiteral("ombrellone in prima fila"));
 }
 
+// A document reloads the booking as the charge does: with changes not saved it is refused and nothing
+// is lost; once saved, the document carries them and the booking keeps them.
+TEST_F(OperatorePrenotazioneSpiaggia, ADocumentWithChangesNotSavedIsRefusedAndLosesNothing)
+{
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    digita(f.NotePrenotazione, QStringLiteral("ombrellone in prima fila"));
+    digita(f.Abbuono, QStringLiteral("20"));
+    QTest::keyClick(f.Abbuono, Qt::Key_Tab);
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione è stata modificata: registrarla prima di creare il documento."));
+    QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"0"});
+    EXPECT_EQ(f.NotePrenotazione->text(), QStringLiteral("ombrellone in prima fila"));
+    EXPECT_EQ(f.Abbuono->text(), QStringLiteral("20,00"));
+
+    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"1"});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NotePrenotazione, Abbuono FROM TabellaPrenotazioniSpiaggia")),
+              QStringList{QStringLiteral("ombrellone in prima fila|20")});
+    EXPECT_EQ(f.NotePrenotazione->text(), QStringLiteral("ombrellone in prima fila"));
+}
+
 // No to "saldata?" leaves the settled flag as it was, after a charge and after a document; Yes
 // settles a booking that was not.
 TEST_F(OperatorePrenotazioneSpiaggia, NoToSettledLeavesTheFlagAsItWas)
