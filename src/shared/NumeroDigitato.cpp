@@ -150,8 +150,13 @@ QString numeroAmmesso(const RegolaNumero &r)
 NumeroLetto LeggiNumeroCampo(const QString &testo, const QString &campo, const RegolaNumero &regola)
 {
     const std::optional<double> letto = LeggiNumeroDigitato(testo);
-    if (!letto)
-        return {std::nullopt, MessaggioNumeroErrato(campo, testo)};
+    if (!letto) {
+        // A whole number is asked with its range: "1234,50" would be no example of it.
+        if (!regola.intero)
+            return {std::nullopt, MessaggioNumeroErrato(campo, testo)};
+        return {std::nullopt, QStringLiteral("Attenzione, «") + testo.trimmed() + QStringLiteral("» nel campo ") + campo
+                                  + QStringLiteral(" non è un numero corretto: scrivere ") + numeroAmmesso(regola) + u'.'};
+    }
     const double v = *letto;
     const bool sotto = regola.minimoEscluso ? !(v > regola.minimo) : v < regola.minimo;
     const bool fuori = sotto || v > regola.massimo || (regola.intero && v != std::floor(v));

@@ -132,11 +132,11 @@ TEST_F(DocumentoDaPrenotazione, ThePanelIsCheckedBeforeAnythingIsWritten)
          "Attenzione, «2147483648» nel campo N.ro non è ammesso: scrivere un numero intero da 1 a 2.147.483.647.", "NewNroDoc"},
         // A number the box cannot hold as typed is refused by name, never read as another number.
         {"number and letters", -1, true, "15/07/2025", "15bis", "Fattura",
-         "Attenzione, «15bis» nel campo N.ro non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.", "NewNroDoc"},
+         "Attenzione, «15bis» nel campo N.ro non è un numero corretto: scrivere un numero intero da 1 a 2.147.483.647.", "NewNroDoc"},
         {"number with decimals", -1, true, "15/07/2025", "1.234,50", "Fattura",
          "Attenzione, «1.234,50» nel campo N.ro non è ammesso: scrivere un numero intero da 1 a 2.147.483.647.", "NewNroDoc"},
         {"number with a point", -1, true, "15/07/2025", "12.5", "Fattura",
-         "Attenzione, «12.5» nel campo N.ro non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.", "NewNroDoc"},
+         "Attenzione, «12.5» nel campo N.ro non è un numero corretto: scrivere un numero intero da 1 a 2.147.483.647.", "NewNroDoc"},
         {"type of blanks", -1, true, "15/07/2025", "7", "   ", "Documento di arrivo non valido", "NewDocumento"},
     };
     acconto(giorno(2, 6, 2025), 100, false);

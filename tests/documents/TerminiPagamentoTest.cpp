@@ -36,7 +36,7 @@ TEST(PaymentTermEntries, ADescriptionAndAtLeastOneInstalmentAreRequired)
         // A count is stored whole: a decimal or a text that is no number is refused by its name.
         {"30 gg", "2,9", "Attenzione, «2,9» nel campo Numero di rate non è ammesso: scrivere un numero intero da 1 a 999."},
         {"30 gg", "3 rate",
-         "Attenzione, «3 rate» nel campo Numero di rate non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50."},
+         "Attenzione, «3 rate» nel campo Numero di rate non è un numero corretto: scrivere un numero intero da 1 a 999."},
         // Every instalment is a row of each save: a count past 999 is refused.
         {"30 gg", "999", ""},
         {"30 gg", "999,9", "Attenzione, «999,9» nel campo Numero di rate non è ammesso: scrivere un numero intero da 1 a 999."},

@@ -39,7 +39,7 @@ TEST(TipologieCamereChecks, PersonsCodeNameAndColourInThisOrder)
          "SelezionaColore"},
         // A number the field cannot take as typed is refused by name, never read as another one.
         {tipologia("DOP", "3 letti", "Tripla", Blu),
-         "Attenzione, «3 letti» nel campo Per. non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.", "NroPersone"},
+         "Attenzione, «3 letti» nel campo Per. non è un numero corretto: scrivere un numero intero maggiore di zero e non oltre 2.147.483.647.", "NroPersone"},
         {tipologia("DOP", "1.234,50", "Tripla", Blu),
          "Attenzione, «1.234,50» nel campo Per. non è ammesso: scrivere un numero intero maggiore di zero e non oltre 2.147.483.647.",
          "NroPersone"},
