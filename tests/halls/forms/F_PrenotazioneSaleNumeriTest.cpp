@@ -31,25 +31,25 @@ struct Testo {
     bool incollato; // pasted rather than typed key by key
 };
 // The texts every box is tried with, in the order of the answers below.
-constexpr Testo kTesti[] = {{"1.234,50", false}, {"1.234,50", true}, {"1e5", false}, {"-1", false},
-                            {"", false},         {"abc", false},     {"2147483648", false}};
+constexpr Testo kTesti[] = {{"1.234,50", false}, {"1.234,50", true}, {"1e5", false},        {"-1", false},
+                            {"", false},         {"abc", false},     {"2147483648", false}, {"99999999999", false}};
 constexpr int kNumeroTesti = int(std::size(kTesti));
 
 // What is stored for each text; NaN: refused.
 constexpr double R = NAN;
 using Risposte = std::array<double, kNumeroTesti>;
 // An amount whose box turns a typed "." into ",": "1.234,50" typed is "1,234,50", no number.
-constexpr Risposte kImporto{R, 1234.5, 1e5, -1, 0, R, 2147483648.0};
+constexpr Risposte kImporto{R, 1234.5, 1e5, -1, 0, R, 2147483648.0, 99999999999.0};
 // A booking number: a whole number from 1 that a Long holds.
-constexpr Risposte kNumero{R, R, 1e5, R, R, R, R};
+constexpr Risposte kNumero{R, R, 1e5, R, R, R, R, R};
 // A count of meals or persons: a whole number from 0.
-constexpr Risposte kConteggio{R, R, 1e5, R, 0, R, R};
+constexpr Risposte kConteggio{R, R, 1e5, R, 0, R, R, R};
 // A VAT rate: from 0, its box turning "." into ",".
-constexpr Risposte kAliquota{R, 1234.5, 1e5, R, 0, R, 2147483648.0};
+constexpr Risposte kAliquota{R, 1234.5, 1e5, R, 0, R, 2147483648.0, 99999999999.0};
 // The quantity of an extra: any amount but 0 (a line may give back).
-constexpr Risposte kQuantita{R, 1234.5, 1e5, -1, R, R, 2147483648.0};
+constexpr Risposte kQuantita{R, 1234.5, 1e5, -1, R, R, 2147483648.0, 99999999999.0};
 // The VAT rate of an extra: from 0, but not 0.
-constexpr Risposte kAliquotaAccessorio{R, 1234.5, 1e5, R, R, R, 2147483648.0};
+constexpr Risposte kAliquotaAccessorio{R, 1234.5, 1e5, R, R, R, 2147483648.0, 99999999999.0};
 
 struct Casella {
     const char *nome;    // the control
