@@ -42,14 +42,6 @@ protected:
         QTest::keyClicks(campo, testo);
         settle();
     }
-    static void scegli(QComboBox *combo, const QString &testo)
-    {
-        vm::test::scegli(combo, testo, Con::Tasti);
-        combo->window()->activateWindow();
-        combo->setFocus(Qt::PopupFocusReason);
-        settle();
-    }
-    static int sfondo(const QWidget *w) { return ui::Colours::toWindowsRgb(w->palette().color(QPalette::Base)); }
 
     PrenotazioniSaleDiProva prenotazioni{archivio};
 };
