@@ -9,6 +9,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -41,6 +42,13 @@ bool haSaleDocumento(const SchedaPrenotazioneSale &scheda)
     return std::any_of(scheda.sale.cbegin(), scheda.sale.cend(), [](const SchedaPrenotazioneSale::Sala &s) { return !s.codice.isEmpty(); });
 }
 
+// The document number of the panel: a whole number from 1, as a document's number field holds it.
+shared::NumeroLetto numeroDocumento(const QString &testo)
+{
+    return shared::LeggiNumeroCampo(testo, QStringLiteral("Numero Documento"),
+                                    shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong));
+}
+
 } // namespace
 
 DocumentoPrenotazioneSale::DocumentoPrenotazioneSale(shared::StatoGlobale &stato, shared::GestoreErrori &errori,
@@ -64,7 +72,20 @@ std::optional<rooms::Rifiuto> DocumentoPrenotazioneSale::controlla(const Pannell
         return rooms::Rifiuto{QStringLiteral("Selezionare una prenotazione"), QString()};
     if (!haSaleDocumento(scheda))
         return rooms::Rifiuto{QStringLiteral("Attenzione nessuna sala inserita"), QString()};
-    return bookings::DocumentoPrenotazione::controllaPannello(pannello.data, pannello.numero, pannello.tipo);
+    // No number, or 0 ("?" while the date is none), is "Numero non valido" in its turn; a number
+    // the document cannot take ("1.234,50", -1, beyond a Long) is refused naming the box, never
+    // read as another one.
+    const shared::NumeroLetto numero = numeroDocumento(pannello.numero);
+    if (!numero && shared::LeggiNumeroDigitato(pannello.numero).value_or(0) != 0 && bookings::CampiScheda::data(pannello.data))
+        return rooms::Rifiuto{numero.messaggio, QStringLiteral("NewNroDoc")};
+    if (auto rifiuto = bookings::DocumentoPrenotazione::controllaPannello(pannello.data, numero ? pannello.numero : QStringLiteral("0"),
+                                                                          pannello.tipo))
+        return rifiuto;
+    // The discount line is the booking's discount as typed: one that is no amount writes nothing.
+    if (const shared::NumeroLetto abbuono = shared::LeggiNumeroCampo(scheda.abbuono, QStringLiteral("Abbuono"), shared::RegolaNumero::importo());
+        !abbuono)
+        return rooms::Rifiuto{abbuono.messaggio, QString()};
+    return std::nullopt;
 }
 
 QString DocumentoPrenotazioneSale::descrizioneSala(const SchedaPrenotazioneSale::Sala &sala)
@@ -107,7 +128,7 @@ QList<RigaDocumento> DocumentoPrenotazioneSale::righe(const SchedaPrenotazioneSa
         out += tipi;
     }
     out.append(bookings::RigaDocumento{});
-    const double abbuono = shared::ConvertiInNumero(scheda.abbuono);
+    const double abbuono = shared::LeggiNumeroDigitato(scheda.abbuono).value_or(0);
     if (abbuono != 0)
         out.append({QString(), QStringLiteral("Abbuono"), -abbuono, ivaAbbuono, 1});
     return out;
@@ -134,7 +155,7 @@ DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello 
         return esito;
     }
     const vm::DateTime data = *bookings::CampiScheda::data(pannello.data);
-    const std::int32_t numero = documents::NumeroIniziale(pannello.numero);
+    const auto numero = std::int32_t(*numeroDocumento(pannello.numero).valore);
 
     QList<Accessorio> letti;
     {

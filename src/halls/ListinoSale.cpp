@@ -1,11 +1,10 @@
 #include "halls/ListinoSale.h"
 
-#include "rooms/AliquotaListino.h"
-#include "rooms/LetturaCampi.h"
 #include "rooms/RigheElenco.h"
 
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "core/ItalianFormat.h"
@@ -15,7 +14,6 @@ namespace vm::halls {
 
 namespace {
 
-using rooms::LetturaCampi;
 using rooms::Rifiuto;
 
 QString dueDecimali(const vm::db::Value &v)
@@ -30,6 +28,18 @@ void filtra(QString &sql, vm::db::Params &params, const char *campo, const QStri
         return;
     sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(campo));
     params.push_back(valore);
+}
+
+// A price of the lists: an amount, refused when it is no number.
+shared::NumeroLetto prezzoListino(const QString &testo, const QString &campo)
+{
+    return shared::LeggiNumeroCampo(testo, campo, shared::RegolaNumero::importo());
+}
+
+// A VAT rate of the list: no rate has thousands, so a point is its decimal comma ("10.5" is 10,5).
+shared::NumeroLetto aliquotaListino(const QString &testo, const QString &campo)
+{
+    return shared::LeggiNumeroCampo(QString(testo).replace(u'.', u','), campo, shared::RegolaNumero::aliquota());
 }
 
 } // namespace
@@ -48,9 +58,15 @@ std::optional<Rifiuto> ListinoSale::controlla(const RigaListinoSale &riga, const
         return Rifiuto{QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("Listino")};
     if (riga.codiceTipologia.isEmpty())
         return Rifiuto{QStringLiteral("Attenzione, inserire un codice tipologia!"), QStringLiteral("CodiceTipologia")};
-    if (LetturaCampi::importo(riga.prezzo) == 0)
+    const shared::NumeroLetto prezzo = prezzoListino(riga.prezzo, QStringLiteral("Prezzo"));
+    if (!prezzo)
+        return Rifiuto{prezzo.messaggio, QStringLiteral("Prezzo")};
+    if (*prezzo.valore == 0)
         return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
-    if (rooms::AliquotaListino::leggi(riga.iva) == 0)
+    const shared::NumeroLetto iva = aliquotaListino(riga.iva, descrizioneImposta);
+    if (!iva)
+        return Rifiuto{iva.messaggio, QStringLiteral("Iva")};
+    if (*iva.valore == 0)
         return Rifiuto{QStringLiteral("Attenzione, inserire ") + descrizioneImposta + u'!', QStringLiteral("Iva")};
     return std::nullopt;
 }
@@ -59,6 +75,10 @@ std::optional<Rifiuto> ListinoSale::controlla(const RigaPastiSale &riga)
 {
     if (riga.listino.isEmpty())
         return Rifiuto{QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("ListinoPasti")};
+    const std::pair<const QString &, const char *> prezzi[] = {{riga.colazione, "Colazione"}, {riga.pranzo, "Pranzo"}, {riga.cena, "Cena"}};
+    for (const auto &[testo, campo] : prezzi)
+        if (const shared::NumeroLetto letto = prezzoListino(testo, QString::fromLatin1(campo)); !letto)
+            return Rifiuto{letto.messaggio, QString::fromLatin1(campo)};
     return std::nullopt;
 }
 
@@ -154,8 +174,10 @@ bool ListinoSale::esistePasti(std::int32_t indice) const
 
 bool ListinoSale::salva(const RigaListinoSale &riga)
 {
-    if (!puoScrivere())
+    if (!puoScrivere() || controlla(riga, QString()))
         return false;
+    const double prezzo = *prezzoListino(riga.prezzo, QString()).valore;
+    const double iva = *aliquotaListino(riga.iva, QString()).valore;
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
                           [&](const vm::db::Database &db) {
                               vm::db::Recordset rs =
@@ -168,16 +190,19 @@ bool ListinoSale::salva(const RigaListinoSale &riga)
                               rs.setValue(QStringLiteral("CodiceTipologia"), riga.codiceTipologia);
                               rs.setValue(QStringLiteral("Giorno"), riga.giorno.isEmpty() ? QString::fromLatin1(Tutti) : riga.giorno);
                               rs.setValue(QStringLiteral("Evento"), riga.evento);
-                              rs.setValue(QStringLiteral("Prezzo"), LetturaCampi::importo(riga.prezzo));
-                              rs.setValue(QStringLiteral("Iva"), rooms::AliquotaListino::leggi(riga.iva));
+                              rs.setValue(QStringLiteral("Prezzo"), prezzo);
+                              rs.setValue(QStringLiteral("Iva"), iva);
                               rs.update();
                           });
 }
 
 bool ListinoSale::salva(const RigaPastiSale &riga)
 {
-    if (!puoScrivere())
+    if (!puoScrivere() || controlla(riga))
         return false;
+    const double colazione = *prezzoListino(riga.colazione, QString()).valore;
+    const double pranzo = *prezzoListino(riga.pranzo, QString()).valore;
+    const double cena = *prezzoListino(riga.cena, QString()).valore;
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."),
                           [&](const vm::db::Database &db) {
                               vm::db::Recordset rs =
@@ -188,9 +213,9 @@ bool ListinoSale::salva(const RigaPastiSale &riga)
                                   rs.edit();
                               rs.setValue(QStringLiteral("Listino"), riga.listino);
                               rs.setValue(QStringLiteral("Evento"), riga.evento);
-                              rs.setValue(QStringLiteral("Colazione"), LetturaCampi::importo(riga.colazione));
-                              rs.setValue(QStringLiteral("Pranzo"), LetturaCampi::importo(riga.pranzo));
-                              rs.setValue(QStringLiteral("Cena"), LetturaCampi::importo(riga.cena));
+                              rs.setValue(QStringLiteral("Colazione"), colazione);
+                              rs.setValue(QStringLiteral("Pranzo"), pranzo);
+                              rs.setValue(QStringLiteral("Cena"), cena);
                               rs.update();
                           });
 }

@@ -41,7 +41,8 @@ struct TestataSala {
 // A whole hall booking as the window holds it: the header, the customer as it was loaded (so that
 // only what the operator changed goes back to the registry), and the three grids' data rows with
 // the grids' columns: hall rows (ColonneSale), extras (ColonneAccessori) and contacts
-// (ColonneRiferimenti). `tipoSel` is the extras' type filter: the grid then holds that type only.
+// (ColonneRiferimenti). `tipoSel` is the extras' type filter that loaded their grid: the grid then
+// holds that type only, and the stored extras of other types stay.
 struct PrenotazioneSala {
     TestataSala testata;
     ClienteSala clienteCaricato;

@@ -162,6 +162,25 @@ QList<QStringList> PrenotazioniSale::righeSale(std::int32_t indice) const
     return righe;
 }
 
+double PrenotazioniSale::accessoriNascosti(std::int32_t indice, const QString &tipoSel) const
+{
+    if (indice == 0 || tipoSel.isEmpty())
+        return 0;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return 0;
+    return m_errori.value(
+        [&] {
+            // Every extra but those of the type, as the grid loads them (a type compared as the archive compares texts).
+            const vm::db::Value somma = db->scalar(QStringLiteral("SELECT sum(Avere) FROM TabellaMovimentiSale WHERE Tipo = 'Accessori'"
+                                                                  " AND IndicePrenotazioneAssociata = ?"
+                                                                  " AND (TipoAccessorio IS NULL OR NOT TipoAccessorio = ?)"),
+                                                   {indice, tipoSel});
+            return somma.isNull() ? 0.0 : somma.toDouble();
+        },
+        0.0);
+}
+
 QStringList PrenotazioniSale::tipiAccessori(std::int32_t indice) const
 {
     QStringList tipi;

@@ -45,6 +45,9 @@ public:
     QList<QStringList> righeSale(std::int32_t indice) const;
     QList<QStringList> righeAccessori(std::int32_t indice, const QString &tipoSel) const;
     QList<QStringList> riferimenti(std::int32_t indice) const;
+    // The sum of the amounts of the booking's stored extras that a type filter on `tipoSel` hides
+    // (0 without a filter): they stay stored, and count in the booking's total.
+    double accessoriNascosti(std::int32_t indice, const QString &tipoSel) const;
     // The types of the booking's stored extras, each once, ascending.
     QStringList tipiAccessori(std::int32_t indice) const;
 

@@ -7,22 +7,16 @@
 
 #include "db/DateTime.h"
 
+#include <optional>
+
 namespace vm::halls {
 
 namespace {
 
-// A count as the old run time's Val reads it: leading blanks skipped, digits with "." as the
-// decimal point, up to the first other character.
-double conteggio(const QString &testo)
+// A number of the row as its entry reads it; nothing when the field does not take it.
+std::optional<double> numeroRiga(const QString &testo, const shared::RegolaNumero &regola)
 {
-    const QString t = testo.trimmed();
-    int fine = 0;
-    bool punto = false;
-    while (fine < t.size() && (t.at(fine).isDigit() || (t.at(fine) == u'.' && !punto))) {
-        punto = punto || t.at(fine) == u'.';
-        ++fine;
-    }
-    return t.left(fine).toDouble();
+    return shared::LeggiNumeroCampo(testo, QString(), regola).valore;
 }
 
 } // namespace
@@ -40,8 +34,10 @@ PrezzoRigaSala::Proposta PrezzoRigaSala::TrovaPrezzoSala(const vm::db::Database 
         return p;
 
     if (const auto pasti = PrezziSale::prezziPasti(db, r.listino, r.evento)) {
+        // A unit price that reads 0 (empty too) is the list's; one that is no number stays for
+        // the entry to refuse.
         const auto proponi = [](QString &campo, bool &daListino, double prezzo) {
-            if (shared::ConvertiInNumero(campo) == 0) {
+            if (shared::LeggiNumeroDigitato(campo) == 0.0) {
                 campo = shared::FormattaValuta(prezzo);
                 daListino = true;
             }
@@ -50,9 +46,14 @@ PrezzoRigaSala::Proposta PrezzoRigaSala::TrovaPrezzoSala(const vm::db::Database 
         proponi(p.prezzoPranzo, p.pranzoDaListino, pasti->pranzo);
         proponi(p.prezzoCena, p.cenaDaListino, pasti->cena);
     }
-    const double pastiDelGiorno = shared::ConvertiInNumero(p.prezzoCena) * conteggio(r.cene)
-                                  + shared::ConvertiInNumero(p.prezzoPranzo) * conteggio(r.pranzi)
-                                  + shared::ConvertiInNumero(p.prezzoColazione) * conteggio(r.colazioni);
+    const auto importo = shared::RegolaNumero::importo();
+    const std::optional<double> numeri[] = {numeroRiga(r.cene, regolaConteggio()),       numeroRiga(p.prezzoCena, importo),
+                                            numeroRiga(r.pranzi, regolaConteggio()),     numeroRiga(p.prezzoPranzo, importo),
+                                            numeroRiga(r.colazioni, regolaConteggio()),  numeroRiga(p.prezzoColazione, importo)};
+    for (const std::optional<double> &n : numeri)
+        if (!n)
+            return p;
+    const double pastiDelGiorno = *numeri[0] * *numeri[1] + *numeri[2] * *numeri[3] + *numeri[4] * *numeri[5];
     for (vm::DateTime giorno = dal->dateOnly(); giorno.dayNumber() <= al->dayNumber(); giorno = giorno.addDays(1)) {
         const auto prezzo = PrezziSale::prezzoGiorno(db, r.listino, r.codiceTipologia, r.evento, giorno);
         if (!prezzo)

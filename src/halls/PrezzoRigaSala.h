@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/NumeroDigitato.h"
+
 #include <QString>
 
 namespace vm::db {
@@ -16,7 +18,7 @@ public:
     // The entry fields of the row as typed.
     struct Riga {
         QString listino, codiceTipologia, evento, dal, al;
-        QString colazioni, pranzi, cene;                       // counts per day ("2,5" counts 2)
+        QString colazioni, pranzi, cene;                       // counts per day, whole numbers from 0
         QString prezzoColazione, prezzoPranzo, prezzoCena;     // unit prices
         QString iva;                                           // kept when no day is priced
     };
@@ -33,13 +35,19 @@ public:
     // TrovaPrezzoSala: every day from Dal to Al adds its hall price (the weekday's row of the list,
     // hall type and event, else its "<Tutti>" row, else the "<Tutti>" row of an empty event) and
     // that day's meals; a day without a price adds nothing. Dates missing or in the wrong order
-    // give an empty price and change nothing else. Throws on a failure of the archive.
+    // give an empty price and change nothing else. A meal count or unit price that is no number
+    // its field takes (read by the shared reader, as the row's entry reads them) gives an empty
+    // price too, so that a row is never priced on another number than the one it stores. Throws
+    // on a failure of the archive.
     static Proposta TrovaPrezzoSala(const vm::db::Database &db, const Riga &riga);
 
     // ArrotondaOra: the nearest slot boundary ("HH.MM"; halfway goes to the earlier one), "0.00"
     // with a single slot a day, "" for midnight or a text that is no time. `durataMinuti` is the
     // slot length.
     static QString ArrotondaOra(const QString &ora, int numeroIntervalli, int durataMinuti);
+
+    // What a meal count of the row takes: a whole number from 0 (empty is none).
+    static shared::RegolaNumero regolaConteggio() { return shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong); }
 };
 
 } // namespace vm::halls

@@ -9,6 +9,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -64,6 +65,23 @@ RegistrazionePrenotazioneSala::RegistrazionePrenotazioneSala(const shared::Stato
 {
 }
 
+std::optional<Rifiuto> RegistrazionePrenotazioneSala::leggiNumeri(const TestataSala &t, NumeriTestata &numeri)
+{
+    using shared::RegolaNumero;
+    const shared::NumeroLetto numero = shared::LeggiNumeroCampo(t.numeroPrenotazione, QStringLiteral("Prenotazione N.ro"),
+                                                                RegolaNumero::numeroIntero(1, shared::kMassimoLong));
+    if (!numero)
+        return Rifiuto{numero.messaggio, QStringLiteral("NumeroPrenotazione")};
+    const shared::NumeroLetto abbuono = shared::LeggiNumeroCampo(t.abbuono, QStringLiteral("Abbuono"), RegolaNumero::importo());
+    if (!abbuono)
+        return Rifiuto{abbuono.messaggio, QStringLiteral("Abbuono")};
+    const shared::NumeroLetto totale = shared::LeggiNumeroCampo(t.totale, QStringLiteral("Totale"), RegolaNumero::importo());
+    if (!totale)
+        return Rifiuto{totale.messaggio, QStringLiteral("Totale")};
+    numeri = {std::int32_t(*numero.valore), *abbuono.valore, *totale.valore};
+    return std::nullopt;
+}
+
 std::optional<Rifiuto> RegistrazionePrenotazioneSala::controllaRighe(const PrenotazioneSala &p)
 {
     for (const QStringList &r : p.sale) {
@@ -84,9 +102,10 @@ std::optional<Rifiuto> RegistrazionePrenotazioneSala::controllaRighe(const Preno
 std::optional<Rifiuto> RegistrazionePrenotazioneSala::controllaClienteIn(const vm::db::Database &db, const ClienteSala &c)
 {
     const std::int32_t indiceCliente = LetturaCampi::intero(c.indiceCliente);
+    // An empty code is the new customer's, drawn when the booking is written.
     const vm::db::Recordset codice = db.openRecordset(
         QStringLiteral("SELECT Indice, RagSociale FROM TabellaAnagrafiche WHERE CodiceAnagrafica = ? ORDER BY Indice"), {c.codiceAnagrafica});
-    if (!codice.eof() && (indiceCliente == 0 || codice.value(0).toLong() != indiceCliente))
+    if (!c.codiceAnagrafica.isEmpty() && !codice.eof() && (indiceCliente == 0 || codice.value(0).toLong() != indiceCliente))
         return Rifiuto{QStringLiteral("Codice anagrafica già utilizzato da: ") + codice.value(1).toString(), QStringLiteral("CodiceAnagrafica")};
     const vm::db::Recordset nome =
         db.openRecordset(QStringLiteral("SELECT Indice FROM TabellaAnagrafiche WHERE RagSociale = ? ORDER BY Indice"), {c.ragSociale});
@@ -98,9 +117,11 @@ std::optional<Rifiuto> RegistrazionePrenotazioneSala::controllaClienteIn(const v
 std::optional<Rifiuto> RegistrazionePrenotazioneSala::controlla(PrenotazioneSala &p) const
 {
     TestataSala &t = p.testata;
+    NumeriTestata numeri;
+    if (auto r = leggiNumeri(t, numeri))
+        return r;
     const std::optional<vm::DateTime> data = shared::LeggiData(t.dataPrenotazione);
-    if (data && PrenotazioniSale(m_stato, m_errori)
-                        .numeroUsato(LetturaCampi::intero(t.indice), std::int32_t(shared::ConvertiInNumero(t.numeroPrenotazione)), *data))
+    if (data && PrenotazioniSale(m_stato, m_errori).numeroUsato(LetturaCampi::intero(t.indice), numeri.numero, *data))
         return Rifiuto{QString::fromUtf8(PrenotazioniSale::MessaggioNumeroUsato), QStringLiteral("NumeroPrenotazione")};
     if (!data)
         return Rifiuto{QString::fromUtf8(MessaggioData), QStringLiteral("DataPrenotazione")};
@@ -112,8 +133,6 @@ std::optional<Rifiuto> RegistrazionePrenotazioneSala::controlla(PrenotazioneSala
         return Rifiuto{QString::fromUtf8(MessaggioClienteMancante), QStringLiteral("RagSociale")};
     if (c.ragSociale.isEmpty())
         c.ragSociale = c.nome.isEmpty() || c.cognome.isEmpty() ? c.cognome + c.nome : c.cognome + u' ' + c.nome;
-    if (c.codiceAnagrafica.isEmpty())
-        c.codiceAnagrafica = shared::Lookups(m_stato, m_errori, m_avvisi).NuovoCodiceAnagrafica();
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     std::optional<Rifiuto> rifiuto;
     if (!db || !m_errori.step([&] { rifiuto = controllaClienteIn(*db, c); }))
@@ -185,6 +204,8 @@ void RegistrazionePrenotazioneSala::scriviRighe(const vm::db::Database &db, std:
 
     db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'PrenotazioneSala'"),
                {indice});
+    // The grids' cells are the program's texts of numbers already read (counts as the pricing
+    // took them), so that what is stored is what was shown and priced.
     for (const QStringList &r : p.sale) {
         using namespace ColonneSale;
         const vm::DateTime dal = *shared::LeggiData(cella(r, Dal));
@@ -202,11 +223,11 @@ void RegistrazionePrenotazioneSala::scriviRighe(const vm::db::Database &db, std:
         m.setValue(QStringLiteral("DaOra"), oraCella(cella(r, DaOra)));
         m.setValue(QStringLiteral("AOra"), oraCella(cella(r, AOra)));
         m.setValue(QStringLiteral("NroPersonePrenotazioneSala"), LetturaCampi::intero(cella(r, NroPersonePrenotazioneSala)));
-        m.setValue(QStringLiteral("Colazioni"), double(LetturaCampi::intero(cella(r, Colazioni))));
+        m.setValue(QStringLiteral("Colazioni"), shared::ConvertiInNumero(cella(r, Colazioni)));
         m.setValue(QStringLiteral("PrezzoColazione"), shared::ConvertiInNumero(cella(r, PrezzoColazione)));
-        m.setValue(QStringLiteral("Pranzi"), double(LetturaCampi::intero(cella(r, Pranzi))));
+        m.setValue(QStringLiteral("Pranzi"), shared::ConvertiInNumero(cella(r, Pranzi)));
         m.setValue(QStringLiteral("PrezzoPranzo"), shared::ConvertiInNumero(cella(r, PrezzoPranzo)));
-        m.setValue(QStringLiteral("Cene"), double(LetturaCampi::intero(cella(r, Cene))));
+        m.setValue(QStringLiteral("Cene"), shared::ConvertiInNumero(cella(r, Cene)));
         m.setValue(QStringLiteral("PrezzoCena"), shared::ConvertiInNumero(cella(r, PrezzoCena)));
         m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneSale::Avere)));
         m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneSale::Iva)));
@@ -233,10 +254,13 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
     if (auto r = controllaRighe(p))
         return {Esito::Rifiutata, *r};
     const TestataSala &t = p.testata;
+    NumeriTestata numeri;
+    if (auto r = leggiNumeri(t, numeri))
+        return {Esito::Rifiutata, *r};
     const std::optional<vm::DateTime> data = shared::LeggiData(t.dataPrenotazione);
     if (!data)
         return {Esito::Rifiutata, Rifiuto{QString::fromUtf8(MessaggioData), QStringLiteral("DataPrenotazione")}};
-    const auto numero = std::int32_t(shared::ConvertiInNumero(t.numeroPrenotazione));
+    const std::int32_t numero = numeri.numero;
 
     Risultato esito;
     ClienteSala cliente;
@@ -246,6 +270,9 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
                                         [&](const vm::db::Database &db) {
         cliente = t.cliente;
         indice = LetturaCampi::intero(t.indice);
+        // A new customer's code is drawn now that no other workstation can take it.
+        if (cliente.codiceAnagrafica.isEmpty())
+            cliente.codiceAnagrafica = shared::Lookups(m_stato, m_errori, m_avvisi).NuovoCodiceAnagrafica();
         // The checks again, now that no other workstation can write: nothing is written when one
         // of them refuses.
         rifiuto.reset();
@@ -268,8 +295,8 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
         h.setValue(QStringLiteral("DataPrenotazione"), data->dateOnly());
         h.setValue(QStringLiteral("NotePrenotazione"), t.notePrenotazione);
         h.setValue(QStringLiteral("TotaleAcconto"), shared::ConvertiInNumero(t.totaleAcconto));
-        h.setValue(QStringLiteral("Totale"), shared::ConvertiInNumero(t.totale));
-        h.setValue(QStringLiteral("Abbuono"), shared::ConvertiInNumero(t.abbuono));
+        h.setValue(QStringLiteral("Totale"), numeri.totale);
+        h.setValue(QStringLiteral("Abbuono"), numeri.abbuono);
         h.setValue(QStringLiteral("Stato"), t.stato);
         h.setValue(QStringLiteral("IndiceCliente"), LetturaCampi::intero(cliente.indiceCliente));
         h.setValue(QStringLiteral("CodiceAnagrafica"), cliente.codiceAnagrafica);

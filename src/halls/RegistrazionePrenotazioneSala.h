@@ -22,7 +22,8 @@ namespace vm::halls {
 // customer), asks its question about an existing booking, and only then calls registra(): the
 // customer's registry row, the header, the extras, the contacts and the hall rows are one
 // operation that repeats the number, customer and hall availability checks inside it, so that two
-// workstations cannot book the same hall slot. The deposits are left as they are.
+// workstations cannot book the same hall slot. A new customer's code is drawn there too, so that a
+// code taken meanwhile at another workstation is never offered. The deposits are left as they are.
 class RegistrazionePrenotazioneSala
 {
 public:
@@ -32,6 +33,16 @@ public:
     static constexpr const char *MessaggioData = "Attenzione valorizzare correttamente la data di prenotazione";
     static constexpr const char *MessaggioNonSalvata = "Attenzione, la prenotazione non è stata salvata.";
 
+    // The numbers the operator typed in the header, as their fields take them.
+    struct NumeriTestata {
+        std::int32_t numero = 0;
+        double abbuono = 0;
+        double totale = 0;
+    };
+    // The booking number (a whole number from 1), the discount and the total (amounts), read with
+    // the shared reader; the refusal names the box and nothing is read.
+    static std::optional<rooms::Rifiuto> leggiNumeri(const TestataSala &t, NumeriTestata &numeri);
+
     enum class Esito { Registrata, Rifiutata, NonEseguita };
     struct Risultato {
         Esito esito = Esito::NonEseguita;
@@ -40,15 +51,15 @@ public:
 
     RegistrazionePrenotazioneSala(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
 
-    // The checks of the save before its question, in order: the number free in the year of the
-    // date, the date, every row of the three grids, the customer. The customer's company name is
-    // composed and a new customer gets a code here; nothing is written.
+    // The checks of the save before its question, in order: the header's numbers, the number free
+    // in the year of the date, the date, every row of the three grids, the customer. The
+    // customer's company name is composed here; nothing is written.
     std::optional<rooms::Rifiuto> controlla(PrenotazioneSala &p) const;
     // Every row of the grids: dates, and hall times, as the save stores them.
     static std::optional<rooms::Rifiuto> controllaRighe(const PrenotazioneSala &p);
 
     // Writes the booking. On Registrata the header's new key is in p.testata.indice and a new
-    // customer's in p.testata.cliente.indiceCliente; on any other answer nothing was written and
+    // customer's key and code in p.testata.cliente; on any other answer nothing was written and
     // `p` is as it was.
     Risultato registra(PrenotazioneSala &p, bool multiAzienda);
 

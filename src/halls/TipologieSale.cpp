@@ -3,6 +3,7 @@
 #include "rooms/LetturaCampi.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -80,8 +81,11 @@ bool TipologieSale::coloreLibero(int colore, std::int32_t indice) const
 
 std::optional<Rifiuto> TipologieSale::controlla(const TipologiaSala &s)
 {
-    if (LetturaCampi::intero(s.nroPersone) == 0)
+    // The capacity is a whole number above 0: an empty box or 0 has the designed message.
+    if (shared::LeggiNumeroDigitato(s.nroPersone) == 0.0)
         return Rifiuto{QStringLiteral("Attenzione, inserire il n° di persone!"), QStringLiteral("NroPersone")};
+    if (const shared::NumeroLetto persone = shared::LeggiNumeroCampo(s.nroPersone, QStringLiteral("N° Persone"), regolaPersone()); !persone)
+        return Rifiuto{persone.messaggio, QStringLiteral("NroPersone")};
     if (s.codiceTipologia.isEmpty())
         return Rifiuto{QStringLiteral("Attenzione, inserire un codice tipologia!"), QStringLiteral("CodiceTipologia")};
     if (s.nomeTipologia.isEmpty())
@@ -103,6 +107,10 @@ bool TipologieSale::esiste(std::int32_t indice) const
 
 TipologieSale::Esito TipologieSale::salva(const TipologiaSala &s, bool multiAzienda)
 {
+    // The capacity as the checks took it: nothing else is stored.
+    const std::optional<double> persone = shared::LeggiNumeroCampo(s.nroPersone, QString(), regolaPersone()).valore;
+    if (!persone)
+        return Esito::NonEseguito;
     Esito esito = Esito::Eseguito;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la tipologia di sala non è stata salvata."),
@@ -119,7 +127,7 @@ TipologieSale::Esito TipologieSale::salva(const TipologiaSala &s, bool multiAzie
             else
                 rs.edit();
             rs.setValue(QStringLiteral("CodiceTipologia"), s.codiceTipologia);
-            rs.setValue(QStringLiteral("NroPersone"), LetturaCampi::intero(s.nroPersone));
+            rs.setValue(QStringLiteral("NroPersone"), std::int32_t(*persone));
             rs.setValue(QStringLiteral("NomeTipologia"), s.nomeTipologia);
             if (multiAzienda)
                 rs.setValue(QStringLiteral("CodiceAzienda"), s.codiceAzienda);

@@ -4,6 +4,8 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/NumeroDigitato.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -39,6 +41,8 @@ public:
     bool coloreLibero(int colore, std::int32_t indice) const;
     // The checks of a save after the colour's, in order: persons, code, name, colour chosen.
     static std::optional<rooms::Rifiuto> controlla(const TipologiaSala &sala);
+    // What the capacity takes: a whole number of persons above 0.
+    static shared::RegolaNumero regolaPersone() { return shared::RegolaNumero::quantita(true); }
     bool esiste(std::int32_t indice) const;
 
     // Adds the hall (indice 0, or a hall deleted meanwhile) or rewrites its row; the company only

@@ -35,7 +35,7 @@ ElencoScadenze::Query sorgente(const FiltroScadenze &f)
         e("Testate.CodiceAzienda = ?", f.CodiceAzienda);
     if (!f.TipoCliFor.trimmed().isEmpty())
         e("Pagamenti.TipoCliFor = ?", f.TipoCliFor);
-    const QString codice = QString::number(f.Codice);
+    const QString codice = QString::number(f.Codice, 'g', 17);
     if (!f.RagSociale.trimmed().isEmpty()) {
         // The first characters of the name as typed, wildcards taken literally.
         QString nome = QStringLiteral("Pagamenti.DesCliente LIKE ? ESCAPE '\\'");

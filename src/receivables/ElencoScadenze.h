@@ -20,11 +20,12 @@ class Database;
 namespace vm::receivables {
 
 // The selection of the receivables list, as read once from the window's boxes. A blank text and
-// a code of 0 select nothing; a date that is missing sets no limit.
+// a code of 0 select nothing; a date that is missing sets no limit. The code is the number typed:
+// one that no registry code is (a decimal, a negative number) matches no row.
 struct FiltroScadenze {
     bool Dettaglio = false;      // one row per stored row instead of one per document and due date
     QString RagSociale;          // the beginning of the name, as typed
-    std::int32_t Codice = 0;     // the customer's registry code
+    double Codice = 0;           // the customer's registry code
     QString Provincia;           // of the document (Testate)
     QString TipoCliFor;          // "CLIENTE" or "FORNITORE"
     std::optional<vm::DateTime> DaDataDoc;

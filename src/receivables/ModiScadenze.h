@@ -50,7 +50,7 @@ inline ImpostazioniModo ImpostazioniModo::di(ModoScadenze modo)
         m.soloDaSaldareAbilitato = false;
         m.registra = true;
         m.cancella = false;
-        m.larghezzaDescrizione = 1000;
+        m.larghezzaDescrizione = 1500; // wide enough for its heading, "Desc. Pagamento"
         m.larghezzaValoreSaldo = 900;
         m.larghezzaStato = 750;
         break;

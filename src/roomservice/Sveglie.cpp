@@ -6,8 +6,9 @@
 
 namespace vm::roomservice {
 
-std::optional<Sveglie::Rifiuto> Sveglie::ControllaCampi(const Voce &voce, const std::function<bool(const QString &)> &esisteCamera)
+std::optional<Sveglie::Rifiuto> Sveglie::ControllaCampi(const Voce &voceDigitata, const std::function<bool(const QString &)> &esisteCamera)
 {
+    const Voce voce = pulita(voceDigitata);
     const auto dal = shared::LeggiData(voce.dal);
     const auto al = shared::LeggiData(voce.al);
     if (!dal || !al || dal->dateOnly() > al->dateOnly())
@@ -21,11 +22,17 @@ std::optional<Sveglie::Rifiuto> Sveglie::ControllaCampi(const Voce &voce, const 
     return std::nullopt;
 }
 
+Sveglie::Voce Sveglie::pulita(Voce voce)
+{
+    voce.numeroCamera = voce.numeroCamera.trimmed();
+    return voce;
+}
+
 Sveglie::Sveglia Sveglie::sveglia(std::int32_t indice, const Voce &voce)
 {
     Sveglia s;
     s.indice = indice;
-    s.numeroCamera = voce.numeroCamera;
+    s.numeroCamera = pulita(voce).numeroCamera;
     s.dal = shared::LeggiData(voce.dal).value_or(vm::DateTime()).dateOnly();
     s.al = shared::LeggiData(voce.al).value_or(vm::DateTime()).dateOnly();
     s.ora = shared::LeggiOra(voce.ora).value_or(vm::DateTime());

@@ -56,6 +56,9 @@ public:
     static std::optional<Rifiuto> ControllaCampi(const Voce &voce, const std::function<bool(const QString &)> &esisteCamera);
     // The call of an entry that passed the checks.
     static Sveglia sveglia(std::int32_t indice, const Voce &voce);
+    // The entry as it is checked and stored: the room number without the blanks typed around it,
+    // since the archive, which compares texts without trailing blanks, takes "101 " for room 101.
+    static Voce pulita(Voce voce);
 
     // The calls due on `giorno`, or every call; by first day, then by time. The cells of each
     // row by Colonna. Throws the archive's errors, as the writes below do.

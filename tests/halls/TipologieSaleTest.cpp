@@ -18,7 +18,7 @@ protected:
         TipologiaSala s;
         s.codiceTipologia = codice;
         s.nomeTipologia = QStringLiteral("Sala ") + codice;
-        s.nroPersone = QStringLiteral("120 posti");
+        s.nroPersone = QStringLiteral("120");
         s.colore = colore;
         s.codiceAzienda = QStringLiteral("B");
         return s;
@@ -39,14 +39,23 @@ protected:
 TEST_F(TipologieSaleTest, TheChecksComeInTheirOrder)
 {
     TipologiaSala s;
-    s.nroPersone = QStringLiteral("sala"); // no number
-    const char *attesi[] = {"Attenzione, inserire il n° di persone!", "Attenzione, inserire un codice tipologia!",
-                            "Attenzione, inserire un nome!", "Attenzione, associare un colore alla tipologia!"};
-    const std::function<void()> poi[] = {[&] { s.nroPersone = QStringLiteral("30"); }, [&] { s.codiceTipologia = QStringLiteral("S1"); },
-                                         [&] { s.nomeTipologia = QStringLiteral("Sala"); }, [] {}};
-    for (int i = 0; i < 4; ++i) {
+    s.nroPersone = QStringLiteral("120 posti"); // no number: refused, never read as 120
+    const char *attesi[] = {"Attenzione, «120 posti» nel campo N° Persone non è un numero corretto",
+                            "Attenzione, inserire il n° di persone!",
+                            "Attenzione, «-30» nel campo N° Persone non è ammesso",
+                            "Attenzione, inserire un codice tipologia!",
+                            "Attenzione, inserire un nome!",
+                            "Attenzione, associare un colore alla tipologia!"};
+    const std::function<void()> poi[] = {[&] { s.nroPersone = QString(); },
+                                         [&] { s.nroPersone = QStringLiteral("-30"); },
+                                         [&] { s.nroPersone = QStringLiteral("30"); },
+                                         [&] { s.codiceTipologia = QStringLiteral("S1"); },
+                                         [&] { s.nomeTipologia = QStringLiteral("Sala"); },
+                                         [] {}};
+    for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(TipologieSale::controlla(s)) << i;
-        EXPECT_EQ(TipologieSale::controlla(s)->messaggio, QString::fromUtf8(attesi[i]));
+        EXPECT_TRUE(TipologieSale::controlla(s)->messaggio.startsWith(QString::fromUtf8(attesi[i])))
+            << TipologieSale::controlla(s)->messaggio.toStdString();
         poi[i]();
     }
     for (int vuoto : {ColoriCamere::NessunColore, ColoriCamere::SfondoFinestra, ColoriCamere::Bianco}) {

@@ -7,12 +7,17 @@
 #include "halls/forms/HallsForms.h"
 
 #include "shared/AvailabilityRules.h"
+#include "shared/NumeroDigitato.h"
 
 #include "ui/FlexGrid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <cmath>
 
 namespace vm::soak {
 
@@ -182,7 +187,36 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSale::mosse()
          [this](Caso &caso) {
              F_PrenotazioneSale &f = modulo();
              f.TipoSel->setEditText(caso.uno(QStringList{"", "BAR", "SPA"}));
-             f.Aggiorna_Click();
+             f.TipoSel_Click();
+         }},
+        {QStringLiteral("FiltroTasti"), 4,
+         [this](Caso &caso) {
+             // The type filter as the operator leaves it: an entry chosen with the keys, a text
+             // typed and entered, or the box emptied with Backspace.
+             F_PrenotazioneSale &f = modulo();
+             f.activateWindow();
+             f.TipoSel->setFocus(Qt::TabFocusReason); // its list: the booking's stored types
+             switch (caso.intero(3)) {
+             case 0:
+                 if (f.TipoSel->count() == 0)
+                     break;
+                 QTest::keyClick(f.TipoSel, Qt::Key_F4);
+                 QTest::keyClick(f.TipoSel->view(), Qt::Key_Home);
+                 for (int i = caso.intero(f.TipoSel->count()); i > 0; --i)
+                     QTest::keyClick(f.TipoSel->view(), Qt::Key_Down);
+                 QTest::keyClick(f.TipoSel->view(), Qt::Key_Return);
+                 break;
+             case 1:
+                 QTest::keyClick(f.TipoSel, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(f.TipoSel, caso.uno(QStringList{"bar", "SPA", "XYZ", "B"}));
+                 QTest::keyClick(f.TipoSel, Qt::Key_Return);
+                 break;
+             default:
+                 QTest::keyClick(f.TipoSel, Qt::Key_End);
+                 for (qsizetype i = f.TipoSel->currentText().size(); i > 0; --i)
+                     QTest::keyClick(f.TipoSel, Qt::Key_Backspace);
+                 break;
+             }
          }},
         {QStringLiteral("Contatto"), 4,
          [this](Caso &caso) {
@@ -221,10 +255,36 @@ QMap<QString, QString> ScenarioPrenotazioneSale::istantanea() const
     return out;
 }
 
+QString ScenarioPrenotazioneSale::accessorio(const QString &tipo, const QString &descrizione, double avere)
+{
+    // A type as the archive compares it: without regard to case and trailing blanks.
+    QString t = tipo.toUpper();
+    while (t.endsWith(u' '))
+        t.chop(1);
+    return t + u'|' + descrizione + u'|' + QString::number(std::llround(avere * 100));
+}
+
+QStringList ScenarioPrenotazioneSale::accessoriMemorizzati(std::int32_t chiave) const
+{
+    QStringList out;
+    for (const QString &riga : m_banco->righe(QStringLiteral("SELECT TipoAccessorio, Descrizione, Avere FROM TabellaMovimentiSale"
+                                                             " WHERE Tipo = 'Accessori' AND IndicePrenotazioneAssociata = ?"),
+                                              {chiave}))
+        out << accessorio(riga.section(u'|', 0, 0), riga.section(u'|', 1, 1), shared::LeggiNumeroDigitato(riga.section(u'|', 2, 2)).value_or(NAN));
+    return out;
+}
+
 void ScenarioPrenotazioneSale::prima()
 {
     m_prima = istantanea();
     m_chiavePrima = modulo().Indice->text().toInt();
+    m_accessoriPrima = m_chiavePrima == 0 ? QStringList() : accessoriMemorizzati(m_chiavePrima);
+    const F_PrenotazioneSale &f = modulo();
+    m_grigliaPrima.clear();
+    for (int r = 1; r < f.RigheArt->rows(); ++r)
+        m_grigliaPrima << accessorio(f.RigheArt->textMatrix(r, halls::ColonneAccessori::Tipo),
+                                     f.RigheArt->textMatrix(r, halls::ColonneAccessori::Descrizione),
+                                     shared::LeggiNumeroDigitato(f.RigheArt->textMatrix(r, halls::ColonneAccessori::Prezzo)).value_or(NAN));
 }
 
 void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violazioni)
@@ -275,9 +335,34 @@ void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violaz
              .isEmpty())
         violazioni << QStringLiteral("righe senza prenotazione");
 
-    // A save stores the grids as they stand.
+    // A save stores the grids as they stand, the extras a type filter hides kept once, and a total
+    // that is its lines less the discount.
     if (riuscita && passo.mossa == QLatin1String("Registra")) {
         const vm::db::Params k{chiave};
+        // The stored extras are the grid's and, of the stored ones before, those of the types a
+        // filter kept out of the grid: none lost, none twice.
+        const QStringList &griglia = m_grigliaPrima; // as the save found it
+        QStringList dopoAccessori = accessoriMemorizzati(chiave);
+        dopoAccessori.sort();
+        // The filter that loaded the grid: none, a stored type, or a type no stored extra has.
+        QStringList filtri{QString(), QStringLiteral("\u0001")};
+        for (const QString &a : std::as_const(m_accessoriPrima))
+            filtri << a.section(u'|', 0, 0);
+        bool coerenti = false;
+        for (const QString &filtro : std::as_const(filtri)) {
+            QStringList attesi = griglia;
+            if (!filtro.isEmpty())
+                for (const QString &a : std::as_const(m_accessoriPrima))
+                    if (a.section(u'|', 0, 0) != filtro)
+                        attesi << a;
+            attesi.sort();
+            coerenti = coerenti || attesi == dopoAccessori;
+        }
+        if (chiave != m_chiavePrima && m_chiavePrima != 0)
+            coerenti = true; // another booking than the one read before: nothing to compare
+        if (!coerenti)
+            violazioni << QStringLiteral("accessori registrati: %1; griglia: %2; prima: %3")
+                              .arg(dopoAccessori.join(u','), griglia.join(u','), m_accessoriPrima.join(u','));
         if (m_banco->righe(QStringLiteral("SELECT Indice FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ?"
                                           " AND Tipo = 'PrenotazioneSala'"),
                            k)

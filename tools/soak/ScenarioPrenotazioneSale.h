@@ -16,13 +16,15 @@ namespace vm::soak {
 
 // The hall booking form F_PrenotazioneSale: bookings browsed, started new, their customer typed,
 // hall rows entered (some clashing, some with wrong dates or hours), taken out and put back,
-// extras and contacts added and taken out, the discount typed, the type filter set, saved and
-// deleted with random answers.
+// extras and contacts added and taken out, the discount typed, the type filter set (also by keys:
+// an entry chosen, a text typed and entered, the box emptied with Backspace), saved and deleted
+// with random answers.
 //
 // After every move: no two hall rows of different stored bookings clash; a booking other than the
 // form's own changed only when the operator agreed to delete the one shown; "Operazione
-// Effettuata!" followed no refusal or No; after it the stored rows are the grids' rows; the lines
-// of a stored booking belong to a stored header.
+// Effettuata!" followed no refusal or No; after it the stored rows are the grids' rows, the extras
+// a type filter keeps out of the grid stored once; the lines of a stored booking belong to a stored
+// header.
 class ScenarioPrenotazioneSale : public Scenario
 {
 public:
@@ -37,11 +39,16 @@ public:
 private:
     halls::F_PrenotazioneSale &modulo() const;
     QMap<QString, QString> istantanea() const;
+    // An extra as "TIPO|Descrizione|cents", and the stored extras of a booking so.
+    static QString accessorio(const QString &tipo, const QString &descrizione, double avere);
+    QStringList accessoriMemorizzati(std::int32_t chiave) const;
 
     Banco *m_banco = nullptr;
     std::unique_ptr<halls::HallsContext> m_ctx;
     QMap<QString, QString> m_prima;
     std::int32_t m_chiavePrima = 0;
+    QStringList m_accessoriPrima; // the stored extras of the booking shown before the move
+    QStringList m_grigliaPrima;   // and the extras its grid held
 };
 
 } // namespace vm::soak

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -43,9 +45,26 @@ public:
         aggiungi(campo, std::move(a));
     }
 
+    // A box whose text is selected on entry: the click that brings the focus keeps it so, its
+    // release selecting the whole text again (a press and a drag would leave part of it).
+    void selezionaAlClic(QLineEdit *campo)
+    {
+        campo->installEventFilter(this);
+        m_selezione.insert(campo, false);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (const auto sel = m_selezione.find(watched); sel != m_selezione.end()) {
+            if (event->type() == QEvent::FocusIn)
+                *sel = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            else if (event->type() == QEvent::MouseButtonRelease && *sel) {
+                *sel = false;
+                auto *campo = static_cast<QLineEdit *>(watched);
+                QTimer::singleShot(0, campo, [campo] { campo->selectAll(); });
+            }
+        }
         const auto it = m_azioni.constFind(watched);
         if (it == m_azioni.cend())
             return false;
@@ -86,6 +105,7 @@ private:
     }
 
     QHash<QObject *, Azioni> m_azioni;
+    QHash<QObject *, bool> m_selezione; // a box's focus came by a click not released yet
 };
 
 } // namespace vm::halls

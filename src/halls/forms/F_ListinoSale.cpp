@@ -1,5 +1,6 @@
 #include "halls/forms/F_ListinoSale.h"
 
+#include "halls/forms/CampoRifiutato.h"
 #include "halls/forms/HallsContext.h"
 
 #include "rooms/AliquotaListino.h"
@@ -240,8 +241,7 @@ void F_ListinoSale::Ins_Click()
                                Evento->currentText(), Giorno->currentText(), Prezzo->text(), Iva->text()};
     const QString imposta = rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
     if (const std::optional<rooms::Rifiuto> rifiuto = ListinoSale::controlla(riga, imposta)) {
-        m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
-        rooms::controls::focusTo(*this, rifiuto->campo);
+        rifiuta(*rifiuto);
         return;
     }
     if (m_listino.esiste(riga.indice)
@@ -270,6 +270,12 @@ void F_ListinoSale::Command3_Click()
     CaricaEventi_Click();
     Aggiorna_Click();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_ListinoSale::rifiuta(const rooms::Rifiuto &rifiuto)
+{
+    m_ctx.dialogs.message(rifiuto.messaggio, Buttons::Ok, Icon::Critical);
+    campoRifiutato(*this, rifiuto.campo);
 }
 
 std::int32_t F_ListinoSale::rigaDaCancellare(const QLineEdit &indice)

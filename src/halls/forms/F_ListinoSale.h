@@ -1,6 +1,7 @@
 #pragma once
 
 #include "halls/ListinoSale.h"
+#include "rooms/Rifiuto.h"
 
 #include "ui/Form.h"
 
@@ -111,6 +112,8 @@ private:
     // The delete question of both frames: the key in `indice`, or 0 when no row is selected or the
     // operator answers No.
     std::int32_t rigaDaCancellare(const QLineEdit &indice);
+    // A refused save told, its box given the focus with its text selected.
+    void rifiuta(const rooms::Rifiuto &rifiuto);
 
     HallsContext &m_ctx;
     ListinoSale m_listino;

@@ -24,7 +24,7 @@ namespace {
 
 vm::ui::FlexGrid *grigliaElenco(QWidget *frame, const char *nome, int top, int altezza)
 {
-    auto *g = make<vm::ui::FlexGrid>(frame, nome, 60, top, 8535, altezza);
+    auto *g = make<vm::ui::FlexGrid>(frame, nome, 60, top, 8955, altezza);
     g->setFixedRows(1);
     g->setFixedCols(0);
     g->setRows(1);
@@ -48,48 +48,49 @@ void F_ListinoSale::build()
 {
     setObjectName(QStringLiteral("F_ListinoSale"));
     setWindowTitle(QStringLiteral("Listino Sale"));
-    setFixedSize(Twips::size(8835, 9600));
+    setFixedSize(Twips::size(9255, 9600));
 
-    Frame1 = make<QGroupBox>(this, "Frame1", 60, 0, 8715, 3900);
+    // The price list's box wide enough for its names ("Standard"); the others as designed beside it.
+    Frame1 = make<QGroupBox>(this, "Frame1", 60, 0, 9135, 3900);
     Frame1->setTitle(QStringLiteral("LISTINO SALE"));
-    Listino = scelta(Frame1, "Listino", 60, 330, 795);
-    CodiceTipologia = scelta(Frame1, "CodiceTipologia", 870, 330, 1395);
-    Evento = scelta(Frame1, "Evento", 2280, 330, 2085);
-    Giorno = scelta(Frame1, "Giorno", 4380, 330, 1665);
+    Listino = scelta(Frame1, "Listino", 60, 330, 1215);
+    CodiceTipologia = scelta(Frame1, "CodiceTipologia", 1290, 330, 1395);
+    Evento = scelta(Frame1, "Evento", 2700, 330, 2085);
+    Giorno = scelta(Frame1, "Giorno", 4800, 330, 1665);
     for (int g = 1; g <= 7; ++g)
         Giorno->addItem(vm::core::ItalianFormat::weekdayName(g));
     Giorno->addItem(QString::fromLatin1(ListinoSale::Tutti));
     Giorno->setEditText(QString());
-    Prezzo = make<QLineEdit>(Frame1, "Prezzo", 6060, 330, 1275, 345);
+    Prezzo = make<QLineEdit>(Frame1, "Prezzo", 6480, 330, 1275, 345);
     Prezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Iva = make<QLineEdit>(Frame1, "Iva", 7350, 330, 435, 345);
+    Iva = make<QLineEdit>(Frame1, "Iva", 7770, 330, 435, 345);
     Iva->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Ins = make<QPushButton>(Frame1, "Ins", QStringLiteral("✔"), 7800, 330, 405, 345);
+    Ins = make<QPushButton>(Frame1, "Ins", QStringLiteral("✔"), 8220, 330, 405, 345);
     Ins->setToolTip(QStringLiteral("INSERISCI"));
-    Command3 = make<QPushButton>(Frame1, "Command3", QStringLiteral("✖"), 8190, 330, 405, 345);
+    Command3 = make<QPushButton>(Frame1, "Command3", QStringLiteral("✖"), 8610, 330, 405, 345);
     RigheArt = grigliaElenco(Frame1, "RigheArt", 690, 3100);
     Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
     Indice->hide();
 
-    Frame4 = make<QGroupBox>(this, "Frame4", 60, 3960, 8715, 3120);
-    Label5 = label(Frame4, "Label5", QStringLiteral("LISTINO PASTI SALE"), 60, 0, 8535);
+    Frame4 = make<QGroupBox>(this, "Frame4", 60, 3960, 9135, 3120);
+    Label5 = label(Frame4, "Label5", QStringLiteral("LISTINO PASTI SALE"), 60, 0, 8955);
     Label5->setAutoFillBackground(true);
     Label5->setStyleSheet(QStringLiteral("color: white; background-color: #404040;"));
-    ListinoPasti = scelta(Frame4, "ListinoPasti", 60, 330, 795);
-    EventoPasti = scelta(Frame4, "EventoPasti", 870, 330, 1965);
-    Colazione = make<QLineEdit>(Frame4, "Colazione", 2850, 330, 1275, 345);
-    Pranzo = make<QLineEdit>(Frame4, "Pranzo", 4140, 330, 1275, 345);
-    Cena = make<QLineEdit>(Frame4, "Cena", 5430, 330, 1275, 345);
+    ListinoPasti = scelta(Frame4, "ListinoPasti", 60, 330, 1215);
+    EventoPasti = scelta(Frame4, "EventoPasti", 1290, 330, 1965);
+    Colazione = make<QLineEdit>(Frame4, "Colazione", 3270, 330, 1275, 345);
+    Pranzo = make<QLineEdit>(Frame4, "Pranzo", 4560, 330, 1275, 345);
+    Cena = make<QLineEdit>(Frame4, "Cena", 5850, 330, 1275, 345);
     for (QLineEdit *e : {Colazione, Pranzo, Cena})
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    InsPasti = make<QPushButton>(Frame4, "InsPasti", QStringLiteral("✔"), 7800, 330, 405, 345);
+    InsPasti = make<QPushButton>(Frame4, "InsPasti", QStringLiteral("✔"), 8220, 330, 405, 345);
     InsPasti->setToolTip(QStringLiteral("INSERISCI"));
-    Command2 = make<QPushButton>(Frame4, "Command2", QStringLiteral("✖"), 8190, 330, 405, 345);
+    Command2 = make<QPushButton>(Frame4, "Command2", QStringLiteral("✖"), 8610, 330, 405, 345);
     GrigliaPasti = grigliaElenco(Frame4, "GrigliaPasti", 690, 2325);
     IndicePasti = make<QLineEdit>(this, "IndicePasti", 0, 0, 300, 315);
     IndicePasti->hide();
 
-    Frame3 = make<QGroupBox>(this, "Frame3", 60, 7140, 8715, 1020);
+    Frame3 = make<QGroupBox>(this, "Frame3", 60, 7140, 9135, 1020);
     Frame3->setTitle(QStringLiteral("PARAMETRI DI RICERCA"));
     label(Frame3, "Label1", QStringLiteral("Listino"), 60, 270, 1400);
     label(Frame3, "Label2", QStringLiteral("Codice Tipologia"), 1500, 270, 1800);
@@ -104,7 +105,7 @@ void F_ListinoSale::build()
     Command6 = make<QPushButton>(this, "Command6", QStringLiteral("S"), 120, 8340, 405, 495);
     Command6->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("Stampa Visualizzati"), 585, 8340, 2400, 495);
-    Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 7335, 8340, 1320, 495);
+    Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 7755, 8340, 1320, 495);
 
     m_tasti = new rooms::TastiCampi(this);
 }

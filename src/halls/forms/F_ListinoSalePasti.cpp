@@ -94,8 +94,7 @@ void F_ListinoSale::InsPasti_Click()
     const RigaPastiSale riga{LetturaCampi::indice(IndicePasti->text()), ListinoPasti->currentText(), EventoPasti->currentText(),
                              Colazione->text(), Pranzo->text(), Cena->text()};
     if (const std::optional<rooms::Rifiuto> rifiuto = ListinoSale::controlla(riga)) {
-        m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
-        rooms::controls::focusTo(*this, rifiuto->campo);
+        rifiuta(*rifiuto);
         return;
     }
     if (m_listino.esistePasti(riga.indice)

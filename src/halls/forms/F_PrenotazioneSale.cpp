@@ -2,6 +2,7 @@
 
 #include "halls/RegistrazionePrenotazioneSala.h"
 #include "halls/TipologieSale.h"
+#include "halls/forms/CampoRifiutato.h"
 #include "halls/forms/HallsContext.h"
 
 #include "bookings/forms/F_Acconti.h"
@@ -80,7 +81,7 @@ void F_PrenotazioneSale::connectControls()
     connect(Ins, &QPushButton::clicked, this, &F_PrenotazioneSale::Ins_Click);
     connect(Command3, &QPushButton::clicked, this, &F_PrenotazioneSale::Command3_Click);
     connect(Command12, &QPushButton::clicked, this, &F_PrenotazioneSale::Command12_Click);
-    connect(TipoSel, &QComboBox::activated, this, &F_PrenotazioneSale::Aggiorna_Click);
+    connect(TipoSel, &QComboBox::activated, this, &F_PrenotazioneSale::TipoSel_Click);
     connect(RigheArt, &vm::ui::FlexGrid::dblClick, this, &F_PrenotazioneSale::RigheArt_DblClick);
     connect(InsRiferimenti, &QPushButton::clicked, this, &F_PrenotazioneSale::InsRiferimenti_Click);
     connect(Command4, &QPushButton::clicked, this, &F_PrenotazioneSale::PulisciCampiRiferimenti);
@@ -95,8 +96,7 @@ std::int32_t F_PrenotazioneSale::indice() const
 void F_PrenotazioneSale::messaggio(const QString &testo, const QString &campo)
 {
     m_ctx.dialogs.message(testo, Buttons::Ok, Icon::Critical);
-    if (!campo.isEmpty())
-        rooms::controls::focusTo(*this, campo);
+    campoRifiutato(*this, campo);
 }
 
 void F_PrenotazioneSale::Form_Load()
@@ -298,7 +298,7 @@ PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
     p.sale = righe(*Griglia);
     p.accessori = righe(*RigheArt);
     p.riferimenti = righe(*GrigliaRiferimenti);
-    p.tipoSel = TipoSel->currentText();
+    p.tipoSel = m_filtroAccessori;
     return p;
 }
 
@@ -328,6 +328,10 @@ void F_PrenotazioneSale::Registra_Click()
     Indice->setText(p.testata.indice);
     mostraCliente(p.testata.cliente);
     m_clienteCaricato = p.testata.cliente;
+    // Under a type filter the grid shows that type's stored extras: those of other types added
+    // meanwhile are stored now and kept out of it, as the save after this one must find them.
+    if (!m_filtroAccessori.isEmpty())
+        Aggiorna_Click();
     calcolatotali();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }

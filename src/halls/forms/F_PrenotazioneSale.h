@@ -5,6 +5,8 @@
 
 #include "ui/Form.h"
 
+#include <optional>
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -105,6 +107,8 @@ public:
     void CodiceFiscale_KeyUp();
     // Totals, deposits, permissions
     void CalcolaTotale_Click();
+    // The discount as typed, when it reads as an amount.
+    std::optional<double> abbuonoLetto() const;
     void calcolatotali();
     void Abbuono_LostFocus();
     void Command6_Click();
@@ -118,6 +122,9 @@ public:
     void Griglia_DblClick();
     void InsSala_Click();
     bool ControllaCampiSalePrenotate();
+    // The hall row's numbers read as their fields take them, in the grid's columns from the persons
+    // to the rate and as the grid shows them; nothing after the refusal naming the field.
+    std::optional<QStringList> numeriSala();
     void PulisciCampiSalePrenotate();
     void Command2_Click();
     void TrovaPrezzoSala();
@@ -129,6 +136,9 @@ public:
     void PulisciCampiAccessori();
     void Command3_Click();
     void Command12_Click();
+    // A type chosen in the filter: the extras grid reloaded under it, and the booking's total from
+    // what the grids now hold.
+    void TipoSel_Click();
     void Tipo_GotFocus();
     void TipoSel_GotFocus();
     void Descrizione_Change();
@@ -184,6 +194,14 @@ private:
     bool BloccaClickGriglia = false;
     bool BloccaClickRigheArt = false;
     QString m_dataRicordata; // the text of Dal or Al when it took the focus
+    // The type filter that loaded the extras grid: the grid holds that type only, whatever the
+    // filter box shows meanwhile.
+    QString m_filtroAccessori;
+    // The sums of the two grids' amounts, as TotaleSalePrenotate and TotaleAccessori show them, and
+    // of the stored extras the type filter keeps out of the grid: the booking's total counts them all.
+    double m_totaleSale = 0;
+    double m_totaleAccessori = 0;
+    double m_accessoriNascosti = 0;
 };
 
 } // namespace vm::halls

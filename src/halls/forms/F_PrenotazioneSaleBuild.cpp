@@ -102,7 +102,10 @@ void F_PrenotazioneSale::build()
     Anteprima = make<QPushButton>(this, "Anteprima", QStringLiteral("Stampa"), 4980, 9840, 1215, 495);
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("Crea Documento"), 6210, 9840, 1455, 495);
     Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 14100, 9840, 1215, 495);
-    FrameCreaDoc = make<QFrame>(this, "FrameCreaDoc", 7680, 9480, 6375, 900);
+    // The document panel opens within the window, under the totals and beside "Esci", over nothing.
+    FrameCreaDoc = make<QFrame>(this, "FrameCreaDoc", 9240, 9420, 4845, 990);
+    FrameCreaDoc->setFrameShape(QFrame::StyledPanel);
+    FrameCreaDoc->setAutoFillBackground(true);
     FrameCreaDoc->hide();
 
     m_tasti = new rooms::TastiCampi(this);
@@ -113,16 +116,17 @@ void F_PrenotazioneSale::buildSale()
     FrameSale = make<QGroupBox>(this, "FrameSale", 60, 2580, 15240, 3255);
     FrameSale->setTitle(QStringLiteral("SALE PRENOTATE"));
     Label10 = label(FrameSale, "Label10", QString(), 11000, 0, 3000);
-    // The entry fields stand in one line above the columns they feed.
+    // The entry fields stand in one line above the columns they feed, each wide enough for the
+    // names of lists and events and for the heading of its column.
     struct Campo {
         const char *nome;
         int larghezza;
     };
-    static constexpr Campo kCampi[] = {{"Listino", 855},   {"CodiceTipologia", 975},   {"NroPersoneSala", 435},
-                                       {"Evento", 975},    {"Dal", 975},               {"Al", 975},
-                                       {"DaOra", 555},     {"AOra", 555},              {"NroPersonePrenotazioneSala", 495},
-                                       {"Colazioni", 435}, {"PrezzoColazione", 735},   {"Pranzi", 435},
-                                       {"PrezzoPranzo", 735}, {"Cene", 435},          {"PrezzoCena", 735},
+    static constexpr Campo kCampi[] = {{"Listino", 1215},  {"CodiceTipologia", 1350},  {"NroPersoneSala", 435},
+                                       {"Evento", 1335},   {"Dal", 975},               {"Al", 975},
+                                       {"DaOra", 630},     {"AOra", 630},              {"NroPersonePrenotazioneSala", 555},
+                                       {"Colazioni", 435}, {"PrezzoColazione", 735},   {"Pranzi", 495},
+                                       {"PrezzoPranzo", 735}, {"Cene", 495},          {"PrezzoCena", 735},
                                        {"PrezzoSala", 1095}, {"IvaSala", 435}};
     int x = 120;
     QList<QWidget *> campi;

@@ -141,8 +141,10 @@ void F_PrenotazioneSale::connectCampiSala()
         QLineEdit *dopo = ordine.at(i + 1);
         m_tasti->invio(ordine.at(i), [dopo] { dopo->setFocus(); });
     }
-    for (QLineEdit *e : ordine)
+    for (QLineEdit *e : ordine) {
         m_tasti->alFocus(e, rooms::TastiCampi::AlFocus::SelezionaTutto);
+        eventi->selezionaAlClic(e);
+    }
 }
 
 bool F_PrenotazioneSale::scegliData(QLineEdit &campo)
@@ -181,15 +183,23 @@ void F_PrenotazioneSale::TrovaPrezzoSala()
     PrezzoRigaSala::Proposta p;
     if (!m_ctx.errori.step([&] { p = PrezzoRigaSala::TrovaPrezzoSala(*db, r); }))
         return;
-    PrezzoSala->setText(p.prezzoSala);
-    IvaSala->setText(p.iva);
-    PrezzoColazione->setText(p.prezzoColazione);
-    PrezzoPranzo->setText(p.prezzoPranzo);
-    PrezzoCena->setText(p.prezzoCena);
-    coloreCampo(*PrezzoSala, p.prezzoDaListino);
-    coloreCampo(*PrezzoColazione, p.colazioneDaListino);
-    coloreCampo(*PrezzoPranzo, p.pranzoDaListino);
-    coloreCampo(*PrezzoCena, p.cenaDaListino);
+    // A field whose text changes goes back to the window's colour (its change handler); one the
+    // lists fill now takes the highlight, and one that keeps its text keeps its colour, so that a
+    // price the lists proposed stays highlighted while it stands.
+    const std::pair<QLineEdit *, const QString &> proposte[] = {{PrezzoSala, p.prezzoSala}, {IvaSala, p.iva},
+                                                               {PrezzoColazione, p.prezzoColazione}, {PrezzoPranzo, p.prezzoPranzo},
+                                                               {PrezzoCena, p.prezzoCena}};
+    for (const auto &[campo, testo] : proposte)
+        if (campo->text() != testo)
+            campo->setText(testo);
+    if (p.prezzoDaListino)
+        coloreCampo(*PrezzoSala, true);
+    if (p.colazioneDaListino)
+        coloreCampo(*PrezzoColazione, true);
+    if (p.pranzoDaListino)
+        coloreCampo(*PrezzoPranzo, true);
+    if (p.cenaDaListino)
+        coloreCampo(*PrezzoCena, true);
 }
 
 } // namespace vm::halls

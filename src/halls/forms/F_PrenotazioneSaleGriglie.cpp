@@ -7,6 +7,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "core/Clock.h"
 #include "ui/FlexGrid.h"
@@ -128,11 +129,13 @@ void F_PrenotazioneSale::PulisciCampiRiferimenti()
 
 void F_PrenotazioneSale::Aggiorna_Click()
 {
+    m_filtroAccessori = TipoSel->currentText();
+    m_accessoriNascosti = m_prenotazioni.accessoriNascosti(indice(), m_filtroAccessori);
     riempi(*RigheArt,
            {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
             QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("Tipo"), QStringLiteral("Descrizione"),
             QStringLiteral("Qta"), QStringLiteral("Prezzo"), m_ctx.stato.configurazione.SiglaImposta},
-           m_prenotazioni.righeAccessori(indice(), TipoSel->currentText()));
+           m_prenotazioni.righeAccessori(indice(), m_filtroAccessori));
     for (int c = 0; c < 4; ++c)
         RigheArt->setColWidth(c, 0);
     QWidget *campi[] = {Data, Tipo, Descrizione, Qta, Prezzo, Iva};
@@ -150,6 +153,7 @@ void F_PrenotazioneSale::CalcolaTotaleGrigliaAccessori_Click()
             RigheArt->setTextMatrix(r, ColonneAccessori::Prezzo, shared::FormattaValuta(*shared::LeggiNumero(cella)));
         totale += shared::ConvertiInNumero(RigheArt->textMatrix(r, ColonneAccessori::Prezzo));
     }
+    m_totaleAccessori = totale;
     TotaleAccessori->setText(shared::FormattaValuta(totale));
 }
 
@@ -160,10 +164,22 @@ void F_PrenotazioneSale::Ins_Click()
         return messaggio(QStringLiteral("Valorizzare correttamente la data"), QStringLiteral("Data"));
     if (Descrizione->currentText().isEmpty())
         return messaggio(QStringLiteral("Valorizzare il campo descrizione"), QStringLiteral("Descrizione"));
-    if (shared::ConvertiInNumero(Iva->text()) == 0)
-        return messaggio(QStringLiteral("Valorizzare campo ") + m_ctx.stato.configurazione.DescrizioneImposta, QStringLiteral("Iva"));
-    if (shared::ConvertiInNumero(Qta->text()) == 0)
+    // The rate and the quantity may not be 0 (the quantity may be below it: a line that gives back).
+    using shared::RegolaNumero;
+    const QString imposta = m_ctx.stato.configurazione.DescrizioneImposta;
+    const std::optional<double> iva = shared::LeggiNumeroBox(Iva, imposta, RegolaNumero::aliquota(), m_ctx.dialogs);
+    if (!iva)
+        return;
+    if (*iva == 0)
+        return messaggio(QStringLiteral("Valorizzare campo ") + imposta, QStringLiteral("Iva"));
+    const std::optional<double> qta = shared::LeggiNumeroBox(Qta, QStringLiteral("Qtà"), RegolaNumero::importo(), m_ctx.dialogs);
+    if (!qta)
+        return;
+    if (*qta == 0)
         return messaggio(QStringLiteral("Valorizzare campo Qtà"), QStringLiteral("Qta"));
+    const std::optional<double> prezzo = shared::LeggiNumeroBox(Prezzo, QStringLiteral("Prezzo"), RegolaNumero::importo(), m_ctx.dialogs);
+    if (!prezzo)
+        return;
     const int r = posizione(*RigheArt, *IndiceRiga);
     using namespace ColonneAccessori;
     RigheArt->setTextMatrix(r, ColonneAccessori::IndiceRiga, QString::number(LetturaCampi::intero(IndiceRiga->text())));
@@ -171,9 +187,9 @@ void F_PrenotazioneSale::Ins_Click()
     RigheArt->setTextMatrix(r, ColonneAccessori::Data, giorno->toDateText());
     RigheArt->setTextMatrix(r, ColonneAccessori::Tipo, Tipo->currentText());
     RigheArt->setTextMatrix(r, ColonneAccessori::Descrizione, Descrizione->currentText());
-    RigheArt->setTextMatrix(r, ColonneAccessori::Qta, PrenotazioniSale::testoNumero(shared::ConvertiInNumero(Qta->text())));
-    RigheArt->setTextMatrix(r, ColonneAccessori::Prezzo, PrenotazioniSale::testoNumero(shared::ConvertiInNumero(Prezzo->text())));
-    RigheArt->setTextMatrix(r, ColonneAccessori::Iva, PrenotazioniSale::testoNumero(shared::ConvertiInNumero(Iva->text())));
+    RigheArt->setTextMatrix(r, ColonneAccessori::Qta, PrenotazioniSale::testoNumero(*qta));
+    RigheArt->setTextMatrix(r, ColonneAccessori::Prezzo, PrenotazioniSale::testoNumero(*prezzo));
+    RigheArt->setTextMatrix(r, ColonneAccessori::Iva, PrenotazioniSale::testoNumero(*iva));
     rinumera(*RigheArt, ColonneAccessori::IndiceRiga);
     PulisciCampiAccessori();
     PulisciGrigliaAccessori();
@@ -223,10 +239,17 @@ void F_PrenotazioneSale::Command3_Click()
     PulisciGrigliaAccessori();
 }
 
+void F_PrenotazioneSale::TipoSel_Click()
+{
+    // The reload drops the extras not saved yet: the total follows what stays.
+    Aggiorna_Click();
+    CalcolaTotale_Click();
+}
+
 void F_PrenotazioneSale::Command12_Click()
 {
     TipoSel->setEditText(QString());
-    Aggiorna_Click();
+    TipoSel_Click();
 }
 
 } // namespace vm::halls

@@ -1,6 +1,7 @@
 // The hall booking window's hall rows: the grid, the entry line and its checks.
 #include "halls/forms/F_PrenotazioneSale.h"
 
+#include "halls/PrezzoRigaSala.h"
 #include "halls/RegistrazionePrenotazioneSala.h"
 #include "halls/forms/HallsContext.h"
 
@@ -10,6 +11,7 @@
 #include "shared/AvailabilityRules.h"
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -49,6 +51,40 @@ void impostaTesto(QWidget *w, const QString &testo)
 
 } // namespace
 
+std::optional<QStringList> F_PrenotazioneSale::numeriSala()
+{
+    using shared::RegolaNumero;
+    const RegolaNumero conteggio = PrezzoRigaSala::regolaConteggio();
+    const struct {
+        QLineEdit *box;
+        QString campo;
+        RegolaNumero regola;
+    } campi[] = {{NroPersonePrenotazioneSala, QStringLiteral("Persone"), conteggio},
+                 {Colazioni, QStringLiteral("Colazioni"), conteggio},
+                 {PrezzoColazione, QStringLiteral("Prezzo Colazione"), RegolaNumero::importo()},
+                 {Pranzi, QStringLiteral("Pranzi"), conteggio},
+                 {PrezzoPranzo, QStringLiteral("Prezzo Pranzo"), RegolaNumero::importo()},
+                 {Cene, QStringLiteral("Cene"), conteggio},
+                 {PrezzoCena, QStringLiteral("Prezzo Cena"), RegolaNumero::importo()},
+                 {PrezzoSala, QStringLiteral("Prezzo Totale"), RegolaNumero::importo()},
+                 {IvaSala, m_ctx.stato.configurazione.DescrizioneImposta, RegolaNumero::aliquota()}};
+    QStringList testi;
+    for (const auto &c : campi) {
+        const std::optional<double> v = shared::LeggiNumeroBox(c.box, c.campo, c.regola, m_ctx.dialogs);
+        if (!v)
+            return std::nullopt;
+        if (c.box == NroPersonePrenotazioneSala)
+            testi << (c.box->text().trimmed().isEmpty() ? QString() : QString::number(qint64(*v)));
+        else if (c.regola.intero) // a meal count: blank for none, as the grid shows the stored rows
+            testi << (*v == 0 ? QString() : QString::number(qint64(*v)));
+        else if (c.box == IvaSala)
+            testi << PrenotazioniSale::testoNumero(*v);
+        else
+            testi << shared::FormattaValuta(*v);
+    }
+    return testi;
+}
+
 void F_PrenotazioneSale::AggiornaGrigliaSale_Click()
 {
     riempi(*Griglia,
@@ -75,6 +111,7 @@ void F_PrenotazioneSale::CalcolaTotaleGrigliaSale_Click()
             Griglia->setTextMatrix(r, ColonneSale::Avere, shared::FormattaValuta(*shared::LeggiNumero(cella)));
         totale += shared::ConvertiInNumero(Griglia->textMatrix(r, ColonneSale::Avere));
     }
+    m_totaleSale = totale;
     TotaleSalePrenotate->setText(shared::FormattaValuta(totale));
 }
 
@@ -126,6 +163,9 @@ void F_PrenotazioneSale::InsSala_Click()
 {
     if (!ControllaCampiSalePrenotate())
         return;
+    const std::optional<QStringList> numeri = numeriSala();
+    if (!numeri)
+        return;
     const QString sala = CodiceTipologia->currentText();
     if (!m_prenotazioni.EsistenzaSala(sala))
         return messaggio(QStringLiteral("Attenzione, selezionare una sala esistente"));
@@ -147,8 +187,10 @@ void F_PrenotazioneSale::InsSala_Click()
     const int r = posizione(*Griglia, *IndiceRigaSale);
     Griglia->setTextMatrix(r, ColonneSale::IndiceRiga, QString::number(LetturaCampi::intero(IndiceRigaSale->text())));
     const QList<QWidget *> campi = campiSala(*this);
-    for (int c = 3; c < ColonneSale::Colonne; ++c)
+    for (int c = 3; c < ColonneSale::NroPersonePrenotazioneSala; ++c)
         Griglia->setTextMatrix(r, c, testoDi(campi.at(c - 3)));
+    for (int c = ColonneSale::NroPersonePrenotazioneSala; c < ColonneSale::Colonne; ++c)
+        Griglia->setTextMatrix(r, c, numeri->at(c - ColonneSale::NroPersonePrenotazioneSala));
     rinumera(*Griglia, ColonneSale::IndiceRiga);
     PulisciCampiSalePrenotate();
     PulisciGrigliaSale();

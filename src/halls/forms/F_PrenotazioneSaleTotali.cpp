@@ -2,6 +2,7 @@
 #include "halls/forms/F_PrenotazioneSale.h"
 
 #include "halls/TipologieSale.h"
+#include "halls/forms/EventiCampo.h"
 #include "halls/forms/HallsContext.h"
 
 #include "bookings/forms/F_Acconti.h"
@@ -11,7 +12,9 @@
 
 #include "shared/ControlloPermessi.h"
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -24,55 +27,14 @@
 
 namespace vm::halls {
 
-namespace {
-
-// Turns the numeric keypad's decimal point into the decimal comma in an amount box, and runs a
-// box's leaving handler.
-class CampiImporto : public QObject
-{
-public:
-    explicit CampiImporto(QObject *parent) : QObject(parent) {}
-
-    void virgola(QLineEdit *campo)
-    {
-        campo->installEventFilter(this);
-        m_virgola.insert(campo);
-    }
-    void uscita(QLineEdit *campo, std::function<void()> azione)
-    {
-        campo->installEventFilter(this);
-        m_uscita.insert(campo, std::move(azione));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && m_virgola.contains(watched)) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->text() == QLatin1String(".")) {
-                static_cast<QLineEdit *>(watched)->insert(QStringLiteral(","));
-                return true;
-            }
-        }
-        if (event->type() == QEvent::FocusOut && m_uscita.contains(watched))
-            m_uscita.value(watched)();
-        return false;
-    }
-
-private:
-    QSet<QObject *> m_virgola;
-    QHash<QObject *, std::function<void()>> m_uscita;
-};
-
-} // namespace
-
 void F_PrenotazioneSale::connectKeys()
 {
-    auto *importi = new CampiImporto(this);
-    for (QLineEdit *campo : {Abbuono, Totale, Qta, Prezzo})
-        importi->virgola(campo);
-    importi->uscita(Abbuono, [this] { Abbuono_LostFocus(); });
-    importi->uscita(DataPrenotazione, [this] { DataPrenotazione_LostFocus(); });
+    // Money and rate boxes: the decimal point is typed as the comma.
+    for (QLineEdit *campo : {Abbuono, Totale, Qta, Prezzo, Iva, PrezzoColazione, PrezzoPranzo, PrezzoCena, PrezzoSala, IvaSala})
+        shared::PuntoInVirgola(campo);
+    auto *eventi = new EventiCampo(this);
+    eventi->osserva(Abbuono, {}, [this] { Abbuono_LostFocus(); });
+    eventi->osserva(DataPrenotazione, {}, [this] { DataPrenotazione_LostFocus(); });
     m_tasti->invio(Contatto, [this] { Telefono->setFocus(); });
     m_tasti->invio(Telefono, [this] { InsRiferimenti_Click(); });
     m_tasti->invio(IvaSala, [this] { InsSala_Click(); });
@@ -81,31 +43,47 @@ void F_PrenotazioneSale::connectKeys()
     m_tasti->invio(Prezzo, [this] { Iva->setFocus(); });
     m_tasti->escape(Griglia, [this] { Command2_Click(); });
     m_tasti->escape(RigheArt, [this] { Command3_Click(); });
+    // The amount of an extra follows its quantity and unit price while both read as numbers.
     const auto importo = [this] {
-        Prezzo->setText(shared::FormattaValuta(shared::ConvertiInNumero(Qta->text()) * shared::ConvertiInNumero(PrezzoUnitario->text())));
+        const std::optional<double> qta = shared::LeggiNumeroDigitato(Qta->text());
+        const std::optional<double> unitario = shared::LeggiNumeroDigitato(PrezzoUnitario->text());
+        if (qta && unitario)
+            Prezzo->setText(shared::FormattaValuta(*qta * *unitario));
     };
     connect(Qta, &QLineEdit::textChanged, this, importo);
     connect(PrezzoUnitario, &QLineEdit::textChanged, this, importo);
+}
+
+std::optional<double> F_PrenotazioneSale::abbuonoLetto() const
+{
+    return shared::LeggiNumeroCampo(Abbuono->text(), QString(), shared::RegolaNumero::importo()).valore;
 }
 
 void F_PrenotazioneSale::CalcolaTotale_Click()
 {
     CalcolaTotaleGrigliaAccessori_Click();
     CalcolaTotaleGrigliaSale_Click();
-    Totale->setText(shared::FormattaValuta(shared::ConvertiInNumero(TotaleSalePrenotate->text())
-                                           + shared::ConvertiInNumero(TotaleAccessori->text()) - shared::ConvertiInNumero(Abbuono->text())));
+    // The booking's total, whatever the type filter leaves in the grid; a discount that is no
+    // number leaves it as it was, for the save to refuse.
+    if (const std::optional<double> abbuono = abbuonoLetto())
+        Totale->setText(shared::FormattaValuta(m_totaleSale + m_totaleAccessori + m_accessoriNascosti - *abbuono));
 }
 
 void F_PrenotazioneSale::calcolatotali()
 {
     const PrenotazioniSale::Somme s = m_prenotazioni.somme(indice());
     TotaleAcconto->setText(s.dare ? shared::FormattaValuta(*s.dare) : QStringLiteral("0,00"));
-    Totale->setText(s.avere ? shared::FormattaValuta(*s.avere - shared::ConvertiInNumero(Abbuono->text())) : QStringLiteral("0,00"));
+    if (!s.avere)
+        Totale->setText(QStringLiteral("0,00"));
+    else if (const std::optional<double> abbuono = abbuonoLetto())
+        Totale->setText(shared::FormattaValuta(*s.avere - *abbuono));
 }
 
 void F_PrenotazioneSale::Abbuono_LostFocus()
 {
-    Abbuono->setText(shared::FormattaValuta(shared::ConvertiInNumero(Abbuono->text())));
+    // A discount that reads is shown as money; any other text stays for the save to refuse.
+    if (const std::optional<double> abbuono = abbuonoLetto())
+        Abbuono->setText(shared::FormattaValuta(*abbuono));
     CalcolaTotale_Click();
 }
 

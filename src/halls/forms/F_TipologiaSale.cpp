@@ -1,5 +1,6 @@
 #include "halls/forms/F_TipologiaSale.h"
 
+#include "halls/forms/CampoRifiutato.h"
 #include "halls/forms/HallsContext.h"
 
 #include "rooms/LetturaCampi.h"
@@ -68,7 +69,9 @@ void F_TipologiaSale::connectKeys()
         NroPersone->selectAll();
     });
     m_tasti->invio(NroPersone, [this] {
-        NroPersone->setText(QString::number(LetturaCampi::intero(NroPersone->text())));
+        // A capacity that reads is written as its number; any other text stays for the save to refuse.
+        if (const auto persone = shared::LeggiNumeroCampo(NroPersone->text(), QString(), TipologieSale::regolaPersone()).valore)
+            NroPersone->setText(QString::number(qint64(*persone)));
         NomeTipologia->setFocus();
     });
     m_tasti->invio(NomeTipologia, [this] {
@@ -206,7 +209,7 @@ void F_TipologiaSale::Command2_Click()
     const TipologiaSala sala = salaMostrata();
     if (const std::optional<rooms::Rifiuto> rifiuto = TipologieSale::controlla(sala)) {
         m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
-        rooms::controls::focusTo(*this, rifiuto->campo);
+        campoRifiutato(*this, rifiuto->campo);
         return;
     }
     if (m_sale.esiste(sala.indice)

@@ -23,13 +23,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace vm::halls {
 
-using rooms::controls::label;
 using rooms::controls::make;
 
 PannelloDocumentoSale::PannelloDocumentoSale(HallsContext &ctx, QWidget &finestra, QFrame &frame, std::function<void()> apriDocumento)
@@ -53,16 +51,16 @@ PannelloDocumentoSale *PannelloDocumentoSale::di(QWidget &finestra)
 
 void PannelloDocumentoSale::build()
 {
-    label(&m_frame, "LabelCreaDoc", QStringLiteral("CREA DOCUMENTO"), 120, 60, 3000);
-    NewDocumento = make<QComboBox>(&m_frame, "NewDocumento", 120, 330, 2400, 345);
+    // Type, date and number in a row; the detail box and the button below them: all within the frame.
+    NewDocumento = make<QComboBox>(&m_frame, "NewDocumento", 90, 90, 2400, 345);
     NewDocumento->setEditable(true);
     NewDocumento->setInsertPolicy(QComboBox::NoInsert);
-    NewData = make<QLineEdit>(&m_frame, "NewData", 2580, 330, 1230, 345);
+    NewData = make<QLineEdit>(&m_frame, "NewData", 2520, 90, 1230, 345);
     NewData->setToolTip(QStringLiteral("Doppio click per il calendario"));
-    NewNroDoc = make<QLineEdit>(&m_frame, "NewNroDoc", 3870, 330, 900, 345);
+    NewNroDoc = make<QLineEdit>(&m_frame, "NewNroDoc", 3780, 90, 900, 345);
     NewNroDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    DocumentoDettagliato = make<QCheckBox>(&m_frame, "DocumentoDettagliato", QStringLiteral("Documento dettagliato"), 120, 780, 2400, 300);
-    TrasformaIn = make<QPushButton>(&m_frame, "TrasformaIn", QStringLiteral("CREA DOCUMENTO >>"), 2580, 735, 2190, 435);
+    DocumentoDettagliato = make<QCheckBox>(&m_frame, "DocumentoDettagliato", QStringLiteral("Documento dettagliato"), 90, 540, 2400, 300);
+    TrasformaIn = make<QPushButton>(&m_frame, "TrasformaIn", QStringLiteral("CREA DOCUMENTO >>"), 2520, 480, 2190, 435);
 }
 
 bool PannelloDocumentoSale::eventFilter(QObject *watched, QEvent *event)

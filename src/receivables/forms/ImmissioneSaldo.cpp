@@ -2,6 +2,8 @@
 
 #include "documents/forms/CostruzioneControlli.h"
 
+#include "shared/forms/DialoghiCondivisi.h"
+
 #include "ui/Colours.h"
 
 #include <QKeyEvent>
@@ -12,7 +14,7 @@ namespace vm::receivables {
 using namespace vm::documents::costruzione;
 
 ImmissioneSaldo::ImmissioneSaldo(const ReceivablesContext &contesto, QWidget *parent)
-    : vm::ui::Form(parent), m_consegna(contesto.consegnaSaldo)
+    : vm::ui::Form(parent), m_consegna(contesto.consegnaSaldo), m_dialogs(contesto.dialogs)
 {
     setObjectName(QStringLiteral("ImmissioneSaldo"));
     setWindowTitle(QStringLiteral("Immissione Saldo"));
@@ -28,6 +30,7 @@ ImmissioneSaldo::ImmissioneSaldo(const ReceivablesContext &contesto, QWidget *pa
     }
     Annulla = bottone(this, "Annulla", QStringLiteral("Annulla"), t(120, 900, 4200, 495));
     DataOk = bottone(this, "DataOk", QStringLiteral("Confermo"), t(4440, 900, 1920, 495));
+    shared::PuntoInVirgola(saldo);
     setTabOrder(nota, saldo);
     setTabOrder(saldo, DataOk);
     setTabOrder(DataOk, Annulla);
@@ -45,8 +48,15 @@ void ImmissioneSaldo::Form_Load()
 
 void ImmissioneSaldo::DataOk_Click()
 {
+    // The amount is read here, as the operator confirms it: one that is no amount is refused
+    // naming its box, and the dialog stays open on it. Empty is 0: the row stays unmarked.
+    const std::optional<double> importo =
+        shared::LeggiNumeroBox(saldo, QStringLiteral("Valore pagamento"), shared::RegolaNumero::importo(), m_dialogs);
+    if (!importo)
+        return;
     m_consegna->NotaPagamento = nota->text();
     m_consegna->ValorePagamento = saldo->text();
+    m_consegna->Importo = *importo;
     unloadForm();
 }
 
@@ -68,10 +78,6 @@ bool ImmissioneSaldo::eventFilter(QObject *watched, QEvent *event)
                 saldo->setFocus(Qt::TabFocusReason);
             else
                 DataOk_Click();
-            return true;
-        }
-        if (box == saldo && tasto->text() == QLatin1String(".")) {
-            saldo->insert(QStringLiteral(","));
             return true;
         }
     }

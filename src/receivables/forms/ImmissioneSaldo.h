@@ -10,7 +10,7 @@ class QPushButton;
 namespace vm::receivables {
 
 // "Immissione Saldo": the note and the amount of a partial payment, shown modally by the
-// receivables window. It checks nothing: the window reads the amount.
+// receivables window. "Confermo" takes an amount only: any other text is refused there.
 class ImmissioneSaldo : public vm::ui::Form
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ protected:
 
 private:
     std::shared_ptr<ConsegnaSaldo> m_consegna;
+    vm::ui::Dialogs &m_dialogs;
 };
 
 } // namespace vm::receivables

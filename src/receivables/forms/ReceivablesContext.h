@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vm::receivables {
 
@@ -15,6 +16,8 @@ namespace vm::receivables {
 struct ConsegnaSaldo {
     QString NotaPagamento;
     QString ValorePagamento;
+    // The amount "Confermo" read from ValorePagamento; none after "Annulla".
+    std::optional<double> Importo;
 };
 
 // What the receivables forms work with: the program's forms, dialogs, shared state, error routine

@@ -1,10 +1,10 @@
 #include "receivables/forms/scadenze.h"
 
-#include "documents/ValoriDocumento.h"
 
-#include "shared/Conversioni.h"
 #include "shared/ControlloPermessi.h"
+#include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/VerificaPermesso.h"
 
@@ -61,7 +61,8 @@ FiltroScadenze scadenze::filtro() const
     FiltroScadenze f;
     f.Dettaglio = CTutti->isChecked();
     f.RagSociale = RagSociale->currentText();
-    f.Codice = vm::documents::NumeroIniziale(Indice->currentText());
+    // The code typed, read as a number; a text that is no number sets no code.
+    f.Codice = shared::LeggiNumeroDigitato(Indice->currentText()).value_or(0);
     f.Provincia = ProSel->currentText();
     f.TipoCliFor = TipoCliFor->currentText();
     // A date being typed sets no limit until it is one.

@@ -135,17 +135,19 @@ void scadenze::buildComandi()
     SoloVisualizzazione->setChecked(true);
     ModificaNote = spunta(FComandi, "ModificaNote", QStringLiteral("PERMETTI >   Modifica  Descrizione Pagamento"),
                           t(120, 720, 6000, 285));
+    // The caption ends with "Data Registrazione": it takes the whole line, and the date it names
+    // stands under those words.
     SaldaDoc = spunta(FComandi, "SaldaDoc", QStringLiteral("PERMETTI >  Saldo Parziale/Totale            Data Registrazione"),
-                      t(120, 1080, 4260, 285));
+                      t(120, 1080, 6000, 285));
     SaldaDoc->setToolTip(QStringLiteral("..poi cliccare sulla riga contenente il pagamento per selezionarlo"));
-    DataSaldo = casella(FComandi, "DataSaldo", t(4380, 1050, 1140, 315));
-    Command3 = bottone(FComandi, "Command3", QStringLiteral("-"), t(5520, 1050, 300, 315));
-    Command4 = bottone(FComandi, "Command4", QStringLiteral("+"), t(5820, 1050, 300, 315));
+    DataSaldo = casella(FComandi, "DataSaldo", t(4380, 1395, 1140, 315));
+    Command3 = bottone(FComandi, "Command3", QStringLiteral("-"), t(5520, 1395, 300, 315));
+    Command4 = bottone(FComandi, "Command4", QStringLiteral("+"), t(5820, 1395, 300, 315));
     CencellazionePagamenti = spunta(FComandi, "CencellazionePagamenti",
-                                    QStringLiteral("PERMETTI  >  Cancellazione Pagamenti Registrati"), t(120, 1440, 6000, 285));
+                                    QStringLiteral("PERMETTI  >  Cancellazione Pagamenti Registrati"), t(120, 1800, 6000, 285));
     CencellazionePagamenti->setToolTip(tip);
-    SaldaTutto = bottone(FComandi, "SaldaTutto", QStringLiteral("Registra Crediti / Debiti"), t(120, 1980, 2940, 555));
-    CancellaSel = bottone(FComandi, "CancellaSel", QStringLiteral("Cancella Pagamenti Selezionati"), t(3180, 1980, 2940, 555));
+    SaldaTutto = bottone(FComandi, "SaldaTutto", QStringLiteral("Registra Crediti / Debiti"), t(120, 2280, 2940, 555));
+    CancellaSel = bottone(FComandi, "CancellaSel", QStringLiteral("Cancella Pagamenti Selezionati"), t(3180, 2280, 2940, 555));
     SaldaTutto->setEnabled(false);
     CancellaSel->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "receivables/MovimentoManuale.h"
 
 #include "shared/Conversioni.h"
+#include "shared/forms/DialoghiCondivisi.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -26,7 +27,11 @@ void scadenze::RegistraCredito_Click()
         m_ctx.dialogs.message(testo, vm::ui::Buttons::Ok, icona);
         fuoco->setFocus(Qt::OtherFocusReason);
     };
-    const double importo = shared::ConvertiInNumero(NuovoCredito->text());
+    using shared::RegolaNumero;
+    const std::optional<double> letto = shared::LeggiNumeroBox(NuovoCredito, QStringLiteral("Importo"), RegolaNumero::importo(), m_ctx.dialogs);
+    if (!letto)
+        return;
+    const double importo = *letto;
     if (importo == 0)
         return rifiuta(QStringLiteral("Inserire il valore del ") + tipo, NuovoCredito);
     if (MovimentoManuale::Segno(tipo) == 0)
@@ -41,7 +46,12 @@ void scadenze::RegistraCredito_Click()
         Cliente->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const double numero = shared::ConvertiInNumero(NroDoc->text());
+    // A reference number is a whole number that its Long field holds: never stored as another one.
+    const std::optional<double> numeroLetto =
+        shared::LeggiNumeroBox(NroDoc, QStringLiteral("N.ro Rif."), RegolaNumero::numeroIntero(0, shared::kMassimoLong), m_ctx.dialogs);
+    if (!numeroLetto)
+        return;
+    const double numero = *numeroLetto;
     const std::optional<vm::DateTime> dataDoc = shared::LeggiData(DataDoc->text());
     if (!PagamentoTrovato) {
         if (numero == 0)
@@ -54,7 +64,7 @@ void scadenze::RegistraCredito_Click()
     voci.TipoDoc = TipoDoc->currentText();
     // With a term the reference date is not checked: the due dates count from today then.
     voci.DataDoc = dataDoc.value_or(vm::core::Clock::today());
-    voci.NroDoc = std::int32_t(std::llround(numero));
+    voci.NroDoc = std::int32_t(numero);
     voci.CodCliente = CodCliFor->text();
     voci.DesCliente = Cliente->currentText();
     voci.Importo = std::fabs(importo);

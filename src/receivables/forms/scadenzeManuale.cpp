@@ -12,6 +12,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
 #include "core/Clock.h"
@@ -237,14 +238,18 @@ void scadenze::DataRiscossione_LostFocus()
         DataRiscossione->setText(vm::core::Clock::today().toDateText());
 }
 
+// Leaving the reference number or the amount rewrites a number that reads in its form; any other
+// text stays as typed, for the registration to refuse naming the box.
 void scadenze::NroDoc_LostFocus()
 {
-    NroDoc->setText(QString::number(shared::ConvertiInNumero(NroDoc->text()), 'g', 15).replace(u'.', u','));
+    if (const std::optional<double> numero = shared::LeggiNumeroDigitato(NroDoc->text()))
+        NroDoc->setText(QString::number(*numero, 'g', 15).replace(u'.', u','));
 }
 
 void scadenze::NuovoCredito_LostFocus()
 {
-    NuovoCredito->setText(shared::FormattaValuta(std::fabs(shared::ConvertiInNumero(NuovoCredito->text()))));
+    if (const std::optional<double> importo = shared::LeggiNumeroDigitato(NuovoCredito->text()))
+        NuovoCredito->setText(shared::FormattaValuta(std::fabs(*importo)));
 }
 
 } // namespace vm::receivables

@@ -6,6 +6,7 @@
 #include "receivables/forms/ImmissioneSaldo.h"
 
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/forms/DialoghiCondivisi.h"
 
 #include "core/Clock.h"
@@ -156,9 +157,11 @@ void scadenze::segnaSaldo(int riga, int colonnaCliccata)
         ConsegnaSaldo &consegna = *m_ctx.consegnaSaldo;
         consegna.NotaPagamento = RigheArt->textMatrix(riga, colonna::Descrizione);
         consegna.ValorePagamento = RigheArt->textMatrix(riga, colonna::ValoreSaldo);
+        consegna.Importo.reset();
         m_ctx.forms.showModal<ImmissioneSaldo>();
         RigheArt->setTextMatrix(riga, colonna::Descrizione, consegna.NotaPagamento);
-        const double digitato = shared::ConvertiInNumero(consegna.ValorePagamento);
+        // The amount the dialog read; after "Annulla" the row's own mark, as the grid shows it.
+        const double digitato = consegna.Importo.value_or(shared::LeggiNumeroDigitato(consegna.ValorePagamento).value_or(0));
         saldo = MarcatureScadenze::parziale(residuo, digitato);
         if (!saldo)
             return;

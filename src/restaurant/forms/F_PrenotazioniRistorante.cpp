@@ -68,8 +68,11 @@ void F_PrenotazioniRistorante::collega()
     connect(IndicePrenotazioneDaAddebitare, &QLineEdit::textChanged, this, &F::IndicePrenotazioneDaAddebitare_Change);
     for (QObject *o : std::initializer_list<QObject *>{
              Dal, Al, Data, DataRiferimento, Ora, Prezzo, CodiceAnagrafica, NroPersone, NroCamera, Stato, StatoRic,
-             CheckAddebitaConto, SoloArrivati, AlberoPrenotazioni, RagSociale, Tipo, TipoPrenotazione})
+             CheckAddebitaConto, SoloArrivati, AlberoPrenotazioni, RagSociale, Tipo, TipoPrenotazione, TipoRic, TipoPrenotazioneRic})
         o->installEventFilter(this);
+    // The amounts: the decimal point is typed as the comma.
+    for (QLineEdit *box : {Prezzo, PrezzoDaAddebitare})
+        shared::PuntoInVirgola(box);
     for (QComboBox *c : {RagSociale, Stato, StatoRic})
         c->lineEdit()->installEventFilter(this);
 }

@@ -121,7 +121,7 @@ protected:
 private:
     void build();
     void collega();
-    bool tastoInserito(QObject *watched, int tasto, const QString &testo);
+    bool tastoInserito(QObject *watched, int tasto);
     void messaggioFatto();
     // The user may save and delete restaurant bookings; otherwise told so.
     bool consentito() const;

@@ -115,6 +115,8 @@ void F_PrenotazioniRistorante::build()
     RigheArt = posa(new ui::FlexGrid(frame1), "RigheArt", 120, 760, 15120, 4000);
     RigheArt->setSelectionMode(ui::FlexGrid::SelectionMode::ByRow);
     RigheArt->setAllowBigSelection(false);
+    // The clicked row shows its own colours (light blue, the charged room's red), not the selection's.
+    RigheArt->setHighlight(ui::FlexGrid::Highlight::Never);
 
     auto *frame2 = posa(new QGroupBox(this), "Frame2", 120, 7800, 7400, 2500);
     Anteprima = posa(new QPushButton(QStringLiteral("Stampa Prenotazioni Visualizzate"), frame2), "Anteprima", 120, 200, 3200, 495);
@@ -139,6 +141,7 @@ void F_PrenotazioniRistorante::build()
 
     // The charge frame lies over the list while it is open.
     Frame5 = posa(new QGroupBox(this), "Frame5", 7600, 2850, 7880, 4900);
+    Frame5->setAutoFillBackground(true); // nothing of the list shows through it
     etichettaRistorante(Frame5, QStringLiteral("Data Riferimento:"), 120, 200, 1700);
     DataRiferimento = posa(new QLineEdit(Frame5), "DataRiferimento", 1850, 200, 1300);
     AlberoPrenotazioni = posa(new QTreeWidget(Frame5), "AlberoPrenotazioni", 120, 620, 4400, 4100);

@@ -10,6 +10,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/StampaVisualizzati.h"
 #include "shared/forms/VerificaPermesso.h"
@@ -80,7 +81,12 @@ bool F_PrenotazioniRistorante::CheckAddebitaConto_MouseDown()
 {
     if (CheckAddebitaConto->isChecked())
         return true; // unticking always goes through
-    if (shared::ConvertiInNumero(Prezzo->text()) == 0) {
+    const std::optional<double> prezzo = shared::LeggiNumeroBox(Prezzo, QStringLiteral("Prezzo"), shared::RegolaNumero::importo(), m_ctx.dialogs);
+    if (!prezzo) {
+        CheckAddebitaConto->setChecked(false);
+        return false;
+    }
+    if (*prezzo == 0) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, impossibile addebitare una prenotazione con prezzo pari a zero"),
                               ui::Buttons::Ok, ui::Icon::Critical);
         CheckAddebitaConto->setChecked(false);
@@ -159,6 +165,11 @@ void F_PrenotazioniRistorante::Addebita_Click()
                               ui::Icon::Critical);
         return;
     }
+    // The amount as the operator leaves it in its box, read as an amount before anything is written.
+    const std::optional<double> importo =
+        shared::LeggiNumeroBox(PrezzoDaAddebitare, QStringLiteral("Prezzo da Addebitare"), shared::RegolaNumero::importo(), m_ctx.dialogs);
+    if (!importo)
+        return;
     if (!consentito())
         return;
     AddebitoRistorante::Addebito a;
@@ -166,7 +177,7 @@ void F_PrenotazioniRistorante::Addebita_Click()
     a.nroCamera = NroCameraDaAddebitare->text();
     a.data = shared::LeggiData(Data->text());
     a.tipo = Tipo->currentText();
-    a.importo = shared::ConvertiInNumero(PrezzoDaAddebitare->text());
+    a.importo = *importo;
     a.iva = m_ctx.stato.configurazione.IvaRistorante;
     const std::int32_t indice = chiaveRistorante(IndicePrenotazione->text());
     AddebitoRistorante::Esito esito = AddebitoRistorante::Esito::NonTrovata;

@@ -1,4 +1,4 @@
-// The restaurant form's keys and box events: Enter from box to box, the comma of the price, the
+// The restaurant form's keys and box events: Enter from box to box, Backspace in the choice boxes, the
 // date boxes' double clicks and leaving, the state lists and the name search on focus, and the
 // refusals of the charge check box before it changes.
 #include "restaurant/forms/F_PrenotazioniRistorante.h"
@@ -19,12 +19,17 @@
 
 namespace vm::restaurant {
 
-bool F_PrenotazioniRistorante::tastoInserito(QObject *watched, int tasto, const QString &testo)
+bool F_PrenotazioniRistorante::tastoInserito(QObject *watched, int tasto)
 {
     const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
-    if (watched == Prezzo && testo == QLatin1String(".")) {
-        Prezzo->insert(QStringLiteral(","));
-        return true;
+    // The meal and kind boxes take no typing, but Backspace takes characters away: so a choice is
+    // emptied again.
+    if (tasto == Qt::Key_Backspace) {
+        for (QComboBox *box : {Tipo, TipoPrenotazione, TipoRic, TipoPrenotazioneRic})
+            if (watched == box || watched == box->lineEdit()) {
+                box->lineEdit()->backspace();
+                return true;
+            }
     }
     if (!invio)
         return false;
@@ -58,7 +63,7 @@ bool F_PrenotazioniRistorante::eventFilter(QObject *watched, QEvent *event)
             CaricaAlbero_Click();
             return true;
         }
-        if (tastoInserito(watched, tasto->key(), tasto->text()))
+        if (tastoInserito(watched, tasto->key()))
             return true;
         break;
     }

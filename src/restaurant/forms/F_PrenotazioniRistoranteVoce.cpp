@@ -211,19 +211,28 @@ void F_PrenotazioniRistorante::Registra_Click()
         return rifiuta("Attenzione, inserire un cliente!", RagSociale);
     if (Tipo->currentText().isEmpty())
         return rifiuta("Attenzione, inserire il tipo di prenotazione!", Tipo);
+    // Covers are whole persons (0: none, as a cancelled automatic meal keeps); the price an amount.
+    using shared::RegolaNumero;
+    const std::optional<double> persone = shared::LeggiNumeroBox(NroPersone, QStringLiteral("N° Persone"),
+                                                                 RegolaNumero::numeroIntero(0, shared::kMassimoLong), m_ctx.dialogs);
+    if (!persone)
+        return;
+    const std::optional<double> prezzo = shared::LeggiNumeroBox(Prezzo, QStringLiteral("Prezzo"), RegolaNumero::importo(), m_ctx.dialogs);
+    if (!prezzo)
+        return;
 
     DatiPrenotazione d;
     d.data = *giorno;
     d.indiceCliente = numeroIniziale(IndiceCliente->currentText());
     d.codiceAnagrafica = CodiceAnagrafica->text();
     d.ragSociale = RagSociale->currentText();
-    d.nroPersone = shared::ConvertiInNumero(NroPersone->text());
+    d.nroPersone = *persone;
     d.ora = leggiOra(Ora->text());
     d.tipo = Tipo->currentText();
     d.tipoPrenotazione = TipoPrenotazione->currentText();
     d.stato = Stato->currentText();
     d.nroCamera = NroCamera->text();
-    d.prezzo = shared::ConvertiInNumero(Prezzo->text());
+    d.prezzo = *prezzo;
     const std::int32_t indice = numeroIniziale(IndicePrenotazione->text());
 
     bool esiste = false;

@@ -113,6 +113,8 @@ private:
     void build();
     void buildClienti();
     const char *chiave(const QCheckBox *box) const;
+    // The key the form keeps in a hidden box (a booking, a guest): no operator's number.
+    static std::int32_t chiaveNascosta(const QString &testo);
     void lasciaScelta();
 
     RoomServiceContext &m_ctx;

@@ -189,7 +189,7 @@ void F_GestioneCamere::CaricaDatiCliente()
     const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (!db)
         return;
-    const auto indice = std::int32_t(shared::ConvertiInNumero(IndiceClienteRic->currentText()));
+    const auto indice = chiaveNascosta(IndiceClienteRic->currentText());
     const auto trovata = m_ctx.errori.value([&] { return OspitiCamera::anagrafica(*db, indice); }, std::optional<OspitiCamera::Anagrafica>());
     if (!trovata) {
         PulisciCampiRicercaCliente();
@@ -223,7 +223,7 @@ void F_GestioneCamere::Cerca_Click()
         ProgressBar->repaint();
         const auto prenotazione = std::int32_t(shared::ConvertiInNumero(RigheArt->textMatrix(r, CPrenotazione)));
         const QString camera = RigheArt->textMatrix(r, CNroCamera);
-        const auto cliente = std::int32_t(shared::ConvertiInNumero(IndiceClienteRic->currentText()));
+        const auto cliente = chiaveNascosta(IndiceClienteRic->currentText());
         if (m_ctx.errori.value([&] { return OspitiCamera::clienteInCamera(*db, prenotazione, cliente, camera); }, false))
             ColoraRiga(r);
     }

@@ -83,6 +83,11 @@ void F_GestioneCamere::PulisciGriglia()
     Command1->setText(QString::fromLatin1(TestoApri) + QStringLiteral("..."));
 }
 
+std::int32_t F_GestioneCamere::chiaveNascosta(const QString &testo)
+{
+    return std::int32_t(shared::ConvertiInNumero(testo));
+}
+
 void F_GestioneCamere::RigheArt_Click()
 {
     const int riga = RigheArt->row();
@@ -94,12 +99,12 @@ void F_GestioneCamere::RigheArt_Click()
     Command1->setText(QString::fromLatin1(TestoApri) + (NroCamera->text().isEmpty() ? QStringLiteral("...") : NroCamera->text()));
     PulisciGrigliaInf();
     CancellaGrigliaInf();
-    CaricaClientiAssociatiCamera(std::int32_t(shared::ConvertiInNumero(IndicePrenotazione->text())), NroCamera->text());
+    CaricaClientiAssociatiCamera(chiaveNascosta(IndicePrenotazione->text()), NroCamera->text());
 }
 
 void F_GestioneCamere::Command1_Click()
 {
-    const auto indice = std::int32_t(shared::ConvertiInNumero(IndicePrenotazione->text()));
+    const auto indice = chiaveNascosta(IndicePrenotazione->text());
     if (indice == 0 || !m_ctx.apriPrenotazione)
         return;
     // An open booking form only comes forward: it loads this booking the next time it loads.

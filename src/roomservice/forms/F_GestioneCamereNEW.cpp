@@ -55,8 +55,9 @@ void F_GestioneCamereNEW::build()
     IndiceMovimento = make<QLineEdit>(Frame1, "IndiceMovimento", 0, 0, 600, 315);
     IndiceMovimento->hide();
     NroPiano = make<QLineEdit>(Frame1, "NroPiano", 60, 330, 585, 345);
-    NroCamera = make<QLineEdit>(Frame1, "NroCamera", 660, 330, 885, 345);
-    Tipologia = make<QLineEdit>(Frame1, "Tipologia", 1560, 330, 1365, 345);
+    // The room's box as wide as its column's heading, "N° Camera", needs.
+    NroCamera = make<QLineEdit>(Frame1, "NroCamera", 660, 330, 915, 345);
+    Tipologia = make<QLineEdit>(Frame1, "Tipologia", 1590, 330, 1335, 345);
     for (QLineEdit *e : {NroPiano, NroCamera, Tipologia}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);

@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace vm::halls;
 
@@ -84,6 +85,69 @@ TEST_F(DocumentoSaleFinestra, TheBookingBecomesAnInvoiceThatTheDocumentFormShows
         << righe[0].toStdString();
     EXPECT_EQ(righe.mid(1), (QStringList{"|0", "Audio|60", "Bar|15", "|0", "Abbuono|-50"}));
     EXPECT_EQ(archivio.stato.fattura.RichiestaApriDocumento, QStringLiteral("Fattura"));
+}
+
+TEST_F(DocumentoSaleFinestra, ThePanelOpensWithinTheWindowAndItsButtonTakesTheClick)
+{
+    F_PrenotazioneSale &f = apri();
+    auto *pannello = PannelloDocumentoSale::di(f);
+    ASSERT_TRUE(pannello);
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    ASSERT_TRUE(f.FrameCreaDoc->isVisible());
+    EXPECT_TRUE(f.rect().contains(f.FrameCreaDoc->geometry())) << "the panel within the window";
+    for (QWidget *w : f.FrameCreaDoc->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisibleTo(f.FrameCreaDoc)) {
+            EXPECT_TRUE(f.FrameCreaDoc->rect().contains(w->geometry())) << w->objectName().toStdString() << " within the panel";
+        }
+    }
+    // It covers no other control of the window.
+    const QRect area = f.FrameCreaDoc->geometry();
+    for (QWidget *w : f.findChildren<QWidget *>()) {
+        if (w == f.FrameCreaDoc || f.FrameCreaDoc->isAncestorOf(w) || !w->isVisibleTo(&f) || w->isAncestorOf(f.FrameCreaDoc))
+            continue;
+        EXPECT_FALSE(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()).intersects(area)) << w->objectName().toStdString() << " under the panel";
+    }
+    // Where the operator sees the button, the click reaches it.
+    const QPoint centro = pannello->TrasformaIn->mapTo(&f, pannello->TrasformaIn->rect().center());
+    EXPECT_EQ(f.childAt(centro), pannello->TrasformaIn);
+    screenshot(f, QStringLiteral("F_PrenotazioneSale-CreaDocumento.png"));
+    QWidget *sotto = f.childAt(centro);
+    ASSERT_NE(sotto, nullptr);
+    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(&f, centro));
+    EXPECT_EQ(documentiAperti, 1);
+    EXPECT_TRUE(f.FrameCreaDoc->isHidden());
+}
+
+// The document number typed in the panel: a whole number from 1 that a Long holds; none, or 0, is
+// "Numero non valido"; any other is refused naming the box, and no document is written.
+TEST_F(DocumentoSaleFinestra, TheDocumentNumberIsTakenAsTypedOrRefused)
+{
+    F_PrenotazioneSale &f = apri();
+    auto *pannello = PannelloDocumentoSale::di(f);
+    ASSERT_TRUE(pannello);
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    const struct {
+        const char *testo;
+        const char *messaggio; // nullptr: the document written with the number
+    } casi[] = {{"1.234,50", "campo Numero Documento"}, {"-1", "campo Numero Documento"}, {"", "Numero non valido"},
+                {"abc", "Numero non valido"},        {"12abc", "Numero non valido"},  {"2147483648", "campo Numero Documento"},
+                {"1e5", nullptr}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testo);
+        pannello->NewNroDoc->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pannello->NewNroDoc, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pannello->NewNroDoc, Qt::Key_Backspace);
+        QTest::keyClicks(pannello->NewNroDoc, QString::fromLatin1(c.testo));
+        if (c.messaggio)
+            dialogs.expectMessage(QString::fromLatin1(c.messaggio));
+        QTest::mouseClick(pannello->TrasformaIn, Qt::LeftButton);
+        if (c.messaggio) {
+            EXPECT_TRUE(archivio.righe(QStringLiteral("SELECT NroDoc FROM Testate")).isEmpty());
+            EXPECT_FALSE(f.FrameCreaDoc->isHidden()) << "the panel stays open";
+        }
+    }
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NroDoc FROM Testate")), QStringList{"100000"});
+    EXPECT_EQ(documentiAperti, 1);
 }
 
 TEST_F(DocumentoSaleFinestra, PlanningAndPrintOpenFromTheWindow)

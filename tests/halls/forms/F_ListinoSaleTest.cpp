@@ -211,12 +211,12 @@ TEST_F(ListinoSaleForm, ThePrintedLinesFitTheColumnsOfTheGrid)
     EXPECT_EQ(righe[0], data);
     EXPECT_EQ(righe[1], QString());
     EXPECT_EQ(righe[2], trattini);
-    EXPECT_EQ(righe[3], QStringLiteral("Listino|Cod. Tipologi|Evento              |Giorno          |      Prezzo| Iva|"));
+    EXPECT_EQ(righe[3], QStringLiteral("Listino    |Cod. Tipologi|Evento              |Giorno          |      Prezzo| Iva|"));
     EXPECT_EQ(righe[4], trattini);
-    EXPECT_EQ(righe[5], QStringLiteral("STD    |CONV         |Matrimonio con ricev|Sabato          |456789012,50|  22|"));
+    EXPECT_EQ(righe[5], QStringLiteral("STD        |CONV         |Matrimonio con ricev|Sabato          |456789012,50|  22|"));
     EXPECT_EQ(righe[6], trattini);
     for (int r : {3, 5})
-        EXPECT_EQ(righe[r].size(), 78);
+        EXPECT_EQ(righe[r].size(), 82);
 
     f.ListinoRic->setEditText(QStringLiteral("NESSUNO"));
     f.Cerca->click();

@@ -47,16 +47,6 @@ protected:
         settle();
     }
 
-    // An entry chosen from a list; the window active again once the list has closed.
-    static void scegli(QComboBox *combo, const QString &testo)
-    {
-        vm::test::scegli(combo, testo, Con::Tasti);
-        combo->window()->activateWindow();
-        combo->setFocus(Qt::PopupFocusReason);
-        settle();
-    }
-
-    static int sfondo(const QWidget *w) { return ui::Colours::toWindowsRgb(w->palette().color(QPalette::Base)); }
     static QStringList voci(const QComboBox *c)
     {
         QStringList out;

@@ -74,9 +74,17 @@ TEST_F(TipologiaSaleForm, ACodeOfAnotherCompanysHallIsRefusedAndNothingIsWritten
     EXPECT_EQ(f.NroPersone->text(), QStringLiteral("1"));
     QTest::keyClicks(f.NroPersone, QStringLiteral("80 posti"));
     QTest::keyClick(f.NroPersone, Qt::Key_Return);
-    EXPECT_EQ(f.NroPersone->text(), QStringLiteral("80"));
+    EXPECT_EQ(f.NroPersone->text(), QStringLiteral("80 posti")) << "no number: it stays as typed";
     QTest::keyClicks(f.NomeTipologia, QStringLiteral("Congressi"));
     scegliColore(f, Rosso);
+    // Refused, never read as another number: the persons box takes the focus, its text selected.
+    dialogs.expectMessage(QStringLiteral("«80 posti» nel campo N° Persone non è un numero corretto")).icon(Icon::Critical);
+    QTest::keyClick(f.NomeTipologia, Qt::Key_Return);
+    EXPECT_EQ(sale_().size(), 1);
+    ASSERT_EQ(f.focusWidget(), f.NroPersone);
+    QTest::keyClicks(f.NroPersone, QStringLiteral("80"));
+    QTest::keyClick(f.NroPersone, Qt::Key_Return);
+    EXPECT_EQ(f.NroPersone->text(), QStringLiteral("80"));
     dialogs.expectMessage(QStringLiteral("Attenzione, il codice tipologia è già in uso!")).icon(Icon::Critical);
     QTest::keyClick(f.NomeTipologia, Qt::Key_Return); // Enter in the name saves
     EXPECT_EQ(sale_().size(), 1);

@@ -7,7 +7,12 @@
 
 #include "halls/forms/F_PrenotazioneSale.h"
 
+#include "support/Operatore.h"
+
 #include "core/Clock.h"
+#include "ui/Colours.h"
+
+#include <QComboBox>
 
 namespace vm::halls::test {
 
@@ -25,6 +30,17 @@ protected:
         HallsFormsTest::TearDown();
         core::Clock::clearFixed();
     }
+
+    // An entry chosen from a list with the keys; the window active again once the list has closed.
+    static void scegli(QComboBox *combo, const QString &testo)
+    {
+        vm::test::scegli(combo, testo, vm::test::Con::Tasti);
+        combo->window()->activateWindow();
+        combo->setFocus(Qt::PopupFocusReason);
+        settle();
+    }
+    // The background a box shows, as a Windows colour.
+    static int sfondo(const QWidget *w) { return ui::Colours::toWindowsRgb(w->palette().color(QPalette::Base)); }
 
     F_PrenotazioneSale &apri()
     {

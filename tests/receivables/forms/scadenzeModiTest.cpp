@@ -39,7 +39,7 @@ TEST_F(scadenzeModi, EachModeSetsItsColumnsBoxesAndButtons)
     EXPECT_FALSE(f.CancellaSel->isEnabled());
 
     f.SaldaDoc->click();
-    EXPECT_EQ(larghezze(f), (QList<int>{1000, 900, 750}));
+    EXPECT_EQ(larghezze(f), (QList<int>{1500, 900, 750}));
     EXPECT_EQ(testo(f, 0, colonna::ValoreSaldo), QStringLiteral("Val.Saldo"));
     EXPECT_FALSE(f.SoloVisualizzazione->isChecked());
     EXPECT_TRUE(f.messaggio->isVisibleTo(&f));

@@ -63,7 +63,7 @@ TEST_F(PuliziaForm, GroupsAreGivenChangedAndReset)
     EXPECT_EQ(colonna(*f.RigheArt, RosterCamere::NroCamera), (QStringList{"10", "101", "102", "103", "201"}));
     EXPECT_EQ(colonna(*f.RigheArt, RosterCamere::CodiceTipologia).value(4), QStringLiteral("SGL"));
     EXPECT_EQ(f.RigheArt->textMatrix(0, RosterCamere::NroPiano), QStringLiteral("Piano"));
-    EXPECT_EQ(f.RigheArt->colWidth(RosterCamere::NroCamera), 905);
+    EXPECT_EQ(f.RigheArt->colWidth(RosterCamere::NroCamera), 935); // its box's width and 20 twips
     EXPECT_EQ(f.RigheArt->colWidth(RosterCamere::Indice), 0);
     EXPECT_EQ(voci(*f.GruppoRic), QStringList{"Mansarda"}) << "an inactive row's group is offered";
     EXPECT_TRUE(f.GruppoRic->currentText().isEmpty());

@@ -88,6 +88,18 @@ TEST_F(SveglieForm, TheChecksRefuseAnEntryAndNameTheBox)
     EXPECT_EQ(f.NumeroCamera->text(), QStringLiteral("101")) << "and keeps the entry";
 }
 
+// The archive takes "101 " for room 101: the room typed is stored without the blanks around it.
+TEST_F(SveglieForm, ARoomTypedWithBlanksIsStoredWithout)
+{
+    F_Sveglie &f = apri();
+    QTest::keyClicks(f.NumeroCamera, QStringLiteral("101 "));
+    scrivi(f, f.NumeroCamera->text(), QStringLiteral("10/08/2024"), QStringLiteral("12/08/2024"), QStringLiteral("0730"));
+    EXPECT_EQ(f.NumeroCamera->text(), QStringLiteral("101 "));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    EXPECT_EQ(sveglie(), QStringList{"101|10/08/2024|12/08/2024|07:30:00|"});
+    EXPECT_EQ(colonna(*f.RigheArt, Sveglie::NumeroCamera), QStringList{"101"});
+}
+
 TEST_F(SveglieForm, CallsAreSavedCorrectedListedByDayAndDeleted)
 {
     F_Sveglie &f = apri();
