@@ -73,10 +73,12 @@ void F_PrenotazioneSale::calcolatotali()
 {
     const PrenotazioniSale::Somme s = m_prenotazioni.somme(indice());
     TotaleAcconto->setText(s.dare ? shared::FormattaValuta(*s.dare) : QStringLiteral("0,00"));
-    if (!s.avere)
+    // The total of the lines the grids hold: the stored ones, with the rows added or changed and not
+    // saved yet, which the next save stores with it.
+    if (!s.avere && Griglia->rows() <= 1 && RigheArt->rows() <= 1)
         Totale->setText(QStringLiteral("0,00"));
-    else if (const std::optional<double> abbuono = abbuonoLetto())
-        Totale->setText(shared::FormattaValuta(*s.avere - *abbuono));
+    else
+        CalcolaTotale_Click();
 }
 
 void F_PrenotazioneSale::Abbuono_LostFocus()

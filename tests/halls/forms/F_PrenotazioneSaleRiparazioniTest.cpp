@@ -296,3 +296,50 @@ TEST_F(F_PrenotazioneSaleRiparazioniTest, TheClickThatEntersTheLastDaySelectsIts
 } // namespace
 
 } // namespace vm::halls::test
+
+namespace vm::halls::test {
+
+namespace {
+
+// An extra added and not saved yet stays in the booking's total when the operator steps past the
+// last booking or comes back to the window: the save stores the total of the lines it stores.
+TEST_F(F_PrenotazioneSaleRiparazioniTest, ATotalWithLinesNotSavedYetStaysTheirsThroughASteppingAndAReturn)
+{
+    const std::int32_t indice = prenotazioni.prenotazione(1, "05/03/2026", QStringLiteral("Rossi"));
+    prenotazioni.accessorio(indice, QStringLiteral("BAR"), QStringLiteral("Caffè"), 1, 10, 10);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSale SET Totale = 10"));
+    F_PrenotazioneSale &f = apriPrenotazione(indice);
+    f.Cognome->setEditText(QStringLiteral("Rossi"));
+    f.Data->setText(QStringLiteral("05/03/2026"));
+    f.Tipo->setEditText(QStringLiteral("SPA"));
+    f.Descrizione->setEditText(QStringLiteral("Massaggio"));
+    f.Qta->setText(QStringLiteral("1"));
+    f.Prezzo->setText(QStringLiteral("50,00"));
+    tasti(f.Iva, QStringLiteral("22\r"));
+    ASSERT_EQ(f.RigheArt->rows(), 3);
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("60,00"));
+
+    QTest::mouseClick(f.Avanti, Qt::LeftButton); // the last booking: nothing to step to
+    EXPECT_EQ(f.Indice->text(), QString::number(indice));
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("60,00"));
+    QTest::mouseClick(f.Indietro, Qt::LeftButton); // and the first
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("60,00"));
+    {
+        QWidget altra; // another window, then back to the booking
+        altra.show();
+        altra.activateWindow();
+        settle();
+        f.activateWindow();
+        settle();
+    }
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("60,00"));
+
+    dialogs.expectMessage(QStringLiteral("si stà aggiornando una prenotazione già esistente")).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioniSale")), QStringList{"60"});
+}
+
+} // namespace
+
+} // namespace vm::halls::test
