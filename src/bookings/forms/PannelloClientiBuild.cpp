@@ -84,17 +84,18 @@ void PannelloClienti::buildGenerali()
                                 QStringLiteral("Treno"), QStringLiteral("Altro")});
     for (QComboBox *c : {TipoTurismo, MezzoDiTrasporto})
         guests::CampiModulo::impostaTesto(c, QString());
-    label(f, "LabelTipoTrattamento", QStringLiteral("Trattamento:"), 3540, 760, 2200);
-    TipoTrattamento = scelta(f, "TipoTrattamento", 3540, 980, 2200);
-    LabelListinoTrattamenti = label(f, "LabelListinoTrattamenti", QStringLiteral("Listino:"), 5800, 760, 1600);
-    ListinoTrattamenti = scelta(f, "ListinoTrattamenti", 5800, 980, 1600);
-    label(f, "LabelPrezzoTrattamento", QStringLiteral("Prezzo:"), 7460, 760, 900);
-    PrezzoTrattamento = casella(f, "PrezzoTrattamento", 7460, 980, 900, 30);
+    label(f, "LabelTipoTrattamento", QStringLiteral("Trattamento:"), 3540, 760, 2440);
+    // Wide enough for the longest board, "Pernottamento e Colazione".
+    TipoTrattamento = scelta(f, "TipoTrattamento", 3540, 980, 2440);
+    LabelListinoTrattamenti = label(f, "LabelListinoTrattamenti", QStringLiteral("Listino:"), 6040, 760, 1600);
+    ListinoTrattamenti = scelta(f, "ListinoTrattamenti", 6040, 980, 1600);
+    label(f, "LabelPrezzoTrattamento", QStringLiteral("Prezzo:"), 7700, 760, 900);
+    PrezzoTrattamento = casella(f, "PrezzoTrattamento", 7700, 980, 900, 30);
     PrezzoTrattamento->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PrezzoTrattamento->setToolTip(QStringLiteral("PREZZO TRATTAMENTO AL GIORNO"));
-    Command18 = bottone(f, "Command18", QStringLiteral("€"), QStringLiteral("CALCOLA TRATTAMENTO"), 8370, 970);
-    ClienteIntestatario = make<QCheckBox>(f, "ClienteIntestatario", QStringLiteral("Intestatario per Ricevuta / Fattura"), 8780,
-                                          1000, 3400, 280);
+    Command18 = bottone(f, "Command18", QStringLiteral("€"), QStringLiteral("CALCOLA TRATTAMENTO"), 8610, 970);
+    ClienteIntestatario = make<QCheckBox>(f, "ClienteIntestatario", QStringLiteral("Intestatario per Ricevuta / Fattura"), 9020,
+                                          1000, 3160, 280);
 
     Command1 = bottone(f, "Command1", QStringLiteral("Nuovo"), QStringLiteral("NUOVO CLIENTE"), 12260, 940, 900);
     Command10 = bottone(f, "Command10", QStringLiteral("Rimuovi"), QStringLiteral("RIMUOVI CLIENTE DALLA PRENOTAZIONE"), 13200, 940,

@@ -50,8 +50,8 @@ TEST_F(TestiInteriPrenotazioni, TheDepositsAndTheListOfARoomsBookings)
     EXPECT_TRUE(vm::test::testiInteri(&lista));
 }
 
-// The names the booking form's boxes show in use, the longest of each kind whole: price lists and
-// document types.
+// The names the booking form's boxes show in use, the longest of each kind whole: price lists, boards
+// and document types.
 TEST_F(TestiInteriPrenotazioni, ThePriceListsBoardsAndDocumentTypesInTheirBoxes)
 {
     consegna({{"101", "01/08/2025", "05/08/2025"}});
@@ -62,6 +62,10 @@ TEST_F(TestiInteriPrenotazioni, ThePriceListsBoardsAndDocumentTypesInTheirBoxes)
         f.ListinoCamere->setEditText(QString::fromUtf8(listino));
         c.ListinoTrattamenti->setEditText(QString::fromUtf8(listino));
         EXPECT_TRUE(vm::test::testiInteri(&f)) << listino;
+    }
+    for (const char *trattamento : {"Pernottamento", "Pernottamento e Colazione", "Mezza Pensione", "Pensione Completa"}) {
+        c.TipoTrattamento->setEditText(QString::fromUtf8(trattamento));
+        EXPECT_TRUE(vm::test::testiInteri(&f)) << trattamento;
     }
     for (const char *tipo : {"CARTA DI IDENTITA'", "PASSAPORTO ORDINARIO", "PASSAPORTO DIPLOMATICO", "CARTA IDENTITA' ELETTRONICA"}) {
         c.TipoDocumento->setEditText(QString::fromUtf8(tipo));
