@@ -1,7 +1,7 @@
 #include "documents/AliquoteIva.h"
 
 #include "shared/Conversioni.h"
-#include "shared/ErroreEsecuzione.h"
+#include "shared/NumeroDigitato.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -27,12 +27,8 @@ bool AliquoteIva::IsAliquotaIvaValida(const QString &testo) const
     if (testo == QLatin1String("0"))
         return true;
     // A code that is no number ("ab") is no rate, even where an unconfigured slot holds 0.
-    std::optional<double> aliquota;
-    try {
-        aliquota = shared::LeggiNumero(testo);
-    } catch (const shared::ErroreEsecuzione &) {
-        return false; // an exponent beyond any number is no rate
-    }
+    // Read as every typed number is: a pasted "2.2" is no rate, never 22.
+    const std::optional<double> aliquota = shared::LeggiNumeroDigitato(testo);
     if (!aliquota)
         return false;
     for (int slot = 1; slot < NumeroSlot; ++slot) {

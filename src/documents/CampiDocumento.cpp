@@ -3,6 +3,9 @@
 #include "documents/ValoriDocumento.h"
 
 #include "shared/Conversioni.h"
+#include "shared/NumeroDigitato.h"
+
+#include <algorithm>
 
 namespace vm::documents {
 
@@ -34,20 +37,28 @@ QString CampiDocumento::ScontoLasciato(const QString &testo)
 
 QString CampiDocumento::ScontoRiga(const QString &testo)
 {
-    const double valore = Numero(testo);
-    if (valore < 0)
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(testo);
+    if (!letto)
+        return testo; // no number: left for the save to refuse, never read as another one
+    if (*letto < 0)
         return QString();
-    if (valore > 100)
+    if (*letto > 100)
         return QStringLiteral("100");
     return testo;
 }
 
 QString CampiDocumento::ScontoRigaEditor(const QString &testo)
 {
-    const double valore = Numero(testo);
-    if (valore <= 0)
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(testo);
+    if (!letto) {
+        // A text without a digit ("," or "-") is no discount; one with digits is left for the
+        // save to refuse.
+        const bool cifre = std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isDigit(); });
+        return cifre ? testo : QString();
+    }
+    if (*letto <= 0)
         return QString();
-    if (valore > 100)
+    if (*letto > 100)
         return QStringLiteral("100");
     return testo;
 }
@@ -70,13 +81,16 @@ QString CampiDocumento::NumeroDocumentoLasciato(const QString &testo)
 
 QString CampiDocumento::Valuta(const QString &testo)
 {
-    return shared::FormattaValuta(Numero(testo));
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(testo);
+    return letto ? shared::FormattaValuta(*letto) : testo;
 }
 
 QString CampiDocumento::ScontoMerce(const QString &testo)
 {
-    const double valore = Numero(testo);
-    return valore == 0 ? QString() : shared::FormattaDecimali(valore, 2);
+    const std::optional<double> letto = shared::LeggiNumeroDigitato(testo);
+    if (!letto)
+        return testo;
+    return *letto == 0 ? QString() : shared::FormattaDecimali(*letto, 2);
 }
 
 QString CampiDocumento::DataTrasporto(const QString &testo, const QString &oggi)

@@ -160,6 +160,12 @@ TEST_F(AliquoteIvaTest, ATypedRateIsValidWhenItIsZeroOrTheRateOfASlot)
     for (const auto &c : casi)
         EXPECT_EQ(predefinite.IsAliquotaIvaValida(QString::fromLatin1(c.testo)), c.valida) << c.testo;
 
+    // A pasted point is no thousands mark in a rate: "2.2" is no 22, "1.0" no 10.
+    const AliquoteIva conVentidue(AliquoteIva::Tabella{0, 22, 10, 4, 5, 21, 20, 19, 7});
+    for (const char *incollato : {"2.2", "1.0", "2.2.", "22."})
+        EXPECT_FALSE(conVentidue.IsAliquotaIvaValida(QString::fromLatin1(incollato))) << incollato;
+    EXPECT_TRUE(conVentidue.IsAliquotaIvaValida(QStringLiteral("22")));
+
     const AliquoteIva piene(AliquoteIva::Tabella{0, 22, 10, 4, 5, 21, 20, 19, 7});
     EXPECT_FALSE(piene.IsAliquotaIvaValida(QStringLiteral("abc"))) << "no slot 1 to 8 holds 0";
     EXPECT_TRUE(piene.IsAliquotaIvaValida(QStringLiteral("0")));

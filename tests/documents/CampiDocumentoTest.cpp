@@ -51,6 +51,28 @@ TEST(DocumentFields, TypedTextIsRewrittenAsEachBoxWants)
         EXPECT_EQ(c.regola(c.digitato), c.risultato) << c.campo << ": " << c.digitato.toStdString();
 }
 
+TEST(DocumentFields, ATextThatIsNoNumberStaysAsTypedForTheSaveToRefuse)
+{
+    // Never read as another number on the way: "12.5" is no 125 made 100, "1,234,50" no 1,23.
+    const Riscrittura casi[] = {
+        {"ScontoArt in the grid", &CampiDocumento::ScontoRiga, QStringLiteral("12.5"), QStringLiteral("12.5")},
+        {"ScontoArt in the grid", &CampiDocumento::ScontoRiga, QStringLiteral("-5x"), QStringLiteral("-5x")},
+        {"ScontoArt in the grid", &CampiDocumento::ScontoRiga, QStringLiteral("12,5"), QStringLiteral("12,5")},
+        {"ScontoArt in the editor", &CampiDocumento::ScontoRigaEditor, QStringLiteral("12.5"), QStringLiteral("12.5")},
+        {"ScontoArt in the editor", &CampiDocumento::ScontoRigaEditor, QStringLiteral("-"), QString()},
+        {"ScontoArt in the editor", &CampiDocumento::ScontoRigaEditor, QStringLiteral("150"), QStringLiteral("100")},
+        {"TotalePagato", &CampiDocumento::Valuta, QStringLiteral("12a"), QStringLiteral("12a")},
+        {"TotalePagato", &CampiDocumento::Valuta, QStringLiteral("1,234,50"), QStringLiteral("1,234,50")},
+        {"TotalePagato", &CampiDocumento::Valuta, QString(), QStringLiteral("0,00")},
+        {"TotalePagato", &CampiDocumento::Valuta, QStringLiteral("1.234,5"), QStringLiteral("1.234,50")},
+        {"ScontoMerceVal", &CampiDocumento::ScontoMerce, QStringLiteral("5x"), QStringLiteral("5x")},
+        {"ScontoMerceVal", &CampiDocumento::ScontoMerce, QStringLiteral("1,234,50"), QStringLiteral("1,234,50")},
+        {"ScontoMerceVal", &CampiDocumento::ScontoMerce, QString(), QString()},
+    };
+    for (const Riscrittura &c : casi)
+        EXPECT_EQ(c.regola(c.digitato), c.risultato) << c.campo << ": " << c.digitato.toStdString();
+}
+
 TEST(DocumentFields, TheTransportDateFallsBackToTodayOnlyForTextThatIsNoDate)
 {
     const QString oggi = QStringLiteral("15/03/2025");

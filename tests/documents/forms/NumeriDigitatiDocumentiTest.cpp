@@ -102,6 +102,32 @@ TEST_F(NumeriDigitatiDocumenti, TheDocumentsDiscount)
         documento([](DocumentoNew_E &f) { return f.ScontoPerc; }, c, QStringLiteral("ScontoPerc"));
 }
 
+TEST_F(NumeriDigitatiDocumenti, TheAmountPaidAndTheGoodsDiscount)
+{
+    // Left, a box that holds no amount keeps its text for the save to refuse by name: "12a" is
+    // no 12,00 and "1,234,50" (typed "1.234,50") no 1,23.
+    // (What a paid amount that is a number becomes at the save follows the payment: its own test.)
+    const CasoDocumento pagato[] = {
+        {"1.234,50", nullptr, "«1,234,50» nel campo Pagato non è un numero corretto"},
+        {"12a", nullptr, "«12a» nel campo Pagato non è un numero corretto"},
+        {"abc", nullptr, "«abc» nel campo Pagato non è un numero corretto"},
+    };
+    for (const CasoDocumento &c : pagato)
+        documento(
+            [](DocumentoNew_E &f) {
+                f.TotalePagato->setFocus(); // entered and left, as the operator passes through it
+                return f.TotalePagato;
+            },
+            c, QStringLiteral("TotalePagato"));
+    const CasoDocumento sconto[] = {
+        {"10.5", "1050", nullptr},
+        {"1.234,50", nullptr, "«1,234,50» nel campo Sconto Merce non è un numero corretto"},
+        {"5x", nullptr, "«5x» nel campo Sconto Merce non è un numero corretto"},
+    };
+    for (const CasoDocumento &c : sconto)
+        documento([](DocumentoNew_E &f) { return f.ScontoMerceVal; }, c, QStringLiteral("ScontoMerceVal"));
+}
+
 TEST_F(NumeriDigitatiDocumenti, TheReferencesNumber)
 {
     const CasoDocumento casi[] = {
