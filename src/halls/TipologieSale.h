@@ -5,6 +5,7 @@
 #include "rooms/Rifiuto.h"
 
 #include "shared/NumeroDigitato.h"
+#include "shared/TabellaTipologie.h"
 
 #include <QList>
 #include <QStringList>
@@ -28,7 +29,7 @@ public:
     static constexpr const char *MessaggioColoreUsato = "Il colore selezionato è già stato usato per una sala!";
     static constexpr const char *MessaggioCodiceInUso = "Attenzione, il codice tipologia è già in uso!";
 
-    enum class Esito { Eseguito, ColoreUsato, CodiceInUso, NonEseguito };
+    using Esito = shared::TabellaTipologie::Esito;
 
     TipologieSale(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
@@ -52,8 +53,7 @@ public:
     bool cancella(std::int32_t indice);
 
 private:
-    const shared::StatoGlobale &m_stato;
-    shared::GestoreErrori &m_errori;
+    shared::TabellaTipologie m_tabella;
 };
 
 } // namespace vm::halls

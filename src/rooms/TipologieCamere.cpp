@@ -24,52 +24,37 @@ shared::RegolaNumero regolaPersone()
     return shared::RegolaNumero::quantita(true);
 }
 
-// Another type than `indice` with this colour, on this connection.
-bool coloreUsato(const vm::db::Database &db, int colore, std::int32_t indice)
-{
-    const vm::db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT Indice FROM TabellaTipologieCamere WHERE Indice > 0 AND Colore = ? ORDER BY Indice"),
-        {Value(colore)});
-    return !rs.eof() && rs.value(0).toLong() != indice;
-}
-
 } // namespace
 
 TipologieCamere::TipologieCamere(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
-    : m_stato(stato), m_errori(errori)
+    : m_stato(stato), m_errori(errori),
+      m_tabella(stato, errori,
+                {Tabella, QStringLiteral("CodiceTipologia"), QStringLiteral("La tipologia non è stata salvata."),
+                 QStringLiteral("La tipologia non è stata cancellata.")})
 {
 }
 
 QList<TipologiaCamera> TipologieCamere::elenco() const
 {
     QList<TipologiaCamera> tipologie;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return tipologie;
-    m_errori.step([&] {
-        tipologie.clear();
-        vm::db::Recordset rs = db->openRecordset(
-            QStringLiteral("SELECT Indice, CodiceTipologia, NroPersone, NomeTipologia, Colore, Note"
-                           " FROM TabellaTipologieCamere WHERE Indice > 0 ORDER BY NomeTipologia, Indice"));
-        for (; !rs.eof(); rs.moveNext()) {
-            TipologiaCamera t;
-            t.indice = std::int32_t(rs.value(0).toLong());
-            t.codiceTipologia = rs.value(1).toString();
-            t.nroPersone = rs.value(2).toString();
-            t.nomeTipologia = rs.value(3).toString();
-            t.colore = ColoriCamere::daArchivio(rs.value(4).toDouble());
-            t.note = rs.value(5).toString();
-            tipologie << t;
-        }
-    });
+    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodiceTipologia, NroPersone, NomeTipologia, Colore, Note"
+                                                      " FROM TabellaTipologieCamere WHERE Indice > 0 ORDER BY NomeTipologia, Indice"));
+    for (const auto &r : righe) {
+        TipologiaCamera t;
+        t.indice = std::int32_t(r.at(0).toLong());
+        t.codiceTipologia = r.at(1).toString();
+        t.nroPersone = r.at(2).toString();
+        t.nomeTipologia = r.at(3).toString();
+        t.colore = ColoriCamere::daArchivio(r.at(4).toDouble());
+        t.note = r.at(5).toString();
+        tipologie << t;
+    }
     return tipologie;
 }
 
 bool TipologieCamere::coloreLibero(int colore, std::int32_t indice) const
 {
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    // A colour that cannot be checked is not taken.
-    return db && m_errori.test([&] { return !coloreUsato(*db, colore, indice); });
+    return m_tabella.coloreLibero(colore, indice);
 }
 
 std::optional<Rifiuto> TipologieCamere::controlla(const TipologiaCamera &t)
@@ -92,12 +77,7 @@ std::optional<Rifiuto> TipologieCamere::controlla(const TipologiaCamera &t)
 
 bool TipologieCamere::esiste(std::int32_t indice) const
 {
-    if (indice == 0)
-        return false;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    return db && m_errori.test([&] {
-        return !db->openRecordset(QStringLiteral("SELECT Indice FROM TabellaTipologieCamere WHERE Indice = ?"), {indice}).eof();
-    });
+    return m_tabella.esiste(indice);
 }
 
 bool TipologieCamere::puoScrivere() const
@@ -111,35 +91,24 @@ TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t)
     const shared::NumeroLetto persone = shared::LeggiNumeroCampo(t.nroPersone, QString(), regolaPersone());
     if (!puoScrivere() || !persone)
         return Esito::NonEseguito;
-    Esito esito = Esito::Eseguito;
-    const bool scritto = m_errori.write(
-        m_stato.programma.PercorsoArchivio, QStringLiteral("La tipologia non è stata salvata."),
-        [&](const vm::db::Database &db) {
-            esito = Esito::Eseguito;
-            if (coloreUsato(db, t.colore, t.indice)) {
-                esito = Esito::ColoreUsato;
-                return;
-            }
-            vm::db::Recordset rs =
-                db.openRecordset(QStringLiteral("SELECT * FROM TabellaTipologieCamere WHERE Indice = ?"), {t.indice});
-            if (rs.eof())
-                rs.addNew();
-            else
-                rs.edit();
-            rs.setValue(QStringLiteral("CodiceTipologia"), t.codiceTipologia);
-            rs.setValue(QStringLiteral("NroPersone"), *persone.valore);
-            rs.setValue(QStringLiteral("NomeTipologia"), t.nomeTipologia);
-            rs.setValue(QStringLiteral("Note"), t.note);
-            rs.setValue(QStringLiteral("Colore"), double(t.colore));
-            try {
-                rs.update();
-            } catch (const vm::db::DbError &e) {
-                if (e.number() != vm::db::err::Duplicate)
-                    throw;
-                esito = Esito::CodiceInUso; // the unique index: nothing was stored
-            }
-        });
-    return scritto ? esito : Esito::NonEseguito;
+    std::int32_t indice = t.indice;
+    switch (m_tabella.salva(indice,
+                            {{QStringLiteral("CodiceTipologia"), t.codiceTipologia},
+                             {QStringLiteral("NroPersone"), *persone.valore},
+                             {QStringLiteral("NomeTipologia"), t.nomeTipologia},
+                             {QStringLiteral("Note"), t.note},
+                             {QStringLiteral("Colore"), double(t.colore)}},
+                            t.colore)) {
+    case shared::TabellaTipologie::Esito::Eseguito:
+        return Esito::Eseguito;
+    case shared::TabellaTipologie::Esito::ColoreUsato:
+        return Esito::ColoreUsato;
+    case shared::TabellaTipologie::Esito::CodiceInUso:
+        return Esito::CodiceInUso;
+    case shared::TabellaTipologie::Esito::NonEseguito:
+        break;
+    }
+    return Esito::NonEseguito;
 }
 
 TipologieCamere::Esito TipologieCamere::cancella(std::int32_t indice)

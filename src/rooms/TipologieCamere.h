@@ -3,6 +3,8 @@
 #include "rooms/Rifiuto.h"
 #include "rooms/TipologiaCamera.h"
 
+#include "shared/TabellaTipologie.h"
+
 #include <QList>
 
 #include <optional>
@@ -50,6 +52,7 @@ public:
 private:
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
+    shared::TabellaTipologie m_tabella;
 };
 
 } // namespace vm::rooms

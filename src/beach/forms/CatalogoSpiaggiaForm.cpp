@@ -1,7 +1,7 @@
 #include "beach/forms/CatalogoSpiaggiaForm.h"
 
-#include "rooms/ColoriCamere.h"
 #include "rooms/LetturaCampi.h"
+#include "rooms/forms/ElencoTipologie.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -10,13 +10,10 @@
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
 
-#include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
-#include <QDir>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,12 +40,7 @@ void CatalogoSpiaggiaForm::costruisciTelaio(const char *nome, const QString &tit
     Command2 = make<QPushButton>(Frame1, "Command2", QStringLiteral("✔"), 5940, 210, 405, 345);
     Command2->setToolTip(QStringLiteral("INSERISCI TIPOLOGIA"));
     RigheArt = make<vm::ui::FlexGrid>(Frame1, "RigheArt", 120, 570, larghezzaGriglia, 3285);
-    RigheArt->setFixedRows(1);
-    RigheArt->setFixedCols(0);
-    RigheArt->setRows(1);
-    RigheArt->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    RigheArt->setAllowBigSelection(false);
+    rooms::ElencoTipologie::prepara(*RigheArt);
     Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
     Indice->hide();
     Frame2 = make<QGroupBox>(this, "Frame2", 0, 3930, 10095, 1185);
@@ -132,21 +124,22 @@ void CatalogoSpiaggiaForm::operazioneEffettuata()
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
-std::optional<int> CatalogoSpiaggiaForm::scegliColore()
+bool CatalogoSpiaggiaForm::cancellaMostrata(const QString &nessuna, const QString &domanda,
+                                            const std::function<bool(std::int32_t)> &cancella,
+                                            const std::function<QString(std::int32_t)> &codiceSalvato,
+                                            const std::function<bool(const QString &)> &inUso)
 {
-    std::optional<int> scelto = m_ctx.dialogs.chooseColour(0, QStringLiteral("Colore"));
-    if (!m_ctx.stato.programma.PercorsoProgramma.isEmpty())
-        QDir::setCurrent(m_ctx.stato.programma.PercorsoProgramma);
-    if (scelto && *scelto == rooms::ColoriCamere::Nero)
-        return std::nullopt;
-    return scelto;
-}
-
-void CatalogoSpiaggiaForm::coloraCampione(QFrame &campione, int colore)
-{
-    QPalette p = campione.palette();
-    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
-    campione.setPalette(p);
+    const std::int32_t indice = indiceMostrato();
+    if (indice == 0) {
+        errore(nessuna);
+        return false;
+    }
+    if (inUso) {
+        const QString codice = codiceSalvato(indice);
+        if (!codice.isEmpty() && inUso(codice))
+            return false;
+    }
+    return conferma(domanda) && cancella(indice);
 }
 
 void CatalogoSpiaggiaForm::Fine_Click()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -73,9 +75,13 @@ protected:
     void rifiuta(const rooms::Rifiuto &rifiuto);
     bool conferma(const QString &domanda);
     void operazioneEffettuata();
-    // The colour dialog: the chosen colour unless black or cancelled.
-    std::optional<int> scegliColore();
-    static void coloraCampione(QFrame &campione, int colore);
+    // The deletion of the row shown, as every catalogue window asks it: `nessuna` when no row is
+    // shown; then `inUso` (when given) with the code stored in the row, whatever its box holds
+    // now, true when a guard refused it and told why; then the question. True when `cancella`
+    // deleted the row.
+    bool cancellaMostrata(const QString &nessuna, const QString &domanda, const std::function<bool(std::int32_t)> &cancella,
+                          const std::function<QString(std::int32_t)> &codiceSalvato = {},
+                          const std::function<bool(const QString &)> &inUso = {});
 
     shared::ContestoForm &m_ctx;
     rooms::TastiCampi *m_tasti = nullptr;

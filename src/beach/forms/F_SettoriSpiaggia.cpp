@@ -1,5 +1,6 @@
 #include "beach/forms/F_SettoriSpiaggia.h"
 
+#include "rooms/forms/ElencoTipologie.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -40,21 +41,9 @@ F_SettoriSpiaggia::F_SettoriSpiaggia(shared::ContestoForm &ctx, QWidget *parent)
     setTabOrder(Settore, SelezionaColore);
     setTabOrder(SelezionaColore, Command2);
 
-    connect(Command2, &QPushButton::clicked, this, &F_SettoriSpiaggia::Command2_Click);
-    connect(Command15, &QPushButton::clicked, this, &F_SettoriSpiaggia::Command15_Click);
+    rooms::ElencoTipologie::collegaComandi(*this, m_riempimento);
     connect(SelezionaColore, &QPushButton::clicked, this, &F_SettoriSpiaggia::SelezionaColore_Click);
-    connect(Nuovo, &QPushButton::clicked, this, &F_SettoriSpiaggia::Nuovo_Click);
-    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_SettoriSpiaggia::RigheArt_Click);
-    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
-        if (!m_riempimento)
-            RigheArt_Click();
-    });
-    const auto pulisci = [this] {
-        PulisciGriglia();
-        PulisciCampi();
-    };
-    for (QWidget *w : std::initializer_list<QWidget *>{CodiceSettore, Settore, Command2, SelezionaColore, RigheArt})
-        m_tasti->escape(w, pulisci);
+    rooms::ElencoTipologie::escPulisce(*this, *m_tasti, {CodiceSettore, Settore, Command2, SelezionaColore, RigheArt});
     m_tasti->invio(CodiceSettore, [this] { Settore->setFocus(); });
     m_tasti->invio(Settore, [this] { Command2_Click(); });
     setColore(ColoriCamere::NessunColore);
@@ -69,7 +58,7 @@ void F_SettoriSpiaggia::Form_Load()
 void F_SettoriSpiaggia::setColore(int colore)
 {
     m_colore = colore;
-    coloraCampione(*Colore, colore);
+    rooms::ElencoTipologie::coloraCampione(*Colore, colore);
 }
 
 void F_SettoriSpiaggia::Aggiorna_Click()
@@ -108,16 +97,14 @@ void F_SettoriSpiaggia::RigheArt_Click()
 
 void F_SettoriSpiaggia::SelezionaColore_Click()
 {
-    if (const std::optional<int> scelto = scegliColore())
+    if (const std::optional<int> scelto = rooms::ElencoTipologie::scegliColore(m_ctx))
         setColore(*scelto);
 }
 
 bool F_SettoriSpiaggia::ControllaEsistenzaColore()
 {
-    if (m_settori.coloreLibero(m_colore, indiceMostrato()))
-        return true;
-    errore(QString::fromUtf8(SettoriSpiaggia::MessaggioColoreUsato));
-    return false;
+    return rooms::ElencoTipologie::coloreDisponibile(m_ctx, m_settori.coloreLibero(m_colore, indiceMostrato()),
+                                                     SettoriSpiaggia::MessaggioColoreUsato);
 }
 
 void F_SettoriSpiaggia::Command2_Click()
@@ -131,32 +118,19 @@ void F_SettoriSpiaggia::Command2_Click()
     }
     if (m_settori.esiste(s.indice) && !conferma(QStringLiteral("Attenzione si stà aggiornando un settore già esistente. Continuare?")))
         return;
-    switch (m_settori.salva(s)) {
-    case CatalogoSpiaggia::Esito::Eseguito:
-        PulisciCampi();
-        Aggiorna_Click();
-        break;
-    case CatalogoSpiaggia::Esito::ColoreUsato:
-        errore(QString::fromUtf8(SettoriSpiaggia::MessaggioColoreUsato));
-        break;
-    case CatalogoSpiaggia::Esito::CodiceInUso:
-        errore(QString::fromUtf8(SettoriSpiaggia::MessaggioCodiceInUso));
-        break;
-    case CatalogoSpiaggia::Esito::NonEseguito:
-        break; // the operator has been told
-    }
+    // A code in use leaves the focus where it is.
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_settori.salva(s), SettoriSpiaggia::MessaggioColoreUsato,
+                                                     SettoriSpiaggia::MessaggioCodiceInUso, nullptr))
+        return;
+    PulisciCampi();
+    Aggiorna_Click();
 }
 
 void F_SettoriSpiaggia::Command15_Click()
 {
-    const std::int32_t indice = indiceMostrato();
-    if (indice == 0) {
-        errore(QStringLiteral("Attenzione, selezionare il settore da cancellare"));
-        return;
-    }
-    if (!conferma(QStringLiteral("Attenzione, cancellare il settore selezionata?")))
-        return;
-    if (!m_settori.cancella(indice))
+    if (!cancellaMostrata(QStringLiteral("Attenzione, selezionare il settore da cancellare"),
+                          QStringLiteral("Attenzione, cancellare il settore selezionata?"),
+                          [this](std::int32_t indice) { return m_settori.cancella(indice); }))
         return;
     PulisciCampi();
     Aggiorna_Click();

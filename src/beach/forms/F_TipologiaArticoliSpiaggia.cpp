@@ -4,6 +4,7 @@
 
 #include "beach/forms/ImmaginiPredefiniteSpiaggia.h"
 
+#include "rooms/forms/ElencoTipologie.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/Lookups.h"
@@ -30,9 +31,7 @@ F_TipologiaArticoliSpiaggia::F_TipologiaArticoliSpiaggia(shared::ContestoForm &c
     : CatalogoSpiaggiaForm(ctx, parent), m_articoli(ctx.stato, ctx.errori), m_colore(ColoriCamere::NessunColore)
 {
     build();
-    connect(Command2, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Command2_Click);
-    connect(Command15, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Command15_Click);
-    connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Nuovo_Click);
+    rooms::ElencoTipologie::collegaComandi(*this, m_riempimento);
     connect(SelezionaColore, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::SelezionaColore_Click);
     connect(Command8, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Command8_Click);
     connect(Command1, &QPushButton::clicked, this, &F_TipologiaArticoliSpiaggia::Command1_Click);
@@ -40,18 +39,8 @@ F_TipologiaArticoliSpiaggia::F_TipologiaArticoliSpiaggia(shared::ContestoForm &c
             &F_TipologiaArticoliSpiaggia::PercorsoImmagineArticoloLibero_Change);
     connect(PercorsoImmagineArticoloOccupato, &QLineEdit::textChanged, this,
             &F_TipologiaArticoliSpiaggia::PercorsoImmagineArticoloOccupato_Change);
-    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaArticoliSpiaggia::RigheArt_Click);
-    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
-        if (!m_riempimento)
-            RigheArt_Click();
-    });
     using F = rooms::TastiCampi::AlFocus;
-    const auto pulisci = [this] {
-        PulisciGriglia();
-        PulisciCampi();
-    };
-    for (QWidget *w : std::initializer_list<QWidget *>{CodiceArticolo, Articolo, Tipo, Command2, SelezionaColore, RigheArt})
-        m_tasti->escape(w, pulisci);
+    rooms::ElencoTipologie::escPulisce(*this, *m_tasti, {CodiceArticolo, Articolo, Tipo, Command2, SelezionaColore, RigheArt});
     m_tasti->invio(CodiceArticolo, [this] { Articolo->setFocus(); });
     m_tasti->invio(Articolo, [this] { Tipo->setFocus(); });
     m_tasti->invio(Tipo, [this] { Command2_Click(); });
@@ -97,7 +86,7 @@ void F_TipologiaArticoliSpiaggia::Form_Load()
 void F_TipologiaArticoliSpiaggia::setColore(int colore)
 {
     m_colore = colore;
-    coloraCampione(*Colore, colore);
+    rooms::ElencoTipologie::coloraCampione(*Colore, colore);
 }
 
 void F_TipologiaArticoliSpiaggia::Aggiorna_Click()
@@ -200,16 +189,14 @@ void F_TipologiaArticoliSpiaggia::PercorsoImmagineArticoloOccupato_Change()
 
 void F_TipologiaArticoliSpiaggia::SelezionaColore_Click()
 {
-    if (const std::optional<int> scelto = scegliColore())
+    if (const std::optional<int> scelto = rooms::ElencoTipologie::scegliColore(m_ctx))
         setColore(*scelto);
 }
 
 bool F_TipologiaArticoliSpiaggia::ControllaEsistenzaColore()
 {
-    if (m_articoli.coloreLibero(m_colore, indiceMostrato()))
-        return true;
-    errore(QString::fromUtf8(ArticoliSpiaggia::MessaggioColoreUsato));
-    return false;
+    return rooms::ElencoTipologie::coloreDisponibile(m_ctx, m_articoli.coloreLibero(m_colore, indiceMostrato()),
+                                                     ArticoliSpiaggia::MessaggioColoreUsato);
 }
 
 void F_TipologiaArticoliSpiaggia::Command2_Click()
@@ -245,40 +232,24 @@ void F_TipologiaArticoliSpiaggia::Command2_Click()
     a.altezzaLibero = AltezzaArticoloLibero->text();
     a.larghezzaOccupato = LarghezzaArticoloOccupato->text();
     a.altezzaOccupato = AltezzaArticoloOccupato->text();
-    switch (m_articoli.salva(a)) {
-    case CatalogoSpiaggia::Esito::Eseguito:
-        PulisciCampi();
-        Aggiorna_Click();
-        CodiceArticolo->setFocus();
-        break;
-    case CatalogoSpiaggia::Esito::ColoreUsato:
-        errore(QString::fromUtf8(ArticoliSpiaggia::MessaggioColoreUsato));
-        break;
-    case CatalogoSpiaggia::Esito::CodiceInUso:
-        errore(QString::fromUtf8(ArticoliSpiaggia::MessaggioCodiceInUso));
-        CodiceArticolo->setFocus();
-        break;
-    case CatalogoSpiaggia::Esito::NonEseguito:
-        break;
-    }
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_articoli.salva(a), ArticoliSpiaggia::MessaggioColoreUsato,
+                                                     ArticoliSpiaggia::MessaggioCodiceInUso, CodiceArticolo))
+        return;
+    PulisciCampi();
+    Aggiorna_Click();
+    CodiceArticolo->setFocus();
 }
 
 void F_TipologiaArticoliSpiaggia::Command15_Click()
 {
-    const std::int32_t indice = indiceMostrato();
-    if (indice == 0) {
-        errore(QStringLiteral("Attenzione, selezionare l'articolo da cancellare"));
-        return;
-    }
-    // The guards ask about the stored row, whatever the code box holds now.
-    const shared::Lookups lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
-    const QString codice = m_articoli.codiceSalvato(indice);
-    if (!codice.isEmpty()
-        && (lookups.ArticoloInListinoSpiaggia(codice, QStringLiteral("Articolo")) || lookups.ArticoloInStrutturaSpiaggia(codice)))
-        return;
-    if (!conferma(QStringLiteral("Attenzione, cancellare l'articolo selezionato?")))
-        return;
-    if (!m_articoli.cancella(indice))
+    if (!cancellaMostrata(
+            QStringLiteral("Attenzione, selezionare l'articolo da cancellare"), QStringLiteral("Attenzione, cancellare l'articolo selezionato?"),
+            [this](std::int32_t indice) { return m_articoli.cancella(indice); },
+            [this](std::int32_t indice) { return m_articoli.codiceSalvato(indice); },
+            [this](const QString &codice) {
+                const shared::Lookups lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
+                return lookups.ArticoloInListinoSpiaggia(codice, QStringLiteral("Articolo")) || lookups.ArticoloInStrutturaSpiaggia(codice);
+            }))
         return;
     PulisciCampi();
     Aggiorna_Click();

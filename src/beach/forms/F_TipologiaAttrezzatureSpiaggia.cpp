@@ -1,5 +1,6 @@
 #include "beach/forms/F_TipologiaAttrezzatureSpiaggia.h"
 
+#include "rooms/forms/ElencoTipologie.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -38,21 +39,9 @@ F_TipologiaAttrezzatureSpiaggia::F_TipologiaAttrezzatureSpiaggia(shared::Contest
     setTabOrder(Attrezzatura, Qta);
     setTabOrder(Qta, Command2);
 
-    connect(Command2, &QPushButton::clicked, this, &F_TipologiaAttrezzatureSpiaggia::Command2_Click);
-    connect(Command15, &QPushButton::clicked, this, &F_TipologiaAttrezzatureSpiaggia::Command15_Click);
-    connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaAttrezzatureSpiaggia::Nuovo_Click);
-    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaAttrezzatureSpiaggia::RigheArt_Click);
-    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
-        if (!m_riempimento)
-            RigheArt_Click();
-    });
+    rooms::ElencoTipologie::collegaComandi(*this, m_riempimento);
     using F = rooms::TastiCampi::AlFocus;
-    const auto pulisci = [this] {
-        PulisciGriglia();
-        PulisciCampi();
-    };
-    for (QWidget *w : std::initializer_list<QWidget *>{CodiceAttrezzatura, Attrezzatura, Qta, Command2, RigheArt})
-        m_tasti->escape(w, pulisci);
+    rooms::ElencoTipologie::escPulisce(*this, *m_tasti, {CodiceAttrezzatura, Attrezzatura, Qta, Command2, RigheArt});
     m_tasti->invio(CodiceAttrezzatura, [this] { Attrezzatura->setFocus(); });
     m_tasti->invio(Attrezzatura, [this] { Qta->setFocus(); });
     m_tasti->invio(Qta, [this] { Command2_Click(); });
@@ -113,37 +102,24 @@ void F_TipologiaAttrezzatureSpiaggia::Command2_Click()
     if (m_attrezzature.esiste(a.indice)
         && !conferma(QStringLiteral("Attenzione si stà aggiornando un'attrezzatura già esistente. Continuare?")))
         return;
-    switch (m_attrezzature.salva(a)) {
-    case CatalogoSpiaggia::Esito::Eseguito:
-        PulisciCampi();
-        CodiceAttrezzatura->setFocus();
-        Aggiorna_Click();
-        break;
-    case CatalogoSpiaggia::Esito::CodiceInUso:
-        errore(QString::fromUtf8(AttrezzatureSpiaggia::MessaggioCodiceInUso));
-        CodiceAttrezzatura->setFocus();
-        break;
-    case CatalogoSpiaggia::Esito::ColoreUsato:
-    case CatalogoSpiaggia::Esito::NonEseguito:
-        break;
-    }
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_attrezzature.salva(a), nullptr, AttrezzatureSpiaggia::MessaggioCodiceInUso,
+                                                     CodiceAttrezzatura))
+        return;
+    PulisciCampi();
+    CodiceAttrezzatura->setFocus();
+    Aggiorna_Click();
 }
 
 void F_TipologiaAttrezzatureSpiaggia::Command15_Click()
 {
-    const std::int32_t indice = indiceMostrato();
-    if (indice == 0) {
-        errore(QStringLiteral("Attenzione, selezionare l'attrezzatura da cancellare"));
-        return;
-    }
-    // The guard asks about the stored row, whatever the code box holds now.
-    const shared::Lookups lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
-    const QString codice = m_attrezzature.codiceSalvato(indice);
-    if (!codice.isEmpty() && lookups.ArticoloInListinoSpiaggia(codice, QStringLiteral("Attrezzatura")))
-        return;
-    if (!conferma(QStringLiteral("Attenzione, cancellare l'attrezzatura selezionata?")))
-        return;
-    if (!m_attrezzature.cancella(indice))
+    if (!cancellaMostrata(
+            QStringLiteral("Attenzione, selezionare l'attrezzatura da cancellare"),
+            QStringLiteral("Attenzione, cancellare l'attrezzatura selezionata?"),
+            [this](std::int32_t indice) { return m_attrezzature.cancella(indice); },
+            [this](std::int32_t indice) { return m_attrezzature.codiceSalvato(indice); },
+            [this](const QString &codice) {
+                return shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).ArticoloInListinoSpiaggia(codice, QStringLiteral("Attrezzatura"));
+            }))
         return;
     PulisciCampi();
     Aggiorna_Click();

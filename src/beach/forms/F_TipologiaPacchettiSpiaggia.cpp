@@ -1,5 +1,7 @@
 #include "beach/forms/F_TipologiaPacchettiSpiaggia.h"
 
+#include "rooms/forms/ElencoTipologie.h"
+
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
 #include "shared/forms/ContestoForm.h"
@@ -23,18 +25,11 @@ F_TipologiaPacchettiSpiaggia::F_TipologiaPacchettiSpiaggia(shared::ContestoForm 
 {
     build();
     connectKeys();
-    connect(Command2, &QPushButton::clicked, this, &F_TipologiaPacchettiSpiaggia::Command2_Click);
-    connect(Command15, &QPushButton::clicked, this, &F_TipologiaPacchettiSpiaggia::Command15_Click);
-    connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaPacchettiSpiaggia::Nuovo_Click);
+    rooms::ElencoTipologie::collegaComandi(*this, m_riempimento);
     connect(Ins2, &QPushButton::clicked, this, &F_TipologiaPacchettiSpiaggia::Ins2_Click);
     connect(Articoli, &QRadioButton::clicked, this, &F_TipologiaPacchettiSpiaggia::TipoRiga_Click);
     connect(Attrezzature, &QRadioButton::clicked, this, &F_TipologiaPacchettiSpiaggia::TipoRiga_Click);
     connect(Descrizione, &QComboBox::currentIndexChanged, this, &F_TipologiaPacchettiSpiaggia::CaricaCodiceDescrizione);
-    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaPacchettiSpiaggia::RigheArt_Click);
-    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
-        if (!m_riempimento)
-            RigheArt_Click();
-    });
     connect(GrigliaArticoliAttrezzature, &vm::ui::FlexGrid::dblClick, this,
             &F_TipologiaPacchettiSpiaggia::GrigliaArticoliAttrezzature_DblClick);
 }
@@ -234,37 +229,24 @@ void F_TipologiaPacchettiSpiaggia::Command2_Click()
     }
     if (m_pacchetti.esiste(p.indice) && !conferma(QStringLiteral("Attenzione si stà aggiornando un pacchetto già esistente. Continuare?")))
         return;
-    switch (m_pacchetti.salva(p, righeMostrate())) {
-    case CatalogoSpiaggia::Esito::Eseguito:
-        PulisciCampi();
-        CodicePacchetto->setFocus();
-        Aggiorna();
-        break;
-    case CatalogoSpiaggia::Esito::CodiceInUso:
-        errore(QString::fromUtf8(PacchettiSpiaggia::MessaggioCodiceInUso));
-        CodicePacchetto->setFocus();
-        break;
-    case CatalogoSpiaggia::Esito::ColoreUsato:
-    case CatalogoSpiaggia::Esito::NonEseguito:
-        break; // boxes and lines stay for another try
-    }
+    // Not done: boxes and lines stay for another try.
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_pacchetti.salva(p, righeMostrate()), nullptr,
+                                                     PacchettiSpiaggia::MessaggioCodiceInUso, CodicePacchetto))
+        return;
+    PulisciCampi();
+    CodicePacchetto->setFocus();
+    Aggiorna();
 }
 
 void F_TipologiaPacchettiSpiaggia::Command15_Click()
 {
-    const std::int32_t indice = indiceMostrato();
-    if (indice == 0) {
-        errore(QStringLiteral("Attenzione, selezionare il pacchetto da cancellare"));
-        return;
-    }
-    // The guard asks about the stored package, whatever the code box holds now.
-    const QString codice = m_pacchetti.codiceSalvato(indice);
-    if (!codice.isEmpty()
-        && shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).ArticoloInListinoSpiaggia(codice, QStringLiteral("Pacchetto")))
-        return;
-    if (!conferma(QStringLiteral("Attenzione, cancellare il pacchetto selezionata?")))
-        return;
-    if (!m_pacchetti.cancella(indice))
+    if (!cancellaMostrata(
+            QStringLiteral("Attenzione, selezionare il pacchetto da cancellare"), QStringLiteral("Attenzione, cancellare il pacchetto selezionata?"),
+            [this](std::int32_t indice) { return m_pacchetti.cancella(indice); },
+            [this](std::int32_t indice) { return m_pacchetti.codiceSalvato(indice); },
+            [this](const QString &codice) {
+                return shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).ArticoloInListinoSpiaggia(codice, QStringLiteral("Pacchetto"));
+            }))
         return;
     Nuovo_Click();
     Aggiorna();

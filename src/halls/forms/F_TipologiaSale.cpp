@@ -4,6 +4,7 @@
 #include "halls/forms/HallsContext.h"
 
 #include "rooms/LetturaCampi.h"
+#include "rooms/forms/ElencoTipologie.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -11,13 +12,11 @@
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
 
-#include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,30 +38,17 @@ F_TipologiaSale::F_TipologiaSale(HallsContext &ctx, QWidget *parent)
 {
     build();
     connectKeys();
-    connect(Command2, &QPushButton::clicked, this, &F_TipologiaSale::Command2_Click);
-    connect(Command15, &QPushButton::clicked, this, &F_TipologiaSale::Command15_Click);
+    rooms::ElencoTipologie::collegaComandi(*this, m_riempimento);
     connect(SelezionaColore, &QPushButton::clicked, this, &F_TipologiaSale::SelezionaColore_Click);
-    connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaSale::Nuovo_Click);
     connect(Fine, &QPushButton::clicked, this, &F_TipologiaSale::Fine_Click);
-    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaSale::RigheArt_Click);
-    // The keys that move through the list load the row they reach; filling the list loads none.
-    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
-        if (!m_riempimento)
-            RigheArt_Click();
-    });
     setColore(ColoriCamere::NessunColore);
 }
 
 void F_TipologiaSale::connectKeys()
 {
     using F = rooms::TastiCampi::AlFocus;
-    const auto pulisci = [this] {
-        PulisciGriglia();
-        PulisciCampi();
-    };
-    for (QWidget *w : std::initializer_list<QWidget *>{CodiceTipologia, NroPersone, NomeTipologia, CodiceAzienda, SelezionaColore,
-                                                        Command2, RigheArt})
-        m_tasti->escape(w, pulisci);
+    rooms::ElencoTipologie::escPulisce(*this, *m_tasti,
+                                       {CodiceTipologia, NroPersone, NomeTipologia, CodiceAzienda, SelezionaColore, Command2, RigheArt});
     m_tasti->invio(CodiceTipologia, [this] {
         NroPersone->setText(QStringLiteral("1"));
         NroPersone->setFocus();
@@ -103,9 +89,7 @@ void F_TipologiaSale::Form_Load()
 void F_TipologiaSale::setColore(int colore)
 {
     m_colore = colore;
-    QPalette p = Colore->palette();
-    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
-    Colore->setPalette(p);
+    rooms::ElencoTipologie::coloraCampione(*Colore, colore);
 }
 
 TipologiaSala F_TipologiaSale::salaMostrata() const
@@ -187,19 +171,14 @@ void F_TipologiaSale::RigheArt_Click()
 
 void F_TipologiaSale::SelezionaColore_Click()
 {
-    const std::optional<int> scelto = m_ctx.dialogs.chooseColour(0, QStringLiteral("Colore"));
-    if (scelto && *scelto != ColoriCamere::Nero)
+    if (const std::optional<int> scelto = rooms::ElencoTipologie::scegliColore(m_ctx))
         setColore(*scelto);
-    if (!m_ctx.stato.programma.PercorsoProgramma.isEmpty())
-        QDir::setCurrent(m_ctx.stato.programma.PercorsoProgramma);
 }
 
 bool F_TipologiaSale::ControllaEsistenzaColore()
 {
-    if (m_sale.coloreLibero(m_colore, LetturaCampi::indice(Indice->text())))
-        return true;
-    m_ctx.dialogs.message(QString::fromUtf8(TipologieSale::MessaggioColoreUsato), Buttons::Ok, Icon::Critical);
-    return false;
+    return rooms::ElencoTipologie::coloreDisponibile(m_ctx, m_sale.coloreLibero(m_colore, LetturaCampi::indice(Indice->text())),
+                                                     TipologieSale::MessaggioColoreUsato);
 }
 
 void F_TipologiaSale::Command2_Click()
@@ -217,21 +196,11 @@ void F_TipologiaSale::Command2_Click()
                                  Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
                == Answer::No)
         return;
-    switch (m_sale.salva(sala, m_multi)) {
-    case TipologieSale::Esito::Eseguito:
-        PulisciCampi();
-        Aggiorna_Click();
-        break;
-    case TipologieSale::Esito::ColoreUsato:
-        m_ctx.dialogs.message(QString::fromUtf8(TipologieSale::MessaggioColoreUsato), Buttons::Ok, Icon::Critical);
-        break;
-    case TipologieSale::Esito::CodiceInUso:
-        m_ctx.dialogs.message(QString::fromUtf8(TipologieSale::MessaggioCodiceInUso), Buttons::Ok, Icon::Critical);
-        CodiceTipologia->setFocus();
-        break;
-    case TipologieSale::Esito::NonEseguito:
-        break; // the operator has been told
-    }
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_sale.salva(sala, m_multi), TipologieSale::MessaggioColoreUsato,
+                                                     TipologieSale::MessaggioCodiceInUso, CodiceTipologia))
+        return;
+    PulisciCampi();
+    Aggiorna_Click();
 }
 
 void F_TipologiaSale::Command15_Click()

@@ -1,6 +1,7 @@
 // The hall types window's controls, as designed.
 #include "halls/forms/F_TipologiaSale.h"
 
+#include "rooms/forms/ElencoTipologie.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -45,12 +46,7 @@ void F_TipologiaSale::build()
     Command2->setToolTip(QStringLiteral("INSERISCI TIPOLOGIA"));
 
     RigheArt = make<vm::ui::FlexGrid>(Frame1, "RigheArt", 120, 600, 6225, 3285);
-    RigheArt->setFixedRows(1);
-    RigheArt->setFixedCols(0);
-    RigheArt->setRows(1);
-    RigheArt->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    RigheArt->setAllowBigSelection(false);
+    rooms::ElencoTipologie::prepara(*RigheArt);
 
     LabelNote = label(Frame1, "LabelNote", QStringLiteral("NOTE TIPOLOGIA"), 6360, 300, 3615);
     Note = make<QPlainTextEdit>(Frame1, "Note", 6360, 570, 3615, 3285);

@@ -1,6 +1,7 @@
 #include "rooms/forms/F_TipologiaCamere.h"
 
 #include "rooms/LetturaCampi.h"
+#include "rooms/forms/ElencoTipologie.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
@@ -10,12 +11,10 @@
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
 
-#include "ui/Colours.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,29 +40,16 @@ F_TipologiaCamere::F_TipologiaCamere(RoomsContext &ctx, QWidget *parent)
 {
     build();
     connectKeys();
-    connect(Command2, &QPushButton::clicked, this, &F_TipologiaCamere::Command2_Click);
-    connect(Command15, &QPushButton::clicked, this, &F_TipologiaCamere::Command15_Click);
+    ElencoTipologie::collegaComandi(*this, m_riempimento);
     connect(SelezionaColore, &QPushButton::clicked, this, &F_TipologiaCamere::SelezionaColore_Click);
-    connect(Nuovo, &QPushButton::clicked, this, &F_TipologiaCamere::Nuovo_Click);
     connect(Fine, &QPushButton::clicked, this, &F_TipologiaCamere::Fine_Click);
-    connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_TipologiaCamere::RigheArt_Click);
-    // The keys that move through the list load the row they reach; filling the list loads none.
-    connect(RigheArt, &vm::ui::FlexGrid::rowColChange, this, [this] {
-        if (!m_riempimento)
-            RigheArt_Click();
-    });
     setColore(ColoriCamere::NessunColore);
 }
 
 void F_TipologiaCamere::connectKeys()
 {
     using F = TastiCampi::AlFocus;
-    const auto pulisci = [this] {
-        PulisciGriglia();
-        PulisciCampi();
-    };
-    for (QWidget *w : std::initializer_list<QWidget *>{CodiceTipologia, NroPersone, NomeTipologia, Command2, SelezionaColore, RigheArt})
-        m_tasti->escape(w, pulisci);
+    ElencoTipologie::escPulisce(*this, *m_tasti, {CodiceTipologia, NroPersone, NomeTipologia, Command2, SelezionaColore, RigheArt});
     m_tasti->invio(CodiceTipologia, [this] {
         NroPersone->setText(QStringLiteral("1"));
         NroPersone->setFocus();
@@ -92,9 +78,7 @@ void F_TipologiaCamere::Form_Load()
 void F_TipologiaCamere::setColore(int colore)
 {
     m_colore = colore;
-    QPalette p = Colore->palette();
-    p.setColor(QPalette::Window, vm::ui::Colours::toQColor(colore));
-    Colore->setPalette(p);
+    ElencoTipologie::coloraCampione(*Colore, colore);
 }
 
 TipologiaCamera F_TipologiaCamere::tipologiaMostrata() const
@@ -192,20 +176,15 @@ void F_TipologiaCamere::RigheArt_Click()
 
 void F_TipologiaCamere::SelezionaColore_Click()
 {
-    const std::optional<int> scelto = m_ctx.dialogs.chooseColour(0, QStringLiteral("Colore"));
     // Black names no type: the room plan shows it for a room whose type is unknown.
-    if (scelto && *scelto != ColoriCamere::Nero)
+    if (const std::optional<int> scelto = ElencoTipologie::scegliColore(m_ctx))
         setColore(*scelto);
-    if (!m_ctx.stato.programma.PercorsoProgramma.isEmpty())
-        QDir::setCurrent(m_ctx.stato.programma.PercorsoProgramma);
 }
 
 bool F_TipologiaCamere::ControllaEsistenzaColore()
 {
-    if (m_tipologie.coloreLibero(m_colore, LetturaCampi::indice(Indice->text())))
-        return true;
-    m_ctx.dialogs.message(QString::fromUtf8(TipologieCamere::MessaggioColoreUsato), Buttons::Ok, Icon::Critical);
-    return false;
+    return ElencoTipologie::coloreDisponibile(m_ctx, m_tipologie.coloreLibero(m_colore, LetturaCampi::indice(Indice->text())),
+                                              TipologieCamere::MessaggioColoreUsato);
 }
 
 void F_TipologiaCamere::Command2_Click()
@@ -223,23 +202,12 @@ void F_TipologiaCamere::Command2_Click()
                                  Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
                == Answer::No)
         return;
-    switch (m_tipologie.salva(tipologia)) {
-    case TipologieCamere::Esito::Eseguito:
-        PulisciCampi();
-        Aggiorna();
-        m_ctx.stato.richieste.AvvioDaAggiornare = true;
-        break;
-    case TipologieCamere::Esito::ColoreUsato:
-        m_ctx.dialogs.message(QString::fromUtf8(TipologieCamere::MessaggioColoreUsato), Buttons::Ok, Icon::Critical);
-        break;
-    case TipologieCamere::Esito::CodiceInUso:
-        m_ctx.dialogs.message(QString::fromUtf8(TipologieCamere::MessaggioCodiceInUso), Buttons::Ok, Icon::Critical);
-        CodiceTipologia->setFocus();
-        break;
-    case TipologieCamere::Esito::InStruttura:
-    case TipologieCamere::Esito::NonEseguito:
-        break; // the operator has been told
-    }
+    if (!ElencoTipologie::salvataggioEseguito(m_ctx, m_tipologie.salva(tipologia), TipologieCamere::MessaggioColoreUsato,
+                                              TipologieCamere::MessaggioCodiceInUso, CodiceTipologia))
+        return;
+    PulisciCampi();
+    Aggiorna();
+    m_ctx.stato.richieste.AvvioDaAggiornare = true;
 }
 
 void F_TipologiaCamere::Command15_Click()

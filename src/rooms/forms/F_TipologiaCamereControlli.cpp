@@ -1,6 +1,7 @@
 // The room types window's controls, as designed.
 #include "rooms/forms/F_TipologiaCamere.h"
 
+#include "rooms/forms/ElencoTipologie.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -48,13 +49,7 @@ void F_TipologiaCamere::build()
     SelezionaColore->setText(QStringLiteral("..."));
 
     RigheArt = make<vm::ui::FlexGrid>(this, "RigheArt", 120, 720, 6540, 3300);
-    RigheArt->setFixedRows(1);
-    RigheArt->setFixedCols(0);
-    RigheArt->setCols(6);
-    RigheArt->setRows(1);
-    RigheArt->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    RigheArt->setAllowBigSelection(false);
+    ElencoTipologie::prepara(*RigheArt, 6);
 
     LabelNote = label(this, "LabelNote", QStringLiteral("NOTE TIPOLOGIA"), 120, 4140, 3000);
     Note = make<QPlainTextEdit>(this, "Note", 120, 4380, 6540, 960);

@@ -1,18 +1,18 @@
-#include "beach/CatalogoSpiaggia.h"
+#include "shared/TabellaTipologie.h"
 
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/DbError.h"
 
-namespace vm::beach {
+namespace vm::shared {
 
-CatalogoSpiaggia::CatalogoSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, Tabella tabella)
+TabellaTipologie::TabellaTipologie(const StatoGlobale &stato, GestoreErrori &errori, Tabella tabella)
     : m_stato(stato), m_errori(errori), m_tabella(std::move(tabella))
 {
 }
 
-QList<QList<vm::db::Value>> CatalogoSpiaggia::leggi(const QString &sql, const vm::db::Params &params) const
+QList<QList<vm::db::Value>> TabellaTipologie::leggi(const QString &sql, const vm::db::Params &params) const
 {
     QList<QList<vm::db::Value>> righe;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -31,31 +31,31 @@ QList<QList<vm::db::Value>> CatalogoSpiaggia::leggi(const QString &sql, const vm
     return righe;
 }
 
-bool CatalogoSpiaggia::esiste(std::int32_t indice) const
+bool TabellaTipologie::esiste(std::int32_t indice) const
 {
     return indice != 0 && !leggi(QStringLiteral("SELECT Indice FROM %1 WHERE Indice = ?").arg(m_tabella.nome), {indice}).isEmpty();
 }
 
-QString CatalogoSpiaggia::codiceSalvato(std::int32_t indice) const
+QString TabellaTipologie::codiceSalvato(std::int32_t indice) const
 {
     const auto righe = leggi(QStringLiteral("SELECT %1 FROM %2 WHERE Indice = ?").arg(m_tabella.campoCodice, m_tabella.nome), {indice});
     return righe.isEmpty() ? QString() : righe.first().value(0).toString();
 }
 
-bool CatalogoSpiaggia::coloreUsato(const vm::db::Database &db, int colore, std::int32_t indice) const
+bool TabellaTipologie::coloreUsato(const vm::db::Database &db, int colore, std::int32_t indice) const
 {
     const vm::db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT Indice FROM %1 WHERE Indice > 0 AND Colore = ? ORDER BY Indice").arg(m_tabella.nome), {double(colore)});
     return !rs.eof() && rs.value(0).toLong() != indice;
 }
 
-bool CatalogoSpiaggia::coloreLibero(int colore, std::int32_t indice) const
+bool TabellaTipologie::coloreLibero(int colore, std::int32_t indice) const
 {
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     return db && m_errori.test([&] { return !coloreUsato(*db, colore, indice); });
 }
 
-CatalogoSpiaggia::Esito CatalogoSpiaggia::salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore, const Seguito &seguito)
+TabellaTipologie::Esito TabellaTipologie::salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore, const Seguito &seguito)
 {
     Esito esito = Esito::Eseguito;
     std::int32_t scritto = indice;
@@ -93,7 +93,7 @@ CatalogoSpiaggia::Esito CatalogoSpiaggia::salva(std::int32_t &indice, const Camp
     return esito;
 }
 
-bool CatalogoSpiaggia::cancella(std::int32_t indice, const Seguito &seguito)
+bool TabellaTipologie::cancella(std::int32_t indice, const Seguito &seguito)
 {
     return m_errori.write(m_stato.programma.PercorsoArchivio, m_tabella.nonCancellato, [&](const vm::db::Database &db) {
         db.execute(QStringLiteral("DELETE FROM %1 WHERE Indice = ?").arg(m_tabella.nome), {indice});
@@ -102,4 +102,4 @@ bool CatalogoSpiaggia::cancella(std::int32_t indice, const Seguito &seguito)
     });
 }
 
-} // namespace vm::beach
+} // namespace vm::shared

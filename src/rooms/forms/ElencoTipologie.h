@@ -1,0 +1,90 @@
+#pragma once
+
+#include "rooms/forms/TastiCampi.h"
+
+#include "shared/TabellaTipologie.h"
+
+#include "ui/FlexGrid.h"
+
+#include <QPushButton>
+
+#include <initializer_list>
+#include <optional>
+
+class QFrame;
+class QWidget;
+
+namespace vm::shared {
+struct ContestoForm;
+}
+
+namespace vm::rooms {
+
+// What the windows of a table of types share (room and hall types, the beach catalogue): the list
+// under the entry row, the colour swatch and its dialog, and what a save that was not done tells.
+// Each window keeps its own boxes, captions and messages.
+namespace ElencoTipologie {
+
+// The list: one title row, no fixed column, whole rows selected and never highlighted by the grid
+// itself (the window highlights the row clicked). `colonne` (-1: left as it is): its columns.
+void prepara(vm::ui::FlexGrid &griglia, int colonne = -1);
+
+// The window's commands wired to its handlers of the design's names: Command2 (save), Command15
+// (delete), Nuovo, and the list, whose click and the keys that move through it load the row
+// reached; while `riempimento` holds (the list being filled) a move loads nothing.
+template <class F>
+void collegaComandi(F &f, const bool &riempimento)
+{
+    QObject::connect(f.Command2, &QPushButton::clicked, &f, &F::Command2_Click);
+    QObject::connect(f.Command15, &QPushButton::clicked, &f, &F::Command15_Click);
+    QObject::connect(f.Nuovo, &QPushButton::clicked, &f, &F::Nuovo_Click);
+    QObject::connect(f.RigheArt, &vm::ui::FlexGrid::click, &f, &F::RigheArt_Click);
+    QObject::connect(f.RigheArt, &vm::ui::FlexGrid::rowColChange, &f, [&f, &riempimento] {
+        if (!riempimento)
+            f.RigheArt_Click();
+    });
+}
+
+// Esc in each of these controls clears the list's highlight, then the boxes.
+template <class F>
+void escPulisce(F &f, TastiCampi &tasti, std::initializer_list<QWidget *> controlli)
+{
+    const auto pulisci = [&f] {
+        f.PulisciGriglia();
+        f.PulisciCampi();
+    };
+    for (QWidget *w : controlli)
+        tasti.escape(w, pulisci);
+}
+
+// The swatch shows the colour as its background.
+void coloraCampione(QFrame &campione, int colore);
+
+// The colour dialog: the colour chosen, unless cancelled or black (no type's colour: the boards
+// show black for an unknown one). The program folder is the current one again after it.
+std::optional<int> scegliColore(shared::ContestoForm &ctx);
+
+// ControllaEsistenzaColore: `libero` as the table answered it; a colour taken is told by its
+// message.
+bool coloreDisponibile(shared::ContestoForm &ctx, bool libero, const char *coloreUsato);
+
+// Tells why a save was not done (a colour taken meanwhile, a code in use: then the code box takes
+// the focus, when there is one); true when it was done. A message left null is never told.
+bool salvataggioEseguito(shared::ContestoForm &ctx, shared::TabellaTipologie::Esito esito, const char *coloreUsato, const char *codiceInUso,
+                         QWidget *campoCodice);
+
+// The same for a table whose own outcome names these four cases as TabellaTipologie does.
+template <class Esito>
+bool salvataggioEseguito(shared::ContestoForm &ctx, Esito esito, const char *coloreUsato, const char *codiceInUso, QWidget *campoCodice)
+{
+    using E = shared::TabellaTipologie::Esito;
+    const E comune = esito == Esito::Eseguito      ? E::Eseguito
+                     : esito == Esito::ColoreUsato ? E::ColoreUsato
+                     : esito == Esito::CodiceInUso ? E::CodiceInUso
+                                                   : E::NonEseguito;
+    return salvataggioEseguito(ctx, comune, coloreUsato, codiceInUso, campoCodice);
+}
+
+} // namespace ElencoTipologie
+
+} // namespace vm::rooms

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "db/Database.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace vm::shared {
+
+class GestoreErrori;
+struct StatoGlobale;
+
+// A table of types (room and hall types, the beach catalogue's sectors, equipment, article types
+// and packages): rows known by their Indice, a code kept unique by the table's unique index and,
+// for the tables that have one, a colour that no two rows share. A save and a delete are each one
+// transaction; the colour test runs again inside the save, so that two workstations cannot both
+// pass it. Each table keeps its own name, code field and messages.
+class TabellaTipologie
+{
+public:
+    enum class Esito { Eseguito, ColoreUsato, CodiceInUso, NonEseguito };
+    using Campi = QList<std::pair<QString, vm::db::Value>>;
+    // What a save writes besides its row, in its transaction, given the row's Indice.
+    using Seguito = std::function<void(const vm::db::Database &, std::int32_t indice)>;
+
+    struct Tabella {
+        QString nome;         // "TabellaSettoriSpiaggia"
+        QString campoCodice;  // "CodiceSettore"
+        QString nonSalvato;   // told when a save fails
+        QString nonCancellato;
+    };
+
+    TabellaTipologie(const StatoGlobale &stato, GestoreErrori &errori, Tabella tabella);
+
+    bool esiste(std::int32_t indice) const;
+    // The code stored in the row; "" when the row is gone.
+    QString codiceSalvato(std::int32_t indice) const;
+    // ControllaEsistenzaColore: true when no other row than `indice` has the colour. A colour that
+    // cannot be checked is not taken.
+    bool coloreLibero(int colore, std::int32_t indice) const;
+
+    // Rewrites the row `indice` or, when there is none (0, or a row deleted meanwhile), adds one
+    // and sets `indice` to its number. `colore`: the colour checked again inside. A duplicate code
+    // writes nothing.
+    Esito salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore = std::nullopt, const Seguito &seguito = {});
+    // False when nothing was deleted for a failure; a row already gone is no failure.
+    bool cancella(std::int32_t indice, const Seguito &seguito = {});
+
+    // Each row of the selection with its values in order; nothing on a failure.
+    QList<QList<vm::db::Value>> leggi(const QString &sql, const vm::db::Params &params = {}) const;
+
+private:
+    bool coloreUsato(const vm::db::Database &db, int colore, std::int32_t indice) const;
+
+    const StatoGlobale &m_stato;
+    GestoreErrori &m_errori;
+    Tabella m_tabella;
+};
+
+} // namespace vm::shared
