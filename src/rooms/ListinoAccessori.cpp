@@ -1,6 +1,7 @@
 #include "rooms/ListinoAccessori.h"
 
 #include "rooms/AliquotaListino.h"
+#include "rooms/PrezzoListino.h"
 #include "rooms/RigheElenco.h"
 
 #include "shared/ControlloPermessi.h"
@@ -21,15 +22,8 @@ std::optional<Rifiuto> ListinoAccessori::controlla(const RigaListinoAccessori &r
 {
     if (riga.descrizione.isEmpty())
         return Rifiuto{QStringLiteral("Attenzione, inserire una descrizione!"), QStringLiteral("Descrizione")};
-    if (!shared::NumeroDigitatoCorretto(riga.prezzo))
-        return Rifiuto{shared::MessaggioNumeroErrato(QStringLiteral("Prezzo"), riga.prezzo), QStringLiteral("Prezzo")};
-    if (shared::LeggiNumeroDigitato(riga.prezzo) == 0.0)
-        return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
-    const std::optional<double> iva = AliquotaListino::letta(riga.iva);
-    if (!iva)
-        return Rifiuto{shared::MessaggioNumeroErrato(descrizioneImposta, riga.iva), QStringLiteral("Iva")};
-    if (!AliquotaListino::ammessa(*iva))
-        return Rifiuto{QStringLiteral("Attenzione, inserire ") + descrizioneImposta + u'!', QStringLiteral("Iva")};
+    if (std::optional<Rifiuto> rifiuto = PrezzoListino::controlla(riga.prezzo, riga.iva, descrizioneImposta))
+        return rifiuto;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "rooms/AliquotaListino.h"
 #include "rooms/PeriodoListino.h"
+#include "rooms/PrezzoListino.h"
 #include "rooms/RigheElenco.h"
 
 #include "shared/ControlloPermessi.h"
@@ -42,15 +43,8 @@ std::optional<Rifiuto> ListinoCamere::controlla(const RigaListinoCamere &riga, c
         return Rifiuto{QStringLiteral("Attenzione, inserire un listino!"), QStringLiteral("Listino")};
     if (riga.codice.isEmpty())
         return Rifiuto{QStringLiteral("Attenzione, inserire un codice tipologia!"), QStringLiteral("CodiceTipologia")};
-    if (!shared::NumeroDigitatoCorretto(riga.prezzo))
-        return Rifiuto{shared::MessaggioNumeroErrato(QStringLiteral("Prezzo"), riga.prezzo), QStringLiteral("Prezzo")};
-    if (shared::LeggiNumeroDigitato(riga.prezzo) == 0.0)
-        return Rifiuto{QStringLiteral("Attenzione, inserire un prezzo!"), QStringLiteral("Prezzo")};
-    const std::optional<double> iva = AliquotaListino::letta(riga.iva);
-    if (!iva)
-        return Rifiuto{shared::MessaggioNumeroErrato(siglaImposta, riga.iva), QStringLiteral("Iva")};
-    if (!AliquotaListino::ammessa(*iva))
-        return Rifiuto{QStringLiteral("Attenzione, inserire ") + siglaImposta + u'!', QStringLiteral("Iva")};
+    if (std::optional<Rifiuto> rifiuto = PrezzoListino::controlla(riga.prezzo, riga.iva, siglaImposta))
+        return rifiuto;
     if ((!riga.dal.isEmpty() || !riga.al.isEmpty()) && (!PeriodoListino::valido(riga.dal) || !PeriodoListino::valido(riga.al)))
         return Rifiuto{QStringLiteral("Attenzione, inserire correttamente le date : formato GG/MM "), QString()};
     if (const shared::NumeroLetto giorni =

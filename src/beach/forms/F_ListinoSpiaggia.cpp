@@ -2,20 +2,17 @@
 
 #include "rooms/AliquotaListino.h"
 #include "rooms/LetturaCampi.h"
-#include "rooms/forms/FormControls.h"
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/ControlloPermessi.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/ContestoForm.h"
-#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
-#include "shared/forms/PrintersLookup.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
-#include "ui/FormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +25,6 @@
 namespace vm::beach {
 
 using rooms::LetturaCampi;
-using vm::ui::Answer;
 using vm::ui::Buttons;
 using vm::ui::Icon;
 
@@ -56,18 +52,9 @@ void F_ListinoSpiaggia::connectControls()
         PulisciGriglia();
         PulisciCampi();
     });
-    m_tasti->invio(Listino, [this] { Codice->setFocus(); });
-    m_tasti->invio(Codice, [this] { Descrizione->setFocus(); });
-    m_tasti->invio(Descrizione, [this] { Dal->setFocus(); });
-    m_tasti->invio(Dal, [this] { Al->setFocus(); });
-    m_tasti->invio(Al, [this] { Settore->setFocus(); });
-    m_tasti->invio(Settore, [this] { Prezzo->setFocus(); });
-    m_tasti->invio(Prezzo, [this] {
-        if (Iva->text().isEmpty())
-            Iva->setText(QString::number(m_ctx.stato.configurazione.IvaSpiaggia).replace(u'.', u','));
-        Iva->setFocus();
-    });
-    m_tasti->invio(Iva, [this] { Giorni->setFocus(); });
+    rooms::ComandiListino::invioAlSuccessivo(*m_tasti, {Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo});
+    rooms::ComandiListino::invioConAliquota(*m_tasti, Prezzo, Iva, m_ctx.stato.configurazione.IvaSpiaggia);
+    rooms::ComandiListino::invioAlSuccessivo(*m_tasti, {Iva, Giorni});
     m_tasti->invio(Giorni, [this] { Ins_Click(); });
     for (QWidget *w : std::initializer_list<QWidget *>{Dal, Al, Prezzo, Iva, StagionaleDal, StagionaleAl})
         m_tasti->alFocus(w, F::SelezionaTutto);
@@ -114,7 +101,7 @@ bool F_ListinoSpiaggia::eventFilter(QObject *watched, QEvent *event)
 void F_ListinoSpiaggia::Form_Load()
 {
     centreOnScreen();
-    StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
+    rooms::ComandiListino(m_ctx).mostraStampaPdf(*StampaPdf);
     CaricaAnnoRiferimento();
     AnnoRiferimento->setCurrentText(QString::number(vm::core::Clock::today().year()));
     Articoli->setChecked(true);
@@ -124,9 +111,7 @@ void F_ListinoSpiaggia::Form_Load()
 
 void F_ListinoSpiaggia::Form_Activate()
 {
-    const auto &stampanti = m_ctx.stato.stampanti;
-    if (stampanti.StampanteDocsTrovata)
-        Command1->setToolTip(QStringLiteral("Stampa con ") + stampanti.StampanteDocs);
+    rooms::ComandiListino(m_ctx).mostraStampante(*Command1);
     SettaPermessiUtente();
 }
 
@@ -160,9 +145,8 @@ void F_ListinoSpiaggia::RigheArt_Click()
     const int r = RigheArt->mouseRow();
     if (r < RigheArt->fixedRows() || r >= RigheArt->rows())
         return; // the title row
-    QStringList celle;
-    for (int c = 0; c < ElencoListinoSpiaggia::Colonne; ++c)
-        celle << RigheArt->textMatrix(r, c);
+    // Read before a change of type refills the grid.
+    const QStringList celle = rooms::ComandiListino::celleRiga(*RigheArt, r, ElencoListinoSpiaggia::Colonne);
     QRadioButton *opzione = celle.at(10) == QLatin1String("Attrezzatura") ? Attrezzature
                             : celle.at(10) == QLatin1String("Pacchetto")  ? Pacchetti
                                                                           : Articoli;
@@ -171,17 +155,8 @@ void F_ListinoSpiaggia::RigheArt_Click()
         cambiaTipo();
     }
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
-    Indice->setText(QString::number(LetturaCampi::indice(celle.at(0))));
-    Listino->setEditText(celle.at(1));
-    Codice->setText(celle.at(2));
-    Descrizione->setEditText(celle.at(3));
+    rooms::ComandiListino::mostraCelle(celle, *Indice, {Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni});
     CaricaCodiceDescrizione(); // the catalogue's code for the name, even when the name was shown already
-    Dal->setText(celle.at(4));
-    Al->setText(celle.at(5));
-    Settore->setEditText(celle.at(6));
-    Prezzo->setText(celle.at(7));
-    Iva->setText(celle.at(8));
-    Giorni->setEditText(celle.at(9));
 }
 
 void F_ListinoSpiaggia::Nuovo_Click()
@@ -208,10 +183,10 @@ void F_ListinoSpiaggia::Ins_Click()
                              tipo()};
     const int anno = annoRiferimento();
     const QString imposta = rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
+    const rooms::ComandiListino comandi(m_ctx);
     if (const std::optional<rooms::Rifiuto> rifiuto =
             ListinoSpiaggia::controlla(riga, anno, imposta, StagionaleDal->text(), StagionaleAl->text())) {
-        errore(rifiuto->messaggio);
-        rooms::controls::focusTo(*this, rifiuto->campo);
+        comandi.rifiuta(*this, *rifiuto);
         return;
     }
     Dal->setText(riga.dal); // open bounds and the season, shown from now on
@@ -220,10 +195,7 @@ void F_ListinoSpiaggia::Ins_Click()
         errore(QString::fromUtf8(ListinoSpiaggia::MessaggioPeriodoInUso));
         return;
     }
-    if (m_listino.esiste(riga.indice)
-        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?"), Buttons::YesNo,
-                                 Icon::Question, QString(), Answer::Yes)
-               == Answer::No)
+    if (m_listino.esiste(riga.indice) && !comandi.confermaAggiornamento())
         return;
     switch (m_listino.salva(riga, anno)) {
     case ListinoSpiaggia::Esito::Eseguito:
@@ -248,7 +220,7 @@ void F_ListinoSpiaggia::errore(const QString &testo)
 
 void F_ListinoSpiaggia::operazioneEffettuata()
 {
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    rooms::ComandiListino(m_ctx).operazioneEffettuata();
 }
 
 } // namespace vm::beach

@@ -2,6 +2,7 @@
 // the season interval and the commands with the yearly copy and deletion.
 #include "beach/forms/F_ListinoSpiaggia.h"
 
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -27,10 +28,7 @@ namespace {
 // A combo of the entry or the search: typed into where the window lets keys through.
 QComboBox *elencoListino(QWidget *frame, const char *nome, int left, int top, int larghezza)
 {
-    auto *c = make<QComboBox>(frame, nome, left, top, larghezza, 315);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
+    return rooms::ComandiListino::costruisciElenco(frame, nome, left, top, larghezza);
 }
 
 // A year list: choice only.
@@ -77,17 +75,11 @@ void F_ListinoSpiaggia::build()
     Giorni->setEditText(QString());
     Ins = make<QPushButton>(Frame1, "Ins", QStringLiteral("✔"), 10965, 1065, 405, 345);
     Ins->setToolTip(QStringLiteral("INSERISCI"));
-    Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
-    Indice->hide();
+    Indice = rooms::ComandiListino::costruisciIndice(this, "Indice");
 
     RigheArt = make<vm::ui::FlexGrid>(Frame1, "RigheArt", 60, 1440, 11310, 4740);
-    RigheArt->setFixedRows(1);
-    RigheArt->setFixedCols(0);
     RigheArt->setCols(ElencoListinoSpiaggia::Colonne);
-    RigheArt->setRows(1);
-    RigheArt->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    RigheArt->setAllowBigSelection(false);
+    rooms::ComandiListino::impostaGriglia(*RigheArt);
 
     Frame3 = make<QGroupBox>(this, "Frame3", 60, 6360, 11435, 1020);
     Frame3->setTitle(QStringLiteral("PARAMETRI DI RICERCA"));
@@ -126,13 +118,7 @@ void F_ListinoSpiaggia::costruisciComandi()
     Command1 = make<QPushButton>(Frame2, "Command1", QStringLiteral("Stampa"), 2400, 300, 1100, 435);
     Command6 = make<QPushButton>(Frame2, "Command6", QStringLiteral("S"), 3540, 300, 435, 435);
     Command6->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
-    StampaPdf = make<QGroupBox>(Frame2, "StampaPdf", 4080, 180, 1440, 630);
-    StampaPdf->setTitle(QStringLiteral("PDF"));
-    Picture1 = make<QLabel>(StampaPdf, "Picture1", QStringLiteral("PDF"), 120, 270, 600, 300);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAlignment(Qt::AlignCenter);
-    AbilitaStampaPdf = make<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 840, 270, 540, 300);
-    StampaPdf->hide();
+    std::tie(StampaPdf, Picture1, AbilitaStampaPdf) = rooms::ComandiListino::costruisciStampaPdf(Frame2, 4080, 180, 1440);
     Fine = make<QPushButton>(Frame2, "Fine", QStringLiteral("Esci"), 10035, 300, 1200, 435);
 
     AnnoPartenza = elencoAnni(Frame2, "AnnoPartenza", 120, 930);

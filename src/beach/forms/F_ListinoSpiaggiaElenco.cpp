@@ -4,19 +4,15 @@
 #include "beach/forms/StampaListinoSpiaggia.h"
 
 #include "rooms/AliquotaListino.h"
-#include "rooms/LetturaCampi.h"
+#include "rooms/forms/ComandiListino.h"
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/ContestoForm.h"
 #include "shared/forms/EvidenziaRiga.h"
-#include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/StampaVisualizzati.h"
 
 #include "core/Clock.h"
-#include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
-#include "ui/FormRegistry.h"
-#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,11 +21,6 @@
 #include <QPushButton>
 
 namespace vm::beach {
-
-using vm::ui::Answer;
-using vm::ui::Buttons;
-using vm::ui::Icon;
-using vm::ui::Twips;
 
 void F_ListinoSpiaggia::connectElenco()
 {
@@ -50,14 +41,7 @@ void F_ListinoSpiaggia::Aggiorna_Click()
     const RicercaListinoSpiaggia ricerca{ListinoRic->currentText(), DescrizioneRic->currentText(), SettoreRic->currentText(),
                                          TipoRic->currentText()};
     const QList<QStringList> righe = m_elenco.righe(annoRiferimento(), ricerca);
-    RigheArt->setRedraw(false);
-    RigheArt->clear();
-    RigheArt->setCols(ElencoListinoSpiaggia::Colonne);
-    RigheArt->setRows(1 + int(righe.size()));
-    for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < ElencoListinoSpiaggia::Colonne; ++c)
-            RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
-    RigheArt->setRedraw(true);
+    rooms::ComandiListino::riempiGriglia(*RigheArt, righe, ElencoListinoSpiaggia::Colonne);
     DimensionaGriglia_Click();
 }
 
@@ -77,10 +61,7 @@ void F_ListinoSpiaggia::DimensionaGriglia_Click()
                                                             rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta),
                                                             QStringLiteral("Giorni"),
                                                             QStringLiteral("Tipo")};
-    for (int c = 0; c < ElencoListinoSpiaggia::Colonne; ++c) {
-        RigheArt->setTextMatrix(0, c, titoli[c]);
-        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
-    }
+    rooms::ComandiListino::dimensionaColonne(*RigheArt, campi, titoli);
     RigheArt->setColAlignment(4, Qt::AlignHCenter | Qt::AlignBottom);
     RigheArt->setColAlignment(5, Qt::AlignHCenter | Qt::AlignBottom);
     RigheArt->setColAlignment(ElencoListinoSpiaggia::ColonnaPrezzo, Qt::AlignRight | Qt::AlignBottom);
@@ -107,16 +88,8 @@ void F_ListinoSpiaggia::Command15_Click()
 {
     if (!scrivibile())
         return; // read-only price lists: nothing happens
-    const std::int32_t indice = rooms::LetturaCampi::indice(Indice->text());
-    if (indice == 0) {
-        errore(QStringLiteral("Attenzione, selezionare la riga da cancellare"));
-        return;
-    }
-    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la riga selezionata?"), Buttons::YesNo, Icon::Question, QString(),
-                              Answer::No)
-        == Answer::No)
-        return;
-    if (m_elenco.cancella(indice) != ElencoListinoSpiaggia::Esito::Eseguito)
+    const std::int32_t indice = rooms::ComandiListino(m_ctx).rigaDaCancellare(*Indice);
+    if (indice == 0 || m_elenco.cancella(indice) != ElencoListinoSpiaggia::Esito::Eseguito)
         return;
     PulisciCampi();
     CaricaCampi_Click();
@@ -132,13 +105,12 @@ QStringList F_ListinoSpiaggia::righeStampa() const
 
 void F_ListinoSpiaggia::Command1_Click()
 {
-    shared::StampaVisualizzati stampa(m_ctx.stato, m_ctx.errori, m_ctx.dialogs, m_ctx.reportEngine());
-    stampa.stampa(righeStampa(), !StampaPdf->isHidden() && AbilitaStampaPdf->isChecked(), this);
+    rooms::ComandiListino(m_ctx).stampa(righeStampa(), rooms::ComandiListino::suPdf(*StampaPdf, *AbilitaStampaPdf), this);
 }
 
 void F_ListinoSpiaggia::Command6_Click()
 {
-    m_ctx.forms.showModal<shared::F_SelezioneStampante>();
+    rooms::ComandiListino(m_ctx).selezionaStampante();
 }
 
 void F_ListinoSpiaggia::Picture1_Click()

@@ -6,21 +6,18 @@
 #include "rooms/AliquotaListino.h"
 #include "rooms/ColoriCamere.h"
 #include "rooms/LetturaCampi.h"
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
-#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
-#include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/StampaVisualizzati.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
-#include "ui/FormRegistry.h"
-#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -30,10 +27,8 @@
 namespace vm::halls {
 
 using rooms::LetturaCampi;
-using vm::ui::Answer;
 using vm::ui::Buttons;
 using vm::ui::Icon;
-using vm::ui::Twips;
 
 namespace {
 
@@ -71,15 +66,8 @@ void F_ListinoSale::connectControls()
         PulisciGriglia();
         PulisciCampi();
     });
-    m_tasti->invio(Listino, [this] { CodiceTipologia->setFocus(); });
-    m_tasti->invio(CodiceTipologia, [this] { Evento->setFocus(); });
-    m_tasti->invio(Evento, [this] { Giorno->setFocus(); });
-    m_tasti->invio(Giorno, [this] { Prezzo->setFocus(); });
-    m_tasti->invio(Prezzo, [this] {
-        if (Iva->text().isEmpty())
-            Iva->setText(QString::number(m_ctx.stato.configurazione.IvaPrenotazioniSale).replace(u'.', u','));
-        Iva->setFocus();
-    });
+    rooms::ComandiListino::invioAlSuccessivo(*m_tasti, {Listino, CodiceTipologia, Evento, Giorno, Prezzo});
+    rooms::ComandiListino::invioConAliquota(*m_tasti, Prezzo, Iva, m_ctx.stato.configurazione.IvaPrenotazioniSale);
     m_tasti->invio(Iva, [this] { Ins_Click(); });
     m_tasti->alFocus(Prezzo, F::SelezionaTutto);
     m_tasti->alFocus(Iva, F::SelezionaTutto);
@@ -126,9 +114,7 @@ void F_ListinoSale::Form_Load()
 
 void F_ListinoSale::Form_Activate()
 {
-    const auto &stampanti = m_ctx.stato.stampanti;
-    if (stampanti.StampanteDocsTrovata)
-        Command1->setToolTip(QStringLiteral("Stampa con ") + stampanti.StampanteDocs);
+    rooms::ComandiListino(m_ctx).mostraStampante(*Command1);
     SettaPermessiUtente();
 }
 
@@ -174,14 +160,7 @@ void F_ListinoSale::CaricaEventi_Click()
 void F_ListinoSale::Aggiorna_Click()
 {
     const QList<QStringList> righe = m_listino.righe(ListinoRic->currentText(), CodiceTipologiaRic->currentText(), EventoRic->currentText());
-    RigheArt->setRedraw(false);
-    RigheArt->clear();
-    RigheArt->setCols(7);
-    RigheArt->setRows(1 + int(righe.size()));
-    for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < 7; ++c)
-            RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
-    RigheArt->setRedraw(true);
+    rooms::ComandiListino::riempiGriglia(*RigheArt, righe, 7);
     DimensionaGriglia_Click();
 }
 
@@ -195,10 +174,7 @@ void F_ListinoSale::DimensionaGriglia_Click()
                               QStringLiteral("Giorno"),
                               QStringLiteral("Prezzo"),
                               rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta)};
-    for (int c = 0; c < 7; ++c) {
-        RigheArt->setTextMatrix(0, c, titoli[c]);
-        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
-    }
+    rooms::ComandiListino::dimensionaColonne(*RigheArt, campi, titoli);
     RigheArt->setColAlignment(5, Qt::AlignRight | Qt::AlignBottom);
 }
 
@@ -221,14 +197,7 @@ void F_ListinoSale::RigheArt_Click()
     const int r = RigheArt->row();
     if (r < 1 || r >= RigheArt->rows())
         return; // the title row
-    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
-    Indice->setText(QString::number(LetturaCampi::indice(RigheArt->textMatrix(r, 0))));
-    Listino->setEditText(RigheArt->textMatrix(r, 1));
-    CodiceTipologia->setEditText(RigheArt->textMatrix(r, 2));
-    Evento->setEditText(RigheArt->textMatrix(r, 3));
-    Giorno->setEditText(RigheArt->textMatrix(r, 4));
-    Prezzo->setText(RigheArt->textMatrix(r, 5));
-    Iva->setText(RigheArt->textMatrix(r, 6));
+    rooms::ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva});
 }
 
 void F_ListinoSale::Ins_Click()
@@ -244,10 +213,7 @@ void F_ListinoSale::Ins_Click()
         rifiuta(*rifiuto);
         return;
     }
-    if (m_listino.esiste(riga.indice)
-        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?"), Buttons::YesNo,
-                                 Icon::Question, QString(), Answer::Yes)
-               == Answer::No)
+    if (m_listino.esiste(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
     if (!m_listino.salva(riga))
         return;
@@ -262,34 +228,21 @@ void F_ListinoSale::Command3_Click()
 {
     if (!scrivibile())
         return; // read-only price lists: nothing happens
-    const std::int32_t indice = rigaDaCancellare(*Indice);
+    const rooms::ComandiListino comandi(m_ctx);
+    const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
     if (indice == 0 || !m_listino.cancella(indice))
         return;
     PulisciCampi();
     CaricaListini_Click();
     CaricaEventi_Click();
     Aggiorna_Click();
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    comandi.operazioneEffettuata();
 }
 
 void F_ListinoSale::rifiuta(const rooms::Rifiuto &rifiuto)
 {
     m_ctx.dialogs.message(rifiuto.messaggio, Buttons::Ok, Icon::Critical);
     campoRifiutato(*this, rifiuto.campo);
-}
-
-std::int32_t F_ListinoSale::rigaDaCancellare(const QLineEdit &indice)
-{
-    const std::int32_t chiave = LetturaCampi::indice(indice.text());
-    if (chiave == 0) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare la riga da cancellare"), Buttons::Ok, Icon::Critical);
-        return 0;
-    }
-    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la riga selezionata?"), Buttons::YesNo, Icon::Question, QString(),
-                              Answer::No)
-        == Answer::No)
-        return 0;
-    return chiave;
 }
 
 void F_ListinoSale::Cerca_Click()
@@ -314,13 +267,12 @@ QStringList F_ListinoSale::righeStampa() const
 
 void F_ListinoSale::Command1_Click()
 {
-    shared::StampaVisualizzati stampa(m_ctx.stato, m_ctx.errori, m_ctx.dialogs, m_ctx.reportEngine());
-    stampa.stampa(righeStampa(), false, this);
+    rooms::ComandiListino(m_ctx).stampa(righeStampa(), false, this);
 }
 
 void F_ListinoSale::Command6_Click()
 {
-    m_ctx.forms.showModal<shared::F_SelezioneStampante>();
+    rooms::ComandiListino(m_ctx).selezionaStampante();
 }
 
 void F_ListinoSale::Fine_Click()

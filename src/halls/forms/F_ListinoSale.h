@@ -109,9 +109,6 @@ private:
     void coloraTipologia(QComboBox *box);
     // The read-only price-list right, told by the save and delete handlers of both frames.
     bool scrivibile() const { return m_listino.puoScrivere(); }
-    // The delete question of both frames: the key in `indice`, or 0 when no row is selected or the
-    // operator answers No.
-    std::int32_t rigaDaCancellare(const QLineEdit &indice);
     // A refused save told, its box given the focus with its text selected.
     void rifiuta(const rooms::Rifiuto &rifiuto);
 

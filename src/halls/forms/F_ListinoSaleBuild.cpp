@@ -2,6 +2,7 @@
 #include "halls/forms/F_ListinoSale.h"
 
 #include "core/ItalianFormat.h"
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -14,6 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <tuple>
+#include <utility>
+
 namespace vm::halls {
 
 using rooms::controls::label;
@@ -25,21 +29,21 @@ namespace {
 vm::ui::FlexGrid *grigliaElenco(QWidget *frame, const char *nome, int top, int altezza)
 {
     auto *g = make<vm::ui::FlexGrid>(frame, nome, 60, top, 8955, altezza);
-    g->setFixedRows(1);
-    g->setFixedCols(0);
-    g->setRows(1);
-    g->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    g->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    g->setAllowBigSelection(false);
+    rooms::ComandiListino::impostaGriglia(*g);
     return g;
+}
+
+// The save and delete buttons at the end of a frame's entry row.
+std::pair<QPushButton *, QPushButton *> pulsantiRigaListino(QWidget *frame, const char *salva, const char *cancella)
+{
+    auto *ins = make<QPushButton>(frame, salva, QStringLiteral("✔"), 8220, 330, 405, 345);
+    ins->setToolTip(QStringLiteral("INSERISCI"));
+    return {ins, make<QPushButton>(frame, cancella, QStringLiteral("✖"), 8610, 330, 405, 345)};
 }
 
 QComboBox *scelta(QWidget *frame, const char *nome, int left, int top, int larghezza)
 {
-    auto *c = make<QComboBox>(frame, nome, left, top, larghezza, 345);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
+    return rooms::ComandiListino::costruisciElenco(frame, nome, left, top, larghezza, 345);
 }
 
 } // namespace
@@ -65,12 +69,9 @@ void F_ListinoSale::build()
     Prezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Iva = make<QLineEdit>(Frame1, "Iva", 7770, 330, 435, 345);
     Iva->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Ins = make<QPushButton>(Frame1, "Ins", QStringLiteral("✔"), 8220, 330, 405, 345);
-    Ins->setToolTip(QStringLiteral("INSERISCI"));
-    Command3 = make<QPushButton>(Frame1, "Command3", QStringLiteral("✖"), 8610, 330, 405, 345);
+    std::tie(Ins, Command3) = pulsantiRigaListino(Frame1, "Ins", "Command3");
     RigheArt = grigliaElenco(Frame1, "RigheArt", 690, 3100);
-    Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
-    Indice->hide();
+    Indice = rooms::ComandiListino::costruisciIndice(this, "Indice");
 
     Frame4 = make<QGroupBox>(this, "Frame4", 60, 3960, 9135, 3120);
     Label5 = label(Frame4, "Label5", QStringLiteral("LISTINO PASTI SALE"), 60, 0, 8955);
@@ -83,12 +84,9 @@ void F_ListinoSale::build()
     Cena = make<QLineEdit>(Frame4, "Cena", 5850, 330, 1275, 345);
     for (QLineEdit *e : {Colazione, Pranzo, Cena})
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    InsPasti = make<QPushButton>(Frame4, "InsPasti", QStringLiteral("✔"), 8220, 330, 405, 345);
-    InsPasti->setToolTip(QStringLiteral("INSERISCI"));
-    Command2 = make<QPushButton>(Frame4, "Command2", QStringLiteral("✖"), 8610, 330, 405, 345);
+    std::tie(InsPasti, Command2) = pulsantiRigaListino(Frame4, "InsPasti", "Command2");
     GrigliaPasti = grigliaElenco(Frame4, "GrigliaPasti", 690, 2325);
-    IndicePasti = make<QLineEdit>(this, "IndicePasti", 0, 0, 300, 315);
-    IndicePasti->hide();
+    IndicePasti = rooms::ComandiListino::costruisciIndice(this, "IndicePasti");
 
     Frame3 = make<QGroupBox>(this, "Frame3", 60, 7140, 9135, 1020);
     Frame3->setTitle(QStringLiteral("PARAMETRI DI RICERCA"));

@@ -4,16 +4,12 @@
 #include "halls/forms/HallsContext.h"
 
 #include "rooms/LetturaCampi.h"
-#include "rooms/forms/FormControls.h"
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/TastiCampi.h"
 
-#include "shared/StatoGlobale.h"
-#include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
 
-#include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
-#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,10 +18,6 @@
 namespace vm::halls {
 
 using rooms::LetturaCampi;
-using vm::ui::Answer;
-using vm::ui::Buttons;
-using vm::ui::Icon;
-using vm::ui::Twips;
 
 void F_ListinoSale::connectPasti()
 {
@@ -37,10 +29,7 @@ void F_ListinoSale::connectPasti()
         PulisciGrigliaPasti();
         PulisciCampiPasti();
     });
-    m_tasti->invio(ListinoPasti, [this] { EventoPasti->setFocus(); });
-    m_tasti->invio(EventoPasti, [this] { Colazione->setFocus(); });
-    m_tasti->invio(Colazione, [this] { Pranzo->setFocus(); });
-    m_tasti->invio(Pranzo, [this] { Cena->setFocus(); });
+    rooms::ComandiListino::invioAlSuccessivo(*m_tasti, {ListinoPasti, EventoPasti, Colazione, Pranzo, Cena});
     m_tasti->invio(Cena, [this] { InsPasti_Click(); });
     for (QWidget *w : std::initializer_list<QWidget *>{Colazione, Pranzo, Cena})
         m_tasti->alFocus(w, F::SelezionaTutto);
@@ -50,27 +39,22 @@ void F_ListinoSale::AggiornaPasti_Click()
 {
     // The search's hall type does not filter the meal prices.
     const QList<QStringList> righe = m_listino.righePasti(ListinoRic->currentText(), EventoRic->currentText());
-    GrigliaPasti->setRedraw(false);
-    GrigliaPasti->clear();
-    GrigliaPasti->setCols(6);
-    GrigliaPasti->setRows(1 + int(righe.size()));
-    for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < 6; ++c)
-            GrigliaPasti->setTextMatrix(r + 1, c, righe.at(r).value(c));
-    GrigliaPasti->setRedraw(true);
+    rooms::ComandiListino::riempiGriglia(*GrigliaPasti, righe, 6);
     DimensionaGrigliaPasti_Click();
 }
 
 void F_ListinoSale::DimensionaGrigliaPasti_Click()
 {
     const QWidget *campi[] = {nullptr, Listino, Evento, Colazione, Pranzo, Cena};
-    const char *titoli[] = {"", "Listino", "Evento", "Colazione", "Pranzo", "Cena"};
-    for (int c = 0; c < 6; ++c) {
-        GrigliaPasti->setTextMatrix(0, c, QString::fromLatin1(titoli[c]));
-        GrigliaPasti->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
-        if (c >= 3)
-            GrigliaPasti->setColAlignment(c, Qt::AlignRight | Qt::AlignBottom);
-    }
+    const QString titoli[] = {QString(),
+                              QStringLiteral("Listino"),
+                              QStringLiteral("Evento"),
+                              QStringLiteral("Colazione"),
+                              QStringLiteral("Pranzo"),
+                              QStringLiteral("Cena")};
+    rooms::ComandiListino::dimensionaColonne(*GrigliaPasti, campi, titoli);
+    for (int c = 3; c < 6; ++c)
+        GrigliaPasti->setColAlignment(c, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void F_ListinoSale::GrigliaPasti_Click()
@@ -78,13 +62,7 @@ void F_ListinoSale::GrigliaPasti_Click()
     const int r = GrigliaPasti->row();
     if (r < 1 || r >= GrigliaPasti->rows())
         return; // the title row
-    shared::EvidenziaRiga(*GrigliaPasti, m_ctx.stato.griglia, r);
-    IndicePasti->setText(QString::number(LetturaCampi::indice(GrigliaPasti->textMatrix(r, 0))));
-    ListinoPasti->setEditText(GrigliaPasti->textMatrix(r, 1));
-    EventoPasti->setEditText(GrigliaPasti->textMatrix(r, 2));
-    Colazione->setText(GrigliaPasti->textMatrix(r, 3));
-    Pranzo->setText(GrigliaPasti->textMatrix(r, 4));
-    Cena->setText(GrigliaPasti->textMatrix(r, 5));
+    rooms::ComandiListino(m_ctx).scegliRiga(*GrigliaPasti, r, *IndicePasti, {ListinoPasti, EventoPasti, Colazione, Pranzo, Cena});
 }
 
 void F_ListinoSale::InsPasti_Click()
@@ -97,10 +75,7 @@ void F_ListinoSale::InsPasti_Click()
         rifiuta(*rifiuto);
         return;
     }
-    if (m_listino.esistePasti(riga.indice)
-        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?"), Buttons::YesNo,
-                                 Icon::Question, QString(), Answer::Yes)
-               == Answer::No)
+    if (m_listino.esistePasti(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
     if (!m_listino.salva(riga))
         return;
@@ -115,14 +90,15 @@ void F_ListinoSale::Command2_Click()
 {
     if (!scrivibile())
         return; // read-only price lists: nothing happens
-    const std::int32_t indice = rigaDaCancellare(*IndicePasti);
+    const rooms::ComandiListino comandi(m_ctx);
+    const std::int32_t indice = comandi.rigaDaCancellare(*IndicePasti);
     if (indice == 0 || !m_listino.cancellaPasti(indice))
         return;
     PulisciCampiPasti();
     CaricaListini_Click();
     CaricaEventi_Click();
     AggiornaPasti_Click();
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    comandi.operazioneEffettuata();
 }
 
 void F_ListinoSale::PulisciCampiPasti()

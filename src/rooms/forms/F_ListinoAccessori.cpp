@@ -3,22 +3,17 @@
 #include "rooms/AliquotaListino.h"
 
 #include "rooms/LetturaCampi.h"
-#include "rooms/forms/FormControls.h"
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
-#include "shared/forms/F_SelezioneStampante.h"
-#include "shared/forms/PrintersLookup.h"
 #include "shared/forms/StampaVisualizzati.h"
 
 #include "core/Clock.h"
-#include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
-#include "ui/FormRegistry.h"
-#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,11 +23,6 @@
 #include <QPushButton>
 
 namespace vm::rooms {
-
-using vm::ui::Answer;
-using vm::ui::Buttons;
-using vm::ui::Icon;
-using vm::ui::Twips;
 
 F_ListinoAccessori::F_ListinoAccessori(RoomsContext &ctx, QWidget *parent)
     : vm::ui::Form(parent), m_ctx(ctx), m_listino(ctx.stato, ctx.errori)
@@ -58,9 +48,7 @@ void F_ListinoAccessori::connectControls()
         PulisciGriglia();
         PulisciCampi();
     });
-    m_tasti->invio(Tipo, [this] { Descrizione->setFocus(); });
-    m_tasti->invio(Descrizione, [this] { Prezzo->setFocus(); });
-    m_tasti->invio(Prezzo, [this] { Iva->setFocus(); });
+    ComandiListino::invioAlSuccessivo(*m_tasti, {Tipo, Descrizione, Prezzo, Iva});
     m_tasti->invio(Iva, [this] { Ins_Click(); });
     m_tasti->alFocus(Descrizione, F::CaretAllaFine);
     m_tasti->alFocus(Prezzo, F::SelezionaTutto);
@@ -83,16 +71,14 @@ bool F_ListinoAccessori::eventFilter(QObject *watched, QEvent *event)
 void F_ListinoAccessori::Form_Load()
 {
     centreOnScreen();
-    StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
+    ComandiListino(m_ctx).mostraStampaPdf(*StampaPdf);
     CaricaTipo();
     Aggiorna();
 }
 
 void F_ListinoAccessori::Form_Activate()
 {
-    const auto &stampanti = m_ctx.stato.stampanti;
-    if (stampanti.StampanteDocsTrovata)
-        Command1->setToolTip(QStringLiteral("Stampa con ") + stampanti.StampanteDocs);
+    ComandiListino(m_ctx).mostraStampante(*Command1);
     SettaPermessiUtente();
 }
 
@@ -117,13 +103,7 @@ void F_ListinoAccessori::CaricaTipo()
 void F_ListinoAccessori::Aggiorna()
 {
     const QList<QStringList> righe = m_listino.righe(TipoRic->currentText());
-    RigheArt->setRedraw(false);
-    RigheArt->clear();
-    RigheArt->setRows(1 + int(righe.size()));
-    for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < 5; ++c)
-            RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
-    RigheArt->setRedraw(true);
+    ComandiListino::riempiGriglia(*RigheArt, righe, 5);
     DimensionaGriglia();
 }
 
@@ -132,10 +112,7 @@ void F_ListinoAccessori::DimensionaGriglia()
     const QString sigla = AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta);
     const QWidget *campi[] = {nullptr, Tipo, Descrizione, Prezzo, Iva};
     const QString titoli[] = {QString(), QStringLiteral("Tipo"), QStringLiteral("Descrizione"), QStringLiteral("Prezzo"), sigla};
-    for (int c = 0; c < 5; ++c) {
-        RigheArt->setTextMatrix(0, c, titoli[c]);
-        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
-    }
+    ComandiListino::dimensionaColonne(*RigheArt, campi, titoli);
     RigheArt->setColAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -158,12 +135,7 @@ void F_ListinoAccessori::RigheArt_Click()
     const int r = RigheArt->row();
     if (r < 1)
         return; // the title row: an empty list
-    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
-    Indice->setText(QString::number(LetturaCampi::indice(RigheArt->textMatrix(r, 0))));
-    Tipo->setEditText(RigheArt->textMatrix(r, 1));
-    Descrizione->setText(RigheArt->textMatrix(r, 2));
-    Prezzo->setText(RigheArt->textMatrix(r, 3));
-    Iva->setText(RigheArt->textMatrix(r, 4));
+    ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Tipo, Descrizione, Prezzo, Iva});
 }
 
 void F_ListinoAccessori::Ins_Click()
@@ -173,15 +145,12 @@ void F_ListinoAccessori::Ins_Click()
     const QString descrizione = AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
     const RigaListinoAccessori riga{LetturaCampi::indice(Indice->text()), Tipo->currentText(), Descrizione->text(),
                                     Prezzo->text(), Iva->text()};
+    const ComandiListino comandi(m_ctx);
     if (const std::optional<Rifiuto> rifiuto = ListinoAccessori::controlla(riga, descrizione)) {
-        m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
-        controls::focusTo(*this, rifiuto->campo);
+        comandi.rifiuta(*this, *rifiuto);
         return;
     }
-    if (m_listino.esiste(riga.indice)
-        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?"),
-                                 Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
-               == Answer::No)
+    if (m_listino.esiste(riga.indice) && !comandi.confermaAggiornamento())
         return;
     if (!m_listino.salva(riga))
         return;
@@ -193,21 +162,14 @@ void F_ListinoAccessori::Ins_Click()
 
 void F_ListinoAccessori::Command15_Click()
 {
-    const std::int32_t indice = LetturaCampi::indice(Indice->text());
-    if (indice == 0) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare la riga da cancellare"), Buttons::Ok, Icon::Critical);
-        return;
-    }
-    if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare la riga selezionata?"), Buttons::YesNo, Icon::Question,
-                              QString(), Answer::No)
-        == Answer::No)
-        return;
-    if (!m_listino.cancella(indice))
+    const ComandiListino comandi(m_ctx);
+    const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
+    if (indice == 0 || !m_listino.cancella(indice))
         return;
     PulisciCampi();
     CaricaTipo();
     Aggiorna();
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    comandi.operazioneEffettuata();
 }
 
 void F_ListinoAccessori::Nuovo_Click()
@@ -231,13 +193,12 @@ void F_ListinoAccessori::CL_Click()
 void F_ListinoAccessori::Command1_Click()
 {
     const QStringList righe = shared::StampaVisualizzati::righe(*RigheArt, {3, 4}, vm::core::Clock::today());
-    shared::StampaVisualizzati stampa(m_ctx.stato, m_ctx.errori, m_ctx.dialogs, m_ctx.reportEngine());
-    stampa.stampa(righe, !StampaPdf->isHidden() && AbilitaStampaPdf->isChecked(), this);
+    ComandiListino(m_ctx).stampa(righe, ComandiListino::suPdf(*StampaPdf, *AbilitaStampaPdf), this);
 }
 
 void F_ListinoAccessori::Command6_Click()
 {
-    m_ctx.forms.showModal<shared::F_SelezioneStampante>();
+    ComandiListino(m_ctx).selezionaStampante();
 }
 
 void F_ListinoAccessori::Picture1_Click()

@@ -2,6 +2,7 @@
 // the list's columns and the printed columns follow.
 #include "rooms/forms/F_ListinoAccessori.h"
 
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -25,9 +26,7 @@ namespace {
 
 QComboBox *comboAccessori(QWidget *parent, const char *name, int left, int top, int width)
 {
-    auto *c = make<QComboBox>(parent, name, left, top, width, 315);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    auto *c = ComandiListino::costruisciElenco(parent, name, left, top, width);
     c->lineEdit()->setMaxLength(250);
     return c;
 }
@@ -57,17 +56,11 @@ void F_ListinoAccessori::build()
     Iva->setMaxLength(10);
     Ins = make<QPushButton>(this, "Ins", QStringLiteral("✔"), 8270, 480, 315, 315);
     Ins->setToolTip(QStringLiteral("Salva"));
-    Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
-    Indice->hide();
+    Indice = ComandiListino::costruisciIndice(this, "Indice");
 
     RigheArt = make<vm::ui::FlexGrid>(this, "RigheArt", 120, 840, 8640, 4200);
-    RigheArt->setFixedRows(1);
-    RigheArt->setFixedCols(0);
     RigheArt->setCols(5);
-    RigheArt->setRows(1);
-    RigheArt->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    RigheArt->setAllowBigSelection(false);
+    ComandiListino::impostaGriglia(*RigheArt);
 
     FrameRicerca = make<QGroupBox>(this, "FrameRicerca", 120, 5160, 4560, 960);
     FrameRicerca->setTitle(QStringLiteral("PARAMETRI DI RICERCA"));
@@ -80,13 +73,7 @@ void F_ListinoAccessori::build()
     Command15 = make<QPushButton>(this, "Command15", QStringLiteral("Cancella"), 1440, 6300, 1200, 435);
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("Stampa Visualizzati"), 2760, 6300, 1980, 435);
     Command6 = make<QPushButton>(this, "Command6", QStringLiteral("S"), 4800, 6300, 435, 435);
-    StampaPdf = make<QGroupBox>(this, "StampaPdf", 5340, 6180, 1500, 630);
-    StampaPdf->setTitle(QStringLiteral("PDF"));
-    StampaPdf->hide();
-    Picture1 = label(StampaPdf, "Picture1", QStringLiteral("PDF"), 120, 270, 600, 300);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAlignment(Qt::AlignCenter);
-    AbilitaStampaPdf = make<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 840, 270, 540, 300);
+    std::tie(StampaPdf, Picture1, AbilitaStampaPdf) = ComandiListino::costruisciStampaPdf(this, 5340, 6180, 1500);
     Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 7560, 6300, 1200, 435);
 
     m_tasti = new TastiCampi(this);

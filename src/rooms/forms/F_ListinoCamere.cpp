@@ -2,6 +2,7 @@
 
 #include "rooms/AliquotaListino.h"
 
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -9,11 +10,9 @@
 #include "shared/Variabili.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
-#include "shared/forms/PrintersLookup.h"
 
 #include "db/TextRules.h"
 #include "ui/FlexGrid.h"
-#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,8 +24,6 @@
 #include <QRadioButton>
 
 namespace vm::rooms {
-
-using vm::ui::Twips;
 
 F_ListinoCamere::F_ListinoCamere(RoomsContext &ctx, QWidget *parent)
     : vm::ui::Form(parent), m_ctx(ctx), m_listino(ctx.stato, ctx.errori)
@@ -68,8 +65,7 @@ void F_ListinoCamere::connectControls()
         PulisciCampi();
     });
     m_tasti->invio(Listino, [this] { CodiceTipologia->setFocus(); });
-    m_tasti->invio(Dal, [this] { Al->setFocus(); });
-    m_tasti->invio(Al, [this] { Prezzo->setFocus(); });
+    ComandiListino::invioAlSuccessivo(*m_tasti, {Dal, Al, Prezzo});
     m_tasti->invio(Prezzo, [this] {
         if (Iva->text().isEmpty()) // the VAT rate of room stays is proposed
             Iva->setText(vm::db::TextRules::textOfNumber(m_ctx.stato.configurazione.IvaPrenotazioni));
@@ -116,7 +112,7 @@ bool F_ListinoCamere::eventFilter(QObject *watched, QEvent *event)
 void F_ListinoCamere::Form_Load()
 {
     centreOnScreen();
-    StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
+    ComandiListino(m_ctx).mostraStampaPdf(*StampaPdf);
     m_caricamento = true;
     shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
     if (variabili.LeggiVariabileBoolean(QString::fromLatin1(OpzioneACamera)))
@@ -131,9 +127,7 @@ void F_ListinoCamere::Form_Load()
 
 void F_ListinoCamere::Form_Activate()
 {
-    const auto &stampanti = m_ctx.stato.stampanti;
-    if (stampanti.StampanteDocsTrovata)
-        Command1->setToolTip(QStringLiteral("Stampa con ") + stampanti.StampanteDocs);
+    ComandiListino(m_ctx).mostraStampante(*Command1);
     SettaPermessiUtente();
 }
 
@@ -148,13 +142,7 @@ void F_ListinoCamere::SettaPermessiUtente()
 void F_ListinoCamere::Aggiorna()
 {
     const QList<QStringList> righe = m_listino.righe(tipo(), ListinoRic->currentText(), CodiceTipologiaRic->currentText());
-    RigheArt->setRedraw(false);
-    RigheArt->clear();
-    RigheArt->setRows(1 + int(righe.size()));
-    for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < 8; ++c)
-            RigheArt->setTextMatrix(r + 1, c, righe.at(r).value(c));
-    RigheArt->setRedraw(true);
+    ComandiListino::riempiGriglia(*RigheArt, righe, 8);
     DimensionaGriglia();
 }
 
@@ -171,10 +159,7 @@ void F_ListinoCamere::DimensionaGriglia()
                               QStringLiteral("Prezzo"),
                               sigla,
                               QStringLiteral("Giorni")};
-    for (int c = 0; c < 8; ++c) {
-        RigheArt->setTextMatrix(0, c, titoli[c]);
-        RigheArt->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
-    }
+    ComandiListino::dimensionaColonne(*RigheArt, campi, titoli);
     RigheArt->setColAlignment(3, Qt::AlignHCenter | Qt::AlignVCenter);
     RigheArt->setColAlignment(4, Qt::AlignHCenter | Qt::AlignVCenter);
     RigheArt->setColAlignment(5, Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 // the list's columns and the printed columns follow.
 #include "rooms/forms/F_ListinoCamere.h"
 
+#include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -23,14 +24,6 @@ using controls::make;
 using vm::ui::Twips;
 
 namespace {
-
-QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width)
-{
-    auto *c = make<QComboBox>(parent, name, left, top, width, 315);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 
 QLineEdit *box(QWidget *parent, const char *name, int left, int width, Qt::Alignment alignment, int maxLength)
 {
@@ -61,9 +54,9 @@ void F_ListinoCamere::build()
 
     // Each column of the list is its field's width plus 20 twips: the fields stand over them. The
     // list's name is wide enough to show a name of two words whole ("Bassa Stagione").
-    Listino = combo(this, "Listino", 120, 960, 1575);
+    Listino = ComandiListino::costruisciElenco(this, "Listino", 120, 960, 1575);
     Listino->lineEdit()->setMaxLength(50);
-    CodiceTipologia = combo(this, "CodiceTipologia", 1715, 960, 3285);
+    CodiceTipologia = ComandiListino::costruisciElenco(this, "CodiceTipologia", 1715, 960, 3285);
     CodiceTipologia->setAutoFillBackground(true);
     Dal = box(this, "Dal", 5020, 1095, Qt::AlignHCenter, 50);
     Al = box(this, "Al", 6135, 1095, Qt::AlignHCenter, 50);
@@ -72,24 +65,18 @@ void F_ListinoCamere::build()
     Giorni = box(this, "Giorni", 8670, 585, Qt::AlignRight, 10);
     Ins = make<QPushButton>(this, "Ins", QStringLiteral("✔"), 9275, 960, 315, 315);
     Ins->setToolTip(QStringLiteral("Salva"));
-    Indice = make<QLineEdit>(this, "Indice", 0, 0, 300, 315);
-    Indice->hide();
+    Indice = ComandiListino::costruisciIndice(this, "Indice");
 
     RigheArt = make<vm::ui::FlexGrid>(this, "RigheArt", 120, 1320, 9540, 4200);
-    RigheArt->setFixedRows(1);
-    RigheArt->setFixedCols(0);
     RigheArt->setCols(8);
-    RigheArt->setRows(1);
-    RigheArt->setHighlight(vm::ui::FlexGrid::Highlight::Never);
-    RigheArt->setSelectionMode(vm::ui::FlexGrid::SelectionMode::ByRow);
-    RigheArt->setAllowBigSelection(false);
+    ComandiListino::impostaGriglia(*RigheArt);
 
     FrameRicerca = make<QGroupBox>(this, "FrameRicerca", 120, 5640, 7260, 960);
     FrameRicerca->setTitle(QStringLiteral("PARAMETRI DI RICERCA"));
     Label1 = label(FrameRicerca, "Label1", QStringLiteral("Listino"), 120, 300, 1800);
-    ListinoRic = combo(FrameRicerca, "ListinoRic", 120, 540, 1800);
+    ListinoRic = ComandiListino::costruisciElenco(FrameRicerca, "ListinoRic", 120, 540, 1800);
     Label2 = label(FrameRicerca, "Label2", QStringLiteral("Codice Tipologia"), 2040, 300, 3285);
-    CodiceTipologiaRic = combo(FrameRicerca, "CodiceTipologiaRic", 2040, 540, 3285);
+    CodiceTipologiaRic = ComandiListino::costruisciElenco(FrameRicerca, "CodiceTipologiaRic", 2040, 540, 3285);
     CodiceTipologiaRic->setAutoFillBackground(true);
     Cerca = make<QPushButton>(FrameRicerca, "Cerca", QStringLiteral("Cerca"), 5460, 540, 1020, 315);
     CL = make<QPushButton>(FrameRicerca, "CL", QStringLiteral("C"), 6540, 540, 600, 315);
@@ -98,13 +85,7 @@ void F_ListinoCamere::build()
     Command15 = make<QPushButton>(this, "Command15", QStringLiteral("Cancella"), 1440, 6780, 1200, 435);
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("Stampa Visualizzati"), 2760, 6780, 1980, 435);
     Command6 = make<QPushButton>(this, "Command6", QStringLiteral("S"), 4800, 6780, 435, 435);
-    StampaPdf = make<QGroupBox>(this, "StampaPdf", 5340, 6660, 1500, 630);
-    StampaPdf->setTitle(QStringLiteral("PDF"));
-    StampaPdf->hide();
-    Picture1 = label(StampaPdf, "Picture1", QStringLiteral("PDF"), 120, 270, 600, 300);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAlignment(Qt::AlignCenter);
-    AbilitaStampaPdf = make<QCheckBox>(StampaPdf, "AbilitaStampaPdf", 840, 270, 540, 300);
+    std::tie(StampaPdf, Picture1, AbilitaStampaPdf) = ComandiListino::costruisciStampaPdf(this, 5340, 6660, 1500);
     Fine = make<QPushButton>(this, "Fine", QStringLiteral("Esci"), 8460, 6780, 1200, 435);
 
     m_tasti = new TastiCampi(this);
