@@ -78,17 +78,11 @@ void PannelloClienti::buildAnagrafici()
                                                     5640, 3000, 3500, 320);
     InserisciUltimiDatiInseriti->hide();
 
-    guests::RicercaComune::Campi campi;
-    campi.cap = Cap;
-    campi.citta = Citta;
-    campi.provincia = Provincia;
-    campi.indirizzo = [this] { return Indirizzo->text(); };
-    campi.nome = [this] { return Nome->currentText(); };
+    auto campi = guests::RicercaComune::campiIndirizzo(Cap, Citta, Provincia, Indirizzo, Nome);
     campi.dopoProvincia = Nazione;
     campi.dopoScelta = Nazione;
     ricercaComune = new guests::RicercaComune(campi, f, m_ctx.stato, m_ctx.errori);
-    ricercaComune->posiziona(vm::ui::Twips::toPixels(780),
-                             QRect(Citta->x(), Citta->y() - vm::ui::Twips::toPixels(930), Citta->width(), vm::ui::Twips::toPixels(930)));
+    ricercaComune->posizionaSopraCitta(vm::ui::Twips::toPixels(780), vm::ui::Twips::toPixels(930));
 }
 
 void PannelloClienti::buildNascitaDocumento()
