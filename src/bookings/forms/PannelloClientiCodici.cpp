@@ -42,15 +42,7 @@ void PannelloClienti::connectCodici()
         {LuogoNascita, [this]() -> std::optional<T> { return NascitaItalia->isChecked() ? std::optional(T::Comuni) : std::nullopt; },
          false},
         // Issued abroad: states; in Italy: towns.
-        {LuogoDocumento,
-         [this]() -> std::optional<T> {
-             if (DocumentoEstero->isChecked())
-                 return T::Stati;
-             if (DocumentoItalia->isChecked())
-                 return T::Comuni;
-             return std::nullopt;
-         },
-         false},
+        {LuogoDocumento, [this] { return guests::ListeCodici::luogoDocumento(DocumentoEstero, DocumentoItalia); }, false},
     };
     const auto prima = [this](QComboBox *box) {
         if (m_scheda.CaricamentoInCorso)

@@ -30,15 +30,7 @@ void F_SchedaAnagrafica::connectCodici()
         {TipoDocumento, [] { return T::Documenti; }, true},
         {LuogoNascita, [] { return T::Comuni; }, false},
         // Issued abroad: states; in Italy: towns; neither option: no entry.
-        {LuogoDocumento,
-         [this]() -> std::optional<T> {
-             if (DocumentoEstero->isChecked())
-                 return T::Stati;
-             if (DocumentoItalia->isChecked())
-                 return T::Comuni;
-             return std::nullopt;
-         },
-         false},
+        {LuogoDocumento, [this] { return ListeCodici::luogoDocumento(DocumentoEstero, DocumentoItalia); }, false},
     };
     const auto dopo = [this](QComboBox *box, int posizione, const ElencoCodici::Voce &) {
         if (box == LuogoNascita)

@@ -4,8 +4,18 @@
 #include "guests/forms/ComboDigitazione.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 
 namespace vm::guests {
+
+std::optional<ListeCodici::Tabella> ListeCodici::luogoDocumento(const QRadioButton *estero, const QRadioButton *italia)
+{
+    if (estero->isChecked())
+        return Tabella::Stati;
+    if (italia->isChecked())
+        return Tabella::Comuni;
+    return std::nullopt;
+}
 
 QList<ComboDigitazione *> ListeCodici::collega(const QList<Lista> &liste, Voci &voci, const vm::shared::StatoGlobale &stato,
                                                vm::shared::GestoreErrori &errori, const Prima &prima, const Dopo &dopo)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QComboBox;
+class QRadioButton;
 
 namespace vm::shared {
 class GestoreErrori;
@@ -38,6 +39,10 @@ public:
     using Prima = std::function<bool(QComboBox *box)>;
     // After an entry is chosen and its name put in the box.
     using Dopo = std::function<void(QComboBox *box, int posizione, const ElencoCodici::Voce &voce)>;
+
+    // The list of the place of issue of an identity document: states for one issued abroad, towns
+    // for one issued in Italy, no entry when neither option is set.
+    static std::optional<Tabella> luogoDocumento(const QRadioButton *estero, const QRadioButton *italia);
 
     // Makes each box follow the typing, in the order given; `voci` (the form's) receives the
     // entries shown. Returns the components made, parented to their boxes.
