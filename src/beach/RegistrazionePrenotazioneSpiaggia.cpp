@@ -4,6 +4,7 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/NumerazionePrenotazioni.h"
+#include "bookings/TestataDaRegistrare.h"
 #include "core/Clock.h"
 #include "db/Database.h"
 #include "shared/Availability.h"
@@ -15,13 +16,6 @@ namespace vm::beach {
 namespace {
 
 using bookings::CampiScheda;
-using vm::db::Value;
-
-Value dataSpiaggiaONull(const QString &testo)
-{
-    const auto giorno = CampiScheda::data(testo);
-    return giorno ? Value(*giorno) : Value();
-}
 
 bookings::NumerazionePrenotazioni numerazioneSpiaggia(const vm::db::Database &db)
 {
@@ -128,15 +122,10 @@ bool RegistrazionePrenotazioneSpiaggia::elimina(std::int32_t indice)
 std::int32_t RegistrazionePrenotazioneSpiaggia::scriviTestata(const vm::db::Database &db, std::int32_t chiave,
                                                               const TestataPrenotazioneSpiaggia &t) const
 {
-    vm::db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {chiave});
-    // A booking deleted meanwhile on another workstation is stored again as a new one.
-    if (h.eof())
-        h.addNew();
-    else
-        h.edit();
+    vm::db::Recordset h = bookings::TestataDaRegistrare::apri(db, bookings::TestataDaRegistrare::Tabella::Spiaggia, chiave);
     const auto indice = std::int32_t(h.value(QStringLiteral("Indice")).toLong());
     h.setValue(QStringLiteral("NumeroPrenotazione"), CampiScheda::numero(t.numeroPrenotazione));
-    h.setValue(QStringLiteral("DataPrenotazione"), dataSpiaggiaONull(t.dataPrenotazione));
+    h.setValue(QStringLiteral("DataPrenotazione"), CampiScheda::dataONull(t.dataPrenotazione));
     h.setValue(QStringLiteral("Stato"), t.stato.left(50));
     h.setValue(QStringLiteral("TotaleAcconto"), CampiScheda::importo(t.totaleAcconto));
     h.setValue(QStringLiteral("Totale"), CampiScheda::importo(t.totale));
@@ -166,8 +155,8 @@ void RegistrazionePrenotazioneSpiaggia::scriviPosti(const vm::db::Database &db, 
         m.setValue(QStringLiteral("CodiceArticolo"), p.codice.left(50));
         m.setValue(QStringLiteral("Descrizione"), p.descrizione);
         m.setValue(QStringLiteral("Numero"), p.numero.left(50));
-        m.setValue(QStringLiteral("Dal"), dataSpiaggiaONull(p.dal));
-        m.setValue(QStringLiteral("Al"), dataSpiaggiaONull(p.al));
+        m.setValue(QStringLiteral("Dal"), CampiScheda::dataONull(p.dal));
+        m.setValue(QStringLiteral("Al"), CampiScheda::dataONull(p.al));
         m.setValue(QStringLiteral("Giornaliero"), flag.giornaliero);
         m.setValue(QStringLiteral("Periodo"), flag.periodo);
         m.setValue(QStringLiteral("Stagionale"), flag.stagionale);
@@ -188,8 +177,8 @@ void RegistrazionePrenotazioneSpiaggia::scriviRighe(const vm::db::Database &db, 
         m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
         m.setValue(QStringLiteral("IndiceRiga"), ++r);
         m.setValue(QStringLiteral("Tipo"), PrenotazioneSpiaggia::TipoRiga);
-        m.setValue(QStringLiteral("Dal"), dataSpiaggiaONull(riga[R::Dal]));
-        m.setValue(QStringLiteral("Al"), dataSpiaggiaONull(riga[R::Al]));
+        m.setValue(QStringLiteral("Dal"), CampiScheda::dataONull(riga[R::Dal]));
+        m.setValue(QStringLiteral("Al"), CampiScheda::dataONull(riga[R::Al]));
         m.setValue(QStringLiteral("Listino"), riga[R::Listino].left(50));
         m.setValue(QStringLiteral("CodiceArticolo"), riga[R::CodiceArticolo].left(50));
         m.setValue(QStringLiteral("Descrizione"), riga[R::Descrizione]);
@@ -200,8 +189,8 @@ void RegistrazionePrenotazioneSpiaggia::scriviRighe(const vm::db::Database &db, 
         m.setValue(QStringLiteral("Iva"), CampiScheda::importo(riga[R::Iva]));
         m.setValue(QStringLiteral("CodiceArticoloRiferimento"), riga[R::CodiceArticoloRiferimento].left(50));
         m.setValue(QStringLiteral("NumeroArticoloRiferimento"), riga[R::NumeroArticoloRiferimento].left(50));
-        m.setValue(QStringLiteral("DalRiferimento"), dataSpiaggiaONull(riga[R::DalRiferimento]));
-        m.setValue(QStringLiteral("AlRiferimento"), dataSpiaggiaONull(riga[R::AlRiferimento]));
+        m.setValue(QStringLiteral("DalRiferimento"), CampiScheda::dataONull(riga[R::DalRiferimento]));
+        m.setValue(QStringLiteral("AlRiferimento"), CampiScheda::dataONull(riga[R::AlRiferimento]));
         m.setValue(QStringLiteral("IndiceTab"), CampiScheda::numero(riga[R::IndiceTab]));
         m.update();
     }

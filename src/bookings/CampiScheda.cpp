@@ -30,6 +30,12 @@ std::optional<vm::DateTime> CampiScheda::data(const QString &testo)
     return letta->dateOnly();
 }
 
+vm::db::Value CampiScheda::dataONull(const QString &testo)
+{
+    const auto giorno = data(testo);
+    return giorno ? vm::db::Value(*giorno) : vm::db::Value();
+}
+
 QString CampiScheda::numeroSemplice(double valore)
 {
     return vm::db::TextRules::textOfNumber(valore);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DateTime.h"
+#include "db/Value.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ public:
     // The day a text names ("dd/mm/yyyy" and the other forms of a date), without its time of day;
     // nothing for a text that is no date.
     static std::optional<vm::DateTime> data(const QString &testo);
+    // The same day as a stored field takes it: Null for a text that is no date.
+    static vm::db::Value dataONull(const QString &testo);
     // A number as a plain text: no thousands separator, decimals only when it has any ("1,5", "3").
     static QString numeroSemplice(double valore);
     // The date text of a day, dd/mm/yyyy.

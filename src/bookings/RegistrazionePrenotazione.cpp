@@ -4,6 +4,7 @@
 #include "bookings/ClientiDaRegistrare.h"
 #include "bookings/NumerazionePrenotazioni.h"
 #include "bookings/ServiziSky.h"
+#include "bookings/TestataDaRegistrare.h"
 
 #include "shared/Availability.h"
 #include "shared/GestoreErrori.h"
@@ -17,14 +18,6 @@
 namespace vm::bookings {
 
 namespace {
-
-using vm::db::Value;
-
-Value dataOppureNull(const QString &testo)
-{
-    const auto giorno = CampiScheda::data(testo);
-    return giorno ? Value(*giorno) : Value();
-}
 
 // The room lines whose room gets a pay-TV check-in, and the rooms to queue, each once: a line
 // qualifies when a guest with an arrival number stays in its room and the room has pay-TV.
@@ -164,15 +157,10 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
 std::int32_t RegistrazionePrenotazione::scriviTestata(const vm::db::Database &db, std::int32_t chiave,
                                                       const TestataPrenotazione &t) const
 {
-    vm::db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioni WHERE Indice = ?"), {chiave});
-    // A booking deleted meanwhile on another workstation is stored again as a new one.
-    if (h.eof())
-        h.addNew();
-    else
-        h.edit();
+    vm::db::Recordset h = TestataDaRegistrare::apri(db, TestataDaRegistrare::Tabella::Camere, chiave);
     const auto indice = std::int32_t(h.value(QStringLiteral("Indice")).toLong());
     h.setValue(QStringLiteral("NumeroPrenotazione"), CampiScheda::numero(t.numeroPrenotazione));
-    h.setValue(QStringLiteral("DataPrenotazione"), dataOppureNull(t.dataPrenotazione));
+    h.setValue(QStringLiteral("DataPrenotazione"), CampiScheda::dataONull(t.dataPrenotazione));
     h.setValue(QStringLiteral("NotePrenotazione"), t.notePrenotazione);
     h.setValue(QStringLiteral("ListinoCamere"), t.listinoCamere.left(50));
     h.setValue(QStringLiteral("TotaleAcconto"), CampiScheda::importo(t.totaleAcconto));
@@ -181,7 +169,7 @@ std::int32_t RegistrazionePrenotazione::scriviTestata(const vm::db::Database &db
     h.setValue(QStringLiteral("Stato"), t.stato.left(50));
     h.setValue(QStringLiteral("Saldato"), t.saldato ? 1 : 0);
     h.setValue(QStringLiteral("RiferimentoDoc"), t.riferimentoDoc.left(250));
-    h.setValue(QStringLiteral("RiferimentoData"), dataOppureNull(t.riferimentoData));
+    h.setValue(QStringLiteral("RiferimentoData"), CampiScheda::dataONull(t.riferimentoData));
     h.setValue(QStringLiteral("RiferimentoNumero"), t.riferimentoNumero.left(250));
     h.setValue(QStringLiteral("CodiceTourOperator"), t.codiceTourOperator.left(50));
     h.setValue(QStringLiteral("TourOperator"), t.tourOperator.left(250));
@@ -209,8 +197,8 @@ void RegistrazionePrenotazione::scriviCamere(const vm::db::Database &db, std::in
         m.setValue(QStringLiteral("IndiceRiga"), CampiScheda::numero(camere.cella(r, RigheCamere::IndiceRiga)));
         m.setValue(QStringLiteral("NroCamera"), camere.cella(r, RigheCamere::NroCamera).left(50));
         m.setValue(QStringLiteral("CodiceTipologiaCamera"), camere.cella(r, RigheCamere::CodiceTipologia).left(50));
-        m.setValue(QStringLiteral("Dal"), dataOppureNull(camere.cella(r, RigheCamere::DataArrivo)));
-        m.setValue(QStringLiteral("Al"), dataOppureNull(camere.cella(r, RigheCamere::DataPartenza)));
+        m.setValue(QStringLiteral("Dal"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataArrivo)));
+        m.setValue(QStringLiteral("Al"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataPartenza)));
         m.setValue(QStringLiteral("Avere"), CampiScheda::importo(camere.cella(r, RigheCamere::Prezzo)));
         m.setValue(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
         m.setValue(QStringLiteral("Listino"), scheda.testata.listinoCamere.left(50));
@@ -254,7 +242,7 @@ void RegistrazionePrenotazione::scriviAccessori(const vm::db::Database &db, std:
         m.setValue(QStringLiteral("Tipo"), TipoAccessori);
         m.setValue(QStringLiteral("IndiceRiga"), CampiScheda::numero(testo(RigheAccessori::IndiceRiga)));
         m.setValue(QStringLiteral("IndiceAccessorio"), CampiScheda::numero(testo(RigheAccessori::IndiceAccessorio)));
-        m.setValue(QStringLiteral("Data"), dataOppureNull(testo(RigheAccessori::Data)));
+        m.setValue(QStringLiteral("Data"), CampiScheda::dataONull(testo(RigheAccessori::Data)));
         m.setValue(QStringLiteral("TipoAccessorio"), testo(RigheAccessori::Tipo).left(250));
         m.setValue(QStringLiteral("Descrizione"), testo(RigheAccessori::Descrizione).left(250));
         m.setValue(QStringLiteral("Qta"), CampiScheda::importo(testo(RigheAccessori::Qta)));

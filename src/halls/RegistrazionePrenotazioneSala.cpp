@@ -2,6 +2,8 @@
 
 #include "halls/PrenotazioniSale.h"
 
+#include "bookings/TestataDaRegistrare.h"
+
 #include "rooms/LetturaCampi.h"
 
 #include "shared/Availability.h"
@@ -286,11 +288,7 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
             return;
         scriviCliente(db, cliente, p.clienteCaricato);
 
-        vm::db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioniSale WHERE Indice = ?"), {indice});
-        if (h.eof())
-            h.addNew();
-        else
-            h.edit();
+        vm::db::Recordset h = bookings::TestataDaRegistrare::apri(db, bookings::TestataDaRegistrare::Tabella::Sale, indice);
         h.setValue(QStringLiteral("NumeroPrenotazione"), numero);
         h.setValue(QStringLiteral("DataPrenotazione"), data->dateOnly());
         h.setValue(QStringLiteral("NotePrenotazione"), t.notePrenotazione);

@@ -106,17 +106,12 @@ void F_PrenotazioneSpiaggia::buildClienti()
     RigaClienteSelezionato = posaCliente(new QLineEdit(f), "RigaClienteSelezionato", 0, 0, 300);
     RigaClienteSelezionato->hide();
 
-    guests::RicercaComune::Campi campi;
-    campi.cap = Cap;
-    campi.citta = Citta;
-    campi.provincia = Provincia;
-    campi.indirizzo = [this] { return Indirizzo->text(); };
-    campi.nome = [this] { return Nome->currentText(); };
+    auto campi = guests::RicercaComune::campiIndirizzo(Cap, Citta, Provincia, Indirizzo, Nome);
     campi.dopoProvincia = Piva;
     campi.dopoScelta = Piva;
     campi.dopoConferma = Piva;
     ricercaComune = new guests::RicercaComune(campi, f, m_ctx.stato, m_ctx.errori);
-    ricercaComune->posiziona(Twips::toPixels(1340), QRect(Citta->x(), Citta->y() - Twips::toPixels(930), Citta->width(), Twips::toPixels(930)));
+    ricercaComune->posizionaSopraCitta(Twips::toPixels(1340), Twips::toPixels(930));
 
     connect(Command1, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &F_PrenotazioneSpiaggia::Command4_Click);

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -44,6 +45,34 @@ inline QComboBox *scelta(QWidget *parent, const char *name, int left, int top, i
     QComboBox *c = combo(parent, name, left, top, width);
     c->lineEdit()->setReadOnly(true);
     return c;
+}
+
+// A box or a typed combo under its caption: the caption named "Label" and the box's name, as wide
+// as the box and 220 twips above it.
+constexpr int kSottoTitolo = 220;
+
+inline QLabel *titolo(QWidget *parent, const char *name, const QString &testo, int left, int top, int width)
+{
+    return label(parent, (QByteArrayLiteral("Label") + name).constData(), testo, left, top, width);
+}
+
+inline QLineEdit *casellaTitolata(QWidget *parent, const char *name, const QString &testo, int left, int top, int width,
+                                  int lunghezza = 250)
+{
+    titolo(parent, name, testo, left, top, width);
+    return casella(parent, name, left, top + kSottoTitolo, width, lunghezza);
+}
+
+inline QComboBox *comboTitolata(QWidget *parent, const char *name, const QString &testo, int left, int top, int width)
+{
+    titolo(parent, name, testo, left, top, width);
+    return combo(parent, name, left, top + kSottoTitolo, width);
+}
+
+inline QComboBox *sceltaTitolata(QWidget *parent, const char *name, const QString &testo, int left, int top, int width)
+{
+    titolo(parent, name, testo, left, top, width);
+    return scelta(parent, name, left, top + kSottoTitolo, width);
 }
 
 inline QRadioButton *opzione(QWidget *parent, const char *name, const QString &testo, int left, int top, int width)

@@ -39,12 +39,10 @@ void PannelloClienti::buildGenerali()
 {
     auto *f = make<QGroupBox>(this, "FrameDatiGeneraliCliente", 60, 30, 15060, 1420);
     f->setTitle(QStringLiteral("GENERALI"));
-    label(f, "LabelTipoDiAlloggiato", QStringLiteral("Tipo Alloggiato:"), 120, 200, 1900);
-    TipoDiAlloggiato = scelta(f, "TipoDiAlloggiato", 120, 420, 1900);
+    TipoDiAlloggiato = sceltaTitolata(f, "TipoDiAlloggiato", QStringLiteral("Tipo Alloggiato:"), 120, 200, 1900);
     Label45 = label(f, "Label45", QStringLiteral("Capo Gruppo o Famiglia:"), 2080, 200, 2300);
     CapoGruppoFamiglia = scelta(f, "CapoGruppoFamiglia", 2080, 420, 2300);
-    label(f, "LabelNroCameraCliente", QStringLiteral("N° Cam.:"), 4440, 200, 800);
-    NroCameraCliente = scelta(f, "NroCameraCliente", 4440, 420, 800);
+    NroCameraCliente = sceltaTitolata(f, "NroCameraCliente", QStringLiteral("N° Cam.:"), 4440, 200, 800);
     label(f, "LabelDataArrivo", QStringLiteral("Data Arrivo:"), 5300, 200, 1550);
     DataArrivo = combo(f, "DataArrivo", 5300, 420, 1250);
     DataArrivo->lineEdit()->setMaxLength(10);
@@ -67,8 +65,7 @@ void PannelloClienti::buildGenerali()
     StatoInvioSchedeNotifica = label(f, "StatoInvioSchedeNotifica", QString(), 12700, 400, 2300, 420);
     StatoInvioSchedeNotifica->setWordWrap(true);
 
-    label(f, "LabelTipoTurismo", QStringLiteral("Turismo:"), 120, 760, 1700);
-    TipoTurismo = scelta(f, "TipoTurismo", 120, 980, 1700);
+    TipoTurismo = sceltaTitolata(f, "TipoTurismo", QStringLiteral("Turismo:"), 120, 760, 1700);
     TipoTurismo->addItems({QStringLiteral("Affari"), QStringLiteral("Balneare"), QStringLiteral("Cicloturismo"),
                            QStringLiteral("Congressuale"), QStringLiteral("Culturale"), QStringLiteral("Enogastronomico"),
                            QStringLiteral("Fieristico"), QStringLiteral("Fitness"), QStringLiteral("Lavoratore"),
@@ -76,21 +73,18 @@ void PannelloClienti::buildGenerali()
                            QStringLiteral("Parchi/Natura"), QStringLiteral("Religioso"), QStringLiteral("Sci/Sport invernali"),
                            QStringLiteral("Scolastico"), QStringLiteral("Sociale"), QStringLiteral("Sportivo"),
                            QStringLiteral("Termale"), QStringLiteral("Altro")});
-    label(f, "LabelMezzoDiTrasporto", QStringLiteral("Trasporto:"), 1880, 760, 1600);
-    MezzoDiTrasporto = scelta(f, "MezzoDiTrasporto", 1880, 980, 1600);
+    MezzoDiTrasporto = sceltaTitolata(f, "MezzoDiTrasporto", QStringLiteral("Trasporto:"), 1880, 760, 1600);
     MezzoDiTrasporto->addItems({QStringLiteral("Aereo"), QStringLiteral("Auto"), QStringLiteral("Autobus"),
                                 QStringLiteral("Barca"), QStringLiteral("Bicicletta"), QStringLiteral("Fly & Drive"),
                                 QStringLiteral("Moto"), QStringLiteral("Nave"), QStringLiteral("Roulette/Camper"),
                                 QStringLiteral("Treno"), QStringLiteral("Altro")});
     for (QComboBox *c : {TipoTurismo, MezzoDiTrasporto})
         guests::CampiModulo::impostaTesto(c, QString());
-    label(f, "LabelTipoTrattamento", QStringLiteral("Trattamento:"), 3540, 760, 2440);
     // Wide enough for the longest board, "Pernottamento e Colazione".
-    TipoTrattamento = scelta(f, "TipoTrattamento", 3540, 980, 2440);
+    TipoTrattamento = sceltaTitolata(f, "TipoTrattamento", QStringLiteral("Trattamento:"), 3540, 760, 2440);
     LabelListinoTrattamenti = label(f, "LabelListinoTrattamenti", QStringLiteral("Listino:"), 6040, 760, 1600);
     ListinoTrattamenti = scelta(f, "ListinoTrattamenti", 6040, 980, 1600);
-    label(f, "LabelPrezzoTrattamento", QStringLiteral("Prezzo:"), 7700, 760, 900);
-    PrezzoTrattamento = casella(f, "PrezzoTrattamento", 7700, 980, 900, 30);
+    PrezzoTrattamento = casellaTitolata(f, "PrezzoTrattamento", QStringLiteral("Prezzo:"), 7700, 760, 900, 30);
     PrezzoTrattamento->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PrezzoTrattamento->setToolTip(QStringLiteral("PREZZO TRATTAMENTO AL GIORNO"));
     Command18 = bottone(f, "Command18", QStringLiteral("€"), QStringLiteral("CALCOLA TRATTAMENTO"), 8610, 970);

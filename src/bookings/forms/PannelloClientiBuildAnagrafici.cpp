@@ -22,52 +22,35 @@ void PannelloClienti::buildAnagrafici()
 {
     auto *f = make<QGroupBox>(this, "FrameAnagrafici", 60, 1500, 9300, 3380);
     f->setTitle(QStringLiteral("ANAGRAFICI"));
-    label(f, "LabelCodiceAnagrafica", QStringLiteral("Codice:"), 120, 200, 900);
-    CodiceAnagrafica = casella(f, "CodiceAnagrafica", 120, 420, 900);
+    CodiceAnagrafica = casellaTitolata(f, "CodiceAnagrafica", QStringLiteral("Codice:"), 120, 200, 900);
     IndiceCliente = combo(f, "IndiceCliente", 0, 0, 300);
     IndiceCliente->hide();
-    label(f, "LabelRagSociale", QStringLiteral("Ragione Sociale:"), 1080, 200, 2900);
-    RagSociale = combo(f, "RagSociale", 1080, 420, 2900);
-    label(f, "LabelCognome", QStringLiteral("Cognome:"), 4040, 200, 2000);
-    Cognome = combo(f, "Cognome", 4040, 420, 2000);
-    label(f, "LabelNome", QStringLiteral("Nome:"), 6100, 200, 2000);
-    Nome = combo(f, "Nome", 6100, 420, 2000);
+    RagSociale = comboTitolata(f, "RagSociale", QStringLiteral("Ragione Sociale:"), 1080, 200, 2900);
+    Cognome = comboTitolata(f, "Cognome", QStringLiteral("Cognome:"), 4040, 200, 2000);
+    Nome = comboTitolata(f, "Nome", QStringLiteral("Nome:"), 6100, 200, 2000);
     Command14 = bottone(f, "Command14", QStringLiteral("..."), QStringLiteral("SCHEDA ANAGRAFICA"), 8160, 410, 400);
     Command14->setEnabled(false);
 
-    label(f, "LabelIndirizzo", QStringLiteral("Indirizzo:"), 120, 780, 2900);
-    Indirizzo = casella(f, "Indirizzo", 120, 1000, 2900, 50);
-    label(f, "LabelCap", QStringLiteral("Cap:"), 3080, 780, 700);
-    Cap = casella(f, "Cap", 3080, 1000, 700, 5);
-    label(f, "LabelCitta", QStringLiteral("Città:"), 3840, 780, 2200);
-    Citta = casella(f, "Citta", 3840, 1000, 2200);
-    label(f, "LabelProvincia", QStringLiteral("Prov.:"), 6100, 780, 500);
-    Provincia = casella(f, "Provincia", 6100, 1000, 500, 2);
-    label(f, "LabelNazione", QStringLiteral("Nazione:"), 6660, 780, 2500);
-    Nazione = combo(f, "Nazione", 6660, 1000, 2500);
+    Indirizzo = casellaTitolata(f, "Indirizzo", QStringLiteral("Indirizzo:"), 120, 780, 2900, 50);
+    Cap = casellaTitolata(f, "Cap", QStringLiteral("Cap:"), 3080, 780, 700, 5);
+    Citta = casellaTitolata(f, "Citta", QStringLiteral("Città:"), 3840, 780, 2200);
+    Provincia = casellaTitolata(f, "Provincia", QStringLiteral("Prov.:"), 6100, 780, 500, 2);
+    Nazione = comboTitolata(f, "Nazione", QStringLiteral("Nazione:"), 6660, 780, 2500);
 
     // One above the other: side by side their captions do not fit before the ISTAT residence.
     ResidenzaItaliana = opzione(f, "ResidenzaItaliana", QStringLiteral("Residenza italiana"), 120, 1380, 3600);
     ResidenzaEstera = opzione(f, "ResidenzaEstera", QStringLiteral("Residenza estera"), 120, 1640, 3600);
     coppia(f, ResidenzaItaliana, ResidenzaEstera);
-    label(f, "LabelResidenzaIstat", QStringLiteral("Residenza ISTAT:"), 3860, 1360, 1800);
-    ResidenzaIstat = combo(f, "ResidenzaIstat", 3860, 1580, 1800);
+    ResidenzaIstat = comboTitolata(f, "ResidenzaIstat", QStringLiteral("Residenza ISTAT:"), 3860, 1360, 1800);
     ProponiIstat = bottone(f, "ProponiIstat", QStringLiteral("<"), QString(), 5670, 1570);
-    label(f, "LabelPiva", QStringLiteral("Partita Iva:"), 6030, 1360, 1400);
-    Piva = casella(f, "Piva", 6030, 1580, 1400, 20);
-    label(f, "LabelCodiceFiscale", QStringLiteral("Codice Fiscale:"), 7490, 1360, 1700);
-    CodiceFiscale = casella(f, "CodiceFiscale", 7490, 1580, 1700, 30);
+    Piva = casellaTitolata(f, "Piva", QStringLiteral("Partita Iva:"), 6030, 1360, 1400, 20);
+    CodiceFiscale = casellaTitolata(f, "CodiceFiscale", QStringLiteral("Codice Fiscale:"), 7490, 1360, 1700, 30);
 
-    label(f, "LabelCellulare", QStringLiteral("Cellulare:"), 120, 1940, 1400);
-    Cellulare = casella(f, "Cellulare", 120, 2160, 1400, 50);
-    label(f, "LabelTelefono", QStringLiteral("Telefono:"), 1580, 1940, 1400);
-    Telefono = casella(f, "Telefono", 1580, 2160, 1400, 50);
-    label(f, "LabelFax", QStringLiteral("Fax:"), 3040, 1940, 1300);
-    Fax = casella(f, "Fax", 3040, 2160, 1300, 50);
-    label(f, "LabelEmail", QStringLiteral("E-mail:"), 4400, 1940, 2500);
-    Email = casella(f, "Email", 4400, 2160, 2500, 200);
-    label(f, "LabelWeb", QStringLiteral("Web:"), 6960, 1940, 2200);
-    Web = casella(f, "Web", 6960, 2160, 2200, 200);
+    Cellulare = casellaTitolata(f, "Cellulare", QStringLiteral("Cellulare:"), 120, 1940, 1400, 50);
+    Telefono = casellaTitolata(f, "Telefono", QStringLiteral("Telefono:"), 1580, 1940, 1400, 50);
+    Fax = casellaTitolata(f, "Fax", QStringLiteral("Fax:"), 3040, 1940, 1300, 50);
+    Email = casellaTitolata(f, "Email", QStringLiteral("E-mail:"), 4400, 1940, 2500, 200);
+    Web = casellaTitolata(f, "Web", QStringLiteral("Web:"), 6960, 1940, 2200, 200);
 
     label(f, "LabelNoteCliente", QStringLiteral("Note:"), 120, 2520, 1000);
     NoteCliente = make<QPlainTextEdit>(f, "NoteCliente", 120, 2740, 5400, 560);
@@ -78,17 +61,11 @@ void PannelloClienti::buildAnagrafici()
                                                     5640, 3000, 3500, 320);
     InserisciUltimiDatiInseriti->hide();
 
-    guests::RicercaComune::Campi campi;
-    campi.cap = Cap;
-    campi.citta = Citta;
-    campi.provincia = Provincia;
-    campi.indirizzo = [this] { return Indirizzo->text(); };
-    campi.nome = [this] { return Nome->currentText(); };
+    auto campi = guests::RicercaComune::campiIndirizzo(Cap, Citta, Provincia, Indirizzo, Nome);
     campi.dopoProvincia = Nazione;
     campi.dopoScelta = Nazione;
     ricercaComune = new guests::RicercaComune(campi, f, m_ctx.stato, m_ctx.errori);
-    ricercaComune->posiziona(vm::ui::Twips::toPixels(780),
-                             QRect(Citta->x(), Citta->y() - vm::ui::Twips::toPixels(930), Citta->width(), vm::ui::Twips::toPixels(930)));
+    ricercaComune->posizionaSopraCitta(vm::ui::Twips::toPixels(780), vm::ui::Twips::toPixels(930));
 }
 
 void PannelloClienti::buildNascitaDocumento()
@@ -101,16 +78,11 @@ void PannelloClienti::buildNascitaDocumento()
     Maschio = opzione(n, "Maschio", QStringLiteral("M"), 4300, 220, 560);
     Femmina = opzione(n, "Femmina", QStringLiteral("F"), 4900, 220, 560);
     coppia(n, Maschio, Femmina);
-    label(n, "LabelDataNascita", QStringLiteral("Data:"), 120, 520, 1100);
-    DataNascita = casella(n, "DataNascita", 120, 740, 1100, 10);
-    label(n, "LabelLuogoNascita", QStringLiteral("Luogo:"), 1280, 520, 2900);
-    LuogoNascita = combo(n, "LuogoNascita", 1280, 740, 2900);
-    label(n, "LabelProvinciaDiNascita", QStringLiteral("Prov.:"), 4240, 520, 600);
-    ProvinciaDiNascita = casella(n, "ProvinciaDiNascita", 4240, 740, 600);
-    label(n, "LabelStatoDiNascita", QStringLiteral("Stato:"), 120, 1080, 2700);
-    StatoDiNascita = combo(n, "StatoDiNascita", 120, 1300, 2700);
-    label(n, "LabelCittadinanza", QStringLiteral("Cittadinanza:"), 2880, 1080, 2700);
-    Cittadinanza = combo(n, "Cittadinanza", 2880, 1300, 2700);
+    DataNascita = casellaTitolata(n, "DataNascita", QStringLiteral("Data:"), 120, 520, 1100, 10);
+    LuogoNascita = comboTitolata(n, "LuogoNascita", QStringLiteral("Luogo:"), 1280, 520, 2900);
+    ProvinciaDiNascita = casellaTitolata(n, "ProvinciaDiNascita", QStringLiteral("Prov.:"), 4240, 520, 600);
+    StatoDiNascita = comboTitolata(n, "StatoDiNascita", QStringLiteral("Stato:"), 120, 1080, 2700);
+    Cittadinanza = comboTitolata(n, "Cittadinanza", QStringLiteral("Cittadinanza:"), 2880, 1080, 2700);
 
     auto *d = make<QGroupBox>(this, "FrameDocumento", 9420, 3220, 5700, 1440);
     d->setTitle(QStringLiteral("DOCUMENTO"));
@@ -119,15 +91,11 @@ void PannelloClienti::buildNascitaDocumento()
     coppia(d, DocumentoItalia, DocumentoEstero);
     // The type under the options, as wide as they are: the longest kinds of document show whole
     // ("CARTA IDENTITA' ELETTRONICA"); the number and the day beside the options.
-    label(d, "LabelTipoDocumento", QStringLiteral("Tipo:"), 120, 780, 3160);
-    TipoDocumento = combo(d, "TipoDocumento", 120, 1000, 3160);
-    label(d, "LabelNroDocumento", QStringLiteral("Numero:"), 3260, 200, 1160);
-    NroDocumento = casella(d, "NroDocumento", 3260, 420, 1160);
+    TipoDocumento = comboTitolata(d, "TipoDocumento", QStringLiteral("Tipo:"), 120, 780, 3160);
+    NroDocumento = casellaTitolata(d, "NroDocumento", QStringLiteral("Numero:"), 3260, 200, 1160);
     NroDocumento->setMaxLength(32767);
-    label(d, "LabelDataDocumento", QStringLiteral("Rilasciato il:"), 4480, 200, 1120);
-    DataDocumento = casella(d, "DataDocumento", 4480, 420, 1120, 10);
-    label(d, "LabelLuogoDocumento", QStringLiteral("Luogo di rilascio:"), 3340, 780, 2260);
-    LuogoDocumento = combo(d, "LuogoDocumento", 3340, 1000, 2260);
+    DataDocumento = casellaTitolata(d, "DataDocumento", QStringLiteral("Rilasciato il:"), 4480, 200, 1120, 10);
+    LuogoDocumento = comboTitolata(d, "LuogoDocumento", QStringLiteral("Luogo di rilascio:"), 3340, 780, 2260);
 }
 
 } // namespace vm::bookings

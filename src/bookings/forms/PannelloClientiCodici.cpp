@@ -9,7 +9,7 @@
 #include "authorities/ElencoProvince.h"
 #include "guests/ResidenzaIstat.h"
 #include "guests/forms/CampiModulo.h"
-#include "guests/forms/ComboDigitazione.h"
+#include "guests/forms/ListeCodici.h"
 #include "guests/forms/RicercaComune.h"
 #include "shared/TaxChecks.h"
 
@@ -33,12 +33,8 @@ using T = ElencoCodici::Tabella;
 
 void PannelloClienti::connectCodici()
 {
-    struct Lista {
-        QComboBox *box;
-        std::function<std::optional<T>()> tabella; // nothing: no entry at all
-        bool riempi;
-    };
-    const Lista liste[] = {
+    using Lista = guests::ListeCodici::Lista;
+    const QList<Lista> liste = {
         {Nazione, [] { return T::Stati; }, true},
         {Cittadinanza, [] { return T::Stati; }, true},
         {StatoDiNascita, [] { return T::Stati; }, true},
@@ -46,36 +42,20 @@ void PannelloClienti::connectCodici()
         {LuogoNascita, [this]() -> std::optional<T> { return NascitaItalia->isChecked() ? std::optional(T::Comuni) : std::nullopt; },
          false},
         // Issued abroad: states; in Italy: towns.
-        {LuogoDocumento,
-         [this]() -> std::optional<T> {
-             if (DocumentoEstero->isChecked())
-                 return T::Stati;
-             if (DocumentoItalia->isChecked())
-                 return T::Comuni;
-             return std::nullopt;
-         },
-         false},
+        {LuogoDocumento, [this] { return guests::ListeCodici::luogoDocumento(DocumentoEstero, DocumentoItalia); }, false},
     };
-    for (const Lista &l : liste) {
-        QComboBox *box = l.box;
-        auto ricostruisci = [this, box, tabella = l.tabella, riempi = l.riempi] {
-            if (m_scheda.CaricamentoInCorso)
-                return;
-            if (box == Nazione)
-                ricercaComune->COMUNE_NascondiProposti();
-            m_voci[box] = CampiModulo::mostraVoci(box, ElencoCodici(m_ctx.stato, m_ctx.errori), tabella(), riempi);
-        };
-        auto scelta = [this, box](int posizione) {
-            const QList<ElencoCodici::Voce> voci = m_voci.value(box);
-            if (posizione < 0 || posizione >= voci.size())
-                return;
-            // The name as the code table writes it, without the province shown beside a shared one.
-            CampiModulo::impostaTesto(box, voci[posizione].nome);
-            if (box == LuogoNascita && !voci[posizione].nome.isEmpty())
-                ProvinciaDiNascita->setText(voci[posizione].provincia);
-        };
-        new guests::ComboDigitazione(box, ricostruisci, scelta);
-    }
+    const auto prima = [this](QComboBox *box) {
+        if (m_scheda.CaricamentoInCorso)
+            return false;
+        if (box == Nazione)
+            ricercaComune->COMUNE_NascondiProposti();
+        return true;
+    };
+    const auto dopo = [this](QComboBox *box, int, const ElencoCodici::Voce &voce) {
+        if (box == LuogoNascita && !voce.nome.isEmpty())
+            ProvinciaDiNascita->setText(voce.provincia);
+    };
+    guests::ListeCodici::collega(liste, m_voci, m_ctx.stato, m_ctx.errori, prima, dopo);
 
     // The switches: set by anyone, they colour the required fields and reload their lists; clicked
     // with the mouse, they also write their default state.

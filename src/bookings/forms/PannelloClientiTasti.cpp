@@ -9,6 +9,7 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "guests/forms/CampiModulo.h"
+#include "guests/forms/TastiAnagrafica.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/F_Calendario.h"
@@ -31,22 +32,14 @@ using guests::CampiModulo;
 void PannelloClienti::connectTasti()
 {
     const auto vai = [](QWidget *prossimo) { return [prossimo] { CampiModulo::avanti(prossimo); }; };
-    const std::pair<QObject *, QWidget *> ordine[] = {
-        {RagSociale, Cognome},          {Cognome, Nome},
-        {Nome, Indirizzo},              {Indirizzo, Cap},
+    guests::PassiInvio ordine = guests::invioAnagrafica(*this);
+    ordine.insert(ordine.end(), {
         {Nazione, ResidenzaIstat},      {ResidenzaIstat, Piva},
-        {Piva, CodiceFiscale},          {CodiceFiscale, Cellulare},
-        {Cellulare, Telefono},          {Telefono, Fax},
-        {Fax, Email},                   {Email, Web},
-        {Web, DataNascita},             {DataNascita, LuogoNascita},
-        {LuogoNascita, ProvinciaDiNascita}, {ProvinciaDiNascita, StatoDiNascita},
-        {StatoDiNascita, Cittadinanza}, {Cittadinanza, TipoDocumento},
-        {TipoDocumento, NroDocumento},  {NroDocumento, DataDocumento},
-        {DataDocumento, LuogoDocumento}, {CapoGruppoFamiglia, NroCameraCliente},
+        {CapoGruppoFamiglia, NroCameraCliente},
         {NroCameraCliente, DataArrivo}, {DataArrivo, DataPartenza},
         {CamereOccupate, TipoTurismo},  {TipoTurismo, MezzoDiTrasporto},
         {MezzoDiTrasporto, TipoTrattamento}, {TipoTrattamento, CodiceAnagrafica},
-    };
+    });
     for (const auto &[da, a] : ordine)
         m_invio.insert(da, vai(a));
     m_invio.insert(LuogoDocumento, [this] { Command4_Click(); });
@@ -198,10 +191,7 @@ bool PannelloClienti::focus(QObject *watched, QEvent *event)
         NoteCliente->moveCursor(QTextCursor::End);
         return true;
     }
-    const bool cursoreInFondo = watched == CodiceAnagrafica || watched == Indirizzo || watched == Cellulare || watched == Telefono
-                                || watched == Fax || watched == Email || watched == Web || watched == Piva
-                                || watched == CodiceFiscale || watched == NroDocumento || watched == ProvinciaDiNascita;
-    if (entra && cursoreInFondo)
+    if (entra && guests::cursoreInFondoAnagrafica(*this, watched))
         return CampiModulo::focusConCursoreInFondo(watched, event);
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "guests/forms/CampiModulo.h"
 #include "guests/forms/ComboDigitazione.h"
+#include "guests/forms/TastiAnagrafica.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -84,19 +85,8 @@ bool F_SchedaAnagrafica::tastiCampo(QObject *watched, QEvent *event)
     }
     if (watched == Note)
         return false; // Enter starts a new line
-    const std::pair<QObject *, QWidget *> ordine[] = {
-        {RagSociale, Cognome},         {Cognome, Nome},
-        {Nome, Indirizzo},             {Indirizzo, Cap},
-        {Cellulare, Telefono},         {Telefono, Fax},
-        {Fax, Email},                  {Email, Web},
-        {Web, DataNascita},            {DataNascita, LuogoNascita},
-        {LuogoNascita, ProvinciaDiNascita}, {ProvinciaDiNascita, StatoDiNascita},
-        {StatoDiNascita, Cittadinanza}, {Cittadinanza, TipoDocumento},
-        {TipoDocumento, NroDocumento}, {NroDocumento, DataDocumento},
-        {DataDocumento, LuogoDocumento}, {LuogoDocumento, Note},
-        {Nazione, Piva},               {Piva, CodiceFiscale},
-        {CodiceFiscale, Cellulare},
-    };
+    PassiInvio ordine = invioAnagrafica(*this);
+    ordine.insert(ordine.end(), {{LuogoDocumento, Note}, {Nazione, Piva}});
     for (const auto &[da, a] : ordine) {
         if (watched == da) {
             CampiModulo::avanti(a);
@@ -136,11 +126,7 @@ bool F_SchedaAnagrafica::focusCampo(QObject *watched, QEvent *event)
         Note->moveCursor(QTextCursor::End);
         return true;
     }
-    const bool cursoreInFondo = watched == CodiceAnagrafica || watched == Indirizzo || watched == Cellulare ||
-                                watched == Telefono || watched == Fax || watched == Email || watched == Web ||
-                                watched == Piva || watched == CodiceFiscale || watched == NroDocumento ||
-                                watched == ProvinciaDiNascita;
-    if (entra && cursoreInFondo)
+    if (entra && cursoreInFondoAnagrafica(*this, watched))
         return CampiModulo::focusConCursoreInFondo(watched, event);
     return false;
 }

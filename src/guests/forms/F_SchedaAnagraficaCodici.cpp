@@ -4,7 +4,7 @@
 #include "guests/forms/F_SchedaAnagrafica.h"
 
 #include "guests/forms/CampiModulo.h"
-#include "guests/forms/ComboDigitazione.h"
+#include "guests/forms/ListeCodici.h"
 
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
@@ -23,44 +23,20 @@ namespace vm::guests {
 void F_SchedaAnagrafica::connectCodici()
 {
     using T = ElencoCodici::Tabella;
-    struct Lista {
-        QComboBox *box;
-        std::function<std::optional<T>()> tabella; // nothing: no entry at all
-        bool riempi;
-    };
-    const Lista liste[] = {
+    const QList<ListeCodici::Lista> liste = {
         {Cittadinanza, [] { return T::Stati; }, true},
         {Nazione, [] { return T::Stati; }, true},
         {StatoDiNascita, [] { return T::Stati; }, true},
         {TipoDocumento, [] { return T::Documenti; }, true},
         {LuogoNascita, [] { return T::Comuni; }, false},
         // Issued abroad: states; in Italy: towns; neither option: no entry.
-        {LuogoDocumento,
-         [this]() -> std::optional<T> {
-             if (DocumentoEstero->isChecked())
-                 return T::Stati;
-             if (DocumentoItalia->isChecked())
-                 return T::Comuni;
-             return std::nullopt;
-         },
-         false},
+        {LuogoDocumento, [this] { return ListeCodici::luogoDocumento(DocumentoEstero, DocumentoItalia); }, false},
     };
-    for (const Lista &l : liste) {
-        QComboBox *box = l.box;
-        auto ricostruisci = [this, box, tabella = l.tabella, riempi = l.riempi] {
-            m_voci[box] = CampiModulo::mostraVoci(box, ElencoCodici(m_ctx.stato, m_ctx.errori), tabella(), riempi);
-        };
-        auto scelta = [this, box](int posizione) {
-            const QList<ElencoCodici::Voce> voci = m_voci.value(box);
-            if (posizione < 0 || posizione >= voci.size())
-                return;
-            // The name as the code table writes it, without the province shown beside a shared one.
-            CampiModulo::impostaTesto(box, voci[posizione].nome);
-            if (box == LuogoNascita)
-                LuogoNascita_Click(posizione);
-        };
-        m_combo << new ComboDigitazione(box, ricostruisci, scelta);
-    }
+    const auto dopo = [this](QComboBox *box, int posizione, const ElencoCodici::Voce &) {
+        if (box == LuogoNascita)
+            LuogoNascita_Click(posizione);
+    };
+    m_combo << ListeCodici::collega(liste, m_voci, m_ctx.stato, m_ctx.errori, {}, dopo);
 }
 
 void F_SchedaAnagrafica::LuogoNascita_Click(int posizione)

@@ -2,6 +2,7 @@
 
 #include "guests/forms/CampiModulo.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +57,24 @@ RicercaComune::RicercaComune(const Campi &campi, QWidget *contenitore, const vm:
     CittaVL->installEventFilter(this);
     for (QLineEdit *campo : {campi.cap, campi.citta, campi.provincia})
         campo->installEventFilter(this);
+}
+
+RicercaComune::Campi RicercaComune::campiIndirizzo(QLineEdit *cap, QLineEdit *citta, QLineEdit *provincia,
+                                                   const QLineEdit *indirizzo, const QComboBox *nome)
+{
+    Campi campi;
+    campi.cap = cap;
+    campi.citta = citta;
+    campi.provincia = provincia;
+    campi.indirizzo = [indirizzo] { return indirizzo->text(); };
+    campi.nome = [nome] { return nome->currentText(); };
+    return campi;
+}
+
+void RicercaComune::posizionaSopraCitta(int yProposte, int altezzaElenco)
+{
+    const QLineEdit *citta = m_campi.citta;
+    posiziona(yProposte, QRect(citta->x(), citta->y() - altezzaElenco, citta->width(), altezzaElenco));
 }
 
 void RicercaComune::posiziona(int yProposte, const QRect &elenco)

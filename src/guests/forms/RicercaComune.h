@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QWidget;
@@ -44,6 +45,12 @@ public:
         std::function<bool()> attiva;
     };
 
+    // The fields of an address as the guest forms lay them out: the postal code, the town and the
+    // province, with the address and the first name read by the capitals rule. Where the focus
+    // goes after them is each form's own.
+    static Campi campiIndirizzo(QLineEdit *cap, QLineEdit *citta, QLineEdit *provincia, const QLineEdit *indirizzo,
+                                const QComboBox *nome);
+
     // The proposal boxes are made as children of `contenitore`, the fields' parent.
     RicercaComune(const Campi &campi, QWidget *contenitore, const vm::shared::StatoGlobale &stato,
                   vm::shared::GestoreErrori &errori);
@@ -51,6 +58,8 @@ public:
     // The proposal boxes over the fields at `yProposte` (pixels in the fields' parent), the list at
     // `elenco`.
     void posiziona(int yProposte, const QRect &elenco);
+    // The same, with the list `altezzaElenco` pixels high right over the town field.
+    void posizionaSopraCitta(int yProposte, int altezzaElenco);
 
     QLineEdit *CapV = nullptr;
     QLineEdit *CittaV = nullptr;

@@ -84,16 +84,10 @@ void F_PrenotazioneSale::buildCliente()
     IndiceCliente->hide();
 
     // Enter in the province and a town picked from the list go on to the VAT number.
-    ricercaComune = new guests::RicercaComune({.cap = Cap,
-                                               .citta = Citta,
-                                               .provincia = Provincia,
-                                               .indirizzo = [this] { return Indirizzo->text(); },
-                                               .nome = [this] { return Nome->currentText(); },
-                                               .dopoProvincia = Piva,
-                                               .dopoScelta = Piva,
-                                               .dopoConferma = nullptr, // the focus where the key puts it
-                                               .attiva = {}},
-                                              FrameCliente, m_ctx.stato, m_ctx.errori);
+    auto campi = guests::RicercaComune::campiIndirizzo(Cap, Citta, Provincia, Indirizzo, Nome);
+    campi.dopoProvincia = Piva;
+    campi.dopoScelta = Piva; // and once copied, the focus where the key puts it
+    ricercaComune = new guests::RicercaComune(campi, FrameCliente, m_ctx.stato, m_ctx.errori);
     // The proposals over the address line, the town list reaching up over the name lines.
     ricercaComune->posiziona(Indirizzo->y(), QRect(Citta->x(), RagSociale->y(), Citta->width(), Citta->y() - RagSociale->y()));
 }

@@ -114,6 +114,22 @@ protected:
 
     static QString sfondo(const QWidget *w) { return w->styleSheet(); }
 
+    // Further fields of the stored row `indice` of `tabella`.
+    void altriCampi(const QString &tabella, std::int32_t indice, std::initializer_list<std::pair<const char *, db::Value>> altri)
+    {
+        for (const auto &[campo, valore] : altri)
+            archivio.db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Indice = ?").arg(tabella, QLatin1String(campo)),
+                                  {valore, indice});
+    }
+
+    // A booking of room 101 for three nights of August.
+    std::int32_t prenotazione()
+    {
+        const std::int32_t p = archivio.prenotazione(3, giorno(1, 7, 2025));
+        archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(4, 8, 2025), 300);
+        return p;
+    }
+
     authorities::ElencoProvince province;
     int beep = 0;
     QList<std::int32_t> schedeAperte;

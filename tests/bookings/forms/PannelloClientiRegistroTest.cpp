@@ -32,9 +32,7 @@ protected:
                                                                                        {"RagSociale", cognome + u' ' + nome},
                                                                                        {"Cognome", cognome},
                                                                                        {"Nome", nome}});
-        for (const auto &[campo, valore] : altri)
-            archivio.db().execute(QStringLiteral("UPDATE TabellaAnagrafiche SET %1 = ? WHERE Indice = ?").arg(QLatin1String(campo)),
-                                  {valore, indice});
+        altriCampi(QStringLiteral("TabellaAnagrafiche"), indice, altri);
         return indice;
     }
 
@@ -58,18 +56,8 @@ protected:
                                                    {"DataPartenza", giorno(4, 8, 2025)},
                                                    {"NroCameraCliente", QStringLiteral("101")},
                                                    {"IndiceRiga", riga}});
-        for (const auto &[campo, valore] : altri)
-            archivio.db().execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET %1 = ? WHERE Indice = ?")
-                                      .arg(QLatin1String(campo)),
-                                  {valore, indice});
+        altriCampi(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), indice, altri);
         return indice;
-    }
-
-    std::int32_t prenotazione()
-    {
-        const std::int32_t p = archivio.prenotazione(3, giorno(1, 7, 2025));
-        archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(4, 8, 2025), 300);
-        return p;
     }
 
     // The panel filled for a new guest as the operator types it; a single guest unless another

@@ -32,18 +32,8 @@ protected:
                                                    {"CapoGruppoFamiglia", nome},
                                                    {"DataArrivo", giorno(1, 8, 2025)},
                                                    {"IndiceRiga", riga}});
-        for (const auto &[campo, valore] : altri)
-            archivio.db().execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET %1 = ? WHERE Indice = ?")
-                                      .arg(QLatin1String(campo)),
-                                  {valore, indice});
+        altriCampi(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), indice, altri);
         return indice;
-    }
-
-    std::int32_t prenotazione()
-    {
-        const std::int32_t p = archivio.prenotazione(3, giorno(1, 7, 2025));
-        archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(4, 8, 2025), 300);
-        return p;
     }
 };
 
