@@ -5,9 +5,8 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/CampiPannelloDocumento.h"
 #include "bookings/forms/PannelloDocumento.h"
-
-#include "documents/NumerazioneDocumenti.h"
 
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
@@ -128,13 +127,8 @@ void F_Prenotazione::NewDocumento_Click()
 
 void F_Prenotazione::ProponiNumeroDocumento()
 {
-    // The numbering is that of the whole type, its company included.
-    const std::optional<vm::DateTime> data = CampiScheda::data(FrameCreaDoc->NewData->text());
-    FrameCreaDoc->NewNroDoc->setText(
-        data ? QString::number(documents::NumerazioneDocumenti(m_ctx.stato, m_ctx.errori)
-                                   .UltimoNumeroDocumento(FrameCreaDoc->NewDocumento->currentText(), *data)
-                               + 1)
-             : QStringLiteral("?"));
+    CampiPannelloDocumento::proponiNumero(m_ctx.stato, m_ctx.errori, FrameCreaDoc->NewDocumento, FrameCreaDoc->NewData,
+                                          FrameCreaDoc->NewNroDoc);
 }
 
 QString F_Prenotazione::EstrapolaTipoDoc(const QString &tipo) const
