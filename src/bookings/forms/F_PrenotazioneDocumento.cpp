@@ -6,6 +6,7 @@
 #include "bookings/CampiScheda.h"
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/CampiPannelloDocumento.h"
+#include "bookings/forms/EventiPannelloDocumento.h"
 #include "bookings/forms/PannelloDocumento.h"
 
 #include "rooms/forms/FormControls.h"
@@ -55,10 +56,7 @@ void F_Prenotazione::buildDocumento()
             ProponiNumeroDocumento();
     });
     connect(FrameCreaDoc, &PannelloDocumento::dataLasciata, this, [this](QLineEdit *data) {
-        QString testo = data->text();
-        shared::NormalizzaData(testo, m_ctx.avvisi);
-        if (testo != data->text())
-            data->setText(testo);
+        sistemaDataLasciata(m_ctx, data);
         if (data == FrameCreaDoc->NewData)
             ProponiNumeroDocumento();
     });
