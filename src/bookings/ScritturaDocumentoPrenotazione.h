@@ -2,27 +2,13 @@
 
 #include "bookings/RigheDocumentoPrenotazione.h"
 
-#include "documents/ModelloDocumento.h"
-#include "documents/MotoreDocumento.h"
+#include "documents/MotoreDocumento.h" // declares the engine's services too
 
 #include "db/DateTime.h"
-
-#include <QList>
-#include <QString>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <optional>
-
-namespace vm::shared {
-class GestoreErrori;
-struct StatoGlobale;
-} // namespace vm::shared
-
-namespace vm::documents {
-class DialoghiDocumento;
-}
 
 namespace vm::bookings {
 
