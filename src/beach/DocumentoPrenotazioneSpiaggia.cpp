@@ -4,6 +4,7 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/DocumentoPrenotazione.h"
+#include "bookings/ScritturaDocumentoPrenotazione.h"
 
 #include "documents/DialoghiDocumento.h"
 #include "documents/MotoreDocumento.h"
@@ -21,6 +22,7 @@ namespace vm::beach {
 namespace {
 
 using bookings::DocumentoPrenotazione;
+using bookings::ScritturaDocumentoPrenotazione;
 using bookings::RigaDocumento;
 using Icona = shared::Avvisi::Icona;
 
@@ -89,7 +91,7 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
     }
     const std::int32_t indice = bookings::CampiScheda::numero(prenotazione.testata.indice);
     const vm::DateTime data = *bookings::CampiScheda::data(pannello.data);
-    const QString numero = QString::number(std::int64_t(*letto.valore));
+    const auto numero = std::int32_t(*letto.valore);
     // A booking already charged to a room or billed: the operator is asked before its reference
     // is replaced, so that it is never replaced without a word.
     if (const auto db = m_errori.open(m_stato.programma.PercorsoArchivio)) {
@@ -100,27 +102,18 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
     // Asked before anything is written, so that the answer is stored with the document.
     const bool saldata = m_dialoghi.domanda(domandaSaldata(), Icona::Nessuna);
 
-    documents::MotoreDocumento motore(m_stato, m_errori, m_dialoghi);
-    documents::ModelloDocumento &doc = motore.doc;
-    doc.TipoDoc = pannello.tipo;
-    doc.DataDoc = data.toDateText();
-    doc.NroDoc = numero;
-    doc.IndiceDocumentoCollegato = indice;
+    // The holder's fields in the order of the header's.
+    std::optional<ScritturaDocumentoPrenotazione::Cliente> cliente;
+    if (const std::optional<ClienteSpiaggia> c = intestatario(prenotazione))
+        cliente = ScritturaDocumentoPrenotazione::Cliente{(*c)[ClienteSpiaggia::RagSociale], (*c)[ClienteSpiaggia::Indirizzo],
+                                                          (*c)[ClienteSpiaggia::Cap],        (*c)[ClienteSpiaggia::Comune],
+                                                          (*c)[ClienteSpiaggia::Provincia],  (*c)[ClienteSpiaggia::Piva],
+                                                          (*c)[ClienteSpiaggia::CodiceFiscale]};
+    const ScritturaDocumentoPrenotazione::Documento documento{
+        pannello.tipo, data, numero, indice, cliente, righe(prenotazione, m_stato.configurazione.IvaAbbuonoSpiaggia)};
 
-    QStringList troncati;
-    const std::optional<ClienteSpiaggia> cliente = intestatario(prenotazione);
-    const int colonne[] = {ClienteSpiaggia::RagSociale, ClienteSpiaggia::Indirizzo, ClienteSpiaggia::Cap, ClienteSpiaggia::Comune,
-                           ClienteSpiaggia::Provincia,  ClienteSpiaggia::Piva,      ClienteSpiaggia::CodiceFiscale};
-    const auto &campi = DocumentoPrenotazione::campiTestata();
-    for (size_t i = 0; i < campi.size(); ++i)
-        doc.*campi[i].campo = cliente ? DocumentoPrenotazione::taglia((*cliente)[colonne[i]], campi[i].lunghezza,
-                                                                      QString::fromUtf8(campi[i].etichetta), troncati)
-                                      : QString();
-    DocumentoPrenotazione::scriviRighe(doc, righe(prenotazione, m_stato.configurazione.IvaAbbuonoSpiaggia), troncati);
-
-    esito.riferimento = riferimento(pannello.tipo, data, numero);
+    esito.riferimento = riferimento(pannello.tipo, data, QString::number(numero));
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
-    opzioni.soloNuovo = true;
     opzioni.controllo = [&](const vm::db::Database &db) {
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {indice}).toLong() > 0
                    ? QString()
@@ -129,13 +122,11 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
     opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &) {
         RiferimentoPrenotazioneSpiaggia::registra(db, indice, esito.riferimento, saldata);
     };
-    if (!motore.Registra(opzioni).registrato)
+    // The type is written as chosen, with no company.
+    if (!ScritturaDocumentoPrenotazione(m_stato, m_errori, m_dialoghi, false).registra(documento, opzioni))
         return esito; // the engine has told why
 
     esito.registrato = true;
-    if (!troncati.isEmpty())
-        m_dialoghi.messaggio(DocumentoPrenotazione::messaggioTroncati(troncati), Icona::Attenzione);
-    DocumentoPrenotazione::consegna(m_stato, doc.TipoDoc, doc.NroDoc, data);
     return esito;
 }
 

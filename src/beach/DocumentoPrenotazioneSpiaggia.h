@@ -2,6 +2,7 @@
 
 #include "beach/PrenotazioneSpiaggia.h"
 
+#include "bookings/PannelloDocumentoPrenotazione.h"
 #include "bookings/RigheDocumentoPrenotazione.h"
 
 #include "rooms/Rifiuto.h"
@@ -35,15 +36,9 @@ namespace vm::beach {
 class DocumentoPrenotazioneSpiaggia
 {
 public:
-    struct Pannello {
-        QString tipo;
-        QString data;
-        QString numero;
-    };
+    using Pannello = bookings::PannelloDocumentoPrenotazione;
 
-    struct Esito {
-        bool registrato = false;
-        std::optional<rooms::Rifiuto> rifiuto; // a check of the panel refused: nothing was tried
+    struct Esito : bookings::EsitoDocumentoPrenotazione {
         QString riferimento;
     };
 

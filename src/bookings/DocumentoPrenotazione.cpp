@@ -21,8 +21,6 @@ namespace vm::bookings {
 
 namespace {
 
-using documents::ModelloDocumento;
-using documents::RigaFatt;
 using Icona = shared::Avvisi::Icona;
 using M = MappaAnagrafiche;
 
@@ -34,29 +32,6 @@ struct Archiviati {
 };
 
 } // namespace
-
-QString DocumentoPrenotazione::taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati)
-{
-    if (testo.size() <= lunghezza)
-        return testo;
-    troncati << nome + QStringLiteral(" (") + QString::number(lunghezza) + QStringLiteral(" caratteri)");
-    return testo.left(lunghezza);
-}
-
-const std::array<DocumentoPrenotazione::CampoTestata, 7> &DocumentoPrenotazione::campiTestata()
-{
-    // The document keeps 200 characters of the name whatever its field holds.
-    static const std::array<CampoTestata, 7> campi = {{
-        {&ModelloDocumento::RagSociale, M::RagSociale, 200, "Ragione Sociale"},
-        {&ModelloDocumento::Indirizzo, 9, 50, "Indirizzo"},
-        {&ModelloDocumento::Cap, 10, 50, "CAP"},
-        {&ModelloDocumento::Citta, 11, 50, "Città"},
-        {&ModelloDocumento::Provincia, 12, 50, "Provincia"},
-        {&ModelloDocumento::Piva, 13, 50, "Partita IVA"},
-        {&ModelloDocumento::CodFis, 14, 50, "Codice Fiscale"},
-    }};
-    return campi;
-}
 
 DocumentoPrenotazione::DocumentoPrenotazione(shared::StatoGlobale &stato, shared::GestoreErrori &errori,
                                              documents::DialoghiDocumento &dialoghi, bool multiAzienda)
@@ -106,25 +81,23 @@ QString DocumentoPrenotazione::EstrapolaTipoDoc(const QString &tipo)
     return barra < 0 ? tipo : tipo.left(barra);
 }
 
-QString DocumentoPrenotazione::messaggioTroncati(const QStringList &troncati)
-{
-    if (troncati.isEmpty())
-        return QString();
-    return QStringLiteral("Attenzione! Alcuni testi erano troppo lunghi per il documento e sono stati accorciati:") + u'\r'
-           + troncati.join(u'\r');
-}
-
 QString DocumentoPrenotazione::messaggioNienteDaFatturare()
 {
     return QStringLiteral("Attenzione, non ci sono acconti da fatturare: il documento non è stato registrato.");
 }
 
-void DocumentoPrenotazione::testata(ModelloDocumento &doc, const RigheAnagrafiche &ospiti, QStringList &troncati) const
+std::optional<ScritturaDocumentoPrenotazione::Cliente> DocumentoPrenotazione::cliente(const RigheAnagrafiche &ospiti)
 {
     // With no guest marked the customer is left for the operator to fill in.
     const std::optional<int> riga = intestatario(ospiti);
-    for (const CampoTestata &c : campiTestata())
-        doc.*c.campo = riga ? taglia(ospiti.cella(*riga, c.colonna), c.lunghezza, QString::fromUtf8(c.etichetta), troncati) : QString();
+    if (!riga)
+        return std::nullopt;
+    // The guest grid's columns of the header's fields, in their order.
+    const int colonne[] = {M::RagSociale, 9, 10, 11, 12, 13, 14};
+    ScritturaDocumentoPrenotazione::Cliente out;
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = ospiti.cella(*riga, colonne[i]);
+    return out;
 }
 
 DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pannello &pannello, const Scheda &scheda)
@@ -183,21 +156,8 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
                                                                          : creatore.CreaDocumentoPrezziAPersona();
     const QList<std::int32_t> fatturati = genere == Genere::Acconto ? creatore.accontiDaFatturare() : QList<std::int32_t>();
 
-    documents::MotoreDocumento motore(m_stato, m_errori, m_dialoghi);
-    motore.setMultiAzienda(m_multiAzienda);
-    ModelloDocumento &doc = motore.doc;
-    doc.TipoDoc = pannello.tipo;
-    doc.DataDoc = data.toDateText();
-    doc.NroDoc = QString::number(numero);
-    if (m_multiAzienda && pannello.tipo.contains(u'\\'))
-        doc.CodiceAzienda = pannello.tipo.mid(pannello.tipo.lastIndexOf(u'\\') + 1);
-    doc.IndiceDocumentoCollegato = indice;
-    QStringList troncati;
-    testata(doc, scheda.ospiti, troncati);
-    scriviRighe(doc, righe, troncati);
-
+    ScritturaDocumentoPrenotazione::Documento documento{pannello.tipo, data, numero, indice, cliente(scheda.ospiti), righe};
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
-    opzioni.soloNuovo = true;
     // What the lines were made from must still hold: a deposit billed or changed elsewhere
     // meanwhile would be billed twice, or deducted wrongly.
     opzioni.controllo = [&](const vm::db::Database &db) {
@@ -211,55 +171,16 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
         riferimento = MovimentiDocumento::SalvaRiferimentoInPrenotazione(db, indice, chiave.TipoDoc, QString::number(chiave.NroDoc),
                                                                          chiave.DataDoc);
     };
-    if (!motore.Registra(opzioni).registrato)
+    const auto registrato = ScritturaDocumentoPrenotazione(m_stato, m_errori, m_dialoghi, m_multiAzienda).registra(documento, opzioni);
+    if (!registrato)
         return esito; // the engine has told why
 
     esito.registrato = true;
-    esito.tipo = doc.TipoDoc;
-    esito.numero = doc.NroDoc;
+    esito.tipo = registrato->tipo;
+    esito.numero = registrato->numero;
     esito.data = data;
     esito.riferimento = riferimento;
-    if (!troncati.isEmpty())
-        m_dialoghi.messaggio(messaggioTroncati(troncati), Icona::Attenzione);
-
-    consegna(m_stato, esito.tipo, esito.numero, data);
     return esito;
-}
-
-void DocumentoPrenotazione::scriviRighe(ModelloDocumento &doc, const QList<RigaDocumento> &righe, QStringList &troncati)
-{
-    int n = 0;
-    for (const RigaDocumento &r : righe) {
-        RigaFatt riga;
-        riga[documents::ColNroDoc] = doc.NroDoc;
-        riga[documents::ColDataDoc] = doc.DataDoc;
-        riga[documents::ColTipoDoc] = doc.TipoDoc;
-        riga[documents::ColRigaDoc] = QString::number(++n);
-        riga[documents::ColCodArt] = r.codArt;
-        riga[documents::ColDescrizione] = taglia(r.descrizione, LunghezzaDescrizione,
-                                                 QStringLiteral("Descrizione della riga ") + QString::number(n), troncati);
-        riga[documents::ColQta] = documents::TestoNumero(r.qta);
-        riga[documents::ColPrezzoIvaInclusa] = documents::TestoNumero(r.prezzo);
-        riga[documents::ColIva] = documents::TestoNumero(r.iva);
-        riga[documents::ColScontoArt] = QStringLiteral("0");
-        riga[documents::ColChiMovimenta] = doc.TipoDoc;
-        doc.RigheFatt.push_back(riga);
-    }
-    doc.NumeroNuovoDocumento = 0; // the number is the operator's: a number taken refuses the document
-    doc.DocumentoModificato = true;
-    doc.ConMessaggi = false;
-}
-
-void DocumentoPrenotazione::consegna(shared::StatoGlobale &stato, const QString &tipo, const QString &numero, const vm::DateTime &data)
-{
-    // The document form shows the document: it is stored already, with its totals and instalments.
-    shared::StatoGlobale::Fattura &consegna = stato.fattura;
-    consegna.RichiestaApriDocumento = tipo;
-    consegna.TipoDocumentoDaAprire = tipo;
-    consegna.DataDocumentoDaAprire = data.toDateText();
-    consegna.NumeroDocumentoDaAprire = numero;
-    consegna.RegistraDocumentoDaAprire = false;
-    consegna.ChiudiDocumentoDopoRegistrazione = false;
 }
 
 } // namespace vm::bookings

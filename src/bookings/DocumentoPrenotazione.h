@@ -1,10 +1,10 @@
 #pragma once
 
+#include "bookings/PannelloDocumentoPrenotazione.h"
 #include "bookings/RigheAnagrafiche.h"
 #include "bookings/RigheCamere.h"
 #include "bookings/RigheDocumentoPrenotazione.h"
-
-#include "documents/ModelloDocumento.h"
+#include "bookings/ScritturaDocumentoPrenotazione.h"
 
 #include "rooms/Rifiuto.h"
 
@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -45,10 +44,7 @@ public:
     enum class Genere { Acconto, PrezziACamera, PrezziAPersona };
 
     // The document panel as shown: type, date and number as typed, and its options.
-    struct Pannello {
-        QString tipo;
-        QString data;
-        QString numero;
+    struct Pannello : PannelloDocumentoPrenotazione {
         RigheDocumentoPrenotazione::Opzioni opzioni;
     };
 
@@ -63,24 +59,12 @@ public:
         RigheAnagrafiche ospiti;
     };
 
-    struct Esito {
-        bool registrato = false;
-        std::optional<rooms::Rifiuto> rifiuto; // a check of the panel refused: nothing was tried
+    struct Esito : EsitoDocumentoPrenotazione {
         QString tipo;
         QString numero;
         vm::DateTime data;
         bool riferimento = false; // the booking's reference names the document
     };
-
-    // The customer fields of the header and how much of a text each keeps.
-    struct CampoTestata {
-        QString documents::ModelloDocumento::*campo; // the header box, and the field of Testate
-        int colonna;                                  // the guest grid's column
-        int lunghezza;                                // characters the document keeps
-        const char *etichetta;                        // as the warning names it
-    };
-    static const std::array<CampoTestata, 7> &campiTestata();
-    static constexpr int LunghezzaDescrizione = 200;
 
     DocumentoPrenotazione(shared::StatoGlobale &stato, shared::GestoreErrori &errori, documents::DialoghiDocumento &dialoghi,
                           bool multiAzienda);
@@ -97,20 +81,12 @@ public:
 
     Esito crea(Genere genere, const Pannello &pannello, const Scheda &scheda);
 
-    // The text cut to `lunghezza` characters; a text cut is named in `troncati`, as the warning says.
-    static QString taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati);
-    // The lines into the document, numbered as written, each text cut to what its field keeps; the
-    // document is then one to store as new, silently, under the operator's number.
-    static void scriviRighe(documents::ModelloDocumento &doc, const QList<RigaDocumento> &righe, QStringList &troncati);
-    // The stored document handed to the document form, which shows it.
-    static void consegna(shared::StatoGlobale &stato, const QString &tipo, const QString &numero, const vm::DateTime &data);
-    // The warning of the texts cut, one per line; "" when none was.
-    static QString messaggioTroncati(const QStringList &troncati);
     // A deposit document with no deposit left to bill (billed meanwhile on another workstation).
     static QString messaggioNienteDaFatturare();
 
 private:
-    void testata(documents::ModelloDocumento &doc, const RigheAnagrafiche &ospiti, QStringList &troncati) const;
+    // The header's customer: the texts of the guest in whose name the document is made.
+    static std::optional<ScritturaDocumentoPrenotazione::Cliente> cliente(const RigheAnagrafiche &ospiti);
 
     shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

@@ -67,11 +67,7 @@ QList<RigaDocumento> RigheDocumentoPrenotazione::CreaDocumentoPrezziACamera() co
     QList<RigaDocumento> righe;
     camere(righe);
     trattamentiAggiuntivi(righe);
-    righe << vuota();
-    accessori(righe);
-    righe << vuota();
-    abbuono(righe);
-    accontiFatturati(righe);
+    chiusura(righe);
     return righe;
 }
 
@@ -79,12 +75,17 @@ QList<RigaDocumento> RigheDocumentoPrenotazione::CreaDocumentoPrezziAPersona() c
 {
     QList<RigaDocumento> righe;
     trattamenti(righe);
+    chiusura(righe);
+    return righe;
+}
+
+void RigheDocumentoPrenotazione::chiusura(QList<RigaDocumento> &righe) const
+{
     righe << vuota();
     accessori(righe);
     righe << vuota();
     abbuono(righe);
     accontiFatturati(righe);
-    return righe;
 }
 
 QList<RigaDocumento> RigheDocumentoPrenotazione::CreaDocumentoAcconto() const

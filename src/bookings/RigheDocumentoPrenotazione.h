@@ -73,6 +73,8 @@ private:
     void accessori(QList<RigaDocumento> &righe) const;
     void abbuono(QList<RigaDocumento> &righe) const;
     void accontiFatturati(QList<RigaDocumento> &righe) const;
+    // What follows the stay in both closing documents: extras, discount and deposits billed.
+    void chiusura(QList<RigaDocumento> &righe) const;
     static RigaDocumento vuota() { return {}; }
 
     const Dati &m_dati;

@@ -2,10 +2,10 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/DocumentoPrenotazione.h"
+#include "bookings/ScritturaDocumentoPrenotazione.h"
 
 #include "documents/DialoghiDocumento.h"
 #include "documents/MotoreDocumento.h"
-#include "documents/ValoriDocumento.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
@@ -21,7 +21,6 @@ namespace vm::halls {
 
 namespace {
 
-using bookings::DocumentoPrenotazione;
 using bookings::RigaDocumento;
 using Icona = shared::Avvisi::Icona;
 
@@ -164,45 +163,27 @@ DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello 
             return esito;
     }
 
-    documents::MotoreDocumento motore(m_stato, m_errori, m_dialoghi);
-    motore.setMultiAzienda(m_multiAzienda);
-    documents::ModelloDocumento &doc = motore.doc;
-    doc.TipoDoc = pannello.tipo;
-    doc.DataDoc = data.toDateText();
-    doc.NroDoc = QString::number(numero);
-    if (m_multiAzienda && pannello.tipo.contains(u'\\'))
-        doc.CodiceAzienda = pannello.tipo.mid(pannello.tipo.lastIndexOf(u'\\') + 1);
-    doc.IndiceDocumentoCollegato = scheda.indice;
-
-    // The customer's fields in the order of the header's, cut to what the document keeps.
-    QStringList troncati;
-    const QString cliente[] = {scheda.ragSociale, scheda.indirizzo, scheda.cap, scheda.citta, scheda.provincia, scheda.piva,
-                               scheda.codiceFiscale};
-    const auto &campi = DocumentoPrenotazione::campiTestata();
-    for (size_t i = 0; i < campi.size(); ++i)
-        doc.*campi[i].campo = DocumentoPrenotazione::taglia(cliente[i], campi[i].lunghezza, QString::fromUtf8(campi[i].etichetta), troncati);
-
-    DocumentoPrenotazione::scriviRighe(doc, righe(scheda, letti, pannello.dettagliato, m_stato.configurazione.IvaAbbuono), troncati);
-
+    // The customer's fields in the order of the header's.
+    const bookings::ScritturaDocumentoPrenotazione::Cliente cliente = {
+        scheda.ragSociale, scheda.indirizzo, scheda.cap, scheda.citta, scheda.provincia, scheda.piva, scheda.codiceFiscale};
+    const bookings::ScritturaDocumentoPrenotazione::Documento documento{
+        pannello.tipo, data, numero, scheda.indice, cliente, righe(scheda, letti, pannello.dettagliato, m_stato.configurazione.IvaAbbuono)};
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
-    opzioni.soloNuovo = true;
     // The extras billed must be those stored now: changed meanwhile, they would be billed wrongly.
     opzioni.controllo = [&](const vm::db::Database &db) {
         return accessori(db, scheda.indice) == letti
                    ? QString()
                    : QStringLiteral("nel frattempo gli accessori della prenotazione sono stati cambiati. Ripetere l'operazione.");
     };
-    if (!motore.Registra(opzioni).registrato)
+    const auto registrato =
+        bookings::ScritturaDocumentoPrenotazione(m_stato, m_errori, m_dialoghi, m_multiAzienda).registra(documento, opzioni);
+    if (!registrato)
         return esito; // the engine has told why
 
     esito.registrato = true;
-    esito.tipo = doc.TipoDoc;
-    esito.numero = doc.NroDoc;
+    esito.tipo = registrato->tipo;
+    esito.numero = registrato->numero;
     esito.data = data;
-    if (!troncati.isEmpty())
-        m_dialoghi.messaggio(DocumentoPrenotazione::messaggioTroncati(troncati), Icona::Attenzione);
-
-    DocumentoPrenotazione::consegna(m_stato, esito.tipo, esito.numero, data);
     return esito;
 }
 

@@ -2,6 +2,7 @@
 
 #include "halls/DocumentoPrenotazioneSaleScheda.h"
 
+#include "bookings/PannelloDocumentoPrenotazione.h"
 #include "bookings/RigheDocumentoPrenotazione.h"
 
 #include "rooms/Rifiuto.h"
@@ -41,10 +42,7 @@ class DocumentoPrenotazioneSale
 {
 public:
     // The panel "Crea Documento" as shown.
-    struct Pannello {
-        QString tipo;
-        QString data;
-        QString numero;
+    struct Pannello : bookings::PannelloDocumentoPrenotazione {
         bool dettagliato = false; // "Documento dettagliato": the extras one by one
     };
 
@@ -58,9 +56,7 @@ public:
         bool operator==(const Accessorio &) const = default;
     };
 
-    struct Esito {
-        bool registrato = false;
-        std::optional<rooms::Rifiuto> rifiuto; // a check of the panel refused: nothing was tried
+    struct Esito : bookings::EsitoDocumentoPrenotazione {
         QString tipo;
         QString numero;
         vm::DateTime data;

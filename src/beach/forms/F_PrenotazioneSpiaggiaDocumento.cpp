@@ -5,9 +5,9 @@
 #include "beach/StampaPrenotazioneSpiaggiaRighe.h"
 
 #include "bookings/CampiScheda.h"
+#include "bookings/forms/CampiPannelloDocumento.h"
 #include "bookings/forms/EventiPannelloDocumento.h"
 #include "bookings/forms/StampaSchedaPrenotazione.h"
-#include "documents/NumerazioneDocumenti.h"
 #include "documents/forms/DialoghiDocumentoForm.h"
 #include "rooms/forms/FormControls.h"
 #include "shared/Conversioni.h"
@@ -15,7 +15,6 @@
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/PrintersLookup.h"
 
-#include "core/Clock.h"
 #include "ui/FormRegistry.h"
 #include "ui/Twips.h"
 
@@ -37,18 +36,14 @@ void F_PrenotazioneSpiaggia::buildDocumento()
     FrameCreaDoc->setGeometry(Twips::rect(4260, 9480, 5200, 1500));
     FrameCreaDoc->setAutoFillBackground(true);
     FrameCreaDoc->hide();
-    NewDocumento = rooms::controls::make<QComboBox>(FrameCreaDoc, "NewDocumento", 120, 330, 2400, 345);
-    NewDocumento->setEditable(true);
-    NewDocumento->setInsertPolicy(QComboBox::NoInsert);
+    const bookings::CampiPannelloDocumento campi =
+        bookings::CampiPannelloDocumento::crea(FrameCreaDoc, this, {330, 120, 2400, 2580, 1330, 3970, 1000});
+    NewDocumento = campi.NewDocumento;
     NewDocumento->addItems(DocumentoPrenotazioneSpiaggia::tipi());
     NewDocumento->setCurrentIndex(1); // "Fattura"
-    NewData = rooms::controls::make<QLineEdit>(FrameCreaDoc, "NewData", 2580, 330, 1330, 345);
-    NewData->setToolTip(QStringLiteral("Doppio click per il calendario"));
-    NewNroDoc = rooms::controls::make<QLineEdit>(FrameCreaDoc, "NewNroDoc", 3970, 330, 1000, 345);
-    NewNroDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NewData = campi.NewData;
+    NewNroDoc = campi.NewNroDoc;
     TrasformaIn = rooms::controls::make<QPushButton>(FrameCreaDoc, "TrasformaIn", QStringLiteral("CREA DOCUMENTO >>"), 2580, 840, 2390, 435);
-    for (QObject *o : std::initializer_list<QObject *>{NewDocumento, NewDocumento->lineEdit(), NewData})
-        o->installEventFilter(this);
 
     Anteprima = rooms::controls::make<QPushButton>(this, "Anteprima", QStringLiteral("Stampa"), 8520, 11040, 1300, 495);
     StampaPdf = rooms::controls::make<QGroupBox>(this, "StampaPdf", 9900, 10920, 1100, 690);
@@ -68,23 +63,12 @@ bool F_PrenotazioneSpiaggia::eventiDocumento(QObject *watched, QEvent *event)
 
 void F_PrenotazioneSpiaggia::Command8_Click()
 {
-    if (!FrameCreaDoc->isHidden()) {
-        FrameCreaDoc->hide();
-        return;
-    }
-    FrameCreaDoc->show();
-    FrameCreaDoc->raise();
-    NewData->setText(core::Clock::today().toDateText());
-    NewDocumento_Click();
+    bookings::CampiPannelloDocumento::apriChiudi(*FrameCreaDoc, NewData, [this] { NewDocumento_Click(); });
 }
 
 void F_PrenotazioneSpiaggia::NewDocumento_Click()
 {
-    const std::optional<vm::DateTime> data = bookings::CampiScheda::data(NewData->text());
-    NewNroDoc->setText(data ? QString::number(documents::NumerazioneDocumenti(m_ctx.stato, m_ctx.errori)
-                                                  .UltimoNumeroDocumento(NewDocumento->currentText(), *data)
-                                              + 1)
-                            : QStringLiteral("?"));
+    bookings::CampiPannelloDocumento::proponiNumero(m_ctx.stato, m_ctx.errori, NewDocumento, NewData, NewNroDoc);
 }
 
 void F_PrenotazioneSpiaggia::TrasformaIn_Click()
@@ -102,14 +86,8 @@ void F_PrenotazioneSpiaggia::TrasformaIn_Click()
     documents::DialoghiDocumentoForm dialoghi(m_ctx.dialogs, m_ctx.forms, m_ctx.stato);
     DocumentoPrenotazioneSpiaggia documento(m_ctx.stato, m_ctx.errori, dialoghi);
     const auto esito = documento.crea({NewDocumento->currentText(), NewData->text(), NewNroDoc->text()}, prenotazione());
-    if (esito.rifiuto) {
-        rooms::controls::focusTo(*FrameCreaDoc, esito.rifiuto->campo);
-        return;
-    }
-    if (!esito.registrato)
+    if (!bookings::CampiPannelloDocumento::creato(esito, *FrameCreaDoc, m_ctx.apriDocumento))
         return; // the panel stays open, as it was
-    if (m_ctx.apriDocumento)
-        m_ctx.apriDocumento();
     FrameCreaDoc->hide();
     AggiornaPrenotazione_Click();
 }

@@ -24,10 +24,7 @@ bool eventiPannelloDocumento(shared::ContestoForm &ctx, QComboBox *tipo, QLineEd
         return !tasto->text().isEmpty() || tasto->key() == Qt::Key_Backspace || tasto->key() == Qt::Key_Delete;
     }
     if (watched == data && evento == QEvent::FocusOut) {
-        QString testo = data->text();
-        shared::NormalizzaData(testo, ctx.avvisi);
-        if (testo != data->text())
-            data->setText(testo);
+        sistemaDataLasciata(ctx, data);
         proponi();
     }
     if (watched == data && evento == QEvent::MouseButtonDblClick) {
@@ -40,6 +37,14 @@ bool eventiPannelloDocumento(shared::ContestoForm &ctx, QComboBox *tipo, QLineEd
         return true;
     }
     return false;
+}
+
+void sistemaDataLasciata(shared::ContestoForm &ctx, QLineEdit *data)
+{
+    QString testo = data->text();
+    shared::NormalizzaData(testo, ctx.avvisi);
+    if (testo != data->text())
+        data->setText(testo);
 }
 
 } // namespace vm::bookings

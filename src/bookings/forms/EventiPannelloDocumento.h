@@ -20,4 +20,7 @@ namespace vm::bookings {
 bool eventiPannelloDocumento(shared::ContestoForm &ctx, QComboBox *tipo, QLineEdit *data, QObject *watched, QEvent *event,
                              const std::function<void()> &proponi);
 
+// A date box left: its text put right (NormalizzaData), the box rewritten only when it changed.
+void sistemaDataLasciata(shared::ContestoForm &ctx, QLineEdit *data);
+
 } // namespace vm::bookings

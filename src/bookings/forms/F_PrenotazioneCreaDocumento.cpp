@@ -3,12 +3,11 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/CampiPannelloDocumento.h"
 #include "bookings/forms/PannelloClienti.h"
 #include "bookings/forms/PannelloDocumento.h"
 
 #include "documents/forms/DialoghiDocumentoForm.h"
-
-#include "rooms/forms/FormControls.h"
 
 #include "ui/Dialogs.h"
 
@@ -81,19 +80,18 @@ bool F_Prenotazione::creaDocumento(Genere genere)
     documents::DialoghiDocumentoForm dialoghi(m_ctx.dialogs, m_ctx.forms, m_ctx.stato);
     DocumentoPrenotazione documento(m_ctx.stato, m_ctx.errori, dialoghi, m_ctx.MultiAzienda());
     const DocumentoPrenotazione::Esito esito = documento.crea(genere, pannello, scheda);
-    if (esito.rifiuto) {
-        rooms::controls::focusTo(*this, esito.rifiuto->campo);
-        return false;
-    }
-    if (!esito.registrato)
+    // The booking's reference boxes show the document before the document form does.
+    const bool creato = CampiPannelloDocumento::creato(esito, *this, [&] {
+        if (esito.riferimento) {
+            RiferimentoDoc->setText(esito.tipo);
+            RiferimentoNumero->setText(esito.numero);
+            RiferimentoData->setText(esito.data.toDateText());
+        }
+        if (m_ctx.apriDocumento)
+            m_ctx.apriDocumento();
+    });
+    if (!creato)
         return false; // the panel stays open, as it was
-    if (esito.riferimento) {
-        RiferimentoDoc->setText(esito.tipo);
-        RiferimentoNumero->setText(esito.numero);
-        RiferimentoData->setText(esito.data.toDateText());
-    }
-    if (m_ctx.apriDocumento)
-        m_ctx.apriDocumento();
     Command2_Click(); // the panel is open: it closes
     return true;
 }

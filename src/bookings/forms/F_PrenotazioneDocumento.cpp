@@ -5,9 +5,9 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/CampiPannelloDocumento.h"
+#include "bookings/forms/EventiPannelloDocumento.h"
 #include "bookings/forms/PannelloDocumento.h"
-
-#include "documents/NumerazioneDocumenti.h"
 
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
@@ -56,10 +56,7 @@ void F_Prenotazione::buildDocumento()
             ProponiNumeroDocumento();
     });
     connect(FrameCreaDoc, &PannelloDocumento::dataLasciata, this, [this](QLineEdit *data) {
-        QString testo = data->text();
-        shared::NormalizzaData(testo, m_ctx.avvisi);
-        if (testo != data->text())
-            data->setText(testo);
+        sistemaDataLasciata(m_ctx, data);
         if (data == FrameCreaDoc->NewData)
             ProponiNumeroDocumento();
     });
@@ -128,13 +125,8 @@ void F_Prenotazione::NewDocumento_Click()
 
 void F_Prenotazione::ProponiNumeroDocumento()
 {
-    // The numbering is that of the whole type, its company included.
-    const std::optional<vm::DateTime> data = CampiScheda::data(FrameCreaDoc->NewData->text());
-    FrameCreaDoc->NewNroDoc->setText(
-        data ? QString::number(documents::NumerazioneDocumenti(m_ctx.stato, m_ctx.errori)
-                                   .UltimoNumeroDocumento(FrameCreaDoc->NewDocumento->currentText(), *data)
-                               + 1)
-             : QStringLiteral("?"));
+    CampiPannelloDocumento::proponiNumero(m_ctx.stato, m_ctx.errori, FrameCreaDoc->NewDocumento, FrameCreaDoc->NewData,
+                                          FrameCreaDoc->NewNroDoc);
 }
 
 QString F_Prenotazione::EstrapolaTipoDoc(const QString &tipo) const

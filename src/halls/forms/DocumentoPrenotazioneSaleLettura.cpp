@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace vm::halls {
 
 namespace {
@@ -46,15 +48,15 @@ SchedaPrenotazioneSale DocumentoPrenotazioneSaleLettura::leggi(const QWidget &fi
 {
     SchedaPrenotazioneSale s;
     s.indice = std::int32_t(vm::db::TextRules::val(testo(finestra, "Indice")));
-    s.ragSociale = testo(finestra, "RagSociale");
-    s.indirizzo = testo(finestra, "Indirizzo");
-    s.cap = testo(finestra, "Cap");
-    s.citta = testo(finestra, "Citta");
-    s.provincia = testo(finestra, "Provincia");
-    s.piva = testo(finestra, "Piva");
-    s.codiceFiscale = testo(finestra, "CodiceFiscale");
-    s.abbuono = testo(finestra, "Abbuono");
-    s.codiceAzienda = testo(finestra, "CodiceAzienda");
+    using S = SchedaPrenotazioneSale;
+    // The boxes, by the names the window gives them.
+    static constexpr std::pair<QString S::*, const char *> caselle[] = {
+        {&S::ragSociale, "RagSociale"}, {&S::indirizzo, "Indirizzo"}, {&S::cap, "Cap"},
+        {&S::citta, "Citta"}, {&S::provincia, "Provincia"}, {&S::piva, "Piva"},
+        {&S::codiceFiscale, "CodiceFiscale"}, {&S::abbuono, "Abbuono"}, {&S::codiceAzienda, "CodiceAzienda"},
+    };
+    for (const auto &[campo, nome] : caselle)
+        s.*campo = testo(finestra, nome);
     for (const QStringList &c : righeGriglia(finestra, "Griglia"))
         s.sale.append({c.value(4), c.value(6), c.value(7), c.value(8), c.value(9), c.value(10), c.value(11), c.value(18), c.value(19)});
     for (const QStringList &c : righeGriglia(finestra, "RigheArt"))

@@ -4,10 +4,9 @@
 #include "halls/forms/DocumentoPrenotazioneSaleLettura.h"
 #include "halls/forms/HallsContext.h"
 
-#include "bookings/CampiScheda.h"
+#include "bookings/forms/CampiPannelloDocumento.h"
 #include "bookings/forms/EventiPannelloDocumento.h"
 
-#include "documents/NumerazioneDocumenti.h"
 #include "documents/forms/DialoghiDocumentoForm.h"
 
 #include "rooms/forms/FormControls.h"
@@ -15,7 +14,6 @@
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
 
-#include "core/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
 
@@ -37,9 +35,6 @@ PannelloDocumentoSale::PannelloDocumentoSale(HallsContext &ctx, QWidget &finestr
     build();
     connect(NewDocumento, &QComboBox::activated, this, &PannelloDocumentoSale::ProponiNumero);
     connect(TrasformaIn, &QPushButton::clicked, this, &PannelloDocumentoSale::TrasformaIn_Click);
-    NewDocumento->installEventFilter(this);
-    NewDocumento->lineEdit()->installEventFilter(this);
-    NewData->installEventFilter(this);
     m_frame.hide();
     CaricaDocumenti();
 }
@@ -52,13 +47,11 @@ PannelloDocumentoSale *PannelloDocumentoSale::di(QWidget &finestra)
 void PannelloDocumentoSale::build()
 {
     // Type, date and number in a row; the detail box and the button below them: all within the frame.
-    NewDocumento = make<QComboBox>(&m_frame, "NewDocumento", 90, 90, 2400, 345);
-    NewDocumento->setEditable(true);
-    NewDocumento->setInsertPolicy(QComboBox::NoInsert);
-    NewData = make<QLineEdit>(&m_frame, "NewData", 2520, 90, 1230, 345);
-    NewData->setToolTip(QStringLiteral("Doppio click per il calendario"));
-    NewNroDoc = make<QLineEdit>(&m_frame, "NewNroDoc", 3780, 90, 900, 345);
-    NewNroDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const bookings::CampiPannelloDocumento campi =
+        bookings::CampiPannelloDocumento::crea(&m_frame, this, {90, 90, 2400, 2520, 1230, 3780, 900});
+    NewDocumento = campi.NewDocumento;
+    NewData = campi.NewData;
+    NewNroDoc = campi.NewNroDoc;
     DocumentoDettagliato = make<QCheckBox>(&m_frame, "DocumentoDettagliato", QStringLiteral("Documento dettagliato"), 90, 540, 2400, 300);
     TrasformaIn = make<QPushButton>(&m_frame, "TrasformaIn", QStringLiteral("CREA DOCUMENTO >>"), 2520, 480, 2190, 435);
 }
@@ -88,24 +81,12 @@ void PannelloDocumentoSale::Command1_Click()
         }
         CaricaDocumenti();
     }
-    if (!m_frame.isHidden()) {
-        m_frame.hide();
-        return;
-    }
-    m_frame.show();
-    m_frame.raise();
-    NewData->setText(vm::core::Clock::today().toDateText());
-    ProponiNumero();
+    bookings::CampiPannelloDocumento::apriChiudi(m_frame, NewData, [this] { ProponiNumero(); });
 }
 
 void PannelloDocumentoSale::ProponiNumero()
 {
-    // The numbering is that of the whole type, its company included.
-    const std::optional<vm::DateTime> data = bookings::CampiScheda::data(NewData->text());
-    NewNroDoc->setText(data ? QString::number(documents::NumerazioneDocumenti(m_ctx.stato, m_ctx.errori)
-                                                  .UltimoNumeroDocumento(NewDocumento->currentText(), *data)
-                                              + 1)
-                            : QStringLiteral("?"));
+    bookings::CampiPannelloDocumento::proponiNumero(m_ctx.stato, m_ctx.errori, NewDocumento, NewData, NewNroDoc);
 }
 
 void PannelloDocumentoSale::TrasformaIn_Click()
@@ -118,15 +99,8 @@ void PannelloDocumentoSale::TrasformaIn_Click()
     documents::DialoghiDocumentoForm dialoghi(m_ctx.dialogs, m_ctx.forms, m_ctx.stato);
     DocumentoPrenotazioneSale documento(m_ctx.stato, m_ctx.errori, dialoghi, m_ctx.MultiAzienda());
     const DocumentoPrenotazioneSale::Esito esito = documento.crea(pannello, DocumentoPrenotazioneSaleLettura::leggi(m_finestra));
-    if (esito.rifiuto) {
-        rooms::controls::focusTo(m_frame, esito.rifiuto->campo);
-        return;
-    }
-    if (!esito.registrato)
-        return; // the frame stays open, as it was
-    if (m_apriDocumento)
-        m_apriDocumento();
-    Command1_Click(); // the frame is open: it closes
+    if (bookings::CampiPannelloDocumento::creato(esito, m_frame, m_apriDocumento))
+        Command1_Click(); // the frame is open: it closes
 }
 
 } // namespace vm::halls
