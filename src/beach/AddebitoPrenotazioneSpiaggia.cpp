@@ -32,14 +32,11 @@ QList<AddebitoPrenotazioneSpiaggia::Camera> AddebitoPrenotazioneSpiaggia::camere
                   + QStringLiteral(" al ") + rs.value(3).toDate().toDateText();
         out.append(c);
     }
-    for (Camera &c : out) {
-        vm::db::Recordset o = db.openRecordset(QStringLiteral("SELECT RagSociale FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                              " WHERE IndicePrenotazioneAssociata = ? AND NroCameraCliente = ?"
-                                                              " AND Arrivato = 1 ORDER BY Indice"),
-                                               {c.prenotazione, c.nroCamera});
-        for (; !o.eof(); o.moveNext())
-            c.ospiti.append(o.value(0).toString());
-    }
+    for (Camera &c : out)
+        c.ospiti = db.columnTexts(QStringLiteral("SELECT RagSociale FROM TabellaAnagraficheAssociatePrenotazioni"
+                                                 " WHERE IndicePrenotazioneAssociata = ? AND NroCameraCliente = ?"
+                                                 " AND Arrivato = 1 ORDER BY Indice"),
+                                  {c.prenotazione, c.nroCamera});
     return out;
 }
 

@@ -22,28 +22,19 @@ TabellaCatalogo catalogoDi(const QString &tipo)
     return {"TabellaTipologieArticoliSpiaggia", "Articolo", "CodiceArticolo"};
 }
 
-QStringList colonnaCatalogo(const vm::db::Database &db, const QString &sql, const vm::db::Params &params = {})
-{
-    QStringList valori;
-    vm::db::Recordset rs = db.openRecordset(sql, params);
-    for (; !rs.eof(); rs.moveNext())
-        valori << rs.value(0).toString();
-    return valori;
-}
-
 } // namespace
 
 QStringList CatalogoPrenotazioneSpiaggia::nomi(const QString &tipo) const
 {
     const TabellaCatalogo t = catalogoDi(tipo);
-    return colonnaCatalogo(m_db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(QLatin1String(t.nome), QLatin1String(t.tabella)));
+    return m_db.columnTexts(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(QLatin1String(t.nome), QLatin1String(t.tabella)));
 }
 
 std::optional<QString> CatalogoPrenotazioneSpiaggia::codice(const QString &tipo, const QString &nome) const
 {
     const TabellaCatalogo t = catalogoDi(tipo);
-    const QStringList codici = colonnaCatalogo(
-        m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY Indice").arg(QLatin1String(t.codice), QLatin1String(t.tabella), QLatin1String(t.nome)),
+    const QStringList codici = m_db.columnTexts(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY Indice").arg(QLatin1String(t.codice), QLatin1String(t.tabella), QLatin1String(t.nome)),
         {nome});
     return codici.isEmpty() ? std::nullopt : std::optional<QString>(codici.first());
 }
@@ -51,31 +42,29 @@ std::optional<QString> CatalogoPrenotazioneSpiaggia::codice(const QString &tipo,
 QString CatalogoPrenotazioneSpiaggia::nome(const QString &tipo, const QString &codice) const
 {
     const TabellaCatalogo t = catalogoDi(tipo);
-    const QStringList nomi = colonnaCatalogo(
-        m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY Indice").arg(QLatin1String(t.nome), QLatin1String(t.tabella), QLatin1String(t.codice)),
+    const QStringList nomi = m_db.columnTexts(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY Indice").arg(QLatin1String(t.nome), QLatin1String(t.tabella), QLatin1String(t.codice)),
         {codice});
     return nomi.value(0);
 }
 
 QStringList CatalogoPrenotazioneSpiaggia::listini(const QString &tipo) const
 {
-    return colonnaCatalogo(m_db, QStringLiteral("SELECT Listino FROM TabellaListinoSpiaggia WHERE Tipo = ? GROUP BY Listino ORDER BY Listino"),
-                           {tipo});
+    return m_db.columnTexts(QStringLiteral("SELECT Listino FROM TabellaListinoSpiaggia WHERE Tipo = ? GROUP BY Listino ORDER BY Listino"),
+                            {tipo});
 }
 
 QStringList CatalogoPrenotazioneSpiaggia::settori(const QString &codice, const QString &tipo) const
 {
-    return colonnaCatalogo(m_db,
-                           QStringLiteral("SELECT Settore FROM TabellaListinoSpiaggia WHERE Codice = ? AND Tipo = ? GROUP BY Settore ORDER BY Settore"),
-                           {codice, tipo});
+    return m_db.columnTexts(QStringLiteral("SELECT Settore FROM TabellaListinoSpiaggia WHERE Codice = ? AND Tipo = ? GROUP BY Settore ORDER BY Settore"),
+                            {codice, tipo});
 }
 
 QString CatalogoPrenotazioneSpiaggia::settorePosto(const QString &codiceArticolo, const QString &numero) const
 {
-    const QStringList settori = colonnaCatalogo(m_db,
-                                                QStringLiteral("SELECT s.Settore FROM TabellaStrutturaSpiaggia p JOIN TabellaSettoriSpiaggia s"
-                                                               " ON s.CodiceSettore = p.CodiceSettore WHERE p.CodiceArticolo = ? AND p.Numero = ?"),
-                                                {codiceArticolo, numero});
+    const QStringList settori = m_db.columnTexts(QStringLiteral("SELECT s.Settore FROM TabellaStrutturaSpiaggia p JOIN TabellaSettoriSpiaggia s"
+                                                                " ON s.CodiceSettore = p.CodiceSettore WHERE p.CodiceArticolo = ? AND p.Numero = ?"),
+                                                 {codiceArticolo, numero});
     return settori.value(0);
 }
 

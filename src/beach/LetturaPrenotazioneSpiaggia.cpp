@@ -119,11 +119,7 @@ QString LetturaPrenotazioneSpiaggia::acconto(std::int32_t indice) const
 
 QStringList LetturaPrenotazioneSpiaggia::stati() const
 {
-    QStringList elenco;
-    vm::db::Recordset rs = m_db.openRecordset(QStringLiteral("SELECT Stato FROM TabellaPrenotazioniSpiaggia GROUP BY Stato ORDER BY Stato"));
-    for (; !rs.eof(); rs.moveNext())
-        elenco << rs.value(0).toString();
-    return elenco;
+    return m_db.columnTexts(QStringLiteral("SELECT Stato FROM TabellaPrenotazioniSpiaggia GROUP BY Stato ORDER BY Stato"));
 }
 
 std::optional<std::int32_t> LetturaPrenotazioneSpiaggia::precedente(std::int32_t indice) const

@@ -16,18 +16,7 @@ ElenchiPrenotazione::ElenchiPrenotazione(const shared::StatoGlobale &stato, shar
 
 QStringList ElenchiPrenotazione::colonna(const QString &sql, const vm::db::Params &bound) const
 {
-    QStringList valori;
-    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return valori;
-    m_errori.step([&] {
-        valori.clear();
-        vm::db::Recordset rs = db->openRecordset(sql, bound);
-        for (; !rs.eof(); rs.moveNext())
-            if (!rs.value(0).isNull())
-                valori << rs.value(0).toString();
-    });
-    return valori;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio, sql, bound, vm::db::SkipTexts::Null);
 }
 
 QStringList ElenchiPrenotazione::distinti(const vm::db::DistinctValues &richiesta) const

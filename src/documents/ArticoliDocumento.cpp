@@ -49,18 +49,9 @@ QList<QStringList> ArticoliDocumento::Cerca(const Ricerca &ricerca) const
 
 QStringList ArticoliDocumento::Tipi() const
 {
-    QStringList tipi;
-    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return tipi;
-    m_errori.step([&] {
-        tipi.clear();
-        const QString sql = QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo");
-        for (vm::db::Recordset rs = db->openRecordset(sql); !rs.eof(); rs.moveNext())
-            if (!rs.value(0).toString().isEmpty())
-                tipi << rs.value(0).toString();
-    });
-    return tipi;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio,
+                                QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"), {},
+                                vm::db::SkipTexts::Empty);
 }
 
 std::optional<ArticoliDocumento::Articolo> ArticoliDocumento::PerDescrizione(const QString &descrizione) const

@@ -43,22 +43,12 @@ DestinazioniDocumento::Elenchi DestinazioniDocumento::CaricaDestinazione(const Q
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return elenchi;
-    m_errori.step([&] {
-        elenchi.nomi.clear();
-        for (vm::db::Recordset rs = db->openRecordset(
-                 QStringLiteral("SELECT BoDestRagSociale FROM Testate WHERE RagSociale = ? GROUP BY BoDestRagSociale"), {cliente});
-             !rs.eof(); rs.moveNext())
-            if (!rs.value(0).isNull())
-                elenchi.nomi << rs.value(0).toString();
-    });
-    m_errori.step([&] {
-        elenchi.indirizzi.clear();
-        for (vm::db::Recordset rs = db->openRecordset(
-                 QStringLiteral("SELECT BoDestIndirizzo FROM Testate WHERE RagSociale = ? GROUP BY BoDestIndirizzo"), {cliente});
-             !rs.eof(); rs.moveNext())
-            if (!rs.value(0).toString().isEmpty())
-                elenchi.indirizzi << rs.value(0).toString();
-    });
+    elenchi.nomi = m_errori.columnTexts(
+        *db, QStringLiteral("SELECT BoDestRagSociale FROM Testate WHERE RagSociale = ? GROUP BY BoDestRagSociale"), {cliente},
+        vm::db::SkipTexts::Null);
+    elenchi.indirizzi = m_errori.columnTexts(
+        *db, QStringLiteral("SELECT BoDestIndirizzo FROM Testate WHERE RagSociale = ? GROUP BY BoDestIndirizzo"), {cliente},
+        vm::db::SkipTexts::Empty);
     return elenchi;
 }
 

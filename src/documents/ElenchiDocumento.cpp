@@ -42,12 +42,10 @@ QStringList ElenchiDocumento::TipiMultiAzienda() const
         return tipi;
     m_errori.step([&] {
         tipi.clear();
-        for (vm::db::Recordset rs = db->openRecordset(
-                 QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> 0 AND CodiceAzienda <> ? "
-                                "ORDER BY CodiceAzienda"),
-                 {QString::fromLatin1(RigaRiservata)});
-             !rs.eof(); rs.moveNext()) {
-            const QString codice = rs.value(0).toString();
+        for (const QString &codice :
+             db->columnTexts(QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> 0 AND CodiceAzienda <> ? "
+                                            "ORDER BY CodiceAzienda"),
+                             {QString::fromLatin1(RigaRiservata)})) {
             for (const QString &tipo : TipiBase())
                 tipi << tipo + u'\\' + codice;
         }

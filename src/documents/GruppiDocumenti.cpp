@@ -29,18 +29,8 @@ GruppiDocumenti::GruppiDocumenti(const shared::StatoGlobale &stato, shared::Gest
 
 QStringList GruppiDocumenti::NomiGruppi() const
 {
-    QStringList nomi;
-    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return nomi;
-    m_errori.step([&] {
-        nomi.clear();
-        for (vm::db::Recordset rs = db->openRecordset(QStringLiteral(
-                 "SELECT Gruppo FROM TabellaDocumenti WHERE Gruppo IS NOT NULL GROUP BY Gruppo ORDER BY Gruppo"));
-             !rs.eof(); rs.moveNext())
-            nomi << rs.value(0).toString();
-    });
-    return nomi;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio,
+                                QStringLiteral("SELECT Gruppo FROM TabellaDocumenti WHERE Gruppo IS NOT NULL GROUP BY Gruppo ORDER BY Gruppo"));
 }
 
 GruppiDocumenti::Slot GruppiDocumenti::TipiDelGruppo(const QString &gruppo) const
@@ -80,10 +70,8 @@ QStringList GruppiDocumenti::TipiProposti() const
 QList<int> GruppiDocumenti::conflitti(const vm::db::Database &db, const QString &gruppo, const Slot &slot) const
 {
     QStringList altri;
-    for (vm::db::Recordset rs =
-             db.openRecordset(QStringLiteral("SELECT TipoDoc FROM TabellaDocumenti WHERE Gruppo <> ? ORDER BY Indice"), {gruppo});
-         !rs.eof(); rs.moveNext())
-        altri << rs.value(0).toString().toUpper();
+    for (const QString &tipo : db.columnTexts(QStringLiteral("SELECT TipoDoc FROM TabellaDocumenti WHERE Gruppo <> ? ORDER BY Indice"), {gruppo}))
+        altri << tipo.toUpper();
     QList<int> inConflitto;
     for (int i = 0; i < NumeroSlot; ++i) {
         if (pieno(slot[std::size_t(i)]) && altri.contains(slot[std::size_t(i)].toUpper()))

@@ -52,13 +52,7 @@ QStringList NumerazioneDocumenti::tipiDelGruppo(const vm::db::Database &db, cons
         params.push_back(*tranne);
     }
     sql += QStringLiteral(" ORDER BY Indice");
-    QStringList tipi;
-    m_errori.step([&] {
-        tipi.clear();
-        for (vm::db::Recordset rs = db.openRecordset(sql, params); !rs.eof(); rs.moveNext())
-            tipi << rs.value(0).toString();
-    });
-    return tipi;
+    return m_errori.columnTexts(db, sql, params);
 }
 
 std::int32_t NumerazioneDocumenti::massimo(const vm::db::Database &db, const QString &tipo, const vm::DateTime &data) const

@@ -97,14 +97,10 @@ QString SelezioneDocumenti::TestoConteggio(int documenti)
 
 QStringList SelezioneDocumenti::NomiAnagrafica(const vm::db::Database &db, const QString &testo)
 {
-    QStringList nomi;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT RagSociale FROM TabellaAnagrafiche WHERE RagSociale >= ? "
-                                                                "ORDER BY RagSociale")
-                                                     + vm::db::firstRowsClause(99),
-                                                 {testo});
-         !rs.eof(); rs.moveNext())
-        nomi << rs.value(0).toString();
-    return nomi;
+    return db.columnTexts(QStringLiteral("SELECT RagSociale FROM TabellaAnagrafiche WHERE RagSociale >= ? "
+                                         "ORDER BY RagSociale")
+                              + vm::db::firstRowsClause(99),
+                          {testo});
 }
 
 } // namespace vm::documents

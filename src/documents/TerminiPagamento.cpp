@@ -42,17 +42,7 @@ TerminiPagamento::TerminiPagamento(const shared::StatoGlobale &stato, shared::Ge
 
 QStringList TerminiPagamento::Descrizioni() const
 {
-    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    QStringList descrizioni;
-    if (!db)
-        return descrizioni;
-    m_errori.step([&] {
-        descrizioni.clear();
-        for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT DescrizionePagamento FROM TabellaPagamenti"));
-             !rs.eof(); rs.moveNext())
-            descrizioni << rs.value(0).toString();
-    });
-    return descrizioni;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio, QStringLiteral("SELECT DescrizionePagamento FROM TabellaPagamenti"));
 }
 
 std::optional<TerminePagamento> TerminiPagamento::leggi(const vm::db::Database &db, const QString &descrizione)

@@ -34,10 +34,9 @@ LoginUsers::Elenco LoginUsers::CaricaUtenti(const QString &nomeRicordato) const
         m_errori.step([&] {
             elenco.nomi.clear();
             trovato = righe = false;
-            Recordset rs = db->openRecordset(QStringLiteral("SELECT Utente FROM TabellaUtenti ORDER BY Utente"));
-            for (; !rs.eof(); rs.moveNext()) {
-                righe = true;
-                const QString nome = rs.value(0).toString();
+            const QStringList nomi = db->columnTexts(QStringLiteral("SELECT Utente FROM TabellaUtenti ORDER BY Utente"));
+            righe = !nomi.isEmpty();
+            for (const QString &nome : nomi) {
                 if (nome.isEmpty())
                     continue;
                 elenco.nomi << nome;

@@ -111,14 +111,8 @@ QList<QList<int>> PlanningSale::colori(const QList<RigaSala> &righe, const vm::D
 
 QStringList PlanningSale::tipologie() const
 {
-    QStringList out;
-    m_errori.step([&] {
-        vm::db::Recordset rs = m_db.openRecordset(QStringLiteral(
-            "SELECT CodiceTipologia FROM TabellaTipologieSale GROUP BY CodiceTipologia ORDER BY CodiceTipologia"));
-        for (; !rs.eof(); rs.moveNext())
-            out << rs.value(0).toString();
-    });
-    return out;
+    return m_errori.columnTexts(
+        m_db, QStringLiteral("SELECT CodiceTipologia FROM TabellaTipologieSale GROUP BY CodiceTipologia ORDER BY CodiceTipologia"));
 }
 
 QList<PlanningSale::RigaSala> PlanningSale::righe(const QString &codiceTipologia) const

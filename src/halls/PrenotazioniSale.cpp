@@ -183,20 +183,14 @@ double PrenotazioniSale::accessoriNascosti(std::int32_t indice, const QString &t
 
 QStringList PrenotazioniSale::tipiAccessori(std::int32_t indice) const
 {
-    QStringList tipi;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db || indice == 0)
-        return tipi;
-    m_errori.step([&] {
-        tipi.clear();
-        for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT TipoAccessorio FROM TabellaMovimentiSale WHERE Tipo = 'Accessori'"
-                                                                     " AND IndicePrenotazioneAssociata = ? GROUP BY TipoAccessorio"
-                                                                     " ORDER BY TipoAccessorio"),
-                                                      {indice});
-             !rs.eof(); rs.moveNext())
-            tipi << rs.value(0).toString();
-    });
-    return tipi;
+        return {};
+    return m_errori.columnTexts(*db,
+                                QStringLiteral("SELECT TipoAccessorio FROM TabellaMovimentiSale WHERE Tipo = 'Accessori'"
+                                               " AND IndicePrenotazioneAssociata = ? GROUP BY TipoAccessorio"
+                                               " ORDER BY TipoAccessorio"),
+                                {indice});
 }
 
 QList<QStringList> PrenotazioniSale::righeAccessori(std::int32_t indice, const QString &tipoSel) const

@@ -82,10 +82,9 @@ bool CodeSky::InserisciTutteLeCamere()
     return scriviSky(QStringLiteral("Attenzione, le camere non sono state inserite."), [&](const vm::db::Database &db) {
         const vm::db::Database archivio = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
         // A room without a number cannot be listed.
-        vm::db::Recordset rs = archivio.openRecordset(QStringLiteral(
-            "SELECT NroCamera FROM TabellaStrutturaCamere WHERE Indice > 0 AND NroCamera IS NOT NULL ORDER BY Indice"));
-        for (; !rs.eof(); rs.moveNext())
-            accodaSeAssente(db, kCamere, rs.value(0).toString());
+        for (const QString &nroCamera : archivio.columnTexts(QStringLiteral(
+                 "SELECT NroCamera FROM TabellaStrutturaCamere WHERE Indice > 0 AND NroCamera IS NOT NULL ORDER BY Indice")))
+            accodaSeAssente(db, kCamere, nroCamera);
     });
 }
 

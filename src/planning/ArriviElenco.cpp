@@ -101,19 +101,10 @@ std::int64_t ArriviElenco::conta(const Filtri &filtri) const
 
 QStringList ArriviElenco::valori(const QString &campo) const
 {
-    QStringList out;
-    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return out;
-    m_errori.step([&] {
-        out.clear();
-        for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + TabellaArrivi
-                                                      + QStringLiteral(" GROUP BY ") + campo + QStringLiteral(" ORDER BY ") + campo);
-             !rs.eof(); rs.moveNext())
-            if (!rs.value(0).isNull() && !rs.value(0).toString().isEmpty())
-                out << rs.value(0).toString();
-    });
-    return out;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio,
+                                QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + TabellaArrivi + QStringLiteral(" GROUP BY ")
+                                    + campo + QStringLiteral(" ORDER BY ") + campo,
+                                {}, vm::db::SkipTexts::Empty);
 }
 
 QStringList ArriviElenco::comuni() const
@@ -128,20 +119,12 @@ QStringList ArriviElenco::province() const
 
 QStringList ArriviElenco::nomi(const QString &testo) const
 {
-    QStringList out;
-    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return out;
-    m_errori.step([&] {
-        out.clear();
-        // From the typed text followed by a blank on, as the registry sorts names.
-        vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT RagSociale FROM TabellaAnagrafiche WHERE RagSociale >= ?"
-                                                                " ORDER BY RagSociale")
-                                                     + vm::db::firstRowsClause(99),
-                                                 {testo + u' '});
-        for (; !rs.eof() && out.size() < 100; rs.moveNext())
-            out << (rs.value(0).isNull() ? QString() : rs.value(0).toString());
-    });
+    // From the typed text followed by a blank on, as the registry sorts names.
+    QStringList out = m_errori.columnTexts(m_stato.programma.PercorsoArchivio,
+                                           QStringLiteral("SELECT RagSociale FROM TabellaAnagrafiche WHERE RagSociale >= ?"
+                                                          " ORDER BY RagSociale")
+                                               + vm::db::firstRowsClause(99),
+                                           {testo + u' '});
     while (!out.isEmpty() && out.size() < 8)
         out << QString();
     return out;

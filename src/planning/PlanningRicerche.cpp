@@ -39,11 +39,10 @@ std::optional<PlanningRicerche::DatiPrenotazione> PlanningRicerche::CaricaDatiPr
 QStringList PlanningRicerche::CaricaAltreCamereAssociate(const db::Database &db, std::int32_t indice)
 {
     QStringList camere;
-    for (db::Recordset rs = db.openRecordset(QStringLiteral("SELECT NroCamera FROM TabellaMovimenti WHERE Tipo = ?"
-                                                            " AND IndicePrenotazioneAssociata = ? AND PrenotazioneChiusa = 0"),
-                                             {kLinea, indice});
-         !rs.eof(); rs.moveNext())
-        camere << QStringLiteral("Camera N°") + rs.value(0).toString();
+    for (const QString &nroCamera : db.columnTexts(QStringLiteral("SELECT NroCamera FROM TabellaMovimenti WHERE Tipo = ?"
+                                                                  " AND IndicePrenotazioneAssociata = ? AND PrenotazioneChiusa = 0"),
+                                                   {kLinea, indice}))
+        camere << QStringLiteral("Camera N°") + nroCamera;
     return camere;
 }
 

@@ -117,10 +117,8 @@ QStringList StoricoElenchi::stati() const
     for (const TipoStorico tipo : {TipoStorico::Camere, TipoStorico::Sale}) {
         const QString tabella = FiltriStorico::tabella(tipo);
         m_errori.step([&] {
-            for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Stato FROM ") + tabella
-                                                          + QStringLiteral(" GROUP BY Stato ORDER BY Stato"));
-                 !rs.eof(); rs.moveNext()) {
-                const QString stato = rs.value(0).isNull() ? QString() : rs.value(0).toString();
+            for (const QString &stato :
+                 db->columnTexts(QStringLiteral("SELECT Stato FROM ") + tabella + QStringLiteral(" GROUP BY Stato ORDER BY Stato"))) {
                 if (stato.trimmed().isEmpty() || out.contains(stato, Qt::CaseInsensitive))
                     continue;
                 out << stato;

@@ -139,36 +139,24 @@ std::vector<ElencoScadenze::Riga> ElencoScadenze::leggi(const vm::db::Database &
 
 QStringList ElencoScadenze::Nomi(const vm::db::Database &db, const QString &testo)
 {
-    QStringList nomi;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT DesCliente FROM Pagamenti WHERE DesCliente >= ?"
-                                                                " GROUP BY DesCliente ORDER BY DesCliente")
-                                                     + vm::db::firstRowsClause(MassimoNomi),
-                                                 {testo + u' '});
-         !rs.eof(); rs.moveNext())
-        nomi << rs.value(0).toString();
-    return nomi;
+    return db.columnTexts(QStringLiteral("SELECT DesCliente FROM Pagamenti WHERE DesCliente >= ?"
+                                         " GROUP BY DesCliente ORDER BY DesCliente")
+                              + vm::db::firstRowsClause(MassimoNomi),
+                          {testo + u' '});
 }
 
 QStringList ElencoScadenze::Province(const vm::db::Database &db)
 {
-    QStringList province;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Provincia FROM Testate WHERE Provincia IS NOT NULL"
-                                                                " GROUP BY Provincia ORDER BY Provincia")
-                                                     + vm::db::firstRowsClause(MassimoProvince));
-         !rs.eof(); rs.moveNext())
-        province << rs.value(0).toString();
-    return province;
+    return db.columnTexts(QStringLiteral("SELECT Provincia FROM Testate WHERE Provincia IS NOT NULL"
+                                         " GROUP BY Provincia ORDER BY Provincia")
+                          + vm::db::firstRowsClause(MassimoProvince));
 }
 
 QStringList ElencoScadenze::Aziende(const vm::db::Database &db)
 {
-    QStringList aziende;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda"
-                                                                " WHERE Attivo <> 0 AND CodiceAzienda <> ? ORDER BY CodiceAzienda"),
-                                                 {QStringLiteral("Backup Configurazione")});
-         !rs.eof(); rs.moveNext())
-        aziende << rs.value(0).toString();
-    return aziende;
+    return db.columnTexts(QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda"
+                                         " WHERE Attivo <> 0 AND CodiceAzienda <> ? ORDER BY CodiceAzienda"),
+                          {QStringLiteral("Backup Configurazione")});
 }
 
 TotaliScadenze TotaliScadenze::calcola(const std::vector<std::pair<double, double>> &righe)

@@ -91,14 +91,11 @@ QList<AddebitoRistorante::CameraInCasa> AddebitoRistorante::camereInCasa(const v
         const double va = shared::ConvertiInNumero(a.nroCamera), vb = shared::ConvertiInNumero(b.nroCamera);
         return va != vb ? va < vb : a.nroCamera < b.nroCamera;
     });
-    for (CameraInCasa &c : camere) {
-        vm::db::Recordset ospiti = db.openRecordset(
+    for (CameraInCasa &c : camere)
+        c.ospiti = db.columnTexts(
             QStringLiteral("SELECT RagSociale FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"
                            " AND NroCameraCliente = ? AND Arrivato = 1 ORDER BY Indice"),
             {c.prenotazione, c.nroCamera});
-        for (; !ospiti.eof(); ospiti.moveNext())
-            c.ospiti << ospiti.value(0).toString();
-    }
     return camere;
 }
 

@@ -172,18 +172,8 @@ int StrutturaCamere::CaricaNroCamere() const
 
 QStringList StrutturaCamere::AziendeAttive() const
 {
-    QStringList aziende;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return aziende;
-    m_errori.step([&] {
-        aziende.clear();
-        vm::db::Recordset rs = db->openRecordset(
-            QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> 0 ORDER BY CodiceAzienda"));
-        for (; !rs.eof(); rs.moveNext())
-            aziende << rs.value(0).toString();
-    });
-    return aziende;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio,
+                                QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> 0 ORDER BY CodiceAzienda"));
 }
 
 StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, const std::vector<CellaPianta> &celle,

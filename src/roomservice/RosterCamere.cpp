@@ -92,12 +92,8 @@ QList<QStringList> RosterCamere::righe(const vm::db::Database &archivio)
 
 QStringList RosterCamere::gruppi(const vm::db::Database &archivio)
 {
-    QStringList elenco;
-    vm::db::Recordset rs = archivio.openRecordset(
+    return archivio.columnTexts(
         QStringLiteral("SELECT Gruppo FROM TabellaGestioneCamere WHERE Gruppo <> '' GROUP BY Gruppo ORDER BY Gruppo DESC"));
-    for (; !rs.eof(); rs.moveNext())
-        elenco << rs.value(0).toString();
-    return elenco;
 }
 
 } // namespace vm::roomservice

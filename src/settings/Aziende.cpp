@@ -38,20 +38,10 @@ Aziende::Aziende(const shared::StatoGlobale &stato, shared::GestoreErrori &error
 
 QStringList Aziende::CaricaCombo() const
 {
-    QStringList codici;
-    const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return codici;
-    m_errori.step([&] {
-        codici.clear();
-        Recordset rs = db->openRecordset(
-            QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda <> ? "
-                           "ORDER BY CodiceAzienda"),
-            {riservato()});
-        for (; !rs.eof(); rs.moveNext())
-            codici << rs.value(0).toString();
-    });
-    return codici;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio,
+                                QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda <> ? "
+                                               "ORDER BY CodiceAzienda"),
+                                {riservato()});
 }
 
 std::optional<SchedaAzienda> Aziende::carica(const QString &codice) const

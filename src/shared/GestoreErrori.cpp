@@ -140,6 +140,21 @@ std::optional<vm::db::Database> GestoreErrori::open(const QString &percorso)
     return db;
 }
 
+QStringList GestoreErrori::columnTexts(const vm::db::Database &db, const QString &sql, const vm::db::Params &params,
+                                       vm::db::SkipTexts skip)
+{
+    QStringList texts;
+    step([&] { texts = db.columnTexts(sql, params, skip); });
+    return texts;
+}
+
+QStringList GestoreErrori::columnTexts(const QString &percorso, const QString &sql, const vm::db::Params &params,
+                                       vm::db::SkipTexts skip)
+{
+    const std::optional<vm::db::Database> db = open(percorso);
+    return db ? columnTexts(*db, sql, params, skip) : QStringList();
+}
+
 bool GestoreErrori::operazioneInCorso()
 {
     return OperazioniAperte::inCorso();

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -88,6 +89,14 @@ public:
 
     // Opens the archive at `percorso` as a step: nothing when the routine answered go on.
     std::optional<vm::db::Database> open(const QString &percorso);
+
+    // The first column of a query (Database::columnTexts) read as a step: an empty list when the
+    // routine answered go on.
+    QStringList columnTexts(const vm::db::Database &db, const QString &sql, const vm::db::Params &params = {},
+                            vm::db::SkipTexts skip = vm::db::SkipTexts::None);
+    // The same on the archive at `percorso`, opened as a step first.
+    QStringList columnTexts(const QString &percorso, const QString &sql, const vm::db::Params &params = {},
+                            vm::db::SkipTexts skip = vm::db::SkipTexts::None);
 
     // Why a write operation started while another waits on the same archive was not done.
     static constexpr const char *AltraOperazioneInCorso =

@@ -12,11 +12,7 @@ QStringList ElenchiStatistiche::nazioni(const vm::db::Database &archivio, const 
         sql += QStringLiteral(" AND CodiceAzienda = ?");
         valori.emplace_back(*azienda);
     }
-    QStringList nazioni;
-    for (vm::db::Recordset rs = archivio.openRecordset(sql + QStringLiteral(" GROUP BY Nazione ORDER BY Nazione"), valori); !rs.eof();
-         rs.moveNext())
-        nazioni << rs.value(0).toString();
-    return nazioni;
+    return archivio.columnTexts(sql + QStringLiteral(" GROUP BY Nazione ORDER BY Nazione"), valori);
 }
 
 } // namespace vm::statistics

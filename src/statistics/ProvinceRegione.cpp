@@ -13,12 +13,7 @@ QString ProvinceRegione::percorsoArchivioCodici(const QString &cartellaProgramma
 
 QStringList ProvinceRegione::leggi(const vm::db::Database &archivioCodici, const QString &regione)
 {
-    QStringList province;
-    for (vm::db::Recordset rs = archivioCodici.openRecordset(
-             QStringLiteral("SELECT Provincia FROM Regioni WHERE regione = ? ORDER BY Indice"), {regione});
-         !rs.eof(); rs.moveNext())
-        province << rs.value(0).toString();
-    return province;
+    return archivioCodici.columnTexts(QStringLiteral("SELECT Provincia FROM Regioni WHERE regione = ? ORDER BY Indice"), {regione});
 }
 
 } // namespace vm::statistics

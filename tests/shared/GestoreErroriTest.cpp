@@ -312,6 +312,29 @@ TEST_F(WriteOperationTest, AnArchiveThatDoesNotOpenIsToldOnce)
     EXPECT_TRUE(avvisi.messaggi[0].testo.startsWith(QStringLiteral("Non salvato.\n\n3024 ")));
 }
 
+TEST_F(WriteOperationTest, ColumnTextsReadAsAStepAndGiveNothingOnGoOn)
+{
+    for (int valore : {3, 1, 2})
+        insert(valore);
+    const QString sql = QStringLiteral("SELECT Valore FROM Numeri ORDER BY Valore");
+    const QStringList attesi{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    EXPECT_EQ(errori.columnTexts(db, sql), attesi);
+    EXPECT_EQ(errori.columnTexts(path, sql), attesi);
+    EXPECT_EQ(errori.columnTexts(path, QStringLiteral("SELECT Valore FROM Numeri WHERE Valore > ? ORDER BY Valore"), {1}),
+              attesi.mid(1));
+    EXPECT_TRUE(avvisi.messaggi.empty());
+
+    // A failing read goes through the routine once: the diagnostics box answered go on, no list.
+    stato.configurazione.AbilitaDiagnosticaErrori = true;
+    avvisi.risposte = {false};
+    EXPECT_TRUE(errori.columnTexts(db, QStringLiteral("SELECT Valore FROM Mancante")).isEmpty());
+    EXPECT_EQ(avvisi.messaggi.size(), 1u);
+    // An archive that does not open gives no list either, its failure told by the routine.
+    avvisi.risposte = {false};
+    EXPECT_TRUE(errori.columnTexts(dir.filePath(QStringLiteral("Manca.mdb")), sql).isEmpty());
+    EXPECT_EQ(avvisi.messaggi.size(), 2u);
+}
+
 TEST(Attendi, KeepsEventsRunningForAtLeastTheTimeAsked)
 {
     bool ran = false;

@@ -109,4 +109,16 @@ QString archivioDiBase()
     return percorso;
 }
 
+std::int32_t aggiungiRiga(const vm::db::Database &db, const QString &tabella,
+                          std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
+{
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
+    rs.addNew();
+    for (const auto &[campo, valore] : valori)
+        rs.setValue(QString::fromLatin1(campo), valore);
+    const auto indice = std::int32_t(rs.hasField(QStringLiteral("Indice")) ? rs.value(QStringLiteral("Indice")).toLong() : 0);
+    rs.update();
+    return indice;
+}
+
 } // namespace vm::soak

@@ -21,6 +21,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace vm::soak {
 
@@ -78,5 +80,10 @@ inline std::int64_t centesimi(double importo)
 
 // The archive of the creation run with the police code tables, made once per run.
 QString archivioDiBase();
+
+// A row of the seed written as the program's own forms write it, through a recordset; its Indice
+// (0 for a table without one).
+std::int32_t aggiungiRiga(const vm::db::Database &db, const QString &tabella,
+                          std::initializer_list<std::pair<const char *, vm::db::Value>> valori);
 
 } // namespace vm::soak

@@ -92,9 +92,7 @@ void ScenarioDocumento::semina(Banco &banco)
 
 void ScenarioDocumento::apri(Banco &banco, Caso &)
 {
-    m_banco = &banco;
-    m_ctx = std::make_unique<documents::DocumentsContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
-    m_ctx->printers = [this] {
+    contesto(banco).printers = [this] {
         reports::Printers p({}, QString());
         p.setPdfFolder(m_banco->cartella.path());
         return p;
@@ -152,9 +150,7 @@ QString ScenarioDocumento::chiaveDelModello() const
 void ScenarioDocumento::chiudi()
 {
     m_banco->dialogs.osservatore = {};
-    m_banco->forms.unloadAll();
-    Banco::assesta();
-    m_ctx.reset();
+    ScenarioModulo::chiudi();
 }
 
 QMap<QString, QString> ScenarioDocumento::istantanea() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/soak/Scenario.h"
+#include "tools/soak/ScenarioModulo.h"
 
 #include "documents/RighePagamenti.h"
 #include "documents/forms/DocumentsContext.h"
@@ -26,7 +26,7 @@ namespace vm::soak {
 // save writes nothing else) or the operator agreed to change it in the move (the update, replace
 // and delete questions); a move with "Operazione Effettuata!" followed no refusal or No, and stored
 // the document as the form shows it; every stored total is its lines' total.
-class ScenarioDocumento : public Scenario
+class ScenarioDocumento : public ScenarioModulo<documents::DocumentsContext>
 {
 public:
     QString nome() const override { return QStringLiteral("DocumentoNew_E"); }
@@ -50,9 +50,6 @@ private:
     void controllaTotali(const QMap<QString, QString> &dopo, QStringList &violazioni) const;
     void riga(documents::DocumentoNew_E &f, Caso &caso, bool ivaErrata);
 
-    Banco *m_banco = nullptr;
-    std::unique_ptr<documents::DocumentsContext> m_ctx;
-    QMap<QString, QString> m_prima;
     QString m_proprietario;      // the stored document whose content the form holds
     bool m_caricamento = false;  // the move loaded a document (or started a new one)
     bool m_daAnagrafica = false; // the header was filled from the registry since the last load

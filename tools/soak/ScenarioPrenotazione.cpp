@@ -29,18 +29,6 @@ using M = bookings::MappaAnagrafiche;
 
 namespace {
 
-std::int32_t aggiungi(const vm::db::Database &db, const QString &tabella,
-                      std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
-{
-    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
-    rs.addNew();
-    for (const auto &[campo, valore] : valori)
-        rs.setValue(QString::fromLatin1(campo), valore);
-    const auto indice = std::int32_t(rs.hasField(QStringLiteral("Indice")) ? rs.value(QStringLiteral("Indice")).toLong() : 0);
-    rs.update();
-    return indice;
-}
-
 vm::DateTime agosto(int giorno)
 {
     return vm::DateTime::fromDate(2025, 8, giorno);
@@ -51,66 +39,66 @@ vm::DateTime agosto(int giorno)
 void ScenarioPrenotazione::semina(Banco &banco)
 {
     const vm::db::Database db = banco.db();
-    aggiungi(db, QStringLiteral("TabellaTipologieCamere"),
-             {{"CodiceTipologia", QStringLiteral("DBL")}, {"NomeTipologia", QStringLiteral("Doppia")}, {"NroPersone", 2}, {"Colore", 255.0}});
-    aggiungi(db, QStringLiteral("TabellaTipologieCamere"),
-             {{"CodiceTipologia", QStringLiteral("SGL")}, {"NomeTipologia", QStringLiteral("Singola")}, {"NroPersone", 1}, {"Colore", 65280.0}});
+    aggiungiRiga(db, QStringLiteral("TabellaTipologieCamere"),
+                 {{"CodiceTipologia", QStringLiteral("DBL")}, {"NomeTipologia", QStringLiteral("Doppia")}, {"NroPersone", 2}, {"Colore", 255.0}});
+    aggiungiRiga(db, QStringLiteral("TabellaTipologieCamere"),
+                 {{"CodiceTipologia", QStringLiteral("SGL")}, {"NomeTipologia", QStringLiteral("Singola")}, {"NroPersone", 1}, {"Colore", 65280.0}});
     int x = 0;
     for (const char *camera : {"101", "102", "103", "201"})
-        aggiungi(db, QStringLiteral("TabellaStrutturaCamere"),
-                 {{"NroCamera", QString::fromLatin1(camera)}, {"NroPiano", camera[0] - '0'}, {"X", ++x}, {"Y", 1},
-                  {"CodiceTipologia", camera[0] == '2' ? QStringLiteral("SGL") : QStringLiteral("DBL")}});
+        aggiungiRiga(db, QStringLiteral("TabellaStrutturaCamere"),
+                     {{"NroCamera", QString::fromLatin1(camera)}, {"NroPiano", camera[0] - '0'}, {"X", ++x}, {"Y", 1},
+                      {"CodiceTipologia", camera[0] == '2' ? QStringLiteral("SGL") : QStringLiteral("DBL")}});
     for (const char *tipo : {"DBL", "SGL"})
-        aggiungi(db, QStringLiteral("TabellaListinoCamere"),
-                 {{"Listino", QStringLiteral("Estate")}, {"CodiceTipologia", QString::fromLatin1(tipo)},
-                  {"Dal", QStringLiteral("01/06")}, {"Al", QStringLiteral("30/09")}, {"Giorni", 1}, {"Prezzo", 100.0}, {"Iva", 10.0}});
+        aggiungiRiga(db, QStringLiteral("TabellaListinoCamere"),
+                     {{"Listino", QStringLiteral("Estate")}, {"CodiceTipologia", QString::fromLatin1(tipo)},
+                      {"Dal", QStringLiteral("01/06")}, {"Al", QStringLiteral("30/09")}, {"Giorni", 1}, {"Prezzo", 100.0}, {"Iva", 10.0}});
     db.execute(QStringLiteral("INSERT INTO Variabili (NomeVar, ValoreStringa) VALUES (?, ?)"),
                {QStringLiteral("F_Prenotazione_ListinoCamere"), QStringLiteral("Estate")});
     for (const auto &[tipo, descrizione, prezzo] : {std::tuple{"Bar", "Caffè", 1.5}, std::tuple{"Bar", "Acqua", 1.0},
                                                     std::tuple{"Ristorante", "Cena", 25.0}})
-        aggiungi(db, QStringLiteral("TabellaListinoAccessori"), {{"Tipo", QString::fromLatin1(tipo)},
-                                                                  {"Descrizione", QString::fromUtf8(descrizione)},
-                                                                  {"Prezzo", prezzo},
-                                                                  {"Iva", 10.0}});
+        aggiungiRiga(db, QStringLiteral("TabellaListinoAccessori"), {{"Tipo", QString::fromLatin1(tipo)},
+                                                                      {"Descrizione", QString::fromUtf8(descrizione)},
+                                                                      {"Prezzo", prezzo},
+                                                                      {"Iva", 10.0}});
     // Six bookings of August, each with its rooms, a few extras of two kinds, guests (one of them
     // without a name) and a deposit; their totals are their lines'.
     const char *nomi[][2] = {{"Rossi", "Anna"}, {"Bianchi", "Bruno"}, {"Verdi", "Carla"}, {"Neri", "Dario"}};
     for (int n = 1; n <= 6; ++n) {
-        const std::int32_t p = aggiungi(db, QStringLiteral("TabellaPrenotazioni"),
-                                        {{"NumeroPrenotazione", n}, {"DataPrenotazione", vm::DateTime::fromDate(2025, 6, n)},
-                                         {"NotePrenotazione", QString()}, {"Stato", QString()}, {"PrezziACamera", true},
-                                         {"PrezziAPersona", false}, {"PrenotazioneChiusa", 0}, {"Abbuono", n == 2 ? 10.0 : 0.0},
-                                         {"ListinoCamere", QStringLiteral("Estate")}});
+        const std::int32_t p = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioni"),
+                                            {{"NumeroPrenotazione", n}, {"DataPrenotazione", vm::DateTime::fromDate(2025, 6, n)},
+                                             {"NotePrenotazione", QString()}, {"Stato", QString()}, {"PrezziACamera", true},
+                                             {"PrezziAPersona", false}, {"PrenotazioneChiusa", 0}, {"Abbuono", n == 2 ? 10.0 : 0.0},
+                                             {"ListinoCamere", QStringLiteral("Estate")}});
         const QString camera = QStringList{"101", "102", "103", "201", "101", "102"}.at(n - 1);
         const int dal = n <= 4 ? 1 : 12;
-        aggiungi(db, QStringLiteral("TabellaMovimenti"),
-                 {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneCamera")}, {"IndiceRiga", 1},
-                  {"NroCamera", camera}, {"CodiceTipologiaCamera", camera.startsWith(u'2') ? QStringLiteral("SGL") : QStringLiteral("DBL")},
-                  {"Dal", agosto(dal)}, {"Al", agosto(dal + 4)}, {"Avere", 400.0}, {"Iva", 10.0},
-                  {"Listino", QStringLiteral("Estate")}, {"PrenotazioneChiusa", 0}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimenti"),
+                     {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneCamera")}, {"IndiceRiga", 1},
+                      {"NroCamera", camera}, {"CodiceTipologiaCamera", camera.startsWith(u'2') ? QStringLiteral("SGL") : QStringLiteral("DBL")},
+                      {"Dal", agosto(dal)}, {"Al", agosto(dal + 4)}, {"Avere", 400.0}, {"Iva", 10.0},
+                      {"Listino", QStringLiteral("Estate")}, {"PrenotazioneChiusa", 0}});
         for (int e = 1; e <= n % 3 + 1; ++e)
-            aggiungi(db, QStringLiteral("TabellaMovimenti"),
-                     {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Accessori")}, {"IndiceRiga", e},
-                      {"IndiceAccessorio", 0}, {"Data", agosto(dal + 1)},
-                      {"TipoAccessorio", e % 2 ? QStringLiteral("Bar") : QStringLiteral("Telefono")},
-                      {"Descrizione", QStringLiteral("Voce %1").arg(e)}, {"Qta", 1.0}, {"Avere", 5.0 * e}, {"Iva", 10.0},
-                      {"NroCamera", camera}});
-        aggiungi(db, QStringLiteral("TabellaMovimenti"),
-                 {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Acconto")}, {"Descrizione", QStringLiteral("Acconto")},
-                  {"Dare", 50.0}, {"Data", vm::DateTime::fromDate(2025, 7, 1)}});
+            aggiungiRiga(db, QStringLiteral("TabellaMovimenti"),
+                         {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Accessori")}, {"IndiceRiga", e},
+                          {"IndiceAccessorio", 0}, {"Data", agosto(dal + 1)},
+                          {"TipoAccessorio", e % 2 ? QStringLiteral("Bar") : QStringLiteral("Telefono")},
+                          {"Descrizione", QStringLiteral("Voce %1").arg(e)}, {"Qta", 1.0}, {"Avere", 5.0 * e}, {"Iva", 10.0},
+                          {"NroCamera", camera}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimenti"),
+                     {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Acconto")}, {"Descrizione", QStringLiteral("Acconto")},
+                      {"Dare", 50.0}, {"Data", vm::DateTime::fromDate(2025, 7, 1)}});
         int riga = 0;
         if (n % 2)
-            aggiungi(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
-                     {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QString()}, {"IndiceRiga", ++riga}});
+            aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                         {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QString()}, {"IndiceRiga", ++riga}});
         for (int g = 0; g < 2; ++g) {
             const auto &nome = nomi[(n + g) % 4];
-            aggiungi(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
-                     {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QString::fromLatin1(nome[0]) + u' ' + QString::fromLatin1(nome[1])},
-                      {"Cognome", QString::fromLatin1(nome[0])}, {"Nome", QString::fromLatin1(nome[1])},
-                      {"CodiceAnagrafica", QString::number(n * 10 + g)}, {"TipoDiAlloggiato", QStringLiteral("OSPITE SINGOLO")},
-                      {"MaschioFemmina", QStringLiteral("Femmina")}, {"TipoTrattamento", QStringLiteral("Pernottamento")},
-                      {"DataArrivo", agosto(dal)}, {"DataPartenza", agosto(dal + 4)}, {"NroCameraCliente", camera},
-                      {"TotalePrezzoTrattamento", 0.0}, {"IndiceRiga", ++riga}});
+            aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                         {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QString::fromLatin1(nome[0]) + u' ' + QString::fromLatin1(nome[1])},
+                          {"Cognome", QString::fromLatin1(nome[0])}, {"Nome", QString::fromLatin1(nome[1])},
+                          {"CodiceAnagrafica", QString::number(n * 10 + g)}, {"TipoDiAlloggiato", QStringLiteral("OSPITE SINGOLO")},
+                          {"MaschioFemmina", QStringLiteral("Femmina")}, {"TipoTrattamento", QStringLiteral("Pernottamento")},
+                          {"DataArrivo", agosto(dal)}, {"DataPartenza", agosto(dal + 4)}, {"NroCameraCliente", camera},
+                          {"TotalePrezzoTrattamento", 0.0}, {"IndiceRiga", ++riga}});
         }
     }
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = (SELECT sum(Avere) FROM TabellaMovimenti WHERE"
@@ -119,9 +107,7 @@ void ScenarioPrenotazione::semina(Banco &banco)
 
 void ScenarioPrenotazione::apri(Banco &banco, Caso &caso)
 {
-    m_banco = &banco;
-    m_ctx = std::make_unique<bookings::BookingsContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
-    bookings::BookingsForms::registerIn(*m_ctx, banco.commands);
+    bookings::BookingsForms::registerIn(contesto(banco), banco.commands);
     m_ospiteNelPannello.reset();
     riapri(caso);
 }
@@ -167,13 +153,6 @@ void ScenarioPrenotazione::riapri(Caso &caso)
         apriSu(indici.isEmpty() ? 0 : caso.uno(indici).toInt());
     }
     Banco::assesta();
-}
-
-void ScenarioPrenotazione::chiudi()
-{
-    m_banco->forms.unloadAll();
-    Banco::assesta();
-    m_ctx.reset();
 }
 
 QMap<QString, QString> ScenarioPrenotazione::istantanea() const

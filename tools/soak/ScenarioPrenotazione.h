@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/soak/Scenario.h"
+#include "tools/soak/ScenarioModulo.h"
 
 #include "bookings/forms/BookingsContext.h"
 
@@ -26,7 +26,7 @@ namespace vm::soak {
 // No; every stored total is its lines' sum; no two extras lines carry one stored row, and the
 // line out in the entry row is not also in the grid; the guest in the panel is still the guest of
 // the row it came from.
-class ScenarioPrenotazione : public Scenario
+class ScenarioPrenotazione : public ScenarioModulo<bookings::BookingsContext>
 {
 public:
     QString nome() const override { return QStringLiteral("F_Prenotazione"); }
@@ -35,7 +35,6 @@ public:
     QList<Mossa> mosse() override;
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
-    void chiudi() override;
 
 private:
     bookings::F_Prenotazione *scheda() const;
@@ -52,9 +51,6 @@ private:
     void controllaTotali(const QMap<QString, QString> &dopo, QStringList &violazioni) const;
     void controllaGriglie(QStringList &violazioni) const;
 
-    Banco *m_banco = nullptr;
-    std::unique_ptr<bookings::BookingsContext> m_ctx;
-    QMap<QString, QString> m_prima;
     std::int32_t m_chiavePrima = 0;
     QPointer<bookings::F_Prenotazione> m_schedaPrima; // the form the move began on
     // The guest row clicked into the panel, and its name, until the panel leaves it.

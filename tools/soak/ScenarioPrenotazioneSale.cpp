@@ -31,18 +31,6 @@ vm::db::Value giugno(int giorno)
     return vm::DateTime::fromDate(2025, 6, giorno);
 }
 
-std::int32_t aggiungiRiga(const vm::db::Database &db, const QString &tabella,
-                          std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
-{
-    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
-    rs.addNew();
-    for (const auto &[campo, valore] : valori)
-        rs.setValue(QString::fromLatin1(campo), valore);
-    const auto indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
-    rs.update();
-    return indice;
-}
-
 void doppioClic(vm::ui::FlexGrid &g, int riga)
 {
     g.setRow(riga);
@@ -84,9 +72,7 @@ void ScenarioPrenotazioneSale::semina(Banco &banco)
 
 void ScenarioPrenotazioneSale::apri(Banco &banco, Caso &)
 {
-    m_banco = &banco;
-    m_ctx = std::make_unique<halls::HallsContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
-    halls::HallsForms::registerIn(*m_ctx, banco.commands);
+    halls::HallsForms::registerIn(contesto(banco), banco.commands);
     banco.forms.show<F_PrenotazioneSale>();
 }
 
@@ -374,13 +360,6 @@ void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violaz
             != f.GrigliaRiferimenti->rows() - 1)
             violazioni << QStringLiteral("i riferimenti registrati non sono quelli della griglia");
     }
-}
-
-void ScenarioPrenotazioneSale::chiudi()
-{
-    m_banco->forms.unloadAll();
-    Banco::assesta();
-    m_ctx.reset();
 }
 
 } // namespace vm::soak

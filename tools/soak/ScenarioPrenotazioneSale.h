@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/soak/Scenario.h"
+#include "tools/soak/ScenarioModulo.h"
 
 #include "halls/forms/HallsContext.h"
 
@@ -25,7 +25,7 @@ namespace vm::soak {
 // Effettuata!" followed no refusal or No; after it the stored rows are the grids' rows, the extras
 // a type filter keeps out of the grid stored once; the lines of a stored booking belong to a stored
 // header.
-class ScenarioPrenotazioneSale : public Scenario
+class ScenarioPrenotazioneSale : public ScenarioModulo<halls::HallsContext>
 {
 public:
     QString nome() const override { return QStringLiteral("F_PrenotazioneSale"); }
@@ -34,7 +34,6 @@ public:
     QList<Mossa> mosse() override;
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
-    void chiudi() override;
 
 private:
     halls::F_PrenotazioneSale &modulo() const;
@@ -43,9 +42,6 @@ private:
     static QString accessorio(const QString &tipo, const QString &descrizione, double avere);
     QStringList accessoriMemorizzati(std::int32_t chiave) const;
 
-    Banco *m_banco = nullptr;
-    std::unique_ptr<halls::HallsContext> m_ctx;
-    QMap<QString, QString> m_prima;
     std::int32_t m_chiavePrima = 0;
     QStringList m_accessoriPrima; // the stored extras of the booking shown before the move
     QStringList m_grigliaPrima;   // and the extras its grid held

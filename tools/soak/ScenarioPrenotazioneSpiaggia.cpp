@@ -27,73 +27,55 @@ namespace vm::soak {
 using beach::F_PrenotazioneSpiaggia;
 using bookings::CampiScheda;
 
-namespace {
-
-std::int32_t aggiungiSpiaggia(const vm::db::Database &db, const QString &tabella,
-                              std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
-{
-    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
-    rs.addNew();
-    for (const auto &[campo, valore] : valori)
-        rs.setValue(QString::fromLatin1(campo), valore);
-    const auto indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
-    rs.update();
-    return indice;
-}
-
-} // namespace
-
 void ScenarioPrenotazioneSpiaggia::semina(Banco &banco)
 {
     const vm::db::Database db = banco.db();
-    aggiungiSpiaggia(db, QStringLiteral("TabellaTipologieAttrezzatureSpiaggia"),
-                     {{"Attrezzatura", QStringLiteral("Lettino")}, {"CodiceAttrezzatura", QStringLiteral("LET")}});
+    aggiungiRiga(db, QStringLiteral("TabellaTipologieAttrezzatureSpiaggia"),
+                 {{"Attrezzatura", QStringLiteral("Lettino")}, {"CodiceAttrezzatura", QStringLiteral("LET")}});
     for (const auto &[codice, tipo, prezzo] : {std::tuple{"01", "Articolo", 15.0}, std::tuple{"LET", "Attrezzatura", 5.0}})
-        aggiungiSpiaggia(db, QStringLiteral("TabellaListinoSpiaggia"),
-                         {{"Listino", QStringLiteral("Estate")}, {"Codice", QString::fromLatin1(codice)}, {"Dal", luglio(1)},
-                          {"Al", luglio(62)}, {"Giorni", QStringLiteral("01")}, {"Prezzo", prezzo}, {"Iva", 22.0},
-                          {"Settore", QStringLiteral("A")}, {"Tipo", QString::fromLatin1(tipo)}});
+        aggiungiRiga(db, QStringLiteral("TabellaListinoSpiaggia"),
+                     {{"Listino", QStringLiteral("Estate")}, {"Codice", QString::fromLatin1(codice)}, {"Dal", luglio(1)},
+                      {"Al", luglio(62)}, {"Giorni", QStringLiteral("01")}, {"Prezzo", prezzo}, {"Iva", 22.0},
+                      {"Settore", QStringLiteral("A")}, {"Tipo", QString::fromLatin1(tipo)}});
     // Four bookings of July, each a place or two with a line each, a customer and a deposit.
     for (int n = 1; n <= 4; ++n) {
-        const std::int32_t p = aggiungiSpiaggia(db, QStringLiteral("TabellaPrenotazioniSpiaggia"),
-                                                {{"NumeroPrenotazione", n}, {"DataPrenotazione", luglio(n)}, {"Stato", QString()},
-                                                 {"Saldato", 0}, {"Abbuono", n == 2 ? 5.0 : 0.0}, {"TotaleAcconto", 10.0}});
+        const std::int32_t p = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioniSpiaggia"),
+                                            {{"NumeroPrenotazione", n}, {"DataPrenotazione", luglio(n)}, {"Stato", QString()},
+                                             {"Saldato", 0}, {"Abbuono", n == 2 ? 5.0 : 0.0}, {"TotaleAcconto", 10.0}});
         for (int k = 1; k <= 1 + n % 2; ++k) {
             const QString numero = QString::number(n * 10 + k);
-            aggiungiSpiaggia(db, QStringLiteral("TabellaMovimentiSpiaggia"),
-                             {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneArticolo")}, {"IndiceRiga", k},
-                              {"CodiceArticolo", QStringLiteral("01")}, {"Descrizione", QStringLiteral("Ombrellone")}, {"Numero", numero},
-                              {"Dal", luglio(10)}, {"Al", luglio(15)}});
-            aggiungiSpiaggia(db, QStringLiteral("TabellaMovimentiSpiaggia"),
-                             {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Attrezzature")}, {"IndiceRiga", k},
-                              {"Dal", luglio(10)}, {"Al", luglio(15)}, {"Listino", QStringLiteral("Estate")},
-                              {"CodiceArticolo", QStringLiteral("01")}, {"Descrizione", QStringLiteral("Ombrellone")}, {"Qta", 1.0},
-                              {"PrezzoUnitario", 90.0}, {"Avere", 90.0}, {"Iva", 22.0}, {"CodiceArticoloRiferimento", QStringLiteral("01")},
-                              {"NumeroArticoloRiferimento", numero}, {"IndiceTab", k}});
+            aggiungiRiga(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                         {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneArticolo")}, {"IndiceRiga", k},
+                          {"CodiceArticolo", QStringLiteral("01")}, {"Descrizione", QStringLiteral("Ombrellone")}, {"Numero", numero},
+                          {"Dal", luglio(10)}, {"Al", luglio(15)}});
+            aggiungiRiga(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                         {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Attrezzature")}, {"IndiceRiga", k},
+                          {"Dal", luglio(10)}, {"Al", luglio(15)}, {"Listino", QStringLiteral("Estate")},
+                          {"CodiceArticolo", QStringLiteral("01")}, {"Descrizione", QStringLiteral("Ombrellone")}, {"Qta", 1.0},
+                          {"PrezzoUnitario", 90.0}, {"Avere", 90.0}, {"Iva", 22.0}, {"CodiceArticoloRiferimento", QStringLiteral("01")},
+                          {"NumeroArticoloRiferimento", numero}, {"IndiceTab", k}});
         }
-        aggiungiSpiaggia(db, QStringLiteral("TabellaMovimentiSpiaggia"),
-                         {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Acconto")}, {"Dare", 10.0}, {"Data", luglio(1)}});
-        aggiungiSpiaggia(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioniSpiaggia"),
-                         {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QStringLiteral("Cliente %1").arg(n)}, {"IndiceRiga", 1}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                     {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Acconto")}, {"Dare", 10.0}, {"Data", luglio(1)}});
+        aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioniSpiaggia"),
+                     {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QStringLiteral("Cliente %1").arg(n)}, {"IndiceRiga", 1}});
     }
     // A room booking in house all July, with an arrived guest: the beach bookings are charged to it.
-    const std::int32_t camere = aggiungiSpiaggia(db, QStringLiteral("TabellaPrenotazioni"), {{"Totale", 0.0}});
-    aggiungiSpiaggia(db, QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere}, {"Tipo", QStringLiteral("PrenotazioneCamera")},
-                                                              {"NroCamera", QStringLiteral("101")}, {"Dal", luglio(1)}, {"Al", luglio(31)}});
-    aggiungiSpiaggia(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
-                     {{"IndicePrenotazioneAssociata", camere}, {"NroCameraCliente", QStringLiteral("101")},
-                      {"RagSociale", QStringLiteral("Ospite")}, {"Arrivato", 1}});
+    const std::int32_t camere = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioni"), {{"Totale", 0.0}});
+    aggiungiRiga(db, QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere}, {"Tipo", QStringLiteral("PrenotazioneCamera")},
+                                                          {"NroCamera", QStringLiteral("101")}, {"Dal", luglio(1)}, {"Al", luglio(31)}});
+    aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                 {{"IndicePrenotazioneAssociata", camere}, {"NroCameraCliente", QStringLiteral("101")},
+                  {"RagSociale", QStringLiteral("Ospite")}, {"Arrivato", 1}});
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Totale = (SELECT sum(Avere) FROM TabellaMovimentiSpiaggia WHERE"
                               " IndicePrenotazioneAssociata = TabellaPrenotazioniSpiaggia.Indice) - Abbuono"));
 }
 
 void ScenarioPrenotazioneSpiaggia::apri(Banco &banco, Caso &caso)
 {
-    m_banco = &banco;
     banco.stato.configurazione.StagionaleDal = QStringLiteral("01/06");
     banco.stato.configurazione.StagionaleAl = QStringLiteral("15/09");
-    m_ctx = std::make_unique<beach::PrenotazioneSpiaggiaContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
-    m_ctx->apriDocumento = [] {}; // the document form is not part of these sequences
+    contesto(banco).apriDocumento = [] {}; // the document form is not part of these sequences
     banco.stato.fattura.AliquoteIva[1] = 22;
     beach::PrenotazioneSpiaggiaForms::registerIn(*m_ctx, banco.commands);
     riapri(caso);
@@ -491,13 +473,6 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
             violazioni << QStringLiteral("prenotazione %1, posti: mostrati [%2], registrati [%3]")
                               .arg(QString::number(chiave), mostrati.join(QStringLiteral("; ")), registrati.join(QStringLiteral("; ")));
     }
-}
-
-void ScenarioPrenotazioneSpiaggia::chiudi()
-{
-    m_banco->forms.unloadAll();
-    Banco::assesta();
-    m_ctx.reset();
 }
 
 } // namespace vm::soak

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/soak/Scenario.h"
+#include "tools/soak/ScenarioModulo.h"
 
 #include "beach/forms/PrenotazioneSpiaggiaContext.h"
 
@@ -30,7 +30,7 @@ namespace vm::soak {
 // was settled is never unsettled by a No; a beach booking is charged to a room at most once and
 // its reference is never replaced without a question naming it; every stored beach booking is
 // listed by the booking history.
-class ScenarioPrenotazioneSpiaggia : public Scenario
+class ScenarioPrenotazioneSpiaggia : public ScenarioModulo<beach::PrenotazioneSpiaggiaContext>
 {
 public:
     QString nome() const override { return QStringLiteral("F_PrenotazioneSpiaggia"); }
@@ -39,7 +39,6 @@ public:
     QList<Mossa> mosse() override;
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
-    void chiudi() override;
 
 private:
     beach::F_PrenotazioneSpiaggia *scheda() const;
@@ -52,9 +51,6 @@ private:
     void controllaClienti(const Passo &passo, bool successo, std::int32_t chiave, QStringList &violazioni) const;
     void controllaAddebiti(const Passo &passo, QStringList &violazioni) const;
 
-    Banco *m_banco = nullptr;
-    std::unique_ptr<beach::PrenotazioneSpiaggiaContext> m_ctx;
-    QMap<QString, QString> m_prima;
     std::int32_t m_chiavePrima = 0;
     int m_documentiPrima = 0;
     QPointer<beach::F_PrenotazioneSpiaggia> m_schedaPrima;

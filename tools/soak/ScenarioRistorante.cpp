@@ -26,19 +26,6 @@ using R = restaurant::RicercaPrenotazioni;
 
 namespace {
 
-// A row written as the program's own forms write it, through a recordset; its Indice.
-std::int32_t rigaRistorante(const vm::db::Database &db, const QString &tabella,
-                            std::initializer_list<std::pair<const char *, vm::db::Value>> valori)
-{
-    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
-    rs.addNew();
-    for (const auto &[campo, valore] : valori)
-        rs.setValue(QString::fromLatin1(campo), valore);
-    const auto indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
-    rs.update();
-    return indice;
-}
-
 // A restaurant booking written by the automatic meals: linked to a guest of a room booking.
 const QString kAutomatica = QStringLiteral("IndiceClientePrenotazione > 0 AND IndicePrenotazioneCamera > 0");
 
@@ -51,8 +38,8 @@ void ScenarioRistorante::semina(Banco &banco)
                                 {"Galli Elena", "C5"}};
     QList<std::int32_t> anagrafiche;
     for (const auto &[nome, codice] : clienti)
-        anagrafiche << rigaRistorante(db, QStringLiteral("TabellaAnagrafiche"),
-                                      {{"RagSociale", QString::fromLatin1(nome)}, {"CodiceAnagrafica", QString::fromLatin1(codice)}});
+        anagrafiche << aggiungiRiga(db, QStringLiteral("TabellaAnagrafiche"),
+                                    {{"RagSociale", QString::fromLatin1(nome)}, {"CodiceAnagrafica", QString::fromLatin1(codice)}});
     // Three room bookings around today (15/07), their guests on different boards, arrived or not.
     struct Ospite {
         int cliente;
@@ -69,46 +56,46 @@ void ScenarioRistorante::semina(Banco &banco)
                              {"103", 10, 15, {{3, "Pensione Completa", 1}}}};
     int numero = 0;
     for (const Camera &c : camere) {
-        const std::int32_t p = rigaRistorante(db, QStringLiteral("TabellaPrenotazioni"),
-                                              {{"NumeroPrenotazione", ++numero}, {"DataPrenotazione", luglio(1)},
-                                               {"PrezziACamera", true}, {"PrezziAPersona", false}, {"PrenotazioneChiusa", 0},
-                                               {"Abbuono", 0.0}, {"Totale", 500.0}});
-        rigaRistorante(db, QStringLiteral("TabellaMovimenti"),
-                       {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneCamera")}, {"IndiceRiga", 1},
-                        {"NroCamera", QString::fromLatin1(c.numero)}, {"Dal", luglio(c.dal)}, {"Al", luglio(c.al)},
-                        {"Avere", 480.0}, {"Iva", 10.0}, {"PrenotazioneChiusa", 0}});
-        rigaRistorante(db, QStringLiteral("TabellaMovimenti"),
-                       {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Accessori")}, {"IndiceRiga", 1},
-                        {"TipoAccessorio", QStringLiteral("Bar")}, {"Descrizione", QStringLiteral("Caffè")}, {"Qta", 1.0},
-                        {"Avere", 20.0}, {"Iva", 10.0}, {"Data", luglio(c.dal)}, {"NroCamera", QString::fromLatin1(c.numero)}});
+        const std::int32_t p = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioni"),
+                                            {{"NumeroPrenotazione", ++numero}, {"DataPrenotazione", luglio(1)},
+                                             {"PrezziACamera", true}, {"PrezziAPersona", false}, {"PrenotazioneChiusa", 0},
+                                             {"Abbuono", 0.0}, {"Totale", 500.0}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimenti"),
+                     {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("PrenotazioneCamera")}, {"IndiceRiga", 1},
+                      {"NroCamera", QString::fromLatin1(c.numero)}, {"Dal", luglio(c.dal)}, {"Al", luglio(c.al)},
+                      {"Avere", 480.0}, {"Iva", 10.0}, {"PrenotazioneChiusa", 0}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimenti"),
+                     {{"IndicePrenotazioneAssociata", p}, {"Tipo", QStringLiteral("Accessori")}, {"IndiceRiga", 1},
+                      {"TipoAccessorio", QStringLiteral("Bar")}, {"Descrizione", QStringLiteral("Caffè")}, {"Qta", 1.0},
+                      {"Avere", 20.0}, {"Iva", 10.0}, {"Data", luglio(c.dal)}, {"NroCamera", QString::fromLatin1(c.numero)}});
         int riga = 0;
         for (const Ospite &o : c.ospiti)
-            rigaRistorante(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
-                           {{"IndicePrenotazioneAssociata", p}, {"IndiceCliente", anagrafiche[o.cliente]},
-                            {"CodiceAnagrafica", QString::fromLatin1(clienti[o.cliente][1])},
-                            {"RagSociale", QString::fromLatin1(clienti[o.cliente][0])}, {"NroCameraCliente", QString::fromLatin1(c.numero)},
-                            {"DataArrivo", luglio(c.dal)}, {"DataPartenza", luglio(c.al)},
-                            {"TipoTrattamento", QString::fromLatin1(o.trattamento)}, {"NroArrivo", o.arrivato ? 7 : 0},
-                            {"Arrivato", o.arrivato}, {"IndiceRiga", ++riga}});
+            aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                         {{"IndicePrenotazioneAssociata", p}, {"IndiceCliente", anagrafiche[o.cliente]},
+                          {"CodiceAnagrafica", QString::fromLatin1(clienti[o.cliente][1])},
+                          {"RagSociale", QString::fromLatin1(clienti[o.cliente][0])}, {"NroCameraCliente", QString::fromLatin1(c.numero)},
+                          {"DataArrivo", luglio(c.dal)}, {"DataPartenza", luglio(c.al)},
+                          {"TipoTrattamento", QString::fromLatin1(o.trattamento)}, {"NroArrivo", o.arrivato ? 7 : 0},
+                          {"Arrivato", o.arrivato}, {"IndiceRiga", ++riga}});
     }
     // Bookings typed in: two dinners and a lunch today, one of them charged to room 101.
     const auto ristorante = [&](int giorno, const char *nome, const char *tipo, double persone, double prezzo) {
-        return rigaRistorante(db, QStringLiteral("TabellaPrenotazioniRistorante"),
-                              {{"Data", luglio(giorno)}, {"IndiceCliente", 0}, {"RagSociale", QString::fromLatin1(nome)},
-                               {"NroPersone", persone}, {"Ora", vm::DateTime::fromTime(20, 0)}, {"Tipo", QString::fromLatin1(tipo)},
-                               {"Stato", QString()}, {"TipoPrenotazione", QStringLiteral("Esterna")}, {"Prezzo", prezzo},
-                               {"CodiceAnagrafica", QString()}, {"NroCamera", QString()}});
+        return aggiungiRiga(db, QStringLiteral("TabellaPrenotazioniRistorante"),
+                            {{"Data", luglio(giorno)}, {"IndiceCliente", 0}, {"RagSociale", QString::fromLatin1(nome)},
+                             {"NroPersone", persone}, {"Ora", vm::DateTime::fromTime(20, 0)}, {"Tipo", QString::fromLatin1(tipo)},
+                             {"Stato", QString()}, {"TipoPrenotazione", QStringLiteral("Esterna")}, {"Prezzo", prezzo},
+                             {"CodiceAnagrafica", QString()}, {"NroCamera", QString()}});
     };
     ristorante(14, "Ferri Gino", "Cena", 2, 0);
     const std::int32_t addebitata = ristorante(15, "Rossi Anna", "Cena", 1, 35.5);
     ristorante(15, "Conti Ugo", "Cena", 4, 80);
     ristorante(15, "Sala Rita", "Pranzo", 2, 0);
     ristorante(16, "Moro Ivo", "Pranzo", 3, 45);
-    const std::int32_t linea = rigaRistorante(db, QStringLiteral("TabellaMovimenti"),
-                                              {{"IndicePrenotazioneAssociata", 1}, {"Tipo", QStringLiteral("Accessori")},
-                                               {"TipoAccessorio", QStringLiteral("Ristorante")},
-                                               {"Descrizione", QStringLiteral("Ristorazione: Cena")}, {"Qta", 1.0},
-                                               {"Avere", 35.5}, {"Iva", 10.0}, {"Data", luglio(15)}, {"NroCamera", QStringLiteral("101")}});
+    const std::int32_t linea = aggiungiRiga(db, QStringLiteral("TabellaMovimenti"),
+                                            {{"IndicePrenotazioneAssociata", 1}, {"Tipo", QStringLiteral("Accessori")},
+                                             {"TipoAccessorio", QStringLiteral("Ristorante")},
+                                             {"Descrizione", QStringLiteral("Ristorazione: Cena")}, {"Qta", 1.0},
+                                             {"Avere", 35.5}, {"Iva", 10.0}, {"Data", luglio(15)}, {"NroCamera", QStringLiteral("101")}});
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 1,"
                               " NroCameraDaAddebitare = '101', IndiceMovimentoCreato = ? WHERE Indice = ?"),
                {linea, addebitata});
@@ -118,14 +105,12 @@ void ScenarioRistorante::semina(Banco &banco)
 
 void ScenarioRistorante::apri(Banco &banco, Caso &)
 {
-    m_banco = &banco;
     auto &c = banco.stato.configurazione;
     c.OraPropostaColazione = vm::DateTime::fromTime(8, 0);
     c.OraPropostaPranzo = vm::DateTime::fromTime(13, 0);
     c.OraPropostaCena = vm::DateTime::fromTime(20, 30);
     c.IvaRistorante = 10;
-    m_ctx = std::make_unique<restaurant::RestaurantContext>(banco.forms, banco.dialogs, banco.stato, banco.errori, banco.avvisi);
-    m_ctx->printers = [this] {
+    contesto(banco).printers = [this] {
         reports::Printers p({}, QString());
         p.setPdfFolder(m_banco->cartella.path());
         return p;
@@ -149,13 +134,6 @@ F_PrenotazioniRistorante &ScenarioRistorante::riapri()
     f.activateWindow();
     Banco::assesta();
     return f;
-}
-
-void ScenarioRistorante::chiudi()
-{
-    m_banco->forms.unloadAll();
-    Banco::assesta();
-    m_ctx.reset();
 }
 
 QMap<QString, QString> ScenarioRistorante::prenotazioni() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/soak/Scenario.h"
+#include "tools/soak/ScenarioModulo.h"
 
 #include "restaurant/forms/RestaurantContext.h"
 
@@ -30,7 +30,7 @@ namespace vm::soak {
 // notice, and "Elimina Visualizzati" took exactly the rows the list showed; a save stored what was
 // typed, and a refused or declined one changed no booking; the list shows the stored rows, and the
 // entry's "charged" mark is the stored one.
-class ScenarioRistorante : public Scenario
+class ScenarioRistorante : public ScenarioModulo<restaurant::RestaurantContext>
 {
 public:
     QString nome() const override { return QStringLiteral("F_PrenotazioniRistorante"); }
@@ -39,7 +39,6 @@ public:
     QList<Mossa> mosse() override;
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
-    void chiudi() override;
 
 private:
     // What a save was given, to compare with what it stored.
@@ -62,9 +61,6 @@ private:
     void controllaRegistrazione(const Passo &passo, const QMap<QString, QString> &dopo, QStringList &violazioni) const;
     void controllaLista(QStringList &violazioni) const;
 
-    Banco *m_banco = nullptr;
-    std::unique_ptr<restaurant::RestaurantContext> m_ctx;
-    QMap<QString, QString> m_prima;
     QString m_altrePrima, m_lineePrima;
     QSet<QString> m_mostratePrima;
     std::optional<Attesa> m_attesa;

@@ -60,11 +60,8 @@ inline void CaricaComboMultiAzienda(QComboBox *combo, const vm::db::Database &db
     combo->clear();
     combo->setEditText(testo);
     errori.step([&] {
-        QStringList codici;
-        for (vm::db::Recordset rs = db.openRecordset(
-                 QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> ? ORDER BY CodiceAzienda"), {0});
-             !rs.eof(); rs.moveNext())
-            codici << rs.value(0).toString();
+        const QStringList codici = db.columnTexts(
+            QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> ? ORDER BY CodiceAzienda"), {0});
         combo->clear();
         combo->addItems(codici);
         combo->setEditText(testo);

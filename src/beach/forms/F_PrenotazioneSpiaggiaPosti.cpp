@@ -69,10 +69,9 @@ void F_PrenotazioneSpiaggia::CaricaArticoliInAggiungiModificaArticolo()
     if (!m_db.isOpen())
         return;
     m_ctx.errori.step([&] {
-        vm::db::Recordset rs = m_db.openRecordset(
-            QStringLiteral("SELECT Articolo FROM TabellaTipologieArticoliSpiaggia WHERE Tipo = 'Prenotabile' ORDER BY Articolo DESC"));
-        for (; !rs.eof(); rs.moveNext())
-            AggiungiDescrizioneArticolo->addItem(rs.value(0).toString());
+        for (const QString &articolo : m_db.columnTexts(
+                 QStringLiteral("SELECT Articolo FROM TabellaTipologieArticoliSpiaggia WHERE Tipo = 'Prenotabile' ORDER BY Articolo DESC")))
+            AggiungiDescrizioneArticolo->addItem(articolo);
     });
     AggiungiDescrizioneArticolo->setEditText(QString());
 }

@@ -198,11 +198,9 @@ void Avvio::CaricaComboMultiAzienda()
         return;
     m_ctx.errori.step([&] {
         empty(); // a retried step starts again from an empty list
-        db::Recordset rs = db->openRecordset(
-            QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> ? ORDER BY CodiceAzienda"),
-            {0});
-        for (; !rs.eof(); rs.moveNext())
-            CodiceAzienda->addItem(rs.value(0).toString());
+        for (const QString &codice : db->columnTexts(
+                 QStringLiteral("SELECT CodiceAzienda FROM ConfigurazioneMultiAzienda WHERE Attivo <> ? ORDER BY CodiceAzienda"), {0}))
+            CodiceAzienda->addItem(codice);
         CodiceAzienda->setEditText(kept);
     });
 }

@@ -248,14 +248,25 @@ Recordset Database::openTable(const QString &table) const
                                           table));
 }
 
+QStringList Database::columnTexts(const QString &sql, const Params &params, SkipTexts skip) const
+{
+    QStringList texts;
+    for (Recordset rs = openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
+        const Value &v = rs.value(0);
+        if (skip == SkipTexts::Null && v.isNull())
+            continue;
+        QString text = v.toString();
+        if (skip == SkipTexts::Empty && text.isEmpty())
+            continue;
+        texts << std::move(text);
+    }
+    return texts;
+}
+
 QStringList Database::tableNames() const
 {
-    QStringList names;
-    Recordset rs = openRecordset(QStringLiteral(
+    return columnTexts(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_vm!_%' ESCAPE '!' ORDER BY name"));
-    for (; !rs.eof(); rs.moveNext())
-        names.append(rs.value(0).toString());
-    return names;
 }
 
 bool Database::tableExists(const QString &table) const { return conn().tableExists(table); }

@@ -19,6 +19,9 @@ namespace vm::db {
 
 struct Connection;
 
+// What Database::columnTexts leaves out of the column it reads.
+enum class SkipTexts { None, Null, Empty };
+
 // An open archive. Handles to the same file share one connection in the process, so an
 // operation that "opens its own connection" joins a transaction that is under way; reads outside
 // a transaction always see committed data. Every value reaches SQL as a bound parameter.
@@ -65,6 +68,10 @@ public:
     int execute(const QString &sql, const Params &params = {}) const;
     // The first column of the first row, or NULL.
     Value scalar(const QString &sql, const Params &params = {}) const;
+    // The first column of every row as a text, in the rows' order (the lists the forms fill from
+    // a query). A NULL reads as "" unless `skip` leaves it out; SkipTexts::Empty leaves out every
+    // value that reads as "", NULLs and empty texts alike.
+    QStringList columnTexts(const QString &sql, const Params &params = {}, SkipTexts skip = SkipTexts::None) const;
     // The distinct values of a field (the lists of the forms): through an index that begins with
     // the fields held equal and then the field, one step into the index a value, however many rows
     // hold each; without one, the rows are read. A list read outside a transaction is kept and

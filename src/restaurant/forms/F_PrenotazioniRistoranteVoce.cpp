@@ -161,16 +161,10 @@ void F_PrenotazioniRistorante::CercaAnagrafica()
 void F_PrenotazioniRistorante::ListaStati(QComboBox *box)
 {
     const QString testo = box->currentText();
-    QStringList stati;
-    if (auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
-        m_ctx.errori.step([&] {
-            stati.clear();
-            vm::db::Recordset rs = db->openRecordset(
-                QStringLiteral("SELECT Stato FROM TabellaPrenotazioniRistorante GROUP BY Stato ORDER BY Stato"));
-            for (; !rs.eof(); rs.moveNext())
-                if (!rs.value(0).toString().isEmpty())
-                    stati << rs.value(0).toString();
-        });
+    const QStringList stati =
+        m_ctx.errori.columnTexts(m_ctx.stato.programma.PercorsoArchivio,
+                                 QStringLiteral("SELECT Stato FROM TabellaPrenotazioniRistorante GROUP BY Stato ORDER BY Stato"), {},
+                                 vm::db::SkipTexts::Empty);
     box->clear();
     box->addItems(stati);
     while (box->count() < 8)

@@ -91,14 +91,8 @@ void StatisticheVendita::Command1_Click()
 void StatisticheVendita::LeggiCompoTipi_Click()
 {
     const QString testo = TipoArt->currentText();
-    QStringList tipi;
-    if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
-        m_ctx.errori.step([&] {
-            tipi.clear();
-            for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"));
-                 !rs.eof(); rs.moveNext())
-                tipi << rs.value(0).toString();
-        });
+    const QStringList tipi = m_ctx.errori.columnTexts(m_ctx.stato.programma.PercorsoArchivio,
+                                                      QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"));
     const QSignalBlocker blocco(TipoArt);
     if (!tipi.isEmpty()) {
         TipoArt->clear();
