@@ -62,16 +62,7 @@ QList<QStringList> ElencoListinoSpiaggia::righe(int anno, const RicercaListinoSp
 
 QStringList ElencoListinoSpiaggia::colonna(const QString &sql) const
 {
-    QStringList valori;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return valori;
-    m_errori.step([&] {
-        valori.clear();
-        for (vm::db::Recordset rs = db->openRecordset(sql); !rs.eof(); rs.moveNext())
-            valori << rs.value(0).toString();
-    });
-    return valori;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio, sql);
 }
 
 QStringList ElencoListinoSpiaggia::listini() const

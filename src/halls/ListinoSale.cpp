@@ -116,19 +116,8 @@ QList<QStringList> ListinoSale::righePasti(const QString &listino, const QString
 
 QStringList ListinoSale::valori(const QString &sql, const vm::db::Params &parametri) const
 {
-    QStringList valori;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return valori;
-    m_errori.step([&] {
-        valori.clear();
-        vm::db::Recordset rs = db->openRecordset(sql, parametri);
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString v = rs.value(0).toString(); // an empty text and none read alike
-            if (!valori.contains(v))
-                valori << v;
-        }
-    });
+    QStringList valori = m_errori.columnTexts(m_stato.programma.PercorsoArchivio, sql, parametri);
+    valori.removeDuplicates(); // an empty text and none read alike
     return valori;
 }
 

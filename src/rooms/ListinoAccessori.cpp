@@ -48,20 +48,9 @@ QList<QStringList> ListinoAccessori::righe(const QString &tipo) const
 
 QStringList ListinoAccessori::tipi() const
 {
-    QStringList tipi;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return tipi;
-    m_errori.step([&] {
-        tipi.clear();
-        vm::db::Recordset rs =
-            db->openRecordset(QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"));
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString tipo = rs.value(0).toString(); // an empty kind and none read alike
-            if (!tipi.contains(tipo))
-                tipi << tipo;
-        }
-    });
+    QStringList tipi = m_errori.columnTexts(m_stato.programma.PercorsoArchivio,
+                                            QStringLiteral("SELECT Tipo FROM TabellaListinoAccessori GROUP BY Tipo ORDER BY Tipo"));
+    tipi.removeDuplicates(); // an empty kind and none read alike
     return tipi;
 }
 

@@ -90,17 +90,7 @@ QList<QStringList> ListinoCamere::righe(TipoListino tipo, const QString &listino
 
 QStringList ListinoCamere::distinti(const QString &sql) const
 {
-    QStringList valori;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return valori;
-    m_errori.step([&] {
-        valori.clear();
-        vm::db::Recordset rs = db->openRecordset(sql);
-        for (; !rs.eof(); rs.moveNext())
-            valori << rs.value(0).toString();
-    });
-    return valori;
+    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio, sql);
 }
 
 QStringList ListinoCamere::listini(TipoListino tipo) const

@@ -44,16 +44,9 @@ void PannelloClienti::colora(QWidget *campo, int colore)
 
 void PannelloClienti::CaricaTipoAlloggiato()
 {
-    QStringList ruoli;
-    if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio)) {
-        m_ctx.errori.step([&] {
-            ruoli.clear();
-            vm::db::Recordset rs =
-                db->openRecordset(QStringLiteral("SELECT TipoAlloggiato FROM TabellaCodiciTipoAlloggiato WHERE Indice > 0 ORDER BY Indice"));
-            for (; !rs.eof(); rs.moveNext())
-                ruoli << rs.value(0).toString();
-        });
-    }
+    const QStringList ruoli = m_ctx.errori.columnTexts(
+        m_ctx.stato.programma.PercorsoArchivio,
+        QStringLiteral("SELECT TipoAlloggiato FROM TabellaCodiciTipoAlloggiato WHERE Indice > 0 ORDER BY Indice"));
     // The role shown stays, also when the table does not have it.
     const QSignalBlocker blocco(TipoDiAlloggiato);
     guests::CampiModulo::sostituisciVoci(TipoDiAlloggiato, ruoli);
