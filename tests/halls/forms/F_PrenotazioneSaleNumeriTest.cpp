@@ -1,6 +1,7 @@
 // Every number box of the hall booking window typed as the operator types it, then saved: each text
 // is stored as the number it is, or refused with a message naming the box and nothing written.
 #include "halls/forms/PrenotazioneSaleFormTest.h"
+#include "support/NumeroNelBox.h"
 
 #include "halls/forms/F_PrenotazioneSale.h"
 
@@ -91,14 +92,7 @@ protected:
     {
         box->setFocus(Qt::TabFocusReason);
         settle();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (incollato) {
-            QGuiApplication::clipboard()->setText(testo);
-            QTest::keySequence(box, QKeySequence::Paste);
-        } else {
-            QTest::keyClicks(box, testo);
-        }
+        vm::test::scriviOIncolla(box, testo, incollato);
     }
 
     QString memorizzato(const Casella &c, std::int32_t indice) const

@@ -2,6 +2,7 @@
 // its reference number, and the customer code of the list's selection. Each text is taken as the
 // number it is, or refused naming its box with nothing marked or written.
 #include "ScadenzeFormTest.h"
+#include "support/NumeroNelBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,15 +21,7 @@ protected:
     // A text typed key by key, or pasted, into a box emptied first.
     static void scrivi(QLineEdit *box, const QString &testo, bool incollato)
     {
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (incollato) {
-            QGuiApplication::clipboard()->setText(testo);
-            QTest::keySequence(box, QKeySequence::Paste);
-        } else {
-            QTest::keyClicks(box, testo);
-        }
+        vm::test::scriviOIncolla(box, testo, incollato);
     }
     static QString marca(const scadenze &f, int riga)
     {

@@ -4,6 +4,7 @@
 #include "restaurant/forms/RestaurantFormTest.h"
 
 #include "support/Operatore.h"
+#include "support/NumeroNelBox.h"
 #include "support/TestPictures.h"
 
 #include "shared/NumeroDigitato.h"
@@ -49,15 +50,7 @@ protected:
 
     static void scrivi(QLineEdit *box, const QString &testo, bool incollato)
     {
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        if (incollato) {
-            QGuiApplication::clipboard()->setText(testo);
-            QTest::keySequence(box, QKeySequence::Paste);
-        } else {
-            QTest::keyClicks(box, testo);
-        }
+        vm::test::scriviOIncolla(box, testo, incollato);
     }
 
     // The colour the window shows at a point of a widget.
