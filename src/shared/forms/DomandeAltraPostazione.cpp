@@ -1,0 +1,31 @@
+#include "shared/forms/DomandeAltraPostazione.h"
+
+namespace vm::shared {
+
+namespace {
+
+bool vuoleRicaricare(vm::ui::Dialogs &dialogs, const AltraPostazione::Record &record)
+{
+    return dialogs.message(AltraPostazione::ricarica(record), vm::ui::Buttons::YesNo, vm::ui::Icon::Question, QString(),
+                           vm::ui::Answer::No)
+           == vm::ui::Answer::Yes;
+}
+
+} // namespace
+
+bool RifiutoAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto)
+{
+    dialogs.message(AltraPostazione::rifiuto(conflitto), vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
+    return vuoleRicaricare(dialogs, conflitto.record);
+}
+
+RispostaAltraPostazione ChiediAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto)
+{
+    if (dialogs.message(AltraPostazione::domanda(conflitto), vm::ui::Buttons::YesNo, vm::ui::Icon::Question, QString(),
+                        vm::ui::Answer::No)
+        == vm::ui::Answer::Yes)
+        return RispostaAltraPostazione::Sovrascrivi;
+    return vuoleRicaricare(dialogs, conflitto.record) ? RispostaAltraPostazione::Ricarica : RispostaAltraPostazione::Annulla;
+}
+
+} // namespace vm::shared

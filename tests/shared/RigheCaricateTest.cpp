@@ -1,0 +1,135 @@
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
+#include "db/Database.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vm::shared;
+using vm::db::Database;
+using vm::db::FieldDef;
+using vm::db::FieldType;
+using Stato = RigheCaricate::Stato;
+
+namespace {
+
+// Two workstations on one archive: the form's own connection and another one.
+class RigheCaricateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString percorso = dir.filePath(QStringLiteral("Archivio.mdb"));
+        qui = Database::create(percorso);
+        qui.createTable(QStringLiteral("Righe"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+        qui.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Scheda"), FieldType::Long});
+        qui.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Nota"), FieldType::Text, 50});
+        qui.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Totale"), FieldType::Double});
+        int indice = 0;
+        for (int scheda : {1, 1, 1, 2})
+            qui.execute(QStringLiteral("INSERT INTO Righe (Indice, Scheda, Nota, Totale) VALUES (?, ?, 'a', 10.5)"), {++indice, scheda});
+        altra = Database::openSeparate(percorso);
+    }
+
+    RigheCaricate leggiScheda1() const
+    {
+        return RigheCaricate::leggi(qui, {QStringLiteral("Righe"), QStringLiteral("Scheda = ?"), {1}});
+    }
+
+    QTemporaryDir dir;
+    Database qui;
+    Database altra;
+};
+
+TEST_F(RigheCaricateTest, ReadsTheSelectedRowsByTheirKey)
+{
+    const RigheCaricate lette = leggiScheda1();
+    EXPECT_TRUE(lette.letta());
+    EXPECT_EQ(lette.chiavi(), (QList<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(lette.valore(2, QStringLiteral("nota")).toString(), "a"); // a column is named without regard to case
+    EXPECT_TRUE(lette.valore(4, QStringLiteral("Nota")).isNull());
+    EXPECT_FALSE(RigheCaricate().letta());
+}
+
+TEST_F(RigheCaricateTest, TellsWhatAnotherWorkstationDidToEachRow)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'b' WHERE Indice = 1"));
+    altra.execute(QStringLiteral("DELETE FROM Righe WHERE Indice = 2"));
+    altra.execute(QStringLiteral("UPDATE Righe SET Totale = 99 WHERE Indice = 3"));
+    altra.execute(QStringLiteral("INSERT INTO Righe (Indice, Scheda, Nota, Totale) VALUES (5, 1, 'nuova', 0)"));
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'x' WHERE Indice = 4")); // another record's row
+
+    const RigheCaricate ora = lette.rileggi(qui);
+    EXPECT_EQ(lette.stato(ora, 1), Stato::Modificata);
+    EXPECT_EQ(lette.stato(ora, 2), Stato::Cancellata);
+    EXPECT_EQ(lette.stato(ora, 3), Stato::Modificata);
+    // A total that other windows keep is left out of the comparison, or compared alone.
+    EXPECT_EQ(lette.stato(ora, 3, {QStringLiteral("Totale")}), Stato::Invariata);
+    EXPECT_EQ(lette.statoSu(ora, 1, {QStringLiteral("Totale")}), Stato::Invariata);
+    EXPECT_TRUE(lette.cambiata(ora, 3, QStringLiteral("Totale")));
+    EXPECT_FALSE(lette.cambiata(ora, 3, QStringLiteral("Nota")));
+    EXPECT_TRUE(lette.cambiata(ora, 2, QStringLiteral("Nota")));
+    EXPECT_EQ(lette.aggiunte(ora), (QList<std::int64_t>{5}));
+    const RigheCaricate::Differenza prima = lette.primaDifferenza(ora);
+    EXPECT_EQ(prima.stato, Stato::Modificata);
+    EXPECT_EQ(prima.chiave, 1);
+    EXPECT_EQ(lette.stato(ora, 5), Stato::Invariata); // not loaded: nothing to lose
+}
+
+TEST_F(RigheCaricateTest, RowsWrittenAgainWithTheSameValuesAreUnchanged)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'a', Totale = 10.5 WHERE Scheda = 1"));
+    const RigheCaricate ora = lette.rileggi(qui);
+    EXPECT_EQ(lette.primaDifferenza(ora).stato, Stato::Invariata);
+    EXPECT_TRUE(lette.aggiunte(ora).isEmpty());
+}
+
+TEST_F(RigheCaricateTest, AColumnAddedMeanwhileIsNoChange)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Nuovo"), FieldType::Text, 10});
+    altra.execute(QStringLiteral("UPDATE Righe SET Nuovo = 'z'"));
+    EXPECT_EQ(lette.primaDifferenza(lette.rileggi(qui)).stato, Stato::Invariata);
+}
+
+TEST(AltraPostazioneTest, ASaveWritesOnlyWhatTheOperatorChangedAndRefusesAClash)
+{
+    using Scelta = AltraPostazione::Scelta;
+    const struct {
+        bool cambiataQui;
+        Stato stato;
+        Scelta scelta;
+    } casi[] = {
+        {false, Stato::Invariata, Scelta::Lascia},  {false, Stato::Modificata, Scelta::Lascia},
+        {false, Stato::Cancellata, Scelta::Lascia}, {true, Stato::Invariata, Scelta::Scrivi},
+        {true, Stato::Modificata, Scelta::Rifiuta}, {true, Stato::Cancellata, Scelta::Rifiuta},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(AltraPostazione::scegli(c.cambiataQui, c.stato), c.scelta) << c.cambiataQui << " " << int(c.stato);
+}
+
+TEST(AltraPostazioneTest, MessagesNameTheRecordWithItsGender)
+{
+    const AltraPostazione::Record prenotazione{QStringLiteral("la prenotazione N° 12"), true};
+    const AltraPostazione::Record piano{QStringLiteral("il piano 1"), false};
+    EXPECT_EQ(AltraPostazione::rifiuto({prenotazione, Stato::Modificata}),
+              "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura: "
+              "ricaricarla prima di registrare.");
+    EXPECT_EQ(AltraPostazione::rifiuto({prenotazione, Stato::Cancellata}),
+              "Attenzione, la prenotazione N° 12 è stata cancellata da un'altra postazione dopo la sua apertura: "
+              "ricaricarla prima di registrare.");
+    EXPECT_EQ(AltraPostazione::domanda({{QStringLiteral("la riga del listino Base dal 01/06 al 30/06"), true}, Stato::Modificata}),
+              "Attenzione, la riga del listino Base dal 01/06 al 30/06 è stata modificata da un'altra postazione dopo la sua "
+              "apertura. Sovrascriverla con i dati mostrati?");
+    EXPECT_EQ(AltraPostazione::domanda({piano, Stato::Cancellata}),
+              "Attenzione, il piano 1 è stato cancellato da un'altra postazione dopo la sua apertura. Registrarlo di nuovo?");
+    EXPECT_EQ(AltraPostazione::ricarica(piano),
+              "Ricaricare il piano 1 dall'archivio? Le modifiche non registrate andranno perse.");
+}
+
+} // namespace
