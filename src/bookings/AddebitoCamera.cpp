@@ -4,6 +4,14 @@
 
 namespace vm::bookings {
 
+bool AddebitoCamera::aperta(const vm::db::Database &db, std::int32_t prenotazione)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioni WHERE Indice = ? AND COALESCE(PrenotazioneChiusa, 0) = 0"),
+                     {prenotazione})
+               .toLong()
+           > 0;
+}
+
 std::int32_t AddebitoCamera::aggiungi(const vm::db::Database &db, const Riga &r)
 {
     vm::db::Recordset linea = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));

@@ -173,8 +173,9 @@ std::optional<std::int32_t> ImportazioneEventiSky::prenotazioneCoperta(const vm:
                                                                        const vm::DateTime &checkIn, const vm::DateTime &checkOut)
 {
     const vm::DateTime day = giorno.dateOnly();
+    // Only an open booking takes the charge: a closed one is no longer billed.
     QString sql = QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Tipo = ? AND NroCamera = ?"
-                                 " AND ((datevalue(Dal) < ? AND datevalue(Al) > ?)");
+                                 " AND PrenotazioneChiusa = 0 AND ((datevalue(Dal) < ? AND datevalue(Al) > ?)");
     Params params{kTipoCamera, camera, day, day};
     // The arrival day counts from the check-in time, the departure day up to the check-out time.
     if (ora && checkIn.timeOnly() <= ora->timeOnly()) {

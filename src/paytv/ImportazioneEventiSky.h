@@ -69,11 +69,12 @@ public:
     // Charges one event to the first room line (in storage order) of the room that covers the
     // event's day and time: a day strictly inside the stay; the arrival day from the check-in
     // time on; the departure day up to the check-out time. A missing time covers only the days
-    // inside a stay. Whether the booking is closed plays no part.
+    // inside a stay. Only open bookings take part: a closed one is billed no more, so an event of a
+    // room let again after a closed booking goes to the new stay, or to none.
     Addebito ImportaEventoInPrenotazione(const QString &camera, const vm::DateTime &giorno,
                                          const std::optional<vm::DateTime> &ora, double prezzo);
 
-    // The booking whose room line covers the event, first in storage order; nothing when none.
+    // The open booking whose room line covers the event, first in storage order; nothing when none.
     static std::optional<std::int32_t> prenotazioneCoperta(const vm::db::Database &db, const QString &camera,
                                                            const vm::DateTime &giorno, const std::optional<vm::DateTime> &ora,
                                                            const vm::DateTime &checkIn, const vm::DateTime &checkOut);

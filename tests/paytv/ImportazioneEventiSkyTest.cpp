@@ -27,8 +27,11 @@ TEST_F(ImportazioneTest, AnEventIsChargedToTheStayThatCoversItsDayAndTime)
 {
     archivio.stato.configurazione.CheckIn = ora(14, 0);
     archivio.stato.configurazione.CheckOut = ora(10, 0);
-    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025), 1); // closed: charged all the same
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
     archivio.rigaCamera(p, QStringLiteral("12"), giorno(10, 7, 2025), giorno(15, 7, 2025));
+    // A closed booking is billed no more: its room's events find no stay.
+    const std::int32_t chiusa = archivio.prenotazione(2, giorno(1, 7, 2025), 1);
+    archivio.rigaCamera(chiusa, QStringLiteral("14"), giorno(10, 7, 2025), giorno(15, 7, 2025), 0, 1);
     const struct {
         const char *camera;
         vm::DateTime data, ora;
@@ -42,13 +45,14 @@ TEST_F(ImportazioneTest, AnEventIsChargedToTheStayThatCoversItsDayAndTime)
         {"12", giorno(9, 7, 2025), ora(20, 0), false},
         {"12", giorno(16, 7, 2025), ora(8, 0), false},
         {"13", giorno(12, 7, 2025), ora(20, 0), false},
+        {"14", giorno(12, 7, 2025), ora(20, 0), false},
     };
     for (const auto &c : casi)
         archivio.evento(QString::fromLatin1(c.camera), c.data, c.ora, QStringLiteral("5"));
     const auto esito = importa();
     EXPECT_TRUE(esito.completata);
     EXPECT_EQ(esito.importati, 3);
-    EXPECT_EQ(esito.senzaPrenotazione, 5);
+    EXPECT_EQ(esito.senzaPrenotazione, 6);
     QStringList atteso;
     for (const auto &c : casi)
         atteso << QString::fromLatin1(c.addebitato ? "Importato" : "No Pren.");

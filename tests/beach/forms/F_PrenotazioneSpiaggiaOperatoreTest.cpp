@@ -4,6 +4,7 @@
 #include "beach/forms/PrenotazioneSpiaggiaFormTest.h"
 
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
+#include "bookings/AddebitoCamera.h"
 
 #include "documents/AliquoteIva.h"
 
@@ -39,6 +40,7 @@ protected:
         camere = archivio.riga(QStringLiteral("TabellaPrenotazioni"), {{"Totale", 100.0}});
         archivio.riga(QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere},
                                                            {"Tipo", QStringLiteral("PrenotazioneCamera")},
+                                                           {"PrenotazioneChiusa", 0},
                                                            {"NroCamera", QStringLiteral("101")},
                                                            {"Dal", giornoSpiaggia(14, 7, 2025)},
                                                            {"Al", giornoSpiaggia(21, 7, 2025)}});
@@ -368,6 +370,55 @@ TEST_F(OperatorePrenotazioneSpiaggia, ASeasonOfNextYearIsPricedWithItsSeasonRow)
     rigaDigitata(f, QStringLiteral("01"));
     EXPECT_EQ(f.RigheArt->textMatrix(2, RigaSpiaggia::PrezzoUnitario), QStringLiteral("800"));
 }
+
+// What another workstation did to the room booking between the pick of the room and "ADDEBITA":
+// closed or deleted, it takes no charge; the beach extra taken off it, the charge may be made again.
+struct CasoAddebitoAltraPostazione {
+    const char *nome;
+    const char *sql;
+    bool giaAddebitata; // charged before from this form, the line then taken off elsewhere
+};
+
+const CasoAddebitoAltraPostazione kCasiAddebito[] = {
+    {"Chiusa", "UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1 WHERE Indice = ?", false},
+    {"Cancellata", "DELETE FROM TabellaPrenotazioni WHERE Indice = ?", false},
+    {"AddebitoTolto", "DELETE FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia' AND IndicePrenotazioneAssociata = ?", true},
+};
+
+class AddebitoAltraPostazione : public OperatorePrenotazioneSpiaggia,
+                                public ::testing::WithParamInterface<CasoAddebitoAltraPostazione>
+{
+};
+
+TEST_P(AddebitoAltraPostazione, AChargeFindsWhatAnotherWorkstationDidToTheRoomBooking)
+{
+    const CasoAddebitoAltraPostazione &c = GetParam();
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    if (c.giaAddebitata) {
+        scegliCamera(f);
+        dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+        dialogs.expectMessage(kSaldata).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+        QTest::mouseClick(f.Addebita, Qt::LeftButton);
+        ASSERT_EQ(addebiti(), 1);
+    }
+    scegliCamera(f);
+    db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio).execute(QString::fromLatin1(c.sql), {camere});
+    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    if (c.giaAddebitata)
+        dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    else
+        dialogs.expectMessage(bookings::AddebitoCamera::messaggioNonAperta()).icon(ui::Icon::Critical);
+    f.Addebita->setFocus();
+    QTest::keyClick(f.Addebita, Qt::Key_Space);
+    EXPECT_EQ(addebiti(), c.giaAddebitata ? 1 : 0);
+    EXPECT_EQ(testata(), QStringList{c.giaAddebitata ? QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025|0")
+                                                     : QStringLiteral("|0")});
+}
+
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, AddebitoAltraPostazione, ::testing::ValuesIn(kCasiAddebito),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace
 
