@@ -28,4 +28,19 @@ RispostaAltraPostazione ChiediAltraPostazione(vm::ui::Dialogs &dialogs, const Al
     return vuoleRicaricare(dialogs, conflitto.record) ? RispostaAltraPostazione::Ricarica : RispostaAltraPostazione::Annulla;
 }
 
+RispostaAltraPostazione SalvaDopoDomanda(
+    vm::ui::Dialogs &dialogs, RigheCaricate caricate,
+    const std::function<std::optional<ScontroAltraPostazione>(const RigheCaricate &caricate)> &salva)
+{
+    for (;;) {
+        std::optional<ScontroAltraPostazione> scontro = salva(caricate);
+        if (!scontro)
+            return RispostaAltraPostazione::Sovrascrivi;
+        const RispostaAltraPostazione risposta = ChiediAltraPostazione(dialogs, scontro->conflitto);
+        if (risposta != RispostaAltraPostazione::Sovrascrivi)
+            return risposta;
+        caricate = std::move(scontro->ora);
+    }
+}
+
 } // namespace vm::shared

@@ -4,6 +4,9 @@
 
 #include "ui/Dialogs.h"
 
+#include <functional>
+#include <optional>
+
 namespace vm::shared {
 
 // What the operator is asked when a save finds that another workstation changed or deleted the
@@ -20,5 +23,22 @@ enum class RispostaAltraPostazione {
     Ricarica,    // No, then Yes to reloading the record
 };
 RispostaAltraPostazione ChiediAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto);
+
+// A clash found by a save that writes nothing because of it: what happened, and the rows as
+// stored at that moment (read inside the save's operation).
+struct ScontroAltraPostazione {
+    AltraPostazione::Conflitto conflitto;
+    RigheCaricate ora;
+};
+
+// The save of a record that the record's rules let win over another workstation's change after a
+// question. `salva` runs the save against `caricate` (the rows as the form loaded them): inside
+// its operation it writes and answers nothing when they stand as loaded, and otherwise writes
+// nothing and answers the clash. Yes runs the save again against the rows as stored when the
+// question was asked, so that a further change in between is asked again; No stops, with the offer
+// to reload. Sovrascrivi when the save ran through (with no clash, or after Yes).
+RispostaAltraPostazione SalvaDopoDomanda(
+    vm::ui::Dialogs &dialogs, RigheCaricate caricate,
+    const std::function<std::optional<ScontroAltraPostazione>(const RigheCaricate &caricate)> &salva);
 
 } // namespace vm::shared

@@ -2,6 +2,10 @@
 
 #include "support/GtestScriptedDialogs.h"
 
+#include "db/Database.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace vm::shared;
@@ -50,6 +54,44 @@ TEST(DomandeAltraPostazioneTest, WhereTheLastSaveMayWinTheSaveAsksFirst)
         if (c.ricarica)
             dialogs.expectMessage(QStringLiteral("Ricaricare il piano 1 dall'archivio?")).answer(*c.ricarica);
         EXPECT_EQ(ChiediAltraPostazione(dialogs, kCancellata), c.esito);
+    }
+}
+
+// Yes saves again against what was stored when the question was asked: a further change in
+// between is asked again; No stops.
+TEST(DomandeAltraPostazioneTest, AfterYesTheSaveRunsAgainAgainstWhatWasStoredThen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const vm::db::Database db = vm::db::Database::create(dir.filePath(QStringLiteral("Archivio.mdb")));
+    db.createTable(QStringLiteral("Righe"), vm::db::FieldDef{QStringLiteral("Indice"), vm::db::FieldType::Long});
+    db.appendField(QStringLiteral("Righe"), vm::db::FieldDef{QStringLiteral("Nota"), vm::db::FieldType::Text, 50});
+    db.execute(QStringLiteral("INSERT INTO Righe (Indice, Nota) VALUES (1, 'a')"));
+    const RigheCaricate caricate = RigheCaricate::leggi(db, {QStringLiteral("Righe"), QStringLiteral("Indice = 1"), {}});
+
+    for (const bool si : {true, false}) {
+        vm::ui::GtestScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Sovrascriverla")).answer(Answer::Yes);
+        if (si) {
+            dialogs.expectMessage(QStringLiteral("Sovrascriverla")).answer(Answer::Yes);
+        } else {
+            dialogs.expectMessage(QStringLiteral("Sovrascriverla")).answer(Answer::No);
+            dialogs.expectMessage(QStringLiteral("Ricaricare")).answer(Answer::No);
+        }
+        QStringList viste; // the note each save compared with
+        int altre = 0;     // the other workstation's changes, two before the last save
+        const auto esito = SalvaDopoDomanda(dialogs, caricate, [&](const RigheCaricate &come) -> std::optional<ScontroAltraPostazione> {
+            viste << come.valore(1, QStringLiteral("Nota")).toString();
+            if (altre < 2)
+                db.execute(QStringLiteral("UPDATE Righe SET Nota = ?"), {QString(QChar(u'b' + altre++))});
+            const RigheCaricate ora = come.rileggi(db);
+            if (come.stato(ora, 1) == RigheCaricate::Stato::Invariata)
+                return std::nullopt;
+            return ScontroAltraPostazione{{{QStringLiteral("la riga"), true}, RigheCaricate::Stato::Modificata}, ora};
+        });
+        EXPECT_EQ(esito, si ? RispostaAltraPostazione::Sovrascrivi : RispostaAltraPostazione::Annulla);
+        EXPECT_EQ(viste, si ? (QStringList{"a", "b", "c"}) : (QStringList{"a", "b"}));
+        db.execute(QStringLiteral("UPDATE Righe SET Nota = 'a'"));
     }
 }
 
