@@ -37,6 +37,14 @@ public:
         Stato stato = Stato::Modificata;
     };
 
+    // A clash found by a save that writes nothing because of it: what happened, and the rows as
+    // stored at that moment (read inside the save's operation), to compare with should the
+    // operator choose to save all the same.
+    struct Scontro {
+        Conflitto conflitto;
+        RigheCaricate ora;
+    };
+
     // "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua
     // apertura: ricaricarla prima di registrare." (or "…è stata cancellata…").
     static QString rifiuto(const Conflitto &conflitto);

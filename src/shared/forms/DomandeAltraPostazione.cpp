@@ -30,10 +30,10 @@ RispostaAltraPostazione ChiediAltraPostazione(vm::ui::Dialogs &dialogs, const Al
 
 RispostaAltraPostazione SalvaDopoDomanda(
     vm::ui::Dialogs &dialogs, RigheCaricate caricate,
-    const std::function<std::optional<ScontroAltraPostazione>(const RigheCaricate &caricate)> &salva)
+    const std::function<std::optional<AltraPostazione::Scontro>(const RigheCaricate &caricate)> &salva)
 {
     for (;;) {
-        std::optional<ScontroAltraPostazione> scontro = salva(caricate);
+        std::optional<AltraPostazione::Scontro> scontro = salva(caricate);
         if (!scontro)
             return RispostaAltraPostazione::Sovrascrivi;
         const RispostaAltraPostazione risposta = ChiediAltraPostazione(dialogs, scontro->conflitto);

@@ -24,13 +24,6 @@ enum class RispostaAltraPostazione {
 };
 RispostaAltraPostazione ChiediAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto);
 
-// A clash found by a save that writes nothing because of it: what happened, and the rows as
-// stored at that moment (read inside the save's operation).
-struct ScontroAltraPostazione {
-    AltraPostazione::Conflitto conflitto;
-    RigheCaricate ora;
-};
-
 // The save of a record that the record's rules let win over another workstation's change after a
 // question. `salva` runs the save against `caricate` (the rows as the form loaded them): inside
 // its operation it writes and answers nothing when they stand as loaded, and otherwise writes
@@ -39,6 +32,6 @@ struct ScontroAltraPostazione {
 // to reload. Sovrascrivi when the save ran through (with no clash, or after Yes).
 RispostaAltraPostazione SalvaDopoDomanda(
     vm::ui::Dialogs &dialogs, RigheCaricate caricate,
-    const std::function<std::optional<ScontroAltraPostazione>(const RigheCaricate &caricate)> &salva);
+    const std::function<std::optional<AltraPostazione::Scontro>(const RigheCaricate &caricate)> &salva);
 
 } // namespace vm::shared

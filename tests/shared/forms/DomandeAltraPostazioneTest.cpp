@@ -80,14 +80,14 @@ TEST(DomandeAltraPostazioneTest, AfterYesTheSaveRunsAgainAgainstWhatWasStoredThe
         }
         QStringList viste; // the note each save compared with
         int altre = 0;     // the other workstation's changes, two before the last save
-        const auto esito = SalvaDopoDomanda(dialogs, caricate, [&](const RigheCaricate &come) -> std::optional<ScontroAltraPostazione> {
+        const auto esito = SalvaDopoDomanda(dialogs, caricate, [&](const RigheCaricate &come) -> std::optional<AltraPostazione::Scontro> {
             viste << come.valore(1, QStringLiteral("Nota")).toString();
             if (altre < 2)
                 db.execute(QStringLiteral("UPDATE Righe SET Nota = ?"), {QString(QChar(u'b' + altre++))});
             const RigheCaricate ora = come.rileggi(db);
             if (come.stato(ora, 1) == RigheCaricate::Stato::Invariata)
                 return std::nullopt;
-            return ScontroAltraPostazione{{{QStringLiteral("la riga"), true}, RigheCaricate::Stato::Modificata}, ora};
+            return AltraPostazione::Scontro{{{QStringLiteral("la riga"), true}, RigheCaricate::Stato::Modificata}, ora};
         });
         EXPECT_EQ(esito, si ? RispostaAltraPostazione::Sovrascrivi : RispostaAltraPostazione::Annulla);
         EXPECT_EQ(viste, si ? (QStringList{"a", "b", "c"}) : (QStringList{"a", "b"}));
