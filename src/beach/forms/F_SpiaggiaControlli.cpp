@@ -6,12 +6,14 @@
 
 #include "rooms/forms/FormControls.h"
 
+#include "beach/forms/MappaContext.h"
+
+#include "ui/DatePicker.h"
 #include "ui/FlexGrid.h"
 #include "ui/PulsanteGrafico.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,16 +73,19 @@ void F_Spiaggia::build()
     Shape1->setFrameShape(QFrame::Box);
     label(Frame1, "LabelDal", QStringLiteral("DAL"), 120, 120, 600);
     MenoArrivo = make<QPushButton>(Frame1, "MenoArrivo", QStringLiteral("◀"), 120, 360, 375, 375);
-    Dal = make<QDateEdit>(Frame1, "Dal", 540, 360, 1500, 375);
+    // The period's boxes, the program's date boxes.
+    const auto boxData = [this](const char *nome, int left) {
+        auto *box = new ui::DatePicker(m_ctx.dialogs, Frame1);
+        box->setObjectName(QString::fromLatin1(nome));
+        box->setGeometry(Twips::rect(left, 360, 1500, 375));
+        return box;
+    };
+    Dal = boxData("Dal", 540);
     PiuArrivo = make<QPushButton>(Frame1, "PiuArrivo", QStringLiteral("▶"), 2085, 360, 375, 375);
     label(Frame1, "LabelAl", QStringLiteral("AL"), 2640, 120, 600);
     MenoPartenza = make<QPushButton>(Frame1, "MenoPartenza", QStringLiteral("◀"), 2640, 360, 375, 375);
-    Al = make<QDateEdit>(Frame1, "Al", 3060, 360, 1500, 375);
+    Al = boxData("Al", 3060);
     PiuPartenza = make<QPushButton>(Frame1, "PiuPartenza", QStringLiteral("▶"), 4605, 360, 375, 375);
-    for (QDateEdit *d : {Dal, Al}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
     Command6 = make<QPushButton>(Frame1, "Command6", QStringLiteral("Oggi"), 5160, 360, 735, 375);
     Command6->setToolTip(QStringLiteral("IMPOSTA DATA ODIERNA"));
     Command1 = make<QPushButton>(Frame1, "Command1", QStringLiteral("STAG."), 5940, 360, 735, 375);

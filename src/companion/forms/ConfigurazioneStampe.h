@@ -243,6 +243,8 @@ private:
     double topImmagine(const QString &sezione) const;
     void altezzaConIlMouse(const QString &sezione, bool premuto, double y);
     void rilascioSuSezione(const QString &sezione, double Px, double Py);
+    // The dropped box of field n moved wholly inside its section, as far as it fits.
+    void tieniNellaSezione(const QString &sezione, int n);
     void iniziaTrascinamento(QWidget *sorgente, const QSizeF &twips);
     void fineTrascinamento();
     // Points in the form's coordinates.

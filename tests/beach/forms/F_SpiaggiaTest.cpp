@@ -5,11 +5,12 @@
 #include "beach/forms/MappaDisegno.h"
 
 #include "support/AspettoPrenota.h"
+#include "support/Operatore.h"
 
 #include "core/FixedClock.h"
+#include "ui/DatePicker.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -151,6 +152,24 @@ TEST_F(F_SpiaggiaTest, CinquePressioniRapideUnSoloRidisegno)
     EXPECT_EQ(f.Dal->date(), QDate(2025, 7, 21));
     EXPECT_EQ(f.Al->date(), QDate(2025, 7, 21));
     QTRY_VERIFY_WITH_TIMEOUT(!f.TimerAggiorna->isActive(), 10000);
+}
+
+// The map's period typed whole, by mouse and by keys: the day typed, drawn once; a text that is
+// no date told and refused.
+TEST_F(F_SpiaggiaTest, UnaDataScrittaInteraELaDataScritta)
+{
+    auto &f = apri();
+    const int prima = f.ridisegni();
+    vm::test::scriviData(f.Al, QStringLiteral("21/07/2025"), vm::test::Con::Mouse);
+    EXPECT_EQ(f.Al->date(), QDate(2025, 7, 21));
+    EXPECT_EQ(f.ridisegni(), prima + 1);
+    vm::test::scriviData(f.Dal, QStringLiteral("12/07/2025"), vm::test::Con::Tasti);
+    EXPECT_EQ(f.Dal->date(), QDate(2025, 7, 12));
+    EXPECT_EQ(f.ridisegni(), prima + 2);
+    dialogs.expectMessage(QStringLiteral("La data non è corretta")).title(QStringLiteral("DATA"));
+    vm::test::scriviData(f.Dal, QStringLiteral("31/06/2025"), vm::test::Con::Tasti);
+    EXPECT_EQ(f.Dal->date(), QDate(2025, 7, 12));
+    EXPECT_EQ(f.ridisegni(), prima + 2);
 }
 
 TEST_F(F_SpiaggiaPostiTest, DoppioClickApreOAvviaUnaPrenotazione)
