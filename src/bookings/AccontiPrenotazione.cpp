@@ -140,13 +140,17 @@ std::optional<QString> AccontiPrenotazione::prenotazioneNonAperta(const vm::db::
     return std::nullopt;
 }
 
-shared::AltraPostazione::Stato AccontiPrenotazione::statoAcconto(const vm::db::Database &db, const shared::RigheCaricate &letti,
-                                                                 std::int32_t indice)
+bool AccontiPrenotazione::invariato(const vm::db::Database &db, const shared::RigheCaricate &letti, std::int32_t indice, Risultato &r)
 {
-    const shared::RigheCaricate ora = letti.rileggi(db);
-    if (!letti.contiene(indice)) // not as the form loaded it: nothing to compare with
-        return ora.contiene(indice) ? shared::AltraPostazione::Stato::Modificata : shared::AltraPostazione::Stato::Cancellata;
-    return letti.stato(ora, indice);
+    // A deposit the form did not load leaves nothing to compare with: it counts as changed.
+    shared::AltraPostazione::Stato stato = shared::AltraPostazione::Stato::Modificata;
+    if (letti.contiene(indice))
+        stato = letti.stato(letti.rileggi(db), indice);
+    if (stato == shared::AltraPostazione::Stato::Invariata)
+        return true;
+    r.esito = Esito::AltraPostazione;
+    r.conflitto = {record(letti, indice), stato};
+    return false;
 }
 
 shared::AltraPostazione::Record AccontiPrenotazione::record(const shared::RigheCaricate &letti, std::int32_t indice)
@@ -196,12 +200,8 @@ AccontiPrenotazione::Risultato AccontiPrenotazione::registra(std::int32_t prenot
         if (indice == 0) {
             rs.addNew();
         } else {
-            const shared::AltraPostazione::Stato stato = statoAcconto(db, letti, indice);
-            if (stato != shared::AltraPostazione::Stato::Invariata) {
-                r.esito = Esito::AltraPostazione;
-                r.conflitto = {record(letti, indice), stato};
+            if (!invariato(db, letti, indice, r))
                 return;
-            }
             rs.edit();
         }
         rs.setValue(QStringLiteral("Data"), *giorno);
@@ -226,12 +226,8 @@ AccontiPrenotazione::Risultato AccontiPrenotazione::cancella(std::int32_t prenot
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE Indice = ? AND Tipo = ? AND IndicePrenotazioneAssociata = ?").arg(tabella(t->movimenti));
     return modifica(prenotazione, QStringLiteral("L'acconto non è stato cancellato."), [&](const vm::db::Database &db, Risultato &r) {
-        const shared::AltraPostazione::Stato stato = statoAcconto(db, letti, indice);
-        if (stato != shared::AltraPostazione::Stato::Invariata) {
-            r.esito = Esito::AltraPostazione;
-            r.conflitto = {record(letti, indice), stato};
+        if (!invariato(db, letti, indice, r))
             return;
-        }
         db.execute(sql, {indice, QString::fromLatin1(TipoAcconto), prenotazione});
         r.esito = Esito::Eseguito;
     });

@@ -122,8 +122,8 @@ public:
 private:
     // The refusal of a change when the booking is gone or closed.
     static std::optional<QString> prenotazioneNonAperta(const vm::db::Database &db, Tipo tipo, std::int32_t prenotazione);
-    // How the deposit `indice`, as loaded in `letti`, stands now.
-    static shared::AltraPostazione::Stato statoAcconto(const vm::db::Database &db, const shared::RigheCaricate &letti, std::int32_t indice);
+    // Whether the deposit `indice` stands as loaded in `letti`; the clash in `r` otherwise.
+    static bool invariato(const vm::db::Database &db, const shared::RigheCaricate &letti, std::int32_t indice, Risultato &r);
     static shared::AltraPostazione::Record record(const shared::RigheCaricate &letti, std::int32_t indice);
     // Runs `modifica` in one operation once the booking is known to be open.
     Risultato modifica(std::int32_t prenotazione, const QString &errore, const std::function<void(const vm::db::Database &, Risultato &)> &modifica);

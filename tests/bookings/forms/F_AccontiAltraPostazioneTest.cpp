@@ -42,6 +42,11 @@ struct CasoAcconti {
     QStringList dopo;    // the booking's stored deposits (Descrizione|Dare|mark) once the operator is done
 };
 
+void PrintTo(const CasoAcconti &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
 const QString kAggiorna = QStringLiteral("Attenzione si stà aggiornando un movimento già esistente. Continuare?");
 const QString kCancella = QStringLiteral("Attenzione, cancellare il movimento selezionato?");
 const QString kRicarica = QStringLiteral("Ricaricare l'acconto del 02/07/2025 di € 100,00 dall'archivio? Le modifiche non registrate andranno perse.");

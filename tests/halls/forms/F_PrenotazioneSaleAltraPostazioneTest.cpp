@@ -40,6 +40,11 @@ struct CasoAltraPostazione {
     const char *totali;    // TotaleAcconto|Totale once the operator is done
 };
 
+void PrintTo(const CasoAltraPostazione &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
 const QString kDomanda = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
 
 class F_PrenotazioneSaleAltraPostazione : public PrenotazioneSaleFormTest, public ::testing::WithParamInterface<CasoAltraPostazione>
