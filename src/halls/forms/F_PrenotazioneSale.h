@@ -153,6 +153,9 @@ public:
 
     // The booking as the window holds it, ready for the save.
     PrenotazioneSala prenotazioneMostrata() const;
+    // After a save refused because another workstation changed or deleted the booking: the
+    // booking as stored now (a new one when it is gone).
+    void ricaricaPrenotazione();
 
 protected:
     void Form_Load() override;
@@ -176,6 +179,10 @@ private:
     bool scegliData(QLineEdit &campo);
     void coloreCampo(QWidget &campo, bool daListino);
     void caricaGriglie();
+    // A grid filled with the rows read, which the window keeps as loaded for its save.
+    void mostraSale(RigheGriglia lette);
+    void mostraAccessori(RigheGriglia lette);
+    void mostraRiferimenti(RigheGriglia lette);
     void mostraCliente(const ClienteSala &c);
     ClienteSala clienteMostrato() const;
     static void riempi(vm::ui::FlexGrid &griglia, const QStringList &intestazioni, const QList<QStringList> &righe);
@@ -190,6 +197,7 @@ private:
     PrenotazioniSale m_prenotazioni;
     rooms::TastiCampi *m_tasti = nullptr;
     ClienteSala m_clienteCaricato; // the customer as loaded: only what changes goes to the registry
+    CaricataSala m_caricata;       // what was loaded of the booking shown, for the save to compare
     bool RicercaSospesa = false;
     bool BloccaClickGriglia = false;
     bool BloccaClickRigheArt = false;

@@ -41,6 +41,9 @@ constexpr double R = NAN;
 using Risposte = std::array<double, kNumeroTesti>;
 // An amount whose box turns a typed "." into ",": "1.234,50" typed is "1,234,50", no number.
 constexpr Risposte kImporto{R, 1234.5, 1e5, -1, 0, R, 2147483648.0, 99999999999.0};
+// The booking's total typed over: read as an amount, but what is stored is the total of the stored
+// lines (none here), never the text.
+constexpr Risposte kTotale{R, 0, 0, 0, 0, R, 0, 0};
 // A booking number: a whole number from 1 that a Long holds.
 constexpr Risposte kNumero{R, R, 1e5, R, R, R, R, R};
 // A count of meals or persons: a whole number from 0.
@@ -64,7 +67,7 @@ struct Casella {
 const Casella kCaselle[] = {
     {"NumeroPrenotazione", "Prenotazione N.ro", Riga::Testata, "NumeroPrenotazione", kNumero},
     {"Abbuono", "Abbuono", Riga::Testata, "Abbuono", kImporto},
-    {"Totale", "Totale", Riga::Testata, "Totale", kImporto},
+    {"Totale", "Totale", Riga::Testata, "Totale", kTotale},
     {"NroPersonePrenotazioneSala", "Persone", Riga::Sala, "NroPersonePrenotazioneSala", kConteggio, 11},
     {"Colazioni", "Colazioni", Riga::Sala, "Colazioni", kConteggio, 12},
     {"PrezzoColazione", "Prezzo Colazione", Riga::Sala, "PrezzoColazione", kImporto, 13},
