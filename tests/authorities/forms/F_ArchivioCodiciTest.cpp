@@ -246,6 +246,28 @@ TEST_F(F_ArchivioCodiciTest, TheImportOfADamagedWorkbookTellsItAndGoesOn)
     }
 }
 
+// A towns sheet that holds only its headings would delete every town: the operator is told, the
+// table stays, and the command goes on.
+TEST_F(F_ArchivioCodiciTest, TheImportOfASheetWithNoDataRowLeavesTheTable)
+{
+    const vm::db::Database codici = archivioCodici();
+    const QString xls = archivio.dir.filePath(QStringLiteral("intestazione.xls"));
+    ASSERT_TRUE(CartellaXls::scrivi(xls, {{QStringLiteral("V_COMUNI"),
+                                           {{QStringLiteral("COD"), QStringLiteral("DES"), QStringLiteral("PR"), QStringLiteral("FINE")}}}}));
+    dialogs.expectMessage(QStringLiteral("procedere con l'importazione?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("tipologie dei documenti?")).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("tabella degli stati?")).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("tabella dei comuni?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Selezionare il file xls..."));
+    dialogs.expectOpenFile(QStringLiteral("tabella dei comuni")).answerText(xls);
+    dialogs.expectInput(QStringLiteral("Digitare il nome del foglio")).answerText(QStringLiteral("V_COMUNI"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, il foglio 'V_COMUNI' non contiene righe di dati con un codice")).buttons(Buttons::Ok);
+    dialogs.expectMessage(QStringLiteral("tipi di alloggiato?")).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Importazione Terminata"));
+    ComandiCodici::mImportazioneTabelle_Click(ctx);
+    EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"TORINO"});
+}
+
 TEST_F(F_ArchivioCodiciTest, TitleCasingWithoutACodesArchiveSaysSo)
 {
     dialogs.expectMessage(QStringLiteral("l'archivio dei codici non si può aprire")).icon(Icon::Critical);
