@@ -28,16 +28,22 @@ ImportazioneChiamate::Esito ImportazioneChiamate::aggiungi(const vm::db::Databas
         if (RecordChiamata::daSaltare(riga))
             continue;
         const std::optional<RecordChiamata> chiamata = RecordChiamata::leggi(riga);
-        // A call whose amount is no number is never stored at another one.
-        const std::optional<double> importo = chiamata ? chiamata->importo(impostazioni.costoAlMinuto) : std::nullopt;
-        if (!importo) {
+        if (!chiamata) {
             esito.nonLette << riga;
             continue;
         }
         const QString identita = chiamata->identita();
-        esito.chiamate << identita;
-        if (importate.contains(identita) || MovimentoGiaImportato(db, *chiamata))
+        if (importate.contains(identita) || MovimentoGiaImportato(db, *chiamata)) {
+            esito.chiamate << identita;
             continue;
+        }
+        // A call whose amount is no number is never stored at another one.
+        const std::optional<double> importo = chiamata->importo(impostazioni.costoAlMinuto);
+        if (!importo) {
+            esito.nonLette << riga;
+            continue;
+        }
+        esito.chiamate << identita;
         const QString camera = impostazioni.usaCorrispondenze
                                    ? CorrispondenzeCamere::TrovaCorrispondenzaCamera(db, chiamata->Interno)
                                    : chiamata->Interno;
