@@ -44,8 +44,8 @@ public:
 
     // Writes into the booking's header the total the booking form computes from its stored lines:
     // the amounts of every line (rooms and extras), less the discount, plus the guests' board
-    // totals; 0 when no line has an amount. Call it after any line of the booking was added or
-    // taken away by a charge.
+    // totals, to the cent; 0 when no line has an amount. Call it after any line of the booking was
+    // added or taken away by a charge.
     static void allineaTotale(const vm::db::Database &db, std::int32_t prenotazione);
 };
 

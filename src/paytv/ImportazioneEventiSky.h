@@ -24,7 +24,7 @@ namespace vm::paytv {
 // The import of the events bought in the rooms (TabellaRigheSky of the pay-TV archive) as extras
 // of the room bookings that cover them: one "Eventi Sky" line per event, and the event marked
 // "Importato"; an event that no booking covers is marked "No Pren." and tried again at the next
-// import. An event whose state is missing is not taken. An event whose price is no number is
+// import. An event whose state is missing is not taken. An event whose price is no amount is
 // neither charged nor marked: it stays to import, and the caller tells the operator.
 //
 // An event's charge and its mark are kept or lost together: the mark is written in a transaction
@@ -43,16 +43,17 @@ public:
         int importati = 0;
         int senzaPrenotazione = 0;
         bool completata = true; // false when a failure stopped it (the operator was told)
-        // The events left to import because their price is no number: "camera 101 del 12/07/2025:
+        // The events left to import because their price is no amount: "camera 101 del 12/07/2025:
         // «12.50»" each. The caller tells the operator (messaggioPrezzi).
         QStringList prezziNonLeggibili;
     };
     // What the operator is told of those events; empty when there is none.
     static QString messaggioPrezzi(const QStringList &eventi);
 
-    // A price as the client program writes it: an Italian number (comma as decimal separator,
-    // points between thousands). Nothing when it is missing, empty or anything else ("12.50",
-    // "abc"), never read as 0 or with its point dropped.
+    // A price as the client program writes it: an Italian amount from 0 up (comma as decimal
+    // separator, points between thousands, no exponent). Nothing when it is missing, empty or
+    // anything else ("12.50", "abc", "1e5", "-5"), never read as 0, with its point dropped, as
+    // 100.000 or as a credit.
     static std::optional<double> prezzo(const vm::db::Value &costo);
     // Called after each event with the events done and the events to do.
     using Avanzamento = std::function<void(int fatti, int totale)>;
@@ -81,7 +82,7 @@ public:
 
 private:
     // One event: charged and marked, marked "No Pren.", or left as it was (false: stop; its price
-    // no number: noted in the result).
+    // no amount: noted in the result).
     bool importaEvento(std::int32_t indice, Risultato &risultato);
     void annullaAddebito(std::int32_t riga);
 

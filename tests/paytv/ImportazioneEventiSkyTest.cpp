@@ -115,9 +115,12 @@ TEST_F(ImportazioneTest, APriceThatIsNoItalianNumberIsNeitherChargedNorMarkedAnd
     } casi[] = {
         {QStringLiteral("12,50"), 12.5},
         {QStringLiteral("1.234,50"), 1234.5},
-        {QStringLiteral("1e5"), 100000},
-        {QStringLiteral("-1"), -1},
         {QStringLiteral("2147483648"), 2147483648.0},
+        {QStringLiteral("0,00"), 0},
+        {QStringLiteral("1e5"), std::nullopt},   // no exponent: never 100.000,00
+        {QStringLiteral("1,5E+2"), std::nullopt},
+        {QStringLiteral("-5"), std::nullopt},    // a price is never a credit
+        {QStringLiteral("-0,01"), std::nullopt},
         {QStringLiteral("12.50"), std::nullopt}, // its point is no thousands point: never 1250
         {QStringLiteral("0.15"), std::nullopt},
         {QStringLiteral("abc"), std::nullopt},   // never 0
@@ -141,23 +144,23 @@ TEST_F(ImportazioneTest, APriceThatIsNoItalianNumberIsNeitherChargedNorMarkedAnd
         else
             nonLeggibili << QStringLiteral("camera 12 del 12/07/2025: «") + c.costo.toString() + QStringLiteral("»");
     }
-    EXPECT_EQ(esito.importati, 5);
+    EXPECT_EQ(esito.importati, 4);
     EXPECT_EQ(esito.senzaPrenotazione, 0);
     EXPECT_EQ(stati(), statiAttesi);
     EXPECT_EQ(addebiti(), addebitiAttesi);
     EXPECT_EQ(esito.prezziNonLeggibili, nonLeggibili);
     EXPECT_TRUE(avvisi.testi.isEmpty()) << "the caller tells the operator";
     EXPECT_TRUE(ImportazioneEventiSky::messaggioPrezzi(esito.prezziNonLeggibili)
-                    .startsWith(QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un numero")));
+                    .startsWith(QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un importo valido")));
     EXPECT_TRUE(ImportazioneEventiSky::messaggioPrezzi({}).isEmpty());
 
     // Tried again at every import; charged once its price reads.
-    EXPECT_EQ(importa().prezziNonLeggibili.size(), 6);
+    EXPECT_EQ(importa().prezziNonLeggibili.size(), 10);
     archivio.sky().execute(QStringLiteral("UPDATE TabellaRigheSky SET costo = '12,50' WHERE costo = '12.50'"));
     const auto dopo = importa();
     EXPECT_EQ(dopo.importati, 1);
-    EXPECT_EQ(dopo.prezziNonLeggibili.size(), 5);
-    EXPECT_EQ(addebiti().value(5), QStringLiteral("%1|12/07/2025|12|12,5").arg(p));
+    EXPECT_EQ(dopo.prezziNonLeggibili.size(), 9);
+    EXPECT_EQ(addebiti().value(4), QStringLiteral("%1|12/07/2025|12|12,5").arg(p));
 }
 
 TEST_F(ImportazioneTest, TwoImportsAtOnceChargeAnEventOnce)

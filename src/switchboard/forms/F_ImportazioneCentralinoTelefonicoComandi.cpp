@@ -115,6 +115,14 @@ void F_ImportazioneCentralinoTelefonico::Command2_Click()
         m_ctx.importazione.Esegui_Click(m_ctx.lineaCentralino ? m_ctx.lineaCentralino() : nullptr);
     }
     Aggiorna_Click();
+    SegnalaRigheNonLette();
+}
+
+void F_ImportazioneCentralinoTelefonico::SegnalaRigheNonLette()
+{
+    const QString messaggio = ImportaDaCom::messaggioNonLette(m_ctx.importazione.prendiRigheNonLette());
+    if (!messaggio.isEmpty())
+        m_ctx.dialogs.message(messaggio, ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 void F_ImportazioneCentralinoTelefonico::Command1_Click()
