@@ -201,6 +201,7 @@ TEST_F(F_SpiaggiaPostiTest, SchedaGiaApertaRifiutaLaConsegna)
     QTest::mouseClick(f.Prenotazione, Qt::LeftButton);
     EXPECT_EQ(f.Griglia->cols(), 3);
     EXPECT_TRUE(f.PrenotazioneMultipla->isChecked());
+    EXPECT_EQ(portatePrenotazioniAvanti, 3) << "each refusal brings the open form forward, to be closed";
 }
 
 TEST_F(F_SpiaggiaPostiTest, IlPulsantePrenotaMostraLaSuaImmagineARiposoEArmato)
