@@ -188,6 +188,7 @@ void F_InvioTelematico::RigheArt_Click()
         return;
     if (m_ctx.prenotazioneAperta && m_ctx.prenotazioneAperta()) {
         m_ctx.dialogs.message(QString::fromUtf8(kPrenotazioneAperta), ui::Buttons::Ok, ui::Icon::Exclamation);
+        m_ctx.apriPrenotazione(); // the open form, brought forward with its own booking
         return;
     }
     m_primaRigaVisibile = RigheArt->topRow();

@@ -69,6 +69,8 @@ void F_Spiaggia::build()
 
     Frame1 = make<QFrame>(this, "Frame1", 60, MenuMappa, 15240, 900);
     Frame1->setFrameShape(QFrame::StyledPanel);
+    // The frames lie on the drawing: each hides the places under it, its borders whole.
+    Frame1->setAutoFillBackground(true);
     Shape1 = make<QFrame>(Frame1, "Shape1", 50, 60, 15140, 780);
     Shape1->setFrameShape(QFrame::Box);
     label(Frame1, "LabelDal", QStringLiteral("DAL"), 120, 120, 600);
@@ -115,6 +117,7 @@ void F_Spiaggia::build()
 void F_Spiaggia::buildDettagli()
 {
     dettagli = make<QGroupBox>(this, "dettagli", 60, MenuMappa + 960, 32 * LatoGiorno + 240, 5 * AltezzaGiorno + 780);
+    dettagli->setAutoFillBackground(true);
     Text1 = titolo(dettagli, "Text1", QStringLiteral("INFORMAZIONI ARTICOLO SELEZIONATO"), 120, 120, 3600);
     Label5 = label(dettagli, "Label5", QStringLiteral("CODICE      / DESCRIZIONE                                 / NUMERO"),
                    3840, 0, 6000);
@@ -144,6 +147,7 @@ void F_Spiaggia::buildDettagli()
 void F_Spiaggia::buildMultipla()
 {
     FramePrenotazioneMultipla = make<QGroupBox>(this, "FramePrenotazioneMultipla", 20, 8000, 15000, 1665);
+    FramePrenotazioneMultipla->setAutoFillBackground(true);
     Text7 = titolo(FramePrenotazioneMultipla, "Text7", QStringLiteral("PRENOTAZIONE MULTIPLA"), 0, 0, 15000);
     Griglia = make<vm::ui::FlexGrid>(FramePrenotazioneMultipla, "Griglia", 120, 330, 12000, 1215);
     Griglia->setRows(4);

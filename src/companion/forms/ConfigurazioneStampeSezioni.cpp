@@ -153,7 +153,8 @@ void ConfigurazioneStampe::CancellaImmagine_Click()
 
 void ConfigurazioneStampe::SelezionaImmagine_Click()
 {
-    const QString scelto = m_ctx.dialogs.openFile(QStringLiteral("Find Source File"), QStringLiteral("Immagini |*.jpg;*.bmp"));
+    // Titled in Italian, as Velmora's choice of a picture.
+    const QString scelto = m_ctx.dialogs.openFile(QStringLiteral("Trova Immagine"), QStringLiteral("Immagini |*.jpg;*.bmp"));
     QDir::setCurrent(m_ctx.ambiente.PercorsoProgramma);
     if (scelto.isEmpty())
         return;

@@ -53,6 +53,7 @@ void F_ImportazioneCentralinoTelefonico::RigheArt_DblClick()
     // An open booking form would only come forward, showing another booking.
     if (m_ctx.prenotazioneAperta && m_ctx.prenotazioneAperta()) {
         m_ctx.dialogs.message(QString::fromUtf8(MessaggioPrenotazioneAperta), ui::Buttons::Ok, ui::Icon::Exclamation);
+        m_ctx.apriPrenotazione(); // the open form, brought forward with its own booking
         return;
     }
     m_ctx.stato.consegne.IndicePrenotazioneDaAprire = prenotazione;

@@ -150,6 +150,7 @@ TEST_F(F_InvioTelematicoTest, AnIncompleteRowIsMarkedAndItsErrorCellOpensTheBook
     dialogs.expectMessage(QStringLiteral("la scheda Prenotazione è già aperta")).icon(Icon::Exclamation);
     clicca(f.RigheArt, 1, F_InvioTelematico::ColErrori);
     EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 0);
+    EXPECT_EQ(prenotazioniAperte, (QList<std::int32_t>{42, 0})) << "the open form brought forward, handed nothing";
 
     // A marked incomplete row is written all the same.
     f.Command2->click();

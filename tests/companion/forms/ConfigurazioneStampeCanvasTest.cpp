@@ -427,8 +427,8 @@ TEST_F(ConfigurazioneStampeCanvasTest, PictureOptionsAndBlankLayout)
     QImage logo(40, 30, QImage::Format_RGB32);
     logo.fill(Qt::darkCyan);
     ASSERT_TRUE(logo.save(file, "BMP"));
-    dialogs.expectOpenFile(QStringLiteral("Find Source File")).answerText(file);
-    f.SelezionaImmagine->click();
+    dialogs.expectOpenFile(QStringLiteral("Trova Immagine")).answerText(file);
+    QTest::mouseClick(f.SelezionaImmagine, Qt::LeftButton);
     EXPECT_EQ(QFileInfo(QDir::currentPath()), QFileInfo(ambiente.PercorsoProgramma));
     EXPECT_TRUE(f.Immagine_Visibile->isChecked());
     EXPECT_FALSE(f.ImmagineCorpoST->isHidden());

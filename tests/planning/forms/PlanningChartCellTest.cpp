@@ -120,14 +120,18 @@ TEST_F(PlanningChartFormTest, AnOpenBookingFormRefusesTheHandOvers)
 {
     const std::int32_t p = archivio.soggiorno(1, {"12"}, giorno(10, 6, 2024), giorno(13, 6, 2024));
     F_GraficoPresenze &f = apri();
-    forms.show<bookings::F_Prenotazione>();
+    bookings::F_Prenotazione &scheda = forms.show<bookings::F_Prenotazione>();
+    scheda.showMinimized();
+    forms.show(&f);
     f.activateWindow();
     QApplication::setActiveWindow(&f);
     const int r = riga(f, QStringLiteral("14"));
     trascina(*f.Griglia, r, 3, r, 6);
     dialogs.expectMessage(QString::fromLatin1(F_GraficoPresenze::SchedaApertaPrenota));
-    f.Prenotazione->click();
+    QTest::mouseClick(f.Prenotazione, Qt::LeftButton);
     EXPECT_EQ(f.selezione().voci().size(), 1u);
+    EXPECT_FALSE(scheda.isMinimized()) << "the open form comes back, to be closed";
+    EXPECT_EQ(forms.activeForm(), &scheda);
     EXPECT_TRUE(archivio.stato.consegne.ElencoPrenotazioneMultipla[1][0].isEmpty());
 
     clicca(*f.Griglia, riga(f, QStringLiteral("12")), 5);

@@ -393,7 +393,7 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, ADoubleClickOpensTheBookingTheCal
     archivio.stato.consegne.IndicePrenotazioneDaAprire = 0;
     dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::MessaggioPrenotazioneAperta));
     clicca(f.RigheArt, 1, true);
-    EXPECT_EQ(aperte.size(), 1);
+    EXPECT_EQ(aperte, (QList<std::int32_t>{prenotazione, 0})) << "the open form brought forward, handed nothing";
     EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 0) << "no key left behind for a later opening";
 }
 
