@@ -37,6 +37,19 @@ std::optional<std::int32_t> NumeroDocumento(const QString &testo)
     return std::int32_t(*letto.valore);
 }
 
+shared::RegolaNumero RegolaCodiceCliente()
+{
+    return shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong);
+}
+
+std::optional<std::int32_t> CodiceClienteDocumento(const QString &testo)
+{
+    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(testo, QString(), RegolaCodiceCliente());
+    if (!letto)
+        return std::nullopt;
+    return std::int32_t(*letto.valore);
+}
+
 shared::RegolaNumero RegolaCopie()
 {
     return shared::RegolaNumero::quantita(true);
