@@ -221,12 +221,9 @@ void F_Prenotazione::IndiceAccessorio_Change()
 
 void F_Prenotazione::CalcolaImportoAccessorio()
 {
-    // A quantity or unit price that is no number prices nothing: the amount stays as it is shown,
-    // never worked out of another number ("12.5" is no 125).
-    const std::optional<double> qta = shared::LeggiNumeroDigitato(Qta->text());
-    const std::optional<double> unitario = shared::LeggiNumeroDigitato(PrezzoUnitario->text());
-    if (qta && unitario)
-        Prezzo->setText(shared::FormattaValuta(*qta * *unitario));
+    // A quantity or unit price that is no number prices nothing, never worked out of another
+    // number ("12.5" is no 125, "1,234," no 1,234).
+    shared::MostraImportoRiga(Qta, PrezzoUnitario, Prezzo);
 }
 
 } // namespace vm::bookings

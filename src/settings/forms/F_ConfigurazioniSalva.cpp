@@ -155,11 +155,15 @@ bool F_Configurazioni::NumeriCorretti()
     for (const CampiConfigurazione::Campo &c : CampiConfigurazione::campi()) {
         const std::optional<shared::RegolaNumero> regola = CampiConfigurazione::regola(c.tipo);
         auto *box = regola ? SSTab1->findChild<QLineEdit *>(c.controllo) : nullptr;
-        if (!box || shared::LeggiNumeroCampo(box->text(), QString(), *regola))
+        int scheda = SSTab1->count() - 1;
+        while (box && scheda >= 0 && !SSTab1->widget(scheda)->isAncestorOf(box))
+            --scheda;
+        // A box the operator cannot reach (the beach's, while the beach is off) keeps what is
+        // stored: a save is never refused for a number that cannot be typed again.
+        if (!box || scheda < 0 || !box->isVisibleTo(SSTab1->widget(scheda))
+            || shared::LeggiNumeroCampo(box->text(), QString(), *regola))
             continue;
-        for (int scheda = 0; scheda < SSTab1->count(); ++scheda)
-            if (SSTab1->widget(scheda)->isAncestorOf(box))
-                SSTab1->setCurrentIndex(scheda);
+        SSTab1->setCurrentIndex(scheda);
         shared::NumeroCorretto(box, nomeNumero(c.controllo), *regola, m_ctx.dialogs);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "statistics/forms/GraficoStatistiche.h"
 
+#include "statistics/ScalaGrafico.h"
+
 #include "reports/PrintTarget.h"
 
 #include <QBarCategoryAxis>
@@ -109,9 +111,13 @@ GraficoStatistiche::GraficoStatistiche(QWidget *parent) : QChartView(parent)
         if (m_profondita)
             m_profondita->update();
     });
+    // The value axis's labels are Italian numbers ("1.000", "0,5").
+    chart()->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    chart()->setLocalizeNumbers(true);
     m_asseX = new QBarCategoryAxis(chart());
     m_asseY = new QValueAxis(chart());
-    m_asseY->setLabelFormat(QStringLiteral("%.0f"));
+    m_asseY->setTickType(QValueAxis::TicksFixed);
+    m_asseY->setMinorTickCount(0);
     chart()->addAxis(m_asseX, Qt::AlignBottom);
     chart()->addAxis(m_asseY, Qt::AlignLeft);
 }
@@ -178,13 +184,18 @@ void GraficoStatistiche::ridisegna()
             linea->attachAxis(asseY);
         }
     }
+    bool conteggi = true;
     for (const Serie &s : std::as_const(m_serie))
         for (double v : s.valori) {
             massimo = std::max(massimo, v);
             minimo = std::min(minimo, v);
+            conteggi = conteggi && v == std::floor(v);
         }
-    asseY->setRange(minimo, massimo > minimo ? massimo * 1.1 : minimo + 1);
-    asseY->applyNiceNumbers();
+    // Each tick once with its own value: a count of 1 reads 0, 1, 2, never 0, 1, 1, 2.
+    const ScalaGrafico scala = ScalaGrafico::per(minimo, massimo, conteggi);
+    asseY->setRange(scala.minimo, scala.massimo);
+    asseY->setTickCount(scala.tacche);
+    asseY->setLabelFormat(QStringLiteral("%.") + QString::number(scala.decimali) + u'f');
     if (m_tipo == Isogramma3D || m_tipo == Linee3D)
         m_profondita = new ProfonditaGrafico(c, barre, m_serie, int(m_categorie.size()));
 }
