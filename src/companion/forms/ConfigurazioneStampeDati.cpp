@@ -40,8 +40,7 @@ FiltroCampi ConfigurazioneStampe::filtro() const
 
 void ConfigurazioneStampe::SelezionaDB_Click()
 {
-    // Titled in Italian, as Velmora's file dialogs.
-    const QString scelto = m_ctx.dialogs.openFile(QStringLiteral("Trova Archivio"), QStringLiteral("Database |*.mdb"));
+    const QString scelto = m_ctx.dialogs.openFile(QStringLiteral("Find Source File"), QStringLiteral("Database |*.mdb"));
     QDir::setCurrent(m_ctx.ambiente.PercorsoProgramma);
     if (scelto.isEmpty())
         return;

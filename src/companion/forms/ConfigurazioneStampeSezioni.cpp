@@ -153,8 +153,7 @@ void ConfigurazioneStampe::CancellaImmagine_Click()
 
 void ConfigurazioneStampe::SelezionaImmagine_Click()
 {
-    // Titled in Italian, as Velmora's choice of a picture.
-    const QString scelto = m_ctx.dialogs.openFile(QStringLiteral("Trova Immagine"), QStringLiteral("Immagini |*.jpg;*.bmp"));
+    const QString scelto = m_ctx.dialogs.openFile(QStringLiteral("Find Source File"), QStringLiteral("Immagini |*.jpg;*.bmp"));
     QDir::setCurrent(m_ctx.ambiente.PercorsoProgramma);
     if (scelto.isEmpty())
         return;

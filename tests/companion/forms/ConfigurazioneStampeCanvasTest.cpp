@@ -427,7 +427,7 @@ TEST_F(ConfigurazioneStampeCanvasTest, PictureOptionsAndBlankLayout)
     QImage logo(40, 30, QImage::Format_RGB32);
     logo.fill(Qt::darkCyan);
     ASSERT_TRUE(logo.save(file, "BMP"));
-    dialogs.expectOpenFile(QStringLiteral("Trova Immagine")).answerText(file);
+    dialogs.expectOpenFile(QStringLiteral("Find Source File")).answerText(file);
     QTest::mouseClick(f.SelezionaImmagine, Qt::LeftButton);
     EXPECT_EQ(QFileInfo(QDir::currentPath()), QFileInfo(ambiente.PercorsoProgramma));
     EXPECT_TRUE(f.Immagine_Visibile->isChecked());

@@ -61,7 +61,7 @@ TEST_F(ConfigurazioneStampeDatiTest, TheFilterFileOffersTablesAndLabelledColumns
     filtro(testo);
     ConfigurazioneStampe &f = apri();
     const QString dati = archivioDati();
-    dialogs.expectOpenFile(QStringLiteral("Trova Archivio")).answerText(dati);
+    dialogs.expectOpenFile(QStringLiteral("Find Source File")).answerText(dati);
     QTest::mouseClick(f.SelezionaDB, Qt::LeftButton);
     EXPECT_EQ(f.PercorsoDBST->text(), dati);
     EXPECT_EQ(voci(f.TabellaST), (QStringList{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")}));
@@ -83,13 +83,13 @@ TEST_F(ConfigurazioneStampeDatiTest, TheFilterFileOffersTablesAndLabelledColumns
     EXPECT_EQ(f.ListaIntestazione->item(1)->text(), QStringLiteral("Ragione sociale"));
 
     // A cancelled choice changes nothing.
-    dialogs.expectOpenFile(QStringLiteral("Trova Archivio")).cancel();
+    dialogs.expectOpenFile(QStringLiteral("Find Source File")).cancel();
     QTest::keyClick(f.SelezionaDB, Qt::Key_Space);
     EXPECT_EQ(f.PercorsoDBST->text(), dati);
 }
 
-// The file dialog itself, as the program shows it with Qt's Italian texts: titled in Italian,
-// its captions Italian.
+// The file dialog itself, as the program shows it with Qt's Italian texts: its captions and
+// buttons Italian, under the designed title.
 TEST_F(ConfigurazioneStampeDatiTest, TheDatabaseIsChosenInAnItalianFileDialog)
 {
     ASSERT_TRUE(vm::ui::installaTraduzioniQt(*QCoreApplication::instance()));
@@ -129,7 +129,7 @@ TEST_F(ConfigurazioneStampeDatiTest, TheDatabaseIsChosenInAnItalianFileDialog)
     });
     const QString prima = f.PercorsoDBST->text();
     QTest::mouseClick(f.SelezionaDB, Qt::LeftButton);
-    EXPECT_EQ(titolo, QStringLiteral("Trova Archivio"));
+    EXPECT_EQ(titolo, QStringLiteral("Find Source File"));
     for (const char *testo : {"Cerca in:", "Nome del file:", "File di tipo:", "Apri", "Annulla"})
         EXPECT_TRUE(testi.contains(QString::fromUtf8(testo))) << testo << ": " << testi.join(u'|').toStdString();
     EXPECT_EQ(f.PercorsoDBST->text(), prima) << "cancelled: nothing chosen";
