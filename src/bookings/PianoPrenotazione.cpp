@@ -179,7 +179,8 @@ PianoPrenotazione PianoPrenotazione::di(const vm::db::Database &db, std::int32_t
     for (int r = 0; r < ospiti.conteggio(); ++r)
         piano.timbri.insert(CampiScheda::numero(ospiti.cella(r, MappaAnagrafiche::Indice)),
                             ospiti.cella(r, MappaAnagrafiche::StatoInvioTelematico));
-    piano.camere = RigheDaRegistrare::pianifica(caricata.camere, caricata.camere.rileggi(db),
+    piano.camereOra = caricata.camere.rileggi(db);
+    piano.camere = RigheDaRegistrare::pianifica(caricata.camere, piano.camereOra,
                                                 {QStringLiteral("Listino"), QStringLiteral("PrenotazioneChiusa"),
                                                  QStringLiteral("CheckInSky"), QStringLiteral("CheckOutSky")},
                                                 piano.camereCaricate, piano.camereAdesso);

@@ -36,6 +36,8 @@ struct PianoPrenotazione {
     bool chiusa = false;
 
     shared::RigheDaRegistrare::Piano camere, accessori, anagrafiche;
+    // The booking's room lines as stored when the save runs (nothing for a new booking).
+    shared::RigheCaricate camereOra;
     // Each set as the form loaded it and as it holds it now; for the room lines, the grid line of
     // each line now (the empty line the grid may keep is no stay and is left out).
     QList<Riga> camereCaricate, camereAdesso, accessoriCaricati, accessoriAdesso, anagraficheCaricate, anagraficheAdesso;

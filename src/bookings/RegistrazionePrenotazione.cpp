@@ -202,11 +202,22 @@ QStringList RegistrazionePrenotazione::scriviCamere(const vm::db::Database &db, 
                                                     const PianoPrenotazione &piano, const QList<int> &righeSky) const
 {
     const RigheCamere &camere = scheda.camere;
-    // The stored row of each grid line: its own, or the one it gets now.
-    QHash<int, std::int64_t> chiavi;
+    // What every room line repeats of the header, and the pay-TV flags the guests shown give it (a
+    // line for which no guest qualifies has none).
+    const QString listino = scheda.testata.listinoCamere.left(50);
+    const int chiusa = piano.chiusa ? 1 : 0;
+    const auto sky = [&](int r) { return righeSky.contains(r) ? std::pair{vm::db::Value(1), vm::db::Value(0)} : std::pair{vm::db::Value(), vm::db::Value()}; };
+    QHash<std::int64_t, int> righe; // the grid line of each stored line the form shows
     for (int i = 0; i < piano.camereAdesso.size(); ++i)
         if (piano.camereAdesso[i].chiave != 0)
-            chiavi.insert(piano.righeCamere[i], piano.camereAdesso[i].chiave);
+            righe.insert(piano.camereAdesso[i].chiave, piano.righeCamere[i]);
+    QSet<std::int64_t> scritte;
+    QStringList daAccodare;
+    const auto accoda = [&](int r) {
+        const QString camera = camere.cella(r, RigheCamere::NroCamera);
+        if (righeSky.contains(r) && !daAccodare.contains(camera))
+            daAccodare << camera;
+    };
     shared::RigheDaRegistrare::esegui(
         db, QStringLiteral("TabellaMovimenti"), piano.camere, piano.camereCaricate,
         [&](vm::db::Recordset &m, int i, const shared::RigheDaRegistrare::Riga *) {
@@ -220,20 +231,30 @@ QStringList RegistrazionePrenotazione::scriviCamere(const vm::db::Database &db, 
             m.setValue(QStringLiteral("Al"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataPartenza)));
             m.setValue(QStringLiteral("Avere"), CampiScheda::importo(camere.cella(r, RigheCamere::Prezzo)));
             m.setValue(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
-            chiavi.insert(r, m.value(QStringLiteral("Indice")).toLong());
+            m.setValue(QStringLiteral("Listino"), listino);
+            m.setValue(QStringLiteral("PrenotazioneChiusa"), chiusa);
+            m.setValue(QStringLiteral("CheckInSky"), sky(r).first);
+            m.setValue(QStringLiteral("CheckOutSky"), sky(r).second);
+            scritte.insert(m.value(QStringLiteral("Indice")).toLong());
+            accoda(r);
         });
-    // What every room line repeats of the header, and the pay-TV flags the guests shown give it
-    // (a line for which no guest qualifies has none).
-    db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Listino = ?, PrenotazioneChiusa = ?, CheckInSky = NULL, CheckOutSky = NULL"
-                              " WHERE IndicePrenotazioneAssociata = ? AND Tipo = ?"),
-               {scheda.testata.listinoCamere.left(50), piano.chiusa ? 1 : 0, indice, TipoCamera});
-    QStringList daAccodare;
-    for (const int r : righeSky) {
-        const QString camera = camere.cella(r, RigheCamere::NroCamera);
-        if (chiavi.contains(r)
-            && db.execute(QStringLiteral("UPDATE TabellaMovimenti SET CheckInSky = 1, CheckOutSky = 0 WHERE Indice = ?"), {chiavi.value(r)}) > 0
-            && !daAccodare.contains(camera))
-            daAccodare << camera;
+    // The lines not written keep their rows; what they repeat of the header, and their flags, are
+    // written where they differ.
+    const shared::RigheCaricate &ora = piano.camereOra;
+    for (const std::int64_t chiave : ora.chiavi()) {
+        if (scritte.contains(chiave) || piano.camere.cancellate.contains(chiave))
+            continue;
+        const int r = righe.value(chiave, -1);
+        const auto flag = r >= 0 ? sky(r) : std::pair{vm::db::Value(), vm::db::Value()};
+        const auto valore = [&](const char *colonna) { return ora.valore(chiave, QString::fromLatin1(colonna)); };
+        if (valore("Listino").toString() != listino || valore("PrenotazioneChiusa").toDouble() != chiusa
+            || valore("CheckInSky").isNull() != flag.first.isNull() || valore("CheckOutSky").isNull() != flag.second.isNull()
+            || valore("CheckOutSky").toDouble() != flag.second.toDouble())
+            db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Listino = ?, PrenotazioneChiusa = ?, CheckInSky = ?, CheckOutSky = ?"
+                                      " WHERE Indice = ?"),
+                       {listino, chiusa, flag.first, flag.second, chiave});
+        if (r >= 0)
+            accoda(r);
     }
     return daAccodare;
 }
