@@ -97,18 +97,14 @@ PianoPrenotazioneSpiaggia PianoPrenotazioneSpiaggia::di(const vm::db::Database &
         return rifiutato;
     };
     using bookings::TestataDaRegistrare;
-    const shared::RigheCaricate testata = caricata.testata.rileggi(db);
-    if (const Stato stato = TestataDaRegistrare::confronta(caricata.testata, testata, chiave, colonneTenute()); stato != Stato::Invariata)
-        return rifiuta(stato);
     const TestataPrenotazioneSpiaggia &ora = p.testata, &prima = caricata.valori.testata;
-    for (const auto &[colonna, cambiata] : {std::pair{QStringLiteral("Saldato"), ora.saldato != prima.saldato},
-                                            std::pair{QStringLiteral("Riferimento"), ora.riferimento != prima.riferimento}}) {
-        switch (TestataDaRegistrare::tenuta(cambiata, caricata.testata, testata, chiave, colonna, valoreTenuto(ora, colonna))) {
-        case TestataDaRegistrare::Tenuta::Lascia: break;
-        case TestataDaRegistrare::Tenuta::Scrivi: piano.tenuteDaScrivere << colonna; break;
-        case TestataDaRegistrare::Tenuta::Rifiuta: return rifiuta(Stato::Modificata);
-        }
-    }
+    const TestataDaRegistrare::Confronto confronto = TestataDaRegistrare::confronta(
+        caricata.testata, caricata.testata.rileggi(db), chiave, colonneTenute(),
+        {{QStringLiteral("Saldato"), ora.saldato != prima.saldato, valoreTenuto(ora, QStringLiteral("Saldato"))},
+         {QStringLiteral("Riferimento"), ora.riferimento != prima.riferimento, valoreTenuto(ora, QStringLiteral("Riferimento"))}});
+    if (confronto.stato != Stato::Invariata)
+        return rifiuta(confronto.stato);
+    piano.tenuteDaScrivere = confronto.daScrivere;
 
     piano.postiCaricati = lineePosti(caricata.valori.posti);
     piano.righeCaricate = lineeRighe(caricata.valori.righe);

@@ -152,22 +152,18 @@ PianoPrenotazione PianoPrenotazione::di(const vm::db::Database &db, std::int32_t
 
     // The header: gone, or changed elsewhere in what the form writes, refuses.
     const shared::RigheCaricate testata = caricata.testata.rileggi(db);
-    if (const Stato stato = TestataDaRegistrare::confronta(caricata.testata, testata, chiave, colonneTenute()); stato != Stato::Invariata)
-        return rifiuta(stato);
-    piano.chiusa = testata.valore(chiave, QStringLiteral("PrenotazioneChiusa")).toDouble() != 0;
+    QList<TestataDaRegistrare::Tenuta> delForm;
     for (const Tenuta &tenuta : kTenute) {
         const QString colonna = QString::fromLatin1(tenuta.colonna);
-        switch (TestataDaRegistrare::tenuta(tenuta.cambiata(t, caricata.campiTestata), caricata.testata, testata, chiave, colonna,
-                                            valoreTenuto(t, colonna))) {
-        case TestataDaRegistrare::Tenuta::Lascia: break;
-        case TestataDaRegistrare::Tenuta::Scrivi:
-            piano.tenuteDaScrivere << colonna;
-            if (colonna == QLatin1String("PrenotazioneChiusa"))
-                piano.chiusa = t.prenotazioneChiusa;
-            break;
-        case TestataDaRegistrare::Tenuta::Rifiuta: return rifiuta(Stato::Modificata);
-        }
+        delForm.append({colonna, tenuta.cambiata(t, caricata.campiTestata), valoreTenuto(t, colonna)});
     }
+    const TestataDaRegistrare::Confronto confronto =
+        TestataDaRegistrare::confronta(caricata.testata, testata, chiave, colonneTenute(), delForm);
+    if (confronto.stato != Stato::Invariata)
+        return rifiuta(confronto.stato);
+    piano.tenuteDaScrivere = confronto.daScrivere;
+    if (!piano.tenuteDaScrivere.contains(QStringLiteral("PrenotazioneChiusa")))
+        piano.chiusa = testata.valore(chiave, QStringLiteral("PrenotazioneChiusa")).toDouble() != 0;
 
     // The rows, by their keys. What the save derives from the header (a room line's list and
     // closed flag) and what other windows set on a row (the pay-TV flags, the police export's

@@ -52,26 +52,23 @@ shared::RigheCaricate TestataDaRegistrare::leggi(const vm::db::Database &db, Tab
     return shared::RigheCaricate::leggi(db, {testate(tabella), QStringLiteral("Indice = ?"), {chiave}});
 }
 
-TestataDaRegistrare::Stato TestataDaRegistrare::confronta(const shared::RigheCaricate &caricata, const shared::RigheCaricate &ora,
-                                                          std::int32_t chiave, const QStringList &tenute)
+TestataDaRegistrare::Confronto TestataDaRegistrare::confronta(const shared::RigheCaricate &caricata, const shared::RigheCaricate &ora,
+                                                              std::int32_t chiave, const QStringList &tenute, const QList<Tenuta> &delForm)
 {
-    if (!ora.contiene(chiave))
-        return Stato::Cancellata;
     // A header the form did not find at its load is no header it can write.
-    if (!caricata.contiene(chiave))
-        return Stato::Cancellata;
-    return caricata.stato(ora, chiave, tenute);
-}
-
-TestataDaRegistrare::Tenuta TestataDaRegistrare::tenuta(bool cambiataQui, const shared::RigheCaricate &caricata,
-                                                        const shared::RigheCaricate &ora, std::int32_t chiave,
-                                                        const QString &colonna, const vm::db::Value &daScrivere)
-{
-    if (!cambiataQui)
-        return Tenuta::Lascia;
-    if (caricata.cambiata(ora, chiave, colonna) && !stessoValore(ora.valore(chiave, colonna), daScrivere))
-        return Tenuta::Rifiuta;
-    return Tenuta::Scrivi;
+    if (!ora.contiene(chiave) || !caricata.contiene(chiave))
+        return {Stato::Cancellata, {}};
+    if (const Stato stato = caricata.stato(ora, chiave, tenute); stato != Stato::Invariata)
+        return {stato, {}};
+    Confronto esito;
+    for (const Tenuta &t : delForm) {
+        if (!t.cambiataQui)
+            continue;
+        if (caricata.cambiata(ora, chiave, t.colonna) && !stessoValore(ora.valore(chiave, t.colonna), t.valore))
+            return {Stato::Modificata, {}};
+        esito.daScrivere << t.colonna;
+    }
+    return esito;
 }
 
 double TestataDaRegistrare::totaleAcconti(const vm::db::Database &db, Tabella tabella, std::int32_t chiave)

@@ -34,18 +34,23 @@ public:
     // and as its save reads them again.
     static shared::RigheCaricate leggi(const vm::db::Database &db, Tabella tabella, std::int32_t chiave);
 
+    // A column other windows keep that the form writes (a reference, a settled or closed flag): its
+    // value from the form, and whether the operator changed it there since the load.
+    struct Tenuta {
+        QString colonna;
+        bool cambiataQui = false;
+        vm::db::Value valore;
+    };
+    struct Confronto {
+        Stato stato = Stato::Invariata; // Cancellata or Modificata: the save is refused
+        QStringList daScrivere;         // the kept columns to write; the others stay as stored
+    };
     // The header loaded (`caricata`) against the header stored now (`ora`): Cancellata when it is
-    // gone, Modificata when another workstation changed a column the form writes (any but
-    // `tenute`, the columns other windows keep), Invariata otherwise.
-    static Stato confronta(const shared::RigheCaricate &caricata, const shared::RigheCaricate &ora, std::int32_t chiave,
-                           const QStringList &tenute);
-
-    // A column other windows keep: written only when the operator changed it on the form
-    // (`cambiataQui`); changed here and, since the load, elsewhere to another value than the one
-    // the form would write, it is a clash.
-    enum class Tenuta { Lascia, Scrivi, Rifiuta };
-    static Tenuta tenuta(bool cambiataQui, const shared::RigheCaricate &caricata, const shared::RigheCaricate &ora,
-                         std::int32_t chiave, const QString &colonna, const vm::db::Value &daScrivere);
+    // gone; Modificata when another workstation changed a column the form writes (any but
+    // `tenute`, the columns other windows keep), or a kept column the operator changed too, to
+    // another value than the form's. Otherwise the kept columns of `delForm` the operator changed.
+    static Confronto confronta(const shared::RigheCaricate &caricata, const shared::RigheCaricate &ora, std::int32_t chiave,
+                               const QStringList &tenute, const QList<Tenuta> &delForm);
 
     // The booking's deposits as stored now: the sum of Dare of its "Acconto" rows, to the cent.
     static double totaleAcconti(const vm::db::Database &db, Tabella tabella, std::int32_t chiave);

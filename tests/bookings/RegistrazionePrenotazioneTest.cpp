@@ -280,6 +280,23 @@ TEST_F(RegistrazioneTest, ABookingDeletedMeanwhileIsNeverStoredAgain)
     }
 }
 
+// A guest the police export stamped at another workstation after the form loaded it, changed here
+// meanwhile: the change is stored and the stamp stays, so the guest is not reported again.
+TEST_F(RegistrazioneTest, AGuestChangedHereKeepsTheStampThePoliceExportGaveItElsewhere)
+{
+    SchedaPrenotazione s = nuova(3, {k101});
+    s.anagrafiche.aggiungiVuota();
+    s.anagrafiche.righe().setCella(0, MappaAnagrafiche::RagSociale, QStringLiteral("Rossi Anna"));
+    const auto primo = registra(s);
+    ASSERT_EQ(primo.esito, Esito::Registrata);
+    SchedaPrenotazione caricata = LetturaPrenotazione(archivio.stato, errori).carica(primo.indice);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = 'Creato il 15/07/2025'"));
+    caricata.anagrafiche.righe().setCella(0, MappaAnagrafiche::Telefono, QStringLiteral("0612345"));
+    ASSERT_EQ(registra(caricata).esito, Esito::Registrata);
+    EXPECT_EQ(righe(QStringLiteral("SELECT RagSociale, Telefono, StatoInvioTelematico FROM TabellaAnagraficheAssociatePrenotazioni")),
+              QStringList{QStringLiteral("Rossi Anna|0612345|Creato il 15/07/2025")});
+}
+
 TEST_F(RegistrazioneTest, ThePayTvRoomOfAnArrivedGuestIsCheckedInOnce)
 {
     SkyDi101 link;
