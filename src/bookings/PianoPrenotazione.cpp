@@ -14,12 +14,12 @@ using shared::RigheDaRegistrare;
 using Stato = shared::RigheCaricate::Stato;
 
 // The kept columns the form writes, with whether the operator changed each since the load.
-struct Tenuta {
+struct TenutaDelForm {
     const char *colonna;
     bool (*cambiata)(const TestataPrenotazione &ora, const TestataPrenotazione &prima);
 };
 
-const Tenuta kTenute[] = {
+const TenutaDelForm kTenute[] = {
     {"Saldato", [](const TestataPrenotazione &a, const TestataPrenotazione &b) { return a.saldato != b.saldato; }},
     {"RiferimentoDoc", [](const TestataPrenotazione &a, const TestataPrenotazione &b) { return a.riferimentoDoc != b.riferimentoDoc; }},
     {"RiferimentoData", [](const TestataPrenotazione &a, const TestataPrenotazione &b) { return a.riferimentoData != b.riferimentoData; }},
@@ -141,7 +141,7 @@ PianoPrenotazione PianoPrenotazione::di(const vm::db::Database &db, std::int32_t
     piano.anagraficheAdesso = ClientiDaRegistrare::righe(scheda.anagrafiche.righe(), colonneOspite(), comeOspite);
     piano.chiusa = t.prenotazioneChiusa;
     if (chiave == 0) {
-        for (const Tenuta &tenuta : kTenute)
+        for (const TenutaDelForm &tenuta : kTenute)
             piano.tenuteDaScrivere << QString::fromLatin1(tenuta.colonna);
         // A booking never stored: every row is added.
         piano.camere = RigheDaRegistrare::pianifica({}, {}, {}, {}, piano.camereAdesso);
@@ -153,7 +153,7 @@ PianoPrenotazione PianoPrenotazione::di(const vm::db::Database &db, std::int32_t
     // The header: gone, or changed elsewhere in what the form writes, refuses.
     const shared::RigheCaricate testata = caricata.testata.rileggi(db);
     QList<TestataDaRegistrare::Tenuta> delForm;
-    for (const Tenuta &tenuta : kTenute) {
+    for (const TenutaDelForm &tenuta : kTenute) {
         const QString colonna = QString::fromLatin1(tenuta.colonna);
         delForm.append({colonna, tenuta.cambiata(t, caricata.campiTestata), valoreTenuto(t, colonna)});
     }

@@ -11,7 +11,7 @@ namespace {
 const char *const kTestate[] = {"TabellaPrenotazioni", "TabellaPrenotazioniSpiaggia", "TabellaPrenotazioniSale"};
 const char *const kMovimenti[] = {"TabellaMovimenti", "TabellaMovimentiSpiaggia", "TabellaMovimentiSale"};
 
-QString testate(TestataDaRegistrare::Tabella tabella)
+QString tabellaTestate(TestataDaRegistrare::Tabella tabella)
 {
     return QString::fromLatin1(kTestate[int(tabella)]);
 }
@@ -35,7 +35,7 @@ bool stessoValore(const vm::db::Value &a, const vm::db::Value &b)
 
 vm::db::Recordset TestataDaRegistrare::apri(const vm::db::Database &db, Tabella tabella, std::int32_t chiave)
 {
-    vm::db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Indice = ?").arg(testate(tabella)), {chiave});
+    vm::db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Indice = ?").arg(tabellaTestate(tabella)), {chiave});
     if (!h.eof()) {
         h.edit();
         return h;
@@ -49,7 +49,7 @@ vm::db::Recordset TestataDaRegistrare::apri(const vm::db::Database &db, Tabella 
 
 shared::RigheCaricate TestataDaRegistrare::leggi(const vm::db::Database &db, Tabella tabella, std::int32_t chiave)
 {
-    return shared::RigheCaricate::leggi(db, {testate(tabella), QStringLiteral("Indice = ?"), {chiave}});
+    return shared::RigheCaricate::leggi(db, {tabellaTestate(tabella), QStringLiteral("Indice = ?"), {chiave}});
 }
 
 TestataDaRegistrare::Confronto TestataDaRegistrare::confronta(const shared::RigheCaricate &caricata, const shared::RigheCaricate &ora,

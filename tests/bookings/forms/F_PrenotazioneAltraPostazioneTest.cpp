@@ -15,8 +15,8 @@ namespace {
 
 using ui::Answer;
 
-const QString kAggiornando = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
-const QString kRicarica = QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse.");
+const QString kAggiornandoCamere = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
+const QString kRicaricaCamere = QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse.");
 
 // The booking N° 12 as stored when the form opens it: room 101 for 400, two guests, a dinner charged
 // by the restaurant for 40.
@@ -157,12 +157,12 @@ TEST_P(DopoAltraScrittura, TheSaveKeepsWhatTheOtherWorkstationWroteAndStoresTheN
     const QStringList scritto = istantanea();
 
     // No writes nothing and leaves the booking changed on the form.
-    dialogs.expectMessage(kAggiornando).answer(Answer::No);
+    dialogs.expectMessage(kAggiornandoCamere).answer(Answer::No);
     registra(f);
     EXPECT_EQ(istantanea(), scritto);
     EXPECT_TRUE(f.Modificato);
 
-    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    dialogs.expectMessage(kAggiornandoCamere).answer(Answer::Yes);
     registra(f);
     EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
     EXPECT_FALSE(f.Modificato);
@@ -194,7 +194,7 @@ TEST_F(F_PrenotazioneAltraPostazione, ABookingDeletedElsewhereIsRefusedNotStored
     const QString rifiuto = QStringLiteral("Attenzione, la prenotazione N° 12 è stata cancellata da un'altra postazione dopo la sua"
                                            " apertura: ricaricarla prima di registrare.");
     dialogs.expectMessage(rifiuto);
-    dialogs.expectMessage(kRicarica).answer(Answer::No);
+    dialogs.expectMessage(kRicaricaCamere).answer(Answer::No);
     registra(f);
     EXPECT_TRUE(istantanea().isEmpty());
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("arrivo tardi"));
@@ -203,7 +203,7 @@ TEST_F(F_PrenotazioneAltraPostazione, ABookingDeletedElsewhereIsRefusedNotStored
     EXPECT_EQ(notice(), QString());
 
     dialogs.expectMessage(rifiuto);
-    dialogs.expectMessage(kRicarica).answer(Answer::Yes);
+    dialogs.expectMessage(kRicaricaCamere).answer(Answer::Yes);
     registra(f);
     EXPECT_TRUE(istantanea().isEmpty());
     EXPECT_EQ(f.scheda().camere.soggiorni(), 0) << "reloaded: nothing of it is stored";
@@ -221,25 +221,25 @@ TEST_F(F_PrenotazioneAltraPostazione, AHeaderChangedElsewhereIsRefusedThenReload
 
     const QString rifiuto = QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua"
                                            " apertura: ricaricarla prima di registrare.");
-    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    dialogs.expectMessage(kAggiornandoCamere).answer(Answer::Yes);
     dialogs.expectMessage(rifiuto);
-    dialogs.expectMessage(kRicarica).answer(Answer::No);
+    dialogs.expectMessage(kRicaricaCamere).answer(Answer::No);
     registra(f);
     EXPECT_EQ(istantanea(), scritto);
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("arrivo tardi"));
     EXPECT_TRUE(f.Modificato);
     EXPECT_EQ(notice(), QString());
 
-    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    dialogs.expectMessage(kAggiornandoCamere).answer(Answer::Yes);
     dialogs.expectMessage(rifiuto);
-    dialogs.expectMessage(kRicarica).answer(Answer::Yes);
+    dialogs.expectMessage(kRicaricaCamere).answer(Answer::Yes);
     registra(f);
     EXPECT_EQ(istantanea(), scritto);
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("culla in camera"));
     EXPECT_FALSE(f.Modificato);
 
     scriviNote(f, QStringLiteral(", arrivo tardi"));
-    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    dialogs.expectMessage(kAggiornandoCamere).answer(Answer::Yes);
     registra(f);
     EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NotePrenotazione FROM TabellaPrenotazioni")),
