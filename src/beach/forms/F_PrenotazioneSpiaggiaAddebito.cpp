@@ -81,6 +81,15 @@ void F_PrenotazioneSpiaggia::Command9_Click()
     FrameAddebitaConto->raise();
 }
 
+void F_PrenotazioneSpiaggia::riempiAddebito()
+{
+    CaricaAlbero_Click();
+    m_cameraScelta.reset();
+    NroCameraDaAddebitare->clear();
+    Addebita->setEnabled(false);
+    PrezzoDaAddebitare->setText(Totale->text());
+}
+
 void F_PrenotazioneSpiaggia::CaricaAlbero_Click()
 {
     AlberoPrenotazioni->clear();
