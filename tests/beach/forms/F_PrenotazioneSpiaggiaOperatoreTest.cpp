@@ -297,7 +297,7 @@ TEST_F(OperatorePrenotazioneSpiaggia, ADepositShownAgainIsNoChangeOfTheOperators
     ctx.apriAcconti = [this, &f] {
         bookings::AccontiPrenotazione acconti(archivio.stato, errori);
         const std::int32_t prenotazione = archivio.stato.consegne.IndicePrenotazioneDaAprire;
-        ASSERT_TRUE(acconti.registra(prenotazione, 0, {QStringLiteral("15/07/2025"), QStringLiteral("Acconto"), QStringLiteral("50"), false}));
+        ASSERT_TRUE(acconti.registra(prenotazione, 0, {QStringLiteral("15/07/2025"), QStringLiteral("Acconto"), QStringLiteral("50"), false}, {}));
         ASSERT_TRUE(acconti.RegistraTotaleAcconto(prenotazione));
         f.calcolaAcconto();
     };
