@@ -3,11 +3,13 @@
 #include "statistics/ScalaGrafico.h"
 
 #include "reports/PrintTarget.h"
+#include "reports/TextFit.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QLineSeries>
 #include <QPainter>
@@ -20,6 +22,11 @@
 namespace vm::statistics {
 
 namespace {
+
+// The room the chart's layout keeps on each side of its title, in pixels, and the lines a long
+// title may take.
+constexpr double MargineTitolo = 20;
+constexpr int RigheTitolo = 3;
 
 // The depth of the "3D" types, drawn behind the bars or the lines: each bar gets a top and a
 // side face going back and up, each line a band. Qt Charts has no 3-D series.
@@ -106,6 +113,7 @@ GraficoStatistiche::GraficoStatistiche(QWidget *parent) : QChartView(parent)
     QFont font = chart()->titleFont();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() + 2);
+    m_fontTitolo = font;
     chart()->setTitleFont(font);
     connect(chart(), &QChart::plotAreaChanged, this, [this] {
         if (m_profondita)
@@ -118,18 +126,52 @@ GraficoStatistiche::GraficoStatistiche(QWidget *parent) : QChartView(parent)
     m_asseY = new QValueAxis(chart());
     m_asseY->setTickType(QValueAxis::TicksFixed);
     m_asseY->setMinorTickCount(0);
+    // A label is printed whole, never cut short with "...".
+    m_asseX->setTruncateLabels(false);
+    m_asseY->setTruncateLabels(false);
     chart()->addAxis(m_asseX, Qt::AlignBottom);
     chart()->addAxis(m_asseY, Qt::AlignLeft);
 }
 
 void GraficoStatistiche::setTitolo(const QString &titolo)
 {
-    chart()->setTitle(titolo);
+    m_titolo = titolo;
+    adattaTitolo();
+}
+
+void GraficoStatistiche::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    adattaTitolo();
+}
+
+// The title kept whole by the report layer's rule, on up to three lines, in a smaller type where
+// they are not enough: Qt Charts cuts a title too long for the chart's width short with "...", on
+// the screen as on the page.
+void GraficoStatistiche::adattaTitolo()
+{
+    const QMargins margini = chart()->margins();
+    reports::TextFit::Box riquadro;
+    riquadro.size = QSizeF(chart()->size().width() - margini.left() - margini.right() - MargineTitolo,
+                           RigheTitolo * QFontMetricsF(m_fontTitolo, this).lineSpacing());
+    riquadro.amounts = false;
+    const reports::TextFit::Result adattato = reports::TextFit::fit(m_fontTitolo, this, riquadro, m_titolo);
+    QFont font = m_fontTitolo;
+    font.setPointSizeF(adattato.pointSize);
+    chart()->setTitleFont(font);
+    if (!adattato.wrap) {
+        chart()->setTitle(m_titolo);
+        return;
+    }
+    QStringList righe = reports::TextFit::lines(font, this, riquadro.size.width(), m_titolo);
+    for (QString &riga : righe)
+        riga = riga.toHtmlEscaped();
+    chart()->setTitle(righe.join(QStringLiteral("<br>")));
 }
 
 QString GraficoStatistiche::titolo() const
 {
-    return chart()->title();
+    return m_titolo;
 }
 
 void GraficoStatistiche::setTipo(Tipo tipo)

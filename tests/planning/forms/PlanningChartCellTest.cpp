@@ -258,4 +258,25 @@ TEST_F(PlanningChartPrintTest, SixtyRoomsPrintTwoPagesTheSecondWithoutHeadings)
     EXPECT_TRUE(testoPagina(pdf, 1).contains(QStringLiteral("P.")));
 }
 
+// A room's number as long as its field holds and a floor as wide as a number is: the print keeps
+// each whole, in a smaller type, where the chart's columns are too narrow for them.
+TEST_F(PlanningChartPrintTest, TheLongestRoomNumberAndTheWidestFloorPrintWhole)
+{
+    const QString nome = QStringLiteral("SUITE PANORAMICA DEL TORRIONE EST CON TERRAZZA 001"); // 50 characters
+    ASSERT_EQ(nome.size(), 50);
+    archivio.camera(nome, -2147483647 - 1, 3, 1, QStringLiteral("DBL"));
+    F_GraficoPresenze &f = apri();
+    ASSERT_GE(riga(f, nome), 0);
+    dialogs.expectMessage(QString::fromLatin1(F_GraficoPresenze::DomandaStampa)).answer(ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    f.Command4->click();
+    const QString pdf = pdfStampato();
+    ASSERT_FALSE(pdf.isEmpty());
+    vm::test::pdfPicture(pdf, QStringLiteral("planning-camera-e-piano-piu-larghi"));
+    const QString testo = testoPagina(pdf, 1);
+    for (const QString &parola : nome.split(u' '))
+        EXPECT_TRUE(testo.contains(parola)) << "cut or missing: " << parola.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("-2147483648"))) << testo.toStdString();
+}
+
 } // namespace vm::planning::test
