@@ -2,6 +2,8 @@
 
 #include "tools/gara/Pausa.h"
 
+#include "tests/bookings/worker/NomeEsitoRegistrazione.h"
+
 #include "bookings/CampiScheda.h"
 #include "bookings/LetturaPrenotazione.h"
 #include "bookings/RegistrazionePrenotazione.h"
@@ -11,24 +13,6 @@
 #include <cmath>
 
 namespace vm::gara {
-
-namespace {
-
-const char *nomeEsitoRegistrazione(bookings::RegistrazionePrenotazione::Esito esito)
-{
-    using E = bookings::RegistrazionePrenotazione::Esito;
-    switch (esito) {
-    case E::Registrata: return "Registrata";
-    case E::NumeroUsato: return "NumeroUsato";
-    case E::CameraImpegnata: return "CameraImpegnata";
-    case E::DateNonValide: return "DateNonValide";
-    case E::AltraPostazione: return "AltraPostazione";
-    case E::NonEseguita: return "NonEseguita";
-    }
-    return "?";
-}
-
-} // namespace
 
 Resoconto Salvataggio::giro(int giro)
 {
@@ -48,7 +32,7 @@ Resoconto Salvataggio::giro(int giro)
     const auto esito = bookings::RegistrazionePrenotazione(m_gara.stato, m_gara.errori, m_sky).registra(s, false);
 
     Resoconto r;
-    r.metti(QStringLiteral("esito"), QString::fromLatin1(nomeEsitoRegistrazione(esito.esito)));
+    r.metti(QStringLiteral("esito"), QString::fromLatin1(test::nomeEsitoRegistrazione(esito.esito)));
     if (esito.esito == bookings::RegistrazionePrenotazione::Esito::AltraPostazione)
         r.metti(QStringLiteral("messaggio"), shared::AltraPostazione::rifiuto(esito.conflitto));
     // What the save wrote of what the form owns, by the stored rows' keys.
