@@ -30,9 +30,10 @@ const char *nomeEsitoAcconto(bookings::AccontiPrenotazione::Esito esito)
 Resoconto Acconti::giro(int giro)
 {
     using bookings::AccontiPrenotazione;
-    pausa(m_gara.io, giro);
+    pausa(m_gara.io, giro, 0, 6000);
     AccontiPrenotazione acconti(m_gara.stato, m_gara.errori);
     Resoconto r;
+    r.metti(QStringLiteral("inizio"), istante());
     if (giro % 4 == 0 && !m_aggiunti.isEmpty()) {
         const std::int32_t indice = m_aggiunti.first();
         const AccontiPrenotazione::Risultato esito = acconti.cancella(m_prenotazione, indice, acconti.carica(m_prenotazione).letti);
@@ -57,6 +58,7 @@ Resoconto Acconti::giro(int giro)
         if (aggiunto != 0)
             m_aggiunti << aggiunto;
     }
+    r.metti(QStringLiteral("fine"), istante());
     r.metti(QStringLiteral("totale"), acconti.RegistraTotaleAcconto(m_prenotazione) ? QStringLiteral("Eseguito") : QStringLiteral("NonEseguito"));
     return r;
 }

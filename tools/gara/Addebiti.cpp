@@ -45,15 +45,17 @@ QString Addebiti::area(int giro)
 
 Resoconto Addebiti::giro(int giro)
 {
-    pausa(m_gara.io, giro);
+    pausa(m_gara.io, giro, 0, 6000);
     Resoconto r;
     r.metti(QStringLiteral("area"), area(giro));
+    r.metti(QStringLiteral("inizio"), istante());
     switch (giro % 4) {
     case 1: ristorante(giro, r); break;
     case 2: telefono(giro, r); break;
     case 3: eventoSky(giro, r); break;
     default: spiaggia(giro, r); break;
     }
+    r.metti(QStringLiteral("fine"), istante());
     return r;
 }
 

@@ -121,11 +121,12 @@ void Controllo::giro(int giro, const QList<Resoconto> &resoconti)
     if (centesimiDi(h.value(2)) != std::llround(dare * 100))
         violazione(giro, QStringLiteral("TotaleAcconto %1 invece di %2 (gli acconti)").arg(centesimiDi(h.value(2))).arg(std::llround(dare * 100)));
 
-    salvataggi(giro, resoconti.value(0), resoconti.value(1), ora);
+    salvataggi(giro, resoconti, ora);
 }
 
-void Controllo::salvataggi(int giro, const Resoconto &uno, const Resoconto &due, const Posseduto &ora)
+void Controllo::salvataggi(int giro, const QList<Resoconto> &resoconti, const Posseduto &ora)
 {
+    const Resoconto uno = resoconti.value(0), due = resoconti.value(1);
     const Resoconto *r[2] = {&uno, &due};
     QList<int> registrate;
     for (int i = 0; i < 2; ++i) {
@@ -133,6 +134,13 @@ void Controllo::salvataggi(int giro, const Resoconto &uno, const Resoconto &due,
         if (esito == QLatin1String("Registrata")) {
             ++m_salvataggi[i].registrate;
             registrate << i;
+            // How often the race put another's write inside a save's window: what it is there to try.
+            for (int altra : {2, 3})
+                if (resoconti.value(altra).numero(QStringLiteral("inizio")) > r[i]->numero(QStringLiteral("letta"))
+                    && resoconti.value(altra).numero(QStringLiteral("fine")) < r[i]->numero(QStringLiteral("registra"))) {
+                    ++m_intrecciati;
+                    break;
+                }
         } else if (esito == QLatin1String("NonEseguita")) {
             ++m_salvataggi[i].nonEseguite;
         } else if (esito == QLatin1String("AltraPostazione")) {
@@ -284,6 +292,7 @@ QString Controllo::riepilogo() const
                  .arg(m_salvataggi[i].registrate)
                  .arg(m_salvataggi[i].rifiutate)
                  .arg(m_salvataggi[i].nonEseguite);
+    t += QStringLiteral("Registrazioni riuscite con un addebito o un acconto scritto tra la lettura e la registrazione: %1\n").arg(m_intrecciati);
     QStringList aree;
     int nonAddebitati = 0;
     for (auto it = m_addebitati.cbegin(); it != m_addebitati.cend(); ++it)

@@ -49,7 +49,7 @@ private:
 
     static Posseduto scritto(const Resoconto &r);
     static QString descrivi(const Posseduto &p);
-    void salvataggi(int giro, const Resoconto &uno, const Resoconto &due, const Posseduto &ora);
+    void salvataggi(int giro, const QList<Resoconto> &resoconti, const Posseduto &ora);
     void addebito(int giro, const Resoconto &r);
     void acconto(int giro, const Resoconto &r);
     // Whether the stored rows of one kind are exactly those expected, each with its amount.
@@ -68,6 +68,7 @@ private:
     int m_giri = 0;
     int m_violazioni = 0;
     Conti m_salvataggi[2];
+    int m_intrecciati = 0; // saves gone through with a charge or deposit written between their load and save
     QMap<QString, int> m_addebitati, m_nonAddebitati;
     int m_ripresiContati = 0;
     int m_aggiunti = 0, m_cancellatiContati = 0, m_accontiNonEseguiti = 0, m_totaliNonEseguiti = 0;

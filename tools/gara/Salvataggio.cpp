@@ -20,8 +20,9 @@ Resoconto Salvataggio::giro(int giro)
     using bookings::RigheCamere;
     const int io = m_gara.io;
     bookings::SchedaPrenotazione s = bookings::LetturaPrenotazione(m_gara.stato, m_gara.errori).carica(m_prenotazione);
-    // The operator types while the others work.
-    pausa(io, giro);
+    const qint64 letta = istante();
+    // The operator types while the others work: long enough for their writes to fall in between.
+    pausa(io, giro, 2000, 10000);
     s.testata.notePrenotazione = nota(io, giro);
     if (giro % 5 == io && s.anagrafiche.conteggio() > 0)
         s.anagrafiche.righe().setCella((giro / 5) % s.anagrafiche.conteggio(), MappaAnagrafiche::Telefono,
@@ -29,9 +30,12 @@ Resoconto Salvataggio::giro(int giro)
     if (giro % 7 == io && s.camere.conteggio() > 0)
         s.camere.righe().setCella((giro / 7) % s.camere.conteggio(), RigheCamere::Prezzo,
                                   shared::FormattaValuta(700 + 10 * io + giro % 100 + 0.35));
+    const qint64 registra = istante();
     const auto esito = bookings::RegistrazionePrenotazione(m_gara.stato, m_gara.errori, m_sky).registra(s, false);
 
     Resoconto r;
+    r.metti(QStringLiteral("letta"), letta);
+    r.metti(QStringLiteral("registra"), registra);
     r.metti(QStringLiteral("esito"), QString::fromLatin1(test::nomeEsitoRegistrazione(esito.esito)));
     if (esito.esito == bookings::RegistrazionePrenotazione::Esito::AltraPostazione)
         r.metti(QStringLiteral("messaggio"), shared::AltraPostazione::rifiuto(esito.conflitto));
