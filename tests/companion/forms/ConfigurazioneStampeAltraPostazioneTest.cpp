@@ -59,6 +59,14 @@ protected:
         return f;
     }
 
+    // The operator's typing, then the other workstation's write: what is stored then.
+    QStringList digitaPoiAltrove(ConfigurazioneStampe &f)
+    {
+        digita(f.H_IntestazioneST, QStringLiteral("45"));
+        scriveAltrove();
+        return layout();
+    }
+
     void scriveAltrove()
     {
         db::Database altra = db::Database::openSeparate(ambiente.PercorsoDBStampe);
@@ -142,9 +150,7 @@ TEST_P(ConfigurazioneStampeAltraPostazione, WhatTheOtherWorkstationWroteIsOverwr
 {
     const CasoLayout &caso = GetParam();
     ConfigurazioneStampe &f = apriFattura();
-    digita(f.H_IntestazioneST, QStringLiteral("45"));
-    scriveAltrove();
-    const QStringList scrittoAltrove = layout();
+    const QStringList scrittoAltrove = digitaPoiAltrove(f);
 
     if (caso.accaduto) {
         // No, and no reload: nothing written, the layout stays as typed.
@@ -180,9 +186,7 @@ class ConfigurazioneStampeRicarica : public ConfigurazioneStampeAltraPostazione
 TEST_P(ConfigurazioneStampeRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSaveGoesThrough)
 {
     ConfigurazioneStampe &f = apriFattura();
-    digita(f.H_IntestazioneST, QStringLiteral("45"));
-    scriveAltrove();
-    const QStringList scrittoAltrove = layout();
+    const QStringList scrittoAltrove = digitaPoiAltrove(f);
 
     registra(f, Answer::No, Answer::Yes);
     EXPECT_EQ(layout(), scrittoAltrove);

@@ -123,6 +123,14 @@ protected:
         QTest::keyClick(scritto(f), Qt::Key_Return);
     }
 
+    // The operator's typing, then the other workstation's write: what is stored then.
+    QStringList digitaPoiAltrove(F_Sky &f)
+    {
+        scrivi(f);
+        scriveAltrove();
+        return righe();
+    }
+
     void scriveAltrove()
     {
         db::Database altra = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivioSky);
@@ -162,9 +170,7 @@ TEST_P(F_SkyAltraPostazione, WhatTheOtherWorkstationWroteIsOverwrittenOnlyAfterA
 {
     const CasoSky &caso = GetParam();
     F_Sky &f = apri();
-    scrivi(f);
-    scriveAltrove();
-    const QStringList scrittoAltrove = righe();
+    const QStringList scrittoAltrove = digitaPoiAltrove(f);
 
     if (caso.domanda) {
         // No, and no reload: nothing written, the typing stays.
@@ -191,9 +197,7 @@ class F_SkyRicarica : public F_SkyAltraPostazione
 TEST_P(F_SkyRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSaveGoesThrough)
 {
     F_Sky &f = apri();
-    scrivi(f);
-    scriveAltrove();
-    const QStringList scrittoAltrove = righe();
+    const QStringList scrittoAltrove = digitaPoiAltrove(f);
 
     salva(f, Answer::No, Answer::Yes);
     EXPECT_EQ(righe(), scrittoAltrove);

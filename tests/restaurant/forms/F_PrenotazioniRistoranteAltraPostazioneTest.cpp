@@ -100,6 +100,14 @@ protected:
         settle();
     }
 
+    // The operator's typing, then the other workstation's write: what is stored then.
+    QStringList digitaPoiAltrove(F_PrenotazioniRistorante &f)
+    {
+        scriviCoperti(f);
+        scriveAltrove();
+        return prenotazioni();
+    }
+
     void scriveAltrove()
     {
         db::Database altra = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
@@ -145,9 +153,7 @@ TEST_P(F_PrenotazioniRistoranteAltraPostazione, WhatTheOtherWorkstationWroteIsOv
 {
     const CasoRistorante &caso = GetParam();
     F_PrenotazioniRistorante &f = apriAttiva();
-    scriviCoperti(f);
-    scriveAltrove();
-    const QStringList scrittoAltrove = prenotazioni();
+    const QStringList scrittoAltrove = digitaPoiAltrove(f);
 
     if (caso.domanda) {
         // No, and no reload: nothing written, the entry keeps what was typed.
@@ -178,9 +184,7 @@ class F_PrenotazioniRistoranteRicarica : public F_PrenotazioniRistoranteAltraPos
 TEST_P(F_PrenotazioniRistoranteRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSaveGoesThrough)
 {
     F_PrenotazioniRistorante &f = apriAttiva();
-    scriviCoperti(f);
-    scriveAltrove();
-    const QStringList scrittoAltrove = prenotazioni();
+    const QStringList scrittoAltrove = digitaPoiAltrove(f);
 
     registra(f, Answer::No, Answer::Yes);
     EXPECT_EQ(prenotazioni(), scrittoAltrove);

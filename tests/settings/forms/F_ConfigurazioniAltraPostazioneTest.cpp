@@ -80,6 +80,14 @@ protected:
         settle();
     }
 
+    // The operator types a telephone, then the other workstation writes: what is stored then.
+    QStringList digitaPoiAltrove(F_Configurazioni &form, const CasoConfigurazione &caso)
+    {
+        scriviTelefono(form, QStringLiteral("0541 222"));
+        scriveAltrove(caso);
+        return riga();
+    }
+
     // The other workstation's write, on its own connection.
     void scriveAltrove(const CasoConfigurazione &caso)
     {
@@ -150,9 +158,7 @@ TEST_P(F_ConfigurazioniAltraPostazione, TheLastSaveWinsOnlyAfterTheOperatorSaysY
 {
     const CasoConfigurazione &caso = GetParam();
     F_Configurazioni &form = apriAttiva();
-    scriviTelefono(form, QStringLiteral("0541 222"));
-    scriveAltrove(caso);
-    const QStringList scrittoAltrove = riga();
+    const QStringList scrittoAltrove = digitaPoiAltrove(form, caso);
 
     if (caso.accaduto) {
         // No, and no reload: nothing written, no notice, the typing stays.
@@ -189,9 +195,7 @@ TEST_P(F_ConfigurazioniRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSaveGoes
 {
     const CasoConfigurazione &caso = GetParam();
     F_Configurazioni &form = apriAttiva();
-    scriviTelefono(form, QStringLiteral("0541 222"));
-    scriveAltrove(caso);
-    const QStringList scrittoAltrove = riga();
+    const QStringList scrittoAltrove = digitaPoiAltrove(form, caso);
 
     attendiDomanda(caso, Answer::No);
     attendiRicarica(Answer::Yes);

@@ -133,6 +133,15 @@ protected:
         premi(caso.comando == Comando::Ricrea ? f.Command4 : f.Command2);
     }
 
+    // The operator's typing, then the other workstation's write: what is stored then.
+    QStringList digitaPoiAltrove(F_CorrispondenzaCamereCentralino &f, const CasoCorrispondenze &caso)
+    {
+        if (caso.comando == Comando::Registra)
+            scriviCodice(f);
+        scriveAltrove(caso.altrove);
+        return tabella();
+    }
+
     void scriveAltrove(Altrove altrove)
     {
         vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
@@ -185,10 +194,7 @@ TEST_P(F_CorrispondenzaCamereAltraPostazione, WhatTheOtherWorkstationWroteIsOver
 {
     const CasoCorrispondenze &caso = GetParam();
     F_CorrispondenzaCamereCentralino &f = apri();
-    if (caso.comando == Comando::Registra)
-        scriviCodice(f);
-    scriveAltrove(caso.altrove);
-    const QStringList scrittoAltrove = tabella();
+    const QStringList scrittoAltrove = digitaPoiAltrove(f, caso);
 
     if (caso.domanda) {
         // No, and no reload: nothing written, the typing stays.
@@ -221,10 +227,7 @@ TEST_P(F_CorrispondenzaCamereRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSa
 {
     const CasoCorrispondenze &caso = GetParam();
     F_CorrispondenzaCamereCentralino &f = apri();
-    if (caso.comando == Comando::Registra)
-        scriviCodice(f);
-    scriveAltrove(caso.altrove);
-    const QStringList scrittoAltrove = tabella();
+    const QStringList scrittoAltrove = digitaPoiAltrove(f, caso);
 
     esegui(f, caso, Answer::No, Answer::Yes);
     EXPECT_EQ(tabella(), scrittoAltrove);
