@@ -13,7 +13,7 @@ namespace {
 
 using ui::Answer;
 
-enum class Altrove {
+enum class AltroveLayout {
     Nessuno,
     Riga,         // the layout's body height changed
     Campo,        // a field's font changed
@@ -23,7 +23,7 @@ enum class Altrove {
 
 struct CasoLayout {
     const char *nome;
-    Altrove altrove;
+    AltroveLayout altrove;
     const char *accaduto; // nullptr: no question; else what the question says happened
     const char *dopoSi;   // name|header height|body height|fields|font of field 2, once stored
 };
@@ -34,11 +34,11 @@ void PrintTo(const CasoLayout &c, std::ostream *os)
 }
 
 const CasoLayout kCasiLayout[] = {
-    {"Nessuno", Altrove::Nessuno, nullptr, "Fattura|45|6|1|Arial"},
-    {"Riga", Altrove::Riga, "modificato", "Fattura|45|6|1|Arial"},
-    {"Campo", Altrove::Campo, "modificato", "Fattura|45|6|1|Arial"},
-    {"CampoAggiunto", Altrove::CampoAggiunto, "modificato", "Fattura|45|6|1|Arial"},
-    {"Cancellata", Altrove::Cancellata, "cancellato", "Fattura|45|6|1|Arial"},
+    {"Nessuno", AltroveLayout::Nessuno, nullptr, "Fattura|45|6|1|Arial"},
+    {"Riga", AltroveLayout::Riga, "modificato", "Fattura|45|6|1|Arial"},
+    {"Campo", AltroveLayout::Campo, "modificato", "Fattura|45|6|1|Arial"},
+    {"CampoAggiunto", AltroveLayout::CampoAggiunto, "modificato", "Fattura|45|6|1|Arial"},
+    {"Cancellata", AltroveLayout::Cancellata, "cancellato", "Fattura|45|6|1|Arial"},
 };
 
 class ConfigurazioneStampeAltraPostazione : public ConfigurazioneStampeFixture, public ::testing::WithParamInterface<CasoLayout>
@@ -71,16 +71,16 @@ protected:
     {
         db::Database altra = db::Database::openSeparate(ambiente.PercorsoDBStampe);
         switch (GetParam().altrove) {
-        case Altrove::Nessuno:
+        case AltroveLayout::Nessuno:
             break;
-        case Altrove::Riga:
+        case AltroveLayout::Riga:
             altra.execute(QStringLiteral("UPDATE TabellaConfigurazioneStampa SET H_CorpoST = 9 WHERE Indice = ?"), {chiave});
             break;
-        case Altrove::Campo:
+        case AltroveLayout::Campo:
             altra.execute(QStringLiteral("UPDATE TabellaAssociataConfigurazioneStampa SET Font = 'Courier' WHERE IndiceAssociato = ?"),
                           {chiave});
             break;
-        case Altrove::CampoAggiunto: {
+        case AltroveLayout::CampoAggiunto: {
             db::Recordset rs = altra.openRecordset(QStringLiteral("SELECT * FROM TabellaAssociataConfigurazioneStampa WHERE 1 = 0"));
             rs.addNew();
             rs.setValue(QStringLiteral("IndiceCampo"), 5);
@@ -91,7 +91,7 @@ protected:
             rs.update();
             break;
         }
-        case Altrove::Cancellata:
+        case AltroveLayout::Cancellata:
             altra.execute(QStringLiteral("DELETE FROM TabellaConfigurazioneStampa WHERE Indice = ?"), {chiave});
             altra.execute(QStringLiteral("DELETE FROM TabellaAssociataConfigurazioneStampa WHERE IndiceAssociato = ?"), {chiave});
             break;
@@ -107,7 +107,7 @@ protected:
             dialogs.expectMessage(QStringLiteral("Attenzione! Si stà modificando una configurazione esistente, Continuare?"))
                 .answer(Answer::Yes);
         if (domanda) {
-            const bool cancellata = GetParam().altrove == Altrove::Cancellata;
+            const bool cancellata = GetParam().altrove == AltroveLayout::Cancellata;
             dialogs
                 .expectMessage(QStringLiteral("Attenzione, il layout Fattura è stato %1 da un'altra postazione dopo la sua apertura. ")
                                    .arg(QString::fromUtf8(GetParam().accaduto))
@@ -164,7 +164,7 @@ TEST_P(ConfigurazioneStampeAltraPostazione, WhatTheOtherWorkstationWroteIsOverwr
     }
     EXPECT_EQ(layout(), QStringList{QString::fromUtf8(caso.dopoSi)});
     EXPECT_FALSE(f.hasUnsavedChanges());
-    if (caso.altrove == Altrove::Cancellata) {
+    if (caso.altrove == AltroveLayout::Cancellata) {
         EXPECT_NE(f.Indice->currentText().toInt(), chiave) << "stored again under a new key";
     }
 
@@ -191,13 +191,13 @@ TEST_P(ConfigurazioneStampeRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSave
     registra(f, Answer::No, Answer::Yes);
     EXPECT_EQ(layout(), scrittoAltrove);
     EXPECT_FALSE(f.hasUnsavedChanges());
-    if (GetParam().altrove == Altrove::Cancellata) {
+    if (GetParam().altrove == AltroveLayout::Cancellata) {
         EXPECT_EQ(f.Indice->currentText(), QString()) << "nothing stored to show: a new layout";
         scriviNome(f, QStringLiteral("Fattura"));
     } else {
         EXPECT_EQ(f.H_IntestazioneST->text(), QStringLiteral("50")) << "the typing is lost";
-        EXPECT_EQ(f.H_CorpoST->text(), GetParam().altrove == Altrove::Riga ? QStringLiteral("9") : QStringLiteral("6"));
-        EXPECT_EQ(f.CampoIntestazioneSt.count(), GetParam().altrove == Altrove::CampoAggiunto ? 2 : 1);
+        EXPECT_EQ(f.H_CorpoST->text(), GetParam().altrove == AltroveLayout::Riga ? QStringLiteral("9") : QStringLiteral("6"));
+        EXPECT_EQ(f.CampoIntestazioneSt.count(), GetParam().altrove == AltroveLayout::CampoAggiunto ? 2 : 1);
     }
 
     digita(f.H_IntestazioneST, QStringLiteral("45"));

@@ -20,13 +20,13 @@ namespace {
 
 using ui::Answer;
 
-enum class Elenco { CheckIn, CheckOut, Camere };
-enum class Altrove { Nessuno, Modificata, Cancellata };
+enum class ElencoSky { CheckIn, CheckOut, Camere };
+enum class AltroveSky { Nessuno, Modificata, Cancellata };
 
 struct CasoSky {
     const char *nome;
-    Elenco elenco;
-    Altrove altrove;
+    ElencoSky elenco;
+    AltroveSky altrove;
     const char *domanda; // nullptr: no question; else the question on the other workstation's write
     QStringList dopoSi;  // the list's table once the save went through: room|outcome or room|note
 };
@@ -36,26 +36,26 @@ void PrintTo(const CasoSky &c, std::ostream *os)
     *os << c.nome;
 }
 
-const CasoSky kCasi[] = {
-    {"CheckInNessuno", Elenco::CheckIn, Altrove::Nessuno, nullptr, {"5|manuale"}},
-    {"CheckInModificata", Elenco::CheckIn, Altrove::Modificata,
+const CasoSky kCasiSky[] = {
+    {"CheckInNessuno", ElencoSky::CheckIn, AltroveSky::Nessuno, nullptr, {"5|manuale"}},
+    {"CheckInModificata", ElencoSky::CheckIn, AltroveSky::Modificata,
      "Attenzione, il movimento di check-in della camera 5 è stato modificato da un'altra postazione dopo la sua apertura. "
      "Sovrascriverlo con i dati mostrati?",
      {"5|manuale"}},
-    {"CheckInCancellata", Elenco::CheckIn, Altrove::Cancellata,
+    {"CheckInCancellata", ElencoSky::CheckIn, AltroveSky::Cancellata,
      "Attenzione, il movimento di check-in della camera 5 è stato cancellato da un'altra postazione dopo la sua apertura. "
      "Registrarlo di nuovo?",
      {"5|manuale"}},
-    {"CheckOutCancellata", Elenco::CheckOut, Altrove::Cancellata,
+    {"CheckOutCancellata", ElencoSky::CheckOut, AltroveSky::Cancellata,
      "Attenzione, il movimento di check-out della camera 5 è stato cancellato da un'altra postazione dopo la sua apertura. "
      "Registrarlo di nuovo?",
      {"5|manuale"}},
-    {"CamereNessuno", Elenco::Camere, Altrove::Nessuno, nullptr, {"5|vista mare"}},
-    {"CamereModificata", Elenco::Camere, Altrove::Modificata,
+    {"CamereNessuno", ElencoSky::Camere, AltroveSky::Nessuno, nullptr, {"5|vista mare"}},
+    {"CamereModificata", ElencoSky::Camere, AltroveSky::Modificata,
      "Attenzione, la camera con Sky 5 è stata modificata da un'altra postazione dopo la sua apertura. "
      "Sovrascriverla con i dati mostrati?",
      {"5|vista mare"}},
-    {"CamereCancellata", Elenco::Camere, Altrove::Cancellata,
+    {"CamereCancellata", ElencoSky::Camere, AltroveSky::Cancellata,
      "Attenzione, la camera con Sky 5 è stata cancellata da un'altra postazione dopo la sua apertura. Registrarla di nuovo?",
      {"5|vista mare"}},
 };
@@ -67,7 +67,7 @@ protected:
     {
         PayTvFormsTest::SetUp();
         const CasoSky &caso = GetParam();
-        indice = caso.elenco == Elenco::Camere
+        indice = caso.elenco == ElencoSky::Camere
                      ? archivio.rigaSky(tabella(), {{"camera", QStringLiteral("5")}, {"NoteCamera", QStringLiteral("suite")}})
                      : archivio.rigaSky(tabella(), {{"camera", QStringLiteral("5")}, {"data", giorno(14, 7, 2025)},
                                                     {"esito", QStringLiteral("OK")}});
@@ -76,22 +76,22 @@ protected:
     QString tabella() const
     {
         switch (GetParam().elenco) {
-        case Elenco::CheckIn:
+        case ElencoSky::CheckIn:
             return QStringLiteral("TabellaCheckInSky");
-        case Elenco::CheckOut:
+        case ElencoSky::CheckOut:
             return QStringLiteral("TabellaCheckOutSky");
-        case Elenco::Camere:
+        case ElencoSky::Camere:
             break;
         }
         return QStringLiteral("TabellaCamereSky");
     }
-    bool camere() const { return GetParam().elenco == Elenco::Camere; }
+    bool camere() const { return GetParam().elenco == ElencoSky::Camere; }
 
     F_Sky &apri()
     {
         F_Sky &f = attiva<F_Sky>();
         f.SSTab1->setCurrentIndex(camere() ? 3 : 1);
-        if (GetParam().elenco == Elenco::CheckOut)
+        if (GetParam().elenco == ElencoSky::CheckOut)
             f.CheckOut->click();
         return f;
     }
@@ -135,15 +135,15 @@ protected:
     {
         db::Database altra = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivioSky);
         switch (GetParam().altrove) {
-        case Altrove::Nessuno:
+        case AltroveSky::Nessuno:
             break;
-        case Altrove::Modificata:
+        case AltroveSky::Modificata:
             altra.execute(QStringLiteral("UPDATE ") + tabella()
                               + (camere() ? QStringLiteral(" SET NoteCamera = 'doppia'") : QStringLiteral(" SET esito = 'KO'"))
                               + QStringLiteral(" WHERE indice = ?"),
                           {indice});
             break;
-        case Altrove::Cancellata:
+        case AltroveSky::Cancellata:
             altra.execute(QStringLiteral("DELETE FROM ") + tabella() + QStringLiteral(" WHERE indice = ?"), {indice});
             break;
         }
@@ -186,7 +186,7 @@ TEST_P(F_SkyAltraPostazione, WhatTheOtherWorkstationWroteIsOverwrittenOnlyAfterA
     EXPECT_EQ(scritto(f)->text(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_SkyAltraPostazione, ::testing::ValuesIn(kCasi),
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_SkyAltraPostazione, ::testing::ValuesIn(kCasiSky),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 // The cases with a question, reloaded: the list shows what is stored and the next save asks nothing.
@@ -218,9 +218,9 @@ TEST_P(F_SkyRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSaveGoesThrough)
     EXPECT_EQ(righe(), GetParam().dopoSi);
 }
 
-const CasoSky kCasiConDomanda[] = {kCasi[1], kCasi[2], kCasi[3], kCasi[5], kCasi[6]};
+const CasoSky kCasiSkyConDomanda[] = {kCasiSky[1], kCasiSky[2], kCasiSky[3], kCasiSky[5], kCasiSky[6]};
 
-INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_SkyRicarica, ::testing::ValuesIn(kCasiConDomanda),
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_SkyRicarica, ::testing::ValuesIn(kCasiSkyConDomanda),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace

@@ -19,11 +19,11 @@ namespace {
 using ui::Answer;
 using R = RicercaPrenotazioni;
 
-enum class Altrove { Nessuno, Modificata, Addebitata, Cancellata };
+enum class AltroveRistorante { Nessuno, Modificata, Addebitata, Cancellata };
 
 struct CasoRistorante {
     const char *nome;
-    Altrove altrove;
+    AltroveRistorante altrove;
     const char *domanda; // nullptr: no question on the other workstation's write
     QStringList dopoSi;  // RagSociale|NroPersone|Prezzo|NroCameraDaAddebitare once saved
 };
@@ -34,13 +34,13 @@ void PrintTo(const CasoRistorante &c, std::ostream *os)
 }
 
 const CasoRistorante kCasiRistorante[] = {
-    {"Nessuno", Altrove::Nessuno, nullptr, {"Rossi|3|35,5|"}},
-    {"Modificata", Altrove::Modificata,
+    {"Nessuno", AltroveRistorante::Nessuno, nullptr, {"Rossi|3|35,5|"}},
+    {"Modificata", AltroveRistorante::Modificata,
      "Attenzione, la prenotazione del ristorante di Rossi del 11/12 è stata modificata da un'altra postazione dopo la sua "
      "apertura. Sovrascriverla con i dati mostrati?",
      {"Rossi|3|35,5|"}},
-    {"Addebitata", Altrove::Addebitata, nullptr, {"Rossi|3|35,5|101"}},
-    {"Cancellata", Altrove::Cancellata,
+    {"Addebitata", AltroveRistorante::Addebitata, nullptr, {"Rossi|3|35,5|101"}},
+    {"Cancellata", AltroveRistorante::Cancellata,
      "Attenzione, la prenotazione del ristorante di Rossi del 11/12 è stata cancellata da un'altra postazione dopo la sua "
      "apertura. Registrarla di nuovo?",
      {"Rossi|3|35,5|"}},
@@ -112,17 +112,17 @@ protected:
     {
         db::Database altra = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
         switch (GetParam().altrove) {
-        case Altrove::Nessuno:
+        case AltroveRistorante::Nessuno:
             break;
-        case Altrove::Modificata:
+        case AltroveRistorante::Modificata:
             altra.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET Prezzo = 40 WHERE Indice = ?"), {rossi});
             break;
-        case Altrove::Addebitata:
+        case AltroveRistorante::Addebitata:
             altra.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET NroCameraDaAddebitare = '101',"
                                          " IndicePrenotazioneDaAddebitare = 8, IndiceMovimentoCreato = 9 WHERE Indice = ?"),
                           {rossi});
             break;
-        case Altrove::Cancellata:
+        case AltroveRistorante::Cancellata:
             altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {rossi});
             break;
         }
@@ -168,7 +168,7 @@ TEST_P(F_PrenotazioniRistoranteAltraPostazione, WhatTheOtherWorkstationWroteIsOv
     EXPECT_EQ(prenotazioni(), caso.dopoSi);
     EXPECT_EQ(elencate(f), QStringList{QStringLiteral("Rossi|3|35,50")});
     EXPECT_EQ(f.RagSociale->currentText(), QString());
-    if (caso.altrove == Altrove::Addebitata) {
+    if (caso.altrove == AltroveRistorante::Addebitata) {
         EXPECT_EQ(archivio.campoRistorante(rossi, "IndiceMovimentoCreato").toLong(), 9) << "the charge link stays";
     }
 }
@@ -190,11 +190,11 @@ TEST_P(F_PrenotazioniRistoranteRicarica, NoThenReloadShowsWhatIsStoredAndTheNext
     EXPECT_EQ(prenotazioni(), scrittoAltrove);
     EXPECT_EQ(f.RagSociale->currentText(), QString()) << "the typing is lost";
     EXPECT_EQ(f.IndicePrenotazione->text(), QString());
-    EXPECT_EQ(elencate(f), GetParam().altrove == Altrove::Cancellata ? QStringList() : QStringList{QStringLiteral("Rossi|2|40,00")});
+    EXPECT_EQ(elencate(f), GetParam().altrove == AltroveRistorante::Cancellata ? QStringList() : QStringList{QStringLiteral("Rossi|2|40,00")});
 
     scriviCoperti(f);
     registra(f, std::nullopt);
-    EXPECT_EQ(prenotazioni(), GetParam().altrove == Altrove::Cancellata ? QStringList{QStringLiteral("Rossi|3|35,5|")}
+    EXPECT_EQ(prenotazioni(), GetParam().altrove == AltroveRistorante::Cancellata ? QStringList{QStringLiteral("Rossi|3|35,5|")}
                                                                           : QStringList{QStringLiteral("Rossi|3|40|")});
 }
 

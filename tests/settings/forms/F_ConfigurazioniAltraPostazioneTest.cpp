@@ -19,7 +19,7 @@ using namespace vm::settings;
 namespace {
 
 // What the other workstation does between the form's load and its save.
-enum class Altrove {
+enum class AltroveConfigurazione {
     Nessuno,     // nothing
     Mostrato,    // the company name changed in its settings form
     NonMostrato, // the switchboard model changed in the switchboard window
@@ -28,7 +28,7 @@ enum class Altrove {
 
 struct CasoConfigurazione {
     const char *nome;
-    Altrove altrove;
+    AltroveConfigurazione altrove;
     const char *valore;   // what the other workstation writes
     const char *accaduto; // nullptr: no question; else what the question says happened
 };
@@ -38,11 +38,11 @@ void PrintTo(const CasoConfigurazione &c, std::ostream *os)
     *os << c.nome;
 }
 
-const CasoConfigurazione kCasi[] = {
-    {"Nessuno", Altrove::Nessuno, "", nullptr},
-    {"Mostrato", Altrove::Mostrato, "Hotel Nuovo", "modificata"},
-    {"NonMostrato", Altrove::NonMostrato, "Modello B", "modificata"},
-    {"Cancellata", Altrove::Cancellata, "", "cancellata"},
+const CasoConfigurazione kCasiConfigurazione[] = {
+    {"Nessuno", AltroveConfigurazione::Nessuno, "", nullptr},
+    {"Mostrato", AltroveConfigurazione::Mostrato, "Hotel Nuovo", "modificata"},
+    {"NonMostrato", AltroveConfigurazione::NonMostrato, "Modello B", "modificata"},
+    {"Cancellata", AltroveConfigurazione::Cancellata, "", "cancellata"},
 };
 
 class F_ConfigurazioniAltraPostazione : public test::ConfigurazioniForm, public ::testing::WithParamInterface<CasoConfigurazione>
@@ -94,15 +94,15 @@ protected:
         vm::db::Database altra = vm::db::Database::openSeparate(stato.programma.PercorsoArchivio);
         const QString valore = QString::fromUtf8(caso.valore);
         switch (caso.altrove) {
-        case Altrove::Nessuno:
+        case AltroveConfigurazione::Nessuno:
             break;
-        case Altrove::Mostrato:
+        case AltroveConfigurazione::Mostrato:
             altra.execute(QStringLiteral("UPDATE Configurazioni SET RagSociale = ?"), {valore});
             break;
-        case Altrove::NonMostrato:
+        case AltroveConfigurazione::NonMostrato:
             altra.execute(QStringLiteral("UPDATE Configurazioni SET Centralino = ?"), {valore});
             break;
-        case Altrove::Cancellata:
+        case AltroveConfigurazione::Cancellata:
             altra.execute(QStringLiteral("DELETE FROM Configurazioni"));
             break;
         }
@@ -129,7 +129,7 @@ protected:
     {
         const QString domanda = QStringLiteral("Attenzione, la configurazione è stata %1 da un'altra postazione dopo la sua apertura. ")
                                     .arg(QString::fromUtf8(caso.accaduto))
-                                + (caso.altrove == Altrove::Cancellata ? QStringLiteral("Registrarla di nuovo?")
+                                + (caso.altrove == AltroveConfigurazione::Cancellata ? QStringLiteral("Registrarla di nuovo?")
                                                                        : QStringLiteral("Sovrascriverla con i dati mostrati?"));
         dialogs.expectMessage(domanda).buttons(vm::ui::Buttons::YesNo).defaultButton(Answer::No).answer(risposta);
     }
@@ -142,12 +142,12 @@ protected:
 
 // What the last save writes: the form's fields over the other workstation's, the fields the form
 // does not show as the other workstation left them.
-QStringList dopoIlSi(Altrove altrove)
+QStringList dopoIlSi(AltroveConfigurazione altrove)
 {
     switch (altrove) {
-    case Altrove::NonMostrato:
+    case AltroveConfigurazione::NonMostrato:
         return {"Albergo Centrale|0541 222|Modello B"};
-    case Altrove::Cancellata:
+    case AltroveConfigurazione::Cancellata:
         return {"Albergo Centrale|0541 222|"};
     default:
         return {"Albergo Centrale|0541 222|Modello A"};
@@ -183,7 +183,7 @@ TEST_P(F_ConfigurazioniAltraPostazione, TheLastSaveWinsOnlyAfterTheOperatorSaysY
     EXPECT_EQ(riga().value(0).section(u'|', 1, 1), QStringLiteral("0541 333"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_ConfigurazioniAltraPostazione, ::testing::ValuesIn(kCasi),
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_ConfigurazioniAltraPostazione, ::testing::ValuesIn(kCasiConfigurazione),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 // The cases with a question, reloaded.
@@ -203,23 +203,23 @@ TEST_P(F_ConfigurazioniRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSaveGoes
     EXPECT_EQ(riga(), scrittoAltrove);
     EXPECT_FALSE(notizia());
     EXPECT_FALSE(form.hasUnsavedChanges());
-    if (caso.altrove == Altrove::Mostrato) {
+    if (caso.altrove == AltroveConfigurazione::Mostrato) {
         EXPECT_EQ(form.generale->RagSociale->text(), QStringLiteral("Hotel Nuovo"));
     }
-    if (caso.altrove != Altrove::Cancellata) {
+    if (caso.altrove != AltroveConfigurazione::Cancellata) {
         EXPECT_EQ(form.generale->Tel->text(), QStringLiteral("0541 111")) << "the typing is lost";
     }
 
     scriviTelefono(form, QStringLiteral("0541 444"));
     registra(form);
     EXPECT_TRUE(notizia());
-    const QStringList attesa{caso.altrove == Altrove::Mostrato      ? QStringLiteral("Hotel Nuovo|0541 444|Modello A")
-                             : caso.altrove == Altrove::NonMostrato ? QStringLiteral("Albergo Centrale|0541 444|Modello B")
+    const QStringList attesa{caso.altrove == AltroveConfigurazione::Mostrato      ? QStringLiteral("Hotel Nuovo|0541 444|Modello A")
+                             : caso.altrove == AltroveConfigurazione::NonMostrato ? QStringLiteral("Albergo Centrale|0541 444|Modello B")
                                                                     : QStringLiteral("Albergo Centrale|0541 444|")};
     EXPECT_EQ(riga(), attesa);
 }
 
-INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_ConfigurazioniRicarica, ::testing::ValuesIn(std::begin(kCasi) + 1, std::end(kCasi)),
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_ConfigurazioniRicarica, ::testing::ValuesIn(std::begin(kCasiConfigurazione) + 1, std::end(kCasiConfigurazione)),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace

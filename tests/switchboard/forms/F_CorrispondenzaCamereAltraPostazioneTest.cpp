@@ -24,22 +24,22 @@ using vm::ui::Answer;
 namespace {
 
 // What the other workstation does between the list's load and the save.
-enum class Altrove {
+enum class AltroveCorrispondenze {
     Nessuno,
     Modificata, // room 2's code changed
     Cancellata, // room 2's pairing deleted
     Aggiunta,   // a pairing of room 3 added
 };
 
-enum class Comando {
+enum class ComandoCorrispondenze {
     Registra, // room 2 picked, its code typed, saved
     Ricrea,   // "Crea automaticamente camere"
 };
 
 struct CasoCorrispondenze {
     const char *nome;
-    Comando comando;
-    Altrove altrove;
+    ComandoCorrispondenze comando;
+    AltroveCorrispondenze altrove;
     const char *domanda;  // nullptr: no question; else the question asked
     QStringList dopoSi;   // the table once the save went through
 };
@@ -56,18 +56,18 @@ const char *const kTabellaModificata =
     "Attenzione, la tabella degli interni è stata modificata da un'altra postazione dopo la sua apertura. "
     "Sovrascriverla con i dati mostrati?";
 
-const CasoCorrispondenze kCasi[] = {
-    {"RegistraNessuno", Comando::Registra, Altrove::Nessuno, nullptr, {"1|201", "2|2222"}},
-    {"RegistraModificata", Comando::Registra, Altrove::Modificata, kCoppiaModificata, {"1|201", "2|2222"}},
-    {"RegistraCancellata", Comando::Registra, Altrove::Cancellata,
+const CasoCorrispondenze kCasiCorrispondenze[] = {
+    {"RegistraNessuno", ComandoCorrispondenze::Registra, AltroveCorrispondenze::Nessuno, nullptr, {"1|201", "2|2222"}},
+    {"RegistraModificata", ComandoCorrispondenze::Registra, AltroveCorrispondenze::Modificata, kCoppiaModificata, {"1|201", "2|2222"}},
+    {"RegistraCancellata", ComandoCorrispondenze::Registra, AltroveCorrispondenze::Cancellata,
      "Attenzione, la corrispondenza della camera 2 è stata cancellata da un'altra postazione dopo la sua apertura. "
      "Registrarla di nuovo?",
      {"1|201", "2|2222"}},
-    {"RegistraAggiunta", Comando::Registra, Altrove::Aggiunta, nullptr, {"1|201", "2|2222", "3|203"}},
-    {"RicreaNessuno", Comando::Ricrea, Altrove::Nessuno, nullptr, {"1|", "2|", "3|"}},
-    {"RicreaModificata", Comando::Ricrea, Altrove::Modificata, kTabellaModificata, {"1|", "2|", "3|"}},
-    {"RicreaCancellata", Comando::Ricrea, Altrove::Cancellata, kTabellaModificata, {"1|", "2|", "3|"}},
-    {"RicreaAggiunta", Comando::Ricrea, Altrove::Aggiunta, kTabellaModificata, {"3|203", "1|", "2|", "3|"}},
+    {"RegistraAggiunta", ComandoCorrispondenze::Registra, AltroveCorrispondenze::Aggiunta, nullptr, {"1|201", "2|2222", "3|203"}},
+    {"RicreaNessuno", ComandoCorrispondenze::Ricrea, AltroveCorrispondenze::Nessuno, nullptr, {"1|", "2|", "3|"}},
+    {"RicreaModificata", ComandoCorrispondenze::Ricrea, AltroveCorrispondenze::Modificata, kTabellaModificata, {"1|", "2|", "3|"}},
+    {"RicreaCancellata", ComandoCorrispondenze::Ricrea, AltroveCorrispondenze::Cancellata, kTabellaModificata, {"1|", "2|", "3|"}},
+    {"RicreaAggiunta", ComandoCorrispondenze::Ricrea, AltroveCorrispondenze::Aggiunta, kTabellaModificata, {"3|203", "1|", "2|", "3|"}},
 };
 
 class F_CorrispondenzaCamereAltraPostazione : public test::SwitchboardFormTest,
@@ -124,38 +124,38 @@ protected:
     void esegui(F_CorrispondenzaCamereCentralino &f, const CasoCorrispondenze &caso, std::optional<Answer> domanda,
                 std::optional<Answer> ricarica = std::nullopt)
     {
-        if (caso.comando == Comando::Ricrea)
+        if (caso.comando == ComandoCorrispondenze::Ricrea)
             dialogs.expectMessage(QString::fromUtf8(F_CorrispondenzaCamereCentralino::DomandaRicrea)).answer(Answer::Yes);
         if (domanda)
             dialogs.expectMessage(QString::fromUtf8(caso.domanda)).defaultButton(Answer::No).answer(*domanda);
         if (ricarica)
             dialogs.expectMessage(QStringLiteral(" dall'archivio? Le modifiche non registrate andranno perse.")).answer(*ricarica);
-        premi(caso.comando == Comando::Ricrea ? f.Command4 : f.Command2);
+        premi(caso.comando == ComandoCorrispondenze::Ricrea ? f.Command4 : f.Command2);
     }
 
     // The operator's typing, then the other workstation's write: what is stored then.
     QStringList digitaPoiAltrove(F_CorrispondenzaCamereCentralino &f, const CasoCorrispondenze &caso)
     {
-        if (caso.comando == Comando::Registra)
+        if (caso.comando == ComandoCorrispondenze::Registra)
             scriviCodice(f);
         scriveAltrove(caso.altrove);
         return tabella();
     }
 
-    void scriveAltrove(Altrove altrove)
+    void scriveAltrove(AltroveCorrispondenze altrove)
     {
         vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
         switch (altrove) {
-        case Altrove::Nessuno:
+        case AltroveCorrispondenze::Nessuno:
             break;
-        case Altrove::Modificata:
+        case AltroveCorrispondenze::Modificata:
             altra.execute(QStringLiteral("UPDATE TabellaCorrispondenzaCamereCentralino SET CorrispondenzaCentralino = '209' WHERE Indice = ?"),
                           {due});
             break;
-        case Altrove::Cancellata:
+        case AltroveCorrispondenze::Cancellata:
             altra.execute(QStringLiteral("DELETE FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = ?"), {due});
             break;
-        case Altrove::Aggiunta:
+        case AltroveCorrispondenze::Aggiunta:
             archivio.riga(altra, QStringLiteral("TabellaCorrispondenzaCamereCentralino"),
                           {{"NroCamera", "3"}, {"CorrispondenzaCentralino", "203"}});
             break;
@@ -201,7 +201,7 @@ TEST_P(F_CorrispondenzaCamereAltraPostazione, WhatTheOtherWorkstationWroteIsOver
         esegui(f, caso, Answer::No, Answer::No);
         EXPECT_EQ(tabella(), scrittoAltrove);
         EXPECT_FALSE(notizia());
-        if (caso.comando == Comando::Registra) {
+        if (caso.comando == ComandoCorrispondenze::Registra) {
             EXPECT_EQ(f.CorrispondenzaCentralino->text(), QStringLiteral("2222"));
             EXPECT_EQ(f.NroCamera->currentText(), QStringLiteral("2"));
         }
@@ -212,10 +212,10 @@ TEST_P(F_CorrispondenzaCamereAltraPostazione, WhatTheOtherWorkstationWroteIsOver
     EXPECT_EQ(tabella(), caso.dopoSi);
     EXPECT_EQ(elencate(f), caso.dopoSi);
     EXPECT_EQ(f.CorrispondenzaCentralino->text(), QString());
-    EXPECT_EQ(notizia(), caso.comando == Comando::Ricrea);
+    EXPECT_EQ(notizia(), caso.comando == ComandoCorrispondenze::Ricrea);
 }
 
-INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_CorrispondenzaCamereAltraPostazione, ::testing::ValuesIn(kCasi),
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_CorrispondenzaCamereAltraPostazione, ::testing::ValuesIn(kCasiCorrispondenze),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 // The cases with a question, reloaded: the list shows what is stored and the next save asks nothing.
@@ -236,16 +236,16 @@ TEST_P(F_CorrispondenzaCamereRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSa
     EXPECT_EQ(f.CorrispondenzaCentralino->text(), QString()) << "the typing is lost";
     EXPECT_FALSE(notizia());
 
-    if (caso.comando == Comando::Registra)
+    if (caso.comando == ComandoCorrispondenze::Registra)
         scriviCodice(f);
     esegui(f, caso, std::nullopt);
-    EXPECT_TRUE(tabella().contains(caso.comando == Comando::Registra ? QStringLiteral("2|2222") : QStringLiteral("2|")));
+    EXPECT_TRUE(tabella().contains(caso.comando == ComandoCorrispondenze::Registra ? QStringLiteral("2|2222") : QStringLiteral("2|")));
     EXPECT_EQ(elencate(f), tabella());
 }
 
-const CasoCorrispondenze kCasiConDomanda[] = {kCasi[1], kCasi[2], kCasi[5], kCasi[6], kCasi[7]};
+const CasoCorrispondenze kCasiCorrispondenzeConDomanda[] = {kCasiCorrispondenze[1], kCasiCorrispondenze[2], kCasiCorrispondenze[5], kCasiCorrispondenze[6], kCasiCorrispondenze[7]};
 
-INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_CorrispondenzaCamereRicarica, ::testing::ValuesIn(kCasiConDomanda),
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_CorrispondenzaCamereRicarica, ::testing::ValuesIn(kCasiCorrispondenzeConDomanda),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace
