@@ -75,6 +75,31 @@ inline void attendiDomanda(ui::ScriptedDialogs &dialogs, const QString &record, 
             .answer(caso.risposta == Risposta::NoRicarica ? ui::Answer::Yes : ui::Answer::No);
 }
 
+// The row `indice` of `tabella` as the other workstation leaves it: its `campo` set to `valore`, or
+// the row deleted, on a connection of its own. A row changed is still there, so the form's own
+// update question (`domandaAggiornamento`) comes first, answered Yes; then the question about the
+// other workstation, named `record`, answered as the case says.
+struct RigaAltrove {
+    QString archivio;
+    QString tabella;
+    std::int32_t indice = 0;
+    QString campo;
+    db::Value valore;
+};
+
+inline void scriveAltrove(const CasoAltraPostazione &caso, const RigaAltrove &riga, ui::ScriptedDialogs &dialogs,
+                          const QString &domandaAggiornamento, const QString &record, bool femminile = true)
+{
+    const db::Database altra = db::Database::openSeparate(riga.archivio);
+    if (caso.altrove == Altrove::Modifica) {
+        altra.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Indice = ?").arg(riga.tabella, riga.campo), {riga.valore, riga.indice});
+        dialogs.expectMessage(domandaAggiornamento).answer(ui::Answer::Yes);
+    } else {
+        altra.execute(QStringLiteral("DELETE FROM %1 WHERE Indice = ?").arg(riga.tabella), {riga.indice});
+    }
+    attendiDomanda(dialogs, record, femminile, caso);
+}
+
 // What a case leaves: after Yes, what the form's rules write (`scritte`); after No, what the other
 // workstation left (`altrove`); the box the operator typed into shows, after the reload, the
 // value stored (`ricaricato`, or nothing when the row is gone), after No and No what was typed.
@@ -145,14 +170,8 @@ void salvaTipologiaDopoAltraPostazione(F &f, QLineEdit *nome, const TabellaProva
 {
     ASSERT_EQ(nome->text(), QStringLiteral("Prima"));
     digitaSopra(nome, QStringLiteral("Nuova"));
-    const db::Database altra = db::Database::openSeparate(archivio);
-    if (caso.altrove == Altrove::Modifica) {
-        altra.execute(QStringLiteral("UPDATE %1 SET %2 = 'Altrove' WHERE Indice = ?").arg(t.tabella, t.campoNome), {indice});
-        dialogs.expectMessage(t.domandaAggiornamento).answer(ui::Answer::Yes);
-    } else {
-        altra.execute(QStringLiteral("DELETE FROM %1 WHERE Indice = ?").arg(t.tabella), {indice});
-    }
-    attendiDomanda(dialogs, t.record, t.femminile, caso);
+    scriveAltrove(caso, {archivio, t.tabella, indice, t.campoNome, QStringLiteral("Altrove")}, dialogs, t.domandaAggiornamento, t.record,
+                  t.femminile);
     f.Command2->setFocus();
     QTest::keyClick(f.Command2, Qt::Key_Space);
     EXPECT_TRUE(dialogs.pending().isEmpty());

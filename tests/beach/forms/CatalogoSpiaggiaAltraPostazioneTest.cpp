@@ -49,6 +49,17 @@ protected:
         };
     }
     QString percorso() const { return archivio.stato.programma.PercorsoArchivio; }
+    // Package P1, "Prima", with its line of two sunbeds.
+    std::int32_t pacchetto() const
+    {
+        const std::int32_t indice = archivio.riga(QStringLiteral("TabellaTipologiePacchettiSpiaggia"),
+                                                  {{"CodicePacchetto", QStringLiteral("P1")}, {"Pacchetto", QStringLiteral("Prima")}});
+        archivio.riga(QStringLiteral("TabellaAssociataTipologiePacchettiSpiaggia"),
+                      {{"IndiceRiga", 1}, {"IndiceAssociato", indice}, {"CodicePacchetto", QStringLiteral("P1")},
+                       {"Codice", QStringLiteral("SDR")}, {"Descrizione", QStringLiteral("Sdraio")}, {"Qta", 2.0},
+                       {"Tipo", QStringLiteral("Attrezzatura")}});
+        return indice;
+    }
 };
 
 TEST_P(CatalogoAltraPostazione, ASectorsSaveAsksAndWritesOnlyAfterYes)
@@ -98,11 +109,7 @@ TEST_P(CatalogoAltraPostazione, AnArticleTypesSaveAsksAndWritesOnlyAfterYes)
 
 TEST_P(CatalogoAltraPostazione, APackagesSaveAsksAndWritesOnlyAfterYes)
 {
-    const std::int32_t indice = archivio.riga(QStringLiteral("TabellaTipologiePacchettiSpiaggia"),
-                                              {{"CodicePacchetto", QStringLiteral("P1")}, {"Pacchetto", QStringLiteral("Prima")}});
-    archivio.riga(QStringLiteral("TabellaAssociataTipologiePacchettiSpiaggia"),
-                  {{"IndiceRiga", 1}, {"IndiceAssociato", indice}, {"CodicePacchetto", QStringLiteral("P1")}, {"Codice", QStringLiteral("SDR")},
-                   {"Descrizione", QStringLiteral("Sdraio")}, {"Qta", 2.0}, {"Tipo", QStringLiteral("Attrezzatura")}});
+    const std::int32_t indice = pacchetto();
     auto &f = apriEScegli<F_TipologiaPacchettiSpiaggia>("F_TipologiaPacchettiSpiaggia", QStringLiteral("P1"));
     ASSERT_EQ(f.GrigliaArticoliAttrezzature->rows(), 2);
     vm::test::salvaTipologiaDopoAltraPostazione(f, f.Pacchetto,
@@ -124,12 +131,7 @@ TEST_F(CatalogoAltraPostazione, APackagesLinesChangedElsewhereAreAskedAbout)
         const vm::db::Database qui = archivio.db();
         qui.execute(QStringLiteral("DELETE FROM TabellaTipologiePacchettiSpiaggia"));
         qui.execute(QStringLiteral("DELETE FROM TabellaAssociataTipologiePacchettiSpiaggia"));
-        const std::int32_t indice = archivio.riga(QStringLiteral("TabellaTipologiePacchettiSpiaggia"),
-                                                  {{"CodicePacchetto", QStringLiteral("P1")}, {"Pacchetto", QStringLiteral("Prima")}});
-        archivio.riga(QStringLiteral("TabellaAssociataTipologiePacchettiSpiaggia"),
-                      {{"IndiceRiga", 1}, {"IndiceAssociato", indice}, {"CodicePacchetto", QStringLiteral("P1")},
-                       {"Codice", QStringLiteral("SDR")}, {"Descrizione", QStringLiteral("Sdraio")}, {"Qta", 2.0},
-                       {"Tipo", QStringLiteral("Attrezzatura")}});
+        const std::int32_t indice = pacchetto();
         auto &f = apriEScegli<F_TipologiaPacchettiSpiaggia>("F_TipologiaPacchettiSpiaggia", QStringLiteral("P1"));
         vm::db::Database::openSeparate(percorso())
             .execute(QStringLiteral("UPDATE TabellaAssociataTipologiePacchettiSpiaggia SET Qta = 5 WHERE IndiceAssociato = ?"), {indice});

@@ -16,8 +16,6 @@ using namespace vm::beach;
 using vm::DateTime;
 using vm::test::Altrove;
 using vm::test::CasoAltraPostazione;
-using vm::test::Risposta;
-using vm::ui::Answer;
 
 namespace {
 
@@ -64,14 +62,9 @@ TEST_P(ListinoSpiaggiaAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
     ASSERT_EQ(f.Prezzo->text(), QStringLiteral("10,00"));
     vm::test::digitaSopra(f.Prezzo, QStringLiteral("12"));
 
-    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
-    if (caso.altrove == Altrove::Modifica) {
-        altra.execute(QStringLiteral("UPDATE TabellaListinoSpiaggia SET Prezzo = 99 WHERE Indice = ?"), {indice});
-        dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?")).answer(Answer::Yes);
-    } else {
-        altra.execute(QStringLiteral("DELETE FROM TabellaListinoSpiaggia WHERE Indice = ?"), {indice});
-    }
-    vm::test::attendiDomanda(dialogs, QStringLiteral("la riga del listino Estate dal 01/06 al 30/06"), true, caso);
+    vm::test::scriveAltrove(caso, {archivio.stato.programma.PercorsoArchivio, QStringLiteral("TabellaListinoSpiaggia"), indice, QStringLiteral("Prezzo"), 99.0},
+                            dialogs, QStringLiteral("Attenzione si stà aggiornando un prezzo già esistente. Continuare?"),
+                            QStringLiteral("la riga del listino Estate dal 01/06 al 30/06"));
     f.Giorni->setFocus();
     QTest::keyClick(f.Giorni, Qt::Key_Return); // Enter in the days saves
     EXPECT_TRUE(dialogs.pending().isEmpty());

@@ -75,14 +75,8 @@ TEST_P(SchedaAnagraficaAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
 {
     const CasoAltraPostazione &caso = GetParam();
     F_SchedaAnagrafica &f = apriEModifica();
-    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
-    if (caso.altrove == Altrove::Modifica) {
-        altra.execute(QStringLiteral("UPDATE TabellaAnagrafiche SET Cellulare = '333' WHERE Indice = ?"), {rossi});
-        dialogs.expectMessage(kAggiornamentoAnagrafica).answer(Answer::Yes);
-    } else {
-        altra.execute(QStringLiteral("DELETE FROM TabellaAnagrafiche WHERE Indice = ?"), {rossi});
-    }
-    vm::test::attendiDomanda(dialogs, QStringLiteral("l'anagrafica di Rossi Mario"), true, caso);
+    vm::test::scriveAltrove(caso, {archivio.stato.programma.PercorsoArchivio, QStringLiteral("TabellaAnagrafiche"), rossi, QStringLiteral("Cellulare"), "333"},
+                            dialogs, kAggiornamentoAnagrafica, QStringLiteral("l'anagrafica di Rossi Mario"));
     registra(f);
     EXPECT_TRUE(dialogs.pending().isEmpty());
 

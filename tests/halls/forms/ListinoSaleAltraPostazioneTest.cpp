@@ -14,7 +14,6 @@
 using namespace vm::halls;
 using vm::test::Altrove;
 using vm::test::CasoAltraPostazione;
-using vm::test::Risposta;
 using vm::ui::Answer;
 
 namespace {
@@ -81,16 +80,10 @@ TEST_P(ListinoSaleAltraPostazione, EachFramesSaveAsksAndWritesOnlyAfterYes)
         click(*(f->*c.griglia), 1, 1);
         ASSERT_EQ(box->text(), QString::fromLatin1(c.caricato));
         vm::test::digitaSopra(box, QStringLiteral("350"));
-        const auto indice = this->*c.indice;
-        const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
-        if (caso.altrove == Altrove::Modifica) {
-            altra.execute(QStringLiteral("UPDATE %1 SET %2 = 99 WHERE Indice = ?").arg(QLatin1String(c.tabella), QLatin1String(c.campo)),
-                          {indice});
-            dialogs.expectMessage(kAggiornamentoPrezzoSala).answer(Answer::Yes);
-        } else {
-            altra.execute(QStringLiteral("DELETE FROM %1 WHERE Indice = ?").arg(QLatin1String(c.tabella)), {indice});
-        }
-        vm::test::attendiDomanda(dialogs, QString::fromLatin1(c.record), true, caso);
+        vm::test::scriveAltrove(caso,
+                                {archivio.stato.programma.PercorsoArchivio, QString::fromLatin1(c.tabella), this->*c.indice,
+                                 QString::fromLatin1(c.campo), 99.0},
+                                dialogs, kAggiornamentoPrezzoSala, QString::fromLatin1(c.record));
         (f->*c.invio)->setFocus();
         QTest::keyClick(f->*c.invio, Qt::Key_Return); // Enter in the frame's last box saves
         EXPECT_TRUE(dialogs.pending().isEmpty());

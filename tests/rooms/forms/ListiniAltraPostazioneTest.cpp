@@ -68,14 +68,8 @@ TEST_P(ListinoCamereAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
 {
     const CasoAltraPostazione &caso = GetParam();
     F_ListinoCamere &f = apriEModifica();
-    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
-    if (caso.altrove == Altrove::Modifica) {
-        altra.execute(QStringLiteral("UPDATE TabellaListinoCamere SET Prezzo = 85 WHERE Indice = ?"), {indice});
-        dialogs.expectMessage(kAggiornamentoPrezzo).answer(Answer::Yes);
-    } else {
-        altra.execute(QStringLiteral("DELETE FROM TabellaListinoCamere WHERE Indice = ?"), {indice});
-    }
-    vm::test::attendiDomanda(dialogs, QStringLiteral("la riga del listino Base dal 01/06 al 30/06"), true, caso);
+    vm::test::scriveAltrove(caso, {archivio.stato.programma.PercorsoArchivio, QStringLiteral("TabellaListinoCamere"), indice, QStringLiteral("Prezzo"), 85.0},
+                            dialogs, kAggiornamentoPrezzo, QStringLiteral("la riga del listino Base dal 01/06 al 30/06"));
     registra(f);
     EXPECT_TRUE(dialogs.pending().isEmpty());
 
@@ -143,14 +137,10 @@ TEST_P(ListinoAccessoriAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
     ASSERT_EQ(f.Descrizione->text(), QStringLiteral("Caffè"));
     vm::test::digitaSopra(f.Prezzo, QStringLiteral("1,5"));
 
-    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
-    if (caso.altrove == Altrove::Modifica) {
-        altra.execute(QStringLiteral("UPDATE TabellaListinoAccessori SET Descrizione = 'Caffè d''orzo' WHERE Indice = ?"), {indice});
-        dialogs.expectMessage(kAggiornamentoPrezzo).answer(Answer::Yes);
-    } else {
-        altra.execute(QStringLiteral("DELETE FROM TabellaListinoAccessori WHERE Indice = ?"), {indice});
-    }
-    vm::test::attendiDomanda(dialogs, QStringLiteral("la riga dell'accessorio Caffè"), true, caso);
+    vm::test::scriveAltrove(caso,
+                            {archivio.stato.programma.PercorsoArchivio, QStringLiteral("TabellaListinoAccessori"), indice,
+                             QStringLiteral("Descrizione"), QStringLiteral("Caffè d'orzo")},
+                            dialogs, kAggiornamentoPrezzo, QStringLiteral("la riga dell'accessorio Caffè"));
     f.Iva->setFocus();
     QTest::keyClick(f.Iva, Qt::Key_Return); // Enter in the rate saves
     EXPECT_TRUE(dialogs.pending().isEmpty());
