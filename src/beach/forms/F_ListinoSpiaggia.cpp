@@ -3,7 +3,7 @@
 #include "rooms/AliquotaListino.h"
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
-#include "rooms/forms/RigaDiElenco.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/ControlloPermessi.h"
@@ -213,12 +213,12 @@ void F_ListinoSpiaggia::Ins_Click()
         return esito == ListinoSpiaggia::Esito::Eseguito;
     };
     const auto ricarica = [this, indice = riga.indice] {
-        rooms::RigaDiElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
+        rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
             PulisciGriglia();
             PulisciCampi();
         });
     };
-    if (!rooms::RigaDiElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica)) {
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica)) {
         if (esito == ListinoSpiaggia::Esito::PeriodoInUso)
             errore(QString::fromUtf8(ListinoSpiaggia::MessaggioPeriodoInUso));
         return;

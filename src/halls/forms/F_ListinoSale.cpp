@@ -7,7 +7,7 @@
 #include "rooms/ColoriCamere.h"
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
-#include "rooms/forms/RigaDiElenco.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -225,13 +225,13 @@ void F_ListinoSale::Ins_Click()
     if (m_listino.esiste(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
     const auto ricarica = [this, indice = riga.indice] {
-        rooms::RigaDiElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
+        rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
             PulisciGriglia();
             PulisciCampi();
         });
     };
     const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
-    if (!rooms::RigaDiElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampi();
     Aggiorna_Click(); // under the search in force

@@ -5,7 +5,7 @@
 
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
-#include "rooms/forms/RigaDiElenco.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/forms/EvidenziaRiga.h"
@@ -85,14 +85,14 @@ void F_ListinoSale::InsPasti_Click()
     if (m_listino.esistePasti(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
     const auto ricarica = [this, indice = riga.indice] {
-        rooms::RigaDiElenco::ricarica(*GrigliaPasti, indice, [this] { AggiornaPasti_Click(); }, [this](int r) { mostraRigaPasti(r); },
+        rooms::RigaSceltaDaElenco::ricarica(*GrigliaPasti, indice, [this] { AggiornaPasti_Click(); }, [this](int r) { mostraRigaPasti(r); },
                                       [this] {
                                           PulisciGrigliaPasti();
                                           PulisciCampiPasti();
                                       });
     };
     const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
-    if (!rooms::RigaDiElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampiPasti();
     AggiornaPasti_Click();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/forms/RigaDiElenco.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/TabellaTipologie.h"
@@ -60,7 +60,7 @@ void escPulisce(F &f, TastiCampi &tasti, std::initializer_list<QWidget *> contro
 }
 
 // The save of the type shown (`riga`, which holds what the list read of it): asked first when
-// another workstation changed or deleted it since (RigaDiElenco::salva). When the operator chose
+// another workstation changed or deleted it since (RigaSceltaDaElenco::salva). When the operator chose
 // to read it again, the list is refilled by `aggiorna` and the row shown from it as a click shows
 // it, or the boxes emptied when it is gone. `salva(riga, &scontro)` is the table's save; its
 // outcome last given is answered (NonEseguito when the operator answered No).
@@ -74,8 +74,8 @@ auto salvaRiga(F &f, shared::ContestoForm &ctx, Riga &riga, const std::function<
         esito = salva(r, scontro);
         return esito == Esito::Eseguito;
     };
-    RigaDiElenco::salvaRiga(ctx.dialogs, riga, salvaUna, [&] {
-        RigaDiElenco::ricarica(
+    RigaSceltaDaElenco::salvaRiga(ctx.dialogs, riga, salvaUna, [&] {
+        RigaSceltaDaElenco::ricarica(
             *f.RigheArt, indice, aggiorna,
             [&f](int r) {
                 f.RigheArt->setRow(r);

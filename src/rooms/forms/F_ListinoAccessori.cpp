@@ -4,7 +4,7 @@
 
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
-#include "rooms/forms/RigaDiElenco.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -161,13 +161,13 @@ void F_ListinoAccessori::Ins_Click()
     if (m_listino.esiste(riga.indice) && !comandi.confermaAggiornamento())
         return;
     const auto ricarica = [this, indice = riga.indice] {
-        RigaDiElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
+        RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
             PulisciGriglia();
             PulisciCampi();
         });
     };
     const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
-    if (!RigaDiElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
+    if (!RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampi();
     Aggiorna(); // with the kind searched still in force

@@ -5,7 +5,7 @@
 
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
-#include "rooms/forms/RigaDiElenco.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/RoomsContext.h"
 
 #include "shared/NumeroDigitato.h"
@@ -69,13 +69,13 @@ void F_ListinoCamere::Ins_Click()
         Giorni->setText(QStringLiteral("1"));
     riga.giorni = Giorni->text();
     const auto ricarica = [this, indice = riga.indice] {
-        RigaDiElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
+        RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
             PulisciGriglia();
             PulisciCampi();
         });
     };
     const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(tipo(), r, scontro); };
-    if (!RigaDiElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
+    if (!RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampi();
     Aggiorna();

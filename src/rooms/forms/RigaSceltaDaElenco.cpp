@@ -1,4 +1,4 @@
-#include "rooms/forms/RigaDiElenco.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 
 #include "rooms/LetturaCampi.h"
 
@@ -6,7 +6,7 @@
 
 #include "ui/FlexGrid.h"
 
-namespace vm::rooms::RigaDiElenco {
+namespace vm::rooms::RigaSceltaDaElenco {
 
 bool salva(vm::ui::Dialogs &dialogs, const shared::RigheCaricate &caricata,
            const std::function<bool(const shared::RigheCaricate &, std::optional<shared::AltraPostazione::Scontro> &)> &salva,
@@ -36,4 +36,4 @@ void ricarica(const vm::ui::FlexGrid &griglia, std::int32_t indice, const std::f
     pulisci();
 }
 
-} // namespace vm::rooms::RigaDiElenco
+} // namespace vm::rooms::RigaSceltaDaElenco

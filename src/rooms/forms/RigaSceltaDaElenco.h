@@ -18,7 +18,7 @@ namespace vm::rooms {
 // may win over another workstation's change of that row only after the question: a row changed
 // or deleted since the list read it is overwritten, or added again, after Yes; No writes nothing
 // and offers to read the row again. The price lists and the tables of types save through it.
-namespace RigaDiElenco {
+namespace RigaSceltaDaElenco {
 
 // `salva` saves the row against `caricata` (the row as the list read it; after Yes, as stored
 // when the question was asked) and gives back in its second argument the clash that kept it from
@@ -48,6 +48,6 @@ bool salvaRiga(vm::ui::Dialogs &dialogs, Riga &riga, Salva salvaRiga, const std:
 void ricarica(const vm::ui::FlexGrid &griglia, std::int32_t indice, const std::function<void()> &aggiorna,
               const std::function<void(int riga)> &scegli, const std::function<void()> &pulisci);
 
-} // namespace RigaDiElenco
+} // namespace RigaSceltaDaElenco
 
 } // namespace vm::rooms
