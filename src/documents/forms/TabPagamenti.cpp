@@ -2,6 +2,8 @@
 
 #include "documents/forms/ComboDigitabile.h"
 
+#include "shared/forms/DomandeAltraPostazione.h"
+
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
 
@@ -148,7 +150,7 @@ void TabPagamenti::PulisciCampi()
 void TabPagamenti::DescrizionePagamento_Click()
 {
     PulisciCampi();
-    const std::optional<TerminePagamento> termine = m_termini.Leggi(DescrizionePagamento->currentText());
+    const std::optional<TerminePagamento> termine = m_termini.Leggi(DescrizionePagamento->currentText(), &m_caricata);
     if (!termine)
         return;
     // A field the row holds as Null leaves its entry as cleared.
@@ -196,7 +198,20 @@ void TabPagamenti::MemorizzaPagamento_Click()
 {
     if (!ControlloCampi())
         return;
-    if (!m_termini.Registra(voci()))
+    bool scritto = false;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_dialogs, m_caricata, [&](const shared::RigheCaricate &letta) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            scritto = m_termini.Registra(voci(), letta, &scontro);
+            return scontro;
+        });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The term read again under the description it was read by; gone, the entries are cleared.
+        DescrizionePagamento->setEditText(m_caricata.selezione().parametri.front().toString());
+        DescrizionePagamento_Click();
+        LeggiPagamenti_Click();
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi || !scritto)
         return; // the operator has been told
     DescrizionePagamento_Click();
     LeggiPagamenti_Click();
@@ -225,6 +240,7 @@ void TabPagamenti::CancellaPagamento_Click()
 
 void TabPagamenti::Nuovo_Click()
 {
+    m_caricata = {};
     DescrizionePagamento->setEditText(QString());
     PulisciCampi();
     DescrizionePagamento->setFocus();

@@ -67,6 +67,7 @@ private:
     TerminiPagamento::Voci voci() const;
 
     TerminiPagamento m_termini;
+    shared::RigheCaricate m_caricata; // the term in the entries, as read; nothing for a new one
     vm::ui::Dialogs &m_dialogs;
 };
 
