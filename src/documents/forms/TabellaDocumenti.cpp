@@ -1,5 +1,7 @@
 #include "documents/forms/TabellaDocumenti.h"
 
+#include "shared/forms/DomandeAltraPostazione.h"
+
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
 
@@ -122,6 +124,7 @@ void TabellaDocumenti::PulisciCampi()
         coloraSlot(i, Colours::WindowBackground);
     }
     Gruppo->setEditText(QString());
+    m_caricata = {};
 }
 
 void TabellaDocumenti::CaricaCombo_Click()
@@ -140,7 +143,7 @@ void TabellaDocumenti::Gruppo_Click()
         TipoDoc[i].setEditText(QString());
         coloraSlot(i, Colours::WindowBackground);
     }
-    mostraSlot(m_gruppi.TipiDelGruppo(Gruppo->currentText()));
+    mostraSlot(m_gruppi.TipiDelGruppo(Gruppo->currentText(), &m_caricata));
 }
 
 bool TabellaDocumenti::rifiutaTroppoLunghi()
@@ -167,7 +170,19 @@ void TabellaDocumenti::Memorizza_Click()
         m_dialogs.message(rifiuto, Buttons::Ok, Icon::Critical);
         return;
     }
-    const GruppiDocumenti::Registrazione esito = m_gruppi.RegistraGruppo(Gruppo->currentText(), slot());
+    GruppiDocumenti::Registrazione esito;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_dialogs, m_caricata, [&](const shared::RigheCaricate &confronto) {
+            esito = m_gruppi.RegistraGruppo(Gruppo->currentText(), slot(), confronto, m_caricata);
+            return esito.scontro;
+        });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The group read again under the name it was read by; gone, the slots are emptied.
+        Gruppo->setEditText(m_caricata.selezione().parametri.front().toString());
+        Gruppo_Click();
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
+        return;
     if (!esito.conflitti.isEmpty()) {
         coloraInConflitto(esito.conflitti);
         m_dialogs.message(rifiuto, Buttons::Ok, Icon::Critical);
@@ -175,6 +190,7 @@ void TabellaDocumenti::Memorizza_Click()
     }
     if (!esito.scritta)
         return; // the operator has been told
+    m_caricata = esito.lette;
     CaricaCombo_Click();
     m_dialogs.message(QStringLiteral("Dati Registrati"), Buttons::Ok, Icon::None);
 }

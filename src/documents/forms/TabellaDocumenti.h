@@ -80,6 +80,7 @@ private:
     bool rifiutaTroppoLunghi();
 
     GruppiDocumenti m_gruppi;
+    shared::RigheCaricate m_caricata; // the group in the slots, as read; nothing for one typed
     vm::ui::Dialogs &m_dialogs;
 };
 
