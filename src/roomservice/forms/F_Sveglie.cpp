@@ -122,7 +122,7 @@ void F_Sveglie::Aggiorna_Click()
     const std::optional<vm::DateTime> giorno = shared::LeggiData(Data->text());
     QList<QStringList> righe;
     if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
-        righe = m_ctx.errori.value([&] { return Sveglie::righe(*db, giorno); }, QList<QStringList>());
+        righe = m_ctx.errori.value([&] { return Sveglie::righe(*db, giorno, &m_lettura); }, QList<QStringList>());
     RigheArt->setRedraw(false);
     RigheArt->clear();
     RigheArt->setRows(1 + int(righe.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
 #include "ui/Form.h"
 
 class QCheckBox;
@@ -82,6 +83,8 @@ private:
     void calendario(QLineEdit *box);
 
     RoomServiceContext &m_ctx;
+    shared::RigheCaricate m_lettura;  // the calls listed, as the list read them
+    shared::RigheCaricate m_caricata; // the call in the entry, as the list read it; nothing for a new one
 };
 
 } // namespace vm::roomservice

@@ -3,6 +3,8 @@
 
 #include "RoomServiceFormsTest.h"
 
+#include "support/CasiAltraPostazione.h"
+
 #include "roomservice/Sveglie.h"
 
 #include "bookings/forms/BookingsContext.h"
@@ -237,5 +239,37 @@ TEST_F(SveglieForm, ThePrintoutIsTheListAsItShows)
     QTest::mouseClick(f.Picture1, Qt::LeftButton);
     EXPECT_FALSE(f.AbilitaStampaPdf->isChecked());
 }
+
+// A call picked from the list and changed, while another workstation changed its note or deleted
+// it: the save asks first; Yes writes the entry (a call deleted is added again), No writes nothing.
+class SveglieFormAltraPostazione : public SveglieForm, public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(SveglieFormAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    const std::int32_t indice = archivio.sveglia(QStringLiteral("101"), giorno(10, 8, 2024), giorno(12, 8, 2024),
+                                                 vm::DateTime::fromTime(7, 30), QStringLiteral("Prima"));
+    F_Sveglie &f = apri();
+    vm::test::attiva(f);
+    clicca(*f.RigheArt, 1, Sveglie::NumeroCamera);
+    vm::test::digitaSopra(f.Note, QStringLiteral("Nuova"));
+    vm::test::scriveAltrove(caso, {archivio.stato.programma.PercorsoArchivio, QStringLiteral("TabellaSveglie"), indice,
+                                   QStringLiteral("Note"), QStringLiteral("Altrove")},
+                            dialogs, QString::fromUtf8(F_Sveglie::DomandaAggiorna), QStringLiteral("la sveglia della camera 101"));
+    f.Command2->setFocus();
+    QTest::keyClick(f.Command2, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+
+    QStringList note;
+    for (const QString &riga : sveglie())
+        note << riga.section(u'|', 4);
+    vm::test::controllaEsito(caso, note, f.Note,
+                             {{"Nuova"}, caso.altrove == vm::test::Altrove::Modifica ? QStringList{"Altrove"} : QStringList{},
+                              QStringLiteral("Altrove"), QStringLiteral("Nuova")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SveglieFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
 } // namespace
