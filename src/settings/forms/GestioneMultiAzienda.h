@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
 #include "ui/Form.h"
 
 #include <QHash>
@@ -83,6 +84,7 @@ private:
     QHash<QString, QLineEdit *> m_testi;
     QHash<QString, QCheckBox *> m_interruttori;
     QImage m_logo;
+    shared::RigheCaricate m_caricata; // the company shown, as read or as last written; nothing for a new one
     bool m_registrando = false; // a save is under way: the logo's writing lets clicks in
 };
 

@@ -7,6 +7,7 @@
 #include "shared/CampiBinari.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
 
@@ -46,7 +47,7 @@ void GestioneMultiAzienda::CodiceAzienda_Click()
 
 void GestioneMultiAzienda::AggiornaDatiAzienda_Click()
 {
-    const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText());
+    const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText(), &m_caricata);
     if (trovata)
         mostra(*trovata);
 }
@@ -87,6 +88,7 @@ void GestioneMultiAzienda::mostraLogo(const QImage &immagine)
 
 void GestioneMultiAzienda::Nuovo_Click()
 {
+    m_caricata = {};
     CodiceAzienda->setEditText(QString());
     for (QLineEdit *box : std::as_const(m_testi))
         box->clear();
@@ -121,14 +123,29 @@ void GestioneMultiAzienda::Registra_Click()
     QFile::remove(file);
     if (!m_logo.isNull() && m_logo.save(file, "BMP"))
         s.fileLogo = file;
-    const Aziende::Esito esito = aziende.registra(s, aggiornamento);
+    Aziende::Esito esito = Aziende::Esito::NonRegistrata;
+    shared::RigheCaricate scritta;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, m_caricata, [&](const shared::RigheCaricate &letta) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            esito = aziende.registra(s, aggiornamento, letta, &scontro, &scritta);
+            return scontro;
+        });
     QFile::remove(file);
-    if (esito == Aziende::Esito::NonRegistrata)
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The company as stored now; gone, the boxes are emptied under its code.
+        const QString letto = m_caricata.valore(m_caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString();
+        Nuovo_Click();
+        CodiceAzienda->setEditText(letto);
+        AggiornaDatiAzienda_Click();
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi || esito == Aziende::Esito::NonRegistrata)
         return; // the error routine has told the operator
     if (esito != Aziende::Esito::Registrata) {
         m_ctx.dialogs.message(Aziende::messaggio(esito, s.codice), Buttons::Ok, Icon::Exclamation);
         return;
     }
+    m_caricata = scritta;
     CaricaCombo();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }

@@ -3,6 +3,7 @@
 #include "settings/MultiAzienda.h"
 #include "settings/forms/SettingsFormsTestSupport.h"
 
+#include "support/CasiAltraPostazione.h"
 #include "support/TestPictures.h"
 
 #include "shared/ControlloPermessi.h"
@@ -285,5 +286,53 @@ TEST_F(GestioneMultiAziendaTest, ChangesNeedTheAdministratorAndTheReservedCodeIs
     f.Command1->click(); // Esci
     EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
 }
+
+// A company picked and changed, while another workstation changed its name or deleted it: the
+// save asks first; Yes writes the form (a company deleted is added again), No writes nothing.
+class GestioneMultiAziendaAltraPostazione : public GestioneMultiAziendaTest,
+                                            public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(GestioneMultiAziendaAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    azienda(QStringLiteral("01"), QStringLiteral("Prima"));
+    const std::int32_t indice = std::int32_t(scalar(QStringLiteral("SELECT Indice FROM ConfigurazioneMultiAzienda")).toLong());
+    GestioneMultiAzienda &f = apri();
+    vm::test::attiva(f);
+    f.CodiceAzienda->setCurrentIndex(0);
+    f.CodiceAzienda_Click();
+    QLineEdit *nome = f.testo(QStringLiteral("RagSociale"));
+    vm::test::digitaSopra(nome, QStringLiteral("Nuova"));
+    vm::test::scriveAltrove(caso, {stato.programma.PercorsoArchivio, QStringLiteral("ConfigurazioneMultiAzienda"), indice,
+                                   QStringLiteral("RagSociale"), QStringLiteral("Altrove")},
+                            dialogs, domanda(QStringLiteral("01")), QStringLiteral("l'azienda 01"));
+    f.Registra->setFocus();
+    QTest::keyClick(f.Registra, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    if (caso.risposta == vm::test::Risposta::Si)
+        notiziaMostrata();
+    else
+        EXPECT_EQ(forms.find<vm::shared::MessaggioBox>(), nullptr);
+
+    QStringList nomi;
+    for (vm::db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT RagSociale FROM ConfigurazioneMultiAzienda"));
+         !rs.eof(); rs.moveNext())
+        nomi << rs.value(0).toString();
+    vm::test::controllaEsito(caso, nomi, nome,
+                             {{"Nuova"}, caso.altrove == vm::test::Altrove::Modifica ? QStringList{"Altrove"} : QStringList{},
+                              QStringLiteral("Altrove"), QStringLiteral("Nuova")});
+
+    // Saved again as it stands: the row as written is the form's own, nothing is asked.
+    if (caso.risposta == vm::test::Risposta::Si) {
+        dialogs.expectMessage(domanda(QStringLiteral("01"))).answer(Answer::Yes);
+        QTest::keyClick(f.Registra, Qt::Key_Space);
+        EXPECT_TRUE(dialogs.pending().isEmpty());
+        notiziaMostrata();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GestioneMultiAziendaAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
 } // namespace
