@@ -4,6 +4,7 @@
 #include "bookings/CampiScheda.h"
 #include "bookings/CancellazionePrenotazione.h"
 #include "bookings/ClientiDaRegistrare.h"
+#include "bookings/NottiSenzaOspiti.h"
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/PannelloClienti.h"
 
@@ -86,6 +87,12 @@ void F_Prenotazione::Registra_Click()
         return;
     RigheAnagrafiche ospiti;
     ospiti.righe() = scelti->righe;
+    // A room billed for nights on which all its guests have left is asked about; a guest leaving
+    // before the others is no question.
+    const QString senzaOspiti = NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(m_scheda.camere, ospiti));
+    if (!silenziosa && !senzaOspiti.isEmpty()
+        && m_ctx.dialogs.message(senzaOspiti, Buttons::YesNo, Icon::Question, QString(), Answer::No) != Answer::Yes)
+        return;
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
     if (!silenziosa && m_registrazione.esiste(chiave())
         && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),
