@@ -3,6 +3,7 @@
 #include "rooms/Rifiuto.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <QList>
 #include <QString>
@@ -52,6 +53,11 @@ public:
 
     void Fine_Click();
 
+    // Leaving the row in the entry with changes (another one picked from the list, Escape,
+    // "Nuovo", "Esci", the close button) asks whether to save it first, through the window's save.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     CatalogoSpiaggiaForm(shared::ContestoForm &ctx, QWidget *parent);
 
@@ -65,8 +71,11 @@ protected:
     // Titles and widths in twips of the columns; an empty title leaves the cell as it is.
     static void dimensionaGriglia(vm::ui::FlexGrid &griglia, const QList<std::pair<QString, int>> &colonne);
     static int twips(const QWidget *w);
-    // The row clicked in RigheArt, highlighted but for the colour column; 0 for the title row.
+    // The row clicked in RigheArt, highlighted but for the colour column, after the question about
+    // the row shown when it has changes; 0 for the title row, or when the row shown stays.
     int evidenziaRiga(int colonnaColore = -1);
+    // The window's save of the entry row (Command2).
+    virtual void registraRecord() = 0;
     void pulisciEvidenziazione(int colonnaColore = -1);
 
     std::int32_t indiceMostrato() const;
@@ -86,6 +95,7 @@ protected:
     shared::ContestoForm &m_ctx;
     rooms::TastiCampi *m_tasti = nullptr;
     bool m_riempimento = false; // a list is being filled: its cell moves load nothing
+    vm::ui::RecordMostrato m_record; // the entry as last loaded from the list or emptied
 };
 
 } // namespace vm::beach

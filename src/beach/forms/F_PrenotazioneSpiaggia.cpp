@@ -14,6 +14,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/PrintersLookup.h"
 #include "ui/Colours.h"
@@ -40,6 +41,22 @@ F_PrenotazioneSpiaggia::F_PrenotazioneSpiaggia(PrenotazioneSpiaggiaContext &cont
     collega();
     collegaRighe();
     coloraSaldato(ColoreIniziale);
+    m_record.aggiungi({Indice, NumeroPrenotazione, DataPrenotazione, Stato, NotePrenotazione, Riferimento, Saldato, Abbuono, RigheArt,
+                       GrigliaAnagrafiche});
+    m_record.aggiungi([this] {
+        QStringList posti;
+        for (int k = 1; k < TabArticoli->count() && k <= PrenotazioneSpiaggia::MassimoPosti; ++k) {
+            const PostoPrenotazioneSpiaggia &p = ElencoArticoliPrenotati[std::size_t(k)];
+            posti << QStringList{p.codice, p.numero, p.dal, p.al}.join(u'|');
+        }
+        return posti.join(u'\n');
+    });
+}
+
+bool F_PrenotazioneSpiaggia::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, ControlloPermessi::Area::Spiaggia, m_record,
+                                     [this] { Registra_Click(); });
 }
 
 std::int32_t F_PrenotazioneSpiaggia::chiave() const
@@ -108,6 +125,7 @@ void F_PrenotazioneSpiaggia::Form_Load()
     TabArticoli_Click();
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
+    m_record.fissa();
 }
 
 void F_PrenotazioneSpiaggia::Form_Activate()
@@ -136,7 +154,8 @@ void F_PrenotazioneSpiaggia::Form_Unload(bool &cancel)
 
 void F_PrenotazioneSpiaggia::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 void F_PrenotazioneSpiaggia::svuotaPosti()
@@ -270,10 +289,8 @@ void F_PrenotazioneSpiaggia::Indietro_Click()
     if (!db)
         return;
     const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).precedente(chiave()); }, std::optional<std::int32_t>());
-    if (!indice)
-        return;
-    Indice->setEditText(QString::number(*indice));
-    AggiornaPrenotazione_Click();
+    if (indice && confirmLeave())
+        caricaPassando(*indice);
 }
 
 void F_PrenotazioneSpiaggia::Avanti_Click()
@@ -282,10 +299,19 @@ void F_PrenotazioneSpiaggia::Avanti_Click()
     if (!db)
         return;
     const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).successiva(chiave()); }, std::optional<std::int32_t>());
-    if (!indice)
-        return;
-    Indice->setEditText(QString::number(*indice));
-    AggiornaPrenotazione_Click();
+    if (indice && confirmLeave())
+        caricaPassando(*indice);
+}
+
+void F_PrenotazioneSpiaggia::caricaPassando(std::int32_t indice)
+{
+    Indice->setEditText(QString::number(indice));
+    AggiornaPrenotazione_Click(); // on its first place
+    TabArticoli_Click(); // that place shown, the line entry emptied
+    PulisciCampiCliente();
+    for (QLineEdit *box : {AggiungiDal, AggiungiAl, AggiungiCodiceArticolo, AggiungiNumeroArticolo})
+        box->clear();
+    AggiungiDescrizioneArticolo->setEditText(QString());
 }
 
 void F_PrenotazioneSpiaggia::Indice_Change()
@@ -317,6 +343,7 @@ void F_PrenotazioneSpiaggia::AggiornaPrenotazione_Click()
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
     m_caricata = prenotazione();
+    m_record.fissa();
 }
 
 bool F_PrenotazioneSpiaggia::modificata() const

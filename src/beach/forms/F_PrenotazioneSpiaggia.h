@@ -7,6 +7,7 @@
 
 #include "db/Database.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <array>
 
@@ -179,6 +180,11 @@ public:
     // Whether the booking shown differs from the one last loaded from the archive (a change not saved).
     bool modificata() const;
 
+    // Leaving a booking with changes (the close button, "Esci", the browse buttons) asks whether to
+    // save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -203,6 +209,9 @@ private:
     QString tipoListino() const;
     QString statoMovimento(const QString &codice, const QString &numero) const;
     std::int32_t chiave() const;
+    // Another stored booking in place of the one shown, with the entry boxes of lines, places and
+    // customers emptied, so that nothing typed for the one left goes into it.
+    void caricaPassando(std::int32_t indice);
     bool eventiRighe(QObject *watched, QEvent *event);
 
     PrenotazioneSpiaggiaContext &m_ctx;
@@ -214,6 +223,7 @@ private:
     std::optional<AddebitoPrenotazioneSpiaggia::Camera> m_cameraScelta;
     // The booking as loaded last, to tell the changes not saved.
     std::optional<PrenotazioneSpiaggia> m_caricata;
+    vm::ui::RecordMostrato m_record; // the booking as last loaded, saved or opened
 };
 
 } // namespace vm::beach

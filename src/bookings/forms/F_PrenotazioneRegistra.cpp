@@ -147,27 +147,30 @@ void F_Prenotazione::AggiornaPrenotazione_Click()
 
 void F_Prenotazione::Avanti_Click()
 {
-    if (const auto prossima = m_lettura.passo(chiave(), true)) {
-        PulisciCampi();
-        Indice->setEditText(QString::number(*prossima));
-        AggiornaPrenotazione_Click();
-        CaricaComboCamereAssociate();
-        CaricaStato();
-        calcolatotali();
-    }
-    Modificato = false;
+    passo(true);
 }
 
 void F_Prenotazione::Indietro_Click()
 {
-    if (const auto precedente = m_lettura.passo(chiave(), false)) {
-        PulisciCampi();
-        Indice->setEditText(QString::number(*precedente));
-        AggiornaPrenotazione_Click();
-        CaricaComboCamereAssociate();
-        CaricaStato();
-        calcolatotali();
-    }
+    passo(false);
+}
+
+void F_Prenotazione::passo(bool avanti)
+{
+    // A booking with changes is asked about before another takes its place; at either end the
+    // booking stays as it is, its changes still to be asked about.
+    if (!m_lettura.passo(chiave(), avanti) || !confirmLeave())
+        return;
+    // A new booking saved by "Sì" steps from its own key.
+    const auto meta = m_lettura.passo(chiave(), avanti);
+    if (!meta)
+        return;
+    PulisciCampi();
+    Indice->setEditText(QString::number(*meta));
+    AggiornaPrenotazione_Click();
+    CaricaComboCamereAssociate();
+    CaricaStato();
+    calcolatotali();
     Modificato = false;
 }
 

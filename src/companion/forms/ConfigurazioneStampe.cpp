@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace vm::companion {
 
 ConfigurazioneStampe::ConfigurazioneStampe(QuirendalContext &ctx)
@@ -45,6 +47,9 @@ void ConfigurazioneStampe::connectControls()
     connect(Anteprima, &QPushButton::clicked, this, &ConfigurazioneStampe::Anteprima_Click);
     connect(CancellaImmagine, &QPushButton::clicked, this, &ConfigurazioneStampe::CancellaImmagine_Click);
     connect(NomeConfigurazione, &QComboBox::activated, this, &ConfigurazioneStampe::NomeConfigurazione_Click);
+    connect(NomeConfigurazione, &QComboBox::editTextChanged, this, [this](const QString &nome) {
+        m_nomePrima = std::exchange(m_nomeOra, nome);
+    });
     connect(Indice, &QComboBox::editTextChanged, this, &ConfigurazioneStampe::Indice_Change);
     connect(Timer1, &QTimer::timeout, this, &ConfigurazioneStampe::Timer1_Timer);
     connect(IntestazioneOgniPagina, &QCheckBox::toggled, this, [this](bool ogniPagina) {
@@ -119,7 +124,19 @@ void ConfigurazioneStampe::Indice_Change()
 
 void ConfigurazioneStampe::NomeConfigurazione_Click(int index)
 {
-    Indice->setEditText(Indice->itemText(index));
+    // Another layout picked: the one shown, changed in more than the name the pick put in the box,
+    // is asked about first; "Annulla" gives the box back the name it held.
+    const QString scelto = NomeConfigurazione->itemText(index);
+    const QString chiaveScelta = Indice->itemText(index);
+    Fotografia mostrata = fotografia();
+    mostrata.pagina.NomeConfigurazione = m_registrata.pagina.NomeConfigurazione;
+    if (!(mostrata == m_registrata)) {
+        NomeConfigurazione->setEditText(m_nomePrima);
+        if (!confirmClose())
+            return;
+        NomeConfigurazione->setEditText(scelto);
+    }
+    Indice->setEditText(chiaveScelta);
     // The load runs once the choice's own event is over.
     Timer1->start();
 }
@@ -253,9 +270,10 @@ void ConfigurazioneStampe::Cancella_Click()
             != ui::Answer::Yes)
             return;
     }
-    // A layout that could not be deleted stays in the form: the operator has been told.
+    // A layout that could not be deleted stays in the form: the operator has been told. The one
+    // deleted, or never stored, is gone: nothing to ask about.
     if (m_archivio.cancella(chiave()))
-        Nuovo_Click();
+        nuova();
 }
 
 void ConfigurazioneStampe::Duplica_Click()
@@ -265,6 +283,12 @@ void ConfigurazioneStampe::Duplica_Click()
 }
 
 void ConfigurazioneStampe::Nuovo_Click()
+{
+    if (confirmClose())
+        nuova();
+}
+
+void ConfigurazioneStampe::nuova()
 {
     PulisciCampi_Click();
     CaricaCombo_Click();

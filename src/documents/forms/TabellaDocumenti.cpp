@@ -1,5 +1,7 @@
 #include "documents/forms/TabellaDocumenti.h"
 
+#include "shared/forms/DomandaModifiche.h"
+
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
 
@@ -42,6 +44,16 @@ void TabellaDocumenti::Form_Load()
     centreOnScreen();
     CaricaCombo_Click();
     ClassificaNuoviDocumenti();
+    m_record.aggiungi({Gruppo});
+    for (int i = 0; i < GruppiDocumenti::NumeroSlot; ++i)
+        m_record.aggiungi({&TipoDoc[i]});
+    m_record.nome(Gruppo);
+    m_record.fissa();
+}
+
+bool TabellaDocumenti::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_dialogs, m_record, [this] { Memorizza_Click(); });
 }
 
 bool TabellaDocumenti::eventFilter(QObject *watched, QEvent *event)
@@ -136,11 +148,14 @@ void TabellaDocumenti::CaricaCombo_Click()
 
 void TabellaDocumenti::Gruppo_Click()
 {
+    if (!m_record.sceltaDalNome([this] { return confirmClose(); }))
+        return;
     for (int i = 0; i < GruppiDocumenti::NumeroSlot; ++i) {
         TipoDoc[i].setEditText(QString());
         coloraSlot(i, Colours::WindowBackground);
     }
     mostraSlot(m_gruppi.TipiDelGruppo(Gruppo->currentText()));
+    m_record.fissa();
 }
 
 bool TabellaDocumenti::rifiutaTroppoLunghi()
@@ -176,6 +191,7 @@ void TabellaDocumenti::Memorizza_Click()
     if (!esito.scritta)
         return; // the operator has been told
     CaricaCombo_Click();
+    m_record.fissa();
     m_dialogs.message(QStringLiteral("Dati Registrati"), Buttons::Ok, Icon::None);
 }
 
@@ -194,12 +210,16 @@ void TabellaDocumenti::Cancella_Click()
         return;
     CaricaCombo_Click();
     PulisciCampi();
+    m_record.fissa();
     m_dialogs.message(QStringLiteral("Dati Cancellati"), Buttons::Ok, Icon::Information);
 }
 
 void TabellaDocumenti::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
+    m_record.fissa();
     Gruppo->setFocus();
 }
 
@@ -216,6 +236,7 @@ void TabellaDocumenti::ParametriBase_Click()
     PulisciCampi();
     Gruppo->setEditText(GruppiDocumenti::GruppoStandard());
     mostraSlot(GruppiDocumenti::SlotStandard());
+    m_record.fissa();
     m_dialogs.message(QStringLiteral("Comando Eseguito"), Buttons::Ok, Icon::None);
 }
 
@@ -246,7 +267,8 @@ void TabellaDocumenti::TipoDoc_LostFocus(int index)
 
 void TabellaDocumenti::exit_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::documents

@@ -4,6 +4,7 @@
 
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QComboBox;
 class QGroupBox;
@@ -67,6 +68,11 @@ public:
     // The Windows colour a slot shows.
     int coloreSlot(int index) const;
 
+    // Leaving a group with changes (another one picked, "Nuovo", "Esci", the close button) asks
+    // whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,6 +87,7 @@ private:
 
     GruppiDocumenti m_gruppi;
     vm::ui::Dialogs &m_dialogs;
+    vm::ui::RecordMostrato m_record; // the group as last loaded, saved or emptied
 };
 
 } // namespace vm::documents

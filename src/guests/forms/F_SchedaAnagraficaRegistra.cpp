@@ -44,6 +44,7 @@ void F_SchedaAnagrafica::Registra_Click()
     if (esito != SalvataggioAnagrafica::Esito::Eseguito)
         return;
     CampiModulo::impostaTesto(Indice, QString::number(indice));
+    m_record.fissa();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
@@ -62,6 +63,7 @@ void F_SchedaAnagrafica::Cancella_Click()
         CaricamentoInCorso = true;
         PulisciCampi();
         CaricamentoInCorso = false;
+        m_record.fissa();
     }
     storicoArrivi->AggiornaGriglia_Click();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);

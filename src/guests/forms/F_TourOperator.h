@@ -5,6 +5,7 @@
 
 #include "db/Database.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -52,6 +53,11 @@ public:
     void Piva_LostFocus();
     void CodiceFiscale_KeyUp();
 
+    // Leaving the tour operator in the boxes with changes (another one picked from the list,
+    // Escape on it, "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 signals:
     // The form has closed: tour operators may have been added, changed or deleted.
     void chiuso();
@@ -67,6 +73,7 @@ private:
 
     GuestsContext &m_ctx;
     vm::db::Database m_db;
+    vm::ui::RecordMostrato m_record; // the boxes as last loaded from the list or emptied
 };
 
 } // namespace vm::guests

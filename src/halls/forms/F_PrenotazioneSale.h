@@ -4,6 +4,7 @@
 #include "halls/PrenotazioniSale.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <optional>
 
@@ -154,6 +155,11 @@ public:
     // The booking as the window holds it, ready for the save.
     PrenotazioneSala prenotazioneMostrata() const;
 
+    // Leaving a booking with changes (the close button, "Esci", the browse buttons, "Nuovo") asks
+    // whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -185,9 +191,16 @@ private:
     static int posizione(vm::ui::FlexGrid &griglia, QLineEdit &indiceRiga);
     void messaggio(const QString &testo, const QString &campo = QString());
     std::int32_t indice() const;
+    // An empty new booking, and a stored one loaded in place of the one shown: the entry lines of
+    // the halls, extras and contacts emptied with it, so that nothing of the booking left goes
+    // into the next one.
+    void nuova();
+    void caricaPassando(std::int32_t chiave);
+    void pulisciCampiInserimento();
 
     HallsContext &m_ctx;
     PrenotazioniSale m_prenotazioni;
+    vm::ui::RecordMostrato m_record; // the booking as last loaded, saved or emptied
     rooms::TastiCampi *m_tasti = nullptr;
     ClienteSala m_clienteCaricato; // the customer as loaded: only what changes goes to the registry
     bool RicercaSospesa = false;

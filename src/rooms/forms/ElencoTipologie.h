@@ -45,11 +45,14 @@ void collegaComandi(F &f, const bool &riempimento)
     });
 }
 
-// Esc in each of these controls clears the list's highlight, then the boxes.
+// Esc in each of these controls clears the list's highlight, then the boxes: after the window's
+// question when they hold changes.
 template <class F>
 void escPulisce(F &f, TastiCampi &tasti, std::initializer_list<QWidget *> controlli)
 {
     const auto pulisci = [&f] {
+        if (!f.confirmLeave())
+            return;
         f.PulisciGriglia();
         f.PulisciCampi();
     };

@@ -7,6 +7,7 @@
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
@@ -29,6 +30,7 @@ F_ListinoAccessori::F_ListinoAccessori(RoomsContext &ctx, QWidget *parent)
 {
     build();
     connectControls();
+    m_record.aggiungi({Indice, Tipo, Descrizione, Prezzo, Iva});
 }
 
 void F_ListinoAccessori::connectControls()
@@ -45,6 +47,8 @@ void F_ListinoAccessori::connectControls()
     connect(Fine, &QPushButton::clicked, this, &F_ListinoAccessori::Fine_Click);
 
     m_tasti->escape(RigheArt, [this] {
+        if (!confirmLeave())
+            return;
         PulisciGriglia();
         PulisciCampi();
     });
@@ -74,6 +78,13 @@ void F_ListinoAccessori::Form_Load()
     ComandiListino(m_ctx).mostraStampaPdf(*StampaPdf);
     CaricaTipo();
     Aggiorna();
+    m_record.fissa();
+}
+
+bool F_ListinoAccessori::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Listini, m_record,
+                                     [this] { Ins_Click(); });
 }
 
 void F_ListinoAccessori::Form_Activate()
@@ -123,6 +134,7 @@ void F_ListinoAccessori::PulisciCampi()
     Descrizione->clear();
     Prezzo->clear();
     Iva->clear();
+    m_record.fissa();
 }
 
 void F_ListinoAccessori::PulisciGriglia()
@@ -132,10 +144,11 @@ void F_ListinoAccessori::PulisciGriglia()
 
 void F_ListinoAccessori::RigheArt_Click()
 {
-    const int r = RigheArt->row();
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
     if (r < 1)
-        return; // the title row: an empty list
+        return; // the title row: an empty list; or the row shown stays
     ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Tipo, Descrizione, Prezzo, Iva});
+    m_record.fissa();
 }
 
 void F_ListinoAccessori::Ins_Click()
@@ -174,6 +187,8 @@ void F_ListinoAccessori::Command15_Click()
 
 void F_ListinoAccessori::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     Tipo->setFocus();
@@ -208,7 +223,8 @@ void F_ListinoAccessori::Picture1_Click()
 
 void F_ListinoAccessori::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::rooms

@@ -3,6 +3,7 @@
 #include "rooms/ListinoAccessori.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QCheckBox;
 class QComboBox;
@@ -69,6 +70,11 @@ public:
     void Picture1_Click();
     void Fine_Click();
 
+    // Leaving the row in the entry with changes (another one picked from the list, Escape on it,
+    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -81,6 +87,7 @@ private:
     RoomsContext &m_ctx;
     ListinoAccessori m_listino;
     TastiCampi *m_tasti = nullptr;
+    vm::ui::RecordMostrato m_record; // the entry row as last loaded from the list or emptied
 };
 
 } // namespace vm::rooms

@@ -7,6 +7,7 @@
 #include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/RoomsContext.h"
 
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/StampaVisualizzati.h"
@@ -37,10 +38,11 @@ RigaListinoCamere F_ListinoCamere::rigaMostrata() const
 
 void F_ListinoCamere::RigheArt_Click()
 {
-    const int r = RigheArt->row();
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
     if (r < 1)
-        return; // the title row: an empty list
+        return; // the title row: an empty list; or the row shown stays
     ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni});
+    m_record.fissa();
 }
 
 void F_ListinoCamere::Ins_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -70,6 +71,11 @@ public:
     void Picture1_Click();
     void Fine_Click();
 
+    // Leaving the call in the entry with changes (another one picked from the list, Escape,
+    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -82,6 +88,7 @@ private:
     void calendario(QLineEdit *box);
 
     RoomServiceContext &m_ctx;
+    vm::ui::RecordMostrato m_record; // the entry as last loaded from the list or emptied
 };
 
 } // namespace vm::roomservice

@@ -7,6 +7,7 @@
 #include "shared/CampiBinari.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
 
@@ -28,6 +29,19 @@ void GestioneMultiAzienda::Form_Load()
 {
     centreOnScreen();
     CaricaCombo();
+    m_record.aggiungi({CodiceAzienda, Attivo});
+    m_record.nome(CodiceAzienda);
+    for (const QString &campo : campiTesto())
+        m_record.aggiungi({testo(campo)});
+    for (const QString &campo : campiInterruttori())
+        m_record.aggiungi({interruttore(campo)});
+    m_record.aggiungi([this] { return QString::number(m_logo.cacheKey()); });
+    m_record.fissa();
+}
+
+bool GestioneMultiAzienda::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Registra_Click(); });
 }
 
 void GestioneMultiAzienda::CaricaCombo()
@@ -41,14 +55,24 @@ void GestioneMultiAzienda::CaricaCombo()
 
 void GestioneMultiAzienda::CodiceAzienda_Click()
 {
-    AggiornaDatiAzienda_Click();
+    if (m_record.sceltaDalNome([this] { return confirmClose(); }))
+        carica();
 }
 
 void GestioneMultiAzienda::AggiornaDatiAzienda_Click()
 {
+    // The code typed is the search: what else was changed is asked about first.
+    if (!m_record.modificatoOltre({CodiceAzienda}) || confirmClose())
+        carica();
+}
+
+void GestioneMultiAzienda::carica()
+{
     const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText());
-    if (trovata)
+    if (trovata) {
         mostra(*trovata);
+        m_record.fissa();
+    }
 }
 
 void GestioneMultiAzienda::mostra(const SchedaAzienda &s)
@@ -87,6 +111,12 @@ void GestioneMultiAzienda::mostraLogo(const QImage &immagine)
 
 void GestioneMultiAzienda::Nuovo_Click()
 {
+    if (confirmLeave())
+        svuota();
+}
+
+void GestioneMultiAzienda::svuota()
+{
     CodiceAzienda->setEditText(QString());
     for (QLineEdit *box : std::as_const(m_testi))
         box->clear();
@@ -94,6 +124,7 @@ void GestioneMultiAzienda::Nuovo_Click()
         box->setChecked(false);
     Attivo->setChecked(true);
     mostraLogo(QImage());
+    m_record.fissa();
 }
 
 void GestioneMultiAzienda::Registra_Click()
@@ -130,6 +161,7 @@ void GestioneMultiAzienda::Registra_Click()
         return;
     }
     CaricaCombo();
+    m_record.fissa();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
@@ -158,7 +190,7 @@ void GestioneMultiAzienda::Cancella_Click()
     if (!aziende.elimina(codice))
         return; // the error routine has told the operator
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
-    Nuovo_Click();
+    svuota(); // the company is gone: nothing to ask about
     CaricaCombo();
 }
 
@@ -182,7 +214,8 @@ void GestioneMultiAzienda::Command20_Click()
 
 void GestioneMultiAzienda::Command1_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::settings

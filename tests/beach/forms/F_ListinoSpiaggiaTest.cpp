@@ -202,12 +202,14 @@ TEST_F(ListinoSpiaggiaForm, RowsAreTypedWithTheirKeysAndAMeetingPeriodOfTheSameP
     inserisci(f, "30/06", "15/07", "07");
     EXPECT_EQ(periodi().size(), 1);
     EXPECT_EQ(f.Dal->text(), QStringLiteral("30/06")); // kept for a correction
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // the refused row dropped
     f.Nuovo->click();
     EXPECT_EQ(f.focusWidget(), f.Listino);
     inserisci(f, "01/07", "15/07", "07");
     inserisci(f, "01/06", "30/06", "01"); // another length of stay over the same days
     dialogs.expectMessage(QString::fromUtf8(ListinoSpiaggia::MessaggioDate)).icon(Icon::Critical);
     inserisci(f, "29/02", "10/03", "14"); // 2026 has no 29 February
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     f.Nuovo->click();
     inserisci(f, "", "", "14");
     f.StagionaleDal->setText(QStringLiteral("1/6"));

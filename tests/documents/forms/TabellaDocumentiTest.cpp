@@ -255,6 +255,7 @@ TEST_F(GroupsForm, ClosingSavesNothing)
     TabellaDocumenti &form = apri();
     scrivi(*form.Gruppo, QStringLiteral("Vendite"));
     scrivi(form.TipoDoc[0], QStringLiteral("Fattura"));
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     form.exit->click();
     EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
     EXPECT_TRUE(righe().isEmpty());

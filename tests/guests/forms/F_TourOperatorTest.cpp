@@ -59,7 +59,9 @@ TEST_F(F_TourOperatorTest, CodesAreRequiredAndUniqueAndTheListFollowsEachWrite)
     EXPECT_EQ(f.RagSociale->text(), QStringLiteral("Altro"));
     EXPECT_EQ(archivio.conta("TabellaTourOperator"), 1);
 
-    // Picking the row loads every box from the list; changing it asks first.
+    // Picking the row loads every box from the list, the refused one dropped after its question;
+    // changing it asks first.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     f.RigheArt->setRow(1);
     f.RigheArt_Click();
     EXPECT_EQ(f.Codice->text(), QStringLiteral("ALP"));

@@ -121,6 +121,8 @@ TEST_P(F_PrenotazioneSaleNumeriTest, EachTextIsStoredAsItsNumberOrRefusedNamingT
                          .toStdString());
         f.activateWindow(); // the notice of the last save closed
         settle();
+        if (f.hasUnsavedChanges()) // what the last refusal left typed is dropped
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
         f.Nuovo->click();
         f.Command2->click();
         f.Command3->click();

@@ -282,6 +282,7 @@ TEST_F(GestioneMultiAziendaTest, ChangesNeedTheAdministratorAndTheReservedCodeIs
     dialogs.expectMessage(QStringLiteral("Attenzione, il codice azienda: Backup Configurazione è riservato."));
     f.Registra->click();
     EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 1);
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // the refused code dropped
     f.Command1->click(); // Esci
     EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
 }
