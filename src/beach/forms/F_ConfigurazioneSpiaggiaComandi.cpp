@@ -24,8 +24,9 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
     const auto dimensioni = dimensioniLette();
     if (!dimensioni)
         return;
-    if (m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione della spiaggia?"), Buttons::YesNo, Icon::Question)
-        == Answer::No)
+    if (!m_salvataggioChiesto
+        && m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione della spiaggia?"), Buttons::YesNo, Icon::Question)
+               == Answer::No)
         return;
     std::vector<CellaSpiaggia> celle;
     celle.reserve(std::size_t(Griglia->rows()) * std::size_t(Griglia->cols()));
@@ -52,7 +53,7 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
     if (!esito.salvato)
         return;
     DimensionaGriglia_Click();
-    Aggiorna_Click();
+    caricaStrato();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
@@ -76,7 +77,7 @@ void F_ConfigurazioneSpiaggia::Command15_Click()
         return;
     if (!m_struttura.Cancella())
         return;
-    Aggiorna_Click();
+    caricaStrato(); // the layout is gone: nothing to ask about
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "rooms/forms/ComandiListino.h"
 #include "rooms/forms/TastiCampi.h"
 
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/FlexGrid.h"
@@ -26,6 +27,8 @@ void F_ListinoSale::connectPasti()
     connect(Command2, &QPushButton::clicked, this, &F_ListinoSale::Command2_Click);
     connect(GrigliaPasti, &vm::ui::FlexGrid::click, this, &F_ListinoSale::GrigliaPasti_Click);
     m_tasti->escape(GrigliaPasti, [this] {
+        if (!lasciaVoce(m_pasti, &F_ListinoSale::InsPasti_Click))
+            return;
         PulisciGrigliaPasti();
         PulisciCampiPasti();
     });
@@ -59,10 +62,12 @@ void F_ListinoSale::DimensionaGrigliaPasti_Click()
 
 void F_ListinoSale::GrigliaPasti_Click()
 {
-    const int r = GrigliaPasti->row();
-    if (r < 1 || r >= GrigliaPasti->rows())
-        return; // the title row
+    const int r =
+        shared::RigaScelta(m_pasti, [this] { return lasciaVoce(m_pasti, &F_ListinoSale::InsPasti_Click); }, *GrigliaPasti, GrigliaPasti->row());
+    if (r < 1)
+        return; // the title row, or the row shown stays
     rooms::ComandiListino(m_ctx).scegliRiga(*GrigliaPasti, r, *IndicePasti, {ListinoPasti, EventoPasti, Colazione, Pranzo, Cena});
+    m_pasti.fissa();
 }
 
 void F_ListinoSale::InsPasti_Click()
@@ -107,6 +112,7 @@ void F_ListinoSale::PulisciCampiPasti()
     EventoPasti->setEditText(QString()); // the list keeps its text
     for (QLineEdit *e : {Colazione, Pranzo, Cena})
         e->clear();
+    m_pasti.fissa();
 }
 
 void F_ListinoSale::PulisciGrigliaPasti()

@@ -100,6 +100,15 @@ QString RecordMostrato::valore(const QWidget *campo)
     return {};
 }
 
+QString RecordMostrato::pianta(const FlexGrid &griglia)
+{
+    QStringList celle;
+    for (int r = 0; r < griglia.rows(); ++r)
+        for (int c = 0; c < griglia.cols(); ++c)
+            celle << griglia.textMatrix(r, c) + u'#' + QString::number(griglia.cellBackColor(r, c));
+    return QString::number(griglia.rows()) + u'|' + celle.join(u'\t');
+}
+
 QStringList RecordMostrato::leggi() const
 {
     QStringList valori;

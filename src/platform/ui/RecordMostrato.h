@@ -13,6 +13,8 @@ class QComboBox;
 
 namespace vm::ui {
 
+class FlexGrid;
+
 // The record a form shows, read from the controls that hold it (boxes, lists, switches, date
 // boxes, grids) as the operator sees them, against what they held when the record was last
 // loaded, saved or emptied: whether leaving the record now would drop the operator's typing.
@@ -47,6 +49,8 @@ public:
     // A control's value as the operator sees it: a box's text, a list's text, a switch's state, a
     // grid's cells.
     static QString valore(const QWidget *campo);
+    // A grid painted as a plan (rooms, beach places): each cell's text and colour.
+    static QString pianta(const FlexGrid &griglia);
 
 private:
     QStringList leggi() const;

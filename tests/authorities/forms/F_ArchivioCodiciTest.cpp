@@ -107,7 +107,9 @@ TEST_F(F_ArchivioCodiciTest, SavingSearchingAndDeletingTowns)
     f.CancellaCampiRicerca->click();
     EXPECT_EQ(nomi(f).size(), 3);
 
-    // A row picked from the list, changed and saved; then deleted.
+    // A row picked from the list (the code refused above dropped after its question), changed and
+    // saved; then deleted.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     clicca(f.RigheArt, 3, 2);
     EXPECT_EQ(f.Codice->text(), QStringLiteral("ABC"));
     EXPECT_EQ(f.Provincia->text(), QStringLiteral("RM"));
