@@ -12,6 +12,7 @@
 
 #include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
+#include "ui/RecordMostrato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,10 +129,15 @@ void ConfigurazioneStampe::NomeConfigurazione_Click(int index)
     // is asked about first; "Annulla" gives the box back the name it held.
     const QString scelto = NomeConfigurazione->itemText(index);
     const QString chiaveScelta = Indice->itemText(index);
+    const QString caricato = m_registrata.pagina.NomeConfigurazione;
     Fotografia mostrata = fotografia();
-    mostrata.pagina.NomeConfigurazione = m_registrata.pagina.NomeConfigurazione;
+    mostrata.pagina.NomeConfigurazione = caricato;
     if (!(mostrata == m_registrata)) {
-        NomeConfigurazione->setEditText(m_nomePrima);
+        if (!caricato.isEmpty() && scelto == caricato) {
+            NomeConfigurazione->setEditText(caricato); // the layout shown picked again: its changes stay
+            return;
+        }
+        NomeConfigurazione->setEditText(ui::RecordMostrato::nomePrima(NomeConfigurazione->currentText(), scelto, caricato, m_nomePrima));
         if (!confirmClose())
             return;
         NomeConfigurazione->setEditText(scelto);

@@ -123,11 +123,12 @@ bool F_ListinoSale::confirmClose()
 {
     if (!scrivibile())
         return true; // nothing it could save
+    // The meals first: emptying the hall row after its save empties the meal boxes as well.
     return askToSaveChanges(m_ctx.dialogs, [this] {
-        if (m_sala.modificato())
-            Ins_Click();
         if (m_pasti.modificato())
             InsPasti_Click();
+        if (m_sala.modificato())
+            Ins_Click();
         return !hasUnsavedChanges();
     });
 }
@@ -205,12 +206,16 @@ void F_ListinoSale::DimensionaGriglia_Click()
 
 void F_ListinoSale::PulisciCampi()
 {
+    // The meal boxes are emptied too: a meal row shown unchanged stays one.
+    const bool pastiModificati = m_pasti.modificato();
     Indice->clear();
     for (QComboBox *box : {CodiceTipologia, Evento, Giorno})
         box->setEditText(QString());
     for (QLineEdit *e : {Prezzo, Iva, Colazione, Pranzo, Cena})
         e->clear(); // the list keeps its text
     m_sala.fissa();
+    if (!pastiModificati)
+        m_pasti.fissa();
 }
 
 void F_ListinoSale::PulisciGriglia()

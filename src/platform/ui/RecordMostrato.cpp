@@ -66,12 +66,27 @@ bool RecordMostrato::sceltaDalNome(const std::function<bool()> &domanda)
 {
     if (!m_nome || !modificatoOltre({m_nome.data()}))
         return true;
-    const QString scelto = m_nome->currentText();
-    m_nome->setEditText(m_nomePrima);
+    const int voce = m_nome->currentIndex();
+    const QString scelto = voce >= 0 ? m_nome->itemText(voce) : m_nome->currentText();
+    const qsizetype i = m_campi.indexOf(m_nome.data());
+    const QString caricato = m_fissato && i >= 0 ? m_fissato->at(i) : QString();
+    // The record shown picked again: nothing to load, its changes stay.
+    if (!caricato.isEmpty() && scelto == caricato) {
+        m_nome->setEditText(caricato);
+        return false;
+    }
+    m_nome->setEditText(nomePrima(m_nome->currentText(), scelto, caricato, m_nomePrima));
     if (!domanda())
         return false;
     m_nome->setEditText(scelto);
     return true;
+}
+
+QString RecordMostrato::nomePrima(const QString &mostrato, const QString &scelto, const QString &caricato, const QString &digitato)
+{
+    if (mostrato != scelto)
+        return mostrato;
+    return caricato.isEmpty() ? digitato : caricato;
 }
 
 QString RecordMostrato::valore(const QWidget *campo)

@@ -45,6 +45,10 @@ public:
     // asked with the box showing what it held before the pick; true when the form may load the
     // record picked, the box showing it again.
     bool sceltaDalNome(const std::function<bool()> &domanda);
+    // The name shown before a pick from a name box now showing `mostrato`: the pick of the entry
+    // shown already left the text as it was; otherwise the name the record was loaded under, or
+    // for a new record the one typed (`digitato`).
+    static QString nomePrima(const QString &mostrato, const QString &scelto, const QString &caricato, const QString &digitato);
 
     // A control's value as the operator sees it: a box's text, a list's text, a switch's state, a
     // grid's cells.

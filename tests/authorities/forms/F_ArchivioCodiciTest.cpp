@@ -8,6 +8,9 @@
 
 #include "shared/forms/MessaggioBox.h"
 
+#include "support/UscitaElenco.h"
+
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
@@ -252,6 +255,19 @@ TEST_F(F_ArchivioCodiciTest, TitleCasingWithoutACodesArchiveSaysSo)
 {
     dialogs.expectMessage(QStringLiteral("l'archivio dei codici non si può aprire")).icon(Icon::Critical);
     ComandiCodici::TrasformaInMaiuscole(ctx, {});
+}
+
+// A town changed is asked about by each way out; "No" leaves it as stored.
+TEST_F(F_ArchivioCodiciTest, ATownChangedIsAskedAboutByEveryWayOut)
+{
+    F_ArchivioCodici &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::provaUscitaElenco(dialogs, {f.RigheArt, f.Descrizione, QStringLiteral(" CITTA"), f.Command17, f.Fine, Answer::No, QString()},
+                                [](vm::ui::FlexGrid &g, int riga) { clicca(&g, riga, 2); });
+    EXPECT_EQ(forms.find<F_ArchivioCodici>(), nullptr);
+    EXPECT_EQ(tabella(archivio.db, "SELECT Comune FROM TabellaCodiciComuni ORDER BY Comune"), (QStringList{"FROSINONE", "MILANO", "ROMA"}));
 }
 
 } // namespace

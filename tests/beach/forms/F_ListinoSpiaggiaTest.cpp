@@ -433,4 +433,31 @@ TEST_F(ListinoSpiaggiaForm, AReadOnlyUserSearchesAndPrintsButChangesNothing)
     EXPECT_NE(archivio.stato.configurazione.StagionaleDal, QStringLiteral("1/6"));
 }
 
+// A price typed is asked about before another row takes the entry.
+TEST_F(ListinoSpiaggiaForm, APriceTypedIsAskedAboutBeforeAnotherRowTakesTheEntry)
+{
+    prezzo(g(1, 6), g(30, 6));
+    prezzo(g(1, 7), g(31, 8));
+    F_ListinoSpiaggia &f = open();
+    ASSERT_EQ(f.RigheArt->rows(), 3);
+    click(*f.RigheArt, 1, 3);
+    ASSERT_EQ(f.Dal->text(), QStringLiteral("01/06"));
+    f.Prezzo->setFocus(Qt::TabFocusReason);
+    f.Prezzo->selectAll();
+    QTest::keyClicks(f.Prezzo, QStringLiteral("12,5"));
+    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    click(*f.RigheArt, 2, 3);
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("01/06"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("12,5"));
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    click(*f.RigheArt, 2, 3);
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("01/07"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Prezzo FROM TabellaListinoSpiaggia ORDER BY Indice")), (QStringList{"10", "10"}));
+    QTest::mouseClick(f.Fine, Qt::LeftButton); // the row picked unchanged: no question
+    settle();
+    EXPECT_FALSE(forms.isLoaded<F_ListinoSpiaggia>());
+}
+
 } // namespace

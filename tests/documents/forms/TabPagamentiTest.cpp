@@ -5,6 +5,9 @@
 
 #include "DocumentFormsTestSupport.h"
 
+#include "support/Operatore.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -200,6 +203,37 @@ TEST_F(TermsForm, AFailedSaveIsToldAndNotConfirmed)
     ASSERT_EQ(archivio.avvisi.shown.size(), 1u);
     EXPECT_TRUE(archivio.avvisi.shown[0].text.startsWith(QStringLiteral("Il pagamento non è stato registrato.")));
     EXPECT_TRUE(dialogs.prompts().isEmpty()) << "no success notice after a failure";
+}
+
+// A term changed, then another picked from the description's list, "Nuovo" or "Esci": the
+// question; "Annulla" gives the description back the term shown, "Sì" stores it.
+TEST_F(TermsForm, ATermChangedIsAskedAboutBeforeAnotherIsPicked)
+{
+    archivio.termine(QStringLiteral("Bonifico 30 gg"), 1, TerminePagamento::IvaSuTutteLeRate(), 1);
+    archivio.termine(QStringLiteral("Rimessa diretta"), 1, TerminePagamento::IvaSuTutteLeRate());
+    TabPagamenti &form = apri();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    vm::test::scegli(form.DescrizionePagamento, QStringLiteral("Bonifico 30 gg"), vm::test::Con::Tasti);
+    form.Nota->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.Nota, QStringLiteral("a fine mese"));
+
+    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    vm::test::scegli(form.DescrizionePagamento, QStringLiteral("Rimessa diretta"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.DescrizionePagamento->currentText(), QStringLiteral("Bonifico 30 gg"));
+    EXPECT_EQ(form.Nota->text(), QStringLiteral("a fine mese"));
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    QTest::mouseClick(form.Nuovo, Qt::LeftButton);
+    EXPECT_EQ(form.Nota->text(), QStringLiteral("a fine mese"));
+
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    QTest::mouseClick(form.exit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms.isLoaded<TabPagamenti>());
+    EXPECT_EQ(stored(QStringLiteral("Bonifico 30 gg"))->Nota, QStringLiteral("a fine mese"));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include "ui/Colours.h"
 
+#include "support/Operatore.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,6 +280,35 @@ TEST_F(GroupsForm, TypingAGroupNameLoadsNothingAndKeepsItsLetters)
     EXPECT_EQ(form.TipoDoc[0].currentText(), QString());
     EXPECT_EQ(form.TipoDoc[2].currentText(), QStringLiteral("Bolla"));
     EXPECT_EQ(form.TipoDoc[5].currentText(), QStringLiteral("fattura"));
+}
+
+// A group changed, then another picked: the question; "No" leaves it as stored.
+TEST_F(GroupsForm, AGroupChangedIsAskedAboutBeforeAnotherIsPicked)
+{
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Bolla"));
+    archivio.gruppo(QStringLiteral("Acconti"), 0, QStringLiteral("Fattura d'acconto"));
+    TabellaDocumenti &form = apri();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    vm::test::scegli(form.Gruppo, QStringLiteral("Vendite"), vm::test::Con::Tasti);
+    ASSERT_EQ(form.TipoDoc[0].currentText(), QStringLiteral("Bolla"));
+    form.TipoDoc[1].setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&form.TipoDoc[1], QStringLiteral("Ricevuta"));
+
+    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    vm::test::scegli(form.Gruppo, QStringLiteral("Acconti"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.Gruppo->currentText(), QStringLiteral("Vendite"));
+    EXPECT_EQ(form.TipoDoc[1].currentText(), QStringLiteral("Ricevuta"));
+
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    vm::test::scegli(form.Gruppo, QStringLiteral("Acconti"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.TipoDoc[0].currentText(), QStringLiteral("Fattura d'acconto"));
+    EXPECT_EQ(righe(), (QStringList{"Vendite|0|Bolla", "Acconti|0|Fattura d'acconto"}));
+    QTest::mouseClick(form.exit, Qt::LeftButton); // the group picked unchanged: no question
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
 }
 
 } // namespace

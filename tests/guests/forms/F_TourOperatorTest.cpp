@@ -2,10 +2,14 @@
 
 #include "guests/forms/F_TourOperator.h"
 
+#include "support/FlexGridMouse.h"
+#include "support/UscitaElenco.h"
+
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/MessaggioBox.h"
 #include "ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -105,6 +109,28 @@ TEST_F(F_TourOperatorTest, VatAndTaxCodeAreTestedWhileTyped)
     EXPECT_FALSE(f.CodiceFiscale->styleSheet().isEmpty());
     QTest::keyClick(f.CodiceFiscale, Qt::Key_Backspace);
     EXPECT_TRUE(f.CodiceFiscale->styleSheet().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A tour operator changed is asked about by each way out; "Sì" stores it.
+TEST_F(F_TourOperatorTest, ATourOperatorChangedIsAskedAboutByEveryWayOut)
+{
+    archivio.add("TabellaTourOperator", {{"Codice", "ALP"}, {"RagSociale", "Alpitour"}});
+    archivio.add("TabellaTourOperator", {{"Codice", "VAL"}, {"RagSociale", "Valtur"}});
+    F_TourOperator &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::provaUscitaElenco(dialogs,
+                                {f.RigheArt, f.RagSociale, QStringLiteral(" Viaggi"), f.Nuovo, f.Fine, Answer::Yes,
+                                 QStringLiteral("si stà aggiornando un tour operator già esistente")},
+                                [](vm::ui::FlexGrid &g, int riga) { vm::test::clickCell(g, riga, 1); });
+    EXPECT_EQ(forms.find<F_TourOperator>(), nullptr);
+    EXPECT_EQ(archivio.db.scalar(QStringLiteral("SELECT RagSociale FROM TabellaTourOperator WHERE Codice = 'ALP'")).toString(),
+              QStringLiteral("Alpitour Viaggi"));
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+// Leaving the restaurant booking in the entry with changes: another booking picked from the list,
+// Escape on it, "Nuovo" and "Esci" ask whether to save it first; a refresh of the list keeps it.
+#include "restaurant/forms/RestaurantFormTest.h"
+
+#include "support/Operatore.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace vm::restaurant::test {
+
+namespace {
+
+using vm::ui::Answer;
+
+const QString kDomandaRistorante = QStringLiteral("Salvare le modifiche apportate?");
+
+class F_PrenotazioniRistoranteUscita : public RestaurantFormTest
+{
+protected:
+    // A booking typed in the entry and saved, as the operator does.
+    void registra(F_PrenotazioniRistorante &f, const QString &nome, const QString &persone)
+    {
+        f.RagSociale->setFocus();
+        QTest::keyClicks(f.RagSociale->lineEdit(), nome);
+        f.NroPersone->setFocus();
+        QTest::keyClicks(f.NroPersone, persone);
+        vm::test::scegli(f.Tipo, QStringLiteral("Cena"), vm::test::Con::Tasti);
+        f.activateWindow();
+        QTest::mouseClick(f.Registra, Qt::LeftButton);
+        settle();
+    }
+    QStringList coperti() const
+    {
+        return righeTabella(QStringLiteral("SELECT NroPersone FROM TabellaPrenotazioniRistorante ORDER BY Indice"));
+    }
+};
+
+TEST_F(F_PrenotazioniRistoranteUscita, ABookingChangedIsAskedAboutByEveryWayOutAndKeptByARefresh)
+{
+    F_PrenotazioniRistorante &f = apri();
+    registra(f, QStringLiteral("Bianchi"), QStringLiteral("4"));
+    registra(f, QStringLiteral("Verdi"), QStringLiteral("2"));
+    ASSERT_EQ(coperti(), (QStringList{"4", "2"}));
+    clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Bianchi")));
+    f.NroPersone->setFocus();
+    f.NroPersone->selectAll();
+    QTest::keyClicks(f.NroPersone, QStringLiteral("6"));
+
+    // A refresh of the list (the day's search) keeps what is typed.
+    QTest::mouseClick(f.Cerca, Qt::LeftButton);
+    EXPECT_EQ(f.NroPersone->text(), QStringLiteral("6"));
+
+    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Cancel);
+    clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Verdi")));
+    EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Bianchi"));
+    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Cancel);
+    QTest::keyClick(f.RigheArt, Qt::Key_Escape);
+    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Cancel);
+    QTest::mouseClick(f.Nuovo, Qt::LeftButton);
+    EXPECT_EQ(f.NroPersone->text(), QStringLiteral("6"));
+
+    dialogs.expectMessage(kDomandaRistorante).answer(Answer::No);
+    clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Verdi")));
+    EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Verdi"));
+    EXPECT_EQ(coperti(), (QStringList{"4", "2"}));
+
+    f.NroPersone->setFocus();
+    f.NroPersone->selectAll();
+    QTest::keyClicks(f.NroPersone, QStringLiteral("3"));
+    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando")).answer(Answer::Yes);
+    QTest::mouseClick(f.Fine, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(forms.isLoaded<F_PrenotazioniRistorante>());
+    EXPECT_EQ(coperti(), (QStringList{"4", "3"}));
+}
+
+} // namespace
+
+} // namespace vm::restaurant::test
