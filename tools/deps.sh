@@ -9,6 +9,7 @@ packages=(
   libgl-dev libsqlite3-dev libsodium-dev libfreexl-dev
   libgtest-dev libgmock-dev
   poppler-utils fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
+  xvfb libxtst-dev  # the tests on a real X server, and their real keys and pointer
 )
 
 missing=()

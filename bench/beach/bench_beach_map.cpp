@@ -25,12 +25,12 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "ui/FormRegistry.h"
+#include "ui/DatePicker.h"
 #include "ui/ScriptedDialogs.h"
 
 #include "db/Database.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 

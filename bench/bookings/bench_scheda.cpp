@@ -1,8 +1,9 @@
 // The booking form's load and save of a group booking: 50 rooms, 150 guests and 10 extras, on an
 // archive of 200 000 bookings (each with its room line and guest), loaded as the form loads it
-// (header, room lines, extras, guests) and then saved unchanged as "Registra" saves it (the number
-// and clash checks repeated inside one transaction, the header updated, room lines and guests
-// written anew, the extras updated in place). Compared in the same run with the least work on raw
+// (header, room lines, extras, guests, and the rows as stored for the save to compare) and then
+// saved unchanged as "Registra" saves it (the number and clash checks repeated inside one
+// transaction, the rows read again and compared, the header updated, the rows kept by their keys,
+// the totals worked out from the stored rows). Compared in the same run with the least work on raw
 // SQLite opened as the data layer opens it: reading and writing the same rows, without any
 // check. Prints both medians and their ratio.
 //
@@ -197,12 +198,8 @@ int main(int argc, char *argv[])
     std::vector<double> carica, salva, totale, direttoMs;
     for (int r = 0; r < runs; ++r) {
         bookings::SchedaPrenotazione scheda;
-        const double c = bench::timedMs([&] {
-            scheda.testata = lettura.testata(gruppo).campi;
-            scheda.camere = lettura.camere(gruppo);
-            scheda.accessori = lettura.accessori(gruppo, QString());
-            scheda.anagrafiche = lettura.anagrafiche(gruppo);
-        });
+        // With the rows as stored, which the save compares with what is stored when it runs.
+        const double c = bench::timedMs([&] { scheda = lettura.carica(gruppo); });
         bookings::RegistrazionePrenotazione::Risultato esito;
         const double s = bench::timedMs([&] { esito = registrazione.registra(scheda, false); });
         if (esito.esito != bookings::RegistrazionePrenotazione::Esito::Registrata || scheda.camere.conteggio() != kCamere

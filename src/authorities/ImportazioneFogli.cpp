@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vm::authorities {
 
 namespace {
@@ -31,6 +33,16 @@ vm::db::Value valore(const QString &cella)
     return cella.isNull() ? vm::db::Value() : vm::db::Value(cella);
 }
 
+bool rigaVuota(const QStringList &riga)
+{
+    return std::all_of(riga.cbegin(), riga.cend(), [](const QString &cella) { return cella.trimmed().isEmpty(); });
+}
+
+bool conCodice(const QStringList &riga)
+{
+    return !riga.isEmpty() && !riga.first().trimmed().isEmpty();
+}
+
 } // namespace
 
 QString ImportazioneFogli::importa(const vm::db::Database &codici, Tabella tabella, const QString &cartellaDiLavoro, const QString &foglio)
@@ -39,14 +51,21 @@ QString ImportazioneFogli::importa(const vm::db::Database &codici, Tabella tabel
     const auto righe = vm::core::FoglioExcel::righe(cartellaDiLavoro, foglio, &errore);
     if (!righe)
         return errore;
+    // The first row holds the headings. A sheet with no data row that gives a code (only its
+    // headings, nothing, or the empty rows a damaged workbook reads as) would empty the table.
+    if (std::none_of(righe->cbegin() + std::min<qsizetype>(1, righe->size()), righe->cend(), conCodice))
+        return QStringLiteral("Attenzione, il foglio '") + foglio
+               + QStringLiteral("' non contiene righe di dati con un codice: la tabella non è stata importata ed è rimasta com'era.");
     const Destinazione d = destinazione(tabella);
     const QString nome = QString::fromLatin1(d.tabella);
     try {
         vm::db::Transaction tx(codici);
         codici.execute(QStringLiteral("DELETE FROM ") + nome + QStringLiteral(" WHERE Indice > 0"));
         vm::db::Recordset rs = codici.openRecordset(QStringLiteral("SELECT * FROM ") + nome + QStringLiteral(" WHERE Indice = -1"));
-        for (qsizetype r = 1; r < righe->size(); ++r) { // the first row holds the headings
+        for (qsizetype r = 1; r < righe->size(); ++r) {
             const QStringList &riga = righe->at(r);
+            if (rigaVuota(riga))
+                continue; // a row with nothing in it is no data
             rs.addNew();
             for (qsizetype c = 0; c < riga.size() && c < d.campi.size(); ++c)
                 rs.setValue(d.campi[c], valore(riga[c]));

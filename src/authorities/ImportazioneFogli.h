@@ -17,10 +17,11 @@ public:
     enum class Tabella { Documenti, Stati, Comuni, TipoAlloggiato };
 
     // Reads the sheet whole, then, in one transaction on the codes archive, replaces the table's
-    // rows with its data rows (the heading row is never imported). A town with an end of validity
-    // in its fourth column is named with it (" (Val. fino al ", the value, ")"). The error's
-    // description when the workbook, the sheet or a row cannot be read or written: then the
-    // table is as it was. "" when done. Throws vm::db::DbError for a failure of the archive.
+    // rows with its data rows (the heading row is never imported; a row with no cell filled is
+    // passed over). A town with an end of validity in its fourth column is named with it
+    // (" (Val. fino al ", the value, ")"). The error's description when the workbook, the sheet
+    // or a row cannot be read or written, or when no data row gives a code: then the table is as
+    // it was. "" when done. Throws vm::db::DbError for a failure of the archive.
     static QString importa(const vm::db::Database &codici, Tabella tabella, const QString &cartellaDiLavoro, const QString &foglio);
 
     // Each town takes the Cap of the first row of Comuni with its name and province; a town

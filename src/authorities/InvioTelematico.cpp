@@ -12,8 +12,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace vm::authorities {
@@ -183,6 +185,52 @@ QString InvioTelematico::Timbro(const vm::DateTime &adesso)
     return QStringLiteral("Creato il ") + adesso.toDateText() + QStringLiteral(" alle ") + adesso.toTimeText();
 }
 
+namespace {
+
+// The guests of `marcate` whose stamp is stored now as the list read it, in their order.
+QList<SchedaOspite> ancoraComeElencate(const vm::db::Database &db, const QList<SchedaOspite> &marcate)
+{
+    QHash<std::int32_t, QString> timbri;
+    for (qsizetype da = 0; da < marcate.size(); da += kTimbriPerComando) {
+        const qsizetype quante = std::min<qsizetype>(kTimbriPerComando, marcate.size() - da);
+        vm::db::Params params;
+        QStringList segnaposto;
+        for (qsizetype i = da; i < da + quante; ++i) {
+            params.push_back(marcate[i].Indice);
+            segnaposto << QStringLiteral("?");
+        }
+        vm::db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT Indice, StatoInvioTelematico FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice IN (%1)")
+                .arg(segnaposto.join(u", ")),
+            params);
+        for (; !rs.eof(); rs.moveNext())
+            timbri.insert(std::int32_t(rs.value(0).toLong()), rs.value(1).toString());
+    }
+    QList<SchedaOspite> ancora;
+    for (const SchedaOspite &o : marcate)
+        if (timbri.contains(o.Indice) && timbri.value(o.Indice) == o.StatoInvioTelematico)
+            ancora << o;
+    return ancora;
+}
+
+void timbra(const vm::db::Database &db, const QList<SchedaOspite> &ospiti, const vm::db::Value &timbro)
+{
+    for (qsizetype da = 0; da < ospiti.size(); da += kTimbriPerComando) {
+        const qsizetype quante = std::min<qsizetype>(kTimbriPerComando, ospiti.size() - da);
+        vm::db::Params params{timbro};
+        QStringList segnaposto;
+        for (qsizetype i = da; i < da + quante; ++i) {
+            params.push_back(ospiti[i].Indice);
+            segnaposto << QStringLiteral("?");
+        }
+        db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = ? WHERE Indice IN (%1)")
+                       .arg(segnaposto.join(u", ")),
+                   params);
+    }
+}
+
+} // namespace
+
 InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db, const QString &cartella,
                                                      const QList<SchedaOspite> &marcate, const vm::DateTime &adesso) const
 {
@@ -199,35 +247,55 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
         r.esito = Esito::CodiciNonLetti;
         return r;
     }
-    QStringList records;
-    records.reserve(marcate.size());
-    for (const SchedaOspite &o : marcate)
-        records << SchedaNotifica::PreparaRecordSchedaNotifica(o, codici);
-    const std::optional<QString> scritto = scriviNuovoFile(cartella, adesso, vm::core::Cp1252::encode(SchedaNotifica::testoFile(records)));
-    if (!scritto) {
+
+    const vm::db::Value timbro = Timbro(adesso);
+    QList<SchedaOspite> timbrate;
+    std::optional<QString> scritto;
+    bool fileNonScritto = false;
+    // The file of an attempt whose stamps were not stored holds guests still to send: it goes.
+    const auto togliFile = [&scritto] {
+        if (scritto)
+            QFile::remove(*scritto);
+        scritto.reset();
+    };
+    const bool fatto = m_errori.write(db, QString::fromUtf8(TimbriNonEseguiti), [&] {
+        togliFile();
+        fileNonScritto = false;
+        // Read again under the operation's lock: what another export stamped meanwhile stays out.
+        timbrate = ancoraComeElencate(db, marcate);
+        if (timbrate.isEmpty())
+            return;
+        vm::db::Transaction timbri(db);
+        timbra(db, timbrate, timbro);
+        QStringList records;
+        records.reserve(timbrate.size());
+        for (const SchedaOspite &o : timbrate)
+            records << SchedaNotifica::PreparaRecordSchedaNotifica(o, codici);
+        scritto = scriviNuovoFile(cartella, adesso, vm::core::Cp1252::encode(SchedaNotifica::testoFile(records)));
+        if (!scritto) {
+            fileNonScritto = true; // the stamps roll back with `timbri`
+            return;
+        }
+        timbri.commit();
+    });
+    if (!fatto) {
+        togliFile();
+        r.esito = Esito::TimbriNonScritti;
+        return r;
+    }
+    if (fileNonScritto) {
         r.esito = Esito::FileNonScritto;
+        return r;
+    }
+    r.giaInviate = int(marcate.size() - timbrate.size());
+    if (timbrate.isEmpty()) {
+        r.esito = Esito::GiaInviate;
         return r;
     }
     r.ulteriore = *scritto != r.percorso;
     r.percorso = *scritto;
-
-    const vm::db::Value timbro = Timbro(adesso);
-    const bool timbrate = m_errori.write(db, QString::fromUtf8(TimbriNonEseguiti), [&] {
-        for (qsizetype da = 0; da < marcate.size(); da += kTimbriPerComando) {
-            const qsizetype quante = std::min<qsizetype>(kTimbriPerComando, marcate.size() - da);
-            vm::db::Params params{timbro};
-            QStringList segnaposto;
-            for (qsizetype i = da; i < da + quante; ++i) {
-                params.push_back(marcate[i].Indice);
-                segnaposto << QStringLiteral("?");
-            }
-            db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = ? WHERE Indice IN (%1)")
-                           .arg(segnaposto.join(u", ")),
-                       params);
-        }
-    });
-    r.esito = timbrate ? Esito::Esportate : Esito::TimbriNonScritti;
-    r.schede = timbrate ? int(marcate.size()) : 0;
+    r.esito = Esito::Esportate;
+    r.schede = int(timbrate.size());
     return r;
 }
 

@@ -35,13 +35,17 @@ public:
     enum class Esito {
         Esportate,        // file written, every guest in it stamped
         NessunaRiga,      // nothing marked: nothing written
+        GiaInviate,       // every guest marked was exported meanwhile elsewhere: nothing written
         CodiciNonLetti,   // the code tables could not be read: nothing written
         FileNonScritto,   // the file could not be written: nothing stamped
-        TimbriNonScritti, // the file is written, the stamps are not (the routine told the operator)
+        TimbriNonScritti, // the stamps could not be written: no file left (the routine told the operator)
     };
     struct Risultato {
         Esito esito = Esito::NessunaRiga;
         int schede = 0;
+        // The guests marked that another export (another workstation's) stamped since the list
+        // was read: not written again.
+        int giaInviate = 0;
         QString percorso; // the file
         // Whether the file is a further one of the day, beside the day's earlier files.
         bool ulteriore = false;
@@ -61,11 +65,16 @@ public:
     // go to the error routine; "go on" gives the codes read so far.
     CodiciPolizia Codici(const vm::db::Database &db, const QList<SchedaOspite> &ospiti) const;
 
-    // Writes a new file of the day of `adesso` into `cartella` with the records of `marcate` in
-    // their order, and only then stamps every guest of it in one transaction. A file of the day
-    // already there (an earlier export of this or another workstation) is never replaced: its
-    // guests are stamped as sent. The new records go into the next free name of the day
-    // ("Schede Notifica del 01082024_2.txt"), made anew so that two workstations never share one.
+    // Stamps the guests of `marcate` whose stamp is still the one the list showed, and writes
+    // their records, in their order, into a new file of the day of `adesso` in `cartella`, in one
+    // operation: a guest that another workstation's export stamped meanwhile is neither stamped
+    // nor written again, so that no guest is reported twice; a guest shown as sent and marked
+    // again is sent again. The file is written before the stamps are stored, so that a stamped
+    // guest always stands in a whole file (after a failure a guest may stand in two files, never
+    // in none); a file whose stamps were not stored is removed. A file of the day already there
+    // (an earlier export of this or another workstation) is never replaced: the new records go
+    // into the next free name of the day ("Schede Notifica del 01082024_2.txt"), made anew so
+    // that two workstations never share one.
     Risultato CreaFile(const vm::db::Database &db, const QString &cartella, const QList<SchedaOspite> &marcate,
                        const vm::DateTime &adesso) const;
 
@@ -76,7 +85,7 @@ public:
     static QList<SchedaOspite> capiConMembri(const QList<SchedaOspite> &righe);
 
     static constexpr const char *TimbriNonEseguiti =
-        "Attenzione, il file delle schede di notifica è stato creato, ma le schede non sono state segnate come inviate.";
+        "Attenzione, le schede di notifica non sono state segnate come inviate: il file non è stato creato.";
 
 private:
     shared::GestoreErrori &m_errori;

@@ -64,10 +64,10 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
         errore(QString::fromUtf8(nome.toString().isEmpty() ? vuoto : mancante));
         return segni(9);
     };
-    // A text written into the record whose control characters would be blanks there: told, so
-    // that the row is mended rather than sent otherwise than it stands.
+    // A text written into the record whose control characters would be blanks there, or its
+    // letters "?": told, so that the row is mended rather than sent otherwise than it stands.
     auto controlla = [&](const QString &valore, const char *campo) {
-        if (TestoRecord::haCaratteriDiControllo(valore))
+        if (TestoRecord::haCaratteriNonValidi(valore))
             errore(QStringLiteral("Caratteri non validi nel campo: ") + QString::fromLatin1(campo));
     };
     auto testoLibero = [&](const vm::db::Value &v, const char *vuoto, const char *campo) {
@@ -104,7 +104,18 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
         errore(errNull);
         r += QString(9, u' ');
     } else {
-        r += destra(codici.TrovaCodice(o.LuogoNascita.toString(), QLatin1String(CodiciPolizia::Comune), o.ProvinciaDiNascita.toString()), 9);
+        // Born in Italy (the flag, or neither flag, as the police record reads it), the town of
+        // birth must have its code; one born abroad has none to give.
+        const bool nascitaItalia = o.NascitaItalia.toBool() || !o.NascitaEstero.toBool();
+        const QString comune = o.LuogoNascita.toString();
+        const QString c = codici.TrovaCodice(comune, QLatin1String(CodiciPolizia::Comune), o.ProvinciaDiNascita.toString());
+        if (c.isEmpty() && nascitaItalia) {
+            errore(comune.isEmpty() ? QStringLiteral("Non è stato specificato il campo: comune di nascita")
+                                    : QStringLiteral("Codice mancante: codice comune di nascita"));
+            r += segni(9);
+        } else {
+            r += destra(c, 9);
+        }
     }
     r += QStringLiteral("  ");
     r += codice(o.StatoDiNascita, CodiciPolizia::Stato, QString(), "Non è stato specificato il campo: stato di nascita",

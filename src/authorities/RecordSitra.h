@@ -16,7 +16,8 @@ class CodiciPolizia;
 // fixed-width fields, cut and padded on the Windows-1252 text. A value missing or a name the code
 // tables lack gives the field's "#" marker and a fault; names, documents and the birth province
 // are not sent. A control character of a text is written as a blank, with a fault naming the
-// field ("Caratteri non validi nel campo: tipo di turismo").
+// field ("Caratteri non validi nel campo: tipo di turismo"), and so is a letter Windows-1252
+// cannot hold. A guest born in Italy whose town of birth has no code is a fault too.
 class RecordSitra
 {
 public:
@@ -25,7 +26,8 @@ public:
     // The guest's values as stored; a value never written is Null.
     struct Ospite {
         vm::db::Value CodiceTipoDiAlloggiato, DataArrivo, DataPartenza, MaschioFemmina, DataNascita, LuogoNascita, ProvinciaDiNascita,
-            StatoDiNascita, Cittadinanza, ResidenzaItaliana, Comune, Provincia, Nazione, TipoTurismo, MezzoDiTrasporto, CamereOccupate;
+            StatoDiNascita, Cittadinanza, ResidenzaItaliana, Comune, Provincia, Nazione, TipoTurismo, MezzoDiTrasporto, CamereOccupate,
+            NascitaItalia, NascitaEstero;
         std::int64_t IndicePrenotazioneAssociata = 0;
         std::int64_t IndiceRiga = 0;
     };

@@ -143,8 +143,8 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
     }
 
     // What the record writes must be what the row holds: a text whose control characters would
-    // be blanks in the file, or a description the code tables do not know (a blank code, which
-    // the police reject), is named too.
+    // be blanks in the file or whose letters would be "?", or a description the code tables do
+    // not know (a blank code, which the police reject), is named too.
     const QString codiceTipo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
     const bool capoNelRecord = !eMembro(codiceTipo);
     const bool nascitaItalia = natoInItalia(o);
@@ -159,7 +159,7 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
         {capoNelRecord, o.NroDocumento, "Numero Documento"},
     };
     for (const auto &t : testi) {
-        if (t.scritto && TestoRecord::haCaratteriDiControllo(t.valore))
+        if (t.scritto && TestoRecord::haCaratteriNonValidi(t.valore))
             return QString::fromLatin1(t.voce) + QStringLiteral(" con caratteri non validi");
     }
     const char *luogoDocumento = documentoInItalia(o) ? CodiciPolizia::Comune : CodiciPolizia::Stato;

@@ -32,8 +32,9 @@ public:
     static QString GiorniPermanenza(const QString &arrivo, const QString &partenza);
     // The first item missing, as the list's error cell names it ("Cognome"); "" when complete.
     // After the items missing, the items the record would not write as the row holds them: a
-    // text with control characters ("Cognome con caratteri non validi") and a description whose
-    // code the tables lack ("Comune di Nascita senza codice"), each where the record writes it.
+    // text with control characters or letters Windows-1252 cannot hold ("Cognome con caratteri
+    // non validi") and a description whose code the tables lack ("Comune di Nascita senza
+    // codice"), each where the record writes it.
     static QString ControllaCorrettezzaRiga(const SchedaOspite &ospite, const CodiciPolizia &codici);
 
     // The records joined by CR LF, none after the last.

@@ -8,29 +8,30 @@ namespace vm::authorities {
 
 namespace {
 
-bool carattereDiControllo(char c)
+bool carattereDiControllo(char32_t c)
 {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
 } // namespace
 
 QString TestoRecord::testo(const QString &valore, int larghezza)
 {
-    QByteArray byte = vm::core::Cp1252::encode(valore).left(larghezza);
-    for (char &c : byte) {
-        if (carattereDiControllo(c))
-            c = ' ';
+    QString pulito = valore;
+    for (QChar &c : pulito) {
+        if (carattereDiControllo(c.unicode()))
+            c = u' ';
     }
-    return vm::core::Cp1252::decode(byte);
+    return vm::core::Cp1252::decode(vm::core::Cp1252::encode(pulito).left(larghezza));
 }
 
-bool TestoRecord::haCaratteriDiControllo(const QString &valore)
+bool TestoRecord::haCaratteriNonValidi(const QString &valore)
 {
-    const QByteArray byte = vm::core::Cp1252::encode(valore);
-    for (const char c : byte) {
+    // Composed first, as the file's encoding composes "e" and a combining accent into "é".
+    for (const char32_t c : valore.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (carattereDiControllo(c))
+            return true;
+        if (!vm::core::Cp1252::byteOf(c) && vm::core::Cp1252::encode(QString::fromUcs4(&c, 1)).contains('?'))
             return true;
     }
     return false;

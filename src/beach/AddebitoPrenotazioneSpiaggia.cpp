@@ -21,7 +21,7 @@ QList<AddebitoPrenotazioneSpiaggia::Camera> AddebitoPrenotazioneSpiaggia::camere
     QList<Camera> out;
     vm::db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT IndicePrenotazioneAssociata, NroCamera, Dal, Al FROM TabellaMovimenti"
-                       " WHERE Tipo = 'PrenotazioneCamera' AND Dal <= ? AND Al >= ?"
+                       " WHERE Tipo = 'PrenotazioneCamera' AND Dal <= ? AND Al >= ? AND PrenotazioneChiusa = 0"
                        " ORDER BY CAST(NroCamera AS REAL), NroCamera, Indice"),
         {vm::DateTime(giorno.addDays(1).addSeconds(-1)), giorno});
     for (; !rs.eof(); rs.moveNext()) {
@@ -45,6 +45,31 @@ QString AddebitoPrenotazioneSpiaggia::descrizione(const QString &numero, const Q
     return QStringLiteral("Prenotazione N° ") + numero + QStringLiteral(" del ") + data;
 }
 
+QString AddebitoPrenotazioneSpiaggia::riferimentoBloccante(const vm::db::Database &db, std::int32_t spiaggia)
+{
+    const QString riferimento = RiferimentoPrenotazioneSpiaggia::letto(db, spiaggia);
+    if (!RiferimentoPrenotazioneSpiaggia::addebitata(riferimento))
+        return riferimento; // none, or a document's
+    // The charge's own line: the extra "Spiaggia" that names this booking, on the room the
+    // reference names ("Addebitato a Camera N° 101  Dal ...").
+    const qsizetype inizio = riferimento.indexOf(u" N° ");
+    const qsizetype fine = riferimento.indexOf(u"  Dal ");
+    if (inizio < 0 || fine < inizio)
+        return riferimento; // a reference not written by a charge: it stands
+    const QString camera = riferimento.mid(inizio + 4, fine - inizio - 4);
+    vm::db::Recordset b = db.openRecordset(
+        QStringLiteral("SELECT NumeroPrenotazione, DataPrenotazione FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {spiaggia});
+    if (b.eof())
+        return riferimento;
+    const QString linea = descrizione(QString::number(b.value(0).toLong()), b.value(1).toDate().toDateText());
+    const bool sta = db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori' AND TipoAccessorio = 'Spiaggia'"
+                                              " AND Descrizione = ? AND NroCamera = ?"),
+                               {linea, camera})
+                         .toLong()
+                     > 0;
+    return sta ? riferimento : QString();
+}
+
 AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi,
                                                                            QString *riferimento)
 {
@@ -54,10 +79,14 @@ AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const
             esito = Esito::PrenotazioneAssente;
             if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {a.spiaggia}).toLong() == 0)
                 return;
-            if (const QString gia = RiferimentoPrenotazioneSpiaggia::letto(db, a.spiaggia); !gia.isEmpty()) {
+            if (const QString gia = riferimentoBloccante(db, a.spiaggia); !gia.isEmpty()) {
                 esito = Esito::GiaRiferita;
                 if (riferimento)
                     *riferimento = gia;
+                return;
+            }
+            if (!bookings::AddebitoCamera::aperta(db, a.camera.prenotazione)) {
+                esito = Esito::CameraNonAperta;
                 return;
             }
             vm::db::Recordset riga = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = 0"));

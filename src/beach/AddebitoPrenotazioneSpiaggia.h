@@ -19,12 +19,14 @@ class Database;
 
 namespace vm::beach {
 
-// A beach booking put on the bill of a room: the room lines of the room bookings in house on the
-// booking's date (arrival and departure days included, closed bookings too), and the charge,
-// which in one transaction adds the extra "Spiaggia" to the room booking, raises its total, and
-// stores the beach booking's reference "Addebitato a ..." and its settled flag (a No leaves the
-// flag as it was). A booking deleted meanwhile is not charged, nor one already charged or billed
-// (its stored reference says so, read again inside the transaction): the guest never pays twice.
+// A beach booking put on the bill of a room: the room lines of the open room bookings in house on
+// the booking's date (arrival and departure days included), and the charge, which in one
+// transaction adds the extra "Spiaggia" to the room booking, raises its total, and stores the beach
+// booking's reference "Addebitato a ..." and its settled flag (a No leaves the flag as it was).
+// Read again inside the transaction: a beach booking deleted meanwhile is not charged, nor one
+// billed by a document or charged with its line still on the room booking (the guest never pays
+// twice), nor a room booking deleted or closed since it was picked (the line would be on no bill).
+// A charge whose line was taken off the room booking may be made again.
 class AddebitoPrenotazioneSpiaggia
 {
 public:
@@ -46,7 +48,7 @@ public:
         bool saldata = false;
     };
 
-    enum class Esito { Addebitato, PrenotazioneAssente, GiaRiferita, NonEseguito };
+    enum class Esito { Addebitato, PrenotazioneAssente, GiaRiferita, CameraNonAperta, NonEseguito };
 
     static QString messaggioPrenotazioneAssente()
     {
@@ -60,6 +62,10 @@ public:
     // "Prenotazione N° 12 del 15/07/2024".
     static QString descrizione(const QString &numero, const QString &data);
     static QString riferimento(const Camera &camera) { return QStringLiteral("Addebitato a ") + camera.testo; }
+
+    // The stored reference that keeps the booking from being charged: a document's, or a charge's
+    // whose line still stands on a room booking; "" when the booking may be charged.
+    static QString riferimentoBloccante(const vm::db::Database &db, std::int32_t spiaggia);
 
     // `riferimento`: for GiaRiferita, the stored reference that refused the charge.
     Esito addebita(const Addebito &addebito, const vm::DateTime &oggi, QString *riferimento = nullptr);

@@ -1,6 +1,8 @@
 #include "beach/LetturaPrenotazioneSpiaggia.h"
 
 #include "bookings/CampiScheda.h"
+#include "bookings/ClientiDaRegistrare.h"
+#include "bookings/TestataDaRegistrare.h"
 #include "db/Database.h"
 #include "shared/Conversioni.h"
 
@@ -54,7 +56,7 @@ QList<PostoPrenotazioneSpiaggia> LetturaPrenotazioneSpiaggia::posti(std::int32_t
     for (; !rs.eof() && elenco.size() < PrenotazioneSpiaggia::MassimoPosti; rs.moveNext())
         elenco.append({rs.value(QStringLiteral("CodiceArticolo")).toString(), rs.value(QStringLiteral("Descrizione")).toString(),
                        rs.value(QStringLiteral("Numero")).toString(), testoDataSpiaggia(rs.value(QStringLiteral("Dal"))),
-                       testoDataSpiaggia(rs.value(QStringLiteral("Al")))});
+                       testoDataSpiaggia(rs.value(QStringLiteral("Al"))), rs.value(QStringLiteral("Indice")).toString()});
     return elenco;
 }
 
@@ -108,6 +110,21 @@ QList<ClienteSpiaggia> LetturaPrenotazioneSpiaggia::clienti(std::int32_t indice)
         elenco.append(c);
     }
     return elenco;
+}
+
+PrenotazioneSpiaggiaCaricata LetturaPrenotazioneSpiaggia::caricate(std::int32_t indice) const
+{
+    const auto delTipo = [&](const char *tipo) {
+        return shared::RigheCaricate::leggi(m_db, {QStringLiteral("TabellaMovimentiSpiaggia"),
+                                                   QStringLiteral("IndicePrenotazioneAssociata = ? AND Tipo = ?"),
+                                                   {indice, QString::fromLatin1(tipo)}});
+    };
+    PrenotazioneSpiaggiaCaricata c;
+    c.testata = bookings::TestataDaRegistrare::leggi(m_db, bookings::TestataDaRegistrare::Tabella::Spiaggia, indice);
+    c.posti = delTipo(PrenotazioneSpiaggia::TipoPosto);
+    c.righe = delTipo(PrenotazioneSpiaggia::TipoRiga);
+    c.clienti = bookings::ClientiDaRegistrare::leggi(m_db, bookings::ClientiDaRegistrare::Tabella::Spiaggia, indice);
+    return c;
 }
 
 QString LetturaPrenotazioneSpiaggia::acconto(std::int32_t indice) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "beach/PrenotazioneSpiaggia.h"
+#include "beach/PrenotazioneSpiaggiaCaricata.h"
 
 #include <QStringList>
 
@@ -27,6 +27,9 @@ public:
     // The lines of a booking alone (Aggiorna_Click) and its customers (AggiornaAnagrafiche_Click).
     QList<RigaSpiaggia> righe(std::int32_t indice) const;
     QList<ClienteSpiaggia> clienti(std::int32_t indice) const;
+    // The rows of the booking as stored, every column by their keys, for the save to compare
+    // with: read first, with what fills the form (the booking's values are left to the caller).
+    PrenotazioneSpiaggiaCaricata caricate(std::int32_t indice) const;
 
     // calcolaAcconto: the sum of Dare over the booking's rows, as money ("0,00" without any).
     QString acconto(std::int32_t indice) const;

@@ -25,13 +25,15 @@ struct TestataPrenotazioneSpiaggia {
     bool operator==(const TestataPrenotazioneSpiaggia &) const = default;
 };
 
-// One booked place: article code, article-type name, place number, first and last day.
+// One booked place: article code, article-type name, place number, first and last day; and the
+// Indice of its stored row, by which the save finds it again (empty for a place added on the form).
 struct PostoPrenotazioneSpiaggia {
     QString codice;
     QString descrizione;
     QString numero;
     QString dal;
     QString al;
+    QString indice = QString();
 
     bool operator==(const PostoPrenotazioneSpiaggia &) const = default;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "beach/PostiPrenotazioneSpiaggia.h"
-#include "beach/PrenotazioneSpiaggia.h"
+#include "beach/PrenotazioneSpiaggiaCaricata.h"
+
+#include "shared/AltraPostazione.h"
 
 #include <cstdint>
 
@@ -16,19 +18,29 @@ class Database;
 
 namespace vm::beach {
 
-// Storing and deleting a beach booking, each in one operation. The save writes the header,
-// replaces the places, the priced lines and the customers, and leaves the deposits alone; inside
-// it the number check and every place's availability are made again on the rows stored at that
-// moment, so two workstations can neither store one number twice in a year nor book one place
-// for the same day. A failure leaves the archive as it was.
+struct PianoPrenotazioneSpiaggia;
+
+// Storing and deleting a beach booking, each in one operation. The save writes the header, the
+// places, the priced lines and the customers, and leaves the deposits alone; inside it the number
+// check and every place's availability are made again on the rows stored at that moment, so two
+// workstations can neither store one number twice in a year nor book one place for the same day.
+// A failure leaves the archive as it was.
+//
+// A stored booking is saved against what its form loaded (PianoPrenotazioneSpiaggia): places,
+// lines and customers keep their stored rows; the charge's or document's reference and the
+// settled flag stay as stored unless changed on the form; the deposits total and the total are
+// worked out from the rows stored. A save that would undo another workstation's change, or store
+// again a booking deleted elsewhere, writes nothing and tells so. A caller that did not load the
+// booking saves it against what is stored when the save begins.
 class RegistrazionePrenotazioneSpiaggia
 {
 public:
-    enum class Esito { Registrata, NumeroUsato, PostoImpegnato, NonEseguita };
+    enum class Esito { Registrata, NumeroUsato, PostoImpegnato, AltraPostazione, NonEseguita };
     struct Risultato {
         Esito esito = Esito::NonEseguita;
         std::int32_t indice = 0;
         PostoPrenotazioneSpiaggia posto; // the place taken
+        shared::AltraPostazione::Conflitto conflitto; // AltraPostazione: the booking and what happened to it
     };
 
     static QString messaggioNumeroUsato();
@@ -44,17 +56,25 @@ public:
     // counts as taken); nothing when all are free.
     std::optional<PostoPrenotazioneSpiaggia> postoImpegnato(std::int32_t indice, const QList<PostoPrenotazioneSpiaggia> &posti) const;
 
-    // Stores the booking; `oggi` gives the year of the season the places' flags are measured by.
-    Risultato registra(const PrenotazioneSpiaggia &prenotazione, const vm::DateTime &oggi);
+    // Stores the booking; `oggi` gives the year of the season the places' flags are measured by;
+    // `caricata`: what the form loaded.
+    Risultato registra(const PrenotazioneSpiaggia &prenotazione, const PrenotazioneSpiaggiaCaricata &caricata, const vm::DateTime &oggi);
+    Risultato registra(const PrenotazioneSpiaggia &prenotazione, const vm::DateTime &oggi)
+    {
+        return registra(prenotazione, {}, oggi);
+    }
     // Deletes the header, every row of the booking (deposits included) and its customers.
     bool elimina(std::int32_t indice);
 
 private:
-    std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazioneSpiaggia &t) const;
+    std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazioneSpiaggia &t,
+                               const QStringList &tenute) const;
     void scriviPosti(const vm::db::Database &db, std::int32_t indice, const QList<PostoPrenotazioneSpiaggia> &posti,
-                     const PostiPrenotazioneSpiaggia::Stagione &stagione) const;
-    void scriviRighe(const vm::db::Database &db, std::int32_t indice, const QList<RigaSpiaggia> &righe) const;
-    void scriviClienti(const vm::db::Database &db, std::int32_t indice, const QList<ClienteSpiaggia> &clienti) const;
+                     const PostiPrenotazioneSpiaggia::Stagione &stagione, const PianoPrenotazioneSpiaggia &piano) const;
+    void scriviRighe(const vm::db::Database &db, std::int32_t indice, const QList<RigaSpiaggia> &righe,
+                     const PianoPrenotazioneSpiaggia &piano) const;
+    void scriviClienti(const vm::db::Database &db, std::int32_t indice, const QList<ClienteSpiaggia> &clienti,
+                       const PianoPrenotazioneSpiaggia &piano) const;
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

@@ -32,6 +32,12 @@ int coloreDa(const Value &v)
     return static_cast<int>(static_cast<std::int64_t>(std::llround(v.toDouble())));
 }
 
+// Row by row, left to right.
+bool inOrdineDiLettura(const CellaSpiaggia &a, const CellaSpiaggia &b)
+{
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+}
+
 // The first catalogue row of each colour, as the lookup by colour finds it.
 QHash<int, QString> codiciPerColore(const vm::db::Database &db, const QString &sql)
 {
@@ -144,6 +150,66 @@ QStringList StrutturaSpiaggia::ripetuti(const std::vector<CellaSpiaggia> &celle)
     return messaggi;
 }
 
+QHash<int, QString> StrutturaSpiaggia::articoliPerColore() const
+{
+    QHash<int, QString> articoli;
+    for (const Pennello &p : Pennelli(Strato::Articoli))
+        articoli.insert(p.colore, p.nome);
+    return articoli;
+}
+
+std::vector<CellaSpiaggia> StrutturaSpiaggia::postiSenzaNumero(const std::vector<CellaSpiaggia> &celle) const
+{
+    const QHash<int, QString> articoli = articoliPerColore();
+    std::vector<CellaSpiaggia> senza;
+    for (const CellaSpiaggia &cella : celle)
+        if (cella.colore && articoli.contains(*cella.colore) && cella.numero.trimmed().isEmpty())
+            senza.push_back(cella);
+    std::stable_sort(senza.begin(), senza.end(), inOrdineDiLettura);
+    return senza;
+}
+
+QString StrutturaSpiaggia::messaggioSenzaNumero(const std::vector<CellaSpiaggia> &senzaNumero) const
+{
+    constexpr std::size_t Elencati = 10;
+    const QHash<int, QString> articoli = articoliPerColore();
+    QString testo = QStringLiteral("Attenzione, questi posti sono dipinti ma non hanno il numero e non verrebbero salvati:\n");
+    for (std::size_t i = 0; i < std::min(senzaNumero.size(), Elencati); ++i) {
+        const CellaSpiaggia &cella = senzaNumero[i];
+        testo += QStringLiteral("\n%1, riga %2 colonna %3")
+                     .arg(articoli.value(cella.colore.value_or(SenzaArticolo)))
+                     .arg(cella.y + 1)
+                     .arg(cella.x + 1);
+    }
+    if (senzaNumero.size() > Elencati)
+        testo += QStringLiteral("\ne altri %1").arg(senzaNumero.size() - Elencati);
+    return testo + QStringLiteral("\n\nNumerarli in ordine e salvare? (No: non viene salvato nulla)");
+}
+
+std::vector<CellaSpiaggia> StrutturaSpiaggia::numeraInOrdine(std::vector<CellaSpiaggia> &celle) const
+{
+    const std::vector<CellaSpiaggia> senza = postiSenzaNumero(celle);
+    // The highest whole number each article type holds: the new ones follow it.
+    std::map<int, std::int64_t> ultimo;
+    for (const CellaSpiaggia &cella : celle) {
+        bool numero = false;
+        const std::int64_t n = cella.numero.trimmed().toLongLong(&numero);
+        if (cella.colore && numero && n > 0)
+            ultimo[*cella.colore] = std::max(ultimo[*cella.colore], n);
+    }
+    std::map<std::pair<int, int>, QString> numeri;
+    std::vector<CellaSpiaggia> numerate;
+    for (CellaSpiaggia cella : senza) {
+        cella.numero = QString::number(++ultimo[*cella.colore]);
+        numeri.emplace(std::make_pair(cella.x, cella.y), cella.numero);
+        numerate.push_back(cella);
+    }
+    for (CellaSpiaggia &cella : celle)
+        if (const auto n = numeri.find({cella.x, cella.y}); n != numeri.end())
+            cella.numero = n->second;
+    return numerate;
+}
+
 StrutturaSpiaggia::EsitoRegistra StrutturaSpiaggia::Registra(Strato strato, int righe, int colonne,
                                                              const std::vector<CellaSpiaggia> &celle,
                                                              const std::function<void(int)> &avanzamento)
@@ -153,12 +219,13 @@ StrutturaSpiaggia::EsitoRegistra StrutturaSpiaggia::Registra(Strato strato, int 
         return esito;
     std::vector<CellaSpiaggia> ordinate = celle;
     // Row by row, left to right: the cell met first keeps a repeated number.
-    std::stable_sort(ordinate.begin(), ordinate.end(),
-                     [](const CellaSpiaggia &a, const CellaSpiaggia &b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    std::stable_sort(ordinate.begin(), ordinate.end(), inOrdineDiLettura);
     if (strato == Strato::Articoli) {
         esito.ripetuti = ripetuti(ordinate);
-        if (!esito.ripetuti.isEmpty())
-            return esito; // nothing is written: the grid keeps every number for the operator to mend
+        // Nothing is written: the grid keeps every number and every painted place for the
+        // operator to mend.
+        if (!esito.ripetuti.isEmpty() || !postiSenzaNumero(ordinate).empty())
+            return esito;
     }
     esito.salvato = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione della spiaggia non è stata salvata."),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/NumeroDigitato.h"
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -72,9 +73,19 @@ public:
 
     EsitoCarica Carica(Strato strato, int righe, int colonne) const;
 
+    // The cells of the places layer painted with an article type's colour and left without a
+    // number, in reading order (top row first, left to right): saved so, they would be no place.
+    std::vector<CellaSpiaggia> postiSenzaNumero(const std::vector<CellaSpiaggia> &celle) const;
+    // The operator's warning about them, naming each cell by its row and column counted from 1.
+    QString messaggioSenzaNumero(const std::vector<CellaSpiaggia> &senzaNumero) const;
+    // Numbers the painted cells without a number in reading order, each article type going on
+    // from the highest whole number it holds in the grid; answers the cells it numbered.
+    std::vector<CellaSpiaggia> numeraInOrdine(std::vector<CellaSpiaggia> &celle) const;
+
     // Saves the layer from the grid's cells (every cell of the grid; a cell without text is no
     // place). The rows outside `righe` x `colonne` (the size boxes) are deleted. A number repeated
-    // for one article colour refuses the whole save; `avanzamento` is told each grid row as it goes.
+    // for one article colour, or a place painted without a number, refuses the whole save;
+    // `avanzamento` is told each grid row as it goes.
     EsitoRegistra Registra(Strato strato, int righe, int colonne, const std::vector<CellaSpiaggia> &celle,
                            const std::function<void(int riga)> &avanzamento = {});
     // Stores the grid size and takes it as the beach grid; the layout rows stay as they are.
@@ -84,6 +95,8 @@ public:
     bool puoScrivere() const;
 
 private:
+    // The colour of each article type, with its name.
+    QHash<int, QString> articoliPerColore() const;
     // The message of every cell whose number an earlier cell of the same article colour holds.
     QStringList ripetuti(const std::vector<CellaSpiaggia> &celle) const;
 

@@ -2,13 +2,20 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/AltraPostazione.h"
+
 #include "db/DateTime.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+namespace vm::db {
+class Database;
+}
 
 namespace vm::shared {
 class GestoreErrori;
@@ -26,6 +33,12 @@ namespace vm::bookings {
 // Each change is one operation: on a failure (a row locked elsewhere past the error routine's
 // retries included) nothing of it stays and the operator is told. Only a user who may change the
 // kind's bookings writes deposits.
+//
+// Several workstations work on one archive. A change checks inside its operation that the booking
+// is still stored and open (a room booking not closed), and that the deposit it replaces or
+// deletes stands as the form loaded it: a deposit changed or deleted elsewhere meanwhile is
+// neither overwritten nor written again. The invoiced mark of a replaced deposit is written only
+// when the entry changed it.
 class AccontiPrenotazione
 {
 public:
@@ -53,7 +66,32 @@ public:
         bool fatturato = false;
     };
 
+    // The deposits as the form loaded them: its list, newest first, and the rows read whole, which
+    // its changes compare with what is stored then.
+    struct Elenco {
+        QList<Acconto> acconti;
+        shared::RigheCaricate letti;
+    };
+
+    // What a change answers.
+    enum class Esito {
+        Eseguito,
+        Rifiutato,       // the booking is gone or closed: `messaggio`
+        AltraPostazione, // the deposit was changed or deleted elsewhere since it was loaded: `conflitto`
+        NonEseguito,     // not allowed, or failed and told by the error routine
+    };
+    struct Risultato {
+        Esito esito = Esito::NonEseguito;
+        QString messaggio;
+        shared::AltraPostazione::Conflitto conflitto;
+        explicit operator bool() const { return esito == Esito::Eseguito; }
+    };
+
     static constexpr const char *TipoAcconto = "Acconto";
+    static constexpr const char *MessaggioPrenotazioneCancellata =
+        "Attenzione, la prenotazione è stata cancellata da un'altra postazione: i suoi acconti non si possono più modificare.";
+    static constexpr const char *MessaggioPrenotazioneChiusa =
+        "Attenzione, la prenotazione è chiusa: i suoi acconti non si possono più modificare.";
 
     AccontiPrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
@@ -67,20 +105,29 @@ public:
     bool puoScrivere() const;
 
     // The booking's deposits, the latest day first.
-    QList<Acconto> elenco(std::int32_t prenotazione) const;
+    Elenco carica(std::int32_t prenotazione) const;
+    QList<Acconto> elenco(std::int32_t prenotazione) const { return carica(prenotazione).acconti; }
     // Whether `indice` is a stored deposit (0 never is).
     bool esiste(std::int32_t indice) const;
 
-    // Ins_Click: the deposit `indice` takes the entry (its other fields stay as they are); with no
-    // such deposit (none picked, or removed meanwhile elsewhere) the entry is added as a new one.
-    bool registra(std::int32_t prenotazione, std::int32_t indice, const Voce &voce);
-    bool cancella(std::int32_t prenotazione, std::int32_t indice);
+    // Ins_Click: the deposit `indice` (loaded in `letti`) takes the entry, its other fields staying
+    // as they are; none picked (0): the entry is added as a new deposit.
+    Risultato registra(std::int32_t prenotazione, std::int32_t indice, const Voce &voce, const shared::RigheCaricate &letti);
+    Risultato cancella(std::int32_t prenotazione, std::int32_t indice, const shared::RigheCaricate &letti);
     // The mark on every deposit of the booking, or off; other bookings and kinds are untouched.
     bool ImpostaAccontoFatturato(std::int32_t prenotazione, bool fatturato);
     // The sum of the booking's deposits as stored, marked or not, into its TotaleAcconto.
     bool RegistraTotaleAcconto(std::int32_t prenotazione);
 
 private:
+    // The refusal of a change when the booking is gone or closed.
+    static std::optional<QString> prenotazioneNonAperta(const vm::db::Database &db, Tipo tipo, std::int32_t prenotazione);
+    // Whether the deposit `indice` stands as loaded in `letti`; the clash in `r` otherwise.
+    static bool invariato(const vm::db::Database &db, const shared::RigheCaricate &letti, std::int32_t indice, Risultato &r);
+    static shared::AltraPostazione::Record record(const shared::RigheCaricate &letti, std::int32_t indice);
+    // Runs `modifica` in one operation once the booking is known to be open.
+    Risultato modifica(std::int32_t prenotazione, const QString &errore, const std::function<void(const vm::db::Database &, Risultato &)> &modifica);
+
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

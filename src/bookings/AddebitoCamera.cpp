@@ -1,8 +1,18 @@
 #include "bookings/AddebitoCamera.h"
 
+#include "documents/Arrotondamenti.h"
+
 #include "db/Database.h"
 
 namespace vm::bookings {
+
+bool AddebitoCamera::aperta(const vm::db::Database &db, std::int32_t prenotazione)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioni WHERE Indice = ? AND COALESCE(PrenotazioneChiusa, 0) = 0"),
+                     {prenotazione})
+               .toLong()
+           > 0;
+}
 
 std::int32_t AddebitoCamera::aggiungi(const vm::db::Database &db, const Riga &r)
 {
@@ -28,14 +38,19 @@ void AddebitoCamera::allineaTotale(const vm::db::Database &db, std::int32_t pren
 {
     // As the booking form totals the stored lines when it opens a booking: with no amount on any
     // line, neither the discount nor the board counts.
-    db.execute(QStringLiteral(
-                   "UPDATE TabellaPrenotazioni SET Totale = COALESCE("
-                   "(SELECT SUM(m.Avere) FROM TabellaMovimenti m WHERE m.IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice)"
-                   " - COALESCE(Abbuono, 0)"
-                   " + COALESCE((SELECT SUM(a.TotalePrezzoTrattamento) FROM TabellaAnagraficheAssociatePrenotazioni a"
-                   " WHERE a.IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice), 0), 0)"
-                   " WHERE Indice = ?"),
-               {prenotazione});
+    const vm::db::Value somma = db.scalar(
+        QStringLiteral("SELECT COALESCE("
+                       "(SELECT SUM(m.Avere) FROM TabellaMovimenti m WHERE m.IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice)"
+                       " - COALESCE(Abbuono, 0)"
+                       " + COALESCE((SELECT SUM(a.TotalePrezzoTrattamento) FROM TabellaAnagraficheAssociatePrenotazioni a"
+                       " WHERE a.IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice), 0), 0)"
+                       " FROM TabellaPrenotazioni WHERE Indice = ?"),
+        {prenotazione});
+    if (somma.isNull())
+        return; // no such booking
+    // Money is stored to the cent: a sum of thousands of doubles drifts off it (72090,0000000004).
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ? WHERE Indice = ?"),
+               {double(documents::InCentesimi(somma.toDouble())) / 100, prenotazione});
 }
 
 } // namespace vm::bookings

@@ -30,14 +30,22 @@ public:
         QString nroCamera;
     };
 
+    // Whether the room booking is stored and open: a charge goes only on a bill that will be made,
+    // so a booking deleted or closed (at another workstation too) since it was picked takes none.
+    static bool aperta(const vm::db::Database &db, std::int32_t prenotazione);
+    static QString messaggioNonAperta()
+    {
+        return QStringLiteral("Attenzione, la prenotazione della camera non esiste più o è stata chiusa: nulla è stato addebitato.");
+    }
+
     // Adds the extra (kind "Accessori", no price-list row, quantity 1) and brings the booking's total
-    // in line; the Indice of the line written.
+    // in line; the Indice of the line written. The caller has checked that the booking is open.
     static std::int32_t aggiungi(const vm::db::Database &db, const Riga &riga);
 
     // Writes into the booking's header the total the booking form computes from its stored lines:
     // the amounts of every line (rooms and extras), less the discount, plus the guests' board
-    // totals; 0 when no line has an amount. Call it after any line of the booking was added or
-    // taken away by a charge.
+    // totals, to the cent; 0 when no line has an amount. Call it after any line of the booking was
+    // added or taken away by a charge.
     static void allineaTotale(const vm::db::Database &db, std::int32_t prenotazione);
 };
 

@@ -2,6 +2,8 @@
 
 #include "bookings/RigheTesto.h"
 
+#include "shared/RigheDaRegistrare.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,7 +23,9 @@ namespace vm::bookings {
 // before the save is known to go ahead: the lines without a name are left out, and a booking keeps
 // one empty line whenever it would store none, so that it stays listed where bookings are listed
 // through these lines. A grid with no line at all asks first (the form's question): No stops the
-// save. The writer replaces the booking's stored lines with the chosen ones, in their order.
+// save. The lines are stored by their keys (the stored row's Indice in the grid's column 0),
+// against those the form loaded: a customer added or removed at another workstation meanwhile
+// stays added or removed.
 class ClientiDaRegistrare
 {
 public:
@@ -40,11 +44,21 @@ public:
     // Where the grid line `riga` (from 0) stands among the lines stored; nothing when it was left out.
     static std::optional<int> posizione(const Scelta &scelta, int riga);
 
-    // Deletes the lines of the booking `indice` in `tabella` and adds one per line: `campi` writes
-    // the line's fields into the new row, which already carries the booking's key (`posizione` is
-    // the line's place among them, from 0).
-    static void registra(const vm::db::Database &db, Tabella tabella, std::int32_t indice, const RigheTesto &righe,
-                         const std::function<void(vm::db::Recordset &riga, int posizione)> &campi);
+    // The customer rows of the booking `indice` as stored now: what the form's load keeps and the
+    // save reads again.
+    static shared::RigheCaricate leggi(const vm::db::Database &db, Tabella tabella, std::int32_t indice);
+    // The lines of a grid as the save compares them: the key of column 0, the cells of `colonne`
+    // as they would be stored (`registrato`: the text of a cell's stored value; none: the text as
+    // it stands), the place among them from 1.
+    static QList<shared::RigheDaRegistrare::Riga> righe(const RigheTesto &griglia, const QList<int> &colonne,
+                                                        const std::function<QString(int colonna, const QString &cella)> &registrato = {});
+
+    // Stores the lines of the booking `indice` as `piano` (made from `comeCaricate` and the lines
+    // now, `righe` of both) says: `campi` writes line `posizione`'s fields (from 0) into its row,
+    // which carries the booking's key; `caricata` is the line as loaded, nothing for a line added.
+    static void registra(const vm::db::Database &db, Tabella tabella, std::int32_t indice,
+                         const shared::RigheDaRegistrare::Piano &piano, const QList<shared::RigheDaRegistrare::Riga> &comeCaricate,
+                         const std::function<void(vm::db::Recordset &riga, int posizione, const shared::RigheDaRegistrare::Riga *caricata)> &campi);
 };
 
 } // namespace vm::bookings

@@ -1,5 +1,6 @@
 #include "bookings/DocumentoPrenotazione.h"
 
+#include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
 #include "bookings/MappaAnagrafiche.h"
 #include "bookings/MovimentiDocumento.h"
@@ -161,6 +162,9 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
     // What the lines were made from must still hold: a deposit billed or changed elsewhere
     // meanwhile would be billed twice, or deducted wrongly.
     opzioni.controllo = [&](const vm::db::Database &db) {
+        // A booking deleted or closed is billed no more.
+        if (!AddebitoCamera::aperta(db, indice))
+            return ScritturaDocumentoPrenotazione::prenotazioneNonAperta();
         return MovimentiDocumento::acconti(db, indice) == letti.acconti
                    ? QString()
                    : QStringLiteral("nel frattempo gli acconti della prenotazione sono stati cambiati. Ripetere l'operazione.");

@@ -1,6 +1,8 @@
 #include "bookings/LetturaPrenotazione.h"
 
+#include "bookings/ClientiDaRegistrare.h"
 #include "bookings/RegistrazionePrenotazione.h"
+#include "bookings/TestataDaRegistrare.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
@@ -19,6 +21,13 @@ QString testo(const Value &v)
     return MappaAnagrafiche::testo(v);
 }
 
+// The booking's lines of one kind, as stored.
+shared::RigheCaricate righeDelTipo(const vm::db::Database &db, std::int32_t indice, const char *kind)
+{
+    return shared::RigheCaricate::leggi(db, {QStringLiteral("TabellaMovimenti"), QStringLiteral("IndicePrenotazioneAssociata = ? AND Tipo = ?"),
+                                             {indice, QString::fromLatin1(kind)}});
+}
+
 } // namespace
 
 LetturaPrenotazione::LetturaPrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
@@ -26,7 +35,7 @@ LetturaPrenotazione::LetturaPrenotazione(const shared::StatoGlobale &stato, shar
 {
 }
 
-LetturaPrenotazione::Testata LetturaPrenotazione::testata(std::int32_t indice) const
+LetturaPrenotazione::Testata LetturaPrenotazione::testata(std::int32_t indice, shared::RigheCaricate *caricata) const
 {
     Testata esito;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -34,6 +43,8 @@ LetturaPrenotazione::Testata LetturaPrenotazione::testata(std::int32_t indice) c
         return esito;
     m_errori.step([&] {
         esito = {};
+        if (caricata)
+            *caricata = TestataDaRegistrare::leggi(*db, TestataDaRegistrare::Tabella::Camere, indice);
         vm::db::Recordset h =
             db->openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioni WHERE Indice = ?"), {indice});
         if (h.eof())
@@ -62,14 +73,16 @@ LetturaPrenotazione::Testata LetturaPrenotazione::testata(std::int32_t indice) c
     return esito;
 }
 
-RigheCamere LetturaPrenotazione::camere(std::int32_t indice) const
+RigheCamere LetturaPrenotazione::camere(std::int32_t indice, shared::RigheCaricate *caricate) const
 {
     RigheTesto righe(RigheCamere::Colonne);
     if (const auto db = m_errori.open(m_stato.programma.PercorsoArchivio)) {
         m_errori.step([&] {
             righe.svuota();
+            if (caricate)
+                *caricate = righeDelTipo(*db, indice, RegistrazionePrenotazione::TipoCamera);
             vm::db::Recordset m = db->openRecordset(
-                QStringLiteral("SELECT IndiceRiga, NroCamera, CodiceTipologiaCamera, Dal, Al, Avere, Iva FROM TabellaMovimenti"
+                QStringLiteral("SELECT IndiceRiga, NroCamera, CodiceTipologiaCamera, Dal, Al, Avere, Iva, Indice FROM TabellaMovimenti"
                                " WHERE IndicePrenotazioneAssociata = ? AND Tipo = ? ORDER BY IndiceRiga, Indice"),
                 {indice, RegistrazionePrenotazione::TipoCamera});
             for (; !m.eof(); m.moveNext()) {
@@ -86,7 +99,7 @@ RigheCamere LetturaPrenotazione::camere(std::int32_t indice) const
     return camere;
 }
 
-RigheAccessori LetturaPrenotazione::accessori(std::int32_t indice, const QString &tipo) const
+RigheAccessori LetturaPrenotazione::accessori(std::int32_t indice, const QString &tipo, shared::RigheCaricate *caricate) const
 {
     RigheAccessori esito;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -103,6 +116,8 @@ RigheAccessori LetturaPrenotazione::accessori(std::int32_t indice, const QString
     sql += QStringLiteral(" ORDER BY IndiceRiga, Indice");
     m_errori.step([&] {
         esito = {};
+        if (caricate)
+            *caricate = righeDelTipo(*db, indice, RegistrazionePrenotazione::TipoAccessori);
         vm::db::Recordset m = db->openRecordset(sql, params);
         for (; !m.eof(); m.moveNext()) {
             QStringList riga;
@@ -116,7 +131,7 @@ RigheAccessori LetturaPrenotazione::accessori(std::int32_t indice, const QString
     return esito;
 }
 
-RigheAnagrafiche LetturaPrenotazione::anagrafiche(std::int32_t indice) const
+RigheAnagrafiche LetturaPrenotazione::anagrafiche(std::int32_t indice, shared::RigheCaricate *caricate) const
 {
     RigheAnagrafiche esito;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -124,6 +139,8 @@ RigheAnagrafiche LetturaPrenotazione::anagrafiche(std::int32_t indice) const
         return esito;
     m_errori.step([&] {
         esito = {};
+        if (caricate)
+            *caricate = ClientiDaRegistrare::leggi(*db, ClientiDaRegistrare::Tabella::Camere, indice);
         vm::db::Recordset g = db->openRecordset(QStringLiteral("SELECT ") + MappaAnagrafiche::elencoCampi()
                                                     + QStringLiteral(" FROM TabellaAnagraficheAssociatePrenotazioni"
                                                                      " WHERE IndicePrenotazioneAssociata = ?"
@@ -137,6 +154,25 @@ RigheAnagrafiche LetturaPrenotazione::anagrafiche(std::int32_t indice) const
         }
     });
     return esito;
+}
+
+SchedaPrenotazione LetturaPrenotazione::carica(std::int32_t indice) const
+{
+    SchedaPrenotazione s;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    std::optional<vm::db::ReadSnapshot> momento;
+    if (db)
+        momento.emplace(*db);
+    PrenotazioneCaricata &c = s.caricata;
+    s.testata = testata(indice, &c.testata).campi;
+    s.camere = camere(indice, &c.camere);
+    s.accessori = accessori(indice, QString(), &c.accessori);
+    s.anagrafiche = anagrafiche(indice, &c.anagrafiche);
+    c.campiTestata = s.testata;
+    c.righeCamere = s.camere;
+    c.righeAccessori = s.accessori;
+    c.righeAnagrafiche = s.anagrafiche;
+    return s;
 }
 
 std::optional<std::int32_t> LetturaPrenotazione::passo(std::int32_t indice, bool avanti) const

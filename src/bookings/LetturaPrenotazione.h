@@ -1,9 +1,8 @@
 #pragma once
 
-#include "bookings/RigheAccessori.h"
-#include "bookings/RigheAnagrafiche.h"
-#include "bookings/RigheCamere.h"
-#include "bookings/TestataPrenotazione.h"
+#include "bookings/SchedaPrenotazione.h"
+
+#include "shared/RigheCaricate.h"
 
 #include <QString>
 
@@ -20,7 +19,9 @@ namespace vm::bookings {
 // Reading a stored booking back into the form: the header as its fields show it, the room lines
 // in their order, the extras (of one type when the filter names one) with the list of those read,
 // and the guests; and the booking a step of the form goes to. Failures go to the shared error
-// routine; what cannot be read comes back empty.
+// routine; what cannot be read comes back empty. Given `caricate`, a reading also keeps the rows it
+// reads as they are stored (every column, by their keys), read first and in the same step: what
+// the save compares with what is stored then.
 class LetturaPrenotazione
 {
 public:
@@ -33,13 +34,16 @@ public:
 
     // CaricaPrenotazione: the header (ListinoCamere, Totale and TotaleAcconto are not read: the
     // form keeps its own list and computes its totals) and the room lines by IndiceRiga.
-    Testata testata(std::int32_t indice) const;
-    RigheCamere camere(std::int32_t indice) const;
+    Testata testata(std::int32_t indice, shared::RigheCaricate *caricata = nullptr) const;
+    RigheCamere camere(std::int32_t indice, shared::RigheCaricate *caricate = nullptr) const;
     // Aggiorna_Click: the extras by IndiceRiga (lines without one first), of type `tipo` when it is
-    // not empty; their amounts formatted.
-    RigheAccessori accessori(std::int32_t indice, const QString &tipo) const;
+    // not empty; their amounts formatted. The rows kept for the save are all the booking's extras.
+    RigheAccessori accessori(std::int32_t indice, const QString &tipo, shared::RigheCaricate *caricate = nullptr) const;
     // AggiornaAnagrafiche_Click: the guest rows by IndiceRiga.
-    RigheAnagrafiche anagrafiche(std::int32_t indice) const;
+    RigheAnagrafiche anagrafiche(std::int32_t indice, shared::RigheCaricate *caricate = nullptr) const;
+    // The whole booking as the form loads it (the extras of every type), with what its save
+    // compares: the form's values as loaded are the values read.
+    SchedaPrenotazione carica(std::int32_t indice) const;
 
     // Avanti_Click / Indietro_Click: the booking after (or before) `indice` in the order of Indice;
     // from a booking not saved (0), the last one either way. Nothing at either end.

@@ -2,6 +2,8 @@
 
 #include "bookings/SchedaPrenotazione.h"
 
+#include "shared/AltraPostazione.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,23 +20,32 @@ class Database;
 namespace vm::bookings {
 
 class ServiziSky;
+struct PianoPrenotazione;
 
 // Storing a booking: the header in TabellaPrenotazioni, the room lines and extras in
 // TabellaMovimenti, the guests in TabellaAnagraficheAssociatePrenotazioni, in one operation. Inside
 // it the number check and the clash check of every room line are made again on the rows stored at
 // that moment, so two workstations cannot both store the same number in a year, or the same room
 // for the same nights: the second finds the first's rows and stores nothing. A failure leaves the
-// stored booking as it was. Room lines and guest rows are written anew; an extra keeps its stored
-// row (changed lines updated in place, new ones added, those taken out deleted), and the extras
-// the form did not load (charged meanwhile, or hidden by its filter) and the deposits stay.
+// stored booking as it was.
+//
+// A stored booking is saved against what its form loaded (PianoPrenotazione): what another
+// workstation wrote since is neither lost, nor doubled, nor revived. Room lines, extras and guests
+// keep their stored rows (changed ones edited in place, new ones added, those taken out deleted);
+// the rows the form did not load (charged meanwhile, hidden by the extras' filter, added
+// elsewhere) and the deposits stay; the deposits total and the total are worked out from the rows
+// stored. A save that would undo another workstation's change, or store again a booking deleted
+// elsewhere, writes nothing and tells so. A booking saved by a caller that did not load it is
+// compared with what is stored when the save begins.
 class RegistrazionePrenotazione
 {
 public:
-    enum class Esito { Registrata, NumeroUsato, CameraImpegnata, DateNonValide, NonEseguita };
+    enum class Esito { Registrata, NumeroUsato, CameraImpegnata, DateNonValide, AltraPostazione, NonEseguita };
     struct Risultato {
         Esito esito = Esito::NonEseguita;
         std::int32_t indice = 0; // the booking's Indice once stored
         QString camera;          // the room that clashes, or whose dates do not read
+        shared::AltraPostazione::Conflitto conflitto; // AltraPostazione: the booking and what happened to it
     };
 
     static constexpr const char *TipoCamera = "PrenotazioneCamera";
@@ -61,12 +72,15 @@ public:
 
 private:
     Risultato controllaCamere(std::int32_t indice, const RigheCamere &camere) const;
-    std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazione &t) const;
-    void scriviCamere(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
-                      const QList<int> &righeSky) const;
-    void scriviAccessori(const vm::db::Database &db, std::int32_t indice, const RigheAccessori &accessori) const;
+    PrenotazioneCaricata caricataOra(std::int32_t chiave, const QList<std::int32_t> &accessoriCaricati) const;
+    std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazione &t,
+                               const QStringList &tenute) const;
+    QStringList scriviCamere(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
+                             const PianoPrenotazione &piano, const QList<int> &righeSky) const;
+    void scriviAccessori(const vm::db::Database &db, std::int32_t indice, const RigheAccessori &accessori,
+                         const PianoPrenotazione &piano) const;
     void scriviAnagrafiche(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
-                           bool multiAzienda) const;
+                           const PianoPrenotazione &piano, bool multiAzienda) const;
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

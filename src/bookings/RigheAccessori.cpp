@@ -15,14 +15,17 @@ std::optional<rooms::Rifiuto> RigheAccessori::controlla(const Voce &voce, const 
     if (!CampiScheda::data(voce.data))
         return rooms::Rifiuto{QStringLiteral("Valorizzare correttamente la data"), QStringLiteral("Data")};
     // A number typed wrong is refused, never read as another one ("1,234,50" is no 1,23).
-    const std::array<std::tuple<const QString *, QString, const char *>, 3> numeri{
-        {{&voce.qta, QStringLiteral("Qtà"), "Qta"}, {&voce.prezzo, QStringLiteral("Prezzo"), "Prezzo"},
-         {&voce.iva, descrizioneImposta, "Iva"}}};
+    const std::array<std::tuple<const QString *, QString, const char *>, 2> numeri{
+        {{&voce.qta, QStringLiteral("Qtà"), "Qta"}, {&voce.prezzo, QStringLiteral("Prezzo"), "Prezzo"}}};
     for (const auto &[testo, nome, campo] : numeri)
         if (!shared::NumeroDigitatoCorretto(*testo))
             return rooms::Rifiuto{shared::MessaggioNumeroErrato(nome, *testo), QString::fromLatin1(campo)};
-    if (CampiScheda::importo(voce.iva) < 0)
+    // The rate: a negative one keeps its designed message; any other is read as every rate box
+    // reads it, from 0 to 100.
+    if (shared::LeggiNumeroDigitato(voce.iva).value_or(0) < 0)
         return rooms::Rifiuto{QStringLiteral("Valorizzare campo ") + descrizioneImposta, QStringLiteral("Iva")};
+    if (const shared::NumeroLetto iva = shared::LeggiNumeroCampo(voce.iva, descrizioneImposta, shared::RegolaNumero::aliquota()); !iva)
+        return rooms::Rifiuto{iva.messaggio, QStringLiteral("Iva")};
     if (CampiScheda::importo(voce.qta) == 0)
         return rooms::Rifiuto{QStringLiteral("Valorizzare campo Qtà"), QStringLiteral("Qta")};
     return std::nullopt;

@@ -9,9 +9,10 @@
 namespace vm::bookings {
 
 // The room lines of a booking as the grid GrigliaCamerePrenotate holds them: one line per room
-// for its stay, seven text columns that the save writes and the load fills. A booking starts with
-// one empty line; a line with no room number and no dates is no stay: the save passes over it and
-// the first line added takes its place.
+// for its stay, seven text columns that the save writes and the load fills, and a hidden eighth
+// with the stored line's Indice, by which the save finds its row again (empty for a line added on
+// the form). A booking starts with one empty line; a line with no room number and no dates is no
+// stay: the save passes over it and the first line added takes its place.
 class RigheCamere
 {
 public:
@@ -23,7 +24,8 @@ public:
         DataPartenza = 4,   // "Data Part."
         Prezzo = 5,         // price of the stay
         Iva = 6,            // VAT rate
-        Colonne = 7
+        Indice = 7,         // the stored line's Indice, hidden; empty for a new line
+        Colonne = 8
     };
 
     RigheCamere();

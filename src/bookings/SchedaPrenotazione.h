@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookings/PrenotazioneCaricata.h"
 #include "bookings/RigheAccessori.h"
 #include "bookings/RigheAnagrafiche.h"
 #include "bookings/RigheCamere.h"
@@ -7,12 +8,14 @@
 
 namespace vm::bookings {
 
-// A room booking as the booking form shows it: its header, room lines, extras and guests.
+// A room booking as the booking form shows it: its header, room lines, extras and guests, and what
+// the form loaded (nothing for a booking not loaded from the archive).
 struct SchedaPrenotazione {
     TestataPrenotazione testata;
     RigheCamere camere;
     RigheAccessori accessori;
     RigheAnagrafiche anagrafiche;
+    PrenotazioneCaricata caricata;
 };
 
 } // namespace vm::bookings

@@ -58,6 +58,12 @@ public:
     static QString taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati);
     // The warning of the texts cut, one per line; "" when none was.
     static QString messaggioTroncati(const QStringList &troncati);
+    // Why a document is not made for a booking deleted (or a room booking closed) since it was
+    // shown: it is billed no more.
+    static QString prenotazioneNonAperta()
+    {
+        return QStringLiteral("la prenotazione non esiste più o è stata chiusa.");
+    }
 
 private:
     // The customer fields of the header and how much of a text each keeps.

@@ -69,7 +69,21 @@ QString SoloIlNome(const QString &percorso, bool dataBaseLocale)
 
 QString TestoDiNumero(double valore)
 {
-    return vm::db::TextRules::textOfNumber(valore);
+    QString testo = vm::db::TextRules::textOfNumber(valore);
+    if (!testo.contains(u'E') || !std::isfinite(valore))
+        return testo;
+    // The archive's text of a tiny or huge number has an exponent ("1E-05"): a box shows the
+    // Italian number instead, to its fifteen significant digits ("0,00001").
+    const int esponente = int(std::floor(std::log10(std::abs(valore))));
+    testo = QString::number(valore, 'f', std::clamp(14 - esponente, 0, 20));
+    if (testo.contains(u'.')) {
+        while (testo.endsWith(u'0'))
+            testo.chop(1);
+        if (testo.endsWith(u'.'))
+            testo.chop(1);
+    }
+    testo.replace(u'.', u',');
+    return testo == u"-0" ? QStringLiteral("0") : testo;
 }
 
 QString MillimetriUnDecimale(double twips)

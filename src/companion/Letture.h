@@ -31,7 +31,8 @@ QString SostituisciTesto(const QString &testo, const QString &cercato, const QSt
 // only its file name (the text after its last separator, "" for a blank path), else unchanged.
 QString SoloIlNome(const QString &percorso, bool dataBaseLocale);
 
-// A number as a box shows it: regional decimal comma, up to 15 significant digits, no grouping.
+// A number as a box shows it: regional decimal comma, up to 15 significant digits, no grouping,
+// never an exponent ("0,00001", not "1E-05").
 QString TestoDiNumero(double valore);
 // A length in twips as the selected-field frame shows it: millimetres rounded to one decimal,
 // ties to even ("17,5" for 990 twips).

@@ -166,7 +166,7 @@ ArchivioDocumento::Campi ArchivioDocumento::campiTestata(const ModelloDocumento 
     if (multiAzienda)
         metti("CodiceAzienda", doc.CodiceAzienda);
     metti("IndiceDocumentoCollegato", indiceCollegato);
-    metti("CodCliFor", NumeroIniziale(doc.CodCliFor));
+    metti("CodCliFor", CodiceClienteDocumento(doc.CodCliFor).value_or(0));
     metti("CodiceCliente", doc.CodiceCliente);
     metti("Titolo", doc.Titolo.left(20));
     metti("RagSociale", doc.RagSociale.left(200));

@@ -67,6 +67,11 @@ QString numeroErratoNelDocumento(const ModelloDocumento &doc)
         if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(*campo.testo, QString::fromUtf8(campo.nome), campo.regola);
             !letto)
             return letto.messaggio;
+    // The customer's registry key, shown by F8 and typed there too, is stored as the number read.
+    if (const shared::NumeroLetto letto =
+            shared::LeggiNumeroCampo(doc.CodCliFor, QStringLiteral("Codice Cliente/Fornitore"), RegolaCodiceCliente());
+        !letto)
+        return letto.messaggio;
     // The reference's number, when one is given, is a document's number.
     if (!doc.RifNroDoc.trimmed().isEmpty())
         if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(doc.RifNroDoc, QStringLiteral("N.ro del riferimento"),
@@ -278,7 +283,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             rate.TipoDoc = tipo;
             rate.DataDoc = chiave.DataDoc;
             rate.NroDoc = chiave.NroDoc;
-            rate.CodCliente = doc.CodCliFor;
+            // The instalments name the customer by the key the header stores.
+            if (!doc.CodCliFor.trimmed().isEmpty())
+                rate.CodCliente = QString::number(CodiceClienteDocumento(doc.CodCliFor).value_or(0));
             rate.DesCliente = doc.RagSociale.left(200);
             rate.Totale = Numero(doc.txtTotale);
             rate.Imponibile = Numero(doc.txtImponibile);

@@ -1,11 +1,11 @@
 #include "documents/RicercaDocumenti.h"
 
+#include "core/ItalianFormat.h"
 #include "db/Database.h"
 
 #include <QDate>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -107,27 +107,7 @@ QStringList RicercaDocumenti::TipiInUso(const vm::db::Database &db)
 
 QString RicercaDocumenti::Importo(const vm::db::Value &valore)
 {
-    if (valore.isNull())
-        return QString();
-    const double centesimi = std::round(valore.toDouble() * 100);
-    if (!std::isfinite(centesimi) || std::fabs(centesimi) > 1e15)
-        return QString::number(valore.toDouble(), 'f', 2).replace(u'.', u',');
-    // Written from the last digit back: one allocation per amount, as the grid fills thousands.
-    auto c = static_cast<std::uint64_t>(std::fabs(centesimi));
-    char cifre[24];
-    int i = int(sizeof cifre);
-    cifre[--i] = char('0' + c % 10);
-    c /= 10;
-    cifre[--i] = char('0' + c % 10);
-    c /= 10;
-    cifre[--i] = ',';
-    do {
-        cifre[--i] = char('0' + c % 10);
-        c /= 10;
-    } while (c > 0);
-    if (centesimi < 0)
-        cifre[--i] = '-';
-    return QString::fromLatin1(cifre + i, qsizetype(sizeof cifre) - i);
+    return valore.isNull() ? QString() : vm::core::ItalianFormat::formatMoney(valore.toDouble());
 }
 
 } // namespace vm::documents

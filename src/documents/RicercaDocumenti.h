@@ -49,7 +49,7 @@ public:
     // The types the documents carry, the empty one left out (LeggiCombo).
     static QStringList TipiInUso(const vm::db::Database &db);
 
-    // An amount as the grid shows it: two decimals, comma, no grouping.
+    // An amount as the grid shows it, as amounts show everywhere: "1.234,50".
     static QString Importo(const vm::db::Value &valore);
 
     static constexpr int MassimoSuggerimenti = 99;

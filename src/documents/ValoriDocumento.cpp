@@ -24,6 +24,19 @@ QString TestoNumero(double valore)
     return vm::db::TextRules::textOfNumber(valore);
 }
 
+namespace {
+
+// A whole number its rule keeps within a Long, read by the shared reading of typed numbers.
+std::optional<std::int32_t> interoDelDocumento(const QString &testo, const shared::RegolaNumero &regola)
+{
+    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(testo, QString(), regola);
+    if (!letto)
+        return std::nullopt;
+    return std::int32_t(*letto.valore);
+}
+
+} // namespace
+
 shared::RegolaNumero RegolaNumeroDocumento()
 {
     return shared::RegolaNumero::numeroIntero(1, shared::kMassimoLong);
@@ -31,10 +44,17 @@ shared::RegolaNumero RegolaNumeroDocumento()
 
 std::optional<std::int32_t> NumeroDocumento(const QString &testo)
 {
-    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(testo, QString(), RegolaNumeroDocumento());
-    if (!letto)
-        return std::nullopt;
-    return std::int32_t(*letto.valore);
+    return interoDelDocumento(testo, RegolaNumeroDocumento());
+}
+
+shared::RegolaNumero RegolaCodiceCliente()
+{
+    return shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong);
+}
+
+std::optional<std::int32_t> CodiceClienteDocumento(const QString &testo)
+{
+    return interoDelDocumento(testo, RegolaCodiceCliente());
 }
 
 shared::RegolaNumero RegolaCopie()
@@ -44,10 +64,7 @@ shared::RegolaNumero RegolaCopie()
 
 std::optional<std::int32_t> NumeroCopie(const QString &testo)
 {
-    const shared::NumeroLetto letto = shared::LeggiNumeroCampo(testo, QString(), RegolaCopie());
-    if (!letto)
-        return std::nullopt;
-    return std::int32_t(*letto.valore);
+    return interoDelDocumento(testo, RegolaCopie());
 }
 
 std::optional<vm::DateTime> DataDocumento(const QString &testo)

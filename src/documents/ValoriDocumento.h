@@ -31,6 +31,13 @@ shared::RegolaNumero RegolaNumeroDocumento();
 // "1,234,50"), a fraction or a number too large.
 std::optional<std::int32_t> NumeroDocumento(const QString &testo);
 
+// The customer's key in the guests' registry, as the CodCliFor box holds it: a whole number from 0
+// (0, or an empty box, for a customer not taken from the registry) that the Long field holds.
+shared::RegolaNumero RegolaCodiceCliente();
+// That key read by the shared reading of typed numbers with that rule; nothing for any other text
+// ("1.5", "1.234,50", "abc", 2147483648).
+std::optional<std::int32_t> CodiceClienteDocumento(const QString &testo);
+
 // The copies asked in the NumeroCopie box: a whole number above 0 within a Long, read by the
 // shared reading of typed numbers; nothing for any other text ("2 copie", "2,5", "1.234,50").
 std::optional<std::int32_t> NumeroCopie(const QString &testo);

@@ -18,6 +18,8 @@ public:
     virtual bool isBookingFormOpen() const { return false; }
     // Shows F_Prenotazione modeless; when it was not loaded its load reads the hand-over.
     virtual void showBookingForm() {}
+    // Brings the open F_Prenotazione forward, restored if minimised, after it refused a hand-over.
+    virtual void bringBookingFormForward() {}
     // Add-room mode: NC, Arrivo, Partenza and the text of CodiceTipologia of the open form take
     // these; then TrovaPrezzoCamera, PrezzoCamera emptied when "PREZZI A PERSONA" is chosen, the
     // form shown and the focus on ">>" (Command7).

@@ -7,11 +7,16 @@
 
 namespace vm::frontdesk {
 
+bool StartUpUpdater::available(const QString &programFolder)
+{
+    return QFileInfo(core::Paths::join(programFolder, QString::fromLatin1(Updater))).isFile();
+}
+
 bool StartUpUpdater::launch(const QString &programFolder, const QString &sharedFolder, const Launcher &start)
 {
-    const QString updater = core::Paths::join(programFolder, QString::fromLatin1(Updater));
-    if (!QFileInfo(updater).isFile())
+    if (!available(programFolder))
         return false;
+    const QString updater = core::Paths::join(programFolder, QString::fromLatin1(Updater));
     const QString copy = core::Paths::join(sharedFolder, QString::fromLatin1(Copy));
     QFile::remove(copy);
     QFile::copy(updater, copy);

@@ -18,6 +18,9 @@ public:
 
     using Launcher = core::Processes::Launcher;
 
+    // Whether the program folder holds the updater: without it the buttons answer at once, before
+    // offering a backup for an update that cannot run.
+    static bool available(const QString &programFolder);
     // False when the program folder holds no updater. Otherwise replaces the copy and starts it
     // (without arguments, in the shared folder); failures of the copy or the start are not told.
     static bool launch(const QString &programFolder, const QString &sharedFolder, const Launcher &start = {});

@@ -171,6 +171,8 @@ DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello 
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
     // The extras billed must be those stored now: changed meanwhile, they would be billed wrongly.
     opzioni.controllo = [&](const vm::db::Database &db) {
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSale WHERE Indice = ?"), {scheda.indice}).toLong() == 0)
+            return bookings::ScritturaDocumentoPrenotazione::prenotazioneNonAperta();
         return accessori(db, scheda.indice) == letti
                    ? QString()
                    : QStringLiteral("nel frattempo gli accessori della prenotazione sono stati cambiati. Ripetere l'operazione.");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,11 +40,29 @@ struct TestataSala {
     ClienteSala cliente;
 };
 
+// One set of a booking's rows as a grid of the window loaded it: the stored rows, read whole so
+// that the save can compare them with what is stored then, and the grid's rows made from them, as
+// the window showed them right after the load (column 0 holds each row's key).
+struct RigheGriglia {
+    shared::RigheCaricate lette;
+    QList<QStringList> righe;
+};
+
+// What the window loaded of a stored booking, for its save to tell what the operator changed from
+// what another workstation changed meanwhile: the header row and the three grids' sets of rows.
+// Nothing read for a booking not saved yet.
+struct CaricataSala {
+    shared::RigheCaricate testata;
+    RigheGriglia sale;
+    RigheGriglia accessori;
+    RigheGriglia riferimenti;
+};
+
 // A whole hall booking as the window holds it: the header, the customer as it was loaded (so that
-// only what the operator changed goes back to the registry), and the three grids' data rows with
-// the grids' columns: hall rows (ColonneSale), extras (ColonneAccessori) and contacts
-// (ColonneRiferimenti). `tipoSel` is the extras' type filter that loaded their grid: the grid then
-// holds that type only, and the stored extras of other types stay.
+// only what the operator changed goes back to the registry), the three grids' data rows with the
+// grids' columns: hall rows (ColonneSale), extras (ColonneAccessori) and contacts
+// (ColonneRiferimenti), and what the window loaded. `tipoSel` is the extras' type filter that
+// loaded their grid: the grid then holds that type only, and the stored extras of other types stay.
 struct PrenotazioneSala {
     TestataSala testata;
     ClienteSala clienteCaricato;
@@ -50,6 +70,7 @@ struct PrenotazioneSala {
     QList<QStringList> accessori;
     QList<QStringList> riferimenti;
     QString tipoSel;
+    CaricataSala caricata;
 };
 
 // Grid columns of the three lists.

@@ -1,5 +1,7 @@
 #include "halls/PrenotazioniSale.h"
 
+#include "halls/CaricamentoSala.h"
+
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -13,30 +15,6 @@ namespace {
 vm::db::Params annoDi(int anno)
 {
     return {vm::db::Value(vm::DateTime::fromDate(anno, 1, 1)), vm::db::Value(vm::DateTime::fromDate(anno + 1, 1, 1))};
-}
-
-QString dataDi(const vm::db::Value &v)
-{
-    return v.isNull() ? QString() : v.toDate().toDateText();
-}
-
-QString oraDi(const vm::db::Value &v)
-{
-    if (v.isNull())
-        return QString();
-    const QTime t = v.toDate().toQTime();
-    return QStringLiteral("%1.%2").arg(t.hour(), 2, 10, QLatin1Char('0')).arg(t.minute(), 2, 10, QLatin1Char('0'));
-}
-
-QString chiaveDi(const vm::db::Value &v)
-{
-    return v.isNull() ? QString() : QString::number(v.toLong());
-}
-
-// A count of meals: blank when none.
-QString pasti(const vm::db::Value &v)
-{
-    return v.toDouble() == 0 ? QString() : PrenotazioniSale::testoNumero(v.toDouble());
 }
 
 } // namespace
@@ -84,82 +62,20 @@ bool PrenotazioniSale::numeroUsato(std::int32_t indice, std::int32_t numero, con
     return db && m_errori.test([&] { return numeroUsatoIn(*db, indice, numero, data); });
 }
 
-std::optional<TestataSala> PrenotazioniSale::carica(std::int32_t indice) const
+PrenotazioniSale::TestataLetta PrenotazioniSale::carica(std::int32_t indice) const
 {
+    TestataLetta t;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
-        return std::nullopt;
-    std::optional<TestataSala> t;
-    m_errori.step([&] {
-        t.reset();
-        const vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioniSale WHERE Indice = ?"), {indice});
-        if (rs.eof())
-            return;
-        TestataSala s;
-        const auto testo = [&rs](const char *campo) { return rs.value(QString::fromLatin1(campo)).toString(); };
-        s.indice = QString::number(indice);
-        s.dataPrenotazione = dataDi(rs.value(QStringLiteral("DataPrenotazione")));
-        s.numeroPrenotazione = chiaveDi(rs.value(QStringLiteral("NumeroPrenotazione")));
-        s.notePrenotazione = testo("NotePrenotazione");
-        s.abbuono = shared::FormattaValuta(rs.value(QStringLiteral("Abbuono")).toDouble());
-        s.stato = testo("Stato");
-        s.codiceAzienda = testo("CodiceAzienda");
-        ClienteSala &c = s.cliente;
-        c.indiceCliente = chiaveDi(rs.value(QStringLiteral("IndiceCliente")));
-        c.codiceAnagrafica = testo("CodiceAnagrafica");
-        c.ragSociale = testo("RagSociale");
-        c.nome = testo("Nome");
-        c.cognome = testo("Cognome");
-        c.indirizzo = testo("Indirizzo");
-        c.cap = testo("Cap");
-        c.comune = testo("Comune");
-        c.provincia = testo("Provincia");
-        c.piva = testo("Piva");
-        c.codiceFiscale = testo("CodiceFiscale");
-        c.note = testo("NoteCliente");
-        t = s;
-    });
+        return t;
+    m_errori.step([&] { t.letta = shared::RigheCaricate::leggi(*db, CaricamentoSala::testata(indice)); });
+    t.testata = CaricamentoSala::testataDa(t.letta, indice);
     return t;
 }
 
-QList<QStringList> PrenotazioniSale::righeSale(std::int32_t indice) const
+RigheGriglia PrenotazioniSale::righeSale(std::int32_t indice) const
 {
-    QList<QStringList> righe;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db || indice == 0)
-        return righe;
-    m_errori.step([&] {
-        righe.clear();
-        vm::db::Recordset rs = db->openRecordset(
-            QStringLiteral("SELECT Indice, IndiceRiga, IndicePrenotazioneAssociata, Listino, CodiceTipologia, NroPersoneSala, Evento,"
-                           " Dal, Al, DaOra, AOra, NroPersonePrenotazioneSala, Colazioni, PrezzoColazione, Pranzi, PrezzoPranzo,"
-                           " Cene, PrezzoCena, Avere, Iva FROM TabellaMovimentiSale"
-                           " WHERE Tipo = 'PrenotazioneSala' AND IndicePrenotazioneAssociata = ? ORDER BY IndiceRiga, Indice"),
-            {indice});
-        for (; !rs.eof(); rs.moveNext()) {
-            righe << QStringList{chiaveDi(rs.value(0)),
-                                 chiaveDi(rs.value(1)),
-                                 chiaveDi(rs.value(2)),
-                                 rs.value(3).toString(),
-                                 rs.value(4).toString(),
-                                 chiaveDi(rs.value(5)),
-                                 rs.value(6).toString(),
-                                 dataDi(rs.value(7)),
-                                 dataDi(rs.value(8)),
-                                 oraDi(rs.value(9)),
-                                 oraDi(rs.value(10)),
-                                 chiaveDi(rs.value(11)),
-                                 pasti(rs.value(12)),
-                                 shared::FormattaValuta(rs.value(13).toDouble()),
-                                 pasti(rs.value(14)),
-                                 shared::FormattaValuta(rs.value(15).toDouble()),
-                                 pasti(rs.value(16)),
-                                 shared::FormattaValuta(rs.value(17).toDouble()),
-                                 shared::FormattaValuta(rs.value(18).toDouble()),
-                                 rs.value(19).isNull() ? QString() : testoNumero(rs.value(19).toDouble())};
-        }
-    });
-    return righe;
+    return leggiGriglia(indice, [indice](const vm::db::Database &db) { return CaricamentoSala::leggiSale(db, indice); });
 }
 
 double PrenotazioniSale::accessoriNascosti(std::int32_t indice, const QString &tipoSel) const
@@ -193,55 +109,24 @@ QStringList PrenotazioniSale::tipiAccessori(std::int32_t indice) const
                                 {indice});
 }
 
-QList<QStringList> PrenotazioniSale::righeAccessori(std::int32_t indice, const QString &tipoSel) const
+RigheGriglia PrenotazioniSale::righeAccessori(std::int32_t indice, const QString &tipoSel) const
 {
-    QList<QStringList> righe;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db || indice == 0)
-        return righe;
-    QString sql = QStringLiteral("SELECT Indice, IndiceRiga, IndicePrenotazioneAssociata, IndiceAccessorio, Data, TipoAccessorio,"
-                                 " Descrizione, Qta, Avere, Iva FROM TabellaMovimentiSale"
-                                 " WHERE Tipo = 'Accessori' AND IndicePrenotazioneAssociata = ?");
-    vm::db::Params p{indice};
-    if (!tipoSel.isEmpty()) {
-        sql += QStringLiteral(" AND TipoAccessorio = ?");
-        p.emplace_back(tipoSel);
-    }
-    sql += QStringLiteral(" ORDER BY IndiceRiga, Indice");
-    m_errori.step([&] {
-        righe.clear();
-        for (vm::db::Recordset rs = db->openRecordset(sql, p); !rs.eof(); rs.moveNext())
-            righe << QStringList{chiaveDi(rs.value(0)),
-                                 chiaveDi(rs.value(1)),
-                                 chiaveDi(rs.value(2)),
-                                 QString::number(rs.value(3).toLong()),
-                                 dataDi(rs.value(4)),
-                                 rs.value(5).toString(),
-                                 rs.value(6).toString(),
-                                 testoNumero(rs.value(7).toDouble()),
-                                 shared::FormattaValuta(rs.value(8).toDouble()),
-                                 testoNumero(rs.value(9).toDouble())};
-    });
-    return righe;
+    return leggiGriglia(indice, [&](const vm::db::Database &db) { return CaricamentoSala::leggiAccessori(db, indice, tipoSel); });
 }
 
-QList<QStringList> PrenotazioniSale::riferimenti(std::int32_t indice) const
+RigheGriglia PrenotazioniSale::riferimenti(std::int32_t indice) const
 {
-    QList<QStringList> righe;
+    return leggiGriglia(indice, [indice](const vm::db::Database &db) { return CaricamentoSala::leggiRiferimenti(db, indice); });
+}
+
+RigheGriglia PrenotazioniSale::leggiGriglia(std::int32_t indice, const std::function<RigheGriglia(const vm::db::Database &)> &leggi) const
+{
+    RigheGriglia g;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db || indice == 0)
-        return righe;
-    m_errori.step([&] {
-        righe.clear();
-        for (vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Indice, IndicePrenotazioneAssociata, IndiceRiga, Contatto,"
-                                                                     " Telefono FROM TabellaRiferimentiPrenotazioneSale"
-                                                                     " WHERE IndicePrenotazioneAssociata = ? ORDER BY IndiceRiga, Indice"),
-                                                      {indice});
-             !rs.eof(); rs.moveNext())
-            righe << QStringList{chiaveDi(rs.value(0)), chiaveDi(rs.value(1)), chiaveDi(rs.value(2)), rs.value(3).toString(),
-                                 rs.value(4).toString()};
-    });
-    return righe;
+        return g;
+    m_errori.step([&] { g = leggi(*db); });
+    return g;
 }
 
 PrenotazioniSale::Somme PrenotazioniSale::somme(std::int32_t indice) const

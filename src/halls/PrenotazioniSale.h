@@ -3,6 +3,7 @@
 #include "halls/PrenotazioneSala.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vm {
@@ -38,13 +39,19 @@ public:
     // The same on an open archive; throws on a failure.
     static bool numeroUsatoIn(const vm::db::Database &db, std::int32_t indice, std::int32_t numero, const vm::DateTime &data);
 
-    // The header of the booking; nothing when there is no such booking.
-    std::optional<TestataSala> carica(std::int32_t indice) const;
-    // The data rows of the three grids, in the order of IndiceRiga (extras only of `tipoSel` when
-    // it is set), in the grids' columns and formats.
-    QList<QStringList> righeSale(std::int32_t indice) const;
-    QList<QStringList> righeAccessori(std::int32_t indice, const QString &tipoSel) const;
-    QList<QStringList> riferimenti(std::int32_t indice) const;
+    // The header row of the booking as read, and the header the window shows from it (nothing
+    // when there is no such booking).
+    struct TestataLetta {
+        shared::RigheCaricate letta;
+        std::optional<TestataSala> testata;
+    };
+    TestataLetta carica(std::int32_t indice) const;
+    // The rows of the three grids as read, and the grids' data rows made from them, in the order
+    // of IndiceRiga (extras only of `tipoSel` when it is set), in the grids' columns and formats;
+    // nothing for a booking not saved yet (0).
+    RigheGriglia righeSale(std::int32_t indice) const;
+    RigheGriglia righeAccessori(std::int32_t indice, const QString &tipoSel) const;
+    RigheGriglia riferimenti(std::int32_t indice) const;
     // The sum of the amounts of the booking's stored extras that a type filter on `tipoSel` hides
     // (0 without a filter): they stay stored, and count in the booking's total.
     double accessoriNascosti(std::int32_t indice, const QString &tipoSel) const;
@@ -74,6 +81,8 @@ public:
     static QString testoNumero(double valore);
 
 private:
+    RigheGriglia leggiGriglia(std::int32_t indice, const std::function<RigheGriglia(const vm::db::Database &)> &leggi) const;
+
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

@@ -1,8 +1,12 @@
 #include "halls/RegistrazionePrenotazioneSala.h"
 
+#include "halls/CaricamentoSala.h"
 #include "halls/PrenotazioniSale.h"
+#include "halls/RigheSalaPerChiave.h"
 
 #include "bookings/TestataDaRegistrare.h"
+
+#include "documents/Arrotondamenti.h"
 
 #include "rooms/LetturaCampi.h"
 
@@ -23,6 +27,7 @@ namespace {
 
 using rooms::LetturaCampi;
 using rooms::Rifiuto;
+using shared::AltraPostazione;
 
 const QString kMessaggioDataRiga = QStringLiteral("Attenzione inserire correttamente la data");
 const QString kMessaggioOraRiga = QStringLiteral("Attenzione inserire correttamente l'ora: Formato 'HH.MM'");
@@ -38,6 +43,12 @@ vm::db::Value oraCella(const QString &testo)
 {
     const std::optional<int> s = shared::AvailabilityRules::hourOf(testo);
     return s ? vm::db::Value(vm::DateTime::fromDays(0, *s)) : vm::db::Value();
+}
+
+// The totals worked out by the save are stored to the cent.
+double alCentesimo(double importo)
+{
+    return double(documents::InCentesimi(importo)) / 100;
 }
 
 QString cella(const QStringList &riga, int colonna)
@@ -168,73 +179,88 @@ void RegistrazionePrenotazioneSala::scriviCliente(const vm::db::Database &db, Cl
     rs.update();
 }
 
-void RegistrazionePrenotazioneSala::scriviRighe(const vm::db::Database &db, std::int32_t indice, const PrenotazioneSala &p) const
+void RegistrazionePrenotazioneSala::campiAccessorio(vm::db::Recordset &m, std::int32_t indice, const QStringList &r)
 {
-    // Extras: under a type filter the grid holds that type only, and the others stay.
-    if (p.tipoSel.isEmpty())
-        db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori'"), {indice});
-    else
-        db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori'"
-                                  " AND TipoAccessorio = ?"),
-                   {indice, p.tipoSel});
-    vm::db::Recordset m = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimentiSale WHERE Indice = 0"));
-    for (const QStringList &r : p.accessori) {
-        m.addNew();
-        m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-        m.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
-        m.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, ColonneAccessori::IndiceRiga)));
-        m.setValue(QStringLiteral("IndiceAccessorio"), LetturaCampi::intero(cella(r, ColonneAccessori::IndiceAccessorio)));
-        m.setValue(QStringLiteral("Data"), dataCella(cella(r, ColonneAccessori::Data)));
-        m.setValue(QStringLiteral("TipoAccessorio"), cella(r, ColonneAccessori::Tipo));
-        m.setValue(QStringLiteral("Descrizione"), cella(r, ColonneAccessori::Descrizione));
-        m.setValue(QStringLiteral("Qta"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Qta)));
-        m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Prezzo)));
-        m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Iva)));
-        m.update();
-    }
+    m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
+    m.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
+    m.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, ColonneAccessori::IndiceRiga)));
+    m.setValue(QStringLiteral("IndiceAccessorio"), LetturaCampi::intero(cella(r, ColonneAccessori::IndiceAccessorio)));
+    m.setValue(QStringLiteral("Data"), dataCella(cella(r, ColonneAccessori::Data)));
+    m.setValue(QStringLiteral("TipoAccessorio"), cella(r, ColonneAccessori::Tipo));
+    m.setValue(QStringLiteral("Descrizione"), cella(r, ColonneAccessori::Descrizione));
+    m.setValue(QStringLiteral("Qta"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Qta)));
+    m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Prezzo)));
+    m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Iva)));
+}
 
-    db.execute(QStringLiteral("DELETE FROM TabellaRiferimentiPrenotazioneSale WHERE IndicePrenotazioneAssociata = ?"), {indice});
-    vm::db::Recordset rif = db.openRecordset(QStringLiteral("SELECT * FROM TabellaRiferimentiPrenotazioneSale WHERE Indice = 0"));
-    for (const QStringList &r : p.riferimenti) {
-        rif.addNew();
-        rif.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-        rif.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, ColonneRiferimenti::IndiceRiga)));
-        rif.setValue(QStringLiteral("Contatto"), cella(r, ColonneRiferimenti::Contatto));
-        rif.setValue(QStringLiteral("Telefono"), cella(r, ColonneRiferimenti::Telefono));
-        rif.update();
-    }
+void RegistrazionePrenotazioneSala::campiRiferimento(vm::db::Recordset &rif, std::int32_t indice, const QStringList &r)
+{
+    rif.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
+    rif.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, ColonneRiferimenti::IndiceRiga)));
+    rif.setValue(QStringLiteral("Contatto"), cella(r, ColonneRiferimenti::Contatto));
+    rif.setValue(QStringLiteral("Telefono"), cella(r, ColonneRiferimenti::Telefono));
+}
 
-    db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'PrenotazioneSala'"),
-               {indice});
-    // The grids' cells are the program's texts of numbers already read (counts as the pricing
-    // took them), so that what is stored is what was shown and priced.
-    for (const QStringList &r : p.sale) {
-        using namespace ColonneSale;
-        const vm::DateTime dal = *shared::LeggiData(cella(r, Dal));
-        const vm::DateTime al = *shared::LeggiData(cella(r, Al));
-        m.addNew();
-        m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-        m.setValue(QStringLiteral("Tipo"), QStringLiteral("PrenotazioneSala"));
-        m.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, IndiceRiga)));
-        m.setValue(QStringLiteral("Listino"), cella(r, Listino));
-        m.setValue(QStringLiteral("CodiceTipologia"), cella(r, CodiceTipologia));
-        m.setValue(QStringLiteral("NroPersoneSala"), LetturaCampi::intero(cella(r, NroPersoneSala)));
-        m.setValue(QStringLiteral("Evento"), cella(r, Evento));
-        m.setValue(QStringLiteral("Dal"), dal.dateOnly());
-        m.setValue(QStringLiteral("Al"), al.dateOnly());
-        m.setValue(QStringLiteral("DaOra"), oraCella(cella(r, DaOra)));
-        m.setValue(QStringLiteral("AOra"), oraCella(cella(r, AOra)));
-        m.setValue(QStringLiteral("NroPersonePrenotazioneSala"), LetturaCampi::intero(cella(r, NroPersonePrenotazioneSala)));
-        m.setValue(QStringLiteral("Colazioni"), shared::ConvertiInNumero(cella(r, Colazioni)));
-        m.setValue(QStringLiteral("PrezzoColazione"), shared::ConvertiInNumero(cella(r, PrezzoColazione)));
-        m.setValue(QStringLiteral("Pranzi"), shared::ConvertiInNumero(cella(r, Pranzi)));
-        m.setValue(QStringLiteral("PrezzoPranzo"), shared::ConvertiInNumero(cella(r, PrezzoPranzo)));
-        m.setValue(QStringLiteral("Cene"), shared::ConvertiInNumero(cella(r, Cene)));
-        m.setValue(QStringLiteral("PrezzoCena"), shared::ConvertiInNumero(cella(r, PrezzoCena)));
-        m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneSale::Avere)));
-        m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneSale::Iva)));
-        m.update();
-    }
+// The grids' cells are the program's texts of numbers already read (counts as the pricing took
+// them), so that what is stored is what was shown and priced.
+void RegistrazionePrenotazioneSala::campiSala(vm::db::Recordset &m, std::int32_t indice, const QStringList &r)
+{
+    using namespace ColonneSale;
+    m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
+    m.setValue(QStringLiteral("Tipo"), QStringLiteral("PrenotazioneSala"));
+    m.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, IndiceRiga)));
+    m.setValue(QStringLiteral("Listino"), cella(r, Listino));
+    m.setValue(QStringLiteral("CodiceTipologia"), cella(r, CodiceTipologia));
+    m.setValue(QStringLiteral("NroPersoneSala"), LetturaCampi::intero(cella(r, NroPersoneSala)));
+    m.setValue(QStringLiteral("Evento"), cella(r, Evento));
+    m.setValue(QStringLiteral("Dal"), shared::LeggiData(cella(r, Dal))->dateOnly());
+    m.setValue(QStringLiteral("Al"), shared::LeggiData(cella(r, Al))->dateOnly());
+    m.setValue(QStringLiteral("DaOra"), oraCella(cella(r, DaOra)));
+    m.setValue(QStringLiteral("AOra"), oraCella(cella(r, AOra)));
+    m.setValue(QStringLiteral("NroPersonePrenotazioneSala"), LetturaCampi::intero(cella(r, NroPersonePrenotazioneSala)));
+    m.setValue(QStringLiteral("Colazioni"), shared::ConvertiInNumero(cella(r, Colazioni)));
+    m.setValue(QStringLiteral("PrezzoColazione"), shared::ConvertiInNumero(cella(r, PrezzoColazione)));
+    m.setValue(QStringLiteral("Pranzi"), shared::ConvertiInNumero(cella(r, Pranzi)));
+    m.setValue(QStringLiteral("PrezzoPranzo"), shared::ConvertiInNumero(cella(r, PrezzoPranzo)));
+    m.setValue(QStringLiteral("Cene"), shared::ConvertiInNumero(cella(r, Cene)));
+    m.setValue(QStringLiteral("PrezzoCena"), shared::ConvertiInNumero(cella(r, PrezzoCena)));
+    m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneSale::Avere)));
+    m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneSale::Iva)));
+}
+
+std::optional<AltraPostazione::Stato> RegistrazionePrenotazioneSala::confrontaTestata(const vm::db::Database &db,
+                                                                                     const shared::RigheCaricate &prima,
+                                                                                     std::int32_t indice, bool multiAzienda)
+{
+    // A booking the window did not load as stored (deleted before it was opened) is not stored again.
+    if (!prima.contiene(indice))
+        return AltraPostazione::Stato::Cancellata;
+    // The deposits' total and the booking's total are kept by other windows and worked out here.
+    QStringList altrui{QStringLiteral("TotaleAcconto"), QStringLiteral("Totale")};
+    if (!multiAzienda)
+        altrui << QStringLiteral("CodiceAzienda"); // not written outside multi-company mode
+    const AltraPostazione::Stato stato = prima.stato(prima.rileggi(db), indice, altrui);
+    if (stato != AltraPostazione::Stato::Invariata)
+        return stato;
+    return std::nullopt;
+}
+
+AltraPostazione::Record RegistrazionePrenotazioneSala::record(const PrenotazioneSala &p)
+{
+    // Its number as the window loaded it.
+    const vm::db::Value numero = p.caricata.testata.valore(LetturaCampi::intero(p.testata.indice), QStringLiteral("NumeroPrenotazione"));
+    return {QStringLiteral("la prenotazione N° ") + (numero.isNull() ? p.testata.numeroPrenotazione : QString::number(numero.toLong()))};
+}
+
+void RegistrazionePrenotazioneSala::scriviTotali(const vm::db::Database &db, std::int32_t indice, double abbuono)
+{
+    // As the window totals the stored lines: every charge less the discount, 0 with no charge.
+    const vm::db::Value avere =
+        db.scalar(QStringLiteral("SELECT sum(Avere) FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ?"), {indice});
+    const vm::db::Value dare = db.scalar(
+        QStringLiteral("SELECT sum(Dare) FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Acconto'"), {indice});
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSale SET TotaleAcconto = ?, Totale = ? WHERE Indice = ?"),
+               {alCentesimo(dare.toDouble()), avere.isNull() ? 0.0 : alCentesimo(avere.toDouble() - abbuono), indice});
 }
 
 std::optional<Rifiuto> RegistrazionePrenotazioneSala::salaImpegnata(std::int32_t indice, const PrenotazioneSala &p) const
@@ -268,16 +294,37 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
     ClienteSala cliente;
     std::int32_t indice = 0;
     std::optional<Rifiuto> rifiuto;
+    std::optional<AltraPostazione::Conflitto> conflitto;
+    CaricataSala registrata;
     const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, QString::fromUtf8(MessaggioNonSalvata),
                                         [&](const vm::db::Database &db) {
         cliente = t.cliente;
         indice = LetturaCampi::intero(t.indice);
+        // What another workstation wrote since the window loaded the booking: the rows are
+        // written by their keys, and a clash writes nothing.
+        RigheSalaPerChiave sale(QStringLiteral("TabellaMovimentiSale"), p.caricata.sale, p.sale,
+                                {ColonneSale::Indice, ColonneSale::IndicePrenotazioneAssociata, ColonneSale::IndiceRiga});
+        RigheSalaPerChiave accessori(QStringLiteral("TabellaMovimentiSale"), p.caricata.accessori, p.accessori,
+                                     {ColonneAccessori::Indice, ColonneAccessori::IndicePrenotazioneAssociata, ColonneAccessori::IndiceRiga});
+        RigheSalaPerChiave riferimenti(QStringLiteral("TabellaRiferimentiPrenotazioneSale"), p.caricata.riferimenti, p.riferimenti,
+                                       {ColonneRiferimenti::Indice, ColonneRiferimenti::IndicePrenotazioneAssociata,
+                                        ColonneRiferimenti::IndiceRiga});
+        rifiuto.reset();
+        conflitto.reset();
+        std::optional<AltraPostazione::Stato> stato;
+        if (indice != 0)
+            stato = confrontaTestata(db, p.caricata.testata, indice, multiAzienda);
+        if (!stato && !(sale.confronta(db) && accessori.confronta(db) && riferimenti.confronta(db)))
+            stato = AltraPostazione::Stato::Modificata;
+        if (stato)
+            conflitto = AltraPostazione::Conflitto{record(p), *stato};
+        if (conflitto)
+            return;
         // A new customer's code is drawn now that no other workstation can take it.
         if (cliente.codiceAnagrafica.isEmpty())
             cliente.codiceAnagrafica = shared::Lookups(m_stato, m_errori, m_avvisi).NuovoCodiceAnagrafica();
         // The checks again, now that no other workstation can write: nothing is written when one
         // of them refuses.
-        rifiuto.reset();
         if (PrenotazioniSale::numeroUsatoIn(db, indice, numero, *data))
             rifiuto = Rifiuto{QString::fromUtf8(PrenotazioniSale::MessaggioNumeroUsato), QStringLiteral("NumeroPrenotazione")};
         if (!rifiuto)
@@ -288,12 +335,11 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
             return;
         scriviCliente(db, cliente, p.clienteCaricato);
 
+        // Only a booking never saved adds a header: a stored one is there, as compared above.
         vm::db::Recordset h = bookings::TestataDaRegistrare::apri(db, bookings::TestataDaRegistrare::Tabella::Sale, indice);
         h.setValue(QStringLiteral("NumeroPrenotazione"), numero);
         h.setValue(QStringLiteral("DataPrenotazione"), data->dateOnly());
         h.setValue(QStringLiteral("NotePrenotazione"), t.notePrenotazione);
-        h.setValue(QStringLiteral("TotaleAcconto"), shared::ConvertiInNumero(t.totaleAcconto));
-        h.setValue(QStringLiteral("Totale"), numeri.totale);
         h.setValue(QStringLiteral("Abbuono"), numeri.abbuono);
         h.setValue(QStringLiteral("Stato"), t.stato);
         h.setValue(QStringLiteral("IndiceCliente"), LetturaCampi::intero(cliente.indiceCliente));
@@ -312,8 +358,14 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
             h.setValue(QStringLiteral("CodiceAzienda"), t.codiceAzienda);
         indice = std::int32_t(h.value(QStringLiteral("Indice")).toLong()); // numbered on adding
         h.update();
-        scriviRighe(db, indice, p);
+        accessori.scrivi(db, [indice](vm::db::Recordset &rs, const QStringList &r) { campiAccessorio(rs, indice, r); });
+        riferimenti.scrivi(db, [indice](vm::db::Recordset &rs, const QStringList &r) { campiRiferimento(rs, indice, r); });
+        sale.scrivi(db, [indice](vm::db::Recordset &rs, const QStringList &r) { campiSala(rs, indice, r); });
+        scriviTotali(db, indice, numeri.abbuono);
+        registrata = CaricamentoSala::leggi(db, indice, p.tipoSel); // what the window shows and compares from now on
     });
+    if (conflitto)
+        return {Esito::AltraPostazione, {}, *conflitto};
     if (rifiuto)
         return {Esito::Rifiutata, *rifiuto};
     esito.esito = scritto ? Esito::Registrata : Esito::NonEseguita;
@@ -321,6 +373,10 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
         p.testata.indice = QString::number(indice);
         p.testata.cliente = cliente;
         p.clienteCaricato = cliente;
+        p.sale = registrata.sale.righe;
+        p.accessori = registrata.accessori.righe;
+        p.riferimenti = registrata.riferimenti.righe;
+        p.caricata = std::move(registrata);
     }
     return esito;
 }

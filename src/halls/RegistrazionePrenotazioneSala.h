@@ -4,11 +4,14 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/AltraPostazione.h"
+
 #include <optional>
 
 namespace vm::db {
 class Database;
-}
+class Recordset;
+} // namespace vm::db
 
 namespace vm::shared {
 class Avvisi;
@@ -24,6 +27,12 @@ namespace vm::halls {
 // operation that repeats the number, customer and hall availability checks inside it, so that two
 // workstations cannot book the same hall slot. A new customer's code is drawn there too, so that a
 // code taken meanwhile at another workstation is never offered. The deposits are left as they are.
+//
+// Several workstations work on one archive: the save compares what the window loaded with what is
+// stored. A booking deleted elsewhere is never stored again, and one whose header was changed
+// elsewhere is refused; the rows are written by their keys (RigheSalaPerChiave), so that what
+// another workstation added or changed stays. The deposits' total and the booking's total are
+// worked out from the stored rows, never taken from the window.
 class RegistrazionePrenotazioneSala
 {
 public:
@@ -43,10 +52,16 @@ public:
     // the shared reader; the refusal names the box and nothing is read.
     static std::optional<rooms::Rifiuto> leggiNumeri(const TestataSala &t, NumeriTestata &numeri);
 
-    enum class Esito { Registrata, Rifiutata, NonEseguita };
+    enum class Esito {
+        Registrata,
+        Rifiutata,
+        AltraPostazione, // changed or deleted at another workstation since the window loaded it
+        NonEseguita,
+    };
     struct Risultato {
         Esito esito = Esito::NonEseguita;
-        rooms::Rifiuto rifiuto; // Rifiutata: what the operator is told
+        rooms::Rifiuto rifiuto;                      // Rifiutata: what the operator is told
+        shared::AltraPostazione::Conflitto conflitto = {}; // AltraPostazione: the booking and what happened to it
     };
 
     RegistrazionePrenotazioneSala(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
@@ -58,15 +73,24 @@ public:
     // Every row of the grids: dates, and hall times, as the save stores them.
     static std::optional<rooms::Rifiuto> controllaRighe(const PrenotazioneSala &p);
 
-    // Writes the booking. On Registrata the header's new key is in p.testata.indice and a new
-    // customer's key and code in p.testata.cliente; on any other answer nothing was written and
-    // `p` is as it was.
+    // Writes the booking. On Registrata the header's new key is in p.testata.indice, a new
+    // customer's key and code in p.testata.cliente, and the grids' rows and p.caricata are the
+    // booking as now stored (the rows with their keys); on any other answer nothing was written
+    // and `p` is as it was.
     Risultato registra(PrenotazioneSala &p, bool multiAzienda);
 
 private:
     static std::optional<rooms::Rifiuto> controllaClienteIn(const vm::db::Database &db, const ClienteSala &c);
     void scriviCliente(const vm::db::Database &db, ClienteSala &c, const ClienteSala &caricato) const;
-    void scriviRighe(const vm::db::Database &db, std::int32_t indice, const PrenotazioneSala &p) const;
+    static void campiAccessorio(vm::db::Recordset &m, std::int32_t indice, const QStringList &r);
+    static void campiRiferimento(vm::db::Recordset &m, std::int32_t indice, const QStringList &r);
+    static void campiSala(vm::db::Recordset &m, std::int32_t indice, const QStringList &r);
+    // How the header the window loaded stands now, when it changed or went.
+    static std::optional<shared::AltraPostazione::Stato> confrontaTestata(const vm::db::Database &db, const shared::RigheCaricate &prima,
+                                                                          std::int32_t indice, bool multiAzienda);
+    static shared::AltraPostazione::Record record(const PrenotazioneSala &p);
+    // TotaleAcconto and Totale of the stored rows.
+    static void scriviTotali(const vm::db::Database &db, std::int32_t indice, double abbuono);
     // The first hall row that a row of another booking takes meanwhile.
     std::optional<rooms::Rifiuto> salaImpegnata(std::int32_t indice, const PrenotazioneSala &p) const;
 

@@ -3,7 +3,7 @@
 #include "bookings/AddebitoCamera.h"
 
 #include "shared/GestoreErrori.h"
-#include "shared/NumeroDigitato.h"
+#include "shared/NumeroEsterno.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -59,17 +59,19 @@ ImportazioneEventiSky::Risultato ImportazioneEventiSky::ImportaEventiSky(const A
 
 std::optional<double> ImportazioneEventiSky::prezzo(const Value &costo)
 {
-    if (costo.isNull() || costo.toString().trimmed().isEmpty())
+    if (costo.isNull())
         return std::nullopt;
-    return shared::LeggiNumeroDigitato(costo.toString());
+    return shared::LeggiNumeroEsterno(costo.toString(), shared::RegolaImportoEsterno());
 }
 
 QString ImportazioneEventiSky::messaggioPrezzi(const QStringList &eventi)
 {
     if (eventi.isEmpty())
         return {};
-    return QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un numero: non sono stati addebitati e restano da"
-                          " importare (correggerli o cancellarli dalla lista degli eventi).\n")
+    return QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un importo valido (un numero da 0 in su, con la virgola"
+                          " per i decimali): non sono stati addebitati e restano da importare. Per addebitarli, inserirli a mano tra"
+                          " gli accessori della prenotazione della camera, poi cancellarli dalla lista degli eventi con"
+                          " «Cancella Selezionato».\n")
            + eventi.join(u'\n');
 }
 
@@ -173,8 +175,9 @@ std::optional<std::int32_t> ImportazioneEventiSky::prenotazioneCoperta(const vm:
                                                                        const vm::DateTime &checkIn, const vm::DateTime &checkOut)
 {
     const vm::DateTime day = giorno.dateOnly();
+    // Only an open booking takes the charge: a closed one is no longer billed.
     QString sql = QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Tipo = ? AND NroCamera = ?"
-                                 " AND ((datevalue(Dal) < ? AND datevalue(Al) > ?)");
+                                 " AND PrenotazioneChiusa = 0 AND ((datevalue(Dal) < ? AND datevalue(Al) > ?)");
     Params params{kTipoCamera, camera, day, day};
     // The arrival day counts from the check-in time, the departure day up to the check-out time.
     if (ora && checkIn.timeOnly() <= ora->timeOnly()) {

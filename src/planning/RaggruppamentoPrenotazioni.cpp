@@ -143,6 +143,10 @@ RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(cons
             case RegistrazionePrenotazione::Esito::CameraImpegnata: esito.esito = Esito::CameraImpegnata; break;
             case RegistrazionePrenotazione::Esito::DateNonValide: esito.esito = Esito::DateNonValide; break;
             case RegistrazionePrenotazione::Esito::NonEseguita: esito.esito = Esito::NonEseguita; break;
+            case RegistrazionePrenotazione::Esito::AltraPostazione: // changed meanwhile by another workstation
+                esito.esito = Esito::NonPiuAperta;
+                esito.numero = s.testata.numeroPrenotazione;
+                break;
             }
             esito.camera = r.camera;
         });

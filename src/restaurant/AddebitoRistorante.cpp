@@ -24,8 +24,10 @@ AddebitoRistorante::Esito AddebitoRistorante::addebita(const vm::db::Database &d
         db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice});
     if (prenotazione.eof())
         return Esito::NonTrovata;
-    if (prenotazione.value(QStringLiteral("IndiceMovimentoCreato")).toLong() > 0)
+    if (movimentoAddebitato(db, indice))
         return Esito::GiaAddebitata;
+    if (!bookings::AddebitoCamera::aperta(db, a.prenotazioneCamera))
+        return Esito::CameraNonAperta;
 
     vm::db::Recordset linea = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
     linea.addNew();

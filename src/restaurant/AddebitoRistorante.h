@@ -33,10 +33,12 @@ public:
         double iva = 0;
     };
 
-    enum class Esito { Addebitata, NonTrovata, GiaAddebitata };
+    enum class Esito { Addebitata, NonTrovata, GiaAddebitata, CameraNonAperta };
 
-    // Charges the booking `indice`. A booking gone (deleted from another workstation) or already
-    // charged meanwhile is left as it is, and nothing is written.
+    // Charges the booking `indice`. A booking gone (deleted from another workstation) or charged
+    // meanwhile (its charge line stands on a room booking), or a room booking deleted or closed
+    // since it was picked, is left as it is, and nothing is written. A charge whose line was taken
+    // off the room booking elsewhere may be made again.
     static Esito addebita(const vm::db::Database &db, std::int32_t indice, const Addebito &addebito);
     // Takes the charge of booking `indice` back: its charge fields reset to 0, "" and 0, and its own
     // charge line deleted when it is still there. No line but that one is ever deleted.

@@ -1,11 +1,12 @@
 #include "settings/BackupArchivio.h"
 
+#include "settings/PuliziaBackup.h"
+
 #include "core/Paths.h"
 #include "db/Database.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,8 +36,10 @@ BackupArchivio::Risultato BackupArchivio::esegui(const QString &archivio, const 
         return r;
     }
     // The work name is this program's own: another workstation backing up into the same folder
-    // at the same moment writes a file of its own.
-    const QString lavoro = r.percorso + QStringLiteral(".%1.nuovo").arg(QCoreApplication::applicationPid());
+    // at the same moment writes a file of its own. What runs that ended before their rename left
+    // there (as large as the archive) goes first.
+    PuliziaBackup::rimuoviLavoriInterrotti(cartella);
+    const QString lavoro = PuliziaBackup::nomeLavoro(r.percorso);
     QFile::remove(lavoro);
     try {
         vm::db::ArchiveFile::compactTo(archivio, lavoro, progresso);

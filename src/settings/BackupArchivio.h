@@ -17,7 +17,8 @@ namespace vm::settings {
 // however few they are, taken through the engine while the archive may be in use (writers of other
 // workstations wait, none is half in it), written under a work name beside its place, checked to
 // open as an archive and only then put in place, replacing a backup of the same day in one step: a
-// backup that fails leaves the earlier file of the day as it was and no part of itself.
+// backup that fails leaves the earlier file of the day as it was and no part of itself, and one
+// that was killed before its rename leaves a work file that the next backup into the folder removes.
 class BackupArchivio
 {
 public:

@@ -1,11 +1,14 @@
 #include "settings/PuliziaBackup.h"
 
 #include "core/Paths.h"
+#include "core/Processes.h"
 #include "shared/Conversioni.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <set>
@@ -63,6 +66,49 @@ QStringList PuliziaBackup::elencoFile(const QString &cartella)
     if (cartella.isEmpty())
         return {};
     return QDir(cartella).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+namespace {
+
+// The computer's name as a work name carries it: letters, digits, "-" and "." only.
+QString questoComputer()
+{
+    QString nome = QSysInfo::machineHostName();
+    for (QChar &c : nome) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'-' && c != u'.')
+            c = u'_';
+    }
+    return nome;
+}
+
+} // namespace
+
+QString PuliziaBackup::nomeLavoro(const QString &percorso)
+{
+    return percorso + QStringLiteral(".%1@%2.nuovo").arg(QCoreApplication::applicationPid()).arg(questoComputer());
+}
+
+QStringList PuliziaBackup::rimuoviLavoriInterrotti(const QString &cartella)
+{
+    if (cartella.isEmpty())
+        return {};
+    static const QRegularExpression lavoro(QStringLiteral("^.+\\.(\\d{1,10})(?:@([^@]+))?\\.nuovo(?:-journal)?$"));
+    const QString computer = questoComputer();
+    QStringList rimossi;
+    for (const QString &nome : QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QRegularExpressionMatch m = lavoro.match(nome);
+        if (!m.hasMatch())
+            continue;
+        // Another computer's process cannot be seen from here: its work waits for its own next run.
+        if (m.hasCaptured(2) && m.captured(2) != computer)
+            continue;
+        const qint64 processo = m.captured(1).toLongLong();
+        if (processo <= 0 || core::Processes::isRunning(processo))
+            continue;
+        if (QFile::remove(core::Paths::join(cartella, nome)))
+            rimossi << nome;
+    }
+    return rimossi;
 }
 
 QStringList PuliziaBackup::pulisci(const QString &cartella, int numero)

@@ -28,6 +28,17 @@ public:
     // Deletes what daCancellare names in the folder; the names deleted. A folder that cannot be
     // listed loses nothing, and a file that cannot be deleted stays.
     static QStringList pulisci(const QString &cartella, int numero);
+
+    // The work name under which a file is written beside its place before it takes it: the
+    // program's process number and the computer's name ("050325.mdb.4711@reception.nuovo"), so
+    // that a work left by a run that ended before its rename is known for one.
+    static QString nomeLavoro(const QString &percorso);
+    // Removes from the folder the work files (and their journals) that runs of this program left
+    // when they ended before their rename: those of a process of this computer that is gone,
+    // named as nomeLavoro names them or as earlier versions did ("050325.mdb.4711.nuovo"). A work
+    // of a process still running, or of another computer sharing the folder, is never touched;
+    // nor is any other file. The names removed.
+    static QStringList rimuoviLavoriInterrotti(const QString &cartella);
 };
 
 } // namespace vm::settings

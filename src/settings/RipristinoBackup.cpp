@@ -6,7 +6,6 @@
 #include "db/DbError.h"
 #include "shared/Conversioni.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,10 +77,12 @@ void RipristinoBackup::ripristina(const QString &backup, const QString &archivio
     if (!ArchiveFile::isSound(backup))
         throw vm::db::DbError(vm::db::err::NotADatabase,
                               QStringLiteral("Il file '%1' non è un archivio integro: ripristino non effettuato.").arg(backup));
-    const QString suffisso = QStringLiteral(".%1.nuovo").arg(QCoreApplication::applicationPid());
-    const QString nuovo = archivio + suffisso;
     const QString copia = copiaDiSicurezza(cartellaProgramma);
-    const QString copiaNuova = copia + suffisso;
+    // What a restore killed before its renames left beside the archive and the safety copy goes.
+    PuliziaBackup::rimuoviLavoriInterrotti(QFileInfo(archivio).absolutePath());
+    PuliziaBackup::rimuoviLavoriInterrotti(cartellaProgramma);
+    const QString nuovo = PuliziaBackup::nomeLavoro(archivio);
+    const QString copiaNuova = PuliziaBackup::nomeLavoro(copia);
     QFile::remove(nuovo);
     QFile::remove(copiaNuova);
     try {

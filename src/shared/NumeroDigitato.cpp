@@ -73,10 +73,24 @@ bool NumeroDigitatoCorretto(const QString &testo)
     return LeggiNumeroDigitato(testo).has_value();
 }
 
-QString MessaggioNumeroErrato(const QString &campo, const QString &testo)
+namespace {
+
+QString nonCorretto(const QString &campo, const QString &testo)
 {
     return QStringLiteral("Attenzione, «") + testo.trimmed() + QStringLiteral("» nel campo ") + campo
-           + QStringLiteral(" non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50.");
+           + QStringLiteral(" non è un numero corretto: scrivere ");
+}
+
+// The example a refusal gives. Written without the thousands' ".": where a typed "." becomes ","
+// the box cannot take "1.234,50" by keys, and every amount box takes "1234,50".
+constexpr const char *kEsempioImporto = "ad esempio 1234,50";
+constexpr double kValoreEsempio = 1234.5;
+
+} // namespace
+
+QString MessaggioNumeroErrato(const QString &campo, const QString &testo)
+{
+    return nonCorretto(campo, testo) + QString::fromUtf8(kEsempioImporto) + u'.';
 }
 
 RegolaNumero RegolaNumero::importo()
@@ -88,12 +102,15 @@ RegolaNumero RegolaNumero::aliquota()
 {
     RegolaNumero r;
     r.minimo = 0;
+    r.massimo = 100;
     return r;
 }
 
 RegolaNumero RegolaNumero::misura()
 {
-    return aliquota();
+    RegolaNumero r;
+    r.minimo = 0;
+    return r;
 }
 
 RegolaNumero RegolaNumero::quantita(bool intero, std::optional<double> massimo)
@@ -119,6 +136,12 @@ RegolaNumero RegolaNumero::numeroIntero(double minimo, double massimo)
 }
 
 namespace {
+
+bool prende(const RegolaNumero &r, double v)
+{
+    const bool sotto = r.minimoEscluso ? !(v > r.minimo) : v < r.minimo;
+    return !sotto && v <= r.massimo && !(r.intero && v != std::floor(v));
+}
 
 QString limiteNumero(double v)
 {
@@ -151,16 +174,14 @@ NumeroLetto LeggiNumeroCampo(const QString &testo, const QString &campo, const R
 {
     const std::optional<double> letto = LeggiNumeroDigitato(testo);
     if (!letto) {
-        // A whole number is asked with its range: "1234,50" would be no example of it.
-        if (!regola.intero)
+        // The example is one the field takes; where "1234,50" is none (a whole number, a rate up
+        // to 100) the field's range is told instead.
+        if (prende(regola, kValoreEsempio))
             return {std::nullopt, MessaggioNumeroErrato(campo, testo)};
-        return {std::nullopt, QStringLiteral("Attenzione, «") + testo.trimmed() + QStringLiteral("» nel campo ") + campo
-                                  + QStringLiteral(" non è un numero corretto: scrivere ") + numeroAmmesso(regola) + u'.'};
+        return {std::nullopt, nonCorretto(campo, testo) + numeroAmmesso(regola) + u'.'};
     }
     const double v = *letto;
-    const bool sotto = regola.minimoEscluso ? !(v > regola.minimo) : v < regola.minimo;
-    const bool fuori = sotto || v > regola.massimo || (regola.intero && v != std::floor(v));
-    if (!fuori)
+    if (prende(regola, v))
         return {v, QString()};
     const QString t = testo.trimmed();
     const QString inizio = t.isEmpty() ? QStringLiteral("Attenzione, il campo ") + campo + QStringLiteral(" è vuoto")

@@ -15,7 +15,7 @@ namespace vm::shared {
 std::optional<double> LeggiNumeroDigitato(const QString &testo);
 bool NumeroDigitatoCorretto(const QString &testo);
 // The refusal, naming the box: "Attenzione, «1,234,50» nel campo Prezzo non è un numero
-// corretto: ...".
+// corretto: scrivere ad esempio 1234,50.".
 QString MessaggioNumeroErrato(const QString &campo, const QString &testo);
 
 // The largest whole number of a Long field, and of an Integer one.
@@ -32,7 +32,7 @@ struct RegolaNumero {
 
     // An amount, a price or a discount: any sign, any decimals.
     static RegolaNumero importo();
-    // A rate or percentage: from 0, decimals allowed.
+    // A rate or percentage: from 0 to 100, decimals allowed.
     static RegolaNumero aliquota();
     // A size, a margin, a position or a font size in a layout: from 0, decimals allowed.
     static RegolaNumero misura();

@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QIODevice>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 
 #include <exception>
+#include <utility>
 
 namespace vm::switchboard {
 
@@ -135,6 +137,11 @@ QString ImportaDaCom::FileImportato() const
     return core::Paths::join(m_stato.programma.PercorsoProgramma, QString::fromLatin1(NomeFileImportato));
 }
 
+QString ImportaDaCom::FileNonLette() const
+{
+    return core::Paths::join(m_stato.programma.PercorsoProgramma, QString::fromLatin1(NomeFileNonLette));
+}
+
 bool ImportaDaCom::ImportaMovimentiDaFile_Click()
 {
     const QString file = FileDaImportare();
@@ -146,17 +153,17 @@ bool ImportaDaCom::ImportaMovimentiDaFile_Click()
     const std::optional<QByteArray> testo = core::TextFile::readBytes(file);
     if (!testo)
         return false;
-    // A text is imported once: the one stored last, by this run or the one before, is not read
-    // again, so a call deleted from the list since never comes back.
-    const QByteArray firma = QCryptographicHash::hash(*testo, QCryptographicHash::Sha256).toHex();
-    if (core::TextFile::readBytes(FileImportato()) == firma) {
+    const QStringList righe = core::TextFile::splitLines(core::Cp1252::decode(*testo));
+    const QString firma = QString::fromLatin1(QCryptographicHash::hash(*testo, QCryptographicHash::Sha256).toHex());
+    MemoriaImportate memoria = leggiMemoria();
+    // The very text stored last (a file left by the last run): nothing to do again.
+    if (memoria.firma == firma) {
         m_inSospeso = false;
         if (m_daCopiare)
             copiaFile();
         m_daCopiare = false;
         return true;
     }
-    const QStringList righe = core::TextFile::splitLines(core::Cp1252::decode(*testo));
     vm::db::Database db;
     try {
         db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
@@ -164,17 +171,79 @@ bool ImportaDaCom::ImportaMovimentiDaFile_Click()
         return false;
     }
     const auto impostazioni = ImportazioneChiamate::Impostazioni::da(m_stato.configurazione);
-    int aggiunte = 0;
-    if (!ScritturaCentralino::esegui(db, [&] { aggiunte = ImportazioneChiamate::aggiungi(db, righe, impostazioni); }))
+    const QSet<QString> importate(memoria.chiamate.cbegin(), memoria.chiamate.cend());
+    ImportazioneChiamate::Esito esito;
+    if (!ScritturaCentralino::esegui(db, [&] { esito = ImportazioneChiamate::aggiungi(db, righe, impostazioni, importate); }))
         return false;
     m_inSospeso = false;
-    // Not recorded: the text is tried again at the next start, and only its calls not held are stored.
-    core::TextFile::writeBytes(FileImportato(), firma);
+    // A call is imported once, whatever text brings it again: a call deleted from the list since
+    // never comes back. Not recorded: the text is tried again at the next start, and only its
+    // calls not held are stored.
+    memoria.firma = firma;
+    for (const QString &chiamata : std::as_const(esito.chiamate)) {
+        if (!importate.contains(chiamata))
+            memoria.chiamate << chiamata;
+    }
+    scriviMemoria(memoria);
+    conservaNonLette(esito.nonLette);
     // A file left by the program's last run is copied only when it held calls not stored then.
-    if (m_daCopiare || aggiunte > 0)
+    if (m_daCopiare || esito.aggiunte > 0)
         copiaFile();
     m_daCopiare = false;
     return true;
+}
+
+ImportaDaCom::MemoriaImportate ImportaDaCom::leggiMemoria() const
+{
+    // The fingerprint of the text stored last, then the calls imported, one a line. A file of one
+    // line is the record an earlier version kept: the fingerprint alone.
+    MemoriaImportate memoria;
+    QStringList righe = core::TextFile::readLines(FileImportato(), core::TextFile::Encoding::Utf8).value_or(QStringList());
+    if (!righe.isEmpty())
+        memoria.firma = righe.takeFirst().trimmed();
+    memoria.chiamate = righe;
+    return memoria;
+}
+
+void ImportaDaCom::scriviMemoria(MemoriaImportate memoria) const
+{
+    // The latest calls are kept: far more than a switchboard holds to send again.
+    if (memoria.chiamate.size() > ChiamateRicordate)
+        memoria.chiamate = memoria.chiamate.mid(memoria.chiamate.size() - ChiamateRicordate);
+    core::TextFile::writeLines(FileImportato(), QStringList{memoria.firma} + memoria.chiamate, core::TextFile::Encoding::Utf8,
+                               core::TextFile::LineEnd::Lf);
+}
+
+void ImportaDaCom::conservaNonLette(const QStringList &righe) const
+{
+    if (righe.isEmpty())
+        return;
+    // Kept until the operator is told; a line already waiting is not added twice.
+    QStringList inAttesa = core::TextFile::readLines(FileNonLette()).value_or(QStringList());
+    const qsizetype prima = inAttesa.size();
+    for (const QString &riga : righe) {
+        if (!inAttesa.contains(riga))
+            inAttesa << riga;
+    }
+    if (inAttesa.size() != prima)
+        core::TextFile::writeLines(FileNonLette(), inAttesa);
+}
+
+QStringList ImportaDaCom::prendiRigheNonLette() const
+{
+    const QStringList righe = core::TextFile::readLines(FileNonLette()).value_or(QStringList());
+    QFile::remove(FileNonLette());
+    return righe;
+}
+
+QString ImportaDaCom::messaggioNonLette(const QStringList &righe)
+{
+    if (righe.isEmpty())
+        return {};
+    return QStringLiteral("Attenzione, queste righe ricevute dal centralino non si leggono come chiamate e non sono state importate"
+                          " (restano nelle copie della cartella ")
+           + QString::fromLatin1(CartellaCopie)
+           + QStringLiteral("): controllarle e addebitare a mano le chiamate che vi si riconoscono.\n") + righe.join(u'\n');
 }
 
 void ImportaDaCom::copiaFile() const

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 
@@ -28,9 +29,11 @@ namespace vm::switchboard {
 // two cycles); a record cut by the end of a reading waits for the rest of it at the next cycle;
 // and a text that could not be stored (the archive held elsewhere) stays in the import file, with
 // what comes next added to it, and is tried again at every later cycle, the first cycle of the
-// program's next run included. A text stored is read once: the import file's text stored last is
-// recorded (ExportCentralino.importato beside it), and the next run does not import it again. The
-// cycle shows nothing.
+// program's next run included. A call is imported once: the calls stored are recorded by their
+// own identity (ExportCentralino.importato beside the import file, with the fingerprint of the
+// text stored last), so that a switchboard that sends its buffer again, in whatever bytes, brings
+// no call back that the operator deleted since. A line that gives no call is kept
+// (ChiamateNonLette.txt) for the switchboard window to tell. The cycle shows nothing.
 class ImportaDaCom
 {
 public:
@@ -41,8 +44,15 @@ public:
 
     // The import file: the program folder's ExportCentralino.txt.
     QString FileDaImportare() const;
-    // The record of the import file's text stored last (its SHA-256, in hexadecimal).
+    // The record of the calls imported: the SHA-256 of the text stored last, in hexadecimal, then
+    // the identities of the latest calls (RecordChiamata::identita), one a line.
     QString FileImportato() const;
+    // The lines received that gave no call, kept until the operator is told.
+    QString FileNonLette() const;
+    // Those lines, the record of them emptied: the switchboard window tells them.
+    QStringList prendiRigheNonLette() const;
+    // What the operator is told of them; "" when there is none.
+    static QString messaggioNonLette(const QStringList &righe);
     // The text received in the latest cycle, as far as its last whole line.
     QString StringaLetta() const;
     // A cycle is under way (waiting while the line still sends, or for a busy archive).
@@ -73,12 +83,22 @@ public:
     static constexpr const char *CartellaCopie = "ImportazioniCentralinoOld";
     static constexpr const char *NomeFile = "ExportCentralino.txt";
     static constexpr const char *NomeFileImportato = "ExportCentralino.importato";
+    static constexpr const char *NomeFileNonLette = "ChiamateNonLette.txt";
+    // How many calls the record of the calls imported keeps, the latest.
+    static constexpr int ChiamateRicordate = 20000;
 
     // One second unless set (tests shorten it).
     double attesaLettura() const { return m_attesaLettura; }
     void setAttesaLettura(double secondi) { m_attesaLettura = secondi; }
 
 private:
+    struct MemoriaImportate {
+        QString firma;        // of the text stored last
+        QStringList chiamate; // the calls imported, oldest first
+    };
+    MemoriaImportate leggiMemoria() const;
+    void scriviMemoria(MemoriaImportate memoria) const;
+    void conservaNonLette(const QStringList &righe) const;
     void copiaFile() const;
 
     vm::shared::StatoGlobale &m_stato;

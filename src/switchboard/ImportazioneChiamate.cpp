@@ -19,19 +19,31 @@ bool ImportazioneChiamate::MovimentoGiaImportato(const vm::db::Database &db, con
                 .isNull();
 }
 
-int ImportazioneChiamate::aggiungi(const vm::db::Database &db, const QStringList &righe, const Impostazioni &impostazioni)
+ImportazioneChiamate::Esito ImportazioneChiamate::aggiungi(const vm::db::Database &db, const QStringList &righe,
+                                                           const Impostazioni &impostazioni, const QSet<QString> &importate)
 {
     vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimentiCentralino WHERE Indice = -1"));
-    int aggiunte = 0;
+    Esito esito;
     for (const QString &riga : righe) {
         if (RecordChiamata::daSaltare(riga))
             continue;
         const std::optional<RecordChiamata> chiamata = RecordChiamata::leggi(riga);
-        if (!chiamata)
+        if (!chiamata) {
+            esito.nonLette << riga;
             continue;
+        }
+        const QString identita = chiamata->identita();
+        if (importate.contains(identita) || MovimentoGiaImportato(db, *chiamata)) {
+            esito.chiamate << identita;
+            continue;
+        }
+        // A call whose amount is no number is never stored at another one.
         const std::optional<double> importo = chiamata->importo(impostazioni.costoAlMinuto);
-        if (!importo || MovimentoGiaImportato(db, *chiamata))
-            continue; // a call whose amount is no number is never stored at another one
+        if (!importo) {
+            esito.nonLette << riga;
+            continue;
+        }
+        esito.chiamate << identita;
         const QString camera = impostazioni.usaCorrispondenze
                                    ? CorrispondenzeCamere::TrovaCorrispondenzaCamera(db, chiamata->Interno)
                                    : chiamata->Interno;
@@ -51,9 +63,9 @@ int ImportazioneChiamate::aggiungi(const vm::db::Database &db, const QStringList
         rs.setValue(QStringLiteral("IndicePrenotazioneAssociata"), 0);
         rs.setValue(QStringLiteral("Stato"), QString());
         rs.update();
-        ++aggiunte;
+        ++esito.aggiunte;
     }
-    return aggiunte;
+    return esito;
 }
 
 } // namespace vm::switchboard

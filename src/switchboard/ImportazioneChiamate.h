@@ -4,6 +4,7 @@
 
 #include "shared/StatoGlobale.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,11 +29,19 @@ public:
         static Impostazioni da(const vm::shared::StatoGlobale::Configurazione &configurazione);
     };
 
-    // Adds the calls of the lines, in the caller's transaction, each line tested against the rows
-    // already stored (those of earlier lines included). Empty lines, calls of no duration, lines
-    // that are no call record and calls whose amount is no number are passed over. Returns how
-    // many rows were added; throws on a failure of the archive.
-    static int aggiungi(const vm::db::Database &db, const QStringList &righe, const Impostazioni &impostazioni);
+    struct Esito {
+        int aggiunte = 0;
+        QStringList chiamate; // the identities of the calls the lines hold, added now or held before
+        QStringList nonLette; // the lines that are no call record, or whose amount is no number
+    };
+
+    // Adds the calls of the lines, in the caller's transaction: each call not imported before
+    // (`importate`, by its identity: a call deleted since is not brought back) and not in the
+    // table (the same call number on the same day, those of earlier lines included). Empty lines
+    // and calls of no duration are passed over; the lines that give no call are handed back, never
+    // dropped without a word. Throws on a failure of the archive.
+    static Esito aggiungi(const vm::db::Database &db, const QStringList &righe, const Impostazioni &impostazioni,
+                          const QSet<QString> &importate = {});
 
     // Whether the table holds the call already: the same call number on the same day.
     static bool MovimentoGiaImportato(const vm::db::Database &db, const RecordChiamata &chiamata);

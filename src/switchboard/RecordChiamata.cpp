@@ -1,6 +1,8 @@
 #include "switchboard/RecordChiamata.h"
 
-#include "shared/NumeroDigitato.h"
+#include "shared/NumeroEsterno.h"
+
+#include <QStringList>
 
 namespace vm::switchboard {
 
@@ -24,7 +26,7 @@ std::optional<vm::DateTime> oraDelGiorno(const QString &testo)
 
 bool RecordChiamata::daSaltare(const QString &riga)
 {
-    return riga.isEmpty() || colonneRecord(riga, 16, 23) == QLatin1String("00:00:00");
+    return riga.trimmed().isEmpty() || colonneRecord(riga, 16, 23) == QLatin1String("00:00:00");
 }
 
 std::optional<RecordChiamata> RecordChiamata::leggi(const QString &riga)
@@ -43,7 +45,10 @@ std::optional<RecordChiamata> RecordChiamata::leggi(const QString &riga)
     r.Data = *data;
     r.Ora = *ora;
     r.NumeroTelefono = colonneRecord(riga, 40, 58).trimmed();
-    const std::optional<double> scatti = shared::LeggiNumeroDigitato(colonneRecord(riga, 64, 68));
+    const QString testoScatti = colonneRecord(riga, 64, 68);
+    const std::optional<double> scatti = testoScatti.trimmed().isEmpty()
+                                             ? 0.0
+                                             : shared::LeggiNumeroEsterno(testoScatti, shared::RegolaNumero::numeroIntero(0, 99999));
     if (!scatti)
         return std::nullopt;
     r.Scatti = *scatti;
@@ -53,8 +58,14 @@ std::optional<RecordChiamata> RecordChiamata::leggi(const QString &riga)
 
 std::optional<double> RecordChiamata::importoRecord(const QString &intero, const QString &decimali)
 {
-    const QString testo = intero.trimmed() + u',' + decimali.trimmed();
-    return shared::LeggiNumeroDigitato(testo);
+    if (intero.trimmed().isEmpty() && decimali.trimmed().isEmpty())
+        return 0.0;
+    return shared::LeggiNumeroEsterno(intero.trimmed() + u',' + decimali.trimmed(), shared::RegolaImportoEsterno());
+}
+
+QString RecordChiamata::identita() const
+{
+    return QStringList{IndiceMovimentoCentralino, Data.toDateText(), Ora.toTimeText(false), Interno, NumeroTelefono}.join(u'|');
 }
 
 double RecordChiamata::CalcolaPrezzoalMinuto(const QString &durata, double costoAlMinuto)

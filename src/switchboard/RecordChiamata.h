@@ -23,18 +23,25 @@ struct RecordChiamata {
     vm::DateTime Data;                 // the day, no time
     vm::DateTime Ora;                  // the start, a time of day
     QString NumeroTelefono;
-    double Scatti = 0;                 // blank columns: none
+    double Scatti = 0;                 // blank columns (a line that ends before them): none
     std::optional<double> ImportoCentralino; // the switchboard's own amount; none when it is no number
 
-    // Passed over without a word: an empty line, or a call that lasted "00:00:00" (not answered).
+    // Passed over without a word: an empty line (or one of blanks only), or a call that lasted
+    // "00:00:00" (not answered).
     static bool daSaltare(const QString &riga);
     // The call of a line; nothing when its duration, day or start time does not read (a heading
-    // the switchboard prints, a record cut short), or its metering pulses are no number.
+    // the switchboard prints, a record cut short), or its metering pulses are no whole number
+    // from 0 (read strictly: no exponent).
     static std::optional<RecordChiamata> leggi(const QString &riga);
     // The switchboard's amount: the whole part of columns 70-77 and the decimals of 79-81, each
-    // without its blanks, read as an Italian number ("       1" and "250" give 1,25); nothing when
-    // that is no number, so that a damaged record is never priced as another amount.
+    // without its blanks, read strictly as an Italian amount from 0 ("       1" and "250" give
+    // 1,25); both blank (a line that ends after the pulses) give 0. Nothing for anything else
+    // ("12.50", "1,5e2", "-1"), so that a damaged record is never priced as another amount.
     static std::optional<double> importoRecord(const QString &intero, const QString &decimali);
+
+    // What names the call whatever the bytes of the text that brought it: its call number, day,
+    // start, extension and number dialled ("27|16/12/2026|09:07|12A|0554321").
+    QString identita() const;
 
     // The price of a call by the minute: (minutes + 60 x hours + 1) x cost. The seconds take no
     // part and the one minute is always added (00:02:00 counts 3). 0 when the text is no time.

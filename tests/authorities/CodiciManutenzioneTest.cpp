@@ -120,6 +120,47 @@ TEST_F(CodiciTest, ASheetReplacesItsTableOnlyOnceReadWhole)
     EXPECT_TRUE(codici.scalar(QStringLiteral("SELECT Provincia FROM TabellaCodiciComuni WHERE Codice = '12345'")).isNull());
 }
 
+// A sheet that holds no data row, or rows with no code (as a damaged workbook reads: thousands of
+// empty rows), would leave the table empty: it is refused, the table as it was. Empty rows among
+// the data are passed over.
+TEST_F(CodiciTest, ASheetWithoutADataRowWithACodeIsRefusedAndTheTableStays)
+{
+    const QList<QVariant> intestazione{QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"), QStringLiteral("PROV")};
+    QList<QList<QVariant>> vuote{intestazione};
+    for (int i = 0; i < 3000; ++i)
+        vuote << QList<QVariant>{QVariant(), QVariant(), QVariant()};
+    const struct {
+        const char *caso;
+        QList<QList<QVariant>> righe;
+    } casi[] = {
+        {"headings only", {intestazione}},
+        {"nothing", {}},
+        {"empty rows", vuote},
+        {"rows with no code", {intestazione, {QVariant(), QStringLiteral("ROMA"), QStringLiteral("RM")}, {QStringLiteral("  ")}}},
+    };
+    riga("TabellaCodiciComuni", {{"Codice", "OLD"}, {"Comune", "VECCHIO"}});
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const QString xls = archivio.dir.filePath(QStringLiteral("comuni.xls"));
+        ASSERT_TRUE(CartellaXls::scrivi(xls, {{QStringLiteral("V_COMUNI"), c.righe}}));
+        const QString messaggio = ImportazioneFogli::importa(codici, ImportazioneFogli::Tabella::Comuni, xls, QStringLiteral("V_COMUNI"));
+        EXPECT_EQ(messaggio, QStringLiteral("Attenzione, il foglio 'V_COMUNI' non contiene righe di dati con un codice: la tabella non"
+                                            " è stata importata ed è rimasta com'era."));
+        EXPECT_EQ(comuni(), QStringList{"OLD|VECCHIO||"});
+    }
+    // Rows of data with empty rows among them: the data rows alone.
+    const QString xls = archivio.dir.filePath(QStringLiteral("comuni.xls"));
+    ASSERT_TRUE(CartellaXls::scrivi(xls, {{QStringLiteral("V_COMUNI"),
+                                           {intestazione,
+                                            {QStringLiteral("H501"), QStringLiteral("ROMA"), QStringLiteral("RM")},
+                                            {QVariant(), QVariant(), QVariant()},
+                                            {QVariant(), QStringLiteral("SENZA CODICE"), QStringLiteral("XX")},
+                                            {QStringLiteral("F205"), QStringLiteral("MILANO"), QStringLiteral("MI")},
+                                            {QVariant(), QVariant(), QVariant()}}}}));
+    EXPECT_EQ(ImportazioneFogli::importa(codici, ImportazioneFogli::Tabella::Comuni, xls, QStringLiteral("V_COMUNI")), QString());
+    EXPECT_EQ(comuni(), (QStringList{"H501|ROMA|RM|", "|SENZA CODICE|XX|", "F205|MILANO|MI|"}));
+}
+
 // Workbooks whose bytes make the spreadsheet library read out of bounds: each is refused with the
 // reader's message, the table is left as it was, and the test program itself goes on.
 TEST_F(CodiciTest, ADamagedWorkbookIsRefusedAndTheTableStays)

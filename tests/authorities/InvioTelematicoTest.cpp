@@ -153,6 +153,53 @@ TEST_F(InvioTelematicoTest, TwoExportsOfOneDayKeepEveryStampedRecordOnDisk)
     }
 }
 
+// Two workstations list the same guests and export them one after the other: the second finds
+// the stamps of the first inside its own operation and writes none of those guests again; a guest
+// shown as sent and marked again on purpose is sent again.
+TEST_F(InvioTelematicoTest, AGuestExportedMeanwhileElsewhereIsNeitherStampedNorWrittenAgain)
+{
+    QList<std::int32_t> indici;
+    for (const char *c : {"Uno", "Due", "Tre"})
+        indici << ospite(indici.size() + 1, c, "OSPITE SINGOLO", "16");
+    const QString cartella = archivio.dir.path();
+    const InvioTelematico::Filtro daInviare{"01/08/2024", "01/08/2024", true, QString()};
+    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+    vm::authorities::test::AvvisiRegistrati avvisiAltra;
+    vm::shared::GestoreErrori erroriAltra{archivio.stato, avvisiAltra};
+    const InvioTelematico invioAltra{erroriAltra};
+
+    const QList<SchedaOspite> qui = invio.Elenco(archivio.db, daInviare);
+    const QList<SchedaOspite> la = invioAltra.Elenco(altra, daInviare);
+    ASSERT_EQ(qui.size(), 3);
+    const InvioTelematico::Risultato primo = invioAltra.CreaFile(altra, cartella, {la[0], la[1]}, adesso);
+    ASSERT_EQ(primo.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(primo.giaInviate, 0);
+
+    const InvioTelematico::Risultato secondo = invio.CreaFile(archivio.db, cartella, qui, adesso.addSeconds(60));
+    EXPECT_EQ(secondo.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(secondo.schede, 1);
+    EXPECT_EQ(secondo.giaInviate, 2);
+    const QByteArray bytes = *vm::core::TextFile::readBytes(secondo.percorso);
+    ASSERT_EQ(bytes.size(), 168);
+    EXPECT_EQ(bytes.mid(14, 3), "Tre");
+    EXPECT_EQ(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indici[0], "StatoInvioTelematico").toString(),
+              QStringLiteral("Creato il 01/08/2024 alle 18:05:09"));
+
+    // All of them sent meanwhile: nothing written, no file.
+    const InvioTelematico::Risultato terzo = invio.CreaFile(archivio.db, cartella, qui, adesso.addSeconds(120));
+    EXPECT_EQ(terzo.esito, InvioTelematico::Esito::GiaInviate);
+    EXPECT_EQ(terzo.giaInviate, 3);
+    EXPECT_EQ(QDir(cartella).entryList({QStringLiteral("Schede Notifica del 01082024*.txt")}).size(), 2);
+
+    // Shown as sent ("VISUALIZZA TUTTE") and marked again: sent again, under a new stamp.
+    const QList<SchedaOspite> tutte = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", false, QString()});
+    const InvioTelematico::Risultato ancora = invio.CreaFile(archivio.db, cartella, {tutte[0]}, adesso.addSeconds(180));
+    EXPECT_EQ(ancora.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(ancora.schede, 1);
+    EXPECT_EQ(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indici[0], "StatoInvioTelematico").toString(),
+              QStringLiteral("Creato il 01/08/2024 alle 18:08:09"));
+}
+
 TEST_F(InvioTelematicoTest, AFileThatCannotBeWrittenStampsNothing)
 {
     const std::int32_t indice = ospite(1, "Uno", "OSPITE SINGOLO", "16");

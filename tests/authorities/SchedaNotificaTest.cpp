@@ -232,6 +232,12 @@ TEST_F(SchedaNotificaTest, ControlCharactersAreBlanksAndTheCheckNamesTheirField)
         {&SchedaOspite::Nome, QStringLiteral("Ma\trio"), 65, 94, "Ma rio", "Nome con caratteri non validi"},
         {&SchedaOspite::NroDocumento, QStringLiteral("AX12\r34"), 140, 159, "AX12 34", "Numero Documento con caratteri non validi"},
         {&SchedaOspite::ProvinciaDiNascita, QStringLiteral("L\x7f"), 115, 116, "L ", "Provincia di Nascita con caratteri non validi"},
+        // A C1 control that a mis-decoded "ÁLVAREZ" leaves: a blank, never the undefined byte 0x81.
+        {&SchedaOspite::Cognome, QStringLiteral("\u00c3\u0081LVAREZ"), 15, 64, "\xc3 LVAREZ", "Cognome con caratteri non validi"},
+        {&SchedaOspite::NroDocumento, QStringLiteral("AX\u009d12"), 140, 159, "AX 12", "Numero Documento con caratteri non validi"},
+        // Letters Windows-1252 cannot hold would be "?": the operator types the document's Latin spelling.
+        {&SchedaOspite::Nome, QStringLiteral("ИВАН"), 65, 94, "????", "Nome con caratteri non validi"},
+        {&SchedaOspite::Cognome, QStringLiteral("Rossi \U0001F600"), 15, 64, "Rossi ?", "Cognome con caratteri non validi"},
     };
     for (const auto &c : casi) {
         SchedaOspite o = capo();
@@ -242,6 +248,13 @@ TEST_F(SchedaNotificaTest, ControlCharactersAreBlanksAndTheCheckNamesTheirField)
         EXPECT_EQ(pos(r, c.da, c.a).trimmed(), QString::fromLatin1(c.scritto).trimmed()) << c.voce;
         EXPECT_EQ(controllo(o), QString::fromLatin1(c.voce));
     }
+    // A letter with a plain form is the file's own rule ("Ł" written "L"): no error.
+    SchedaOspite polacco = capo();
+    polacco.Cognome = QStringLiteral("Łukasiewicz");
+    polacco.Nome = QStringLiteral("Jose\u0301"); // "José" with a combining accent
+    EXPECT_EQ(pos(record(polacco), 15, 64).trimmed(), QStringLiteral("Lukasiewicz"));
+    EXPECT_EQ(pos(record(polacco), 65, 94).trimmed(), QStringLiteral("José"));
+    EXPECT_EQ(controllo(polacco), QString());
     // A member's document is not written: what it holds is not checked.
     SchedaOspite membro = capo();
     membro.TipoDiAlloggiato = QStringLiteral("FAMILIARE");

@@ -3,6 +3,7 @@
 #include "authorities/RecordSitra.h"
 #include "authorities/Sitra.h"
 
+#include "core/Cp1252.h"
 #include "core/TextFile.h"
 
 #include <QDir>
@@ -149,6 +150,43 @@ TEST_F(SitraTest, ControlCharactersAreBlanksAndFaultsNamingTheField)
     EXPECT_EQ(pos(r.records[1], 142, 143), "R ");
     EXPECT_EQ(r.errori, (QStringList{"0: Caratteri non validi nel campo: tipo di turismo", "1: Caratteri non validi nel campo: provincia",
                                      "1: Caratteri non validi nel campo: mezzo di trasporto"}));
+    EXPECT_FALSE(r.esportabile());
+}
+
+// A text the record could write only otherwise than it stands (a C1 control that a mis-decoded
+// letter leaves, letters Windows-1252 cannot hold) and a town of birth in Italy without code are
+// faults naming the field: never "NESSUN PROBLEMA RISCONTRATO" with the export enabled.
+TEST_F(SitraTest, LettersTheFileCannotHoldAndATownOfBirthWithoutCodeAreFaults)
+{
+    ospite(1, 1, "16", {{"TipoTurismo", QStringLiteral("Balne\u00c3\u0081re")}});
+    ospite(2, 1, "16", {{"MezzoDiTrasporto", QStringLiteral("Автобус")}});
+    ospite(3, 1, "16", {{"Provincia", QStringLiteral("R\u0085")}});
+    ospite(4, 1, "16", {{"LuogoNascita", "ROSSANO"}, {"ProvinciaDiNascita", "CS"}, {"NascitaItalia", true}});
+    ospite(5, 1, "16", {{"LuogoNascita", "ROSSANO"}, {"ProvinciaDiNascita", "CS"}}); // neither flag: born in Italy
+    ospite(6, 1, "16", {{"LuogoNascita", ""}, {"NascitaItalia", true}});
+    // Born abroad: no town to give, no fault; a letter with a plain form is written as it.
+    ospite(7, 1, "16", {{"LuogoNascita", "BERLINO"}, {"NascitaEstero", true}, {"StatoDiNascita", "GERMANIA"},
+                        {"TipoTurismo", QStringLiteral("Łódź")}});
+    const Sitra::Risultato r = aggiorna();
+    ASSERT_EQ(r.records.size(), 7);
+    for (const QString &record : r.records) {
+        EXPECT_EQ(record.size(), RecordSitra::Lunghezza);
+        for (const QChar c : record)
+            ASSERT_TRUE(vm::core::Cp1252::byteOf(c.unicode()) && (c.unicode() < 0x7F || c.unicode() > 0x9F)
+                        && c.unicode() >= 0x20)
+                << "U+" << std::hex << int(c.unicode());
+    }
+    EXPECT_EQ(pos(r.records[0], 247, 276), QStringLiteral("Balne\u00c3 re").leftJustified(30));
+    EXPECT_EQ(pos(r.records[2], 142, 143), "R ");
+    EXPECT_EQ(pos(r.records[3], 104, 112), "#########");
+    EXPECT_EQ(pos(r.records[6], 104, 112), QString(9, u' '));
+    EXPECT_EQ(pos(r.records[6], 247, 276), QStringLiteral("Lódz").leftJustified(30));
+    EXPECT_EQ(r.errori, (QStringList{"0: Caratteri non validi nel campo: tipo di turismo",
+                                     "1: Caratteri non validi nel campo: mezzo di trasporto",
+                                     "2: Caratteri non validi nel campo: provincia", "3: Codice mancante: codice comune di nascita",
+                                     "4: Codice mancante: codice comune di nascita",
+                                     "5: Non è stato specificato il campo: comune di nascita"}));
+    EXPECT_EQ(r.verdetto, Sitra::Verdetto::Errori);
     EXPECT_FALSE(r.esportabile());
 }
 

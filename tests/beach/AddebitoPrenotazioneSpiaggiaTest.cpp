@@ -25,13 +25,19 @@ protected:
         spiaggia = archivio.prenotazione(12, giornoSpiaggia(15, 7, 2024));
     }
 
-    void riga(std::int32_t prenotazione, const QString &camera, const vm::DateTime &dal, const vm::DateTime &al) const
+    void riga(std::int32_t prenotazione, const QString &camera, const vm::DateTime &dal, const vm::DateTime &al,
+              int chiusa = 0) const
     {
         archivio.riga(QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", prenotazione},
                                                            {"Tipo", QStringLiteral("PrenotazioneCamera")},
                                                            {"NroCamera", camera},
                                                            {"Dal", dal},
-                                                           {"Al", al}});
+                                                           {"Al", al},
+                                                           {"PrenotazioneChiusa", chiusa}});
+    }
+    int lineeSpiaggia() const
+    {
+        return archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'"));
     }
     void ospite(std::int32_t prenotazione, const QString &camera, const QString &nome, int arrivato) const
     {
@@ -56,7 +62,9 @@ TEST_F(AddebitoSpiaggia, TheRoomLinesInHouseOnTheDayByRoomNumberWithTheirArrived
     EXPECT_EQ(testi(in(giornoSpiaggia(20, 7, 2024))),
               (QStringList{QStringLiteral("Camera N° 10  Dal 20/07/2024 al 25/07/2024|"),
                            QStringLiteral("Camera N° 101  Dal 14/07/2024 al 21/07/2024|Mario Rossi")}));
-    // The departure day lists the room; the day after does not.
+    // The departure day lists the room; the day after does not. A closed booking takes no charge.
+    const std::int32_t chiusa = archivio.riga(QStringLiteral("TabellaPrenotazioni"), {{"PrenotazioneChiusa", 1}});
+    riga(chiusa, QStringLiteral("8"), giornoSpiaggia(19, 7, 2024), giornoSpiaggia(22, 7, 2024), 1);
     EXPECT_EQ(testi(in(giornoSpiaggia(21, 7, 2024))).size(), 3);
     EXPECT_EQ(testi(in(giornoSpiaggia(21, 7, 2024))).value(0), QStringLiteral("Camera N° 9  Dal 21/07/2024 al 23/07/2024|"));
     EXPECT_EQ(testi(in(giornoSpiaggia(22, 7, 2024))),
@@ -100,6 +108,35 @@ TEST_F(AddebitoSpiaggia, EachChargeAddsTheLineRaisesTheTotalAndStoresTheReferenc
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSpiaggia"));
     EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::PrenotazioneAssente);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
+}
+
+// What another workstation did between the pick of the room and "ADDEBITA".
+TEST_F(AddebitoSpiaggia, AChargeStandsOnlyWhileItsLineStandsAndGoesOnlyOnAnOpenRoomBooking)
+{
+    A addebito(archivio.stato, errori);
+    A::Addebito a{spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2024"), in(giornoSpiaggia(15, 7, 2024)).value(0), 80, false};
+    ASSERT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+
+    // The extra taken off the room booking: the reference stays, the charge may be made again,
+    // once.
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'"));
+    EXPECT_EQ(A::riferimentoBloccante(archivio.db(), spiaggia), QString());
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    EXPECT_EQ(lineeSpiaggia(), 1);
+    EXPECT_EQ(A::riferimentoBloccante(archivio.db(), spiaggia), QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024"));
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::GiaRiferita);
+    EXPECT_EQ(lineeSpiaggia(), 1);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("580")});
+
+    // The room booking closed, or deleted, before "ADDEBITA": nothing is written.
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'"));
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1"));
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::CameraNonAperta);
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioni"));
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::CameraNonAperta);
+    EXPECT_EQ(lineeSpiaggia(), 0);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Riferimento FROM TabellaPrenotazioniSpiaggia")),
+              QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024")});
 }
 
 } // namespace

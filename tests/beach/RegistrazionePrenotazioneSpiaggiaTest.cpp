@@ -85,7 +85,14 @@ TEST_F(RegistrazioneSpiaggia, ANewBookingStoresItsPlacesLinesAndCustomerUnderIts
     // Read back as the form shows it.
     const auto letta = LetturaPrenotazioneSpiaggia(archivio.db()).leggi(esito.indice);
     ASSERT_TRUE(letta.has_value());
-    EXPECT_EQ(letta->posti, (QList<PostoPrenotazioneSpiaggia>{a, b}));
+    // Each place with its stored row's Indice, by which the save finds it again.
+    QList<PostoPrenotazioneSpiaggia> posti{a, b};
+    const QStringList chiavi = archivio.righe(QStringLiteral("SELECT Indice FROM TabellaMovimentiSpiaggia WHERE Tipo = 'PrenotazioneArticolo'"
+                                                             " ORDER BY IndiceRiga"));
+    ASSERT_EQ(chiavi.size(), 2);
+    for (int k = 0; k < 2; ++k)
+        posti[k].indice = chiavi[k];
+    EXPECT_EQ(letta->posti, posti);
     ASSERT_EQ(letta->righe.size(), 3);
     EXPECT_EQ(letta->righe[1][RigaSpiaggia::Avere], QStringLiteral("20,50"));
     EXPECT_EQ(letta->righe[2][RigaSpiaggia::NumeroArticoloRiferimento], QStringLiteral("2"));

@@ -58,7 +58,7 @@ TEST_F(AccontiPrenotazioneTest, TheAmountIsCheckedBeforeTheDay)
 TEST_F(AccontiPrenotazioneTest, ADepositIsAddedThenReplacedInPlace)
 {
     const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
-    ASSERT_TRUE(acconti.registra(p, 0, {QStringLiteral("01/08/2025"), QStringLiteral("Caparra"), QStringLiteral("150,5")}));
+    ASSERT_TRUE(acconti.registra(p, 0, {QStringLiteral("01/08/2025"), QStringLiteral("Caparra"), QStringLiteral("150,5")}, {}));
     ASSERT_EQ(archivio.righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, Tipo, Data, Descrizione, Dare,"
                                             " EffettuataFatturaRicevuta, Avere FROM TabellaMovimenti")),
               QStringList{QString::number(p) + QStringLiteral("|Acconto|01/08/2025|Caparra|150,5|Falso|")});
@@ -69,16 +69,19 @@ TEST_F(AccontiPrenotazioneTest, ADepositIsAddedThenReplacedInPlace)
 
     // Replaced: the fields of the entry change, the others stay.
     archivio.db().execute(QStringLiteral("UPDATE TabellaMovimenti SET Qta = 3 WHERE Indice = ?"), {indice});
-    ASSERT_TRUE(acconti.registra(p, indice, {QStringLiteral("02/08/2025"), QStringLiteral("Saldo caparra"),
-                                             QStringLiteral("1.234,50"), true}));
+    ASSERT_TRUE(acconti.registra(p, indice, {QStringLiteral("02/08/2025"), QStringLiteral("Saldo caparra"), QStringLiteral("1.234,50"), true},
+                                 acconti.carica(p).letti));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice, Data, Descrizione, Dare, EffettuataFatturaRicevuta, Qta FROM TabellaMovimenti")),
               QStringList{QString::number(indice) + QStringLiteral("|02/08/2025|Saldo caparra|1234,5|Vero|3")});
 
-    // A deposit removed meanwhile elsewhere: the entry is not lost, it is stored as a new one.
+    // A deposit removed meanwhile elsewhere is not written again: the change is refused.
+    const shared::RigheCaricate letti = acconti.carica(p).letti;
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti"));
     EXPECT_FALSE(acconti.esiste(indice));
-    ASSERT_TRUE(acconti.registra(p, indice, {QStringLiteral("03/08/2025"), QString(), QStringLiteral("40")}));
-    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Dare = 40")), 1);
+    const AccontiPrenotazione::Risultato esito = acconti.registra(p, indice, {QStringLiteral("03/08/2025"), QString(), QStringLiteral("40")}, letti);
+    EXPECT_EQ(esito.esito, AccontiPrenotazione::Esito::AltraPostazione);
+    EXPECT_EQ(esito.conflitto.stato, shared::RigheCaricate::Stato::Cancellata);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti")), 0);
     EXPECT_TRUE(avvisi.testi.isEmpty());
 }
 
@@ -147,7 +150,7 @@ TEST_F(AccontiPrenotazioneTest, AnUnknownKindOrAUserWithoutTheRightWritesNothing
     const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
     const Voce voce{QStringLiteral("01/08/2025"), QString(), QStringLiteral("10")};
     archivio.stato.consegne.TipoPrenotazioneAcconti = QString();
-    EXPECT_FALSE(acconti.registra(p, 0, voce));
+    EXPECT_FALSE(acconti.registra(p, 0, voce, {}));
     EXPECT_TRUE(acconti.elenco(p).isEmpty());
 
     archivio.stato.consegne.TipoPrenotazioneAcconti = QStringLiteral("Camere");
@@ -156,14 +159,14 @@ TEST_F(AccontiPrenotazioneTest, AnUnknownKindOrAUserWithoutTheRightWritesNothing
     archivio.stato.permessi.PermessoPrenotazioni = true;
     archivio.stato.permessi.PermessoPrenotazioniSoloLettura = true;
     EXPECT_FALSE(acconti.puoScrivere());
-    EXPECT_FALSE(acconti.registra(p, 0, voce));
+    EXPECT_FALSE(acconti.registra(p, 0, voce, {}));
     acconto("TabellaMovimenti", p, giorno(1, 7, 2025), 100);
-    EXPECT_FALSE(acconti.cancella(p, acconti.elenco(p).at(0).indice));
+    EXPECT_FALSE(acconti.cancella(p, acconti.elenco(p).at(0).indice, acconti.carica(p).letti));
     EXPECT_FALSE(acconti.ImpostaAccontoFatturato(p, true));
     EXPECT_EQ(marchi("TabellaMovimenti"), QStringList{QString::number(p) + "|100|Falso"});
 
     archivio.stato.permessi.PermessoPrenotazioniSoloLettura = false;
-    EXPECT_TRUE(acconti.cancella(p, acconti.elenco(p).at(0).indice));
+    EXPECT_TRUE(acconti.cancella(p, acconti.elenco(p).at(0).indice, acconti.carica(p).letti));
     EXPECT_TRUE(marchi("TabellaMovimenti").isEmpty());
 }
 
@@ -178,7 +181,7 @@ TEST_F(AccontiPrenotazioneTest, ADepositLockedElsewhereIsWaitedForThenGivenUpWit
     altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Stato = 'x'"));
     const QObject scope; // the timer goes with the test, fired or not
     QTimer::singleShot(300, &scope, [&] { altra.commit(); });
-    ASSERT_TRUE(acconti.registra(p, 0, voce));
+    ASSERT_TRUE(acconti.registra(p, 0, voce, {}));
     EXPECT_EQ(marchi("TabellaMovimenti"), QStringList{QString::number(p) + "|100|Falso"});
     EXPECT_TRUE(avvisi.testi.isEmpty());
 
@@ -187,7 +190,7 @@ TEST_F(AccontiPrenotazioneTest, ADepositLockedElsewhereIsWaitedForThenGivenUpWit
     altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Stato = 'y'"));
     QElapsedTimer tempo;
     tempo.start();
-    EXPECT_FALSE(acconti.registra(p, 0, voce));
+    EXPECT_FALSE(acconti.registra(p, 0, voce, {}));
     EXPECT_LT(tempo.elapsed(), 60000);
     altra.rollback();
     EXPECT_EQ(marchi("TabellaMovimenti").size(), 1);

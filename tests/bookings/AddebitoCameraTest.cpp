@@ -4,6 +4,10 @@
 
 #include "db/Database.h"
 
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
 namespace vm::bookings::test {
 
 namespace {
@@ -98,6 +102,32 @@ TEST_F(AddebitoCameraTest, AChargeWritesItsLineAndTheTotalOfItsBookingAlone)
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Indice = ?"), {linea}), 1);
     EXPECT_DOUBLE_EQ(totale(p), 400.3);
     EXPECT_EQ(totale(altra), 7.0);
+}
+
+TEST_F(AddebitoCameraTest, TheTotalOfManyChargesIsStoredToTheCent)
+{
+    // A season of calls and events on one booking: the sum of thousands of doubles drifts off the
+    // cent (72090,0000000004), the stored total never does.
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
+    archivio.rigaCamera(p, QStringLiteral("101"), giorno(10, 7, 2025), giorno(15, 7, 2025), 0.2);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Abbuono = 0.07 WHERE Indice = ?"), {p});
+    trattamento(p, 0.01);
+    const double importi[] = {0.1, 18.02, 0.3, 9.9, 0.25};
+    std::int64_t centesimi = 20 - 7 + 1;
+    const db::Database db = archivio.db();
+    db::Transaction t(db);
+    for (int i = 0; i < 1500; ++i) {
+        const double importo = importi[i % std::size(importi)];
+        AddebitoCamera::aggiungi(db, {p, giorno(12, 7, 2025), QStringLiteral("Telefono"), QStringLiteral("Chiamata"), importo, 22,
+                                      QStringLiteral("101")});
+        centesimi += std::llround(importo * 100);
+        if (i % 100 == 0 || i == 1499) {
+            ASSERT_EQ(db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {p}).toDouble(),
+                      double(centesimi) / 100)
+                << "after " << i + 1 << " charges";
+        }
+    }
+    t.commit();
 }
 
 TEST_F(AddebitoCameraTest, AChargeWhoseTransactionIsRolledBackLeavesNeitherLineNorTotal)

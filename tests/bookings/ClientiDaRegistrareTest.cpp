@@ -75,26 +75,43 @@ class ClientiDaRegistrareArchivio : public BookingsRulesTest
 {
 };
 
-// The writer replaces the booking's lines, each with the booking's key and its own fields, and
-// leaves other bookings' lines alone.
-TEST_F(ClientiDaRegistrareArchivio, TheBookingsLinesAreReplacedInOrder)
+// The writer stores a booking's lines by their keys, each with the booking's key and its own
+// fields: a line changed is edited in its row, one taken out deleted, one added added; a line
+// another workstation added meanwhile stays, and other bookings' lines are left alone.
+TEST_F(ClientiDaRegistrareArchivio, TheBookingsLinesAreStoredByTheirKeys)
 {
     for (const auto &[tabella, nome] : {std::pair{ClientiDaRegistrare::Tabella::Camere, "TabellaAnagraficheAssociatePrenotazioni"},
                                         std::pair{ClientiDaRegistrare::Tabella::Spiaggia, "TabellaAnagraficheAssociatePrenotazioniSpiaggia"}}) {
         SCOPED_TRACE(nome);
         const QString t = QString::fromLatin1(nome);
-        archivio.riga(t, {{"IndicePrenotazioneAssociata", 7}, {"RagSociale", QStringLiteral("vecchio")}});
+        const std::int32_t anna = archivio.riga(t, {{"IndicePrenotazioneAssociata", 7}, {"RagSociale", QStringLiteral("Anna")}});
+        const std::int32_t vecchio = archivio.riga(t, {{"IndicePrenotazioneAssociata", 7}, {"RagSociale", QStringLiteral("vecchio")}});
         archivio.riga(t, {{"IndicePrenotazioneAssociata", 8}, {"RagSociale", QStringLiteral("altra")}});
-        const RigheTesto righe = grigliaDi({QStringLiteral("Anna"), QStringLiteral("Bruno")});
-        ClientiDaRegistrare::registra(archivio.db(), tabella, 7, righe, [&](vm::db::Recordset &rs, int r) {
-            rs.setValue(QStringLiteral("RagSociale"), righe.cella(r, 1));
-            rs.setValue(QStringLiteral("Telefono"), righe.cella(r, 2));
-            rs.setValue(QStringLiteral("IndiceRiga"), r + 1);
-        });
-        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, IndiceRiga, RagSociale, Telefono FROM %1"
+        RigheTesto caricate = grigliaDi({QStringLiteral("Anna"), QStringLiteral("vecchio")});
+        caricate.setCella(0, 0, QString::number(anna));
+        caricate.setCella(1, 0, QString::number(vecchio));
+        const shared::RigheCaricate lette = ClientiDaRegistrare::leggi(archivio.db(), tabella, 7);
+        archivio.riga(t, {{"IndicePrenotazioneAssociata", 7}, {"RagSociale", QStringLiteral("Carla")}, {"IndiceRiga", 3}});
+
+        RigheTesto righe = grigliaDi({QStringLiteral("Anna"), QStringLiteral("Bruno")});
+        righe.setCella(0, 0, QString::number(anna));
+        righe.setCella(0, 2, QStringLiteral("333"));
+        const QList<int> colonne{1, 2};
+        const auto comeCaricate = ClientiDaRegistrare::righe(caricate, colonne);
+        const auto piano = shared::RigheDaRegistrare::pianifica(lette, ClientiDaRegistrare::leggi(archivio.db(), tabella, 7), {},
+                                                                comeCaricate, ClientiDaRegistrare::righe(righe, colonne));
+        ClientiDaRegistrare::registra(archivio.db(), tabella, 7, piano, comeCaricate,
+                                      [&](vm::db::Recordset &rs, int r, const shared::RigheDaRegistrare::Riga *) {
+                                          rs.setValue(QStringLiteral("RagSociale"), righe.cella(r, 1));
+                                          rs.setValue(QStringLiteral("Telefono"), righe.cella(r, 2));
+                                          rs.setValue(QStringLiteral("IndiceRiga"), r + 1);
+                                      });
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, IndiceRiga, RagSociale, Telefono, Indice = %2 FROM %1"
                                                 " ORDER BY IndicePrenotazioneAssociata, IndiceRiga")
-                                     .arg(t)),
-                  (QStringList{QStringLiteral("7|1|Anna|tel Anna"), QStringLiteral("7|2|Bruno|tel Bruno"), QStringLiteral("8||altra|")}));
+                                     .arg(t)
+                                     .arg(anna)),
+                  (QStringList{QStringLiteral("7|1|Anna|333|1"), QStringLiteral("7|2|Bruno|tel Bruno|0"), QStringLiteral("7|3|Carla||0"),
+                               QStringLiteral("8||altra||0")}));
     }
 }
 

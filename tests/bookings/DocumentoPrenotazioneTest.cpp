@@ -219,6 +219,26 @@ TEST_F(DocumentoDaPrenotazione, ADepositDocumentWithNothingLeftToBillIsRefused)
     EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());
 }
 
+// The booking closed or deleted at another workstation after the form showed it: it is billed no
+// more, and nothing is written.
+TEST_F(DocumentoDaPrenotazione, ABookingClosedOrDeletedMeanwhileGetsNoDocument)
+{
+    acconto(giorno(2, 6, 2025), 100, false);
+    for (const char *sql : {"UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1", "DELETE FROM TabellaPrenotazioni"}) {
+        SCOPED_TRACE(sql);
+        archivio.db().execute(QString::fromLatin1(sql));
+        for (const Genere genere : {Genere::Acconto, Genere::PrezziACamera, Genere::PrezziAPersona}) {
+            dialoghi.testi.clear();
+            EXPECT_FALSE(crea(genere).registrato);
+            EXPECT_EQ(dialoghi.testi, QStringList{QStringLiteral("Il documento non è stato registrato: la prenotazione non esiste più o "
+                                                                 "è stata chiusa.")});
+        }
+    }
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Righe")), 0);
+    EXPECT_EQ(fatturati(), QStringList{QStringLiteral("100|Falso")});
+}
+
 TEST_F(DocumentoDaPrenotazione, AStoredDocumentIsNeverOverwritten)
 {
     acconto(giorno(2, 6, 2025), 100, false);

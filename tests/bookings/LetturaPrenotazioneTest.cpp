@@ -50,13 +50,14 @@ TEST_F(LetturaTest, TheHeaderShowsItsFieldsAsTheFormDoes)
 TEST_F(LetturaTest, RoomLinesComeInTheirOrderWithTheirPricesFormatted)
 {
     const std::int32_t p = archivio.prenotazione(1, giorno(3, 5, 2025));
-    archivio.rigaCamera(p, QStringLiteral("102"), giorno(2, 8, 2025), giorno(4, 8, 2025), 1234.5, 0, 2);
-    archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(5, 8, 2025), 400, 0, 1);
+    const std::int32_t due = archivio.rigaCamera(p, QStringLiteral("102"), giorno(2, 8, 2025), giorno(4, 8, 2025), 1234.5, 0, 2);
+    const std::int32_t uno = archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(5, 8, 2025), 400, 0, 1);
     archivio.db().execute(QStringLiteral("UPDATE TabellaMovimenti SET Iva = 10 WHERE NroCamera = '101'"));
     const RigheCamere camere = lettura().camere(p);
     ASSERT_EQ(camere.conteggio(), 2);
-    EXPECT_EQ(camere.righe().riga(0).join(u'|'), QStringLiteral("1|101||01/08/2025|05/08/2025|400,00|10"));
-    EXPECT_EQ(camere.righe().riga(1).join(u'|'), QStringLiteral("2|102||02/08/2025|04/08/2025|1.234,50|"));
+    // Each line keeps its stored row's Indice, hidden, for the save.
+    EXPECT_EQ(camere.righe().riga(0).join(u'|'), QStringLiteral("1|101||01/08/2025|05/08/2025|400,00|10|%1").arg(uno));
+    EXPECT_EQ(camere.righe().riga(1).join(u'|'), QStringLiteral("2|102||02/08/2025|04/08/2025|1.234,50||%1").arg(due));
     EXPECT_DOUBLE_EQ(camere.totale(), 1634.5);
 
     const RigheCamere nessuna = lettura().camere(archivio.prenotazione(2, giorno(3, 5, 2025)));

@@ -256,16 +256,45 @@ TEST_F(RegistrazioneTest, AFailureLeavesTheStoredBookingAsItWas)
     EXPECT_TRUE(avvisi.testi[0].startsWith(QStringLiteral("Attenzione, la prenotazione non è stata salvata.")));
 }
 
-TEST_F(RegistrazioneTest, ABookingDeletedMeanwhileIsStoredAgainAsANewOne)
+// A booking stored once and gone since (deleted at another workstation) is never stored again,
+// whether its form loaded it or not: nothing is written, and the save names it.
+TEST_F(RegistrazioneTest, ABookingDeletedMeanwhileIsNeverStoredAgain)
 {
-    SchedaPrenotazione s = nuova(1, {k101});
-    s.testata.indice = QStringLiteral("345");
-    const auto esito = registra(s);
-    ASSERT_EQ(esito.esito, Esito::Registrata);
-    EXPECT_NE(esito.indice, 345);
-    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"),
-                             {esito.indice}),
-              1);
+    const auto primo = registra(nuova(7, {k101}));
+    ASSERT_EQ(primo.esito, Esito::Registrata);
+    SchedaPrenotazione caricata = LetturaPrenotazione(archivio.stato, errori).carica(primo.indice);
+    caricata.testata.listinoCamere = QStringLiteral("Estate");
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti"));
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioni"));
+
+    SchedaPrenotazione nonCaricata = nuova(7, {k101});
+    nonCaricata.testata.indice = QString::number(primo.indice);
+    for (const SchedaPrenotazione &s : {caricata, nonCaricata}) {
+        const auto esito = registra(s);
+        EXPECT_EQ(esito.esito, Esito::AltraPostazione);
+        EXPECT_EQ(shared::AltraPostazione::rifiuto(esito.conflitto),
+                  QStringLiteral("Attenzione, la prenotazione N° 7 è stata cancellata da un'altra postazione dopo la sua apertura:"
+                                 " ricaricarla prima di registrare."));
+        EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni")), 0);
+        EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti")), 0);
+    }
+}
+
+// A guest the police export stamped at another workstation after the form loaded it, changed here
+// meanwhile: the change is stored and the stamp stays, so the guest is not reported again.
+TEST_F(RegistrazioneTest, AGuestChangedHereKeepsTheStampThePoliceExportGaveItElsewhere)
+{
+    SchedaPrenotazione s = nuova(3, {k101});
+    s.anagrafiche.aggiungiVuota();
+    s.anagrafiche.righe().setCella(0, MappaAnagrafiche::RagSociale, QStringLiteral("Rossi Anna"));
+    const auto primo = registra(s);
+    ASSERT_EQ(primo.esito, Esito::Registrata);
+    SchedaPrenotazione caricata = LetturaPrenotazione(archivio.stato, errori).carica(primo.indice);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = 'Creato il 15/07/2025'"));
+    caricata.anagrafiche.righe().setCella(0, MappaAnagrafiche::Telefono, QStringLiteral("0612345"));
+    ASSERT_EQ(registra(caricata).esito, Esito::Registrata);
+    EXPECT_EQ(righe(QStringLiteral("SELECT RagSociale, Telefono, StatoInvioTelematico FROM TabellaAnagraficheAssociatePrenotazioni")),
+              QStringList{QStringLiteral("Rossi Anna|0612345|Creato il 15/07/2025")});
 }
 
 TEST_F(RegistrazioneTest, ThePayTvRoomOfAnArrivedGuestIsCheckedInOnce)

@@ -83,6 +83,13 @@ TEST(Letture, NumbersAreShownWithTheDecimalComma)
     EXPECT_EQ(MillimetriUnDecimale(1134), QStringLiteral("20"));
     EXPECT_EQ(MillimetriUnDecimale(2000), QStringLiteral("35,3"));
     EXPECT_EQ(TestoDiNumero(1020 / 56.7), QStringLiteral("17,989417989418"));
+    // Tiny and huge numbers too, never in the exponent form.
+    EXPECT_EQ(TestoDiNumero(0.00001), QStringLiteral("0,00001"));
+    EXPECT_EQ(TestoDiNumero(-0.00001), QStringLiteral("-0,00001"));
+    EXPECT_EQ(TestoDiNumero(1.5e-7), QStringLiteral("0,00000015"));
+    EXPECT_EQ(TestoDiNumero(0.000012345678901234567), QStringLiteral("0,0000123456789012346"));
+    EXPECT_EQ(TestoDiNumero(2e20), QStringLiteral("200000000000000000000"));
+    EXPECT_EQ(TestoDiNumero(0.0001), QStringLiteral("0,0001"));
     EXPECT_EQ(NumeroIniziale(QStringLiteral("2")), 2);
     EXPECT_EQ(NumeroIniziale(QStringLiteral(" 1.6 cm")), 2);
     EXPECT_EQ(NumeroIniziale(QStringLiteral("abc")), 0);

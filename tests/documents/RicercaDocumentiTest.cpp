@@ -76,10 +76,11 @@ TEST_F(DocumentSearch, ARowCarriesTheGridsTexts)
     EXPECT_EQ(righe[0], atteso);
 }
 
-TEST(DocumentSearchAmounts, TwoDecimalsCommaNoGrouping)
+TEST(DocumentSearchAmounts, TwoDecimalsCommaThousandsPoint)
 {
     const std::pair<vm::db::Value, const char *> casi[] = {
-        {vm::db::Value(), ""},         {0.0, "0,00"},       {1234567.5, "1234567,50"}, {-3.456, "-3,46"},
+        {vm::db::Value(), ""},         {0.0, "0,00"},       {1234567.5, "1.234.567,50"}, {-3.456, "-3,46"},
+        {1000.0, "1.000,00"},          {819.67, "819,67"},  {-12345.678, "-12.345,68"},
         {0.004, "0,00"},               {-0.004, "0,00"},    {std::int64_t(12), "12,00"}, {99.995, "100,00"},
     };
     for (const auto &[valore, atteso] : casi)

@@ -166,6 +166,17 @@ TEST_F(DocumentoSale, AnExistingNumberIsRefusedWithNothingWritten)
     EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());
 }
 
+// The booking deleted at another workstation after the form showed it: no document is made.
+TEST_F(DocumentoSale, ABookingDeletedMeanwhileGetsNoDocument)
+{
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSale WHERE Indice = ?"), {indice});
+    dialoghi.attendi(Tipo::Messaggio, QStringLiteral("Il documento non è stato registrato: la prenotazione non esiste più o è stata chiusa."));
+    EXPECT_FALSE(crea().registrato);
+    EXPECT_EQ(conta("Testate"), 0);
+    EXPECT_EQ(conta("Righe"), 0);
+    EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());
+}
+
 TEST_F(DocumentoSale, TextsTooLongAreCutAndTheOperatorIsTold)
 {
     scheda.indirizzo = QString(60, u'x');

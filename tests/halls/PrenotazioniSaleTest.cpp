@@ -121,11 +121,13 @@ TEST_F(PrenotazioniSaleTest, ASaveStoresTheHeaderTheCustomerAndTheRowsInGridOrde
     const auto somme = prenotazioni.somme(indice);
     EXPECT_EQ(somme.avere, 1200.0);
     EXPECT_FALSE(somme.dare.has_value());
-    EXPECT_EQ(prenotazioni.righeSale(indice).value(0).value(ColonneSale::AOra), QStringLiteral("00.00"));
+    EXPECT_EQ(prenotazioni.righeSale(indice).righe.value(0).value(ColonneSale::AOra), QStringLiteral("00.00"));
 
     // Saved again under the type filter of another type, the BAR extras stay.
-    p.accessori.clear();
     p.tipoSel = QStringLiteral("SPA");
+    p.caricata.accessori = prenotazioni.righeAccessori(indice, p.tipoSel); // the grid reloaded under the filter
+    p.accessori = p.caricata.accessori.righe;
+    ASSERT_TRUE(p.accessori.isEmpty());
     ASSERT_EQ(salva(p).esito, Esito::Registrata);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM TabellaMovimentiSale WHERE Tipo = 'Accessori'")), 2);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM TabellaMovimentiSale WHERE Tipo = 'PrenotazioneSala'")), 1)
@@ -201,7 +203,9 @@ TEST_F(PrenotazioniSaleTest, AnOldBookingSavedAgainLeavesWhatChangedInTheRegistr
 
     const std::int32_t indice = rooms::LetturaCampi::intero(p.testata.indice);
     PrenotazioneSala dopo;
-    dopo.testata = *prenotazioni.carica(indice);
+    PrenotazioniSale::TestataLetta letta = prenotazioni.carica(indice);
+    dopo.testata = *letta.testata;
+    dopo.caricata.testata = letta.letta;
     dopo.clienteCaricato = dopo.testata.cliente;
     dopo.testata.cliente.piva = QStringLiteral("01234567890"); // changed in the window
     ASSERT_EQ(salva(dopo).esito, Esito::Registrata);

@@ -27,8 +27,11 @@ TEST_F(ImportazioneTest, AnEventIsChargedToTheStayThatCoversItsDayAndTime)
 {
     archivio.stato.configurazione.CheckIn = ora(14, 0);
     archivio.stato.configurazione.CheckOut = ora(10, 0);
-    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025), 1); // closed: charged all the same
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
     archivio.rigaCamera(p, QStringLiteral("12"), giorno(10, 7, 2025), giorno(15, 7, 2025));
+    // A closed booking is billed no more: its room's events find no stay.
+    const std::int32_t chiusa = archivio.prenotazione(2, giorno(1, 7, 2025), 1);
+    archivio.rigaCamera(chiusa, QStringLiteral("14"), giorno(10, 7, 2025), giorno(15, 7, 2025), 0, 1);
     const struct {
         const char *camera;
         vm::DateTime data, ora;
@@ -42,13 +45,14 @@ TEST_F(ImportazioneTest, AnEventIsChargedToTheStayThatCoversItsDayAndTime)
         {"12", giorno(9, 7, 2025), ora(20, 0), false},
         {"12", giorno(16, 7, 2025), ora(8, 0), false},
         {"13", giorno(12, 7, 2025), ora(20, 0), false},
+        {"14", giorno(12, 7, 2025), ora(20, 0), false},
     };
     for (const auto &c : casi)
         archivio.evento(QString::fromLatin1(c.camera), c.data, c.ora, QStringLiteral("5"));
     const auto esito = importa();
     EXPECT_TRUE(esito.completata);
     EXPECT_EQ(esito.importati, 3);
-    EXPECT_EQ(esito.senzaPrenotazione, 5);
+    EXPECT_EQ(esito.senzaPrenotazione, 6);
     QStringList atteso;
     for (const auto &c : casi)
         atteso << QString::fromLatin1(c.addebitato ? "Importato" : "No Pren.");
@@ -111,9 +115,12 @@ TEST_F(ImportazioneTest, APriceThatIsNoItalianNumberIsNeitherChargedNorMarkedAnd
     } casi[] = {
         {QStringLiteral("12,50"), 12.5},
         {QStringLiteral("1.234,50"), 1234.5},
-        {QStringLiteral("1e5"), 100000},
-        {QStringLiteral("-1"), -1},
         {QStringLiteral("2147483648"), 2147483648.0},
+        {QStringLiteral("0,00"), 0},
+        {QStringLiteral("1e5"), std::nullopt},   // no exponent: never 100.000,00
+        {QStringLiteral("1,5E+2"), std::nullopt},
+        {QStringLiteral("-5"), std::nullopt},    // a price is never a credit
+        {QStringLiteral("-0,01"), std::nullopt},
         {QStringLiteral("12.50"), std::nullopt}, // its point is no thousands point: never 1250
         {QStringLiteral("0.15"), std::nullopt},
         {QStringLiteral("abc"), std::nullopt},   // never 0
@@ -137,23 +144,23 @@ TEST_F(ImportazioneTest, APriceThatIsNoItalianNumberIsNeitherChargedNorMarkedAnd
         else
             nonLeggibili << QStringLiteral("camera 12 del 12/07/2025: «") + c.costo.toString() + QStringLiteral("»");
     }
-    EXPECT_EQ(esito.importati, 5);
+    EXPECT_EQ(esito.importati, 4);
     EXPECT_EQ(esito.senzaPrenotazione, 0);
     EXPECT_EQ(stati(), statiAttesi);
     EXPECT_EQ(addebiti(), addebitiAttesi);
     EXPECT_EQ(esito.prezziNonLeggibili, nonLeggibili);
     EXPECT_TRUE(avvisi.testi.isEmpty()) << "the caller tells the operator";
     EXPECT_TRUE(ImportazioneEventiSky::messaggioPrezzi(esito.prezziNonLeggibili)
-                    .startsWith(QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un numero")));
+                    .startsWith(QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un importo valido")));
     EXPECT_TRUE(ImportazioneEventiSky::messaggioPrezzi({}).isEmpty());
 
     // Tried again at every import; charged once its price reads.
-    EXPECT_EQ(importa().prezziNonLeggibili.size(), 6);
+    EXPECT_EQ(importa().prezziNonLeggibili.size(), 10);
     archivio.sky().execute(QStringLiteral("UPDATE TabellaRigheSky SET costo = '12,50' WHERE costo = '12.50'"));
     const auto dopo = importa();
     EXPECT_EQ(dopo.importati, 1);
-    EXPECT_EQ(dopo.prezziNonLeggibili.size(), 5);
-    EXPECT_EQ(addebiti().value(5), QStringLiteral("%1|12/07/2025|12|12,5").arg(p));
+    EXPECT_EQ(dopo.prezziNonLeggibili.size(), 9);
+    EXPECT_EQ(addebiti().value(4), QStringLiteral("%1|12/07/2025|12|12,5").arg(p));
 }
 
 TEST_F(ImportazioneTest, TwoImportsAtOnceChargeAnEventOnce)

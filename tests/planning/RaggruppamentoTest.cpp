@@ -120,7 +120,7 @@ TEST_F(RaggruppamentoTest, ARefusedOrFailedMergeLeavesEveryBookingAsItWas)
     // The archive refuses a write halfway: nothing of the merge stays, the operator is told.
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE Indice = (SELECT max(Indice) FROM TabellaMovimenti)"));
     const QStringList senzaAltra = archivio.istantanea();
-    archivio.db().execute(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON TabellaAnagraficheAssociatePrenotazioni"
+    archivio.db().execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON TabellaPrenotazioni"
                                          " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
     esito = raggruppamento.raggruppa(marcate(), archivio.dodici, false);
     EXPECT_EQ(esito.esito, E::NonEseguita);

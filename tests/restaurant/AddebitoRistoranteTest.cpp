@@ -83,6 +83,28 @@ TEST_F(AddebitoRistoranteTest, TakenBackAfterTheRoomBookingWasSavedAgain)
     EXPECT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
 }
 
+// What another workstation did between the pick of the room and "ADDEBITA".
+TEST_F(AddebitoRistoranteTest, AChargeGoesOnlyOnAnOpenRoomBookingAndStandsOnlyWhileItsLineStands)
+{
+    const db::Database db = archivio.db();
+    // The meal's line taken off the room booking (its extras saved without it): charged again, once.
+    ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+    db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE TipoAccessorio = 'Ristorante'"));
+    EXPECT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+    EXPECT_EQ(addebita(cena), AddebitoRistorante::Esito::GiaAddebitata);
+    EXPECT_EQ(lineeRistorante(), 1);
+
+    // The room booking closed, then deleted: nothing written, the meal left to charge.
+    const std::int32_t pranzo =
+        archivio.prenotazioneRistorante(giorno(10, 12, 2026), QStringLiteral("Bianchi"), QStringLiteral("Pranzo"), 1, 20);
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1 WHERE Indice = ?"), {camera});
+    EXPECT_EQ(addebita(pranzo), AddebitoRistorante::Esito::CameraNonAperta);
+    db.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {camera});
+    EXPECT_EQ(addebita(pranzo), AddebitoRistorante::Esito::CameraNonAperta);
+    EXPECT_EQ(lineeRistorante(), 1);
+    EXPECT_EQ(archivio.campoRistorante(pranzo, "IndiceMovimentoCreato").toLong(), 0);
+}
+
 TEST_F(AddebitoRistoranteTest, ALinkToAnotherKindOfLineDeletesNothing)
 {
     ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);

@@ -9,8 +9,13 @@
 #include "db/ArchiveFile.h"
 #include "db/Database.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +186,70 @@ TEST_F(BackupTest, TheCleanUpKeepsTheNewestDaysAndTouchesNoOtherFile)
     for (int i = 0; i < 20; ++i)
         venti << BackupArchivio::NomeFileBackup(DateTime::fromDate(2025, 1, 1).addDays(i));
     EXPECT_EQ(PuliziaBackup::daCancellare(venti + QStringList{QStringLiteral("note.txt")}, 20), QStringList());
+}
+
+// A backup or a restore killed before its rename leaves its work file, as large as the archive,
+// and the work file's journal. The next backup into the folder (the next restore beside the
+// archive) removes those whose process is gone, and never the work of a process still running or
+// of another computer sharing the folder.
+TEST_F(BackupTest, TheWorkOfARunKilledBeforeItsRenameIsRemovedByTheNextOne)
+{
+    QProcess finito, vivo;
+    finito.start(QStringLiteral("true"));
+    ASSERT_TRUE(finito.waitForStarted());
+    const QString morto = QString::number(finito.processId());
+    ASSERT_TRUE(finito.waitForFinished());
+    vivo.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(vivo.waitForStarted());
+    const QString inVita = QString::number(vivo.processId());
+    const auto fine = qScopeGuard([&vivo] {
+        vivo.kill();
+        vivo.waitForFinished();
+    });
+    const QString questo = QSysInfo::machineHostName();
+    QByteArray mezzoArchivio;
+    {
+        QFile f(archivioPercorso());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        mezzoArchivio = f.read(f.size() / 2);
+    }
+    const QString backup = cartella(QStringLiteral("Backup"));
+    QDir().mkpath(backup);
+    const QStringList interrotti{
+        QStringLiteral("050325.mdb.") + morto + QStringLiteral(".nuovo"), // as earlier versions named it
+        QStringLiteral("050325.mdb.") + morto + QStringLiteral(".nuovo-journal"),
+        QStringLiteral("040325.mdb.") + morto + u'@' + questo + QStringLiteral(".nuovo"),
+        QStringLiteral("040325.mdb.") + morto + u'@' + questo + QStringLiteral(".nuovo-journal"),
+    };
+    const QStringList daTenere{
+        QStringLiteral("030325.mdb.") + inVita + QStringLiteral(".nuovo"),
+        QStringLiteral("030325.mdb.") + inVita + u'@' + questo + QStringLiteral(".nuovo"),
+        QStringLiteral("020325.mdb.") + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".nuovo"),
+        QStringLiteral("020325.mdb.") + morto + QStringLiteral("@altro-computer.nuovo"),
+        QStringLiteral("010325.mdb"),
+        QStringLiteral("note.nuovo"),
+        QStringLiteral("010325.mdb.abc.nuovo"),
+    };
+    for (const QString &nome : interrotti + daTenere)
+        crea(cartella(QStringLiteral("Backup/") + nome), mezzoArchivio);
+
+    const auto fatto = BackupArchivio::esegui(archivioPercorso(), backup, QStringLiteral("060325.mdb"));
+    ASSERT_TRUE(fatto.eseguito) << fatto.motivo.toStdString();
+    QStringList attesi = daTenere + QStringList{QStringLiteral("060325.mdb")};
+    attesi.sort();
+    EXPECT_EQ(file(QStringLiteral("Backup")), attesi);
+
+    // A restore killed before its renames left work beside the archive and the safety copy.
+    const QString programma = stato.programma.PercorsoProgramma;
+    const QString lasciati[] = {archivioPercorso() + u'.' + morto + QStringLiteral(".nuovo"),
+                                RipristinoBackup::copiaDiSicurezza(programma) + u'.' + morto + u'@' + questo
+                                    + QStringLiteral(".nuovo")};
+    for (const QString &percorso : lasciati)
+        crea(percorso, mezzoArchivio);
+    RipristinoBackup::ripristina(fatto.percorso, archivioPercorso(), programma);
+    for (const QString &percorso : lasciati)
+        EXPECT_FALSE(QFileInfo::exists(percorso)) << percorso.toStdString();
+    EXPECT_EQ(QDir(cartella(QStringLiteral("Archivi"))).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(BackupTest, ADamagedBackupIsRefusedAndTheArchiveStaysAsItWas)

@@ -63,8 +63,7 @@ TEST(LeggiNumeroDigitato, ReadsItalianNumbersAndRefusesEveryOtherText)
         EXPECT_EQ(NumeroDigitatoCorretto(QString::fromUtf8(c.testo)), c.valore.has_value()) << c.testo;
     }
     EXPECT_EQ(MessaggioNumeroErrato(QStringLiteral("Prezzo"), QStringLiteral("1,234,50 ")),
-              QStringLiteral("Attenzione, «1,234,50» nel campo Prezzo non è un numero corretto: scrivere ad esempio 1234,50 "
-                             "oppure 1.234,50."));
+              QStringLiteral("Attenzione, «1,234,50» nel campo Prezzo non è un numero corretto: scrivere ad esempio 1234,50."));
 }
 
 } // namespace
@@ -91,11 +90,18 @@ TEST(LeggiNumeroCampo, TakesTheNumberTheFieldHoldsAndRefusesAnyOtherNamingTheFie
         {"-1", importo, -1.0, nullptr},
         {"", importo, 0.0, nullptr},
         {"1e5", importo, 100000.0, nullptr},
-        {"abc", importo, std::nullopt, "Attenzione, «abc» nel campo X non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50."},
+        // The example is one every amount box takes by keys, also where a typed "." becomes ",".
+        {"abc", importo, std::nullopt, "Attenzione, «abc» nel campo X non è un numero corretto: scrivere ad esempio 1234,50."},
         {"10,5", aliquota, 10.5, nullptr},
         {"0", aliquota, 0.0, nullptr},
-        {"-1", aliquota, std::nullopt, "Attenzione, «-1» nel campo X non è ammesso: scrivere un numero da 0 in su."},
-        {"10.5", aliquota, std::nullopt, "Attenzione, «10.5» nel campo X non è un numero corretto: scrivere ad esempio 1234,50 oppure 1.234,50."},
+        {"100", aliquota, 100.0, nullptr},
+        // A rate is never above 100, and its refusal proposes no amount it would refuse.
+        {"-1", aliquota, std::nullopt, "Attenzione, «-1» nel campo X non è ammesso: scrivere un numero da 0 a 100."},
+        {"100,01", aliquota, std::nullopt, "Attenzione, «100,01» nel campo X non è ammesso: scrivere un numero da 0 a 100."},
+        {"100000", aliquota, std::nullopt, "Attenzione, «100000» nel campo X non è ammesso: scrivere un numero da 0 a 100."},
+        {"2147483648", aliquota, std::nullopt, "Attenzione, «2147483648» nel campo X non è ammesso: scrivere un numero da 0 a 100."},
+        {"1e5", aliquota, std::nullopt, "Attenzione, «1e5» nel campo X non è ammesso: scrivere un numero da 0 a 100."},
+        {"10.5", aliquota, std::nullopt, "Attenzione, «10.5» nel campo X non è un numero corretto: scrivere un numero da 0 a 100."},
         {"5", quantitaIntera, 5.0, nullptr},
         {"1.5", quantitaIntera, std::nullopt, "Attenzione, «1.5» nel campo X non è un numero corretto: scrivere un numero intero maggiore di zero e non oltre 2.147.483.647."},
         {"1,5", quantitaIntera, std::nullopt, "Attenzione, «1,5» nel campo X non è ammesso: scrivere un numero intero maggiore di zero e non oltre 2.147.483.647."},
@@ -116,6 +122,9 @@ TEST(LeggiNumeroCampo, TakesTheNumberTheFieldHoldsAndRefusesAnyOtherNamingTheFie
         {"1e-5", numero, std::nullopt, intero},
         {"12", RegolaNumero::numeroIntero(1, 9.5), std::nullopt, "Attenzione, «12» nel campo X non è ammesso: scrivere un numero intero da 1 a 9,50."},
         {"0,00001", RegolaNumero::misura(), 0.00001, nullptr},
+        // A size is no rate: it goes beyond 100.
+        {"1.234,5", RegolaNumero::misura(), 1234.5, nullptr},
+        {"1,234,50", RegolaNumero::misura(), std::nullopt, "Attenzione, «1,234,50» nel campo X non è un numero corretto: scrivere ad esempio 1234,50."},
     };
     for (const CasoCampo &c : casi) {
         const QString testo = QString::fromUtf8(c.testo);

@@ -76,6 +76,24 @@ inline void scegli(QComboBox *combo, const QString &testo, Con con)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// A date typed whole into a date box: the box entered with a click in its text, or from the keys
+// (unless the focus is there already, after a refusal), the text it selects then typed over, and Enter.
+inline void scriviData(ui::DatePicker *box, const QString &data, Con con)
+{
+    if (box->hasFocus()) {
+        // Where a refused text leaves the operator.
+    } else if (con == Con::Mouse) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 4, box->height() / 2));
+    } else {
+        box->setFocus(Qt::TabFocusReason);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    ASSERT_EQ(box->selectedText(), box->text()) << box->objectName().toStdString();
+    QTest::keyClicks(box, data);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 // The day chosen on a date box's drop-down calendar: with the mouse, a click on the box's arrow
 // and one on the day; with the keys, F4 in the box, the arrows to the day and Enter.
 inline void scegliGiorno(ui::DatePicker *box, const QDate &giorno, Con con)

@@ -13,6 +13,7 @@
 #include "core/TextFile.h"
 #include "shared/GestoreErrori.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -119,7 +120,7 @@ TEST_F(ImportaDaComTest, OnlyCallsNotHeldYetAreStored)
     EXPECT_TRUE(avvisi.testi.isEmpty());
 }
 
-TEST_F(ImportaDaComTest, ACallWhoseAmountIsNoNumberIsNeverStoredAtAnotherAmount)
+TEST_F(ImportaDaComTest, ACallWhoseAmountIsNoNumberIsNeverStoredAtAnotherAmountAndIsKeptToBeTold)
 {
     const auto conImporto = [](const char *numero, const char *intero, const char *decimali) {
         test::Record r;
@@ -128,21 +129,88 @@ TEST_F(ImportaDaComTest, ACallWhoseAmountIsNoNumberIsNeverStoredAtAnotherAmount)
         r.decimali = QString::fromLatin1(decimali);
         return r.riga();
     };
+    test::Record finePrimaDellImporto; // the line ends after the pulses
+    finePrimaDellImporto.numero = QStringLiteral("5");
     const QByteArray testo = conImporto("1", "   1.234", "50 ") + conImporto("2", "   12.50", "   ")
-                             + conImporto("3", "     abc", "000") + conImporto("4", "        ", "   ");
+                             + conImporto("3", "     abc", "000") + conImporto("4", "        ", "   ")
+                             + finePrimaDellImporto.testo().left(68).toLatin1() + "\r\n" + conImporto("6", "     1e5", "   ");
     ASSERT_TRUE(far.send(testo));
     ciclo();
+    // A blank amount reads 0; an amount that is no number is neither stored nor dropped unseen.
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino, Importo FROM TabellaMovimentiCentralino ORDER BY Indice")),
-              QStringList{QStringLiteral("1|1234,5")});
+              (QStringList{QStringLiteral("1|1234,5"), QStringLiteral("4|0"), QStringLiteral("5|0")}));
+    const QString nonLette = archivio.dir.filePath(QStringLiteral("ChiamateNonLette.txt"));
+    const QStringList attese{QString::fromLatin1(conImporto("2", "   12.50", "   ").trimmed()),
+                             QString::fromLatin1(conImporto("3", "     abc", "000").trimmed()),
+                             QString::fromLatin1(conImporto("6", "     1e5", "   ").trimmed())};
+    const auto lette = [&] {
+        QStringList righe;
+        for (const QString &r : vm::core::TextFile::readLines(nonLette).value_or(QStringList{QStringLiteral("(none)")}))
+            righe << r.trimmed();
+        return righe;
+    };
+    EXPECT_EQ(lette(), attese);
 
     // With a cost per minute the record's own amount is not needed: the same calls are priced by
-    // their length.
+    // their length, and those stored already are not stored again.
     archivio.stato.configurazione.CostoAlMinutoCentralino = 0.10;
     ASSERT_TRUE(far.send(testo + "\r\n"));
     ciclo();
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino, Importo FROM TabellaMovimentiCentralino ORDER BY Indice")),
-              (QStringList{QStringLiteral("1|1234,5"), QStringLiteral("2|0,3"), QStringLiteral("3|0,3"), QStringLiteral("4|0,3")}));
+              (QStringList{QStringLiteral("1|1234,5"), QStringLiteral("4|0"), QStringLiteral("5|0"), QStringLiteral("2|0,3"),
+                           QStringLiteral("3|0,3"), QStringLiteral("6|0,3")}));
+    EXPECT_EQ(lette(), attese) << "each line kept once";
     EXPECT_TRUE(avvisi.testi.isEmpty());
+}
+
+TEST_F(ImportaDaComTest, ABufferSentAgainInOtherBytesBringsNoDeletedCallBack)
+{
+    archivio.stato.configurazione.CostoAlMinutoCentralino = 0.10;
+    const std::int32_t prenotazione = archivio.prenotazione(1, giorno(1, 12, 2026));
+    archivio.rigaCamera(prenotazione, QStringLiteral("101"), giorno(15, 12, 2026), giorno(18, 12, 2026), 300);
+    test::Record primo, secondo;
+    primo.numero = QStringLiteral("1");
+    secondo.numero = QStringLiteral("2");
+    secondo.ora = QStringLiteral("15:00");
+    const QString a = primo.testo(), b = secondo.testo();
+    ASSERT_TRUE(far.send(primo.riga() + secondo.riga()));
+    ciclo();
+    ASSERT_EQ(archivio.addebiti().size(), 2);
+    const QStringList totale = archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni"));
+    EXPECT_EQ(totale, QStringList{QStringLiteral("300,6")});
+    // The operator deletes the first call from the list.
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimentiCentralino WHERE IndiceMovimentoCentralino = '1'"));
+
+    // The switchboard sends its buffer again: the same records in bytes that differ.
+    const QByteArray invii[] = {
+        (a + u'\n' + b + u'\n').toLatin1(),                                  // LF for CR LF
+        (a + QStringLiteral("\r\n\r\n") + b + QStringLiteral("\r\n")).toLatin1(), // an empty line
+        (a + QStringLiteral("  \r\n") + b + QStringLiteral(" \r\n")).toLatin1(),    // blanks after the record
+        (b + QStringLiteral("\r\n") + a + QStringLiteral("\r\n")).toLatin1(),       // another order
+    };
+    for (const QByteArray &invio : invii) {
+        SCOPED_TRACE(invio.toStdString());
+        ASSERT_TRUE(far.send(invio));
+        ciclo();
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino FROM TabellaMovimentiCentralino")),
+                  QStringList{QStringLiteral("2")});
+        EXPECT_EQ(archivio.addebiti().size(), 2);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), totale);
+    }
+    // Nor when the program starts again and the buffer comes once more.
+    ImportaDaCom dopo(archivio.stato, errori, avvisi);
+    dopo.setAttesaLettura(0.05);
+    ASSERT_TRUE(far.send((a + QStringLiteral("\n")).toLatin1()));
+    dopo.Esegui_Click(linea.get());
+    EXPECT_EQ(archivio.chiamate().size(), 1);
+    EXPECT_EQ(archivio.addebiti().size(), 2);
+    // A call not met before is stored as ever.
+    test::Record terzo;
+    terzo.numero = QStringLiteral("3");
+    ASSERT_TRUE(far.send(terzo.riga()));
+    dopo.Esegui_Click(linea.get());
+    EXPECT_EQ(archivio.chiamate().size(), 2);
+    EXPECT_EQ(archivio.addebiti().size(), 3);
 }
 
 TEST_F(ImportaDaComTest, ATextStoredIsNotImportedAgainWhenTheProgramStartsAgain)
@@ -151,7 +219,9 @@ TEST_F(ImportaDaComTest, ATextStoredIsNotImportedAgainWhenTheProgramStartsAgain)
     ASSERT_TRUE(far.send(primo));
     ciclo();
     EXPECT_EQ(archivio.chiamate().size(), 1);
-    EXPECT_EQ(contenuto(importa.FileImportato()).size(), 64) << "the text's SHA-256";
+    EXPECT_TRUE(contenuto(importa.FileImportato()).startsWith(
+        QCryptographicHash::hash(primo, QCryptographicHash::Sha256).toHex() + "\n"))
+        << "the text's SHA-256, then its calls";
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimentiCentralino"));
 
     // A later run finds the file it stored: nothing comes back, nothing is copied again.
@@ -161,16 +231,17 @@ TEST_F(ImportaDaComTest, ATextStoredIsNotImportedAgainWhenTheProgramStartsAgain)
     EXPECT_TRUE(archivio.chiamate().isEmpty());
     EXPECT_FALSE(QFile::exists(copia("16122026150000.txt")));
 
-    // A run that ended before storing its text leaves it to the next, which stores it once.
+    // A run that ended before storing its text leaves it to the next, which stores its calls once;
+    // the call imported before and deleted since does not come back with it.
     ASSERT_TRUE(vm::core::TextFile::writeBytes(importa.FileDaImportare(), primo + record(QStringLiteral("2"), QStringLiteral("101"))));
     ImportaDaCom ancora(archivio.stato, errori, avvisi);
     ancora.Esegui_Click(nullptr);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino FROM TabellaMovimentiCentralino ORDER BY Indice")),
-              (QStringList{"1", "2"}));
+              (QStringList{"2"}));
     ImportaDaCom terza(archivio.stato, errori, avvisi);
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimentiCentralino WHERE IndiceMovimentoCentralino = '2'"));
     terza.Esegui_Click(nullptr);
-    EXPECT_EQ(archivio.chiamate().size(), 1);
+    EXPECT_TRUE(archivio.chiamate().isEmpty());
 }
 
 TEST_F(ImportaDaComTest, ExtensionsBecomeRoomsThroughThePairingTable)

@@ -101,10 +101,15 @@ TEST(RecordChiamata, TheSwitchboardsNumbersAreReadAsItalianNumbersOrRefused)
         {"   12.50", "   ", "    3", true, std::nullopt}, // its point is no thousands point
         {"     abc", "000", "    3", true, std::nullopt},
         {"     1e5", "000", "    3", true, std::nullopt},
-        {"        ", "   ", "    3", true, std::nullopt},
+        {"        ", "   ", "    3", true, 0}, // no amount at all: 0, as the switchboard's blank remainder reads
         {"      1 ", "2 5", "    3", true, std::nullopt},
+        {"       1", "5e2", "    3", true, std::nullopt}, // no exponent: never 150
+        {"      -1", "000", "    3", true, std::nullopt}, // no charge below 0
         {"       1", "250", "  abc", false, std::nullopt},
         {"       1", "250", " 1.5.", false, std::nullopt},
+        {"       1", "250", "  1e3", false, std::nullopt},
+        {"       1", "250", "   -3", false, std::nullopt},
+        {"       1", "250", "  2,5", false, std::nullopt},
     };
     for (const auto &caso : casi) {
         test::Record r;
@@ -120,6 +125,22 @@ TEST(RecordChiamata, TheSwitchboardsNumbersAreReadAsItalianNumbersOrRefused)
         // A cost per minute prices the call by its length, whatever the record's amount.
         EXPECT_EQ(centesimi(c->importo(0.10).value()), 30);
     }
+}
+
+TEST(RecordChiamata, ALineThatEndsAfterItsPulsesIsACallOfNoAmount)
+{
+    test::Record r;
+    const QString testo = r.testo();
+    for (const QString &riga : {testo.left(68), testo.left(68) + QStringLiteral("   "), testo.left(63)}) {
+        SCOPED_TRACE(riga.toStdString());
+        const auto c = RecordChiamata::leggi(riga);
+        ASSERT_TRUE(c.has_value());
+        EXPECT_EQ(c->importo(0), 0.0);
+        EXPECT_EQ(centesimi(c->importo(0.10).value()), 30);
+    }
+    EXPECT_EQ(RecordChiamata::leggi(testo.left(68))->Scatti, 3);
+    EXPECT_EQ(RecordChiamata::leggi(testo.left(63))->Scatti, 0);
+    EXPECT_TRUE(RecordChiamata::daSaltare(QStringLiteral("   ")));
 }
 
 } // namespace

@@ -188,6 +188,7 @@ void F_InvioTelematico::RigheArt_Click()
         return;
     if (m_ctx.prenotazioneAperta && m_ctx.prenotazioneAperta()) {
         m_ctx.dialogs.message(QString::fromUtf8(kPrenotazioneAperta), ui::Buttons::Ok, ui::Icon::Exclamation);
+        m_ctx.apriPrenotazione(); // the open form, brought forward with its own booking
         return;
     }
     m_primaRigaVisibile = RigheArt->topRow();
@@ -220,6 +221,20 @@ void F_InvioTelematico::Command5_Click()
     shared::Variabili(m_ctx.stato, m_ctx.errori).ScriviVariabileStringa(QString::fromLatin1(ChiaveCartella), cartella);
 }
 
+namespace {
+
+// The guests marked that another workstation's export stamped after the list was read.
+QString giaInviateAltrove(int quante)
+{
+    return quante == 1 ? QStringLiteral("Attenzione, 1 scheda selezionata è stata esportata nel frattempo da un'altra postazione: "
+                                        "non è stata scritta di nuovo.")
+                       : QStringLiteral("Attenzione, ") + QString::number(quante)
+                             + QStringLiteral(" schede selezionate sono state esportate nel frattempo da un'altra postazione: "
+                                              "non sono state scritte di nuovo.");
+}
+
+} // namespace
+
 void F_InvioTelematico::CreaFile_Click()
 {
     if (m_ctx.MultiAzienda() && CodiceAzienda->currentText().isEmpty()) {
@@ -249,16 +264,25 @@ void F_InvioTelematico::CreaFile_Click()
     switch (r.esito) {
     case E::Esportate:
         Aggiorna_Click();
-        if (r.ulteriore) {
+        if (r.ulteriore || r.giaInviate > 0) {
+            QString testo = QStringLiteral("Esportate ") + QString::number(r.schede) + QStringLiteral(" schede di notifica nel file \"")
+                            + QFileInfo(r.percorso).fileName() + QStringLiteral("\"");
             // The day's earlier file stays as it was: the operator sends this one too.
-            m_ctx.dialogs.message(QStringLiteral("Esportate ") + QString::number(r.schede)
-                                      + QStringLiteral(" schede di notifica nel file \"") + QFileInfo(r.percorso).fileName()
-                                      + QStringLiteral("\"; il file di oggi creato in precedenza resta com'era."),
-                                  ui::Buttons::Ok, ui::Icon::Information);
+            if (r.ulteriore)
+                testo += QStringLiteral("; il file di oggi creato in precedenza resta com'era");
+            testo += QStringLiteral(".");
+            if (r.giaInviate > 0)
+                testo += QStringLiteral("\n") + giaInviateAltrove(r.giaInviate);
+            m_ctx.dialogs.message(testo, ui::Buttons::Ok, ui::Icon::Information);
         } else {
             shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"),
                                     QStringLiteral("Esportate ") + QString::number(r.schede) + QStringLiteral(" schede di notifica!"), 1500, 0);
         }
+        break;
+    case E::GiaInviate:
+        Aggiorna_Click();
+        m_ctx.dialogs.message(giaInviateAltrove(r.giaInviate) + QStringLiteral(" Nessun file è stato creato."), ui::Buttons::Ok,
+                              ui::Icon::Exclamation);
         break;
     case E::FileNonScritto:
         m_ctx.dialogs.message(QStringLiteral("Attenzione, il file \"") + r.percorso

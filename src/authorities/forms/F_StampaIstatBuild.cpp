@@ -39,15 +39,16 @@ QGroupBox *riquadroIstat(QWidget *parent, const char *nome, const QString &titol
     return g;
 }
 
-// Beside a print button: "S", the printer chooser, and the "PDF" frame with its box, hidden until
-// a PDF printer is found.
+// Beside a print button whose top is `top`: "S", the printer chooser, level with it, and the "PDF"
+// frame with its box, hidden until a PDF printer is found. The frame's title stands above the box
+// and the box clear of the frame's border.
 void comandiStampa(QWidget *parent, int left, int top, const std::array<const char *, 3> &nomi, QPushButton *&scelta,
                    QGroupBox *&riquadro, QCheckBox *&casella)
 {
-    scelta = controlloIstat<QPushButton>(parent, nomi[0], left, top + 120, 435, 435, QStringLiteral("S"));
+    scelta = controlloIstat<QPushButton>(parent, nomi[0], left, top, 435, 435, QStringLiteral("S"));
     scelta->setToolTip(QStringLiteral("SELEZIONA STAMPANTE PREDEFINITA"));
-    riquadro = riquadroIstat(parent, nomi[1], QStringLiteral("PDF"), left + 540, top, 1200, 630);
-    casella = controlloIstat<QCheckBox>(riquadro, nomi[2], 360, 270, 540, 300);
+    riquadro = riquadroIstat(parent, nomi[1], QStringLiteral("PDF"), left + 540, top - 180, 1200, 795);
+    casella = controlloIstat<QCheckBox>(riquadro, nomi[2], 360, 360, 540, 300);
     riquadro->hide();
 }
 
@@ -77,12 +78,13 @@ void F_StampaIstat::build()
     CAzienda = controlloIstat<QPushButton>(FMultiAzienda, "CAzienda", 4200, 330, 600, 315, QStringLiteral("C"));
     FMultiAzienda->hide();
 
-    controlloIstat<QLabel>(this, "Label2", 120, 1080, 3000, 240, QStringLiteral("DATA DI RIFERIMENTO STAMPA"));
+    // The captions above their boxes, clear of "Aggiorna / Oggi", which stands level with the boxes.
+    controlloIstat<QLabel>(this, "Label2", 120, 1020, 3000, 240, QStringLiteral("DATA DI RIFERIMENTO STAMPA"));
     DataRiferimento = controlloIstat<QLineEdit>(this, "DataRiferimento", 120, 1320, 1500, 315);
-    controlloIstat<QLabel>(this, "Label3", 3240, 1080, 3000, 240, QStringLiteral("N.RO PROGRESSIVO STAMPA"));
+    controlloIstat<QLabel>(this, "Label3", 3240, 1020, 3000, 240, QStringLiteral("N.RO PROGRESSIVO STAMPA"));
     ProgressivoStampa = controlloIstat<QLineEdit>(this, "ProgressivoStampa", 3240, 1320, 1200, 315);
     ProgressivoStampa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Oggi = controlloIstat<QPushButton>(this, "Oggi", 4560, 1260, 1800, 435, QStringLiteral("Aggiorna / Oggi"));
+    Oggi = controlloIstat<QPushButton>(this, "Oggi", 4560, 1290, 1800, 375, QStringLiteral("Aggiorna / Oggi"));
 
     ReferenteTelefono = riquadroIstat(this, "ReferenteTelefono",
                                       QStringLiteral("Referente: ------------------------------------------Telefono:-------------------------"),
@@ -92,7 +94,7 @@ void F_StampaIstat::build()
     ReferenteTelefono->hide();
 
     Command1 = controlloIstat<QPushButton>(this, "Command1", 120, 2760, 1500, 435, QStringLiteral("Stampa"));
-    comandiStampa(this, 1740, 2640, {"Command6", "StampaPdf", "AbilitaStampaPdf"}, Command6, StampaPdf, AbilitaStampaPdf);
+    comandiStampa(this, 1740, 2760, {"Command6", "StampaPdf", "AbilitaStampaPdf"}, Command6, StampaPdf, AbilitaStampaPdf);
 
     RigheArt = controlloIstat<vm::ui::FlexGrid>(this, "RigheArt", 6600, 1080, 3360, 4800);
     RigheArt->setFixedRows(1);
@@ -106,15 +108,16 @@ void F_StampaIstat::build()
     Command4 = controlloIstat<QPushButton>(this, "Command4", 6600, 6000, 1500, 435, QStringLiteral("Elimina"));
     Command4->hide();
 
+    // Inside the month's frame everything stands below its title and border.
     FrameMese = riquadroIstat(this, "FrameMese", QStringLiteral("MESE DI RIFERIMENTO STAMPA"), 120, 3480, 6240, 3480);
-    MeseSel = controlloIstat<QComboBox>(FrameMese, "MeseSel", 120, 360, 2400, 315);
-    StampaMese = controlloIstat<QPushButton>(FrameMese, "StampaMese", 2640, 300, 1500, 435, QStringLiteral("Stampa"));
-    comandiStampa(FrameMese, 4260, 180, {"Command7", "StampaPdfMese", "AbilitaStampaPdfMese"}, Command7, StampaPdfMese,
+    MeseSel = controlloIstat<QComboBox>(FrameMese, "MeseSel", 120, 600, 2400, 315);
+    StampaMese = controlloIstat<QPushButton>(FrameMese, "StampaMese", 2640, 540, 1500, 435, QStringLiteral("Stampa"));
+    comandiStampa(FrameMese, 4260, 540, {"Command7", "StampaPdfMese", "AbilitaStampaPdfMese"}, Command7, StampaPdfMese,
                   AbilitaStampaPdfMese);
-    auto *nota = controlloIstat<QLabel>(FrameMese, "Label5", 120, 960, 6000, 480,
+    auto *nota = controlloIstat<QLabel>(FrameMese, "Label5", 120, 1200, 6000, 480,
                                         QStringLiteral("Nota: l'esecuzione di questa stampa potrebbe richiedere diversi minuti di elaborazione"));
     nota->setWordWrap(true);
-    Attendere = riquadroIstat(FrameMese, "Attendere", QString(), 120, 1560, 6000, 900);
+    Attendere = riquadroIstat(FrameMese, "Attendere", QString(), 120, 1800, 6000, 900);
     controlloIstat<QLabel>(Attendere, "Label6", 120, 180, 5760, 240, QStringLiteral("ATTENDERE... PREPARAZIONE STAMPA IN CORSO ..."));
     ProgressStampa = controlloIstat<QProgressBar>(Attendere, "ProgressStampa", 120, 480, 5760, 300);
     Attendere->hide();

@@ -30,10 +30,10 @@ namespace vm::authorities {
 
 namespace {
 
-template <class W>
-W *controlloSituazione(QWidget *parent, const char *nome, int left, int top, int width, int height)
+template <class W, class... Args>
+W *controlloSituazione(QWidget *parent, const char *nome, int left, int top, int width, int height, Args &...args)
 {
-    auto *w = new W(parent);
+    auto *w = new W(args..., parent);
     w->setObjectName(QString::fromLatin1(nome));
     w->setGeometry(vm::ui::Twips::rect(left, top, width, height));
     return w;
@@ -67,9 +67,9 @@ void F_StampaSituazione::build()
 
     auto *frame1 = controlloSituazione<QGroupBox>(this, "Frame1", 120, 480, 5160, 1020);
     controlloSituazione<QLabel>(frame1, "Label1", 120, 300, 600, 315)->setText(QStringLiteral("Dal:"));
-    Dal = controlloSituazione<vm::ui::DatePicker>(frame1, "Dal", 720, 270, 1560, 345);
+    Dal = controlloSituazione<vm::ui::DatePicker>(frame1, "Dal", 720, 270, 1560, 345, m_ctx.dialogs);
     controlloSituazione<QLabel>(frame1, "Label2", 2400, 300, 480, 315)->setText(QStringLiteral("Al:"));
-    Al = controlloSituazione<vm::ui::DatePicker>(frame1, "Al", 2880, 270, 1560, 345);
+    Al = controlloSituazione<vm::ui::DatePicker>(frame1, "Al", 2880, 270, 1560, 345, m_ctx.dialogs);
     Command2 = controlloSituazione<QPushButton>(frame1, "Command2", 4560, 240, 435, 405);
     Command2->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Command2->setToolTip(QStringLiteral("IMPOSTA DATA ODIERNA"));

@@ -2,6 +2,8 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "ui/Form.h"
 #include "ui/RecordMostrato.h"
 
@@ -72,10 +74,13 @@ protected:
     static void dimensionaGriglia(vm::ui::FlexGrid &griglia, const QList<std::pair<QString, int>> &colonne);
     static int twips(const QWidget *w);
     // The row clicked in RigheArt, highlighted but for the colour column, after the question about
-    // the row shown when it has changes; 0 for the title row, or when the row shown stays.
+    // the row shown when it has changes, and taken as the list read it (what its save compares
+    // with); 0 for the title row, or when the row shown stays.
     int evidenziaRiga(int colonnaColore = -1);
     // The window's save of the entry row (Command2).
     virtual void registraRecord() = 0;
+    // The boxes hold no stored row: Indice emptied, nothing read to compare with.
+    void nessunaRiga();
     void pulisciEvidenziazione(int colonnaColore = -1);
 
     std::int32_t indiceMostrato() const;
@@ -95,7 +100,9 @@ protected:
     shared::ContestoForm &m_ctx;
     rooms::TastiCampi *m_tasti = nullptr;
     bool m_riempimento = false; // a list is being filled: its cell moves load nothing
-    vm::ui::RecordMostrato m_record; // the entry as last loaded from the list or emptied
+    vm::ui::RecordMostrato m_record;  // the entry as last loaded from the list or emptied
+    shared::RigheCaricate m_elenco;   // RigheArt's rows as read
+    shared::RigheCaricate m_caricata; // the row shown, as RigheArt read it; nothing for a new one
 };
 
 } // namespace vm::beach

@@ -147,8 +147,8 @@ void F_ConfigurazioneSpiaggia::AggiornaGrigliaSettori_Click()
         if (articoli)
             GrigliaSettori->setTextMatrix(r, 1, p.codice);
         GrigliaSettori->setTextMatrix(r, nome, p.nome);
-        GrigliaSettori->setCellBackColor(r, nome, p.colore);
-        GrigliaSettori->setCellBackColor(r, nome + 1, p.colore);
+        dipingi(*GrigliaSettori, r, nome, p.colore);
+        dipingi(*GrigliaSettori, r, nome + 1, p.colore);
     }
     const int larghezza = vm::ui::Twips::fromPixels(GrigliaSettori->width());
     for (int c = 0; c < GrigliaSettori->cols(); ++c)
@@ -161,7 +161,7 @@ void F_ConfigurazioneSpiaggia::PulisciGriglia()
 {
     for (int r = 0; r < Griglia->rows(); ++r)
         for (int c = 0; c < Griglia->cols(); ++c)
-            Griglia->setCellBackColor(r, c, Colours::WindowBackground);
+            dipingi(*Griglia, r, c, Colours::WindowBackground);
 }
 
 void F_ConfigurazioneSpiaggia::Aggiorna_Click()
@@ -181,7 +181,7 @@ void F_ConfigurazioneSpiaggia::caricaStrato()
     for (const CellaSpiaggia &cella : esito.celle) {
         Griglia->setTextMatrix(cella.y, cella.x, cella.numero);
         if (cella.colore)
-            Griglia->setCellBackColor(cella.y, cella.x, *cella.colore);
+            dipingi(*Griglia, cella.y, cella.x, *cella.colore);
     }
     Griglia->setRedraw(true);
     m_record.fissa();

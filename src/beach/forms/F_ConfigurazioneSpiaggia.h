@@ -108,6 +108,8 @@ private:
     void build();
     void connectControls();
     void setPennello(const QString &nome, const QString &codice, int colore);
+    // A cell painted in a colour, its text readable on it.
+    static void dipingi(vm::ui::FlexGrid &griglia, int riga, int colonna, int colore);
     bool pennelloScelto() const;
 
     MappaContext &m_ctx;

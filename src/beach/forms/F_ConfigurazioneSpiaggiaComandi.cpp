@@ -33,6 +33,18 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
     for (int y = 0; y < Griglia->rows(); ++y)
         for (int x = 0; x < Griglia->cols(); ++x)
             celle.push_back({x, y, Griglia->textMatrix(y, x), Griglia->cellBackColor(y, x)});
+    if (strato() == StrutturaSpiaggia::Strato::Articoli) {
+        // A place painted and left without a number would be stored as no place: the operator
+        // numbers it, or lets the editor number them in order.
+        const std::vector<CellaSpiaggia> senzaNumero = m_struttura.postiSenzaNumero(celle);
+        if (!senzaNumero.empty()) {
+            if (m_ctx.dialogs.message(m_struttura.messaggioSenzaNumero(senzaNumero), Buttons::YesNo, Icon::Exclamation)
+                != Answer::Yes)
+                return;
+            for (const CellaSpiaggia &cella : m_struttura.numeraInOrdine(celle))
+                Griglia->setTextMatrix(cella.y, cella.x, cella.numero);
+        }
+    }
 
     ProgressBar->setRange(0, std::max(1, Griglia->rows()));
     ProgressBar->setValue(0);

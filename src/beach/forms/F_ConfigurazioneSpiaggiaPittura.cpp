@@ -26,6 +26,12 @@ void F_ConfigurazioneSpiaggia::setPennello(const QString &nome, const QString &c
     rooms::controls::sfondo(*ColoreSettoreSelezionato, colore);
 }
 
+void F_ConfigurazioneSpiaggia::dipingi(vm::ui::FlexGrid &griglia, int riga, int colonna, int colore)
+{
+    griglia.setCellBackColor(riga, colonna, colore);
+    griglia.setCellForeColor(riga, colonna, vm::ui::Colours::readableTextOn(colore));
+}
+
 bool F_ConfigurazioneSpiaggia::pennelloScelto() const
 {
     return !NomeSettoreSelezionato->text().isEmpty();
@@ -62,7 +68,7 @@ void F_ConfigurazioneSpiaggia::Griglia_SelChange()
 {
     if (!pennelloScelto() || Griglia->rows() == 0 || Griglia->cols() == 0)
         return;
-    Griglia->setCellBackColor(Griglia->row(), Griglia->col(), m_colorePennello);
+    dipingi(*Griglia, Griglia->row(), Griglia->col(), m_colorePennello);
 }
 
 void F_ConfigurazioneSpiaggia::Griglia_MouseUp()
@@ -71,7 +77,7 @@ void F_ConfigurazioneSpiaggia::Griglia_MouseUp()
         return;
     if (strato() == StrutturaSpiaggia::Strato::Articoli) {
         // A place is numbered after it is painted.
-        Griglia->setCellBackColor(Griglia->row(), Griglia->col(), m_colorePennello);
+        dipingi(*Griglia, Griglia->row(), Griglia->col(), m_colorePennello);
         Griglia->setTextMatrix(Griglia->row(), Griglia->col(), QString());
         return;
     }
@@ -79,7 +85,7 @@ void F_ConfigurazioneSpiaggia::Griglia_MouseUp()
     const int passoColonna = Griglia->colSel() >= m_ancoraColonna ? 1 : -1;
     for (int r = m_ancoraRiga;; r += passoRiga) {
         for (int c = m_ancoraColonna;; c += passoColonna) {
-            Griglia->setCellBackColor(r, c, m_colorePennello);
+            dipingi(*Griglia, r, c, m_colorePennello);
             if (c == Griglia->colSel())
                 break;
         }

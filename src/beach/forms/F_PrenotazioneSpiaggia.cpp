@@ -109,6 +109,10 @@ void F_PrenotazioneSpiaggia::Form_Load()
     NumeroPrenotazione->setText(QString::number(CalcolaNumeroPrenotazione()));
     Indice_Change();
 
+    // The booking handed over is read at one moment of the archive, its grids read again with it.
+    std::optional<vm::db::ReadSnapshot> momento;
+    if (m_db.isOpen())
+        momento.emplace(m_db);
     auto &consegne = m_ctx.stato.consegne;
     if (consegne.IndicePrenotazioneSpiaggiaDaAprire != 0) {
         Indice->setEditText(QString::number(consegne.IndicePrenotazioneSpiaggiaDaAprire));
@@ -267,6 +271,9 @@ void F_PrenotazioneSpiaggia::calcolaAcconto()
     if (!db)
         return;
     TotaleAcconto->setText(m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).acconto(chiave()); }, TotaleAcconto->text()));
+    // The stored total shown again is no change of the operator's.
+    if (m_caricata)
+        m_caricata->valori.testata.totaleAcconto = TotaleAcconto->text();
 }
 
 void F_PrenotazioneSpiaggia::ColoraSaldato()
@@ -339,16 +346,30 @@ void F_PrenotazioneSpiaggia::CaricaStato_Click()
 
 void F_PrenotazioneSpiaggia::AggiornaPrenotazione_Click()
 {
-    CaricaPrenotazione();
-    Aggiorna_Click();
-    AggiornaAnagrafiche_Click();
-    m_caricata = prenotazione();
+    const bool altra = !m_caricata || m_caricata->valori.testata.indice != Indice->currentText();
+    {
+        // One moment of the archive: the rows the save compares with, then what the form shows.
+        std::optional<vm::db::ReadSnapshot> momento;
+        PrenotazioneSpiaggiaCaricata caricata;
+        if (m_db.isOpen()) {
+            momento.emplace(m_db);
+            caricata = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(m_db).caricate(chiave()); }, caricata);
+        }
+        CaricaPrenotazione();
+        Aggiorna_Click();
+        AggiornaAnagrafiche_Click();
+        caricata.valori = prenotazione();
+        m_caricata = caricata;
+    }
+    // Another booking takes the charge frame with it.
+    if (altra && !FrameAddebitaConto->isHidden())
+        riempiAddebito();
     m_record.fissa();
 }
 
 bool F_PrenotazioneSpiaggia::modificata() const
 {
-    return !m_caricata || prenotazione() != *m_caricata;
+    return !m_caricata || prenotazione() != m_caricata->valori;
 }
 
 void F_PrenotazioneSpiaggia::CaricaPrenotazione()

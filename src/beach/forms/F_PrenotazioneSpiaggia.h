@@ -2,6 +2,7 @@
 
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
 #include "beach/PrenotazioneSpiaggia.h"
+#include "beach/PrenotazioneSpiaggiaCaricata.h"
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
 #include "beach/forms/PrenotazioneSpiaggiaContext.h"
 
@@ -198,6 +199,8 @@ private:
     void buildClienti();
     void buildDocumento();
     void buildAddebito();
+    // The charge frame on the booking now shown: its rooms in house, its total, no room picked.
+    void riempiAddebito();
     bool eventiDocumento(QObject *watched, QEvent *event);
     void mostraClienti(const QList<ClienteSpiaggia> &clienti);
     void collega();
@@ -221,8 +224,9 @@ private:
     // The room lines of the charge tree, one per room node in its order, and the one picked.
     QList<AddebitoPrenotazioneSpiaggia::Camera> m_camere;
     std::optional<AddebitoPrenotazioneSpiaggia::Camera> m_cameraScelta;
-    // The booking as loaded last, to tell the changes not saved.
-    std::optional<PrenotazioneSpiaggia> m_caricata;
+    // The booking as loaded last, with its rows as stored then: to tell the changes not saved, and
+    // for the save to compare with what is stored when it runs.
+    std::optional<PrenotazioneSpiaggiaCaricata> m_caricata;
     vm::ui::RecordMostrato m_record; // the booking as last loaded, saved or opened
 };
 

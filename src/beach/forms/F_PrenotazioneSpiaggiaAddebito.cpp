@@ -4,6 +4,7 @@
 
 #include "beach/RiferimentoPrenotazioneSpiaggia.h"
 
+#include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
 #include "rooms/forms/FormControls.h"
 #include "shared/forms/DialoghiCondivisi.h"
@@ -80,6 +81,15 @@ void F_PrenotazioneSpiaggia::Command9_Click()
     FrameAddebitaConto->raise();
 }
 
+void F_PrenotazioneSpiaggia::riempiAddebito()
+{
+    CaricaAlbero_Click();
+    m_cameraScelta.reset();
+    NroCameraDaAddebitare->clear();
+    Addebita->setEnabled(false);
+    PrezzoDaAddebitare->setText(Totale->text());
+}
+
 void F_PrenotazioneSpiaggia::CaricaAlbero_Click()
 {
     AlberoPrenotazioni->clear();
@@ -128,7 +138,7 @@ void F_PrenotazioneSpiaggia::Addebita_Click()
         return;
     }
     // A booking charged or billed before is not charged again (checked again by the charge itself).
-    const QString gia = m_db.isOpen() ? m_ctx.errori.value([&] { return RiferimentoPrenotazioneSpiaggia::letto(m_db, chiave()); }, QString())
+    const QString gia = m_db.isOpen() ? m_ctx.errori.value([&] { return AddebitoPrenotazioneSpiaggia::riferimentoBloccante(m_db, chiave()); }, QString())
                                       : QString();
     if (!gia.isEmpty()) {
         m_ctx.dialogs.message(RiferimentoPrenotazioneSpiaggia::messaggioGiaRiferita(gia), Buttons::Ok, Icon::Critical);
@@ -158,6 +168,8 @@ void F_PrenotazioneSpiaggia::Addebita_Click()
         m_ctx.dialogs.message(AddebitoPrenotazioneSpiaggia::messaggioPrenotazioneAssente(), Buttons::Ok, Icon::Critical);
     else if (esito == AddebitoPrenotazioneSpiaggia::Esito::GiaRiferita)
         m_ctx.dialogs.message(RiferimentoPrenotazioneSpiaggia::messaggioGiaRiferita(riferita), Buttons::Ok, Icon::Critical);
+    else if (esito == AddebitoPrenotazioneSpiaggia::Esito::CameraNonAperta)
+        m_ctx.dialogs.message(bookings::AddebitoCamera::messaggioNonAperta(), Buttons::Ok, Icon::Critical);
     if (esito != AddebitoPrenotazioneSpiaggia::Esito::Addebitato)
         return;
     AggiornaPrenotazione_Click();

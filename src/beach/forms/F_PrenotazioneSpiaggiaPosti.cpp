@@ -147,6 +147,7 @@ void F_PrenotazioneSpiaggia::Command2_Click()
         aggiungiTabPosto(slot, true);
     } else {
         const int i = tabSelezionato();
+        posto.indice = ElencoArticoliPrenotati[std::size_t(i)].indice; // the same place, changed
         ElencoArticoliPrenotati[std::size_t(i)] = posto;
         aggiungiTabPosto(i, true);
     }

@@ -10,6 +10,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 
@@ -102,7 +103,7 @@ void F_PrenotazioneSpiaggia::Registra_Click()
     CalcolaTotale_Click();
     PrenotazioneSpiaggia p = prenotazione();
     p.clienti = ClientiPrenotazioneSpiaggia::clienti(clienti->righe);
-    const auto esito = m_registrazione.registra(p, core::Clock::today());
+    const auto esito = m_registrazione.registra(p, m_caricata.value_or(PrenotazioneSpiaggiaCaricata()), core::Clock::today());
     switch (esito.esito) {
     case Esito::Registrata: break;
     case Esito::NumeroUsato:
@@ -110,6 +111,14 @@ void F_PrenotazioneSpiaggia::Registra_Click()
         return;
     case Esito::PostoImpegnato:
         m_ctx.dialogs.message(RegistrazionePrenotazioneSpiaggia::messaggioPostoImpegnato(esito.posto), Buttons::Ok, Icon::Critical);
+        return;
+    case Esito::AltraPostazione:
+        // Another workstation changed or deleted the booking: nothing was written; the typing
+        // stays unless the operator asks for the booking as stored.
+        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto)) {
+            AggiornaPrenotazione_Click();
+            TabArticoli_Click();
+        }
         return;
     case Esito::NonEseguita: return; // the error routine has told the operator
     }

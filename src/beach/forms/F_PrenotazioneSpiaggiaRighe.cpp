@@ -192,10 +192,8 @@ void F_PrenotazioneSpiaggia::CaricaPrezzoArticolo_Click()
 
 void F_PrenotazioneSpiaggia::CalcolaPrezzo()
 {
-    // Only from numbers: a box that holds none leaves the total to be typed or refused at ">>".
-    const std::optional<double> qta = shared::LeggiNumeroDigitato(Qta->text()), prezzo = shared::LeggiNumeroDigitato(PrezzoUnitario->text());
-    if (qta && prezzo)
-        Prezzo->setText(shared::FormattaValuta(*qta * *prezzo));
+    // Only from numbers: while a box holds none the total is empty, to be typed or refused at ">>".
+    shared::MostraImportoRiga(Qta, PrezzoUnitario, Prezzo);
 }
 
 void F_PrenotazioneSpiaggia::Ins_Click()

@@ -9,6 +9,7 @@
 #include "shared/StatoGlobale.h"
 
 #include "core/Clock.h"
+#include "ui/DatePicker.h"
 #include "core/Paths.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -56,8 +56,8 @@ void F_Spiaggia::connectControls()
     });
     connect(mConfigurazioneSpiaggia, &QAction::triggered, this, &F_Spiaggia::mConfigurazioneSpiaggia_Click);
     connect(mVisualizzaPagamenti, &QAction::triggered, this, &F_Spiaggia::mVisualizzaPagamenti_Click);
-    connect(Dal, &QDateEdit::dateChanged, this, &F_Spiaggia::Dal_Change);
-    connect(Al, &QDateEdit::dateChanged, this, &F_Spiaggia::Al_Change);
+    connect(Dal, &ui::DatePicker::changed, this, &F_Spiaggia::Dal_Change);
+    connect(Al, &ui::DatePicker::changed, this, &F_Spiaggia::Al_Change);
     connect(MenoArrivo, &QPushButton::clicked, this, &F_Spiaggia::MenoArrivo_Click);
     connect(PiuArrivo, &QPushButton::clicked, this, &F_Spiaggia::PiuArrivo_Click);
     connect(MenoPartenza, &QPushButton::clicked, this, &F_Spiaggia::MenoPartenza_Click);

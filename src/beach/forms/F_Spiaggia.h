@@ -10,7 +10,6 @@
 
 class QAction;
 class QCheckBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -21,6 +20,7 @@ class QPushButton;
 class QTimer;
 
 namespace vm::ui {
+class DatePicker;
 class FlexGrid;
 class PulsanteGrafico;
 } // namespace vm::ui
@@ -50,7 +50,7 @@ public:
     QAction *mConfigurazioneSpiaggia, *mVisualizzaPagamenti;
     QFrame *Frame1;
     QFrame *Shape1;
-    QDateEdit *Dal, *Al;
+    ui::DatePicker *Dal, *Al;
     QPushButton *MenoArrivo, *PiuArrivo, *MenoPartenza, *PiuPartenza;
     QPushButton *Command6; // today
     QPushButton *Command1; // STAG.

@@ -6,12 +6,14 @@
 
 #include "rooms/forms/FormControls.h"
 
+#include "beach/forms/MappaContext.h"
+
+#include "ui/DatePicker.h"
 #include "ui/FlexGrid.h"
 #include "ui/PulsanteGrafico.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,20 +69,25 @@ void F_Spiaggia::build()
 
     Frame1 = make<QFrame>(this, "Frame1", 60, MenuMappa, 15240, 900);
     Frame1->setFrameShape(QFrame::StyledPanel);
+    // The frames lie on the drawing: each hides the places under it, its borders whole.
+    Frame1->setAutoFillBackground(true);
     Shape1 = make<QFrame>(Frame1, "Shape1", 50, 60, 15140, 780);
     Shape1->setFrameShape(QFrame::Box);
     label(Frame1, "LabelDal", QStringLiteral("DAL"), 120, 120, 600);
     MenoArrivo = make<QPushButton>(Frame1, "MenoArrivo", QStringLiteral("◀"), 120, 360, 375, 375);
-    Dal = make<QDateEdit>(Frame1, "Dal", 540, 360, 1500, 375);
+    // The period's boxes, the program's date boxes.
+    const auto boxData = [this](const char *nome, int left) {
+        auto *box = new ui::DatePicker(m_ctx.dialogs, Frame1);
+        box->setObjectName(QString::fromLatin1(nome));
+        box->setGeometry(Twips::rect(left, 360, 1500, 375));
+        return box;
+    };
+    Dal = boxData("Dal", 540);
     PiuArrivo = make<QPushButton>(Frame1, "PiuArrivo", QStringLiteral("▶"), 2085, 360, 375, 375);
     label(Frame1, "LabelAl", QStringLiteral("AL"), 2640, 120, 600);
     MenoPartenza = make<QPushButton>(Frame1, "MenoPartenza", QStringLiteral("◀"), 2640, 360, 375, 375);
-    Al = make<QDateEdit>(Frame1, "Al", 3060, 360, 1500, 375);
+    Al = boxData("Al", 3060);
     PiuPartenza = make<QPushButton>(Frame1, "PiuPartenza", QStringLiteral("▶"), 4605, 360, 375, 375);
-    for (QDateEdit *d : {Dal, Al}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
     Command6 = make<QPushButton>(Frame1, "Command6", QStringLiteral("Oggi"), 5160, 360, 735, 375);
     Command6->setToolTip(QStringLiteral("IMPOSTA DATA ODIERNA"));
     Command1 = make<QPushButton>(Frame1, "Command1", QStringLiteral("STAG."), 5940, 360, 735, 375);
@@ -110,6 +117,7 @@ void F_Spiaggia::build()
 void F_Spiaggia::buildDettagli()
 {
     dettagli = make<QGroupBox>(this, "dettagli", 60, MenuMappa + 960, 32 * LatoGiorno + 240, 5 * AltezzaGiorno + 780);
+    dettagli->setAutoFillBackground(true);
     Text1 = titolo(dettagli, "Text1", QStringLiteral("INFORMAZIONI ARTICOLO SELEZIONATO"), 120, 120, 3600);
     Label5 = label(dettagli, "Label5", QStringLiteral("CODICE      / DESCRIZIONE                                 / NUMERO"),
                    3840, 0, 6000);
@@ -139,6 +147,7 @@ void F_Spiaggia::buildDettagli()
 void F_Spiaggia::buildMultipla()
 {
     FramePrenotazioneMultipla = make<QGroupBox>(this, "FramePrenotazioneMultipla", 20, 8000, 15000, 1665);
+    FramePrenotazioneMultipla->setAutoFillBackground(true);
     Text7 = titolo(FramePrenotazioneMultipla, "Text7", QStringLiteral("PRENOTAZIONE MULTIPLA"), 0, 0, 15000);
     Griglia = make<vm::ui::FlexGrid>(FramePrenotazioneMultipla, "Griglia", 120, 330, 12000, 1215);
     Griglia->setRows(4);

@@ -45,6 +45,8 @@ bool F_Spiaggia::consegna()
         consegne.NumeroArticoloSpiaggiaSelezionato.clear();
         ConsegnaPrenotazioneSpiaggia::svuotaElenco(m_ctx.stato);
         m_ctx.dialogs.message(kSchedaSpiaggiaAperta, vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
+        if (c.apriPrenotazione)
+            c.apriPrenotazione(); // the open form, brought forward: it takes nothing
         return false;
     }
     if (c.apriPrenotazione)

@@ -7,8 +7,8 @@
 #include "shared/StatoGlobale.h"
 
 #include "core/Clock.h"
+#include "ui/DatePicker.h"
 
-#include <QDateEdit>
 #include <QTimer>
 
 namespace vm::beach {

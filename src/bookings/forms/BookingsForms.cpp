@@ -77,6 +77,12 @@ void BookingFormTarget::showBookingForm()
     m_ctx.forms.show<F_Prenotazione>();
 }
 
+void BookingFormTarget::bringBookingFormForward()
+{
+    if (F_Prenotazione *scheda = m_ctx.forms.find<F_Prenotazione>())
+        m_ctx.forms.show(scheda);
+}
+
 void BookingFormTarget::addRoomToBooking(const QString &nc, const QString &arrivo, const QString &partenza,
                                          const QString &codiceTipologia)
 {

@@ -41,6 +41,7 @@ public:
 
     bool isBookingFormOpen() const override;
     void showBookingForm() override;
+    void bringBookingFormForward() override;
     void addRoomToBooking(const QString &nc, const QString &arrivo, const QString &partenza,
                           const QString &codiceTipologia) override;
     void showBookingsList(const QString &nroCamera, const QString &dal, const QString &al) override;

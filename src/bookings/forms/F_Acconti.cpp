@@ -12,6 +12,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/DomandaModifiche.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/F_Calendario.h"
 
@@ -138,7 +139,9 @@ void F_Acconti::oggiInData()
 
 void F_Acconti::Aggiorna_Click()
 {
-    const QList<AccontiPrenotazione::Acconto> acconti = m_acconti.elenco(prenotazione());
+    AccontiPrenotazione::Elenco elenco = m_acconti.carica(prenotazione());
+    m_letti = std::move(elenco.letti);
+    const QList<AccontiPrenotazione::Acconto> &acconti = elenco.acconti;
     RigheArt->setRedraw(false);
     RigheArt->clear();
     RigheArt->setRows(1 + int(acconti.size()));
@@ -192,8 +195,8 @@ void F_Acconti::Ins_Click()
                                  Buttons::YesNo, Icon::Question)
                == Answer::No)
         return;
-    if (!m_acconti.registra(prenotazione(), indice, voce))
-        return; // told by the error routine; what was typed stays
+    if (!eseguito(m_acconti.registra(prenotazione(), indice, voce, m_letti)))
+        return; // what was typed stays
     PulisciCampi();
     Aggiorna_Click();
     oggiInData();
@@ -215,12 +218,29 @@ void F_Acconti::Cancella_Click()
         m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
         return;
     }
-    if (!m_acconti.cancella(prenotazione(), indice))
+    if (!eseguito(m_acconti.cancella(prenotazione(), indice, m_letti)))
         return;
     PulisciCampi();
     m_record.fissa();
     Aggiorna_Click();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+bool F_Acconti::eseguito(const AccontiPrenotazione::Risultato &esito)
+{
+    switch (esito.esito) {
+    case AccontiPrenotazione::Esito::Eseguito: return true;
+    case AccontiPrenotazione::Esito::Rifiutato: m_ctx.dialogs.message(esito.messaggio, Buttons::Ok, Icon::Critical); break;
+    case AccontiPrenotazione::Esito::AltraPostazione:
+        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto)) {
+            PulisciCampi();
+            Aggiorna_Click();
+            m_record.fissa(); // the typing given up
+        }
+        break;
+    case AccontiPrenotazione::Esito::NonEseguito: break; // told by the error routine
+    }
+    return false;
 }
 
 void F_Acconti::impostaTutti(bool fatturato)

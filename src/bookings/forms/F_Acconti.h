@@ -29,7 +29,9 @@ struct BookingsContext;
 // booking form's deposits button, which hands over the booking (IndicePrenotazioneDaAprire) and its
 // kind (TipoPrenotazioneAcconti). It enters, replaces and deletes deposits and sets or clears the
 // "F/R" mark on all of them; when it closes it writes their sum into the booking's TotaleAcconto
-// and has the booking form refresh its totals.
+// and has the booking form refresh its totals. A deposit changed or deleted at another
+// workstation since the list was loaded is neither overwritten nor written again: the change is
+// refused and the list offered again.
 class F_Acconti : public vm::ui::Form
 {
     Q_OBJECT
@@ -86,10 +88,13 @@ private:
     void connectControls();
     void impostaTutti(bool fatturato);
     void oggiInData();
+    // The answer of a change shown; true when it was made.
+    bool eseguito(const AccontiPrenotazione::Risultato &esito);
 
     BookingsContext &m_ctx;
     AccontiPrenotazione m_acconti;
     vm::ui::RecordMostrato m_record; // the entry as last loaded from the list or emptied
+    shared::RigheCaricate m_letti; // the deposits as the list was last loaded
     rooms::TastiCampi *m_tasti = nullptr;
 };
 

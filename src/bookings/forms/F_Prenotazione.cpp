@@ -84,6 +84,10 @@ void F_Prenotazione::Form_Load()
     CaricaCamerePrenotate();
     NumeroPrenotazione->setText(QString::number(CalcolaNumeroPrenotazione()));
 
+    // The booking handed over is read at one moment of the archive, its grids read again with it.
+    std::optional<vm::db::ReadSnapshot> momento;
+    if (m_archivio)
+        momento.emplace(*m_archivio);
     auto &consegne = m_ctx.stato.consegne;
     if (consegne.IndicePrenotazioneDaAprire != 0) {
         CaricamentoInCorso = true;
@@ -93,6 +97,7 @@ void F_Prenotazione::Form_Load()
     }
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
+    momento.reset();
     Clienti->CaricaCapoGruppoFamiglia();
     CaricaStato();
     CaricaComboCamereAssociate();

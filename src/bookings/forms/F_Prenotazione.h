@@ -296,6 +296,8 @@ private:
     void mostraCamere();
     void mostraAccessori();
     void applicaOpzioni();
+    // A step's load of a booking: the form emptied, the booking read in full, its totals as stored.
+    void caricaPrenotazione(std::int32_t indice);
     void mostraMessaggioCamera(const RegistrazionePrenotazione::Risultato &esito);
     bool dataDaCalendario(QLineEdit *campo);
     QString siglaImposta() const;
@@ -306,6 +308,8 @@ private:
     // form shares it.
     std::optional<vm::db::Database> m_archivio;
     SchedaPrenotazione m_scheda;
+    // The stored Indice of the room line out in the entry row, which ">>" puts back.
+    QString m_indiceCameraFuori;
     RegistrazionePrenotazione m_registrazione;
     LetturaPrenotazione m_lettura;
     ElenchiPrenotazione m_elenchi;

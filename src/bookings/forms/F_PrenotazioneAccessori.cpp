@@ -46,8 +46,18 @@ void F_Prenotazione::mostraAccessori()
 
 void F_Prenotazione::Aggiorna_Click()
 {
-    m_scheda.accessori = m_lettura.accessori(chiave(), TipoSel->currentText());
-    m_scheda.accessori.tieniFuori(CampiScheda::numero(IndiceMovimentoAccessori->text()));
+    const std::int32_t fuori = CampiScheda::numero(IndiceMovimentoAccessori->text());
+    RigheAccessori comeCaricati = m_lettura.accessori(chiave(), TipoSel->currentText(), &m_scheda.caricata.accessori);
+    m_scheda.accessori = comeCaricati;
+    m_scheda.accessori.tieniFuori(fuori);
+    // The line out in the entry row, which this filter does not show, stays loaded as it was.
+    const RigheAccessori &prima = m_scheda.caricata.righeAccessori;
+    for (int r = 0; fuori != 0 && !comeCaricati.caricati().contains(fuori) && r < prima.conteggio(); ++r)
+        if (prima.indiceMovimento(r) == fuori) {
+            comeCaricati.righe().aggiungi(prima.righe().riga(r));
+            comeCaricati.caricati() << fuori;
+        }
+    m_scheda.caricata.righeAccessori = comeCaricati;
     mostraAccessori();
     DimensionaGriglia_Click();
     FormattaGrigliaAccessori_Click();
@@ -221,12 +231,9 @@ void F_Prenotazione::IndiceAccessorio_Change()
 
 void F_Prenotazione::CalcolaImportoAccessorio()
 {
-    // A quantity or unit price that is no number prices nothing: the amount stays as it is shown,
-    // never worked out of another number ("12.5" is no 125).
-    const std::optional<double> qta = shared::LeggiNumeroDigitato(Qta->text());
-    const std::optional<double> unitario = shared::LeggiNumeroDigitato(PrezzoUnitario->text());
-    if (qta && unitario)
-        Prezzo->setText(shared::FormattaValuta(*qta * *unitario));
+    // A quantity or unit price that is no number prices nothing, never worked out of another
+    // number ("12.5" is no 125, "1,234," no 1,234).
+    shared::MostraImportoRiga(Qta, PrezzoUnitario, Prezzo);
 }
 
 } // namespace vm::bookings

@@ -88,7 +88,7 @@ void F_Prenotazione::Command7_Click()
     m_scheda.camere.inserisci(CampiScheda::numero(IndiceRigaCamere->text()),
                               {QString(), nc, CodiceTipologia->currentText(), arrivo->toDateText(), partenza->toDateText(),
                                CampiScheda::numeroSemplice(CampiScheda::importo(PrezzoCamera->text())),
-                               CampiScheda::numeroSemplice(iva)});
+                               CampiScheda::numeroSemplice(iva), m_indiceCameraFuori});
     PulisciCampiListaCamere();
     PulisciGrigliaListaCamere();
     FormattaGriglia_Click();
@@ -117,6 +117,7 @@ void F_Prenotazione::GrigliaCamerePrenotate_DblClick()
     Partenza->setText(linea.at(RigheCamere::DataPartenza));
     PrezzoCamera->setText(linea.at(RigheCamere::Prezzo));
     IvaCamera->setText(linea.at(RigheCamere::Iva));
+    m_indiceCameraFuori = linea.at(RigheCamere::Indice);
     FormattaGriglia_Click();
     if (CampiScheda::numero(Clienti->RigaClienteSelezionato->text()) != 0)
         Clienti->Command1_Click(); // a new guest entry, with its new code
@@ -148,9 +149,10 @@ void F_Prenotazione::CaricaCamerePrenotate()
 
 void F_Prenotazione::DimensionaGrigliaCamerePrenotate_Click()
 {
-    const QString titoli[] = {QStringLiteral("IndiceRiga"), QStringLiteral("N°C."), QStringLiteral("Cod. Tipologia"),
-                              QStringLiteral("Data Arr."),  QStringLiteral("Data Part."), QStringLiteral("Prezzo"), siglaImposta()};
-    const QWidget *campi[] = {nullptr, NC, CodiceTipologia, Arrivo, Partenza, PrezzoCamera, nullptr};
+    const QString titoli[] = {QStringLiteral("IndiceRiga"), QStringLiteral("N°C."),  QStringLiteral("Cod. Tipologia"),
+                              QStringLiteral("Data Arr."),  QStringLiteral("Data Part."), QStringLiteral("Prezzo"),
+                              siglaImposta(),               QStringLiteral("Indice")};
+    const QWidget *campi[] = {nullptr, NC, CodiceTipologia, Arrivo, Partenza, PrezzoCamera, nullptr, nullptr};
     for (int c = 0; c < RigheCamere::Colonne; ++c) {
         GrigliaCamerePrenotate->setTextMatrix(0, c, titoli[c]);
         GrigliaCamerePrenotate->setColWidth(c, campi[c] ? Twips::fromPixels(campi[c]->width()) + 20 : 0);
@@ -173,6 +175,7 @@ void F_Prenotazione::PulisciCampiListaCamere()
 {
     for (QLineEdit *e : {IndiceRigaCamere, NC, Arrivo, Partenza, PrezzoCamera, IvaCamera})
         e->clear();
+    m_indiceCameraFuori.clear();
     CodiceTipologia->setEditText(QString());
 }
 

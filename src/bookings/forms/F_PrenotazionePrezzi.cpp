@@ -137,7 +137,8 @@ void F_Prenotazione::CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche()
 
 void F_Prenotazione::AggiornaAnagrafiche_Click()
 {
-    Clienti->righe() = m_lettura.anagrafiche(chiave());
+    Clienti->righe() = m_lettura.anagrafiche(chiave(), &m_scheda.caricata.anagrafiche);
+    m_scheda.caricata.righeAnagrafiche = Clienti->righe();
     Clienti->mostra();
     CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche();
 }

@@ -11,6 +11,9 @@
 #include "shared/ControlloPermessi.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
+
+#include "db/Database.h"
 
 #include "ui/Dialogs.h"
 
@@ -113,6 +116,12 @@ void F_Prenotazione::Registra_Click()
         return;
     case Esito::CameraImpegnata:
     case Esito::DateNonValide: mostraMessaggioCamera(esito); return;
+    case Esito::AltraPostazione:
+        // Another workstation changed or deleted the booking: nothing was written; the typing
+        // stays unless the operator asks for the booking as stored.
+        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto))
+            caricaPrenotazione(chiave());
+        return;
     case Esito::NonEseguita: return; // the error routine has told the operator
     }
     Indice->setEditText(QString::number(esito.indice));
@@ -127,22 +136,41 @@ void F_Prenotazione::Registra_Click()
 
 void F_Prenotazione::CaricaPrenotazione()
 {
+    // What the save will compare is kept with what the form shows, read with it.
     const std::int32_t indice = chiave();
-    const LetturaPrenotazione::Testata t = m_lettura.testata(indice);
+    PrenotazioneCaricata &caricata = m_scheda.caricata;
+    const LetturaPrenotazione::Testata t = m_lettura.testata(indice, &caricata.testata);
     if (t.trovata)
         mostraTestata(t.campi);
-    m_scheda.camere = m_lettura.camere(indice);
+    m_scheda.camere = m_lettura.camere(indice, &caricata.camere);
+    m_indiceCameraFuori.clear(); // a line out in the entry row is a new one now
     mostraCamere();
     FormattaGriglia_Click();
     ColoraSaldato();
+    caricata.campiTestata = testata();
+    caricata.righeCamere = m_scheda.camere;
 }
 
 void F_Prenotazione::AggiornaPrenotazione_Click()
 {
+    // One moment of the archive for the whole booking.
+    std::optional<vm::db::ReadSnapshot> momento;
+    if (m_archivio)
+        momento.emplace(*m_archivio);
     CaricaPrenotazione();
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
     Modificato = false;
+}
+
+void F_Prenotazione::caricaPrenotazione(std::int32_t indice)
+{
+    PulisciCampi();
+    Indice->setEditText(QString::number(indice));
+    AggiornaPrenotazione_Click();
+    CaricaComboCamereAssociate();
+    CaricaStato();
+    calcolatotali();
 }
 
 void F_Prenotazione::Avanti_Click()
@@ -165,12 +193,7 @@ void F_Prenotazione::passo(bool avanti)
     const auto meta = m_lettura.passo(chiave(), avanti);
     if (!meta)
         return;
-    PulisciCampi();
-    Indice->setEditText(QString::number(*meta));
-    AggiornaPrenotazione_Click();
-    CaricaComboCamereAssociate();
-    CaricaStato();
-    calcolatotali();
+    caricaPrenotazione(*meta);
     Modificato = false;
 }
 

@@ -201,6 +201,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // "No" then "Yes" to reloading after another workstation's change: the layout as stored.
+    void ricarica();
     void build();
     void buildCanvas();
     void buildSelezione();
@@ -244,6 +246,8 @@ private:
     double topImmagine(const QString &sezione) const;
     void altezzaConIlMouse(const QString &sezione, bool premuto, double y);
     void rilascioSuSezione(const QString &sezione, double Px, double Py);
+    // The dropped box of field n moved wholly inside its section, as far as it fits.
+    void tieniNellaSezione(const QString &sezione, int n);
     void iniziaTrascinamento(QWidget *sorgente, const QSizeF &twips);
     void fineTrascinamento();
     // Points in the form's coordinates.
@@ -264,6 +268,7 @@ private:
     Fotografia m_registrata; // the layout as last loaded or stored
     // The name box's text before its last change: the name typed when another layout is picked.
     QString m_nomePrima, m_nomeOra;
+    ArchivioConfigurazioni::Caricata m_caricata; // the stored layout as last loaded or stored, for the save
     // A refusal is being told: the focus it moves writes nothing back (an editable list left with
     // a text of its list reports a choice), so that it is told once.
     bool m_avvisando = false;

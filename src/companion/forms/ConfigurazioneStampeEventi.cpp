@@ -75,6 +75,13 @@ void ConfigurazioneStampe::rilascia(const QPointF &qui)
             Sezione_DragDrop(sezioneDelControllo(t), X, Y);
             return;
         }
+        if (t == CorpoTotST) {
+            // The blue band of the body's total height lies under the body row and is the body's:
+            // a drop there is a drop on the body, at the same point of the page.
+            const QPointF nelCorpo = CorpoST->mapFrom(this, qui);
+            Sezione_DragDrop(Sezioni::Corpo, twipsDelPunto(nelCorpo.x()), twipsDelPunto(nelCorpo.y()));
+            return;
+        }
     }
     // Dropped anywhere else: nothing moves.
 }

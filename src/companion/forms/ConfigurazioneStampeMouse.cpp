@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vm::companion {
 
 namespace {
@@ -210,7 +212,10 @@ void ConfigurazioneStampe::rilascioSuSezione(const QString &nomeSezione, double 
         PuntoMouseX = Px;
         PuntoMouseY = Py;
         FrameSelezionato = nomeSezione;
+        const int selezionato = IndiceCampoSelezionato;
         InserisciCampoAnteprima_Click();
+        if (IndiceCampoSelezionato != selezionato)
+            tieniNellaSezione(nomeSezione, IndiceCampoSelezionato);
         return;
     }
     const int m = IndiceCampoSelezionato;
@@ -227,8 +232,27 @@ void ConfigurazioneStampe::rilascioSuSezione(const QString &nomeSezione, double 
     poniTwips(box, g);
     CampiStampa[size_t(m)].x = g.left();
     CampiStampa[size_t(m)].y = g.top() + g.height();
-    LeggiParametriCampo(m);
+    tieniNellaSezione(nomeSezione, m);
     ColoraCampoSelezionato(m);
+}
+
+void ConfigurazioneStampe::tieniNellaSezione(const QString &nomeSezione, int n)
+{
+    // A box dropped by an edge would lie partly off its section, cut off where the page shows it
+    // and printed off the page (a field centred across a point by the left edge starts 13 mm to
+    // its left): it is moved in, as far as it fits.
+    QLineEdit *box = casellePer(nomeSezione) ? casellePer(nomeSezione)->value(n) : nullptr;
+    QFrame *s = sezione(nomeSezione);
+    if (!box || !s)
+        return;
+    const QSizeF spazio = twipsDi(s).size();
+    QRectF g = twipsDi(box);
+    g.moveLeft(std::max(0.0, std::min(g.left(), spazio.width() - g.width())));
+    g.moveTop(std::max(0.0, std::min(g.top(), spazio.height() - g.height())));
+    poniTwips(box, g);
+    CampiStampa[size_t(n)].x = g.left();
+    CampiStampa[size_t(n)].y = g.top() + g.height();
+    LeggiParametriCampo(n);
 }
 
 } // namespace vm::companion

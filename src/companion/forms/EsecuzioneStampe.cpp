@@ -38,6 +38,8 @@ constexpr const char *kChiaveAzienda = "Codice Azienda";
 // What the operator is told of a request that could not be carried out and stays.
 constexpr const char *kRichiestaInAttesa =
     "\n\nLa richiesta di stampa resta in attesa nella cartella condivisa: sarà eseguita al prossimo avvio di Quirendal.";
+// ... and of a requested preview whose print failed: its request is gone, the preview stays.
+constexpr const char *kAnteprimaAperta = "\n\nIl documento resta in anteprima: si può ripetere la stampa con «Stampa».";
 
 } // namespace
 
@@ -169,6 +171,8 @@ EsecuzioneStampe::EsitoStampa EsecuzioneStampe::stampaDiretta()
         QString testo = QStringLiteral("La stampa non è stata eseguita.\n\n") + m_erroreStampa;
         if (m_richiestaInCorso)
             testo += QString::fromUtf8(kRichiestaInAttesa);
+        else if (ChiudiDopoStampa)
+            testo += QString::fromUtf8(kAnteprimaAperta);
         m_ctx.dialogs.message(testo, ui::Buttons::Ok, ui::Icon::Exclamation);
         esito = EsitoStampa::Fallita;
     } else if (const QString chiesta = prnDocs->currentText(); stampata && !chiesta.isEmpty() && chiesta != m_stampante) {
@@ -184,6 +188,12 @@ EsecuzioneStampe::EsitoStampa EsecuzioneStampe::stampaDiretta()
         // The operator who printed here is told where the PDF printer wrote; Velmora's request is
         // not waited for.
         m_ctx.dialogs.message(QStringLiteral("Stampa salvata nel file: ") + m_filePdf, ui::Buttons::Ok, ui::Icon::Information);
+    }
+    if (ChiudiDopoStampa && esito == EsitoStampa::Fallita) {
+        // Velmora's preview request was taken when the preview was drawn: ending now would lose the
+        // document. The preview stays, to be printed again or closed by the operator.
+        AnteprimaStampa_Click();
+        return esito;
     }
     if (ChiudiDopoStampa)
         m_ctx.dialogs.exitProgram(0);

@@ -28,10 +28,10 @@ using ui::Twips;
 
 namespace {
 
-template <class W>
-W *make(QWidget *parent, const char *name, const QRect &twips)
+template <class W, class... Args>
+W *make(QWidget *parent, const char *name, const QRect &twips, Args &...args)
 {
-    auto *w = new W(parent);
+    auto *w = new W(args..., parent);
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(Twips::rect(twips.left(), twips.top(), twips.width(), twips.height()));
     return w;
@@ -274,7 +274,7 @@ void Avvio::buildPeriodRow()
     da->setText(QStringLiteral("DA  DATA"));
     SelezionaDal = make<QLineEdit>(Frame1, "SelezionaDal", QRect(3030, 1470, 3435, 285));
     SelezionaDal->setText(QStringLiteral("Seleziona: Da Data"));
-    Dal = make<ui::DatePicker>(Frame1, "Dal", QRect(3020, 1740, 3485, 345));
+    Dal = make<ui::DatePicker>(Frame1, "Dal", QRect(3020, 1740, 3485, 345), m_ctx.dialogs);
     PiuArrivo = arrow("PiuArrivo", QStringLiteral("▶"), 6510);
     Command6 = make<QPushButton>(Frame1, "Command6", QRect(7200, 1440, 660, 660));
     Command6->setText(QStringLiteral("OGGI"));
@@ -283,7 +283,7 @@ void Avvio::buildPeriodRow()
     a->setText(QStringLiteral("A  DATA"));
     SelezionaAl = make<QLineEdit>(Frame1, "SelezionaAl", QRect(8580, 1440, 3465, 300));
     SelezionaAl->setText(QStringLiteral("Seleziona: A Data ..."));
-    Al = make<ui::DatePicker>(Frame1, "Al", QRect(8550, 1740, 3495, 345));
+    Al = make<ui::DatePicker>(Frame1, "Al", QRect(8550, 1740, 3495, 345), m_ctx.dialogs);
     PiuPartenza = arrow("PiuPartenza", QStringLiteral("▶"), 12060);
     for (QLineEdit *s : {SelezionaDal, SelezionaAl}) {
         s->setReadOnly(true);

@@ -211,6 +211,12 @@ void Avvio::AggiornamentoOnLine_Click()
         return;
     auto &dialogs = m_ctx.dialogs;
     const auto &programma = m_ctx.stato.programma;
+    if (!StartUpUpdater::available(m_ctx.programFolder)) {
+        Fine->setFocus();
+        dialogs.message(QString::fromLatin1(StartUpUpdater::NotAvailable), Buttons::Ok, Icon::Exclamation);
+        ChiudiMenu();
+        return;
+    }
     if (!core::Paths::isNetworkPath(programma.PercorsoArchivio) && m_ctx.services.BackupAutomatico) {
         if (dialogs.message(QStringLiteral("Effettuare un backup dei dati prima di eseguire l'aggiornamento?"),
                             Buttons::YesNo, Icon::Question)
@@ -292,10 +298,9 @@ void Avvio::AbilitaGestioneSpiaggia_Click()
     const bool on = AbilitaGestioneSpiaggia->isChecked();
     shared::Variabili(m_ctx.stato, m_ctx.errori)
         .ScriviVariabileBoolean(QStringLiteral("Avvio_AbilitaGestioneSpiaggia"), on);
-    if (!on) {
-        mListinoSpiaggia->setVisible(false);
-        CSpiaggia->setVisible(false);
-    }
+    // The beach commands follow the switch at once, not at the window's next activation.
+    mListinoSpiaggia->setVisible(on);
+    CSpiaggia->setVisible(on);
     PosizionaPulsanti();
 }
 

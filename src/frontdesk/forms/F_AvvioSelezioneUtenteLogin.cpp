@@ -149,8 +149,10 @@ void F_AvvioSelezioneUtente::AggiornamentoOnLine_Click()
         != Answer::Yes)
         return;
     auto &programma = m_ctx.stato.programma;
-    // A backup is offered only for an archive of this computer, and only where a backup can be made.
-    if (!core::Paths::isNetworkPath(programma.PercorsoArchivio) && m_ctx.services.BackupAutomatico) {
+    // A backup is offered only for an update that can run, for an archive of this computer, and
+    // only where a backup can be made.
+    if (StartUpUpdater::available(m_ctx.programFolder) && !core::Paths::isNetworkPath(programma.PercorsoArchivio)
+        && m_ctx.services.BackupAutomatico) {
         const Answer answer = dialogs.message(QStringLiteral("Effettuare un backup dei dati prima di procedere?"),
                                               Buttons::YesNoCancel, Icon::Question);
         if (answer == Answer::Cancel)

@@ -68,6 +68,7 @@ bool RoomBoard::bookingFormBusy()
     if (!m_target->isBookingFormOpen())
         return false;
     m_dialogs.message(kSchedaAperta, ui::Buttons::Ok, ui::Icon::Critical);
+    m_target->bringBookingFormForward(); // where the operator can close it
     return true;
 }
 

@@ -168,6 +168,17 @@ void RoomCell::relayout()
         m_markRect = QRectF(cx - side / 2, cy - side / 2, side, side);
     }
 
+    // The labels stay on the board: a room at its edge keeps its number and its badge whole.
+    if (const QWidget *board = parentWidget()) {
+        const double primo = -m_place.left(), ultimo = board->width() - m_place.left();
+        for (QRectF *r : {&m_numeroRect, &m_postiRect, &m_aziendaRect}) {
+            if (r->left() < primo)
+                r->moveLeft(primo);
+            else if (r->right() > ultimo)
+                r->moveRight(ultimo);
+        }
+    }
+
     m_pictureRect = QRectF(0, 0, l, m_place.height());
     QRectF all = m_pictureRect | m_numeroRect | m_postiRect | m_markRect;
     if (!m_look.codiceAzienda.isEmpty())

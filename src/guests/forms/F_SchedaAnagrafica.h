@@ -4,6 +4,8 @@
 #include "guests/ElencoCodici.h"
 #include "guests/forms/GuestsContext.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "db/Database.h"
 #include "ui/Form.h"
 #include "ui/RecordMostrato.h"
@@ -148,6 +150,8 @@ private:
     // The name box whose proposals were filled last, and the text they were filled from.
     QComboBox *m_boxCercato = nullptr;
     QString m_testoCercato;
+    // The guest's row as the form loaded it (or last saved it); nothing read for a new guest.
+    vm::shared::RigheCaricate m_caricata;
 };
 
 } // namespace vm::guests

@@ -7,6 +7,7 @@
 #include "rooms/ColoriCamere.h"
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -185,7 +186,8 @@ void F_ListinoSale::CaricaEventi_Click()
 
 void F_ListinoSale::Aggiorna_Click()
 {
-    const QList<QStringList> righe = m_listino.righe(ListinoRic->currentText(), CodiceTipologiaRic->currentText(), EventoRic->currentText());
+    const QList<QStringList> righe =
+        m_listino.righe(ListinoRic->currentText(), CodiceTipologiaRic->currentText(), EventoRic->currentText(), &m_elenco);
     rooms::ComandiListino::riempiGriglia(*RigheArt, righe, 7);
     DimensionaGriglia_Click();
 }
@@ -209,6 +211,7 @@ void F_ListinoSale::PulisciCampi()
     // The meal boxes are emptied too: a meal row shown unchanged stays one.
     const bool pastiModificati = m_pasti.modificato();
     Indice->clear();
+    m_caricata = {};
     for (QComboBox *box : {CodiceTipologia, Evento, Giorno})
         box->setEditText(QString());
     for (QLineEdit *e : {Prezzo, Iva, Colazione, Pranzo, Cena})
@@ -228,7 +231,13 @@ void F_ListinoSale::RigheArt_Click()
     const int r = shared::RigaScelta(m_sala, [this] { return lasciaVoce(m_sala, &F_ListinoSale::Ins_Click); }, *RigheArt, RigheArt->row());
     if (r < 1)
         return; // the title row, or the row shown stays
+    mostraRiga(r);
+}
+
+void F_ListinoSale::mostraRiga(int r)
+{
     rooms::ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva});
+    m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
     m_sala.fissa();
 }
 
@@ -238,8 +247,8 @@ void F_ListinoSale::Ins_Click()
         return; // read-only price lists: nothing happens
     if (!Listino->currentText().isEmpty() && Giorno->currentText().isEmpty())
         Giorno->setEditText(QString::fromLatin1(ListinoSale::Tutti));
-    const RigaListinoSale riga{LetturaCampi::indice(Indice->text()), Listino->currentText(), CodiceTipologia->currentText(),
-                               Evento->currentText(), Giorno->currentText(), Prezzo->text(), Iva->text()};
+    RigaListinoSale riga{LetturaCampi::indice(Indice->text()), Listino->currentText(), CodiceTipologia->currentText(),
+                         Evento->currentText(), Giorno->currentText(), Prezzo->text(), Iva->text(), m_caricata};
     const QString imposta = rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
     if (const std::optional<rooms::Rifiuto> rifiuto = ListinoSale::controlla(riga, imposta)) {
         rifiuta(*rifiuto);
@@ -247,7 +256,14 @@ void F_ListinoSale::Ins_Click()
     }
     if (m_listino.esiste(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
-    if (!m_listino.salva(riga))
+    const auto ricarica = [this, indice = riga.indice] {
+        rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
+            PulisciGriglia();
+            PulisciCampi();
+        });
+    };
+    const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampi();
     Aggiorna_Click(); // under the search in force

@@ -15,6 +15,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/DomandaModifiche.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/F_Calendario.h"
 
 #include "core/Clock.h"
@@ -173,7 +174,9 @@ ClienteSala F_PrenotazioneSale::clienteMostrato() const
 
 void F_PrenotazioneSale::CaricaPrenotazione()
 {
-    const std::optional<TestataSala> t = m_prenotazioni.carica(indice());
+    PrenotazioniSale::TestataLetta letta = m_prenotazioni.carica(indice());
+    m_caricata.testata = std::move(letta.letta);
+    const std::optional<TestataSala> &t = letta.testata;
     if (!t)
         return;
     DataPrenotazione->setText(t->dataPrenotazione);
@@ -334,7 +337,21 @@ PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
     p.accessori = righe(*RigheArt);
     p.riferimenti = righe(*GrigliaRiferimenti);
     p.tipoSel = m_filtroAccessori;
+    p.caricata = m_caricata;
     return p;
+}
+
+void F_PrenotazioneSale::ricaricaPrenotazione()
+{
+    // The operator gave up the typing: nothing to ask before the booking as stored, or a new one.
+    if (!m_prenotazioni.esiste(indice())) {
+        nuova();
+        return;
+    }
+    CaricaPrenotazione();
+    caricaGriglie();
+    calcolatotali();
+    m_record.fissa();
 }
 
 void F_PrenotazioneSale::Registra_Click()
@@ -354,6 +371,11 @@ void F_PrenotazioneSale::Registra_Click()
                != Answer::Yes)
         return;
     const auto esito = registrazione.registra(p, m_ctx.MultiAzienda());
+    if (esito.esito == RegistrazionePrenotazioneSala::Esito::AltraPostazione) {
+        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto))
+            ricaricaPrenotazione();
+        return;
+    }
     if (esito.esito == RegistrazionePrenotazioneSala::Esito::Rifiutata) {
         messaggio(esito.rifiuto.messaggio, esito.rifiuto.campo);
         return;
@@ -363,10 +385,12 @@ void F_PrenotazioneSale::Registra_Click()
     Indice->setText(p.testata.indice);
     mostraCliente(p.testata.cliente);
     m_clienteCaricato = p.testata.cliente;
-    // Under a type filter the grid shows that type's stored extras: those of other types added
-    // meanwhile are stored now and kept out of it, as the save after this one must find them.
-    if (!m_filtroAccessori.isEmpty())
-        Aggiorna_Click();
+    // The booking as stored: the rows with their keys, those added meanwhile elsewhere too (under a
+    // type filter, the extras of that type).
+    m_caricata.testata = std::move(p.caricata.testata);
+    mostraAccessori(std::move(p.caricata.accessori));
+    mostraRiferimenti(std::move(p.caricata.riferimenti));
+    mostraSale(std::move(p.caricata.sale));
     calcolatotali();
     m_record.fissa();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);

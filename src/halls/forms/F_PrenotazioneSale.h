@@ -154,6 +154,9 @@ public:
 
     // The booking as the window holds it, ready for the save.
     PrenotazioneSala prenotazioneMostrata() const;
+    // After a save refused because another workstation changed or deleted the booking: the
+    // booking as stored now (a new one when it is gone).
+    void ricaricaPrenotazione();
 
     // Leaving a booking with changes (the close button, "Esci", the browse buttons, "Nuovo") asks
     // whether to save it first.
@@ -182,6 +185,10 @@ private:
     bool scegliData(QLineEdit &campo);
     void coloreCampo(QWidget &campo, bool daListino);
     void caricaGriglie();
+    // A grid filled with the rows read, which the window keeps as loaded for its save.
+    void mostraSale(RigheGriglia lette);
+    void mostraAccessori(RigheGriglia lette);
+    void mostraRiferimenti(RigheGriglia lette);
     void mostraCliente(const ClienteSala &c);
     ClienteSala clienteMostrato() const;
     static void riempi(vm::ui::FlexGrid &griglia, const QStringList &intestazioni, const QList<QStringList> &righe);
@@ -203,6 +210,7 @@ private:
     vm::ui::RecordMostrato m_record; // the booking as last loaded, saved or emptied
     rooms::TastiCampi *m_tasti = nullptr;
     ClienteSala m_clienteCaricato; // the customer as loaded: only what changes goes to the registry
+    CaricataSala m_caricata;       // what was loaded of the booking shown, for the save to compare
     bool RicercaSospesa = false;
     bool BloccaClickGriglia = false;
     bool BloccaClickRigheArt = false;

@@ -82,14 +82,21 @@ int F_PrenotazioneSale::posizione(vm::ui::FlexGrid &griglia, QLineEdit &indiceRi
 
 void F_PrenotazioneSale::AggiornaGrigliaRiferimenti_Click()
 {
+    mostraRiferimenti(m_prenotazioni.riferimenti(indice()));
+}
+
+void F_PrenotazioneSale::mostraRiferimenti(RigheGriglia lette)
+{
     riempi(*GrigliaRiferimenti,
            {QStringLiteral("Indice"), QStringLiteral("IndicePrenotazioneAssociata"), QStringLiteral("IndiceRiga"), QStringLiteral("Contatto"),
             QStringLiteral("Telefono")},
-           m_prenotazioni.riferimenti(indice()));
+           lette.righe);
     for (int c = 0; c < 3; ++c)
         GrigliaRiferimenti->setColWidth(c, 0);
     GrigliaRiferimenti->setColWidth(3, Twips::fromPixels(Contatto->width()) + 20);
     GrigliaRiferimenti->setColWidth(4, Twips::fromPixels(Telefono->width()) + 20);
+    lette.righe = righe(*GrigliaRiferimenti);
+    m_caricata.riferimenti = std::move(lette);
 }
 
 void F_PrenotazioneSale::InsRiferimenti_Click()
@@ -130,18 +137,25 @@ void F_PrenotazioneSale::PulisciCampiRiferimenti()
 void F_PrenotazioneSale::Aggiorna_Click()
 {
     m_filtroAccessori = TipoSel->currentText();
+    mostraAccessori(m_prenotazioni.righeAccessori(indice(), m_filtroAccessori));
+}
+
+void F_PrenotazioneSale::mostraAccessori(RigheGriglia lette)
+{
     m_accessoriNascosti = m_prenotazioni.accessoriNascosti(indice(), m_filtroAccessori);
     riempi(*RigheArt,
            {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
             QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("Tipo"), QStringLiteral("Descrizione"),
             QStringLiteral("Qta"), QStringLiteral("Prezzo"), m_ctx.stato.configurazione.SiglaImposta},
-           m_prenotazioni.righeAccessori(indice(), m_filtroAccessori));
+           lette.righe);
     for (int c = 0; c < 4; ++c)
         RigheArt->setColWidth(c, 0);
     QWidget *campi[] = {Data, Tipo, Descrizione, Qta, Prezzo, Iva};
     for (int c = 4; c < 10; ++c)
         RigheArt->setColWidth(c, Twips::fromPixels(campi[c - 4]->width()) + 20);
     CalcolaTotaleGrigliaAccessori_Click();
+    lette.righe = righe(*RigheArt);
+    m_caricata.accessori = std::move(lette);
 }
 
 void F_PrenotazioneSale::CalcolaTotaleGrigliaAccessori_Click()

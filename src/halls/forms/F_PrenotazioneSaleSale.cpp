@@ -87,19 +87,26 @@ std::optional<QStringList> F_PrenotazioneSale::numeriSala()
 
 void F_PrenotazioneSale::AggiornaGrigliaSale_Click()
 {
+    mostraSale(m_prenotazioni.righeSale(indice()));
+}
+
+void F_PrenotazioneSale::mostraSale(RigheGriglia lette)
+{
     riempi(*Griglia,
            {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"), QStringLiteral("Listino"),
             QStringLiteral("Codice Tipologia"), QStringLiteral("N.P."), QStringLiteral("Evento"), QStringLiteral("Dal"),
             QStringLiteral("Al"), QStringLiteral("Da Ora"), QStringLiteral("A Ora"), QStringLiteral("N.P.P."), QStringLiteral("Col."),
             QStringLiteral("Prezzo"), QStringLiteral("Pran."), QStringLiteral("Prezzo"), QStringLiteral("Cene"), QStringLiteral("Prezzo"),
             QStringLiteral("Prezzo Totale"), m_ctx.stato.configurazione.SiglaImposta},
-           m_prenotazioni.righeSale(indice()));
+           lette.righe);
     for (int c = 0; c < 3; ++c)
         Griglia->setColWidth(c, 0);
     const QList<QWidget *> campi = campiSala(*this);
     for (int c = 3; c < ColonneSale::Colonne; ++c)
         Griglia->setColWidth(c, Twips::fromPixels(campi.at(c - 3)->width()) + 20);
     CalcolaTotaleGrigliaSale_Click();
+    lette.righe = righe(*Griglia);
+    m_caricata.sale = std::move(lette);
 }
 
 void F_PrenotazioneSale::CalcolaTotaleGrigliaSale_Click()

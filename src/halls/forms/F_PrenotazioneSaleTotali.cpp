@@ -43,13 +43,8 @@ void F_PrenotazioneSale::connectKeys()
     m_tasti->invio(Prezzo, [this] { Iva->setFocus(); });
     m_tasti->escape(Griglia, [this] { Command2_Click(); });
     m_tasti->escape(RigheArt, [this] { Command3_Click(); });
-    // The amount of an extra follows its quantity and unit price while both read as numbers.
-    const auto importo = [this] {
-        const std::optional<double> qta = shared::LeggiNumeroDigitato(Qta->text());
-        const std::optional<double> unitario = shared::LeggiNumeroDigitato(PrezzoUnitario->text());
-        if (qta && unitario)
-            Prezzo->setText(shared::FormattaValuta(*qta * *unitario));
-    };
+    // The amount of an extra follows its quantity and unit price, never a number half typed.
+    const auto importo = [this] { shared::MostraImportoRiga(Qta, PrezzoUnitario, Prezzo); };
     connect(Qta, &QLineEdit::textChanged, this, importo);
     connect(PrezzoUnitario, &QLineEdit::textChanged, this, importo);
 }

@@ -88,6 +88,8 @@ private:
     bool m_multi = false;
     bool m_riempimento = false; // the list is being filled: its cell moves load nothing
     vm::ui::RecordMostrato m_record; // the boxes as last loaded from the list or emptied
+    shared::RigheCaricate m_elenco;   // the list's rows as read
+    shared::RigheCaricate m_caricata; // the hall shown, as the list read it; nothing for a new one
 };
 
 } // namespace vm::halls

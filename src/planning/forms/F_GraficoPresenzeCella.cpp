@@ -244,6 +244,7 @@ void F_GraficoPresenze::Prenotazione_Click()
     // The booking form takes the rooms only when it loads: an open one would drop them.
     if (m_ctx.forms.isLoaded<bookings::F_Prenotazione>()) {
         m_ctx.dialogs.message(QString::fromLatin1(SchedaApertaPrenota), ui::Buttons::Ok, ui::Icon::Critical);
+        m_ctx.forms.show<bookings::F_Prenotazione>(); // brought forward, for the operator to close
         return;
     }
     if (m_ctx.MultiAzienda())

@@ -4,6 +4,7 @@
 #include "planning/forms/PlanningChartContext.h"
 
 #include "reports/PrintTarget.h"
+#include "reports/TextFit.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "ui/Dialogs.h"
@@ -39,7 +40,7 @@ void F_GraficoPresenze::Command4_Click()
             // Only the band's rows, from the sheet's top left corner; the rest of the picture is cut off.
             painter.save();
             painter.setClipRect(QRectF(0, 0, Griglia->totalWidthTwips() * perTwip, altezza * perTwip));
-            Griglia->paintTo(painter, QPointF(0, -sopra));
+            Griglia->paintTo(painter, QPointF(0, -sopra), reports::TextFit::fitChartCell);
             painter.restore();
         }
         target->finish();

@@ -37,9 +37,9 @@ void F_RaggruppaPrenotazioni::build()
         return w;
     };
     etichettaRaggruppa(this, QStringLiteral("Dal:"), 120, 160, 500);
-    Dal = posa(new ui::DatePicker(this), "Dal", 650, 120, 1600);
+    Dal = posa(new ui::DatePicker(m_ctx.dialogs, this), "Dal", 650, 120, 1600);
     etichettaRaggruppa(this, QStringLiteral("Al:"), 2450, 160, 400);
-    Al = posa(new ui::DatePicker(this), "Al", 2900, 120, 1600);
+    Al = posa(new ui::DatePicker(m_ctx.dialogs, this), "Al", 2900, 120, 1600);
 
     FMultiAzienda = posa(new QGroupBox(QStringLiteral("Selezione Azienda"), this), "FMultiAzienda", 5000, 0, 4400, 700);
     etichettaRaggruppa(FMultiAzienda, QStringLiteral(" Azienda"), 120, 300, 900);

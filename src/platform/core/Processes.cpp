@@ -4,6 +4,11 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
+
+#include <signal.h>
+#include <sys/types.h>
 
 namespace vm::core {
 
@@ -22,6 +27,14 @@ bool Processes::start(const QString &program, const QStringList &arguments, [[ma
     if (program.trimmed().isEmpty())
         return false;
     return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+bool Processes::isRunning(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    // Signal 0 only asks: a process of another user answers "not permitted", and exists.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 bool Processes::isAllowedUrl(const QString &url)

@@ -20,6 +20,10 @@ public:
     static bool start(const QString &program, const QStringList &arguments = {}, bool minimised = false,
                       const QString &workingFolder = {});
 
+    // Whether a process of this computer has that number now (one that ended is gone; a number
+    // taken again by another process counts as running). False for 0 or less.
+    static bool isRunning(qint64 pid);
+
     // Only http and https addresses with a host, and mailto addresses, are opened.
     static bool isAllowedUrl(const QString &url);
     // Opens an allowed address with the desktop's handler (xdg-open); false when refused or

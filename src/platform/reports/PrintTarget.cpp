@@ -28,6 +28,7 @@ std::unique_ptr<PrintTarget> PrintTarget::open(const Printers &printers, const Q
     std::unique_ptr<PrintTarget> target(new PrintTarget);
     target->m_printerName = name;
     target->m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    target->m_printer->setResolution(Dpi);
     target->m_printer->setFullPage(true);
     target->m_printer->setPageLayout(options.layout);
     target->m_printer->setDocName(options.jobName);
@@ -45,7 +46,7 @@ std::unique_ptr<PrintTarget> PrintTarget::pdf(const QString &path, const Options
                           QStringLiteral("La cartella del file PDF %1 non esiste.").arg(path));
     target->m_pdf = std::make_unique<QPdfWriter>(target->m_pdfPath);
     target->m_pdf->setPageLayout(options.layout);
-    target->m_pdf->setResolution(600);
+    target->m_pdf->setResolution(Dpi);
     target->m_pdf->setTitle(options.jobName);
     target->m_pdf->setCreator(QStringLiteral("Velmora"));
     return target;

@@ -22,6 +22,10 @@ class Printers;
 class PrintTarget
 {
 public:
+    // Every print is drawn at this resolution, on a printer as in a PDF: the report layer measures
+    // its texts at it (TextMetrics), so that what it fits in a box prints in that box.
+    static constexpr int Dpi = 600;
+
     struct Options {
         QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
         QString jobName = QStringLiteral("Velmora");

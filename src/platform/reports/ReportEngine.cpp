@@ -103,7 +103,7 @@ ReportResult ReportEngine::print(const ReportRequest &request, QWidget *previewP
 
     ReportResult result;
     result.pageCount = int(pages.size());
-    auto *preview = new ReportPreview(pages, tpl.pageLayout(), tpl.name, previewParent);
+    auto *preview = new ReportPreview(pages, tpl.pageLayout(), tpl.printName(), previewParent);
     // The preview's print button prints what it shows to the request's printer.
     const Printers printers = m_printers;
     PrintTarget::Options options;

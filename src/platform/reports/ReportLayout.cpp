@@ -16,24 +16,6 @@ namespace {
 
 constexpr double Epsilon = 1e-6;
 
-bool truthy(const db::Value &v)
-{
-    using K = db::Value::Kind;
-    switch (v.kind()) {
-    case K::Null: return false;
-    case K::Integer:
-    case K::Double: return v.toDouble() != 0;
-    case K::Boolean: return v.toBool();
-    case K::Text: {
-        const QString t = v.toString().trimmed();
-        return !t.isEmpty() && t != u"0";
-    }
-    case K::Date: return true;
-    case K::Binary: return !v.toBytes().isEmpty();
-    }
-    return false;
-}
-
 // The program ends its lines with LF CR; the painter wants LF alone.
 QString normalizeBreaks(QString text)
 {
@@ -61,6 +43,24 @@ bool sameGroupValue(const db::Value &a, const db::Value &b)
 }
 
 } // namespace
+
+bool ReportLayout::isSet(const db::Value &v)
+{
+    using K = db::Value::Kind;
+    switch (v.kind()) {
+    case K::Null: return false;
+    case K::Integer:
+    case K::Double: return v.toDouble() != 0;
+    case K::Boolean: return v.toBool();
+    case K::Text: {
+        const QString t = v.toString().trimmed();
+        return !t.isEmpty() && t != u"0";
+    }
+    case K::Date: return true;
+    case K::Binary: return !v.toBytes().isEmpty();
+    }
+    return false;
+}
 
 ReportLayout::ReportLayout(const ReportTemplate &tpl, const ReportRows &rows, const ReportParameters &parameters,
                            const SettingsRow &settings, const QDateTime &printed, const TextMetrics &metrics)
@@ -196,15 +196,9 @@ void ReportLayout::chooseShrunkFonts()
             if (text.size() > longest.size())
                 longest = text;
         }
-        const double available = elementWidth(e);
-        FontSpec font = e.font;
-        const double width = m_metrics.widthMm(font, longest);
-        if (width <= available || available <= 0)
-            continue;
-        font.size = std::floor(font.size * available / width * 20) / 20;
-        while (font.size > 1 && m_metrics.widthMm(font, longest) > available)
-            font.size -= 0.05;
-        m_shrunkSize.insert(&e, font.size);
+        const double size = fitted(e, longest, 0).pointSize;
+        if (size < e.font.size)
+            m_shrunkSize.insert(&e, size);
     }
 }
 
@@ -228,10 +222,22 @@ double ReportLayout::detailHeight(int row) const
     for (const TemplateElement &e : m_template.detail.elements) {
         if (!e.grow || !shown(e, row))
             continue;
-        const QString text = resolve(e.text, row, 0, 0, detailSpan(row));
-        height = std::max(height, e.y + m_metrics.heightMm(fontOf(e), elementWidth(e), text, true));
+        const TextFit::Result text = fitted(e, resolve(e.text, row, 0, 0, detailSpan(row)), 0);
+        FontSpec font = fontOf(e);
+        font.size = text.pointSize;
+        height = std::max(height, e.y + m_metrics.heightMm(font, elementWidth(e), text.text, true));
     }
     return height;
+}
+
+TextFit::Result ReportLayout::fitted(const TemplateElement &e, const QString &text, double heightMm) const
+{
+    TextFit::Box box;
+    box.size = QSizeF(elementWidth(e), heightMm);
+    box.align = e.align;
+    box.wrap = e.wrap;
+    box.mayBreak = e.kind == TemplateElement::Kind::Text; // a listing keeps its columns of blanks
+    return m_metrics.fit(fontOf(e), box, text);
 }
 
 void ReportLayout::draw(ReportPage &page, const Placed &placed, int pageNumber, int pageCount) const
@@ -246,14 +252,18 @@ void ReportLayout::draw(ReportPage &page, const Placed &placed, int pageNumber, 
         item.pen = e.pen;
         switch (e.kind) {
         case TemplateElement::Kind::Text:
-        case TemplateElement::Kind::Fixed:
+        case TemplateElement::Kind::Fixed: {
             item.kind = PageItem::Kind::Text;
-            item.text = resolve(e.text, placed.row, pageNumber, pageCount, {placed.first, placed.last});
-            item.font = fontOf(e);
-            item.wrap = e.wrap;
             if (e.grow)
                 item.rect.setHeight(std::max(0.0, placed.height - e.y));
+            const QString text = resolve(e.text, placed.row, pageNumber, pageCount, {placed.first, placed.last});
+            const TextFit::Result set = fitted(e, text, e.grow ? 0 : item.rect.height());
+            item.text = set.text;
+            item.font = fontOf(e);
+            item.font.size = set.pointSize;
+            item.wrap = set.wrap;
             break;
+        }
         case TemplateElement::Kind::Line:
             item.kind = PageItem::Kind::Line;
             break;
@@ -326,7 +336,7 @@ bool ReportLayout::holds(const TextPattern::Segment &condition, int row) const
         return !v.isEmpty() && v != u"0" && v.compare(u"false", Qt::CaseInsensitive) != 0
                && v.compare(u"falso", Qt::CaseInsensitive) != 0;
     }
-    return truthy(fieldValue(condition.field, row));
+    return isSet(fieldValue(condition.field, row));
 }
 
 } // namespace vm::reports

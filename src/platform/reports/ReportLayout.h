@@ -2,6 +2,7 @@
 
 #include "reports/ReportPage.h"
 #include "reports/ReportTemplate.h"
+#include "reports/TextFit.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -30,6 +31,9 @@ public:
 
     std::vector<ReportPage> pages() const;
 
+    // Whether a field's value is set, for an element's when and unless: not empty, not 0, not false.
+    static bool isSet(const db::Value &value);
+
 private:
     struct Placed {
         const TemplateBand *band;
@@ -50,6 +54,8 @@ private:
     void chooseShrunkFonts();
     double detailHeight(int row) const;
     double elementWidth(const TemplateElement &e) const;
+    // The text of an element as it prints in its box (a height of 0: a detail text that grows).
+    TextFit::Result fitted(const TemplateElement &e, const QString &text, double heightMm) const;
     std::vector<std::vector<Placed>> plan() const;
     void draw(ReportPage &page, const Placed &placed, int pageNumber, int pageCount) const;
     QString resolve(const TextPattern &text, int row, int pageNumber, int pageCount, Span span) const;

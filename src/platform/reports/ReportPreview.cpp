@@ -3,15 +3,24 @@
 #include "reports/PagePainter.h"
 #include "reports/ReportError.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vm::reports {
+
+namespace {
+
+// A page's width at a readable size, and a page's height where the screen has it.
+constexpr QSize PreviewDesignedSize(900, 1000);
+
+} // namespace
 
 ReportPreview::ReportPreview(std::vector<ReportPage> pages, const QPageLayout &layout, const QString &title,
                              QWidget *parent)
@@ -42,6 +51,8 @@ ReportPreview::ReportPreview(std::vector<ReportPage> pages, const QPageLayout &l
     QPushButton *close = button("Chiudi", QStringLiteral("Chiudi"));
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("NumeroPagina"));
+    // Room for the page number whole before the first one is known.
+    m_pageLabel->setMinimumWidth(m_pageLabel->fontMetrics().horizontalAdvance(QStringLiteral("Pagina 999 di 999")));
 
     connect(print, &QPushButton::clicked, this, &ReportPreview::Stampa_Click);
     connect(previous, &QPushButton::clicked, this, &ReportPreview::Precedente_Click);
@@ -61,8 +72,25 @@ ReportPreview::ReportPreview(std::vector<ReportPage> pages, const QPageLayout &l
     auto *layoutBox = new QVBoxLayout(this);
     layoutBox->addLayout(bar);
     layoutBox->addWidget(m_view, 1);
-    resize(900, 1000);
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(placeOn(screen->availableGeometry()));
+    else
+        resize(PreviewDesignedSize);
     m_view->fitToWidth();
+}
+
+QMargins ReportPreview::frameAllowance()
+{
+    return {8, 32, 8, 8};
+}
+
+QRect ReportPreview::placeOn(const QRect &available)
+{
+    const QRect room = available.marginsRemoved(frameAllowance());
+    QRect place(QPoint(0, 0), PreviewDesignedSize.boundedTo(room.size()));
+    place.moveCenter(room.center());
+    return place;
 }
 
 ReportPreview::~ReportPreview()

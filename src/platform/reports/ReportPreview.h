@@ -3,7 +3,9 @@
 #include "reports/ReportPage.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QPageLayout>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@ public:
     // The print button's work: prints the pages, answers the printer used.
     using PrintAction = std::function<QString()>;
 
+    // `title`: the print's name, the window's caption.
     ReportPreview(std::vector<ReportPage> pages, const QPageLayout &layout, const QString &title,
                   QWidget *parent = nullptr);
     ~ReportPreview() override;
@@ -33,6 +36,12 @@ public:
     void setPrintAction(PrintAction action) { m_printAction = std::move(action); }
     int pageCount() const;
     int currentPage() const;
+
+    // The room the window system's title bar and borders take around the window.
+    static QMargins frameAllowance();
+    // The window's place on a screen whose free area is `available`: its designed size, smaller
+    // where the screen is, centred, whole on the screen with its title bar and borders.
+    static QRect placeOn(const QRect &available);
 
 public slots:
     void Stampa_Click();

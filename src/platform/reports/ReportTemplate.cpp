@@ -21,6 +21,13 @@ QPageLayout ReportTemplate::pageLayout() const
     return QPageLayout(pageSize, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+QString ReportTemplate::printName() const
+{
+    if (!title.isEmpty())
+        return title;
+    return name.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive) ? name.chopped(4) : name;
+}
+
 QList<FieldRef> ReportTemplate::fields() const
 {
     QList<FieldRef> result;

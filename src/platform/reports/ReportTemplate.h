@@ -33,7 +33,8 @@ struct TemplateGroup {
 class ReportTemplate
 {
 public:
-    QString name;
+    QString name;  // the file's name, "StampaPrenotazioneSale.rpt"
+    QString title; // the print's name, "Scheda di prenotazione sale"; may be empty
     DataSource source;
     QPageSize pageSize{QPageSize::A4};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -51,6 +52,8 @@ public:
     QSizeF paperMm() const;
     QRectF contentMm() const; // the paper inside the margins
     QPageLayout pageLayout() const;
+    // What the operator knows the print by: its title, else its file's name without ".rpt".
+    QString printName() const;
     // Every field the bands show or test, once each, in first-use order.
     QList<FieldRef> fields() const;
 };

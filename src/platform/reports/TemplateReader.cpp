@@ -185,7 +185,9 @@ void TemplateReader::readReportKey(const QString &key, const QString &value)
     } else if (key == u"fixedfont") {
         t.fixedFont = font(value, t.fixedFont);
         t.fixedFont.fixedPitch = true;
-    } else if (key != u"title") {
+    } else if (key == u"title") {
+        t.title = value;
+    } else {
         fail(QStringLiteral("chiave sconosciuta \"%1\"").arg(key));
     }
 }

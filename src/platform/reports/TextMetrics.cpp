@@ -1,5 +1,7 @@
 #include "reports/TextMetrics.h"
 
+#include "reports/PrintTarget.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -7,7 +9,10 @@
 namespace vm::reports {
 
 namespace {
-constexpr double ReferenceDpi = 1200;
+// The resolution every print is drawn at (PrintTarget): glyphs advance by whole dots of the
+// device, so a text measured at another resolution prints a little wider or narrower, which
+// small types show most.
+constexpr double ReferenceDpi = PrintTarget::Dpi;
 constexpr double MmPerInch = 25.4;
 } // namespace
 
@@ -49,6 +54,13 @@ double TextMetrics::heightMm(const FontSpec &spec, double widthMm, const QString
     const QRectF box = fm.boundingRect(QRectF(0, 0, widthPx, 1e9), wrap ? int(Qt::TextWordWrap) : 0,
                                        text.isEmpty() ? QStringLiteral(" ") : text);
     return box.height() / ReferenceDpi * MmPerInch;
+}
+
+TextFit::Result TextMetrics::fit(const FontSpec &spec, const TextFit::Box &boxMm, const QString &text) const
+{
+    TextFit::Box inDots = boxMm;
+    inDots.size = boxMm.size * (ReferenceDpi / MmPerInch);
+    return TextFit::fit(font(spec), &m_reference, inDots, text);
 }
 
 } // namespace vm::reports

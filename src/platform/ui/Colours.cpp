@@ -10,6 +10,14 @@ int Colours::toWindowsRgb(const QColor &colour)
     return rgb(colour.red(), colour.green(), colour.blue());
 }
 
+int Colours::readableTextOn(int background)
+{
+    const QColor c = toQColor(background);
+    // Perceived brightness (ITU-R BT.601), 0 to 255.
+    const double luce = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+    return luce < 128 ? rgb(255, 255, 255) : WindowText;
+}
+
 namespace {
 
 // The Windows system colour indexes the forms use, on the nearest role of Qt's palette.

@@ -31,6 +31,8 @@ public:
     static int toWindowsRgb(const QColor &colour);
     // The RGB number's colour; a system reference gives the system colour of the palette.
     static QColor toQColor(int colour);
+    // The text colour that reads on the background: white on a dark colour, else the window's text.
+    static int readableTextOn(int background);
     // The style sheet text that paints a control's background in the colour.
     static QString backgroundStyle(int colour);
 };

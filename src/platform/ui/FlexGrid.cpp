@@ -314,10 +314,10 @@ void FlexGrid::fillFromSql(const vm::db::Database &db, const QString &sql, const
     fillFromRecordset(records);
 }
 
-void FlexGrid::paintTo(QPainter &painter, QPointF topLeftTwips) const
+void FlexGrid::paintTo(QPainter &painter, QPointF topLeftTwips, const FlexGridPainter::TextFit &fit) const
 {
     const double unitsPerTwip = double(painter.device()->logicalDpiX()) / Twips::PerInch;
-    const FlexGridPainter drawer(m_model, font(), unitsPerTwip);
+    const FlexGridPainter drawer(m_model, font(), unitsPerTwip, fit);
     drawer.paint(painter, drawer.rowSpans(fixedRows(), topLeftTwips.y() * unitsPerTwip),
                  drawer.colSpans(fixedCols(), topLeftTwips.x() * unitsPerTwip));
 }

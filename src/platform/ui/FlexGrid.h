@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "ui/FlexGridModel.h"
+#include "ui/FlexGridPainter.h"
 
 #include <QAbstractScrollArea>
 #include <QPointF>
@@ -119,8 +120,9 @@ public:
     int totalWidthTwips() const { return m_model.totalWidth(); }
     int totalHeightTwips() const { return m_model.totalHeight(); }
     // Draws every row and column at their twips size on a page (printer, PDF or image), at the
-    // device's resolution, the top left corner at `topLeftTwips`. No selection is drawn.
-    void paintTo(QPainter &painter, QPointF topLeftTwips) const;
+    // device's resolution, the top left corner at `topLeftTwips`. No selection is drawn. `fit`
+    // sets each cell's text in its cell, as a print sets it.
+    void paintTo(QPainter &painter, QPointF topLeftTwips, const FlexGridPainter::TextFit &fit = {}) const;
 
 signals:
     void click();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vm::ui {
 
@@ -15,10 +16,11 @@ constexpr int LineWidthTwips = 15;  // grid lines one screen pixel wide
 
 } // namespace
 
-FlexGridPainter::FlexGridPainter(const FlexGridModel &model, const QFont &font, double unitsPerTwip)
+FlexGridPainter::FlexGridPainter(const FlexGridModel &model, const QFont &font, double unitsPerTwip, TextFit fit)
     : m_model(model)
     , m_font(font)
     , m_unitsPerTwip(unitsPerTwip)
+    , m_fit(std::move(fit))
 {
 }
 
@@ -106,14 +108,17 @@ void FlexGridPainter::paintCell(QPainter &painter, const Span &row, const Span &
             font.setPointSizeF(*format->fontSize);
         if (format && format->bold)
             font.setBold(*format->bold);
-        painter.setFont(font);
         painter.setPen(Colours::toQColor(highlighted ? palette.foreColorSel : m_model.foreColor(r, c)));
         const double inset = TextInsetTwips * m_unitsPerTwip;
         const QRectF area = cell.adjusted(inset, 0, -inset, 0);
         int flags = int(m_model.alignment(r, c));
         if (m_model.wordWrap())
             flags |= Qt::TextWordWrap;
-        painter.drawText(area, flags, text);
+        QString shown = text;
+        if (m_fit)
+            m_fit(font, shown, flags, area, *painter.device());
+        painter.setFont(font);
+        painter.drawText(area, flags, shown);
     }
 
     const double line = LineWidthTwips * m_unitsPerTwip;

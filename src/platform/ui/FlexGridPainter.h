@@ -4,7 +4,12 @@
 
 #include <QFont>
 #include <QList>
+#include <QRectF>
+#include <QString>
 
+#include <functional>
+
+class QPaintDevice;
 class QPainter;
 
 namespace vm::ui {
@@ -31,7 +36,12 @@ public:
         bool focusRect = false;
     };
 
-    FlexGridPainter(const FlexGridModel &model, const QFont &font, double unitsPerTwip);
+    // How a printed page sets a cell's text in its text area (the report layer's rule, so that a
+    // print drawn from a grid cuts no text): it may change the font, the text and the drawText
+    // flags. None on screen, where a cell shows what fits in it.
+    using TextFit = std::function<void(QFont &font, QString &text, int &flags, const QRectF &area, const QPaintDevice &device)>;
+
+    FlexGridPainter(const FlexGridModel &model, const QFont &font, double unitsPerTwip, TextFit fit = {});
 
     // The fixed rows, then the rows from firstRow on, placed from `origin`; rows that start
     // beyond origin + limit are left out (a limit of 0 keeps them all). Hidden rows are left out.
@@ -51,6 +61,7 @@ private:
     const FlexGridModel &m_model;
     QFont m_font;
     double m_unitsPerTwip;
+    TextFit m_fit;
 };
 
 } // namespace vm::ui

@@ -104,6 +104,9 @@ void FormRegistry::show(Form *form)
     if (!isLoaded(form))
         return; // unloaded itself while loading
     prepareWindow(form, form->windowModality() != Qt::NonModal);
+    // An open form the operator minimised comes back: shown again, it is restored and in front.
+    if (form->isVisible() && form->isMinimized())
+        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
     form->show();
     if (m_follow) {
         form->raise();

@@ -54,7 +54,8 @@ public:
     {
         return static_cast<F &>(*load(std::type_index(typeid(F)), [this] { return makeDefault<F>(); }));
     }
-    // Loads the form when needed, shows it and makes it the active form.
+    // Loads the form when needed, shows it and makes it the active form; an open form minimised
+    // is restored.
     template <class F>
     F &show()
     {

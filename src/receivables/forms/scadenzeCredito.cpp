@@ -38,6 +38,13 @@ void scadenze::RegistraCredito_Click()
         return rifiuta(QStringLiteral("Selezionare se Debito o Credito"), tipoCrDb);
     if (Cliente->currentText().isEmpty())
         return rifiuta(QStringLiteral("Inserire Rag. Sociale"), Cliente);
+    // A reference number is a whole number that its Long field holds: never stored as another one.
+    // Read before the question below, so that a Yes is never asked for an entry then refused.
+    const std::optional<double> numeroLetto =
+        shared::LeggiNumeroBox(NroDoc, QStringLiteral("N.ro Rif."), RegolaNumero::numeroIntero(0, shared::kMassimoLong), m_ctx.dialogs);
+    if (!numeroLetto)
+        return;
+    const double numero = *numeroLetto;
     if (CodCliFor->text().isEmpty()
         && m_ctx.dialogs.message(QStringLiteral("Il ") + controparte + QStringLiteral(" '") + Cliente->currentText()
                                      + QStringLiteral("'  non esite nell'archivio contatti. Continuare lo stesso? "),
@@ -46,12 +53,6 @@ void scadenze::RegistraCredito_Click()
         Cliente->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // A reference number is a whole number that its Long field holds: never stored as another one.
-    const std::optional<double> numeroLetto =
-        shared::LeggiNumeroBox(NroDoc, QStringLiteral("N.ro Rif."), RegolaNumero::numeroIntero(0, shared::kMassimoLong), m_ctx.dialogs);
-    if (!numeroLetto)
-        return;
-    const double numero = *numeroLetto;
     const std::optional<vm::DateTime> dataDoc = shared::LeggiData(DataDoc->text());
     if (!PagamentoTrovato) {
         if (numero == 0)

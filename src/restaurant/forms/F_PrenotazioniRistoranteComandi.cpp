@@ -6,6 +6,8 @@
 #include "restaurant/EliminazionePrenotazioni.h"
 #include "restaurant/forms/StampaPrenotazioniRistorante.h"
 
+#include "bookings/AddebitoCamera.h"
+
 #include "core/Clock.h"
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
@@ -189,6 +191,8 @@ void F_PrenotazioniRistorante::Addebita_Click()
     else if (scritta && esito == AddebitoRistorante::Esito::GiaAddebitata)
         m_ctx.dialogs.message(QStringLiteral("Attenzione, il movimento è già stato addebitato ad una camera"), ui::Buttons::Ok,
                               ui::Icon::Critical);
+    else if (scritta && esito == AddebitoRistorante::Esito::CameraNonAperta)
+        m_ctx.dialogs.message(bookings::AddebitoCamera::messaggioNonAperta(), ui::Buttons::Ok, ui::Icon::Critical);
     Aggiorna_Click();
     CheckAddebitaConto->setChecked(false);
     Nuovo_Click();

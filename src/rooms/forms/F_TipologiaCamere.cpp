@@ -99,6 +99,7 @@ TipologiaCamera F_TipologiaCamere::tipologiaMostrata() const
     t.nomeTipologia = NomeTipologia->text();
     t.note = Note->toPlainText();
     t.colore = m_colore;
+    t.caricata = m_caricata;
     return t;
 }
 
@@ -107,7 +108,7 @@ void F_TipologiaCamere::Aggiorna()
     m_riempimento = true;
     RigheArt->setRedraw(false);
     RigheArt->setRows(1);
-    const QList<TipologiaCamera> tipologie = m_tipologie.elenco();
+    const QList<TipologiaCamera> tipologie = m_tipologie.elenco(&m_elenco);
     RigheArt->setRows(1 + int(tipologie.size()));
     for (int i = 0; i < tipologie.size(); ++i) {
         const TipologiaCamera &t = tipologie.at(i);
@@ -145,6 +146,7 @@ void F_TipologiaCamere::DimensionaGriglia()
 void F_TipologiaCamere::PulisciCampi()
 {
     Indice->clear();
+    m_caricata = {};
     CodiceTipologia->clear();
     NroPersone->clear();
     NomeTipologia->clear();
@@ -185,6 +187,7 @@ void F_TipologiaCamere::RigheArt_Click()
     NomeTipologia->setText(RigheArt->textMatrix(r, 3));
     setColore(RigheArt->cellBackColor(r, ColonnaColore));
     Note->setPlainText(RigheArt->textMatrix(r, 5));
+    m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
     m_record.fissa();
 }
 
@@ -205,7 +208,7 @@ void F_TipologiaCamere::Command2_Click()
 {
     if (!ControllaEsistenzaColore())
         return;
-    const TipologiaCamera tipologia = tipologiaMostrata();
+    TipologiaCamera tipologia = tipologiaMostrata();
     if (const std::optional<Rifiuto> rifiuto = TipologieCamere::controlla(tipologia)) {
         m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
         controls::focusTo(*this, rifiuto->campo);
@@ -216,8 +219,11 @@ void F_TipologiaCamere::Command2_Click()
                                  Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
                == Answer::No)
         return;
-    if (!ElencoTipologie::salvataggioEseguito(m_ctx, m_tipologie.salva(tipologia), TipologieCamere::MessaggioColoreUsato,
-                                              TipologieCamere::MessaggioCodiceInUso, CodiceTipologia))
+    const TipologieCamere::Esito esito =
+        ElencoTipologie::salvaRiga(*this, m_ctx, tipologia, [this] { Aggiorna(); },
+                                   [this](const TipologiaCamera &t, auto *scontro) { return m_tipologie.salva(t, scontro); });
+    if (!ElencoTipologie::salvataggioEseguito(m_ctx, esito, TipologieCamere::MessaggioColoreUsato, TipologieCamere::MessaggioCodiceInUso,
+                                              CodiceTipologia))
         return;
     PulisciCampi();
     Aggiorna();

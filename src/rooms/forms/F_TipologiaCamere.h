@@ -83,6 +83,8 @@ private:
     int m_colore;
     bool m_riempimento = false; // the list is being filled: its cell moves load nothing
     vm::ui::RecordMostrato m_record; // the boxes as last loaded from the list or emptied
+    shared::RigheCaricate m_elenco;   // the list's rows as read
+    shared::RigheCaricate m_caricata; // the type shown, as the list read it; nothing for a new one
 };
 
 } // namespace vm::rooms

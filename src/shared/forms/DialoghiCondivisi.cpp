@@ -84,6 +84,13 @@ std::optional<double> LeggiNumeroBox(QComboBox *box, const QString &campo, const
     return leggiNumeroWidget(box, box->currentText(), campo, regola, dialogs, box->lineEdit());
 }
 
+void MostraImportoRiga(const QLineEdit *qta, const QLineEdit *unitario, QLineEdit *importo)
+{
+    const std::optional<double> quantita = LeggiNumeroDigitato(qta->text());
+    const std::optional<double> prezzo = LeggiNumeroDigitato(unitario->text());
+    importo->setText(quantita && prezzo ? FormattaValuta(*quantita * *prezzo) : QString());
+}
+
 void PuntoInVirgola(QLineEdit *box)
 {
     box->installEventFilter(new FiltroPuntoVirgola(box));

@@ -31,6 +31,11 @@ std::optional<double> LeggiNumeroBox(QLineEdit *box, const QString &campo, const
 std::optional<double> LeggiNumeroBox(QComboBox *box, const QString &campo, const RegolaNumero &regola,
                                      vm::ui::Dialogs &dialogs);
 
+// The amount of a line worked out while the operator types its quantity and unit price: their
+// product, while both boxes read whole; nothing while either does not, so that no amount is shown
+// from a number half typed ("1,234," on the way to "1.234,50" is no 1,234).
+void MostraImportoRiga(const QLineEdit *qta, const QLineEdit *unitario, QLineEdit *importo);
+
 // A "." typed in the box becomes a "," (the decimal key of the numeric pad); a pasted text is left
 // to the reading, which refuses "12.5" rather than take it as another number.
 void PuntoInVirgola(QLineEdit *box);

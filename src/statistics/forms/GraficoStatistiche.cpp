@@ -1,11 +1,15 @@
 #include "statistics/forms/GraficoStatistiche.h"
 
+#include "statistics/ScalaGrafico.h"
+
 #include "reports/PrintTarget.h"
+#include "reports/TextFit.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QLineSeries>
 #include <QPainter>
@@ -18,6 +22,11 @@
 namespace vm::statistics {
 
 namespace {
+
+// The room the chart's layout keeps on each side of its title, in pixels, and the lines a long
+// title may take.
+constexpr double MargineTitolo = 20;
+constexpr int RigheTitolo = 3;
 
 // The depth of the "3D" types, drawn behind the bars or the lines: each bar gets a top and a
 // side face going back and up, each line a band. Qt Charts has no 3-D series.
@@ -104,26 +113,65 @@ GraficoStatistiche::GraficoStatistiche(QWidget *parent) : QChartView(parent)
     QFont font = chart()->titleFont();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() + 2);
+    m_fontTitolo = font;
     chart()->setTitleFont(font);
     connect(chart(), &QChart::plotAreaChanged, this, [this] {
         if (m_profondita)
             m_profondita->update();
     });
+    // The value axis's labels are Italian numbers ("1.000", "0,5").
+    chart()->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    chart()->setLocalizeNumbers(true);
     m_asseX = new QBarCategoryAxis(chart());
     m_asseY = new QValueAxis(chart());
-    m_asseY->setLabelFormat(QStringLiteral("%.0f"));
+    m_asseY->setTickType(QValueAxis::TicksFixed);
+    m_asseY->setMinorTickCount(0);
+    // A label is printed whole, never cut short with "...".
+    m_asseX->setTruncateLabels(false);
+    m_asseY->setTruncateLabels(false);
     chart()->addAxis(m_asseX, Qt::AlignBottom);
     chart()->addAxis(m_asseY, Qt::AlignLeft);
 }
 
 void GraficoStatistiche::setTitolo(const QString &titolo)
 {
-    chart()->setTitle(titolo);
+    m_titolo = titolo;
+    adattaTitolo();
+}
+
+void GraficoStatistiche::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    adattaTitolo();
+}
+
+// The title kept whole by the report layer's rule, on up to three lines, in a smaller type where
+// they are not enough: Qt Charts cuts a title too long for the chart's width short with "...", on
+// the screen as on the page.
+void GraficoStatistiche::adattaTitolo()
+{
+    const QMargins margini = chart()->margins();
+    reports::TextFit::Box riquadro;
+    riquadro.size = QSizeF(chart()->size().width() - margini.left() - margini.right() - MargineTitolo,
+                           RigheTitolo * QFontMetricsF(m_fontTitolo, this).lineSpacing());
+    riquadro.amounts = false;
+    const reports::TextFit::Result adattato = reports::TextFit::fit(m_fontTitolo, this, riquadro, m_titolo);
+    QFont font = m_fontTitolo;
+    font.setPointSizeF(adattato.pointSize);
+    chart()->setTitleFont(font);
+    if (!adattato.wrap) {
+        chart()->setTitle(m_titolo);
+        return;
+    }
+    QStringList righe = reports::TextFit::lines(font, this, riquadro.size.width(), m_titolo);
+    for (QString &riga : righe)
+        riga = riga.toHtmlEscaped();
+    chart()->setTitle(righe.join(QStringLiteral("<br>")));
 }
 
 QString GraficoStatistiche::titolo() const
 {
-    return chart()->title();
+    return m_titolo;
 }
 
 void GraficoStatistiche::setTipo(Tipo tipo)
@@ -178,13 +226,18 @@ void GraficoStatistiche::ridisegna()
             linea->attachAxis(asseY);
         }
     }
+    bool conteggi = true;
     for (const Serie &s : std::as_const(m_serie))
         for (double v : s.valori) {
             massimo = std::max(massimo, v);
             minimo = std::min(minimo, v);
+            conteggi = conteggi && v == std::floor(v);
         }
-    asseY->setRange(minimo, massimo > minimo ? massimo * 1.1 : minimo + 1);
-    asseY->applyNiceNumbers();
+    // Each tick once with its own value: a count of 1 reads 0, 1, 2, never 0, 1, 1, 2.
+    const ScalaGrafico scala = ScalaGrafico::per(minimo, massimo, conteggi);
+    asseY->setRange(scala.minimo, scala.massimo);
+    asseY->setTickCount(scala.tacche);
+    asseY->setLabelFormat(QStringLiteral("%.") + QString::number(scala.decimali) + u'f');
     if (m_tipo == Isogramma3D || m_tipo == Linee3D)
         m_profondita = new ProfonditaGrafico(c, barre, m_serie, int(m_categorie.size()));
 }

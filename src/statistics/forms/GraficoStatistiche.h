@@ -2,6 +2,7 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,8 +47,12 @@ public:
     // screen.
     void stampa(vm::reports::PrintTarget &target);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void ridisegna();
+    void adattaTitolo();
 
     QStringList m_categorie;
     QList<Serie> m_serie;
@@ -57,6 +62,8 @@ private:
     // again leave their old labels drawn until the items of the old ones are deleted later.
     QBarCategoryAxis *m_asseX = nullptr;
     QValueAxis *m_asseY = nullptr;
+    QString m_titolo;
+    QFont m_fontTitolo; // the title's type as designed; a long title takes a smaller one
 };
 
 } // namespace vm::statistics

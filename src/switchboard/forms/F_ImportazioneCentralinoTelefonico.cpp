@@ -70,12 +70,17 @@ void F_ImportazioneCentralinoTelefonico::Form_Load()
     coloraOpzioni();
     CaricaDatiCentralino();
     Aggiorna_Click();
+    SegnalaRigheNonLette();
 }
 
 void F_ImportazioneCentralinoTelefonico::Form_Unload(bool &cancel)
 {
     // Every way out saves the settings as shown; the program's settings then follow them. A cost
-    // or interval that is no number keeps the form open on its box.
+    // or interval that is no number keeps the form open on its box. An interval typed and not left
+    // yet (the window closed from its box) is held as leaving the box holds it, so that no other
+    // interval, 0 above all (no poll at all), is saved from the form.
+    if (SecondiAggiornamentoCentralino->isModified())
+        SecondiAggiornamentoCentralino_LostFocus();
     if (!SalvaDatiCentralino()) {
         cancel = true;
         return;

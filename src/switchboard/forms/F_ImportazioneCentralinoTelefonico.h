@@ -92,6 +92,8 @@ public:
     void Picture1_Click();
     void SecondiAggiornamentoCentralino_LostFocus();
     void mTabellaCorrispondenze_Click();
+    // The lines received from the switchboard that gave no call since the operator was last told.
+    void SegnalaRigheNonLette();
 
     // The outcome of the latest print, when it was made.
     const std::optional<vm::reports::ReportResult> &ultimaStampa() const { return m_ultimaStampa; }

@@ -53,6 +53,7 @@ void F_ImportazioneCentralinoTelefonico::RigheArt_DblClick()
     // An open booking form would only come forward, showing another booking.
     if (m_ctx.prenotazioneAperta && m_ctx.prenotazioneAperta()) {
         m_ctx.dialogs.message(QString::fromUtf8(MessaggioPrenotazioneAperta), ui::Buttons::Ok, ui::Icon::Exclamation);
+        m_ctx.apriPrenotazione(); // the open form, brought forward with its own booking
         return;
     }
     m_ctx.stato.consegne.IndicePrenotazioneDaAprire = prenotazione;
@@ -115,6 +116,14 @@ void F_ImportazioneCentralinoTelefonico::Command2_Click()
         m_ctx.importazione.Esegui_Click(m_ctx.lineaCentralino ? m_ctx.lineaCentralino() : nullptr);
     }
     Aggiorna_Click();
+    SegnalaRigheNonLette();
+}
+
+void F_ImportazioneCentralinoTelefonico::SegnalaRigheNonLette()
+{
+    const QString messaggio = ImportaDaCom::messaggioNonLette(m_ctx.importazione.prendiRigheNonLette());
+    if (!messaggio.isEmpty())
+        m_ctx.dialogs.message(messaggio, ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 void F_ImportazioneCentralinoTelefonico::Command1_Click()

@@ -80,6 +80,22 @@ protected:
             righe << rs.value(0).toString();
         return righe;
     }
+    // The spreadsheet import of the towns alone from the sheet V_COMUNI of the workbook, which is
+    // refused with the message given; the command then goes on to its next question and its end.
+    void importaComuniRifiutati(const QString &xls, const QString &rifiuto)
+    {
+        dialogs.expectMessage(QStringLiteral("procedere con l'importazione?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("tipologie dei documenti?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("tabella degli stati?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("tabella dei comuni?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Selezionare il file xls..."));
+        dialogs.expectOpenFile(QStringLiteral("tabella dei comuni")).answerText(xls);
+        dialogs.expectInput(QStringLiteral("Digitare il nome del foglio")).answerText(QStringLiteral("V_COMUNI"));
+        dialogs.expectMessage(rifiuto).buttons(Buttons::Ok);
+        dialogs.expectMessage(QStringLiteral("tipi di alloggiato?")).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("Importazione Terminata"));
+        ComandiCodici::mImportazioneTabelle_Click(ctx);
+    }
 };
 
 TEST_F(F_ArchivioCodiciTest, SavingSearchingAndDeletingTowns)
@@ -235,20 +251,21 @@ TEST_F(F_ArchivioCodiciTest, TheImportOfADamagedWorkbookTellsItAndGoesOn)
     ASSERT_EQ(cartelle.size(), 2);
     for (const QString &nome : cartelle) {
         const QString xls = danneggiate.filePath(nome);
-        dialogs.expectMessage(QStringLiteral("procedere con l'importazione?")).answer(Answer::Yes);
-        dialogs.expectMessage(QStringLiteral("tipologie dei documenti?")).answer(Answer::No);
-        dialogs.expectMessage(QStringLiteral("tabella degli stati?")).answer(Answer::No);
-        dialogs.expectMessage(QStringLiteral("tabella dei comuni?")).answer(Answer::Yes);
-        dialogs.expectMessage(QStringLiteral("Selezionare il file xls..."));
-        dialogs.expectOpenFile(QStringLiteral("tabella dei comuni")).answerText(xls);
-        dialogs.expectInput(QStringLiteral("Digitare il nome del foglio")).answerText(QStringLiteral("V_COMUNI"));
-        dialogs.expectMessage(QStringLiteral("Il file '") + xls + QStringLiteral("' non è una cartella di lavoro di Excel leggibile"))
-            .buttons(Buttons::Ok);
-        dialogs.expectMessage(QStringLiteral("tipi di alloggiato?")).answer(Answer::No);
-        dialogs.expectMessage(QStringLiteral("Importazione Terminata"));
-        ComandiCodici::mImportazioneTabelle_Click(ctx);
+        importaComuniRifiutati(xls, QStringLiteral("Il file '") + xls + QStringLiteral("' non è una cartella di lavoro di Excel leggibile"));
         EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"TORINO"}) << nome.toStdString();
     }
+}
+
+// A towns sheet that holds only its headings would delete every town: the operator is told, the
+// table stays, and the command goes on.
+TEST_F(F_ArchivioCodiciTest, TheImportOfASheetWithNoDataRowLeavesTheTable)
+{
+    const vm::db::Database codici = archivioCodici();
+    const QString xls = archivio.dir.filePath(QStringLiteral("intestazione.xls"));
+    ASSERT_TRUE(CartellaXls::scrivi(xls, {{QStringLiteral("V_COMUNI"),
+                                           {{QStringLiteral("COD"), QStringLiteral("DES"), QStringLiteral("PR"), QStringLiteral("FINE")}}}}));
+    importaComuniRifiutati(xls, QStringLiteral("Attenzione, il foglio 'V_COMUNI' non contiene righe di dati con un codice"));
+    EXPECT_EQ(tabella(codici, "SELECT Comune FROM TabellaCodiciComuni"), QStringList{"TORINO"});
 }
 
 TEST_F(F_ArchivioCodiciTest, TitleCasingWithoutACodesArchiveSaysSo)

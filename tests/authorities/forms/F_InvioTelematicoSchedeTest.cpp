@@ -230,6 +230,35 @@ TEST_F(SchedeDelGiornoTest, TheCheckFlagsATownWithoutCodeAndAControlCharacter)
         EXPECT_EQ(r.size(), 168);
 }
 
+// A name as a mis-decoded import leaves it ("Ã" and U+0081 for "Á") and a name in letters the
+// file cannot hold are flagged naming the field, so that the operator types the document's Latin
+// spelling; marked all the same, the file holds no byte Windows-1252 leaves undefined.
+TEST_F(SchedeDelGiornoTest, TheCheckFlagsANameTheFileCannotHoldAsItStands)
+{
+    ospite(21, "", "Carmen", {{"Cognome", QStringLiteral("\u00c3\u0081LVAREZ")}});
+    ospite(22, "Petrov", "", {{"Nome", QStringLiteral("ИВАН")}});
+    ospite(23, "Kowalski", "", {{"Nome", QStringLiteral("Łukasz")}});
+    F_InvioTelematico &f = apri();
+    ASSERT_EQ(f.RigheArt->rows(), 4);
+    EXPECT_EQ(errore(f, 1), QStringLiteral("Cognome con caratteri non validi"));
+    EXPECT_EQ(errore(f, 2), QStringLiteral("Nome con caratteri non validi"));
+    EXPECT_EQ(errore(f, 3), QStringLiteral("Nessun Errore"));
+    for (const int r : {1, 2})
+        EXPECT_EQ(f.RigheArt->cellBackColor(r, 3), F_InvioTelematico::ColoreIncompleta) << r;
+
+    f.PercorsoEsportazione->setText(cartella);
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    QTest::mouseClick(f.CreaFile, Qt::LeftButton);
+    const auto byte = vm::core::TextFile::readBytes(QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024.txt")));
+    ASSERT_TRUE(byte.has_value());
+    for (const char indefinito : {'\x81', '\x8d', '\x8f', '\x90', '\x9d'})
+        EXPECT_FALSE(byte->contains(indefinito)) << int(static_cast<unsigned char>(indefinito));
+    const QStringList letti = records(QStringLiteral("Schede Notifica del 01082024.txt"));
+    ASSERT_EQ(letti.size(), 3);
+    EXPECT_EQ(letti[0].mid(14, 8), QStringLiteral("\u00c3 LVAREZ"));
+    EXPECT_EQ(letti[2].mid(64, 6), QStringLiteral("Lukasz"));
+}
+
 // A new account without a Desktop: the default export folder is made when the form opens, and the
 // first file is written there.
 TEST_F(SchedeDelGiornoTest, TheDefaultFolderIsMadeWhenMissing)

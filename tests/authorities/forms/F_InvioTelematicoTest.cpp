@@ -150,6 +150,7 @@ TEST_F(F_InvioTelematicoTest, AnIncompleteRowIsMarkedAndItsErrorCellOpensTheBook
     dialogs.expectMessage(QStringLiteral("la scheda Prenotazione è già aperta")).icon(Icon::Exclamation);
     clicca(f.RigheArt, 1, F_InvioTelematico::ColErrori);
     EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 0);
+    EXPECT_EQ(prenotazioniAperte, (QList<std::int32_t>{42, 0})) << "the open form brought forward, handed nothing";
 
     // A marked incomplete row is written all the same.
     f.Command2->click();
@@ -212,6 +213,59 @@ TEST_F(F_InvioTelematicoTest, CompaniesAndThePeriodBoxes)
     f.Dal->setText(QStringLiteral("32/13/2024"));
     dialogs.expectMessage(QStringLiteral("La data non è corretta"));
     esce(f.Dal);
+}
+
+// Two workstations list and mark the same guests; the other one exports first. "Creazione File"
+// here writes only the guest it did not export, and says so; pressed again, nothing.
+TEST_F(F_InvioTelematicoTest, GuestsExportedMeanwhileAtAnotherWorkstationAreNotReportedTwice)
+{
+    QList<std::int32_t> indici;
+    for (const char *c : {"Uno", "Due", "Tre"})
+        indici << ospite(c);
+    QDir(archivio.dir.path()).mkdir(QStringLiteral("uscita"));
+    const QString cartella = archivio.dir.filePath(QStringLiteral("uscita"));
+    vm::shared::Variabili(archivio.stato, archivio.errori).ScriviVariabileStringa(QString::fromLatin1(F_InvioTelematico::ChiaveCartella),
+                                                                                 cartella);
+    F_InvioTelematico &f = apri();
+    f.activateWindow();
+    ASSERT_EQ(cognomi(f), (QStringList{"Uno", "Due", "Tre"}));
+    f.Command2->setFocus();
+    QTest::keyClick(f.Command2, Qt::Key_Space); // "SELEZIONA TUTTE"
+
+    // The other workstation exports "Uno" and "Tre" from its own list.
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        const InvioTelematico invioAltra(archivio.errori);
+        const QList<SchedaOspite> la = invioAltra.Elenco(altra, {"01/08/2024", "01/08/2024", true, QString()});
+        ASSERT_EQ(invioAltra.CreaFile(altra, cartella, {la[0], la[2]}, vm::DateTime::fromDateTime(2024, 8, 1, 17, 0, 0)).schede, 2);
+    }
+
+    dialogs.expectMessage(QStringLiteral("Esportate 1 schede di notifica nel file \"Schede Notifica del 01082024_2.txt\"; il file di "
+                                         "oggi creato in precedenza resta com'era.\nAttenzione, 2 schede selezionate sono state "
+                                         "esportate nel frattempo da un'altra postazione: non sono state scritte di nuovo."))
+        .icon(Icon::Information);
+    f.CreaFile->setFocus();
+    QTest::keyClick(f.CreaFile, Qt::Key_Space);
+    const QByteArray file = *vm::core::TextFile::readBytes(QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024_2.txt")));
+    ASSERT_EQ(file.size(), 168);
+    EXPECT_EQ(file.mid(14, 3), "Due");
+    EXPECT_EQ(stato(indici[0]), QStringLiteral("Creato il 01/08/2024 alle 17:00:00"));
+    EXPECT_EQ(stato(indici[1]), QStringLiteral("Creato il 01/08/2024 alle 18:05:09"));
+    EXPECT_TRUE(cognomi(f).isEmpty());
+
+    // A list not reloaded since: every guest marked was exported elsewhere.
+    f.Tutti->setFocus();
+    QTest::mouseClick(f.Tutti, Qt::LeftButton);
+    ASSERT_EQ(cognomi(f).size(), 3);
+    f.Command2->click();
+    vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio)
+        .execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = 'altrove'"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, 3 schede selezionate sono state esportate nel frattempo da un'altra postazione: "
+                                         "non sono state scritte di nuovo. Nessun file è stato creato."))
+        .icon(Icon::Exclamation);
+    QTest::keyClick(f.CreaFile, Qt::Key_Space);
+    EXPECT_EQ(QDir(cartella).entryList({QStringLiteral("Schede Notifica del *.txt")}).size(), 2);
+    EXPECT_EQ(stato(indici[2]), QStringLiteral("altrove"));
 }
 
 } // namespace

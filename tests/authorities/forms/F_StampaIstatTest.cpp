@@ -2,9 +2,14 @@
 
 #include "StampeAutoritaTest.h"
 
+#include "support/TestiInteri.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +90,47 @@ TEST_F(StampaIstat, TheC59PrintsTheDayWithTheNumberItAssociates)
     EXPECT_EQ(f.ProgressivoStampa->text(), QStringLiteral("11"));
     stampa(f);
     EXPECT_EQ(numeri().size(), 3);
+}
+
+// The contents of a frame with a title, in the frame's own coordinates: below its title and border.
+QRect internoRiquadro(const QGroupBox *riquadro)
+{
+    QStyleOptionGroupBox opzione;
+    opzione.initFrom(riquadro);
+    opzione.text = riquadro->title();
+    opzione.lineWidth = 1;
+    opzione.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return riquadro->style()->subControlRect(QStyle::CC_GroupBox, &opzione, QStyle::SC_GroupBoxContents, riquadro);
+}
+
+// The captions stand apart from the controls beside them, and each "PDF" frame with its box stands
+// inside the frame that holds it, clear of its border.
+TEST_F(StampaIstat, TheCaptionsAndTheFramesStandApart)
+{
+    F_StampaIstat &f = open();
+    ASSERT_TRUE(f.StampaPdf->isVisible());
+    ASSERT_TRUE(f.StampaPdfMese->isVisible());
+    auto *progressivo = f.findChild<QLabel *>(QStringLiteral("Label3"));
+    ASSERT_NE(progressivo, nullptr);
+    ASSERT_EQ(progressivo->text(), QStringLiteral("N.RO PROGRESSIVO STAMPA"));
+    EXPECT_FALSE(progressivo->geometry().intersects(f.Oggi->geometry()))
+        << "the caption touches \"Aggiorna / Oggi\"";
+    for (QCheckBox *casella : {f.AbilitaStampaPdf, f.AbilitaStampaPdfMese}) {
+        auto *riquadro = qobject_cast<QGroupBox *>(casella->parentWidget());
+        ASSERT_NE(riquadro, nullptr);
+        SCOPED_TRACE(riquadro->objectName().toStdString());
+        EXPECT_TRUE(internoRiquadro(riquadro).contains(casella->geometry())) << "the box inside its frame, clear of the border";
+        if (auto *contenitore = qobject_cast<QGroupBox *>(riquadro->parentWidget())) {
+            EXPECT_TRUE(internoRiquadro(contenitore).contains(riquadro->geometry()))
+                << "the \"PDF\" frame below the title and border of " << contenitore->objectName().toStdString();
+        }
+        for (QWidget *vicino : riquadro->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (vicino != riquadro && vicino->isVisible()) {
+                EXPECT_FALSE(riquadro->geometry().intersects(vicino->geometry())) << vicino->objectName().toStdString();
+            }
+    }
+    EXPECT_TRUE(vm::test::nessunControlloCoperto(&f));
+    screenshot(f, QStringLiteral("stampa-istat-impaginazione.png"));
 }
 
 TEST_F(StampaIstat, ADayPrintedUnderAnotherNumberIsRefused)

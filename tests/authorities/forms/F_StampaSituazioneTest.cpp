@@ -2,6 +2,8 @@
 
 #include "StampeAutoritaTest.h"
 
+#include "support/Operatore.h"
+
 #include "ui/DatePicker.h"
 
 #include <QCheckBox>
@@ -96,6 +98,37 @@ TEST_F(StampaSituazione, APeriodEndingBeforeItBeginsPrintsAnEmptyReport)
     f.Command2->click();
     EXPECT_EQ(f.Dal->value(), giorno(15, 7, 2025));
     EXPECT_EQ(f.Al->value(), giorno(15, 7, 2025));
+}
+
+// The period typed as the operator types it: "Dal" emptied with End and ten Backspaces and typed
+// again, "Al" typed over; a text that is no date told and refused. The print is of the days typed.
+TEST_F(StampaSituazione, ThePeriodTypedIsThePeriodPrinted)
+{
+    archivio.camera(QStringLiteral("101"), 0, 0, 0, QStringLiteral("DOP"));
+    archivio.rigaCamera(archivio.prenotazione(), QStringLiteral("101"), giorno(1, 7, 2025), giorno(30, 7, 2025));
+    F_StampaSituazione &f = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.Dal, Qt::LeftButton, {}, QPoint(f.Dal->width() / 4, f.Dal->height() / 2));
+    ASSERT_TRUE(f.Dal->hasFocus());
+    QTest::keyClick(f.Dal, Qt::Key_End);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(f.Dal, Qt::Key_Backspace);
+    QTest::keyClicks(f.Dal, QStringLiteral("19/07/2025"));
+    dialogs.expectMessage(QStringLiteral("La data non è corretta")).title(QStringLiteral("DATA"));
+    vm::test::scriviData(f.Al, QStringLiteral("21/07"), vm::test::Con::Tasti);
+    EXPECT_EQ(f.Al->text(), QStringLiteral("15/07/2025"));
+    vm::test::scriviData(f.Al, QStringLiteral("21/07/2025"), vm::test::Con::Tasti);
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("19/07/2025"));
+    EXPECT_EQ(f.Al->text(), QStringLiteral("21/07/2025"));
+
+    const QString pdf = stampa(f);
+    EXPECT_EQ(f.StampaGen.ParameterFields, (QStringList{"Dal;19/07/2025;TRUE", "al;21/07/2025;TRUE"}));
+    EXPECT_TRUE(pdf.simplified().contains(QStringLiteral("Dal 19/07/2025 al 21/07/2025"))) << pdf.toStdString();
+    // The days printed, and none beside them.
+    const QString testo = pdf.simplified();
+    for (const char *giorno : {"19/07/2025", "20/07/2025", "21/07/2025"})
+        EXPECT_TRUE(testo.contains(QStringLiteral("SITUAZIONE DEL: ") + QString::fromLatin1(giorno))) << giorno;
+    EXPECT_EQ(testo.count(QStringLiteral("SITUAZIONE DEL:")), 3) << testo.toStdString();
 }
 
 TEST_F(StampaSituazione, APrintThatFailsIsTold)

@@ -2,6 +2,10 @@
 
 #include "beach/forms/F_ConfigurazioneSpiaggia.h"
 
+#include "support/TestPictures.h"
+
+#include "ui/Colours.h"
+
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -123,7 +127,6 @@ TEST_F(F_ConfigurazioneSpiaggiaTest, NumeroRipetutoInUnColoreRifiutatoSenzaPerde
     pennello(f, QStringLiteral("Ombrellone"));
     posto(f, 0, 2, QStringLiteral("5"));
     posto(f, 1, 0, QStringLiteral("5"));
-    posto(f, 3, 3, QString()); // painted, left without a number
     const QStringList prima = spiaggia.struttura();
     const QStringList disegnata = griglia(f);
 
@@ -148,8 +151,77 @@ TEST_F(F_ConfigurazioneSpiaggiaTest, NumeroRipetutoInUnColoreRifiutatoSenzaPerde
     EXPECT_EQ(cella(2, 0), QStringList{"5|01|" + QString::number(Ombrellone)});
     EXPECT_EQ(cella(0, 1), QStringList{"5|LET|" + QString::number(Azzurro)});
     EXPECT_EQ(cella(5, 5), QStringList{"7|01|" + QString::number(Ombrellone)});
-    EXPECT_EQ(cella(3, 3), QStringList{"||-2147483643"});
-    EXPECT_EQ(f.Griglia->cellBackColor(3, 3), Vuota); // unpainted after the reload
+}
+
+// Places painted and left without a number (here with the arrow keys, which paint each cell they
+// enter) are named before the save: "No" stores nothing and keeps the drawing; "Sì" numbers them
+// in reading order, each type after its highest number, and stores them all.
+TEST_F(F_ConfigurazioneSpiaggiaTest, PostiDipintiSenzaNumeroNominatiENumeratiMaiPersi)
+{
+    spiaggia.posto(QStringLiteral("01"), QStringLiteral("7"), 5, 5, Ombrellone);
+    auto &f = apri();
+    pennello(f, QStringLiteral("Ombrellone"));
+    posto(f, 0, 0, QStringLiteral("3"));
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(f.Griglia, Qt::Key_Right);
+    pennello(f, QStringLiteral("Lettino"));
+    click(*f.Griglia, 2, 2);
+    QTest::mouseClick(f.AnnullaSelezione, Qt::LeftButton);
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("configurazione-spiaggia-posti-senza-numero.png"));
+    const QStringList prima = spiaggia.struttura();
+    const QStringList disegnata = griglia(f);
+    const QString avviso = QStringLiteral(
+        "Attenzione, questi posti sono dipinti ma non hanno il numero e non verrebbero salvati:\n"
+        "\nOmbrellone, riga 1 colonna 2\nOmbrellone, riga 1 colonna 3\nOmbrellone, riga 1 colonna 4"
+        "\nOmbrellone, riga 1 colonna 5\nOmbrellone, riga 1 colonna 6\nOmbrellone, riga 1 colonna 7"
+        "\nOmbrellone, riga 1 colonna 8\nOmbrellone, riga 1 colonna 9\nLettino, riga 3 colonna 3"
+        "\n\nNumerarli in ordine e salvare? (No: non viene salvato nulla)");
+
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione della spiaggia?")).answer(Answer::Yes);
+    dialogs.expectMessage(avviso).buttons(Buttons::YesNo).answer(Answer::No);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_EQ(spiaggia.struttura(), prima);
+    EXPECT_EQ(griglia(f), disegnata);
+    EXPECT_TRUE(notice().isEmpty());
+
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione della spiaggia?")).answer(Answer::Yes);
+    dialogs.expectMessage(avviso).answer(Answer::Yes);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_EQ(notice(), "Operazione Effettuata!");
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT X, Y, Numero, CodiceArticolo FROM TabellaStrutturaSpiaggia"
+                                            " WHERE CodiceArticolo <> '' ORDER BY Y, X")),
+              (QStringList{"0|0|3|01", "1|0|8|01", "2|0|9|01", "3|0|10|01", "4|0|11|01", "5|0|12|01", "6|0|13|01", "7|0|14|01",
+                           "8|0|15|01", "2|2|1|LET", "5|5|7|01"}));
+    // The grid, reloaded, shows what was stored.
+    EXPECT_EQ(f.Griglia->textMatrix(0, 8), "15");
+    EXPECT_EQ(f.Griglia->cellBackColor(0, 8), Ombrellone);
+    EXPECT_EQ(f.Griglia->textMatrix(2, 2), "1");
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("configurazione-spiaggia-posti-numerati.png"));
+}
+
+// Names and numbers on a dark colour ("Stabilimento" on dark green) are written in white, on a
+// light one in the window's text colour.
+TEST_F(F_ConfigurazioneSpiaggiaTest, NomiENumeriSiLeggonoSulColore)
+{
+    constexpr int Bianco = 0xFFFFFF;
+    auto &f = apri();
+    const auto riga = [&f](const char *nome) {
+        for (int r = 0; r < f.GrigliaSettori->rows(); ++r)
+            if (f.GrigliaSettori->textMatrix(r, 2) == QString::fromUtf8(nome))
+                return r;
+        return -1;
+    };
+    ASSERT_GE(riga("Stabilimento"), 0);
+    EXPECT_EQ(f.GrigliaSettori->cellBackColor(riga("Stabilimento"), 2), 16384);
+    EXPECT_EQ(f.GrigliaSettori->cellForeColor(riga("Stabilimento"), 2), Bianco);
+    EXPECT_EQ(f.GrigliaSettori->cellForeColor(riga("Lettino"), 2), vm::ui::Colours::WindowText);
+    pennello(f, QStringLiteral("Stabilimento"));
+    posto(f, 1, 1, QStringLiteral("S1"));
+    EXPECT_EQ(f.Griglia->cellForeColor(1, 1), Bianco);
+    pennello(f, QStringLiteral("Lettino"));
+    posto(f, 1, 1, QStringLiteral("7"));
+    EXPECT_EQ(f.Griglia->cellForeColor(1, 1), vm::ui::Colours::WindowText);
+    vm::test::TestPictures::save(f.grab(), QStringLiteral("configurazione-spiaggia-pennelli.png"));
 }
 
 TEST_F(F_ConfigurazioneSpiaggiaTest, SalvataggioDeiSettoriLasciaIPostiERicaricaUguale)

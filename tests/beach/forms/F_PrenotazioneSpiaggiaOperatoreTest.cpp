@@ -1,133 +1,16 @@
 // The beach booking form on the paths where it lost, cleared or doubled data: the customers kept
 // by a save that stops, the booking stored without customers, the charge to a room with changes
 // not saved, twice, or after a document, the settled flag after a No, the season of next year.
-#include "beach/forms/PrenotazioneSpiaggiaFormTest.h"
+#include "beach/forms/OperatorePrenotazioneSpiaggiaTest.h"
 
-#include "beach/RegistrazionePrenotazioneSpiaggia.h"
-
-#include "documents/AliquoteIva.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTreeWidget>
+#include "bookings/AccontiPrenotazione.h"
+#include "bookings/AddebitoCamera.h"
 
 namespace vm::beach::test {
 
 namespace {
 
 using ui::Answer;
-
-const PostoPrenotazioneSpiaggia kPostoOperatore =
-    postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("7"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
-const QString kSenzaClienti = QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?");
-const QString kAggiornando = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
-const QString kSaldata = QStringLiteral("Impostare la prenotazione della spiaggia come saldata?");
-
-class OperatorePrenotazioneSpiaggia : public PrenotazioneSpiaggiaFormTest
-{
-protected:
-    OperatorePrenotazioneSpiaggia()
-    {
-        auto aliquote = documents::AliquoteIva::Predefinite;
-        aliquote[1] = 22;
-        archivio.stato.fattura.AliquoteIva = aliquote;
-        archivio.stato.configurazione.IvaSpiaggia = 22;
-        ctx.apriDocumento = [] {};
-        // A room booking in house on the booking's date, its guest arrived.
-        camere = archivio.riga(QStringLiteral("TabellaPrenotazioni"), {{"Totale", 100.0}});
-        archivio.riga(QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere},
-                                                           {"Tipo", QStringLiteral("PrenotazioneCamera")},
-                                                           {"NroCamera", QStringLiteral("101")},
-                                                           {"Dal", giornoSpiaggia(14, 7, 2025)},
-                                                           {"Al", giornoSpiaggia(21, 7, 2025)}});
-        archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
-                      {{"IndicePrenotazioneAssociata", camere}, {"NroCameraCliente", QStringLiteral("101")},
-                       {"RagSociale", QStringLiteral("Luigi Bianchi")}, {"Arrivato", 1}});
-    }
-
-    // A stored booking of one place and one line of `importo`, settled or not, shown in the form.
-    F_PrenotazioneSpiaggia &apriSalvata(const QString &importo = QStringLiteral("150"), bool saldata = false, int numero = 12,
-                                        const PostoPrenotazioneSpiaggia &posto = kPostoOperatore)
-    {
-        PrenotazioneSpiaggia p;
-        p.testata.numeroPrenotazione = QString::number(numero);
-        p.testata.dataPrenotazione = QStringLiteral("15/07/2025");
-        p.testata.totale = importo;
-        p.testata.saldato = saldata;
-        p.posti = {posto};
-        p.righe = {rigaSpiaggia(QStringLiteral("01"), importo, 1, posto)};
-        ClienteSpiaggia cliente;
-        cliente[ClienteSpiaggia::RagSociale] = QStringLiteral("Mario Rossi");
-        cliente[ClienteSpiaggia::ClienteIntestatario] = QStringLiteral("1");
-        p.clienti = {cliente};
-        indice = RegistrazionePrenotazioneSpiaggia(archivio.stato, errori).registra(p, giornoSpiaggia(15, 7, 2025)).indice;
-        EXPECT_GT(indice, 0);
-        archivio.stato.consegne.IndicePrenotazioneSpiaggiaDaAprire = indice;
-        return apri();
-    }
-
-    // The operator types a customer and presses "Inserisci" (or "Modifica").
-    static void inserisci(F_PrenotazioneSpiaggia &f, const QString &cognome, const QString &nome, const QString &telefono)
-    {
-        QTest::keyClicks(f.Cognome, cognome);
-        QTest::keyClicks(f.Nome, nome);
-        QTest::keyClicks(f.Telefono, telefono);
-        QTest::mouseClick(f.Command4, Qt::LeftButton);
-    }
-
-    // The operator clicks a customer row.
-    static void clicca(F_PrenotazioneSpiaggia &f, int riga)
-    {
-        int y = 0;
-        for (int r = 0; r < riga; ++r)
-            y += f.GrigliaAnagrafiche->rowHeight(r) / 15;
-        QTest::mouseClick(f.GrigliaAnagrafiche->viewport(), Qt::LeftButton, {}, QPoint(f.GrigliaAnagrafiche->colWidth(3) / 30, y + 5));
-    }
-
-    static QStringList mostrati(const F_PrenotazioneSpiaggia &f)
-    {
-        QStringList righe;
-        for (int r = 1; r < f.GrigliaAnagrafiche->rows(); ++r)
-            righe << f.GrigliaAnagrafiche->textMatrix(r, ClienteSpiaggia::RagSociale) + u'|'
-                         + f.GrigliaAnagrafiche->textMatrix(r, ClienteSpiaggia::Telefono);
-        return righe;
-    }
-
-    QStringList registrati(std::int32_t prenotazione) const
-    {
-        return archivio.righe(QStringLiteral("SELECT IndiceRiga, RagSociale, Telefono FROM TabellaAnagraficheAssociatePrenotazioniSpiaggia"
-                                             " WHERE IndicePrenotazioneAssociata = %1 ORDER BY IndiceRiga")
-                                  .arg(prenotazione));
-    }
-
-    QStringList testata() const
-    {
-        return archivio.righe(QStringLiteral("SELECT Riferimento, Saldato FROM TabellaPrenotazioniSpiaggia WHERE Indice = %1").arg(indice));
-    }
-
-    std::int64_t addebiti() const { return conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")); }
-
-    // The charge frame opened, the room picked by a click on its node.
-    static void scegliCamera(F_PrenotazioneSpiaggia &f)
-    {
-        if (f.FrameAddebitaConto->isHidden())
-            QTest::mouseClick(f.Command9, Qt::LeftButton);
-        ASSERT_EQ(f.AlberoPrenotazioni->topLevelItemCount(), 1);
-        QTreeWidgetItem *camera = f.AlberoPrenotazioni->topLevelItem(0);
-        QTest::mouseClick(f.AlberoPrenotazioni->viewport(), Qt::LeftButton, {}, f.AlberoPrenotazioni->visualItemRect(camera).center());
-        ASSERT_TRUE(f.Addebita->isEnabled());
-    }
-
-    static QString domandaAddebito()
-    {
-        return QStringLiteral("Attenzione, sicuri di voler addebitare il conto della prenotazione alla camera: Camera N° 101");
-    }
-
-    std::int32_t camere = 0;
-    std::int32_t indice = 0;
-};
 
 // A save that stops changes nothing on the form: the customer selected before a No to the update
 // question is still the one "Modifica" rewrites, and the other customers are kept.
@@ -368,6 +251,119 @@ TEST_F(OperatorePrenotazioneSpiaggia, ASeasonOfNextYearIsPricedWithItsSeasonRow)
     rigaDigitata(f, QStringLiteral("01"));
     EXPECT_EQ(f.RigheArt->textMatrix(2, RigaSpiaggia::PrezzoUnitario), QStringLiteral("800"));
 }
+
+// Another booking loaded with the charge frame open takes the frame with it: its own amount, the
+// rooms in house on its own date, no room picked; the charge is the booking's shown.
+TEST_F(OperatorePrenotazioneSpiaggia, TheChargeFrameFollowsTheBookingLoaded)
+{
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    const PostoPrenotazioneSpiaggia otto =
+        postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("8"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025"));
+    salvata(QStringLiteral("80"), false, 13, otto);
+    salvata(QStringLiteral("60"), false, 14,
+            postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("8"), QStringLiteral("22/07/2025"), QStringLiteral("24/07/2025")),
+            QStringLiteral("25/07/2025"));
+    scegliCamera(f);
+    ASSERT_EQ(f.PrezzoDaAddebitare->text(), QStringLiteral("150,00"));
+
+    QTest::mouseClick(f.Avanti, Qt::LeftButton);
+    ASSERT_EQ(f.NumeroPrenotazione->text(), QStringLiteral("13"));
+    EXPECT_EQ(f.PrezzoDaAddebitare->text(), QStringLiteral("80,00"));
+    EXPECT_FALSE(f.Addebita->isEnabled());
+    EXPECT_TRUE(f.NroCameraDaAddebitare->text().isEmpty());
+    EXPECT_EQ(f.AlberoPrenotazioni->topLevelItemCount(), 1);
+
+    QTest::mouseClick(f.Avanti, Qt::LeftButton);
+    ASSERT_EQ(f.NumeroPrenotazione->text(), QStringLiteral("14"));
+    EXPECT_EQ(f.PrezzoDaAddebitare->text(), QStringLiteral("60,00"));
+    EXPECT_EQ(f.AlberoPrenotazioni->topLevelItemCount(), 0) << "no room in house on 25/07/2025";
+
+    QTest::mouseClick(f.Indietro, Qt::LeftButton);
+    scegliCamera(f);
+    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Avere FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")),
+              QStringList{QStringLiteral("Prenotazione N° 13 del 15/07/2025|80")});
+}
+
+// A deposit's new total, shown again on the form by the deposits window when it closes, is no change
+// of the operator's: the document and the charge are not refused as a booking changed.
+TEST_F(OperatorePrenotazioneSpiaggia, ADepositShownAgainIsNoChangeOfTheOperators)
+{
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    // The deposits window: a deposit stored, the total written into the booking, the form called back.
+    ctx.apriAcconti = [this, &f] {
+        bookings::AccontiPrenotazione acconti(archivio.stato, errori);
+        const std::int32_t prenotazione = archivio.stato.consegne.IndicePrenotazioneDaAprire;
+        ASSERT_TRUE(acconti.registra(prenotazione, 0, {QStringLiteral("15/07/2025"), QStringLiteral("Acconto"), QStringLiteral("50"), false}, {}));
+        ASSERT_TRUE(acconti.RegistraTotaleAcconto(prenotazione));
+        f.calcolaAcconto();
+    };
+    QTest::mouseClick(f.Command6, Qt::LeftButton);
+    ASSERT_EQ(f.TotaleAcconto->text(), QStringLiteral("50,00"));
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 1);
+
+    QTest::mouseClick(f.Command6, Qt::LeftButton);
+    ASSERT_EQ(f.TotaleAcconto->text(), QStringLiteral("100,00"));
+    scegliCamera(f);
+    dialogs.expectMessage(QStringLiteral("è già stato emesso il documento Fattura del 15/07/2025 n.ro 1"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(addebiti(), 0);
+}
+
+// What another workstation did to the room booking between the pick of the room and "ADDEBITA":
+// closed or deleted, it takes no charge; the beach extra taken off it, the charge may be made again.
+struct CasoAddebitoAltraPostazione {
+    const char *nome;
+    const char *sql;
+    bool giaAddebitata; // charged before from this form, the line then taken off elsewhere
+};
+
+const CasoAddebitoAltraPostazione kCasiAddebito[] = {
+    {"Chiusa", "UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1 WHERE Indice = ?", false},
+    {"Cancellata", "DELETE FROM TabellaPrenotazioni WHERE Indice = ?", false},
+    {"AddebitoTolto", "DELETE FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia' AND IndicePrenotazioneAssociata = ?", true},
+};
+
+class AddebitoAltraPostazione : public OperatorePrenotazioneSpiaggia,
+                                public ::testing::WithParamInterface<CasoAddebitoAltraPostazione>
+{
+};
+
+TEST_P(AddebitoAltraPostazione, AChargeFindsWhatAnotherWorkstationDidToTheRoomBooking)
+{
+    const CasoAddebitoAltraPostazione &c = GetParam();
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    if (c.giaAddebitata) {
+        scegliCamera(f);
+        dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+        dialogs.expectMessage(kSaldata).answer(Answer::No);
+        dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+        QTest::mouseClick(f.Addebita, Qt::LeftButton);
+        ASSERT_EQ(addebiti(), 1);
+    }
+    scegliCamera(f);
+    db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio).execute(QString::fromLatin1(c.sql), {camere});
+    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    if (c.giaAddebitata)
+        dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    else
+        dialogs.expectMessage(bookings::AddebitoCamera::messaggioNonAperta()).icon(ui::Icon::Critical);
+    f.Addebita->setFocus();
+    QTest::keyClick(f.Addebita, Qt::Key_Space);
+    EXPECT_EQ(addebiti(), c.giaAddebitata ? 1 : 0);
+    EXPECT_EQ(testata(), QStringList{c.giaAddebitata ? QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025|0")
+                                                     : QStringLiteral("|0")});
+}
+
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, AddebitoAltraPostazione, ::testing::ValuesIn(kCasiAddebito),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace
 

@@ -8,8 +8,8 @@
 #include "beach/forms/MappaForms.h"
 
 #include "ui/Colours.h"
+#include "ui/DatePicker.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -5,11 +5,12 @@
 #include "beach/forms/MappaDisegno.h"
 
 #include "support/AspettoPrenota.h"
+#include "support/Operatore.h"
 
 #include "core/FixedClock.h"
+#include "ui/DatePicker.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -153,6 +154,24 @@ TEST_F(F_SpiaggiaTest, CinquePressioniRapideUnSoloRidisegno)
     QTRY_VERIFY_WITH_TIMEOUT(!f.TimerAggiorna->isActive(), 10000);
 }
 
+// The map's period typed whole, by mouse and by keys: the day typed, drawn once; a text that is
+// no date told and refused.
+TEST_F(F_SpiaggiaTest, UnaDataScrittaInteraELaDataScritta)
+{
+    auto &f = apri();
+    const int prima = f.ridisegni();
+    vm::test::scriviData(f.Al, QStringLiteral("21/07/2025"), vm::test::Con::Mouse);
+    EXPECT_EQ(f.Al->date(), QDate(2025, 7, 21));
+    EXPECT_EQ(f.ridisegni(), prima + 1);
+    vm::test::scriviData(f.Dal, QStringLiteral("12/07/2025"), vm::test::Con::Tasti);
+    EXPECT_EQ(f.Dal->date(), QDate(2025, 7, 12));
+    EXPECT_EQ(f.ridisegni(), prima + 2);
+    dialogs.expectMessage(QStringLiteral("La data non è corretta")).title(QStringLiteral("DATA"));
+    vm::test::scriviData(f.Dal, QStringLiteral("31/06/2025"), vm::test::Con::Tasti);
+    EXPECT_EQ(f.Dal->date(), QDate(2025, 7, 12));
+    EXPECT_EQ(f.ridisegni(), prima + 2);
+}
+
 TEST_F(F_SpiaggiaPostiTest, DoppioClickApreOAvviaUnaPrenotazione)
 {
     auto &f = apri();
@@ -201,6 +220,7 @@ TEST_F(F_SpiaggiaPostiTest, SchedaGiaApertaRifiutaLaConsegna)
     QTest::mouseClick(f.Prenotazione, Qt::LeftButton);
     EXPECT_EQ(f.Griglia->cols(), 3);
     EXPECT_TRUE(f.PrenotazioneMultipla->isChecked());
+    EXPECT_EQ(portatePrenotazioniAvanti, 3) << "each refusal brings the open form forward, to be closed";
 }
 
 TEST_F(F_SpiaggiaPostiTest, IlPulsantePrenotaMostraLaSuaImmagineARiposoEArmato)
@@ -290,6 +310,48 @@ TEST_F(F_SpiaggiaTest, LeImmaginiPredefiniteCiSonoQuandoLaMappaNeHaBisogno)
         disegnati += !f.Articolo->elemento(i).immagine.isNull();
     EXPECT_EQ(disegnati, 6);
     screenshot(f, QStringLiteral("beach_map_default_pictures.png"));
+}
+
+// A large place at the top of a beach of big cells lies under the period bar and the details:
+// both cover it whole, with their own background, their borders drawn.
+TEST_F(F_SpiaggiaTest, LaBarraDelPeriodoEIDettagliCopronoLaMappa)
+{
+    const QColor sabbia(238, 214, 160);
+    QImage pannello(40, 20, QImage::Format_RGB32);
+    pannello.fill(sabbia);
+    ASSERT_TRUE(pannello.save(archivio.stato.programma.CartellaImmaginiSpiaggia + QStringLiteral("STAlibero.png")));
+    spiaggia.articolo(QStringLiteral("STA"), QStringLiteral("Stabilimento"), 16384, QStringLiteral("Prenotabile"), 4, 2);
+    spiaggia.dimensioni(3, 4);
+    spiaggia.posto(QStringLiteral("STA"), QStringLiteral("S"), 1, 0, 16384);
+    spiaggia.posto(QStringLiteral("OMB"), QStringLiteral("1"), 3, 2, Rosso);
+    statoDelTest = &archivio.stato;
+    auto &f = apri();
+    settle();
+    const int sta = indice(f, QStringLiteral("S"));
+    ASSERT_GT(sta, 0);
+    const QRect area = f.Articolo->elemento(sta).area;
+    ASSERT_LT(area.top(), f.Frame1->geometry().bottom()) << "the place reaches under the period bar";
+    const int omb = indice(f, QStringLiteral("1"));
+    ASSERT_GT(omb, 0);
+    QTest::mouseClick(f.Articolo, Qt::LeftButton, {}, f.Articolo->elemento(omb).area.center());
+    ASSERT_TRUE(f.dettagli->isVisible());
+    ASSERT_TRUE(area.intersects(f.dettagli->geometry())) << "the place lies under the details";
+
+    // What the frames show is the same with the drawing under them or without it.
+    const QImage schermo = f.grab().toImage();
+    f.Articolo->hide();
+    const QImage senzaDisegno = f.grab().toImage();
+    f.Articolo->show();
+    const int x = area.center().x();
+    for (int y = f.Frame1->geometry().bottom() - 3; y <= f.Frame1->geometry().bottom(); ++y) {
+        EXPECT_NE(schermo.pixelColor(x, y), sabbia) << "the period bar at " << y;
+        EXPECT_EQ(schermo.pixelColor(x, y), senzaDisegno.pixelColor(x, y)) << "the period bar at " << y;
+    }
+    const QPoint libero(x - f.dettagli->x(), f.dettagli->height() - 3);
+    ASSERT_EQ(f.dettagli->childAt(libero), nullptr);
+    const QPoint nellaFinestra = f.dettagli->mapTo(&f, libero);
+    EXPECT_EQ(schermo.pixelColor(nellaFinestra), senzaDisegno.pixelColor(nellaFinestra)) << "the details on their own background";
+    screenshot(f, QStringLiteral("mappa-spiaggia-barra-e-dettagli.png"));
 }
 
 TEST_F(F_SpiaggiaPostiTest, ConfigurazioneSoloPerLAmministratore)

@@ -37,8 +37,10 @@ protected:
         auto &stato = archivio.stato;
         mappa.consegna.prenotazioneAperta = [this] { return prenotazioneAperta; };
         mappa.consegna.apriPrenotazione = [this, &stato] {
-            if (prenotazioneAperta)
+            if (prenotazioneAperta) {
+                ++portatePrenotazioniAvanti;
                 return; // brought forward: it takes nothing
+            }
             prenotazioneAperta = true;
             PrenotazioneRegistrata p;
             p.indice = std::exchange(stato.consegne.IndicePrenotazioneSpiaggiaDaAprire, 0);
@@ -61,6 +63,7 @@ protected:
     QStringList formAperti;
     bool passwordVerificata = true;
     bool prenotazioneAperta = false;
+    int portatePrenotazioniAvanti = 0; // the open booking form shown again
     QList<PrenotazioneRegistrata> aperte;
     QStringList selezioni;
     std::int32_t sceltaNelSelettore = 0;

@@ -157,12 +157,36 @@ TEST_F(NumeriDigitatiSpiaggia, TheRateOfALineTakesItsDecimalPoint)
 {
     righe(&F_PrenotazioneSpiaggia::Iva, "Iva",
           {{"10.5", "10,5", nullptr},
-           {"1.234,50", nullptr, "«1,234,50» nel campo Iva non è"},
-           {"1e5", "100000", nullptr},
+           {"1.234,50", nullptr, "«1,234,50» nel campo Iva non è un numero corretto: scrivere un numero da 0 a 100."},
+           {"1e5", nullptr, "«1e5» nel campo Iva non è ammesso: scrivere un numero da 0 a 100."},
+           {"100000", nullptr, "«100000» nel campo Iva non è ammesso"},
            {"-1", nullptr, "Valorizzare campo Iva"},
            {"", "0", nullptr},
            {"abc", nullptr, "«abc» nel campo Iva non è"},
-           {"2147483648", "2147483648", nullptr}});
+           {"2147483648", nullptr, "«2147483648» nel campo Iva non è ammesso"},
+           {"100", "100", nullptr}});
+}
+
+// The line's total follows its quantity and unit price while they are typed, never from a number
+// half typed: on the way to "1.234,50" the unit price (whose "." is a comma) reads "1,234", then
+// reads no more; the refusal proposes what the box takes by keys.
+TEST_F(NumeriDigitatiSpiaggia, TheTotalOfALineIsNeverShownFromAHalfTypedPrice)
+{
+    consegnaPosti({kPostoNumeri});
+    F_PrenotazioneSpiaggia &f = apri();
+    rigaPronta(f);
+    ASSERT_EQ(f.Qta->text(), QStringLiteral("1"));
+    digita(f.PrezzoUnitario, QStringLiteral("1.234"));
+    EXPECT_EQ(f.PrezzoUnitario->text(), QStringLiteral("1,234"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("1,23"));
+    QTest::keyClicks(f.PrezzoUnitario, QStringLiteral(",50"));
+    EXPECT_EQ(f.PrezzoUnitario->text(), QStringLiteral("1,234,50"));
+    EXPECT_EQ(f.Prezzo->text(), QString()) << "no total from a price that does not read";
+    dialogs.expectMessage(QStringLiteral("«1,234,50» nel campo Prezzo Un. non è un numero corretto: scrivere ad esempio 1234,50."));
+    QTest::mouseClick(f.Ins, Qt::LeftButton);
+    EXPECT_EQ(f.RigheArt->rows(), 1) << "no line";
+    digita(f.PrezzoUnitario, QStringLiteral("1234,5"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("1.234,50"));
 }
 
 // The discount on lines of 100: a "." typed is ","; the box is selected on entry and shown as money
@@ -229,6 +253,7 @@ TEST_F(NumeriDigitatiSpiaggia, TheAmountChargedToARoomIsAnAmount)
     const std::int32_t camere = archivio.riga(QStringLiteral("TabellaPrenotazioni"), {{"Totale", 0.0}});
     archivio.riga(QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere},
                                                        {"Tipo", QStringLiteral("PrenotazioneCamera")},
+                                                       {"PrenotazioneChiusa", 0},
                                                        {"NroCamera", QStringLiteral("101")},
                                                        {"Dal", giornoSpiaggia(14, 7, 2025)},
                                                        {"Al", giornoSpiaggia(21, 7, 2025)}});

@@ -106,6 +106,7 @@ protected:
         const std::int32_t camere = archivio.riga(QStringLiteral("TabellaPrenotazioni"), {{"Totale", 0.0}});
         archivio.riga(QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere},
                                                            {"Tipo", QStringLiteral("PrenotazioneCamera")},
+                                                           {"PrenotazioneChiusa", 0},
                                                            {"NroCamera", QStringLiteral("101")},
                                                            {"Dal", giornoSpiaggia(14, 7, 2025)},
                                                            {"Al", giornoSpiaggia(21, 7, 2025)}});

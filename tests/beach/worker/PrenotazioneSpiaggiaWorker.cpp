@@ -20,6 +20,7 @@ const char *nomeEsito(beach::RegistrazionePrenotazioneSpiaggia::Esito esito)
     case E::Registrata: return "Registrata";
     case E::NumeroUsato: return "NumeroUsato";
     case E::PostoImpegnato: return "PostoImpegnato";
+    case E::AltraPostazione: return "AltraPostazione";
     case E::NonEseguita: return "NonEseguita";
     }
     return "?";

@@ -89,8 +89,9 @@ TEST_F(NumeriDigitatiPrenotazioni, TheExtrasQuantityUnitPriceAndRate)
     const Box boxes[] = {
         {f.Qta, nullptr, "2", "10",
          {
-             // A point typed is the decimal comma: "1,234,50" is no quantity.
-             {"1.234,50", nullptr, "«1,234,50» nel campo Qtà non è un numero corretto"},
+             // A point typed is the decimal comma: "1,234,50" is no quantity, and the refusal
+             // proposes what the box takes by keys.
+             {"1.234,50", nullptr, "«1,234,50» nel campo Qtà non è un numero corretto: scrivere ad esempio 1234,50."},
              {"1e5", "100000|200000|10", nullptr},
              {"-1", "-1|-2|10", nullptr}, // a credit line
              {"", nullptr, "Valorizzare campo Qtà"},
@@ -110,13 +111,15 @@ TEST_F(NumeriDigitatiPrenotazioni, TheExtrasQuantityUnitPriceAndRate)
          }},
         {f.Iva, "1", "5", nullptr,
          {
-             {"1.234,50", nullptr, "«1,234,50» nel campo Iva non è un numero corretto"},
-             {"1e5", "1|5|100000", nullptr},
+             // A rate from 0 to 100, as in the room price lists; the refusal proposes no amount.
+             {"1.234,50", nullptr, "«1,234,50» nel campo Iva non è un numero corretto: scrivere un numero da 0 a 100."},
+             {"1e5", nullptr, "«1e5» nel campo Iva non è ammesso: scrivere un numero da 0 a 100."},
              {"-1", nullptr, "Valorizzare campo Iva"},
              {"", "1|5|0", nullptr},
              {"abc", nullptr, "«abc» nel campo Iva non è un numero corretto"},
-             {"2147483648", "1|5|2147483648", nullptr},
+             {"2147483648", nullptr, "«2147483648» nel campo Iva non è ammesso"},
              {"12.5", "1|5|12,5", nullptr},
+             {"100", "1|5|100", nullptr},
          }},
     };
     QStringList attese;
@@ -143,6 +146,23 @@ TEST_F(NumeriDigitatiPrenotazioni, TheExtrasQuantityUnitPriceAndRate)
     ASSERT_TRUE(f.RegistrazioneCompletata);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Qta, Avere, Iva FROM TabellaMovimenti WHERE Tipo = 'Accessori' ORDER BY IndiceRiga")),
               attese);
+}
+
+// The extra's amount follows its quantity and unit price while they are typed, never from a
+// number half typed: on the way to "1.234,50" the quantity (whose "." is a comma) reads "1,234",
+// then reads no more.
+TEST_F(NumeriDigitatiPrenotazioni, TheExtrasAmountIsNeverShownFromAHalfTypedQuantity)
+{
+    F_Prenotazione &f = nuova();
+    f.SSTab2->setCurrentIndex(1);
+    vm::test::digitaNumero(f.PrezzoUnitario, QStringLiteral("10"));
+    vm::test::digitaNumero(f.Qta, QStringLiteral("1.234"));
+    EXPECT_EQ(f.Qta->text(), QStringLiteral("1,234"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("12,34"));
+    QTest::keyClicks(f.Qta, QStringLiteral(",50"));
+    EXPECT_EQ(f.Prezzo->text(), QString()) << "no amount from a quantity that does not read";
+    vm::test::digitaNumero(f.Qta, QStringLiteral("1234,5"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("12.345,00"));
 }
 
 TEST_F(NumeriDigitatiPrenotazioni, TheGuestsArrivalNumberRoomsAndBoardPrice)

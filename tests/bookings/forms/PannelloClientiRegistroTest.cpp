@@ -304,7 +304,7 @@ TEST_F(PannelloClientiRegistroTest, ASaveThatStopsLeavesTheListAndTheGuestInTheP
         clicca(c, 2);
         ASSERT_EQ(c.RagSociale->currentText(), QStringLiteral("Rossi Anna"));
         if (guasto) {
-            archivio.db().execute(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON TabellaAnagraficheAssociatePrenotazioni"
+            archivio.db().execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON TabellaPrenotazioni"
                                                  " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
             dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
             dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione non è stata salvata."));

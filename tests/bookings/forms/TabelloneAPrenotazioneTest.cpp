@@ -103,6 +103,40 @@ TEST_P(TabelloneAPrenotazione, TheRoomClickedIsBookedForTheNightsPickedOnTheCale
         vm::test::TestPictures::save(schermo->grabWindow(0), QStringLiteral("schermo-tabellone-e-prenotazione.png"));
 }
 
+// The booking form minimised behind the main window: a click on another room refuses the hand-over
+// (the open form reads none) and brings the form back, restored and in front, with its booking.
+using SchedaAperta = TabelloneAPrenotazione;
+
+TEST_F(SchedaAperta, AMinimisedBookingFormComesBackWhenItRefusesARoom)
+{
+    vm::frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.activateWindow();
+    const auto clicca = [&avvio](const char *camera) {
+        vm::frontdesk::RoomCell *cella = avvio.tabellone->cell(avvio.tabellone->cellOf(QString::fromLatin1(camera)));
+        ASSERT_NE(cella, nullptr);
+        QTest::mouseClick(cella, Qt::LeftButton, {}, cella->rect().center());
+        settle();
+    };
+    clicca("102");
+    F_Prenotazione *f = forms.find<F_Prenotazione>();
+    ASSERT_NE(f, nullptr);
+    f->showMinimized(); // as its title bar's button does
+    forms.show(&avvio);
+    settle();
+    ASSERT_TRUE(f->isMinimized());
+    ASSERT_EQ(forms.activeForm(), &avvio);
+
+    dialogs.expectMessage(QStringLiteral("Attenzione, la scheda Prenotazione è già aperta")).icon(vm::ui::Icon::Critical);
+    clicca("103");
+    EXPECT_FALSE(f->isMinimized());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(forms.activeForm(), f);
+    ASSERT_EQ(f->GrigliaCamerePrenotate->rows(), 2) << "the open booking took nothing";
+    EXPECT_EQ(f->GrigliaCamerePrenotate->textMatrix(1, RigheCamere::NroCamera), QStringLiteral("102"));
+    EXPECT_TRUE(stato.consegne.ElencoPrenotazioneMultipla[1][0].isEmpty());
+    vm::test::TestPictures::save(f->grab(), QStringLiteral("prenotazione-riportata-davanti.png"));
+}
+
 INSTANTIATE_TEST_SUITE_P(ConMouseETastiera, TabelloneAPrenotazione, ::testing::Values(Con::Mouse, Con::Tasti),
                          [](const auto &caso) { return std::string(vm::test::nome(caso.param)); });
 

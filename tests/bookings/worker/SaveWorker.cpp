@@ -22,6 +22,7 @@ const char *nome(bookings::RegistrazionePrenotazione::Esito esito)
     case E::NumeroUsato: return "NumeroUsato";
     case E::CameraImpegnata: return "CameraImpegnata";
     case E::DateNonValide: return "DateNonValide";
+    case E::AltraPostazione: return "AltraPostazione";
     case E::NonEseguita: return "NonEseguita";
     }
     return "?";

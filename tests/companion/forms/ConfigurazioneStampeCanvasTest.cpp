@@ -24,6 +24,25 @@ protected:
         QMouseEvent e(QEvent::MouseMove, punto, w->mapToGlobal(punto), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &e);
     }
+    // The window system's own mouse pressed at one point of the form, moved across it in steps and
+    // released at another: the events go where the window system sends them (to the control pressed).
+    static void trascina(ConfigurazioneStampe &f, const QPoint &da, const QPoint &a)
+    {
+        QWindow *finestra = f.windowHandle();
+        ASSERT_NE(finestra, nullptr);
+        QTest::mouseMove(finestra, da);
+        QTest::mousePress(finestra, Qt::LeftButton, {}, da);
+        for (int passo = 1; passo <= 10; ++passo)
+            QTest::mouseMove(finestra, da + (a - da) * passo / 10);
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, a);
+        settle();
+    }
+    // The point of an entry of the special fields' list, in the form.
+    static QPoint voceSpeciale(ConfigurazioneStampe &f, int riga)
+    {
+        const QRect voce = f.ListCampiSpeciali->visualItemRect(f.ListCampiSpeciali->item(riga));
+        return f.ListCampiSpeciali->viewport()->mapTo(&f, voce.center());
+    }
 };
 
 TEST_F(ConfigurazioneStampeCanvasTest, AFieldDroppedFromTheListIsCentredAcrossTheDropPoint)
@@ -68,16 +87,9 @@ TEST_F(ConfigurazioneStampeCanvasTest, AFieldDraggedWithTheMouseOntoTheBodyBandA
     ConfigurazioneStampe &f = apriAttiva();
     QWindow *finestra = f.windowHandle();
     ASSERT_NE(finestra, nullptr);
-    const QRect voce = f.ListCampiSpeciali->visualItemRect(f.ListCampiSpeciali->item(1));
-    const QPoint da = f.ListCampiSpeciali->viewport()->mapTo(&f, voce.center());
+    const QPoint da = voceSpeciale(f, 1);
     const QPoint nelCorpo(f.CorpoST->width() / 3, f.CorpoST->height() / 2);
-    const QPoint a = f.CorpoST->mapTo(&f, nelCorpo);
-    QTest::mouseMove(finestra, da);
-    QTest::mousePress(finestra, Qt::LeftButton, {}, da);
-    for (int passo = 1; passo <= 10; ++passo)
-        QTest::mouseMove(finestra, da + (a - da) * passo / 10);
-    QTest::mouseRelease(finestra, Qt::LeftButton, {}, a);
-    settle();
+    trascina(f, da, f.CorpoST->mapTo(&f, nelCorpo));
 
     ASSERT_EQ(f.CampoCorpoST.indexes(), QList<int>{1});
     QLineEdit *box = casella(f, Sezioni::Corpo, 1);
@@ -116,6 +128,49 @@ TEST_F(ConfigurazioneStampeCanvasTest, AFieldDraggedWithTheMouseOntoTheBodyBandA
     scriviNome(f, QStringLiteral("Trascinata"));
     registraNuova(f);
     EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa WHERE SezioneST = 'CorpoST'"), 2);
+}
+
+// The blue band under the body row is the body's own: a field dropped on it lands in the body, on
+// the row, where the pointer is across; a field dropped near an edge lands inside the page.
+TEST_F(ConfigurazioneStampeCanvasTest, FieldsDroppedOnTheBlueBodyBandOrByTheEdgeLandInsideThePage)
+{
+    ConfigurazioneStampe &f = apriAttiva();
+    const QRect riga = f.CorpoST->geometry();
+    const QRect banda = f.CorpoTotST->geometry();
+    ASSERT_GT(banda.bottom(), riga.bottom() + 40) << "the body's total height reaches below its row";
+    const QPoint sullaBanda(riga.width() / 2, riga.height() + 40); // in the body's coordinates
+    trascina(f, voceSpeciale(f, 1), f.CorpoST->mapTo(&f, sullaBanda));
+    ASSERT_EQ(f.CampoCorpoST.indexes(), QList<int>{1});
+    QLineEdit *box = casella(f, Sezioni::Corpo, 1);
+    EXPECT_EQ(f.CampiStampa[1].SezioneST, QStringLiteral("CorpoST"));
+    EXPECT_NEAR(f.CampiStampa[1].x, sullaBanda.x() * 15 - 850.5, 1e-9) << "across, where the pointer is";
+    EXPECT_TRUE(f.CorpoST->rect().contains(box->geometry())) << "wholly on the body row";
+    EXPECT_DOUBLE_EQ(f.CampiStampa[1].y, twipsDi(f.CorpoST).height()) << "at the foot of the row";
+    EXPECT_EQ(f.FrameSelezionato, QStringLiteral("CorpoST"));
+
+    // Near the header's left edge: the box centred across the pointer would start 13 mm off the page.
+    trascina(f, voceSpeciale(f, 0), f.IntestazioneST->mapTo(&f, QPoint(2, 30)));
+    ASSERT_NE(casella(f, Sezioni::Intestazione, 2), nullptr);
+    EXPECT_DOUBLE_EQ(f.CampiStampa[2].x, 0);
+    EXPECT_EQ(f.SelDX->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f.IntestazioneST->rect().contains(casella(f, Sezioni::Intestazione, 2)->geometry()));
+
+    // A box grabbed and dropped past the right edge, and one moved onto the blue band.
+    QLineEdit *intestazione = casella(f, Sezioni::Intestazione, 2);
+    trascina(f, intestazione->mapTo(&f, QPoint(5, 5)), f.IntestazioneST->mapTo(&f, QPoint(f.IntestazioneST->width() - 3, 30)));
+    EXPECT_DOUBLE_EQ(f.CampiStampa[2].x + f.CampiStampa[2].Lunghezza, twipsDi(f.IntestazioneST).width());
+    trascina(f, intestazione->mapTo(&f, QPoint(5, 5)), f.CorpoST->mapTo(&f, QPoint(200, riga.height() + 60)));
+    ASSERT_NE(casella(f, Sezioni::Corpo, 2), nullptr);
+    EXPECT_EQ(f.CampiStampa[2].SezioneST, QStringLiteral("CorpoST"));
+    EXPECT_DOUBLE_EQ(f.CampiStampa[2].x, (200 - 5) * 15);
+    EXPECT_TRUE(f.CorpoST->rect().contains(casella(f, Sezioni::Corpo, 2)->geometry()));
+    fotografa(&f, QStringLiteral("quirendal-campi-sulla-banda-blu"));
+
+    // Stored as placed.
+    scriviNome(f, QStringLiteral("Banda"));
+    registraNuova(f);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa WHERE SezioneST = 'CorpoST'"), 2);
+    EXPECT_EQ(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa WHERE x < 0"), 0);
 }
 
 TEST_F(ConfigurazioneStampeCanvasTest, MovingAndWideningABoxFollowTheMouse)
@@ -373,7 +428,7 @@ TEST_F(ConfigurazioneStampeCanvasTest, PictureOptionsAndBlankLayout)
     logo.fill(Qt::darkCyan);
     ASSERT_TRUE(logo.save(file, "BMP"));
     dialogs.expectOpenFile(QStringLiteral("Find Source File")).answerText(file);
-    f.SelezionaImmagine->click();
+    QTest::mouseClick(f.SelezionaImmagine, Qt::LeftButton);
     EXPECT_EQ(QFileInfo(QDir::currentPath()), QFileInfo(ambiente.PercorsoProgramma));
     EXPECT_TRUE(f.Immagine_Visibile->isChecked());
     EXPECT_FALSE(f.ImmagineCorpoST->isHidden());

@@ -1,8 +1,13 @@
 #include "companion/forms/ConfigurazioneStampeFixture.h"
 
 #include "core/TextFile.h"
+#include "ui/QtItaliano.h"
+#include "ui/WidgetDialogs.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QPainter>
+#include <QTranslator>
 #include <QLabel>
 #include <QListWidget>
 
@@ -57,7 +62,7 @@ TEST_F(ConfigurazioneStampeDatiTest, TheFilterFileOffersTablesAndLabelledColumns
     ConfigurazioneStampe &f = apri();
     const QString dati = archivioDati();
     dialogs.expectOpenFile(QStringLiteral("Find Source File")).answerText(dati);
-    f.SelezionaDB->click();
+    QTest::mouseClick(f.SelezionaDB, Qt::LeftButton);
     EXPECT_EQ(f.PercorsoDBST->text(), dati);
     EXPECT_EQ(voci(f.TabellaST), (QStringList{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")}));
     EXPECT_EQ(f.ListaIntestazione->count(), 0) << "the fields wait for a table";
@@ -79,8 +84,61 @@ TEST_F(ConfigurazioneStampeDatiTest, TheFilterFileOffersTablesAndLabelledColumns
 
     // A cancelled choice changes nothing.
     dialogs.expectOpenFile(QStringLiteral("Find Source File")).cancel();
-    f.SelezionaDB->click();
+    QTest::keyClick(f.SelezionaDB, Qt::Key_Space);
     EXPECT_EQ(f.PercorsoDBST->text(), dati);
+}
+
+// The file dialog itself, as the program shows it with Qt's Italian texts: its captions and
+// buttons Italian, under the designed title.
+TEST_F(ConfigurazioneStampeDatiTest, TheDatabaseIsChosenInAnItalianFileDialog)
+{
+    ASSERT_TRUE(vm::ui::installaTraduzioniQt(*QCoreApplication::instance()));
+    vm::ui::WidgetDialogs vere;
+    vm::ui::FormRegistry registro;
+    QuirendalContext programma{registro, vere, stato, errori, avvisi, ambiente};
+    programma.printers = ctx.printers;
+    programma.fonts = ctx.fonts;
+    QuirendalForms::registerIn(programma);
+    ConfigurazioneStampe &f = registro.show<ConfigurazioneStampe>();
+    f.activateWindow();
+    settle();
+    QString titolo;
+    QStringList testi;
+    QTimer::singleShot(300, &f, [&] {
+        auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialogo) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        titolo = dialogo->windowTitle();
+        for (const QLabel *l : dialogo->findChildren<QLabel *>())
+            testi << l->text().remove(u'&');
+        for (const QPushButton *b : dialogo->findChildren<QPushButton *>())
+            testi << b->text().remove(u'&');
+        // The picture with the title the window system writes above it.
+        const QPixmap finestra = dialogo->grab();
+        QPixmap conTitolo(finestra.width(), finestra.height() + 24);
+        conTitolo.fill(QColor(60, 60, 60));
+        QPainter pittore(&conTitolo);
+        pittore.setPen(Qt::white);
+        pittore.drawText(QRect(8, 0, finestra.width() - 16, 24), Qt::AlignVCenter, titolo);
+        pittore.drawPixmap(0, 24, finestra);
+        pittore.end();
+        vm::test::TestPictures::save(conTitolo, QStringLiteral("quirendal-dialogo-file.png"));
+        dialogo->reject();
+    });
+    const QString prima = f.PercorsoDBST->text();
+    QTest::mouseClick(f.SelezionaDB, Qt::LeftButton);
+    EXPECT_EQ(titolo, QStringLiteral("Find Source File"));
+    for (const char *testo : {"Cerca in:", "Nome del file:", "File di tipo:", "Apri", "Annulla"})
+        EXPECT_TRUE(testi.contains(QString::fromUtf8(testo))) << testo << ": " << testi.join(u'|').toStdString();
+    EXPECT_EQ(f.PercorsoDBST->text(), prima) << "cancelled: nothing chosen";
+    registro.unloadAll();
+    settle();
+    for (QTranslator *traduttore : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(traduttore);
+        delete traduttore;
+    }
 }
 
 TEST_F(ConfigurazioneStampeDatiTest, AnEntryDraggedOntoTheHeaderBecomesADataField)

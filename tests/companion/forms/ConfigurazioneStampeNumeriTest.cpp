@@ -177,7 +177,8 @@ TEST_F(NumeriMemorizzati, AStoredLayoutReloadedAndStoredAgainKeepsItsNumbers)
                      {minimo, quasiZero, trascinata, -minimo});
     f.Nuovo->click();
     scegli(f, QStringLiteral("Margini"));
-    EXPECT_EQ(f.DX->text(), QStringLiteral("1E-05"));
+    EXPECT_EQ(f.DX->text(), QStringLiteral("0,00001")) << "an Italian number, never 1E-05";
+    EXPECT_EQ(f.Immagine_Left->text(), QStringLiteral("-0,00001"));
     EXPECT_EQ(f.H_IntestazioneST->text(), QStringLiteral("17,989417989418"));
 
     dialogs.expectMessage(QStringLiteral("Si stà modificando una configurazione esistente")).answer(vm::ui::Answer::Yes);

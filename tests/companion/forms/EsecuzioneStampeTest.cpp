@@ -296,6 +296,39 @@ TEST_F(EsecuzioneStampeTest, ARequestWhosePrintFailsStaysForTheNextStartAndTheOp
     EXPECT_TRUE(filePdf().isEmpty());
 }
 
+TEST_F(EsecuzioneStampeTest, APreviewRequestWhosePrintFailsStaysOnThePreviewToBePrintedAgain)
+{
+    // The PDF printer's folder is gone at first: nothing can be written.
+    bool mancante = true;
+    ctx.printers = [this, &mancante] {
+        vm::reports::Printers p({}, QString());
+        p.setPdfFolder(mancante ? percorso("Cartella Mancante") : dir.path());
+        return p;
+    };
+    richiesta(true);
+    EsecuzioneStampe &f = avvia();
+    ASSERT_TRUE(f.ChiudiDopoStampa);
+    EXPECT_FALSE(QFileInfo::exists(ambiente.fileRichiestaStampa())) << "the preview took the request";
+
+    dialogs.expectMessage(QStringLiteral("La stampa non è stata eseguita")).icon(vm::ui::Icon::Exclamation);
+    premi(f.StampaDiretta);
+    EXPECT_FALSE(dialogs.exitRequested()) << "the document is neither printed nor kept: the program stays";
+    EXPECT_TRUE(dialogs.texts().constLast().contains(QStringLiteral("resta in anteprima"))) << dialogs.texts().constLast().toStdString();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Anteprima->isChecked());
+    EXPECT_FALSE(f.FAnteprima->isHidden());
+    EXPECT_LT(f.FQuery->geometry().bottom(), f.height()) << "the tall form, with the preview";
+    EXPECT_TRUE(f.paginaMostrata().texts().contains(QStringLiteral("Pag. 1 di 2")));
+    EXPECT_TRUE(filePdf().isEmpty());
+
+    // The printer back: "Stampa" prints it and ends the program.
+    mancante = false;
+    premi(f.StampaDiretta);
+    ASSERT_EQ(filePdf().size(), 1);
+    EXPECT_EQ(pagineStampate(), 2);
+    EXPECT_TRUE(dialogs.exitRequested());
+}
+
 TEST_F(EsecuzioneStampeTest, ARefusedConditionIsToldOnceWhateverTheCopies)
 {
     richiesta(false, QStringLiteral("3"));

@@ -6,6 +6,10 @@
 #include "ui/FlexGrid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 
 namespace vm::documents::test {
@@ -106,6 +110,29 @@ TEST_F(CercaDocTest, ThePickedDocumentOpensInTheDocumentForm)
     EXPECT_EQ(documento->NroDoc->text(), QStringLiteral("7"));
     EXPECT_EQ(documento->DataDoc->text(), QStringLiteral("15/03/2024"));
     EXPECT_EQ(documento->RagSociale->currentText(), QStringLiteral("DEL ROSSO ANNA"));
+}
+
+// Amounts in the list as everywhere: two decimals, "," and "." between thousands, whole in their
+// columns.
+TEST_F(CercaDocTest, TheAmountsShowWithTheThousandsPointAndWhole)
+{
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("15/03/2024")}, {"NroDoc", 9},
+                             {"RagSociale", QStringLiteral("VERDI")}, {"Imponibile", 819.67}, {"Totale", 1000.0}});
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("14/03/2024")}, {"NroDoc", 8},
+                             {"RagSociale", QStringLiteral("VERDI")}, {"Imponibile", 101188.52}, {"Totale", 123450.0}});
+    CercaDoc &f = apriRicerca();
+    f.activateWindow();
+    QTest::keyClicks(f.RagSociale->lineEdit(), QStringLiteral("VER"));
+    QTest::mouseClick(f.Aggiorna, Qt::LeftButton);
+    ASSERT_EQ(elenco(f), (QStringList{"Fattura 15/03/2024 9", "Fattura 14/03/2024 8"}));
+    const auto importi = [&f](int riga) { return f.TestateFatt->textMatrix(riga, 7) + u'|' + f.TestateFatt->textMatrix(riga, 8); };
+    EXPECT_EQ(importi(1), QStringLiteral("819,67|1.000,00"));
+    EXPECT_EQ(importi(2), QStringLiteral("101.188,52|123.450,00"));
+    const QFontMetrics fm(f.TestateFatt->font());
+    for (int colonna : {7, 8})
+        EXPECT_LT(fm.horizontalAdvance(f.TestateFatt->textMatrix(2, colonna)), f.TestateFatt->colWidth(colonna) / 15)
+            << "column " << colonna;
+    fotografa(&f, QStringLiteral("CercaDoc-importi"));
 }
 
 } // namespace

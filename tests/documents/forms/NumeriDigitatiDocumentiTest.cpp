@@ -128,6 +128,38 @@ TEST_F(NumeriDigitatiDocumenti, TheAmountPaidAndTheGoodsDiscount)
         documento([](DocumentoNew_E &f) { return f.ScontoMerceVal; }, c, QStringLiteral("ScontoMerceVal"));
 }
 
+TEST_F(NumeriDigitatiDocumenti, TheCustomersRegistryKeyShownByF8)
+{
+    // The key of the customer's registry row, a whole number a Long holds: never linked to another
+    // customer ("1.5" is no 2, "1.234,50" no 1), nor to none without a word ("abc", 2147483648).
+    const char *intero = "non è un numero corretto: scrivere un numero intero da 0 a 2.147.483.647.";
+    const std::string mezzo = std::string("«1.5» nel campo Codice Cliente/Fornitore ") + intero;
+    const std::string lettere = std::string("«abc» nel campo Codice Cliente/Fornitore ") + intero;
+    const CasoDocumento casi[] = {
+        {"1.5", nullptr, mezzo.c_str()},
+        {"1.234,50", nullptr, "«1.234,50» nel campo Codice Cliente/Fornitore non è ammesso: scrivere un numero intero da 0 a 2.147.483.647."},
+        {"abc", nullptr, lettere.c_str()},
+        {"2147483648", nullptr, "«2147483648» nel campo Codice Cliente/Fornitore non è ammesso: scrivere un numero intero da 0 a 2.147.483.647."},
+        {"-1", nullptr, "«-1» nel campo Codice Cliente/Fornitore non è ammesso"},
+        {"12a", nullptr, "«12a» nel campo Codice Cliente/Fornitore non è un numero corretto"},
+        {"7", "7", nullptr},
+        {"1.234", "1234", nullptr},
+        {"2147483647", "2147483647", nullptr},
+        {"", "0", nullptr},
+    };
+    for (const CasoDocumento &c : casi)
+        documento(
+            [](DocumentoNew_E &f) {
+                // F8 in the type box shows the customer's code boxes (and hides them again).
+                f.TipoDoc->setFocus();
+                if (!f.CodCliFor->isVisible())
+                    QTest::keyClick(f.TipoDoc, Qt::Key_F8);
+                EXPECT_TRUE(f.CodCliFor->isVisible());
+                return f.CodCliFor;
+            },
+            c, QStringLiteral("CodCliFor"));
+}
+
 TEST_F(NumeriDigitatiDocumenti, TheReferencesNumber)
 {
     const CasoDocumento casi[] = {

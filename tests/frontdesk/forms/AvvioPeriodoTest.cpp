@@ -16,6 +16,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,39 @@ TEST_P(AvvioPeriodo, TheDaysPickedOnTheCalendarsAreTheBoardsPeriodAndTheBookings
     ASSERT_EQ(target.shows.size(), 1u);
     EXPECT_EQ(target.shows[0].rooms, (std::vector<std::array<QString, 3>>{
                                          {QStringLiteral("101"), QStringLiteral("19/12/2026"), QStringLiteral("22/12/2026")}}));
+}
+
+// "A DATA" typed over as a whole: the date typed, never another; a text that is no date told and
+// refused. The period the board is then moved and redrawn with starts from the date typed.
+TEST_P(AvvioPeriodo, ADateTypedWholeIsTheDateTypedOrIsRefused)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.UpDown1->stepUp(); // floor 1
+    avvio.activateWindow();
+    settle();
+    ASSERT_EQ(avvio.Al->text(), QStringLiteral("18/12/2026"));
+
+    vm::test::scriviData(avvio.Al, QStringLiteral("21/12/2026"), GetParam());
+    EXPECT_EQ(avvio.Al->text(), QStringLiteral("21/12/2026"));
+    EXPECT_EQ(avvio.Al->value(), vm::DateTime::fromDate(2026, 12, 21));
+    EXPECT_EQ(avvio.Dal->value(), vm::DateTime::fromDate(2026, 12, 17));
+
+    dialogs.expectMessage(QStringLiteral("La data non è corretta")).title(QStringLiteral("DATA"));
+    vm::test::scriviData(avvio.Al, QStringLiteral("31/11/2026"), GetParam());
+    EXPECT_EQ(avvio.Al->text(), QStringLiteral("21/12/2026"));
+    EXPECT_EQ(avvio.Al->value(), vm::DateTime::fromDate(2026, 12, 21));
+
+    // One day on, redrawn after the delay: the booking a room click hands over runs to the 22nd.
+    const int prima = avvio.aggiornamenti();
+    QTest::mouseClick(avvio.PiuPartenza, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avvio.aggiornamenti() > prima; }, 5000));
+    EXPECT_EQ(avvio.tabellone->period().al, vm::DateTime::fromDate(2026, 12, 22));
+    RoomCell *cella = avvio.tabellone->cell(avvio.tabellone->cellOf(QStringLiteral("101")));
+    ASSERT_NE(cella, nullptr);
+    QTest::mouseClick(cella, Qt::LeftButton, {}, cella->rect().center());
+    ASSERT_EQ(target.shows.size(), 1u);
+    EXPECT_EQ(target.shows[0].rooms, (std::vector<std::array<QString, 3>>{
+                                         {QStringLiteral("101"), QStringLiteral("17/12/2026"), QStringLiteral("22/12/2026")}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ConMouseETastiera, AvvioPeriodo, ::testing::Values(Con::Mouse, Con::Tasti),

@@ -12,6 +12,7 @@
 
 #include "core/FixedClock.h"
 #include "core/IniFile.h"
+#include "core/Paths.h"
 #include "core/TextFile.h"
 #include "shared/Variabili.h"
 #include "ui/DatePicker.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QPushButton>
 #include <QTimer>
@@ -60,6 +62,20 @@ protected:
             ctx.commands.add(name, [this, name](const MainCommandForms::Request &) {
                 opened << name + u'|' + ctx.AziendaSelezionata;
             });
+    }
+
+    // Room 101 booked by booking 7 from 09/05/2026 to 12/05/2026.
+    static void prenota101(const vm::db::Database &db)
+    {
+        vm::db::Recordset line = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti"));
+        line.addNew();
+        line.setValue(QStringLiteral("Tipo"), QStringLiteral("PrenotazioneCamera"));
+        line.setValue(QStringLiteral("NroCamera"), QStringLiteral("101"));
+        line.setValue(QStringLiteral("Dal"), *vm::DateTime::parse(QStringLiteral("09/05/2026")));
+        line.setValue(QStringLiteral("Al"), *vm::DateTime::parse(QStringLiteral("12/05/2026")));
+        line.setValue(QStringLiteral("PrenotazioneChiusa"), 0);
+        line.setValue(QStringLiteral("IndicePrenotazioneAssociata"), 7);
+        line.update();
     }
 
     double option(const QString &name)
@@ -214,15 +230,7 @@ TEST_F(AvvioTest, EveryToggleRestoredAtLoadTakesEffectAtOnce)
     {
         // Room 101 is booked over the board's first period.
         const vm::db::Database db = vm::db::Database::open(archive);
-        vm::db::Recordset line = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti"));
-        line.addNew();
-        line.setValue(QStringLiteral("Tipo"), QStringLiteral("PrenotazioneCamera"));
-        line.setValue(QStringLiteral("NroCamera"), QStringLiteral("101"));
-        line.setValue(QStringLiteral("Dal"), *vm::DateTime::parse(QStringLiteral("09/05/2026")));
-        line.setValue(QStringLiteral("Al"), *vm::DateTime::parse(QStringLiteral("12/05/2026")));
-        line.setValue(QStringLiteral("PrenotazioneChiusa"), 0);
-        line.setValue(QStringLiteral("IndicePrenotazioneAssociata"), 7);
-        line.update();
+        prenota101(db);
         for (const char *name : {"Verdi Anna", "Bianchi Luca"}) {
             vm::db::Recordset guest = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni"));
             guest.addNew();
@@ -362,18 +370,33 @@ TEST_F(AvvioTest, ConfigurazioneCamereOpensBehindTheGateAndABusyGateEndsNothing)
 
 TEST_F(AvvioTest, TheBackupBeforeAnUpdateTellsWhatItDid)
 {
+    ASSERT_TRUE(vm::core::TextFile::writeBytes(vm::core::Paths::join(home.program(), QStringLiteral("Download.exe")), "updater"));
     EsitoBackup esito{EsitoBackup::Stato::NonEseguito, QStringLiteral("disco pieno.")};
     ctx.services.BackupAutomatico = [&] { return esito; };
     Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     dialogs.expectMessage(QStringLiteral("Effettuare un backup dei dati prima di eseguire l'aggiornamento?")).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Attenzione, il backup non è stato effettuato: disco pieno."));
-    dialogs.expectMessage(QStringLiteral("Funzione non disponibile"));
     avvio.AggiornamentoOnLine->click();
     esito = {EsitoBackup::Stato::Eseguito, QStringLiteral("/b/150325.mdb")};
     dialogs.expectMessage(QStringLiteral("Effettuare un backup dei dati prima di eseguire l'aggiornamento?")).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Backup Effettuato"));
-    dialogs.expectMessage(QStringLiteral("Funzione non disponibile"));
     avvio.AggiornamentoOnLine->click();
+}
+
+// Without an updater the update button answers at once: no backup is offered for an update that
+// cannot run.
+TEST_F(AvvioTest, WithoutAnUpdaterTheUpdateButtonAnswersBeforeAnyBackup)
+{
+    int backup = 0;
+    ctx.services.BackupAutomatico = [&backup] {
+        ++backup;
+        return EsitoBackup{EsitoBackup::Stato::Eseguito, QStringLiteral("/b/150325.mdb")};
+    };
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.activateWindow();
+    dialogs.expectMessage(QStringLiteral("Funzione non disponibile")).icon(vm::ui::Icon::Exclamation);
+    QTest::mouseClick(avvio.AggiornamentoOnLine, Qt::LeftButton);
+    EXPECT_EQ(backup, 0);
 }
 
 TEST_F(AvvioTest, TheWaysOut)
@@ -540,6 +563,73 @@ TEST_F(AvvioTest, AtTenTwentyFourByTheBeachButtonHasItsOwnPlaceAndEveryButtonIsR
     EXPECT_TRUE(avvio.CSpiaggia->isHidden());
     EXPECT_LT(avvio.Command14->x(), gruppo);
     EXPECT_GT(avvio.Command14->x(), avvio.InvioTelematico->x() + avvio.InvioTelematico->width());
+}
+
+// A room at the board's left edge, on a floor of many columns: its occupancy badge, left of the
+// door, stays whole inside the window at any size.
+TEST_F(AvvioTest, TheBadgeOfARoomAtTheLeftEdgeIsWhole)
+{
+    const vm::core::FixedClock clock(*vm::DateTime::parse(QStringLiteral("10/05/2026")));
+    test::setSetting(archive, QStringLiteral("Righe"), 2);
+    test::setSetting(archive, QStringLiteral("Colonne"), 16);
+    {
+        const vm::db::Database db = vm::db::Database::open(archive);
+        vm::db::Recordset tipo = db.openRecordset(QStringLiteral("SELECT * FROM TabellaTipologieCamere"));
+        tipo.addNew();
+        tipo.setValue(QStringLiteral("CodiceTipologia"), QStringLiteral("QUA"));
+        tipo.setValue(QStringLiteral("NroPersone"), 4);
+        tipo.update();
+        db.execute(QStringLiteral("UPDATE TabellaStrutturaCamere SET CodiceTipologia = 'QUA'"));
+        prenota101(db);
+    }
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.showNormal();
+    avvio.UpDown1->stepUp();
+    ASSERT_EQ(avvio.NroPiano->text(), QStringLiteral("1"));
+    for (const QSize dimensione : {QSize(1600, 1000), QSize(1024, 768)}) {
+        avvio.resize(dimensione);
+        settle();
+        const RoomCell *cella = avvio.tabellone->cell(avvio.tabellone->cellOf(QStringLiteral("101")));
+        ASSERT_NE(cella, nullptr);
+        ASSERT_EQ(cella->look().numeroPosti, QStringLiteral(" 0 | 4 "));
+        const QRect dove(cella->mapTo(&avvio, QPoint(0, 0)), cella->size());
+        EXPECT_GE(dove.left(), 0) << dimensione.width();
+        EXPECT_LE(dove.right(), avvio.width()) << dimensione.width();
+    }
+    vm::test::TestPictures::save(avvio.grab(), QStringLiteral("tabellone-camera-101-al-bordo.png"));
+}
+
+// "Abilita Gestione Spiaggia" chosen from its menu with the mouse: the choice is stored and the
+// beach button and price list show (or go) at once, not at the next activation.
+TEST_F(AvvioTest, TheBeachSwitchShowsOrHidesTheBeachButtonAsItIsStored)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.showNormal();
+    avvio.resize(1024, 768);
+    avvio.activateWindow();
+    settle();
+    ASSERT_TRUE(avvio.CSpiaggia->isHidden());
+    const auto scegli = [&avvio] {
+        QMenu *menu = avvio.mConfigurazioni;
+        QTest::mouseClick(avvio.menuBar, Qt::LeftButton, {}, avvio.menuBar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(avvio.AbilitaGestioneSpiaggia).center());
+        settle();
+    };
+    const auto memorizzata = [this] {
+        return vm::shared::Variabili(stato, errori).LeggiVariabileBoolean(QStringLiteral("Avvio_AbilitaGestioneSpiaggia"));
+    };
+    scegli();
+    EXPECT_TRUE(avvio.AbilitaGestioneSpiaggia->isChecked());
+    EXPECT_TRUE(memorizzata());
+    EXPECT_FALSE(avvio.CSpiaggia->isHidden());
+    EXPECT_TRUE(avvio.mListinoSpiaggia->isVisible());
+    vm::test::TestPictures::save(avvio.grab(), QStringLiteral("finestra-principale-spiaggia-abilitata.png"));
+    scegli();
+    EXPECT_FALSE(avvio.AbilitaGestioneSpiaggia->isChecked());
+    EXPECT_FALSE(memorizzata());
+    EXPECT_TRUE(avvio.CSpiaggia->isHidden());
+    EXPECT_FALSE(avvio.mListinoSpiaggia->isVisible());
 }
 
 // "Prenota" of the multi-room frame shows the program folder's pictures: at rest before a room is

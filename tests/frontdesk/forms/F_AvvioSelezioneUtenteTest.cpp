@@ -3,6 +3,8 @@
 #include "support/TestPictures.h"
 
 #include "core/Passwords.h"
+#include "core/Paths.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -189,16 +191,23 @@ TEST_F(StartUpFormTest, EscAndTheExitButtonEndTheProgram)
     EXPECT_EQ(dialogs.exitRequests(), (QList<int>{0, 0}));
 }
 
+// Without an updater the answer comes before any backup is offered.
 TEST_F(StartUpFormTest, TheUpdateButtonHasNoUpdaterToStart)
 {
     useArchive();
+    int backup = 0;
+    ctx.services.BackupAutomatico = [&backup] {
+        ++backup;
+        return EsitoBackup{EsitoBackup::Stato::Eseguito, QStringLiteral("/b/150325.mdb")};
+    };
     F_AvvioSelezioneUtente &form = start();
     ASSERT_TRUE(form.AggiornamentoOnLine->isEnabled()); // the administrator without a password
     dialogs.expectMessage(QStringLiteral("Controllare la presenza di aggiornamenti?")).answer(Answer::No);
     form.AggiornamentoOnLine->click();
     dialogs.expectMessage(QStringLiteral("Controllare la presenza di aggiornamenti?")).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Funzione non disponibile")).icon(Icon::Exclamation);
-    form.AggiornamentoOnLine->click();
+    QTest::mouseClick(form.AggiornamentoOnLine, Qt::LeftButton);
+    EXPECT_EQ(backup, 0);
     EXPECT_TRUE(QFileInfo::exists(home.path(QStringLiteral("Condivisa/Programma.inf"))));
 }
 
@@ -207,6 +216,7 @@ TEST_F(StartUpFormTest, TheUpdateButtonHasNoUpdaterToStart)
 TEST_F(StartUpFormTest, TheBackupBeforeAnUpdateReadsTheSettingsAndTellsWhatItDid)
 {
     const QString archive = useArchive();
+    ASSERT_TRUE(vm::core::TextFile::writeBytes(vm::core::Paths::join(home.program(), QStringLiteral("Download.exe")), "updater"));
     const QString cartella = home.path(QStringLiteral("Backup automatici"));
     test::setSetting(archive, QStringLiteral("PercorsoBackupAutomatico"), cartella);
     QStringList cartelle;
@@ -229,7 +239,6 @@ TEST_F(StartUpFormTest, TheBackupBeforeAnUpdateReadsTheSettingsAndTellsWhatItDid
         dialogs.expectMessage(QStringLiteral("Effettuare un backup dei dati prima di procedere?")).answer(Answer::Yes);
         dialogs.expectMessage(QString::fromUtf8(messaggio))
             .icon(fatto == S::NonEseguito ? Icon::Exclamation : Icon::Information);
-        dialogs.expectMessage(QStringLiteral("Funzione non disponibile"));
         form.AggiornamentoOnLine->click();
     }
     EXPECT_EQ(cartelle, (QStringList{cartella, cartella, cartella}));

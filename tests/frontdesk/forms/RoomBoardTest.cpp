@@ -226,6 +226,7 @@ TEST_F(BoardWithRooms, AnOpenBookingFormIsNotHandedWhatItWouldNotRead)
     dialogs.expectMessage(QStringLiteral("la scheda Prenotazione è già aperta"));
     b.CameraOccupata_Click(cellOf("102"));
     EXPECT_TRUE(target->shows.empty());
+    EXPECT_EQ(target->broughtForward, 2) << "the open form comes forward, to be closed";
     EXPECT_EQ(stato->consegne.IndicePrenotazioneDaAprire, 0);
     EXPECT_TRUE(stato->consegne.ElencoPrenotazioneMultipla[1][0].isEmpty());
 
@@ -235,6 +236,7 @@ TEST_F(BoardWithRooms, AnOpenBookingFormIsNotHandedWhatItWouldNotRead)
     dialogs.expectMessage(QStringLiteral("la scheda Prenotazione è già aperta"));
     b.Prenotazione_Click();
     EXPECT_EQ(b.selection().rooms().size(), 1u);
+    EXPECT_EQ(target->broughtForward, 3);
     target->formOpen = false;
     b.Prenotazione_Click();
     ASSERT_EQ(target->shows.size(), 1u);

@@ -60,6 +60,7 @@ public:
             shown.rooms.push_back(list[row]);
         shows.push_back(shown);
     }
+    void bringBookingFormForward() override { ++broughtForward; }
     void addRoomToBooking(const QString &nc, const QString &arrivo, const QString &partenza,
                           const QString &codiceTipologia) override
     {
@@ -73,6 +74,7 @@ public:
 
     bool formOpen = false;
     std::vector<Shown> shows;
+    int broughtForward = 0; // the open form, after a refusal
     QStringList added;
     QStringList lists;
     QString azienda;

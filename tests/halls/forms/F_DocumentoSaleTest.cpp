@@ -12,10 +12,14 @@
 #include "reports/ReportPreview.h"
 
 #include "core/FixedClock.h"
+#include "support/TestPictures.h"
+
+#include <QScreen>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -159,6 +163,27 @@ TEST_F(DocumentoSaleFinestra, PlanningAndPrintOpenFromTheWindow)
     f.activateWindow();
     f.Anteprima->click();
     EXPECT_TRUE(f.findChild<vm::reports::ReportPreview *>()) << "the sheet in a preview";
+}
+
+// The sheet's preview, from the window's button: titled with the print's name, not its
+// template's file, and whole on the screen, its title bar included.
+TEST_F(DocumentoSaleFinestra, ThePreviewIsTitledWithThePrintAndFitsTheScreen)
+{
+    F_PrenotazioneSale &f = apri();
+    QTest::mouseClick(f.Anteprima, Qt::LeftButton);
+    auto *anteprima = f.findChild<vm::reports::ReportPreview *>();
+    ASSERT_NE(anteprima, nullptr);
+    EXPECT_EQ(anteprima->windowTitle(), QStringLiteral("Scheda di prenotazione sale"));
+    const QRect schermo = anteprima->screen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(anteprima->geometry().marginsAdded(vm::reports::ReportPreview::frameAllowance())))
+        << anteprima->width() << "x" << anteprima->height() << " on " << schermo.width() << "x" << schermo.height();
+    settle();
+    const QLabel *pagina = anteprima->findChild<QLabel *>(QStringLiteral("NumeroPagina"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->text(), QStringLiteral("Pagina 1 di 1"));
+    EXPECT_LE(pagina->fontMetrics().horizontalAdvance(pagina->text()), pagina->width()) << "the page number whole";
+    vm::test::TestPictures::save(anteprima->grab(), QStringLiteral("anteprima-prenotazione-sale.png"));
+    anteprima->close();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "halls/forms/F_ListinoSale.h"
 
 #include "HallsFormsTestSupport.h"
+#include "support/NumeroNelBox.h"
 
 #include "core/Clock.h"
 #include "core/ItalianFormat.h"
@@ -92,6 +93,13 @@ TEST_F(ListinoSaleForm, AZeroVatRateIsRefusedAndASelectedRowIsChangedOrDeleted)
     dialogs.expectMessage(QStringLiteral("Attenzione, inserire Iva!")).buttons(Buttons::Ok).icon(Icon::Critical);
     f.Ins->click();
     EXPECT_EQ(f.focusWidget(), f.Iva);
+    // Nor above 100, as in the room price lists.
+    const QStringList prima = prezzi();
+    vm::test::digitaNumero(f.Iva, QStringLiteral("100000"));
+    dialogs.expectMessage(QStringLiteral("«100000» nel campo Iva non è ammesso: scrivere un numero da 0 a 100.")).icon(Icon::Critical);
+    f.Ins->click();
+    EXPECT_EQ(f.focusWidget(), f.Iva);
+    EXPECT_EQ(prezzi(), prima);
 
     f.Iva->setText(QStringLiteral("22"));
     f.Prezzo->setText(QStringLiteral("950"));

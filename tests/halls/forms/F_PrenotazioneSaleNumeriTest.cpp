@@ -41,16 +41,19 @@ constexpr double R = NAN;
 using Risposte = std::array<double, kNumeroTesti>;
 // An amount whose box turns a typed "." into ",": "1.234,50" typed is "1,234,50", no number.
 constexpr Risposte kImporto{R, 1234.5, 1e5, -1, 0, R, 2147483648.0, 99999999999.0};
+// The booking's total typed over: read as an amount, but what is stored is the total of the stored
+// lines (none here), never the text.
+constexpr Risposte kTotale{R, 0, 0, 0, 0, R, 0, 0};
 // A booking number: a whole number from 1 that a Long holds.
 constexpr Risposte kNumero{R, R, 1e5, R, R, R, R, R};
 // A count of meals or persons: a whole number from 0.
 constexpr Risposte kConteggio{R, R, 1e5, R, 0, R, R, R};
-// A VAT rate: from 0, its box turning "." into ",".
-constexpr Risposte kAliquota{R, 1234.5, 1e5, R, 0, R, 2147483648.0, 99999999999.0};
+// A VAT rate: from 0 to 100, as the room price lists take it; its box turns "." into ",".
+constexpr Risposte kAliquota{R, R, R, R, 0, R, R, R};
 // The quantity of an extra: any amount but 0 (a line may give back).
 constexpr Risposte kQuantita{R, 1234.5, 1e5, -1, R, R, 2147483648.0, 99999999999.0};
-// The VAT rate of an extra: from 0, but not 0.
-constexpr Risposte kAliquotaAccessorio{R, 1234.5, 1e5, R, R, R, 2147483648.0, 99999999999.0};
+// The VAT rate of an extra: above 0 and up to 100.
+constexpr Risposte kAliquotaAccessorio{R, R, R, R, R, R, R, R};
 
 struct Casella {
     const char *nome;    // the control
@@ -64,7 +67,7 @@ struct Casella {
 const Casella kCaselle[] = {
     {"NumeroPrenotazione", "Prenotazione N.ro", Riga::Testata, "NumeroPrenotazione", kNumero},
     {"Abbuono", "Abbuono", Riga::Testata, "Abbuono", kImporto},
-    {"Totale", "Totale", Riga::Testata, "Totale", kImporto},
+    {"Totale", "Totale", Riga::Testata, "Totale", kTotale},
     {"NroPersonePrenotazioneSala", "Persone", Riga::Sala, "NroPersonePrenotazioneSala", kConteggio, 11},
     {"Colazioni", "Colazioni", Riga::Sala, "Colazioni", kConteggio, 12},
     {"PrezzoColazione", "Prezzo Colazione", Riga::Sala, "PrezzoColazione", kImporto, 13},
@@ -186,6 +189,51 @@ TEST_P(F_PrenotazioneSaleNumeriTest, EachTextIsStoredAsItsNumberOrRefusedNamingT
         }
     }
     EXPECT_TRUE(dialogs.pending().isEmpty()) << dialogs.pending().join(u'\n').toStdString();
+}
+
+using F_PrenotazioneSaleDigitazione = PrenotazioneSaleFormTest;
+
+// Where a typed "." is a comma, "1.234,50" typed is "1,234,50": refused with an example the box
+// takes by keys, never with "1.234,50", which it cannot take.
+TEST_F(F_PrenotazioneSaleDigitazione, TheDiscountAndTheTotalRefuseWhatTheirBoxesCannotTake)
+{
+    F_PrenotazioneSale &f = apri();
+    for (QLineEdit *box : {f.Abbuono, f.Totale}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        if (f.hasUnsavedChanges()) // what the last refusal left typed is dropped
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
+        f.Nuovo->click();
+        f.Cognome->setEditText(QStringLiteral("Bianchi"));
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        vm::test::digitaNumero(box, QStringLiteral("1.234,50"));
+        EXPECT_EQ(box->text(), QStringLiteral("1,234,50"));
+        if (box == f.Abbuono)
+            f.Contatto->setFocus(Qt::TabFocusReason); // leaving the discount
+        dialogs.expectMessage(QStringLiteral("«1,234,50» nel campo ") + box->objectName()
+                              + QStringLiteral(" non è un numero corretto: scrivere ad esempio 1234,50."));
+        QTest::mouseClick(f.Registra, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(dialogs.texts().constLast().contains(QStringLiteral("1.234,50"))) << dialogs.texts().constLast().toStdString();
+        EXPECT_EQ(f.Indice->text().toInt(), 0) << "nothing saved";
+    }
+}
+
+// The amount of an extra follows its quantity and unit price while they are typed, never from a
+// number half typed: on the way to "1.234,50" the quantity (whose "." is a comma) reads "1,234",
+// then reads no more.
+TEST_F(F_PrenotazioneSaleDigitazione, TheAmountOfAnExtraIsNeverShownFromAHalfTypedQuantity)
+{
+    F_PrenotazioneSale &f = apri();
+    vm::test::digitaNumero(f.PrezzoUnitario, QStringLiteral("10"));
+    vm::test::digitaNumero(f.Qta, QStringLiteral("1.234"));
+    EXPECT_EQ(f.Qta->text(), QStringLiteral("1,234"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("12,34"));
+    QTest::keyClicks(f.Qta, QStringLiteral(",50"));
+    EXPECT_EQ(f.Qta->text(), QStringLiteral("1,234,50"));
+    EXPECT_EQ(f.Prezzo->text(), QString()) << "no amount from a quantity that does not read";
+    vm::test::digitaNumero(f.Qta, QStringLiteral("1234,5"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("12.345,00"));
 }
 
 std::string nomeCasella(const ::testing::TestParamInfo<Casella> &caso)

@@ -19,7 +19,7 @@ namespace {
 
 using vm::ui::Answer;
 
-const QString kDomanda = QStringLiteral("Salvare le modifiche apportate?");
+const QString kDomandaUscita = QStringLiteral("Salvare le modifiche apportate?");
 
 class F_PrenotazioneSaleUscita : public PrenotazioneSaleFormTest
 {
@@ -74,8 +74,8 @@ TEST_F(F_PrenotazioneSaleUscita, ANewBookingLeftByTheBrowseButtonIsAskedForAndIt
     tasti(f.Contatto, QStringLiteral("Segreteria"));
 
     // "Annulla": back to the new booking, as it was.
-    vm::test::TestPictures::saveWithQuestion(f, kDomanda, true, QStringLiteral("prenotazione-sale-indietro-con-modifiche.png"));
-    dialogs.expectMessage(kDomanda).answer(Answer::Cancel);
+    vm::test::TestPictures::saveWithQuestion(f, kDomandaUscita, true, QStringLiteral("prenotazione-sale-indietro-con-modifiche.png"));
+    dialogs.expectMessage(kDomandaUscita).answer(Answer::Cancel);
     clic(f.Indietro);
     EXPECT_EQ(f.Indice->text(), QString());
     EXPECT_EQ(f.Cognome->currentText(), QStringLiteral("Rossi"));
@@ -83,7 +83,7 @@ TEST_F(F_PrenotazioneSaleUscita, ANewBookingLeftByTheBrowseButtonIsAskedForAndIt
     EXPECT_EQ(f.Dal->text(), QStringLiteral("01/06/2026"));
 
     // "No": the booking before is shown, nothing of the new one stored or left in the entry lines.
-    dialogs.expectMessage(kDomanda).answer(Answer::No);
+    dialogs.expectMessage(kDomandaUscita).answer(Answer::No);
     clic(f.Indietro);
     EXPECT_EQ(f.Indice->text(), QString::number(bianchi));
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Bianchi"));
@@ -116,7 +116,7 @@ TEST_F(F_PrenotazioneSaleUscita, ARowTakenOutForEditingIsNoRowOfTheNextBooking)
     settle();
     EXPECT_EQ(f.Griglia->rows(), 1);
     EXPECT_EQ(f.Dal->text(), QStringLiteral("20/03/2026"));
-    dialogs.expectMessage(kDomanda).answer(Answer::No);
+    dialogs.expectMessage(kDomandaUscita).answer(Answer::No);
     clic(f.Avanti);
     EXPECT_EQ(f.Indice->text(), QString::number(seconda));
     EXPECT_EQ(righeInserimento(f), QStringList(10, QString()));
@@ -170,13 +170,13 @@ TEST_P(UscitaConModifiche, TheQuestionIsAskedAndAnsweredEachWay)
     f.NotePrenotazione->setFocus(Qt::TabFocusReason);
     f.NotePrenotazione->moveCursor(QTextCursor::End);
     QTest::keyClicks(f.NotePrenotazione, QStringLiteral(" e microfono"));
-    dialogs.expectMessage(kDomanda).answer(Answer::Cancel);
+    dialogs.expectMessage(kDomandaUscita).answer(Answer::Cancel);
     esci(f);
     ASSERT_TRUE(forms.isLoaded<F_PrenotazioneSale>());
     EXPECT_EQ(f.Indice->text(), QString::number(indice));
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("Proiettore e microfono"));
 
-    dialogs.expectMessage(kDomanda).answer(Answer::Yes);
+    dialogs.expectMessage(kDomandaUscita).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("si stà aggiornando una prenotazione già esistente")).answer(Answer::Yes);
     esci(f);
     EXPECT_EQ(note(indice), QStringLiteral("Proiettore e microfono"));

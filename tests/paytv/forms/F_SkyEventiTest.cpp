@@ -176,7 +176,7 @@ TEST_F(F_SkyTest, AnEventWhosePriceIsNoNumberIsLeftToImportAndTheOperatorToldWhi
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Avere FROM TabellaMovimenti WHERE Tipo = 'Accessori'")),
               QStringList{QStringLiteral("9,9")});
     EXPECT_EQ(eventi(f), (QStringList{QStringLiteral("12|Nuovo"), QStringLiteral("12|Nuovo")}));
-    EXPECT_TRUE(dialogs.texts().value(0).startsWith(QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un numero")));
+    EXPECT_TRUE(dialogs.texts().value(0).startsWith(QStringLiteral("Attenzione, il prezzo di questi eventi Sky non è un importo valido")));
 }
 
 TEST_F(F_SkyTest, DeletesActOnWhatTheCurrentTabShowsAndPicked)
@@ -295,6 +295,34 @@ TEST_F(F_SkyTest, TheUnattendedExchangeTellsOnlyOfTheEventsItLeftForTheirPrice)
     services.EseguiOperazioneSky(QString(), QString());
     EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT stato FROM TabellaRigheSky")), QStringList{QStringLiteral("Nuovo")});
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 0);
+}
+
+TEST_F(F_SkyTest, APriceInExponentFormOrBelowZeroFromTheClientIsNeitherChargedNorMarked)
+{
+    archivio.rigaScambio();
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
+    archivio.rigaCamera(p, QStringLiteral("12"), giorno(14, 7, 2025), giorno(16, 7, 2025));
+    client({QStringLiteral("evento=Finale|15/07/2025 21:00|15/07/2025|21:00:00|Sport|1e5|12|Nuovo"),
+            QStringLiteral("evento=Film|15/07/2025 22:00|15/07/2025|22:00:00|Film|-5|12|Nuovo"),
+            QStringLiteral("evento=Serie|15/07/2025 23:00|15/07/2025|23:00:00|Film|9,90|12|Nuovo"), QStringLiteral("libera=Verde")});
+    dialogs.expectMessage(QStringLiteral("camera 12 del 15/07/2025: «1e5»\ncamera 12 del 15/07/2025: «-5»")).icon(Icon::Exclamation);
+    services.EseguiOperazioneSky(QString(), QString());
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Avere FROM TabellaMovimenti WHERE Tipo = 'Accessori'")),
+              QStringList{QStringLiteral("9,9")});
+    EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT costo, stato FROM TabellaRigheSky ORDER BY Indice")),
+              (QStringList{QStringLiteral("1e5|Nuovo"), QStringLiteral("-5|Nuovo"), QStringLiteral("9,90|Importato")}));
+    // What the operator can do, with the commands there are: no command of the window corrects a price.
+    const QString messaggio = dialogs.texts().value(0);
+    EXPECT_FALSE(messaggio.contains(QStringLiteral("correggerli"))) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("a mano tra gli accessori della prenotazione"))) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("«Cancella Selezionato»"))) << messaggio.toStdString();
+
+    // Left to import, they are told again at the next import and never charged.
+    F_Sky &f = finestra();
+    dialogs.expectMessage(QStringLiteral("«1e5»")).icon(Icon::Exclamation);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata")).icon(Icon::Information);
+    f.Command4->click();
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 1);
 }
 
 } // namespace

@@ -143,6 +143,20 @@ TEST_P(ListaRaggruppaTest, AClickMarksAWholeBookingAndTheMarkedOnesOfferTheirNum
     EXPECT_EQ(f.NumeroPrenotazione->count(), 0);
 }
 
+TEST_P(ListaRaggruppaTest, APeriodTypedWholeListsThoseDaysOrIsRefused)
+{
+    archivio.esempio();
+    F &f = apri();
+    ASSERT_EQ(colonna(f, F::CCamera), (QStringList{"101", "102", "103"}));
+    dialogs.expectMessage(QStringLiteral("La data non è corretta")).title(QStringLiteral("DATA"));
+    vm::test::scriviData(f.Dal, QStringLiteral("14/07"), GetParam());
+    EXPECT_EQ(f.Dal->value(), giorno(10, 7, 2025));
+    EXPECT_EQ(colonna(f, F::CCamera), (QStringList{"101", "102", "103"}));
+    vm::test::scriviData(f.Dal, QStringLiteral("14/07/2025"), GetParam());
+    EXPECT_EQ(f.Dal->value(), giorno(14, 7, 2025));
+    EXPECT_TRUE(colonna(f, F::CNumero).isEmpty()); // both stays leave on the 14th
+}
+
 INSTANTIATE_TEST_SUITE_P(ConMouseETasti, ListaRaggruppaTest, ::testing::Values(vm::test::Con::Mouse, vm::test::Con::Tasti),
                          [](const auto &caso) { return std::string(vm::test::nome(caso.param)); });
 

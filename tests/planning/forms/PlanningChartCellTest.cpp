@@ -120,14 +120,18 @@ TEST_F(PlanningChartFormTest, AnOpenBookingFormRefusesTheHandOvers)
 {
     const std::int32_t p = archivio.soggiorno(1, {"12"}, giorno(10, 6, 2024), giorno(13, 6, 2024));
     F_GraficoPresenze &f = apri();
-    forms.show<bookings::F_Prenotazione>();
+    bookings::F_Prenotazione &scheda = forms.show<bookings::F_Prenotazione>();
+    scheda.showMinimized();
+    forms.show(&f);
     f.activateWindow();
     QApplication::setActiveWindow(&f);
     const int r = riga(f, QStringLiteral("14"));
     trascina(*f.Griglia, r, 3, r, 6);
     dialogs.expectMessage(QString::fromLatin1(F_GraficoPresenze::SchedaApertaPrenota));
-    f.Prenotazione->click();
+    QTest::mouseClick(f.Prenotazione, Qt::LeftButton);
     EXPECT_EQ(f.selezione().voci().size(), 1u);
+    EXPECT_FALSE(scheda.isMinimized()) << "the open form comes back, to be closed";
+    EXPECT_EQ(forms.activeForm(), &scheda);
     EXPECT_TRUE(archivio.stato.consegne.ElencoPrenotazioneMultipla[1][0].isEmpty());
 
     clicca(*f.Griglia, riga(f, QStringLiteral("12")), 5);
@@ -252,6 +256,27 @@ TEST_F(PlanningChartPrintTest, SixtyRoomsPrintTwoPagesTheSecondWithoutHeadings)
     EXPECT_FALSE(seconda.contains(QStringLiteral("P.")));
     EXPECT_FALSE(seconda.contains(QStringLiteral("152")));
     EXPECT_TRUE(testoPagina(pdf, 1).contains(QStringLiteral("P.")));
+}
+
+// A room's number as long as its field holds and a floor as wide as a number is: the print keeps
+// each whole, in a smaller type, where the chart's columns are too narrow for them.
+TEST_F(PlanningChartPrintTest, TheLongestRoomNumberAndTheWidestFloorPrintWhole)
+{
+    const QString nome = QStringLiteral("SUITE PANORAMICA DEL TORRIONE EST CON TERRAZZA 001"); // 50 characters
+    ASSERT_EQ(nome.size(), 50);
+    archivio.camera(nome, -2147483647 - 1, 3, 1, QStringLiteral("DBL"));
+    F_GraficoPresenze &f = apri();
+    ASSERT_GE(riga(f, nome), 0);
+    dialogs.expectMessage(QString::fromLatin1(F_GraficoPresenze::DomandaStampa)).answer(ui::Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    f.Command4->click();
+    const QString pdf = pdfStampato();
+    ASSERT_FALSE(pdf.isEmpty());
+    vm::test::pdfPicture(pdf, QStringLiteral("planning-camera-e-piano-piu-larghi"));
+    const QString testo = testoPagina(pdf, 1);
+    for (const QString &parola : nome.split(u' '))
+        EXPECT_TRUE(testo.contains(parola)) << "cut or missing: " << parola.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("-2147483648"))) << testo.toStdString();
 }
 
 } // namespace vm::planning::test

@@ -275,4 +275,26 @@ TEST_F(Printing, PreviewShowsThePagesWithoutWaitingAndPrintsFromItsButton)
     EXPECT_FALSE(result.preview) << "the window deletes itself when closed";
 }
 
+// The preview's window on screens of several sizes: its designed size where it fits, else as much
+// as the free area takes with the title bar and borders; always whole on the screen, centred.
+TEST(PreviewWindow, FitsTheFreeAreaOfTheScreen)
+{
+    const struct {
+        QRect libero;
+        QSize attesa;
+    } casi[] = {
+        {QRect(0, 0, 1920, 1160), QSize(900, 1000)},
+        {QRect(0, 0, 1600, 960), QSize(900, 960 - 40)},
+        {QRect(0, 32, 1280, 688), QSize(900, 688 - 40)},
+        {QRect(0, 0, 800, 600), QSize(800 - 16, 600 - 40)},
+    };
+    const QMargins cornice = ReportPreview::frameAllowance();
+    for (const auto &c : casi) {
+        const QRect dove = ReportPreview::placeOn(c.libero);
+        EXPECT_EQ(dove.size(), c.attesa) << c.libero.width() << "x" << c.libero.height();
+        EXPECT_TRUE(c.libero.contains(dove.marginsAdded(cornice))) << c.libero.width() << "x" << c.libero.height();
+        EXPECT_LE(std::abs(dove.center().x() - c.libero.center().x()), 1);
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/GtestScriptedDialogs.h"
 #include "support/QtPrinters.h"
 #include "ui/BusyCursor.h"
 #include "ui/ControlArray.h"
@@ -88,7 +89,8 @@ TEST(UpDownTest, StepsWithinRangeAndReportsClicks)
 
 TEST(DatePickerTest, ShowsItalianDatesAndEmitsCloseUpWithThePickedDay)
 {
-    DatePicker picker;
+    GtestScriptedDialogs dialogs;
+    DatePicker picker(dialogs);
     picker.setValue(vm::DateTime::fromDate(2025, 5, 10));
     EXPECT_EQ(picker.text(), "10/05/2025");
     EXPECT_EQ(picker.calendarWidget()->firstDayOfWeek(), Qt::Monday);

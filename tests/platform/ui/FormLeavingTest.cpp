@@ -264,7 +264,8 @@ TEST_P(TendinaTest, AnEntryChosenFromTheListIsTheChoiceThoughTheBoxRefillsOnTheF
 
 TEST_P(TendinaTest, TheCalendarClosingIsNoNewVisitToTheDateBox)
 {
-    DatePicker picker;
+    GtestScriptedDialogs dialogs;
+    DatePicker picker(dialogs);
     picker.setValue(vm::DateTime::fromDate(2026, 12, 17));
     int visite = 0;
     QObject::connect(&picker, &DatePicker::gotFocus, [&] { ++visite; });

@@ -47,8 +47,10 @@ TEST_F(scadenzeNumeri, APartialPaymentIsTheAmountTypedOrRefusedWithTheDialogOpen
     for (const auto &c : casi) {
         SCOPED_TRACE((QString::fromLatin1(c.testo) + (c.incollato ? QStringLiteral(" incollato") : QString())).toStdString());
         f.Aggiorna->click(); // no mark
+        // The refusal proposes what the box takes by keys: a "." typed there is a comma.
         if (!c.marca)
-            dialogs.expectMessage(QStringLiteral("campo Valore pagamento")).icon(Icon::Critical);
+            dialogs.expectMessage(QStringLiteral("nel campo Valore pagamento non è un numero corretto: scrivere ad esempio 1234,50."))
+                .icon(Icon::Critical);
         QTimer::singleShot(0, &forms, [this, &c] {
             ImmissioneSaldo *d = forms.find<ImmissioneSaldo>();
             ASSERT_NE(d, nullptr);
@@ -114,12 +116,12 @@ TEST_F(scadenzeManualeNumeri, TheAmountIsStoredAsTypedOrRefusedNamingItsBox)
         const char *messaggio; // a refusal
         const char *mostrato;  // the box's text once left
         const char *memorizzato;
-    } casi[] = {{"1.234,50", false, "campo Importo", "1,234,50", nullptr},
+    } casi[] = {{"1.234,50", false, "«1,234,50» nel campo Importo non è un numero corretto: scrivere ad esempio 1234,50.", "1,234,50", nullptr},
                 {"1.234,50", true, nullptr, "1.234,50", "123450"},
                 {"1e5", false, nullptr, "100.000,00", "10000000"},
                 {"-1", false, nullptr, "1,00", "100"},
                 {"", false, "Inserire il valore del CREDITO", "0,00", nullptr},
-                {"abc", false, "campo Importo", "abc", nullptr},
+                {"abc", false, "«abc» nel campo Importo non è un numero corretto: scrivere ad esempio 1234,50.", "abc", nullptr},
                 {"2147483648", false, nullptr, "2.147.483.648,00", "214748364800"}};
     for (const auto &c : casi) {
         SCOPED_TRACE((QString::fromLatin1(c.testo) + (c.incollato ? QStringLiteral(" incollato") : QString())).toStdString());
@@ -129,7 +131,7 @@ TEST_F(scadenzeManualeNumeri, TheAmountIsStoredAsTypedOrRefusedNamingItsBox)
         esce(f.NuovoCredito);
         EXPECT_EQ(f.NuovoCredito->text(), QString::fromLatin1(c.mostrato));
         if (c.messaggio) {
-            dialogs.expectMessage(QString::fromLatin1(c.messaggio)).icon(Icon::Critical);
+            dialogs.expectMessage(QString::fromUtf8(c.messaggio)).icon(Icon::Critical);
             QTest::keyClick(f.RegistraCredito, Qt::Key_Return);
             EXPECT_TRUE(pagamenti("ImportoFattura").isEmpty()) << "nothing written";
             EXPECT_TRUE(f.NuovoCredito->hasFocus());
@@ -177,6 +179,44 @@ TEST_F(scadenzeManualeNumeri, TheReferenceNumberIsStoredAsTypedOrRefusedAndDelet
         }
         EXPECT_EQ(verdi(), diVerdi) << "the other customer's entry untouched";
     }
+}
+
+// A name the registry does not hold asks whether to go on: never for an entry whose reference
+// number is then refused.
+TEST_F(scadenzeManualeNumeri, AReferenceBeyondItsFieldIsRefusedBeforeTheQuestionOnTheName)
+{
+    scadenze &f = apriManuale();
+    const QString domanda = QStringLiteral("Il CLIENTE 'NUOVO'  non esite nell'archivio contatti. Continuare lo stesso? ");
+    const auto nuovo = [this] { return archivio.righe(QStringLiteral("NroDoc, ImportoFattura"), QStringLiteral("DesCliente = 'NUOVO'")); };
+    const auto prepara = [&f](const char *numero) {
+        entra(f.Cliente);
+        f.Cliente->lineEdit()->selectAll();
+        QTest::keyClicks(f.Cliente->lineEdit(), QStringLiteral("NUOVO"));
+        esce(f.Cliente);
+        EXPECT_TRUE(f.CodCliFor->text().isEmpty()) << "no registry code";
+        scrivi(f.NuovoCredito, QStringLiteral("20"), false);
+        scrivi(f.NroDoc, QString::fromLatin1(numero), false);
+        esce(f.NroDoc);
+    };
+    for (const char *numero : {"2147483648", "4294967297", "-1", "12,5"}) {
+        SCOPED_TRACE(numero);
+        prepara(numero);
+        dialogs.expectMessage(QStringLiteral("nel campo N.ro Rif. non è")).icon(Icon::Critical);
+        QTest::keyClick(f.RegistraCredito, Qt::Key_Return);
+        EXPECT_FALSE(dialogs.texts().contains(domanda)) << "no question before the refusal";
+        EXPECT_TRUE(f.NroDoc->hasFocus());
+        EXPECT_TRUE(nuovo().isEmpty()) << "nothing written";
+    }
+    // A number its field holds: the question, answered both ways.
+    prepara("7");
+    dialogs.expectMessage(domanda).buttons(vm::ui::Buttons::YesNo).answer(Answer::No);
+    QTest::keyClick(f.RegistraCredito, Qt::Key_Return);
+    EXPECT_TRUE(f.Cliente->hasFocus() || f.Cliente->lineEdit()->hasFocus());
+    EXPECT_TRUE(nuovo().isEmpty());
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Operazione Terminata")).icon(Icon::Information);
+    QTest::keyClick(f.RegistraCredito, Qt::Key_Return);
+    EXPECT_EQ(nuovo(), QStringList{"7|2000"});
 }
 
 TEST_F(scadenzeNumeri, TheCustomerCodeOfTheSelectionIsTheNumberTyped)

@@ -1,11 +1,13 @@
 #include "restaurant/forms/RestaurantFormTest.h"
 
 #include "support/Operatore.h"
+#include "support/TestPictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -106,6 +108,57 @@ TEST_F(F_PrenotazioniRistoranteTest, TheEntryProposesTheHourAndSaves)
     dialogs.expectMessage(QStringLiteral("Attenzione, inserire il tipo di prenotazione!"));
     f.Registra->click();
     EXPECT_TRUE(righeTabella(QStringLiteral("SELECT Indice FROM TabellaPrenotazioniRistorante WHERE RagSociale = 'Verdi'")).isEmpty());
+}
+
+// The form's picture with the open list of the box drawn on it (the list is a window of its own).
+void fotografaTendina(QWidget &f, const QComboBox *box, const QString &nome)
+{
+    QPixmap schermo = f.grab();
+    QWidget *tendina = box->view()->window();
+    QPainter pittore(&schermo);
+    pittore.drawPixmap(f.mapFromGlobal(tendina->mapToGlobal(QPoint(0, 0))), tendina->grab());
+    pittore.end();
+    vm::test::TestPictures::save(schermo, nome);
+}
+
+// The state lists offer the states the bookings hold, and only those: with none stored they are
+// empty; a state typed and saved is offered from then on, in the entry and in the search.
+TEST_F(F_PrenotazioniRistoranteTest, TheStateListsOfferTheStatesStored)
+{
+    archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Esterno"), QStringLiteral("Cena"), 2);
+    F_PrenotazioniRistorante &f = apri();
+    const auto voci = [](const QComboBox *box) {
+        QStringList v;
+        for (int i = 0; i < box->count(); ++i)
+            v << box->itemText(i);
+        return v;
+    };
+    ASSERT_EQ(righeTabella(QStringLiteral("SELECT DISTINCT Stato FROM TabellaPrenotazioniRistorante")), QStringList{""});
+    vm::test::apriTendina(f.Stato, vm::test::Con::Mouse);
+    EXPECT_EQ(voci(f.Stato), QStringList(8, QString()));
+    fotografaTendina(f, f.Stato, QStringLiteral("ristorante-stato-senza-stati.png"));
+    QTest::keyClick(f.Stato->view(), Qt::Key_Escape);
+
+    f.RagSociale->setFocus();
+    QTest::keyClicks(f.RagSociale->lineEdit(), QStringLiteral("Bianchi"));
+    QTest::keyClick(f.RagSociale->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(f.NroPersone, QStringLiteral("2"));
+    vm::test::scegli(f.Tipo, QStringLiteral("Pranzo"), vm::test::Con::Tasti);
+    f.Stato->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.Stato->lineEdit(), QStringLiteral("Confermata"));
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_EQ(righeTabella(QStringLiteral("SELECT Stato FROM TabellaPrenotazioniRistorante WHERE RagSociale = 'Bianchi'")),
+              QStringList{"Confermata"});
+
+    f.StatoRic->setFocus(Qt::TabFocusReason);
+    QStringList attese(7, QString());
+    attese.prepend(QStringLiteral("Confermata"));
+    EXPECT_EQ(voci(f.StatoRic), attese);
+    f.Stato->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(voci(f.Stato), attese);
+    vm::test::apriTendina(f.StatoRic, vm::test::Con::Mouse);
+    fotografaTendina(f, f.StatoRic, QStringLiteral("ristorante-stato-salvato.png"));
+    QTest::keyClick(f.StatoRic->view(), Qt::Key_Escape);
 }
 
 TEST_F(F_PrenotazioniRistoranteTest, ChargedToARoomAndTakenBack)

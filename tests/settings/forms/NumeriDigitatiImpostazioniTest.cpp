@@ -80,22 +80,46 @@ protected:
 
 TEST_F(NumeriDigitatiImpostazioni, TheRatesThePricesAndTheCounts)
 {
+    // The beach on: its rates shown.
+    aggiungi(QStringLiteral("Variabili"), {{"Nomevar", "Avvio_AbilitaGestioneSpiaggia"}, {"ValoreBoolean", true}});
     F_Configurazioni &form = apriAttiva();
     // A rate typed with a point is its decimal comma; one that is no number is refused by name.
+    // A rate goes from 0 to 100, as in the room price lists, and its refusal says so.
     const CasoImpostazione aliquote[] = {
-        {"1.234,50", nullptr, "«1,234,50» nel campo Iva Affitto camere non è un numero corretto"},
-        {"1e5", "100000", nullptr},
-        {"-1", nullptr, "«-1» nel campo Iva Affitto camere non è ammesso: scrivere un numero da 0 in su."},
+        {"1.234,50", nullptr, "«1,234,50» nel campo Iva Affitto camere non è un numero corretto: scrivere un numero da 0 a 100."},
+        {"1e5", nullptr, "«1e5» nel campo Iva Affitto camere non è ammesso: scrivere un numero da 0 a 100."},
+        {"-1", nullptr, "«-1» nel campo Iva Affitto camere non è ammesso: scrivere un numero da 0 a 100."},
         {"", "0", nullptr},
-        {"abc", nullptr, "«abc» nel campo Iva Affitto camere non è un numero corretto"},
-        {"2147483648", "2147483648", nullptr},
+        {"abc", nullptr, "«abc» nel campo Iva Affitto camere non è un numero corretto: scrivere un numero da 0 a 100."},
+        {"2147483648", nullptr, "«2147483648» nel campo Iva Affitto camere non è ammesso: scrivere un numero da 0 a 100."},
         {"12.5", "12,5", nullptr},
+        {"100", "100", nullptr},
     };
     for (const CasoImpostazione &c : aliquote)
         prova(form, form.parametri->IvaPrenotazioni, "IvaPrenotazioni", c);
+    // Every other rate box the same.
+    const struct {
+        QLineEdit *box;
+        const char *nome;
+        const char *campo;
+    } altre[] = {{form.parametri->IvaAbbuono, "IvaAbbuono", "Iva Abbuono"},
+                 {form.parametri->IvaRistorante, "IvaRistorante", "Iva Ristorante"},
+                 {form.parametri->IvaPrenotazioniSale, "IvaPrenotazioniSale", "Iva Affitto Sale"},
+                 {form.parametri->IvaSky, "IvaSky", "Iva Sky"},
+                 {form.parametri->IvaCentralino, "IvaCentralino", "Iva Centralino"},
+                 {form.parametri->IvaSpiaggia, "IvaSpiaggia", "Iva Spiaggia"},
+                 {form.parametri->IvaAbbuonoSpiaggia, "IvaAbbuonoSpiaggia", "Iva Abbuono Spiaggia"}};
+    for (const auto &a : altre) {
+        const std::string campo = std::string("nel campo ") + a.campo + " non è ammesso: scrivere un numero da 0 a 100.";
+        const std::string oltre = "«100000» " + campo, lungo = "«2147483648» " + campo;
+        prova(form, a.box, a.nome, {"100000", nullptr, oltre.c_str()});
+        prova(form, a.box, a.nome, {"2147483648", nullptr, lungo.c_str()});
+        prova(form, a.box, a.nome, {"22", "22", nullptr});
+    }
 
+    // An amount's refusal proposes what its box takes by keys: a typed "." is a comma there.
     const CasoImpostazione prezzi[] = {
-        {"1.234,50", nullptr, "«1,234,50» nel campo Mezza Pensione non è un numero corretto"},
+        {"1.234,50", nullptr, "«1,234,50» nel campo Mezza Pensione non è un numero corretto: scrivere ad esempio 1234,50."},
         {"1e5", "100000", nullptr},
         {"-1", "-1", nullptr},
         {"", "0", nullptr},
@@ -131,6 +155,29 @@ TEST_F(NumeriDigitatiImpostazioni, TheRatesThePricesAndTheCounts)
     };
     for (const CasoImpostazione &c : minuti)
         prova(form, form.sky->IntervalloAggiornamentoAutomaticoSky, "IntervalloAggiornamentoAutomaticoSky", c);
+}
+
+// A rate stored above 100 before rates were held to 100: refused by name where the operator can
+// type it again; kept as stored, never blocking the save, where its box is not shown.
+TEST_F(NumeriDigitatiImpostazioni, AStoredRateAbove100IsRefusedOnlyWhereItsBoxIsShown)
+{
+    impostazioni({{"RagSociale", "Albergo Belvedere"}, {"IvaSpiaggia", 100000.0}, {"IvaSky", 22.0}});
+    {
+        F_Configurazioni &form = apriAttiva();
+        ASSERT_FALSE(form.parametri->IvaSpiaggia->isVisibleTo(&form)) << "the beach is off";
+        salva(form);
+        forms.unload<shared::MessaggioBox>();
+        EXPECT_EQ(memorizzato("IvaSpiaggia"), QStringLiteral("100000"));
+        forms.unloadAll();
+    }
+    aggiungi(QStringLiteral("Variabili"), {{"Nomevar", "Avvio_AbilitaGestioneSpiaggia"}, {"ValoreBoolean", true}});
+    F_Configurazioni &form = apriAttiva();
+    digitaNelBoxImpostazioni(form.parametri->IvaSky, QStringLiteral("10"));
+    dialogs.expectMessage(QStringLiteral("«100000» nel campo Iva Spiaggia non è ammesso: scrivere un numero da 0 a 100.")).icon(Icon::Critical);
+    salva(form);
+    EXPECT_TRUE(form.parametri->IvaSpiaggia->hasFocus()) << "the box refused handed back";
+    EXPECT_EQ(memorizzato("IvaSky"), QStringLiteral("22")) << "nothing saved";
+    prova(form, form.parametri->IvaSpiaggia, "IvaSpiaggia", {"22", "22", nullptr});
 }
 
 TEST_F(NumeriDigitatiImpostazioni, TheVatSlots)

@@ -12,6 +12,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QCheckBox>
+#include <QPair>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -344,6 +345,50 @@ TEST_F(FinestraStatistiche, AfterThreeRefreshesOfOtherFiguresTheChartShowsAndPri
     const QString stampato = vm::test::pdfText(vm::test::pdfStampato(dialogs.texts()));
     EXPECT_EQ(stampato.count(QStringLiteral("Gen.")), 1) << stampato.toStdString();
     EXPECT_FALSE(stampato.contains(QStringLiteral("1000"))) << stampato.toStdString();
+}
+
+// The value axis's labels as the chart shows them, from the bottom up: the texts left of the plot.
+QStringList etichetteAsse(GraficoStatistiche &grafico)
+{
+    QCoreApplication::processEvents();
+    const QRectF area = grafico.chart()->mapRectToScene(grafico.chart()->plotArea());
+    QList<QPair<double, QString>> etichette;
+    for (QGraphicsItem *elemento : grafico.scene()->items())
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(elemento); t && t->isVisible() && !t->toPlainText().isEmpty()
+                                                                    && t->sceneBoundingRect().right() <= area.left() + 1)
+            etichette.append({-t->sceneBoundingRect().center().y(), t->toPlainText()});
+    std::sort(etichette.begin(), etichette.end());
+    QStringList testi;
+    for (const auto &e : etichette)
+        testi << e.second;
+    return testi;
+}
+
+TEST_F(FinestraStatistiche, TheValueAxisShowsEachTickOnceWithItsOwnValueOnScreenAndPrinted)
+{
+    archivio.stato.stampanti.StampantePdf = reports::Printers::pdfPrinterName();
+    archivio.prenotazione(giorno(3, 1, 2025), 1.5);
+    ricorda({"2025"});
+    F_Statistiche &f = apri();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    // Takings of 1,50: Italian numbers, in halves.
+    EXPECT_EQ(etichetteAsse(*f.Grafico), (QStringList{"0,0", "0,5", "1,0", "1,5", "2,0"}));
+
+    // A count of one booking: whole ticks, each once (never 0, 1, 1, 2).
+    vm::test::scegli(f.TipoStatistiche, QString::fromLatin1(S::PrenotazioniRicevute), vm::test::Con::Mouse);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.Grafico->serie()[0].valori.value(0), 1);
+    EXPECT_EQ(etichetteAsse(*f.Grafico), (QStringList{"0", "1", "2"}));
+    fotografa(f, "F_Statistiche_asse_di_un_conteggio.png");
+
+    // The printed chart carries the same ticks.
+    f.Picture1_Click();
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    f.Stampa->click();
+    const QStringList righe = vm::test::pdfText(vm::test::pdfStampato(dialogs.texts())).split(u'\n', Qt::SkipEmptyParts);
+    for (const char *tacca : {"0", "1", "2"})
+        EXPECT_EQ(righe.count(QString::fromLatin1(tacca)), 1) << tacca << ": " << righe.join(u'|').toStdString();
 }
 
 TEST_F(FinestraStatistiche, ATotalTooWideForItsFieldIsPrintedAsHashesNotCut)

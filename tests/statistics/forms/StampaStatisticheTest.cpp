@@ -6,6 +6,8 @@
 #include "statistics/forms/GraficoStatistiche.h"
 
 #include "core/FixedClock.h"
+#include "core/ItalianFormat.h"
+#include "reports/PrintTarget.h"
 #include "ui/FlexGrid.h"
 
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace vm::statistics::test {
 namespace {
@@ -135,6 +138,47 @@ TEST_F(StampaFinestraStatistiche, TheChartTabDrawsTheChartOnThePage)
     EXPECT_TRUE(testo.contains(QStringLiteral("INCASSI HOTEL"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("Apr."))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("2025"))) << testo.toStdString();
+}
+
+// The longest title a selection makes (a nation, a region and a tour operator of 250 characters)
+// and figures as wide as a month's takings can be: the printed chart keeps every word of them.
+TEST(GraficoStatisticheStampato, TheLongestTitleAndTheWidestFiguresPrintWhole)
+{
+    QString operatore;
+    for (int i = 0; operatore.size() < 250; ++i)
+        operatore += (operatore.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("VIAGGI%1").arg(QChar(u'A' + i % 26));
+    operatore.truncate(250);
+    const QString titolo = QStringLiteral("PRENOTAZIONI RICEVUTE HOTEL (Stato: REPUBBLICA DEMOCRATICA DEL CONGO) (Regione: "
+                                          "TRENTINO-ALTO ADIGE) (Tour Operator: ")
+                           + operatore + u')';
+    GraficoStatistiche grafico;
+    grafico.resize(732, 468); // the window's chart, 10980 by 7020 twips
+    grafico.setTitolo(titolo);
+    QList<GraficoStatistiche::Serie> serie;
+    for (int anno = 0; anno < 5; ++anno) {
+        QList<double> mesi;
+        for (int m = 0; m < 12; ++m)
+            mesi << (m % 2 ? -99999999999.99 : 99999999999.99);
+        serie << GraficoStatistiche::Serie{QString::number(9995 + anno), Qt::darkBlue, mesi};
+    }
+    QStringList mesi;
+    for (int m = 1; m <= 12; ++m)
+        mesi << core::ItalianFormat::monthName(m).left(3) + u'.';
+    grafico.setDati(mesi, serie);
+    grafico.show();
+    QCoreApplication::processEvents();
+
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("grafico.pdf"));
+    grafico.stampa(*reports::PrintTarget::pdf(pdf, {}));
+    vm::test::pdfPicture(pdf, QStringLiteral("grafico-statistiche-titolo-piu-lungo"));
+    const QString testo = vm::test::pdfText(pdf);
+    EXPECT_FALSE(testo.contains(QStringLiteral("..."))) << testo.toStdString();
+    for (const QString &parola : titolo.split(u' '))
+        EXPECT_TRUE(testo.contains(parola)) << "cut or missing: " << parola.toStdString();
+    for (int anno = 9995; anno < 10000; ++anno)
+        EXPECT_TRUE(testo.contains(QString::number(anno))) << anno;
+    grafico.close();
 }
 
 TEST_F(StampaFinestraStatistiche, ATablePrintWhoseLinesCannotBeWrittenPrintsNothingAndSaysSo)

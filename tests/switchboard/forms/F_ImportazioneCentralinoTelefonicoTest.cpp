@@ -107,13 +107,16 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheIntervalIsHeldAt60AndTheCostsA
 
 TEST_F(F_ImportazioneCentralinoTelefonicoTest, AnIntervalNeverEnteredIsSavedAgainAsItWas)
 {
-    impostazioni({{"SecondiAggiornamentoCentralino", 30.0}});
-    F_ImportazioneCentralinoTelefonico &f = apri();
-    f.Fine->click();
-    settle();
-    EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), 30);
-    EXPECT_EQ(impostazione("CostoAlMinutoCentralino").toDouble(), 0);
-    EXPECT_FALSE(impostazione("CostoAlMinutoCentralino").isNull());
+    // An archive that stores 0 keeps it (the main window then does not poll) until the box is typed into.
+    for (const double secondi : {30.0, 0.0}) {
+        impostazioni({{"SecondiAggiornamentoCentralino", secondi}});
+        F_ImportazioneCentralinoTelefonico &f = apri();
+        f.Fine->click();
+        settle();
+        EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), secondi);
+        EXPECT_EQ(impostazione("CostoAlMinutoCentralino").toDouble(), 0);
+        EXPECT_FALSE(impostazione("CostoAlMinutoCentralino").isNull());
+    }
 }
 
 TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheCostPerMinuteIsStoredAsTheNumberTypedOrRefusedByName)
@@ -172,20 +175,17 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheCostPerMinuteIsStoredAsTheNumb
     }
 }
 
-TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheIntervalIsHeldAt60WhenLeftAndOtherwiseSavedOnlyAsANumber)
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheIntervalTypedIsHeldAt60WhenLeftOrWhenTheWindowIsClosedFromIt)
 {
     const struct {
         const char *testo;
-        bool lasciato;                 // the operator leaves the box (Tab) before closing
-        std::optional<double> salvato; // none: refused by name, the form stays
+        bool lasciato; // the operator leaves the box (Tab) before closing; else closes the window from the box
     } casi[] = {
-        {"1.234,50", true, 60}, {"abc", true, 60},  {"", true, 60},        {"-1", true, 60},
-        {"2147483648", true, 60}, {"60", true, 60}, {"60,0", true, 60},
-        {"30", false, 30},        {"0", false, 0},  {"abc", false, std::nullopt}, {"-1", false, std::nullopt},
-        {"1e5", false, 100000},
+        {"1.234,50", true}, {"abc", true}, {"", true},  {"-1", true},  {"2147483648", true}, {"60", true}, {"60,0", true},
+        {"30", false},      {"0", false},  {"", false}, {"abc", false}, {"-1", false},        {"1e5", false}, {"60", false},
     };
     for (const auto &c : casi) {
-        SCOPED_TRACE(std::string(c.testo) + (c.lasciato ? " left" : " not left"));
+        SCOPED_TRACE(std::string(c.testo) + (c.lasciato ? " left" : " closed from the box"));
         impostazioni({{"SecondiAggiornamentoCentralino", 60.0}});
         F_ImportazioneCentralinoTelefonico &f = apri();
         QLineEdit *box = f.SecondiAggiornamentoCentralino;
@@ -193,25 +193,19 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheIntervalIsHeldAt60WhenLeftAndO
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, QString::fromLatin1(c.testo));
+        // Any other interval is told and put back to 60, whichever way the box is left: 0 (no poll
+        // at all) is never saved from the form.
+        if (vm::db::TextRules::val(QString::fromLatin1(c.testo)) != 60)
+            dialogs.expectMessage(QString::fromUtf8(ImpostazioniCentralino::MessaggioSecondi)).icon(vm::ui::Icon::Information);
         if (c.lasciato) {
-            if (vm::db::TextRules::val(QString::fromLatin1(c.testo)) != 60)
-                dialogs.expectMessage(QString::fromUtf8(ImpostazioniCentralino::MessaggioSecondi));
             QTest::keyClick(box, Qt::Key_Tab);
             EXPECT_EQ(vm::db::TextRules::val(box->text()), 60);
         }
-        if (!c.salvato) {
-            dialogs.expectMessage(QStringLiteral("nel campo Aggiorna ogni")).icon(vm::ui::Icon::Critical);
-            f.close();
-            settle();
-            ASSERT_EQ(forms.find<F_ImportazioneCentralinoTelefonico>(), &f);
-            EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), 60);
-            box->selectAll();
-            QTest::keyClicks(box, QStringLiteral("60"));
-        }
-        f.close();
+        f.close(); // the window's close box
         settle();
         ASSERT_EQ(forms.find<F_ImportazioneCentralinoTelefonico>(), nullptr);
-        EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), c.salvato.value_or(60));
+        EXPECT_EQ(impostazione("SecondiAggiornamentoCentralino").toDouble(), 60);
+        EXPECT_EQ(archivio.stato.configurazione.SecondiAggiornamentoCentralino, 60);
     }
 }
 
@@ -246,6 +240,50 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, ACallDeletedFromTheListIsNotCharg
     EXPECT_TRUE(archivio.chiamate().isEmpty());
     EXPECT_EQ(archivio.addebiti().size(), 1);
     EXPECT_FALSE(avvio.importazioneInSospeso());
+}
+
+TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheLinesReceivedThatGiveNoCallAreToldOnce)
+{
+    test::Record buona, illeggibile, vuota;
+    illeggibile.numero = QStringLiteral("2");
+    illeggibile.intero = QStringLiteral("   12.50");
+    vuota.numero = QStringLiteral("3");
+    vuota.intero = QStringLiteral("        ");
+    vuota.decimali = QStringLiteral("   ");
+    QBuffer linea;
+    linea.setData(QByteArray("TRAFFICO TELEFONICO - PAGINA 1\r\n") + buona.riga() + illeggibile.riga() + vuota.riga());
+    ASSERT_TRUE(linea.open(QIODevice::ReadOnly));
+    ctx.lineaCentralino = [&linea] { return &linea; };
+    ctx.importazione.setAttesaLettura(0.01);
+
+    F_ImportazioneCentralinoTelefonico &f = apri();
+    dialogs.expectMessage(QStringLiteral("non si leggono come chiamate e non sono state importate")).icon(vm::ui::Icon::Exclamation);
+    f.Command2->click(); // "Importa Movimenti da Centralino"
+    const QString messaggio = dialogs.texts().value(0);
+    EXPECT_TRUE(messaggio.endsWith(QStringLiteral("\nTRAFFICO TELEFONICO - PAGINA 1\n") + illeggibile.testo())) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(QStringLiteral("ImportazioniCentralinoOld"))) << messaggio.toStdString();
+    // The call with no amount at all is stored at 0, the others that read as ever.
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndiceMovimentoCentralino, Importo FROM TabellaMovimentiCentralino ORDER BY Indice")),
+              (QStringList{QStringLiteral("0001|1,25"), QStringLiteral("3|0")}));
+    EXPECT_EQ(colonna(f.RigheArt, 9).size(), 2);
+
+    // Told once: the next import and the next opening say nothing of them.
+    f.Command2->click();
+    f.Fine->click();
+    settle();
+    apri();
+    EXPECT_EQ(dialogs.texts().size(), 1);
+
+    // Lines the main window's cycle met while the window was closed are told when it opens.
+    forms.find<F_ImportazioneCentralinoTelefonico>()->Fine->click();
+    settle();
+    QBuffer altra;
+    altra.setData(QByteArray("RIGA SENZA CHIAMATA\r\n"));
+    ASSERT_TRUE(altra.open(QIODevice::ReadOnly));
+    ctx.importazione.Esegui_Click(&altra);
+    dialogs.expectMessage(QStringLiteral("\nRIGA SENZA CHIAMATA")).icon(vm::ui::Icon::Exclamation);
+    apri();
+    EXPECT_EQ(dialogs.texts().size(), 2);
 }
 
 TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheListFollowsTheRoomTypedAndTheStateChosen)
@@ -355,7 +393,7 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, ADoubleClickOpensTheBookingTheCal
     archivio.stato.consegne.IndicePrenotazioneDaAprire = 0;
     dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::MessaggioPrenotazioneAperta));
     clicca(f.RigheArt, 1, true);
-    EXPECT_EQ(aperte.size(), 1);
+    EXPECT_EQ(aperte, (QList<std::int32_t>{prenotazione, 0})) << "the open form brought forward, handed nothing";
     EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 0) << "no key left behind for a later opening";
 }
 

@@ -1,0 +1,128 @@
+#include "shared/RigheCaricate.h"
+
+#include "db/Database.h"
+
+namespace vm::shared {
+
+RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &selezione)
+{
+    RigheCaricate lette;
+    lette.m_selezione = selezione;
+    lette.m_letta = true;
+    QString sql = QStringLiteral("SELECT * FROM ") + selezione.tabella;
+    if (!selezione.condizione.isEmpty())
+        sql += QStringLiteral(" WHERE ") + selezione.condizione;
+    vm::db::Recordset rs = db.openRecordset(sql, selezione.parametri);
+    lette.m_colonne = rs.fieldNames();
+    const int chiave = rs.fieldIndex(selezione.chiave);
+    const int colonne = rs.fieldCount();
+    for (; !rs.eof(); rs.moveNext()) {
+        std::vector<vm::db::Value> valori;
+        valori.reserve(size_t(colonne));
+        for (int c = 0; c < colonne; ++c)
+            valori.push_back(rs.value(c));
+        lette.m_righe[rs.value(chiave).toLong()] = std::move(valori);
+    }
+    return lette;
+}
+
+RigheCaricate RigheCaricate::rileggi(const vm::db::Database &db) const
+{
+    return leggi(db, m_selezione);
+}
+
+RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
+{
+    RigheCaricate una;
+    const auto trovata = m_righe.find(chiave);
+    if (trovata == m_righe.end())
+        return una;
+    una.m_selezione = {m_selezione.tabella, m_selezione.chiave + QStringLiteral(" = ?"), {chiave}, m_selezione.chiave};
+    una.m_letta = true;
+    una.m_colonne = m_colonne;
+    una.m_righe.emplace(chiave, trovata->second);
+    return una;
+}
+
+QList<std::int64_t> RigheCaricate::chiavi() const
+{
+    QList<std::int64_t> chiavi;
+    chiavi.reserve(qsizetype(m_righe.size()));
+    for (const auto &[chiave, valori] : m_righe)
+        chiavi << chiave;
+    return chiavi;
+}
+
+int RigheCaricate::colonna(const QString &nome) const
+{
+    for (int c = 0; c < m_colonne.size(); ++c)
+        if (m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+vm::db::Value RigheCaricate::valore(std::int64_t chiave, const QString &nome) const
+{
+    const auto riga = m_righe.find(chiave);
+    const int c = colonna(nome);
+    if (riga == m_righe.end() || c < 0)
+        return {};
+    return riga->second[size_t(c)];
+}
+
+RigheCaricate::Stato RigheCaricate::confronta(const RigheCaricate &ora, std::int64_t chiave, const QStringList &colonne,
+                                              bool solo) const
+{
+    const auto prima = m_righe.find(chiave);
+    if (prima == m_righe.end())
+        return Stato::Invariata;
+    const auto adesso = ora.m_righe.find(chiave);
+    if (adesso == ora.m_righe.end())
+        return Stato::Cancellata;
+    for (int c = 0; c < m_colonne.size(); ++c) {
+        const QString &nome = m_colonne[c];
+        if (colonne.contains(nome, Qt::CaseInsensitive) != solo)
+            continue;
+        const int altra = ora.colonna(nome);
+        // A column added to the table meanwhile (an upgrade at another workstation) is no change.
+        if (altra >= 0 && !(prima->second[size_t(c)] == adesso->second[size_t(altra)]))
+            return Stato::Modificata;
+    }
+    return Stato::Invariata;
+}
+
+RigheCaricate::Stato RigheCaricate::stato(const RigheCaricate &ora, std::int64_t chiave, const QStringList &esclusa) const
+{
+    return confronta(ora, chiave, esclusa, false);
+}
+
+RigheCaricate::Stato RigheCaricate::statoSu(const RigheCaricate &ora, std::int64_t chiave, const QStringList &solo) const
+{
+    return confronta(ora, chiave, solo, true);
+}
+
+bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &colonna) const
+{
+    return contiene(chiave) && statoSu(ora, chiave, {colonna}) != Stato::Invariata;
+}
+
+RigheCaricate::Differenza RigheCaricate::primaDifferenza(const RigheCaricate &ora, const QStringList &esclusa) const
+{
+    for (const auto &[chiave, valori] : m_righe) {
+        const Stato s = stato(ora, chiave, esclusa);
+        if (s != Stato::Invariata)
+            return {s, chiave};
+    }
+    return {};
+}
+
+QList<std::int64_t> RigheCaricate::aggiunte(const RigheCaricate &ora) const
+{
+    QList<std::int64_t> nuove;
+    for (const auto &[chiave, valori] : ora.m_righe)
+        if (!contiene(chiave))
+            nuove << chiave;
+    return nuove;
+}
+
+} // namespace vm::shared

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "db/Value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace vm::db {
+class Database;
+}
+
+namespace vm::shared {
+
+// Some rows of one table as a form read them when it loaded its record, kept so that its save can
+// compare them, inside its own transaction, with what is stored then. Several workstations work on
+// one archive: between the load and the save another one may have changed a row, deleted it or
+// added one, and the save must neither undo nor revive what it wrote. The rows are read whole,
+// with every column, and compared value for value as the archive gives them back.
+class RigheCaricate
+{
+public:
+    // The rows of `tabella` that `condizione` picks (an SQL condition, "?" for each of
+    // `parametri`), known by the whole-number column `chiave`. No condition: the whole table.
+    struct Selezione {
+        QString tabella;
+        QString condizione;
+        vm::db::Params parametri;
+        QString chiave = QStringLiteral("Indice");
+    };
+
+    // How a row read at the load stands now.
+    enum class Stato {
+        Invariata,  // stored as it was read
+        Modificata, // stored with another value in a column compared
+        Cancellata, // no longer stored
+    };
+
+    // Nothing read: the record was not loaded from the archive (a new one).
+    RigheCaricate() = default;
+
+    // The rows the selection picks now.
+    static RigheCaricate leggi(const vm::db::Database &db, const Selezione &selezione);
+    // The same selection read again now (inside a save's transaction), to compare with this one.
+    RigheCaricate rileggi(const vm::db::Database &db) const;
+    // The one row `chiave` of this reading as a reading of its own, read again by its key alone:
+    // the row of a list that a form puts into its boxes, as the list read it. Nothing read when
+    // this reading does not hold the row.
+    RigheCaricate riga(std::int64_t chiave) const;
+
+    bool letta() const { return m_letta; }
+    const Selezione &selezione() const { return m_selezione; }
+    bool vuota() const { return m_righe.empty(); }
+    // The keys read, in ascending order.
+    QList<std::int64_t> chiavi() const;
+    bool contiene(std::int64_t chiave) const { return m_righe.count(chiave) != 0; }
+    // A column of a row read; NULL for a row or column not read.
+    vm::db::Value valore(std::int64_t chiave, const QString &colonna) const;
+
+    // How the row `chiave` of this reading stands in `ora`, read again with the same selection:
+    // compared on every column except `esclusa` (the columns that other windows keep, such as a
+    // total worked out from other rows), or only on `solo` when it is not empty. A row this
+    // reading does not hold counts as Invariata (nothing was loaded to lose).
+    Stato stato(const RigheCaricate &ora, std::int64_t chiave, const QStringList &esclusa = {}) const;
+    Stato statoSu(const RigheCaricate &ora, std::int64_t chiave, const QStringList &solo) const;
+    // Whether the one column stands now as it was read (a row gone counts as changed).
+    bool cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &colonna) const;
+    // The first row read that is no longer Invariata in `ora` (on every column but `esclusa`),
+    // with its state; Invariata and key 0 when every one is.
+    struct Differenza {
+        Stato stato = Stato::Invariata;
+        std::int64_t chiave = 0;
+    };
+    Differenza primaDifferenza(const RigheCaricate &ora, const QStringList &esclusa = {}) const;
+    // The keys stored in `ora` that this reading does not hold: rows added elsewhere since.
+    QList<std::int64_t> aggiunte(const RigheCaricate &ora) const;
+
+private:
+    int colonna(const QString &nome) const;
+    Stato confronta(const RigheCaricate &ora, std::int64_t chiave, const QStringList &colonne, bool solo) const;
+
+    Selezione m_selezione;
+    bool m_letta = false;
+    QStringList m_colonne;
+    std::map<std::int64_t, std::vector<vm::db::Value>> m_righe;
+};
+
+} // namespace vm::shared

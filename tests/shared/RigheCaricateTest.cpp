@@ -1,0 +1,256 @@
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+#include "shared/RigheDaRegistrare.h"
+
+#include "db/Database.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vm::shared;
+using vm::db::Database;
+using vm::db::FieldDef;
+using vm::db::FieldType;
+using Stato = RigheCaricate::Stato;
+using Riga = RigheDaRegistrare::Riga;
+
+namespace {
+
+// Two workstations on one archive: the form's own connection and another one.
+class RigheCaricateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString percorso = dir.filePath(QStringLiteral("Archivio.mdb"));
+        qui = Database::create(percorso);
+        qui.createTable(QStringLiteral("Righe"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+        qui.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Scheda"), FieldType::Long});
+        qui.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Nota"), FieldType::Text, 50});
+        qui.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Totale"), FieldType::Double});
+        int indice = 0;
+        for (int scheda : {1, 1, 1, 2})
+            qui.execute(QStringLiteral("INSERT INTO Righe (Indice, Scheda, Nota, Totale) VALUES (?, ?, 'a', 10.5)"), {++indice, scheda});
+        altra = Database::openSeparate(percorso);
+    }
+
+    RigheCaricate leggiScheda1() const
+    {
+        return RigheCaricate::leggi(qui, {QStringLiteral("Righe"), QStringLiteral("Scheda = ?"), {1}});
+    }
+
+    QTemporaryDir dir;
+    Database qui;
+    Database altra;
+};
+
+TEST_F(RigheCaricateTest, ReadsTheSelectedRowsByTheirKey)
+{
+    const RigheCaricate lette = leggiScheda1();
+    EXPECT_TRUE(lette.letta());
+    EXPECT_EQ(lette.chiavi(), (QList<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(lette.valore(2, QStringLiteral("nota")).toString(), "a"); // a column is named without regard to case
+    EXPECT_TRUE(lette.valore(4, QStringLiteral("Nota")).isNull());
+    EXPECT_FALSE(RigheCaricate().letta());
+}
+
+TEST_F(RigheCaricateTest, TellsWhatAnotherWorkstationDidToEachRow)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'b' WHERE Indice = 1"));
+    altra.execute(QStringLiteral("DELETE FROM Righe WHERE Indice = 2"));
+    altra.execute(QStringLiteral("UPDATE Righe SET Totale = 99 WHERE Indice = 3"));
+    altra.execute(QStringLiteral("INSERT INTO Righe (Indice, Scheda, Nota, Totale) VALUES (5, 1, 'nuova', 0)"));
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'x' WHERE Indice = 4")); // another record's row
+
+    const RigheCaricate ora = lette.rileggi(qui);
+    EXPECT_EQ(lette.stato(ora, 1), Stato::Modificata);
+    EXPECT_EQ(lette.stato(ora, 2), Stato::Cancellata);
+    EXPECT_EQ(lette.stato(ora, 3), Stato::Modificata);
+    // A total that other windows keep is left out of the comparison, or compared alone.
+    EXPECT_EQ(lette.stato(ora, 3, {QStringLiteral("Totale")}), Stato::Invariata);
+    EXPECT_EQ(lette.statoSu(ora, 1, {QStringLiteral("Totale")}), Stato::Invariata);
+    EXPECT_TRUE(lette.cambiata(ora, 3, QStringLiteral("Totale")));
+    EXPECT_FALSE(lette.cambiata(ora, 3, QStringLiteral("Nota")));
+    EXPECT_TRUE(lette.cambiata(ora, 2, QStringLiteral("Nota")));
+    EXPECT_EQ(lette.aggiunte(ora), (QList<std::int64_t>{5}));
+    const RigheCaricate::Differenza prima = lette.primaDifferenza(ora);
+    EXPECT_EQ(prima.stato, Stato::Modificata);
+    EXPECT_EQ(prima.chiave, 1);
+    EXPECT_EQ(lette.stato(ora, 5), Stato::Invariata); // not loaded: nothing to lose
+}
+
+TEST_F(RigheCaricateTest, RowsWrittenAgainWithTheSameValuesAreUnchanged)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'a', Totale = 10.5 WHERE Scheda = 1"));
+    const RigheCaricate ora = lette.rileggi(qui);
+    EXPECT_EQ(lette.primaDifferenza(ora).stato, Stato::Invariata);
+    EXPECT_TRUE(lette.aggiunte(ora).isEmpty());
+}
+
+TEST_F(RigheCaricateTest, AColumnAddedMeanwhileIsNoChange)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Nuovo"), FieldType::Text, 10});
+    altra.execute(QStringLiteral("UPDATE Righe SET Nuovo = 'z'"));
+    EXPECT_EQ(lette.primaDifferenza(lette.rileggi(qui)).stato, Stato::Invariata);
+}
+
+// A row picked from a list keeps the list's reading of it, and is read again by its key alone:
+// what its save compares with, on the columns it writes.
+TEST_F(RigheCaricateTest, ARowOfAListIsComparedByItsKeyAloneOnTheColumnsASaveWrites)
+{
+    const RigheCaricate riga = leggiScheda1().riga(2);
+    EXPECT_EQ(riga.chiavi(), QList<std::int64_t>{2});
+    EXPECT_FALSE(leggiScheda1().riga(4).letta()); // not in the list: nothing read
+    const AltraPostazione::Record record{QStringLiteral("la riga 2"), true};
+    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, riga, record));
+    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, RigheCaricate(), record));
+
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'b' WHERE Indice IN (1, 2)"));
+    altra.execute(QStringLiteral("UPDATE Righe SET Totale = 1 WHERE Indice = 2"));
+    EXPECT_EQ(riga.rileggi(qui).chiavi(), QList<std::int64_t>{2});
+    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, riga, record, {QStringLiteral("Scheda")}));
+    const auto modificata = AltraPostazione::scontroRiga(qui, riga, record, {QStringLiteral("Totale")});
+    ASSERT_TRUE(modificata);
+    EXPECT_EQ(modificata->conflitto.stato, Stato::Modificata);
+    EXPECT_EQ(modificata->conflitto.record.nome, record.nome);
+    EXPECT_EQ(modificata->ora.valore(2, QStringLiteral("Totale")).toDouble(), 1.0); // as stored now
+    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, modificata->ora, record)); // compared with that, it stands
+
+    altra.execute(QStringLiteral("DELETE FROM Righe WHERE Indice = 2"));
+    const auto cancellata = AltraPostazione::scontroRiga(qui, riga, record);
+    ASSERT_TRUE(cancellata);
+    EXPECT_EQ(cancellata->conflitto.stato, Stato::Cancellata);
+    EXPECT_TRUE(cancellata->ora.vuota());
+    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, cancellata->ora, record)); // saved again after Yes: added
+}
+
+TEST(AltraPostazioneTest, ASaveWritesOnlyWhatTheOperatorChangedAndRefusesAClash)
+{
+    using Scelta = AltraPostazione::Scelta;
+    const struct {
+        bool cambiataQui;
+        Stato stato;
+        Scelta scelta;
+    } casi[] = {
+        {false, Stato::Invariata, Scelta::Lascia},  {false, Stato::Modificata, Scelta::Lascia},
+        {false, Stato::Cancellata, Scelta::Lascia}, {true, Stato::Invariata, Scelta::Scrivi},
+        {true, Stato::Modificata, Scelta::Rifiuta}, {true, Stato::Cancellata, Scelta::Rifiuta},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(AltraPostazione::scegli(c.cambiataQui, c.stato), c.scelta) << c.cambiataQui << " " << int(c.stato);
+}
+
+TEST(AltraPostazioneTest, MessagesNameTheRecordWithItsGender)
+{
+    const AltraPostazione::Record prenotazione{QStringLiteral("la prenotazione N° 12"), true};
+    const AltraPostazione::Record piano{QStringLiteral("il piano 1"), false};
+    EXPECT_EQ(AltraPostazione::rifiuto({prenotazione, Stato::Modificata}),
+              "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura: "
+              "ricaricarla prima di registrare.");
+    EXPECT_EQ(AltraPostazione::rifiuto({prenotazione, Stato::Cancellata}),
+              "Attenzione, la prenotazione N° 12 è stata cancellata da un'altra postazione dopo la sua apertura: "
+              "ricaricarla prima di registrare.");
+    EXPECT_EQ(AltraPostazione::domanda({{QStringLiteral("la riga del listino Base dal 01/06 al 30/06"), true}, Stato::Modificata}),
+              "Attenzione, la riga del listino Base dal 01/06 al 30/06 è stata modificata da un'altra postazione dopo la sua "
+              "apertura. Sovrascriverla con i dati mostrati?");
+    EXPECT_EQ(AltraPostazione::domanda({piano, Stato::Cancellata}),
+              "Attenzione, il piano 1 è stato cancellato da un'altra postazione dopo la sua apertura. Registrarlo di nuovo?");
+    EXPECT_EQ(AltraPostazione::ricarica(piano),
+              "Ricaricare il piano 1 dall'archivio? Le modifiche non registrate andranno perse.");
+}
+
+// A form's three rows (keys 1 to 3) saved after another workstation did something to one of them,
+// and the operator something to one of them: what stands stored after the save.
+class RigheDaRegistrareTest : public RigheCaricateTest
+{
+protected:
+    void SetUp() override
+    {
+        RigheCaricateTest::SetUp();
+        qui.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Posto"), FieldType::Long});
+        qui.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Flag"), FieldType::Long});
+        qui.execute(QStringLiteral("UPDATE Righe SET Nota = 'n' || Indice, Posto = Indice, Flag = 0"));
+    }
+
+    // Saves the form's rows (the note and the place of each) as the form holds them now.
+    std::optional<RigheCaricate::Stato> salva(const RigheCaricate &caricate, const QList<Riga> &adesso)
+    {
+        const RigheDaRegistrare::Piano piano =
+            RigheDaRegistrare::pianifica(caricate, caricate.rileggi(qui), {QStringLiteral("Flag")}, comeCaricate, adesso);
+        if (!piano.rifiuto)
+            RigheDaRegistrare::esegui(qui, QStringLiteral("Righe"), piano, comeCaricate, [&](vm::db::Recordset &rs, int r, const Riga *) {
+                rs.setValue(QStringLiteral("Scheda"), 1);
+                rs.setValue(QStringLiteral("Nota"), adesso[r].valori.front());
+                rs.setValue(QStringLiteral("Posto"), adesso[r].posizione);
+            });
+        return piano.rifiuto;
+    }
+
+    QStringList registrate() const
+    {
+        QStringList out;
+        for (vm::db::Recordset rs = qui.openRecordset(QStringLiteral("SELECT Indice, Nota, Posto FROM Righe WHERE Scheda = 1 ORDER BY Indice")); !rs.eof();
+             rs.moveNext())
+            out << rs.value(0).toString() + u'|' + rs.value(1).toString() + u'|' + rs.value(2).toString();
+        return out;
+    }
+
+    const QList<Riga> comeCaricate{{1, {QStringLiteral("n1")}, 1}, {2, {QStringLiteral("n2")}, 2}, {3, {QStringLiteral("n3")}, 3}};
+};
+
+struct CasoAltraPostazione {
+    const char *nome;
+    const char *altrove; // what the other workstation did, as SQL
+    QList<Riga> adesso;  // the form's rows now
+    std::optional<RigheCaricate::Stato> rifiuto;
+    QStringList atteso;  // stored after the save
+};
+
+const Riga kRigaUno{1, {QStringLiteral("n1")}, 1}, kRigaDue{2, {QStringLiteral("n2")}, 2}, kRigaTre{3, {QStringLiteral("n3")}, 3};
+const Riga kRigaDueCambiata{2, {QStringLiteral("qui")}, 2};
+
+const CasoAltraPostazione kCasiAltraPostazione[] = {
+    {"ChangedElsewhereOnly", "UPDATE Righe SET Nota = 'altrove' WHERE Indice = 2", {kRigaUno, kRigaDue, kRigaTre}, std::nullopt,
+     {"1|n1|1", "2|altrove|2", "3|n3|3"}},
+    {"DeletedElsewhereIsNotRevived", "DELETE FROM Righe WHERE Indice = 2", {kRigaUno, kRigaDue, kRigaTre}, std::nullopt, {"1|n1|1", "3|n3|3"}},
+    {"ChangedHereIsEditedInPlace", "UPDATE Righe SET Nota = 'altra' WHERE Indice = 3", {kRigaUno, kRigaDueCambiata, kRigaTre}, std::nullopt,
+     {"1|n1|1", "2|qui|2", "3|altra|3"}},
+    {"ChangedHereAndElsewhereIsRefused", "UPDATE Righe SET Nota = 'altrove' WHERE Indice = 2", {kRigaUno, kRigaDueCambiata, kRigaTre},
+     RigheCaricate::Stato::Modificata, {"1|n1|1", "2|altrove|2", "3|n3|3"}},
+    {"ChangedHereAndDeletedElsewhereIsRefused", "DELETE FROM Righe WHERE Indice = 2", {kRigaUno, kRigaDueCambiata, kRigaTre},
+     RigheCaricate::Stato::Cancellata, {"1|n1|1", "3|n3|3"}},
+    {"TakenOutHereIsDeleted", "UPDATE Righe SET Flag = 1 WHERE Indice = 2", {kRigaUno, kRigaTre}, std::nullopt, {"1|n1|1", "3|n3|3"}},
+    {"TakenOutHereAndChangedElsewhereIsRefused", "UPDATE Righe SET Nota = 'altrove' WHERE Indice = 2", {kRigaUno, kRigaTre},
+     RigheCaricate::Stato::Modificata, {"1|n1|1", "2|altrove|2", "3|n3|3"}},
+    {"TakenOutHereAndDeletedElsewhere", "DELETE FROM Righe WHERE Indice = 2", {kRigaUno, kRigaTre}, std::nullopt, {"1|n1|1", "3|n3|3"}},
+    {"AddedHereAndElsewhereBothStay", "INSERT INTO Righe (Indice, Scheda, Nota, Posto) VALUES (9, 1, 'altrove', 4)",
+     {kRigaUno, kRigaDue, kRigaTre, {0, {QStringLiteral("nuova")}, 4}}, std::nullopt, {"1|n1|1", "2|n2|2", "3|n3|3", "9|altrove|4", "10|nuova|4"}},
+    {"MovedOnlyIsWrittenWhereUnchanged", "UPDATE Righe SET Nota = 'altrove' WHERE Indice = 3",
+     {{2, {QStringLiteral("n2")}, 1}, {3, {QStringLiteral("n3")}, 2}}, std::nullopt, {"2|n2|1", "3|altrove|3"}},
+};
+
+void PrintTo(const CasoAltraPostazione &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class DopoAltraPostazione : public RigheDaRegistrareTest, public ::testing::WithParamInterface<CasoAltraPostazione>
+{
+};
+
+TEST_P(DopoAltraPostazione, WhatStandsStoredAfterTheSave)
+{
+    const RigheCaricate caricate = leggiScheda1();
+    altra.execute(QString::fromLatin1(GetParam().altrove));
+    EXPECT_EQ(salva(caricate, GetParam().adesso), GetParam().rifiuto);
+    EXPECT_EQ(registrate(), GetParam().atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, DopoAltraPostazione, ::testing::ValuesIn(kCasiAltraPostazione), [](const auto &caso) { return std::string(caso.param.nome); });
+
+} // namespace
