@@ -1,9 +1,12 @@
 #include "support/TestPictures.h"
 
+#include <QBoxLayout>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -30,15 +33,32 @@ void TestPictures::save(const QPixmap &picture, const QString &fileName)
 
 void TestPictures::saveWithQuestion(QWidget &window, const QString &text, bool annulla, const QString &fileName)
 {
-    QMessageBox domanda(QMessageBox::Question, window.windowTitle(), text, QMessageBox::NoButton);
-    domanda.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-    domanda.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    // Drawn as a message box draws itself: the question's icon, the text wrapped within half the
+    // window (no word cut at the edge), the buttons on the right below it.
+    QFrame domanda;
+    domanda.setFrameShape(QFrame::Box);
+    domanda.setAutoFillBackground(true);
+    auto *icona = new QLabel;
+    icona->setPixmap(domanda.style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    icona->setAlignment(Qt::AlignTop);
+    auto *testo = new QLabel(text);
+    testo->setWordWrap(true);
+    testo->setFixedWidth(qMin(testo->fontMetrics().horizontalAdvance(text) + 8, qMax(320, window.width() / 2)));
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(icona);
+    riga->addWidget(testo);
+    riga->addStretch(1);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch(1);
+    QStringList nomi{QStringLiteral("Sì"), QStringLiteral("No")};
     if (annulla)
-        domanda.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
-    if (auto *testo = domanda.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-        testo->setWordWrap(true);
-        testo->setMinimumWidth(qMin(520, window.width() / 2));
-    }
+        nomi << QStringLiteral("Annulla");
+    for (const QString &nome : nomi)
+        pulsanti->addWidget(new QPushButton(nome));
+    auto *colonna = new QVBoxLayout(&domanda);
+    colonna->setContentsMargins(12, 12, 12, 12);
+    colonna->addLayout(riga);
+    colonna->addLayout(pulsanti);
     domanda.adjustSize();
     QPixmap schermo = window.grab();
     const QPixmap riquadro = domanda.grab();
