@@ -20,6 +20,9 @@
 
 namespace vm::test {
 
+// The question a form asks before it leaves a record with changes, where its design asks none.
+inline const QString kSalvareLeModifiche = QStringLiteral("Salvare le modifiche apportate?");
+
 struct UscitaElenco {
     vm::ui::FlexGrid *elenco = nullptr;
     QLineEdit *casella = nullptr;          // the box typed into
@@ -33,7 +36,7 @@ struct UscitaElenco {
 inline void provaUscitaElenco(vm::ui::GtestScriptedDialogs &dialogs, const UscitaElenco &u,
                               const std::function<void(vm::ui::FlexGrid &, int row)> &clicca)
 {
-    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    const QString &domanda = kSalvareLeModifiche;
     clicca(*u.elenco, 1);
     const QString caricato = u.casella->text();
     u.casella->setFocus(Qt::TabFocusReason);

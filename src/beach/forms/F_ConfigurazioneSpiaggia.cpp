@@ -1,6 +1,7 @@
 #include "beach/forms/F_ConfigurazioneSpiaggia.h"
 
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 
 #include "beach/forms/MappaContext.h"
 
@@ -84,12 +85,8 @@ StrutturaSpiaggia::Strato F_ConfigurazioneSpiaggia::strato() const
 
 bool F_ConfigurazioneSpiaggia::confirmClose()
 {
-    return askToSave(m_ctx.dialogs, QStringLiteral("Salvare la configurazione della spiaggia?"), vm::ui::Icon::Question, [this] {
-        m_salvataggioChiesto = true;
-        Registra_Click();
-        m_salvataggioChiesto = false;
-        return !m_record.modificato();
-    });
+    return shared::ChiediSalvataggio(m_ctx.dialogs, QStringLiteral("Salvare la configurazione della spiaggia?"), m_record, m_salvataggioChiesto,
+                                     [this] { Registra_Click(); });
 }
 
 void F_ConfigurazioneSpiaggia::Form_Load()

@@ -7,6 +7,7 @@
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
@@ -35,12 +36,8 @@ F_ConfiguraGriglia::F_ConfiguraGriglia(RoomsContext &ctx, QWidget *parent)
 
 bool F_ConfiguraGriglia::confirmClose()
 {
-    return askToSave(m_ctx.dialogs, QStringLiteral("Salvare la configurazione delle Camere?"), vm::ui::Icon::Question, [this] {
-        m_salvataggioChiesto = true;
-        Registra_Click();
-        m_salvataggioChiesto = false;
-        return !m_record.modificato();
-    });
+    return shared::ChiediSalvataggio(m_ctx.dialogs, QStringLiteral("Salvare la configurazione delle Camere?"), m_record, m_salvataggioChiesto,
+                                     [this] { Registra_Click(); });
 }
 
 void F_ConfiguraGriglia::connectControls()

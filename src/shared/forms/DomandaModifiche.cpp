@@ -4,6 +4,8 @@
 #include "ui/Form.h"
 #include "ui/RecordMostrato.h"
 
+#include <QScopedValueRollback>
+
 namespace vm::shared {
 
 bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const StatoGlobale &stato, std::optional<ControlloPermessi::Area> area,
@@ -17,6 +19,16 @@ bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const StatoGlobale &stato, std:
 bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const vm::ui::RecordMostrato &record, const std::function<void()> &registra)
 {
     return vm::ui::Form::askToSaveChanges(dialogs, [&] {
+        registra();
+        return !record.modificato();
+    });
+}
+
+bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const QString &domanda, const vm::ui::RecordMostrato &record, bool &chiesto,
+                       const std::function<void()> &registra)
+{
+    return vm::ui::Form::askToSave(dialogs, domanda, vm::ui::Icon::Question, [&] {
+        const QScopedValueRollback<bool> durante(chiesto, true);
         registra();
         return !record.modificato();
     });

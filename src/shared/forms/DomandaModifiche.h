@@ -2,6 +2,8 @@
 
 #include "shared/ControlloPermessi.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -23,6 +25,10 @@ bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const StatoGlobale &stato, std:
                        const vm::ui::RecordMostrato &record, const std::function<void()> &registra);
 // The same for a table that any user may save.
 bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const vm::ui::RecordMostrato &record, const std::function<void()> &registra);
+// The same with the form's own question (a plan editor's), which its save asks too when run from
+// its button: `chiesto` is set while "Sì" saves, so that the save does not ask it again.
+bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const QString &domanda, const vm::ui::RecordMostrato &record, bool &chiesto,
+                       const std::function<void()> &registra);
 
 // A row of a list window's grid picked to be shown in the entry boxes: the form's question first
 // when the record shown has changes. The row to show, found again by its key (column

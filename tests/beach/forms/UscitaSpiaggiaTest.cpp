@@ -11,6 +11,7 @@
 
 #include "support/CasiAltraPostazione.h"
 #include "support/Operatore.h"
+#include "support/UscitaElenco.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,8 +23,6 @@ namespace vm::beach::test {
 namespace {
 
 using vm::ui::Answer;
-
-const QString kDomandaSpiaggia = QStringLiteral("Salvare le modifiche apportate?");
 
 enum class ViaSpiaggia { Indietro, Avanti, Esci, Chiudi };
 
@@ -60,13 +59,13 @@ TEST_P(UscitaPrenotazioneSpiaggia, TheBookingWithChangesIsAskedAboutAndTheLineEn
 
     digita(f.NotePrenotazione, QStringLiteral("Vicino al bar"));
     digita(f.Codice, QStringLiteral("LET")); // a line begun, not put in
-    dialogs.expectMessage(kDomandaSpiaggia).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     esci(f);
     ASSERT_EQ(forms.find<F_PrenotazioneSpiaggia>(), &f);
     EXPECT_EQ(f.NumeroPrenotazione->text(), QStringLiteral("2"));
     EXPECT_EQ(f.NotePrenotazione->text(), QStringLiteral("Vicino al bar"));
 
-    dialogs.expectMessage(kDomandaSpiaggia).answer(Answer::No);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
     esci(f);
     EXPECT_EQ(nota(indice), QString());
     if (GetParam() == ViaSpiaggia::Esci || GetParam() == ViaSpiaggia::Chiudi) {
@@ -96,7 +95,7 @@ TEST_F(PrenotazioneSpiaggiaFormTest, SiStoresTheBookingBeforeItIsLeft)
     archivio.stato.consegne.IndicePrenotazioneSpiaggiaDaAprire = indice;
     F_PrenotazioneSpiaggia &f = apri();
     digita(f.NotePrenotazione, QStringLiteral("Vicino al bar"));
-    dialogs.expectMessage(kDomandaSpiaggia).answer(Answer::Yes);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("non ci sono clienti associati")).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("si stà aggiornando una prenotazione già esistente")).answer(Answer::Yes);
     QTest::mouseClick(f.Fine, Qt::LeftButton);
@@ -191,19 +190,19 @@ TEST_P(UscitaCataloghiSpiaggia, ARowChangedIsAskedAboutByEveryWayOut)
     QTest::keyClick(nome, Qt::Key_End);
     QTest::keyClicks(nome, QStringLiteral(" mare"));
 
-    dialogs.expectMessage(kDomandaSpiaggia).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     scegli(*f, QStringLiteral("S2"));
     EXPECT_EQ(nome->text(), QStringLiteral("1 Nord mare")) << "asked once a click, the row shown kept";
     if (c.escape) {
-        dialogs.expectMessage(kDomandaSpiaggia).answer(Answer::Cancel);
+        dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
         QTest::keyClick(nome, Qt::Key_Escape);
     }
-    dialogs.expectMessage(kDomandaSpiaggia).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     QTest::mouseClick(f->Nuovo, Qt::LeftButton);
     EXPECT_EQ(codice->text(), QStringLiteral("S1"));
     EXPECT_EQ(nome->text(), QStringLiteral("1 Nord mare"));
 
-    dialogs.expectMessage(kDomandaSpiaggia).answer(c.risposta);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(c.risposta);
     if (c.risposta == Answer::Yes)
         dialogs.expectMessage(QString::fromUtf8(c.aggiornamento)).answer(Answer::Yes);
     QTest::mouseClick(f->Fine, Qt::LeftButton);

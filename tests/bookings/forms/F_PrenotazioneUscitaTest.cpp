@@ -3,6 +3,7 @@
 #include "bookings/forms/BookingsFormsTestSupport.h"
 
 #include "support/Operatore.h"
+#include "support/UscitaElenco.h"
 
 #include "ui/UpDown.h"
 
@@ -17,16 +18,9 @@ namespace {
 
 using vm::ui::Answer;
 
-const QString kDomandaPrenotazione = QStringLiteral("Salvare le modifiche apportate?");
-
 class F_PrenotazioneUscita : public BookingsFormsTest
 {
 protected:
-    static void clic(QWidget *w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton);
-        settle();
-    }
     static QStringList rigaInserimento(const F_Prenotazione &f)
     {
         return {f.NC->text(), f.Arrivo->text(), f.Partenza->text(), f.PrezzoCamera->text(), f.IndiceRigaCamere->text()};
@@ -47,29 +41,29 @@ TEST_F(F_PrenotazioneUscita, TheArrowsAskAboutAChangedBookingAndTheRoomLineTaken
     ASSERT_EQ(f.NC->text(), QStringLiteral("101"));
     ASSERT_TRUE(f.Modificato);
 
-    dialogs.expectMessage(kDomandaPrenotazione).answer(Answer::Cancel);
-    clic(f.UpDown1->upButton());
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
+    vm::test::premi(f.UpDown1->upButton());
     EXPECT_EQ(f.Indice->currentText(), QString::number(a));
     EXPECT_EQ(f.NC->text(), QStringLiteral("101"));
 
-    dialogs.expectMessage(kDomandaPrenotazione).answer(Answer::No);
-    clic(f.UpDown1->upButton());
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
+    vm::test::premi(f.UpDown1->upButton());
     EXPECT_EQ(f.Indice->currentText(), QString::number(b));
     EXPECT_EQ(rigaInserimento(f), QStringList(5, QString())) << "nothing of the booking left in the entry row";
     dialogs.expectMessage(QStringLiteral("Selezionare correttamente i campi"));
-    clic(f.Command7); // ">>": nothing to put in
+    vm::test::premi(f.Command7); // ">>": nothing to put in
     EXPECT_EQ(colonna(*f.GrigliaCamerePrenotate, RigheCamere::NroCamera), QStringList{"102"});
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE NroCamera = '101'")), 1);
 
     // At the last booking the arrow loads nothing: the change stays, still to be asked about.
     f.NotePrenotazione->setFocus();
     QTest::keyClicks(f.NotePrenotazione, QStringLiteral("Culla"));
-    clic(f.UpDown1->upButton());
+    vm::test::premi(f.UpDown1->upButton());
     EXPECT_TRUE(f.Modificato);
-    dialogs.expectMessage(kDomandaPrenotazione).answer(Answer::Yes);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("non ci sono clienti associati")).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("si stà aggiornando una prenotazione già esistente")).answer(Answer::Yes);
-    clic(f.UpDown1->downButton());
+    vm::test::premi(f.UpDown1->downButton());
     EXPECT_EQ(f.Indice->currentText(), QString::number(a));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NotePrenotazione FROM TabellaPrenotazioni WHERE NumeroPrenotazione = 5")),
               QStringList{"Culla"});

@@ -8,6 +8,7 @@
 #include "guests/forms/GuestsForms.h"
 
 #include "support/Operatore.h"
+#include "support/UscitaElenco.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,8 +22,6 @@ namespace vm::guests::test {
 namespace {
 
 using vm::ui::Answer;
-
-const QString kDomanda = QStringLiteral("Salvare le modifiche apportate?");
 
 class F_SchedaAnagraficaUscita : public GuestsFormTest
 {
@@ -44,11 +43,6 @@ protected:
         EXPECT_EQ(f.indiceScheda(), rossi);
         return f;
     }
-    static void clic(QWidget *w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton);
-        settle();
-    }
     static void nota(F_SchedaAnagrafica &f, const QString &testo)
     {
         f.Note->setFocus(Qt::TabFocusReason);
@@ -69,28 +63,28 @@ TEST_F(F_SchedaAnagraficaUscita, EsciWithATypedNoteAsksAndEachAnswerDoesItsOwn)
     F_SchedaAnagrafica &f = apri();
     nota(f, QStringLiteral("Allergico alle noci"));
 
-    vm::test::TestPictures::saveWithQuestion(f, kDomanda, true, QStringLiteral("scheda-anagrafica-esci-con-nota.png"));
-    dialogs.expectMessage(kDomanda).answer(Answer::Cancel);
-    clic(f.Fine);
+    vm::test::TestPictures::saveWithQuestion(f, vm::test::kSalvareLeModifiche, true, QStringLiteral("scheda-anagrafica-esci-con-nota.png"));
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
+    vm::test::premi(f.Fine);
     ASSERT_TRUE(forms.isLoaded<F_SchedaAnagrafica>());
     EXPECT_EQ(f.Note->toPlainText(), QStringLiteral("Allergico alle noci"));
 
-    dialogs.expectMessage(kDomanda).answer(Answer::No);
-    clic(f.Fine);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
+    vm::test::premi(f.Fine);
     EXPECT_FALSE(forms.isLoaded<F_SchedaAnagrafica>());
     EXPECT_EQ(notaSalvata(), QString());
 
     F_SchedaAnagrafica &g = apri();
     EXPECT_EQ(g.Note->toPlainText(), QString());
     nota(g, QStringLiteral("Allergico alle noci"));
-    dialogs.expectMessage(kDomanda).answer(Answer::Yes);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un Anagrafica già esistente. Continuare?")).answer(Answer::Yes);
-    clic(g.Fine);
+    vm::test::premi(g.Fine);
     EXPECT_FALSE(forms.isLoaded<F_SchedaAnagrafica>());
     EXPECT_EQ(notaSalvata(), QStringLiteral("Allergico alle noci"));
 
     // Nothing changed: "Esci" asks nothing.
-    clic(apri().Fine);
+    vm::test::premi(apri().Fine);
     EXPECT_FALSE(forms.isLoaded<F_SchedaAnagrafica>());
 }
 
@@ -103,12 +97,12 @@ protected:
     void esci(F_SchedaAnagrafica &f)
     {
         switch (GetParam()) {
-        case ViaScheda::Esci: clic(f.Fine); break;
+        case ViaScheda::Esci: vm::test::premi(f.Fine); break;
         case ViaScheda::Chiudi:
             vm::test::premiChiudi(f);
             settle();
             break;
-        case ViaScheda::Nuovo: clic(f.Nuovo); break;
+        case ViaScheda::Nuovo: vm::test::premi(f.Nuovo); break;
         case ViaScheda::Codice:
             f.CodiceAnagrafica->setFocus(Qt::TabFocusReason);
             f.CodiceAnagrafica->selectAll();
@@ -136,7 +130,7 @@ TEST_P(UscitaScheda, TheGuestWithChangesIsAskedAboutAndOnlyThen)
 {
     F_SchedaAnagrafica &f = apri();
     nota(f, QStringLiteral("Allergico alle noci"));
-    dialogs.expectMessage(kDomanda).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     esci(f);
     auto *aperta = forms.find<F_SchedaAnagrafica>();
     ASSERT_EQ(aperta, &f);
@@ -145,7 +139,7 @@ TEST_P(UscitaScheda, TheGuestWithChangesIsAskedAboutAndOnlyThen)
     EXPECT_EQ(f.Cognome->currentText(), GetParam() == ViaScheda::Nome ? QStringLiteral("Ver") : QStringLiteral("Rossi"))
         << "the name box shows what was typed, not the name chosen";
 
-    dialogs.expectMessage(kDomanda).answer(Answer::No);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
     esci(f);
     EXPECT_EQ(notaSalvata(), QString());
     if (chiude()) {

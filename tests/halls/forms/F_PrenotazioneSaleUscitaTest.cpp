@@ -7,6 +7,7 @@
 #include "halls/forms/F_PrenotazioneSale.h"
 
 #include "support/Operatore.h"
+#include "support/UscitaElenco.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,16 +20,9 @@ namespace {
 
 using vm::ui::Answer;
 
-const QString kDomandaUscita = QStringLiteral("Salvare le modifiche apportate?");
-
 class F_PrenotazioneSaleUscita : public PrenotazioneSaleFormTest
 {
 protected:
-    static void clic(QWidget *w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton);
-        settle();
-    }
     static void tasti(QWidget *campo, const QString &testo)
     {
         campo->setFocus(Qt::TabFocusReason);
@@ -65,26 +59,26 @@ TEST_F(F_PrenotazioneSaleUscita, ANewBookingLeftByTheBrowseButtonIsAskedForAndIt
                PrenotazioniSaleDiProva::ora(12), 200);
     F_PrenotazioneSale &f = apri();
 
-    clic(f.Nuovo);
+    vm::test::premi(f.Nuovo);
     tasti(f.Cognome, QStringLiteral("Rossi"));
     rigaSala(f);
-    clic(f.InsSala);
+    vm::test::premi(f.InsSala);
     ASSERT_EQ(f.Griglia->rows(), 2) << "the row went in";
     rigaSala(f); // a second row typed, not put in yet
     tasti(f.Contatto, QStringLiteral("Segreteria"));
 
     // "Annulla": back to the new booking, as it was.
-    vm::test::TestPictures::saveWithQuestion(f, kDomandaUscita, true, QStringLiteral("prenotazione-sale-indietro-con-modifiche.png"));
-    dialogs.expectMessage(kDomandaUscita).answer(Answer::Cancel);
-    clic(f.Indietro);
+    vm::test::TestPictures::saveWithQuestion(f, vm::test::kSalvareLeModifiche, true, QStringLiteral("prenotazione-sale-indietro-con-modifiche.png"));
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
+    vm::test::premi(f.Indietro);
     EXPECT_EQ(f.Indice->text(), QString());
     EXPECT_EQ(f.Cognome->currentText(), QStringLiteral("Rossi"));
     EXPECT_EQ(f.Griglia->rows(), 2);
     EXPECT_EQ(f.Dal->text(), QStringLiteral("01/06/2026"));
 
     // "No": the booking before is shown, nothing of the new one stored or left in the entry lines.
-    dialogs.expectMessage(kDomandaUscita).answer(Answer::No);
-    clic(f.Indietro);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
+    vm::test::premi(f.Indietro);
     EXPECT_EQ(f.Indice->text(), QString::number(bianchi));
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Bianchi"));
     EXPECT_EQ(f.Griglia->rows(), 2) << "Bianchi's one row";
@@ -93,8 +87,8 @@ TEST_F(F_PrenotazioneSaleUscita, ANewBookingLeftByTheBrowseButtonIsAskedForAndIt
     vm::test::TestPictures::save(f.grab(), QStringLiteral("prenotazione-sale-dopo-indietro.png"));
 
     // Nothing changed on it: the browse buttons and "Esci" ask nothing.
-    clic(f.Avanti);
-    clic(f.Fine);
+    vm::test::premi(f.Avanti);
+    vm::test::premi(f.Fine);
     EXPECT_FALSE(forms.isLoaded<F_PrenotazioneSale>());
     EXPECT_EQ(prenotazioni(), 1);
 }
@@ -116,12 +110,12 @@ TEST_F(F_PrenotazioneSaleUscita, ARowTakenOutForEditingIsNoRowOfTheNextBooking)
     settle();
     EXPECT_EQ(f.Griglia->rows(), 1);
     EXPECT_EQ(f.Dal->text(), QStringLiteral("20/03/2026"));
-    dialogs.expectMessage(kDomandaUscita).answer(Answer::No);
-    clic(f.Avanti);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
+    vm::test::premi(f.Avanti);
     EXPECT_EQ(f.Indice->text(), QString::number(seconda));
     EXPECT_EQ(righeInserimento(f), QStringList(10, QString()));
     dialogs.expectMessage(QStringLiteral("Attenzione selezionare una sala"));
-    clic(f.InsSala);
+    vm::test::premi(f.InsSala);
     EXPECT_EQ(f.Griglia->rows(), 1) << "nothing to put in";
     EXPECT_EQ(archivio.db()
                   .openRecordset(QStringLiteral("SELECT count(*) FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ?"), {prima})
@@ -140,10 +134,10 @@ protected:
     void esci(F_PrenotazioneSale &f)
     {
         switch (GetParam()) {
-        case ViaSala::Avanti: clic(f.Avanti); break;
-        case ViaSala::Indietro: clic(f.Indietro); break;
-        case ViaSala::Nuovo: clic(f.Nuovo); break;
-        case ViaSala::Esci: clic(f.Fine); break;
+        case ViaSala::Avanti: vm::test::premi(f.Avanti); break;
+        case ViaSala::Indietro: vm::test::premi(f.Indietro); break;
+        case ViaSala::Nuovo: vm::test::premi(f.Nuovo); break;
+        case ViaSala::Esci: vm::test::premi(f.Fine); break;
         case ViaSala::Chiudi:
             vm::test::premiChiudi(f);
             settle();
@@ -170,13 +164,13 @@ TEST_P(UscitaConModifiche, TheQuestionIsAskedAndAnsweredEachWay)
     f.NotePrenotazione->setFocus(Qt::TabFocusReason);
     f.NotePrenotazione->moveCursor(QTextCursor::End);
     QTest::keyClicks(f.NotePrenotazione, QStringLiteral(" e microfono"));
-    dialogs.expectMessage(kDomandaUscita).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     esci(f);
     ASSERT_TRUE(forms.isLoaded<F_PrenotazioneSale>());
     EXPECT_EQ(f.Indice->text(), QString::number(indice));
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("Proiettore e microfono"));
 
-    dialogs.expectMessage(kDomandaUscita).answer(Answer::Yes);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("si stà aggiornando una prenotazione già esistente")).answer(Answer::Yes);
     esci(f);
     EXPECT_EQ(note(indice), QStringLiteral("Proiettore e microfono"));

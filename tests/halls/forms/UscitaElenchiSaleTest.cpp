@@ -6,6 +6,7 @@
 #include "halls/forms/F_ListinoSale.h"
 #include "halls/forms/F_TipologiaSale.h"
 
+#include "support/CasiAltraPostazione.h"
 #include "support/UscitaElenco.h"
 
 #include <QLineEdit>
@@ -25,10 +26,8 @@ protected:
     F &attiva(const char *nome)
     {
         EXPECT_TRUE(commands.open(QString::fromLatin1(nome)));
-        F &f = *forms.find<F>();
-        f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        return f;
+        vm::test::attiva(*forms.find<F>());
+        return *forms.find<F>();
     }
     static void clicca(ui::FlexGrid &g, int riga) { click(g, riga, 1); }
 };

@@ -3,6 +3,7 @@
 #include "restaurant/forms/RestaurantFormTest.h"
 
 #include "support/Operatore.h"
+#include "support/UscitaElenco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +17,6 @@ namespace vm::restaurant::test {
 namespace {
 
 using vm::ui::Answer;
-
-const QString kDomandaRistorante = QStringLiteral("Salvare le modifiche apportate?");
 
 class F_PrenotazioniRistoranteUscita : public RestaurantFormTest
 {
@@ -55,16 +54,16 @@ TEST_F(F_PrenotazioniRistoranteUscita, ABookingChangedIsAskedAboutByEveryWayOutA
     QTest::mouseClick(f.Cerca, Qt::LeftButton);
     EXPECT_EQ(f.NroPersone->text(), QStringLiteral("6"));
 
-    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Verdi")));
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Bianchi"));
-    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     QTest::keyClick(f.RigheArt, Qt::Key_Escape);
-    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     QTest::mouseClick(f.Nuovo, Qt::LeftButton);
     EXPECT_EQ(f.NroPersone->text(), QStringLiteral("6"));
 
-    dialogs.expectMessage(kDomandaRistorante).answer(Answer::No);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
     clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Verdi")));
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Verdi"));
     EXPECT_EQ(coperti(), (QStringList{"4", "2"}));
@@ -72,7 +71,7 @@ TEST_F(F_PrenotazioniRistoranteUscita, ABookingChangedIsAskedAboutByEveryWayOutA
     f.NroPersone->setFocus();
     f.NroPersone->selectAll();
     QTest::keyClicks(f.NroPersone, QStringLiteral("3"));
-    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Yes);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando")).answer(Answer::Yes);
     QTest::mouseClick(f.Fine, Qt::LeftButton);
     settle();
@@ -102,7 +101,7 @@ TEST_F(F_PrenotazioniRistoranteUscita, ABookingKeptAfterItsChargeIsMarkedCharged
     QTreeWidgetItem *nodo = f.AlberoPrenotazioni->topLevelItem(0);
     f.AlberoPrenotazioni->setCurrentItem(nodo);
     QTest::mouseClick(f.AlberoPrenotazioni->viewport(), Qt::LeftButton, {}, f.AlberoPrenotazioni->visualItemRect(nodo).center());
-    dialogs.expectMessage(kDomandaRistorante).answer(Answer::Cancel);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     QTest::mouseClick(f.Addebita, Qt::LeftButton);
     settle();
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Esterno"));
@@ -115,7 +114,7 @@ TEST_F(F_PrenotazioniRistoranteUscita, ABookingKeptAfterItsChargeIsMarkedCharged
     EXPECT_FALSE(f.CheckAddebitaConto->isChecked());
     EXPECT_TRUE(f.Frame5->isHidden());
 
-    dialogs.expectMessage(kDomandaRistorante).answer(Answer::No);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
     QTest::mouseClick(f.Fine, Qt::LeftButton);
     settle();
     EXPECT_FALSE(forms.isLoaded<F_PrenotazioniRistorante>());

@@ -8,6 +8,7 @@
 #include "rooms/forms/F_ListinoCamere.h"
 #include "rooms/forms/F_TipologiaCamere.h"
 
+#include "support/CasiAltraPostazione.h"
 #include "support/UscitaElenco.h"
 
 #include <QComboBox>
@@ -27,10 +28,8 @@ protected:
     template <class F>
     F &attiva()
     {
-        F &f = forms.show<F>();
-        f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        return f;
+        vm::test::attiva(forms.show<F>());
+        return *forms.find<F>();
     }
 
     template <class F>
