@@ -14,7 +14,6 @@
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/DialoghiCondivisi.h"
-#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/PrintersLookup.h"
 #include "ui/Colours.h"
@@ -24,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,12 +52,6 @@ F_PrenotazioneSpiaggia::F_PrenotazioneSpiaggia(PrenotazioneSpiaggiaContext &cont
         }
         return posti.join(u'\n');
     });
-}
-
-bool F_PrenotazioneSpiaggia::confirmClose()
-{
-    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, ControlloPermessi::Area::Spiaggia, m_record,
-                                     [this] { Registra_Click(); });
 }
 
 std::int32_t F_PrenotazioneSpiaggia::chiave() const
@@ -154,12 +149,6 @@ void F_PrenotazioneSpiaggia::Form_Unload(bool &cancel)
     Q_UNUSED(cancel);
     m_db.close();
     svuotaPosti();
-}
-
-void F_PrenotazioneSpiaggia::Fine_Click()
-{
-    if (confirmLeave())
-        unloadForm();
 }
 
 void F_PrenotazioneSpiaggia::svuotaPosti()
@@ -288,37 +277,6 @@ void F_PrenotazioneSpiaggia::coloraSaldato(int colore)
     p.setColor(QPalette::Window, ui::Dialogs::fromWindowsRgb(colore));
     Saldato->setPalette(p);
     Saldato->setStyleSheet(QStringLiteral("QCheckBox#Saldato { %1 }").arg(vm::ui::Colours::backgroundStyle(colore)));
-}
-
-void F_PrenotazioneSpiaggia::Indietro_Click()
-{
-    const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
-    if (!db)
-        return;
-    const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).precedente(chiave()); }, std::optional<std::int32_t>());
-    if (indice && confirmLeave())
-        caricaPassando(*indice);
-}
-
-void F_PrenotazioneSpiaggia::Avanti_Click()
-{
-    const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
-    if (!db)
-        return;
-    const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).successiva(chiave()); }, std::optional<std::int32_t>());
-    if (indice && confirmLeave())
-        caricaPassando(*indice);
-}
-
-void F_PrenotazioneSpiaggia::caricaPassando(std::int32_t indice)
-{
-    Indice->setEditText(QString::number(indice));
-    AggiornaPrenotazione_Click(); // on its first place
-    TabArticoli_Click(); // that place shown, the line entry emptied
-    PulisciCampiCliente();
-    for (QLineEdit *box : {AggiungiDal, AggiungiAl, AggiungiCodiceArticolo, AggiungiNumeroArticolo})
-        box->clear();
-    AggiungiDescrizioneArticolo->setEditText(QString());
 }
 
 void F_PrenotazioneSpiaggia::Indice_Change()

@@ -1,5 +1,6 @@
 #include "shared/forms/DomandaModifiche.h"
 
+#include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/Form.h"
 #include "ui/RecordMostrato.h"
