@@ -212,6 +212,8 @@ private:
     QString tipoListino() const;
     QString statoMovimento(const QString &codice, const QString &numero) const;
     std::int32_t chiave() const;
+    // The booking before or after the one shown, after the question about its changes.
+    void passa(bool avanti);
     // Another stored booking in place of the one shown, with the entry boxes of lines, places and
     // customers emptied, so that nothing typed for the one left goes into it.
     void caricaPassando(std::int32_t indice);

@@ -28,20 +28,25 @@ void F_PrenotazioneSpiaggia::Fine_Click()
 
 void F_PrenotazioneSpiaggia::Indietro_Click()
 {
-    const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
-    if (!db)
-        return;
-    const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).precedente(chiave()); }, std::optional<std::int32_t>());
-    if (indice && confirmLeave())
-        caricaPassando(*indice);
+    passa(false);
 }
 
 void F_PrenotazioneSpiaggia::Avanti_Click()
 {
+    passa(true);
+}
+
+void F_PrenotazioneSpiaggia::passa(bool avanti)
+{
     const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     if (!db)
         return;
-    const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).successiva(chiave()); }, std::optional<std::int32_t>());
+    const auto indice = m_ctx.errori.value(
+        [&] {
+            const LetturaPrenotazioneSpiaggia lettura(*db);
+            return avanti ? lettura.successiva(chiave()) : lettura.precedente(chiave());
+        },
+        std::optional<std::int32_t>());
     if (indice && confirmLeave())
         caricaPassando(*indice);
 }
