@@ -3,6 +3,7 @@
 #include "documents/forms/ComboDigitabile.h"
 
 #include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
 
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
@@ -123,6 +124,15 @@ void TabPagamenti::Form_Load()
 {
     centreOnScreen();
     LeggiPagamenti_Click();
+    m_record.aggiungi({DescrizionePagamento, Nota, NumeroDiRate, GiorniDaPrimaRata, MesiDaPrimaRata, GiorniTraRate, MesiTraRate,
+                       DecorrenzaRate, RipartizioneIva, SegnaPagato, InStampaRiba});
+    m_record.nome(DescrizionePagamento);
+    m_record.fissa();
+}
+
+bool TabPagamenti::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_dialogs, m_record, [this] { MemorizzaPagamento_Click(); });
 }
 
 void TabPagamenti::LeggiPagamenti_Click()
@@ -149,10 +159,18 @@ void TabPagamenti::PulisciCampi()
 
 void TabPagamenti::DescrizionePagamento_Click()
 {
+    if (m_record.sceltaDalNome([this] { return confirmClose(); }))
+        carica();
+}
+
+void TabPagamenti::carica()
+{
     PulisciCampi();
     const std::optional<TerminePagamento> termine = m_termini.Leggi(DescrizionePagamento->currentText(), &m_caricata);
-    if (!termine)
+    if (!termine) {
+        m_record.fissa();
         return;
+    }
     // A field the row holds as Null leaves its entry as cleared.
     Nota->setText(termine->Nota);
     NumeroDiRate->setText(intero(termine->NumeroDiRate, NumeroDiRate->text()));
@@ -166,6 +184,7 @@ void TabPagamenti::DescrizionePagamento_Click()
         RipartizioneIva->setEditText(*termine->RipartizioneIva);
     SegnaPagato->setChecked(termine->SegnaPagato);
     InStampaRiba->setChecked(termine->InStampaRiba);
+    m_record.fissa();
 }
 
 TerminiPagamento::Voci TabPagamenti::voci() const
@@ -208,12 +227,12 @@ void TabPagamenti::MemorizzaPagamento_Click()
     if (risposta == shared::RispostaAltraPostazione::Ricarica) {
         // The term read again under the description it was read by; gone, the entries are cleared.
         DescrizionePagamento->setEditText(m_caricata.selezione().parametri.front().toString());
-        DescrizionePagamento_Click();
+        carica();
         LeggiPagamenti_Click();
     }
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi || !scritto)
         return; // the operator has been told
-    DescrizionePagamento_Click();
+    carica();
     LeggiPagamenti_Click();
     m_dialogs.message(QStringLiteral("Dati Registrati"), Buttons::Ok, Icon::Information);
 }
@@ -240,15 +259,19 @@ void TabPagamenti::CancellaPagamento_Click()
 
 void TabPagamenti::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     m_caricata = {};
     DescrizionePagamento->setEditText(QString());
     PulisciCampi();
+    m_record.fissa();
     DescrizionePagamento->setFocus();
 }
 
 void TabPagamenti::exit_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::documents

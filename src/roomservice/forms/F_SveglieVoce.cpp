@@ -10,6 +10,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Dialogs.h"
@@ -33,6 +34,7 @@ void F_Sveglie::PulisciCampi()
     for (QLineEdit *e : {Indice, NumeroCamera, Dal, Al, Ora, Note})
         e->clear();
     m_caricata = {};
+    m_record.fissa();
 }
 
 void F_Sveglie::PulisciGriglia()
@@ -42,9 +44,9 @@ void F_Sveglie::PulisciGriglia()
 
 void F_Sveglie::RigheArt_Click()
 {
-    const int riga = RigheArt->row();
-    if (riga < 1 || riga >= RigheArt->rows())
-        return;
+    const int riga = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
+    if (riga < 1)
+        return; // the title row, or the call shown stays
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
     // The entry takes the call as the list shows it: the time as "HH.MM".
     Indice->setText(QString::number(chiaveSveglia(RigheArt->textMatrix(riga, Sveglie::Indice))));
@@ -54,6 +56,7 @@ void F_Sveglie::RigheArt_Click()
     Ora->setText(RigheArt->textMatrix(riga, Sveglie::Ora));
     Note->setText(RigheArt->textMatrix(riga, Sveglie::Note));
     m_caricata = m_lettura.riga(chiaveSveglia(Indice->text()));
+    m_record.fissa();
 }
 
 bool F_Sveglie::ControllaCampi()

@@ -8,6 +8,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
 
@@ -29,6 +30,19 @@ void GestioneMultiAzienda::Form_Load()
 {
     centreOnScreen();
     CaricaCombo();
+    m_record.aggiungi({CodiceAzienda, Attivo});
+    m_record.nome(CodiceAzienda);
+    for (const QString &campo : campiTesto())
+        m_record.aggiungi({testo(campo)});
+    for (const QString &campo : campiInterruttori())
+        m_record.aggiungi({interruttore(campo)});
+    m_record.aggiungi([this] { return QString::number(m_logo.cacheKey()); });
+    m_record.fissa();
+}
+
+bool GestioneMultiAzienda::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Registra_Click(); });
 }
 
 void GestioneMultiAzienda::CaricaCombo()
@@ -42,14 +56,24 @@ void GestioneMultiAzienda::CaricaCombo()
 
 void GestioneMultiAzienda::CodiceAzienda_Click()
 {
-    AggiornaDatiAzienda_Click();
+    if (m_record.sceltaDalNome([this] { return confirmClose(); }))
+        carica();
 }
 
 void GestioneMultiAzienda::AggiornaDatiAzienda_Click()
 {
+    // The code typed is the search: what else was changed is asked about first.
+    if (!m_record.modificatoOltre({CodiceAzienda}) || confirmClose())
+        carica();
+}
+
+void GestioneMultiAzienda::carica()
+{
     const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText(), &m_caricata);
-    if (trovata)
+    if (trovata) {
         mostra(*trovata);
+        m_record.fissa();
+    }
 }
 
 void GestioneMultiAzienda::mostra(const SchedaAzienda &s)
@@ -88,6 +112,12 @@ void GestioneMultiAzienda::mostraLogo(const QImage &immagine)
 
 void GestioneMultiAzienda::Nuovo_Click()
 {
+    if (confirmLeave())
+        svuota();
+}
+
+void GestioneMultiAzienda::svuota()
+{
     m_caricata = {};
     CodiceAzienda->setEditText(QString());
     for (QLineEdit *box : std::as_const(m_testi))
@@ -96,6 +126,7 @@ void GestioneMultiAzienda::Nuovo_Click()
         box->setChecked(false);
     Attivo->setChecked(true);
     mostraLogo(QImage());
+    m_record.fissa();
 }
 
 void GestioneMultiAzienda::Registra_Click()
@@ -135,7 +166,7 @@ void GestioneMultiAzienda::Registra_Click()
     if (risposta == shared::RispostaAltraPostazione::Ricarica) {
         // The company as stored now; gone, the boxes are emptied under its code.
         const QString letto = m_caricata.valore(m_caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString();
-        Nuovo_Click();
+        svuota();
         CodiceAzienda->setEditText(letto);
         AggiornaDatiAzienda_Click();
     }
@@ -147,6 +178,7 @@ void GestioneMultiAzienda::Registra_Click()
     }
     m_caricata = scritta;
     CaricaCombo();
+    m_record.fissa();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
@@ -175,7 +207,7 @@ void GestioneMultiAzienda::Cancella_Click()
     if (!aziende.elimina(codice))
         return; // the error routine has told the operator
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
-    Nuovo_Click();
+    svuota(); // the company is gone: nothing to ask about
     CaricaCombo();
 }
 
@@ -199,7 +231,8 @@ void GestioneMultiAzienda::Command20_Click()
 
 void GestioneMultiAzienda::Command1_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::settings

@@ -7,6 +7,9 @@
 
 #include "support/CasiAltraPostazione.h"
 
+#include "support/Operatore.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -241,5 +244,36 @@ TEST_P(TermsFormAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, TermsFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A term changed, then another picked from the description's list, "Nuovo" or "Esci": the
+// question; "Annulla" gives the description back the term shown, "Sì" stores it.
+TEST_F(TermsForm, ATermChangedIsAskedAboutBeforeAnotherIsPicked)
+{
+    archivio.termine(QStringLiteral("Bonifico 30 gg"), 1, TerminePagamento::IvaSuTutteLeRate(), 1);
+    archivio.termine(QStringLiteral("Rimessa diretta"), 1, TerminePagamento::IvaSuTutteLeRate());
+    TabPagamenti &form = apri();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    vm::test::scegli(form.DescrizionePagamento, QStringLiteral("Bonifico 30 gg"), vm::test::Con::Tasti);
+    form.Nota->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.Nota, QStringLiteral("a fine mese"));
+
+    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    vm::test::scegli(form.DescrizionePagamento, QStringLiteral("Rimessa diretta"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.DescrizionePagamento->currentText(), QStringLiteral("Bonifico 30 gg"));
+    EXPECT_EQ(form.Nota->text(), QStringLiteral("a fine mese"));
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    QTest::mouseClick(form.Nuovo, Qt::LeftButton);
+    EXPECT_EQ(form.Nota->text(), QStringLiteral("a fine mese"));
+
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    QTest::mouseClick(form.exit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms.isLoaded<TabPagamenti>());
+    EXPECT_EQ(stored(QStringLiteral("Bonifico 30 gg"))->Nota, QStringLiteral("a fine mese"));
+}
 
 } // namespace

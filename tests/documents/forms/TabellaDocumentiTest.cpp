@@ -8,6 +8,9 @@
 
 #include "ui/Colours.h"
 
+#include "support/Operatore.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -259,6 +262,7 @@ TEST_F(GroupsForm, ClosingSavesNothing)
     TabellaDocumenti &form = apri();
     scrivi(*form.Gruppo, QStringLiteral("Vendite"));
     scrivi(form.TipoDoc[0], QStringLiteral("Fattura"));
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     form.exit->click();
     EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
     EXPECT_TRUE(righe().isEmpty());
@@ -348,5 +352,34 @@ const vm::test::CasoAltraPostazione CasiAggiunta[] = {{"AggiuntaSi", vm::test::A
 
 INSTANTIATE_TEST_SUITE_P(Casi, GroupsFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 INSTANTIATE_TEST_SUITE_P(Aggiunta, GroupsFormAltraPostazione, ::testing::ValuesIn(CasiAggiunta), vm::test::nomeCaso);
+
+// A group changed, then another picked: the question; "No" leaves it as stored.
+TEST_F(GroupsForm, AGroupChangedIsAskedAboutBeforeAnotherIsPicked)
+{
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Bolla"));
+    archivio.gruppo(QStringLiteral("Acconti"), 0, QStringLiteral("Fattura d'acconto"));
+    TabellaDocumenti &form = apri();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    vm::test::scegli(form.Gruppo, QStringLiteral("Vendite"), vm::test::Con::Tasti);
+    ASSERT_EQ(form.TipoDoc[0].currentText(), QStringLiteral("Bolla"));
+    form.TipoDoc[1].setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&form.TipoDoc[1], QStringLiteral("Ricevuta"));
+
+    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    vm::test::scegli(form.Gruppo, QStringLiteral("Acconti"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.Gruppo->currentText(), QStringLiteral("Vendite"));
+    EXPECT_EQ(form.TipoDoc[1].currentText(), QStringLiteral("Ricevuta"));
+
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    vm::test::scegli(form.Gruppo, QStringLiteral("Acconti"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.TipoDoc[0].currentText(), QStringLiteral("Fattura d'acconto"));
+    EXPECT_EQ(righe(), (QStringList{"Vendite|0|Bolla", "Acconti|0|Fattura d'acconto"}));
+    QTest::mouseClick(form.exit, Qt::LeftButton); // the group picked unchanged: no question
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
+}
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include "shared/forms/EvidenziaRiga.h"
 
+#include "support/UscitaElenco.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -271,5 +273,19 @@ TEST_P(SveglieFormAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, SveglieFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A call changed is asked about by each way out; "Sì" stores it.
+TEST_F(SveglieForm, ACallChangedIsAskedAboutByEveryWayOut)
+{
+    archivio.sveglia(QStringLiteral("101"), giorno(10, 8, 2024), giorno(12, 8, 2024), vm::DateTime::fromTime(7, 30), QStringLiteral("Giornale"));
+    archivio.sveglia(QStringLiteral("102"), giorno(11, 8, 2024), giorno(11, 8, 2024), vm::DateTime::fromTime(6, 0));
+    F_Sveglie &f = apri();
+    vm::test::provaUscitaElenco(dialogs,
+                                {f.RigheArt, f.Note, QStringLiteral(" e colazione"), f.Nuovo, f.Fine, Answer::Yes,
+                                 QStringLiteral("si stà aggiornando una sveglia già esistente")},
+                                [](vm::ui::FlexGrid &g, int riga) { clicca(g, riga, Sveglie::NumeroCamera); });
+    EXPECT_EQ(forms.find<F_Sveglie>(), nullptr);
+    EXPECT_EQ(sveglie().value(0), QStringLiteral("101|10/08/2024|12/08/2024|07:30:00|Giornale e colazione"));
+}
 
 } // namespace

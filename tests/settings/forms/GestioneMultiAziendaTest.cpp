@@ -4,11 +4,13 @@
 #include "settings/forms/SettingsFormsTestSupport.h"
 
 #include "support/CasiAltraPostazione.h"
+#include "support/Operatore.h"
 #include "support/TestPictures.h"
 
 #include "shared/ControlloPermessi.h"
 #include "shared/forms/MessaggioBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -283,6 +285,7 @@ TEST_F(GestioneMultiAziendaTest, ChangesNeedTheAdministratorAndTheReservedCodeIs
     dialogs.expectMessage(QStringLiteral("Attenzione, il codice azienda: Backup Configurazione è riservato."));
     f.Registra->click();
     EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 1);
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // the refused code dropped
     f.Command1->click(); // Esci
     EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
 }
@@ -334,5 +337,43 @@ TEST_P(GestioneMultiAziendaAltraPostazione, TheSaveAsksBeforeWritingOverOrAdding
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, GestioneMultiAziendaAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A company changed, then another picked from the code list or "Esci": the question, "Annulla"
+// giving the code box back the company shown, "Sì" storing it.
+TEST_F(GestioneMultiAziendaTest, ACompanyChangedIsAskedAboutBeforeAnotherIsPicked)
+{
+    azienda(QStringLiteral("01"), QStringLiteral("Hotel Mare"));
+    azienda(QStringLiteral("02"), QStringLiteral("Lido Sole"));
+    GestioneMultiAzienda &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::scegli(f.CodiceAzienda, QStringLiteral("01"), vm::test::Con::Tasti);
+    QLineEdit *nome = f.testo(QStringLiteral("RagSociale"));
+    ASSERT_EQ(nome->text(), QStringLiteral("Hotel Mare"));
+    nome->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(nome, Qt::Key_End);
+    QTest::keyClicks(nome, QStringLiteral(" e Spa"));
+
+    const QString leModifiche = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(leModifiche).answer(Answer::Cancel);
+    vm::test::scegli(f.CodiceAzienda, QStringLiteral("02"), vm::test::Con::Tasti);
+    EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Hotel Mare e Spa"));
+
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    dialogs.expectMessage(leModifiche).answer(Answer::Yes);
+    dialogs.expectMessage(domanda(QStringLiteral("01"))).answer(Answer::Yes);
+    vm::test::scegli(f.CodiceAzienda, QStringLiteral("02"), vm::test::Con::Tasti);
+    EXPECT_EQ(ragSociale(QStringLiteral("01")), QStringLiteral("Hotel Mare e Spa"));
+    EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("02"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Lido Sole"));
+
+    QTest::mouseClick(f.Command1, Qt::LeftButton); // unchanged: no question
+    settle();
+    EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
+}
 
 } // namespace
