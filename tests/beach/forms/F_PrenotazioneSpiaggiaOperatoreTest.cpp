@@ -167,11 +167,7 @@ TEST_F(OperatorePrenotazioneSpiaggia, NoToSettledLeavesTheFlagAsItWas)
 {
     F_PrenotazioneSpiaggia &f = apriSalvata(QStringLiteral("150"), true);
     ASSERT_TRUE(f.Saldato->isChecked());
-    scegliCamera(f);
-    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
-    dialogs.expectMessage(kSaldata).answer(Answer::No);
-    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
-    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    addebita(f);
     EXPECT_EQ(testata(), QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025|1")});
     EXPECT_TRUE(f.Saldato->isChecked());
 
@@ -193,11 +189,7 @@ TEST_F(OperatorePrenotazioneSpiaggia, NoToSettledLeavesTheFlagAsItWas)
 TEST_F(OperatorePrenotazioneSpiaggia, ABookingChargedOrBilledIsNotChargedAgainNorBilledWithoutAWord)
 {
     F_PrenotazioneSpiaggia &f = apriSalvata();
-    scegliCamera(f);
-    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
-    dialogs.expectMessage(kSaldata).answer(Answer::No);
-    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
-    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    addebita(f);
     ASSERT_EQ(addebiti(), 1);
 
     scegliCamera(f);
@@ -279,11 +271,7 @@ TEST_F(OperatorePrenotazioneSpiaggia, TheChargeFrameFollowsTheBookingLoaded)
     EXPECT_EQ(f.AlberoPrenotazioni->topLevelItemCount(), 0) << "no room in house on 25/07/2025";
 
     QTest::mouseClick(f.Indietro, Qt::LeftButton);
-    scegliCamera(f);
-    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
-    dialogs.expectMessage(kSaldata).answer(Answer::No);
-    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
-    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    addebita(f);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Avere FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")),
               QStringList{QStringLiteral("Prenotazione N° 13 del 15/07/2025|80")});
 }
@@ -340,11 +328,7 @@ TEST_P(AddebitoAltraPostazione, AChargeFindsWhatAnotherWorkstationDidToTheRoomBo
     const CasoAddebitoAltraPostazione &c = GetParam();
     F_PrenotazioneSpiaggia &f = apriSalvata();
     if (c.giaAddebitata) {
-        scegliCamera(f);
-        dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
-        dialogs.expectMessage(kSaldata).answer(Answer::No);
-        dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
-        QTest::mouseClick(f.Addebita, Qt::LeftButton);
+        addebita(f);
         ASSERT_EQ(addebiti(), 1);
     }
     scegliCamera(f);

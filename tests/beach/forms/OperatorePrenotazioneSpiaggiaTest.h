@@ -133,6 +133,16 @@ protected:
         return QStringLiteral("Attenzione, sicuri di voler addebitare il conto della prenotazione alla camera: Camera N° 101");
     }
 
+    // The operator charges the booking to room 101, not settled, and is told it went through.
+    void addebita(F_PrenotazioneSpiaggia &f)
+    {
+        scegliCamera(f);
+        dialogs.expectMessage(domandaAddebito()).answer(vm::ui::Answer::Yes);
+        dialogs.expectMessage(kSaldata).answer(vm::ui::Answer::No);
+        dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+        QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    }
+
     std::int32_t camere = 0;
     std::int32_t indice = 0;
 };
