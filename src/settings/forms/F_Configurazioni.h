@@ -69,6 +69,7 @@ public:
     // Settings changed since the load or the last save: leaving asks "Salvare la configurazione?".
     bool hasUnsavedChanges() const override;
     bool confirmClose() override;
+    bool impostazioniModificate() const; // the settings shown differ from those saved
 
     // Backups, compaction, the archive's place and its creation (tab "Database").
     void Backup_Click();

@@ -4,6 +4,7 @@
 #include "settings/CampiConfigurazione.h"
 #include "settings/SalvataggioConfigurazione.h"
 #include "settings/forms/CampoPassword.h"
+#include "settings/forms/GestioneUtenti.h"
 #include "settings/forms/ParametriConnessioneSky.h"
 #include "settings/forms/PasswordProgramma.h"
 #include "settings/forms/SchedaDatabase.h"
@@ -195,20 +196,27 @@ F_Configurazioni::Mostrato F_Configurazioni::mostrato() const
             generale->immagineLogo().cacheKey()};
 }
 
-bool F_Configurazioni::hasUnsavedChanges() const
+bool F_Configurazioni::impostazioniModificate() const
 {
     return m_registrato && !(mostrato() == *m_registrato);
+}
+
+bool F_Configurazioni::hasUnsavedChanges() const
+{
+    return impostazioniModificate() || utenti->modificato();
 }
 
 bool F_Configurazioni::confirmClose()
 {
     if (m_inCorso)
         return false; // no leaving in the middle of a save
-    if (!hasUnsavedChanges())
+    if (!utenti->confermaUscita())
+        return false;
+    if (!impostazioniModificate())
         return true;
     const bool chiudi = askToSave(m_ctx.dialogs, QStringLiteral("Salvare la configurazione?"), Icon::Question, [this] {
         Command4_Click();
-        return !hasUnsavedChanges();
+        return !impostazioniModificate();
     });
     if (chiudi)
         m_registrato = mostrato(); // "No": the changes are dropped, nothing more to ask

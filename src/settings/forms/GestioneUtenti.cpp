@@ -51,6 +51,13 @@ GestioneUtenti::GestioneUtenti(SettingsContext &ctx, QWidget *parent) : QWidget(
     setObjectName(QStringLiteral("GestioneUtenti"));
     build();
 
+    m_record.aggiungi({Indice, Utente, NonAttivo});
+    for (QCheckBox *c : std::as_const(m_caselle))
+        m_record.aggiungi({c});
+    // The password boxes by whether the operator typed into them: their text is a sign or a mask.
+    m_record.aggiungi([this] { return QString::number(int(PasswordUtente->modificata())) + QString::number(int(ConfermaPasswordUtente->modificata())); });
+    m_record.fissa();
+
     connect(Utente, &QLineEdit::returnPressed, this, &GestioneUtenti::Ins_Click); // Utente_KeyPress, Enter
     connect(Ins, &QToolButton::clicked, this, &GestioneUtenti::Ins_Click);
     connect(Command16, &QToolButton::clicked, this, &GestioneUtenti::Command16_Click);

@@ -3,6 +3,7 @@
 #include "settings/SchedaUtente.h"
 
 #include "shared/RigheCaricate.h"
+#include "ui/RecordMostrato.h"
 
 #include <QHash>
 #include <QList>
@@ -62,6 +63,11 @@ public:
     // The tab chosen: the list filled and the focus in the name.
     void SelezionaScheda();
 
+    // The user shown was changed since it was loaded, saved or emptied.
+    bool modificato() const { return m_record.modificato(); }
+    // Before the user shown is left: the save question when it has changes; true when it may go.
+    bool confermaUscita();
+
     void AggiornaUtenti_Click();
     void DimensionaGrigliaUtenti_Click();
     void RigheArt_Click();
@@ -89,6 +95,7 @@ private:
     SchedaUtente m_corrente;      // the user loaded by the last row click
     shared::RigheCaricate m_lettura;  // the rows listed, as the list read them
     shared::RigheCaricate m_caricata; // the user loaded, as the list read it; nothing for a new one
+    vm::ui::RecordMostrato m_record;  // the frame as last loaded, saved or emptied
 };
 
 } // namespace vm::settings

@@ -7,6 +7,7 @@
 #include "settings/forms/SettingsContext.h"
 
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/VerificaPermesso.h"
@@ -68,12 +69,23 @@ void GestioneUtenti::DimensionaGrigliaUtenti_Click()
     RigheArt->show();
 }
 
+bool GestioneUtenti::confermaUscita()
+{
+    return !m_record.modificato() || shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Ins_Click(); });
+}
+
 void GestioneUtenti::RigheArt_Click()
 {
     const int riga = RigheArt->mouseRow() >= 0 ? RigheArt->mouseRow() : RigheArt->row();
     if (riga < 1 || riga > m_utenti.size())
         return; // the title row
-    mostraUtente(riga);
+    const std::int32_t scelto = m_utenti.at(riga - 1).indice;
+    if (!confermaUscita())
+        return;
+    // A save may have filled the list again: the user picked, found by its key.
+    for (int i = 0; i < m_utenti.size(); ++i)
+        if (m_utenti.at(i).indice == scelto)
+            mostraUtente(i + 1);
 }
 
 void GestioneUtenti::mostraUtente(int riga)
@@ -89,6 +101,7 @@ void GestioneUtenti::mostraUtente(int riga)
     for (const CampiUtente::Permesso &p : CampiUtente::permessi())
         casella(p.campo)->setChecked(m_corrente.permesso(p.campo));
     NonAttivo->setChecked(m_corrente.nonAttivo);
+    m_record.fissa();
 }
 
 void GestioneUtenti::Area_Click(const QString &area)
@@ -129,6 +142,7 @@ void GestioneUtenti::PulisciCampiUtente()
     m_caricata = {};
     Command15_Click();
     PulisciGrigliaUtente();
+    m_record.fissa();
 }
 
 void GestioneUtenti::PulisciGrigliaUtente()
@@ -138,6 +152,8 @@ void GestioneUtenti::PulisciGrigliaUtente()
 
 void GestioneUtenti::Command17_Click()
 {
+    if (!confermaUscita())
+        return;
     PulisciCampiUtente();
     Utente->setFocus();
 }

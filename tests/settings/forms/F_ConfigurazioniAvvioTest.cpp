@@ -1,6 +1,7 @@
 // The configuration form as the main window opens it, and the main window after "Esci".
 #include "settings/forms/Backup.h"
 #include "settings/forms/F_Configurazioni.h"
+#include "settings/forms/GestioneUtenti.h"
 #include "settings/forms/SchedaParametriIva.h"
 #include "settings/forms/SettingsContext.h"
 #include "settings/forms/SettingsForms.h"
@@ -14,6 +15,7 @@
 #include "shared/forms/MessaggioBox.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +111,25 @@ TEST_F(F_ConfigurazioniAvvioTest, EsciWithoutASaveAsksFirstAndOnlyClosesTheForm)
     EXPECT_EQ(stato.configurazione.IvaPrenotazioni, 0);
     EXPECT_TRUE(vm::db::Database::open(home.archive()).openRecordset(QStringLiteral("SELECT * FROM Configurazioni")).eof()
                 || vm::db::Database::open(home.archive()).scalar(QStringLiteral("SELECT IvaPrenotazioni FROM Configurazioni")).toDouble() == 0);
+}
+
+TEST_F(F_ConfigurazioniAvvioTest, EsciOverAUserWithChangesAsksThePagesQuestionFirst)
+{
+    QPointer<vm::frontdesk::Avvio> prima = &loginAs(QStringLiteral("Amministratore"));
+    F_Configurazioni &form = apriDalMenu(*prima);
+    form.utenti->SelezionaScheda();
+    form.utenti->Utente->setText(QStringLiteral("Rossi"));
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(vm::ui::Answer::Cancel);
+    form.Command1->click();
+    settle();
+    ASSERT_EQ(forms.find<F_Configurazioni>(), &form) << "back to the user as typed";
+    EXPECT_EQ(form.utenti->Utente->text(), QStringLiteral("Rossi"));
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(vm::ui::Answer::No);
+    form.Command1->click();
+    settle();
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(forms.find<F_Configurazioni>(), nullptr);
+    EXPECT_EQ(vm::db::Database::open(home.archive()).scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaUtenti WHERE Utente = 'Rossi'")).toDouble(), 0);
 }
 
 TEST_F(F_ConfigurazioniAvvioTest, TheCloseButtonAsksAndLeavesAsEsciDoes)

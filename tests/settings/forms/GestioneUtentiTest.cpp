@@ -156,7 +156,11 @@ TEST_F(GestioneUtentiTest, RefusalsAreToldAndLeaveTheFrameAsItWas)
         {QStringLiteral("Luigi"), QStringLiteral("abc"), QStringLiteral("abc"),
          QStringLiteral("Attenzione, la PASSWORD deve avere un numero di caratteri compreso tra 4 e 12")},
     };
+    bool primo = true;
     for (const Caso &c : casi) {
+        if (!primo) // the refused user left for the next: its typing let go
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
+        primo = false;
         scheda->Command17->click();
         digita(scheda->Utente, c.nome);
         digita(scheda->PasswordUtente, c.password);
@@ -334,5 +338,51 @@ TEST_P(GestioneUtentiAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, GestioneUtentiAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A user picked and changed, then left for another user or for a new one: the page's question;
+// Annulla stays on the typing, No lets it go, Sì saves it first. The archive read back.
+struct UscitaUtente {
+    const char *nome;
+    bool nuovo; // left by "Nuovo Utente", else by a click on the other user's row
+    Answer risposta;
+};
+
+class UscitaUtenteTest : public GestioneUtentiTest, public ::testing::WithParamInterface<UscitaUtente>
+{
+};
+
+TEST_P(UscitaUtenteTest, TheUserWithChangesIsAskedAboutAndEachAnswerDoesItsOwn)
+{
+    const UscitaUtente &u = GetParam();
+    for (const QString &nome : {QStringLiteral("Bianchi"), QStringLiteral("Rossi")}) {
+        nuovoUtente(nome, QString(), {});
+        scheda->Ins->click();
+    }
+    scegli(QStringLiteral("Rossi"));
+    scheda->casella(QStringLiteral("Planning"))->click();
+    const auto lascia = [&] {
+        if (u.nuovo)
+            scheda->Command17->click();
+        else
+            scegli(QStringLiteral("Bianchi"));
+    };
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::Cancel);
+    lascia();
+    EXPECT_EQ(scheda->Utente->text(), QStringLiteral("Rossi"));
+    EXPECT_TRUE(scheda->casella(QStringLiteral("Planning"))->isChecked()) << "Annulla stays on the typing";
+
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(u.risposta);
+    lascia();
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(scheda->Utente->text(), u.nuovo ? QString() : QStringLiteral("Bianchi"));
+    EXPECT_FALSE(scheda->casella(QStringLiteral("Planning"))->isChecked());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Planning FROM TabellaUtenti WHERE Utente = 'Rossi'")).toBool(), u.risposta == Answer::Yes);
+    EXPECT_FALSE(scheda->modificato());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vie, UscitaUtenteTest,
+                         ::testing::Values(UscitaUtente{"NuovoNo", true, Answer::No}, UscitaUtente{"NuovoSi", true, Answer::Yes},
+                                           UscitaUtente{"RigaNo", false, Answer::No}, UscitaUtente{"RigaSi", false, Answer::Yes}),
+                         [](const ::testing::TestParamInfo<UscitaUtente> &i) { return std::string(i.param.nome); });
 
 } // namespace
