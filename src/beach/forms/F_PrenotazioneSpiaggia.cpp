@@ -277,10 +277,8 @@ void F_PrenotazioneSpiaggia::Indietro_Click()
     if (!db)
         return;
     const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).precedente(chiave()); }, std::optional<std::int32_t>());
-    if (!indice)
-        return;
-    Indice->setEditText(QString::number(*indice));
-    AggiornaPrenotazione_Click();
+    if (indice)
+        mostraPrenotazione(*indice);
 }
 
 void F_PrenotazioneSpiaggia::Avanti_Click()
@@ -289,10 +287,29 @@ void F_PrenotazioneSpiaggia::Avanti_Click()
     if (!db)
         return;
     const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).successiva(chiave()); }, std::optional<std::int32_t>());
-    if (!indice)
-        return;
-    Indice->setEditText(QString::number(*indice));
+    if (indice)
+        mostraPrenotazione(*indice);
+}
+
+void F_PrenotazioneSpiaggia::mostraPrenotazione(std::int32_t indice)
+{
+    PulisciCampiCliente();
+    Indice->setEditText(indice == 0 ? QString() : QString::number(indice));
     AggiornaPrenotazione_Click();
+}
+
+void F_PrenotazioneSpiaggia::nuovaPrenotazione()
+{
+    NumeroPrenotazione->setText(QString::number(CalcolaNumeroPrenotazione()));
+    DataPrenotazione->setText(core::Clock::today().toDateText());
+    for (QLineEdit *box : {NotePrenotazione, Riferimento, Abbuono})
+        box->clear();
+    Stato->setEditText(QString());
+    Saldato->setChecked(false);
+    mostraPrenotazione(0);
+    CalcolaTotale_Click();
+    calcolaAcconto();
+    ColoraSaldato();
 }
 
 void F_PrenotazioneSpiaggia::Indice_Change()
