@@ -308,6 +308,12 @@ PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
 
 void F_PrenotazioneSale::ricaricaPrenotazione()
 {
+    // A row the operator took out into an entry is back in its grid once the grids are read again:
+    // the entries let go of it.
+    RicercaSospesa = false;
+    PulisciCampiSalePrenotate();
+    PulisciCampiAccessori();
+    PulisciCampiRiferimenti();
     if (!m_prenotazioni.esiste(indice())) {
         Nuovo_Click();
         return;
