@@ -34,17 +34,17 @@ ArticoliSpiaggia::ArticoliSpiaggia(const shared::StatoGlobale &stato, shared::Ge
     : m_stato(stato), m_tabella(stato, errori,
                                 {QStringLiteral("TabellaTipologieArticoliSpiaggia"), QStringLiteral("CodiceArticolo"),
                                  QStringLiteral("Attenzione, l'articolo non è stato salvato."),
-                                 QStringLiteral("Attenzione, l'articolo non è stato cancellato.")})
+                                 QStringLiteral("Attenzione, l'articolo non è stato cancellato."), {QStringLiteral("l'articolo"), false}})
 {
 }
 
-QList<ArticoloSpiaggia> ArticoliSpiaggia::elenco() const
+QList<ArticoloSpiaggia> ArticoliSpiaggia::elenco(shared::RigheCaricate *caricate) const
 {
     QList<ArticoloSpiaggia> elenco;
-    const auto righe = m_tabella.leggi(QStringLiteral(
-        "SELECT Indice, CodiceArticolo, Articolo, Tipo, Colore, PercorsoImmagineArticoloLibero, PercorsoImmagineArticoloOccupato,"
-        " AltezzaArticoloLibero, LarghezzaArticoloLibero, AltezzaArticoloOccupato, LarghezzaArticoloOccupato"
-        " FROM TabellaTipologieArticoliSpiaggia WHERE Indice > 0 ORDER BY Articolo, Indice"));
+    const auto righe = m_tabella.elenco(
+        QStringLiteral("Indice, CodiceArticolo, Articolo, Tipo, Colore, PercorsoImmagineArticoloLibero, PercorsoImmagineArticoloOccupato,"
+                       " AltezzaArticoloLibero, LarghezzaArticoloLibero, AltezzaArticoloOccupato, LarghezzaArticoloOccupato"),
+        QStringLiteral("Articolo, Indice"), caricate);
     for (const auto &r : righe) {
         ArticoloSpiaggia a;
         a.indice = std::int32_t(r.at(0).toLong());
@@ -124,7 +124,7 @@ void ArticoliSpiaggia::copia(const QString &sorgente, const QString &nome) const
         QFile::remove(temporaneo);
 }
 
-CatalogoSpiaggia::Esito ArticoliSpiaggia::salva(ArticoloSpiaggia &a)
+CatalogoSpiaggia::Esito ArticoliSpiaggia::salva(ArticoloSpiaggia &a, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     const QString nomeLibero = nomeImmagine(a.codiceArticolo, true, a.immagineLibero);
     const QString nomeOccupato = nomeImmagine(a.codiceArticolo, false, a.immagineOccupato);
@@ -143,7 +143,7 @@ CatalogoSpiaggia::Esito ArticoliSpiaggia::salva(ArticoloSpiaggia &a)
                          {QStringLiteral("AltezzaArticoloLibero"), valoreDimensione(a.altezzaLibero)},
                          {QStringLiteral("LarghezzaArticoloOccupato"), valoreDimensione(a.larghezzaOccupato)},
                          {QStringLiteral("AltezzaArticoloOccupato"), valoreDimensione(a.altezzaOccupato)}},
-                        a.colore);
+                        a.colore, {}, {&a.caricata, scontro, {}});
     if (esito != CatalogoSpiaggia::Esito::Eseguito)
         return esito;
     if (a.codiceArticolo.contains(u'/') || a.codiceArticolo.contains(u'\\'))

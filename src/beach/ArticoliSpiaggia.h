@@ -27,6 +27,8 @@ struct ArticoloSpiaggia {
     bool sceltaLibero = false; // immagineLibero is a file the operator chose
     bool sceltaOccupato = false;
     QString larghezzaLibero, altezzaLibero, larghezzaOccupato, altezzaOccupato;
+    // The row as the list read it when the operator picked it; nothing read for a new one.
+    shared::RigheCaricate caricata{};
 };
 
 // The beach article types of TabellaTipologieArticoliSpiaggia and their pictures, which live in
@@ -41,7 +43,7 @@ public:
     ArticoliSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
     // By name; the sizes as the window shows them ("0,9").
-    QList<ArticoloSpiaggia> elenco() const;
+    QList<ArticoloSpiaggia> elenco(shared::RigheCaricate *caricate = nullptr) const;
     // The checks of a save after the colour's, in order: code, name, kind, colour, pictures.
     static std::optional<rooms::Rifiuto> controlla(const ArticoloSpiaggia &articolo);
     // A size box when left: "1" for a box left empty, else as typed; the save reads each size with
@@ -62,7 +64,9 @@ public:
     // Writes the row with the pictures' new names and then, once it is stored, copies into the
     // pictures folder the files the operator chose and, for a changed code, the type's stored
     // pictures under the new names. A copy that fails leaves the folder as it was.
-    CatalogoSpiaggia::Esito salva(ArticoloSpiaggia &articolo);
+    // A type changed or deleted at another workstation since the list read it writes nothing
+    // (NonEseguito, no picture copied), with the clash in `scontro`.
+    CatalogoSpiaggia::Esito salva(ArticoloSpiaggia &articolo, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     bool cancella(std::int32_t indice) { return m_tabella.cancella(indice); }
 
 private:

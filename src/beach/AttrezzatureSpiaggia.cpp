@@ -12,16 +12,15 @@ AttrezzatureSpiaggia::AttrezzatureSpiaggia(const shared::StatoGlobale &stato, sh
     : m_tabella(stato, errori,
                 {QStringLiteral("TabellaTipologieAttrezzatureSpiaggia"), QStringLiteral("CodiceAttrezzatura"),
                  QStringLiteral("Attenzione, l'attrezzatura non è stata salvata."),
-                 QStringLiteral("Attenzione, l'attrezzatura non è stata cancellata.")})
+                 QStringLiteral("Attenzione, l'attrezzatura non è stata cancellata."), {QStringLiteral("l'attrezzatura"), true}})
 {
 }
 
-QList<AttrezzaturaSpiaggia> AttrezzatureSpiaggia::elenco() const
+QList<AttrezzaturaSpiaggia> AttrezzatureSpiaggia::elenco(shared::RigheCaricate *caricate) const
 {
     QList<AttrezzaturaSpiaggia> elenco;
-    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodiceAttrezzatura, Attrezzatura, Qta, Note"
-                                                      " FROM TabellaTipologieAttrezzatureSpiaggia WHERE Indice > 0"
-                                                      " ORDER BY Attrezzatura, Indice"));
+    const auto righe = m_tabella.elenco(QStringLiteral("Indice, CodiceAttrezzatura, Attrezzatura, Qta, Note"),
+                                        QStringLiteral("Attrezzatura, Indice"), caricate);
     for (const auto &r : righe)
         elenco << AttrezzaturaSpiaggia{std::int32_t(r.at(0).toLong()), r.at(1).toString(), r.at(2).toString(),
                                        r.at(3).isNull() ? QString() : vm::db::TextRules::textOfNumber(r.at(3).toDouble()),
@@ -43,12 +42,13 @@ QString AttrezzatureSpiaggia::quantita(const QString &testo)
     return testo.trimmed().isEmpty() ? QStringLiteral("1") : testo;
 }
 
-CatalogoSpiaggia::Esito AttrezzatureSpiaggia::salva(AttrezzaturaSpiaggia &a)
+CatalogoSpiaggia::Esito AttrezzatureSpiaggia::salva(AttrezzaturaSpiaggia &a, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     return m_tabella.salva(a.indice, {{QStringLiteral("CodiceAttrezzatura"), a.codiceAttrezzatura},
                                       {QStringLiteral("Attrezzatura"), a.attrezzatura},
                                       {QStringLiteral("Qta"), shared::LeggiNumeroDigitato(a.qta).value_or(1)},
-                                      {QStringLiteral("Note"), a.note}});
+                                      {QStringLiteral("Note"), a.note}},
+                           std::nullopt, {}, {&a.caricata, scontro, {}});
 }
 
 } // namespace vm::beach

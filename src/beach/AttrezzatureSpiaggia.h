@@ -18,6 +18,8 @@ struct AttrezzaturaSpiaggia {
     QString attrezzatura;
     QString qta;
     QString note;
+    // The row as the list read it when the operator picked it; nothing read for a new one.
+    shared::RigheCaricate caricata{};
 };
 
 // The beach equipment types of TabellaTipologieAttrezzatureSpiaggia; a quantity always above zero.
@@ -29,7 +31,7 @@ public:
     AttrezzatureSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
     // By description; the quantity as the window shows it ("2,5").
-    QList<AttrezzaturaSpiaggia> elenco() const;
+    QList<AttrezzaturaSpiaggia> elenco(shared::RigheCaricate *caricate = nullptr) const;
     static std::optional<rooms::Rifiuto> controlla(const AttrezzaturaSpiaggia &attrezzatura);
     // The quantity box before it is read: "1" for a box left empty, else as typed (the form reads
     // it with the quantity's rule, above zero, and refuses any other text).
@@ -37,7 +39,7 @@ public:
     bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }
     QString codiceSalvato(std::int32_t indice) const { return m_tabella.codiceSalvato(indice); }
     // Stores the quantity as the shared reader reads the box ("2,5" is 2.5).
-    CatalogoSpiaggia::Esito salva(AttrezzaturaSpiaggia &attrezzatura);
+    CatalogoSpiaggia::Esito salva(AttrezzaturaSpiaggia &attrezzatura, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     bool cancella(std::int32_t indice) { return m_tabella.cancella(indice); }
 
 private:

@@ -21,12 +21,12 @@ QString giornoMese(const QString &data, const char *aperto)
     return testo == QLatin1String(aperto) ? QString() : testo;
 }
 
-void cercaValore(QString &sql, vm::db::Params &params, const char *campo, const QString &valore)
+void cercaValore(shared::RigheCaricate::Selezione &selezione, const char *campo, const QString &valore)
 {
     if (valore.isEmpty())
         return;
-    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(campo));
-    params.push_back(valore);
+    selezione.condizione += QStringLiteral(" AND %1 = ?").arg(QLatin1String(campo));
+    selezione.parametri.push_back(valore);
 }
 
 } // namespace
@@ -36,23 +36,25 @@ ElencoListinoSpiaggia::ElencoListinoSpiaggia(const shared::StatoGlobale &stato, 
 {
 }
 
-QList<QStringList> ElencoListinoSpiaggia::righe(int anno, const RicercaListinoSpiaggia &ricerca) const
+QList<QStringList> ElencoListinoSpiaggia::righe(int anno, const RicercaListinoSpiaggia &ricerca, shared::RigheCaricate *caricate) const
 {
     const vm::DateTime inizio = vm::DateTime::fromDate(anno, 1, 1), fine = vm::DateTime::fromDate(anno + 1, 1, 1);
-    QString sql = QStringLiteral("SELECT Indice, Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni, Tipo"
-                                 " FROM TabellaListinoSpiaggia WHERE Indice > 0 AND Dal >= ? AND Dal < ? AND Al >= ? AND Al < ?");
-    vm::db::Params params{inizio, fine, inizio, fine};
-    cercaValore(sql, params, "Listino", ricerca.listino);
-    cercaValore(sql, params, "Descrizione", ricerca.descrizione);
-    cercaValore(sql, params, "Settore", ricerca.settore);
+    shared::RigheCaricate::Selezione selezione{QStringLiteral("TabellaListinoSpiaggia"),
+                                               QStringLiteral("Indice > 0 AND Dal >= ? AND Dal < ? AND Al >= ? AND Al < ?"),
+                                               {inizio, fine, inizio, fine}};
+    cercaValore(selezione, "Listino", ricerca.listino);
+    cercaValore(selezione, "Descrizione", ricerca.descrizione);
+    cercaValore(selezione, "Settore", ricerca.settore);
     static const std::pair<const char *, const char *> tipi[] = {
         {"Articoli", "Articolo"}, {"Attrezzature", "Attrezzatura"}, {"Pacchetti", "Pacchetto"}};
     for (const auto &[plurale, singolare] : tipi)
         if (ricerca.tipo == QLatin1String(plurale))
-            cercaValore(sql, params, "Tipo", QString::fromLatin1(singolare));
-    sql += QStringLiteral(" ORDER BY Listino, Descrizione, Dal, Settore, Giorni");
+            cercaValore(selezione, "Tipo", QString::fromLatin1(singolare));
 
-    QList<QStringList> righe = rooms::RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, sql, params, Colonne, ColonnaPrezzo);
+    QList<QStringList> righe = rooms::RigheElenco::leggi(
+        m_errori, m_stato.programma.PercorsoArchivio,
+        QStringLiteral("Indice, Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni, Tipo"), selezione,
+        QStringLiteral("Listino, Descrizione, Dal, Settore, Giorni"), ColonnaPrezzo, caricate);
     for (QStringList &riga : righe) {
         riga[4] = giornoMese(riga.at(4), "01/01");
         riga[5] = giornoMese(riga.at(5), "31/12");

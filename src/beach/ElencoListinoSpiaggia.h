@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,8 +40,9 @@ public:
 
     // The rows whose start and end both lie in the year, narrowed by the search, ordered by list,
     // description, start, sector and days. Bounds as "DD/MM", blank when 01/01 (start) or 31/12
-    // (end); the price with two decimals.
-    QList<QStringList> righe(int anno, const RicercaListinoSpiaggia &ricerca) const;
+    // (end); the price with two decimals. With `caricate`, the same rows as read whole, from which a
+    // row picked takes what its save compares with.
+    QList<QStringList> righe(int anno, const RicercaListinoSpiaggia &ricerca, shared::RigheCaricate *caricate = nullptr) const;
     // Every list name of the rows, and every sector of the catalogue, in descending order.
     QStringList listini() const;
     QStringList settori() const;

@@ -6,6 +6,8 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
+#include "rooms/RigheElenco.h"
+
 #include <QStringList>
 
 namespace vm::beach {
@@ -111,18 +113,26 @@ bool ListinoSpiaggia::periodoInUso(const RigaListinoSpiaggia &r, int anno) const
     return !d1 || !d2 || !db || m_errori.test([&] { return periodoSovrapposto(*db, r, *d1, *d2); });
 }
 
-ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno)
+ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     if (!consentito())
         return Esito::Negato;
     const std::optional<vm::DateTime> dal = data(r.dal, anno), al = data(r.al, anno);
     if (!dal || !al)
         return Esito::NonEseguito;
+    const auto caricato = [&](const char *campo) { return r.caricata.valore(r.indice, QString::fromLatin1(campo)).toString(); };
+    const auto record = rooms::RigheElenco::record(caricato("Listino"), caricato("Dal").left(5), caricato("Al").left(5));
+    std::optional<shared::AltraPostazione::Scontro> trovato;
     Esito esito = Esito::Eseguito;
     std::int32_t indice = r.indice;
     const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
                                       [&](const vm::db::Database &db) {
                                           esito = Esito::Eseguito;
+                                          trovato = shared::AltraPostazione::scontroRiga(db, r.caricata, record);
+                                          if (trovato) {
+                                              esito = Esito::NonEseguito; // nothing written before the operator answers
+                                              return;
+                                          }
                                           // Another workstation may have stored a meeting period since the check.
                                           if (periodoSovrapposto(db, r, *dal, *al)) {
                                               esito = Esito::PeriodoInUso;
@@ -148,6 +158,8 @@ ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno)
                                           rs.setValue(QStringLiteral("Tipo"), r.tipo);
                                           rs.update();
                                       });
+    if (scontro)
+        *scontro = trovato;
     if (!fatto)
         return Esito::NonEseguito;
     if (esito == Esito::Eseguito)

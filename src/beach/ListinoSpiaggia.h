@@ -2,6 +2,9 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include "db/DateTime.h"
 
 #include <QString>
@@ -22,6 +25,8 @@ struct RigaListinoSpiaggia {
     std::int32_t indice = 0; // 0: a new row
     QString listino, codice, descrizione, dal, al, settore, prezzo, iva, giorni;
     QString tipo; // "Articolo", "Attrezzatura" or "Pacchetto"
+    // The row as the list read it when the operator picked it; nothing read for a new row.
+    shared::RigheCaricate caricata{};
 };
 
 // The rows of TabellaListinoSpiaggia: a price of a list, code, sector, period of the reference year
@@ -52,8 +57,10 @@ public:
     // ControllaIntersezionePeriodoStessoArticolo: another row of the same list, code, description,
     // days, sector and type whose period meets the row's.
     bool periodoInUso(const RigaListinoSpiaggia &riga, int anno) const;
-    // Adds or rewrites a row that passed controlla; `indice` takes the new row's number.
-    Esito salva(RigaListinoSpiaggia &riga, int anno);
+    // Adds or rewrites a row that passed controlla; `indice` takes the new row's number. A row
+    // changed or deleted at another workstation since the list read it is not written
+    // (NonEseguito): the clash comes back in `scontro`, for the operator to be asked.
+    Esito salva(RigaListinoSpiaggia &riga, int anno, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
 
 private:
     bool consentito() const;

@@ -10,28 +10,30 @@ PacchettiSpiaggia::PacchettiSpiaggia(const shared::StatoGlobale &stato, shared::
     : m_tabella(stato, errori,
                 {QStringLiteral("TabellaTipologiePacchettiSpiaggia"), QStringLiteral("CodicePacchetto"),
                  QStringLiteral("Attenzione, il pacchetto non è stato salvato."),
-                 QStringLiteral("Attenzione, il pacchetto non è stato cancellato.")})
+                 QStringLiteral("Attenzione, il pacchetto non è stato cancellato."), {QStringLiteral("il pacchetto"), false}})
 {
 }
 
-QList<PacchettoSpiaggia> PacchettiSpiaggia::elenco() const
+QList<PacchettoSpiaggia> PacchettiSpiaggia::elenco(shared::RigheCaricate *caricate) const
 {
     QList<PacchettoSpiaggia> elenco;
-    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodicePacchetto, Pacchetto FROM TabellaTipologiePacchettiSpiaggia"
-                                                      " WHERE Indice > 0 ORDER BY Pacchetto, Indice"));
+    const auto righe = m_tabella.elenco(QStringLiteral("Indice, CodicePacchetto, Pacchetto"), QStringLiteral("Pacchetto, Indice"), caricate);
     for (const auto &r : righe)
         elenco << PacchettoSpiaggia{std::int32_t(r.at(0).toLong()), r.at(1).toString(), r.at(2).toString()};
     return elenco;
 }
 
-QList<RigaPacchetto> PacchettiSpiaggia::righe(std::int32_t indice) const
+QList<RigaPacchetto> PacchettiSpiaggia::righe(std::int32_t indice, shared::RigheCaricate *caricate) const
 {
     QList<RigaPacchetto> elenco;
+    if (caricate)
+        *caricate = {};
     if (indice == 0)
         return elenco;
     const auto righe = m_tabella.leggi(QStringLiteral("SELECT Codice, Descrizione, Qta, Tipo FROM TabellaAssociataTipologiePacchettiSpiaggia"
                                                       " WHERE IndiceAssociato = ? ORDER BY IndiceRiga, Indice"),
-                                       {indice});
+                                       {indice}, caricate,
+                                       {QStringLiteral("TabellaAssociataTipologiePacchettiSpiaggia"), QStringLiteral("IndiceAssociato = ?"), {indice}});
     for (const auto &r : righe)
         elenco << RigaPacchetto{r.at(0).toString(), r.at(1).toString(), r.at(2).toDouble(), r.at(3).toString()};
     return elenco;
@@ -71,28 +73,46 @@ QString PacchettiSpiaggia::quantita(const QString &testo)
     return testo.trimmed().isEmpty() ? QStringLiteral("1") : testo;
 }
 
-CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QList<RigaPacchetto> &righe)
+CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QList<RigaPacchetto> &righe,
+                                                 std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
+    using Stato = shared::RigheCaricate::Stato;
     const QString codice = p.codicePacchetto;
-    return m_tabella.salva(p.indice, {{QStringLiteral("CodicePacchetto"), p.codicePacchetto}, {QStringLiteral("Pacchetto"), p.pacchetto}},
-                           std::nullopt, [&](const vm::db::Database &db, std::int32_t indice) {
-                               db.execute(QStringLiteral("DELETE FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE IndiceAssociato = ?"),
-                                          {indice});
-                               vm::db::Recordset rs = db.openRecordset(
-                                   QStringLiteral("SELECT * FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE Indice = -1"));
-                               int posizione = 0;
-                               for (const RigaPacchetto &r : righe) {
-                                   rs.addNew();
-                                   rs.setValue(QStringLiteral("IndiceRiga"), ++posizione);
-                                   rs.setValue(QStringLiteral("IndiceAssociato"), indice);
-                                   rs.setValue(QStringLiteral("CodicePacchetto"), codice);
-                                   rs.setValue(QStringLiteral("Codice"), r.codice);
-                                   rs.setValue(QStringLiteral("Descrizione"), r.descrizione);
-                                   rs.setValue(QStringLiteral("Qta"), r.qta);
-                                   rs.setValue(QStringLiteral("Tipo"), r.tipo);
-                                   rs.update();
-                               }
-                           });
+    // The lines are replaced whole: any line changed, taken out or added elsewhere is a change.
+    shared::RigheCaricate righeOra;
+    const auto altreRighe = [&](const vm::db::Database &db) {
+        if (!p.righeCaricate.letta())
+            return Stato::Invariata;
+        righeOra = p.righeCaricate.rileggi(db);
+        return p.righeCaricate.primaDifferenza(righeOra).stato != Stato::Invariata || !p.righeCaricate.aggiunte(righeOra).isEmpty()
+                   ? Stato::Modificata
+                   : Stato::Invariata;
+    };
+    const auto scriviRighe = [&](const vm::db::Database &db, std::int32_t indice) {
+        db.execute(QStringLiteral("DELETE FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE IndiceAssociato = ?"), {indice});
+        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE Indice = -1"));
+        int posizione = 0;
+        for (const RigaPacchetto &r : righe) {
+            rs.addNew();
+            rs.setValue(QStringLiteral("IndiceRiga"), ++posizione);
+            rs.setValue(QStringLiteral("IndiceAssociato"), indice);
+            rs.setValue(QStringLiteral("CodicePacchetto"), codice);
+            rs.setValue(QStringLiteral("Codice"), r.codice);
+            rs.setValue(QStringLiteral("Descrizione"), r.descrizione);
+            rs.setValue(QStringLiteral("Qta"), r.qta);
+            rs.setValue(QStringLiteral("Tipo"), r.tipo);
+            rs.update();
+        }
+    };
+    std::optional<shared::AltraPostazione::Scontro> trovato;
+    const CatalogoSpiaggia::Esito esito =
+        m_tabella.salva(p.indice, {{QStringLiteral("CodicePacchetto"), p.codicePacchetto}, {QStringLiteral("Pacchetto"), p.pacchetto}},
+                        std::nullopt, scriviRighe, {&p.caricata, &trovato, altreRighe});
+    if (trovato)
+        p.righeCaricate = righeOra;
+    if (scontro)
+        *scontro = std::move(trovato);
+    return esito;
 }
 
 bool PacchettiSpiaggia::cancella(std::int32_t indice)

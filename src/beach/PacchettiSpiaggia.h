@@ -26,6 +26,10 @@ struct PacchettoSpiaggia {
     std::int32_t indice = 0; // 0: a new package
     QString codicePacchetto;
     QString pacchetto;
+    // The row as the list read it when the operator picked it; nothing read for a new one.
+    shared::RigheCaricate caricata{};
+    // Its lines as they were read when the operator picked it.
+    shared::RigheCaricate righeCaricate{};
 };
 
 // The beach packages of TabellaTipologiePacchettiSpiaggia and their lines in
@@ -40,10 +44,11 @@ public:
 
     PacchettiSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
-    // By description.
-    QList<PacchettoSpiaggia> elenco() const;
-    // The stored lines of a package, in their order; none for 0.
-    QList<RigaPacchetto> righe(std::int32_t indice) const;
+    // By description; with `caricate`, the rows as read whole.
+    QList<PacchettoSpiaggia> elenco(shared::RigheCaricate *caricate = nullptr) const;
+    // The stored lines of a package, in their order; none for 0. With `caricate`, the same lines
+    // as read whole.
+    QList<RigaPacchetto> righe(std::int32_t indice, shared::RigheCaricate *caricate = nullptr) const;
     // The descriptions offered for a line, ascending: article types or equipment types.
     QStringList descrizioni(bool articoli) const;
     // The code of the first type with the description; "" when none.
@@ -57,7 +62,10 @@ public:
     bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }
     QString codiceSalvato(std::int32_t indice) const { return m_tabella.codiceSalvato(indice); }
     // Writes the package and replaces its lines with `righe`, numbered 1 to n, in one transaction.
-    CatalogoSpiaggia::Esito salva(PacchettoSpiaggia &pacchetto, const QList<RigaPacchetto> &righe);
+    // A package whose row or lines were changed, or which was deleted, at another workstation since
+    // the window read them writes nothing (NonEseguito), with the clash in `scontro`; its lines as
+    // stored then become the package's `righeCaricate`, for the save made after the operator's Yes.
+    CatalogoSpiaggia::Esito salva(PacchettoSpiaggia &pacchetto, const QList<RigaPacchetto> &righe, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     // The package with its lines.
     bool cancella(std::int32_t indice);
 

@@ -8,15 +8,16 @@ using rooms::Rifiuto;
 SettoriSpiaggia::SettoriSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
     : m_tabella(stato, errori,
                 {QStringLiteral("TabellaSettoriSpiaggia"), QStringLiteral("CodiceSettore"),
-                 QStringLiteral("Attenzione, il settore non è stato salvato."), QStringLiteral("Attenzione, il settore non è stato cancellato.")})
+                 QStringLiteral("Attenzione, il settore non è stato salvato."), QStringLiteral("Attenzione, il settore non è stato cancellato."),
+                 {QStringLiteral("il settore"), false}})
 {
 }
 
-QList<SettoreSpiaggia> SettoriSpiaggia::elenco() const
+QList<SettoreSpiaggia> SettoriSpiaggia::elenco(shared::RigheCaricate *caricate) const
 {
     QList<SettoreSpiaggia> settori;
-    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodiceSettore, Settore, Colore, Note FROM TabellaSettoriSpiaggia"
-                                                      " WHERE Indice > 0 ORDER BY Settore, Indice"));
+    const auto righe =
+        m_tabella.elenco(QStringLiteral("Indice, CodiceSettore, Settore, Colore, Note"), QStringLiteral("Settore, Indice"), caricate);
     for (const auto &r : righe)
         settori << SettoreSpiaggia{std::int32_t(r.at(0).toLong()), r.at(1).toString(), r.at(2).toString(),
                                    ColoriCamere::daArchivio(r.at(3).toDouble()), r.at(4).toString()};
@@ -34,14 +35,14 @@ std::optional<Rifiuto> SettoriSpiaggia::controlla(const SettoreSpiaggia &s)
     return std::nullopt;
 }
 
-CatalogoSpiaggia::Esito SettoriSpiaggia::salva(SettoreSpiaggia &s)
+CatalogoSpiaggia::Esito SettoriSpiaggia::salva(SettoreSpiaggia &s, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     return m_tabella.salva(s.indice,
                            {{QStringLiteral("CodiceSettore"), s.codiceSettore},
                             {QStringLiteral("Settore"), s.settore},
                             {QStringLiteral("Note"), s.note},
                             {QStringLiteral("Colore"), double(s.colore)}},
-                           s.colore);
+                           s.colore, {}, {&s.caricata, scontro, {}});
 }
 
 } // namespace vm::beach

@@ -19,6 +19,8 @@ struct SettoreSpiaggia {
     QString settore;
     int colore = rooms::ColoriCamere::NessunColore;
     QString note;
+    // The row as the list read it when the operator picked it; nothing read for a new one.
+    shared::RigheCaricate caricata{};
 };
 
 // The beach sectors of TabellaSettoriSpiaggia: a code unique without regard to case, a name that
@@ -31,13 +33,15 @@ public:
 
     SettoriSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
-    // By name.
-    QList<SettoreSpiaggia> elenco() const;
+    // By name; with `caricate`, the rows as read whole.
+    QList<SettoreSpiaggia> elenco(shared::RigheCaricate *caricate = nullptr) const;
     // The checks of a save after the colour's, in order: code, name, colour chosen.
     static std::optional<rooms::Rifiuto> controlla(const SettoreSpiaggia &settore);
     bool coloreLibero(int colore, std::int32_t indice) const { return m_tabella.coloreLibero(colore, indice); }
     bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }
-    CatalogoSpiaggia::Esito salva(SettoreSpiaggia &settore);
+    // A sector changed or deleted at another workstation since the list read it writes nothing
+    // (NonEseguito), with the clash in `scontro`.
+    CatalogoSpiaggia::Esito salva(SettoreSpiaggia &settore, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     bool cancella(std::int32_t indice) { return m_tabella.cancella(indice); }
 
 private:

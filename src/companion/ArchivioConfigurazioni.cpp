@@ -8,6 +8,7 @@
 #include "shared/CampiBinari.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
+#include "shared/RigaDiElenco.h"
 
 #include "db/Database.h"
 
@@ -31,6 +32,32 @@ const QString kAltraConfigurazioneDiNome =
     QStringLiteral("SELECT Indice FROM TabellaConfigurazioneStampa WHERE NomeConfigurazione = ? AND Indice <> ?");
 const QString kCampiDellaConfigurazione =
     QStringLiteral("SELECT * FROM TabellaAssociataConfigurazioneStampa WHERE IndiceAssociato = ?");
+
+// The layout's row and field rows as they stand now.
+ArchivioConfigurazioni::Caricata leggiCaricata(const Database &db, ArchivioConfigurazioni::Chiave chiave)
+{
+    return {shared::RigheCaricate::leggi(db, {QStringLiteral("TabellaConfigurazioneStampa"), QStringLiteral("Indice = ?"), {chiave}}),
+            shared::RigheCaricate::leggi(db, {QStringLiteral("TabellaAssociataConfigurazioneStampa"),
+                                              QStringLiteral("IndiceAssociato = ?"), {chiave}})};
+}
+
+// The clash with what another workstation did to the layout of `confronto` since it was loaded:
+// its row deleted, or its row or field rows changed.
+std::optional<shared::AltraPostazione::Scontro> scontroConfigurazione(const ArchivioConfigurazioni::Caricata &confronto,
+                                                                       const ArchivioConfigurazioni::Caricata &ora,
+                                                                       ArchivioConfigurazioni::Chiave chiave)
+{
+    if (!confronto.riga.contiene(chiave))
+        return std::nullopt; // a new layout, or one not loaded: nothing to compare
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("il layout ") + confronto.riga.valore(chiave, QStringLiteral("NomeConfigurazione")).toString(), false};
+    const shared::RigheCaricate::Stato stato = confronto.riga.stato(ora.riga, chiave);
+    if (stato != shared::RigheCaricate::Stato::Invariata)
+        return shared::AltraPostazione::Scontro{{record, stato}, ora.riga};
+    if (shared::RigaDiElenco::confrontaInsieme(confronto.campi, ora.campi, record))
+        return shared::AltraPostazione::Scontro{{record, shared::RigheCaricate::Stato::Modificata}, ora.riga};
+    return std::nullopt;
+}
 
 // Each column's value, when it holds one, goes where `metti` puts it.
 template <class F>
@@ -208,6 +235,9 @@ ArchivioConfigurazioni::Caricamento ArchivioConfigurazioni::carica(Chiave chiave
     const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
     if (!db)
         return esito;
+    // What the boxes show is never newer than what the save compares with.
+    const vm::db::ReadSnapshot insieme(*db);
+    m_errori.step([&] { esito.caricata = leggiCaricata(*db, chiave); });
     Recordset riga;
     if (m_errori.step([&] { riga = db->openRecordset(kConfigurazionePerChiave, {chiave}); }) && !riga.eof()) {
         esito.trovata = true;
@@ -230,32 +260,33 @@ ArchivioConfigurazioni::Caricamento ArchivioConfigurazioni::carica(Chiave chiave
     return esito;
 }
 
+bool ArchivioConfigurazioni::memorizzata(Chiave chiave)
+{
+    const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
+    return db && m_errori.test([&] { return !db->openRecordset(kConfigurazionePerChiave, {chiave}).eof(); });
+}
+
 ArchivioConfigurazioni::Registrazione ArchivioConfigurazioni::registra(
     Chiave chiave, const ImpostazioniPagina &pagina, const RecordCampi &campi,
-    const std::function<bool(int, const QString &)> &esisteCasella, const QString &fileImmagine,
-    const std::function<bool()> &confermaModifica)
+    const std::function<bool(int, const QString &)> &esisteCasella, const QString &fileImmagine, const Caricata &confronto)
 {
     Registrazione r;
-    // The question on a stored layout comes before the write, which holds no lock while it waits.
-    bool memorizzata = false;
-    {
-        const auto db = m_errori.open(m_ambiente.PercorsoDBStampe);
-        if (db)
-            memorizzata = m_errori.test([&] { return !db->openRecordset(kConfigurazionePerChiave, {chiave}).eof(); });
-    }
-    if (memorizzata && !confermaModifica()) {
-        r.esito = Esito::Annullata;
-        return r;
-    }
-
     const bool immagine = QFileInfo(fileImmagine).isFile();
     bool nomeInUso = false;
     Chiave scritta = 0;
     const bool fatto = m_errori.write(m_ambiente.PercorsoDBStampe, QString::fromUtf8(NonRegistrata), [&](const Database &db) {
         nomeInUso = false;
+        r.scontro.reset();
+        Caricata ora = leggiCaricata(db, chiave);
+        r.scontro = scontroConfigurazione(confronto, ora, chiave);
+        if (r.scontro) {
+            r.caricata = std::move(ora);
+            return;
+        }
         Recordset rs = db.openRecordset(kConfigurazionePerChiave, {chiave});
         // The name is no other layout's; another workstation may have stored one under it since
-        // the check before the question. A row gone meanwhile is stored again under a new key.
+        // the check before the question. A row gone meanwhile (the operator asked) is stored again
+        // under a new key.
         const Chiave propria = rs.eof() ? 0 : chiave;
         if (!db.openRecordset(kAltraConfigurazioneDiNome, {pagina.NomeConfigurazione, propria}).eof()) {
             nomeInUso = true;
@@ -304,9 +335,12 @@ ArchivioConfigurazioni::Registrazione ArchivioConfigurazioni::registra(
             righe.update();
         }
         scritta = nuova;
+        r.caricata = leggiCaricata(db, nuova); // what the next save compares with
     });
     if (!fatto)
         r.esito = Esito::NonEseguita;
+    else if (r.scontro)
+        r.esito = Esito::AltraPostazione;
     else if (nomeInUso)
         r.esito = Esito::NomeInUso;
     else {

@@ -3,6 +3,9 @@
 #include "companion/CampoStampa.h"
 #include "companion/ImpostazioniPagina.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -42,28 +45,42 @@ public:
     // Every layout that has a name, ascending by name: (name, key).
     QList<QPair<QString, Chiave>> elenco();
 
+    // A stored layout as the designer loaded (or last stored) it, for its next save to compare
+    // with what is stored then: another workstation may have changed or deleted it meanwhile.
+    struct Caricata {
+        shared::RigheCaricate riga;  // the layout's row
+        shared::RigheCaricate campi; // its field rows
+    };
+
     struct Caricamento {
         bool trovata = false;       // the layout row was there: the boxes now hold it
         QString immagine;           // the file holding its picture (empty file: no picture)
         QList<QPair<int, QString>> campi; // the fields read: number and section
+        Caricata caricata;          // read with the boxes' values
     };
     // Loads layout `chiave`: a column that holds a value replaces the box's text or the record's
     // member, a NULL column leaves it as it is. Field rows numbered outside 1..222 are skipped.
     Caricamento carica(Chiave chiave, ImpostazioniPagina &pagina, RecordCampi &campi);
 
-    enum class Esito { Registrata, Annullata, NomeInUso, NonEseguita };
+    // Whether a layout row is stored under the key (the save asks before changing one).
+    bool memorizzata(Chiave chiave);
+
+    enum class Esito { Registrata, NomeInUso, NonEseguita, AltraPostazione };
     struct Registrazione {
         Esito esito = Esito::NonEseguita;
         Chiave chiave = 0; // the layout's key once stored
+        std::optional<shared::AltraPostazione::Scontro> scontro; // AltraPostazione: what happened
+        Caricata caricata; // Registrata: the layout as stored now; AltraPostazione: as stored then
     };
-    // Stores the layout shown: the row of `chiave` when it is stored (after `confermaModifica`
-    // said yes), else a new row. Inside the transaction the name is checked again: no other
-    // layout may hold it (NomeInUso, nothing written). The
+    // Stores the layout shown: the row of `chiave` when it is stored, else a new row. Inside the
+    // transaction, a layout of `confronto` whose row or field rows another workstation changed
+    // since, or whose row it deleted, is the clash (AltraPostazione, nothing written); and the
+    // name is checked again: no other layout may hold it (NomeInUso, nothing written). The
     // row's picture becomes the bytes of `fileImmagine` when that file exists. Then the field rows
     // of the layout are written again, one for each number n whose box `esisteCasella(n, section)`.
     Registrazione registra(Chiave chiave, const ImpostazioniPagina &pagina, const RecordCampi &campi,
                            const std::function<bool(int, const QString &)> &esisteCasella, const QString &fileImmagine,
-                           const std::function<bool()> &confermaModifica);
+                           const Caricata &confronto);
 
     // Deletes the layout row of `chiave` and its field rows; false when that failed.
     bool cancella(Chiave chiave);

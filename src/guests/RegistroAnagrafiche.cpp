@@ -16,8 +16,15 @@ RegistroAnagrafiche::RegistroAnagrafiche(const vm::shared::StatoGlobale &stato, 
 {
 }
 
-std::optional<Anagrafica> RegistroAnagrafiche::Carica(std::int32_t indice) const
+vm::shared::RigheCaricate::Selezione RegistroAnagrafiche::selezione(std::int32_t indice)
 {
+    return {QStringLiteral("TabellaAnagrafiche"), QStringLiteral("Indice = ?"), {indice}};
+}
+
+std::optional<Anagrafica> RegistroAnagrafiche::Carica(std::int32_t indice, vm::shared::RigheCaricate *caricata) const
+{
+    if (caricata)
+        *caricata = {};
     if (indice == 0)
         return std::nullopt;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -25,6 +32,10 @@ std::optional<Anagrafica> RegistroAnagrafiche::Carica(std::int32_t indice) const
         return std::nullopt;
     std::optional<Anagrafica> trovata;
     m_errori.step([&] {
+        // The boxes never show a guest newer than what the save compares with.
+        const vm::db::ReadSnapshot istantanea(*db);
+        if (caricata)
+            *caricata = vm::shared::RigheCaricate::leggi(*db, selezione(indice));
         const vm::db::Recordset rs =
             db->openRecordset(QStringLiteral("SELECT * FROM TabellaAnagrafiche WHERE Indice = ?"), {indice});
         if (!rs.eof())

@@ -2,6 +2,8 @@
 
 #include "guests/Anagrafica.h"
 
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -23,8 +25,11 @@ class RegistroAnagrafiche
 public:
     RegistroAnagrafiche(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori);
 
-    // The guest whose Indice is the key; nothing for 0 or a key without a row.
-    std::optional<Anagrafica> Carica(std::int32_t indice) const;
+    // The guest whose Indice is the key; nothing for 0 or a key without a row. With `caricata`,
+    // the guest's row read whole at the same moment: what the save of the record compares with.
+    std::optional<Anagrafica> Carica(std::int32_t indice, vm::shared::RigheCaricate *caricata = nullptr) const;
+    // The guest's row as a reading of its own (SalvataggioAnagrafica compares with it).
+    static vm::shared::RigheCaricate::Selezione selezione(std::int32_t indice);
     // The Indice of the guest holding the code, compared as the archive compares texts; 0 when none.
     std::int32_t IndiceDaCodice(const QString &codice) const;
     // Whether a guest row of a room booking was taken from the guest (its IndiceCliente). Beach,

@@ -45,8 +45,10 @@ SalvataggioAnagrafica::SalvataggioAnagrafica(const vm::shared::StatoGlobale &sta
 }
 
 SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std::int32_t &indice,
-                                                             const std::function<bool()> &conferma)
+                                                             const std::function<bool()> &conferma, vm::shared::RigheCaricate *caricata,
+                                                             std::optional<vm::shared::AltraPostazione::Scontro> *scontro)
 {
+    using vm::shared::AltraPostazione;
     const vm::shared::Lookups lookups(m_stato, m_errori, m_avvisi);
     if (!a.CodiceAnagrafica.isEmpty()) {
         if (lookups.CodiceAnagraficaUsato(a.CodiceAnagrafica, indice))
@@ -91,13 +93,24 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
     if (esiste && !conferma())
         return Esito::Annullato;
 
-    enum class Motivo { Nessuno, Codice, RagioneSociale };
+    enum class Motivo { Nessuno, Codice, RagioneSociale, AltraPostazione };
     Motivo motivo = Motivo::Nessuno;
     QString titolare;
     std::int32_t scritto = 0;
     QString codice;
+    std::optional<AltraPostazione::Scontro> trovato;
+    vm::shared::RigheCaricate scritta;
+    const vm::shared::RigheCaricate nessuna;
+    const vm::shared::RigheCaricate &base = caricata ? *caricata : nessuna;
+    const AltraPostazione::Record record{QStringLiteral("l'anagrafica di ") + base.valore(indice, QStringLiteral("RagSociale")).toString(),
+                                         true};
     const bool fatto = m_errori.write(*db, QString::fromUtf8(MessaggioNonRegistrata), [&] {
         motivo = Motivo::Nessuno;
+        trovato = AltraPostazione::scontroRiga(*db, base, record);
+        if (trovato) {
+            motivo = Motivo::AltraPostazione; // nothing written before the operator answers
+            return;
+        }
         codice = a.CodiceAnagrafica;
         if (codice.isEmpty())
             codice = lookups.NuovoCodiceAnagrafica();
@@ -120,8 +133,11 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
         riga.scriviInRiga(rs);
         scritto = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
         rs.update();
+        scritta = vm::shared::RigheCaricate::leggi(*db, RegistroAnagrafiche::selezione(scritto));
     });
-    if (!fatto)
+    if (scontro)
+        *scontro = trovato;
+    if (!fatto || motivo == Motivo::AltraPostazione)
         return Esito::NonEseguito;
     a.CodiceAnagrafica = codice;
     switch (motivo) {
@@ -131,10 +147,13 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
     case Motivo::RagioneSociale:
         m_avvisi.messaggio(QString::fromUtf8(MessaggioRagioneSociale), Avvisi::Icona::Nessuna);
         return Esito::Rifiutato;
+    case Motivo::AltraPostazione:
     case Motivo::Nessuno:
         break;
     }
     indice = scritto;
+    if (caricata)
+        *caricata = std::move(scritta);
     return Esito::Eseguito;
 }
 

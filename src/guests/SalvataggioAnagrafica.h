@@ -2,8 +2,12 @@
 
 #include "guests/Anagrafica.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace vm::shared {
 class Avvisi;
@@ -50,8 +54,13 @@ public:
     // "Registra": the guest `a` under the key `indice` (0 for a new guest). An empty code takes
     // the next free one and an empty company name is built from the names, both kept in `a`
     // even when a later check refuses; a new guest's key comes back in `indice`. `conferma`
-    // asks before a stored guest is overwritten.
-    Esito Registra(Anagrafica &a, std::int32_t &indice, const std::function<bool()> &conferma);
+    // asks before a stored guest is overwritten. `caricata`: the guest's row as the form loaded
+    // it (nothing read for a new guest); when another workstation changed or deleted it since,
+    // nothing is written (NonEseguito) and the clash comes back in `scontro`, for the operator
+    // to be asked; once saved, it holds the row as written.
+    Esito Registra(Anagrafica &a, std::int32_t &indice, const std::function<bool()> &conferma,
+                   vm::shared::RigheCaricate *caricata = nullptr,
+                   std::optional<vm::shared::AltraPostazione::Scontro> *scontro = nullptr);
 
     // "Elimina": the guest of the key, after `conferma`. `eliminata` tells whether a row was
     // deleted (another workstation may have deleted it already).

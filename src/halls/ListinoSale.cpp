@@ -2,6 +2,8 @@
 
 #include "rooms/RigheElenco.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
@@ -22,13 +24,17 @@ QString dueDecimali(const vm::db::Value &v)
 }
 
 // The search conditions on whole values, for the texts that are not empty.
-void filtra(QString &sql, vm::db::Params &params, const char *campo, const QString &valore)
+void filtra(shared::RigheCaricate::Selezione &selezione, const char *campo, const QString &valore)
 {
     if (valore.isEmpty())
         return;
-    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(campo));
-    params.push_back(valore);
+    selezione.condizione += QStringLiteral(" AND %1 = ?").arg(QLatin1String(campo));
+    selezione.parametri.push_back(valore);
 }
+
+// The columns a save of a hall price writes: Dal and Al stay as they are.
+const QStringList ColonneSalvate{QStringLiteral("Listino"), QStringLiteral("CodiceTipologia"), QStringLiteral("Giorno"),
+                                 QStringLiteral("Evento"), QStringLiteral("Prezzo"), QStringLiteral("Iva")};
 
 // A price of the lists: an amount, refused when it is no number.
 shared::NumeroLetto prezzoListino(const QString &testo, const QString &campo)
@@ -82,31 +88,35 @@ std::optional<Rifiuto> ListinoSale::controlla(const RigaPastiSale &riga)
     return std::nullopt;
 }
 
-QList<QStringList> ListinoSale::righe(const QString &listino, const QString &codiceTipologia, const QString &evento) const
+QList<QStringList> ListinoSale::righe(const QString &listino, const QString &codiceTipologia, const QString &evento,
+                                      shared::RigheCaricate *caricate) const
 {
-    QString sql = QStringLiteral("SELECT Indice, Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva FROM TabellaListinoSale WHERE Indice > 0");
-    vm::db::Params params;
-    filtra(sql, params, "Listino", listino);
-    filtra(sql, params, "CodiceTipologia", codiceTipologia);
-    filtra(sql, params, "Evento", evento);
-    sql += QStringLiteral(" ORDER BY Listino, Indice");
-    return rooms::RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, sql, params, 7, 5);
+    shared::RigheCaricate::Selezione selezione{QStringLiteral("TabellaListinoSale"), QStringLiteral("Indice > 0"), {}};
+    filtra(selezione, "Listino", listino);
+    filtra(selezione, "CodiceTipologia", codiceTipologia);
+    filtra(selezione, "Evento", evento);
+    return rooms::RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio,
+                                     QStringLiteral("Indice, Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva"), selezione,
+                                     QStringLiteral("Listino, Indice"), 5, caricate);
 }
 
-QList<QStringList> ListinoSale::righePasti(const QString &listino, const QString &evento) const
+QList<QStringList> ListinoSale::righePasti(const QString &listino, const QString &evento, shared::RigheCaricate *caricate) const
 {
-    QString sql = QStringLiteral("SELECT Indice, Listino, Evento, Colazione, Pranzo, Cena FROM TabellaPastiSale WHERE Indice > 0");
-    vm::db::Params params;
-    filtra(sql, params, "Listino", listino);
-    filtra(sql, params, "Evento", evento);
-    sql += QStringLiteral(" ORDER BY Indice");
+    shared::RigheCaricate::Selezione selezione{QStringLiteral("TabellaPastiSale"), QStringLiteral("Indice > 0"), {}};
+    filtra(selezione, "Listino", listino);
+    filtra(selezione, "Evento", evento);
+    const QString sql = QStringLiteral("SELECT Indice, Listino, Evento, Colazione, Pranzo, Cena FROM TabellaPastiSale WHERE ")
+                        + selezione.condizione + QStringLiteral(" ORDER BY Indice");
     QList<QStringList> righe;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return righe;
     m_errori.step([&] {
         righe.clear();
-        vm::db::Recordset rs = db->openRecordset(sql, params);
+        const vm::db::ReadSnapshot istantanea(*db);
+        if (caricate)
+            *caricate = shared::RigheCaricate::leggi(*db, selezione);
+        vm::db::Recordset rs = db->openRecordset(sql, selezione.parametri);
         for (; !rs.eof(); rs.moveNext())
             righe << QStringList{rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(),
                                  dueDecimali(rs.value(3)), dueDecimali(rs.value(4)), dueDecimali(rs.value(5))};
@@ -161,52 +171,55 @@ bool ListinoSale::esistePasti(std::int32_t indice) const
     return esisteIn(QStringLiteral("SELECT Indice FROM TabellaPastiSale WHERE Indice = ?"), indice);
 }
 
-bool ListinoSale::salva(const RigaListinoSale &riga)
+bool ListinoSale::salva(const RigaListinoSale &riga, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     if (!puoScrivere() || controlla(riga, QString()))
         return false;
     const double prezzo = *prezzoListino(riga.prezzo, QString()).valore;
     const double iva = *aliquotaListino(riga.iva, QString()).valore;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
-                          [&](const vm::db::Database &db) {
-                              vm::db::Recordset rs =
-                                  db.openRecordset(QStringLiteral("SELECT * FROM TabellaListinoSale WHERE Indice = ?"), {riga.indice});
-                              if (rs.eof())
-                                  rs.addNew();
-                              else
-                                  rs.edit(); // Dal and Al stay as they are
-                              rs.setValue(QStringLiteral("Listino"), riga.listino);
-                              rs.setValue(QStringLiteral("CodiceTipologia"), riga.codiceTipologia);
-                              rs.setValue(QStringLiteral("Giorno"), riga.giorno.isEmpty() ? QString::fromLatin1(Tutti) : riga.giorno);
-                              rs.setValue(QStringLiteral("Evento"), riga.evento);
-                              rs.setValue(QStringLiteral("Prezzo"), prezzo);
-                              rs.setValue(QStringLiteral("Iva"), iva);
-                              rs.update();
-                          });
+    const auto record = rooms::RigheElenco::record(riga.caricata.valore(riga.indice, QStringLiteral("Listino")).toString());
+    return rooms::RigheElenco::scrivi(
+        m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."), riga.caricata, record,
+        ColonneSalvate, scontro, [&](const vm::db::Database &db) {
+            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaListinoSale WHERE Indice = ?"), {riga.indice});
+            if (rs.eof())
+                rs.addNew();
+            else
+                rs.edit(); // Dal and Al stay as they are
+            rs.setValue(QStringLiteral("Listino"), riga.listino);
+            rs.setValue(QStringLiteral("CodiceTipologia"), riga.codiceTipologia);
+            rs.setValue(QStringLiteral("Giorno"), riga.giorno.isEmpty() ? QString::fromLatin1(Tutti) : riga.giorno);
+            rs.setValue(QStringLiteral("Evento"), riga.evento);
+            rs.setValue(QStringLiteral("Prezzo"), prezzo);
+            rs.setValue(QStringLiteral("Iva"), iva);
+            rs.update();
+        });
 }
 
-bool ListinoSale::salva(const RigaPastiSale &riga)
+bool ListinoSale::salva(const RigaPastiSale &riga, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     if (!puoScrivere() || controlla(riga))
         return false;
     const double colazione = *prezzoListino(riga.colazione, QString()).valore;
     const double pranzo = *prezzoListino(riga.pranzo, QString()).valore;
     const double cena = *prezzoListino(riga.cena, QString()).valore;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."),
-                          [&](const vm::db::Database &db) {
-                              vm::db::Recordset rs =
-                                  db.openRecordset(QStringLiteral("SELECT * FROM TabellaPastiSale WHERE Indice = ?"), {riga.indice});
-                              if (rs.eof())
-                                  rs.addNew();
-                              else
-                                  rs.edit();
-                              rs.setValue(QStringLiteral("Listino"), riga.listino);
-                              rs.setValue(QStringLiteral("Evento"), riga.evento);
-                              rs.setValue(QStringLiteral("Colazione"), colazione);
-                              rs.setValue(QStringLiteral("Pranzo"), pranzo);
-                              rs.setValue(QStringLiteral("Cena"), cena);
-                              rs.update();
-                          });
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("la riga dei pasti del listino ") + riga.caricata.valore(riga.indice, QStringLiteral("Listino")).toString(), true};
+    return rooms::RigheElenco::scrivi(
+        m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."), riga.caricata,
+        record, {}, scontro, [&](const vm::db::Database &db) {
+            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPastiSale WHERE Indice = ?"), {riga.indice});
+            if (rs.eof())
+                rs.addNew();
+            else
+                rs.edit();
+            rs.setValue(QStringLiteral("Listino"), riga.listino);
+            rs.setValue(QStringLiteral("Evento"), riga.evento);
+            rs.setValue(QStringLiteral("Colazione"), colazione);
+            rs.setValue(QStringLiteral("Pranzo"), pranzo);
+            rs.setValue(QStringLiteral("Cena"), cena);
+            rs.update();
+        });
 }
 
 bool ListinoSale::cancellaDa(const QString &sql, std::int32_t indice)

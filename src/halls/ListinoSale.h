@@ -4,6 +4,8 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/AltraPostazione.h"
+
 #include "db/Value.h"
 
 #include <QList>
@@ -37,10 +39,12 @@ public:
     static std::optional<rooms::Rifiuto> controlla(const RigaPastiSale &riga);
 
     // The grid rows: Indice, Listino, CodiceTipologia, Evento, Giorno, Prezzo ("0,00"), Iva; each
-    // search text that is not empty filters on the whole value. By list.
-    QList<QStringList> righe(const QString &listino, const QString &codiceTipologia, const QString &evento) const;
+    // search text that is not empty filters on the whole value. By list. With `caricate`, the same
+    // rows as read whole, from which a row picked takes what its save compares with.
+    QList<QStringList> righe(const QString &listino, const QString &codiceTipologia, const QString &evento,
+                             shared::RigheCaricate *caricate = nullptr) const;
     // The meal grid rows: Indice, Listino, Evento, Colazione, Pranzo, Cena (prices "0,00").
-    QList<QStringList> righePasti(const QString &listino, const QString &evento) const;
+    QList<QStringList> righePasti(const QString &listino, const QString &evento, shared::RigheCaricate *caricate = nullptr) const;
 
     // The choices, each once, in descending order: the hall types of every company, and the lists
     // and events of the hall price rows (an empty event when some row has one).
@@ -52,8 +56,11 @@ public:
 
     bool esiste(std::int32_t indice) const;
     bool esistePasti(std::int32_t indice) const;
-    bool salva(const RigaListinoSale &riga);
-    bool salva(const RigaPastiSale &riga);
+    // Each adds the row (indice 0, or a row deleted meanwhile) or rewrites it; a row changed or
+    // deleted at another workstation since the list read it is not written, and the clash comes
+    // back in `scontro` for the operator to be asked.
+    bool salva(const RigaListinoSale &riga, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
+    bool salva(const RigaPastiSale &riga, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     bool cancella(std::int32_t indice);
     bool cancellaPasti(std::int32_t indice);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +17,8 @@ struct RigaListinoSale {
     QString giorno; // a weekday text or "<Tutti>"; empty is saved as "<Tutti>"
     QString prezzo;
     QString iva;
+    // The row as the list read it when the operator picked it; nothing read for a new row.
+    shared::RigheCaricate caricata{};
 };
 
 // A meal price row of a list and event as the meal frame holds it.
@@ -25,6 +29,7 @@ struct RigaPastiSale {
     QString colazione;
     QString pranzo;
     QString cena;
+    shared::RigheCaricate caricata{};
 };
 
 } // namespace vm::halls

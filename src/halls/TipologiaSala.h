@@ -2,6 +2,8 @@
 
 #include "rooms/ColoriCamere.h"
 
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -17,6 +19,8 @@ struct TipologiaSala {
     QString note;
     int colore = rooms::ColoriCamere::NessunColore;
     QString codiceAzienda; // written only in multi-company mode
+    // The row as the list read it when the operator picked it; nothing read for a new one.
+    shared::RigheCaricate caricata{};
 };
 
 } // namespace vm::halls

@@ -18,15 +18,15 @@ TipologieSale::TipologieSale(const shared::StatoGlobale &stato, shared::GestoreE
     : m_tabella(stato, errori,
                 {QStringLiteral("TabellaTipologieSale"), QStringLiteral("CodiceTipologia"),
                  QStringLiteral("Attenzione, la tipologia di sala non è stata salvata."),
-                 QStringLiteral("Attenzione, la tipologia di sala non è stata cancellata.")})
+                 QStringLiteral("Attenzione, la tipologia di sala non è stata cancellata."), {QStringLiteral("la sala"), true}})
 {
 }
 
-QList<TipologiaSala> TipologieSale::elenco() const
+QList<TipologiaSala> TipologieSale::elenco(shared::RigheCaricate *caricate) const
 {
     QList<TipologiaSala> sale;
-    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodiceTipologia, NroPersone, NomeTipologia, CodiceAzienda, Colore, Note"
-                                                      " FROM TabellaTipologieSale WHERE Indice > 0 ORDER BY NomeTipologia, Indice"));
+    const auto righe = m_tabella.elenco(QStringLiteral("Indice, CodiceTipologia, NroPersone, NomeTipologia, CodiceAzienda, Colore, Note"),
+                                        QStringLiteral("NomeTipologia, Indice"), caricate);
     for (const auto &r : righe) {
         TipologiaSala s;
         s.indice = std::int32_t(r.at(0).toLong());
@@ -76,7 +76,7 @@ bool TipologieSale::esiste(std::int32_t indice) const
     return m_tabella.esiste(indice);
 }
 
-TipologieSale::Esito TipologieSale::salva(const TipologiaSala &s, bool multiAzienda)
+TipologieSale::Esito TipologieSale::salva(const TipologiaSala &s, bool multiAzienda, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     // The capacity as the checks took it: nothing else is stored.
     const std::optional<double> persone = shared::LeggiNumeroCampo(s.nroPersone, QString(), regolaPersone()).valore;
@@ -90,7 +90,7 @@ TipologieSale::Esito TipologieSale::salva(const TipologiaSala &s, bool multiAzie
         campi += Campi{{QStringLiteral("CodiceAzienda"), s.codiceAzienda}};
     campi += Campi{{QStringLiteral("Note"), s.note}, {QStringLiteral("Colore"), double(s.colore)}};
     std::int32_t indice = s.indice;
-    return m_tabella.salva(indice, campi, s.colore);
+    return m_tabella.salva(indice, campi, s.colore, {}, {&s.caricata, scontro, {}});
 }
 
 bool TipologieSale::cancella(std::int32_t indice)

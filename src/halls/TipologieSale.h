@@ -33,8 +33,8 @@ public:
 
     TipologieSale(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
-    // Every hall of every company, by name.
-    QList<TipologiaSala> elenco() const;
+    // Every hall of every company, by name; with `caricate`, the rows as read whole.
+    QList<TipologiaSala> elenco(shared::RigheCaricate *caricate = nullptr) const;
     // The active companies of multi-company mode, by code.
     QStringList aziende() const;
 
@@ -47,8 +47,9 @@ public:
     bool esiste(std::int32_t indice) const;
 
     // Adds the hall (indice 0, or a hall deleted meanwhile) or rewrites its row; the company only
-    // in multi-company mode.
-    Esito salva(const TipologiaSala &sala, bool multiAzienda);
+    // in multi-company mode. A hall changed or deleted at another workstation since the list read
+    // it writes nothing (NonEseguito), with the clash in `scontro`.
+    Esito salva(const TipologiaSala &sala, bool multiAzienda, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     // False when nothing was deleted for a failure; a row already gone is no failure.
     bool cancella(std::int32_t indice);
 

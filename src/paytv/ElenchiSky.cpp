@@ -3,6 +3,7 @@
 #include "paytv/ImportazioneEventiSky.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RigaDiElenco.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -48,7 +49,8 @@ QString ElenchiSky::nome(Tabella tabella)
 
 ElenchiSky::ElenchiSky(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
 
-QList<QStringList> ElenchiSky::righe(const QString &sql, const Params &parametri, const QList<int> &ore, const QList<int> &date)
+QList<QStringList> ElenchiSky::righe(const QString &sql, const Params &parametri, const QList<int> &ore, const QList<int> &date,
+                                     shared::RigheCaricate *caricate, Tabella tabella)
 {
     QList<QStringList> out;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivioSky);
@@ -56,6 +58,10 @@ QList<QStringList> ElenchiSky::righe(const QString &sql, const Params &parametri
         return out;
     m_errori.step([&] {
         out.clear();
+        // What the list shows is never newer than what its saves compare with.
+        const vm::db::ReadSnapshot insieme(*db);
+        if (caricate)
+            *caricate = shared::RigheCaricate::leggi(*db, {nome(tabella), QStringLiteral("indice > 0"), {}});
         vm::db::Recordset rs = db->openRecordset(sql, parametri);
         for (; !rs.eof(); rs.moveNext()) {
             QStringList riga;
@@ -113,11 +119,11 @@ QStringList ElenchiSky::statiEvento()
     return distinti(QStringLiteral("stato"));
 }
 
-QList<QStringList> ElenchiSky::coda(bool checkOut)
+QList<QStringList> ElenchiSky::coda(bool checkOut, shared::RigheCaricate *caricate)
 {
     return righe(QStringLiteral("SELECT indice, camera, data, ora, esito FROM ") + selezioneCoda(checkOut)
                      + QStringLiteral(" WHERE indice > 0 ORDER BY indice DESC"),
-                 {}, {3}, {2});
+                 {}, {3}, {2}, caricate, checkOut ? Tabella::CheckOut : Tabella::CheckIn);
 }
 
 QList<QStringList> ElenchiSky::statiCamere()
@@ -127,11 +133,11 @@ QList<QStringList> ElenchiSky::statiCamere()
                  {}, {3}, {2});
 }
 
-QList<QStringList> ElenchiSky::camere()
+QList<QStringList> ElenchiSky::camere(shared::RigheCaricate *caricate)
 {
     return righe(QStringLiteral("SELECT indice, camera, NoteCamera FROM TabellaCamereSky WHERE indice > 0"
                                 " ORDER BY val(camera), camera, indice"),
-                 {});
+                 {}, {}, {}, caricate, Tabella::Camere);
 }
 
 bool ElenchiSky::esiste(Tabella tabella, std::int32_t indice)
@@ -151,35 +157,40 @@ bool ElenchiSky::scrivi(const QString &seNonEseguita, const std::function<void(c
 
 namespace {
 
-// The row under the key, or a new row when none has it (a row deleted meanwhile comes back new).
-void scriviRiga(const vm::db::Database &db, const QString &tabella, std::int32_t indice,
-                std::initializer_list<std::pair<const char *, QString>> valori)
+// The row under the key, or a new row when none has it; one the list loaded and another workstation
+// changed or deleted since is the clash.
+std::optional<ElenchiSky::Scontro> scriviRiga(const vm::db::Database &db, const shared::RigheCaricate &caricate,
+                                              const QString &tabella, std::int32_t indice, const QString &nomeRiga,
+                                              bool femminile, std::initializer_list<std::pair<const char *, QString>> valori)
 {
-    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE indice = ?"),
-                                            {indice});
-    if (rs.eof())
-        rs.addNew();
-    else
-        rs.edit();
-    for (const auto &[campo, valore] : valori)
-        rs.setValue(QString::fromLatin1(campo), valore);
-    rs.update();
+    shared::RigaDiElenco::Riga riga;
+    riga.tabella = tabella;
+    riga.chiave = indice;
+    riga.record = {nomeRiga + caricate.valore(indice, QStringLiteral("camera")).toString(), femminile};
+    riga.valori = [&](vm::db::Recordset &rs) {
+        for (const auto &[campo, valore] : valori)
+            rs.setValue(QString::fromLatin1(campo), valore);
+    };
+    return shared::RigaDiElenco::scrivi(db, caricate, riga).scontro;
 }
 
 } // namespace
 
-bool ElenchiSky::registraCoda(bool checkOut, std::int32_t indice, const QString &camera, const QString &esito)
+std::optional<ElenchiSky::Scontro> ElenchiSky::registraCoda(const vm::db::Database &db, const shared::RigheCaricate &caricate,
+                                                            bool checkOut, std::int32_t indice, const QString &camera,
+                                                            const QString &esito)
 {
-    return scrivi(QStringLiteral("Attenzione, il movimento non è stato salvato."), [&](const vm::db::Database &db) {
-        scriviRiga(db, selezioneCoda(checkOut), indice, {{"esito", esito}, {"camera", camera}});
-    });
+    return scriviRiga(db, caricate, selezioneCoda(checkOut), indice,
+                      checkOut ? QStringLiteral("il movimento di check-out della camera ")
+                               : QStringLiteral("il movimento di check-in della camera "),
+                      false, {{"esito", esito}, {"camera", camera}});
 }
 
-bool ElenchiSky::registraCamera(std::int32_t indice, const QString &camera, const QString &note)
+std::optional<ElenchiSky::Scontro> ElenchiSky::registraCamera(const vm::db::Database &db, const shared::RigheCaricate &caricate,
+                                                              std::int32_t indice, const QString &camera, const QString &note)
 {
-    return scrivi(QStringLiteral("Attenzione, la camera non è stata salvata."), [&](const vm::db::Database &db) {
-        scriviRiga(db, nome(Tabella::Camere), indice, {{"Camera", camera}, {"NoteCamera", note}});
-    });
+    return scriviRiga(db, caricate, nome(Tabella::Camere), indice, QStringLiteral("la camera con Sky "), true,
+                      {{"Camera", camera}, {"NoteCamera", note}});
 }
 
 bool ElenchiSky::cancella(Tabella tabella, std::int32_t indice)

@@ -2,6 +2,8 @@
 
 #include "db/DateTime.h"
 #include "db/Value.h"
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +28,9 @@ namespace vm::paytv {
 // search parameters, the check-in and check-out queues, the room states the client reports and
 // the rooms with pay-TV. Lists come as rows of texts, the key (Indice) first, as the window shows
 // them. Each change is one transaction; a failure is told to the operator (false) and leaves
-// nothing of it.
+// nothing of it. A queue notice or a room is saved against the list as the window loaded it: one
+// that another workstation (or the pay-TV client) changed or deleted since comes back as the
+// clash, with nothing written, for the operator to be asked.
 class ElenchiSky
 {
 public:
@@ -53,19 +57,26 @@ public:
     // The event types or states found, each once, in descending order; a missing one is left out.
     QStringList tipiEvento();
     QStringList statiEvento();
-    // indice, camera, data, ora, esito; newest notice first.
-    QList<QStringList> coda(bool checkOut);
+    // indice, camera, data, ora, esito; newest notice first. With `caricate`, the queue's rows
+    // read with the list, as its saves compare them.
+    QList<QStringList> coda(bool checkOut, shared::RigheCaricate *caricate = nullptr);
     // indice, camera, data, ora, stato; by the number the room begins with.
     QList<QStringList> statiCamere();
-    // indice, camera, notecamera; by the number the room begins with.
-    QList<QStringList> camere();
+    // indice, camera, notecamera; by the number the room begins with; `caricate` as for coda.
+    QList<QStringList> camere(shared::RigheCaricate *caricate = nullptr);
 
     // Whether the table holds a row under the key.
     bool esiste(Tabella tabella, std::int32_t indice);
-    // The notice (camera and esito only) under the key, or a new one when no row has it.
-    bool registraCoda(bool checkOut, std::int32_t indice, const QString &camera, const QString &esito);
-    // The room with pay-TV under the key, or a new one when no row has it.
-    bool registraCamera(std::int32_t indice, const QString &camera, const QString &note);
+    using Scontro = shared::AltraPostazione::Scontro;
+    // Inside a write operation on the pay-TV archive. The notice (camera and esito only) under the
+    // key, or a new one when no row has it; one of `caricate` changed or deleted since is the clash.
+    static std::optional<Scontro> registraCoda(const vm::db::Database &db, const shared::RigheCaricate &caricate, bool checkOut,
+                                               std::int32_t indice, const QString &camera, const QString &esito);
+    // The same for the room with pay-TV under the key.
+    static std::optional<Scontro> registraCamera(const vm::db::Database &db, const shared::RigheCaricate &caricate,
+                                                 std::int32_t indice, const QString &camera, const QString &note);
+    static constexpr const char *MovimentoNonSalvato = "Attenzione, il movimento non è stato salvato.";
+    static constexpr const char *CameraNonSalvata = "Attenzione, la camera non è stata salvata.";
     // The row under the key, when there is one.
     bool cancella(Tabella tabella, std::int32_t indice);
     // The rows under the keys (the events listed), or every row of the table when `indici` is
@@ -75,7 +86,8 @@ public:
 private:
     // The query's rows as texts; the columns in `ore` are times of day, those in `date` days.
     QList<QStringList> righe(const QString &sql, const vm::db::Params &parametri, const QList<int> &ore = {},
-                             const QList<int> &date = {});
+                             const QList<int> &date = {}, shared::RigheCaricate *caricate = nullptr,
+                             Tabella tabella = Tabella::Eventi);
     QStringList distinti(const QString &campo);
     bool scrivi(const QString &seNonEseguita, const std::function<void(const vm::db::Database &)> &corpo);
 

@@ -47,9 +47,15 @@ QString testoNumero(const vm::db::Value &v)
 
 } // namespace
 
-QList<RigaPrenotazione> RicercaPrenotazioni::elenca(const vm::db::Database &db, const FiltroPrenotazioni &filtro)
+QList<RigaPrenotazione> RicercaPrenotazioni::elenca(const vm::db::Database &db, const FiltroPrenotazioni &filtro,
+                                                    vm::shared::RigheCaricate *caricate)
 {
     const Condizioni c = condizioni(filtro, filtro.tipo, filtro.soloArrivati);
+    // What the list shows is never newer than what the entry's save compares with.
+    const vm::db::ReadSnapshot insieme(db);
+    if (caricate)
+        *caricate = vm::shared::RigheCaricate::leggi(db, {QStringLiteral("TabellaPrenotazioniRistorante"), QStringLiteral("Indice > 0") + c.sql,
+                                                          c.parametri});
     vm::db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT Indice, Data, IndiceCliente, RagSociale, NroPersone, Ora, Tipo, Stato, TipoPrenotazione, Prezzo,"
                        " NroCamera, NroPrenotazione, CodiceAnagrafica, NroCameraDaAddebitare, IndicePrenotazioneDaAddebitare,"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DateTime.h"
+#include "shared/RigheCaricate.h"
 
 #include <QList>
 #include <QString>
@@ -40,8 +41,10 @@ public:
                    CPrezzo, CNroCamera, CNroPrenotazione, CCodice, CCameraAddebito, CPrenotazioneAddebito, CNroArrivo,
                    CArrivato };
 
-    // The bookings the search selects, by hour (those without one first), then as stored.
-    static QList<RigaPrenotazione> elenca(const vm::db::Database &db, const FiltroPrenotazioni &filtro);
+    // The bookings the search selects, by hour (those without one first), then as stored. With
+    // `caricate`, the same bookings read whole with the list, as the entry's save compares them.
+    static QList<RigaPrenotazione> elenca(const vm::db::Database &db, const FiltroPrenotazioni &filtro,
+                                          vm::shared::RigheCaricate *caricate = nullptr);
     // The covers of the bookings of the period, kind and state of the search, for the meal given
     // (every meal when empty); "Solo Arrivati" and the search's own meal play no part.
     static int personeTotali(const vm::db::Database &db, const FiltroPrenotazioni &filtro, const QString &pasto);

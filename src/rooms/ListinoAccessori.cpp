@@ -33,17 +33,15 @@ bool ListinoAccessori::puoScrivere() const
     return ControlloPermessi(m_stato).consente(ControlloPermessi::Area::Listini, ControlloPermessi::Azione::Modifica);
 }
 
-QList<QStringList> ListinoAccessori::righe(const QString &tipo) const
+QList<QStringList> ListinoAccessori::righe(const QString &tipo, shared::RigheCaricate *caricate) const
 {
-    QString sql = QStringLiteral("SELECT Indice, Tipo, Descrizione, Prezzo, Iva FROM TabellaListinoAccessori WHERE Indice > 0");
-    vm::db::Params params;
+    shared::RigheCaricate::Selezione selezione{QStringLiteral("TabellaListinoAccessori"), QStringLiteral("Indice > 0"), {}};
     if (!tipo.isEmpty()) {
-        sql += QStringLiteral(" AND Tipo = ?");
-        params.push_back(tipo);
+        selezione.condizione += QStringLiteral(" AND Tipo = ?");
+        selezione.parametri.push_back(tipo);
     }
-    sql += QStringLiteral(" ORDER BY Tipo, Descrizione, Indice");
-
-    return RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, sql, params, 5, 3);
+    return RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Indice, Tipo, Descrizione, Prezzo, Iva"),
+                              selezione, QStringLiteral("Tipo, Descrizione, Indice"), 3, caricate);
 }
 
 QStringList ListinoAccessori::tipi() const
@@ -64,27 +62,29 @@ bool ListinoAccessori::esiste(std::int32_t indice) const
     });
 }
 
-bool ListinoAccessori::salva(const RigaListinoAccessori &riga)
+bool ListinoAccessori::salva(const RigaListinoAccessori &riga, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     // The numbers stored are the ones the checks read; a text that is no number writes nothing.
     const std::optional<double> prezzo = shared::LeggiNumeroDigitato(riga.prezzo);
     const std::optional<double> iva = AliquotaListino::letta(riga.iva);
     if (!puoScrivere() || !prezzo || !iva)
         return false;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
-                          [&](const vm::db::Database &db) {
-                              vm::db::Recordset rs =
-                                  db.openRecordset(QStringLiteral("SELECT * FROM TabellaListinoAccessori WHERE Indice = ?"), {riga.indice});
-                              if (rs.eof())
-                                  rs.addNew();
-                              else
-                                  rs.edit();
-                              rs.setValue(QStringLiteral("Tipo"), riga.tipo);
-                              rs.setValue(QStringLiteral("Descrizione"), riga.descrizione);
-                              rs.setValue(QStringLiteral("Prezzo"), *prezzo);
-                              rs.setValue(QStringLiteral("Iva"), *iva);
-                              rs.update();
-                          });
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("la riga dell'accessorio ") + riga.caricata.valore(riga.indice, QStringLiteral("Descrizione")).toString(), true};
+    return RigheElenco::scrivi(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
+                               riga.caricata, record, {}, scontro, [&](const vm::db::Database &db) {
+                                   vm::db::Recordset rs = db.openRecordset(
+                                       QStringLiteral("SELECT * FROM TabellaListinoAccessori WHERE Indice = ?"), {riga.indice});
+                                   if (rs.eof())
+                                       rs.addNew();
+                                   else
+                                       rs.edit();
+                                   rs.setValue(QStringLiteral("Tipo"), riga.tipo);
+                                   rs.setValue(QStringLiteral("Descrizione"), riga.descrizione);
+                                   rs.setValue(QStringLiteral("Prezzo"), *prezzo);
+                                   rs.setValue(QStringLiteral("Iva"), *iva);
+                                   rs.update();
+                               });
 }
 
 bool ListinoAccessori::cancella(std::int32_t indice)

@@ -3,6 +3,8 @@
 #include "rooms/Rifiuto.h"
 #include "rooms/RigaListinoAccessori.h"
 
+#include "shared/AltraPostazione.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -29,13 +31,16 @@ public:
     bool puoScrivere() const;
 
     // The grid's rows by kind and description: Indice, Tipo, Descrizione, Prezzo ("0,00"), Iva.
-    // An empty kind searches nothing.
-    QList<QStringList> righe(const QString &tipo) const;
+    // An empty kind searches nothing. With `caricate`, the same rows as read whole.
+    QList<QStringList> righe(const QString &tipo, shared::RigheCaricate *caricate = nullptr) const;
     // The kinds, each once, ascending; an empty kind first when rows have one.
     QStringList tipi() const;
 
     bool esiste(std::int32_t indice) const;
-    bool salva(const RigaListinoAccessori &riga);
+    // Adds the row (indice 0, or a row deleted meanwhile) or rewrites it; a row changed or deleted
+    // at another workstation since the list read it is not written, and the clash comes back in
+    // `scontro`, as ListinoCamere::salva does.
+    bool salva(const RigaListinoAccessori &riga, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     bool cancella(std::int32_t indice);
 
 private:

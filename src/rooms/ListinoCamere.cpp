@@ -69,23 +69,22 @@ bool ListinoCamere::puoScrivere() const
     return ControlloPermessi(m_stato).consente(ControlloPermessi::Area::Listini, ControlloPermessi::Azione::Modifica);
 }
 
-QList<QStringList> ListinoCamere::righe(TipoListino tipo, const QString &listino, const QString &codice) const
+QList<QStringList> ListinoCamere::righe(TipoListino tipo, const QString &listino, const QString &codice,
+                                        shared::RigheCaricate *caricate) const
 {
-    QString sql = QStringLiteral("SELECT Indice, Listino, %1, Dal, Al, Prezzo, Iva, Giorni FROM %2 WHERE Indice > 0")
-                      .arg(campoCodice(tipo), tabella(tipo));
-    vm::db::Params params;
+    shared::RigheCaricate::Selezione selezione{tabella(tipo), QStringLiteral("Indice > 0"), {}};
     if (!listino.isEmpty()) {
-        sql += QStringLiteral(" AND Listino = ?");
-        params.push_back(listino);
+        selezione.condizione += QStringLiteral(" AND Listino = ?");
+        selezione.parametri.push_back(listino);
     }
     if (!codice.isEmpty()) {
-        sql += QStringLiteral(" AND %1 = ?").arg(campoCodice(tipo));
-        params.push_back(codice);
+        selezione.condizione += QStringLiteral(" AND %1 = ?").arg(campoCodice(tipo));
+        selezione.parametri.push_back(codice);
     }
-    sql += QStringLiteral(" ORDER BY Listino, Indice");
-
     // The price as the list shows it, "0,00" with the decimal comma.
-    return RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio, sql, params, 8, 5);
+    return RigheElenco::leggi(m_errori, m_stato.programma.PercorsoArchivio,
+                              QStringLiteral("Indice, Listino, %1, Dal, Al, Prezzo, Iva, Giorni").arg(campoCodice(tipo)), selezione,
+                              QStringLiteral("Listino, Indice"), 5, caricate);
 }
 
 QStringList ListinoCamere::distinti(const QString &sql) const
@@ -124,7 +123,7 @@ bool ListinoCamere::esiste(TipoListino tipo, std::int32_t indice) const
     });
 }
 
-bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga)
+bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     // The numbers stored are the ones the checks read; a text that is no number writes nothing.
     const std::optional<double> prezzo = shared::LeggiNumeroDigitato(riga.prezzo);
@@ -132,23 +131,25 @@ bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga)
     const std::optional<std::int32_t> notti = giorni(riga.giorni);
     if (!puoScrivere() || !prezzo || !iva || !notti)
         return false;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
-                          [&](const vm::db::Database &db) {
-                              vm::db::Recordset rs =
-                                  db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Indice = ?").arg(tabella(tipo)), {riga.indice});
-                              if (rs.eof())
-                                  rs.addNew();
-                              else
-                                  rs.edit();
-                              rs.setValue(QStringLiteral("Listino"), riga.listino);
-                              rs.setValue(campoCodice(tipo), riga.codice);
-                              rs.setValue(QStringLiteral("Dal"), riga.dal);
-                              rs.setValue(QStringLiteral("Al"), riga.al);
-                              rs.setValue(QStringLiteral("Prezzo"), *prezzo);
-                              rs.setValue(QStringLiteral("Iva"), *iva);
-                              rs.setValue(QStringLiteral("Giorni"), *notti);
-                              rs.update();
-                          });
+    const auto caricato = [&](const char *campo) { return riga.caricata.valore(riga.indice, QString::fromLatin1(campo)).toString(); };
+    const shared::AltraPostazione::Record record = RigheElenco::record(caricato("Listino"), caricato("Dal"), caricato("Al"));
+    return RigheElenco::scrivi(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
+                               riga.caricata, record, {}, scontro, [&](const vm::db::Database &db) {
+                                   vm::db::Recordset rs = db.openRecordset(
+                                       QStringLiteral("SELECT * FROM %1 WHERE Indice = ?").arg(tabella(tipo)), {riga.indice});
+                                   if (rs.eof())
+                                       rs.addNew();
+                                   else
+                                       rs.edit();
+                                   rs.setValue(QStringLiteral("Listino"), riga.listino);
+                                   rs.setValue(campoCodice(tipo), riga.codice);
+                                   rs.setValue(QStringLiteral("Dal"), riga.dal);
+                                   rs.setValue(QStringLiteral("Al"), riga.al);
+                                   rs.setValue(QStringLiteral("Prezzo"), *prezzo);
+                                   rs.setValue(QStringLiteral("Iva"), *iva);
+                                   rs.setValue(QStringLiteral("Giorni"), *notti);
+                                   rs.update();
+                               });
 }
 
 bool ListinoCamere::cancella(TipoListino tipo, std::int32_t indice)

@@ -3,6 +3,8 @@
 #include "rooms/Rifiuto.h"
 #include "rooms/RigaListinoCamere.h"
 
+#include "shared/AltraPostazione.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,8 +43,10 @@ public:
     bool puoScrivere() const;
 
     // The grid's rows in list order: Indice, Listino, code, Dal, Al, Prezzo ("0,00"), Iva, Giorni.
-    // An empty search text searches nothing.
-    QList<QStringList> righe(TipoListino tipo, const QString &listino, const QString &codice) const;
+    // An empty search text searches nothing. With `caricate`, the same rows as read whole, from
+    // which a row picked takes what its save compares with.
+    QList<QStringList> righe(TipoListino tipo, const QString &listino, const QString &codice,
+                             shared::RigheCaricate *caricate = nullptr) const;
     // The list names of a kind, the room-type codes, the boards typed besides the standard ones:
     // each once, ascending.
     QStringList listini(TipoListino tipo) const;
@@ -50,8 +54,11 @@ public:
     QStringList trattamentiAggiunti() const;
 
     bool esiste(TipoListino tipo, std::int32_t indice) const;
-    // Adds the row (indice 0, or a row deleted meanwhile) or rewrites it; false when nothing was written.
-    bool salva(TipoListino tipo, const RigaListinoCamere &riga);
+    // Adds the row (indice 0, or a row deleted meanwhile) or rewrites it; false when nothing was
+    // written. A row changed or deleted at another workstation since the list read it is not
+    // written: the clash comes back in `scontro`, for the operator to be asked, and the save is
+    // made again against the row as stored then (shared::SalvaDopoDomanda).
+    bool salva(TipoListino tipo, const RigaListinoCamere &riga, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     bool cancella(TipoListino tipo, std::int32_t indice);
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -13,6 +15,8 @@ struct RigaListinoAccessori {
     QString descrizione;
     QString prezzo;
     QString iva;
+    // The row as the list read it when the operator picked it; nothing read for a new row.
+    shared::RigheCaricate caricata{};
 };
 
 } // namespace vm::rooms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +21,8 @@ struct RigaListinoCamere {
     QString prezzo;
     QString iva;
     QString giorni;
+    // The row as the list read it when the operator picked it; nothing read for a new row.
+    shared::RigheCaricate caricata{};
 };
 
 } // namespace vm::rooms

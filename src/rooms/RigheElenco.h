@@ -1,10 +1,18 @@
 #pragma once
 
-#include "db/Value.h"
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace vm::db {
+class Database;
+}
 
 namespace vm::shared {
 class GestoreErrori;
@@ -18,8 +26,25 @@ namespace vm::rooms {
 class RigheElenco
 {
 public:
-    static QList<QStringList> leggi(shared::GestoreErrori &errori, const QString &archivio, const QString &sql,
-                                    const vm::db::Params &params, int colonne, int colonnaPrezzo);
+    // The columns `colonne` (their SQL, in the grid's order) of the rows that `selezione` picks,
+    // in the order `ordine`. With `caricate`, the same rows are read whole at the same moment, so
+    // that the save of a row picked from the grid compares it with what is stored then.
+    static QList<QStringList> leggi(shared::GestoreErrori &errori, const QString &archivio, const QString &colonne,
+                                    const shared::RigheCaricate::Selezione &selezione, const QString &ordine, int colonnaPrezzo,
+                                    shared::RigheCaricate *caricate = nullptr);
+
+    // The save of a price row in one operation on the archive: `scrivi` writes it, unless the row
+    // `caricata` (the row as the list read it; nothing read for a new row) was changed on
+    // `colonne` (every column when empty) or deleted at another workstation since: then nothing is
+    // written and the clash, naming the row as `record`, comes back in `scontro`. True when written.
+    static bool scrivi(shared::GestoreErrori &errori, const QString &archivio, const QString &nonSalvata,
+                       const shared::RigheCaricate &caricata, const shared::AltraPostazione::Record &record, const QStringList &colonne,
+                       std::optional<shared::AltraPostazione::Scontro> *scontro,
+                       const std::function<void(const vm::db::Database &db)> &scrivi);
+
+    // A price row as the questions of a save name it: "la riga del listino Base", followed by
+    // " dal 01/06 al 30/06" when it has a period.
+    static shared::AltraPostazione::Record record(const QString &listino, const QString &dal = {}, const QString &al = {});
 };
 
 } // namespace vm::rooms

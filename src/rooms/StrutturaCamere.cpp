@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace vm::rooms {
 
@@ -40,10 +42,12 @@ bool numeroZero(const Value &numero)
     return valore && *valore == 0;
 }
 
-// The room numbers of the grid that are repeated in it or stored on another floor.
-QStringList ripetute(const vm::db::Database &db, std::int32_t piano, const std::vector<CellaPianta> &celle, bool multi)
+// The room numbers of the grid that are repeated in it, among the floor's rooms that stay
+// (`restano`) or stored on another floor.
+QStringList ripetute(const vm::db::Database &db, std::int32_t piano, const std::vector<CellaPianta> &celle, bool multi,
+                     const QStringList &restano)
 {
-    QStringList viste, ripetute;
+    QStringList viste = restano, ripetute;
     for (const CellaPianta &cella : celle) {
         const QString numero = StrutturaCamere::SezioneCameraAzienda(cella.testo, NroCamera, multi);
         if (numero.isEmpty())
@@ -86,6 +90,17 @@ public:
 private:
     std::vector<std::pair<double, QString>> m_tipologie;
 };
+
+// The rows of a floor, as its editor loads them and its save compares them.
+shared::RigheCaricate::Selezione pianoLetto(std::int32_t piano)
+{
+    return {QStringLiteral("TabellaStrutturaCamere"), QStringLiteral("NroPiano = ?"), {piano}};
+}
+
+std::pair<std::int64_t, std::int64_t> cellaDi(const shared::RigheCaricate &righe, std::int64_t chiave)
+{
+    return {righe.valore(chiave, QStringLiteral("X")).toLong(), righe.valore(chiave, QStringLiteral("Y")).toLong()};
+}
 
 int intero(double valore)
 {
@@ -131,7 +146,8 @@ QString StrutturaCamere::messaggioRipetuta(const QString &nroCamera)
     return QStringLiteral("La Camera N° ") + nroCamera + QStringLiteral(" è ripetuta in più di un posto!");
 }
 
-std::vector<CellaPianta> StrutturaCamere::CaricaPiano(std::int32_t piano, int righe, int colonne, bool multiAzienda) const
+std::vector<CellaPianta> StrutturaCamere::CaricaPiano(std::int32_t piano, int righe, int colonne, bool multiAzienda,
+                                                      shared::RigheCaricate *caricate) const
 {
     std::vector<CellaPianta> celle;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -139,6 +155,10 @@ std::vector<CellaPianta> StrutturaCamere::CaricaPiano(std::int32_t piano, int ri
         return celle;
     m_errori.step([&] {
         celle.clear();
+        // The grid never shows a room newer than what its save compares with.
+        const vm::db::ReadSnapshot istantanea(*db);
+        if (caricate)
+            *caricate = shared::RigheCaricate::leggi(*db, pianoLetto(piano));
         // Type codes are unique: the subquery finds at most one colour.
         vm::db::Recordset rs = db->openRecordset(
             QStringLiteral("SELECT s.NroCamera, s.X, s.Y, s.CodiceTipologia, s.CodiceAzienda,"
@@ -177,15 +197,22 @@ QStringList StrutturaCamere::AziendeAttive() const
 }
 
 StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, const std::vector<CellaPianta> &celle,
-                                                         bool multiAzienda, const std::function<void(int)> &avanzamento)
+                                                         bool multiAzienda, const std::function<void(int)> &avanzamento,
+                                                         const shared::RigheCaricate &caricate, const shared::RigheCaricate &confronto)
 {
+    using Stato = shared::RigheCaricate::Stato;
     std::vector<CellaPianta> ordinate;
+    std::set<std::pair<std::int64_t, std::int64_t>> conCamera; // the cells the grid puts a room in
     for (const CellaPianta &cella : celle)
-        if (!cella.testo.isEmpty())
+        if (!cella.testo.isEmpty()) {
             ordinate.push_back(cella);
+            if (!SezioneCameraAzienda(cella.testo, NroCamera, multiAzienda).isEmpty())
+                conCamera.insert({cella.x, cella.y});
+        }
     // Row by row, left to right: the cell met first keeps a repeated number.
     std::stable_sort(ordinate.begin(), ordinate.end(),
                      [](const CellaPianta &a, const CellaPianta &b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    const shared::RigheCaricate &base = confronto.letta() ? confronto : caricate;
 
     EsitoRegistra esito;
     if (!puoScrivere())
@@ -193,12 +220,38 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione delle camere non è stata salvata."),
         [&](const vm::db::Database &db) {
-            esito.ripetute = ripetute(db, piano, ordinate, multiAzienda);
+            esito.scontro.reset();
+            esito.ripetute.clear();
+            // The rooms another workstation added to the floor since it was loaded stay, each in its
+            // cell; one in a cell where the grid puts a room takes that room.
+            QStringList restano;
+            std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> tenute;
+            if (caricate.letta()) {
+                shared::RigheCaricate ora = base.rileggi(db);
+                if (base.primaDifferenza(ora).stato != Stato::Invariata || !base.aggiunte(ora).isEmpty()) {
+                    const Stato stato = !base.vuota() && ora.vuota() ? Stato::Cancellata : Stato::Modificata;
+                    esito.scontro = shared::AltraPostazione::Scontro{{{QStringLiteral("il piano %1").arg(piano), false}, stato}, std::move(ora)};
+                    return; // nothing written before the operator answers
+                }
+                for (const std::int64_t chiave : caricate.aggiunte(ora)) {
+                    const auto cella = cellaDi(ora, chiave);
+                    if (conCamera.count(cella) != 0)
+                        tenute.emplace(cella, chiave);
+                    else
+                        restano << ora.valore(chiave, NroCamera).toString();
+                }
+            }
+            esito.ripetute = ripetute(db, piano, ordinate, multiAzienda, restano);
             if (!esito.ripetute.isEmpty())
                 return; // nothing of the floor changes
             const CodiciDaColore tipologie(db);
-            db.execute(QStringLiteral("DELETE FROM TabellaStrutturaCamere WHERE NroPiano = ?"), {piano});
-            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaCamere WHERE Indice = -1"));
+            if (caricate.letta()) {
+                for (const std::int64_t chiave : caricate.chiavi())
+                    db.execute(QStringLiteral("DELETE FROM TabellaStrutturaCamere WHERE Indice = ?"), {chiave});
+            } else {
+                db.execute(QStringLiteral("DELETE FROM TabellaStrutturaCamere WHERE NroPiano = ?"), {piano});
+            }
+            vm::db::Recordset nuove = db.openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaCamere WHERE Indice = -1"));
             int riga = -1;
             for (const CellaPianta &cella : ordinate) {
                 if (avanzamento && cella.y != riga)
@@ -207,10 +260,19 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
                 const QString numero = SezioneCameraAzienda(cella.testo, NroCamera, multiAzienda);
                 if (numero.isEmpty())
                     continue; // a company without a room
-                rs.addNew();
+                const auto tenuta = tenute.find({cella.x, cella.y});
+                std::optional<vm::db::Recordset> altra;
+                if (tenuta != tenute.end())
+                    altra = db.openRecordset(QStringLiteral("SELECT * FROM TabellaStrutturaCamere WHERE Indice = ?"), {tenuta->second});
+                vm::db::Recordset &rs = altra ? *altra : nuove;
+                if (altra) {
+                    rs.edit();
+                } else {
+                    rs.addNew();
+                    rs.setValue(QStringLiteral("X"), cella.x);
+                    rs.setValue(QStringLiteral("Y"), cella.y);
+                }
                 rs.setValue(QStringLiteral("NroCamera"), numero);
-                rs.setValue(QStringLiteral("X"), cella.x);
-                rs.setValue(QStringLiteral("Y"), cella.y);
                 rs.setValue(QStringLiteral("NroPiano"), piano);
                 rs.setValue(QStringLiteral("CodiceTipologia"), tipologie.codice(cella.colore));
                 if (multiAzienda)
@@ -219,7 +281,7 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
                 rs.update();
             }
         });
-    esito.salvato = scritto && esito.ripetute.isEmpty();
+    esito.salvato = scritto && esito.ripetute.isEmpty() && !esito.scontro;
     return esito;
 }
 

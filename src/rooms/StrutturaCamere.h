@@ -2,6 +2,9 @@
 
 #include "rooms/CellaPianta.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +26,11 @@ namespace vm::rooms {
 // The room plan, TabellaStrutturaCamere: the rooms of every floor on one grid of Righe x Colonne
 // cells (Configurazioni). A room number stands in one place of the whole plan: a floor whose grid
 // repeats a number, or holds one that another floor has, is not saved at all. A floor is saved
-// whole in one operation (its rows deleted, one row written per cell with a room). The plan is
-// the administrator's: nothing is written unless the administrator password has been verified.
+// whole in one operation (the rows the editor loaded deleted, one row written per cell with a
+// room). Several workstations may edit one floor: a floor changed elsewhere since the editor
+// loaded it is saved only after the operator's Yes, and a room another workstation added to it
+// stays. The plan is the administrator's: nothing is written unless the administrator password
+// has been verified.
 class StrutturaCamere
 {
 public:
@@ -33,6 +39,8 @@ public:
     struct EsitoRegistra {
         bool salvato = false;
         QStringList ripetute; // the room numbers refused, in the order of the grid
+        // The floor was changed at another workstation since it was loaded: nothing written.
+        std::optional<shared::AltraPostazione::Scontro> scontro;
     };
     struct EsitoRidimensiona {
         bool salvato = false;
@@ -56,17 +64,26 @@ public:
 
     // The cells of the floor's rooms inside a grid of `righe` x `colonne`: their text and the
     // colour of their type (black for a code no type has, the window background for none). Rooms
-    // numbered "0", or without a number, are not shown.
-    std::vector<CellaPianta> CaricaPiano(std::int32_t piano, int righe, int colonne, bool multiAzienda) const;
+    // numbered "0", or without a number, are not shown. With `caricate`, the floor's rows read
+    // whole at the same moment: what its save compares with.
+    std::vector<CellaPianta> CaricaPiano(std::int32_t piano, int righe, int colonne, bool multiAzienda,
+                                         shared::RigheCaricate *caricate = nullptr) const;
     // The rooms of the whole plan, those outside the grid included.
     int CaricaNroCamere() const;
     // The codes of the companies in use (multi-company mode), in code order.
     QStringList AziendeAttive() const;
 
     // Saves the floor from the grid's cells (those without text are no room), unless a room is
-    // repeated; `avanzamento` is told each grid row as it is written.
+    // repeated (in the grid, on another floor, or among the rooms of the floor that stay);
+    // `avanzamento` is told each grid row as it is written. `caricate`: the floor's rows
+    // as the editor loaded them, the only ones the save deletes (nothing read: a floor the editor
+    // did not load, whose rows are all replaced). `confronto`: what the floor is compared with
+    // before anything is written (the rows as loaded; after the operator's Yes, as stored when the
+    // question was asked); a row changed, deleted or added since writes nothing and gives the
+    // clash. A room added elsewhere stays, unless the grid puts a room in its cell.
     EsitoRegistra Registra(std::int32_t piano, const std::vector<CellaPianta> &celle, bool multiAzienda,
-                           const std::function<void(int riga)> &avanzamento = {});
+                           const std::function<void(int riga)> &avanzamento = {}, const shared::RigheCaricate &caricate = {},
+                           const shared::RigheCaricate &confronto = {});
     // Stores the grid size (at least one row and one column) and takes it as the rooms' grid,
     // unless a stored room of some floor lies outside it: one size serves every floor, and a room
     // the grid hid would vanish from the board and go at its floor's next save. Then nothing is

@@ -2,6 +2,8 @@
 
 #include "rooms/ColoriCamere.h"
 
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,6 +18,8 @@ struct TipologiaCamera {
     QString nomeTipologia;
     QString note;
     int colore = ColoriCamere::NessunColore;
+    // The row as the list read it when the operator picked it; nothing read for a new one.
+    shared::RigheCaricate caricata{};
 };
 
 } // namespace vm::rooms

@@ -30,15 +30,15 @@ TipologieCamere::TipologieCamere(const shared::StatoGlobale &stato, shared::Gest
     : m_stato(stato), m_errori(errori),
       m_tabella(stato, errori,
                 {Tabella, QStringLiteral("CodiceTipologia"), QStringLiteral("La tipologia non è stata salvata."),
-                 QStringLiteral("La tipologia non è stata cancellata.")})
+                 QStringLiteral("La tipologia non è stata cancellata."), {QStringLiteral("la tipologia"), true}})
 {
 }
 
-QList<TipologiaCamera> TipologieCamere::elenco() const
+QList<TipologiaCamera> TipologieCamere::elenco(shared::RigheCaricate *caricate) const
 {
     QList<TipologiaCamera> tipologie;
-    const auto righe = m_tabella.leggi(QStringLiteral("SELECT Indice, CodiceTipologia, NroPersone, NomeTipologia, Colore, Note"
-                                                      " FROM TabellaTipologieCamere WHERE Indice > 0 ORDER BY NomeTipologia, Indice"));
+    const auto righe = m_tabella.elenco(QStringLiteral("Indice, CodiceTipologia, NroPersone, NomeTipologia, Colore, Note"),
+                                        QStringLiteral("NomeTipologia, Indice"), caricate);
     for (const auto &r : righe) {
         TipologiaCamera t;
         t.indice = std::int32_t(r.at(0).toLong());
@@ -85,7 +85,7 @@ bool TipologieCamere::puoScrivere() const
     return shared::ControlloPermessi(m_stato).amministrazione();
 }
 
-TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t)
+TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     // The number stored is the one the check read; a text that is no number writes nothing.
     const shared::NumeroLetto persone = shared::LeggiNumeroCampo(t.nroPersone, QString(), regolaPersone());
@@ -98,7 +98,7 @@ TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t)
                              {QStringLiteral("NomeTipologia"), t.nomeTipologia},
                              {QStringLiteral("Note"), t.note},
                              {QStringLiteral("Colore"), double(t.colore)}},
-                            t.colore)) {
+                            t.colore, {}, {&t.caricata, scontro, {}})) {
     case shared::TabellaTipologie::Esito::Eseguito:
         return Esito::Eseguito;
     case shared::TabellaTipologie::Esito::ColoreUsato:

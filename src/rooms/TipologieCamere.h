@@ -33,8 +33,8 @@ public:
 
     TipologieCamere(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
-    // The types in the order of their names.
-    QList<TipologiaCamera> elenco() const;
+    // The types in the order of their names; with `caricate`, the rows as read whole.
+    QList<TipologiaCamera> elenco(shared::RigheCaricate *caricate = nullptr) const;
 
     // ControllaEsistenzaColore: true when no other type than `indice` has the colour.
     bool coloreLibero(int colore, std::int32_t indice) const;
@@ -43,8 +43,10 @@ public:
     // Whether a type has this Indice.
     bool esiste(std::int32_t indice) const;
 
-    // Adds the type (indice 0, or a type deleted meanwhile) or rewrites its row.
-    Esito salva(const TipologiaCamera &tipologia);
+    // Adds the type (indice 0, or a type deleted meanwhile) or rewrites its row; a type changed or
+    // deleted at another workstation since the list read it writes nothing (NonEseguito), with the
+    // clash in `scontro`.
+    Esito salva(const TipologiaCamera &tipologia, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     // Deletes the type unless a room of the room plan carries its code.
     Esito cancella(std::int32_t indice);
     bool puoScrivere() const;

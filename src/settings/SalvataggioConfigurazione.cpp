@@ -10,6 +10,7 @@
 #include "shared/CampiBinari.h"
 #include "shared/ConfigurationLoader.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RigaDiElenco.h"
 #include "shared/StatoGlobale.h"
 
 #include <QFileInfo>
@@ -42,9 +43,14 @@ bool SalvataggioConfigurazione::orariValidi(const QString &checkInDalleOre, cons
     return !checkIn || !checkOut || !(checkIn->timeOnly() < checkOut->timeOnly());
 }
 
+shared::RigheCaricate::Selezione SalvataggioConfigurazione::selezioneRiga()
+{
+    return {QStringLiteral("Configurazioni"), QString(), {}};
+}
+
 SalvataggioConfigurazione::Risultato SalvataggioConfigurazione::salva(const SchedaConfigurazione &scheda,
-                                                                      const PasswordInserita &password,
-                                                                      const QString &fileLogo) const
+                                                                      const PasswordInserita &password, const QString &fileLogo,
+                                                                      const shared::RigheCaricate &caricata) const
 {
     const QString logo = !fileLogo.isEmpty() && QFileInfo(fileLogo).isFile() ? fileLogo : QString();
     for (int tentativo = 1;; ++tentativo) {
@@ -52,6 +58,9 @@ SalvataggioConfigurazione::Risultato SalvataggioConfigurazione::salva(const Sche
         try {
             const db::Database archivio = db::Database::open(m_stato.programma.PercorsoArchivio);
             db::Transaction scrittura(archivio);
+            if (auto scontro = shared::RigaDiElenco::confrontaInsieme(caricata, shared::RigheCaricate::leggi(archivio, selezioneRiga()),
+                                                                     {QStringLiteral("la configurazione"), true}))
+                return {Esito::AltraPostazione, QString(), std::move(scontro), {}};
             db::Recordset riga = archivio.openRecordset(QStringLiteral("select * from configurazioni"));
             if (riga.eof())
                 riga.addNew();
@@ -67,11 +76,12 @@ SalvataggioConfigurazione::Risultato SalvataggioConfigurazione::salva(const Sche
             snapshot.usaArchivio(archivio);
             if (!snapshot.SalvaBackupConfigurazione())
                 throw db::DbError(db::err::Generic, QStringLiteral("la copia dell'intestazione non è stata aggiornata."));
+            shared::RigheCaricate salvata = shared::RigheCaricate::leggi(archivio, selezioneRiga());
             scrittura.commit();
-            return {Esito::Salvata, QString()};
+            return {Esito::Salvata, QString(), std::nullopt, std::move(salvata)};
         } catch (const db::DbError &e) {
             if (e.number() == db::err::FileNotFound)
-                return {Esito::ArchivioMancante, messaggioArchivioMancante()};
+                return {Esito::ArchivioMancante, messaggioArchivioMancante(), std::nullopt, {}};
             if (e.number() == db::err::Locked && tentativo < LimiteTentativi) {
                 m_avvisi.occupato();
                 shared::GestoreErrori::Attendi(shared::GestoreErrori::PausaTentativo);
@@ -81,7 +91,7 @@ SalvataggioConfigurazione::Risultato SalvataggioConfigurazione::salva(const Sche
         } catch (...) {
             motivo = shared::GestoreErrori::descrivi(std::current_exception()).second;
         }
-        return {Esito::NonSalvata, QStringLiteral("Configurazione non salvata: ") + motivo};
+        return {Esito::NonSalvata, QStringLiteral("Configurazione non salvata: ") + motivo, std::nullopt, {}};
     }
 }
 

@@ -3,7 +3,12 @@
 #include "settings/PasswordInserita.h"
 #include "settings/SchedaConfigurazione.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace vm::shared {
 class Avvisi;
@@ -17,7 +22,8 @@ namespace vm::settings {
 // write of the settings row, its password and logo and the letterhead snapshot 'Backup
 // Configurazione' in one transaction on the archive at PercorsoArchivio. A row locked elsewhere is
 // waited for with the busy notice, a bounded number of times; on any failure nothing of the save
-// stays.
+// stays. The last save wins, but not unawares: a row that another workstation changed (or
+// deleted) since the form loaded it is written only after the operator was asked.
 class SalvataggioConfigurazione
 {
 public:
@@ -27,11 +33,17 @@ public:
         Salvata,
         ArchivioMancante, // "Eseguire creazione database"
         NonSalvata,       // the message says why
+        AltraPostazione,  // changed elsewhere since the load: nothing written, the operator to be asked
     };
     struct Risultato {
         Esito esito = Esito::NonSalvata;
         QString messaggio; // "Configurazione non salvata: " and the reason, for NonSalvata
+        std::optional<shared::AltraPostazione::Scontro> scontro; // for AltraPostazione
+        shared::RigheCaricate caricata; // Salvata: the row as saved, for the next save to compare with
     };
+
+    // The settings row as the form loads it and its save compares it: every row of the table.
+    static shared::RigheCaricate::Selezione selezioneRiga();
 
     SalvataggioConfigurazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
 
@@ -49,8 +61,10 @@ public:
 
     // Writes the row (added when the table has none) from the scheda, the administrator password
     // from the boxes (left as it is when they were left as loaded) and the logo from the bitmap
-    // file given ("" keeps the stored logo), then refreshes 'Backup Configurazione'.
-    Risultato salva(const SchedaConfigurazione &scheda, const PasswordInserita &password, const QString &fileLogo) const;
+    // file given ("" keeps the stored logo), then refreshes 'Backup Configurazione'. The row is
+    // compared whole with `caricata` (as loaded, or as the operator was last asked about).
+    Risultato salva(const SchedaConfigurazione &scheda, const PasswordInserita &password, const QString &fileLogo,
+                    const shared::RigheCaricate &caricata) const;
 
 private:
     const shared::StatoGlobale &m_stato;

@@ -31,6 +31,19 @@ RigheCaricate RigheCaricate::rileggi(const vm::db::Database &db) const
     return leggi(db, m_selezione);
 }
 
+RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
+{
+    RigheCaricate una;
+    const auto trovata = m_righe.find(chiave);
+    if (trovata == m_righe.end())
+        return una;
+    una.m_selezione = {m_selezione.tabella, m_selezione.chiave + QStringLiteral(" = ?"), {chiave}, m_selezione.chiave};
+    una.m_letta = true;
+    una.m_colonne = m_colonne;
+    una.m_righe.emplace(chiave, trovata->second);
+    return una;
+}
+
 QList<std::int64_t> RigheCaricate::chiavi() const
 {
     QList<std::int64_t> chiavi;

@@ -47,6 +47,10 @@ public:
     static RigheCaricate leggi(const vm::db::Database &db, const Selezione &selezione);
     // The same selection read again now (inside a save's transaction), to compare with this one.
     RigheCaricate rileggi(const vm::db::Database &db) const;
+    // The one row `chiave` of this reading as a reading of its own, read again by its key alone:
+    // the row of a list that a form puts into its boxes, as the list read it. Nothing read when
+    // this reading does not hold the row.
+    RigheCaricate riga(std::int64_t chiave) const;
 
     bool letta() const { return m_letta; }
     const Selezione &selezione() const { return m_selezione; }

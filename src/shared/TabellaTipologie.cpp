@@ -12,7 +12,8 @@ TabellaTipologie::TabellaTipologie(const StatoGlobale &stato, GestoreErrori &err
 {
 }
 
-QList<QList<vm::db::Value>> TabellaTipologie::leggi(const QString &sql, const vm::db::Params &params) const
+QList<QList<vm::db::Value>> TabellaTipologie::leggi(const QString &sql, const vm::db::Params &params, RigheCaricate *caricate,
+                                                    const RigheCaricate::Selezione &lette) const
 {
     QList<QList<vm::db::Value>> righe;
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -20,6 +21,12 @@ QList<QList<vm::db::Value>> TabellaTipologie::leggi(const QString &sql, const vm
         return righe;
     m_errori.step([&] {
         righe.clear();
+        // What the window shows is never newer than what its saves compare with.
+        std::optional<vm::db::ReadSnapshot> istantanea;
+        if (caricate) {
+            istantanea.emplace(*db);
+            *caricate = RigheCaricate::leggi(*db, lette);
+        }
         vm::db::Recordset rs = db->openRecordset(sql, params);
         for (; !rs.eof(); rs.moveNext()) {
             QList<vm::db::Value> riga;
@@ -29,6 +36,13 @@ QList<QList<vm::db::Value>> TabellaTipologie::leggi(const QString &sql, const vm
         }
     });
     return righe;
+}
+
+QList<QList<vm::db::Value>> TabellaTipologie::elenco(const QString &colonne, const QString &ordine, RigheCaricate *caricate) const
+{
+    const RigheCaricate::Selezione selezione{m_tabella.nome, QStringLiteral("Indice > 0"), {}};
+    return leggi(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(colonne, m_tabella.nome, selezione.condizione, ordine), {},
+                 caricate, selezione);
 }
 
 bool TabellaTipologie::esiste(std::int32_t indice) const
@@ -55,13 +69,39 @@ bool TabellaTipologie::coloreLibero(int colore, std::int32_t indice) const
     return db && m_errori.test([&] { return !coloreUsato(*db, colore, indice); });
 }
 
-TabellaTipologie::Esito TabellaTipologie::salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore, const Seguito &seguito)
+std::optional<AltraPostazione::Scontro> TabellaTipologie::scontro(const vm::db::Database &db, std::int32_t indice, const Campi &campi,
+                                                                  const Confronto &confronto) const
+{
+    const RigheCaricate *caricata = confronto.caricata;
+    if (!caricata || !caricata->letta() || caricata->vuota())
+        return std::nullopt;
+    const AltraPostazione::Record record{m_tabella.riga.nome + u' ' + caricata->valore(indice, m_tabella.campoCodice).toString(),
+                                         m_tabella.riga.femminile};
+    QStringList colonne;
+    for (const auto &[campo, valore] : campi)
+        colonne << campo;
+    // The other rows are looked at in any case, so that the caller knows how they stand now.
+    const bool altreCambiate = confronto.altre && confronto.altre(db) != RigheCaricate::Stato::Invariata;
+    std::optional<AltraPostazione::Scontro> trovato = AltraPostazione::scontroRiga(db, *caricata, record, colonne);
+    if (!trovato && altreCambiate)
+        trovato = AltraPostazione::Scontro{{record, RigheCaricate::Stato::Modificata}, caricata->rileggi(db)};
+    return trovato;
+}
+
+TabellaTipologie::Esito TabellaTipologie::salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore, const Seguito &seguito,
+                                                const Confronto &confronto)
 {
     Esito esito = Esito::Eseguito;
     std::int32_t scritto = indice;
+    std::optional<AltraPostazione::Scontro> trovato;
     const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, m_tabella.nonSalvato, [&](const vm::db::Database &db) {
         esito = Esito::Eseguito;
         scritto = indice;
+        trovato = scontro(db, indice, campi, confronto);
+        if (trovato) {
+            esito = Esito::NonEseguito; // nothing written before the operator answers
+            return;
+        }
         if (colore && coloreUsato(db, *colore, indice)) {
             esito = Esito::ColoreUsato; // another workstation took it since the window checked
             return;
@@ -86,6 +126,8 @@ TabellaTipologie::Esito TabellaTipologie::salva(std::int32_t &indice, const Camp
         if (seguito)
             seguito(db, scritto);
     });
+    if (confronto.scontro)
+        *confronto.scontro = trovato;
     if (!fatto)
         return Esito::NonEseguito;
     if (esito == Esito::Eseguito)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include "db/Database.h"
 
 #include <QList>
@@ -19,7 +22,9 @@ struct StatoGlobale;
 // and packages): rows known by their Indice, a code kept unique by the table's unique index and,
 // for the tables that have one, a colour that no two rows share. A save and a delete are each one
 // transaction; the colour test runs again inside the save, so that two workstations cannot both
-// pass it. Each table keeps its own name, code field and messages.
+// pass it. A row that the window's list read is written only as long as no other workstation
+// changed or deleted it since: otherwise the save writes nothing and gives back the clash, for the
+// operator to be asked. Each table keeps its own name, code field and messages.
 class TabellaTipologie
 {
 public:
@@ -33,6 +38,18 @@ public:
         QString campoCodice;  // "CodiceSettore"
         QString nonSalvato;   // told when a save fails
         QString nonCancellato;
+        AltraPostazione::Record riga; // a row as the questions name it before its code: "il settore"
+    };
+
+    // How the rows that a save writes besides its own (a package's lines) stand against what the
+    // window read with the row.
+    using AltreRighe = std::function<RigheCaricate::Stato(const vm::db::Database &)>;
+    // What a save compares inside its operation before it writes; brace-initialised, what is left
+    // out is none.
+    struct Confronto {
+        const RigheCaricate *caricata;                     // the row as the list read it; none for a new row
+        std::optional<AltraPostazione::Scontro> *scontro; // where a clash comes back
+        AltreRighe altre;
     };
 
     TabellaTipologie(const StatoGlobale &stato, GestoreErrori &errori, Tabella tabella);
@@ -46,16 +63,27 @@ public:
 
     // Rewrites the row `indice` or, when there is none (0, or a row deleted meanwhile), adds one
     // and sets `indice` to its number. `colore`: the colour checked again inside. A duplicate code
-    // writes nothing.
-    Esito salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore = std::nullopt, const Seguito &seguito = {});
+    // writes nothing. A row changed (on the fields of `campi`) or deleted at another workstation
+    // since the list read it writes nothing either (NonEseguito, with the clash in the
+    // `confronto`'s `scontro`).
+    Esito salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore = std::nullopt, const Seguito &seguito = {},
+                const Confronto &confronto = {});
     // False when nothing was deleted for a failure; a row already gone is no failure.
     bool cancella(std::int32_t indice, const Seguito &seguito = {});
 
-    // Each row of the selection with its values in order; nothing on a failure.
-    QList<QList<vm::db::Value>> leggi(const QString &sql, const vm::db::Params &params = {}) const;
+    // Each row of the selection with its values in order; nothing on a failure. With `caricate`,
+    // the rows that `lette` picks, read whole at the same moment (what a save compares with).
+    QList<QList<vm::db::Value>> leggi(const QString &sql, const vm::db::Params &params = {}, RigheCaricate *caricate = nullptr,
+                                      const RigheCaricate::Selezione &lette = {}) const;
+    // The list of the window: the columns `colonne` (their SQL) of every row, in the order
+    // `ordine`. With `caricate`, the same rows read whole at the same moment, from which the row
+    // the operator picks takes what its save compares with.
+    QList<QList<vm::db::Value>> elenco(const QString &colonne, const QString &ordine, RigheCaricate *caricate = nullptr) const;
 
 private:
     bool coloreUsato(const vm::db::Database &db, int colore, std::int32_t indice) const;
+    std::optional<AltraPostazione::Scontro> scontro(const vm::db::Database &db, std::int32_t indice, const Campi &campi,
+                                                    const Confronto &confronto) const;
 
     const StatoGlobale &m_stato;
     GestoreErrori &m_errori;

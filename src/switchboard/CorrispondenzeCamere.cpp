@@ -1,6 +1,7 @@
 #include "switchboard/CorrispondenzeCamere.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RigaDiElenco.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -33,7 +34,12 @@ QString CorrispondenzeCamere::TrovaCorrispondenzaCamera(const vm::db::Database &
     return rs.eof() ? QString() : rs.value(0).toString();
 }
 
-QList<QStringList> CorrispondenzeCamere::Elenco() const
+vm::shared::RigheCaricate::Selezione CorrispondenzeCamere::Tabella()
+{
+    return {QStringLiteral("TabellaCorrispondenzaCamereCentralino"), QStringLiteral("Indice > 0"), {}};
+}
+
+QList<QStringList> CorrispondenzeCamere::Elenco(vm::shared::RigheCaricate *caricate) const
 {
     QList<QStringList> righe;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -41,6 +47,10 @@ QList<QStringList> CorrispondenzeCamere::Elenco() const
         return righe;
     m_errori.step([&] {
         righe.clear();
+        // What the list shows is never newer than what the saves compare with.
+        const vm::db::ReadSnapshot insieme(*db);
+        if (caricate)
+            *caricate = vm::shared::RigheCaricate::leggi(*db, Tabella());
         vm::db::Recordset rs = db->openRecordset(
             QStringLiteral("SELECT Indice, NroCamera, CorrispondenzaCentralino FROM TabellaCorrispondenzaCamereCentralino"
                            " WHERE Indice > 0 ORDER BY val(NroCamera), Indice"));
@@ -50,22 +60,21 @@ QList<QStringList> CorrispondenzeCamere::Elenco() const
     return righe;
 }
 
-bool CorrispondenzeCamere::Registra(std::int32_t indice, const QString &nroCamera, const QString &codice)
+std::optional<CorrispondenzeCamere::Scontro> CorrispondenzeCamere::Registra(const vm::db::Database &db,
+                                                                           const vm::shared::RigheCaricate &caricate,
+                                                                           std::int32_t indice, const QString &nroCamera,
+                                                                           const QString &codice)
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La corrispondenza non è stata registrata."),
-                          [&](const vm::db::Database &db) {
-                              vm::db::Recordset rs = db.openRecordset(
-                                  QStringLiteral("SELECT * FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = ?"), {indice});
-                              if (rs.eof()) {
-                                  rs = nuoveCorrispondenze(db);
-                                  rs.addNew();
-                              } else {
-                                  rs.edit();
-                              }
-                              rs.setValue(QStringLiteral("NroCamera"), nroCamera);
-                              rs.setValue(QStringLiteral("CorrispondenzaCentralino"), codice);
-                              rs.update();
-                          });
+    vm::shared::RigaDiElenco::Riga riga;
+    riga.tabella = Tabella().tabella;
+    riga.chiave = indice;
+    riga.record = {QStringLiteral("la corrispondenza della camera ") + caricate.valore(indice, QStringLiteral("NroCamera")).toString(),
+                   true};
+    riga.valori = [&](vm::db::Recordset &rs) {
+        rs.setValue(QStringLiteral("NroCamera"), nroCamera);
+        rs.setValue(QStringLiteral("CorrispondenzaCentralino"), codice);
+    };
+    return vm::shared::RigaDiElenco::scrivi(db, caricate, riga).scontro;
 }
 
 bool CorrispondenzeCamere::Cancella(std::int32_t indice)
@@ -77,21 +86,25 @@ bool CorrispondenzeCamere::Cancella(std::int32_t indice)
                           });
 }
 
-bool CorrispondenzeCamere::Ricrea()
+std::optional<CorrispondenzeCamere::Scontro> CorrispondenzeCamere::Ricrea(const vm::db::Database &db,
+                                                                         const vm::shared::RigheCaricate &caricate,
+                                                                         const vm::shared::RigheCaricate &lette)
 {
-    return m_errori.write(
-        m_stato.programma.PercorsoArchivio, QStringLiteral("Le corrispondenze non sono state create."), [&](const vm::db::Database &db) {
-            db.execute(QStringLiteral("DELETE FROM TabellaCorrispondenzaCamereCentralino WHERE Indice > 0"));
-            vm::db::Recordset camere = db.openRecordset(
-                QStringLiteral("SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroCamera <> '' ORDER BY Indice"));
-            vm::db::Recordset nuove = nuoveCorrispondenze(db);
-            for (; !camere.eof(); camere.moveNext()) {
-                nuove.addNew();
-                nuove.setValue(QStringLiteral("NroCamera"), camere.value(0).toString());
-                nuove.setValue(QStringLiteral("CorrispondenzaCentralino"), QString());
-                nuove.update();
-            }
-        });
+    if (auto scontro = vm::shared::RigaDiElenco::confrontaInsieme(caricate, vm::shared::RigheCaricate::leggi(db, Tabella()),
+                                                                 {QStringLiteral("la tabella degli interni"), true}))
+        return scontro;
+    for (const std::int64_t indice : lette.chiavi())
+        db.execute(QStringLiteral("DELETE FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = ?"), {indice});
+    vm::db::Recordset camere =
+        db.openRecordset(QStringLiteral("SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroCamera <> '' ORDER BY Indice"));
+    vm::db::Recordset nuove = nuoveCorrispondenze(db);
+    for (; !camere.eof(); camere.moveNext()) {
+        nuove.addNew();
+        nuove.setValue(QStringLiteral("NroCamera"), camere.value(0).toString());
+        nuove.setValue(QStringLiteral("CorrispondenzaCentralino"), QString());
+        nuove.update();
+    }
+    return std::nullopt;
 }
 
 } // namespace vm::switchboard

@@ -87,7 +87,7 @@ TEST_F(RicercaPrenotazioniTest, SavingWritesOnlyTheTypedFields)
     d.tipo = QStringLiteral("Cena");
     d.ora = DateTime::fromTime(19, 30);
     d.prezzo = 12.5;
-    const std::int32_t nuova = RegistrazionePrenotazione::registra(db, 0, d);
+    const auto nuova = std::int32_t(RegistrazionePrenotazione::registra(db, {}, 0, d).chiave);
     EXPECT_TRUE(RegistrazionePrenotazione::esiste(db, nuova));
     EXPECT_EQ(archivio.campoRistorante(nuova, "Prezzo").toDouble(), 12.5);
     EXPECT_EQ(archivio.campoRistorante(nuova, "Ora").toDate(), DateTime::fromTime(19, 30));
@@ -99,7 +99,7 @@ TEST_F(RicercaPrenotazioniTest, SavingWritesOnlyTheTypedFields)
                {nuova});
     d.nroPersone = 3;
     d.ora.reset();
-    EXPECT_EQ(RegistrazionePrenotazione::registra(db, nuova, d), nuova);
+    EXPECT_EQ(RegistrazionePrenotazione::registra(db, {}, nuova, d).chiave, nuova);
     EXPECT_TRUE(archivio.campoRistorante(nuova, "Ora").isNull());
     EXPECT_EQ(archivio.campoRistorante(nuova, "IndiceClientePrenotazione").toLong(), 5);
     EXPECT_EQ(archivio.campoRistorante(nuova, "IndiceMovimentoCreato").toLong(), 7);
@@ -107,7 +107,7 @@ TEST_F(RicercaPrenotazioniTest, SavingWritesOnlyTheTypedFields)
     // One deleted meanwhile is added again.
     db.execute(QStringLiteral("DELETE FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {nuova});
     EXPECT_FALSE(RegistrazionePrenotazione::esiste(db, nuova));
-    const std::int32_t rifatta = RegistrazionePrenotazione::registra(db, nuova, d);
+    const auto rifatta = std::int32_t(RegistrazionePrenotazione::registra(db, {}, nuova, d).chiave);
     EXPECT_NE(rifatta, nuova);
     EXPECT_TRUE(RegistrazionePrenotazione::esiste(db, rifatta));
 }

@@ -10,6 +10,7 @@
 #include "shared/ConfigurationLoader.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,11 @@ protected:
                                                const PasswordInserita &p = PasswordInserita::nonModificata(),
                                                const QString &logo = QString())
     {
-        return SalvataggioConfigurazione(stato, errori, avvisi).salva(s, p, logo);
+        // Saved by a form that has just loaded the row (none when there is no archive).
+        vm::shared::RigheCaricate caricata;
+        if (QFileInfo::exists(stato.programma.PercorsoArchivio))
+            caricata = vm::shared::RigheCaricate::leggi(archivio(), SalvataggioConfigurazione::selezioneRiga());
+        return SalvataggioConfigurazione(stato, errori, avvisi).salva(s, p, logo, caricata);
     }
     Value campo(const char *nome) const
     {

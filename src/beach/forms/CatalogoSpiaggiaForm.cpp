@@ -89,7 +89,14 @@ int CatalogoSpiaggiaForm::evidenziaRiga(int colonnaColore)
     if (r < 1 || r >= RigheArt->rows())
         return 0;
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r, colonnaColore);
+    m_caricata = m_elenco.riga(rooms::LetturaCampi::indice(RigheArt->textMatrix(r, 0)));
     return r;
+}
+
+void CatalogoSpiaggiaForm::nessunaRiga()
+{
+    Indice->clear();
+    m_caricata = {};
 }
 
 void CatalogoSpiaggiaForm::pulisciEvidenziazione(int colonnaColore)

@@ -2,6 +2,8 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "ui/Form.h"
 
 #include <QList>
@@ -65,8 +67,11 @@ protected:
     // Titles and widths in twips of the columns; an empty title leaves the cell as it is.
     static void dimensionaGriglia(vm::ui::FlexGrid &griglia, const QList<std::pair<QString, int>> &colonne);
     static int twips(const QWidget *w);
-    // The row clicked in RigheArt, highlighted but for the colour column; 0 for the title row.
+    // The row clicked in RigheArt, highlighted but for the colour column, and taken as the list
+    // read it (what its save compares with); 0 for the title row.
     int evidenziaRiga(int colonnaColore = -1);
+    // The boxes hold no stored row: Indice emptied, nothing read to compare with.
+    void nessunaRiga();
     void pulisciEvidenziazione(int colonnaColore = -1);
 
     std::int32_t indiceMostrato() const;
@@ -86,6 +91,8 @@ protected:
     shared::ContestoForm &m_ctx;
     rooms::TastiCampi *m_tasti = nullptr;
     bool m_riempimento = false; // a list is being filled: its cell moves load nothing
+    shared::RigheCaricate m_elenco;   // RigheArt's rows as read
+    shared::RigheCaricate m_caricata; // the row shown, as RigheArt read it; nothing for a new one
 };
 
 } // namespace vm::beach

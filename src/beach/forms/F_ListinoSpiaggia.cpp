@@ -3,6 +3,7 @@
 #include "rooms/AliquotaListino.h"
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/ControlloPermessi.h"
@@ -134,6 +135,7 @@ void F_ListinoSpiaggia::SettaPermessiUtente()
 void F_ListinoSpiaggia::PulisciCampi()
 {
     Indice->clear();
+    m_caricata = {};
     for (QComboBox *box : {Descrizione, Settore, Giorni})
         box->setEditText(QString());
     for (QLineEdit *e : {Dal, Al, Prezzo, Iva})
@@ -145,8 +147,14 @@ void F_ListinoSpiaggia::RigheArt_Click()
     const int r = RigheArt->mouseRow();
     if (r < RigheArt->fixedRows() || r >= RigheArt->rows())
         return; // the title row
-    // Read before a change of type refills the grid.
+    mostraRiga(r);
+}
+
+void F_ListinoSpiaggia::mostraRiga(int r)
+{
+    // Read before a change of type refills the grid, with the row as the grid read it.
     const QStringList celle = rooms::ComandiListino::celleRiga(*RigheArt, r, ElencoListinoSpiaggia::Colonne);
+    shared::RigheCaricate caricata = m_righeLette.riga(LetturaCampi::indice(celle.at(0)));
     QRadioButton *opzione = celle.at(10) == QLatin1String("Attrezzatura") ? Attrezzature
                             : celle.at(10) == QLatin1String("Pacchetto")  ? Pacchetti
                                                                           : Articoli;
@@ -156,6 +164,7 @@ void F_ListinoSpiaggia::RigheArt_Click()
     }
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
     rooms::ComandiListino::mostraCelle(celle, *Indice, {Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni});
+    m_caricata = std::move(caricata);
     CaricaCodiceDescrizione(); // the catalogue's code for the name, even when the name was shown already
 }
 
@@ -180,7 +189,8 @@ void F_ListinoSpiaggia::Ins_Click()
                              Prezzo->text(),
                              Iva->text(),
                              Giorni->currentText(),
-                             tipo()};
+                             tipo(),
+                             m_caricata};
     const int anno = annoRiferimento();
     const QString imposta = rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
     const rooms::ComandiListino comandi(m_ctx);
@@ -197,14 +207,20 @@ void F_ListinoSpiaggia::Ins_Click()
     }
     if (m_listino.esiste(riga.indice) && !comandi.confermaAggiornamento())
         return;
-    switch (m_listino.salva(riga, anno)) {
-    case ListinoSpiaggia::Esito::Eseguito:
-        break;
-    case ListinoSpiaggia::Esito::PeriodoInUso:
-        errore(QString::fromUtf8(ListinoSpiaggia::MessaggioPeriodoInUso));
-        return;
-    case ListinoSpiaggia::Esito::Negato:
-    case ListinoSpiaggia::Esito::NonEseguito:
+    ListinoSpiaggia::Esito esito = ListinoSpiaggia::Esito::NonEseguito;
+    const auto salva = [&](RigaListinoSpiaggia &r, auto *scontro) {
+        esito = m_listino.salva(r, anno, scontro);
+        return esito == ListinoSpiaggia::Esito::Eseguito;
+    };
+    const auto ricarica = [this, indice = riga.indice] {
+        rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
+            PulisciGriglia();
+            PulisciCampi();
+        });
+    };
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica)) {
+        if (esito == ListinoSpiaggia::Esito::PeriodoInUso)
+            errore(QString::fromUtf8(ListinoSpiaggia::MessaggioPeriodoInUso));
         return;
     }
     PulisciCampi();

@@ -124,6 +124,8 @@ private:
     // The type switch of an option: fields and highlight cleared, lists reloaded, search type set,
     // list refilled.
     void cambiaTipo();
+    // The grid's row `r` highlighted and shown in the entry row (its type option chosen first).
+    void mostraRiga(int r);
     // "Articolo", "Attrezzatura" or "Pacchetto" by the option chosen.
     QString tipo() const;
     int annoRiferimento() const;
@@ -136,6 +138,8 @@ private:
     ElencoListinoSpiaggia m_elenco;
     AnniListinoSpiaggia m_anni;
     rooms::TastiCampi *m_tasti = nullptr;
+    shared::RigheCaricate m_righeLette; // the grid's rows as read
+    shared::RigheCaricate m_caricata;   // the row shown, as the grid read it; nothing for a new row
 };
 
 } // namespace vm::beach

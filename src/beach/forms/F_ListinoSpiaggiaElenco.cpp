@@ -40,7 +40,7 @@ void F_ListinoSpiaggia::Aggiorna_Click()
 {
     const RicercaListinoSpiaggia ricerca{ListinoRic->currentText(), DescrizioneRic->currentText(), SettoreRic->currentText(),
                                          TipoRic->currentText()};
-    const QList<QStringList> righe = m_elenco.righe(annoRiferimento(), ricerca);
+    const QList<QStringList> righe = m_elenco.righe(annoRiferimento(), ricerca, &m_righeLette);
     rooms::ComandiListino::riempiGriglia(*RigheArt, righe, ElencoListinoSpiaggia::Colonne);
     DimensionaGriglia_Click();
 }

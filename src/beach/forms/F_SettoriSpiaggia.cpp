@@ -65,7 +65,7 @@ void F_SettoriSpiaggia::Aggiorna_Click()
 {
     QList<QStringList> righe;
     QList<int> colori;
-    for (const SettoreSpiaggia &s : m_settori.elenco()) {
+    for (const SettoreSpiaggia &s : m_settori.elenco(&m_elenco)) {
         righe << QStringList{QString::number(s.indice), s.codiceSettore, s.settore, QString(), s.note};
         colori << s.colore;
     }
@@ -111,15 +111,17 @@ void F_SettoriSpiaggia::Command2_Click()
 {
     if (!ControllaEsistenzaColore())
         return;
-    SettoreSpiaggia s{indiceMostrato(), CodiceSettore->text(), Settore->text(), m_colore, Note->toPlainText()};
+    SettoreSpiaggia s{indiceMostrato(), CodiceSettore->text(), Settore->text(), m_colore, Note->toPlainText(), m_caricata};
     if (const std::optional<rooms::Rifiuto> rifiuto = SettoriSpiaggia::controlla(s)) {
         rifiuta(*rifiuto);
         return;
     }
     if (m_settori.esiste(s.indice) && !conferma(QStringLiteral("Attenzione si stà aggiornando un settore già esistente. Continuare?")))
         return;
+    const CatalogoSpiaggia::Esito esito = rooms::ElencoTipologie::salvaRiga(
+        *this, m_ctx, s, [this] { Aggiorna_Click(); }, [this](auto &r, auto *scontro) { return m_settori.salva(r, scontro); });
     // A code in use leaves the focus where it is.
-    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_settori.salva(s), SettoriSpiaggia::MessaggioColoreUsato,
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, esito, SettoriSpiaggia::MessaggioColoreUsato,
                                                      SettoriSpiaggia::MessaggioCodiceInUso, nullptr))
         return;
     PulisciCampi();
@@ -145,7 +147,7 @@ void F_SettoriSpiaggia::Nuovo_Click()
 
 void F_SettoriSpiaggia::PulisciCampi()
 {
-    Indice->clear();
+    nessunaRiga();
     CodiceSettore->clear();
     Settore->clear();
     Note->clear();

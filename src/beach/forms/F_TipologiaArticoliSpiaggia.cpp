@@ -93,7 +93,7 @@ void F_TipologiaArticoliSpiaggia::Aggiorna_Click()
 {
     QList<QStringList> righe;
     QList<int> colori;
-    for (const ArticoloSpiaggia &a : m_articoli.elenco()) {
+    for (const ArticoloSpiaggia &a : m_articoli.elenco(&m_elenco)) {
         righe << QStringList{QString::number(a.indice), a.codiceArticolo,  a.articolo,         a.tipo,
                              QString(),                 a.immagineLibero,  a.immagineOccupato, a.altezzaLibero,
                              a.larghezzaLibero,         a.altezzaOccupato, a.larghezzaOccupato};
@@ -213,6 +213,7 @@ void F_TipologiaArticoliSpiaggia::Command2_Click()
     a.immagineOccupato = PercorsoImmagineArticoloOccupato->text();
     a.sceltaLibero = m_sceltaLibero;
     a.sceltaOccupato = m_sceltaOccupato;
+    a.caricata = m_caricata;
     if (const std::optional<rooms::Rifiuto> rifiuto = ArticoliSpiaggia::controlla(a)) {
         rifiuta(*rifiuto);
         return;
@@ -232,7 +233,9 @@ void F_TipologiaArticoliSpiaggia::Command2_Click()
     a.altezzaLibero = AltezzaArticoloLibero->text();
     a.larghezzaOccupato = LarghezzaArticoloOccupato->text();
     a.altezzaOccupato = AltezzaArticoloOccupato->text();
-    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_articoli.salva(a), ArticoliSpiaggia::MessaggioColoreUsato,
+    const CatalogoSpiaggia::Esito esito = rooms::ElencoTipologie::salvaRiga(
+        *this, m_ctx, a, [this] { Aggiorna_Click(); }, [this](auto &r, auto *scontro) { return m_articoli.salva(r, scontro); });
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, esito, ArticoliSpiaggia::MessaggioColoreUsato,
                                                      ArticoliSpiaggia::MessaggioCodiceInUso, CodiceArticolo))
         return;
     PulisciCampi();
@@ -265,7 +268,7 @@ void F_TipologiaArticoliSpiaggia::Nuovo_Click()
 
 void F_TipologiaArticoliSpiaggia::PulisciCampi()
 {
-    Indice->clear();
+    nessunaRiga();
     CodiceArticolo->clear();
     Articolo->clear();
     m_sceltaLibero = m_sceltaOccupato = false;

@@ -60,7 +60,7 @@ void F_TipologiaAttrezzatureSpiaggia::Form_Load()
 void F_TipologiaAttrezzatureSpiaggia::Aggiorna_Click()
 {
     QList<QStringList> righe;
-    for (const AttrezzaturaSpiaggia &a : m_attrezzature.elenco())
+    for (const AttrezzaturaSpiaggia &a : m_attrezzature.elenco(&m_elenco))
         righe << QStringList{QString::number(a.indice), a.codiceAttrezzatura, a.attrezzatura, a.qta, a.note};
     RigheArt->setCols(5);
     riempiGriglia(*RigheArt, righe);
@@ -90,7 +90,7 @@ void F_TipologiaAttrezzatureSpiaggia::RigheArt_Click()
 
 void F_TipologiaAttrezzatureSpiaggia::Command2_Click()
 {
-    AttrezzaturaSpiaggia a{indiceMostrato(), CodiceAttrezzatura->text(), Attrezzatura->text(), Qta->text(), Note->toPlainText()};
+    AttrezzaturaSpiaggia a{indiceMostrato(), CodiceAttrezzatura->text(), Attrezzatura->text(), Qta->text(), Note->toPlainText(), m_caricata};
     if (const std::optional<rooms::Rifiuto> rifiuto = AttrezzatureSpiaggia::controlla(a)) {
         rifiuta(*rifiuto);
         return;
@@ -102,8 +102,9 @@ void F_TipologiaAttrezzatureSpiaggia::Command2_Click()
     if (m_attrezzature.esiste(a.indice)
         && !conferma(QStringLiteral("Attenzione si stà aggiornando un'attrezzatura già esistente. Continuare?")))
         return;
-    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_attrezzature.salva(a), nullptr, AttrezzatureSpiaggia::MessaggioCodiceInUso,
-                                                     CodiceAttrezzatura))
+    const CatalogoSpiaggia::Esito esito = rooms::ElencoTipologie::salvaRiga(
+        *this, m_ctx, a, [this] { Aggiorna_Click(); }, [this](auto &r, auto *scontro) { return m_attrezzature.salva(r, scontro); });
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, esito, nullptr, AttrezzatureSpiaggia::MessaggioCodiceInUso, CodiceAttrezzatura))
         return;
     PulisciCampi();
     CodiceAttrezzatura->setFocus();
@@ -136,7 +137,7 @@ void F_TipologiaAttrezzatureSpiaggia::Nuovo_Click()
 
 void F_TipologiaAttrezzatureSpiaggia::PulisciCampi()
 {
-    Indice->clear();
+    nessunaRiga();
     CodiceAttrezzatura->clear();
     Attrezzatura->clear();
     Qta->clear();

@@ -59,7 +59,7 @@ void F_TipologiaPacchettiSpiaggia::Form_Load()
 void F_TipologiaPacchettiSpiaggia::Aggiorna()
 {
     QList<QStringList> righe;
-    for (const PacchettoSpiaggia &p : m_pacchetti.elenco())
+    for (const PacchettoSpiaggia &p : m_pacchetti.elenco(&m_elenco))
         righe << QStringList{QString::number(p.indice), p.codicePacchetto, p.pacchetto};
     RigheArt->setCols(3);
     riempiGriglia(*RigheArt, righe);
@@ -80,7 +80,7 @@ void F_TipologiaPacchettiSpiaggia::AggiornaGrigliaArticoliAttrezzature()
     const std::int32_t indice = indiceMostrato();
     QList<QStringList> righe;
     int posizione = 0;
-    for (const RigaPacchetto &r : m_pacchetti.righe(indice))
+    for (const RigaPacchetto &r : m_pacchetti.righe(indice, &m_righeCaricate))
         righe << QStringList{QString(),  QString::number(++posizione), QString::number(indice), CodicePacchetto->text(), r.codice,
                              r.descrizione, vm::db::TextRules::textOfNumber(r.qta), r.tipo};
     riempiGriglia(*GrigliaArticoliAttrezzature, righe);
@@ -222,16 +222,17 @@ QList<RigaPacchetto> F_TipologiaPacchettiSpiaggia::righeMostrate() const
 
 void F_TipologiaPacchettiSpiaggia::Command2_Click()
 {
-    PacchettoSpiaggia p{indiceMostrato(), CodicePacchetto->text(), Pacchetto->text()};
+    PacchettoSpiaggia p{indiceMostrato(), CodicePacchetto->text(), Pacchetto->text(), m_caricata, m_righeCaricate};
     if (const std::optional<rooms::Rifiuto> rifiuto = PacchettiSpiaggia::controlla(p)) {
         rifiuta(*rifiuto);
         return;
     }
     if (m_pacchetti.esiste(p.indice) && !conferma(QStringLiteral("Attenzione si stà aggiornando un pacchetto già esistente. Continuare?")))
         return;
+    const CatalogoSpiaggia::Esito esito = rooms::ElencoTipologie::salvaRiga(
+        *this, m_ctx, p, [this] { Aggiorna(); }, [this](auto &r, auto *scontro) { return m_pacchetti.salva(r, righeMostrate(), scontro); });
     // Not done: boxes and lines stay for another try.
-    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_pacchetti.salva(p, righeMostrate()), nullptr,
-                                                     PacchettiSpiaggia::MessaggioCodiceInUso, CodicePacchetto))
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, esito, nullptr, PacchettiSpiaggia::MessaggioCodiceInUso, CodicePacchetto))
         return;
     PulisciCampi();
     CodicePacchetto->setFocus();
@@ -265,7 +266,7 @@ void F_TipologiaPacchettiSpiaggia::Nuovo_Click()
 
 void F_TipologiaPacchettiSpiaggia::PulisciCampi()
 {
-    Indice->clear();
+    nessunaRiga();
     CodicePacchetto->clear();
     Pacchetto->clear();
 }

@@ -59,6 +59,7 @@ private:
     QList<RigaPacchetto> righeMostrate() const;
 
     PacchettiSpiaggia m_pacchetti;
+    shared::RigheCaricate m_righeCaricate; // the lines shown, as read with them
 };
 
 } // namespace vm::beach

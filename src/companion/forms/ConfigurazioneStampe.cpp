@@ -9,6 +9,7 @@
 
 #include "shared/CampiBinari.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
@@ -161,6 +162,7 @@ void ConfigurazioneStampe::Aggiorna_Click()
     for (std::optional<double> *numero : pagina.numeri())
         numero->reset();
     const ArchivioConfigurazioni::Caricamento caricamento = m_archivio.carica(chiave(), pagina, CampiStampa);
+    m_caricata = caricamento.caricata;
     if (caricamento.trovata) {
         mostra(pagina);
         caricaImmagine(caricamento.immagine);
@@ -216,15 +218,32 @@ void ConfigurazioneStampe::RegistraConfigurazioneStampa_Click()
     if (!picture.isNull())
         picture.save(fileImmagine, "PNG");
 
-    const auto esito = m_archivio.registra(
-        chiave(), *pagina, CampiStampa,
-        [this](int n, const QString &nomeSezione) { return verificaEsistenzaCampo(n, nomeSezione); }, fileImmagine, [this] {
-            return m_ctx.dialogs.message(QStringLiteral("Attenzione! Si stà modificando una configurazione esistente, Continuare?"),
-                                         ui::Buttons::YesNo, ui::Icon::Question)
-                   == ui::Answer::Yes;
+    if (chiave() != 0 && m_archivio.memorizzata(chiave())
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione! Si stà modificando una configurazione esistente, Continuare?"),
+                                 ui::Buttons::YesNo, ui::Icon::Question)
+               != ui::Answer::Yes)
+        return;
+    // A layout another workstation changed or deleted since it was loaded is stored only after a
+    // question. The comparison covers its row and its field rows: `confronto` follows what the
+    // operator was last asked about.
+    ArchivioConfigurazioni::Caricata confronto = m_caricata;
+    ArchivioConfigurazioni::Registrazione esito;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, confronto.riga, [&](const shared::RigheCaricate &) {
+            esito = m_archivio.registra(
+                chiave(), *pagina, CampiStampa,
+                [this](int n, const QString &nomeSezione) { return verificaEsistenzaCampo(n, nomeSezione); }, fileImmagine,
+                confronto);
+            if (esito.esito == ArchivioConfigurazioni::Esito::AltraPostazione)
+                confronto = esito.caricata;
+            return esito.scontro;
         });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        ricarica();
+        return;
+    }
     switch (esito.esito) {
-    case ArchivioConfigurazioni::Esito::Annullata:
+    case ArchivioConfigurazioni::Esito::AltraPostazione: // No: nothing written, the layout stays as shown
     case ArchivioConfigurazioni::Esito::NonEseguita: // the operator has been told what was not stored
         return;
     case ArchivioConfigurazioni::Esito::NomeInUso:
@@ -233,11 +252,23 @@ void ConfigurazioneStampe::RegistraConfigurazioneStampa_Click()
     case ArchivioConfigurazioni::Esito::Registrata:
         break;
     }
+    m_caricata = esito.caricata;
     if (esito.chiave != chiave())
         Indice->setEditText(QString::number(esito.chiave));
     CaricaCombo_Click();
     m_registrata = fotografia();
     m_ctx.dialogs.message(QStringLiteral("Registrazione Effettuata"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+void ConfigurazioneStampe::ricarica()
+{
+    // A layout deleted elsewhere leaves the designer on a new one.
+    if (chiave() == 0 || !m_archivio.memorizzata(chiave())) {
+        Nuovo_Click();
+        return;
+    }
+    CaricaCombo_Click();
+    Aggiorna_Click();
 }
 
 void ConfigurazioneStampe::Cancella_Click()

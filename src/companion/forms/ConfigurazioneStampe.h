@@ -200,6 +200,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // "No" then "Yes" to reloading after another workstation's change: the layout as stored.
+    void ricarica();
     void build();
     void buildCanvas();
     void buildSelezione();
@@ -263,6 +265,7 @@ private:
     QSizeF m_misuraTraccia;          // pixels
     bool m_grassettoDalMouse = false;
     Fotografia m_registrata; // the layout as last loaded or stored
+    ArchivioConfigurazioni::Caricata m_caricata; // the stored layout as last loaded or stored, for the save
     // A refusal is being told: the focus it moves writes nothing back (an editable list left with
     // a text of its list reports a choice), so that it is told once.
     bool m_avvisando = false;

@@ -104,17 +104,20 @@ void F_SchedaAnagrafica::SettaPermessiUtente()
 
 void F_SchedaAnagrafica::Aggiorna_Click()
 {
-    const auto a = RegistroAnagrafiche(m_ctx.stato, m_ctx.errori).Carica(indiceScheda());
+    vm::shared::RigheCaricate caricata{};
+    const auto a = RegistroAnagrafiche(m_ctx.stato, m_ctx.errori).Carica(indiceScheda(), &caricata);
     if (a)
         mostraScheda(*a);
     else
         PulisciCampi();
+    m_caricata = std::move(caricata);
     aggiornaGriglie();
 }
 
 void F_SchedaAnagrafica::PulisciCampi()
 {
     CampiModulo::impostaTesto(Indice, QString());
+    m_caricata = {};
     mostraScheda(Anagrafica());
     storicoArrivi->IndicePrenotazione->clear();
 }

@@ -4,6 +4,8 @@
 #include "guests/ElencoCodici.h"
 #include "guests/forms/GuestsContext.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "db/Database.h"
 #include "ui/Form.h"
 
@@ -139,6 +141,8 @@ private:
     int m_coloreRicordato;   // the colour of the row highlighted last in either booking list
     QHash<const QComboBox *, QList<ElencoCodici::Voce>> m_voci; // the entries of the code-table lists
     QList<ComboDigitazione *> m_combo;
+    // The guest's row as the form loaded it (or last saved it); nothing read for a new guest.
+    vm::shared::RigheCaricate m_caricata;
 };
 
 } // namespace vm::guests

@@ -2,6 +2,7 @@
 #include "guests/forms/F_SchedaAnagrafica.h"
 
 #include "guests/ImportazioneAnagrafiche.h"
+#include "guests/RegistroAnagrafiche.h"
 #include "guests/SalvataggioAnagrafica.h"
 #include "guests/TracciatoSevrin.h"
 #include "guests/forms/CampiModulo.h"
@@ -10,6 +11,7 @@
 #include "core/Paths.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "ui/Dialogs.h"
 
 #include <QComboBox>
@@ -34,9 +36,30 @@ void F_SchedaAnagrafica::Registra_Click()
         return;
     Anagrafica a = scheda();
     std::int32_t indice = indiceScheda();
-    const auto esito = SalvataggioAnagrafica(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Registra(a, indice, [this] {
-        return risposta(m_ctx.dialogs, SalvataggioAnagrafica::DomandaAggiornamento, ui::Answer::Yes);
-    });
+    SalvataggioAnagrafica salvataggio(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
+    // The update question is asked once, however many times the save runs after a Yes to the
+    // question about another workstation's change.
+    std::optional<bool> aggiorna;
+    const auto conferma = [&] {
+        if (!aggiorna)
+            aggiorna = risposta(m_ctx.dialogs, SalvataggioAnagrafica::DomandaAggiornamento, ui::Answer::Yes);
+        return *aggiorna;
+    };
+    auto esito = SalvataggioAnagrafica::Esito::NonEseguito;
+    vm::shared::RigheCaricate caricata{};
+    const vm::shared::RispostaAltraPostazione scelta =
+        vm::shared::SalvaDopoDomanda(m_ctx.dialogs, m_caricata, [&](const vm::shared::RigheCaricate &confronto) {
+            caricata = confronto;
+            std::optional<vm::shared::AltraPostazione::Scontro> scontro;
+            esito = salvataggio.Registra(a, indice, conferma, &caricata, &scontro);
+            return scontro;
+        });
+    if (scelta == vm::shared::RispostaAltraPostazione::Ricarica) {
+        CaricamentoInCorso = true;
+        Aggiorna_Click(); // the guest as stored, or an empty form when it is gone
+        CaricamentoInCorso = false;
+        return;
+    }
     // The code given and the company name built stay in their boxes, whatever came of the save.
     CodiceAnagrafica->setText(a.CodiceAnagrafica);
     if (RagSociale->currentText() != a.RagSociale)
@@ -44,6 +67,7 @@ void F_SchedaAnagrafica::Registra_Click()
     if (esito != SalvataggioAnagrafica::Esito::Eseguito)
         return;
     CampiModulo::impostaTesto(Indice, QString::number(indice));
+    m_caricata = std::move(caricata); // the guest as this save wrote it
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
@@ -84,8 +108,10 @@ void F_SchedaAnagrafica::ImportaFile_Click()
     if (!esito.eseguita || esito.lette == 0)
         return;
     mostra(esito.ultima);
-    if (esito.indiceUltima != 0)
+    if (esito.indiceUltima != 0) {
         CampiModulo::impostaTesto(Indice, QString::number(esito.indiceUltima));
+        RegistroAnagrafiche(m_ctx.stato, m_ctx.errori).Carica(esito.indiceUltima, &m_caricata);
+    }
 }
 
 } // namespace vm::guests

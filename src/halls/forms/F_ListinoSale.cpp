@@ -7,6 +7,7 @@
 #include "rooms/ColoriCamere.h"
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/FormControls.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -159,7 +160,8 @@ void F_ListinoSale::CaricaEventi_Click()
 
 void F_ListinoSale::Aggiorna_Click()
 {
-    const QList<QStringList> righe = m_listino.righe(ListinoRic->currentText(), CodiceTipologiaRic->currentText(), EventoRic->currentText());
+    const QList<QStringList> righe =
+        m_listino.righe(ListinoRic->currentText(), CodiceTipologiaRic->currentText(), EventoRic->currentText(), &m_elenco);
     rooms::ComandiListino::riempiGriglia(*RigheArt, righe, 7);
     DimensionaGriglia_Click();
 }
@@ -181,6 +183,7 @@ void F_ListinoSale::DimensionaGriglia_Click()
 void F_ListinoSale::PulisciCampi()
 {
     Indice->clear();
+    m_caricata = {};
     for (QComboBox *box : {CodiceTipologia, Evento, Giorno})
         box->setEditText(QString());
     for (QLineEdit *e : {Prezzo, Iva, Colazione, Pranzo, Cena})
@@ -197,7 +200,13 @@ void F_ListinoSale::RigheArt_Click()
     const int r = RigheArt->row();
     if (r < 1 || r >= RigheArt->rows())
         return; // the title row
+    mostraRiga(r);
+}
+
+void F_ListinoSale::mostraRiga(int r)
+{
     rooms::ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva});
+    m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
 }
 
 void F_ListinoSale::Ins_Click()
@@ -206,8 +215,8 @@ void F_ListinoSale::Ins_Click()
         return; // read-only price lists: nothing happens
     if (!Listino->currentText().isEmpty() && Giorno->currentText().isEmpty())
         Giorno->setEditText(QString::fromLatin1(ListinoSale::Tutti));
-    const RigaListinoSale riga{LetturaCampi::indice(Indice->text()), Listino->currentText(), CodiceTipologia->currentText(),
-                               Evento->currentText(), Giorno->currentText(), Prezzo->text(), Iva->text()};
+    RigaListinoSale riga{LetturaCampi::indice(Indice->text()), Listino->currentText(), CodiceTipologia->currentText(),
+                         Evento->currentText(), Giorno->currentText(), Prezzo->text(), Iva->text(), m_caricata};
     const QString imposta = rooms::AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
     if (const std::optional<rooms::Rifiuto> rifiuto = ListinoSale::controlla(riga, imposta)) {
         rifiuta(*rifiuto);
@@ -215,7 +224,14 @@ void F_ListinoSale::Ins_Click()
     }
     if (m_listino.esiste(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
-    if (!m_listino.salva(riga))
+    const auto ricarica = [this, indice = riga.indice] {
+        rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
+            PulisciGriglia();
+            PulisciCampi();
+        });
+    };
+    const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampi();
     Aggiorna_Click(); // under the search in force

@@ -111,10 +111,16 @@ private:
     bool scrivibile() const { return m_listino.puoScrivere(); }
     // A refused save told, its box given the focus with its text selected.
     void rifiuta(const rooms::Rifiuto &rifiuto);
+    // The grid's row `r` highlighted and shown in the entry row, of the prices or of the meals.
+    void mostraRiga(int r);
+    void mostraRigaPasti(int r);
 
     HallsContext &m_ctx;
     ListinoSale m_listino;
     rooms::TastiCampi *m_tasti = nullptr;
+    // Each grid's rows as read, and the row shown from it as read; nothing for a new row.
+    shared::RigheCaricate m_elenco, m_caricata;
+    shared::RigheCaricate m_elencoPasti, m_caricataPasti;
 };
 
 } // namespace vm::halls

@@ -5,6 +5,7 @@
 
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/forms/EvidenziaRiga.h"
@@ -38,7 +39,7 @@ void F_ListinoSale::connectPasti()
 void F_ListinoSale::AggiornaPasti_Click()
 {
     // The search's hall type does not filter the meal prices.
-    const QList<QStringList> righe = m_listino.righePasti(ListinoRic->currentText(), EventoRic->currentText());
+    const QList<QStringList> righe = m_listino.righePasti(ListinoRic->currentText(), EventoRic->currentText(), &m_elencoPasti);
     rooms::ComandiListino::riempiGriglia(*GrigliaPasti, righe, 6);
     DimensionaGrigliaPasti_Click();
 }
@@ -62,22 +63,36 @@ void F_ListinoSale::GrigliaPasti_Click()
     const int r = GrigliaPasti->row();
     if (r < 1 || r >= GrigliaPasti->rows())
         return; // the title row
+    mostraRigaPasti(r);
+}
+
+void F_ListinoSale::mostraRigaPasti(int r)
+{
     rooms::ComandiListino(m_ctx).scegliRiga(*GrigliaPasti, r, *IndicePasti, {ListinoPasti, EventoPasti, Colazione, Pranzo, Cena});
+    m_caricataPasti = m_elencoPasti.riga(LetturaCampi::indice(IndicePasti->text()));
 }
 
 void F_ListinoSale::InsPasti_Click()
 {
     if (!scrivibile())
         return; // read-only price lists: nothing happens
-    const RigaPastiSale riga{LetturaCampi::indice(IndicePasti->text()), ListinoPasti->currentText(), EventoPasti->currentText(),
-                             Colazione->text(), Pranzo->text(), Cena->text()};
+    RigaPastiSale riga{LetturaCampi::indice(IndicePasti->text()), ListinoPasti->currentText(), EventoPasti->currentText(),
+                       Colazione->text(), Pranzo->text(), Cena->text(), m_caricataPasti};
     if (const std::optional<rooms::Rifiuto> rifiuto = ListinoSale::controlla(riga)) {
         rifiuta(*rifiuto);
         return;
     }
     if (m_listino.esistePasti(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
-    if (!m_listino.salva(riga))
+    const auto ricarica = [this, indice = riga.indice] {
+        rooms::RigaSceltaDaElenco::ricarica(*GrigliaPasti, indice, [this] { AggiornaPasti_Click(); }, [this](int r) { mostraRigaPasti(r); },
+                                      [this] {
+                                          PulisciGrigliaPasti();
+                                          PulisciCampiPasti();
+                                      });
+    };
+    const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampiPasti();
     AggiornaPasti_Click();
@@ -104,6 +119,7 @@ void F_ListinoSale::Command2_Click()
 void F_ListinoSale::PulisciCampiPasti()
 {
     IndicePasti->clear();
+    m_caricataPasti = {};
     EventoPasti->setEditText(QString()); // the list keeps its text
     for (QLineEdit *e : {Colazione, Pranzo, Cena})
         e->clear();

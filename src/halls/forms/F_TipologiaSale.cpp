@@ -102,13 +102,14 @@ TipologiaSala F_TipologiaSale::salaMostrata() const
     s.codiceAzienda = CodiceAzienda->currentText();
     s.note = Note->toPlainText();
     s.colore = m_colore;
+    s.caricata = m_caricata;
     return s;
 }
 
 void F_TipologiaSale::Aggiorna_Click()
 {
     m_riempimento = true;
-    const QList<TipologiaSala> sale = m_sale.elenco();
+    const QList<TipologiaSala> sale = m_sale.elenco(&m_elenco);
     const int colore = colonnaColore();
     RigheArt->setRedraw(false);
     RigheArt->setRows(1);
@@ -167,6 +168,7 @@ void F_TipologiaSale::RigheArt_Click()
         CodiceAzienda->setEditText(RigheArt->textMatrix(r, 4));
     setColore(RigheArt->cellBackColor(r, colore));
     Note->setPlainText(RigheArt->textMatrix(r, colore + 1));
+    m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
 }
 
 void F_TipologiaSale::SelezionaColore_Click()
@@ -185,7 +187,7 @@ void F_TipologiaSale::Command2_Click()
 {
     if (!ControllaEsistenzaColore())
         return;
-    const TipologiaSala sala = salaMostrata();
+    TipologiaSala sala = salaMostrata();
     if (const std::optional<rooms::Rifiuto> rifiuto = TipologieSale::controlla(sala)) {
         m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
         campoRifiutato(*this, rifiuto->campo);
@@ -196,8 +198,11 @@ void F_TipologiaSale::Command2_Click()
                                  Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
                == Answer::No)
         return;
-    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, m_sale.salva(sala, m_multi), TipologieSale::MessaggioColoreUsato,
-                                                     TipologieSale::MessaggioCodiceInUso, CodiceTipologia))
+    const TipologieSale::Esito esito =
+        rooms::ElencoTipologie::salvaRiga(*this, m_ctx, sala, [this] { Aggiorna_Click(); },
+                                          [this](const TipologiaSala &s, auto *scontro) { return m_sale.salva(s, m_multi, scontro); });
+    if (!rooms::ElencoTipologie::salvataggioEseguito(m_ctx, esito, TipologieSale::MessaggioColoreUsato, TipologieSale::MessaggioCodiceInUso,
+                                                     CodiceTipologia))
         return;
     PulisciCampi();
     Aggiorna_Click();
@@ -224,6 +229,7 @@ void F_TipologiaSale::Command15_Click()
 void F_TipologiaSale::PulisciCampi()
 {
     Indice->clear();
+    m_caricata = {};
     CodiceTipologia->clear();
     NroPersone->clear();
     NomeTipologia->clear();

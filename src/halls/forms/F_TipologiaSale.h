@@ -81,6 +81,8 @@ private:
     int m_colore;
     bool m_multi = false;
     bool m_riempimento = false; // the list is being filled: its cell moves load nothing
+    shared::RigheCaricate m_elenco;   // the list's rows as read
+    shared::RigheCaricate m_caricata; // the hall shown, as the list read it; nothing for a new one
 };
 
 } // namespace vm::halls

@@ -2,6 +2,8 @@
 
 #include "paytv/ElenchiSky.h"
 
+#include "shared/forms/DomandeAltraPostazione.h"
+
 #include "ui/Form.h"
 
 #include <QList>
@@ -143,9 +145,17 @@ private:
     // The current tab's table: the queue chosen on tab 1.
     ElenchiSky::Tabella tabellaCorrente() const;
     void dopoCancellazione(ElenchiSky::Tabella tabella);
+    // "INSERISCI" of a queue notice or a room: the question on a stored row, then the save against
+    // the list as loaded, asking again where another workstation changed or deleted the row.
+    // Nothing when nothing was saved and the list stays; else the answer (Annulla: the typing stays).
+    std::optional<shared::RispostaAltraPostazione> registraRiga(
+        ElenchiSky::Tabella tabella, std::int32_t indice, const shared::RigheCaricate &caricate, const char *seNonEseguita,
+        const std::function<std::optional<ElenchiSky::Scontro>(const vm::db::Database &, const shared::RigheCaricate &)> &salva);
 
     PayTvContext &m_ctx;
     ElenchiSky m_elenchi;
+    shared::RigheCaricate m_caricateCoda;   // the queue listed, as loaded
+    shared::RigheCaricate m_caricateCamere; // the rooms with pay-TV listed, as loaded
     QList<std::int32_t> m_eventiElencati; // the events the last search listed
     vm::rooms::TastiCampi *m_tasti = nullptr;
 };

@@ -23,7 +23,7 @@ using vm::ui::Twips;
 
 void F_Sky::AggiornaGrigliaCamere_Click()
 {
-    riempi(*GrigliaCamere, m_elenchi.camere());
+    riempi(*GrigliaCamere, m_elenchi.camere(&m_caricateCamere));
     DimensionaGrigliaCamere_Click();
 }
 
@@ -57,16 +57,31 @@ void F_Sky::Command6_Click()
         return;
     }
     const std::int32_t indice = bookings::CampiScheda::numero(IndiceCamera->text());
-    if (m_elenchi.esiste(ElenchiSky::Tabella::Camere, indice)
-        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un movimento già esistente. Continuare?"),
-                                 Buttons::YesNo, Icon::Question)
-               == Answer::No)
-        return;
-    if (!m_elenchi.registraCamera(indice, NroCamera->text(), NoteCamera->text()))
-        return; // told by the error routine; what was typed stays
+    const QString camera = NroCamera->text();
+    const QString note = NoteCamera->text();
+    const auto risposta = registraRiga(ElenchiSky::Tabella::Camere, indice, m_caricateCamere, ElenchiSky::CameraNonSalvata,
+                                    [&](const vm::db::Database &db, const shared::RigheCaricate &caricate) {
+                                        return ElenchiSky::registraCamera(db, caricate, indice, camera, note);
+                                    });
+    if (!risposta || *risposta == shared::RispostaAltraPostazione::Annulla)
+        return; // what was typed stays
     PulisciCampiCamere();
     AggiornaGrigliaCamere_Click();
     NroCamera->setFocus();
+}
+
+std::optional<shared::RispostaAltraPostazione> F_Sky::registraRiga(
+    ElenchiSky::Tabella tabella, std::int32_t indice, const shared::RigheCaricate &caricate, const char *seNonEseguita,
+    const std::function<std::optional<ElenchiSky::Scontro>(const vm::db::Database &, const shared::RigheCaricate &)> &salva)
+{
+    if (m_elenchi.esiste(tabella, indice)
+        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un movimento già esistente. Continuare?"),
+                                 Buttons::YesNo, Icon::Question)
+               == Answer::No)
+        return std::nullopt;
+    // A failure is told by the error routine.
+    return shared::ScriviDopoDomanda(m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivioSky,
+                                     QString::fromUtf8(seNonEseguita), caricate, salva);
 }
 
 void F_Sky::Command7_Click()

@@ -69,7 +69,7 @@ void F_Sky::CheckIn_MouseUp()
 
 void F_Sky::AggiornaGrigliaCheck_Click()
 {
-    riempi(*GrigliaCheck, m_elenchi.coda(CheckOut->isChecked()));
+    riempi(*GrigliaCheck, m_elenchi.coda(CheckOut->isChecked(), &m_caricateCoda));
     DimensionaGrigliaCheck_Click();
 }
 
@@ -107,14 +107,16 @@ void F_Sky::InsCheck_Click()
     }
     const bool checkOut = CheckOut->isChecked();
     const std::int32_t indice = bookings::CampiScheda::numero(IndiceCheck->text());
-    if (m_elenchi.esiste(checkOut ? ElenchiSky::Tabella::CheckOut : ElenchiSky::Tabella::CheckIn, indice)
-        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando un movimento già esistente. Continuare?"),
-                                 Buttons::YesNo, Icon::Question)
-               == Answer::No)
-        return;
+    const QString camera = CameraCheck->text();
+    const QString esito = EsitoCheck->text();
     // Only the room and the outcome are written: the date and time are the client's.
-    if (!m_elenchi.registraCoda(checkOut, indice, CameraCheck->text(), EsitoCheck->text()))
-        return; // told by the error routine; what was typed stays
+    const auto risposta = registraRiga(checkOut ? ElenchiSky::Tabella::CheckOut : ElenchiSky::Tabella::CheckIn, indice, m_caricateCoda,
+                                    ElenchiSky::MovimentoNonSalvato,
+                                    [&](const vm::db::Database &db, const shared::RigheCaricate &caricate) {
+                                        return ElenchiSky::registraCoda(db, caricate, checkOut, indice, camera, esito);
+                                    });
+    if (!risposta || *risposta == shared::RispostaAltraPostazione::Annulla)
+        return; // what was typed stays
     PulisciCampiCheck();
     AggiornaGrigliaCheck_Click();
     CameraCheck->setFocus();

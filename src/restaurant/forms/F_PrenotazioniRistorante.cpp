@@ -125,7 +125,7 @@ void F_PrenotazioniRistorante::Aggiorna_Click()
     QList<RigaPrenotazione> righe;
     int coperti = 0;
     if (auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio)) {
-        m_ctx.errori.step([&] { righe = RicercaPrenotazioni::elenca(*db, f); });
+        m_ctx.errori.step([&] { righe = RicercaPrenotazioni::elenca(*db, f, &m_caricate); });
         m_ctx.errori.step([&] { coperti = RicercaPrenotazioni::personeTotali(*db, f, f.tipo); });
     }
     RigheArt->hide();

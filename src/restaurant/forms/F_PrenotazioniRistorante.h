@@ -128,6 +128,7 @@ private:
 
     RestaurantContext &m_ctx;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded
+    vm::shared::RigheCaricate m_caricate; // the bookings listed, as the list loaded them
     bool m_guardiaNomi = false;
     QList<std::int32_t> m_indiciAlbero;
     std::optional<vm::reports::ReportResult> m_ultimaStampa;

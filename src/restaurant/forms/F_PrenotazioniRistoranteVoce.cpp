@@ -8,6 +8,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/F_Calendario.h"
 #include "ui/FormRegistry.h"
 #include "ui/Dialogs.h"
@@ -239,9 +240,15 @@ void F_PrenotazioniRistorante::Registra_Click()
                                  ui::Buttons::YesNo, ui::Icon::Question)
                != ui::Answer::Yes)
         return;
-    if (!m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("La prenotazione non è stata salvata."),
-                            [&](const vm::db::Database &db) { RegistrazionePrenotazione::registra(db, indice, d); }))
-        return;
+    // A booking another workstation changed or deleted since the list loaded it is asked about.
+    const auto risposta = shared::ScriviDopoDomanda(
+        m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("La prenotazione non è stata salvata."),
+        m_caricate, [&](const vm::db::Database &db, const shared::RigheCaricate &caricate) {
+            return RegistrazionePrenotazione::registra(db, caricate, indice, d).scontro;
+        });
+    if (!risposta || *risposta == shared::RispostaAltraPostazione::Annulla)
+        return; // the entry keeps what was typed
+    // Saved, or the operator chose to see what is stored.
     PulisciCampiPrenotazione();
     Aggiorna_Click();
     Data->setFocus();

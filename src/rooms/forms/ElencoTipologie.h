@@ -1,8 +1,10 @@
 #pragma once
 
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/TabellaTipologie.h"
+#include "shared/forms/ContestoForm.h"
 
 #include "ui/FlexGrid.h"
 
@@ -55,6 +57,36 @@ void escPulisce(F &f, TastiCampi &tasti, std::initializer_list<QWidget *> contro
     };
     for (QWidget *w : controlli)
         tasti.escape(w, pulisci);
+}
+
+// The save of the type shown (`riga`, which holds what the list read of it): asked first when
+// another workstation changed or deleted it since (RigaSceltaDaElenco::salva). When the operator chose
+// to read it again, the list is refilled by `aggiorna` and the row shown from it as a click shows
+// it, or the boxes emptied when it is gone. `salva(riga, &scontro)` is the table's save; its
+// outcome last given is answered (NonEseguito when the operator answered No).
+template <class F, class Riga, class Salva>
+auto salvaRiga(F &f, shared::ContestoForm &ctx, Riga &riga, const std::function<void()> &aggiorna, Salva salva)
+{
+    using Esito = decltype(salva(riga, static_cast<std::optional<shared::AltraPostazione::Scontro> *>(nullptr)));
+    Esito esito = Esito::NonEseguito;
+    const std::int32_t indice = riga.caricata.vuota() ? 0 : std::int32_t(riga.caricata.chiavi().constFirst());
+    const auto salvaUna = [&](Riga &r, std::optional<shared::AltraPostazione::Scontro> *scontro) {
+        esito = salva(r, scontro);
+        return esito == Esito::Eseguito;
+    };
+    RigaSceltaDaElenco::salvaRiga(ctx.dialogs, riga, salvaUna, [&] {
+        RigaSceltaDaElenco::ricarica(
+            *f.RigheArt, indice, aggiorna,
+            [&f](int r) {
+                f.RigheArt->setRow(r);
+                f.RigheArt_Click();
+            },
+            [&f] {
+                f.PulisciGriglia();
+                f.PulisciCampi();
+            });
+    });
+    return esito;
 }
 
 // The swatch shows the colour as its background.

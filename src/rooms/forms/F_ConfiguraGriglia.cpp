@@ -140,7 +140,8 @@ void F_ConfiguraGriglia::Aggiorna_Click()
     for (int r = 0; r < Griglia->rows(); ++r)
         for (int c = 0; c < Griglia->cols(); ++c)
             Griglia->setTextMatrix(r, c, QString());
-    for (const CellaPianta &cella : m_struttura.CaricaPiano(*piano, Griglia->rows(), Griglia->cols(), multiAzienda())) {
+    m_pianoCaricato = *piano;
+    for (const CellaPianta &cella : m_struttura.CaricaPiano(*piano, Griglia->rows(), Griglia->cols(), multiAzienda(), &m_caricate)) {
         Griglia->setTextMatrix(cella.y, cella.x, cella.testo);
         Griglia->setCellBackColor(cella.y, cella.x, cella.colore);
     }

@@ -126,6 +126,9 @@ private:
     int m_larghezzaGriglia = 10815; // twips; the first sizing computes from the design width
     int m_ancoraRiga = 0;
     int m_ancoraColonna = 0;
+    // The floor the grid shows and its rows as they were loaded: what its save compares with.
+    std::int32_t m_pianoCaricato = 0;
+    shared::RigheCaricate m_caricate;
 };
 
 } // namespace vm::rooms

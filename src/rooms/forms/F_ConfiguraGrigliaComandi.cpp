@@ -5,6 +5,7 @@
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -29,18 +30,34 @@ void F_ConfiguraGriglia::Registra_Click()
         return; // nothing written: the floor typed is no floor
     const std::int32_t piano = *letto;
     const std::vector<CellaPianta> daSalvare = celle();
+    // A floor typed into the box without loading it is written over whole, as it stands.
+    const shared::RigheCaricate caricate = piano == m_pianoCaricato ? m_caricate : shared::RigheCaricate();
 
-    ProgressBar->setRange(0, Griglia->rows());
-    ProgressBar->setValue(0);
-    ProgressBar->show();
-    Griglia->hide();
-    const StrutturaCamere::EsitoRegistra esito =
-        m_struttura.Registra(piano, daSalvare, multiAzienda(), [this](int riga) {
-            ProgressBar->setValue(riga);
-            ProgressBar->repaint();
+    StrutturaCamere::EsitoRegistra esito;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, caricate, [&](const shared::RigheCaricate &confronto) {
+            ProgressBar->setRange(0, Griglia->rows());
+            ProgressBar->setValue(0);
+            ProgressBar->show();
+            Griglia->hide();
+            esito = m_struttura.Registra(
+                piano, daSalvare, multiAzienda(),
+                [this](int riga) {
+                    ProgressBar->setValue(riga);
+                    ProgressBar->repaint();
+                },
+                caricate, confronto);
+            Griglia->show();
+            ProgressBar->hide();
+            return esito.scontro;
         });
-    Griglia->show();
-    ProgressBar->hide();
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        DimensionaGriglia_Click();
+        Aggiorna_Click(); // the floor as stored
+        return;
+    }
+    if (risposta == shared::RispostaAltraPostazione::Annulla)
+        return; // the grid keeps what was drawn
 
     // A refused floor stays on the grid as typed, for the operator to mend.
     for (const QString &camera : esito.ripetute)

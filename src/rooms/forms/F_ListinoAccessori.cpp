@@ -4,6 +4,7 @@
 
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
@@ -102,7 +103,7 @@ void F_ListinoAccessori::CaricaTipo()
 
 void F_ListinoAccessori::Aggiorna()
 {
-    const QList<QStringList> righe = m_listino.righe(TipoRic->currentText());
+    const QList<QStringList> righe = m_listino.righe(TipoRic->currentText(), &m_elenco);
     ComandiListino::riempiGriglia(*RigheArt, righe, 5);
     DimensionaGriglia();
 }
@@ -119,6 +120,7 @@ void F_ListinoAccessori::DimensionaGriglia()
 void F_ListinoAccessori::PulisciCampi()
 {
     Indice->clear();
+    m_caricata = {};
     Tipo->setEditText(QString());
     Descrizione->clear();
     Prezzo->clear();
@@ -135,7 +137,13 @@ void F_ListinoAccessori::RigheArt_Click()
     const int r = RigheArt->row();
     if (r < 1)
         return; // the title row: an empty list
+    mostraRiga(r);
+}
+
+void F_ListinoAccessori::mostraRiga(int r)
+{
     ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Tipo, Descrizione, Prezzo, Iva});
+    m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
 }
 
 void F_ListinoAccessori::Ins_Click()
@@ -143,8 +151,8 @@ void F_ListinoAccessori::Ins_Click()
     if (!m_listino.puoScrivere())
         return; // read-only price lists: nothing happens
     const QString descrizione = AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
-    const RigaListinoAccessori riga{LetturaCampi::indice(Indice->text()), Tipo->currentText(), Descrizione->text(),
-                                    Prezzo->text(), Iva->text()};
+    RigaListinoAccessori riga{LetturaCampi::indice(Indice->text()), Tipo->currentText(), Descrizione->text(),
+                              Prezzo->text(), Iva->text(), m_caricata};
     const ComandiListino comandi(m_ctx);
     if (const std::optional<Rifiuto> rifiuto = ListinoAccessori::controlla(riga, descrizione)) {
         comandi.rifiuta(*this, *rifiuto);
@@ -152,7 +160,14 @@ void F_ListinoAccessori::Ins_Click()
     }
     if (m_listino.esiste(riga.indice) && !comandi.confermaAggiornamento())
         return;
-    if (!m_listino.salva(riga))
+    const auto ricarica = [this, indice = riga.indice] {
+        RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
+            PulisciGriglia();
+            PulisciCampi();
+        });
+    };
+    const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
+    if (!RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampi();
     Aggiorna(); // with the kind searched still in force

@@ -77,9 +77,13 @@ protected:
 private:
     void build();
     void connectControls();
+    // The grid's row `r` highlighted and shown in the entry row.
+    void mostraRiga(int r);
 
     RoomsContext &m_ctx;
     ListinoAccessori m_listino;
+    shared::RigheCaricate m_elenco;   // the grid's rows as read
+    shared::RigheCaricate m_caricata; // the row shown, as the grid read it; nothing for a new row
     TastiCampi *m_tasti = nullptr;
 };
 

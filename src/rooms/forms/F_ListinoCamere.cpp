@@ -141,7 +141,7 @@ void F_ListinoCamere::SettaPermessiUtente()
 
 void F_ListinoCamere::Aggiorna()
 {
-    const QList<QStringList> righe = m_listino.righe(tipo(), ListinoRic->currentText(), CodiceTipologiaRic->currentText());
+    const QList<QStringList> righe = m_listino.righe(tipo(), ListinoRic->currentText(), CodiceTipologiaRic->currentText(), &m_elenco);
     ComandiListino::riempiGriglia(*RigheArt, righe, 8);
     DimensionaGriglia();
 }
@@ -168,6 +168,7 @@ void F_ListinoCamere::DimensionaGriglia()
 void F_ListinoCamere::PulisciCampi()
 {
     Indice->clear();
+    m_caricata = {};
     CodiceTipologia->setEditText(QString());
     for (QLineEdit *e : {Dal, Al, Prezzo, Iva, Giorni})
         e->clear();

@@ -100,11 +100,15 @@ private:
     void sceltaTipo(bool daOperatore);
     void coloraTipologia(QComboBox &box);
     RigaListinoCamere rigaMostrata() const;
+    // The grid's row `r` highlighted and shown in the entry row.
+    void mostraRiga(int r);
 
     RoomsContext &m_ctx;
     ListinoCamere m_listino;
     TastiCampi *m_tasti = nullptr;
     bool m_caricamento = false;
+    shared::RigheCaricate m_elenco;   // the grid's rows as read
+    shared::RigheCaricate m_caricata; // the row shown, as the grid read it; nothing for a new row
 };
 
 } // namespace vm::rooms

@@ -5,6 +5,7 @@
 
 #include "rooms/LetturaCampi.h"
 #include "rooms/forms/ComandiListino.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/RoomsContext.h"
 
 #include "shared/NumeroDigitato.h"
@@ -32,6 +33,7 @@ RigaListinoCamere F_ListinoCamere::rigaMostrata() const
     riga.prezzo = Prezzo->text();
     riga.iva = Iva->text();
     riga.giorni = Giorni->text();
+    riga.caricata = m_caricata;
     return riga;
 }
 
@@ -40,7 +42,13 @@ void F_ListinoCamere::RigheArt_Click()
     const int r = RigheArt->row();
     if (r < 1)
         return; // the title row: an empty list
+    mostraRiga(r);
+}
+
+void F_ListinoCamere::mostraRiga(int r)
+{
     ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni});
+    m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
 }
 
 void F_ListinoCamere::Ins_Click()
@@ -60,7 +68,14 @@ void F_ListinoCamere::Ins_Click()
     if (shared::LeggiNumeroDigitato(riga.giorni) == 0.0)
         Giorni->setText(QStringLiteral("1"));
     riga.giorni = Giorni->text();
-    if (!m_listino.salva(tipo(), riga))
+    const auto ricarica = [this, indice = riga.indice] {
+        RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
+            PulisciGriglia();
+            PulisciCampi();
+        });
+    };
+    const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(tipo(), r, scontro); };
+    if (!RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
         return;
     PulisciCampi();
     Aggiorna();

@@ -90,6 +90,7 @@ TipologiaCamera F_TipologiaCamere::tipologiaMostrata() const
     t.nomeTipologia = NomeTipologia->text();
     t.note = Note->toPlainText();
     t.colore = m_colore;
+    t.caricata = m_caricata;
     return t;
 }
 
@@ -98,7 +99,7 @@ void F_TipologiaCamere::Aggiorna()
     m_riempimento = true;
     RigheArt->setRedraw(false);
     RigheArt->setRows(1);
-    const QList<TipologiaCamera> tipologie = m_tipologie.elenco();
+    const QList<TipologiaCamera> tipologie = m_tipologie.elenco(&m_elenco);
     RigheArt->setRows(1 + int(tipologie.size()));
     for (int i = 0; i < tipologie.size(); ++i) {
         const TipologiaCamera &t = tipologie.at(i);
@@ -136,6 +137,7 @@ void F_TipologiaCamere::DimensionaGriglia()
 void F_TipologiaCamere::PulisciCampi()
 {
     Indice->clear();
+    m_caricata = {};
     CodiceTipologia->clear();
     NroPersone->clear();
     NomeTipologia->clear();
@@ -172,6 +174,7 @@ void F_TipologiaCamere::RigheArt_Click()
     NomeTipologia->setText(RigheArt->textMatrix(r, 3));
     setColore(RigheArt->cellBackColor(r, ColonnaColore));
     Note->setPlainText(RigheArt->textMatrix(r, 5));
+    m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
 }
 
 void F_TipologiaCamere::SelezionaColore_Click()
@@ -191,7 +194,7 @@ void F_TipologiaCamere::Command2_Click()
 {
     if (!ControllaEsistenzaColore())
         return;
-    const TipologiaCamera tipologia = tipologiaMostrata();
+    TipologiaCamera tipologia = tipologiaMostrata();
     if (const std::optional<Rifiuto> rifiuto = TipologieCamere::controlla(tipologia)) {
         m_ctx.dialogs.message(rifiuto->messaggio, Buttons::Ok, Icon::Critical);
         controls::focusTo(*this, rifiuto->campo);
@@ -202,8 +205,11 @@ void F_TipologiaCamere::Command2_Click()
                                  Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
                == Answer::No)
         return;
-    if (!ElencoTipologie::salvataggioEseguito(m_ctx, m_tipologie.salva(tipologia), TipologieCamere::MessaggioColoreUsato,
-                                              TipologieCamere::MessaggioCodiceInUso, CodiceTipologia))
+    const TipologieCamere::Esito esito =
+        ElencoTipologie::salvaRiga(*this, m_ctx, tipologia, [this] { Aggiorna(); },
+                                   [this](const TipologiaCamera &t, auto *scontro) { return m_tipologie.salva(t, scontro); });
+    if (!ElencoTipologie::salvataggioEseguito(m_ctx, esito, TipologieCamere::MessaggioColoreUsato, TipologieCamere::MessaggioCodiceInUso,
+                                              CodiceTipologia))
         return;
     PulisciCampi();
     Aggiorna();

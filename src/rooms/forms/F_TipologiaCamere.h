@@ -76,6 +76,8 @@ private:
     TastiCampi *m_tasti = nullptr;
     int m_colore;
     bool m_riempimento = false; // the list is being filled: its cell moves load nothing
+    shared::RigheCaricate m_elenco;   // the list's rows as read
+    shared::RigheCaricate m_caricata; // the type shown, as the list read it; nothing for a new one
 };
 
 } // namespace vm::rooms

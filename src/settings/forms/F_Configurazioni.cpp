@@ -3,6 +3,7 @@
 
 #include "settings/CampiConfigurazione.h"
 #include "settings/RigaConfigurazioni.h"
+#include "settings/SalvataggioConfigurazione.h"
 #include "settings/SlotIva.h"
 #include "settings/forms/DatiComputer.h"
 #include "settings/forms/EventiControlli.h"
@@ -165,6 +166,9 @@ void F_Configurazioni::caricaRiga()
     for (int tentativo = 1;; ++tentativo) {
         try {
             const db::Database archivio = db::Database::open(programma.PercorsoArchivio);
+            // What the form shows is never newer than what its save compares with.
+            const db::ReadSnapshot insieme(archivio);
+            m_caricata = shared::RigheCaricate::leggi(archivio, SalvataggioConfigurazione::selezioneRiga());
             db::Recordset riga = archivio.openRecordset(QStringLiteral("select * from configurazioni "));
             mostra(riga.eof() ? RigaConfigurazioni::vuota() : RigaConfigurazioni::leggi(RigaConfigurazioni::campiDi(riga)));
             m_ctx.errori.step([&] { parametri->BloccaIveInUso(SlotIva::inUso(archivio)); });

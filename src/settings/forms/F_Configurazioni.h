@@ -3,6 +3,7 @@
 #include "settings/SchedaConfigurazione.h"
 
 #include "shared/AdminGate.h"
+#include "shared/RigheCaricate.h"
 #include "ui/Form.h"
 
 #include <QHash>
@@ -94,6 +95,8 @@ private:
     void collega();
     // Steps 13 to 17 of the load: the settings row, the locked VAT slots and the logo.
     void caricaRiga();
+    // The settings as stored, after another workstation's change: the row and the password.
+    void ricaricaRiga();
     bool spiaggiaAbilitata() const;
     QString cartellaDocumenti() const;
     QString fileLogoDaSalvare() const;
@@ -117,6 +120,7 @@ private:
 
     SettingsContext &m_ctx;
     std::optional<Mostrato> m_registrato; // as loaded or last saved
+    shared::RigheCaricate m_caricata;      // the settings row as loaded or last saved, for the save to compare
     EventiControlli *m_eventi;
     shared::AdminGate m_gate;
     bool m_configurazioneSalvata = false;

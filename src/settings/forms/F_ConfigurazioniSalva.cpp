@@ -21,6 +21,7 @@
 #include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/PrintersLookup.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
@@ -94,11 +95,21 @@ void F_Configurazioni::Command4_Click()
         Command4->setEnabled(true);
     });
     const QString logo = fileLogoDaSalvare();
-    const SalvataggioConfigurazione::Risultato esito =
-        SalvataggioConfigurazione(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).salva(scheda(), generale->Frame9->password(), logo);
+    // The last save wins, once the operator knows that another workstation changed the row.
+    SalvataggioConfigurazione::Risultato esito;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, m_caricata, [&](const shared::RigheCaricate &caricata) {
+            esito = SalvataggioConfigurazione(m_ctx.stato, m_ctx.errori, m_ctx.avvisi)
+                        .salva(scheda(), generale->Frame9->password(), logo, caricata);
+            return esito.scontro;
+        });
     if (!logo.isEmpty())
         QFile::remove(logo);
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        ricaricaRiga();
     switch (esito.esito) {
+    case SalvataggioConfigurazione::Esito::AltraPostazione: // "No": nothing written
+        return;
     case SalvataggioConfigurazione::Esito::ArchivioMancante:
         m_ctx.dialogs.message(esito.messaggio, Buttons::Ok, Icon::Information);
         return;
@@ -108,6 +119,7 @@ void F_Configurazioni::Command4_Click()
     case SalvataggioConfigurazione::Esito::Salvata:
         break;
     }
+    m_caricata = esito.caricata;
     generale->Frame9->CaricaPasswordAmministratore(); // the boxes show the password now stored
     m_registrato = mostrato();
 
@@ -123,6 +135,13 @@ void F_Configurazioni::Command4_Click()
     m_configurazioneSalvata = true;
     if (tutto)
         shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void F_Configurazioni::ricaricaRiga()
+{
+    generale->Frame9->CaricaPasswordAmministratore();
+    caricaRiga();
+    m_registrato = mostrato();
 }
 
 QString F_Configurazioni::nomeNumero(const QString &controllo)

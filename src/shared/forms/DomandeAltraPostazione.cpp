@@ -1,5 +1,7 @@
 #include "shared/forms/DomandeAltraPostazione.h"
 
+#include "shared/GestoreErrori.h"
+
 namespace vm::shared {
 
 namespace {
@@ -41,6 +43,24 @@ RispostaAltraPostazione SalvaDopoDomanda(
             return risposta;
         caricate = std::move(scontro->ora);
     }
+}
+
+std::optional<RispostaAltraPostazione> ScriviDopoDomanda(
+    vm::ui::Dialogs &dialogs, GestoreErrori &errori, const QString &percorso, const QString &seNonEseguita,
+    const RigheCaricate &caricate,
+    const std::function<std::optional<AltraPostazione::Scontro>(const vm::db::Database &db, const RigheCaricate &caricate)> &salva)
+{
+    bool fallita = false;
+    const RispostaAltraPostazione risposta =
+        SalvaDopoDomanda(dialogs, caricate, [&](const RigheCaricate &confronto) -> std::optional<AltraPostazione::Scontro> {
+            std::optional<AltraPostazione::Scontro> scontro;
+            // The body may run again after a lock: only its last run counts.
+            fallita = !errori.write(percorso, seNonEseguita, [&](const vm::db::Database &db) { scontro = salva(db, confronto); });
+            return fallita ? std::nullopt : std::move(scontro);
+        });
+    if (fallita)
+        return std::nullopt;
+    return risposta;
 }
 
 } // namespace vm::shared

@@ -7,7 +7,13 @@
 #include <functional>
 #include <optional>
 
+namespace vm::db {
+class Database;
+}
+
 namespace vm::shared {
+
+class GestoreErrori;
 
 // What the operator is asked when a save finds that another workstation changed or deleted the
 // record since the form loaded it.
@@ -33,5 +39,12 @@ RispostaAltraPostazione ChiediAltraPostazione(vm::ui::Dialogs &dialogs, const Al
 RispostaAltraPostazione SalvaDopoDomanda(
     vm::ui::Dialogs &dialogs, RigheCaricate caricate,
     const std::function<std::optional<AltraPostazione::Scontro>(const RigheCaricate &caricate)> &salva);
+
+// The same, each run of the save one write operation on the archive at `percorso` (a failure told
+// with `seNonEseguita`, nothing of it left). Nothing when a run failed.
+std::optional<RispostaAltraPostazione> ScriviDopoDomanda(
+    vm::ui::Dialogs &dialogs, GestoreErrori &errori, const QString &percorso, const QString &seNonEseguita,
+    const RigheCaricate &caricate,
+    const std::function<std::optional<AltraPostazione::Scontro>(const vm::db::Database &db, const RigheCaricate &caricate)> &salva);
 
 } // namespace vm::shared

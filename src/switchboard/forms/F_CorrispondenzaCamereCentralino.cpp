@@ -6,6 +6,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
@@ -45,7 +46,7 @@ void F_CorrispondenzaCamereCentralino::Form_Unload(bool &cancel)
 
 void F_CorrispondenzaCamereCentralino::Aggiorna_Click()
 {
-    const QList<QStringList> righe = CorrispondenzeCamere(m_ctx.stato, m_ctx.errori).Elenco();
+    const QList<QStringList> righe = CorrispondenzeCamere(m_ctx.stato, m_ctx.errori).Elenco(&m_caricate);
     RigheArt->hide();
     RigheArt->setRows(1);
     RigheArt->setCols(3);
@@ -112,8 +113,16 @@ void F_CorrispondenzaCamereCentralino::Command2_Click()
     if (!consentito())
         return;
     const auto indice = std::int32_t(vm::db::TextRules::val(Indice->text()));
-    if (!CorrispondenzeCamere(m_ctx.stato, m_ctx.errori).Registra(indice, NroCamera->currentText(), CorrispondenzaCentralino->text()))
+    const QString nroCamera = NroCamera->currentText();
+    const QString codice = CorrispondenzaCentralino->text();
+    const auto risposta = shared::ScriviDopoDomanda(
+        m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio, QString::fromUtf8(CorrispondenzeCamere::NonRegistrata),
+        m_caricate, [&](const vm::db::Database &db, const shared::RigheCaricate &caricate) {
+            return CorrispondenzeCamere::Registra(db, caricate, indice, nroCamera, codice);
+        });
+    if (!risposta || *risposta == shared::RispostaAltraPostazione::Annulla)
         return; // the boxes keep what was typed
+    // Saved, or the operator chose to see what is stored.
     PulisciCampi();
     Aggiorna_Click();
     NroCamera->setFocus(Qt::OtherFocusReason);
@@ -139,11 +148,20 @@ void F_CorrispondenzaCamereCentralino::Command4_Click()
 {
     if (m_ctx.dialogs.message(QString::fromUtf8(DomandaRicrea), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
         return;
-    if (!consentito() || !CorrispondenzeCamere(m_ctx.stato, m_ctx.errori).Ricrea())
+    if (!consentito())
+        return;
+    const shared::RigheCaricate lette = m_caricate;
+    const auto risposta = shared::ScriviDopoDomanda(
+        m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio, QString::fromUtf8(CorrispondenzeCamere::NonCreate),
+        lette, [&](const vm::db::Database &db, const shared::RigheCaricate &caricate) {
+            return CorrispondenzeCamere::Ricrea(db, caricate, lette);
+        });
+    if (!risposta || *risposta == shared::RispostaAltraPostazione::Annulla)
         return;
     PulisciCampi();
     Aggiorna_Click();
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    if (*risposta == shared::RispostaAltraPostazione::Sovrascrivi)
+        shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
 void F_CorrispondenzaCamereCentralino::Fine_Click()

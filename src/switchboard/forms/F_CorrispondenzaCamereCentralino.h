@@ -3,6 +3,7 @@
 #include "switchboard/forms/SwitchboardContext.h"
 
 #include "db/Database.h"
+#include "shared/RigheCaricate.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -18,7 +19,8 @@ namespace vm::switchboard {
 // "Corrispondenza Camere Centralino": the pairs of rooms and switchboard extension codes, a list
 // under the two entry boxes. A pairing picked in the list is changed and saved again; with none
 // picked, saving adds one. "Crea automaticamente camere" starts the table again from the room
-// plan, every room with an empty code. The switchboard form opens it.
+// plan, every room with an empty code. The switchboard form opens it. What another workstation
+// changed in the table since the list was loaded is not overwritten without a question.
 class F_CorrispondenzaCamereCentralino : public ui::Form
 {
     Q_OBJECT
@@ -58,6 +60,7 @@ private:
 
     SwitchboardContext &m_ctx;
     vm::db::Database m_db;
+    vm::shared::RigheCaricate m_caricate; // the table as the list loaded it
 };
 
 } // namespace vm::switchboard
