@@ -238,7 +238,7 @@ void AltraPostazione::controlla(const Passo &passo, const Scenario &scenario, QS
     const bool riuscita = passo.notizia == QLatin1String("Operazione Effettuata!");
     m_registro.controlla(m_prima, m_ora, riuscita,
                          [&](const RegistroAltraPostazione::Scritta &s) { return scenario.consente(s.tabella, s.chiave, s.colonna, s.valore, passo); },
-                         violazioni);
+                         [&](const QString &tabella, const QString &nome) { return scenario.consenteDiNuovo(tabella, nome, passo); }, violazioni);
     m_registro.mostrate(scenario.righeMostrate());
 
     // Refused because of what another workstation wrote: said, nothing written, no success told

@@ -219,7 +219,8 @@ QString RegistroAltraPostazione::descrivi(const Scritta &s)
 }
 
 void RegistroAltraPostazione::controlla(const Istantanea &prima, const Istantanea &dopo, bool riuscita,
-                                        const std::function<bool(const Scritta &)> &consente, QStringList &violazioni)
+                                        const std::function<bool(const Scritta &)> &consente,
+                                        const std::function<bool(const QString &, const QString &)> &diNuovo, QStringList &violazioni)
 {
     for (auto it = m_scritte.begin(); it != m_scritte.end();) {
         const Scritta &s = *it;
@@ -253,11 +254,16 @@ void RegistroAltraPostazione::controlla(const Istantanea &prima, const Istantane
         }
         ++it;
     }
-    for (const Tolta &t : std::as_const(m_tolte)) {
-        if (dopo.riga(t.tabella, t.chiave))
+    for (Tolta &t : m_tolte) {
+        if (dopo.riga(t.tabella, t.chiave)) {
             violazioni << QStringLiteral("cancellato dall'altra postazione e tornato: %1 %2").arg(t.tabella, t.chiave);
-        else if (!t.nome.isEmpty() && dopo.copie(t.tabella, t.nome) > t.restanti)
-            violazioni << QStringLiteral("cancellato dall'altra postazione e tornato con un'altra chiave: %1 %2 «%3»").arg(t.tabella, t.chiave, t.nome);
+        } else if (!t.nome.isEmpty() && dopo.copie(t.tabella, t.nome) > t.restanti) {
+            if (diNuovo(t.tabella, t.nome))
+                t.restanti = dopo.copie(t.tabella, t.nome); // stored anew, as the operator asked
+            else
+                violazioni << QStringLiteral("cancellato dall'altra postazione e tornato con un'altra chiave: %1 %2 «%3»")
+                                  .arg(t.tabella, t.chiave, t.nome);
+        }
     }
 }
 

@@ -70,9 +70,10 @@ public:
     // Rows the form shows now: from here on they are the operator's too.
     void mostrate(const QList<RigaMostrata> &righe);
     // An operator's move took the archive from `prima` to `dopo` (`riuscita`: it told "Operazione
-    // Effettuata!"); `consente` is the form's say on what it may change. Every violation, in words.
+    // Effettuata!"); `consente` is the form's say on what it may change, `diNuovo` on a row like
+    // one deleted that it may store anew (table, name). Every violation, in words.
     void controlla(const Istantanea &prima, const Istantanea &dopo, bool riuscita, const std::function<bool(const Scritta &)> &consente,
-                   QStringList &violazioni);
+                   const std::function<bool(const QString &, const QString &)> &diNuovo, QStringList &violazioni);
     // Whether the second workstation deleted the booking.
     bool cancellata(const QString &testata, const QString &chiave) const;
 

@@ -90,6 +90,15 @@ public:
         Q_UNUSED(passo);
         return false;
     }
+    // Whether the move may store anew a row like one the second workstation deleted (`nome`: what
+    // tells the row, Istantanea::nome), as a charge made again once taken back.
+    virtual bool consenteDiNuovo(const QString &tabella, const QString &nome, const Passo &passo) const
+    {
+        Q_UNUSED(tabella);
+        Q_UNUSED(nome);
+        Q_UNUSED(passo);
+        return false;
+    }
     // The second workstation has just written: what the form shows may be older than the archive.
     virtual void scrittoAltrove() {}
     // Whether the move is a save, which must tell what became of it.

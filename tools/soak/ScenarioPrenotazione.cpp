@@ -243,7 +243,7 @@ void ScenarioPrenotazione::controlla(const Passo &passo, QStringList &violazioni
     // The form that saved, or reloaded the booking after a refusal, shows it as stored (a form
     // closed and another opened shows another).
     const bool ricaricata = passo.ricaricato();
-    if ((successo || ricaricata) && f && f == m_schedaPrima.data())
+    if ((successo || (ricaricata && f && f->chiave() != 0)) && f && f == m_schedaPrima.data())
         controllaMostrata(violazioni);
     controllaTotali(dopo, violazioni);
     if (f)

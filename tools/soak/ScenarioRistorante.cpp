@@ -345,6 +345,13 @@ bool ScenarioRistorante::comeLetto(const QString &indice, const QString &mostrat
     return false;
 }
 
+bool ScenarioRistorante::consenteDiNuovo(const QString &tabella, const QString &, const Passo &passo) const
+{
+    // A booking whose charge was taken back elsewhere, charged again by the operator.
+    return tabella == QLatin1String("TabellaMovimenti") && passo.mossa == QLatin1String("addebita")
+           && passo.notizia == QLatin1String("Operazione Effettuata!");
+}
+
 void ScenarioRistorante::scrittoAltrove()
 {
     // The charges another desk changed: the list and the entry show them as they read them.

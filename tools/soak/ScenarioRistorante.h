@@ -47,6 +47,7 @@ public:
     QList<RigaMostrata> righeMostrate() const override;
     bool consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
                   const Passo &passo) const override;
+    bool consenteDiNuovo(const QString &tabella, const QString &nome, const Passo &passo) const override;
     void scrittoAltrove() override;
 
 private:

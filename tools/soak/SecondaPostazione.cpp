@@ -172,7 +172,7 @@ SecondaPostazione::Risposta SecondaPostazione::ristorante(const QStringList &a)
     d.prezzo = a.value(3).toDouble();
     std::int32_t indice = 0;
     if (!m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La prenotazione non è stata salvata."),
-                        [&](const vm::db::Database &db) { indice = restaurant::RegistrazionePrenotazione::registra(db, 0, d); }))
+                        [&](const vm::db::Database &db) { indice = std::int32_t(restaurant::RegistrazionePrenotazione::registra(db, {}, 0, d).chiave); }))
         return {Esito::Fallita, QString()};
     return ristoranteSu(indice, std::int32_t(a.value(0).toLong()), a.value(1), d.prezzo);
 }

@@ -104,6 +104,7 @@ int main(int argc, char *argv[])
     const quint64 primo = p.value(seme).toULongLong();
     int violazioni = 0;
     int eseguiti = 0;
+    int rifiutati = 0;
     AltraPostazione altra(p.value(altrove).toInt());
     QElapsedTimer tempo;
     tempo.start();
@@ -154,6 +155,8 @@ int main(int argc, char *argv[])
                 if (p.isSet(verboso))
                     out() << riga << Qt::endl;
                 ++eseguiti;
+                if (passo.rifiutato())
+                    ++rifiutati;
                 QStringList trovate;
                 sc.controlla(passo, trovate);
                 altra.controlla(passo, sc, trovate);
@@ -173,7 +176,7 @@ int main(int argc, char *argv[])
                   << " s)" << Qt::endl;
     }
     out() << "Sequenze: " << n << ", passi per sequenza: " << quanti << ", passi eseguiti: " << eseguiti
-          << ", violazioni: " << violazioni << " (" << tempo.elapsed() / 1000 << " s)" << Qt::endl;
+          << ", mosse rifiutate: " << rifiutati << ", violazioni: " << violazioni << " (" << tempo.elapsed() / 1000 << " s)" << Qt::endl;
     if (altra.accesa()) {
         const AltraPostazione::Conti &c = altra.conti();
         out() << "Altra postazione: scritture " << c.scritture << ", rifiutate dalle regole " << c.rifiutate << ", nulla da fare "
