@@ -15,6 +15,7 @@
 
 namespace vm::bookings {
 struct SchedaPrenotazione;
+struct EsitoDocumentoPrenotazione;
 }
 namespace vm::halls {
 struct PrenotazioneSala;
@@ -107,6 +108,8 @@ private:
 
     // What the window told, as a refusal; "nulla" when it told nothing.
     Risposta nonFatta() const;
+    // What became of a document made from a booking.
+    Risposta documentoFatto(const bookings::EsitoDocumentoPrenotazione &esito) const;
     // The number a document panel proposes for the type today.
     QString numeroDocumento(const QString &tipo);
 

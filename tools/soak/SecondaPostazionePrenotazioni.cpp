@@ -169,6 +169,13 @@ SecondaPostazione::Risposta SecondaPostazione::salvaCamere(std::int32_t indice,
     return {Esito::Fallita, QString()};
 }
 
+SecondaPostazione::Risposta SecondaPostazione::documentoFatto(const bookings::EsitoDocumentoPrenotazione &esito) const
+{
+    if (esito.registrato)
+        return {Esito::Fatto, QString()};
+    return esito.rifiuto ? Risposta{Esito::Rifiutata, esito.rifiuto->messaggio} : nonFatta();
+}
+
 SecondaPostazione::Risposta SecondaPostazione::documentoCamere(std::int32_t indice, const QString &tipo)
 {
     using bookings::DocumentoPrenotazione;
@@ -193,9 +200,7 @@ SecondaPostazione::Risposta SecondaPostazione::documentoCamere(std::int32_t indi
                                                  : s.testata.prezziAPersona ? DocumentoPrenotazione::Genere::PrezziAPersona
                                                                             : DocumentoPrenotazione::Genere::PrezziACamera;
     const auto esito = DocumentoPrenotazione(m_stato, m_errori, m_avvisi, false).crea(genere, pannello, scheda);
-    if (esito.registrato)
-        return {Esito::Fatto, QString()};
-    return esito.rifiuto ? Risposta{Esito::Rifiutata, esito.rifiuto->messaggio} : nonFatta();
+    return documentoFatto(esito);
 }
 
 SecondaPostazione::Risposta SecondaPostazione::cancellaCamere(std::int32_t indice)
@@ -266,9 +271,7 @@ SecondaPostazione::Risposta SecondaPostazione::documentoSala(std::int32_t indice
     pannello.data = oggiNelBox();
     pannello.numero = numeroDocumento(tipo);
     const auto esito = halls::DocumentoPrenotazioneSale(m_stato, m_errori, m_avvisi, false).crea(pannello, s);
-    if (esito.registrato)
-        return {Esito::Fatto, QString()};
-    return esito.rifiuto ? Risposta{Esito::Rifiutata, esito.rifiuto->messaggio} : nonFatta();
+    return documentoFatto(esito);
 }
 
 SecondaPostazione::Risposta SecondaPostazione::cancellaSala(std::int32_t indice)
@@ -326,9 +329,7 @@ SecondaPostazione::Risposta SecondaPostazione::documentoSpiaggia(std::int32_t in
     if (!p)
         return {Esito::Nulla, QStringLiteral("la prenotazione non esiste")};
     const auto esito = beach::DocumentoPrenotazioneSpiaggia(m_stato, m_errori, m_avvisi).crea({tipo, oggiNelBox(), numeroDocumento(tipo)}, *p);
-    if (esito.registrato)
-        return {Esito::Fatto, QString()};
-    return esito.rifiuto ? Risposta{Esito::Rifiutata, esito.rifiuto->messaggio} : nonFatta();
+    return documentoFatto(esito);
 }
 
 SecondaPostazione::Risposta SecondaPostazione::cancellaSpiaggia(std::int32_t indice)

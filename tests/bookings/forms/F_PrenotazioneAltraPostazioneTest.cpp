@@ -64,6 +64,14 @@ protected:
         QTest::keyClick(f.Registra, Qt::Key_Space);
     }
 
+    // "Registra" on a booking deleted elsewhere: refused, and the reload offered answered.
+    void registraCancellata(F_Prenotazione &f, Answer ricarica)
+    {
+        dialogs.expectMessage(kCancellataCamere);
+        dialogs.expectMessage(kRicaricaCamere).answer(ricarica);
+        registra(f);
+    }
+
     db::Database altra() const { return db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio); }
 
     // The booking deleted at the other workstation, with all its rows.
@@ -200,18 +208,14 @@ TEST_F(F_PrenotazioneAltraPostazione, ABookingDeletedElsewhereIsRefusedNotStored
     scriviNote(f, QStringLiteral("arrivo tardi"));
     cancellataAltrove();
 
-    dialogs.expectMessage(kCancellataCamere);
-    dialogs.expectMessage(kRicaricaCamere).answer(Answer::No);
-    registra(f);
+    registraCancellata(f, Answer::No);
     EXPECT_TRUE(istantanea().isEmpty());
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("arrivo tardi"));
     EXPECT_TRUE(f.Modificato);
     EXPECT_FALSE(f.RegistrazioneCompletata);
     EXPECT_EQ(notice(), QString());
 
-    dialogs.expectMessage(kCancellataCamere);
-    dialogs.expectMessage(kRicaricaCamere).answer(Answer::Yes);
-    registra(f);
+    registraCancellata(f, Answer::Yes);
     EXPECT_TRUE(istantanea().isEmpty());
     EXPECT_EQ(f.scheda().camere.soggiorni(), 0) << "reloaded: nothing of it is stored";
     EXPECT_EQ(notice(), QString());
@@ -225,9 +229,7 @@ TEST_F(F_PrenotazioneAltraPostazione, ABookingDeletedElsewhereReloadedLeavesANew
     F_Prenotazione &f = apriPrenotata();
     scriviNote(f, QStringLiteral("arrivo tardi"));
     cancellataAltrove();
-    dialogs.expectMessage(kCancellataCamere);
-    dialogs.expectMessage(kRicaricaCamere).answer(Answer::Yes);
-    registra(f);
+    registraCancellata(f, Answer::Yes);
     EXPECT_EQ(f.Indice->currentText(), QString());
     EXPECT_EQ(f.NumeroPrenotazione->text(), QString::number(f.CalcolaNumeroPrenotazione())) << "the number a new booking takes";
     EXPECT_EQ(f.DataPrenotazione->text(), QStringLiteral("15/07/2025"));
