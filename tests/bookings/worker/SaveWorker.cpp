@@ -4,6 +4,7 @@
 //   bookings_save_worker <archive> <sync folder> <worker 1|2> <rounds>
 
 #include "../../support/GaraPostazione.h"
+#include "NomeEsitoRegistrazione.h"
 
 #include "bookings/RegistrazionePrenotazione.h"
 #include "bookings/ServiziSky.h"
@@ -11,24 +12,6 @@
 #include <QCoreApplication>
 
 using namespace vm;
-
-namespace {
-
-const char *nome(bookings::RegistrazionePrenotazione::Esito esito)
-{
-    using E = bookings::RegistrazionePrenotazione::Esito;
-    switch (esito) {
-    case E::Registrata: return "Registrata";
-    case E::NumeroUsato: return "NumeroUsato";
-    case E::CameraImpegnata: return "CameraImpegnata";
-    case E::DateNonValide: return "DateNonValide";
-    case E::AltraPostazione: return "AltraPostazione";
-    case E::NonEseguita: return "NonEseguita";
-    }
-    return "?";
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -46,6 +29,6 @@ int main(int argc, char *argv[])
                                io == 1 ? QStringLiteral("01/08/2025") : QStringLiteral("04/08/2025"),
                                io == 1 ? QStringLiteral("05/08/2025") : QStringLiteral("08/08/2025"), QStringLiteral("100")});
         s.anagrafiche.aggiungiVuota();
-        return QString::fromLatin1(nome(registrazione.registra(s, false).esito));
+        return QString::fromLatin1(test::nomeEsitoRegistrazione(registrazione.registra(s, false).esito));
     });
 }
