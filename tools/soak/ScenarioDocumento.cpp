@@ -271,11 +271,12 @@ void ScenarioDocumento::controlla(const Passo &passo, QStringList &violazioni)
         return;
     }
     // A silent save, let by its questions, of a document other than the one whose key the boxes
-    // show (the number box is entered, and the changes saved, before a number is typed): the form
-    // holds what it wrote.
+    // show (the number box is entered, and the changes saved, before a number is typed), or as a
+    // new document under a number typed: the form holds what it wrote.
     QStringList scritti;
     for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
-        if (it.value() != m_prima.value(it.key()) && (it.key() == m_proprietario || m_consentiti.contains(it.key())))
+        if (it.value() != m_prima.value(it.key())
+            && (it.key() == m_proprietario || m_consentiti.contains(it.key()) || !m_prima.contains(it.key())))
             scritti << it.key();
     if (scritti.size() == 1) {
         m_proprietario = scritti.front();
