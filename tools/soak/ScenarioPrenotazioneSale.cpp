@@ -275,6 +275,18 @@ void ScenarioPrenotazioneSale::prima()
             m_grigliaPrima << accessorio(f.RigheArt->textMatrix(r, halls::ColonneAccessori::Tipo),
                                      f.RigheArt->textMatrix(r, halls::ColonneAccessori::Descrizione),
                                      shared::LeggiNumeroDigitato(f.RigheArt->textMatrix(r, halls::ColonneAccessori::Prezzo)).value_or(NAN));
+    m_contattiNuoviPrima.clear();
+    for (int r = 1; r < f.GrigliaRiferimenti->rows(); ++r)
+        if (f.GrigliaRiferimenti->textMatrix(r, halls::ColonneRiferimenti::Indice).toLongLong() == 0)
+            m_contattiNuoviPrima << QString::number(m_chiavePrima) + u'|'
+                                        + f.GrigliaRiferimenti->textMatrix(r, halls::ColonneRiferimenti::Contatto).trimmed();
+}
+
+bool ScenarioPrenotazioneSale::consenteDiNuovo(const QString &tabella, const QString &nome, const Passo &passo) const
+{
+    // A contact the operator added on the form, named as one another desk deleted, saved.
+    return tabella == QLatin1String("TabellaRiferimentiPrenotazioneSale") && passo.notizia == QLatin1String("Operazione Effettuata!")
+           && m_contattiNuoviPrima.contains(nome);
 }
 
 void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violazioni)

@@ -43,6 +43,7 @@ public:
     Mostrata prenotazioneMostrata() const override;
     QList<RigaMostrata> righeMostrate() const override;
     bool salvataggio(const QString &mossa) const override { return mossa == QLatin1String("Registra"); }
+    bool consenteDiNuovo(const QString &tabella, const QString &nome, const Passo &passo) const override;
 
 private:
     halls::F_PrenotazioneSale &modulo() const;
@@ -54,6 +55,7 @@ private:
     std::int32_t m_chiavePrima = 0;
     QStringList m_accessoriPrima; // the stored extras of the booking shown before the move
     QStringList m_grigliaPrima;   // and the extras its grid held
+    QStringList m_contattiNuoviPrima; // the contacts added on the form, not stored yet: "booking|name"
 };
 
 } // namespace vm::soak
