@@ -1,6 +1,7 @@
 #include "authorities/TabelleCodici.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RigaDiElenco.h"
 
 #include "db/Database.h"
 
@@ -71,14 +72,14 @@ QString TabelleCodici::domandaCancellazione(Tabella t)
     return QStringLiteral("Attenzione, cancellare ") + articolo(t) + nomeDi(t) + QStringLiteral(" selezionato?");
 }
 
-QList<QStringList> TabelleCodici::Elenco(const vm::db::Database &db, Tabella t, const Ricerca &ricerca) const
+QList<QStringList> TabelleCodici::Elenco(const vm::db::Database &db, Tabella t, const Ricerca &ricerca,
+                                         shared::RigheCaricate *lettura) const
 {
     const QString descrizione = campoDescrizione(t);
     const QStringList altri = altriCampi(t);
     QStringList colonne{QStringLiteral("Indice"), QStringLiteral("Codice"), descrizione};
     colonne += altri;
-    QString sql = QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + nome(t)
-                  + QStringLiteral(" WHERE Indice > 0");
+    QString condizione = QStringLiteral("Indice > 0");
     vm::db::Params params;
     const std::pair<QString, QString> filtri[] = {{QStringLiteral("Codice"), ricerca.codice}, {descrizione, ricerca.descrizione},
                                                   {QStringLiteral("Provincia"), ricerca.provincia}, {QStringLiteral("Cap"), ricerca.cap},
@@ -87,13 +88,17 @@ QList<QStringList> TabelleCodici::Elenco(const vm::db::Database &db, Tabella t, 
         // Only the columns of the table take part: the others' fields are disabled.
         if (testo.isEmpty() || (colonna != QLatin1String("Codice") && colonna != descrizione && !altri.contains(colonna)))
             continue;
-        sql += QStringLiteral(" AND ") + colonna + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        condizione += QStringLiteral(" AND ") + colonna + QStringLiteral(" LIKE ? ESCAPE '\\'");
         params.push_back(vm::db::likeContains(testo));
     }
-    sql += QStringLiteral(" ORDER BY ") + descrizione;
+    const QString sql = QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + nome(t)
+                        + QStringLiteral(" WHERE ") + condizione + QStringLiteral(" ORDER BY ") + descrizione;
     QList<QStringList> righe;
     m_errori.step([&] {
         righe.clear();
+        const vm::db::ReadSnapshot istantanea(db);
+        if (lettura)
+            *lettura = shared::RigheCaricate::leggi(db, {nome(t), condizione, params});
         for (vm::db::Recordset rs = db.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
             QStringList riga;
             for (int i = 0; i < colonne.size(); ++i)
@@ -112,35 +117,45 @@ bool TabelleCodici::CodiceEsistente(const vm::db::Database &db, Tabella t, const
            > 0;
 }
 
-TabelleCodici::Esito TabelleCodici::Registra(const vm::db::Database &db, Tabella t, const Riga &riga) const
+TabelleCodici::Esito TabelleCodici::Registra(const vm::db::Database &db, Tabella t, const Riga &riga,
+                                             const shared::RigheCaricate &lettura,
+                                             std::optional<shared::AltraPostazione::Scontro> *scontro) const
 {
     if (riga.descrizione.isEmpty())
         return Esito::DescrizioneMancante;
+    QStringList colonne{QStringLiteral("Codice"), campoDescrizione(t)};
+    colonne += altriCampi(t);
+    // Named as the list showed it.
+    const shared::AltraPostazione::Record record{
+        articolo(t) + nomeDi(t) + u' ' + lettura.valore(riga.indice, campoDescrizione(t)).toString(), false};
     bool usato = false;
+    shared::RigaDiElenco::Esito esito;
     const bool scritto = m_errori.write(db, QStringLiteral("Attenzione, la riga non è stata registrata."), [&] {
         // Checked inside the save's transaction: two workstations cannot both pass it.
         usato = CodiceEsistente(db, t, riga.codice, riga.indice);
         if (usato)
             return;
-        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + nome(t) + QStringLiteral(" WHERE Indice = ?"),
-                                                {riga.indice});
-        if (rs.eof())
-            rs.addNew();
-        else
-            rs.edit();
-        rs.setValue(QStringLiteral("Codice"), riga.codice);
-        rs.setValue(campoDescrizione(t), riga.descrizione);
-        if (haProvincia(t))
-            rs.setValue(QStringLiteral("Provincia"), riga.provincia);
-        if (haCap(t)) {
-            rs.setValue(QStringLiteral("Cap"), riga.cap);
-            rs.setValue(QStringLiteral("PrefissoTelefonico"), riga.prefisso);
-        }
-        rs.update();
+        esito = shared::RigaDiElenco::scrivi(db, lettura, {nome(t), riga.indice, record, colonne, [&](vm::db::Recordset &rs) {
+                                                               rs.setValue(QStringLiteral("Codice"), riga.codice);
+                                                               rs.setValue(campoDescrizione(t), riga.descrizione);
+                                                               if (haProvincia(t))
+                                                                   rs.setValue(QStringLiteral("Provincia"), riga.provincia);
+                                                               if (haCap(t)) {
+                                                                   rs.setValue(QStringLiteral("Cap"), riga.cap);
+                                                                   rs.setValue(QStringLiteral("PrefissoTelefonico"), riga.prefisso);
+                                                               }
+                                                           }});
     });
     if (!scritto)
         return Esito::NonEseguito;
-    return usato ? Esito::CodiceUsato : Esito::Eseguito;
+    if (usato)
+        return Esito::CodiceUsato;
+    if (esito.scontro) {
+        if (scontro)
+            *scontro = std::move(esito.scontro);
+        return Esito::AltraPostazione;
+    }
+    return Esito::Eseguito;
 }
 
 bool TabelleCodici::Elimina(const vm::db::Database &db, Tabella t, std::int32_t indice) const

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace vm::db {
 class Database;
@@ -32,7 +36,13 @@ public:
     struct Ricerca {
         QString codice, descrizione, provincia, cap, prefisso;
     };
-    enum class Esito { Eseguito, DescrizioneMancante, CodiceUsato, NonEseguito };
+    enum class Esito {
+        Eseguito,
+        DescrizioneMancante,
+        CodiceUsato,
+        AltraPostazione, // the row changed or went elsewhere since the list read it: nothing written
+        NonEseguito,
+    };
 
     explicit TabelleCodici(shared::GestoreErrori &errori) : m_errori(errori) {}
 
@@ -50,13 +60,17 @@ public:
     static QString domandaCancellazione(Tabella t);
 
     // The rows: Indice, Codice, the description and the further fields, ordered by description.
-    // Failures go to the error routine; "go on" gives what was read.
-    QList<QStringList> Elenco(const vm::db::Database &db, Tabella t, const Ricerca &ricerca) const;
+    // Failures go to the error routine; "go on" gives what was read. `lettura`, when given,
+    // takes the rows listed whole, as read at the same moment, for the save to compare.
+    QList<QStringList> Elenco(const vm::db::Database &db, Tabella t, const Ricerca &ricerca,
+                              shared::RigheCaricate *lettura = nullptr) const;
 
     // Saves the row (a new one when its Indice is 0 or gone), in one transaction in which the
     // code is checked again: another row of the table with that code, compared as the archive
-    // compares texts, refuses it. `codiceUsato` is told before a refusal.
-    Esito Registra(const vm::db::Database &db, Tabella t, const Riga &riga) const;
+    // compares texts, refuses it. A row of `lettura` (the list as read) that another workstation
+    // changed or deleted since is not written: AltraPostazione, the clash in `scontro`.
+    Esito Registra(const vm::db::Database &db, Tabella t, const Riga &riga, const shared::RigheCaricate &lettura = {},
+                   std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr) const;
     // Whether another row than `indice` holds the code.
     bool CodiceEsistente(const vm::db::Database &db, Tabella t, const QString &codice, std::int32_t indice) const;
     // Deletes the row when it is there; false when the deletion was not done.

@@ -6,6 +6,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
+#include "shared/RigaDiElenco.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -111,6 +112,8 @@ StrutturaSpiaggia::EsitoCarica StrutturaSpiaggia::Carica(Strato strato, int righ
     const QString colore = strato == Strato::Articoli ? QStringLiteral("ColoreArticolo") : QStringLiteral("ColoreSettore");
     m_errori.step([&] {
         esito = {};
+        const vm::db::ReadSnapshot istantanea(*db);
+        esito.letta = shared::RigheCaricate::leggi(*db, {QStringLiteral("TabellaStrutturaSpiaggia"), QStringLiteral("Indice > 0"), {}});
         vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Numero, X, Y, %1 FROM TabellaStrutturaSpiaggia"
                                                                 " WHERE Indice > 0 ORDER BY Indice")
                                                      .arg(colore));
@@ -212,6 +215,7 @@ std::vector<CellaSpiaggia> StrutturaSpiaggia::numeraInOrdine(std::vector<CellaSp
 
 StrutturaSpiaggia::EsitoRegistra StrutturaSpiaggia::Registra(Strato strato, int righe, int colonne,
                                                              const std::vector<CellaSpiaggia> &celle,
+                                                             const shared::RigheCaricate &letta,
                                                              const std::function<void(int)> &avanzamento)
 {
     EsitoRegistra esito;
@@ -230,8 +234,15 @@ StrutturaSpiaggia::EsitoRegistra StrutturaSpiaggia::Registra(Strato strato, int 
     esito.salvato = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione della spiaggia non è stata salvata."),
         [&](const vm::db::Database &db) {
-            db.execute(QStringLiteral("DELETE FROM TabellaStrutturaSpiaggia WHERE X >= ? OR Y >= ?"), {colonne, righe});
             const bool articoli = strato == Strato::Articoli;
+            if (letta.letta())
+                esito.scontro = shared::RigaDiElenco::confrontaInsieme(
+                letta, letta.rileggi(db), {QStringLiteral("la struttura della spiaggia"), true},
+                articoli ? QStringList{QStringLiteral("CodiceSettore"), QStringLiteral("ColoreSettore")}
+                         : QStringList{QStringLiteral("Numero"), QStringLiteral("CodiceArticolo"), QStringLiteral("ColoreArticolo")});
+            if (esito.scontro)
+                return;
+            db.execute(QStringLiteral("DELETE FROM TabellaStrutturaSpiaggia WHERE X >= ? OR Y >= ?"), {colonne, righe});
             const QHash<int, QString> codici = codiciPerColore(
                 db, articoli ? QStringLiteral("SELECT CodiceArticolo, Colore FROM TabellaTipologieArticoliSpiaggia ORDER BY Indice")
                              : QStringLiteral("SELECT CodiceSettore, Colore FROM TabellaSettoriSpiaggia ORDER BY Indice"));
@@ -280,6 +291,7 @@ StrutturaSpiaggia::EsitoRegistra StrutturaSpiaggia::Registra(Strato strato, int 
                 }
             }
         });
+    esito.salvato = esito.salvato && !esito.scontro;
     return esito;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
 #include "shared/NumeroDigitato.h"
+#include "shared/RigheCaricate.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -46,10 +49,13 @@ public:
     struct EsitoCarica {
         std::vector<CellaSpiaggia> celle; // inside the grid, in the table's order
         std::optional<QString> fuoriGriglia; // the number of the first row outside the grid
+        shared::RigheCaricate letta;          // the layout's rows as read, for the save to compare
     };
     struct EsitoRegistra {
         bool salvato = false;
         QStringList ripetuti; // the messages of the repeated numbers, one per cell, in reading order
+        // Another workstation changed the layout since `letta`: nothing was written.
+        std::optional<shared::AltraPostazione::Scontro> scontro;
     };
 
     // An entry of the brush list: a sector (no code shown) or an article type.
@@ -85,9 +91,11 @@ public:
     // Saves the layer from the grid's cells (every cell of the grid; a cell without text is no
     // place). The rows outside `righe` x `colonne` (the size boxes) are deleted. A number repeated
     // for one article colour, or a place painted without a number, refuses the whole save;
-    // `avanzamento` is told each grid row as it goes.
+    // `avanzamento` is told each grid row as it goes. When the layout's rows no longer stand as
+    // `letta` read them (on the layer's columns: another workstation saved, deleted or added a
+    // cell), nothing is written and the clash comes back.
     EsitoRegistra Registra(Strato strato, int righe, int colonne, const std::vector<CellaSpiaggia> &celle,
-                           const std::function<void(int riga)> &avanzamento = {});
+                           const shared::RigheCaricate &letta, const std::function<void(int riga)> &avanzamento = {});
     // Stores the grid size and takes it as the beach grid; the layout rows stay as they are.
     bool Ridimensiona(int righe, int colonne);
     // Deletes the whole layout, both layers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
 #include "shared/Avvisi.h"
 
 #include <QString>
@@ -17,6 +18,17 @@ public:
     // The notice "Conferma" with the text, closing itself after a little more than half a second;
     // the caller goes on at once.
     virtual void notifica(const QString &testo) = 0;
+    // The question of a save that another workstation's change or deletion of the document since
+    // its load would otherwise lose or undo: true to save as shown; after No, `ricaricare` tells
+    // whether the operator chose to read the document again.
+    virtual bool sovrascrivere(const shared::AltraPostazione::Conflitto &conflitto, bool &ricaricare)
+    {
+        ricaricare = false;
+        if (domanda(shared::AltraPostazione::domanda(conflitto), Icona::Domanda))
+            return true;
+        ricaricare = domanda(shared::AltraPostazione::ricarica(conflitto.record), Icona::Domanda);
+        return false;
+    }
 };
 
 } // namespace vm::documents

@@ -89,7 +89,11 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
     doc.ChiaveConsegnata.reset();
     doc.pulisci_campi();
     bool trovato = false;
+    m_letto = DocumentoLetto();
     m_errori.step([&] {
+        // What the save compares is what the form shows: both read at one moment.
+        const vm::db::ReadSnapshot istantanea(*db);
+        m_letto = DocumentoLetto::leggi(*db, chiave);
         trovato = ArchivioDocumento::leggiTestata(*db, chiave, doc);
         if (trovato)
             doc.RigheFatt = ArchivioDocumento::leggiRighe(*db, chiave);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/DocumentoLetto.h"
 #include "documents/EsitoDocumento.h"
 #include "documents/ModelloDocumento.h"
 #include "documents/RighePagamenti.h"
@@ -128,6 +129,7 @@ private:
     DialoghiDocumento &m_dialoghi;
     bool m_multiAzienda = false;
     std::optional<ChiaveDocumento> m_caricata; // the key of the last load
+    DocumentoLetto m_letto;                    // the document as the last load read it
 };
 
 } // namespace vm::documents

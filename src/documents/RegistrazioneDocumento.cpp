@@ -4,6 +4,7 @@
 
 #include "documents/ArchivioDocumento.h"
 #include "documents/DialoghiDocumento.h"
+#include "documents/DocumentoLetto.h"
 #include "documents/GeneratoreRate.h"
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/OrdiniLavoro.h"
@@ -117,6 +118,21 @@ void regolaPagato(ModelloDocumento &doc)
     doc.TotaleNonPagato = TestoNumero(totale - Numero(doc.TotalePagato));
 }
 
+// What another workstation did to the document since the form loaded it, found by the save.
+struct Altrove {
+    DocumentoLetto::Stato stato;
+    DocumentoLetto ora;
+};
+
+// The header columns the save writes, which the form owns.
+QStringList colonneTestata()
+{
+    QStringList colonne;
+    for (const auto &[nome, valore] : ArchivioDocumento::campiTestata(ModelloDocumento(), ChiaveDocumento(), true, 0))
+        colonne << nome;
+    return colonne;
+}
+
 bool conRate(const QString &tipo)
 {
     return tipo.startsWith(QLatin1String("Fattura")) || tipo.startsWith(QLatin1String("Ricevuta Fiscale"));
@@ -227,8 +243,13 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     QString messaggioRifiuto;
     ChiaveDocumento registrata{tipo, *data, *numero};
     std::int32_t indiceCollegato = 0;
-    const bool scritto = m_errori.write(*db, nonSalvato(), [&] {
+    // The document as loaded, when the save writes the key it was loaded from; after Yes to the
+    // question, as stored when it was asked, so that a further change is asked again.
+    DocumentoLetto confronto = !numeroProposto && chiaveCaricata(registrata) ? m_letto : DocumentoLetto();
+    std::optional<Altrove> altrove;
+    const auto scrivi = [&] {
         rifiuto = MotivoRifiuto::Nessuno;
+        altrove.reset();
         if (opzioni.controllo) {
             const QString perche = opzioni.controllo(*db);
             if (!perche.isEmpty()) {
@@ -254,6 +275,13 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
                 messaggioRifiuto = nonRegistrato(QStringLiteral("nel frattempo un'altra postazione ha registrato o cancellato "
                                                                 "un documento con lo stesso numero. Ricontrollare Documento"));
                 return;
+            }
+            if (confronto.registrato()) {
+                DocumentoLetto ora = confronto.rileggi(*db);
+                if (const auto stato = confronto.stato(ora, colonneTestata()); stato != DocumentoLetto::Stato::Invariata) {
+                    altrove = Altrove{stato, std::move(ora)};
+                    return;
+                }
             }
             if (previsto.sostituito) {
                 const ChiaveDocumento vecchio{tipo, *previsto.sostituito, *numero};
@@ -298,9 +326,24 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         if (opzioni.nellaTransazione)
             opzioni.nellaTransazione(*db, chiave);
         registrata = chiave;
-    });
-    if (!scritto)
-        return rifiuta(MotivoRifiuto::ErroreArchivio, QString(), Icona::Nessuna);
+    };
+    for (;;) {
+        if (!m_errori.write(*db, nonSalvato(), scrivi))
+            return rifiuta(MotivoRifiuto::ErroreArchivio, QString(), Icona::Nessuna);
+        if (!altrove)
+            break;
+        const shared::AltraPostazione::Conflitto conflitto{
+            {QStringLiteral("il documento ") + descrizione(tipo, *data, *numero), false}, altrove->stato};
+        bool ricaricare = false;
+        if (!m_dialoghi.sovrascrivere(conflitto, ricaricare)) {
+            if (ricaricare) {
+                doc.DocumentoModificato = false;
+                Aggiorna_Click();
+            }
+            return rifiuta(MotivoRifiuto::AggiornamentoRifiutato, QString(), Icona::Nessuna);
+        }
+        confronto = std::move(altrove->ora);
+    }
     if (rifiuto != MotivoRifiuto::Nessuno)
         return rifiuta(rifiuto, messaggioRifiuto, Icona::Errore);
 

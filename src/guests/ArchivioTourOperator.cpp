@@ -2,6 +2,7 @@
 
 #include "shared/Avvisi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RigaDiElenco.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -30,7 +31,7 @@ ArchivioTourOperator::ArchivioTourOperator(const vm::shared::StatoGlobale &stato
 {
 }
 
-QList<TourOperator> ArchivioTourOperator::Elenco() const
+QList<TourOperator> ArchivioTourOperator::Elenco(vm::shared::RigheCaricate *lettura) const
 {
     QList<TourOperator> elenco;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -38,6 +39,9 @@ QList<TourOperator> ArchivioTourOperator::Elenco() const
         return elenco;
     m_errori.step([&] {
         elenco.clear();
+        const vm::db::ReadSnapshot istantanea(*db);
+        if (lettura)
+            *lettura = vm::shared::RigheCaricate::leggi(*db, {QStringLiteral("TabellaTourOperator"), QStringLiteral("Indice > 0"), {}});
         vm::db::Recordset rs = db->openRecordset(QStringLiteral(
             "SELECT Indice, Codice, RagSociale, Indirizzo, Cap, Citta, Provincia, Piva, CodiceFiscale, Telefono, Fax, Web,"
             " Email, Note FROM TabellaTourOperator WHERE Indice > 0 ORDER BY RagSociale"));
@@ -52,7 +56,9 @@ QList<TourOperator> ArchivioTourOperator::Elenco() const
     return elenco;
 }
 
-ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t, const std::function<bool()> &conferma)
+ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t, const std::function<bool()> &conferma,
+                                                           const vm::shared::RigheCaricate &lettura,
+                                                           std::optional<vm::shared::AltraPostazione::Scontro> *scontro)
 {
     if (t.Codice.isEmpty()) {
         m_avvisi.messaggio(QString::fromUtf8(MessaggioCodice), Avvisi::Icona::Errore);
@@ -74,6 +80,7 @@ ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t
         return Esito::Annullato;
 
     bool inUso = false;
+    vm::shared::RigaDiElenco::Esito esito;
     const bool fatto = m_errori.write(*db, QStringLiteral("Il tour operator non è stato registrato."), [&] {
         inUso = !db->scalar(QStringLiteral("SELECT Indice FROM TabellaTourOperator WHERE Codice = ? AND Indice <> ?")
                                 + vm::db::firstRowsClause(1),
@@ -81,18 +88,25 @@ ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t
                      .isNull();
         if (inUso)
             return;
-        vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM TabellaTourOperator WHERE Indice = ?"), {t.indice});
-        if (rs.eof())
-            rs.addNew();
-        else
-            rs.edit();
-        TourOperator copia = t;
-        for (int i = 0; i < 13; ++i)
-            rs.setValue(QString::fromLatin1(kCampi[i]), *campoTourOperator(copia, i));
-        rs.update();
+        QStringList colonne;
+        for (const char *campo : kCampi)
+            colonne << QString::fromLatin1(campo);
+        const vm::shared::AltraPostazione::Record record{
+            QStringLiteral("il tour operator ") + lettura.valore(t.indice, QStringLiteral("RagSociale")).toString(), false};
+        esito = vm::shared::RigaDiElenco::scrivi(*db, lettura, {QStringLiteral("TabellaTourOperator"), t.indice, record, colonne,
+                                                                [&](vm::db::Recordset &rs) {
+                                                                    TourOperator copia = t;
+                                                                    for (int i = 0; i < 13; ++i)
+                                                                        rs.setValue(colonne[i], *campoTourOperator(copia, i));
+                                                                }});
     });
     if (!fatto)
         return Esito::NonEseguito;
+    if (esito.scontro) {
+        if (scontro)
+            *scontro = std::move(esito.scontro);
+        return Esito::AltraPostazione;
+    }
     if (inUso) {
         m_avvisi.messaggio(QString::fromUtf8(MessaggioCodiceInUso), Avvisi::Icona::Errore);
         return Esito::CodiceInUso;

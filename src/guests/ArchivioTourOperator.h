@@ -1,10 +1,14 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace vm::shared {
 class Avvisi;
@@ -38,7 +42,16 @@ struct TourOperator {
 class ArchivioTourOperator
 {
 public:
-    enum class Esito { Eseguito, CodiceMancante, RagioneSocialeMancante, CodiceInUso, Annullato, NonEseguito, NessunoSelezionato };
+    enum class Esito {
+        Eseguito,
+        CodiceMancante,
+        RagioneSocialeMancante,
+        CodiceInUso,
+        Annullato,
+        NonEseguito,
+        NessunoSelezionato,
+        AltraPostazione, // changed or deleted elsewhere since the list read it: nothing written
+    };
 
     static constexpr const char *MessaggioCodice = "Attenzione, inserire un codice!";
     static constexpr const char *MessaggioRagioneSociale = "Attenzione, inserire una ragione sociale!";
@@ -50,13 +63,17 @@ public:
 
     ArchivioTourOperator(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori, vm::shared::Avvisi &avvisi);
 
-    // Every tour operator, in order of business name.
-    QList<TourOperator> Elenco() const;
+    // Every tour operator, in order of business name; `lettura`, when given, takes the rows
+    // whole, as read at the same moment, for the save to compare.
+    QList<TourOperator> Elenco(vm::shared::RigheCaricate *lettura = nullptr) const;
 
     // Saves the boxes: a new row when `t.indice` names none, else that row after `conferma`.
     // Code and business name are required; a code another row holds is refused. Each refusal is
-    // told. Texts are stored as typed.
-    Esito Registra(const TourOperator &t, const std::function<bool()> &conferma);
+    // told. Texts are stored as typed. A row of `lettura` (the row as the list read it) that
+    // another workstation changed or deleted since is not written: AltraPostazione, the clash in
+    // `scontro`.
+    Esito Registra(const TourOperator &t, const std::function<bool()> &conferma, const vm::shared::RigheCaricate &lettura = {},
+                   std::optional<vm::shared::AltraPostazione::Scontro> *scontro = nullptr);
     // Deletes the row after `conferma`; a row another workstation deleted already deletes nothing.
     Esito Elimina(std::int32_t indice, const std::function<bool()> &conferma);
 

@@ -34,9 +34,10 @@ RigaDiElenco::Esito RigaDiElenco::scrivi(const vm::db::Database &db, const Righe
 }
 
 std::optional<AltraPostazione::Scontro> RigaDiElenco::confrontaInsieme(const RigheCaricate &caricate, RigheCaricate ora,
-                                                                      const AltraPostazione::Record &insieme)
+                                                                      const AltraPostazione::Record &insieme,
+                                                                      const QStringList &esclusa)
 {
-    if (caricate.primaDifferenza(ora).stato == RigheCaricate::Stato::Invariata && caricate.aggiunte(ora).isEmpty())
+    if (caricate.primaDifferenza(ora, esclusa).stato == RigheCaricate::Stato::Invariata && caricate.aggiunte(ora).isEmpty())
         return std::nullopt;
     const auto stato = !caricate.vuota() && ora.vuota() ? RigheCaricate::Stato::Cancellata : RigheCaricate::Stato::Modificata;
     return AltraPostazione::Scontro{{insieme, stato}, std::move(ora)};

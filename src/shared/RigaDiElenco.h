@@ -50,9 +50,11 @@ public:
 
     // A set of rows that a save writes as a whole (a table rebuilt, a record with its rows, a
     // settings row): the clash when a row loaded changed or is gone, or a row was added since;
-    // the set counts as deleted when every row loaded is gone and none came.
+    // the set counts as deleted when every row loaded is gone and none came. Rows are compared on
+    // every column but `esclusa` (those the save does not write).
     static std::optional<AltraPostazione::Scontro> confrontaInsieme(const RigheCaricate &caricate, RigheCaricate ora,
-                                                                   const AltraPostazione::Record &insieme);
+                                                                   const AltraPostazione::Record &insieme,
+                                                                   const QStringList &esclusa = {});
 };
 
 } // namespace vm::shared

@@ -3,6 +3,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Colours.h"
@@ -99,6 +100,7 @@ void F_ArchivioCodici::PulisciCampi()
 {
     for (QLineEdit *box : {Indice, Codice, Descrizione, Provincia, Cap, PrefissoTelefonico})
         box->clear();
+    m_caricata = {};
 }
 
 void F_ArchivioCodici::PulisciCampiRicerca()
@@ -118,7 +120,7 @@ void F_ArchivioCodici::Aggiorna_Click()
 {
     const TabelleCodici::Ricerca ricerca{CodiceRic->text(), DescrizioneRic->text(), ProvinciaRic->text(), CapRic->text(),
                                          PrefissoTelefonicoRic->text()};
-    const QList<QStringList> righe = TabelleCodici(m_ctx.errori).Elenco(m_db, tabella(), ricerca);
+    const QList<QStringList> righe = TabelleCodici(m_ctx.errori).Elenco(m_db, tabella(), ricerca, &m_lettura);
     RigheArt->hide();
     RigheArt->setRows(1);
     RigheArt->setRows(int(righe.size()) + 1);
@@ -148,6 +150,7 @@ void F_ArchivioCodici::RigheArt_Click()
         return;
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
     Indice->setText(QString::number(RigheArt->textMatrix(riga, 0).toInt()));
+    m_caricata = m_lettura.riga(Indice->text().toInt());
     Codice->setText(RigheArt->textMatrix(riga, 1));
     Descrizione->setText(RigheArt->textMatrix(riga, 2));
     if (TabelleCodici::haProvincia(tabella()))
@@ -169,7 +172,26 @@ void F_ArchivioCodici::Ins_Click()
 {
     const TabelleCodici::Riga riga{Indice->text().toInt(), Codice->text(), Descrizione->text(), Provincia->text(), Cap->text(),
                                    PrefissoTelefonico->text()};
-    switch (TabelleCodici(m_ctx.errori).Registra(m_db, tabella(), riga)) {
+    TabelleCodici::Esito esito = TabelleCodici::Esito::NonEseguito;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, m_caricata, [&](const shared::RigheCaricate &letta) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            esito = TabelleCodici(m_ctx.errori).Registra(m_db, tabella(), riga, letta, &scontro);
+            return scontro;
+        });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The row as stored now, picked again from the list; gone, the fields are emptied.
+        PulisciCampi();
+        Aggiorna_Click();
+        for (int r = 1; r < RigheArt->rows(); ++r)
+            if (RigheArt->textMatrix(r, 0).toInt() == riga.indice) {
+                RigheArt->setRow(r);
+                RigheArt_Click();
+            }
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
+        return;
+    switch (esito) {
     case TabelleCodici::Esito::DescrizioneMancante:
         m_ctx.dialogs.message(QStringLiteral("Attenzione, valorizzare i campi"), ui::Buttons::Ok, ui::Icon::Critical);
         break;
@@ -181,6 +203,7 @@ void F_ArchivioCodici::Ins_Click()
         Aggiorna_Click();
         Codice->setFocus(Qt::OtherFocusReason);
         break;
+    case TabelleCodici::Esito::AltraPostazione: // answered by the question above
     case TabelleCodici::Esito::NonEseguito:
         break; // the routine has told what was not done
     }

@@ -160,7 +160,8 @@ void F_ConfigurazioneSpiaggia::Aggiorna_Click()
     for (int r = 0; r < Griglia->rows(); ++r)
         for (int c = 0; c < Griglia->cols(); ++c)
             Griglia->setTextMatrix(r, c, QString());
-    const StrutturaSpiaggia::EsitoCarica esito = m_struttura.Carica(strato(), Griglia->rows(), Griglia->cols());
+    StrutturaSpiaggia::EsitoCarica esito = m_struttura.Carica(strato(), Griglia->rows(), Griglia->cols());
+    m_letta = std::move(esito.letta);
     for (const CellaSpiaggia &cella : esito.celle) {
         Griglia->setTextMatrix(cella.y, cella.x, cella.numero);
         if (cella.colore)

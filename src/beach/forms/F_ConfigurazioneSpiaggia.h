@@ -109,6 +109,7 @@ private:
     MappaContext &m_ctx;
     shared::Lookups m_lookups;
     StrutturaSpiaggia m_struttura;
+    shared::RigheCaricate m_letta; // the layout as the grid was filled from it
     rooms::TastiCampi *m_tasti = nullptr;
     int m_colorePennello = NessunPennello;
     int m_ancoraRiga = 0;

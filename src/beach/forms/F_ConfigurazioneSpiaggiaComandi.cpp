@@ -5,6 +5,7 @@
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -49,14 +50,21 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
     ProgressBar->setValue(0);
     ProgressBar->show();
     Griglia->hide();
-    const StrutturaSpiaggia::EsitoRegistra esito = m_struttura.Registra(
-        strato(), dimensioni->first, dimensioni->second, celle,
-        [this](int riga) {
-            ProgressBar->setValue(riga);
-            ProgressBar->repaint();
+    StrutturaSpiaggia::EsitoRegistra esito;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, m_letta, [&](const shared::RigheCaricate &letta) {
+            esito = m_struttura.Registra(strato(), dimensioni->first, dimensioni->second, celle, letta, [this](int riga) {
+                ProgressBar->setValue(riga);
+                ProgressBar->repaint();
+            });
+            return esito.scontro;
         });
     Griglia->show();
     ProgressBar->hide();
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        Aggiorna_Click();
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
+        return;
 
     // A refused save leaves the grid as painted, for the operator to mend.
     for (const QString &messaggio : esito.ripetuti)

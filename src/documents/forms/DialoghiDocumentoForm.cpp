@@ -1,6 +1,7 @@
 #include "documents/forms/DialoghiDocumentoForm.h"
 
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 
 #include "ui/Dialogs.h"
 
@@ -30,6 +31,13 @@ void DialoghiDocumentoForm::occupato()
 bool DialoghiDocumentoForm::domanda(const QString &testo, Icona icona)
 {
     return m_dialogs.message(testo, vm::ui::Buttons::YesNo, shared::AvvisiForm::icon(icona)) == vm::ui::Answer::Yes;
+}
+
+bool DialoghiDocumentoForm::sovrascrivere(const shared::AltraPostazione::Conflitto &conflitto, bool &ricaricare)
+{
+    const shared::RispostaAltraPostazione risposta = shared::ChiediAltraPostazione(m_dialogs, conflitto);
+    ricaricare = risposta == shared::RispostaAltraPostazione::Ricarica;
+    return risposta == shared::RispostaAltraPostazione::Sovrascrivi;
 }
 
 void DialoghiDocumentoForm::notifica(const QString &testo)

@@ -23,6 +23,7 @@ public:
     void occupato() override;
     bool domanda(const QString &testo, Icona icona) override;
     void notifica(const QString &testo) override;
+    bool sovrascrivere(const shared::AltraPostazione::Conflitto &conflitto, bool &ricaricare) override;
 
 private:
     vm::ui::Dialogs &m_dialogs;

@@ -8,6 +8,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/TaxChecks.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
@@ -67,7 +68,7 @@ void F_TourOperator::Form_Unload(bool &cancel)
 void F_TourOperator::Aggiorna_Click()
 {
     QList<QStringList> righe;
-    for (const TourOperator &t : ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Elenco())
+    for (const TourOperator &t : ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Elenco(&m_lettura))
         righe << QStringList{QString::number(t.indice), t.Codice, t.RagSociale, t.Indirizzo, t.Cap, t.Citta, t.Provincia,
                              t.Piva, t.CodiceFiscale, t.Telefono, t.Fax, t.Web, t.Email, t.Note};
     GrigliaElenco::riempi(RigheArt, QStringList(14, QString()), righe);
@@ -103,6 +104,7 @@ void F_TourOperator::PulisciCampi()
     for (QLineEdit *box : caselle(*this))
         box->clear();
     Note->clear();
+    m_caricata = {};
 }
 
 void F_TourOperator::PulisciGriglia()
@@ -120,10 +122,33 @@ void F_TourOperator::Nuovo_Click()
 void F_TourOperator::Registra_Click()
 {
     using E = ArchivioTourOperator::Esito;
-    const E esito = ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Registra(boxes(), [this] {
-        return m_ctx.dialogs.message(QString::fromUtf8(ArchivioTourOperator::DomandaAggiornamento), ui::Buttons::YesNo,
-                                     ui::Icon::Question) == ui::Answer::Yes;
-    });
+    const TourOperator t = boxes();
+    E esito = E::NonEseguito;
+    bool confermato = false; // asked once, even when the save runs again after the question below
+    const auto conferma = [&] {
+        confermato = confermato
+                     || m_ctx.dialogs.message(QString::fromUtf8(ArchivioTourOperator::DomandaAggiornamento), ui::Buttons::YesNo,
+                                              ui::Icon::Question) == ui::Answer::Yes;
+        return confermato;
+    };
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, m_caricata, [&](const shared::RigheCaricate &letta) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            esito = ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Registra(t, conferma, letta, &scontro);
+            return scontro;
+        });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The row as stored now, picked again from the list; gone, the boxes are emptied.
+        PulisciCampi();
+        Aggiorna_Click();
+        for (int r = RigheArt->fixedRows(); r < RigheArt->rows(); ++r)
+            if (RegistroAnagrafiche::indiceDaTesto(RigheArt->textMatrix(r, 0)) == t.indice) {
+                RigheArt->setRow(r);
+                RigheArt_Click();
+            }
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
+        return;
     switch (esito) {
     case E::CodiceMancante:
     case E::CodiceInUso:
@@ -172,6 +197,7 @@ void F_TourOperator::RigheArt_Click()
     for (int i = 0; i < tutte.size(); ++i)
         tutte[i]->setText(RigheArt->textMatrix(corrente, i + 1));
     Note->setPlainText(RigheArt->textMatrix(corrente, 13));
+    m_caricata = m_lettura.riga(RegistroAnagrafiche::indiceDaTesto(Indice->text()));
 }
 
 void F_TourOperator::RigheArt_KeyPress(int tasto)

@@ -67,6 +67,8 @@ private:
 
     GuestsContext &m_ctx;
     vm::db::Database m_db;
+    shared::RigheCaricate m_lettura;  // the rows listed, as the list read them
+    shared::RigheCaricate m_caricata; // the row in the boxes, as the list read it; nothing for a new one
 };
 
 } // namespace vm::guests

@@ -8,6 +8,8 @@
 
 #include "shared/forms/MessaggioBox.h"
 
+#include "support/CasiAltraPostazione.h"
+
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
@@ -268,5 +270,38 @@ TEST_F(F_ArchivioCodiciTest, TitleCasingWithoutACodesArchiveSaysSo)
     dialogs.expectMessage(QStringLiteral("l'archivio dei codici non si può aprire")).icon(Icon::Critical);
     ComandiCodici::TrasformaInMaiuscole(ctx, {});
 }
+
+// A town picked from the list and changed, while another workstation changed or deleted it: the
+// save asks first; No writes nothing.
+class F_ArchivioCodiciAltraPostazione : public F_ArchivioCodiciTest, public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(F_ArchivioCodiciAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    F_ArchivioCodici &f = apri();
+    vm::test::attiva(f);
+    clicca(f.RigheArt, 3, 2);
+    ASSERT_EQ(f.Descrizione->text(), QStringLiteral("ROMA"));
+    vm::test::digitaSopra(f.Descrizione, QStringLiteral("ROMA NUOVA"));
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        altra.execute(caso.altrove == vm::test::Altrove::Modifica
+                          ? QStringLiteral("UPDATE TabellaCodiciComuni SET Comune = 'ROMA ALTROVE' WHERE Codice = 'ABC'")
+                          : QStringLiteral("DELETE FROM TabellaCodiciComuni WHERE Codice = 'ABC'"));
+    }
+    vm::test::attendiDomanda(dialogs, QStringLiteral("il comune ROMA"), false, caso);
+    f.Ins->setFocus();
+    QTest::keyClick(f.Ins, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+
+    const QStringList roma = tabella(archivio.db, "SELECT Comune FROM TabellaCodiciComuni WHERE Codice = 'ABC'");
+    vm::test::controllaEsito(caso, roma, f.Descrizione,
+                             {{"ROMA NUOVA"}, caso.altrove == vm::test::Altrove::Modifica ? QStringList{"ROMA ALTROVE"} : QStringList{},
+                              QStringLiteral("ROMA ALTROVE"), QStringLiteral("ROMA NUOVA")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, F_ArchivioCodiciAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
 } // namespace

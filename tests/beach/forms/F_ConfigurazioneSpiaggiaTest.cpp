@@ -2,6 +2,7 @@
 
 #include "beach/forms/F_ConfigurazioneSpiaggia.h"
 
+#include "support/CasiAltraPostazione.h"
 #include "support/TestPictures.h"
 
 #include "ui/Colours.h"
@@ -324,6 +325,61 @@ TEST_F(F_ConfigurazioneSpiaggiaTest, MenuApreICataloghiPerNome)
     EXPECT_EQ(formAperti, (QStringList{"F_SettoriSpiaggia", "F_TipologiaArticoliSpiaggia", "F_TipologiaAttrezzatureSpiaggia",
                                        "F_TipologiaPacchettiSpiaggia"}));
 }
+
+// Another workstation changed or deleted a place of the layout between the editor's load and its
+// save: the save asks first; No writes nothing.
+class F_ConfigurazioneSpiaggiaAltraPostazione : public F_ConfigurazioneSpiaggiaTest,
+                                                public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(F_ConfigurazioneSpiaggiaAltraPostazione, IlSalvataggioChiedePrimaDiSovrascrivere)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    spiaggia.posto(QStringLiteral("01"), QStringLiteral("7"), 5, 5, Ombrellone);
+    const std::int32_t otto = spiaggia.posto(QStringLiteral("01"), QStringLiteral("8"), 6, 5, Ombrellone);
+    auto &f = apri();
+    vm::test::attiva(f);
+    pennello(f, QStringLiteral("Ombrellone"));
+    posto(f, 0, 2, QStringLiteral("5"));
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        if (caso.altrove == vm::test::Altrove::Modifica)
+            altra.execute(QStringLiteral("UPDATE TabellaStrutturaSpiaggia SET Numero = '9' WHERE Indice = ?"), {otto});
+        else
+            altra.execute(QStringLiteral("DELETE FROM TabellaStrutturaSpiaggia WHERE Indice = ?"), {otto});
+    }
+    const QStringList altrove = spiaggia.struttura();
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione della spiaggia?")).answer(Answer::Yes);
+    // A place deleted is a change of the layout, which stays.
+    vm::test::attendiDomanda(dialogs, QStringLiteral("la struttura della spiaggia"), true,
+                             {caso.nome, vm::test::Altrove::Modifica, caso.risposta});
+    f.Registra->setFocus();
+    QTest::keyClick(f.Registra, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+
+    const auto numeri = [this] {
+        return archivio.righe(QStringLiteral("SELECT X, Y, Numero FROM TabellaStrutturaSpiaggia WHERE Numero <> '' ORDER BY Y, X"));
+    };
+    switch (caso.risposta) {
+    case vm::test::Risposta::Si: // the layer as drawn
+        EXPECT_EQ(numeri(), (QStringList{"2|0|5", "5|5|7", "6|5|8"}));
+        EXPECT_EQ(notice(), "Operazione Effettuata!");
+        break;
+    case vm::test::Risposta::NoRicarica: // the layout as stored
+        EXPECT_EQ(spiaggia.struttura(), altrove);
+        EXPECT_EQ(f.Griglia->textMatrix(0, 2), QString());
+        EXPECT_EQ(f.Griglia->textMatrix(5, 6), caso.altrove == vm::test::Altrove::Modifica ? QStringLiteral("9") : QString());
+        break;
+    case vm::test::Risposta::NoResta: // the grid as drawn, nothing written
+        EXPECT_EQ(spiaggia.struttura(), altrove);
+        EXPECT_EQ(f.Griglia->textMatrix(0, 2), QStringLiteral("5"));
+        EXPECT_EQ(f.Griglia->textMatrix(5, 6), QStringLiteral("8"));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, F_ConfigurazioneSpiaggiaAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "shared/forms/MessaggioBox.h"
 #include "ui/FlexGrid.h"
 
+#include "support/CasiAltraPostazione.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -104,5 +106,44 @@ TEST_F(F_TourOperatorTest, VatAndTaxCodeAreTestedWhileTyped)
     QTest::keyClick(f.CodiceFiscale, Qt::Key_Backspace);
     EXPECT_TRUE(f.CodiceFiscale->styleSheet().isEmpty());
 }
+
+// A tour operator picked from the list and changed, while another workstation changed or deleted
+// it: the save asks first; No writes nothing.
+class F_TourOperatorAltraPostazione : public F_TourOperatorTest, public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+protected:
+    QStringList ragioniSociali() const
+    {
+        QStringList nomi;
+        for (vm::db::Recordset rs = archivio.db.openRecordset(QStringLiteral("SELECT RagSociale FROM TabellaTourOperator")); !rs.eof();
+             rs.moveNext())
+            nomi << rs.value(0).toString();
+        return nomi;
+    }
+};
+
+TEST_P(F_TourOperatorAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    const std::int32_t indice =
+        archivio.add("TabellaTourOperator", {{"Codice", QStringLiteral("ALP")}, {"RagSociale", QStringLiteral("Prima")}});
+    F_TourOperator &f = apri();
+    vm::test::attiva(f);
+    f.RigheArt->setRow(1);
+    f.RigheArt_Click();
+    vm::test::digitaSopra(f.RagSociale, QStringLiteral("Nuova"));
+    vm::test::scriveAltrove(caso, {archivio.stato.programma.PercorsoArchivio, QStringLiteral("TabellaTourOperator"), indice,
+                                   QStringLiteral("RagSociale"), QStringLiteral("Altrove")},
+                            dialogs, QString::fromUtf8(ArchivioTourOperator::DomandaAggiornamento),
+                            QStringLiteral("il tour operator Prima"), false);
+    f.Registra->setFocus();
+    QTest::keyClick(f.Registra, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    vm::test::controllaEsito(caso, ragioniSociali(), f.RagSociale,
+                             {{"Nuova"}, caso.altrove == vm::test::Altrove::Modifica ? QStringList{"Altrove"} : QStringList{},
+                              QStringLiteral("Altrove"), QStringLiteral("Nuova")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, F_TourOperatorAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
 } // namespace
