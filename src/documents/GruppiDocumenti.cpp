@@ -1,9 +1,11 @@
 #include "documents/GruppiDocumenti.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RigaDiElenco.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
+#include "db/TextRules.h"
 
 namespace vm::documents {
 
@@ -14,10 +16,20 @@ bool pieno(const QString &tipo)
     return !tipo.trimmed().isEmpty();
 }
 
+// Added through the table, so that the row gets its number as every row of the archive does.
 void aggiungi(const vm::db::Database &db, const QString &gruppo, int slot, const QString &tipo)
 {
-    db.execute(QStringLiteral("INSERT INTO TabellaDocumenti (TipoDoc, IndiceGruppo, Gruppo) VALUES (?, ?, ?)"),
-               {tipo, slot, gruppo});
+    vm::db::Recordset rs = db.openTable(QStringLiteral("TabellaDocumenti"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("TipoDoc"), tipo);
+    rs.setValue(QStringLiteral("IndiceGruppo"), slot);
+    rs.setValue(QStringLiteral("Gruppo"), gruppo);
+    rs.update();
+}
+
+shared::RigheCaricate::Selezione righeDelGruppo(const QString &gruppo)
+{
+    return {QStringLiteral("TabellaDocumenti"), QStringLiteral("Gruppo = ?"), {gruppo}};
 }
 
 } // namespace
@@ -33,7 +45,7 @@ QStringList GruppiDocumenti::NomiGruppi() const
                                 QStringLiteral("SELECT Gruppo FROM TabellaDocumenti WHERE Gruppo IS NOT NULL GROUP BY Gruppo ORDER BY Gruppo"));
 }
 
-GruppiDocumenti::Slot GruppiDocumenti::TipiDelGruppo(const QString &gruppo) const
+GruppiDocumenti::Slot GruppiDocumenti::TipiDelGruppo(const QString &gruppo, shared::RigheCaricate *lettura) const
 {
     Slot slot;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -41,6 +53,9 @@ GruppiDocumenti::Slot GruppiDocumenti::TipiDelGruppo(const QString &gruppo) cons
         return slot;
     m_errori.step([&] {
         slot = {};
+        const vm::db::ReadSnapshot istantanea(*db);
+        if (lettura)
+            *lettura = shared::RigheCaricate::leggi(*db, righeDelGruppo(gruppo));
         for (vm::db::Recordset rs = db->openRecordset(
                  QStringLiteral("SELECT IndiceGruppo, TipoDoc FROM TabellaDocumenti WHERE Gruppo = ? ORDER BY Indice"), {gruppo});
              !rs.eof(); rs.moveNext()) {
@@ -90,7 +105,9 @@ QList<int> GruppiDocumenti::SlotInConflitto(const QString &gruppo, const Slot &s
     return inConflitto;
 }
 
-GruppiDocumenti::Registrazione GruppiDocumenti::RegistraGruppo(const QString &gruppo, const Slot &slot)
+GruppiDocumenti::Registrazione GruppiDocumenti::RegistraGruppo(const QString &gruppo, const Slot &slot,
+                                                               const shared::RigheCaricate &confronto,
+                                                               const shared::RigheCaricate &lette)
 {
     Registrazione esito;
     for (int i = 0; i < NumeroSlot; ++i) {
@@ -104,16 +121,39 @@ GruppiDocumenti::Registrazione GruppiDocumenti::RegistraGruppo(const QString &gr
                                             // Checked again inside the write: another workstation may
                                             // have registered the type meanwhile.
                                             esito.conflitti = conflitti(db, gruppo, slot);
+                                            esito.scontro.reset();
                                             if (!esito.conflitti.isEmpty())
                                                 return;
-                                            db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = ?"), {gruppo});
-                                            for (int i = 0; i < NumeroSlot; ++i) {
-                                                if (pieno(slot[std::size_t(i)]))
-                                                    aggiungi(db, gruppo, i, slot[std::size_t(i)]);
-                                            }
+                                            scriviGruppo(db, gruppo, slot, confronto, lette, esito);
                                         });
-    esito.scritta = scritto && esito.conflitti.isEmpty();
+    esito.scritta = scritto && esito.conflitti.isEmpty() && !esito.scontro;
     return esito;
+}
+
+void GruppiDocumenti::scriviGruppo(const vm::db::Database &db, const QString &gruppo, const Slot &slot,
+                                   const shared::RigheCaricate &confronto, const shared::RigheCaricate &lette,
+                                   Registrazione &esito)
+{
+    const bool letto = lette.letta() && vm::db::TextRules::compare(lette.selezione().parametri.front().toString(), gruppo) == 0;
+    if (!letto) {
+        db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = ?"), {gruppo});
+    } else {
+        esito.scontro = shared::RigaDiElenco::confrontaInsieme(confronto, confronto.rileggi(db),
+                                                               {QStringLiteral("il gruppo ") + gruppo, false});
+        if (esito.scontro)
+            return;
+        for (const std::int64_t indice : lette.chiavi())
+            db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Indice = ?"), {indice});
+    }
+    // The rows written are what the form now holds: rows of the group it does not show (added
+    // elsewhere and kept after the question) stay out of the next comparison and deletion.
+    const std::int64_t ultima = db.scalar(QStringLiteral("SELECT MAX(Indice) FROM TabellaDocumenti")).toLong();
+    for (int i = 0; i < NumeroSlot; ++i) {
+        if (pieno(slot[std::size_t(i)]))
+            aggiungi(db, gruppo, i, slot[std::size_t(i)]);
+    }
+    esito.lette = shared::RigheCaricate::leggi(db, {QStringLiteral("TabellaDocumenti"), QStringLiteral("Gruppo = ? AND Indice > ?"),
+                                                    {gruppo, ultima}});
 }
 
 bool GruppiDocumenti::CancellaGruppo(const QString &gruppo)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace vm::db {
 class Database;
@@ -36,8 +40,9 @@ public:
 
     // The names of the groups, ascending.
     QStringList NomiGruppi() const;
-    // The types of a group in their slots; slots without a row are empty.
-    Slot TipiDelGruppo(const QString &gruppo) const;
+    // The types of a group in their slots; slots without a row are empty. `lettura`, when given,
+    // takes the group's rows whole, as read at the same moment, for the save to compare.
+    Slot TipiDelGruppo(const QString &gruppo, shared::RigheCaricate *lettura = nullptr) const;
     // What the slots offer: "Fattura", "Ricevuta Fiscale", then every other type the documents
     // carry, ascending.
     QStringList TipiProposti() const;
@@ -48,10 +53,17 @@ public:
         bool scritta = false;
         QList<int> conflitti; // refused: these slots' types stand in another group
         QList<int> troppoLunghi; // refused: these slots' types are longer than a document's type
+        std::optional<shared::AltraPostazione::Scontro> scontro; // nothing written: see below
+        shared::RigheCaricate lette; // the rows written, for the next save to compare
     };
     // Replaces the group's rows with one row per filled slot, the clash check repeated inside the
-    // write. Slots holding only blanks are skipped.
-    Registrazione RegistraGruppo(const QString &gruppo, const Slot &slot);
+    // write. Slots holding only blanks are skipped. A group the form read (`lette`, the rows as
+    // read) is compared whole with `confronto` (the same, or as stored when the operator was
+    // asked): a row changed, deleted or added since by another workstation writes nothing and
+    // answers the clash; only the rows read are replaced, those added since stay. A group not read
+    // is replaced whole.
+    Registrazione RegistraGruppo(const QString &gruppo, const Slot &slot, const shared::RigheCaricate &confronto = {},
+                                 const shared::RigheCaricate &lette = {});
     // Deletes the group's rows (there may be none). False when the write failed.
     bool CancellaGruppo(const QString &gruppo);
     // Replaces every group, of every company, with "Fatturazione": "Fattura" and
@@ -68,6 +80,9 @@ public:
 
 private:
     QList<int> conflitti(const vm::db::Database &db, const QString &gruppo, const Slot &slot) const;
+    // Inside the registration: the rows written (in `esito.lette`), or the clash in `esito`.
+    static void scriviGruppo(const vm::db::Database &db, const QString &gruppo, const Slot &slot,
+                             const shared::RigheCaricate &confronto, const shared::RigheCaricate &lette, Registrazione &esito);
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

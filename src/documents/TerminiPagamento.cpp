@@ -7,6 +7,7 @@
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
+#include "db/TextRules.h"
 
 #include <cmath>
 
@@ -65,13 +66,19 @@ std::optional<TerminePagamento> TerminiPagamento::leggi(const vm::db::Database &
     return t;
 }
 
-std::optional<TerminePagamento> TerminiPagamento::Leggi(const QString &descrizione) const
+std::optional<TerminePagamento> TerminiPagamento::Leggi(const QString &descrizione, shared::RigheCaricate *lettura) const
 {
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return std::nullopt;
     std::optional<TerminePagamento> t;
-    m_errori.step([&] { t = leggi(*db, descrizione); });
+    m_errori.step([&] {
+        const vm::db::ReadSnapshot istantanea(*db);
+        if (lettura)
+            *lettura = shared::RigheCaricate::leggi(
+                *db, {QStringLiteral("TabellaPagamenti"), QStringLiteral("DescrizionePagamento = ?"), {descrizione}, QString()});
+        t = leggi(*db, descrizione);
+    });
     return t;
 }
 
@@ -118,10 +125,20 @@ std::int32_t TerminiPagamento::ParteIntera(const QString &testo)
     return std::int32_t(parte);
 }
 
-bool TerminiPagamento::Registra(const Voci &voci)
+bool TerminiPagamento::Registra(const Voci &voci, const shared::RigheCaricate &caricata,
+                                std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
+    // Compared only when the description saved is the one read: another description is another term.
+    const QString letta = caricata.valore(1, QStringLiteral("DescrizionePagamento")).toString();
+    const bool stessa = !caricata.vuota() && vm::db::TextRules::compare(letta, voci.DescrizionePagamento) == 0;
+    const shared::AltraPostazione::Record record{QStringLiteral("il pagamento ") + letta, false};
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il pagamento non è stato registrato."),
                           [&](const vm::db::Database &db) {
+                              if (scontro) {
+                                  *scontro = stessa ? shared::AltraPostazione::scontroRiga(db, caricata, record) : std::nullopt;
+                                  if (*scontro)
+                                      return;
+                              }
                               vm::db::Recordset rs = termine(db, voci.DescrizionePagamento);
                               if (rs.eof()) {
                                   rs = db.openTable(QStringLiteral("TabellaPagamenti"));

@@ -2,6 +2,9 @@
 
 #include "documents/TerminePagamento.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +48,9 @@ public:
 
     // Every description, in the order the table gives them; empty when the table cannot be read.
     QStringList Descrizioni() const;
-    // The term of that description; nullopt when there is none or it cannot be read.
-    std::optional<TerminePagamento> Leggi(const QString &descrizione) const;
+    // The term of that description; nullopt when there is none or it cannot be read. `lettura`,
+    // when given, takes the row whole, as read at the same moment, for the save to compare.
+    std::optional<TerminePagamento> Leggi(const QString &descrizione, shared::RigheCaricate *lettura = nullptr) const;
     static std::optional<TerminePagamento> leggi(const vm::db::Database &db, const QString &descrizione);
 
     static constexpr int MassimoRate = 999;
@@ -56,8 +60,11 @@ public:
     static QString ControlloCampi(const Voci &voci);
     // Adds the term, or rewrites every field but the stored description of the term with that
     // description. Counts are stored as the whole part, toward minus infinity, of the number typed
-    // (an empty entry is 0). False when nothing was written.
-    bool Registra(const Voci &voci);
+    // (an empty entry is 0). False when nothing was written. When the term saved is the one of
+    // `caricata` (the row as the form read it) and it stands changed or deleted by another
+    // workstation, nothing is written and the clash comes back in `scontro`.
+    bool Registra(const Voci &voci, const shared::RigheCaricate &caricata = {},
+                  std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     Cancellazione Cancella(const QString &descrizione);
 
     // The whole part of a typed count, toward minus infinity: "2,9" gives 2, "-2,5" gives -3, ""

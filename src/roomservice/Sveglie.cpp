@@ -1,6 +1,7 @@
 #include "roomservice/Sveglie.h"
 
 #include "shared/Conversioni.h"
+#include "shared/RigaDiElenco.h"
 
 #include "db/Database.h"
 
@@ -45,17 +46,23 @@ QString Sveglie::testoOra(const vm::DateTime &ora)
     return QStringLiteral("%1.%2").arg(ora.hour(), 2, 10, QLatin1Char('0')).arg(ora.minute(), 2, 10, QLatin1Char('0'));
 }
 
-QList<QStringList> Sveglie::righe(const vm::db::Database &archivio, const std::optional<vm::DateTime> &giorno)
+QList<QStringList> Sveglie::righe(const vm::db::Database &archivio, const std::optional<vm::DateTime> &giorno,
+                                 shared::RigheCaricate *lettura)
 {
-    QString sql = QStringLiteral("SELECT Indice, NumeroCamera, Dal, Al, Ora, Note FROM TabellaSveglie WHERE Indice > 0");
+    QString condizione = QStringLiteral("Indice > 0");
     vm::db::Params params;
     if (giorno) {
-        sql += QStringLiteral(" AND Dal <= ? AND Al >= ?");
+        condizione += QStringLiteral(" AND Dal <= ? AND Al >= ?");
         params = {giorno->dateOnly(), giorno->dateOnly()};
     }
-    sql += QStringLiteral(" ORDER BY Dal, Ora, Indice");
     QList<QStringList> elenco;
-    vm::db::Recordset rs = archivio.openRecordset(sql, params);
+    const vm::db::ReadSnapshot istantanea(archivio);
+    if (lettura)
+        *lettura = shared::RigheCaricate::leggi(archivio, {QStringLiteral("TabellaSveglie"), condizione, params});
+    vm::db::Recordset rs = archivio.openRecordset(
+        QStringLiteral("SELECT Indice, NumeroCamera, Dal, Al, Ora, Note FROM TabellaSveglie WHERE ") + condizione
+            + QStringLiteral(" ORDER BY Dal, Ora, Indice"),
+        params);
     for (; !rs.eof(); rs.moveNext()) {
         const auto giornoTesto = [&](int c) { return rs.value(c).isNull() ? QString() : rs.value(c).toDate().toDateText(); };
         elenco.append({rs.value(0).toString(), rs.value(1).toString(), giornoTesto(2), giornoTesto(3),
@@ -69,19 +76,21 @@ bool Sveglie::esiste(const vm::db::Database &archivio, std::int32_t indice)
     return archivio.scalar(QStringLiteral("SELECT count(*) FROM TabellaSveglie WHERE Indice = ?"), {indice}).toLong() > 0;
 }
 
-void Sveglie::registra(const vm::db::Database &archivio, const Sveglia &sveglia)
+std::optional<shared::AltraPostazione::Scontro> Sveglie::registra(const vm::db::Database &archivio, const Sveglia &sveglia,
+                                                                  const shared::RigheCaricate &lettura)
 {
-    vm::db::Recordset rs = archivio.openRecordset(QStringLiteral("SELECT * FROM TabellaSveglie WHERE Indice = ?"), {sveglia.indice});
-    if (rs.eof())
-        rs.addNew();
-    else
-        rs.edit();
-    rs.setValue(QStringLiteral("NumeroCamera"), sveglia.numeroCamera);
-    rs.setValue(QStringLiteral("Dal"), sveglia.dal);
-    rs.setValue(QStringLiteral("Al"), sveglia.al);
-    rs.setValue(QStringLiteral("Ora"), sveglia.ora);
-    rs.setValue(QStringLiteral("Note"), sveglia.note);
-    rs.update();
+    // Named as the list showed it.
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("la sveglia della camera ") + lettura.valore(sveglia.indice, QStringLiteral("NumeroCamera")).toString(), true};
+    return shared::RigaDiElenco::scrivi(archivio, lettura, {QStringLiteral("TabellaSveglie"), sveglia.indice, record, {},
+                                                            [&](vm::db::Recordset &rs) {
+                                                                rs.setValue(QStringLiteral("NumeroCamera"), sveglia.numeroCamera);
+                                                                rs.setValue(QStringLiteral("Dal"), sveglia.dal);
+                                                                rs.setValue(QStringLiteral("Al"), sveglia.al);
+                                                                rs.setValue(QStringLiteral("Ora"), sveglia.ora);
+                                                                rs.setValue(QStringLiteral("Note"), sveglia.note);
+                                                            }})
+        .scontro;
 }
 
 void Sveglie::cancella(const vm::db::Database &archivio, std::int32_t indice)

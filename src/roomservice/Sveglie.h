@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include "db/DateTime.h"
 
 #include <QList>
@@ -61,11 +64,16 @@ public:
     static Voce pulita(Voce voce);
 
     // The calls due on `giorno`, or every call; by first day, then by time. The cells of each
-    // row by Colonna. Throws the archive's errors, as the writes below do.
-    static QList<QStringList> righe(const vm::db::Database &archivio, const std::optional<vm::DateTime> &giorno);
+    // row by Colonna. Throws the archive's errors, as the writes below do. `lettura`, when given,
+    // takes the rows whole, as read at the same moment, for the save to compare.
+    static QList<QStringList> righe(const vm::db::Database &archivio, const std::optional<vm::DateTime> &giorno,
+                                    shared::RigheCaricate *lettura = nullptr);
     static bool esiste(const vm::db::Database &archivio, std::int32_t indice);
-    // Rewrites the row of the call's key when it is there, else adds the call as a new row.
-    static void registra(const vm::db::Database &archivio, const Sveglia &sveglia);
+    // Rewrites the row of the call's key when it is there, else adds the call as a new row. A row
+    // of `lettura` (the call as the list read it) that another workstation changed or deleted
+    // since is not written: the clash comes back.
+    static std::optional<shared::AltraPostazione::Scontro> registra(const vm::db::Database &archivio, const Sveglia &sveglia,
+                                                                    const shared::RigheCaricate &lettura = {});
     static void cancella(const vm::db::Database &archivio, std::int32_t indice);
 
     static QString testoOra(const vm::DateTime &ora); // "07.30"

@@ -39,7 +39,7 @@ ArchivioUtenti::ArchivioUtenti(const shared::StatoGlobale &stato, shared::Gestor
 {
 }
 
-QList<SchedaUtente> ArchivioUtenti::elenco() const
+QList<SchedaUtente> ArchivioUtenti::elenco(shared::RigheCaricate *lettura) const
 {
     QList<SchedaUtente> utenti;
     const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -47,6 +47,9 @@ QList<SchedaUtente> ArchivioUtenti::elenco() const
         return utenti;
     m_errori.step([&] {
         utenti.clear();
+        const db::ReadSnapshot istantanea(*db);
+        if (lettura)
+            *lettura = shared::RigheCaricate::leggi(*db, {QStringLiteral("TabellaUtenti"), QStringLiteral("Indice > ?"), {0}});
         Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM TabellaUtenti WHERE Indice > ? ORDER BY Indice"), {0});
         for (; !rs.eof(); rs.moveNext())
             utenti << leggi(rs);
@@ -60,7 +63,9 @@ bool ArchivioUtenti::ControllaEsistenzaUtente(const QString &nome, Long indice) 
     return db && m_errori.test([&] { return !db->openRecordset(kOthersNamed, {nome, indice}).eof(); });
 }
 
-ArchivioUtenti::Risultato ArchivioUtenti::registra(const SchedaUtente &scheda, const PasswordInserita &password) const
+ArchivioUtenti::Risultato ArchivioUtenti::registra(const SchedaUtente &scheda, const PasswordInserita &password,
+                                                   const shared::RigheCaricate &caricata,
+                                                   std::optional<shared::AltraPostazione::Scontro> *scontro) const
 {
     Risultato r;
     if (scheda.nome.isEmpty()) {
@@ -93,12 +98,20 @@ ArchivioUtenti::Risultato ArchivioUtenti::registra(const SchedaUtente &scheda, c
 
     bool doppio = false;
     Long indice = 0;
+    std::optional<shared::AltraPostazione::Scontro> altrove;
+    // Named as the list showed it.
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("l'utente ") + caricata.valore(scheda.indice, QStringLiteral("Utente")).toString(), false};
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'utente non è stato registrato."),
         [&](const Database &db) {
+            altrove.reset();
             doppio = !db.openRecordset(kOthersNamed, {scheda.nome, scheda.indice}).eof();
             if (doppio)
                 return; // another workstation has just saved the name
+            altrove = shared::AltraPostazione::scontroRiga(db, caricata, record);
+            if (altrove)
+                return;
             Recordset rs = db.openRecordset(kByKey, {scheda.indice});
             const bool nuovo = rs.eof();
             if (nuovo)
@@ -115,7 +128,11 @@ ArchivioUtenti::Risultato ArchivioUtenti::registra(const SchedaUtente &scheda, c
             indice = Long(rs.value(QStringLiteral("Indice")).toLong());
             rs.update();
         });
-    if (doppio) {
+    if (scritto && altrove) {
+        r.esito = Esito::AltraPostazione;
+        if (scontro)
+            *scontro = std::move(altrove);
+    } else if (doppio) {
         r.esito = Esito::Esistente;
         r.messaggio = messaggio(r.esito);
     } else if (!scritto) {
@@ -146,6 +163,7 @@ QString ArchivioUtenti::messaggio(Esito esito)
     case Esito::Registrato:
     case Esito::PasswordNonValida:
     case Esito::NonRegistrato:
+    case Esito::AltraPostazione:
         break;
     }
     return QString();

@@ -3,8 +3,13 @@
 #include "settings/PasswordInserita.h"
 #include "settings/SchedaUtente.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace vm::shared {
 class GestoreErrori;
@@ -29,6 +34,7 @@ public:
         Esistente,         // "Attenzione, utente già esistente"
         PasswordNonValida, // the password rules' message
         NonRegistrato,     // the archive refused; the error routine has told the operator
+        AltraPostazione,   // changed or deleted elsewhere since the list read it: nothing written
     };
     struct Risultato {
         Esito esito = Esito::NonRegistrato;
@@ -38,13 +44,17 @@ public:
 
     ArchivioUtenti(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
-    // AggiornaUtenti: every row with a key above 0, in key order. Inactive users too.
-    QList<SchedaUtente> elenco() const;
+    // AggiornaUtenti: every row with a key above 0, in key order. Inactive users too. `lettura`,
+    // when given, takes the rows whole, as read at the same moment, for the save to compare.
+    QList<SchedaUtente> elenco(shared::RigheCaricate *lettura = nullptr) const;
     // Whether a row other than `indice` holds the name (compared as the archive compares text).
     bool ControllaEsistenzaUtente(const QString &nome, Long indice) const;
     // Ins_Click without the form: the checks in the designed order, then the row added (key 0, or
-    // a row deleted meanwhile) or changed, in one transaction.
-    Risultato registra(const SchedaUtente &scheda, const PasswordInserita &password) const;
+    // a row deleted meanwhile) or changed, in one transaction. When `caricata` (the row as the
+    // list read it) stands changed or deleted by another workstation, nothing is written:
+    // AltraPostazione, the clash in `scontro`.
+    Risultato registra(const SchedaUtente &scheda, const PasswordInserita &password, const shared::RigheCaricate &caricata = {},
+                       std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr) const;
     // Deletes the row, if it is still there; false when the archive refused.
     bool elimina(Long indice) const;
 

@@ -3,6 +3,7 @@
 #include "settings/MultiAzienda.h"
 
 #include "db/Database.h"
+#include "db/TextRules.h"
 #include "shared/CampiBinari.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -32,6 +33,11 @@ bool eRiservato(QString codice)
     return codice.compare(riservato(), Qt::CaseInsensitive) == 0;
 }
 
+shared::RigheCaricate::Selezione rigaAzienda(std::int64_t indice)
+{
+    return {QStringLiteral("ConfigurazioneMultiAzienda"), QStringLiteral("Indice = ?"), {indice}};
+}
+
 } // namespace
 
 Aziende::Aziende(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
@@ -44,7 +50,7 @@ QStringList Aziende::CaricaCombo() const
                                 {riservato()});
 }
 
-std::optional<SchedaAzienda> Aziende::carica(const QString &codice) const
+std::optional<SchedaAzienda> Aziende::carica(const QString &codice, shared::RigheCaricate *lettura) const
 {
     const std::optional<Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
@@ -52,7 +58,10 @@ std::optional<SchedaAzienda> Aziende::carica(const QString &codice) const
     std::optional<SchedaAzienda> scheda;
     m_errori.step([&] {
         scheda.reset();
+        const db::ReadSnapshot istantanea(*db);
         Recordset rs = db->openRecordset(kSchedaAzienda, {codice});
+        if (lettura)
+            *lettura = shared::RigheCaricate::leggi(*db, rigaAzienda(rs.eof() ? 0 : rs.value(QStringLiteral("Indice")).toLong()));
         if (rs.eof())
             return;
         SchedaAzienda s;
@@ -74,8 +83,14 @@ bool Aziende::esiste(const QString &codice) const
     return db && m_errori.test([&] { return !db->openRecordset(kSchedaAzienda, {codice}).eof(); });
 }
 
-Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento) const
+Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento, const shared::RigheCaricate &caricata,
+                                 std::optional<shared::AltraPostazione::Scontro> *scontro, shared::RigheCaricate *scritta) const
 {
+    std::optional<shared::AltraPostazione::Scontro> altrove;
+    // Named as the form read it.
+    const QString codiceLetto =
+        caricata.valore(caricata.vuota() ? 0 : caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString();
+    const shared::AltraPostazione::Record record{QStringLiteral("l'azienda ") + codiceLetto, true};
     if (eRiservato(scheda.codice))
         return Esito::Riservata;
     Esito esito = Esito::Registrata;
@@ -83,9 +98,18 @@ Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento
         m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'azienda non è stata registrata."),
         [&](const Database &db) {
             esito = Esito::Registrata;
+            altrove.reset();
             Recordset rs = db.openRecordset(kSchedaAzienda, {scheda.codice});
             if (rs.eof() == aggiornamento) {
                 esito = aggiornamento ? Esito::Scomparsa : Esito::ComparsaAltrove;
+                return;
+            }
+            // Compared only when the row written is the one the form read, or, gone, had its code.
+            const bool stessa = rs.eof() ? !caricata.vuota() && db::TextRules::compare(codiceLetto, scheda.codice) == 0
+                                         : caricata.contiene(rs.value(QStringLiteral("Indice")).toLong());
+            altrove = stessa ? shared::AltraPostazione::scontroRiga(db, caricata, record) : std::nullopt;
+            if (altrove) {
+                esito = Esito::AltraPostazione;
                 return;
             }
             if (aggiornamento)
@@ -99,8 +123,13 @@ Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento
             rs.setValue(kLogo, db::Value());
             if (!scheda.fileLogo.isEmpty() && QFileInfo(scheda.fileLogo).isFile())
                 shared::SalvaFileInCampo(rs, kLogo, scheda.fileLogo, QString());
+            const std::int64_t chiave = rs.value(QStringLiteral("Indice")).toLong();
             rs.update();
+            if (scritta)
+                *scritta = shared::RigheCaricate::leggi(db, rigaAzienda(chiave));
         });
+    if (scritto && altrove && scontro)
+        *scontro = std::move(altrove);
     return scritto ? esito : Esito::NonRegistrata;
 }
 
@@ -129,6 +158,7 @@ QString Aziende::messaggio(Esito esito, const QString &codice)
             .arg(codice);
     case Esito::Registrata:
     case Esito::NonRegistrata:
+    case Esito::AltraPostazione:
         break;
     }
     return QString();

@@ -2,6 +2,9 @@
 
 #include "settings/SchedaAzienda.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RigheCaricate.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +31,7 @@ public:
         Scomparsa,    // the company to update was deleted meanwhile: nothing written
         ComparsaAltrove, // the new company was saved meanwhile by another workstation: nothing written
         NonRegistrata,   // the archive refused; the error routine has told the operator
+        AltraPostazione, // the company shown was changed or deleted meanwhile elsewhere: nothing written
     };
 
     Aziende(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
@@ -35,15 +39,19 @@ public:
     // CaricaCombo: every code but the reserved one, active or not, in code order.
     QStringList CaricaCombo() const;
     // The company with this code (its first row); none when there is no such row. The logo is
-    // written to img_temp.bin in the program folder.
-    std::optional<SchedaAzienda> carica(const QString &codice) const;
+    // written to img_temp.bin in the program folder. `lettura`, when given, takes the row whole, as
+    // read at the same moment, for the save to compare.
+    std::optional<SchedaAzienda> carica(const QString &codice, shared::RigheCaricate *lettura = nullptr) const;
     bool esiste(const QString &codice) const;
 
     // Registra after its question: `aggiornamento` tells whether the operator agreed to update an
     // existing company (true) or adds a new one (false). The row is looked up again and written in
     // one transaction; when it has appeared or gone meanwhile, nothing is written. An existing row
-    // takes the code in the case typed.
-    Esito registra(const SchedaAzienda &scheda, bool aggiornamento) const;
+    // takes the code in the case typed. When the row written is the one of `caricata` (as the form
+    // read it) and another workstation changed or deleted it since, nothing is written:
+    // AltraPostazione, the clash in `scontro`. `scritta`, when given, takes the row as written.
+    Esito registra(const SchedaAzienda &scheda, bool aggiornamento, const shared::RigheCaricate &caricata = {},
+                   std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr, shared::RigheCaricate *scritta = nullptr) const;
     // Deletes the company's row (nothing of any other table); false when the archive refused.
     bool elimina(const QString &codice) const;
 

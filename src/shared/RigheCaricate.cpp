@@ -14,14 +14,14 @@ RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &
         sql += QStringLiteral(" WHERE ") + selezione.condizione;
     vm::db::Recordset rs = db.openRecordset(sql, selezione.parametri);
     lette.m_colonne = rs.fieldNames();
-    const int chiave = rs.fieldIndex(selezione.chiave);
+    const int chiave = selezione.chiave.isEmpty() ? -1 : rs.fieldIndex(selezione.chiave);
     const int colonne = rs.fieldCount();
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<vm::db::Value> valori;
         valori.reserve(size_t(colonne));
         for (int c = 0; c < colonne; ++c)
             valori.push_back(rs.value(c));
-        lette.m_righe[rs.value(chiave).toLong()] = std::move(valori);
+        lette.m_righe[chiave < 0 ? 1 : rs.value(chiave).toLong()] = std::move(valori);
     }
     return lette;
 }
@@ -37,6 +37,8 @@ RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
     const auto trovata = m_righe.find(chiave);
     if (trovata == m_righe.end())
         return una;
+    if (m_selezione.chiave.isEmpty())
+        return *this; // one row already
     una.m_selezione = {m_selezione.tabella, m_selezione.chiave + QStringLiteral(" = ?"), {chiave}, m_selezione.chiave};
     una.m_letta = true;
     una.m_colonne = m_colonne;

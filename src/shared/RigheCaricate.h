@@ -25,7 +25,8 @@ class RigheCaricate
 {
 public:
     // The rows of `tabella` that `condizione` picks (an SQL condition, "?" for each of
-    // `parametri`), known by the whole-number column `chiave`. No condition: the whole table.
+    // `parametri`), known by the whole-number column `chiave`. No condition: the whole table. No
+    // `chiave`: a table keyed by a text, the condition picking one row by it, known as key 1.
     struct Selezione {
         QString tabella;
         QString condizione;

@@ -9,6 +9,30 @@
 
 namespace vm::switchboard {
 
+namespace {
+
+const QStringList kColonne{QStringLiteral("AbilitaGestioneCentralinoTelefonico"), QStringLiteral("Centralino"),
+                           QStringLiteral("CostoAScattoCentralino"),           QStringLiteral("CostoAlMinutoCentralino"),
+                           QStringLiteral("SecondiAggiornamentoCentralino"),   QStringLiteral("UtilizzaTabelladiCorrispondenzaCamere")};
+
+// The clash when the six columns of the rows read now differ from `caricata`, the row read is gone,
+// or a row came where none was read; the rest of the row belongs to the settings form.
+std::optional<vm::shared::AltraPostazione::Scontro> scontro(const vm::shared::RigheCaricate &caricata, vm::shared::RigheCaricate ora)
+{
+    using Stato = vm::shared::RigheCaricate::Stato;
+    if (!caricata.letta())
+        return std::nullopt;
+    bool cambiata = caricata.vuota() && !ora.vuota();
+    for (const std::int64_t chiave : caricata.chiavi())
+        cambiata = cambiata || caricata.statoSu(ora, chiave, kColonne) != Stato::Invariata;
+    if (!cambiata)
+        return std::nullopt;
+    const Stato stato = !caricata.vuota() && ora.vuota() ? Stato::Cancellata : Stato::Modificata;
+    return vm::shared::AltraPostazione::Scontro{{{QStringLiteral("la configurazione del centralino"), true}, stato}, std::move(ora)};
+}
+
+} // namespace
+
 bool ImpostazioniCentralino::intervalloValido(const QString &testo)
 {
     return vm::db::TextRules::val(testo) == Secondi;
@@ -32,7 +56,8 @@ shared::RegolaNumero ImpostazioniCentralino::regolaSecondi()
 }
 
 std::optional<ImpostazioniCentralino> ImpostazioniCentralino::carica(const vm::shared::StatoGlobale &stato,
-                                                                     vm::shared::GestoreErrori &errori)
+                                                                     vm::shared::GestoreErrori &errori,
+                                                                     vm::shared::RigheCaricate *lettura)
 {
     const auto db = errori.open(stato.programma.PercorsoArchivio);
     if (!db)
@@ -40,6 +65,9 @@ std::optional<ImpostazioniCentralino> ImpostazioniCentralino::carica(const vm::s
     std::optional<ImpostazioniCentralino> letti;
     errori.step([&] {
         letti.reset();
+        const vm::db::ReadSnapshot istantanea(*db);
+        if (lettura)
+            *lettura = vm::shared::RigheCaricate::leggi(*db, {QStringLiteral("Configurazioni"), QString(), {}});
         const vm::db::Recordset rs = db->openRecordset(
             QStringLiteral("SELECT AbilitaGestioneCentralinoTelefonico, Centralino, CostoAScattoCentralino,"
                            " CostoAlMinutoCentralino, SecondiAggiornamentoCentralino, UtilizzaTabelladiCorrispondenzaCamere"
@@ -63,10 +91,17 @@ std::optional<ImpostazioniCentralino> ImpostazioniCentralino::carica(const vm::s
     return letti;
 }
 
-bool ImpostazioniCentralino::salva(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori) const
+bool ImpostazioniCentralino::salva(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori,
+                                   const vm::shared::RigheCaricate &caricata,
+                                   std::optional<vm::shared::AltraPostazione::Scontro> *scontroAltrove) const
 {
     return errori.write(stato.programma.PercorsoArchivio, QStringLiteral("Le impostazioni del centralino non sono state salvate."),
                         [&](const vm::db::Database &db) {
+                            if (scontroAltrove) {
+                                *scontroAltrove = caricata.letta() ? scontro(caricata, caricata.rileggi(db)) : std::nullopt;
+                                if (*scontroAltrove)
+                                    return;
+                            }
                             vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
                             if (rs.eof())
                                 rs.addNew();

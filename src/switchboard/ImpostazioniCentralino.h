@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
 #include "shared/NumeroDigitato.h"
+#include "shared/RigheCaricate.h"
 
 #include <QString>
 
@@ -37,11 +39,16 @@ struct ImpostazioniCentralino {
     // What the boxes take: the costs are amounts; the interval, in seconds, is 0 or more.
     static shared::RegolaNumero regolaSecondi();
 
-    // The first row of Configurazioni; nothing when there is none or it cannot be read.
-    static std::optional<ImpostazioniCentralino> carica(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori);
+    // The first row of Configurazioni; nothing when there is none or it cannot be read. `lettura`,
+    // when given, takes the table's rows whole, as read at the same moment, for the save to compare.
+    static std::optional<ImpostazioniCentralino> carica(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori,
+                                                        vm::shared::RigheCaricate *lettura = nullptr);
     // Written into the first row, or into a new one when there is none; a cost with no value is
-    // written as 0. False when not stored.
-    bool salva(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori) const;
+    // written as 0. False when not stored. When the six columns stand changed (or the row deleted,
+    // or a row added where there was none) by another workstation since `caricata` (as the form
+    // read them), nothing is written and the clash comes back in `scontro`.
+    bool salva(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori, const vm::shared::RigheCaricate &caricata = {},
+               std::optional<vm::shared::AltraPostazione::Scontro> *scontro = nullptr) const;
 };
 
 } // namespace vm::switchboard

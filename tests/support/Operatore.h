@@ -28,6 +28,17 @@ inline void premiChiudi(QWidget &finestra)
     QCoreApplication::sendEvent(finestra.windowHandle(), &chiudi);
 }
 
+// A click of the left button on the control, then what it set going (a window closed, a timer)
+// run as the event loop runs it.
+inline void premi(QWidget *controllo)
+{
+    QTest::mouseClick(controllo, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 enum class Con { Mouse, Tasti };
 
 inline const char *nome(Con con)

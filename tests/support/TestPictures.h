@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QWidget;
+
 namespace vm::test {
 
 // The pictures tests make for a person to look at (screens, picture sheets) go into one folder of
@@ -17,6 +19,9 @@ public:
     // the running test.
     static void save(const QImage &picture, const QString &fileName);
     static void save(const QPixmap &picture, const QString &fileName);
+    // The window with a question box over its middle, as the operator sees it when the form asks:
+    // the question's icon and text, the buttons "Sì" and "No", and "Annulla" when `annulla`.
+    static void saveWithQuestion(QWidget &window, const QString &text, bool annulla, const QString &fileName);
 };
 
 } // namespace vm::test

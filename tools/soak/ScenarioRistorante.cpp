@@ -179,15 +179,45 @@ void ScenarioRistorante::prima()
         for (int r = 1; r < f->RigheArt->rows(); ++r)
             m_mostratePrima << QString::number(std::lround(vm::db::TextRules::val(f->RigheArt->textMatrix(r, R::CIndice))));
     m_attesa.reset();
+    m_voce.reset();
+    m_promptRegistra = 0;
+    if (const F_PrenotazioniRistorante *f = scheda(); f && f->hasUnsavedChanges())
+        m_voce = voce(*f);
+}
+
+bool ScenarioRistorante::uscitaSalvata(const Passo &passo)
+{
+    return std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
+        return d.testo == QLatin1String("Salvare le modifiche apportate?") && d.risposta == vm::ui::Answer::Yes;
+    });
+}
+
+QString ScenarioRistorante::registrata(const QString &indice) const
+{
+    vm::db::Recordset rs = m_banco->db().openRecordset(
+        QStringLiteral("SELECT Data, RagSociale, Tipo, NroPersone, Prezzo FROM TabellaPrenotazioniRistorante WHERE Indice = ?"),
+        {indice.toInt()});
+    return QStringList{rs.value(0).toDate().toDateText(), rs.value(1).toString(), rs.value(2).toString(),
+                       QString::number(rs.value(3).toDouble()), QString::number(centesimi(rs.value(4).toDouble()))}
+        .join(u'|');
+}
+
+QString ScenarioRistorante::attesa(const Attesa &a)
+{
+    return QStringList{a.data, a.ragSociale, a.tipo, QString::number(shared::ConvertiInNumero(a.nroPersone)),
+                       QString::number(centesimi(shared::ConvertiInNumero(a.prezzo)))}
+        .join(u'|');
 }
 
 void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
 {
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
-    if (successo && passo.rifiutato())
+    // After the entry's own save, a refusal or a No may be that save's, the notice the move's.
+    const bool dueSalvataggi = uscitaSalvata(passo);
+    if (successo && !dueSalvataggi && passo.rifiutato())
         violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto");
     for (const auto &d : passo.domande)
-        if (successo && d.risposta != vm::ui::Answer::Yes && d.pulsanti == vm::ui::Buttons::YesNo
+        if (successo && !dueSalvataggi && d.risposta != vm::ui::Answer::Yes && d.pulsanti == vm::ui::Buttons::YesNo
             && !d.testo.contains(QLatin1String("esistono degli addebiti")))
             violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo No a: ") + d.testo;
     if (altreRighe() != m_altrePrima)
@@ -220,10 +250,22 @@ void ScenarioRistorante::controllaRegistrazione(const Passo &passo, const QMap<Q
     for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
         if (m_prima.value(it.key()) != it.value() && !it.value().startsWith(QLatin1String("1|")))
             cambiate << it.key();
+    // The entry left with "Sì" may have been saved as it was shown (its own booking, or a new one):
+    // a booking stored so is no change of the move's. Its save declined, the move may go on with
+    // the same booking: what else changed is the move's, checked below.
+    if (m_voce && uscitaSalvata(passo)) {
+        const auto salvata = std::find_if(cambiate.cbegin(), cambiate.cend(), [&](const QString &k) {
+            return (m_voce->indice > 0 ? k.toInt() == m_voce->indice : !m_prima.contains(k)) && registrata(k) == attesa(*m_voce);
+        });
+        if (salvata != cambiate.cend())
+            cambiate.removeAt(salvata - cambiate.cbegin());
+    }
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
-    const bool rifiutata = passo.rifiutato() || std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
-                               return d.pulsanti == vm::ui::Buttons::YesNo && d.risposta != vm::ui::Answer::Yes;
-                           });
+    // The move's own save answered from its own prompts when the entry's save came before it.
+    const qsizetype da = uscitaSalvata(passo) ? std::min(m_promptRegistra, passo.domande.size()) : 0;
+    const bool rifiutata = std::any_of(passo.domande.cbegin() + da, passo.domande.cend(), [](const auto &d) {
+        return d.rifiuto() || (d.pulsanti == vm::ui::Buttons::YesNo && d.risposta != vm::ui::Answer::Yes);
+    });
     if (!m_attesa) {
         if (!cambiate.isEmpty() && !successo)
             violazioni << QStringLiteral("prenotazioni cambiate senza un salvataggio: ") + cambiate.join(u',');
@@ -241,18 +283,8 @@ void ScenarioRistorante::controllaRegistrazione(const Passo &passo, const QMap<Q
     const QString k = cambiate.first();
     if (m_attesa->indice > 0 && m_prima.contains(QString::number(m_attesa->indice)) && k.toInt() != m_attesa->indice)
         violazioni << QStringLiteral("il salvataggio della prenotazione %1 ha cambiato la %2").arg(m_attesa->indice).arg(k);
-    vm::db::Recordset rs = m_banco->db().openRecordset(
-        QStringLiteral("SELECT Data, RagSociale, Tipo, NroPersone, Prezzo FROM TabellaPrenotazioniRistorante WHERE Indice = ?"),
-        {k.toInt()});
-    const QString registrata = QStringList{rs.value(0).toDate().toDateText(), rs.value(1).toString(), rs.value(2).toString(),
-                                           QString::number(rs.value(3).toDouble()), QString::number(centesimi(rs.value(4).toDouble()))}
-                                   .join(u'|');
-    const QString attesa = QStringList{m_attesa->data, m_attesa->ragSociale, m_attesa->tipo,
-                                       QString::number(shared::ConvertiInNumero(m_attesa->nroPersone)),
-                                       QString::number(centesimi(shared::ConvertiInNumero(m_attesa->prezzo)))}
-                               .join(u'|');
-    if (registrata != attesa)
-        violazioni << QStringLiteral("prenotazione %1: scritta [%2], registrata [%3]").arg(k, attesa, registrata);
+    if (registrata(k) != attesa(*m_attesa))
+        violazioni << QStringLiteral("prenotazione %1: scritta [%2], registrata [%3]").arg(k, attesa(*m_attesa), registrata(k));
     // A customer chosen from the list is stored with the registry's own name and code.
     if (!m_attesa->scelto.isEmpty()) {
         const QStringList cliente = m_banco->righe(

@@ -32,7 +32,9 @@ namespace vm::soak {
 // disappeared only with that
 // notice, and "Elimina Visualizzati" took exactly the rows the list showed; a save stored what was
 // typed, and a refused or declined one changed no booking; the list shows the stored rows, and the
-// entry's "charged" mark is the stored one.
+// entry's "charged" mark is the stored one. A move that leaves the entry with changes is asked
+// about it first: "Sì" may save the booking the entry showed before the move, as it was shown;
+// the refusals and notices of such a move may belong to either save.
 class ScenarioRistorante : public ScenarioModulo<restaurant::RestaurantContext>
 {
 public:
@@ -59,6 +61,12 @@ private:
     };
 
     restaurant::F_PrenotazioniRistorante *scheda() const;
+    static Attesa voce(const restaurant::F_PrenotazioniRistorante &f);
+    // A booking as stored and as it was typed, in one form to compare them.
+    QString registrata(const QString &indice) const;
+    static QString attesa(const Attesa &a);
+    // The step's question about leaving the entry with changes, answered "Sì": the entry was saved.
+    static bool uscitaSalvata(const Passo &passo);
     restaurant::F_PrenotazioniRistorante &riapri();
     void registra(restaurant::F_PrenotazioniRistorante &f, const QString &scelto = QString());
     void guasto(Caso &caso);
@@ -81,6 +89,8 @@ private:
     QMap<QString, QStringList> m_legamiLetti;
     QSet<QString> m_mostratePrima;
     std::optional<Attesa> m_attesa;
+    std::optional<Attesa> m_voce; // the entry before the move
+    qsizetype m_promptRegistra = 0; // the first prompt of the move's own save
 };
 
 } // namespace vm::soak

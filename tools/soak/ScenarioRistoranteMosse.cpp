@@ -40,17 +40,23 @@ void lascia(QWidget *box)
 
 } // namespace
 
-void ScenarioRistorante::registra(F_PrenotazioniRistorante &f, const QString &scelto)
+ScenarioRistorante::Attesa ScenarioRistorante::voce(const F_PrenotazioniRistorante &f)
 {
     Attesa a;
-    a.scelto = scelto;
     a.indice = std::int32_t(std::lround(vm::db::TextRules::val(f.IndicePrenotazione->text())));
     a.data = f.Data->text();
     a.ragSociale = f.RagSociale->currentText();
     a.tipo = f.Tipo->currentText();
     a.nroPersone = f.NroPersone->text();
     a.prezzo = f.Prezzo->text();
-    m_attesa = a;
+    return a;
+}
+
+void ScenarioRistorante::registra(F_PrenotazioniRistorante &f, const QString &scelto)
+{
+    m_attesa = voce(f);
+    m_attesa->scelto = scelto;
+    m_promptRegistra = m_banco->dialogs.domande.size();
     f.Registra->click();
 }
 

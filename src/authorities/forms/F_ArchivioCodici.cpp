@@ -4,6 +4,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Colours.h"
@@ -47,6 +48,12 @@ F_ArchivioCodici::F_ArchivioCodici(AuthoritiesContext &context) : m_ctx(context)
     for (QLineEdit *box : {Codice, Descrizione, Provincia, Cap, PrefissoTelefonico, CodiceRic, DescrizioneRic, ProvinciaRic, CapRic,
                            PrefissoTelefonicoRic})
         box->installEventFilter(this);
+    m_record.aggiungi({Indice, Codice, Descrizione, Provincia, Cap, PrefissoTelefonico});
+}
+
+bool F_ArchivioCodici::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Ins_Click(); });
 }
 
 void F_ArchivioCodici::Form_Load()
@@ -58,6 +65,7 @@ void F_ArchivioCodici::Form_Load()
     else
         Comuni->setChecked(true);
     Aggiorna_Click();
+    m_record.fissa();
 }
 
 void F_ArchivioCodici::Form_Unload(bool &cancel)
@@ -101,6 +109,7 @@ void F_ArchivioCodici::PulisciCampi()
     for (QLineEdit *box : {Indice, Codice, Descrizione, Provincia, Cap, PrefissoTelefonico})
         box->clear();
     m_caricata = {};
+    m_record.fissa();
 }
 
 void F_ArchivioCodici::PulisciCampiRicerca()
@@ -145,9 +154,9 @@ void F_ArchivioCodici::CancellaCampiRicerca_Click()
 
 void F_ArchivioCodici::RigheArt_Click()
 {
-    const int riga = RigheArt->row();
-    if (riga < 1 || riga >= RigheArt->rows())
-        return;
+    const int riga = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
+    if (riga < 1)
+        return; // the title row, or the code shown stays
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
     Indice->setText(QString::number(RigheArt->textMatrix(riga, 0).toInt()));
     m_caricata = m_lettura.riga(Indice->text().toInt());
@@ -159,9 +168,16 @@ void F_ArchivioCodici::RigheArt_Click()
         Cap->setText(RigheArt->textMatrix(riga, 4));
         PrefissoTelefonico->setText(RigheArt->textMatrix(riga, 5));
     }
+    m_record.fissa();
 }
 
 void F_ArchivioCodici::Command17_Click()
+{
+    if (confirmLeave())
+        svuotaVoce();
+}
+
+void F_ArchivioCodici::svuotaVoce()
 {
     PulisciCampi();
     DiselezionaRiga();
@@ -221,13 +237,14 @@ void F_ArchivioCodici::Command16_Click()
     if (!TabelleCodici(m_ctx.errori).Elimina(m_db, tabella(), indice))
         return;
     Aggiorna_Click();
-    Command17_Click();
+    svuotaVoce(); // the code is gone: nothing to ask about
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
 void F_ArchivioCodici::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 bool F_ArchivioCodici::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 
 #include "db/Database.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,11 @@ public:
     void Command1_Click(); // their postal codes and prefixes from ListaComuni
     void RigheArt_Click();
     void Fine_Click();
+
+    // Leaving the code in the entry with changes (another one picked from the list, a new entry,
+    // Escape on the list, "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
     void PulisciCampi();
     void PulisciCampiRicerca();
     void AbilitaDisabilitaCampi();
@@ -73,6 +79,8 @@ private:
     vm::db::Database m_db;
     shared::RigheCaricate m_lettura;  // the rows listed, as the list read them
     shared::RigheCaricate m_caricata; // the row in the fields, as the list read it; nothing for a new one
+    vm::ui::RecordMostrato m_record; // the entry as last loaded from the list or emptied
+    void svuotaVoce(); // the entry emptied for a new code, without a question
 };
 
 } // namespace vm::authorities

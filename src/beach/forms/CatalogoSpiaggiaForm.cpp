@@ -8,6 +8,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/ContestoForm.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Dialogs.h"
@@ -85,8 +86,8 @@ int CatalogoSpiaggiaForm::twips(const QWidget *w)
 
 int CatalogoSpiaggiaForm::evidenziaRiga(int colonnaColore)
 {
-    const int r = RigheArt->row();
-    if (r < 1 || r >= RigheArt->rows())
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
+    if (r < 1)
         return 0;
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r, colonnaColore);
     m_caricata = m_elenco.riga(rooms::LetturaCampi::indice(RigheArt->textMatrix(r, 0)));
@@ -151,7 +152,13 @@ bool CatalogoSpiaggiaForm::cancellaMostrata(const QString &nessuna, const QStrin
 
 void CatalogoSpiaggiaForm::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
+}
+
+bool CatalogoSpiaggiaForm::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { registraRecord(); });
 }
 
 } // namespace vm::beach

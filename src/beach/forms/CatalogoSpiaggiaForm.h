@@ -5,6 +5,7 @@
 #include "shared/RigheCaricate.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <QList>
 #include <QString>
@@ -54,6 +55,11 @@ public:
 
     void Fine_Click();
 
+    // Leaving the row in the entry with changes (another one picked from the list, Escape,
+    // "Nuovo", "Esci", the close button) asks whether to save it first, through the window's save.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     CatalogoSpiaggiaForm(shared::ContestoForm &ctx, QWidget *parent);
 
@@ -67,9 +73,12 @@ protected:
     // Titles and widths in twips of the columns; an empty title leaves the cell as it is.
     static void dimensionaGriglia(vm::ui::FlexGrid &griglia, const QList<std::pair<QString, int>> &colonne);
     static int twips(const QWidget *w);
-    // The row clicked in RigheArt, highlighted but for the colour column, and taken as the list
-    // read it (what its save compares with); 0 for the title row.
+    // The row clicked in RigheArt, highlighted but for the colour column, after the question about
+    // the row shown when it has changes, and taken as the list read it (what its save compares
+    // with); 0 for the title row, or when the row shown stays.
     int evidenziaRiga(int colonnaColore = -1);
+    // The window's save of the entry row (Command2).
+    virtual void registraRecord() = 0;
     // The boxes hold no stored row: Indice emptied, nothing read to compare with.
     void nessunaRiga();
     void pulisciEvidenziazione(int colonnaColore = -1);
@@ -91,6 +100,7 @@ protected:
     shared::ContestoForm &m_ctx;
     rooms::TastiCampi *m_tasti = nullptr;
     bool m_riempimento = false; // a list is being filled: its cell moves load nothing
+    vm::ui::RecordMostrato m_record;  // the entry as last loaded from the list or emptied
     shared::RigheCaricate m_elenco;   // RigheArt's rows as read
     shared::RigheCaricate m_caricata; // the row shown, as RigheArt read it; nothing for a new one
 };

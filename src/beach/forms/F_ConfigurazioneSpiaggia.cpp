@@ -1,6 +1,7 @@
 #include "beach/forms/F_ConfigurazioneSpiaggia.h"
 
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 
 #include "beach/forms/MappaContext.h"
 
@@ -82,14 +83,21 @@ StrutturaSpiaggia::Strato F_ConfigurazioneSpiaggia::strato() const
     return Settori->isChecked() ? StrutturaSpiaggia::Strato::Settori : StrutturaSpiaggia::Strato::Articoli;
 }
 
+bool F_ConfigurazioneSpiaggia::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, QStringLiteral("Salvare la configurazione della spiaggia?"), m_record, m_salvataggioChiesto,
+                                     [this] { Registra_Click(); });
+}
+
 void F_ConfigurazioneSpiaggia::Form_Load()
 {
     centreOnScreen();
+    m_record.aggiungi([this] { return vm::ui::RecordMostrato::pianta(*Griglia); });
     Articoli->setChecked(true);
     Colonne->setText(QString::number(m_ctx.stato.configurazione.ColonneSpiaggia));
     Righe->setText(QString::number(m_ctx.stato.configurazione.RigheSpiaggia));
     DimensionaGriglia_Click();
-    Aggiorna_Click();
+    caricaStrato();
 }
 
 void F_ConfigurazioneSpiaggia::Form_Activate()
@@ -155,6 +163,12 @@ void F_ConfigurazioneSpiaggia::PulisciGriglia()
 
 void F_ConfigurazioneSpiaggia::Aggiorna_Click()
 {
+    if (confirmLeave())
+        caricaStrato();
+}
+
+void F_ConfigurazioneSpiaggia::caricaStrato()
+{
     Griglia->setRedraw(false);
     PulisciGriglia();
     for (int r = 0; r < Griglia->rows(); ++r)
@@ -168,6 +182,7 @@ void F_ConfigurazioneSpiaggia::Aggiorna_Click()
             dipingi(*Griglia, cella.y, cella.x, *cella.colore);
     }
     Griglia->setRedraw(true);
+    m_record.fissa();
     if (esito.fuoriGriglia)
         m_ctx.dialogs.message(StrutturaSpiaggia::messaggioFuoriGriglia(*esito.fuoriGriglia));
 }
@@ -198,9 +213,19 @@ std::optional<std::pair<int, int>> F_ConfigurazioneSpiaggia::dimensioniLette()
 
 void F_ConfigurazioneSpiaggia::CambiaStrato_MouseUp()
 {
+    // The layer painted is asked about before the other one takes the grid; "Annulla" keeps it on
+    // its own layer.
+    if (hasUnsavedChanges()) {
+        QRadioButton *scelto = Articoli->isChecked() ? Articoli : Settori;
+        QRadioButton *lasciato = scelto == Articoli ? Settori : Articoli;
+        lasciato->setChecked(true);
+        if (!confirmClose())
+            return;
+        scelto->setChecked(true);
+    }
     AnnullaSelezione_Click();
     AggiornaGrigliaSettori_Click();
-    Aggiorna_Click();
+    caricaStrato();
 }
 
 void F_ConfigurazioneSpiaggia::ApriCatalogo(const QString &form)
@@ -211,7 +236,8 @@ void F_ConfigurazioneSpiaggia::ApriCatalogo(const QString &form)
 
 void F_ConfigurazioneSpiaggia::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::beach

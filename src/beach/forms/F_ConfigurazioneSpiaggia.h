@@ -5,6 +5,7 @@
 #include "shared/Lookups.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QFrame;
 class QGroupBox;
@@ -91,6 +92,11 @@ public:
     void Command22_Click();
     void Command15_Click();
     void Fine_Click();
+
+    // Leaving the layout painted with changes (the other layer, "Aggiorna", "Esci", the close
+    // button) asks the save's own question first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
     void ApriCatalogo(const QString &form);
 
 protected:
@@ -110,6 +116,9 @@ private:
     shared::Lookups m_lookups;
     StrutturaSpiaggia m_struttura;
     shared::RigheCaricate m_letta; // the layout as the grid was filled from it
+    vm::ui::RecordMostrato m_record; // the layer as last loaded or saved
+    bool m_salvataggioChiesto = false; // the save's question already answered by the leaving one
+    void caricaStrato(); // the layer chosen loaded, without a question
     rooms::TastiCampi *m_tasti = nullptr;
     int m_colorePennello = NessunPennello;
     int m_ancoraRiga = 0;

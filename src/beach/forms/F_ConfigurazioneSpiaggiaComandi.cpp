@@ -25,8 +25,9 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
     const auto dimensioni = dimensioniLette();
     if (!dimensioni)
         return;
-    if (m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione della spiaggia?"), Buttons::YesNo, Icon::Question)
-        == Answer::No)
+    if (!m_salvataggioChiesto
+        && m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione della spiaggia?"), Buttons::YesNo, Icon::Question)
+               == Answer::No)
         return;
     std::vector<CellaSpiaggia> celle;
     celle.reserve(std::size_t(Griglia->rows()) * std::size_t(Griglia->cols()));
@@ -62,7 +63,7 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
     Griglia->show();
     ProgressBar->hide();
     if (risposta == shared::RispostaAltraPostazione::Ricarica)
-        Aggiorna_Click();
+        caricaStrato(); // the operator chose to let the painting go
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
         return;
 
@@ -72,7 +73,7 @@ void F_ConfigurazioneSpiaggia::Registra_Click()
     if (!esito.salvato)
         return;
     DimensionaGriglia_Click();
-    Aggiorna_Click();
+    caricaStrato();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
@@ -96,7 +97,7 @@ void F_ConfigurazioneSpiaggia::Command15_Click()
         return;
     if (!m_struttura.Cancella())
         return;
-    Aggiorna_Click();
+    caricaStrato(); // the layout is gone: nothing to ask about
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 

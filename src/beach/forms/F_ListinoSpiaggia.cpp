@@ -6,6 +6,7 @@
 #include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/TastiCampi.h"
 
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/ControlloPermessi.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/ContestoForm.h"
@@ -35,6 +36,7 @@ F_ListinoSpiaggia::F_ListinoSpiaggia(shared::ContestoForm &ctx, QWidget *parent)
     build();
     connectControls();
     connectElenco();
+    m_record.aggiungi({Indice, Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni});
 }
 
 void F_ListinoSpiaggia::connectControls()
@@ -50,6 +52,8 @@ void F_ListinoSpiaggia::connectControls()
     connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_ListinoSpiaggia::RigheArt_Click);
 
     m_tasti->escape(RigheArt, [this] {
+        if (!confirmLeave())
+            return;
         PulisciGriglia();
         PulisciCampi();
     });
@@ -108,6 +112,13 @@ void F_ListinoSpiaggia::Form_Load()
     Articoli->setChecked(true);
     cambiaTipo(); // the lists, the search type "Articoli" and the grid
     CaricaStagionale();
+    m_record.fissa();
+}
+
+bool F_ListinoSpiaggia::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Listini, m_record,
+                                     [this] { Ins_Click(); });
 }
 
 void F_ListinoSpiaggia::Form_Activate()
@@ -140,13 +151,14 @@ void F_ListinoSpiaggia::PulisciCampi()
         box->setEditText(QString());
     for (QLineEdit *e : {Dal, Al, Prezzo, Iva})
         e->clear(); // the list name stays for the next row
+    m_record.fissa();
 }
 
 void F_ListinoSpiaggia::RigheArt_Click()
 {
-    const int r = RigheArt->mouseRow();
-    if (r < RigheArt->fixedRows() || r >= RigheArt->rows())
-        return; // the title row
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->mouseRow());
+    if (r < RigheArt->fixedRows())
+        return; // the title row, or the row shown stays
     mostraRiga(r);
 }
 
@@ -166,10 +178,13 @@ void F_ListinoSpiaggia::mostraRiga(int r)
     rooms::ComandiListino::mostraCelle(celle, *Indice, {Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni});
     m_caricata = std::move(caricata);
     CaricaCodiceDescrizione(); // the catalogue's code for the name, even when the name was shown already
+    m_record.fissa();
 }
 
 void F_ListinoSpiaggia::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     Listino->setFocus();

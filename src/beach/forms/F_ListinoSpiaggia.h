@@ -5,6 +5,7 @@
 #include "beach/ListinoSpiaggia.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QCheckBox;
 class QComboBox;
@@ -102,6 +103,11 @@ public:
     void Command6_Click();
     void Picture1_Click();
     void Fine_Click();
+
+    // Leaving the row in the entry with changes (another one picked from the list, Escape on it,
+    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
     // the year and the season
     void AnnoPartenza_Click();
     void Command3_Click();
@@ -138,6 +144,7 @@ private:
     ElencoListinoSpiaggia m_elenco;
     AnniListinoSpiaggia m_anni;
     rooms::TastiCampi *m_tasti = nullptr;
+    vm::ui::RecordMostrato m_record; // the entry row as last loaded from the list or emptied
     shared::RigheCaricate m_righeLette; // the grid's rows as read
     shared::RigheCaricate m_caricata;   // the row shown, as the grid read it; nothing for a new row
 };

@@ -120,7 +120,8 @@ void F_ListinoSpiaggia::Picture1_Click()
 
 void F_ListinoSpiaggia::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::beach

@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +42,16 @@ F_PrenotazioneSpiaggia::F_PrenotazioneSpiaggia(PrenotazioneSpiaggiaContext &cont
     collega();
     collegaRighe();
     coloraSaldato(ColoreIniziale);
+    m_record.aggiungi({Indice, NumeroPrenotazione, DataPrenotazione, Stato, NotePrenotazione, Riferimento, Saldato, Abbuono, RigheArt,
+                       GrigliaAnagrafiche});
+    m_record.aggiungi([this] {
+        QStringList posti;
+        for (int k = 1; k < TabArticoli->count() && k <= PrenotazioneSpiaggia::MassimoPosti; ++k) {
+            const PostoPrenotazioneSpiaggia &p = ElencoArticoliPrenotati[std::size_t(k)];
+            posti << QStringList{p.codice, p.numero, p.dal, p.al}.join(u'|');
+        }
+        return posti.join(u'\n');
+    });
 }
 
 std::int32_t F_PrenotazioneSpiaggia::chiave() const
@@ -112,6 +124,7 @@ void F_PrenotazioneSpiaggia::Form_Load()
     TabArticoli_Click();
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
+    m_record.fissa();
 }
 
 void F_PrenotazioneSpiaggia::Form_Activate()
@@ -136,11 +149,6 @@ void F_PrenotazioneSpiaggia::Form_Unload(bool &cancel)
     Q_UNUSED(cancel);
     m_db.close();
     svuotaPosti();
-}
-
-void F_PrenotazioneSpiaggia::Fine_Click()
-{
-    unloadForm();
 }
 
 void F_PrenotazioneSpiaggia::svuotaPosti()
@@ -271,26 +279,6 @@ void F_PrenotazioneSpiaggia::coloraSaldato(int colore)
     Saldato->setStyleSheet(QStringLiteral("QCheckBox#Saldato { %1 }").arg(vm::ui::Colours::backgroundStyle(colore)));
 }
 
-void F_PrenotazioneSpiaggia::Indietro_Click()
-{
-    const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
-    if (!db)
-        return;
-    const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).precedente(chiave()); }, std::optional<std::int32_t>());
-    if (indice)
-        mostraPrenotazione(*indice);
-}
-
-void F_PrenotazioneSpiaggia::Avanti_Click()
-{
-    const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
-    if (!db)
-        return;
-    const auto indice = m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).successiva(chiave()); }, std::optional<std::int32_t>());
-    if (indice)
-        mostraPrenotazione(*indice);
-}
-
 void F_PrenotazioneSpiaggia::mostraPrenotazione(std::int32_t indice)
 {
     PulisciCampiCliente();
@@ -355,6 +343,7 @@ void F_PrenotazioneSpiaggia::AggiornaPrenotazione_Click()
     // Another booking takes the charge frame with it.
     if (altra && !FrameAddebitaConto->isHidden())
         riempiAddebito();
+    m_record.fissa();
 }
 
 bool F_PrenotazioneSpiaggia::modificata() const

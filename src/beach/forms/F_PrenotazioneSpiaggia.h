@@ -8,6 +8,7 @@
 
 #include "db/Database.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <array>
 
@@ -180,6 +181,11 @@ public:
     // Whether the booking shown differs from the one last loaded from the archive (a change not saved).
     bool modificata() const;
 
+    // Leaving a booking with changes (the close button, "Esci", the browse buttons) asks whether to
+    // save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -206,6 +212,11 @@ private:
     QString tipoListino() const;
     QString statoMovimento(const QString &codice, const QString &numero) const;
     std::int32_t chiave() const;
+    // The booking before or after the one shown, after the question about its changes.
+    void passa(bool avanti);
+    // Another stored booking in place of the one shown, with the entry boxes of lines, places and
+    // customers emptied, so that nothing typed for the one left goes into it.
+    void caricaPassando(std::int32_t indice);
     bool eventiRighe(QObject *watched, QEvent *event);
     // Another booking loaded, or the one shown read again: the customer frame, whose row is one of
     // the list replaced, is emptied first.
@@ -223,6 +234,7 @@ private:
     // The booking as loaded last, with its rows as stored then: to tell the changes not saved, and
     // for the save to compare with what is stored when it runs.
     std::optional<PrenotazioneSpiaggiaCaricata> m_caricata;
+    vm::ui::RecordMostrato m_record; // the booking as last loaded, saved or opened
 };
 
 } // namespace vm::beach

@@ -47,12 +47,15 @@ F_SettoriSpiaggia::F_SettoriSpiaggia(shared::ContestoForm &ctx, QWidget *parent)
     m_tasti->invio(CodiceSettore, [this] { Settore->setFocus(); });
     m_tasti->invio(Settore, [this] { Command2_Click(); });
     setColore(ColoriCamere::NessunColore);
+    m_record.aggiungi({Indice, CodiceSettore, Settore, Note});
+    m_record.aggiungi([this] { return QString::number(m_colore); });
 }
 
 void F_SettoriSpiaggia::Form_Load()
 {
     centreOnScreen();
     Aggiorna_Click();
+    m_record.fissa();
 }
 
 void F_SettoriSpiaggia::setColore(int colore)
@@ -93,6 +96,7 @@ void F_SettoriSpiaggia::RigheArt_Click()
     Settore->setText(RigheArt->textMatrix(r, 2));
     setColore(RigheArt->cellBackColor(r, ColonnaColore));
     Note->setPlainText(RigheArt->textMatrix(r, 4));
+    m_record.fissa();
 }
 
 void F_SettoriSpiaggia::SelezionaColore_Click()
@@ -141,6 +145,8 @@ void F_SettoriSpiaggia::Command15_Click()
 
 void F_SettoriSpiaggia::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     CodiceSettore->setFocus();
 }
@@ -152,6 +158,7 @@ void F_SettoriSpiaggia::PulisciCampi()
     Settore->clear();
     Note->clear();
     setColore(ColoriCamere::NessunColore);
+    m_record.fissa();
 }
 
 void F_SettoriSpiaggia::PulisciGriglia()

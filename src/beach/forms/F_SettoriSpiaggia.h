@@ -39,6 +39,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void registraRecord() override { Command2_Click(); }
 
 private:
     void setColore(int colore);

@@ -49,6 +49,10 @@ F_TipologiaArticoliSpiaggia::F_TipologiaArticoliSpiaggia(shared::ContestoForm &c
     for (QLineEdit *e : dimensioni())
         m_tasti->alFocus(e, F::SelezionaTutto);
     setColore(ColoriCamere::NessunColore);
+    m_record.aggiungi({Indice, CodiceArticolo, Articolo, Tipo, PercorsoImmagineArticoloLibero, PercorsoImmagineArticoloOccupato});
+    for (QLineEdit *e : dimensioni())
+        m_record.aggiungi({e});
+    m_record.aggiungi([this] { return QString::number(m_colore); });
 }
 
 QList<QLineEdit *> F_TipologiaArticoliSpiaggia::dimensioni() const
@@ -81,6 +85,7 @@ void F_TipologiaArticoliSpiaggia::Form_Load()
     centreOnScreen();
     ImmaginiPredefiniteSpiaggia::installa(m_articoli.cartellaImmagini());
     Aggiorna_Click();
+    m_record.fissa();
 }
 
 void F_TipologiaArticoliSpiaggia::setColore(int colore)
@@ -134,6 +139,7 @@ void F_TipologiaArticoliSpiaggia::RigheArt_Click()
     LarghezzaArticoloLibero->setText(RigheArt->textMatrix(r, 8));
     AltezzaArticoloOccupato->setText(RigheArt->textMatrix(r, 9));
     LarghezzaArticoloOccupato->setText(RigheArt->textMatrix(r, 10));
+    m_record.fissa();
 }
 
 void F_TipologiaArticoliSpiaggia::scegliImmagine(QLabel &immagine, QLineEdit &nome, bool &scelta)
@@ -261,6 +267,8 @@ void F_TipologiaArticoliSpiaggia::Command15_Click()
 
 void F_TipologiaArticoliSpiaggia::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     CodiceArticolo->setFocus();
@@ -278,6 +286,7 @@ void F_TipologiaArticoliSpiaggia::PulisciCampi()
     for (QLineEdit *e : dimensioni())
         e->clear();
     setColore(ColoriCamere::NessunColore);
+    m_record.fissa();
 }
 
 void F_TipologiaArticoliSpiaggia::PulisciGriglia()

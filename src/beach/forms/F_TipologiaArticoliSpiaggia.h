@@ -49,6 +49,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void registraRecord() override { Command2_Click(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

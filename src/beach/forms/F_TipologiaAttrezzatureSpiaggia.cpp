@@ -49,12 +49,14 @@ F_TipologiaAttrezzatureSpiaggia::F_TipologiaAttrezzatureSpiaggia(shared::Contest
     m_tasti->alFocus(Attrezzatura, F::CaretAllaFine);
     m_tasti->alFocus(Qta, F::SelezionaTutto);
     shared::PuntoInVirgola(Qta);
+    m_record.aggiungi({Indice, CodiceAttrezzatura, Attrezzatura, Qta, Note});
 }
 
 void F_TipologiaAttrezzatureSpiaggia::Form_Load()
 {
     centreOnScreen();
     Aggiorna_Click();
+    m_record.fissa();
 }
 
 void F_TipologiaAttrezzatureSpiaggia::Aggiorna_Click()
@@ -86,6 +88,7 @@ void F_TipologiaAttrezzatureSpiaggia::RigheArt_Click()
     Attrezzatura->setText(RigheArt->textMatrix(r, 2));
     Qta->setText(RigheArt->textMatrix(r, 3));
     Note->setPlainText(RigheArt->textMatrix(r, 4));
+    m_record.fissa();
 }
 
 void F_TipologiaAttrezzatureSpiaggia::Command2_Click()
@@ -130,6 +133,8 @@ void F_TipologiaAttrezzatureSpiaggia::Command15_Click()
 
 void F_TipologiaAttrezzatureSpiaggia::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     CodiceAttrezzatura->setFocus();
@@ -142,6 +147,7 @@ void F_TipologiaAttrezzatureSpiaggia::PulisciCampi()
     Attrezzatura->clear();
     Qta->clear();
     Note->clear();
+    m_record.fissa();
 }
 
 void F_TipologiaAttrezzatureSpiaggia::PulisciGriglia()

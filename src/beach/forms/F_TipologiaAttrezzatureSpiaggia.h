@@ -33,6 +33,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void registraRecord() override { Command2_Click(); }
 
 private:
     AttrezzatureSpiaggia m_attrezzature;

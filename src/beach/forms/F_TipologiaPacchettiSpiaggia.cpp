@@ -32,6 +32,7 @@ F_TipologiaPacchettiSpiaggia::F_TipologiaPacchettiSpiaggia(shared::ContestoForm 
     connect(Descrizione, &QComboBox::currentIndexChanged, this, &F_TipologiaPacchettiSpiaggia::CaricaCodiceDescrizione);
     connect(GrigliaArticoliAttrezzature, &vm::ui::FlexGrid::dblClick, this,
             &F_TipologiaPacchettiSpiaggia::GrigliaArticoliAttrezzature_DblClick);
+    m_record.aggiungi({Indice, CodicePacchetto, Pacchetto});
 }
 
 bool F_TipologiaPacchettiSpiaggia::eventFilter(QObject *watched, QEvent *event)
@@ -54,6 +55,7 @@ void F_TipologiaPacchettiSpiaggia::Form_Load()
     Articoli->setChecked(true);
     TipoRiga_Click();
     Aggiorna();
+    m_record.fissa();
 }
 
 void F_TipologiaPacchettiSpiaggia::Aggiorna()
@@ -108,6 +110,7 @@ void F_TipologiaPacchettiSpiaggia::RigheArt_Click()
     CodicePacchetto->setText(RigheArt->textMatrix(r, 1));
     Pacchetto->setText(RigheArt->textMatrix(r, 2));
     AggiornaGrigliaArticoliAttrezzature();
+    m_record.fissa();
 }
 
 void F_TipologiaPacchettiSpiaggia::TipoRiga_Click()
@@ -257,6 +260,8 @@ void F_TipologiaPacchettiSpiaggia::Command15_Click()
 
 void F_TipologiaPacchettiSpiaggia::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciCampiArticoliAttrezzature();
     PulisciGriglia();
@@ -269,6 +274,7 @@ void F_TipologiaPacchettiSpiaggia::PulisciCampi()
     nessunaRiga();
     CodicePacchetto->clear();
     Pacchetto->clear();
+    m_record.fissa();
 }
 
 void F_TipologiaPacchettiSpiaggia::PulisciCampiArticoliAttrezzature()

@@ -11,6 +11,7 @@
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/F_Calendario.h"
@@ -58,11 +59,21 @@ void F_Acconti::connectControls()
     m_tasti->invio(Descrizione, [this] { Importo->setFocus(); });
     m_tasti->invio(Importo, [this] { Ins_Click(); });
     m_tasti->escape(RigheArt, [this] {
+        if (!confirmLeave())
+            return;
         PulisciGriglia();
         PulisciCampi();
     });
     Data->installEventFilter(this);
     Importo->installEventFilter(this);
+    m_record.aggiungi({Indice, Data, Descrizione, Importo, EffettuataFatturaRicevuta});
+}
+
+bool F_Acconti::confirmClose()
+{
+    if (!m_acconti.puoScrivere())
+        return true; // nothing it could save
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Ins_Click(); });
 }
 
 bool F_Acconti::eventFilter(QObject *watched, QEvent *event)
@@ -94,6 +105,7 @@ void F_Acconti::Form_Load()
     IndicePrenotazione->setText(QString::number(consegne.IndicePrenotazioneDaAprire));
     consegne.IndicePrenotazioneDaAprire = 0;
     Aggiorna_Click();
+    m_record.fissa();
 }
 
 void F_Acconti::Form_Unload(bool &cancel)
@@ -151,8 +163,10 @@ void F_Acconti::Aggiorna_Click()
 void F_Acconti::RigheArt_Click()
 {
     // A click on the title row picks nothing.
-    const int r = RigheArt->row();
-    if (RigheArt->mouseRow() < 1 || r < 1)
+    if (RigheArt->mouseRow() < 1)
+        return;
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->row(), ColIndice);
+    if (r < 1)
         return;
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
     Indice->setText(QString::number(CampiScheda::numero(RigheArt->textMatrix(r, ColIndice))));
@@ -160,6 +174,7 @@ void F_Acconti::RigheArt_Click()
     Descrizione->setText(RigheArt->textMatrix(r, ColDescrizione));
     Importo->setText(RigheArt->textMatrix(r, ColImporto));
     EffettuataFatturaRicevuta->setChecked(!RigheArt->textMatrix(r, ColFatturato).isEmpty());
+    m_record.fissa();
 }
 
 void F_Acconti::Ins_Click()
@@ -185,6 +200,7 @@ void F_Acconti::Ins_Click()
     PulisciCampi();
     Aggiorna_Click();
     oggiInData();
+    m_record.fissa();
     Data->setFocus();
 }
 
@@ -205,6 +221,7 @@ void F_Acconti::Cancella_Click()
     if (!eseguito(m_acconti.cancella(prenotazione(), indice, m_letti)))
         return;
     PulisciCampi();
+    m_record.fissa();
     Aggiorna_Click();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
@@ -218,6 +235,7 @@ bool F_Acconti::eseguito(const AccontiPrenotazione::Risultato &esito)
         if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto)) {
             PulisciCampi();
             Aggiorna_Click();
+            m_record.fissa(); // the typing given up
         }
         break;
     case AccontiPrenotazione::Esito::NonEseguito: break; // told by the error routine
@@ -270,7 +288,8 @@ void F_Acconti::PulisciGriglia()
 
 void F_Acconti::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::bookings

@@ -3,6 +3,7 @@
 #include "bookings/AccontiPrenotazione.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <cstdint>
 
@@ -72,6 +73,11 @@ public:
     void PulisciGriglia();
     void Fine_Click();
 
+    // Leaving the deposit in the entry with changes (another one picked from the list, Escape on
+    // it, "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
@@ -87,6 +93,7 @@ private:
 
     BookingsContext &m_ctx;
     AccontiPrenotazione m_acconti;
+    vm::ui::RecordMostrato m_record; // the entry as last loaded from the list or emptied
     shared::RigheCaricate m_letti; // the deposits as the list was last loaded
     rooms::TastiCampi *m_tasti = nullptr;
 };

@@ -233,6 +233,7 @@ void F_Prenotazione::PulisciCampi()
     CodiceTourOperator->setEditText(QString());
     TourOperator->setEditText(QString());
     Clienti->PulisciCampiCliente();
+    PulisciCampiListaCamere(); // a room line taken out of the grid goes with its booking
     PulisciCampiAccessori();
     Clienti->righe().righe().svuota();
     Clienti->mostra();

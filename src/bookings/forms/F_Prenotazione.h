@@ -192,6 +192,7 @@ public:
     void AggiornaPrenotazione_Click();
     void Avanti_Click();
     void Indietro_Click();
+    void passo(bool avanti);
     void Cancella_Click();
 
     // Totals.

@@ -4,6 +4,7 @@
 #include "bookings/CampiScheda.h"
 #include "bookings/CancellazionePrenotazione.h"
 #include "bookings/ClientiDaRegistrare.h"
+#include "bookings/NottiSenzaOspiti.h"
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/PannelloClienti.h"
 
@@ -91,6 +92,12 @@ void F_Prenotazione::Registra_Click()
         return;
     RigheAnagrafiche ospiti;
     ospiti.righe() = scelti->righe;
+    // A room billed for nights on which all its guests have left is asked about; a guest leaving
+    // before the others is no question.
+    const QString senzaOspiti = NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(m_scheda.camere, ospiti));
+    if (!silenziosa && !senzaOspiti.isEmpty()
+        && m_ctx.dialogs.message(senzaOspiti, Buttons::YesNo, Icon::Question, QString(), Answer::No) != Answer::Yes)
+        return;
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
     if (!silenziosa && m_registrazione.esiste(chiave())
         && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),
@@ -187,15 +194,25 @@ void F_Prenotazione::nuovaPrenotazione()
 
 void F_Prenotazione::Avanti_Click()
 {
-    if (const auto prossima = m_lettura.passo(chiave(), true))
-        caricaPrenotazione(*prossima);
-    Modificato = false;
+    passo(true);
 }
 
 void F_Prenotazione::Indietro_Click()
 {
-    if (const auto precedente = m_lettura.passo(chiave(), false))
-        caricaPrenotazione(*precedente);
+    passo(false);
+}
+
+void F_Prenotazione::passo(bool avanti)
+{
+    // A booking with changes is asked about before another takes its place; at either end the
+    // booking stays as it is, its changes still to be asked about.
+    if (!m_lettura.passo(chiave(), avanti) || !confirmLeave())
+        return;
+    // A new booking saved by "Sì" steps from its own key.
+    const auto meta = m_lettura.passo(chiave(), avanti);
+    if (!meta)
+        return;
+    caricaPrenotazione(*meta);
     Modificato = false;
 }
 

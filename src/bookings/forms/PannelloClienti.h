@@ -163,6 +163,9 @@ public:
     void CaricaComboCamereAssociate(const RigheCamere &camere, QComboBox *nroCameraAccessori);
     void proponiCamera(const QString &camera, const QString &arrivo, const QString &partenza);
     void Command1_Click();
+    // After a guest is entered: the new guest, offered the same room, is offered the stay just
+    // entered as well, so that guests leaving together before the room's last night are typed once.
+    void proponiSoggiornoInserito(const QString &camera, const QString &arrivo, const QString &partenza);
     void Command10_Click();
     void InserisciUltimiDatiInseriti_Click();
     void NroCameraCliente_Click(int posizione);

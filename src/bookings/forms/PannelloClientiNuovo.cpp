@@ -150,6 +150,18 @@ void PannelloClienti::Command1_Click()
     }
 }
 
+void PannelloClienti::proponiSoggiornoInserito(const QString &camera, const QString &arrivo, const QString &partenza)
+{
+    // Only where the new guest was offered the same room; a stay that is no stay is not offered.
+    const auto dal = CampiScheda::data(arrivo);
+    const auto al = CampiScheda::data(partenza);
+    if (camera.isEmpty() || NroCameraCliente->currentText() != camera || !dal || !al || *al <= *dal)
+        return;
+    DataArrivo->setEditText(CampiScheda::testoData(*dal));
+    DataPartenza->setEditText(CampiScheda::testoData(*al));
+    m_scheda.CalcolaTrattamento();
+}
+
 void PannelloClienti::Command10_Click()
 {
     const int riga = CampiScheda::numero(RigaClienteSelezionato->text());

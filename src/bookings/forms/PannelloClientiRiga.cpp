@@ -250,6 +250,7 @@ void PannelloClienti::Command4_Click()
     UltimiDatiInseriti = {p.indirizzo, p.cap, p.citta, p.provincia, p.nazione};
     InserisciUltimiDatiInseriti->show();
     Command1_Click();
+    proponiSoggiornoInserito(p.nroCameraCliente, p.dataArrivo, p.dataPartenza);
     m_scheda.CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche();
     CalcolaNumeroPersoneInPrenotazione();
     m_scheda.Modificato = true;

@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace vm::companion {
 
 ConfigurazioneStampe::ConfigurazioneStampe(QuirendalContext &ctx)
@@ -46,6 +48,9 @@ void ConfigurazioneStampe::connectControls()
     connect(Anteprima, &QPushButton::clicked, this, &ConfigurazioneStampe::Anteprima_Click);
     connect(CancellaImmagine, &QPushButton::clicked, this, &ConfigurazioneStampe::CancellaImmagine_Click);
     connect(NomeConfigurazione, &QComboBox::activated, this, &ConfigurazioneStampe::NomeConfigurazione_Click);
+    connect(NomeConfigurazione, &QComboBox::editTextChanged, this, [this](const QString &nome) {
+        m_nomePrima = std::exchange(m_nomeOra, nome);
+    });
     connect(Indice, &QComboBox::editTextChanged, this, &ConfigurazioneStampe::Indice_Change);
     connect(Timer1, &QTimer::timeout, this, &ConfigurazioneStampe::Timer1_Timer);
     connect(IntestazioneOgniPagina, &QCheckBox::toggled, this, [this](bool ogniPagina) {
@@ -116,13 +121,6 @@ void ConfigurazioneStampe::Indice_Change()
     const bool memorizzata = chiave() != 0;
     Duplica->setVisible(memorizzata);
     Anteprima->setVisible(memorizzata);
-}
-
-void ConfigurazioneStampe::NomeConfigurazione_Click(int index)
-{
-    Indice->setEditText(Indice->itemText(index));
-    // The load runs once the choice's own event is over.
-    Timer1->start();
 }
 
 void ConfigurazioneStampe::Timer1_Timer()
@@ -264,7 +262,7 @@ void ConfigurazioneStampe::ricarica()
 {
     // A layout deleted elsewhere leaves the designer on a new one.
     if (chiave() == 0 || !m_archivio.memorizzata(chiave())) {
-        Nuovo_Click();
+        nuova(); // the typing given up: nothing to ask
         return;
     }
     CaricaCombo_Click();
@@ -284,9 +282,10 @@ void ConfigurazioneStampe::Cancella_Click()
             != ui::Answer::Yes)
             return;
     }
-    // A layout that could not be deleted stays in the form: the operator has been told.
+    // A layout that could not be deleted stays in the form: the operator has been told. The one
+    // deleted, or never stored, is gone: nothing to ask about.
     if (m_archivio.cancella(chiave()))
-        Nuovo_Click();
+        nuova();
 }
 
 void ConfigurazioneStampe::Duplica_Click()
@@ -295,54 +294,13 @@ void ConfigurazioneStampe::Duplica_Click()
     NomeConfigurazione->setEditText(QStringLiteral("Nome Duplicato .."));
 }
 
-void ConfigurazioneStampe::Nuovo_Click()
+void ConfigurazioneStampe::nuova()
 {
     PulisciCampi_Click();
     CaricaCombo_Click();
     Aggiorna_Click();
     NomeConfigurazione->setFocus();
     NomeConfigurazione->lineEdit()->selectAll();
-}
-
-void ConfigurazioneStampe::Fine_Click()
-{
-    if (confirmClose())
-        unloadForm();
-}
-
-ConfigurazioneStampe::Fotografia ConfigurazioneStampe::fotografia() const
-{
-    Fotografia f;
-    f.pagina = impostazioni();
-    for (int n = 1; n <= NumeroMassimoCampi; ++n) {
-        if (verificaEsistenzaCampo(n, CampiStampa[size_t(n)].SezioneST))
-            f.campi.append({n, CampiStampa[size_t(n)]});
-    }
-    f.immagine = immagine().cacheKey();
-    return f;
-}
-
-bool ConfigurazioneStampe::modificata() const
-{
-    return !(fotografia() == m_registrata);
-}
-
-bool ConfigurazioneStampe::hasUnsavedChanges() const
-{
-    return modificata();
-}
-
-bool ConfigurazioneStampe::confirmClose()
-{
-    // A layout changed and not stored is offered for storing, with a way back to it; a store that
-    // does not happen keeps the designer open.
-    if (!modificata())
-        return true;
-    return askToSave(m_ctx.dialogs, QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?"),
-                     ui::Icon::Question, [this] {
-                         RegistraConfigurazioneStampa_Click();
-                         return !modificata();
-                     });
 }
 
 bool ConfigurazioneStampe::eventFilter(QObject *watched, QEvent *event)

@@ -112,6 +112,7 @@ public:
     void RegistraConfigurazioneStampa_Click();
     void Cancella_Click();
     void Nuovo_Click();
+    void nuova(); // the blank layout, without a question
     void Duplica_Click();
     void Fine_Click();
     void Anteprima_Click();
@@ -265,6 +266,8 @@ private:
     QSizeF m_misuraTraccia;          // pixels
     bool m_grassettoDalMouse = false;
     Fotografia m_registrata; // the layout as last loaded or stored
+    // The name box's text before its last change: the name typed when another layout is picked.
+    QString m_nomePrima, m_nomeOra;
     ArchivioConfigurazioni::Caricata m_caricata; // the stored layout as last loaded or stored, for the save
     // A refusal is being told: the focus it moves writes nothing back (an editable list left with
     // a text of its list reports a choice), so that it is told once.

@@ -2,6 +2,9 @@
 
 #include "documents/forms/ComboDigitabile.h"
 
+#include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
+
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
 
@@ -121,6 +124,15 @@ void TabPagamenti::Form_Load()
 {
     centreOnScreen();
     LeggiPagamenti_Click();
+    m_record.aggiungi({DescrizionePagamento, Nota, NumeroDiRate, GiorniDaPrimaRata, MesiDaPrimaRata, GiorniTraRate, MesiTraRate,
+                       DecorrenzaRate, RipartizioneIva, SegnaPagato, InStampaRiba});
+    m_record.nome(DescrizionePagamento);
+    m_record.fissa();
+}
+
+bool TabPagamenti::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_dialogs, m_record, [this] { MemorizzaPagamento_Click(); });
 }
 
 void TabPagamenti::LeggiPagamenti_Click()
@@ -147,10 +159,18 @@ void TabPagamenti::PulisciCampi()
 
 void TabPagamenti::DescrizionePagamento_Click()
 {
+    if (m_record.sceltaDalNome([this] { return confirmClose(); }))
+        carica();
+}
+
+void TabPagamenti::carica()
+{
     PulisciCampi();
-    const std::optional<TerminePagamento> termine = m_termini.Leggi(DescrizionePagamento->currentText());
-    if (!termine)
+    const std::optional<TerminePagamento> termine = m_termini.Leggi(DescrizionePagamento->currentText(), &m_caricata);
+    if (!termine) {
+        m_record.fissa();
         return;
+    }
     // A field the row holds as Null leaves its entry as cleared.
     Nota->setText(termine->Nota);
     NumeroDiRate->setText(intero(termine->NumeroDiRate, NumeroDiRate->text()));
@@ -164,6 +184,7 @@ void TabPagamenti::DescrizionePagamento_Click()
         RipartizioneIva->setEditText(*termine->RipartizioneIva);
     SegnaPagato->setChecked(termine->SegnaPagato);
     InStampaRiba->setChecked(termine->InStampaRiba);
+    m_record.fissa();
 }
 
 TerminiPagamento::Voci TabPagamenti::voci() const
@@ -196,9 +217,22 @@ void TabPagamenti::MemorizzaPagamento_Click()
 {
     if (!ControlloCampi())
         return;
-    if (!m_termini.Registra(voci()))
+    bool scritto = false;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_dialogs, m_caricata, [&](const shared::RigheCaricate &letta) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            scritto = m_termini.Registra(voci(), letta, &scontro);
+            return scontro;
+        });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The term read again under the description it was read by; gone, the entries are cleared.
+        DescrizionePagamento->setEditText(m_caricata.selezione().parametri.front().toString());
+        carica();
+        LeggiPagamenti_Click();
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi || !scritto)
         return; // the operator has been told
-    DescrizionePagamento_Click();
+    carica();
     LeggiPagamenti_Click();
     m_dialogs.message(QStringLiteral("Dati Registrati"), Buttons::Ok, Icon::Information);
 }
@@ -225,14 +259,19 @@ void TabPagamenti::CancellaPagamento_Click()
 
 void TabPagamenti::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
+    m_caricata = {};
     DescrizionePagamento->setEditText(QString());
     PulisciCampi();
+    m_record.fissa();
     DescrizionePagamento->setFocus();
 }
 
 void TabPagamenti::exit_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::documents

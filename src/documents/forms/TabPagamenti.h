@@ -3,6 +3,7 @@
 #include "documents/TerminiPagamento.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,6 +59,11 @@ public:
     bool ControlloCampi();
     void PulisciCampi();
 
+    // Leaving a term with changes (another one picked, "Nuovo", "Esci", the close button) asks
+    // whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
 
@@ -65,9 +71,12 @@ private:
     void build();
     QLineEdit *riga(const char *nome, const QString &etichetta, int y, int larghezza);
     TerminiPagamento::Voci voci() const;
+    void carica(); // the term of the description shown
 
     TerminiPagamento m_termini;
+    shared::RigheCaricate m_caricata; // the term in the entries, as read; nothing for a new one
     vm::ui::Dialogs &m_dialogs;
+    vm::ui::RecordMostrato m_record; // the term as last loaded, saved or emptied
 };
 
 } // namespace vm::documents

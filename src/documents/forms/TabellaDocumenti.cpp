@@ -1,5 +1,8 @@
 #include "documents/forms/TabellaDocumenti.h"
 
+#include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
+
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
 
@@ -42,6 +45,16 @@ void TabellaDocumenti::Form_Load()
     centreOnScreen();
     CaricaCombo_Click();
     ClassificaNuoviDocumenti();
+    m_record.aggiungi({Gruppo});
+    for (int i = 0; i < GruppiDocumenti::NumeroSlot; ++i)
+        m_record.aggiungi({&TipoDoc[i]});
+    m_record.nome(Gruppo);
+    m_record.fissa();
+}
+
+bool TabellaDocumenti::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_dialogs, m_record, [this] { Memorizza_Click(); });
 }
 
 bool TabellaDocumenti::eventFilter(QObject *watched, QEvent *event)
@@ -122,6 +135,7 @@ void TabellaDocumenti::PulisciCampi()
         coloraSlot(i, Colours::WindowBackground);
     }
     Gruppo->setEditText(QString());
+    m_caricata = {};
 }
 
 void TabellaDocumenti::CaricaCombo_Click()
@@ -136,11 +150,18 @@ void TabellaDocumenti::CaricaCombo_Click()
 
 void TabellaDocumenti::Gruppo_Click()
 {
+    if (m_record.sceltaDalNome([this] { return confirmClose(); }))
+        caricaGruppo();
+}
+
+void TabellaDocumenti::caricaGruppo()
+{
     for (int i = 0; i < GruppiDocumenti::NumeroSlot; ++i) {
         TipoDoc[i].setEditText(QString());
         coloraSlot(i, Colours::WindowBackground);
     }
-    mostraSlot(m_gruppi.TipiDelGruppo(Gruppo->currentText()));
+    mostraSlot(m_gruppi.TipiDelGruppo(Gruppo->currentText(), &m_caricata));
+    m_record.fissa();
 }
 
 bool TabellaDocumenti::rifiutaTroppoLunghi()
@@ -167,7 +188,19 @@ void TabellaDocumenti::Memorizza_Click()
         m_dialogs.message(rifiuto, Buttons::Ok, Icon::Critical);
         return;
     }
-    const GruppiDocumenti::Registrazione esito = m_gruppi.RegistraGruppo(Gruppo->currentText(), slot());
+    GruppiDocumenti::Registrazione esito;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_dialogs, m_caricata, [&](const shared::RigheCaricate &confronto) {
+            esito = m_gruppi.RegistraGruppo(Gruppo->currentText(), slot(), confronto, m_caricata);
+            return esito.scontro;
+        });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The group read again under the name it was read by; gone, the slots are emptied.
+        Gruppo->setEditText(m_caricata.selezione().parametri.front().toString());
+        caricaGruppo();
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
+        return;
     if (!esito.conflitti.isEmpty()) {
         coloraInConflitto(esito.conflitti);
         m_dialogs.message(rifiuto, Buttons::Ok, Icon::Critical);
@@ -175,7 +208,9 @@ void TabellaDocumenti::Memorizza_Click()
     }
     if (!esito.scritta)
         return; // the operator has been told
+    m_caricata = esito.lette;
     CaricaCombo_Click();
+    m_record.fissa();
     m_dialogs.message(QStringLiteral("Dati Registrati"), Buttons::Ok, Icon::None);
 }
 
@@ -194,12 +229,16 @@ void TabellaDocumenti::Cancella_Click()
         return;
     CaricaCombo_Click();
     PulisciCampi();
+    m_record.fissa();
     m_dialogs.message(QStringLiteral("Dati Cancellati"), Buttons::Ok, Icon::Information);
 }
 
 void TabellaDocumenti::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
+    m_record.fissa();
     Gruppo->setFocus();
 }
 
@@ -216,6 +255,7 @@ void TabellaDocumenti::ParametriBase_Click()
     PulisciCampi();
     Gruppo->setEditText(GruppiDocumenti::GruppoStandard());
     mostraSlot(GruppiDocumenti::SlotStandard());
+    m_record.fissa();
     m_dialogs.message(QStringLiteral("Comando Eseguito"), Buttons::Ok, Icon::None);
 }
 
@@ -246,7 +286,8 @@ void TabellaDocumenti::TipoDoc_LostFocus(int index)
 
 void TabellaDocumenti::exit_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::documents

@@ -4,6 +4,7 @@
 
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QComboBox;
 class QGroupBox;
@@ -67,11 +68,17 @@ public:
     // The Windows colour a slot shows.
     int coloreSlot(int index) const;
 
+    // Leaving a group with changes (another one picked, "Nuovo", "Esci", the close button) asks
+    // whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void caricaGruppo(); // the group of the name shown, without a question
     void build();
     GruppiDocumenti::Slot slot() const;
     void mostraSlot(const GruppiDocumenti::Slot &tipi);
@@ -80,7 +87,9 @@ private:
     bool rifiutaTroppoLunghi();
 
     GruppiDocumenti m_gruppi;
+    shared::RigheCaricate m_caricata; // the group in the slots, as read; nothing for one typed
     vm::ui::Dialogs &m_dialogs;
+    vm::ui::RecordMostrato m_record; // the group as last loaded, saved or emptied
 };
 
 } // namespace vm::documents

@@ -13,6 +13,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
@@ -35,6 +36,16 @@ F_SchedaAnagrafica::F_SchedaAnagrafica(GuestsContext &context)
 {
     build();
     connectHandlers();
+    m_record.aggiungi({Indice, CodiceAnagrafica, RagSociale, Cognome, Nome, Indirizzo, Cap, Citta, Provincia, Nazione, ResidenzaIstat,
+                       ResidenzaItaliana, ResidenzaEstera, Piva, CodiceFiscale, Cellulare, Telefono, Fax, Email, Web, Note, TipoDocumento,
+                       NroDocumento, DataDocumento, LuogoDocumento, DocumentoItalia, DocumentoEstero, DataNascita, LuogoNascita,
+                       ProvinciaDiNascita, StatoDiNascita, Cittadinanza, NascitaItalia, NascitaEstero, Maschio, Femmina});
+}
+
+bool F_SchedaAnagrafica::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Anagrafiche, m_record,
+                                     [this] { Registra_Click(); });
 }
 
 std::int32_t F_SchedaAnagrafica::indiceScheda() const
@@ -59,6 +70,7 @@ void F_SchedaAnagrafica::Form_Load()
     m_spiaggia = m_ctx.gestioneSpiaggia && m_ctx.gestioneSpiaggia();
     SSTab1->setTabVisible(1, m_spiaggia);
     aggiornaGriglie();
+    m_record.fissa();
 }
 
 void F_SchedaAnagrafica::Form_Activate()
@@ -112,6 +124,7 @@ void F_SchedaAnagrafica::Aggiorna_Click()
         PulisciCampi();
     m_caricata = std::move(caricata);
     aggiornaGriglie();
+    m_record.fissa();
 }
 
 void F_SchedaAnagrafica::PulisciCampi()
@@ -124,6 +137,8 @@ void F_SchedaAnagrafica::PulisciCampi()
 
 void F_SchedaAnagrafica::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     CaricamentoInCorso = true;
     PulisciCampi();
     CaricamentoInCorso = false;
@@ -132,12 +147,18 @@ void F_SchedaAnagrafica::Nuovo_Click()
     CodiceAnagrafica->setFocus(Qt::OtherFocusReason);
     CodiceAnagrafica->selectAll();
     aggiornaGriglie();
+    m_record.fissa();
 }
 
 void F_SchedaAnagrafica::CodiceAnagrafica_KeyPress()
 {
-    if (!CodiceAnagrafica->text().isEmpty())
+    // The code typed is the search: what else was changed is asked about before another guest,
+    // or an empty one with that code, takes its place.
+    if (!CodiceAnagrafica->text().isEmpty()) {
+        if (m_record.modificatoOltre({CodiceAnagrafica}) && !confirmClose())
+            return;
         CercaAnagrafica();
+    }
     RagSociale->setFocus(Qt::OtherFocusReason);
 }
 
@@ -152,6 +173,7 @@ void F_SchedaAnagrafica::CercaAnagrafica()
     }
     PulisciCampi();
     CodiceAnagrafica->setText(codice);
+    m_record.fissa();
 }
 
 void F_SchedaAnagrafica::Indice_Click(int posizione)
@@ -164,7 +186,8 @@ void F_SchedaAnagrafica::Indice_Click(int posizione)
 
 void F_SchedaAnagrafica::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 void F_SchedaAnagrafica::Command2_Click()

@@ -8,6 +8,7 @@
 
 #include "db/Database.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <QHash>
 #include <QStringList>
@@ -93,6 +94,10 @@ public:
     // Saving and deleting.
     void Registra_Click();
     void Cancella_Click();
+    // Leaving a guest with changes (the close button, "Esci", "Nuovo", another guest loaded by its
+    // code, chosen from a name list or handed over) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
     // The name boxes: proposals and the duplicate check.
     void ProposteNome(QComboBox *box);
     void SceltaNome(int posizione);
@@ -141,6 +146,10 @@ private:
     int m_coloreRicordato;   // the colour of the row highlighted last in either booking list
     QHash<const QComboBox *, QList<ElencoCodici::Voce>> m_voci; // the entries of the code-table lists
     QList<ComboDigitazione *> m_combo;
+    vm::ui::RecordMostrato m_record; // the guest as last loaded, saved or emptied
+    // The name box whose proposals were filled last, and the text they were filled from.
+    QComboBox *m_boxCercato = nullptr;
+    QString m_testoCercato;
     // The guest's row as the form loaded it (or last saved it); nothing read for a new guest.
     vm::shared::RigheCaricate m_caricata;
 };

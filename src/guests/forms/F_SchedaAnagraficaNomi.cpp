@@ -32,6 +32,8 @@ void F_SchedaAnagrafica::ProposteNome(QComboBox *box)
     CampiModulo::sostituisciVoci(Indice, indici);
     CampiModulo::impostaTesto(Indice, chiave);
     CampiModulo::sostituisciVoci(box, testi);
+    m_boxCercato = box;
+    m_testoCercato = box->currentText();
     CaricamentoInCorso = false;
 }
 
@@ -39,7 +41,19 @@ void F_SchedaAnagrafica::SceltaNome(int posizione)
 {
     if (posizione < 0 || posizione >= Indice->count())
         return; // an empty filler: the box is emptied, nothing is loaded
-    CampiModulo::impostaTesto(Indice, Indice->itemText(posizione));
+    const QString scelta = Indice->itemText(posizione);
+    // The name typed is the search; what else was changed is asked about before the guest chosen
+    // takes its place, the name box showing what was typed meanwhile.
+    if (m_record.modificatoOltre({RagSociale, Cognome, Nome})) {
+        if (m_boxCercato) {
+            CaricamentoInCorso = true;
+            CampiModulo::impostaTesto(m_boxCercato, m_testoCercato);
+            CaricamentoInCorso = false;
+        }
+        if (!confirmClose())
+            return;
+    }
+    CampiModulo::impostaTesto(Indice, scelta);
     CaricamentoInCorso = true;
     Aggiorna_Click();
     CaricamentoInCorso = false;

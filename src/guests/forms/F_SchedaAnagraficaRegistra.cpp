@@ -68,6 +68,7 @@ void F_SchedaAnagrafica::Registra_Click()
         return;
     CampiModulo::impostaTesto(Indice, QString::number(indice));
     m_caricata = std::move(caricata); // the guest as this save wrote it
+    m_record.fissa();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
@@ -86,6 +87,7 @@ void F_SchedaAnagrafica::Cancella_Click()
         CaricamentoInCorso = true;
         PulisciCampi();
         CaricamentoInCorso = false;
+        m_record.fissa();
     }
     storicoArrivi->AggiornaGriglia_Click();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);

@@ -9,6 +9,7 @@
 #include "shared/TaxChecks.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
@@ -49,6 +50,14 @@ F_TourOperator::F_TourOperator(GuestsContext &context) : m_ctx(context)
     connect(CodiceFiscale, &QLineEdit::textChanged, this, [this] { CodiceFiscale->setStyleSheet(QString()); });
     for (QLineEdit *box : caselle(*this))
         box->installEventFilter(this);
+    for (QLineEdit *box : caselle(*this))
+        m_record.aggiungi({box});
+    m_record.aggiungi({Indice, Note});
+}
+
+bool F_TourOperator::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Registra_Click(); });
 }
 
 void F_TourOperator::Form_Load()
@@ -56,6 +65,7 @@ void F_TourOperator::Form_Load()
     centreOnScreen();
     m_db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio).value_or(vm::db::Database());
     Aggiorna_Click();
+    m_record.fissa();
 }
 
 void F_TourOperator::Form_Unload(bool &cancel)
@@ -105,6 +115,7 @@ void F_TourOperator::PulisciCampi()
         box->clear();
     Note->clear();
     m_caricata = {};
+    m_record.fissa();
 }
 
 void F_TourOperator::PulisciGriglia()
@@ -114,6 +125,8 @@ void F_TourOperator::PulisciGriglia()
 
 void F_TourOperator::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     Codice->setFocus(Qt::OtherFocusReason);
@@ -183,14 +196,17 @@ void F_TourOperator::Command15_Click()
 
 void F_TourOperator::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 void F_TourOperator::RigheArt_Click()
 {
     if (!GrigliaElenco::rigaDati(RigheArt))
         return;
-    const int corrente = RigheArt->row();
+    const int corrente = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
+    if (corrente == 0)
+        return;
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, corrente);
     Indice->setText(QString::number(RegistroAnagrafiche::indiceDaTesto(RigheArt->textMatrix(corrente, 0))));
     const QList<QLineEdit *> tutte = caselle(*this);
@@ -198,11 +214,12 @@ void F_TourOperator::RigheArt_Click()
         tutte[i]->setText(RigheArt->textMatrix(corrente, i + 1));
     Note->setPlainText(RigheArt->textMatrix(corrente, 13));
     m_caricata = m_lettura.riga(RegistroAnagrafiche::indiceDaTesto(Indice->text()));
+    m_record.fissa();
 }
 
 void F_TourOperator::RigheArt_KeyPress(int tasto)
 {
-    if (tasto != 27)
+    if (tasto != 27 || !confirmLeave())
         return;
     PulisciGriglia();
     PulisciCampi();

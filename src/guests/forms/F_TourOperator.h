@@ -5,6 +5,7 @@
 
 #include "db/Database.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -52,6 +53,11 @@ public:
     void Piva_LostFocus();
     void CodiceFiscale_KeyUp();
 
+    // Leaving the tour operator in the boxes with changes (another one picked from the list,
+    // Escape on it, "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 signals:
     // The form has closed: tour operators may have been added, changed or deleted.
     void chiuso();
@@ -69,6 +75,7 @@ private:
     vm::db::Database m_db;
     shared::RigheCaricate m_lettura;  // the rows listed, as the list read them
     shared::RigheCaricate m_caricata; // the row in the boxes, as the list read it; nothing for a new one
+    vm::ui::RecordMostrato m_record; // the boxes as last loaded from the list or emptied
 };
 
 } // namespace vm::guests

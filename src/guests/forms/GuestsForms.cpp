@@ -37,7 +37,8 @@ void GuestsForms::registerIn(GuestsContext &ctx)
 bool GuestsForms::apriScheda(GuestsContext &ctx, std::int32_t indice)
 {
     auto &consegna = ctx.stato.consegne.IndiceAnagraficaDaAprire;
-    if (ctx.forms.isLoaded<F_SchedaAnagrafica>() && !ctx.forms.unload<F_SchedaAnagrafica>()) {
+    // A guest shown with changes is asked about before the one handed over takes its place.
+    if (auto *aperta = ctx.forms.find<F_SchedaAnagrafica>(); aperta && (!aperta->confirmLeave() || !ctx.forms.unload<F_SchedaAnagrafica>())) {
         consegna = 0;
         ctx.forms.show<F_SchedaAnagrafica>();
         return false;

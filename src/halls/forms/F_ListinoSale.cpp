@@ -13,6 +13,7 @@
 
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/StampaVisualizzati.h"
 
@@ -64,6 +65,8 @@ void F_ListinoSale::connectControls()
         connect(box, &QComboBox::editTextChanged, this, [this, box] { coloraTipologia(box); });
 
     m_tasti->escape(RigheArt, [this] {
+        if (!lasciaVoce(m_sala, &F_ListinoSale::Ins_Click))
+            return;
         PulisciGriglia();
         PulisciCampi();
     });
@@ -111,6 +114,29 @@ void F_ListinoSale::Form_Load()
     CaricaEventi_Click();
     Aggiorna_Click();
     AggiornaPasti_Click();
+    m_sala.aggiungi({Indice, Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva});
+    m_pasti.aggiungi({IndicePasti, ListinoPasti, EventoPasti, Colazione, Pranzo, Cena});
+    m_sala.fissa();
+    m_pasti.fissa();
+}
+
+bool F_ListinoSale::confirmClose()
+{
+    if (!scrivibile())
+        return true; // nothing it could save
+    // The meals first: emptying the hall row after its save empties the meal boxes as well.
+    return askToSaveChanges(m_ctx.dialogs, [this] {
+        if (m_pasti.modificato())
+            InsPasti_Click();
+        if (m_sala.modificato())
+            Ins_Click();
+        return !hasUnsavedChanges();
+    });
+}
+
+bool F_ListinoSale::lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_ListinoSale::*registra)())
+{
+    return !voce.modificato() || !scrivibile() || shared::ChiediSalvataggio(m_ctx.dialogs, voce, [this, registra] { (this->*registra)(); });
 }
 
 void F_ListinoSale::Form_Activate()
@@ -182,12 +208,17 @@ void F_ListinoSale::DimensionaGriglia_Click()
 
 void F_ListinoSale::PulisciCampi()
 {
+    // The meal boxes are emptied too: a meal row shown unchanged stays one.
+    const bool pastiModificati = m_pasti.modificato();
     Indice->clear();
     m_caricata = {};
     for (QComboBox *box : {CodiceTipologia, Evento, Giorno})
         box->setEditText(QString());
     for (QLineEdit *e : {Prezzo, Iva, Colazione, Pranzo, Cena})
         e->clear(); // the list keeps its text
+    m_sala.fissa();
+    if (!pastiModificati)
+        m_pasti.fissa();
 }
 
 void F_ListinoSale::PulisciGriglia()
@@ -197,9 +228,9 @@ void F_ListinoSale::PulisciGriglia()
 
 void F_ListinoSale::RigheArt_Click()
 {
-    const int r = RigheArt->row();
-    if (r < 1 || r >= RigheArt->rows())
-        return; // the title row
+    const int r = shared::RigaScelta(m_sala, [this] { return lasciaVoce(m_sala, &F_ListinoSale::Ins_Click); }, *RigheArt, RigheArt->row());
+    if (r < 1)
+        return; // the title row, or the row shown stays
     mostraRiga(r);
 }
 
@@ -207,6 +238,7 @@ void F_ListinoSale::mostraRiga(int r)
 {
     rooms::ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Listino, CodiceTipologia, Evento, Giorno, Prezzo, Iva});
     m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
+    m_sala.fissa();
 }
 
 void F_ListinoSale::Ins_Click()
@@ -269,6 +301,8 @@ void F_ListinoSale::Cerca_Click()
 
 void F_ListinoSale::CL_Click()
 {
+    if (!confirmLeave())
+        return;
     for (QComboBox *box : {ListinoRic, CodiceTipologiaRic, EventoRic})
         box->setEditText(QString());
     PulisciCampi();
@@ -293,7 +327,8 @@ void F_ListinoSale::Command6_Click()
 
 void F_ListinoSale::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::halls

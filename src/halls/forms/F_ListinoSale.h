@@ -4,6 +4,7 @@
 #include "rooms/Rifiuto.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QComboBox;
 class QGroupBox;
@@ -85,6 +86,11 @@ public:
     void Command1_Click();
     void Command6_Click();
     void Fine_Click();
+
+    // Leaving a hall price or a meal price in its entry with changes (another row of its list
+    // picked, Escape on that list, "CL", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_sala.modificato() || m_pasti.modificato(); }
+    bool confirmClose() override;
     // The meal frame.
     void AggiornaPasti_Click();
     void DimensionaGrigliaPasti_Click();
@@ -109,6 +115,8 @@ private:
     void coloraTipologia(QComboBox *box);
     // The read-only price-list right, told by the save and delete handlers of both frames.
     bool scrivibile() const { return m_listino.puoScrivere(); }
+    // The question about one entry row only, saved by its own button.
+    bool lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_ListinoSale::*registra)());
     // A refused save told, its box given the focus with its text selected.
     void rifiuta(const rooms::Rifiuto &rifiuto);
     // The grid's row `r` highlighted and shown in the entry row, of the prices or of the meals.
@@ -117,6 +125,9 @@ private:
 
     HallsContext &m_ctx;
     ListinoSale m_listino;
+    // The two entry rows as last loaded from their lists or emptied.
+    vm::ui::RecordMostrato m_sala;
+    vm::ui::RecordMostrato m_pasti;
     rooms::TastiCampi *m_tasti = nullptr;
     // Each grid's rows as read, and the row shown from it as read; nothing for a new row.
     shared::RigheCaricate m_elenco, m_caricata;

@@ -8,6 +8,7 @@
 #include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/TastiCampi.h"
 
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/FlexGrid.h"
@@ -27,6 +28,8 @@ void F_ListinoSale::connectPasti()
     connect(Command2, &QPushButton::clicked, this, &F_ListinoSale::Command2_Click);
     connect(GrigliaPasti, &vm::ui::FlexGrid::click, this, &F_ListinoSale::GrigliaPasti_Click);
     m_tasti->escape(GrigliaPasti, [this] {
+        if (!lasciaVoce(m_pasti, &F_ListinoSale::InsPasti_Click))
+            return;
         PulisciGrigliaPasti();
         PulisciCampiPasti();
     });
@@ -60,9 +63,10 @@ void F_ListinoSale::DimensionaGrigliaPasti_Click()
 
 void F_ListinoSale::GrigliaPasti_Click()
 {
-    const int r = GrigliaPasti->row();
-    if (r < 1 || r >= GrigliaPasti->rows())
-        return; // the title row
+    const int r =
+        shared::RigaScelta(m_pasti, [this] { return lasciaVoce(m_pasti, &F_ListinoSale::InsPasti_Click); }, *GrigliaPasti, GrigliaPasti->row());
+    if (r < 1)
+        return; // the title row, or the row shown stays
     mostraRigaPasti(r);
 }
 
@@ -70,6 +74,7 @@ void F_ListinoSale::mostraRigaPasti(int r)
 {
     rooms::ComandiListino(m_ctx).scegliRiga(*GrigliaPasti, r, *IndicePasti, {ListinoPasti, EventoPasti, Colazione, Pranzo, Cena});
     m_caricataPasti = m_elencoPasti.riga(LetturaCampi::indice(IndicePasti->text()));
+    m_pasti.fissa();
 }
 
 void F_ListinoSale::InsPasti_Click()
@@ -123,6 +128,7 @@ void F_ListinoSale::PulisciCampiPasti()
     EventoPasti->setEditText(QString()); // the list keeps its text
     for (QLineEdit *e : {Colazione, Pranzo, Cena})
         e->clear();
+    m_pasti.fissa();
 }
 
 void F_ListinoSale::PulisciGrigliaPasti()

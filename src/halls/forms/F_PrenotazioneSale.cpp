@@ -14,6 +14,7 @@
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/F_Calendario.h"
 
@@ -51,6 +52,11 @@ F_PrenotazioneSale::F_PrenotazioneSale(HallsContext &ctx, QWidget *parent)
     Command1->setEnabled(bool(m_ctx.creaDocumento));
     if (m_ctx.costruisciFrameCreaDoc)
         m_ctx.costruisciFrameCreaDoc(*this, *FrameCreaDoc);
+    // The booking: header, customer, notes, discount and the three grids; not the entry lines,
+    // which are no part of it until put in, nor the totals worked out from it.
+    m_record.aggiungi({Indice, NumeroPrenotazione, DataPrenotazione, Stato, CodiceAzienda, CodiceAnagrafica, RagSociale, Cognome, Nome,
+                       Indirizzo, Cap, Citta, Provincia, Piva, CodiceFiscale, NoteCliente, NotePrenotazione, Abbuono, Griglia, RigheArt,
+                       GrigliaRiferimenti});
 }
 
 void F_PrenotazioneSale::connectControls()
@@ -125,6 +131,7 @@ void F_PrenotazioneSale::Form_Load()
     RicercaSospesa = false;
     BloccaClickRigheArt = false;
     BloccaClickGriglia = false;
+    m_record.fissa();
 }
 
 void F_PrenotazioneSale::Form_Activate()
@@ -209,9 +216,9 @@ void F_PrenotazioneSale::DataPrenotazione_DblClick()
 void F_PrenotazioneSale::Avanti_Click()
 {
     if (const auto trovata = m_prenotazioni.scorri(indice(), true)) {
-        Indice->setText(QString::number(*trovata));
-        CaricaPrenotazione();
-        caricaGriglie();
+        if (!confirmLeave())
+            return;
+        caricaPassando(*trovata);
     }
     calcolatotali();
 }
@@ -219,11 +226,27 @@ void F_PrenotazioneSale::Avanti_Click()
 void F_PrenotazioneSale::Indietro_Click()
 {
     if (const auto trovata = m_prenotazioni.scorri(indice(), false)) {
-        Indice->setText(QString::number(*trovata));
-        CaricaPrenotazione();
-        caricaGriglie();
+        if (!confirmLeave())
+            return;
+        caricaPassando(*trovata);
     }
     calcolatotali();
+}
+
+void F_PrenotazioneSale::caricaPassando(std::int32_t chiave)
+{
+    pulisciCampiInserimento();
+    Indice->setText(QString::number(chiave));
+    CaricaPrenotazione();
+    caricaGriglie();
+    m_record.fissa();
+}
+
+void F_PrenotazioneSale::pulisciCampiInserimento()
+{
+    PulisciCampiSalePrenotate();
+    PulisciCampiAccessori();
+    PulisciCampiRiferimenti();
 }
 
 void F_PrenotazioneSale::PulisciCampi()
@@ -243,20 +266,32 @@ void F_PrenotazioneSale::PulisciCampiCliente()
 
 void F_PrenotazioneSale::Nuovo_Click()
 {
+    if (confirmLeave())
+        nuova();
+}
+
+void F_PrenotazioneSale::nuova()
+{
     PulisciCampi();
     PulisciCampiCliente();
-    PulisciCampiSalePrenotate();
-    PulisciCampiRiferimenti();
+    pulisciCampiInserimento();
     DataPrenotazione->setText(vm::core::Clock::today().toDateText());
     NumeroPrenotazione->setText(QString::number(CalcolaNumeroPrenotazione()));
     Aggiorna_Click();
     AggiornaGrigliaRiferimenti_Click();
     AggiornaGrigliaSale_Click();
+    m_record.fissa();
 }
 
 void F_PrenotazioneSale::Fine_Click()
 {
-    close();
+    close(); // the close button's way, with its question
+}
+
+bool F_PrenotazioneSale::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Sale, m_record,
+                                     [this] { Registra_Click(); });
 }
 
 void F_PrenotazioneSale::Cancella_Click()
@@ -280,7 +315,7 @@ void F_PrenotazioneSale::Cancella_Click()
     if (!m_prenotazioni.cancella(chiave))
         return;
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
-    Nuovo_Click();
+    nuova(); // the booking is gone: nothing to ask about
 }
 
 PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
@@ -308,6 +343,7 @@ PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
 
 void F_PrenotazioneSale::ricaricaPrenotazione()
 {
+    // The operator gave up the typing: nothing to ask before the booking as stored, or a new one.
     // A row the operator took out into an entry is back in its grid once the grids are read again:
     // the entries let go of it.
     RicercaSospesa = false;
@@ -315,12 +351,13 @@ void F_PrenotazioneSale::ricaricaPrenotazione()
     PulisciCampiAccessori();
     PulisciCampiRiferimenti();
     if (!m_prenotazioni.esiste(indice())) {
-        Nuovo_Click();
+        nuova();
         return;
     }
     CaricaPrenotazione();
     caricaGriglie();
     calcolatotali();
+    m_record.fissa();
 }
 
 void F_PrenotazioneSale::Registra_Click()
@@ -361,6 +398,7 @@ void F_PrenotazioneSale::Registra_Click()
     mostraRiferimenti(std::move(p.caricata.riferimenti));
     mostraSale(std::move(p.caricata.sale));
     calcolatotali();
+    m_record.fissa();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "halls/PrenotazioniSale.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <optional>
 
@@ -157,6 +158,11 @@ public:
     // booking as stored now (a new one when it is gone).
     void ricaricaPrenotazione();
 
+    // Leaving a booking with changes (the close button, "Esci", the browse buttons, "Nuovo") asks
+    // whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -192,9 +198,16 @@ private:
     static int posizione(vm::ui::FlexGrid &griglia, QLineEdit &indiceRiga);
     void messaggio(const QString &testo, const QString &campo = QString());
     std::int32_t indice() const;
+    // An empty new booking, and a stored one loaded in place of the one shown: the entry lines of
+    // the halls, extras and contacts emptied with it, so that nothing of the booking left goes
+    // into the next one.
+    void nuova();
+    void caricaPassando(std::int32_t chiave);
+    void pulisciCampiInserimento();
 
     HallsContext &m_ctx;
     PrenotazioniSale m_prenotazioni;
+    vm::ui::RecordMostrato m_record; // the booking as last loaded, saved or emptied
     rooms::TastiCampi *m_tasti = nullptr;
     ClienteSala m_clienteCaricato; // the customer as loaded: only what changes goes to the registry
     CaricataSala m_caricata;       // what was loaded of the booking shown, for the save to compare

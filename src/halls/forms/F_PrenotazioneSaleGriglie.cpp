@@ -255,9 +255,13 @@ void F_PrenotazioneSale::Command3_Click()
 
 void F_PrenotazioneSale::TipoSel_Click()
 {
-    // The reload drops the extras not saved yet: the total follows what stays.
+    // The reload drops the extras not saved yet: the total follows what stays. A booking shown as
+    // loaded stays so: another filter is no change of it.
+    const bool modificata = m_record.modificato();
     Aggiorna_Click();
     CalcolaTotale_Click();
+    if (!modificata)
+        m_record.fissa();
 }
 
 void F_PrenotazioneSale::Command12_Click()

@@ -10,6 +10,7 @@
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Dialogs.h"
@@ -42,6 +43,13 @@ F_TipologiaSale::F_TipologiaSale(HallsContext &ctx, QWidget *parent)
     connect(SelezionaColore, &QPushButton::clicked, this, &F_TipologiaSale::SelezionaColore_Click);
     connect(Fine, &QPushButton::clicked, this, &F_TipologiaSale::Fine_Click);
     setColore(ColoriCamere::NessunColore);
+    m_record.aggiungi({Indice, CodiceTipologia, NroPersone, NomeTipologia, CodiceAzienda, Note});
+    m_record.aggiungi([this] { return QString::number(m_colore); });
+}
+
+bool F_TipologiaSale::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Command2_Click(); });
 }
 
 void F_TipologiaSale::connectKeys()
@@ -84,6 +92,7 @@ void F_TipologiaSale::Form_Load()
         CodiceAzienda->hide();
     }
     Aggiorna_Click();
+    m_record.fissa();
 }
 
 void F_TipologiaSale::setColore(int colore)
@@ -155,9 +164,9 @@ void F_TipologiaSale::DimensionaGriglia_Click()
 
 void F_TipologiaSale::RigheArt_Click()
 {
-    const int r = RigheArt->row();
-    if (r < 1 || r >= RigheArt->rows())
-        return; // the title row
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
+    if (r < 1)
+        return; // the title row, or the type shown stays
     const int colore = colonnaColore();
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r, colore);
     Indice->setText(QString::number(LetturaCampi::indice(RigheArt->textMatrix(r, 0))));
@@ -169,6 +178,7 @@ void F_TipologiaSale::RigheArt_Click()
     setColore(RigheArt->cellBackColor(r, colore));
     Note->setPlainText(RigheArt->textMatrix(r, colore + 1));
     m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
+    m_record.fissa();
 }
 
 void F_TipologiaSale::SelezionaColore_Click()
@@ -235,6 +245,7 @@ void F_TipologiaSale::PulisciCampi()
     NomeTipologia->clear();
     Note->clear();
     setColore(ColoriCamere::NessunColore); // the company box keeps its text
+    m_record.fissa();
 }
 
 void F_TipologiaSale::PulisciGriglia()
@@ -244,6 +255,8 @@ void F_TipologiaSale::PulisciGriglia()
 
 void F_TipologiaSale::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     CodiceTipologia->setFocus();
@@ -259,7 +272,8 @@ void F_TipologiaSale::CaricaCombo()
 
 void F_TipologiaSale::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::halls

@@ -3,6 +3,7 @@
 #include "halls/TipologieSale.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QComboBox;
 class QFrame;
@@ -66,6 +67,11 @@ public:
     void CaricaCombo();
     void Fine_Click();
 
+    // Leaving the type in the boxes with changes (another one picked from the list, Escape,
+    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
 
@@ -81,6 +87,7 @@ private:
     int m_colore;
     bool m_multi = false;
     bool m_riempimento = false; // the list is being filled: its cell moves load nothing
+    vm::ui::RecordMostrato m_record; // the boxes as last loaded from the list or emptied
     shared::RigheCaricate m_elenco;   // the list's rows as read
     shared::RigheCaricate m_caricata; // the hall shown, as the list read it; nothing for a new one
 };

@@ -100,6 +100,8 @@ public:
     void setLeftCol(int col);
     // The cell under the pointer at the last mouse event, -1 off the cells.
     int mouseRow() const { return m_mouseRow; }
+    // The left button went down over a cell and is not let go yet: a click under way.
+    bool clickInCorso() const { return m_selecting; }
     int mouseCol() const { return m_mouseCol; }
     // The current cell's place in twips within the grid's window (it may lie outside when scrolled away).
     QRect cellRectTwips() const;

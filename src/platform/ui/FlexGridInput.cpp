@@ -235,8 +235,8 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
     m_afterDoubleClick = false;
     // Only the left button moves the current cell; forms read it (or mouseRow) in their handlers.
     if (event->button() == Qt::LeftButton && hit.row >= 0) {
+        m_selecting = true; // already while the current cell moves: a click is under way
         selectByMouse(hit, event->modifiers() & Qt::ShiftModifier);
-        m_selecting = true;
     }
     emit mouseDown(event->button(), event->modifiers(), toTwips(event->position()));
 }

@@ -60,6 +60,11 @@ bool Form::askToSave(Dialogs &dialogs, const QString &question, Icon icon, const
     }
 }
 
+bool Form::askToSaveChanges(Dialogs &dialogs, const std::function<bool()> &save)
+{
+    return askToSave(dialogs, QStringLiteral("Salvare le modifiche apportate?"), Icon::Question, save);
+}
+
 QPoint Form::centredPosition(const QRect &screen, const QSize &form)
 {
     // Worked in twips, as the forms did, then brought to whole pixels.

@@ -48,6 +48,13 @@ public:
     // The usual save question with a way back: "Sì" saves (true when the save went through), "No"
     // drops the changes (true), "Annulla" goes back to the form (false).
     static bool askToSave(Dialogs &dialogs, const QString &question, Icon icon, const std::function<bool()> &save);
+    // The same with the question of the forms whose design asks none, "Salvare le modifiche
+    // apportate?" (the booking form's), with the question icon.
+    static bool askToSaveChanges(Dialogs &dialogs, const std::function<bool()> &save);
+    // Before the form leaves the record it shows for another one, an empty one or none ("Esci",
+    // the browse buttons, "Nuovo", a record picked from a list or by its code, a hand-over): its
+    // own question when the record holds unsaved changes. True when the form may go on.
+    bool confirmLeave() { return !hasUnsavedChanges() || confirmClose(); }
 
     // Places the form as the forms place themselves when they load: centred across, and 200 twips
     // above the centre down the screen.

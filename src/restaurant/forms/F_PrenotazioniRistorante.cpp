@@ -8,6 +8,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/PrintersLookup.h"
@@ -34,6 +35,20 @@ F_PrenotazioniRistorante::F_PrenotazioniRistorante(RestaurantContext &context) :
 {
     build();
     collega();
+    m_record.aggiungi({IndicePrenotazione, RagSociale, IndiceCliente, CodiceAnagrafica, Data, NroPersone, Ora, Tipo, TipoPrenotazione,
+                       Stato, NroCamera, Prezzo});
+}
+
+bool F_PrenotazioniRistorante::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::PrenotazioniRistorante, m_record,
+                                     [this] { Registra_Click(); });
+}
+
+void F_PrenotazioniRistorante::pulisciVoceSenzaModifiche()
+{
+    if (!m_record.modificatoOltre({Data}))
+        PulisciCampiPrenotazione();
 }
 
 void F_PrenotazioniRistorante::collega()
@@ -89,6 +104,7 @@ void F_PrenotazioniRistorante::Form_Load()
     SoloArrivati->setChecked(
         shared::Variabili(m_ctx.stato, m_ctx.errori).LeggiVariabileNumerica(QString::fromLatin1(VariabileSoloArrivati)) == 1);
     Aggiorna_Click();
+    m_record.fissa();
 }
 
 void F_PrenotazioniRistorante::Form_Activate()
@@ -104,7 +120,8 @@ void F_PrenotazioniRistorante::Form_Unload(bool &cancel)
 
 void F_PrenotazioniRistorante::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 FiltroPrenotazioni F_PrenotazioniRistorante::filtro() const
@@ -161,7 +178,7 @@ void F_PrenotazioniRistorante::DimensionaGriglia_Click()
 void F_PrenotazioniRistorante::RigheArt_Click()
 {
     const int riga = RigheArt->row();
-    if (RigheArt->mouseRow() == 0 || riga < 1 || riga >= RigheArt->rows())
+    if (RigheArt->mouseRow() == 0 || riga < 1 || riga >= RigheArt->rows() || !confirmLeave())
         return;
     if (CheckAddebitaConto->isChecked())
         CheckAddebitaConto->setChecked(false);
@@ -186,11 +203,12 @@ void F_PrenotazioniRistorante::RigheArt_Click()
     NroCameraDaAddebitare->setText(cella(R::CCameraAddebito));
     MovimentoGiaAddebitato = RigheArt->cellBackColor(riga, R::CCameraAddebito) == ColoreAddebitata;
     IndicePrenotazioneDaAddebitare->setText(cella(R::CPrenotazioneAddebito));
+    m_record.fissa();
 }
 
 void F_PrenotazioniRistorante::RigheArt_KeyPress(int tasto)
 {
-    if (tasto != 27)
+    if (tasto != 27 || !confirmLeave())
         return;
     PulisciGriglia();
     PulisciCampiPrenotazione();
@@ -204,6 +222,8 @@ void F_PrenotazioniRistorante::PulisciGriglia()
 
 void F_PrenotazioniRistorante::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampiPrenotazione();
     PulisciGriglia();
     RagSociale->setFocus();
@@ -211,7 +231,7 @@ void F_PrenotazioniRistorante::Nuovo_Click()
 
 void F_PrenotazioniRistorante::Cerca_Click()
 {
-    PulisciCampiPrenotazione();
+    pulisciVoceSenzaModifiche();
     Aggiorna_Click();
 }
 
@@ -222,7 +242,7 @@ void F_PrenotazioniRistorante::Command2_Click()
         box->setText(oggi);
     for (QComboBox *box : {TipoRic, TipoPrenotazioneRic, StatoRic})
         box->setEditText(QString());
-    PulisciCampiPrenotazione();
+    pulisciVoceSenzaModifiche();
     AggiornaPrenotazioniAutomatiche_Click();
 }
 

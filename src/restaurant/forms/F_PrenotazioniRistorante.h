@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "reports/ReportEngine.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <optional>
 
@@ -112,6 +113,12 @@ public:
 
     const std::optional<vm::reports::ReportResult> &ultimaStampa() const { return m_ultimaStampa; }
 
+    // Leaving the booking in the entry with changes ("Nuovo", another booking picked from the list,
+    // Escape on it, "Esci", the close button) asks whether to save it first; a refresh of the list
+    // (the search, another day, the automatic meals) keeps it.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -125,6 +132,8 @@ private:
     void messaggioFatto();
     // The user may save and delete restaurant bookings; otherwise told so.
     bool consentito() const;
+    // The entry emptied for the list refreshed, unless it holds changes (the day aside).
+    void pulisciVoceSenzaModifiche();
 
     RestaurantContext &m_ctx;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded
@@ -132,6 +141,7 @@ private:
     bool m_guardiaNomi = false;
     QList<std::int32_t> m_indiciAlbero;
     std::optional<vm::reports::ReportResult> m_ultimaStampa;
+    vm::ui::RecordMostrato m_record; // the booking in the entry as last picked, saved or emptied
 };
 
 } // namespace vm::restaurant

@@ -196,6 +196,13 @@ void F_PrenotazioniRistorante::Addebita_Click()
     Aggiorna_Click();
     CheckAddebitaConto->setChecked(false);
     Nuovo_Click();
+    // A booking kept in the entry for its changes shows its charge as stored now.
+    if (const std::int32_t mostrata = chiaveRistorante(IndicePrenotazione->text()); mostrata != 0) {
+        std::optional<std::int32_t> linea;
+        if (auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
+            m_ctx.errori.step([&] { linea = AddebitoRistorante::movimentoAddebitato(*db, mostrata); });
+        MovimentoGiaAddebitato = linea.has_value();
+    }
     if (scritta && esito == AddebitoRistorante::Esito::Addebitata)
         messaggioFatto();
 }

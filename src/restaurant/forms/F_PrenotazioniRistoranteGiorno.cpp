@@ -29,7 +29,7 @@ void F_PrenotazioniRistorante::AggiornaPrenotazioniAutomatiche_Click()
     m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio,
                        QStringLiteral("Le prenotazioni automatiche non sono state aggiornate."),
                        [&](const vm::db::Database &db) { PrenotazioniAutomatiche::aggiorna(db, *giorno, orari); });
-    PulisciCampiPrenotazione();
+    pulisciVoceSenzaModifiche();
     PulisciGriglia();
     Aggiorna_Click();
 }

@@ -47,11 +47,14 @@ void collegaComandi(F &f, const bool &riempimento)
     });
 }
 
-// Esc in each of these controls clears the list's highlight, then the boxes.
+// Esc in each of these controls clears the list's highlight, then the boxes: after the window's
+// question when they hold changes.
 template <class F>
 void escPulisce(F &f, TastiCampi &tasti, std::initializer_list<QWidget *> controlli)
 {
     const auto pulisci = [&f] {
+        if (!f.confirmLeave())
+            return;
         f.PulisciGriglia();
         f.PulisciCampi();
     };
@@ -61,9 +64,9 @@ void escPulisce(F &f, TastiCampi &tasti, std::initializer_list<QWidget *> contro
 
 // The save of the type shown (`riga`, which holds what the list read of it): asked first when
 // another workstation changed or deleted it since (RigaSceltaDaElenco::salva). When the operator chose
-// to read it again, the list is refilled by `aggiorna` and the row shown from it as a click shows
-// it, or the boxes emptied when it is gone. `salva(riga, &scontro)` is the table's save; its
-// outcome last given is answered (NonEseguito when the operator answered No).
+// to read it again, the typing is given up, the list refilled by `aggiorna` and the row shown from
+// it as a click shows it, or the boxes left empty when it is gone. `salva(riga, &scontro)` is the
+// table's save; its outcome last given is answered (NonEseguito when the operator answered No).
 template <class F, class Riga, class Salva>
 auto salvaRiga(F &f, shared::ContestoForm &ctx, Riga &riga, const std::function<void()> &aggiorna, Salva salva)
 {
@@ -78,6 +81,7 @@ auto salvaRiga(F &f, shared::ContestoForm &ctx, Riga &riga, const std::function<
         RigaSceltaDaElenco::ricarica(
             *f.RigheArt, indice, aggiorna,
             [&f](int r) {
+                f.PulisciCampi(); // the typing given up: the click has nothing to ask
                 f.RigheArt->setRow(r);
                 f.RigheArt_Click();
             },

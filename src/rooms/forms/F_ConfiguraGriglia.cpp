@@ -7,6 +7,7 @@
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 
 #include "ui/Colours.h"
 #include "ui/FlexGrid.h"
@@ -30,6 +31,13 @@ F_ConfiguraGriglia::F_ConfiguraGriglia(RoomsContext &ctx, QWidget *parent)
     build();
     connectControls();
     setColoreSelezionato(ColoriCamere::NessunColore);
+    m_record.aggiungi([this] { return vm::ui::RecordMostrato::pianta(*Griglia); });
+}
+
+bool F_ConfiguraGriglia::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, QStringLiteral("Salvare la configurazione delle Camere?"), m_record, m_salvataggioChiesto,
+                                     [this] { Registra_Click(); });
 }
 
 void F_ConfiguraGriglia::connectControls()
@@ -71,7 +79,7 @@ void F_ConfiguraGriglia::Form_Load()
     Righe->setText(QString::number(m_ctx.stato.configurazione.RigheCamere));
     CaricaGestioneMultiAzienda->setEnabled(bool(m_ctx.apriGestioneMultiAzienda));
     DimensionaGriglia_Click();
-    Aggiorna_Click();
+    caricaPiano();
 }
 
 void F_ConfiguraGriglia::Form_Activate()
@@ -132,6 +140,12 @@ std::optional<std::int32_t> F_ConfiguraGriglia::pianoDigitato()
 
 void F_ConfiguraGriglia::Aggiorna_Click()
 {
+    if (confirmLeave())
+        caricaPiano();
+}
+
+void F_ConfiguraGriglia::caricaPiano()
+{
     const std::optional<std::int32_t> piano = pianoDigitato();
     if (!piano)
         return; // the grid keeps the floor it shows
@@ -147,6 +161,7 @@ void F_ConfiguraGriglia::Aggiorna_Click()
     }
     Griglia->setRedraw(true);
     CaricaNroCamere();
+    m_record.fissa();
 }
 
 std::vector<CellaPianta> F_ConfiguraGriglia::celle() const
@@ -197,25 +212,27 @@ void F_ConfiguraGriglia::CaricaCombo()
 void F_ConfiguraGriglia::PianoMeno_Click()
 {
     const std::optional<std::int32_t> piano = pianoDigitato();
-    if (!piano)
+    if (!piano || !confirmLeave())
         return;
     NroPiano->setText(QString::number(qint64(*piano) - 1));
     DimensionaGriglia_Click();
-    Aggiorna_Click();
+    caricaPiano();
 }
 
 void F_ConfiguraGriglia::PianoPiu_Click()
 {
     const std::optional<std::int32_t> piano = pianoDigitato();
-    if (!piano)
+    if (!piano || !confirmLeave())
         return;
     NroPiano->setText(QString::number(qint64(*piano) + 1));
     DimensionaGriglia_Click();
-    Aggiorna_Click();
+    caricaPiano();
 }
 
 void F_ConfiguraGriglia::Fine_Click()
 {
+    if (!confirmLeave())
+        return;
     m_ctx.stato.richieste.GrigliaDaRicreare = true;
     unloadForm();
 }

@@ -4,6 +4,7 @@
 #include "rooms/StrutturaCamere.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <cstdint>
 #include <optional>
@@ -87,6 +88,11 @@ public:
     void PianoPiu_Click();
     void Fine_Click();
 
+    // Leaving the floor painted with changes (another floor, "Aggiorna", a new size, "Esci", the
+    // close button) asks the save's own question first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
     // Typing and painting.
     void Griglia_KeyPress(int keyAscii);
     void Griglia_MouseDown();
@@ -121,6 +127,9 @@ private:
 
     RoomsContext &m_ctx;
     StrutturaCamere m_struttura;
+    vm::ui::RecordMostrato m_record; // the floor as last loaded or saved
+    bool m_salvataggioChiesto = false; // the save's question already answered by the leaving one
+    void caricaPiano(); // the floor in NroPiano loaded, without a question
     TastiCampi *m_tasti = nullptr;
     int m_coloreSelezionato;
     int m_larghezzaGriglia = 10815; // twips; the first sizing computes from the design width

@@ -22,8 +22,9 @@ using vm::ui::Icon;
 
 void F_ConfiguraGriglia::Registra_Click()
 {
-    if (m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione delle Camere?"), Buttons::YesNo, Icon::Question)
-        == Answer::No)
+    if (!m_salvataggioChiesto
+        && m_ctx.dialogs.message(QStringLiteral("Salvare la configurazione delle Camere?"), Buttons::YesNo, Icon::Question)
+               == Answer::No)
         return;
     const std::optional<std::int32_t> letto = pianoDigitato();
     if (!letto)
@@ -53,7 +54,7 @@ void F_ConfiguraGriglia::Registra_Click()
         });
     if (risposta == shared::RispostaAltraPostazione::Ricarica) {
         DimensionaGriglia_Click();
-        Aggiorna_Click(); // the floor as stored
+        caricaPiano(); // the floor as stored, the drawing given up
         return;
     }
     if (risposta == shared::RispostaAltraPostazione::Annulla)
@@ -65,13 +66,15 @@ void F_ConfiguraGriglia::Registra_Click()
     if (!esito.salvato)
         return;
     DimensionaGriglia_Click();
-    Aggiorna_Click();
+    caricaPiano();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
 }
 
 void F_ConfiguraGriglia::Command22_Click()
 {
+    if (!confirmLeave()) // the new size reloads the floor
+        return;
     // A whole number of rows and of columns; 0 is stored as the one row or column the grid needs.
     const shared::RegolaNumero dimensione = shared::RegolaNumero::numeroIntero(0, shared::kMassimoLong);
     const std::optional<double> righe = shared::LeggiNumeroBox(Righe, QStringLiteral("Righe"), dimensione, m_ctx.dialogs);
@@ -90,7 +93,7 @@ void F_ConfiguraGriglia::Command22_Click()
     Righe->setText(QString::number(m_ctx.stato.configurazione.RigheCamere));
     Colonne->setText(QString::number(m_ctx.stato.configurazione.ColonneCamere));
     DimensionaGriglia_Click();
-    Aggiorna_Click();
+    caricaPiano();
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
 }
 
@@ -106,7 +109,7 @@ void F_ConfiguraGriglia::Command15_Click()
         return;
     if (!m_struttura.Cancella())
         return;
-    Aggiorna_Click();
+    caricaPiano(); // the plan is gone: nothing to ask about
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
 }
 

@@ -8,6 +8,7 @@
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/EvidenziaRiga.h"
@@ -30,6 +31,7 @@ F_ListinoAccessori::F_ListinoAccessori(RoomsContext &ctx, QWidget *parent)
 {
     build();
     connectControls();
+    m_record.aggiungi({Indice, Tipo, Descrizione, Prezzo, Iva});
 }
 
 void F_ListinoAccessori::connectControls()
@@ -46,6 +48,8 @@ void F_ListinoAccessori::connectControls()
     connect(Fine, &QPushButton::clicked, this, &F_ListinoAccessori::Fine_Click);
 
     m_tasti->escape(RigheArt, [this] {
+        if (!confirmLeave())
+            return;
         PulisciGriglia();
         PulisciCampi();
     });
@@ -75,6 +79,13 @@ void F_ListinoAccessori::Form_Load()
     ComandiListino(m_ctx).mostraStampaPdf(*StampaPdf);
     CaricaTipo();
     Aggiorna();
+    m_record.fissa();
+}
+
+bool F_ListinoAccessori::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Listini, m_record,
+                                     [this] { Ins_Click(); });
 }
 
 void F_ListinoAccessori::Form_Activate()
@@ -125,6 +136,7 @@ void F_ListinoAccessori::PulisciCampi()
     Descrizione->clear();
     Prezzo->clear();
     Iva->clear();
+    m_record.fissa();
 }
 
 void F_ListinoAccessori::PulisciGriglia()
@@ -134,9 +146,9 @@ void F_ListinoAccessori::PulisciGriglia()
 
 void F_ListinoAccessori::RigheArt_Click()
 {
-    const int r = RigheArt->row();
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
     if (r < 1)
-        return; // the title row: an empty list
+        return; // the title row: an empty list; or the row shown stays
     mostraRiga(r);
 }
 
@@ -144,6 +156,7 @@ void F_ListinoAccessori::mostraRiga(int r)
 {
     ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Tipo, Descrizione, Prezzo, Iva});
     m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
+    m_record.fissa();
 }
 
 void F_ListinoAccessori::Ins_Click()
@@ -189,6 +202,8 @@ void F_ListinoAccessori::Command15_Click()
 
 void F_ListinoAccessori::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     Tipo->setFocus();
@@ -223,7 +238,8 @@ void F_ListinoAccessori::Picture1_Click()
 
 void F_ListinoAccessori::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::rooms

@@ -3,6 +3,7 @@
 #include "rooms/ListinoAccessori.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QCheckBox;
 class QComboBox;
@@ -69,6 +70,11 @@ public:
     void Picture1_Click();
     void Fine_Click();
 
+    // Leaving the row in the entry with changes (another one picked from the list, Escape on it,
+    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -85,6 +91,7 @@ private:
     shared::RigheCaricate m_elenco;   // the grid's rows as read
     shared::RigheCaricate m_caricata; // the row shown, as the grid read it; nothing for a new row
     TastiCampi *m_tasti = nullptr;
+    vm::ui::RecordMostrato m_record; // the entry row as last loaded from the list or emptied
 };
 
 } // namespace vm::rooms

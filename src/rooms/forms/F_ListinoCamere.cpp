@@ -6,6 +6,7 @@
 #include "rooms/forms/RoomsContext.h"
 #include "rooms/forms/TastiCampi.h"
 
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/DialoghiCondivisi.h"
@@ -30,6 +31,7 @@ F_ListinoCamere::F_ListinoCamere(RoomsContext &ctx, QWidget *parent)
 {
     build();
     connectControls();
+    m_record.aggiungi({Indice, Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni});
 }
 
 TipoListino F_ListinoCamere::tipo() const
@@ -61,6 +63,8 @@ void F_ListinoCamere::connectControls()
     connect(CodiceTipologiaRic, &QComboBox::editTextChanged, this, &F_ListinoCamere::CodiceTipologiaRic_Change);
 
     m_tasti->escape(RigheArt, [this] {
+        if (!confirmLeave())
+            return;
         PulisciGriglia();
         PulisciCampi();
     });
@@ -123,6 +127,13 @@ void F_ListinoCamere::Form_Load()
         PrezzoACamera->setChecked(true);
     m_caricamento = false;
     Aggiorna();
+    m_record.fissa();
+}
+
+bool F_ListinoCamere::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Listini, m_record,
+                                     [this] { Ins_Click(); });
 }
 
 void F_ListinoCamere::Form_Activate()
@@ -172,6 +183,7 @@ void F_ListinoCamere::PulisciCampi()
     CodiceTipologia->setEditText(QString());
     for (QLineEdit *e : {Dal, Al, Prezzo, Iva, Giorni})
         e->clear();
+    m_record.fissa();
 }
 
 void F_ListinoCamere::PulisciGriglia()
@@ -181,6 +193,8 @@ void F_ListinoCamere::PulisciGriglia()
 
 void F_ListinoCamere::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     Listino->setFocus();
@@ -205,7 +219,8 @@ void F_ListinoCamere::Picture1_Click()
 
 void F_ListinoCamere::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::rooms

@@ -3,6 +3,7 @@
 #include "rooms/ListinoCamere.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QCheckBox;
 class QComboBox;
@@ -86,6 +87,11 @@ public:
     void Command6_Click();
     void Picture1_Click();
     void Fine_Click();
+
+    // Leaving the row in the entry with changes (another one picked from the list, Escape on it,
+    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
     void CodiceTipologia_Change();
     void CodiceTipologiaRic_Change();
 
@@ -107,6 +113,7 @@ private:
     ListinoCamere m_listino;
     TastiCampi *m_tasti = nullptr;
     bool m_caricamento = false;
+    vm::ui::RecordMostrato m_record; // the entry row as last loaded from the list or emptied
     shared::RigheCaricate m_elenco;   // the grid's rows as read
     shared::RigheCaricate m_caricata; // the row shown, as the grid read it; nothing for a new row
 };

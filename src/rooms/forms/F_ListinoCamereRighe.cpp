@@ -8,6 +8,7 @@
 #include "rooms/forms/RigaSceltaDaElenco.h"
 #include "rooms/forms/RoomsContext.h"
 
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/StampaVisualizzati.h"
@@ -39,9 +40,9 @@ RigaListinoCamere F_ListinoCamere::rigaMostrata() const
 
 void F_ListinoCamere::RigheArt_Click()
 {
-    const int r = RigheArt->row();
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
     if (r < 1)
-        return; // the title row: an empty list
+        return; // the title row: an empty list; or the row shown stays
     mostraRiga(r);
 }
 
@@ -49,6 +50,7 @@ void F_ListinoCamere::mostraRiga(int r)
 {
     ComandiListino(m_ctx).scegliRiga(*RigheArt, r, *Indice, {Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni});
     m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
+    m_record.fissa();
 }
 
 void F_ListinoCamere::Ins_Click()

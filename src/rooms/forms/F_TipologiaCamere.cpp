@@ -9,6 +9,7 @@
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Dialogs.h"
@@ -44,6 +45,13 @@ F_TipologiaCamere::F_TipologiaCamere(RoomsContext &ctx, QWidget *parent)
     connect(SelezionaColore, &QPushButton::clicked, this, &F_TipologiaCamere::SelezionaColore_Click);
     connect(Fine, &QPushButton::clicked, this, &F_TipologiaCamere::Fine_Click);
     setColore(ColoriCamere::NessunColore);
+    m_record.aggiungi({Indice, CodiceTipologia, NroPersone, NomeTipologia, Note});
+    m_record.aggiungi([this] { return QString::number(m_colore); });
+}
+
+bool F_TipologiaCamere::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Command2_Click(); });
 }
 
 void F_TipologiaCamere::connectKeys()
@@ -73,6 +81,7 @@ void F_TipologiaCamere::Form_Load()
 {
     centreOnScreen();
     Aggiorna();
+    m_record.fissa();
 }
 
 void F_TipologiaCamere::setColore(int colore)
@@ -143,6 +152,7 @@ void F_TipologiaCamere::PulisciCampi()
     NomeTipologia->clear();
     Note->clear();
     setColore(ColoriCamere::NessunColore);
+    m_record.fissa();
 }
 
 void F_TipologiaCamere::PulisciGriglia()
@@ -152,6 +162,8 @@ void F_TipologiaCamere::PulisciGriglia()
 
 void F_TipologiaCamere::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     CodiceTipologia->setFocus();
@@ -159,14 +171,15 @@ void F_TipologiaCamere::Nuovo_Click()
 
 void F_TipologiaCamere::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 void F_TipologiaCamere::RigheArt_Click()
 {
-    const int r = RigheArt->row();
+    const int r = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
     if (r < 1)
-        return; // the title row: an empty list
+        return; // the title row: an empty list; or the type shown stays
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r, ColonnaColore);
     Indice->setText(QString::number(LetturaCampi::indice(RigheArt->textMatrix(r, 0))));
     CodiceTipologia->setText(RigheArt->textMatrix(r, 1));
@@ -175,6 +188,7 @@ void F_TipologiaCamere::RigheArt_Click()
     setColore(RigheArt->cellBackColor(r, ColonnaColore));
     Note->setPlainText(RigheArt->textMatrix(r, 5));
     m_caricata = m_elenco.riga(LetturaCampi::indice(Indice->text()));
+    m_record.fissa();
 }
 
 void F_TipologiaCamere::SelezionaColore_Click()

@@ -3,6 +3,7 @@
 #include "rooms/TipologieCamere.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QFrame;
 class QLabel;
@@ -62,6 +63,11 @@ public:
     void Nuovo_Click();
     void Fine_Click();
 
+    // Leaving the type in the boxes with changes (another one picked from the list, Escape,
+    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
 
@@ -76,6 +82,7 @@ private:
     TastiCampi *m_tasti = nullptr;
     int m_colore;
     bool m_riempimento = false; // the list is being filled: its cell moves load nothing
+    vm::ui::RecordMostrato m_record; // the boxes as last loaded from the list or emptied
     shared::RigheCaricate m_elenco;   // the list's rows as read
     shared::RigheCaricate m_caricata; // the type shown, as the list read it; nothing for a new one
 };

@@ -8,6 +8,7 @@
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/F_Calendario.h"
 #include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/PrintersLookup.h"
@@ -54,6 +55,13 @@ F_Sveglie::F_Sveglie(RoomServiceContext &ctx, QWidget *parent) : vm::ui::Form(pa
                        static_cast<QObject *>(Ora), static_cast<QObject *>(Note), static_cast<QObject *>(Data),
                        static_cast<QObject *>(RigheArt), static_cast<QObject *>(Picture1)})
         o->installEventFilter(this);
+    m_record.aggiungi({Indice, NumeroCamera, Dal, Al, Ora, Note});
+}
+
+bool F_Sveglie::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Sveglie, m_record,
+                                     [this] { Command2_Click(); });
 }
 
 void F_Sveglie::build()
@@ -103,6 +111,7 @@ void F_Sveglie::Form_Load()
 {
     centreOnScreen();
     StampaPdf->setVisible(shared::PrintersLookup(m_ctx.stato, m_ctx.stampanti()).TrovaStampantePdf());
+    m_record.fissa();
 }
 
 void F_Sveglie::Form_Activate()
@@ -122,7 +131,7 @@ void F_Sveglie::Aggiorna_Click()
     const std::optional<vm::DateTime> giorno = shared::LeggiData(Data->text());
     QList<QStringList> righe;
     if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
-        righe = m_ctx.errori.value([&] { return Sveglie::righe(*db, giorno); }, QList<QStringList>());
+        righe = m_ctx.errori.value([&] { return Sveglie::righe(*db, giorno, &m_lettura); }, QList<QStringList>());
     RigheArt->setRedraw(false);
     RigheArt->clear();
     RigheArt->setRows(1 + int(righe.size()));
@@ -152,6 +161,8 @@ void F_Sveglie::Command4_Click()
 
 void F_Sveglie::Nuovo_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGriglia();
     NumeroCamera->setFocus();
@@ -169,7 +180,8 @@ void F_Sveglie::Picture1_Click()
 
 void F_Sveglie::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 void F_Sveglie::calendario(QLineEdit *box)
@@ -200,6 +212,8 @@ bool F_Sveglie::tasto(QObject *watched, int key)
 {
     QLineEdit *const voce[] = {NumeroCamera, Dal, Al, Ora, Note};
     if (key == Qt::Key_Escape) {
+        if (!confirmLeave())
+            return true;
         PulisciGriglia();
         PulisciCampi();
         if (watched != RigheArt)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -70,6 +72,11 @@ public:
     void Picture1_Click();
     void Fine_Click();
 
+    // Leaving the call in the entry with changes (another one picked from the list, Escape,
+    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -82,6 +89,9 @@ private:
     void calendario(QLineEdit *box);
 
     RoomServiceContext &m_ctx;
+    shared::RigheCaricate m_lettura;  // the calls listed, as the list read them
+    shared::RigheCaricate m_caricata; // the call in the entry, as the list read it; nothing for a new one
+    vm::ui::RecordMostrato m_record; // the entry as last loaded from the list or emptied
 };
 
 } // namespace vm::roomservice

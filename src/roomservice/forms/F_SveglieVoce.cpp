@@ -9,6 +9,8 @@
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Dialogs.h"
@@ -31,6 +33,8 @@ void F_Sveglie::PulisciCampi()
 {
     for (QLineEdit *e : {Indice, NumeroCamera, Dal, Al, Ora, Note})
         e->clear();
+    m_caricata = {};
+    m_record.fissa();
 }
 
 void F_Sveglie::PulisciGriglia()
@@ -40,9 +44,9 @@ void F_Sveglie::PulisciGriglia()
 
 void F_Sveglie::RigheArt_Click()
 {
-    const int riga = RigheArt->row();
-    if (riga < 1 || riga >= RigheArt->rows())
-        return;
+    const int riga = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
+    if (riga < 1)
+        return; // the title row, or the call shown stays
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
     // The entry takes the call as the list shows it: the time as "HH.MM".
     Indice->setText(QString::number(chiaveSveglia(RigheArt->textMatrix(riga, Sveglie::Indice))));
@@ -51,6 +55,8 @@ void F_Sveglie::RigheArt_Click()
     Al->setText(RigheArt->textMatrix(riga, Sveglie::Al));
     Ora->setText(RigheArt->textMatrix(riga, Sveglie::Ora));
     Note->setText(RigheArt->textMatrix(riga, Sveglie::Note));
+    m_caricata = m_lettura.riga(chiaveSveglia(Indice->text()));
+    m_record.fissa();
 }
 
 bool F_Sveglie::ControllaCampi()
@@ -86,10 +92,24 @@ void F_Sveglie::Command2_Click()
         && m_ctx.dialogs.message(QString::fromUtf8(DomandaAggiorna), vm::ui::Buttons::YesNo, vm::ui::Icon::Question)
                != vm::ui::Answer::Yes)
         return;
-    // A call deleted elsewhere meanwhile is added again as a new row.
+    // A call changed or deleted elsewhere meanwhile is written over, or added again as a new row,
+    // only after the question.
     const Sveglie::Sveglia sveglia =
         Sveglie::sveglia(indice, {NumeroCamera->text(), Dal->text(), Al->text(), Ora->text(), Note->text()});
-    if (!m_ctx.errori.write(*db, nonSalvata, [&] { Sveglie::registra(*db, sveglia); }))
+    const std::optional<shared::RispostaAltraPostazione> risposta = shared::ScriviDopoDomanda(
+        m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio, nonSalvata, m_caricata,
+        [&](const vm::db::Database &archivio, const shared::RigheCaricate &letta) { return Sveglie::registra(archivio, sveglia, letta); });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The call as stored now, picked again from the list; gone, the entry is emptied.
+        PulisciCampi();
+        Aggiorna_Click();
+        for (int r = 1; r < RigheArt->rows(); ++r)
+            if (chiaveSveglia(RigheArt->textMatrix(r, Sveglie::Indice)) == indice) {
+                RigheArt->setRow(r);
+                RigheArt_Click();
+            }
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
         return;
     PulisciCampi();
     Aggiorna_Click();

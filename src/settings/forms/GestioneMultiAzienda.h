@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <QHash>
 #include <QImage>
@@ -63,6 +65,11 @@ public:
     // The four print switches.
     static const QStringList &campiInterruttori();
 
+    // Leaving a company with changes (another one picked or loaded by its code, "Nuovo", "Esci",
+    // the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,12 +85,17 @@ private:
     void mostra(const SchedaAzienda &scheda);
     SchedaAzienda scheda() const;
     void mostraLogo(const QImage &immagine);
+    // The company of the code box loaded, and the boxes emptied for a new one.
+    void carica();
+    void svuota();
 
     SettingsContext &m_ctx;
     QHash<QString, QLineEdit *> m_testi;
     QHash<QString, QCheckBox *> m_interruttori;
     QImage m_logo;
+    shared::RigheCaricate m_caricata; // the company shown, as read or as last written; nothing for a new one
     bool m_registrando = false; // a save is under way: the logo's writing lets clicks in
+    vm::ui::RecordMostrato m_record; // the company as last loaded, saved or emptied
 };
 
 } // namespace vm::settings

@@ -7,6 +7,8 @@
 #include "shared/CampiBinari.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
 
@@ -28,6 +30,19 @@ void GestioneMultiAzienda::Form_Load()
 {
     centreOnScreen();
     CaricaCombo();
+    m_record.aggiungi({CodiceAzienda, Attivo});
+    m_record.nome(CodiceAzienda);
+    for (const QString &campo : campiTesto())
+        m_record.aggiungi({testo(campo)});
+    for (const QString &campo : campiInterruttori())
+        m_record.aggiungi({interruttore(campo)});
+    m_record.aggiungi([this] { return QString::number(m_logo.cacheKey()); });
+    m_record.fissa();
+}
+
+bool GestioneMultiAzienda::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_record, [this] { Registra_Click(); });
 }
 
 void GestioneMultiAzienda::CaricaCombo()
@@ -41,14 +56,24 @@ void GestioneMultiAzienda::CaricaCombo()
 
 void GestioneMultiAzienda::CodiceAzienda_Click()
 {
-    AggiornaDatiAzienda_Click();
+    if (m_record.sceltaDalNome([this] { return confirmClose(); }))
+        carica();
 }
 
 void GestioneMultiAzienda::AggiornaDatiAzienda_Click()
 {
-    const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText());
-    if (trovata)
+    // The code typed is the search: what else was changed is asked about first.
+    if (!m_record.modificatoOltre({CodiceAzienda}) || confirmClose())
+        carica();
+}
+
+void GestioneMultiAzienda::carica()
+{
+    const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText(), &m_caricata);
+    if (trovata) {
         mostra(*trovata);
+        m_record.fissa();
+    }
 }
 
 void GestioneMultiAzienda::mostra(const SchedaAzienda &s)
@@ -87,6 +112,13 @@ void GestioneMultiAzienda::mostraLogo(const QImage &immagine)
 
 void GestioneMultiAzienda::Nuovo_Click()
 {
+    if (confirmLeave())
+        svuota();
+}
+
+void GestioneMultiAzienda::svuota()
+{
+    m_caricata = {};
     CodiceAzienda->setEditText(QString());
     for (QLineEdit *box : std::as_const(m_testi))
         box->clear();
@@ -94,6 +126,7 @@ void GestioneMultiAzienda::Nuovo_Click()
         box->setChecked(false);
     Attivo->setChecked(true);
     mostraLogo(QImage());
+    m_record.fissa();
 }
 
 void GestioneMultiAzienda::Registra_Click()
@@ -121,15 +154,31 @@ void GestioneMultiAzienda::Registra_Click()
     QFile::remove(file);
     if (!m_logo.isNull() && m_logo.save(file, "BMP"))
         s.fileLogo = file;
-    const Aziende::Esito esito = aziende.registra(s, aggiornamento);
+    Aziende::Esito esito = Aziende::Esito::NonRegistrata;
+    shared::RigheCaricate scritta;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, m_caricata, [&](const shared::RigheCaricate &letta) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            esito = aziende.registra(s, aggiornamento, letta, &scontro, &scritta);
+            return scontro;
+        });
     QFile::remove(file);
-    if (esito == Aziende::Esito::NonRegistrata)
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The company as stored now; gone, the boxes are emptied under its code.
+        const QString letto = m_caricata.valore(m_caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString();
+        svuota();
+        CodiceAzienda->setEditText(letto);
+        AggiornaDatiAzienda_Click();
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi || esito == Aziende::Esito::NonRegistrata)
         return; // the error routine has told the operator
     if (esito != Aziende::Esito::Registrata) {
         m_ctx.dialogs.message(Aziende::messaggio(esito, s.codice), Buttons::Ok, Icon::Exclamation);
         return;
     }
+    m_caricata = scritta;
     CaricaCombo();
+    m_record.fissa();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
@@ -158,7 +207,7 @@ void GestioneMultiAzienda::Cancella_Click()
     if (!aziende.elimina(codice))
         return; // the error routine has told the operator
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
-    Nuovo_Click();
+    svuota(); // the company is gone: nothing to ask about
     CaricaCombo();
 }
 
@@ -182,7 +231,8 @@ void GestioneMultiAzienda::Command20_Click()
 
 void GestioneMultiAzienda::Command1_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::settings

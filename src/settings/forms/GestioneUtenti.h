@@ -2,6 +2,8 @@
 
 #include "settings/SchedaUtente.h"
 
+#include "shared/RigheCaricate.h"
+
 #include <QHash>
 #include <QList>
 #include <QWidget>
@@ -78,11 +80,15 @@ private:
     void build();
     QCheckBox *nuovaCasella(const QString &campo, const QString &didascalia, QWidget *parent);
     SchedaUtente schedaDeiCampi() const;
+    // The user of the list's row `riga` (1 the first) into the frame.
+    void mostraUtente(int riga);
 
     SettingsContext &m_ctx;
     QHash<QString, QCheckBox *> m_caselle;
     QList<SchedaUtente> m_utenti; // the list as last filled, row 1 first
     SchedaUtente m_corrente;      // the user loaded by the last row click
+    shared::RigheCaricate m_lettura;  // the rows listed, as the list read them
+    shared::RigheCaricate m_caricata; // the user loaded, as the list read it; nothing for a new one
 };
 
 } // namespace vm::settings

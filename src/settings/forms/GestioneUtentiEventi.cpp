@@ -7,6 +7,7 @@
 #include "settings/forms/SettingsContext.h"
 
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
@@ -38,7 +39,7 @@ void GestioneUtenti::AggiornaUtenti_Click()
 {
     RigheArt->hide();
     RigheArt->setRows(1);
-    m_utenti = ArchivioUtenti(m_ctx.stato, m_ctx.errori).elenco();
+    m_utenti = ArchivioUtenti(m_ctx.stato, m_ctx.errori).elenco(&m_lettura);
     const QStringList &colonne = CampiUtente::colonneElenco();
     RigheArt->setRows(int(m_utenti.size()) + 1);
     for (int r = 0; r < m_utenti.size(); ++r) {
@@ -72,8 +73,14 @@ void GestioneUtenti::RigheArt_Click()
     const int riga = RigheArt->mouseRow() >= 0 ? RigheArt->mouseRow() : RigheArt->row();
     if (riga < 1 || riga > m_utenti.size())
         return; // the title row
+    mostraUtente(riga);
+}
+
+void GestioneUtenti::mostraUtente(int riga)
+{
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
     m_corrente = m_utenti.at(riga - 1);
+    m_caricata = m_lettura.riga(m_corrente.indice);
     Indice->setText(QString::number(m_corrente.indice));
     Utente->setText(m_corrente.nome);
     PasswordUtente->carica(m_corrente.passwordMemorizzata());
@@ -119,6 +126,7 @@ void GestioneUtenti::PulisciCampiUtente()
     PasswordUtente->carica(false);
     ConfermaPasswordUtente->carica(false);
     m_corrente = SchedaUtente();
+    m_caricata = {};
     Command15_Click();
     PulisciGrigliaUtente();
 }
@@ -157,7 +165,23 @@ void GestioneUtenti::Ins_Click()
     const bool invariata = scheda.passwordMemorizzata() && !PasswordUtente->modificata()
                            && !ConfermaPasswordUtente->modificata();
     const PasswordInserita password(PasswordUtente->text(), ConfermaPasswordUtente->text(), invariata);
-    const ArchivioUtenti::Risultato r = ArchivioUtenti(m_ctx.stato, m_ctx.errori).registra(scheda, password);
+    ArchivioUtenti::Risultato r;
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, m_caricata, [&](const shared::RigheCaricate &letta) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            r = ArchivioUtenti(m_ctx.stato, m_ctx.errori).registra(scheda, password, letta, &scontro);
+            return scontro;
+        });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        // The user as stored now, picked again from the list; gone, the frame is emptied.
+        AggiornaUtenti_Click();
+        PulisciCampiUtente();
+        for (int i = 0; i < m_utenti.size(); ++i)
+            if (m_utenti.at(i).indice == scheda.indice)
+                mostraUtente(i + 1);
+    }
+    if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
+        return;
     if (!r.messaggio.isEmpty())
         m_ctx.dialogs.message(r.messaggio, Buttons::Ok, Icon::Critical);
     if (r.esito != ArchivioUtenti::Esito::Registrato)

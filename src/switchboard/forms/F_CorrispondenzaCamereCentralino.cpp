@@ -6,6 +6,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/VerificaPermesso.h"
@@ -29,6 +30,7 @@ F_CorrispondenzaCamereCentralino::F_CorrispondenzaCamereCentralino(SwitchboardCo
     connect(Fine, &QPushButton::clicked, this, &F_CorrispondenzaCamereCentralino::Fine_Click);
     connect(RigheArt, &ui::FlexGrid::click, this, &F_CorrispondenzaCamereCentralino::RigheArt_Click);
     connect(RigheArt, &ui::FlexGrid::keyPress, this, &F_CorrispondenzaCamereCentralino::RigheArt_KeyPress);
+    m_record.aggiungi({Indice, NroCamera, CorrispondenzaCentralino});
 }
 
 void F_CorrispondenzaCamereCentralino::Form_Load()
@@ -36,6 +38,13 @@ void F_CorrispondenzaCamereCentralino::Form_Load()
     centreOnScreen();
     m_db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio).value_or(vm::db::Database());
     Aggiorna_Click();
+    m_record.fissa();
+}
+
+bool F_CorrispondenzaCamereCentralino::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Centralino, m_record,
+                                     [this] { Command2_Click(); });
 }
 
 void F_CorrispondenzaCamereCentralino::Form_Unload(bool &cancel)
@@ -73,18 +82,21 @@ void F_CorrispondenzaCamereCentralino::DimensionaGriglia_Click()
 void F_CorrispondenzaCamereCentralino::RigheArt_Click()
 {
     // A click on the titles selects nothing.
-    const int riga = RigheArt->row();
-    if (RigheArt->mouseRow() == 0 || riga < 1 || riga >= RigheArt->rows())
+    if (RigheArt->mouseRow() == 0)
+        return;
+    const int riga = shared::RigaScelta(*this, *RigheArt, RigheArt->row());
+    if (riga < 1)
         return;
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
     Indice->setText(QString::number(std::int32_t(vm::db::TextRules::val(RigheArt->textMatrix(riga, 0)))));
     NroCamera->setEditText(RigheArt->textMatrix(riga, 1));
     CorrispondenzaCentralino->setText(RigheArt->textMatrix(riga, 2));
+    m_record.fissa();
 }
 
 void F_CorrispondenzaCamereCentralino::RigheArt_KeyPress(int tasto)
 {
-    if (tasto != 27)
+    if (tasto != 27 || !confirmLeave())
         return;
     PulisciGriglia();
     PulisciCampi();
@@ -100,6 +112,7 @@ void F_CorrispondenzaCamereCentralino::PulisciCampi()
     Indice->clear();
     NroCamera->setEditText(QString());
     CorrispondenzaCentralino->clear();
+    m_record.fissa();
 }
 
 bool F_CorrispondenzaCamereCentralino::consentito() const
@@ -166,7 +179,8 @@ void F_CorrispondenzaCamereCentralino::Command4_Click()
 
 void F_CorrispondenzaCamereCentralino::Fine_Click()
 {
-    unloadForm();
+    if (confirmLeave())
+        unloadForm();
 }
 
 } // namespace vm::switchboard

@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "shared/RigheCaricate.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QComboBox;
 class QLineEdit;
@@ -50,6 +51,11 @@ public:
     void Command4_Click();
     void Fine_Click();
 
+    // Leaving the room's number in the entry with changes (another one picked from the list,
+    // Escape on it, "Esci", the close button) asks whether to save it first.
+    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool confirmClose() override;
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
@@ -60,6 +66,7 @@ private:
 
     SwitchboardContext &m_ctx;
     vm::db::Database m_db;
+    vm::ui::RecordMostrato m_record; // the entry as last loaded from the list or emptied
     vm::shared::RigheCaricate m_caricate; // the table as the list loaded it
 };
 

@@ -4,6 +4,7 @@
 #include "switchboard/forms/SwitchboardContext.h"
 
 #include "db/Database.h"
+#include "shared/RigheCaricate.h"
 #include "reports/ReportEngine.h"
 #include "ui/Form.h"
 
@@ -23,6 +24,8 @@ class FlexGrid;
 }
 
 namespace vm::switchboard {
+
+struct ImpostazioniCentralino;
 
 // "Gestione Centralino Telefonico": the switchboard settings (saved when the form closes, then
 // loaded into the program's settings), the list of the imported calls by period, room and charge
@@ -68,8 +71,10 @@ public:
     QAction *mTabellaCorrispondenze = nullptr;
 
     void CaricaDatiCentralino();
-    // False when a number box was refused (the operator told): nothing saved.
+    // False when a number box was refused (the operator told), or when the operator would not
+    // write over another workstation's settings: nothing saved.
     bool SalvaDatiCentralino();
+    void mostraDatiCentralino(const ImpostazioniCentralino &impostazioni);
     void Aggiorna_Click();
     void DimensionaGriglia_Click();
     ElencoChiamate::Filtro QuerySelezione() const;
@@ -111,6 +116,7 @@ private:
     SwitchboardContext &m_ctx;
     vm::db::Database m_db;
     std::optional<vm::reports::ReportResult> m_ultimaStampa;
+    shared::RigheCaricate m_caricata; // the settings row as the panel read it
 };
 
 } // namespace vm::switchboard

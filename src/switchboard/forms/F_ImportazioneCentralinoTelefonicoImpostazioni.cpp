@@ -1,11 +1,13 @@
 // The switchboard form's settings panel: loaded when the form opens, saved as shown when it
-// closes, and the poll interval held at 60.
+// closes (after a question when another workstation changed them meanwhile), and the poll
+// interval held at 60.
 #include "switchboard/forms/F_ImportazioneCentralinoTelefonico.h"
 
 #include "switchboard/ImpostazioniCentralino.h"
 
 #include "shared/ControlloPermessi.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "ui/Dialogs.h"
 
 #include <QCheckBox>
@@ -16,15 +18,19 @@ namespace vm::switchboard {
 
 void F_ImportazioneCentralinoTelefonico::CaricaDatiCentralino()
 {
-    const std::optional<ImpostazioniCentralino> letti = ImpostazioniCentralino::carica(m_ctx.stato, m_ctx.errori);
-    if (!letti)
-        return;
-    AbilitaGestioneCentralinoTelefonico->setChecked(letti->AbilitaGestioneCentralinoTelefonico);
-    Centralino->setEditText(letti->Centralino);
-    CostoAScattoCentralino->setText(ImpostazioniCentralino::testoCosto(letti->CostoAScattoCentralino));
-    CostoAlMinutoCentralino->setText(ImpostazioniCentralino::testoCosto(letti->CostoAlMinutoCentralino));
-    SecondiAggiornamentoCentralino->setText(ImpostazioniCentralino::testoSecondi(letti->SecondiAggiornamentoCentralino));
-    UtilizzaTabelladiCorrispondenzaCamere->setChecked(letti->UtilizzaTabelladiCorrispondenzaCamere);
+    const std::optional<ImpostazioniCentralino> letti = ImpostazioniCentralino::carica(m_ctx.stato, m_ctx.errori, &m_caricata);
+    if (letti)
+        mostraDatiCentralino(*letti);
+}
+
+void F_ImportazioneCentralinoTelefonico::mostraDatiCentralino(const ImpostazioniCentralino &impostazioni)
+{
+    AbilitaGestioneCentralinoTelefonico->setChecked(impostazioni.AbilitaGestioneCentralinoTelefonico);
+    Centralino->setEditText(impostazioni.Centralino);
+    CostoAScattoCentralino->setText(ImpostazioniCentralino::testoCosto(impostazioni.CostoAScattoCentralino));
+    CostoAlMinutoCentralino->setText(ImpostazioniCentralino::testoCosto(impostazioni.CostoAlMinutoCentralino));
+    SecondiAggiornamentoCentralino->setText(ImpostazioniCentralino::testoSecondi(impostazioni.SecondiAggiornamentoCentralino));
+    UtilizzaTabelladiCorrispondenzaCamere->setChecked(impostazioni.UtilizzaTabelladiCorrispondenzaCamere);
 }
 
 bool F_ImportazioneCentralinoTelefonico::SalvaDatiCentralino()
@@ -52,8 +58,19 @@ bool F_ImportazioneCentralinoTelefonico::SalvaDatiCentralino()
     i.CostoAlMinutoCentralino = costoAlMinuto;
     i.SecondiAggiornamentoCentralino = *secondi;
     i.UtilizzaTabelladiCorrispondenzaCamere = UtilizzaTabelladiCorrispondenzaCamere->isChecked();
-    i.salva(m_ctx.stato, m_ctx.errori);
-    return true;
+    // Settings changed at another workstation since they were read are written over only after the
+    // question; No writes nothing and keeps the form open, reloaded or as it is.
+    const shared::RispostaAltraPostazione risposta =
+        shared::SalvaDopoDomanda(m_ctx.dialogs, m_caricata, [&](const shared::RigheCaricate &letta) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            i.salva(m_ctx.stato, m_ctx.errori, letta, &scontro);
+            return scontro;
+        });
+    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
+        mostraDatiCentralino(ImpostazioniCentralino()); // the row gone: what a row of Nulls shows
+        CaricaDatiCentralino();
+    }
+    return risposta == shared::RispostaAltraPostazione::Sovrascrivi;
 }
 
 void F_ImportazioneCentralinoTelefonico::SecondiAggiornamentoCentralino_LostFocus()

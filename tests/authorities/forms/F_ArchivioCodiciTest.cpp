@@ -10,6 +10,9 @@
 
 #include "support/CasiAltraPostazione.h"
 
+#include "support/UscitaElenco.h"
+
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
@@ -125,7 +128,9 @@ TEST_F(F_ArchivioCodiciTest, SavingSearchingAndDeletingTowns)
     f.CancellaCampiRicerca->click();
     EXPECT_EQ(nomi(f).size(), 3);
 
-    // A row picked from the list, changed and saved; then deleted.
+    // A row picked from the list (the code refused above dropped after its question), changed and
+    // saved; then deleted.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     clicca(f.RigheArt, 3, 2);
     EXPECT_EQ(f.Codice->text(), QStringLiteral("ABC"));
     EXPECT_EQ(f.Provincia->text(), QStringLiteral("RM"));
@@ -303,5 +308,18 @@ TEST_P(F_ArchivioCodiciAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgai
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, F_ArchivioCodiciAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A town changed is asked about by each way out; "No" leaves it as stored.
+TEST_F(F_ArchivioCodiciTest, ATownChangedIsAskedAboutByEveryWayOut)
+{
+    F_ArchivioCodici &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::provaUscitaElenco(dialogs, {f.RigheArt, f.Descrizione, QStringLiteral(" CITTA"), f.Command17, f.Fine, Answer::No, QString()},
+                                [](vm::ui::FlexGrid &g, int riga) { clicca(&g, riga, 2); });
+    EXPECT_EQ(forms.find<F_ArchivioCodici>(), nullptr);
+    EXPECT_EQ(tabella(archivio.db, "SELECT Comune FROM TabellaCodiciComuni ORDER BY Comune"), (QStringList{"FROSINONE", "MILANO", "ROMA"}));
+}
 
 } // namespace

@@ -384,3 +384,36 @@ INSTANTIATE_TEST_SUITE_P(Casi, F_ConfigurazioneSpiaggiaAltraPostazione, ::testin
 } // namespace
 
 } // namespace vm::beach::test
+
+namespace vm::beach::test {
+
+namespace {
+
+// A layer painted and not saved, left for the other layer or by "Esci": the save's own question,
+// "Annulla" keeping the painting on its layer, "Sì" saving it without asking twice.
+TEST_F(F_ConfigurazioneSpiaggiaTest, LasciareUnoStratoDipintoChiedeDiSalvarlo)
+{
+    auto &f = apri();
+    settori(f);
+    pennello(f, QStringLiteral("2 Sud"));
+    drag(*f.Griglia, 1, 1, 2, 2);
+    const QString domanda = QStringLiteral("Salvare la configurazione della spiaggia?");
+    dialogs.expectMessage(domanda).buttons(Buttons::YesNoCancel).answer(Answer::Cancel);
+    QTest::mouseClick(f.Articoli, Qt::LeftButton);
+    EXPECT_TRUE(f.Settori->isChecked());
+    EXPECT_EQ(f.Griglia->cellBackColor(1, 1), Verde) << "the painting stays on its layer";
+
+    dialogs.expectMessage(domanda).buttons(Buttons::YesNoCancel).answer(Answer::Yes);
+    QTest::mouseClick(f.Fine, Qt::LeftButton);
+    EXPECT_FALSE(forms.isLoaded<F_ConfigurazioneSpiaggia>());
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT count(*) FROM TabellaStrutturaSpiaggia WHERE CodiceSettore = 'S2'")),
+              QStringList{"4"});
+
+    auto &riaperta = apri(); // nothing changed: nothing asked
+    QTest::mouseClick(riaperta.Fine, Qt::LeftButton);
+    EXPECT_FALSE(forms.isLoaded<F_ConfigurazioneSpiaggia>());
+}
+
+} // namespace
+
+} // namespace vm::beach::test

@@ -206,12 +206,14 @@ TEST_F(ListinoSpiaggiaForm, RowsAreTypedWithTheirKeysAndAMeetingPeriodOfTheSameP
     inserisci(f, "30/06", "15/07", "07");
     EXPECT_EQ(periodi().size(), 1);
     EXPECT_EQ(f.Dal->text(), QStringLiteral("30/06")); // kept for a correction
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // the refused row dropped
     f.Nuovo->click();
     EXPECT_EQ(f.focusWidget(), f.Listino);
     inserisci(f, "01/07", "15/07", "07");
     inserisci(f, "01/06", "30/06", "01"); // another length of stay over the same days
     dialogs.expectMessage(QString::fromUtf8(ListinoSpiaggia::MessaggioDate)).icon(Icon::Critical);
     inserisci(f, "29/02", "10/03", "14"); // 2026 has no 29 February
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     f.Nuovo->click();
     inserisci(f, "", "", "14");
     f.StagionaleDal->setText(QStringLiteral("1/6"));
@@ -433,6 +435,33 @@ TEST_F(ListinoSpiaggiaForm, AReadOnlyUserSearchesAndPrintsButChangesNothing)
     f.Command2_Click();
     EXPECT_EQ(prezzi(), prima);
     EXPECT_NE(archivio.stato.configurazione.StagionaleDal, QStringLiteral("1/6"));
+}
+
+// A price typed is asked about before another row takes the entry.
+TEST_F(ListinoSpiaggiaForm, APriceTypedIsAskedAboutBeforeAnotherRowTakesTheEntry)
+{
+    prezzo(g(1, 6), g(30, 6));
+    prezzo(g(1, 7), g(31, 8));
+    F_ListinoSpiaggia &f = open();
+    ASSERT_EQ(f.RigheArt->rows(), 3);
+    click(*f.RigheArt, 1, 3);
+    ASSERT_EQ(f.Dal->text(), QStringLiteral("01/06"));
+    f.Prezzo->setFocus(Qt::TabFocusReason);
+    f.Prezzo->selectAll();
+    QTest::keyClicks(f.Prezzo, QStringLiteral("12,5"));
+    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    click(*f.RigheArt, 2, 3);
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("01/06"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("12,5"));
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    click(*f.RigheArt, 2, 3);
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("01/07"));
+    EXPECT_EQ(f.Prezzo->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Prezzo FROM TabellaListinoSpiaggia ORDER BY Indice")), (QStringList{"10", "10"}));
+    QTest::mouseClick(f.Fine, Qt::LeftButton); // the row picked unchanged: no question
+    settle();
+    EXPECT_FALSE(forms.isLoaded<F_ListinoSpiaggia>());
 }
 
 } // namespace

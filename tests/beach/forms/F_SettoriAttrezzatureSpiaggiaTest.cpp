@@ -122,7 +122,8 @@ TEST_F(AttrezzatureSpiaggiaForm, QuantitiesAreReadAboveZeroAndStoredAsTyped)
         EXPECT_EQ(salvate, c.salvata ? QStringList{QString::fromLatin1(c.salvata)} : QStringList());
         if (!c.salvata) {
             EXPECT_EQ(f.focusWidget(), f.Qta);
-            QTest::keyClick(f.Qta, Qt::Key_Escape); // the entry emptied
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(vm::ui::Answer::No);
+            QTest::keyClick(f.Qta, Qt::Key_Escape); // the entry emptied, the refused typing dropped
         }
     }
     EXPECT_EQ(attrezzature().size(), 5);

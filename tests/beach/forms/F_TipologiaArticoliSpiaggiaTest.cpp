@@ -116,6 +116,8 @@ TEST_F(ArticoliSpiaggiaForm, SizeBoxesAreReadWithTheirRangeAtTheSave)
                 {"2147483648", "2147483648", nullptr}, {"0,05", "0,05", nullptr}, {"2.5", "2,5", "2,5"}};
     for (const auto &c : casi) {
         SCOPED_TRACE(c.digitato);
+        if (f.hasUnsavedChanges()) // the size refused last is dropped
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
         click(*f.RigheArt, rigaDi(f, QStringLiteral("01")), 1);
         const QString prima = articolo(QStringLiteral("01"));
         f.LarghezzaArticoloLibero->setFocus();

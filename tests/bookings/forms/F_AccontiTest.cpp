@@ -1,5 +1,9 @@
 #include "bookings/forms/BookingsFormsTestSupport.h"
 
+#include "support/UscitaElenco.h"
+
+#include <QApplication>
+
 #include "bookings/forms/F_Acconti.h"
 
 #include "shared/forms/EvidenziaRiga.h"
@@ -239,6 +243,25 @@ TEST_F(F_AccontiTest, ClosingAlwaysWritesTheTotalOfItsKindAndCallsTheOpenerBack)
     EXPECT_FALSE(forms.isLoaded<F_Acconti>());
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TotaleAcconto FROM TabellaPrenotazioni")), QStringList{"0"});
     EXPECT_EQ(richiamiSale, 1);
+}
+
+// A deposit changed is asked about by each way out; "Sì" stores it.
+TEST_F(F_AccontiTest, ADepositChangedIsAskedAboutByEveryWayOut)
+{
+    const std::int32_t p = archivio.prenotazione(4, giorno(2, 3, 2025));
+    acconto(p, giorno(2, 7, 2025), "Caparra", 100);
+    acconto(p, giorno(3, 7, 2025), "Bonifico", 50);
+    F_Acconti &f = acconti(p);
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::provaUscitaElenco(dialogs,
+                                {f.RigheArt, f.Descrizione, QStringLiteral(" confermata"), nullptr, f.Fine, Answer::Yes,
+                                 QStringLiteral("si stà aggiornando un movimento già esistente")},
+                                [](ui::FlexGrid &g, int riga) { click(g, riga, 3); });
+    EXPECT_FALSE(forms.isLoaded<F_Acconti>());
+    EXPECT_EQ(depositi(), (QStringList{"02/07/2025|Caparra|100|Falso", "03/07/2025|Bonifico confermata|50|Falso"}))
+        << "the list shows the latest first";
 }
 
 } // namespace

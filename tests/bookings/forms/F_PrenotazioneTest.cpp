@@ -148,6 +148,7 @@ TEST_F(F_PrenotazioneTest, ABookingIsLoadedAndStepped)
     EXPECT_FALSE(f.Modificato);
 
     f.NotePrenotazione->setPlainText(QStringLiteral("non salvata"));
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // dropped
     f.UpDown1->stepUp();
     EXPECT_EQ(f.Indice->currentText(), QString::number(b));
     EXPECT_EQ(f.NumeroPrenotazione->text(), QStringLiteral("5"));

@@ -457,7 +457,8 @@ TEST_F(ConfigurazioneStampeCanvasTest, PictureOptionsAndBlankLayout)
     EXPECT_EQ(f.ImmagineIntestazioneST->pixmap().size(), QSize(80, 60));
     EXPECT_TRUE(f.Immagine_Visibile->isChecked());
 
-    // "Nuovo": the blank layout, the picture box kept as it was.
+    // "Nuovo": the blank layout after the question about the one changed, the picture box kept as it was.
+    dialogs.expectMessage(QStringLiteral("registrare le modifiche?")).answer(vm::ui::Answer::No);
     f.Nuovo->click();
     EXPECT_EQ(f.H_IntestazioneST->text(), QStringLiteral("50"));
     EXPECT_EQ(f.Immagine_Height->text(), QStringLiteral("297"));

@@ -308,4 +308,31 @@ TEST_F(ConfigurazioneStampeTest, ASaveTheDatabaseRefusesIsReportedAndNothingOfIt
     EXPECT_FALSE(dialogs.texts().join(u'|').contains(QStringLiteral("Registrazione Effettuata")));
 }
 
+// A layout changed, then another picked from the name list or "Nuovo": the designer's own
+// question first; "Annulla" gives the name box back the layout shown, with its changes.
+TEST_F(ConfigurazioneStampeTest, AnotherLayoutOrANewOneAsksAboutTheChangesFirst)
+{
+    ConfigurazioneStampe &f = apriAttiva();
+    for (const char *nome : {"Fattura", "Ricevuta"}) {
+        f.Nuovo->click();
+        scriviNome(f, QString::fromLatin1(nome));
+        registraNuova(f);
+    }
+    scegli(f, QStringLiteral("Fattura"));
+    digita(f.H_IntestazioneST, QStringLiteral("45"));
+    const QString domanda = QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    f.NomeConfigurazione->setCurrentIndex(f.NomeConfigurazione->findText(QStringLiteral("Fattura")));
+    QTest::keyClick(f.NomeConfigurazione, Qt::Key_Down); // "Ricevuta"
+    ASSERT_TRUE(attendi([&] { return !f.Timer1->isActive(); }));
+    EXPECT_EQ(f.NomeConfigurazione->currentText(), QStringLiteral("Fattura"));
+    EXPECT_EQ(f.H_IntestazioneST->text(), QStringLiteral("45"));
+
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    premi(f.Nuovo);
+    EXPECT_EQ(f.NomeConfigurazione->currentText(), QString());
+    EXPECT_NE(f.H_IntestazioneST->text(), QStringLiteral("45"));
+    premi(f.Nuovo); // the blank layout unchanged: no question
+}
+
 } // namespace

@@ -224,6 +224,8 @@ TEST_F(NumeriDigitatiDocumenti, ThePaymentTermsCounts)
     const auto prova = [&](QLineEdit *box, const CasoDocumento &c, const std::function<QString(const TerminePagamento &)> &letto) {
         SCOPED_TRACE(box->objectName().toStdString() + " typed: " + c.digitato);
         const QString descrizione = QStringLiteral("Termine %1").arg(++termine);
+        if (f.hasUnsavedChanges()) // the count refused last is dropped
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(vm::ui::Answer::No);
         f.Nuovo->click();
         f.DescrizionePagamento->setEditText(descrizione);
         vm::test::digitaNumero(box, QString::fromUtf8(c.digitato));

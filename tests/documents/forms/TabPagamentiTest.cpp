@@ -5,6 +5,11 @@
 
 #include "DocumentFormsTestSupport.h"
 
+#include "support/CasiAltraPostazione.h"
+
+#include "support/Operatore.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -200,6 +205,75 @@ TEST_F(TermsForm, AFailedSaveIsToldAndNotConfirmed)
     ASSERT_EQ(archivio.avvisi.shown.size(), 1u);
     EXPECT_TRUE(archivio.avvisi.shown[0].text.startsWith(QStringLiteral("Il pagamento non è stato registrato.")));
     EXPECT_TRUE(dialogs.prompts().isEmpty()) << "no success notice after a failure";
+}
+
+// A term picked and changed, while another workstation changed its note or deleted it: the save
+// asks first; Yes writes the entries (a term deleted is added again), No writes nothing.
+class TermsFormAltraPostazione : public TermsForm, public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(TermsFormAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    archivio.termine(QStringLiteral("Rimessa"), 1, TerminePagamento::IvaSuTutteLeRate());
+    TabPagamenti &form = apri();
+    vm::test::attiva(form);
+    scegli(*form.DescrizionePagamento, QStringLiteral("Rimessa"));
+    vm::test::digitaSopra(form.Nota, QStringLiteral("Nuova"));
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        altra.execute(caso.altrove == vm::test::Altrove::Modifica
+                          ? QStringLiteral("UPDATE TabellaPagamenti SET Nota = 'Altrove' WHERE DescrizionePagamento = 'Rimessa'")
+                          : QStringLiteral("DELETE FROM TabellaPagamenti WHERE DescrizionePagamento = 'Rimessa'"));
+    }
+    vm::test::attendiDomanda(dialogs, QStringLiteral("il pagamento Rimessa"), false, caso);
+    if (caso.risposta == vm::test::Risposta::Si)
+        dialogs.expectMessage(QStringLiteral("Dati Registrati")).icon(Icon::Information);
+    form.MemorizzaPagamento->setFocus();
+    QTest::keyClick(form.MemorizzaPagamento, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+
+    QStringList note;
+    for (vm::db::Recordset rs = archivio.db.openRecordset(QStringLiteral("SELECT Nota FROM TabellaPagamenti")); !rs.eof(); rs.moveNext())
+        note << rs.value(0).toString();
+    vm::test::controllaEsito(caso, note, form.Nota,
+                             {{"Nuova"}, caso.altrove == vm::test::Altrove::Modifica ? QStringList{"Altrove"} : QStringList{},
+                              QStringLiteral("Altrove"), QStringLiteral("Nuova")});
+    EXPECT_EQ(form.DescrizionePagamento->currentText(), QStringLiteral("Rimessa"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TermsFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A term changed, then another picked from the description's list, "Nuovo" or "Esci": the
+// question; "Annulla" gives the description back the term shown, "Sì" stores it.
+TEST_F(TermsForm, ATermChangedIsAskedAboutBeforeAnotherIsPicked)
+{
+    archivio.termine(QStringLiteral("Bonifico 30 gg"), 1, TerminePagamento::IvaSuTutteLeRate(), 1);
+    archivio.termine(QStringLiteral("Rimessa diretta"), 1, TerminePagamento::IvaSuTutteLeRate());
+    TabPagamenti &form = apri();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    vm::test::scegli(form.DescrizionePagamento, QStringLiteral("Bonifico 30 gg"), vm::test::Con::Tasti);
+    form.Nota->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.Nota, QStringLiteral("a fine mese"));
+
+    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    vm::test::scegli(form.DescrizionePagamento, QStringLiteral("Rimessa diretta"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.DescrizionePagamento->currentText(), QStringLiteral("Bonifico 30 gg"));
+    EXPECT_EQ(form.Nota->text(), QStringLiteral("a fine mese"));
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    QTest::mouseClick(form.Nuovo, Qt::LeftButton);
+    EXPECT_EQ(form.Nota->text(), QStringLiteral("a fine mese"));
+
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    QTest::mouseClick(form.exit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms.isLoaded<TabPagamenti>());
+    EXPECT_EQ(stored(QStringLiteral("Bonifico 30 gg"))->Nota, QStringLiteral("a fine mese"));
 }
 
 } // namespace

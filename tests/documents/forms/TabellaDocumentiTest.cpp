@@ -4,8 +4,13 @@
 
 #include "DocumentFormsTestSupport.h"
 
+#include "support/CasiAltraPostazione.h"
+
 #include "ui/Colours.h"
 
+#include "support/Operatore.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -132,6 +137,8 @@ TEST_F(GroupsForm, AGroupIsRegisteredAndComesBackInItsSlots)
     dialogs.expectMessage(QStringLiteral("Dati Registrati")).buttons(Buttons::Ok).icon(Icon::None);
     form.Memorizza->click();
     EXPECT_EQ(righe(), (QStringList{QStringLiteral("Vendite|0|Fattura"), QStringLiteral("Vendite|3|Nota Credito")}));
+    EXPECT_EQ(archivio.db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaDocumenti WHERE Indice IS NULL")).toLong(), 0)
+        << "each row gets its number";
     EXPECT_EQ(form.TipoDoc[3].currentText(), QStringLiteral("Nota Credito")) << "the slots keep their texts";
     EXPECT_EQ(lista(*form.Gruppo), QStringList{QStringLiteral("Vendite")});
 
@@ -255,6 +262,7 @@ TEST_F(GroupsForm, ClosingSavesNothing)
     TabellaDocumenti &form = apri();
     scrivi(*form.Gruppo, QStringLiteral("Vendite"));
     scrivi(form.TipoDoc[0], QStringLiteral("Fattura"));
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     form.exit->click();
     EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
     EXPECT_TRUE(righe().isEmpty());
@@ -276,6 +284,102 @@ TEST_F(GroupsForm, TypingAGroupNameLoadsNothingAndKeepsItsLetters)
     EXPECT_EQ(form.TipoDoc[0].currentText(), QString());
     EXPECT_EQ(form.TipoDoc[2].currentText(), QStringLiteral("Bolla"));
     EXPECT_EQ(form.TipoDoc[5].currentText(), QStringLiteral("fattura"));
+}
+
+// A group picked and changed, while another workstation changed one of its types, deleted the
+// group or added a type to it: the save compares the group whole and asks first. Yes writes the
+// slots in place of the rows read (a row added meanwhile stays); No writes nothing.
+class GroupsFormAltraPostazione : public GroupsForm, public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(GroupsFormAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    using vm::test::Altrove;
+    using vm::test::Risposta;
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Fattura"));
+    archivio.gruppo(QStringLiteral("Vendite"), 1, QStringLiteral("Ricevuta"));
+    TabellaDocumenti &form = apri();
+    vm::test::attiva(form);
+    scegli(*form.Gruppo, QStringLiteral("Vendite"));
+    QLineEdit *slot1 = form.TipoDoc[1].lineEdit();
+    vm::test::digitaSopra(slot1, QStringLiteral("Nuova"));
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        const QString sql[] = {QStringLiteral("UPDATE TabellaDocumenti SET TipoDoc = 'Altrove' WHERE IndiceGruppo = 1"),
+                               QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = 'Vendite'")};
+        if (caso.altrove == Altrove::Aggiunge) {
+            vm::db::Recordset rs = altra.openTable(QStringLiteral("TabellaDocumenti"));
+            rs.addNew();
+            rs.setValue(QStringLiteral("Gruppo"), QStringLiteral("Vendite"));
+            rs.setValue(QStringLiteral("IndiceGruppo"), 2);
+            rs.setValue(QStringLiteral("TipoDoc"), QStringLiteral("Altrove"));
+            rs.update();
+        } else {
+            altra.execute(sql[int(caso.altrove)]);
+        }
+    }
+    vm::test::attendiDomanda(dialogs, QStringLiteral("il gruppo Vendite"), false,
+                             {caso.nome, caso.altrove == Altrove::Cancella ? Altrove::Cancella : Altrove::Modifica, caso.risposta});
+    if (caso.risposta == Risposta::Si)
+        dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    form.Memorizza->setFocus();
+    QTest::keyClick(form.Memorizza, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+
+    const QStringList prima[] = {{"Vendite|0|Fattura", "Vendite|1|Altrove"}, {}, {"Vendite|0|Fattura", "Vendite|1|Ricevuta", "Vendite|2|Altrove"}};
+    const QString ricaricato[] = {QStringLiteral("Altrove"), QString(), QStringLiteral("Ricevuta")};
+    QStringList scritte{"Vendite|0|Fattura", "Vendite|1|Nuova"};
+    if (caso.altrove == Altrove::Aggiunge)
+        scritte.prepend(QStringLiteral("Vendite|2|Altrove")); // rows of both
+    EXPECT_EQ(righe(), caso.risposta == Risposta::Si ? scritte : prima[int(caso.altrove)]);
+    EXPECT_EQ(slot1->text(), caso.risposta == Risposta::NoRicarica ? ricaricato[int(caso.altrove)] : QStringLiteral("Nuova"));
+
+    // Saved again: the rows written are the form's own, the row kept from the other workstation
+    // is neither asked about nor deleted.
+    if (caso.risposta == Risposta::Si) {
+        dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+        QTest::keyClick(form.Memorizza, Qt::Key_Space);
+        EXPECT_TRUE(dialogs.pending().isEmpty());
+        EXPECT_EQ(righe(), scritte);
+    }
+}
+
+const vm::test::CasoAltraPostazione CasiAggiunta[] = {{"AggiuntaSi", vm::test::Altrove::Aggiunge, vm::test::Risposta::Si},
+                                                      {"AggiuntaNoRicarica", vm::test::Altrove::Aggiunge, vm::test::Risposta::NoRicarica},
+                                                      {"AggiuntaNoResta", vm::test::Altrove::Aggiunge, vm::test::Risposta::NoResta}};
+
+INSTANTIATE_TEST_SUITE_P(Casi, GroupsFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+INSTANTIATE_TEST_SUITE_P(Aggiunta, GroupsFormAltraPostazione, ::testing::ValuesIn(CasiAggiunta), vm::test::nomeCaso);
+
+// A group changed, then another picked: the question; "No" leaves it as stored.
+TEST_F(GroupsForm, AGroupChangedIsAskedAboutBeforeAnotherIsPicked)
+{
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Bolla"));
+    archivio.gruppo(QStringLiteral("Acconti"), 0, QStringLiteral("Fattura d'acconto"));
+    TabellaDocumenti &form = apri();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    vm::test::scegli(form.Gruppo, QStringLiteral("Vendite"), vm::test::Con::Tasti);
+    ASSERT_EQ(form.TipoDoc[0].currentText(), QStringLiteral("Bolla"));
+    form.TipoDoc[1].setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&form.TipoDoc[1], QStringLiteral("Ricevuta"));
+
+    const QString domanda = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(domanda).answer(Answer::Cancel);
+    vm::test::scegli(form.Gruppo, QStringLiteral("Acconti"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.Gruppo->currentText(), QStringLiteral("Vendite"));
+    EXPECT_EQ(form.TipoDoc[1].currentText(), QStringLiteral("Ricevuta"));
+
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    vm::test::scegli(form.Gruppo, QStringLiteral("Acconti"), vm::test::Con::Tasti);
+    EXPECT_EQ(form.TipoDoc[0].currentText(), QStringLiteral("Fattura d'acconto"));
+    EXPECT_EQ(righe(), (QStringList{"Vendite|0|Bolla", "Acconti|0|Fattura d'acconto"}));
+    QTest::mouseClick(form.exit, Qt::LeftButton); // the group picked unchanged: no question
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
 }
 
 } // namespace

@@ -96,6 +96,7 @@ TEST_F(F_SchedaAnagraficaTest, AGuestHandedOverToAnOpenRecordOpensItAfresh)
     const std::int32_t verdi = archivio.anagrafica({{"CodiceAnagrafica", "2"}, {"RagSociale", "Verdi Ugo"}});
     F_SchedaAnagrafica &f = apri(rossi);
     f.Telefono->setText(QStringLiteral("modificato"));
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     EXPECT_TRUE(GuestsForms::apriScheda(ctx, verdi));
     settle();
     F_SchedaAnagrafica *g = forms.find<F_SchedaAnagrafica>();
@@ -152,6 +153,7 @@ TEST_F(F_SchedaAnagraficaTest, SavingANewPersonThenTheSameOneAgain)
 
     // The same person as a new guest is refused, and no notice follows.
     forms.unload<vm::shared::MessaggioBox>();
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // the telephone not saved
     f.Nuovo->click();
     f.Cognome->setEditText(QStringLiteral("ROSSI"));
     f.Nome->setEditText(QStringLiteral("mario"));
@@ -291,6 +293,8 @@ TEST_F(F_SchedaAnagraficaTest, LeavingANameOfAStoredGuestAsksOnce)
         settle();
     });
     for (const Answer risposta : {Answer::No, Answer::Yes}) {
+        if (f.hasUnsavedChanges()) // the name typed before is dropped
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
         f.Nuovo->click();
         f.RagSociale->setFocus(Qt::TabFocusReason);
         settle();

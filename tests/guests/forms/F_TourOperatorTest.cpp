@@ -2,12 +2,16 @@
 
 #include "guests/forms/F_TourOperator.h"
 
+#include "support/FlexGridMouse.h"
+#include "support/UscitaElenco.h"
+
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/MessaggioBox.h"
 #include "ui/FlexGrid.h"
 
 #include "support/CasiAltraPostazione.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -61,7 +65,9 @@ TEST_F(F_TourOperatorTest, CodesAreRequiredAndUniqueAndTheListFollowsEachWrite)
     EXPECT_EQ(f.RagSociale->text(), QStringLiteral("Altro"));
     EXPECT_EQ(archivio.conta("TabellaTourOperator"), 1);
 
-    // Picking the row loads every box from the list; changing it asks first.
+    // Picking the row loads every box from the list, the refused one dropped after its question;
+    // changing it asks first.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     f.RigheArt->setRow(1);
     f.RigheArt_Click();
     EXPECT_EQ(f.Codice->text(), QStringLiteral("ALP"));
@@ -145,5 +151,27 @@ TEST_P(F_TourOperatorAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, F_TourOperatorAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+} // namespace
+
+namespace {
+
+// A tour operator changed is asked about by each way out; "Sì" stores it.
+TEST_F(F_TourOperatorTest, ATourOperatorChangedIsAskedAboutByEveryWayOut)
+{
+    archivio.add("TabellaTourOperator", {{"Codice", "ALP"}, {"RagSociale", "Alpitour"}});
+    archivio.add("TabellaTourOperator", {{"Codice", "VAL"}, {"RagSociale", "Valtur"}});
+    F_TourOperator &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::provaUscitaElenco(dialogs,
+                                {f.RigheArt, f.RagSociale, QStringLiteral(" Viaggi"), f.Nuovo, f.Fine, Answer::Yes,
+                                 QStringLiteral("si stà aggiornando un tour operator già esistente")},
+                                [](vm::ui::FlexGrid &g, int riga) { vm::test::clickCell(g, riga, 1); });
+    EXPECT_EQ(forms.find<F_TourOperator>(), nullptr);
+    EXPECT_EQ(archivio.db.scalar(QStringLiteral("SELECT RagSociale FROM TabellaTourOperator WHERE Codice = 'ALP'")).toString(),
+              QStringLiteral("Alpitour Viaggi"));
+}
 
 } // namespace

@@ -124,6 +124,8 @@ TEST_P(F_PrenotazioneSaleNumeriTest, EachTextIsStoredAsItsNumberOrRefusedNamingT
                          .toStdString());
         f.activateWindow(); // the notice of the last save closed
         settle();
+        if (f.hasUnsavedChanges()) // what the last refusal left typed is dropped
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
         f.Nuovo->click();
         f.Command2->click();
         f.Command3->click();
@@ -198,6 +200,8 @@ TEST_F(F_PrenotazioneSaleDigitazione, TheDiscountAndTheTotalRefuseWhatTheirBoxes
     F_PrenotazioneSale &f = apri();
     for (QLineEdit *box : {f.Abbuono, f.Totale}) {
         SCOPED_TRACE(box->objectName().toStdString());
+        if (f.hasUnsavedChanges()) // what the last refusal left typed is dropped
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
         f.Nuovo->click();
         f.Cognome->setEditText(QStringLiteral("Bianchi"));
         box->setFocus(Qt::TabFocusReason);

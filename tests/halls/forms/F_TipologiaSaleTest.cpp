@@ -52,6 +52,7 @@ TEST_F(TipologiaSaleForm, TheColourOfAnotherCompanysHallIsRefusedFirstWhileAHall
     f.Command2->click(); // every other field empty: the colour comes first
     EXPECT_EQ(sale_().size(), 1);
 
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // the colour chosen is dropped
     click(*f.RigheArt, 1, 1);
     EXPECT_EQ(f.CodiceTipologia->text(), QStringLiteral("CONV"));
     EXPECT_EQ(f.coloreSwatch(), Giallo);

@@ -78,6 +78,8 @@ TEST_F(F_PrenotazioniRistoranteRiparazioniTest, CoversAndPriceAreStoredAsTypedOr
             SCOPED_TRACE((c.box->objectName() + QStringLiteral(" «") + QString::fromLatin1(kTesti[i].testo) + u'»'
                           + (kTesti[i].incollato ? QStringLiteral(" incollato") : QString()))
                              .toStdString());
+            if (f.hasUnsavedChanges()) // what the last refusal left typed is dropped
+                dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(vm::ui::Answer::No);
             f.Nuovo->click();
             f.RagSociale->setEditText(nome);
             vm::test::scegli(f.Tipo, QStringLiteral("Pranzo"), vm::test::Con::Tasti);

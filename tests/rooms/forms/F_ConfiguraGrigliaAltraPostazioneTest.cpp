@@ -150,6 +150,8 @@ TEST_F(ConfiguraGrigliaAltraPostazione, ARoomAddedElsewhereMeetsTheDrawnOnesAsTh
         dialogs.expectMessage(QStringLiteral("La Camera N° 104 è ripetuta in più di un posto!"));
         registra(f);
         EXPECT_EQ(primoPiano(), (QStringList{"0|0|101|DOP", "1|0|102|DOP", "3|1|104|"}));
+        // The floor refused is still drawn: leaving it drops the drawing.
+        dialogs.expectMessage(QStringLiteral("Salvare la configurazione delle Camere?")).answer(Answer::No);
         f.Fine->click();
         settle();
     }

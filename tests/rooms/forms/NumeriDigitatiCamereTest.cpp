@@ -234,8 +234,11 @@ TEST_F(NumeriDigitatiCamere, TheRoomPlansFloorAndGridSize)
     f.Registra->click();
     EXPECT_EQ(archivio.righe(sql).size(), 3);
 
-    // The grid size: a whole number of rows and columns, each refusal naming its box.
+    // The grid size: a whole number of rows and columns, each refusal naming its box; the room
+    // typed and not saved above dropped first, after its question.
     f.NroPiano->setText(QStringLiteral("0"));
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione delle Camere?")).buttons(Buttons::YesNoCancel).answer(Answer::No);
+    f.Aggiorna->click();
     const QString dimensioni = QStringLiteral("SELECT Righe, Colonne FROM Configurazioni");
     const CasoCamere righe[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo Righe non è ammesso"},

@@ -3,6 +3,8 @@
 
 #include "RoomServiceFormsTest.h"
 
+#include "support/CasiAltraPostazione.h"
+
 #include "roomservice/Sveglie.h"
 
 #include "bookings/forms/BookingsContext.h"
@@ -10,6 +12,8 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "shared/forms/EvidenziaRiga.h"
+
+#include "support/UscitaElenco.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -236,6 +240,52 @@ TEST_F(SveglieForm, ThePrintoutIsTheListAsItShows)
     EXPECT_EQ(tutte.size(), 7);
     QTest::mouseClick(f.Picture1, Qt::LeftButton);
     EXPECT_FALSE(f.AbilitaStampaPdf->isChecked());
+}
+
+// A call picked from the list and changed, while another workstation changed its note or deleted
+// it: the save asks first; Yes writes the entry (a call deleted is added again), No writes nothing.
+class SveglieFormAltraPostazione : public SveglieForm, public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(SveglieFormAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    const std::int32_t indice = archivio.sveglia(QStringLiteral("101"), giorno(10, 8, 2024), giorno(12, 8, 2024),
+                                                 vm::DateTime::fromTime(7, 30), QStringLiteral("Prima"));
+    F_Sveglie &f = apri();
+    vm::test::attiva(f);
+    clicca(*f.RigheArt, 1, Sveglie::NumeroCamera);
+    vm::test::digitaSopra(f.Note, QStringLiteral("Nuova"));
+    vm::test::scriveAltrove(caso, {archivio.stato.programma.PercorsoArchivio, QStringLiteral("TabellaSveglie"), indice,
+                                   QStringLiteral("Note"), QStringLiteral("Altrove")},
+                            dialogs, QString::fromUtf8(F_Sveglie::DomandaAggiorna), QStringLiteral("la sveglia della camera 101"));
+    f.Command2->setFocus();
+    QTest::keyClick(f.Command2, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+
+    QStringList note;
+    for (const QString &riga : sveglie())
+        note << riga.section(u'|', 4);
+    vm::test::controllaEsito(caso, note, f.Note,
+                             {{"Nuova"}, caso.altrove == vm::test::Altrove::Modifica ? QStringList{"Altrove"} : QStringList{},
+                              QStringLiteral("Altrove"), QStringLiteral("Nuova")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SveglieFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A call changed is asked about by each way out; "Sì" stores it.
+TEST_F(SveglieForm, ACallChangedIsAskedAboutByEveryWayOut)
+{
+    archivio.sveglia(QStringLiteral("101"), giorno(10, 8, 2024), giorno(12, 8, 2024), vm::DateTime::fromTime(7, 30), QStringLiteral("Giornale"));
+    archivio.sveglia(QStringLiteral("102"), giorno(11, 8, 2024), giorno(11, 8, 2024), vm::DateTime::fromTime(6, 0));
+    F_Sveglie &f = apri();
+    vm::test::provaUscitaElenco(dialogs,
+                                {f.RigheArt, f.Note, QStringLiteral(" e colazione"), f.Nuovo, f.Fine, Answer::Yes,
+                                 QStringLiteral("si stà aggiornando una sveglia già esistente")},
+                                [](vm::ui::FlexGrid &g, int riga) { clicca(g, riga, Sveglie::NumeroCamera); });
+    EXPECT_EQ(forms.find<F_Sveglie>(), nullptr);
+    EXPECT_EQ(sveglie().value(0), QStringLiteral("101|10/08/2024|12/08/2024|07:30:00|Giornale e colazione"));
 }
 
 } // namespace

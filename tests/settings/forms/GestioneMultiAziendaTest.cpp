@@ -3,11 +3,14 @@
 #include "settings/MultiAzienda.h"
 #include "settings/forms/SettingsFormsTestSupport.h"
 
+#include "support/CasiAltraPostazione.h"
+#include "support/Operatore.h"
 #include "support/TestPictures.h"
 
 #include "shared/ControlloPermessi.h"
 #include "shared/forms/MessaggioBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -282,7 +285,94 @@ TEST_F(GestioneMultiAziendaTest, ChangesNeedTheAdministratorAndTheReservedCodeIs
     dialogs.expectMessage(QStringLiteral("Attenzione, il codice azienda: Backup Configurazione è riservato."));
     f.Registra->click();
     EXPECT_EQ(righe(QStringLiteral("ConfigurazioneMultiAzienda")), 1);
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // the refused code dropped
     f.Command1->click(); // Esci
+    EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
+}
+
+// A company picked and changed, while another workstation changed its name or deleted it: the
+// save asks first; Yes writes the form (a company deleted is added again), No writes nothing.
+class GestioneMultiAziendaAltraPostazione : public GestioneMultiAziendaTest,
+                                            public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(GestioneMultiAziendaAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    azienda(QStringLiteral("01"), QStringLiteral("Prima"));
+    const std::int32_t indice = std::int32_t(scalar(QStringLiteral("SELECT Indice FROM ConfigurazioneMultiAzienda")).toLong());
+    GestioneMultiAzienda &f = apri();
+    vm::test::attiva(f);
+    f.CodiceAzienda->setCurrentIndex(0);
+    f.CodiceAzienda_Click();
+    QLineEdit *nome = f.testo(QStringLiteral("RagSociale"));
+    vm::test::digitaSopra(nome, QStringLiteral("Nuova"));
+    vm::test::scriveAltrove(caso, {stato.programma.PercorsoArchivio, QStringLiteral("ConfigurazioneMultiAzienda"), indice,
+                                   QStringLiteral("RagSociale"), QStringLiteral("Altrove")},
+                            dialogs, domanda(QStringLiteral("01")), QStringLiteral("l'azienda 01"));
+    f.Registra->setFocus();
+    QTest::keyClick(f.Registra, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    if (caso.risposta == vm::test::Risposta::Si)
+        notiziaMostrata();
+    else
+        EXPECT_EQ(forms.find<vm::shared::MessaggioBox>(), nullptr);
+
+    QStringList nomi;
+    for (vm::db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT RagSociale FROM ConfigurazioneMultiAzienda"));
+         !rs.eof(); rs.moveNext())
+        nomi << rs.value(0).toString();
+    vm::test::controllaEsito(caso, nomi, nome,
+                             {{"Nuova"}, caso.altrove == vm::test::Altrove::Modifica ? QStringList{"Altrove"} : QStringList{},
+                              QStringLiteral("Altrove"), QStringLiteral("Nuova")});
+
+    // Saved again as it stands: the row as written is the form's own, nothing is asked.
+    if (caso.risposta == vm::test::Risposta::Si) {
+        dialogs.expectMessage(domanda(QStringLiteral("01"))).answer(Answer::Yes);
+        QTest::keyClick(f.Registra, Qt::Key_Space);
+        EXPECT_TRUE(dialogs.pending().isEmpty());
+        notiziaMostrata();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GestioneMultiAziendaAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A company changed, then another picked from the code list or "Esci": the question, "Annulla"
+// giving the code box back the company shown, "Sì" storing it.
+TEST_F(GestioneMultiAziendaTest, ACompanyChangedIsAskedAboutBeforeAnotherIsPicked)
+{
+    azienda(QStringLiteral("01"), QStringLiteral("Hotel Mare"));
+    azienda(QStringLiteral("02"), QStringLiteral("Lido Sole"));
+    GestioneMultiAzienda &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::scegli(f.CodiceAzienda, QStringLiteral("01"), vm::test::Con::Tasti);
+    QLineEdit *nome = f.testo(QStringLiteral("RagSociale"));
+    ASSERT_EQ(nome->text(), QStringLiteral("Hotel Mare"));
+    nome->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(nome, Qt::Key_End);
+    QTest::keyClicks(nome, QStringLiteral(" e Spa"));
+
+    const QString leModifiche = QStringLiteral("Salvare le modifiche apportate?");
+    dialogs.expectMessage(leModifiche).answer(Answer::Cancel);
+    vm::test::scegli(f.CodiceAzienda, QStringLiteral("02"), vm::test::Con::Tasti);
+    EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Hotel Mare e Spa"));
+
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    dialogs.expectMessage(leModifiche).answer(Answer::Yes);
+    dialogs.expectMessage(domanda(QStringLiteral("01"))).answer(Answer::Yes);
+    vm::test::scegli(f.CodiceAzienda, QStringLiteral("02"), vm::test::Con::Tasti);
+    EXPECT_EQ(ragSociale(QStringLiteral("01")), QStringLiteral("Hotel Mare e Spa"));
+    EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("02"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Lido Sole"));
+
+    QTest::mouseClick(f.Command1, Qt::LeftButton); // unchanged: no question
+    settle();
     EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
 }
 

@@ -3,6 +3,7 @@
 #include "settings/forms/CampoPassword.h"
 #include "settings/forms/SettingsFormsTestSupport.h"
 
+#include "support/CasiAltraPostazione.h"
 #include "support/TestPictures.h"
 
 #include "frontdesk/LoginUsers.h"
@@ -292,5 +293,46 @@ TEST_F(GestioneUtentiTest, OnlyTheAdministratorOrAUserPastTheGateChangesUsers)
     scheda->Command16->click();
     EXPECT_EQ(righe(QStringLiteral("TabellaUtenti")), 1);
 }
+
+// A user picked from the list and changed, while another workstation renamed or deleted it: the
+// save asks first; Yes writes the frame (a user deleted comes back with the rights shown and the
+// password it had), No writes nothing.
+class GestioneUtentiAltraPostazione : public GestioneUtentiTest, public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
+{
+};
+
+TEST_P(GestioneUtentiAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
+{
+    const vm::test::CasoAltraPostazione &caso = GetParam();
+    vm::frontdesk::test::addUser(stato.programma.PercorsoArchivio, QStringLiteral("Prima"), QStringLiteral("vecchia"));
+    scheda->SelezionaScheda();
+    vm::test::attiva(*scheda);
+    scegli(QStringLiteral("Prima"));
+    scheda->casella(QStringLiteral("Listini"))->click();
+    vm::test::digitaSopra(scheda->Utente, QStringLiteral("Nuova"));
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(stato.programma.PercorsoArchivio);
+        altra.execute(caso.altrove == vm::test::Altrove::Modifica
+                          ? QStringLiteral("UPDATE TabellaUtenti SET Utente = 'Altrove' WHERE Utente = 'Prima'")
+                          : QStringLiteral("DELETE FROM TabellaUtenti WHERE Utente = 'Prima'"));
+    }
+    vm::test::attendiDomanda(dialogs, QStringLiteral("l'utente Prima"), false, caso);
+    scheda->Ins->setFocus();
+    QTest::keyClick(scheda->Ins, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+
+    QStringList nomi;
+    for (vm::db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT Utente FROM TabellaUtenti")); !rs.eof(); rs.moveNext())
+        nomi << rs.value(0).toString();
+    vm::test::controllaEsito(caso, nomi, scheda->Utente,
+                             {{"Nuova"}, caso.altrove == vm::test::Altrove::Modifica ? QStringList{"Altrove"} : QStringList{},
+                              QStringLiteral("Altrove"), QStringLiteral("Nuova")});
+    if (caso.risposta == vm::test::Risposta::Si) {
+        EXPECT_EQ(passwordMemorizzata(QStringLiteral("Nuova")), QStringLiteral("vecchia"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Listini FROM TabellaUtenti WHERE Utente = 'Nuova'")).toLong(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GestioneUtentiAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
 } // namespace

@@ -8,6 +8,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "support/FlexGridMouse.h"
+#include "support/UscitaElenco.h"
+
+#include <QApplication>
+
 using namespace vm::switchboard;
 
 namespace {
@@ -103,6 +108,20 @@ TEST_F(F_CorrispondenzaCamereCentralinoTest, DeletingAsksForAPairingPickedAndThe
     f.Fine->click();
     settle();
     EXPECT_EQ(forms.find<F_CorrispondenzaCamereCentralino>(), nullptr);
+}
+
+// A pairing changed is asked about by each way out; "No" leaves it as stored.
+TEST_F(F_CorrispondenzaCamereCentralinoTest, APairingChangedIsAskedAboutByEveryWayOut)
+{
+    archivio.riga(QStringLiteral("TabellaCorrispondenzaCamereCentralino"), {{"NroCamera", "5"}, {"CorrispondenzaCentralino", "205"}});
+    archivio.riga(QStringLiteral("TabellaCorrispondenzaCamereCentralino"), {{"NroCamera", "6"}, {"CorrispondenzaCentralino", "206"}});
+    F_CorrispondenzaCamereCentralino &f = apri();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::provaUscitaElenco(dialogs, {f.RigheArt, f.CorrispondenzaCentralino, QStringLiteral("1"), nullptr, f.Fine, vm::ui::Answer::No, QString()},
+                                [](vm::ui::FlexGrid &g, int riga) { vm::test::clickCell(g, riga, 1); });
+    EXPECT_EQ(forms.find<F_CorrispondenzaCamereCentralino>(), nullptr);
+    EXPECT_EQ(tabella(), (QStringList{"5|205", "6|206"}));
 }
 
 } // namespace
