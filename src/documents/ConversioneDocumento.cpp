@@ -78,28 +78,35 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
     }
     const auto numero = std::int32_t(*letto.valore);
 
+    // The document converted is the one whose content is shown: its key as loaded, not another
+    // typed into the boxes since and not loaded, whose mark and reference would be wrong.
+    std::optional<ChiaveDocumento> origine = m_motore.chiaveDelContenuto();
+    if (!origine) {
+        const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
+        const std::optional<std::int32_t> nro = NumeroDocumento(doc.NroDoc);
+        if (data && nro)
+            origine = ChiaveDocumento{doc.TipoDoc, *data, *nro};
+    }
+
     // The delivery note invoiced by this conversion: its key as stored, when it is one.
     std::optional<ChiaveDocumento> bolla;
     bool giaFatturata = false;
-    if (nuovoTipo == QLatin1String("Fattura") && doc.TipoDoc == QLatin1String("Bolla")) {
-        const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
-        const std::optional<std::int32_t> nro = NumeroDocumento(doc.NroDoc);
-        if (data && nro) {
-            bolla = ChiaveDocumento{doc.TipoDoc, *data, *nro};
-            // A mark that cannot be read counts as set: the operator is asked.
-            const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-            const std::optional<bool> segnata =
-                db ? m_errori.value([&] { return Fatturata(*db, *bolla); }, std::optional<bool>(true)) : std::optional<bool>(true);
-            giaFatturata = segnata.value_or(false);
-            if (giaFatturata && !m_dialoghi.domanda(DomandaGiaFatturata(), Icona::Nessuna))
-                return Esito::GiaFatturata;
-        }
+    if (nuovoTipo == QLatin1String("Fattura") && origine && origine->TipoDoc == QLatin1String("Bolla")) {
+        bolla = origine;
+        // A mark that cannot be read counts as set: the operator is asked.
+        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+        const std::optional<bool> segnata =
+            db ? m_errori.value([&] { return Fatturata(*db, *bolla); }, std::optional<bool>(true)) : std::optional<bool>(true);
+        giaFatturata = segnata.value_or(false);
+        if (giaFatturata && !m_dialoghi.domanda(DomandaGiaFatturata(), Icona::Nessuna))
+            return Esito::GiaFatturata;
     }
 
     if (doc.RifTipoDoc.trimmed().isEmpty() && doc.RifDataDoc.trimmed().isEmpty() && doc.RifNroDoc.trimmed().isEmpty()) {
-        doc.RifTipoDoc = doc.TipoDoc == QLatin1String("Bolla") ? QStringLiteral("D.D.T.") : doc.TipoDoc;
-        doc.RifDataDoc = doc.DataDoc;
-        doc.RifNroDoc = doc.NroDoc;
+        const QString tipo = origine ? origine->TipoDoc : doc.TipoDoc;
+        doc.RifTipoDoc = tipo == QLatin1String("Bolla") ? QStringLiteral("D.D.T.") : tipo;
+        doc.RifDataDoc = origine ? origine->DataDoc.toDateText() : doc.DataDoc;
+        doc.RifNroDoc = origine ? QString::number(origine->NroDoc) : doc.NroDoc;
     }
     doc.TipoDoc = nuovoTipo;
     doc.DataDoc = nuovaData;

@@ -73,6 +73,9 @@ public:
     // Loads the document of the key in TipoDoc, DataDoc and NroDoc, after offering to save the
     // shown one when it has changes. A key without a document gives an empty form for a new one.
     EsitoCaricamento Aggiorna_Click();
+    // The key the shown content was last loaded under (stored or started new): a key typed into
+    // the boxes and not loaded is not it.
+    const std::optional<ChiaveDocumento> &chiaveDelContenuto() const { return m_caricata; }
     // Checks, totals and stores the document with its lines and instalments, then reloads it.
     // With ConMessaggi false it asks nothing and reports no success; a document it may not store
     // (one that would replace another, a wrong VAT code) is refused with a message saying why.

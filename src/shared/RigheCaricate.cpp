@@ -72,8 +72,16 @@ vm::db::Value RigheCaricate::valore(std::int64_t chiave, const QString &nome) co
     return riga->second[size_t(c)];
 }
 
-RigheCaricate::Stato RigheCaricate::confronta(const RigheCaricate &ora, std::int64_t chiave, const QStringList &colonne,
-                                              bool solo) const
+std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const
+{
+    std::vector<int> dove(size_t(m_colonne.size()), -1);
+    for (int c = 0; c < m_colonne.size(); ++c)
+        if (colonne.contains(m_colonne[c], Qt::CaseInsensitive) == solo)
+            dove[size_t(c)] = ora.colonna(m_colonne[c]); // a column added to the table meanwhile is no change
+    return dove;
+}
+
+RigheCaricate::Stato RigheCaricate::confronta(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confrontate) const
 {
     const auto prima = m_righe.find(chiave);
     if (prima == m_righe.end())
@@ -81,26 +89,20 @@ RigheCaricate::Stato RigheCaricate::confronta(const RigheCaricate &ora, std::int
     const auto adesso = ora.m_righe.find(chiave);
     if (adesso == ora.m_righe.end())
         return Stato::Cancellata;
-    for (int c = 0; c < m_colonne.size(); ++c) {
-        const QString &nome = m_colonne[c];
-        if (colonne.contains(nome, Qt::CaseInsensitive) != solo)
-            continue;
-        const int altra = ora.colonna(nome);
-        // A column added to the table meanwhile (an upgrade at another workstation) is no change.
-        if (altra >= 0 && !(prima->second[size_t(c)] == adesso->second[size_t(altra)]))
+    for (size_t c = 0; c < confrontate.size(); ++c)
+        if (confrontate[c] >= 0 && !(prima->second[c] == adesso->second[size_t(confrontate[c])]))
             return Stato::Modificata;
-    }
     return Stato::Invariata;
 }
 
 RigheCaricate::Stato RigheCaricate::stato(const RigheCaricate &ora, std::int64_t chiave, const QStringList &esclusa) const
 {
-    return confronta(ora, chiave, esclusa, false);
+    return confronta(ora, chiave, confrontate(ora, esclusa, false));
 }
 
 RigheCaricate::Stato RigheCaricate::statoSu(const RigheCaricate &ora, std::int64_t chiave, const QStringList &solo) const
 {
-    return confronta(ora, chiave, solo, true);
+    return confronta(ora, chiave, confrontate(ora, solo, true));
 }
 
 bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &colonna) const
@@ -110,8 +112,9 @@ bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, cons
 
 RigheCaricate::Differenza RigheCaricate::primaDifferenza(const RigheCaricate &ora, const QStringList &esclusa) const
 {
+    const std::vector<int> dove = confrontate(ora, esclusa, false);
     for (const auto &[chiave, valori] : m_righe) {
-        const Stato s = stato(ora, chiave, esclusa);
+        const Stato s = confronta(ora, chiave, dove);
         if (s != Stato::Invariata)
             return {s, chiave};
     }

@@ -82,7 +82,10 @@ public:
 
 private:
     int colonna(const QString &nome) const;
-    Stato confronta(const RigheCaricate &ora, std::int64_t chiave, const QStringList &colonne, bool solo) const;
+    // For each column of this reading, where `ora` holds it; -1 for a column not compared (left
+    // out by `colonne`, or not in `ora`). Worked out once for all the rows compared.
+    std::vector<int> confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const;
+    Stato confronta(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confrontate) const;
 
     Selezione m_selezione;
     bool m_letta = false;

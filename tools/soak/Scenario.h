@@ -2,6 +2,7 @@
 
 #include "tools/soak/Caso.h"
 #include "tools/soak/RisposteCasuali.h"
+#include "tools/soak/ScrittureAltrove.h"
 
 #include <QList>
 #include <QMap>
@@ -26,6 +27,14 @@ struct Passo {
     {
         for (const auto &d : domande)
             if (d.rifiuto())
+                return true;
+        return false;
+    }
+    // The operator took the offer to reload the record after a refusal.
+    bool ricaricato() const
+    {
+        for (const auto &d : domande)
+            if (d.testo.startsWith(QLatin1String("Ricaricare")) && d.risposta == vm::ui::Answer::Yes)
                 return true;
         return false;
     }
@@ -56,6 +65,48 @@ public:
     virtual void controlla(const Passo &passo, QStringList &violazioni) = 0;
     // The sequence ends: the form closed, whatever it holds.
     virtual void chiudi() = 0;
+
+    // The second workstation's share (AltraPostazione.h): the writes it makes between the moves,
+    // with their weights; none leaves the form's archive to the operator alone.
+    virtual QList<PesoScrittura> scrittureAltrove() const { return {}; }
+    // The booking the form shows (key 0: none), which the second workstation picks half the time.
+    struct Mostrata {
+        Area area = Area::Camere;
+        std::int32_t chiave = 0;
+    };
+    virtual Mostrata prenotazioneMostrata() const { return {}; }
+    // The stored rows the form shows now (never a booking's header).
+    virtual QList<RigaMostrata> righeMostrate() const { return {}; }
+    // Whether the move may have changed or removed `valore`, which the second workstation wrote
+    // into the column of a row (`colonna` "": a row it added, `valore` its columns): the form
+    // loaded it, or the operator agreed to a question about it.
+    virtual bool consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
+                          const Passo &passo) const
+    {
+        Q_UNUSED(tabella);
+        Q_UNUSED(chiave);
+        Q_UNUSED(colonna);
+        Q_UNUSED(valore);
+        Q_UNUSED(passo);
+        return false;
+    }
+    // Whether the move may store anew a row like one the second workstation deleted (`nome`: what
+    // tells the row, Istantanea::nome), as a charge made again once taken back.
+    virtual bool consenteDiNuovo(const QString &tabella, const QString &nome, const Passo &passo) const
+    {
+        Q_UNUSED(tabella);
+        Q_UNUSED(nome);
+        Q_UNUSED(passo);
+        return false;
+    }
+    // The second workstation has just written: what the form shows may be older than the archive.
+    virtual void scrittoAltrove() {}
+    // Whether the move is a save, which must tell what became of it.
+    virtual bool salvataggio(const QString &mossa) const
+    {
+        Q_UNUSED(mossa);
+        return false;
+    }
 };
 
 // The checks a booking form's move must pass, given whether it showed "Operazione Effettuata!":

@@ -88,6 +88,66 @@ void ScenarioDocumento::semina(Banco &banco)
         doc.DocumentoModificato = true;
         motore.Registra_Click();
     }
+    prenotazioniDaFatturare(db);
+}
+
+void ScenarioDocumento::prenotazioniDaFatturare(const vm::db::Database &db)
+{
+    const auto giorno = [](int g) { return vm::DateTime::fromDate(2025, 7, g); };
+    const std::int32_t camere = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioni"),
+                                             {{"NumeroPrenotazione", 1}, {"DataPrenotazione", giorno(1)}, {"PrezziACamera", true},
+                                              {"PrezziAPersona", false}, {"PrenotazioneChiusa", 0}, {"Abbuono", 0.0}, {"Totale", 300.0},
+                                              {"TotaleAcconto", 50.0}});
+    aggiungiRiga(db, QStringLiteral("TabellaMovimenti"),
+                 {{"IndicePrenotazioneAssociata", camere}, {"Tipo", QStringLiteral("PrenotazioneCamera")}, {"IndiceRiga", 1},
+                  {"NroCamera", QStringLiteral("101")}, {"Dal", giorno(10)}, {"Al", giorno(13)}, {"Avere", 300.0}, {"Iva", 10.0},
+                  {"PrenotazioneChiusa", 0}});
+    aggiungiRiga(db, QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere}, {"Tipo", QStringLiteral("Acconto")},
+                                                          {"Descrizione", QStringLiteral("Acconto")}, {"Dare", 50.0}, {"Data", giorno(1)}});
+    aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                 {{"IndicePrenotazioneAssociata", camere}, {"RagSociale", QStringLiteral("Rossi Mario")}, {"ClienteIntestatario", 1},
+                  {"NroCameraCliente", QStringLiteral("101")}, {"DataArrivo", giorno(10)}, {"DataPartenza", giorno(13)},
+                  {"TotalePrezzoTrattamento", 0.0}, {"IndiceRiga", 1}});
+    const std::int32_t sale = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioniSale"),
+                                           {{"NumeroPrenotazione", 1}, {"DataPrenotazione", giorno(2)}, {"RagSociale", QStringLiteral("Zeta srl")},
+                                            {"Totale", 200.0}, {"Abbuono", 0.0}});
+    aggiungiRiga(db, QStringLiteral("TabellaMovimentiSale"),
+                 {{"IndicePrenotazioneAssociata", sale}, {"Tipo", QStringLiteral("PrenotazioneSala")}, {"IndiceRiga", 1},
+                  {"CodiceTipologia", QStringLiteral("SALA1")}, {"Dal", giorno(20)}, {"Al", giorno(20)}, {"DaOra", vm::DateTime::fromTime(9, 0)},
+                  {"AOra", vm::DateTime::fromTime(13, 0)}, {"Avere", 200.0}, {"Iva", 10.0}});
+    const std::int32_t spiaggia = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioniSpiaggia"),
+                                               {{"NumeroPrenotazione", 1}, {"DataPrenotazione", giorno(3)}, {"Saldato", 0}, {"Abbuono", 0.0},
+                                                {"Totale", 90.0}, {"TotaleAcconto", 0.0}});
+    aggiungiRiga(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                 {{"IndicePrenotazioneAssociata", spiaggia}, {"Tipo", QStringLiteral("PrenotazioneArticolo")}, {"IndiceRiga", 1},
+                  {"CodiceArticolo", QStringLiteral("01")}, {"Descrizione", QStringLiteral("Ombrellone")}, {"Numero", QStringLiteral("11")},
+                  {"Dal", giorno(10)}, {"Al", giorno(15)}});
+    aggiungiRiga(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                 {{"IndicePrenotazioneAssociata", spiaggia}, {"Tipo", QStringLiteral("Attrezzature")}, {"IndiceRiga", 1}, {"Dal", giorno(10)},
+                  {"Al", giorno(15)}, {"CodiceArticolo", QStringLiteral("01")}, {"Descrizione", QStringLiteral("Ombrellone")}, {"Qta", 1.0},
+                  {"PrezzoUnitario", 90.0}, {"Avere", 90.0}, {"Iva", 10.0}, {"CodiceArticoloRiferimento", QStringLiteral("01")},
+                  {"NumeroArticoloRiferimento", QStringLiteral("11")}, {"IndiceTab", 1}});
+    aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioniSpiaggia"),
+                 {{"IndicePrenotazioneAssociata", spiaggia}, {"RagSociale", QStringLiteral("Alberti Gino")}, {"ClienteIntestatario", 1},
+                  {"IndiceRiga", 1}});
+}
+
+QList<PesoScrittura> ScenarioDocumento::scrittureAltrove() const
+{
+    return {{Scrittura::Documento, Area::Camere, 2}, {Scrittura::Documento, Area::Sale, 2}, {Scrittura::Documento, Area::Spiaggia, 2},
+            {Scrittura::Acconto, Area::Camere, 1},   {Scrittura::Acconto, Area::Spiaggia, 1}};
+}
+
+QList<RigaMostrata> ScenarioDocumento::righeMostrate() const
+{
+    if (m_proprietario.isEmpty())
+        return {};
+    return {{QStringLiteral("Testate"), m_proprietario}};
+}
+
+bool ScenarioDocumento::consente(const QString &tabella, const QString &chiave, const QString &, const QString &, const Passo &) const
+{
+    return tabella == QLatin1String("Testate") && m_consentiti.contains(chiave);
 }
 
 void ScenarioDocumento::apri(Banco &banco, Caso &)
@@ -211,11 +271,12 @@ void ScenarioDocumento::controlla(const Passo &passo, QStringList &violazioni)
         return;
     }
     // A silent save, let by its questions, of a document other than the one whose key the boxes
-    // show (the number box is entered, and the changes saved, before a number is typed): the form
-    // holds what it wrote.
+    // show (the number box is entered, and the changes saved, before a number is typed), or as a
+    // new document under a number typed: the form holds what it wrote.
     QStringList scritti;
     for (auto it = dopo.cbegin(); it != dopo.cend(); ++it)
-        if (it.value() != m_prima.value(it.key()) && (it.key() == m_proprietario || m_consentiti.contains(it.key())))
+        if (it.value() != m_prima.value(it.key())
+            && (it.key() == m_proprietario || m_consentiti.contains(it.key()) || !m_prima.contains(it.key())))
             scritti << it.key();
     if (scritti.size() == 1) {
         m_proprietario = scritti.front();

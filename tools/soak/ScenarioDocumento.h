@@ -26,6 +26,9 @@ namespace vm::soak {
 // save writes nothing else) or the operator agreed to change it in the move (the update, replace
 // and delete questions); a move with "Operazione Effettuata!" followed no refusal or No, and stored
 // the document as the form shows it; every stored total is its lines' total.
+//
+// Another desk makes documents from a room, a hall and a beach booking, taking the next numbers
+// of their types, and adds deposits to bill (AltraPostazione).
 class ScenarioDocumento : public ScenarioModulo<documents::DocumentsContext>
 {
 public:
@@ -36,6 +39,12 @@ public:
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
     void chiudi() override;
+
+    QList<PesoScrittura> scrittureAltrove() const override;
+    QList<RigaMostrata> righeMostrate() const override;
+    bool consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
+                  const Passo &passo) const override;
+    bool salvataggio(const QString &mossa) const override { return mossa == QLatin1String("registra"); }
 
 private:
     documents::DocumentoNew_E *modulo() const;
@@ -49,6 +58,8 @@ private:
     void controllaMostrato(QStringList &violazioni) const;
     void controllaTotali(const QMap<QString, QString> &dopo, QStringList &violazioni) const;
     void riga(documents::DocumentoNew_E &f, Caso &caso, bool ivaErrata);
+    // A room, a hall and a beach booking, for another desk to bill.
+    static void prenotazioniDaFatturare(const vm::db::Database &db);
 
     QString m_proprietario;      // the stored document whose content the form holds
     bool m_caricamento = false;  // the move loaded a document (or started a new one)

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vm::soak {
@@ -101,8 +102,18 @@ void ScenarioPrenotazione::semina(Banco &banco)
                           {"TotalePrezzoTrattamento", 0.0}, {"IndiceRiga", ++riga}});
         }
     }
+    // Two beach bookings of days in the rooms' stays, to be charged to them.
+    for (int giorno : {2, 13}) {
+        const std::int32_t s = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioniSpiaggia"),
+                                            {{"NumeroPrenotazione", giorno}, {"DataPrenotazione", agosto(giorno)}, {"Saldato", 0},
+                                             {"Abbuono", 0.0}, {"Totale", 60.0}, {"TotaleAcconto", 0.0}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimentiSpiaggia"),
+                     {{"IndicePrenotazioneAssociata", s}, {"Tipo", QStringLiteral("Attrezzature")}, {"Descrizione", QStringLiteral("Ombrellone")},
+                      {"Qta", 1.0}, {"Avere", 60.0}, {"Iva", 22.0}, {"Dal", agosto(giorno)}, {"Al", agosto(giorno)}});
+    }
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = (SELECT sum(Avere) FROM TabellaMovimenti WHERE"
-                              " IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice) - Abbuono"));
+                              " IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice) - Abbuono, TotaleAcconto = (SELECT sum(Dare)"
+                              " FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = TabellaPrenotazioni.Indice AND Tipo = 'Acconto')"));
 }
 
 void ScenarioPrenotazione::apri(Banco &banco, Caso &caso)
@@ -176,6 +187,50 @@ void ScenarioPrenotazione::prima()
     F_Prenotazione *f = scheda();
     m_chiavePrima = f ? f->chiave() : 0;
     m_schedaPrima = f;
+    m_testataCaricata = f ? f->scheda().caricata.testata : shared::RigheCaricate();
+}
+
+QList<PesoScrittura> ScenarioPrenotazione::scrittureAltrove() const
+{
+    const Area c = Area::Camere;
+    return {{Scrittura::Ristorante, c, 2}, {Scrittura::RistoranteTolto, c, 1}, {Scrittura::SpiaggiaInCamera, c, 1},
+            {Scrittura::Chiamata, c, 2},   {Scrittura::EventoSky, c, 2},      {Scrittura::Acconto, c, 2},
+            {Scrittura::AccontoTolto, c, 1}, {Scrittura::Documento, c, 2},    {Scrittura::Ospite, c, 2},
+            {Scrittura::OspiteTolto, c, 2}, {Scrittura::Nota, c, 2},           {Scrittura::Chiusura, c, 1},
+            {Scrittura::Cancellazione, c, 1}};
+}
+
+Scenario::Mostrata ScenarioPrenotazione::prenotazioneMostrata() const
+{
+    const F_Prenotazione *f = scheda();
+    return {Area::Camere, f ? f->chiave() : 0};
+}
+
+QList<RigaMostrata> ScenarioPrenotazione::righeMostrate() const
+{
+    QList<RigaMostrata> out;
+    F_Prenotazione *f = scheda();
+    if (!f)
+        return out;
+    const QString movimenti = QStringLiteral("TabellaMovimenti");
+    const bookings::RigheAccessori &ra = f->scheda().accessori;
+    for (int r = 0; r < ra.conteggio(); ++r)
+        out.append({movimenti, QString::number(ra.indiceMovimento(r))});
+    out.append({movimenti, QString::number(CampiScheda::numero(f->IndiceMovimentoAccessori->text()))});
+    const bookings::RigheAnagrafiche &ro = f->Clienti->righe();
+    for (int r = 0; r < ro.conteggio(); ++r)
+        out.append({QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), QString::number(CampiScheda::numero(ro.cella(r, M::Indice)))});
+    return out;
+}
+
+bool ScenarioPrenotazione::consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
+                                    const Passo &) const
+{
+    // A header's column the form had loaded as the other workstation left it.
+    if (tabella != QLatin1String("TabellaPrenotazioni") || colonna.isEmpty() || !m_testataCaricata.contiene(chiave.toLongLong()))
+        return false;
+    const vm::db::Value caricato = m_testataCaricata.valore(chiave.toLongLong(), colonna);
+    return (caricato.isNull() ? QStringLiteral("NULL") : caricato.toString()) == valore;
 }
 
 void ScenarioPrenotazione::controlla(const Passo &passo, QStringList &violazioni)
@@ -185,8 +240,10 @@ void ScenarioPrenotazione::controlla(const Passo &passo, QStringList &violazioni
     const std::int32_t chiave = f ? f->chiave() : 0;
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
     controllaPrenotazioni(passo, successo, m_prima, dopo, m_chiavePrima, chiave, violazioni);
-    // The form that saved still shows what it saved (a form closed and another opened shows another).
-    if (successo && f && f == m_schedaPrima.data())
+    // The form that saved, or reloaded the booking after a refusal, shows it as stored (a form
+    // closed and another opened shows another).
+    const bool ricaricata = passo.ricaricato();
+    if ((successo || (ricaricata && f && f->chiave() != 0)) && f && f == m_schedaPrima.data())
         controllaMostrata(violazioni);
     controllaTotali(dopo, violazioni);
     if (f)

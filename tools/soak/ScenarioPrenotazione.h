@@ -4,6 +4,8 @@
 
 #include "bookings/forms/BookingsContext.h"
 
+#include "shared/RigheCaricate.h"
+
 #include <QMap>
 #include <QPointer>
 
@@ -36,6 +38,13 @@ public:
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
 
+    QList<PesoScrittura> scrittureAltrove() const override;
+    Mostrata prenotazioneMostrata() const override;
+    QList<RigaMostrata> righeMostrate() const override;
+    bool consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
+                  const Passo &passo) const override;
+    bool salvataggio(const QString &mossa) const override { return mossa == QLatin1String("registra"); }
+
 private:
     bookings::F_Prenotazione *scheda() const;
     bookings::F_Prenotazione &apriSu(std::int32_t indice);
@@ -55,6 +64,7 @@ private:
     QPointer<bookings::F_Prenotazione> m_schedaPrima; // the form the move began on
     // The guest row clicked into the panel, and its name, until the panel leaves it.
     std::optional<std::pair<int, QString>> m_ospiteNelPannello;
+    shared::RigheCaricate m_testataCaricata; // the header as the form had loaded it when the move began
 };
 
 } // namespace vm::soak

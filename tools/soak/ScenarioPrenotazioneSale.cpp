@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vm::soak {
@@ -253,8 +254,10 @@ QString ScenarioPrenotazioneSale::accessorio(const QString &tipo, const QString 
 QStringList ScenarioPrenotazioneSale::accessoriMemorizzati(std::int32_t chiave) const
 {
     QStringList out;
+    // Those another desk added are its checks' (AltraPostazione): they stay, whatever the grid.
     for (const QString &riga : m_banco->righe(QStringLiteral("SELECT TipoAccessorio, Descrizione, Avere FROM TabellaMovimentiSale"
-                                                             " WHERE Tipo = 'Accessori' AND IndicePrenotazioneAssociata = ?"),
+                                                             " WHERE Tipo = 'Accessori' AND IndicePrenotazioneAssociata = ?"
+                                                             " AND Descrizione NOT LIKE 'Servizio altrove %'"),
                                               {chiave}))
         out << accessorio(riga.section(u'|', 0, 0), riga.section(u'|', 1, 1), shared::LeggiNumeroDigitato(riga.section(u'|', 2, 2)).value_or(NAN));
     return out;
@@ -268,9 +271,22 @@ void ScenarioPrenotazioneSale::prima()
     const F_PrenotazioneSale &f = modulo();
     m_grigliaPrima.clear();
     for (int r = 1; r < f.RigheArt->rows(); ++r)
-        m_grigliaPrima << accessorio(f.RigheArt->textMatrix(r, halls::ColonneAccessori::Tipo),
+        if (!f.RigheArt->textMatrix(r, halls::ColonneAccessori::Descrizione).startsWith(QLatin1String("Servizio altrove ")))
+            m_grigliaPrima << accessorio(f.RigheArt->textMatrix(r, halls::ColonneAccessori::Tipo),
                                      f.RigheArt->textMatrix(r, halls::ColonneAccessori::Descrizione),
                                      shared::LeggiNumeroDigitato(f.RigheArt->textMatrix(r, halls::ColonneAccessori::Prezzo)).value_or(NAN));
+    m_contattiNuoviPrima.clear();
+    for (int r = 1; r < f.GrigliaRiferimenti->rows(); ++r)
+        if (f.GrigliaRiferimenti->textMatrix(r, halls::ColonneRiferimenti::Indice).toLongLong() == 0)
+            m_contattiNuoviPrima << QString::number(m_chiavePrima) + u'|'
+                                        + f.GrigliaRiferimenti->textMatrix(r, halls::ColonneRiferimenti::Contatto).trimmed();
+}
+
+bool ScenarioPrenotazioneSale::consenteDiNuovo(const QString &tabella, const QString &nome, const Passo &passo) const
+{
+    // A contact the operator added on the form, named as one another desk deleted, saved.
+    return tabella == QLatin1String("TabellaRiferimentiPrenotazioneSale") && passo.notizia == QLatin1String("Operazione Effettuata!")
+           && m_contattiNuoviPrima.contains(nome);
 }
 
 void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violazioni)
@@ -324,7 +340,6 @@ void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violaz
     // A save stores the grids as they stand, the extras a type filter hides kept once, and a total
     // that is its lines less the discount.
     if (riuscita && passo.mossa == QLatin1String("Registra")) {
-        const vm::db::Params k{chiave};
         // The stored extras are the grid's and, of the stored ones before, those of the types a
         // filter kept out of the grid: none lost, none twice.
         const QStringList &griglia = m_grigliaPrima; // as the save found it
@@ -349,6 +364,11 @@ void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violaz
         if (!coerenti)
             violazioni << QStringLiteral("accessori registrati: %1; griglia: %2; prima: %3")
                               .arg(dopoAccessori.join(u','), griglia.join(u','), m_accessoriPrima.join(u','));
+    }
+    // After a save, or a reload after a refusal, the hall rows and contacts shown are the stored ones.
+    const bool ricaricata = passo.ricaricato();
+    if ((riuscita && passo.mossa == QLatin1String("Registra")) || ricaricata) {
+        const vm::db::Params k{chiave};
         if (m_banco->righe(QStringLiteral("SELECT Indice FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ?"
                                           " AND Tipo = 'PrenotazioneSala'"),
                            k)
@@ -360,6 +380,33 @@ void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violaz
             != f.GrigliaRiferimenti->rows() - 1)
             violazioni << QStringLiteral("i riferimenti registrati non sono quelli della griglia");
     }
+}
+
+QList<PesoScrittura> ScenarioPrenotazioneSale::scrittureAltrove() const
+{
+    const Area s = Area::Sale;
+    return {{Scrittura::Acconto, s, 2}, {Scrittura::AccontoTolto, s, 1}, {Scrittura::Documento, s, 2},
+            {Scrittura::Ospite, s, 2},  {Scrittura::OspiteTolto, s, 1},  {Scrittura::Servizio, s, 2},
+            {Scrittura::Nota, s, 2},    {Scrittura::Cancellazione, s, 1}};
+}
+
+Scenario::Mostrata ScenarioPrenotazioneSale::prenotazioneMostrata() const
+{
+    return {Area::Sale, modulo().Indice->text().toInt()};
+}
+
+QList<RigaMostrata> ScenarioPrenotazioneSale::righeMostrate() const
+{
+    QList<RigaMostrata> out;
+    const F_PrenotazioneSale &f = modulo();
+    const auto griglia = [&](const vm::ui::FlexGrid &g, const char *tabella, int colonna) {
+        for (int r = 1; r < g.rows(); ++r)
+            out.append({QString::fromLatin1(tabella), QString::number(g.textMatrix(r, colonna).toLongLong())});
+    };
+    griglia(*f.Griglia, "TabellaMovimentiSale", C::Indice);
+    griglia(*f.RigheArt, "TabellaMovimentiSale", halls::ColonneAccessori::Indice);
+    griglia(*f.GrigliaRiferimenti, "TabellaRiferimentiPrenotazioneSale", halls::ColonneRiferimenti::Indice);
+    return out;
 }
 
 } // namespace vm::soak

@@ -23,8 +23,12 @@ namespace vm::soak {
 // After every move: no two hall rows of different stored bookings clash; a booking other than the
 // form's own changed only when the operator agreed to delete the one shown; "Operazione
 // Effettuata!" followed no refusal or No; after it the stored rows are the grids' rows, the extras
-// a type filter keeps out of the grid stored once; the lines of a stored booking belong to a stored
-// header.
+// a type filter keeps out of the grid stored once (those another desk added stay besides); the
+// lines of a stored booking belong to a stored header; after a refusal and a reload the grids hold
+// the stored hall rows and contacts.
+//
+// Another desk adds and deletes the bookings' deposits, makes their documents, adds and takes out
+// contacts, adds extras, changes their note and deletes them (AltraPostazione).
 class ScenarioPrenotazioneSale : public ScenarioModulo<halls::HallsContext>
 {
 public:
@@ -34,6 +38,12 @@ public:
     QList<Mossa> mosse() override;
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
+
+    QList<PesoScrittura> scrittureAltrove() const override;
+    Mostrata prenotazioneMostrata() const override;
+    QList<RigaMostrata> righeMostrate() const override;
+    bool salvataggio(const QString &mossa) const override { return mossa == QLatin1String("Registra"); }
+    bool consenteDiNuovo(const QString &tabella, const QString &nome, const Passo &passo) const override;
 
 private:
     halls::F_PrenotazioneSale &modulo() const;
@@ -45,6 +55,7 @@ private:
     std::int32_t m_chiavePrima = 0;
     QStringList m_accessoriPrima; // the stored extras of the booking shown before the move
     QStringList m_grigliaPrima;   // and the extras its grid held
+    QStringList m_contattiNuoviPrima; // the contacts added on the form, not stored yet: "booking|name"
 };
 
 } // namespace vm::soak

@@ -1,4 +1,4 @@
-// The beach booking form's sequences: the rows they start from, the moves and the checks.
+// The beach booking form's sequences: the rows they start from, opening, and the checks.
 #include "tools/soak/ScenarioPrenotazioneSpiaggia.h"
 
 #include "tools/soak/Banco.h"
@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QGroupBox>
 #include <QTest>
+
+#include <algorithm>
 
 namespace vm::soak {
 
@@ -60,13 +62,18 @@ void ScenarioPrenotazioneSpiaggia::semina(Banco &banco)
         aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioniSpiaggia"),
                      {{"IndicePrenotazioneAssociata", p}, {"RagSociale", QStringLiteral("Cliente %1").arg(n)}, {"IndiceRiga", 1}});
     }
-    // A room booking in house all July, with an arrived guest: the beach bookings are charged to it.
-    const std::int32_t camere = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioni"), {{"Totale", 0.0}});
-    aggiungiRiga(db, QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", camere}, {"Tipo", QStringLiteral("PrenotazioneCamera")},
-                                                          {"NroCamera", QStringLiteral("101")}, {"Dal", luglio(1)}, {"Al", luglio(31)}});
-    aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
-                 {{"IndicePrenotazioneAssociata", camere}, {"NroCameraCliente", QStringLiteral("101")},
-                  {"RagSociale", QStringLiteral("Ospite")}, {"Arrivato", 1}});
+    // Two room bookings in house all July, each with an arrived guest: the beach bookings are charged to them.
+    for (const char *camera : {"101", "102"}) {
+        const std::int32_t camere = aggiungiRiga(db, QStringLiteral("TabellaPrenotazioni"),
+                                                 {{"NumeroPrenotazione", camera[2] - '0'}, {"DataPrenotazione", luglio(1)}, {"Totale", 0.0},
+                                                  {"PrenotazioneChiusa", 0}, {"PrezziACamera", true}, {"PrezziAPersona", false}});
+        aggiungiRiga(db, QStringLiteral("TabellaMovimenti"),
+                     {{"IndicePrenotazioneAssociata", camere}, {"Tipo", QStringLiteral("PrenotazioneCamera")}, {"IndiceRiga", 1},
+                      {"NroCamera", QString::fromLatin1(camera)}, {"Dal", luglio(1)}, {"Al", luglio(31)}, {"PrenotazioneChiusa", 0}});
+        aggiungiRiga(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                     {{"IndicePrenotazioneAssociata", camere}, {"NroCameraCliente", QString::fromLatin1(camera)},
+                      {"RagSociale", QStringLiteral("Ospite ") + QString::fromLatin1(camera)}, {"Arrivato", 1}, {"IndiceRiga", 1}});
+    }
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Totale = (SELECT sum(Avere) FROM TabellaMovimentiSpiaggia WHERE"
                               " IndicePrenotazioneAssociata = TabellaPrenotazioniSpiaggia.Indice) - Abbuono"));
 }
@@ -84,199 +91,6 @@ void ScenarioPrenotazioneSpiaggia::apri(Banco &banco, Caso &caso)
 F_PrenotazioneSpiaggia *ScenarioPrenotazioneSpiaggia::scheda() const
 {
     return m_banco->forms.find<F_PrenotazioneSpiaggia>();
-}
-
-void ScenarioPrenotazioneSpiaggia::consegnaPosti(Caso &caso)
-{
-    auto &elenco = m_banco->stato.consegne.ElencoPrenotazioneMultiplaSpiaggia;
-    const int n = 1 + caso.intero(3);
-    for (int i = 1; i <= n; ++i) {
-        const int dal = 1 + caso.intero(25);
-        elenco[std::size_t(i)] = {QStringLiteral("01"), QString::number(1 + caso.intero(60)), luglio(dal).toDateText(),
-                                  luglio(dal + caso.intero(6)).toDateText()};
-    }
-    beach::PrenotazioneSpiaggiaForms::apri(*m_ctx);
-    elenco = {};
-}
-
-void ScenarioPrenotazioneSpiaggia::riapri(Caso &caso)
-{
-    if (scheda())
-        return;
-    if (caso.su(30)) {
-        consegnaPosti(caso);
-    } else {
-        const QStringList indici = m_banco->righe(QStringLiteral("SELECT Indice FROM TabellaPrenotazioniSpiaggia"));
-        m_banco->stato.consegne.IndicePrenotazioneSpiaggiaDaAprire = indici.isEmpty() ? 0 : caso.uno(indici).toInt();
-        beach::PrenotazioneSpiaggiaForms::apri(*m_ctx);
-    }
-    Banco::assesta();
-}
-
-void ScenarioPrenotazioneSpiaggia::aggiungiPosto(Caso &caso)
-{
-    F_PrenotazioneSpiaggia *f = scheda();
-    f->TabArticoli->setCurrentIndex(f->TabArticoli->count() - 1);
-    const int dal = 1 + caso.intero(25);
-    f->AggiungiCodiceArticolo->setText(QStringLiteral("01"));
-    f->AggiungiDescrizioneArticolo->setEditText(QStringLiteral("Ombrellone"));
-    f->AggiungiNumeroArticolo->setText(QString::number(1 + caso.intero(60)));
-    f->AggiungiDal->setText(luglio(dal).toDateText());
-    f->AggiungiAl->setText(luglio(dal + caso.intero(6) - (caso.su(10) ? 3 : 0)).toDateText());
-    f->Command5->click();
-    if (f->Command2->isEnabled())
-        f->Command2->click();
-    else
-        f->Command7->click();
-}
-
-void ScenarioPrenotazioneSpiaggia::inserisciRiga(Caso &caso)
-{
-    F_PrenotazioneSpiaggia *f = scheda();
-    if (f->TabArticoli->currentIndex() >= f->TabArticoli->count() - 1)
-        return;
-    const bool attrezzatura = caso.su(50);
-    QRadioButton *opzione = attrezzatura ? f->Attrezzature : f->Articoli;
-    if (!opzione->isChecked()) {
-        opzione->setChecked(true);
-        f->Tipo_Click(opzione);
-    }
-    f->Codice->setText(attrezzatura ? QStringLiteral("LET") : QStringLiteral("01"));
-    f->Codice_KeyPress();
-    f->Listino->setEditText(caso.su(90) ? QStringLiteral("Estate") : QString());
-    f->Settore->setEditText(QStringLiteral("A"));
-    f->Settore_Click();
-    f->Qta->setText(QString::number(caso.intero(3)));
-    f->CalcolaPrezzo();
-    f->Ins_Click();
-}
-
-QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
-{
-    const auto suScheda = [this](std::function<void(F_PrenotazioneSpiaggia &, Caso &)> fai) {
-        return [this, fai](Caso &caso) {
-            riapri(caso);
-            // A form closed before the move is opened by it: the booking it shows is the move's.
-            if (!m_schedaPrima && scheda()) {
-                m_schedaPrima = scheda();
-                m_chiavePrima = CampiScheda::numero(scheda()->Indice->currentText());
-                m_clientiPrima = clientiMostrati();
-            }
-            if (F_PrenotazioneSpiaggia *f = scheda())
-                fai(*f, caso);
-            Banco::assesta();
-        };
-    };
-    return {
-        {QStringLiteral("scheda"), 10, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             f.TabArticoli->setCurrentIndex(caso.intero(f.TabArticoli->count()));
-         })},
-        {QStringLiteral("aggiungi posto"), 8, suScheda([this](F_PrenotazioneSpiaggia &, Caso &caso) { aggiungiPosto(caso); })},
-        {QStringLiteral("riga"), 14, suScheda([this](F_PrenotazioneSpiaggia &, Caso &caso) { inserisciRiga(caso); })},
-        {QStringLiteral("riga fuori e scartata"), 5, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             if (f.RigheArt->rows() < 2)
-                 return;
-             const int riga = 1 + caso.intero(f.RigheArt->rows() - 1);
-             if (f.RigheArt->rowHeight(riga) == 0)
-                 return;
-             int y = 0;
-             for (int r = 0; r < riga; ++r)
-                 y += f.RigheArt->rowHeight(r) / 15;
-             QTest::mouseDClick(f.RigheArt->viewport(), Qt::LeftButton, {}, QPoint(f.RigheArt->colWidth(2) / 30 + 2, y + 4));
-             if (caso.su(50))
-                 f.Command3->click();
-             else
-                 f.Ins_Click();
-         })},
-        {QStringLiteral("abbuono"), 5, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             f.Abbuono->setText(QString::number(caso.intero(20)));
-             f.CalcolaTotale_Click();
-         })},
-        {QStringLiteral("registra"), 14, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             if (caso.su(15))
-                 f.NumeroPrenotazione->setText(QString::number(1 + caso.intero(5)));
-             f.Registra->click();
-         })},
-        {QStringLiteral("cliente"), 6, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             if (caso.su(30) && f.GrigliaAnagrafiche->rows() > 1) {
-                 f.RigaClienteSelezionato->setText(QString::number(1 + caso.intero(f.GrigliaAnagrafiche->rows() - 1)));
-                 f.Command10->click();
-                 return;
-             }
-             f.Command1->click();
-             f.Cognome->setEditText(caso.uno(QStringList{"Rossi", "Bianchi", "Verdi", QString()}));
-             f.Nome->setEditText(caso.uno(QStringList{"Anna", "Luca"}));
-             f.ClienteIntestatario->setChecked(caso.su(50));
-             f.Command4->click();
-         })},
-        {QStringLiteral("cliente scelto, registra, modifica"), 5, suScheda([this](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             // A customer clicked, the booking saved (the questions answered at random), then, when
-             // the save stopped, the customer's telephone changed and "Modifica" pressed.
-             if (f.GrigliaAnagrafiche->rows() < 2)
-                 return;
-             const int riga = 1 + caso.intero(f.GrigliaAnagrafiche->rows() - 1);
-             int y = 0;
-             for (int r = 0; r < riga; ++r)
-                 y += f.GrigliaAnagrafiche->rowHeight(r) / 15;
-             QTest::mouseClick(f.GrigliaAnagrafiche->viewport(), Qt::LeftButton, {}, QPoint(f.GrigliaAnagrafiche->colWidth(3) / 30, y + 5));
-             const QString nome = f.GrigliaAnagrafiche->textMatrix(riga, beach::ClienteSpiaggia::RagSociale);
-             if (nome.trimmed().isEmpty() || CampiScheda::numero(f.RigaClienteSelezionato->text()) != riga)
-                 return;
-             // The customer the operator means to rewrite: its place among the named rows, which a
-             // save keeps in their order.
-             int nominata = -1;
-             for (int r = 1; r <= riga; ++r)
-                 if (!f.GrigliaAnagrafiche->textMatrix(r, beach::ClienteSpiaggia::RagSociale).trimmed().isEmpty())
-                     ++nominata;
-             f.Registra->click();
-             Banco::assesta();
-             // After a save that went through the booking is reloaded: the move ends there, and the
-             // customer's change is the path of a save that stopped (a No, a refusal).
-             if (m_banco->notizie.testi.contains(QStringLiteral("Operazione Effettuata!"))
-                 || CampiScheda::numero(f.RigaClienteSelezionato->text()) < 1)
-                 return;
-             m_clienteModificato = nominata;
-             m_clientiPrima = clientiMostrati();
-             if (!f.Maschio->isChecked() && !f.Femmina->isChecked())
-                 (caso.su(50) ? f.Maschio : f.Femmina)->click(); // a customer stored without one: the operator picks it
-             f.Telefono->setText(QString::number(100 + caso.intero(900)));
-             f.Command4->click();
-         })},
-        {QStringLiteral("documento"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             if (f.FrameCreaDoc->isHidden())
-                 f.Command8->click();
-             f.NewDocumento->setCurrentIndex(caso.intero(2));
-             f.NewDocumento_Click();
-             if (caso.su(30))
-                 f.NewNroDoc->setText(QString::number(caso.intero(4)));
-             f.TrasformaIn->click();
-         })},
-        {QStringLiteral("addebito"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             if (!f.Command9->isVisible())
-                 return;
-             if (f.FrameAddebitaConto->isHidden())
-                 f.Command9->click();
-             if (f.AlberoPrenotazioni->topLevelItemCount() > 0 && caso.su(80)) {
-                 f.AlberoPrenotazioni->setCurrentItem(f.AlberoPrenotazioni->topLevelItem(0));
-                 f.AlberoPrenotazioni_Click();
-             }
-             if (caso.su(30))
-                 f.PrezzoDaAddebitare->setText(caso.uno(QStringList{"1.234,50", "0", "abc", "12,5"}));
-             if (f.FrameAddebitaConto->isVisible())
-                 f.Addebita_Click();
-         })},
-        {QStringLiteral("elimina"), 3, suScheda([](F_PrenotazioneSpiaggia &f, Caso &) { f.Cancella->click(); })},
-        {QStringLiteral("avanti / indietro"), 6, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             (caso.su(50) ? f.Avanti : f.Indietro)->click();
-         })},
-        {QStringLiteral("posti dalla mappa"), 4, suScheda([this](F_PrenotazioneSpiaggia &, Caso &caso) { consegnaPosti(caso); })},
-        {QStringLiteral("esci e riapri"), 5, [this](Caso &caso) {
-             if (F_PrenotazioneSpiaggia *f = scheda())
-                 f->Fine_Click();
-             Banco::assesta();
-             riapri(caso);
-         }},
-    };
 }
 
 QMap<QString, QString> ScenarioPrenotazioneSpiaggia::istantanea() const
@@ -302,6 +116,7 @@ void ScenarioPrenotazioneSpiaggia::prima()
     m_schedaPrima = f;
     m_clientiPrima = clientiMostrati();
     m_clienteModificato = -1;
+    m_violazioniMossa.clear();
     m_testatePrima.clear();
     for (const QString &r : m_banco->righe(QStringLiteral("SELECT Indice, COALESCE(Saldato, 0), COALESCE(Riferimento, '')"
                                                           " FROM TabellaPrenotazioniSpiaggia")))
@@ -324,14 +139,15 @@ QStringList ScenarioPrenotazioneSpiaggia::clientiMostrati() const
     return out;
 }
 
-void ScenarioPrenotazioneSpiaggia::controllaClienti(const Passo &passo, bool successo, std::int32_t chiave, QStringList &violazioni) const
+void ScenarioPrenotazioneSpiaggia::controllaClienti(const Passo &passo, bool successo, bool ricaricata, std::int32_t chiave,
+                                                    QStringList &violazioni) const
 {
     const F_PrenotazioneSpiaggia *f = scheda();
     if (!f || f != m_schedaPrima.data())
         return;
-    // After a save the customers shown are the stored ones (one empty row for none); the move that
-    // changes a customer after its save leaves that change to the next save.
-    if (successo && chiave != 0 && m_clienteModificato < 0) {
+    // After a save, or a reload after a refusal, the customers shown are the stored ones (one empty
+    // row for none); the move that changes a customer after its save leaves that change to the next save.
+    if ((successo || ricaricata) && chiave != 0 && m_clienteModificato < 0) {
         QStringList mostrati, registrati;
         for (int r = 1; r < f->GrigliaAnagrafiche->rows(); ++r)
             mostrati << f->GrigliaAnagrafiche->textMatrix(r, beach::ClienteSpiaggia::RagSociale) + u'|'
@@ -348,7 +164,7 @@ void ScenarioPrenotazioneSpiaggia::controllaClienti(const Passo &passo, bool suc
     // The moves that put customers on, take them off or load another booking change them on purpose.
     static const QSet<QString> cambiano{QStringLiteral("cliente"), QStringLiteral("avanti / indietro"), QStringLiteral("esci e riapri"),
                                         QStringLiteral("elimina"), QStringLiteral("documento"), QStringLiteral("posti dalla mappa")};
-    if (cambiano.contains(passo.mossa))
+    if (cambiano.contains(passo.mossa) || ((successo || ricaricata) && m_clienteModificato < 0))
         return;
     const QStringList dopo = clientiMostrati();
     bool cambiati = dopo.size() != m_clientiPrima.size();
@@ -402,6 +218,8 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
     const bool documento = m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM Testate")).value(0).toInt() > m_documentiPrima;
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!") || addebitato || documento;
     controllaPrenotazioni(passo, successo, m_prima, dopo, m_chiavePrima, chiave, violazioni);
+    violazioni << m_violazioniMossa;
+    const bool ricaricata = passo.ricaricato();
     // Totals: the lines less the discount, in cents.
     for (const QString &r : m_banco->righe(QStringLiteral(
              "SELECT p.Indice, p.Totale, p.Abbuono, (SELECT sum(Avere) FROM TabellaMovimentiSpiaggia m WHERE m.IndicePrenotazioneAssociata = p.Indice"
@@ -419,7 +237,7 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
         if (centesimi(c[0].toDouble()) != centesimi(c[1].toDouble()))
             violazioni << QStringLiteral("camera: totale %1, righe %2").arg(c[0], c[1]);
     }
-    controllaClienti(passo, successo, chiave, violazioni);
+    controllaClienti(passo, successo, ricaricata, chiave, violazioni);
     controllaAddebiti(passo, violazioni);
     // Every stored booking is listed by the booking history (through its customer rows).
     QSet<QString> elencate;
@@ -457,8 +275,8 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
                                                                              posti[j].codice, posti[j].numero, posti[j].dal, posti[j].al))
                 violazioni << QStringLiteral("il posto %1 N°%2 è di %3 e di %4").arg(posti[i].codice, posti[i].numero, posti[i].prenotazione,
                                                                                       posti[j].prenotazione);
-    // After a save the form's places are the stored ones.
-    if (successo && f && f == m_schedaPrima.data() && chiave != 0) {
+    // After a save, or a reload after a refusal, the form's places are the stored ones.
+    if ((successo || ricaricata) && f && f == m_schedaPrima.data() && chiave != 0) {
         QStringList mostrati, registrati;
         for (const auto &p : f->prenotazione().posti)
             mostrati << p.codice + u'|' + p.numero + u'|' + p.dal + u'|' + p.al;
@@ -473,6 +291,48 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
             violazioni << QStringLiteral("prenotazione %1, posti: mostrati [%2], registrati [%3]")
                               .arg(QString::number(chiave), mostrati.join(QStringLiteral("; ")), registrati.join(QStringLiteral("; ")));
     }
+}
+
+QList<PesoScrittura> ScenarioPrenotazioneSpiaggia::scrittureAltrove() const
+{
+    const Area s = Area::Spiaggia;
+    return {{Scrittura::Acconto, s, 2},      {Scrittura::AccontoTolto, s, 1}, {Scrittura::Documento, s, 2},
+            {Scrittura::SpiaggiaInCamera, s, 2}, {Scrittura::Ospite, s, 2},    {Scrittura::OspiteTolto, s, 1},
+            {Scrittura::Nota, s, 2},         {Scrittura::Cancellazione, s, 1}, {Scrittura::Chiusura, Area::Camere, 1},
+            {Scrittura::Cancellazione, Area::Camere, 1}};
+}
+
+Scenario::Mostrata ScenarioPrenotazioneSpiaggia::prenotazioneMostrata() const
+{
+    const F_PrenotazioneSpiaggia *f = scheda();
+    return {Area::Spiaggia, f ? CampiScheda::numero(f->Indice->currentText()) : 0};
+}
+
+QList<RigaMostrata> ScenarioPrenotazioneSpiaggia::righeMostrate() const
+{
+    QList<RigaMostrata> out;
+    const F_PrenotazioneSpiaggia *f = scheda();
+    if (!f)
+        return out;
+    const QString movimenti = QStringLiteral("TabellaMovimentiSpiaggia");
+    const beach::PrenotazioneSpiaggia p = f->prenotazione();
+    for (const auto &posto : p.posti)
+        out.append({movimenti, QString::number(CampiScheda::numero(posto.indice))});
+    for (const auto &riga : p.righe)
+        out.append({movimenti, QString::number(CampiScheda::numero(riga[beach::RigaSpiaggia::Indice]))});
+    for (const auto &cliente : p.clienti)
+        out.append({QStringLiteral("TabellaAnagraficheAssociatePrenotazioniSpiaggia"),
+                    QString::number(CampiScheda::numero(cliente[beach::ClienteSpiaggia::Indice]))});
+    return out;
+}
+
+bool ScenarioPrenotazioneSpiaggia::consente(const QString &tabella, const QString &, const QString &colonna, const QString &valore,
+                                            const Passo &passo) const
+{
+    // A reference is replaced only after a question naming it.
+    return tabella == QLatin1String("TabellaPrenotazioniSpiaggia") && colonna == QLatin1String("Riferimento") && !valore.isEmpty()
+           && std::any_of(passo.domande.cbegin(), passo.domande.cend(),
+                          [&](const RisposteCasuali::Domanda &d) { return d.testo.contains(valore); });
 }
 
 } // namespace vm::soak

@@ -29,7 +29,11 @@ namespace vm::soak {
 // change only where the operator changed them (a save that stops changes none); a booking that
 // was settled is never unsettled by a No; a beach booking is charged to a room at most once and
 // its reference is never replaced without a question naming it; every stored beach booking is
-// listed by the booking history.
+// listed by the booking history; after a refusal and a reload the form's places are the stored ones.
+//
+// Another desk adds and deletes the bookings' deposits, makes their documents, charges them to a
+// room, adds and takes out customers, changes their note and deletes them; it closes and deletes
+// the room bookings they are charged to (AltraPostazione).
 class ScenarioPrenotazioneSpiaggia : public ScenarioModulo<beach::PrenotazioneSpiaggiaContext>
 {
 public:
@@ -40,6 +44,13 @@ public:
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
 
+    QList<PesoScrittura> scrittureAltrove() const override;
+    Mostrata prenotazioneMostrata() const override;
+    QList<RigaMostrata> righeMostrate() const override;
+    bool consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
+                  const Passo &passo) const override;
+    bool salvataggio(const QString &mossa) const override { return mossa == QLatin1String("registra"); }
+
 private:
     beach::F_PrenotazioneSpiaggia *scheda() const;
     void riapri(Caso &caso);
@@ -48,7 +59,8 @@ private:
     void inserisciRiga(Caso &caso);
     QMap<QString, QString> istantanea() const;
     QStringList clientiMostrati() const;
-    void controllaClienti(const Passo &passo, bool successo, std::int32_t chiave, QStringList &violazioni) const;
+    // `ricaricata`: the move reloaded the booking after a refusal.
+    void controllaClienti(const Passo &passo, bool successo, bool ricaricata, std::int32_t chiave, QStringList &violazioni) const;
     void controllaAddebiti(const Passo &passo, QStringList &violazioni) const;
 
     std::int32_t m_chiavePrima = 0;
@@ -58,6 +70,7 @@ private:
     int m_clienteModificato = -1;             // the named row the move rewrote on purpose
     QMap<QString, QString> m_testatePrima;    // Indice -> Saldato|Riferimento
     int m_addebitiPrima = 0;
+    QStringList m_violazioniMossa; // what a move saw itself
 };
 
 } // namespace vm::soak

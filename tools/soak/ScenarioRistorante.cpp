@@ -117,7 +117,9 @@ void ScenarioRistorante::apri(Banco &banco, Caso &)
     };
     restaurant::RestaurantForms::registerIn(*m_ctx, banco.commands);
     m_attesa.reset();
+    m_legamiLetti.clear();
     riapri();
+    m_legami = legami();
 }
 
 F_PrenotazioniRistorante *ScenarioRistorante::scheda() const
@@ -237,6 +239,7 @@ void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
     controllaAddebiti(violazioni);
     if (scheda())
         controllaLista(violazioni);
+    m_legami = legami();
 }
 
 void ScenarioRistorante::controllaRegistrazione(const Passo &passo, const QMap<QString, QString> &dopo, QStringList &violazioni) const
@@ -304,7 +307,8 @@ void ScenarioRistorante::controllaAddebiti(QStringList &violazioni) const
         "SELECT p.Indice FROM TabellaPrenotazioniRistorante p WHERE p.IndiceMovimentoCreato > 0 AND NOT EXISTS (SELECT 1"
         " FROM TabellaMovimenti m WHERE m.Indice = p.IndiceMovimentoCreato AND m.Tipo = 'Accessori'"
         " AND m.TipoAccessorio = 'Ristorante' AND m.IndicePrenotazioneAssociata = p.IndicePrenotazioneDaAddebitare"
-        " AND m.NroCamera = p.NroCameraDaAddebitare)"));
+        " AND m.NroCamera = p.NroCameraDaAddebitare) AND EXISTS (SELECT 1 FROM TabellaPrenotazioni c"
+        " WHERE c.Indice = p.IndicePrenotazioneDaAddebitare)"));
     if (!orfane.isEmpty())
         violazioni << QStringLiteral("prenotazioni addebitate senza la loro riga: ") + orfane.join(u',');
     const QStringList doppie = m_banco->righe(QStringLiteral(
@@ -338,7 +342,9 @@ void ScenarioRistorante::controllaLista(QStringList &violazioni) const
                                      .join(u'|');
         if (registrata.isEmpty())
             violazioni << QStringLiteral("la lista mostra la prenotazione %1, che non esiste più").arg(k);
-        else if (QString(registrata.first()).replace(QLatin1String("|NULL"), QLatin1String("|")) != mostrata)
+        else if (QString(registrata.first()).replace(QLatin1String("|NULL"), QLatin1String("|")) != mostrata
+                 && !(QString(registrata.first()).section(u'|', 0, 2).replace(QLatin1String("NULL"), QString()) == mostrata.section(u'|', 0, 2)
+                      && comeLetto(k, mostrata.section(u'|', 3), false)))
             violazioni << QStringLiteral("prenotazione %1: mostrata [%2], registrata [%3]").arg(k, mostrata, registrata.first());
     }
     // The entry's "already charged" mark is the stored one.
@@ -347,10 +353,85 @@ void ScenarioRistorante::controllaLista(QStringList &violazioni) const
         const QStringList legame =
             m_banco->righe(QStringLiteral("SELECT IndiceMovimentoCreato FROM TabellaPrenotazioniRistorante WHERE Indice = ?"),
                            {std::int32_t(indice)});
-        if (!legame.isEmpty() && (legame.first().toLongLong() > 0) != f.MovimentoGiaAddebitato)
+        if (!legame.isEmpty() && (legame.first().toLongLong() > 0) != f.MovimentoGiaAddebitato
+            && !comeLetto(QString::number(indice), f.MovimentoGiaAddebitato ? QStringLiteral("1") : QStringLiteral("0"), true))
             violazioni << QStringLiteral("la prenotazione %1 in modifica è segnata %2addebitata").arg(indice).arg(
                               f.MovimentoGiaAddebitato ? QString() : QStringLiteral("non "));
     }
+}
+
+QMap<QString, QString> ScenarioRistorante::legami() const
+{
+    QMap<QString, QString> out;
+    for (const QString &r : m_banco->righe(QStringLiteral("SELECT Indice, COALESCE(NroCameraDaAddebitare, ''), COALESCE(IndiceMovimentoCreato, 0) > 0"
+                                                          " FROM TabellaPrenotazioniRistorante")))
+        out.insert(r.section(u'|', 0, 0), r.section(u'|', 1));
+    return out;
+}
+
+bool ScenarioRistorante::comeLetto(const QString &indice, const QString &mostrato, bool soloAddebitata) const
+{
+    for (const QString &letto : m_legamiLetti.value(indice))
+        if ((soloAddebitata ? letto.section(u'|', 1) : letto.section(u'|', 0, 0)) == mostrato)
+            return true;
+    return false;
+}
+
+bool ScenarioRistorante::consenteDiNuovo(const QString &tabella, const QString &, const Passo &passo) const
+{
+    // A booking whose charge was taken back elsewhere, charged again by the operator.
+    return tabella == QLatin1String("TabellaMovimenti") && passo.mossa == QLatin1String("addebita")
+           && passo.notizia == QLatin1String("Operazione Effettuata!");
+}
+
+void ScenarioRistorante::scrittoAltrove()
+{
+    // The charges another desk changed: the list and the entry show them as they read them.
+    const QMap<QString, QString> ora = legami();
+    for (auto it = ora.cbegin(); it != ora.cend(); ++it)
+        if (m_legami.contains(it.key()) && m_legami[it.key()] != it.value() && !m_legamiLetti[it.key()].contains(m_legami[it.key()]))
+            m_legamiLetti[it.key()] << m_legami[it.key()];
+    m_legami = ora;
+}
+
+QList<PesoScrittura> ScenarioRistorante::scrittureAltrove() const
+{
+    const Area c = Area::Camere;
+    return {{Scrittura::RistoranteSu, c, 3}, {Scrittura::RistoranteTolto, c, 2}, {Scrittura::Ristorante, c, 1},
+            {Scrittura::Chiamata, c, 1},     {Scrittura::EventoSky, c, 1},       {Scrittura::Acconto, c, 1},
+            {Scrittura::AccontoTolto, c, 1}, {Scrittura::Ospite, c, 1},          {Scrittura::OspiteTolto, c, 1},
+            {Scrittura::Nota, c, 1},         {Scrittura::Chiusura, c, 1},        {Scrittura::Cancellazione, c, 1}};
+}
+
+QList<RigaMostrata> ScenarioRistorante::righeMostrate() const
+{
+    QList<RigaMostrata> out;
+    if (const F_PrenotazioniRistorante *f = scheda())
+        for (int r = 1; r < f->RigheArt->rows(); ++r)
+            out.append({QStringLiteral("TabellaPrenotazioniRistorante"),
+                        QString::number(std::lround(vm::db::TextRules::val(f->RigheArt->textMatrix(r, R::CIndice))))});
+    return out;
+}
+
+bool ScenarioRistorante::consente(const QString &tabella, const QString &, const QString &colonna, const QString &valore,
+                                  const Passo &passo) const
+{
+    const auto si = [&](const char *domanda) {
+        return std::any_of(passo.domande.cbegin(), passo.domande.cend(), [&](const RisposteCasuali::Domanda &d) {
+            return d.risposta == vm::ui::Answer::Yes && d.testo.contains(QString::fromUtf8(domanda));
+        });
+    };
+    // A charge is taken back, with the booking or not, after a Yes to a question about it.
+    const bool tolto = si("cancellare l'addebito") || si("esistono degli addebiti") || si("cancellerà tutte le prenotazioni visualizzate");
+    if (tabella == QLatin1String("TabellaMovimenti"))
+        return tolto;
+    if (tabella == QLatin1String("TabellaPrenotazioniRistorante"))
+        // A booking whose charge was taken back elsewhere may be charged again.
+        return tolto || si("cancellare la prenotazione selezionata")
+               || (!colonna.isEmpty() && passo.mossa == QLatin1String("addebita") && (valore == QLatin1String("0") || valore.isEmpty()));
+    // This scenario's own stand-in for another workstation.
+    return tabella == QLatin1String("TabellaAnagraficheAssociatePrenotazioni")
+           && passo.mossa == QLatin1String("un ospite lascia la camera (altra postazione)");
 }
 
 } // namespace vm::soak

@@ -21,12 +21,15 @@ namespace vm::soak {
 // saves refused by a failing archive), the days stepped through with their guests' automatic
 // meals, the search changed with or without a refresh, bookings charged to a room in house and the
 // charge taken back, deleted one by one or as the list shows them, the form closed and opened; a
-// guest leaving a room booking at another workstation.
+// guest leaving a room booking at another workstation. Another desk charges the list's bookings
+// and takes their charges back, books and charges dinners, charges calls and pay-TV events, adds
+// and deletes deposits and guests, changes, closes and deletes the room bookings (AltraPostazione).
 //
 // After every move: no room booking (but its total) and no line other than the restaurant's
 // charges changed; every room booking's total is what its lines make; a charge line came or went
 // only with "Operazione Effettuata!", and every charged booking points at its own line, on the
-// room booking and room it names; a booking disappeared only with that
+// room booking and room it names (a room booking deleted takes the line with it); a booking
+// disappeared only with that
 // notice, and "Elimina Visualizzati" took exactly the rows the list showed; a save stored what was
 // typed, and a refused or declined one changed no booking; the list shows the stored rows, and the
 // entry's "charged" mark is the stored one. A move that leaves the entry with changes is asked
@@ -41,6 +44,13 @@ public:
     QList<Mossa> mosse() override;
     void prima() override;
     void controlla(const Passo &passo, QStringList &violazioni) override;
+
+    QList<PesoScrittura> scrittureAltrove() const override;
+    QList<RigaMostrata> righeMostrate() const override;
+    bool consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
+                  const Passo &passo) const override;
+    bool consenteDiNuovo(const QString &tabella, const QString &nome, const Passo &passo) const override;
+    void scrittoAltrove() override;
 
 private:
     // What a save was given, to compare with what it stored.
@@ -69,7 +79,14 @@ private:
     void controllaRegistrazione(const Passo &passo, const QMap<QString, QString> &dopo, QStringList &violazioni) const;
     void controllaLista(QStringList &violazioni) const;
 
+    // Each booking's charge as stored ("room|charged"), and the ones it had before another desk
+    // changed it, which the list and the entry may still show until they read it again.
+    QMap<QString, QString> legami() const;
+    bool comeLetto(const QString &indice, const QString &mostrato, bool soloAddebitata) const;
+
     QString m_altrePrima, m_lineePrima;
+    QMap<QString, QString> m_legami;
+    QMap<QString, QStringList> m_legamiLetti;
     QSet<QString> m_mostratePrima;
     std::optional<Attesa> m_attesa;
     std::optional<Attesa> m_voce; // the entry before the move

@@ -1,7 +1,9 @@
 // velmora_soak: the forms driven through random operator sequences on real archives, every move
 // checked against what is stored. See tools/soak/README.md.
+#include "tools/soak/AltraPostazione.h"
 #include "tools/soak/Banco.h"
 #include "tools/soak/Scenario.h"
+#include "tools/soak/SecondaPostazione.h"
 #include "tools/soak/ScenarioDocumento.h"
 #include "tools/soak/ScenarioPrenotazione.h"
 #include "tools/soak/ScenarioRistorante.h"
@@ -9,6 +11,7 @@
 #include "tools/soak/ScenarioPrenotazioneSale.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -52,6 +55,12 @@ struct Modello {
 
 int main(int argc, char *argv[])
 {
+    // The second workstation of the sequences: the same program, another process.
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--seconda-postazione") {
+            QCoreApplication app(argc, argv);
+            return SecondaPostazione::corri();
+        }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser p;
@@ -62,7 +71,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption passi(QStringLiteral("steps"), QStringLiteral("Moves per sequence (default 40)."), QStringLiteral("n"), QStringLiteral("40"));
     const QCommandLineOption seme(QStringLiteral("seed"), QStringLiteral("Seed of the first sequence (default 1)."), QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption verboso(QStringLiteral("verbose"), QStringLiteral("Print every move."));
-    p.addOptions({forms, sequenze, passi, seme, verboso});
+    const QCommandLineOption altrove(QStringLiteral("altra-postazione"),
+                                     QStringLiteral("Moves in a hundred after which a second workstation writes (default 25; 0: none)."),
+                                     QStringLiteral("n"), QStringLiteral("25"));
+    p.addOptions({forms, sequenze, passi, seme, verboso, altrove});
     p.process(app);
 
     std::vector<std::unique_ptr<Modello>> modelli;
@@ -92,6 +104,8 @@ int main(int argc, char *argv[])
     const quint64 primo = p.value(seme).toULongLong();
     int violazioni = 0;
     int eseguiti = 0;
+    int rifiutati = 0;
+    AltraPostazione altra(p.value(altrove).toInt());
     QElapsedTimer tempo;
     tempo.start();
     for (int s = 0; s < n; ++s) {
@@ -104,6 +118,7 @@ int main(int argc, char *argv[])
             Banco banco(m.archivio, caso);
             Scenario &sc = *m.scenario;
             sc.apri(banco, caso);
+            altra.inizia(banco, sc);
             const QList<Scenario::Mossa> mosse = sc.mosse();
             int pesi = 0;
             for (const auto &mossa : mosse)
@@ -118,7 +133,15 @@ int main(int argc, char *argv[])
                     }
                     scelta -= candidata.peso;
                 }
+                const QString scritta = altra.forse(caso, sc);
+                if (!scritta.isEmpty()) {
+                    sc.scrittoAltrove();
+                    registro << scritta;
+                    if (p.isSet(verboso))
+                        out() << scritta << Qt::endl;
+                }
                 sc.prima();
+                altra.prima(sc);
                 banco.dialogs.domande.clear();
                 banco.prendiNotizia();
                 mossa->esegui(caso);
@@ -132,8 +155,11 @@ int main(int argc, char *argv[])
                 if (p.isSet(verboso))
                     out() << riga << Qt::endl;
                 ++eseguiti;
+                if (passo.rifiutato())
+                    ++rifiutati;
                 QStringList trovate;
                 sc.controlla(passo, trovate);
+                altra.controlla(passo, sc, trovate);
                 if (!trovate.isEmpty()) {
                     ++violazioni;
                     out() << "VIOLAZIONE " << sc.nome() << " seme " << semeSequenza << " passo " << k << ": "
@@ -150,6 +176,11 @@ int main(int argc, char *argv[])
                   << " s)" << Qt::endl;
     }
     out() << "Sequenze: " << n << ", passi per sequenza: " << quanti << ", passi eseguiti: " << eseguiti
-          << ", violazioni: " << violazioni << Qt::endl;
+          << ", mosse rifiutate: " << rifiutati << ", violazioni: " << violazioni << " (" << tempo.elapsed() / 1000 << " s)" << Qt::endl;
+    if (altra.accesa()) {
+        const AltraPostazione::Conti &c = altra.conti();
+        out() << "Altra postazione: scritture " << c.scritture << ", rifiutate dalle regole " << c.rifiutate << ", nulla da fare "
+              << c.nulla << ", non riuscite " << c.fallite << "; mosse rifiutate per l'altra postazione: " << c.rifiutiVisti << Qt::endl;
+    }
     return violazioni == 0 ? 0 : 1;
 }

@@ -279,6 +279,27 @@ void F_PrenotazioneSpiaggia::coloraSaldato(int colore)
     Saldato->setStyleSheet(QStringLiteral("QCheckBox#Saldato { %1 }").arg(vm::ui::Colours::backgroundStyle(colore)));
 }
 
+void F_PrenotazioneSpiaggia::mostraPrenotazione(std::int32_t indice)
+{
+    PulisciCampiCliente();
+    Indice->setEditText(indice == 0 ? QString() : QString::number(indice));
+    AggiornaPrenotazione_Click();
+}
+
+void F_PrenotazioneSpiaggia::nuovaPrenotazione()
+{
+    NumeroPrenotazione->setText(QString::number(CalcolaNumeroPrenotazione()));
+    DataPrenotazione->setText(core::Clock::today().toDateText());
+    for (QLineEdit *box : {NotePrenotazione, Riferimento, Abbuono})
+        box->clear();
+    Stato->setEditText(QString());
+    Saldato->setChecked(false);
+    mostraPrenotazione(0);
+    CalcolaTotale_Click();
+    calcolaAcconto();
+    ColoraSaldato();
+}
+
 void F_PrenotazioneSpiaggia::Indice_Change()
 {
     Command9->setVisible(chiave() != 0);

@@ -218,6 +218,11 @@ private:
     // customers emptied, so that nothing typed for the one left goes into it.
     void caricaPassando(std::int32_t indice);
     bool eventiRighe(QObject *watched, QEvent *event);
+    // Another booking loaded, or the one shown read again: the customer frame, whose row is one of
+    // the list replaced, is emptied first.
+    void mostraPrenotazione(std::int32_t indice);
+    // The form left on a new booking: nothing of the one shown before, the next number, today.
+    void nuovaPrenotazione();
 
     PrenotazioneSpiaggiaContext &m_ctx;
     RegistrazionePrenotazioneSpiaggia m_registrazione;

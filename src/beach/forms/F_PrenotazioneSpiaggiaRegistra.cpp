@@ -114,9 +114,13 @@ void F_PrenotazioneSpiaggia::Registra_Click()
         return;
     case Esito::AltraPostazione:
         // Another workstation changed or deleted the booking: nothing was written; the typing
-        // stays unless the operator asks for the booking as stored.
+        // stays unless the operator asks for the booking as stored (of one deleted nothing is:
+        // the form is left on a new booking).
         if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto)) {
-            AggiornaPrenotazione_Click();
+            if (esito.conflitto.stato == shared::AltraPostazione::Stato::Cancellata)
+                nuovaPrenotazione();
+            else
+                mostraPrenotazione(chiave());
             TabArticoli_Click();
         }
         return;

@@ -298,6 +298,8 @@ private:
     void applicaOpzioni();
     // A step's load of a booking: the form emptied, the booking read in full, its totals as stored.
     void caricaPrenotazione(std::int32_t indice);
+    // The form left on a new booking: nothing of the one shown before, the next number, today.
+    void nuovaPrenotazione();
     void mostraMessaggioCamera(const RegistrazionePrenotazione::Risultato &esito);
     bool dataDaCalendario(QLineEdit *campo);
     QString siglaImposta() const;

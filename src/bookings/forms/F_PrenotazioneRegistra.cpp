@@ -13,10 +13,12 @@
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/DomandeAltraPostazione.h"
 
+#include "core/Clock.h"
 #include "db/Database.h"
 
 #include "ui/Dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -118,9 +120,14 @@ void F_Prenotazione::Registra_Click()
     case Esito::DateNonValide: mostraMessaggioCamera(esito); return;
     case Esito::AltraPostazione:
         // Another workstation changed or deleted the booking: nothing was written; the typing
-        // stays unless the operator asks for the booking as stored.
-        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto))
-            caricaPrenotazione(chiave());
+        // stays unless the operator asks for the booking as stored (of one deleted nothing is:
+        // the form is left on a new booking).
+        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto)) {
+            if (esito.conflitto.stato == shared::AltraPostazione::Stato::Cancellata)
+                nuovaPrenotazione();
+            else
+                caricaPrenotazione(chiave());
+        }
         return;
     case Esito::NonEseguita: return; // the error routine has told the operator
     }
@@ -171,6 +178,18 @@ void F_Prenotazione::caricaPrenotazione(std::int32_t indice)
     CaricaComboCamereAssociate();
     CaricaStato();
     calcolatotali();
+}
+
+void F_Prenotazione::nuovaPrenotazione()
+{
+    caricaPrenotazione(0);
+    Indice->setEditText(QString());
+    NumeroPrenotazione->setText(QString::number(CalcolaNumeroPrenotazione()));
+    DataPrenotazione->setText(vm::core::Clock::today().toDateText());
+    Saldato->setChecked(false);
+    PrenotazioneChiusa->setChecked(false);
+    ColoraSaldato();
+    Modificato = false;
 }
 
 void F_Prenotazione::Avanti_Click()

@@ -245,6 +245,8 @@ private:
     void collegaCliente();
     void collegaCorpo();
     void filtra(std::initializer_list<QObject *> controlli);
+    // "Nuovo": false when a refused save of the changes shown stopped it.
+    bool nuovoDocumento();
 
     // The model and the controls (DocumentoNew_EModello.cpp).
     void leggiDocumento();

@@ -45,7 +45,10 @@ void DocumentoNew_E::TipoDoc_Click()
     if (m_contesto.stato.fattura.RichiestaApriDocumento.isEmpty())
         shared::Variabili(m_contesto.stato, m_contesto.errori)
             .ScriviVariabileStringa(QStringLiteral("DocumentoNew_TipoDocumento"), TipoDoc->currentText());
-    Nuovo_Click();
+    // A save of the changes refused stopped the new document: the form keeps them, still marked,
+    // to be offered again before the document is left.
+    if (!nuovoDocumento())
+        return;
     RagSociale_Change();
     doc().DocumentoModificato = false;
 }
@@ -144,11 +147,18 @@ void DocumentoNew_E::Aggiorna_Click()
 
 void DocumentoNew_E::Nuovo_Click()
 {
+    nuovoDocumento();
+}
+
+bool DocumentoNew_E::nuovoDocumento()
+{
     leggiDocumento();
     MostraPulsantiAvanzati(VisualizzazioneAvanzata->isChecked() ? 1 : 0, true);
-    dopoCaricamento(m_motore.Nuovo_Click());
+    const EsitoCaricamento esito = m_motore.Nuovo_Click();
+    dopoCaricamento(esito);
     CaricaComboTitolo();
     DimensionaGriglia_Click();
+    return esito != EsitoCaricamento::Fermato;
 }
 
 void DocumentoNew_E::Nuovo_MouseUp()

@@ -344,6 +344,12 @@ PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
 void F_PrenotazioneSale::ricaricaPrenotazione()
 {
     // The operator gave up the typing: nothing to ask before the booking as stored, or a new one.
+    // A row the operator took out into an entry is back in its grid once the grids are read again:
+    // the entries let go of it.
+    RicercaSospesa = false;
+    PulisciCampiSalePrenotate();
+    PulisciCampiAccessori();
+    PulisciCampiRiferimenti();
     if (!m_prenotazioni.esiste(indice())) {
         nuova();
         return;

@@ -13,6 +13,10 @@ using ui::Answer;
 
 const QString kRicaricaSpiaggia = QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse.");
 const QString kAddebitoAltrove = QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025");
+const QString kCancellataSpiaggia = QStringLiteral("Attenzione, la prenotazione N° 12 è stata cancellata da un'altra postazione dopo la sua"
+                                                   " apertura: ricaricarla prima di registrare.");
+const QString kModificataSpiaggia = QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua"
+                                                   " apertura: ricaricarla prima di registrare.");
 
 class AltraPostazioneSpiaggia : public OperatorePrenotazioneSpiaggia
 {
@@ -32,6 +36,15 @@ protected:
     }
 
     db::Database altra() const { return db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio); }
+
+    // The booking deleted at the other workstation, with all its rows.
+    void cancellataAltrove() const
+    {
+        const db::Database a = altra();
+        a.execute(QStringLiteral("DELETE FROM TabellaMovimentiSpiaggia WHERE IndicePrenotazioneAssociata = ?"), {indice});
+        a.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioniSpiaggia WHERE IndicePrenotazioneAssociata = ?"), {indice});
+        a.execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {indice});
+    }
 
     QStringList istantanea() const
     {
@@ -135,17 +148,15 @@ TEST_F(AltraPostazioneSpiaggia, ABookingChangedOrDeletedElsewhereIsRefusedAndRel
     digita(f.NotePrenotazione, QStringLiteral("ombrellone in prima fila"));
     altra().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET NotePrenotazione = 'lettino extra' WHERE Indice = ?"), {indice});
     const QStringList scritto = istantanea();
-    const QString modificata = QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua"
-                                              " apertura: ricaricarla prima di registrare.");
     dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
-    dialogs.expectMessage(modificata);
+    dialogs.expectMessage(kModificataSpiaggia);
     dialogs.expectMessage(kRicaricaSpiaggia).answer(Answer::No);
     registra(f);
     EXPECT_EQ(istantanea(), scritto);
     EXPECT_EQ(f.NotePrenotazione->text(), QStringLiteral("ombrellone in prima fila"));
 
     dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
-    dialogs.expectMessage(modificata);
+    dialogs.expectMessage(kModificataSpiaggia);
     dialogs.expectMessage(kRicaricaSpiaggia).answer(Answer::Yes);
     registra(f);
     EXPECT_EQ(istantanea(), scritto);
@@ -159,17 +170,72 @@ TEST_F(AltraPostazioneSpiaggia, ABookingChangedOrDeletedElsewhereIsRefusedAndRel
 
     // Deleted elsewhere: refused, never stored again.
     digita(f.NotePrenotazione, QStringLiteral("da cancellare"));
-    const db::Database a = altra();
-    a.execute(QStringLiteral("DELETE FROM TabellaMovimentiSpiaggia WHERE IndicePrenotazioneAssociata = ?"), {indice});
-    a.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioniSpiaggia WHERE IndicePrenotazioneAssociata = ?"), {indice});
-    a.execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {indice});
-    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 12 è stata cancellata da un'altra postazione dopo la sua"
-                                         " apertura: ricaricarla prima di registrare."));
+    cancellataAltrove();
+    dialogs.expectMessage(kCancellataSpiaggia);
     dialogs.expectMessage(kRicaricaSpiaggia).answer(Answer::No);
     registra(f);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimentiSpiaggia")), 0);
     EXPECT_EQ(f.NotePrenotazione->text(), QStringLiteral("da cancellare"));
+}
+
+// Reloaded after the refusal, a booking deleted elsewhere leaves nothing to show: the form starts a
+// new booking, as the hall form does, instead of holding the key of a booking that is gone, whose
+// every save would be refused again.
+TEST_F(AltraPostazioneSpiaggia, ABookingDeletedElsewhereReloadedLeavesANewBooking)
+{
+    F_PrenotazioneSpiaggia &f = apriAttiva();
+    digita(f.NotePrenotazione, QStringLiteral("da cancellare"));
+    cancellataAltrove();
+    dialogs.expectMessage(kCancellataSpiaggia);
+    dialogs.expectMessage(kRicaricaSpiaggia).answer(Answer::Yes);
+    registra(f);
+    EXPECT_EQ(f.Indice->currentText(), QString());
+    EXPECT_EQ(f.NumeroPrenotazione->text(), QString::number(f.CalcolaNumeroPrenotazione())) << "the number a new booking takes";
+    EXPECT_EQ(f.NotePrenotazione->text(), QString());
+    const PrenotazioneSpiaggia p = f.prenotazione();
+    EXPECT_TRUE(p.posti.isEmpty());
+    EXPECT_TRUE(p.righe.isEmpty());
+    EXPECT_EQ(mostrati(f), QStringList());
+    EXPECT_FALSE(f.modificata());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia")), 0);
+}
+
+// The customer frame shows a row of the list the form holds. Read again after a refusal (another
+// workstation took that customer out and put another in), or stepped to another booking, the form
+// leaves the frame empty: "Modifica" never writes the customer shown over another's row.
+TEST_F(AltraPostazioneSpiaggia, AListReadAgainLeavesTheCustomerFrameEmpty)
+{
+    F_PrenotazioneSpiaggia &f = apriAttiva();
+    clicca(f, 1);
+    ASSERT_EQ(f.RigaClienteSelezionato->text(), QStringLiteral("1"));
+    ASSERT_EQ(f.RagSociale->currentText(), QStringLiteral("Mario Rossi"));
+    const db::Database a = altra();
+    a.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioniSpiaggia SET RagSociale = 'Anna Bianchi', Telefono = '0541'"
+                             " WHERE IndicePrenotazioneAssociata = ?"),
+              {indice});
+    a.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET NotePrenotazione = 'lettino extra' WHERE Indice = ?"), {indice});
+    digita(f.NotePrenotazione, QStringLiteral("ombrellone in prima fila"));
+    dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    dialogs.expectMessage(kModificataSpiaggia);
+    dialogs.expectMessage(kRicaricaSpiaggia).answer(Answer::Yes);
+    registra(f);
+    EXPECT_EQ(mostrati(f), QStringList{"Anna Bianchi|0541"});
+    EXPECT_EQ(f.RigaClienteSelezionato->text(), QString());
+    EXPECT_EQ(f.RagSociale->currentText(), QString());
+    EXPECT_EQ(f.Command4->text(), QStringLiteral("Inserisci"));
+
+    // Stepped to another booking, the frame holds nothing of this one's customers.
+    const std::int32_t altraPrenotazione =
+        salvata(QStringLiteral("90"), false, 13,
+                postoPrenotazioneSpiaggia(QStringLiteral("01"), QStringLiteral("8"), QStringLiteral("10/07/2025"), QStringLiteral("20/07/2025")));
+    clicca(f, 1);
+    ASSERT_EQ(f.RagSociale->currentText(), QStringLiteral("Anna Bianchi"));
+    QTest::mouseClick(f.Avanti, Qt::LeftButton);
+    ASSERT_EQ(f.Indice->currentText(), QString::number(altraPrenotazione));
+    EXPECT_EQ(mostrati(f), QStringList{"Mario Rossi|"});
+    EXPECT_EQ(f.RigaClienteSelezionato->text(), QString());
+    EXPECT_EQ(f.RagSociale->currentText(), QString());
 }
 
 } // namespace

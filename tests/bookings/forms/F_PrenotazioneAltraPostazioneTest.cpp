@@ -3,6 +3,7 @@
 // booking closed or deleted. The operator changes only the notes and saves by the keys; what the
 // other workstation wrote is neither lost, nor doubled, nor revived.
 #include "bookings/forms/BookingsFormsTestSupport.h"
+#include "bookings/forms/PannelloClienti.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,6 +18,8 @@ using ui::Answer;
 
 const QString kAggiornandoCamere = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
 const QString kRicaricaCamere = QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse.");
+const QString kCancellataCamere = QStringLiteral("Attenzione, la prenotazione N° 12 è stata cancellata da un'altra postazione dopo la sua"
+                                                 " apertura: ricaricarla prima di registrare.");
 
 // The booking N° 12 as stored when the form opens it: room 101 for 400, two guests, a dinner charged
 // by the restaurant for 40.
@@ -61,7 +64,24 @@ protected:
         QTest::keyClick(f.Registra, Qt::Key_Space);
     }
 
+    // "Registra" on a booking deleted elsewhere: refused, and the reload offered answered.
+    void registraCancellata(F_Prenotazione &f, Answer ricarica)
+    {
+        dialogs.expectMessage(kCancellataCamere);
+        dialogs.expectMessage(kRicaricaCamere).answer(ricarica);
+        registra(f);
+    }
+
     db::Database altra() const { return db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio); }
+
+    // The booking deleted at the other workstation, with all its rows.
+    void cancellataAltrove() const
+    {
+        const db::Database a = altra();
+        for (const char *tabella : {"TabellaMovimenti", "TabellaAnagraficheAssociatePrenotazioni"})
+            a.execute(QStringLiteral("DELETE FROM %1 WHERE IndicePrenotazioneAssociata = ?").arg(QLatin1String(tabella)), {p.indice});
+        a.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {p.indice});
+    }
 
     QStringList istantanea() const
     {
@@ -186,28 +206,38 @@ TEST_F(F_PrenotazioneAltraPostazione, ABookingDeletedElsewhereIsRefusedNotStored
 {
     F_Prenotazione &f = apriPrenotata();
     scriviNote(f, QStringLiteral("arrivo tardi"));
-    const db::Database a = altra();
-    for (const char *tabella : {"TabellaMovimenti", "TabellaAnagraficheAssociatePrenotazioni"})
-        a.execute(QStringLiteral("DELETE FROM %1 WHERE IndicePrenotazioneAssociata = ?").arg(QLatin1String(tabella)), {p.indice});
-    a.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {p.indice});
+    cancellataAltrove();
 
-    const QString rifiuto = QStringLiteral("Attenzione, la prenotazione N° 12 è stata cancellata da un'altra postazione dopo la sua"
-                                           " apertura: ricaricarla prima di registrare.");
-    dialogs.expectMessage(rifiuto);
-    dialogs.expectMessage(kRicaricaCamere).answer(Answer::No);
-    registra(f);
+    registraCancellata(f, Answer::No);
     EXPECT_TRUE(istantanea().isEmpty());
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("arrivo tardi"));
     EXPECT_TRUE(f.Modificato);
     EXPECT_FALSE(f.RegistrazioneCompletata);
     EXPECT_EQ(notice(), QString());
 
-    dialogs.expectMessage(rifiuto);
-    dialogs.expectMessage(kRicaricaCamere).answer(Answer::Yes);
-    registra(f);
+    registraCancellata(f, Answer::Yes);
     EXPECT_TRUE(istantanea().isEmpty());
     EXPECT_EQ(f.scheda().camere.soggiorni(), 0) << "reloaded: nothing of it is stored";
     EXPECT_EQ(notice(), QString());
+}
+
+// Reloaded after the refusal, a booking deleted elsewhere leaves nothing to show: the form starts a
+// new booking, as after its own deletion the hall form does, instead of holding the key and the
+// number of a booking that is gone, whose every save would be refused again.
+TEST_F(F_PrenotazioneAltraPostazione, ABookingDeletedElsewhereReloadedLeavesANewBooking)
+{
+    F_Prenotazione &f = apriPrenotata();
+    scriviNote(f, QStringLiteral("arrivo tardi"));
+    cancellataAltrove();
+    registraCancellata(f, Answer::Yes);
+    EXPECT_EQ(f.Indice->currentText(), QString());
+    EXPECT_EQ(f.NumeroPrenotazione->text(), QString::number(f.CalcolaNumeroPrenotazione())) << "the number a new booking takes";
+    EXPECT_EQ(f.DataPrenotazione->text(), QStringLiteral("15/07/2025"));
+    EXPECT_EQ(f.NotePrenotazione->toPlainText(), QString());
+    EXPECT_EQ(f.scheda().camere.soggiorni(), 0);
+    EXPECT_EQ(f.Clienti->righe().conteggio(), 0);
+    EXPECT_FALSE(f.Modificato);
+    EXPECT_TRUE(istantanea().isEmpty());
 }
 
 // Another workstation changed what this form writes (the notes): the save is refused, nothing is

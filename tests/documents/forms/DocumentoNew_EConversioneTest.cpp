@@ -139,6 +139,23 @@ TEST_F(DocumentoNew_EConversioneTest, AnOverwriteRefusedAtTheConversionIsNotMade
     EXPECT_FALSE(forms.isLoaded<DocumentoNew_E>());
 }
 
+// Another note's number typed into the box, not loaded: the content on screen is still note 5's,
+// so the invoice made of it names note 5 and marks it invoiced, never the note whose number was typed.
+TEST_F(DocumentoNew_EConversioneTest, TheNoteMarkedInvoicedIsTheOneWhoseContentIsConverted)
+{
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Bolla")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 6},
+                             {"RagSociale", QStringLiteral("VERDI ANNA")}});
+    DocumentoNew_E &f = bolla();
+    scrivi(f.NroDoc, QStringLiteral("6"));
+    ASSERT_FALSE(f.doc().DocumentoModificato);
+    f.ConvertiInFattura->click();
+    f.Command2->click();
+    settle();
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, NroDoc, RagSociale, BoFatturata, RifTipoDoc, RifNroDoc FROM Testate"
+                                   " ORDER BY TipoDoc, NroDoc")),
+              (QStringList{"Bolla|5|ROSSI MARIO|si|NULL|NULL", "Bolla|6|VERDI ANNA|NULL|NULL|NULL", "Fattura|1|ROSSI MARIO|NULL|D.D.T.|5"}));
+}
+
 } // namespace
 
 } // namespace vm::documents::test

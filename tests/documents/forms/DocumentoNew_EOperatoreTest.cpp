@@ -1,6 +1,6 @@
 // The document form driven as the receptionist drives it: the customer chosen from the name list
-// by the mouse and by the keys, a line's amount typed with a thousands dot, and the window closed
-// by its close button with changes not saved.
+// by the mouse and by the keys, a line's amount typed with a thousands dot, the window closed by
+// its close button with changes not saved, and another type picked while the changes cannot be saved.
 #include "DocumentoFormTest.h"
 
 #include "support/Operatore.h"
@@ -94,6 +94,42 @@ TEST_F(DocumentoNew_EOperatore, TheCloseButtonAsksWithAWayBackToTheDocument)
     settle();
     EXPECT_FALSE(forms.isLoaded<DocumentoNew_E>());
     EXPECT_TRUE(righe(QStringLiteral("SELECT NroDoc FROM Testate")).isEmpty());
+}
+
+// Another type picked from the list: the changes of the document shown are offered for saving
+// first. Where that save is refused (a failing archive on entering the box; a number of the new
+// type stored on another day), the form stays on the document with its changes, and they are
+// still offered before it is left: never dropped without a question.
+TEST_F(DocumentoNew_EOperatore, AnotherTypeWhoseSaveIsRefusedKeepsTheChangesToBeOfferedAgain)
+{
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 1},
+                             {"RagSociale", QStringLiteral("ALFA")}});
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Bolla")}, {"DataDoc", giorno("15/03/2025")}, {"NroDoc", 1},
+                             {"RagSociale", QStringLiteral("BETA")}});
+    const QString stored = QStringLiteral("SELECT TipoDoc, DataDoc, NroDoc, RagSociale, Indirizzo FROM Testate ORDER BY TipoDoc");
+    const QStringList prima = righe(stored);
+    DocumentoNew_E &f = apriAttivo();
+    f.DataDoc->setText(QStringLiteral("02/01/2025"));
+    f.NroDoc->setText(QStringLiteral("1"));
+    f.LeggiDaNro->click();
+    ASSERT_EQ(f.RagSociale->currentText(), QStringLiteral("ALFA"));
+    f.Indirizzo->setFocus();
+    QTest::keyClicks(f.Indirizzo, QStringLiteral("Via Po 1"));
+
+    archivio.db.execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON Testate BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Il documento non è stato registrato."));
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("si sarebbe sostituito un documento già esistente (Bolla del 15/03/2025 n.ro 1)"));
+    vm::test::scegli(f.TipoDoc, QStringLiteral("Bolla"), Con::Tasti);
+    archivio.db.execute(QStringLiteral("DROP TRIGGER guasto"));
+    EXPECT_EQ(righe(stored), prima) << "nothing written";
+    EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Po 1"));
+    EXPECT_TRUE(f.doc().DocumentoModificato) << "the changes not saved are still marked";
+
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::No);
+    f.giu->click();
+    EXPECT_EQ(righe(stored), prima);
 }
 
 } // namespace

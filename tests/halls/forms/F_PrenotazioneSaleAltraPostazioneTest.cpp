@@ -234,6 +234,37 @@ TEST_P(F_PrenotazioneSaleAltraPostazione, WhatTheOtherWorkstationWroteIsNeitherL
     }
 }
 
+// Read again after a refusal, the window lets go of the row the operator had taken out into the
+// entry: the row is back in its grid as stored, and the entry put back cannot add it a second time.
+TEST_F(F_PrenotazioneSaleAltraPostazione, AReloadLetsGoOfTheRowTakenOutIntoTheEntry)
+{
+    F_PrenotazioneSale &f = apriPrenotazione();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        mouse(*f.RigheArt, t, 1, ColonneAccessori::Descrizione, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
+    ASSERT_EQ(f.Descrizione->currentText(), QStringLiteral("Caffè"));
+    ASSERT_EQ(f.RigheArt->rows(), 2);
+    scriviNota(f, QStringLiteral(" - confermato"));
+    scriveAltrove(Altrove::TestataCambiata);
+    dialogs.expectMessage(kDomanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura:"
+                                         " ricaricarla prima di registrare."));
+    dialogs.expectMessage(QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse."))
+        .answer(Answer::Yes);
+    registra(f);
+    EXPECT_EQ(f.RigheArt->rows(), 3) << "the extra back in its grid, as stored";
+    EXPECT_EQ(f.Descrizione->currentText(), QString());
+    EXPECT_EQ(f.IndiceRiga->text(), QString());
+
+    // The entry, empty, adds nothing; the booking saved keeps its two extras once each.
+    dialogs.expectMessage(QStringLiteral("Valorizzare il campo descrizione"));
+    QTest::mouseClick(f.Ins, Qt::LeftButton);
+    EXPECT_EQ(f.RigheArt->rows(), 3);
+    dialogs.expectMessage(kDomanda).answer(Answer::Yes);
+    registra(f);
+    EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
+    EXPECT_EQ(accessori(), (QStringList{"BAR|Caffè|10", "SPA|Massaggio|50"}));
+}
+
 std::string nomeCasoAltraPostazione(const ::testing::TestParamInfo<CasoAltraPostazione> &caso)
 {
     return caso.param.nome;
