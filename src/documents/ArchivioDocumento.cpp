@@ -1,5 +1,7 @@
 #include "documents/ArchivioDocumento.h"
 
+#include <algorithm>
+
 #include "documents/ValoriDocumento.h"
 
 #include "shared/Conversioni.h"
@@ -122,19 +124,30 @@ bool ArchivioDocumento::leggiTestata(const vm::db::Database &db, const ChiaveDoc
     return true;
 }
 
-std::vector<RigaFatt> ArchivioDocumento::leggiRighe(const vm::db::Database &db, const ChiaveDocumento &chiave)
+std::vector<RigaFatt> ArchivioDocumento::righe(const shared::RigheCaricate &lette)
 {
+    static const QStringList colonne = righeCampi.split(QStringLiteral(", "));
+    static const int rigaDoc = int(colonne.indexOf(QStringLiteral("RigaDoc")));
+    std::vector<std::vector<Value>> valori = lette.valori(colonne);
+    // By line number, as the grid shows them; lines of one number in the order they were stored.
+    std::stable_sort(valori.begin(), valori.end(), [](const std::vector<Value> &a, const std::vector<Value> &b) {
+        return a[size_t(rigaDoc)].toLong() < b[size_t(rigaDoc)].toLong();
+    });
     std::vector<RigaFatt> righe;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT ") + righeCampi + QStringLiteral(" FROM Righe WHERE ")
-                                                     + ChiaveDocumento::condizione() + QStringLiteral(" ORDER BY RigaDoc"),
-                                                 chiave.parametri());
-         !rs.eof(); rs.moveNext()) {
+    righe.reserve(valori.size());
+    for (const std::vector<Value> &v : valori) {
         RigaFatt riga;
         for (int c = 0; c < NumeroColonne; ++c)
-            riga[std::size_t(c)] = rs.value(c).toString();
+            riga[std::size_t(c)] = v[size_t(c)].toString();
         righe.push_back(std::move(riga));
     }
     return righe;
+}
+
+std::vector<RigaFatt> ArchivioDocumento::leggiRighe(const vm::db::Database &db, const ChiaveDocumento &chiave)
+{
+    return righe(shared::RigheCaricate::leggi(
+        db, {QStringLiteral("Righe"), ChiaveDocumento::condizione(), chiave.parametri(), QStringLiteral("IndiceRiga")}));
 }
 
 bool ArchivioDocumento::esisteTestata(const vm::db::Database &db, const ChiaveDocumento &chiave)

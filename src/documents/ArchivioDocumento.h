@@ -3,6 +3,8 @@
 #include "documents/ModelloDocumento.h"
 #include "documents/RighePagamenti.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "db/DateTime.h"
 #include "db/Value.h"
 
@@ -32,7 +34,10 @@ public:
     // discounts only when not 0, a Null as the empty text). False when the key has no header;
     // the model is then left as it was.
     static bool leggiTestata(const vm::db::Database &db, const ChiaveDocumento &chiave, ModelloDocumento &doc);
-    // The stored lines, each field of Righe in its grid column as text.
+    // The lines of a reading of the document's stored lines (every column), in their order, each
+    // field of Righe in its grid column as text.
+    static std::vector<RigaFatt> righe(const shared::RigheCaricate &lette);
+    // The stored lines, read now.
     static std::vector<RigaFatt> leggiRighe(const vm::db::Database &db, const ChiaveDocumento &chiave);
     static bool esisteTestata(const vm::db::Database &db, const ChiaveDocumento &chiave);
 

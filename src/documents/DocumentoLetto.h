@@ -27,6 +27,9 @@ public:
     // The same document read again now.
     DocumentoLetto rileggi(const vm::db::Database &db) const;
 
+    // The lines as read, every column.
+    const shared::RigheCaricate &righe() const { return m_righe; }
+
     // Whether the header was read (the document was stored at the load).
     bool registrato() const { return !m_testata.vuota(); }
 

@@ -96,7 +96,7 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
         m_letto = DocumentoLetto::leggi(*db, chiave);
         trovato = ArchivioDocumento::leggiTestata(*db, chiave, doc);
         if (trovato)
-            doc.RigheFatt = ArchivioDocumento::leggiRighe(*db, chiave);
+            doc.RigheFatt = ArchivioDocumento::righe(m_letto.righe());
     });
     if (trovato)
         Controlla_Corpo_Fattura();

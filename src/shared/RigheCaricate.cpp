@@ -72,6 +72,24 @@ vm::db::Value RigheCaricate::valore(std::int64_t chiave, const QString &nome) co
     return riga->second[size_t(c)];
 }
 
+std::vector<std::vector<vm::db::Value>> RigheCaricate::valori(const QStringList &colonne) const
+{
+    std::vector<int> indici;
+    indici.reserve(size_t(colonne.size()));
+    for (const QString &nome : colonne)
+        indici.push_back(colonna(nome));
+    std::vector<std::vector<vm::db::Value>> righe;
+    righe.reserve(m_righe.size());
+    for (const auto &[chiave, valori] : m_righe) {
+        std::vector<vm::db::Value> riga;
+        riga.reserve(indici.size());
+        for (const int c : indici)
+            riga.push_back(c < 0 ? vm::db::Value() : valori[size_t(c)]);
+        righe.push_back(std::move(riga));
+    }
+    return righe;
+}
+
 std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const
 {
     std::vector<int> dove(size_t(m_colonne.size()), -1);

@@ -61,6 +61,9 @@ public:
     bool contiene(std::int64_t chiave) const { return m_righe.count(chiave) != 0; }
     // A column of a row read; NULL for a row or column not read.
     vm::db::Value valore(std::int64_t chiave, const QString &colonna) const;
+    // Every row read, in the order of its key, with the columns named in that order (NULL for a
+    // column not read): a form filled from the reading itself reads nothing twice.
+    std::vector<std::vector<vm::db::Value>> valori(const QStringList &colonne) const;
 
     // How the row `chiave` of this reading stands in `ora`, read again with the same selection:
     // compared on every column except `esclusa` (the columns that other windows keep, such as a
