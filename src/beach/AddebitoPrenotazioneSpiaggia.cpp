@@ -45,29 +45,58 @@ QString AddebitoPrenotazioneSpiaggia::descrizione(const QString &numero, const Q
     return QStringLiteral("Prenotazione N° ") + numero + QStringLiteral(" del ") + data;
 }
 
+namespace {
+
+// The room a charge's reference names ("Addebitato a Camera N° 101  Dal ..."); empty for another text.
+QString cameraDelRiferimento(const QString &riferimento)
+{
+    const qsizetype inizio = riferimento.indexOf(u" N° ");
+    const qsizetype fine = riferimento.indexOf(u"  Dal ");
+    if (inizio < 0 || fine < inizio)
+        return {};
+    return riferimento.mid(inizio + 4, fine - inizio - 4);
+}
+
+} // namespace
+
+QString AddebitoPrenotazioneSpiaggia::lineaAddebito(const vm::db::Database &db, std::int32_t spiaggia)
+{
+    vm::db::Recordset b = db.openRecordset(
+        QStringLiteral("SELECT NumeroPrenotazione, DataPrenotazione FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {spiaggia});
+    if (b.eof())
+        return {};
+    return descrizione(QString::number(b.value(0).toLong()), b.value(1).toDate().toDateText());
+}
+
 QString AddebitoPrenotazioneSpiaggia::riferimentoBloccante(const vm::db::Database &db, std::int32_t spiaggia)
 {
     const QString riferimento = RiferimentoPrenotazioneSpiaggia::letto(db, spiaggia);
     if (!RiferimentoPrenotazioneSpiaggia::addebitata(riferimento))
         return riferimento; // none, or a document's
     // The charge's own line: the extra "Spiaggia" that names this booking, on the room the
-    // reference names ("Addebitato a Camera N° 101  Dal ...").
-    const qsizetype inizio = riferimento.indexOf(u" N° ");
-    const qsizetype fine = riferimento.indexOf(u"  Dal ");
-    if (inizio < 0 || fine < inizio)
+    // reference names.
+    const QString camera = cameraDelRiferimento(riferimento);
+    const QString linea = lineaAddebito(db, spiaggia);
+    if (camera.isEmpty() || linea.isEmpty())
         return riferimento; // a reference not written by a charge: it stands
-    const QString camera = riferimento.mid(inizio + 4, fine - inizio - 4);
-    vm::db::Recordset b = db.openRecordset(
-        QStringLiteral("SELECT NumeroPrenotazione, DataPrenotazione FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {spiaggia});
-    if (b.eof())
-        return riferimento;
-    const QString linea = descrizione(QString::number(b.value(0).toLong()), b.value(1).toDate().toDateText());
     const bool sta = db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori' AND TipoAccessorio = 'Spiaggia'"
                                               " AND Descrizione = ? AND NroCamera = ?"),
                                {linea, camera})
                          .toLong()
                      > 0;
     return sta ? riferimento : QString();
+}
+
+void AddebitoPrenotazioneSpiaggia::rinominaLinea(const vm::db::Database &db, std::int32_t spiaggia, const QString &prima)
+{
+    const QString riferimento = RiferimentoPrenotazioneSpiaggia::letto(db, spiaggia);
+    const QString camera = cameraDelRiferimento(riferimento);
+    const QString ora = lineaAddebito(db, spiaggia);
+    if (!RiferimentoPrenotazioneSpiaggia::addebitata(riferimento) || camera.isEmpty() || ora.isEmpty() || ora == prima)
+        return;
+    db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Descrizione = ? WHERE Tipo = 'Accessori' AND TipoAccessorio = 'Spiaggia'"
+                              " AND Descrizione = ? AND NroCamera = ?"),
+               {ora, prima, camera});
 }
 
 AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi,

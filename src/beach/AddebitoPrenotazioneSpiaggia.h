@@ -66,6 +66,12 @@ public:
     // The stored reference that keeps the booking from being charged: a document's, or a charge's
     // whose line still stands on a room booking; "" when the booking may be charged.
     static QString riferimentoBloccante(const vm::db::Database &db, std::int32_t spiaggia);
+    // The text of the booking's charge line as its stored number and date give it; empty for a
+    // booking not stored.
+    static QString lineaAddebito(const vm::db::Database &db, std::int32_t spiaggia);
+    // After a save that changed the booking's number or date (`prima`: the line's text before it),
+    // its charge line on the room is named as the booking now is, so that it is still found.
+    static void rinominaLinea(const vm::db::Database &db, std::int32_t spiaggia, const QString &prima);
 
     // `riferimento`: for GiaRiferita, the stored reference that refused the charge.
     Esito addebita(const Addebito &addebito, const vm::DateTime &oggi, QString *riferimento = nullptr);

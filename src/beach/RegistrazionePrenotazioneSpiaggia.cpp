@@ -1,5 +1,7 @@
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
 
+#include "beach/AddebitoPrenotazioneSpiaggia.h"
+
 #include "beach/ClientiPrenotazioneSpiaggia.h"
 #include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "beach/PianoPrenotazioneSpiaggia.h"
@@ -114,7 +116,11 @@ RegistrazionePrenotazioneSpiaggia::Risultato RegistrazionePrenotazioneSpiaggia::
                 esito = {Esito::PostoImpegnato, chiave, *preso, {}};
                 return;
             }
+            // A booking charged to a room keeps its charge line named as it is, whatever number or date it takes.
+            const QString lineaPrima = chiave != 0 ? AddebitoPrenotazioneSpiaggia::lineaAddebito(db, chiave) : QString();
             const std::int32_t indice = scriviTestata(db, chiave, t, piano.tenuteDaScrivere);
+            if (!lineaPrima.isEmpty())
+                AddebitoPrenotazioneSpiaggia::rinominaLinea(db, indice, lineaPrima);
             scriviPosti(db, indice, p.posti, stagione, piano);
             scriviRighe(db, indice, p.righe, piano);
             scriviClienti(db, indice, p.clienti, piano);

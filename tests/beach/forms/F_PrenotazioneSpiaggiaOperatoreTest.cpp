@@ -184,6 +184,30 @@ TEST_F(OperatorePrenotazioneSpiaggia, NoToSettledLeavesTheFlagAsItWas)
     EXPECT_TRUE(g.Saldato->isChecked());
 }
 
+// A booking charged, then given another number (or day) and saved: its charge line follows it, so
+// a second charge is still refused and the room is billed once.
+TEST_F(OperatorePrenotazioneSpiaggia, ABookingRenumberedAfterItsChargeIsNotChargedAgain)
+{
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    addebita(f);
+    ASSERT_EQ(addebiti(), 1);
+    for (const QString &numero : {QStringLiteral("13"), QStringLiteral("14")}) {
+        f.NumeroPrenotazione->setFocus();
+        f.NumeroPrenotazione->selectAll();
+        QTest::keyClicks(f.NumeroPrenotazione, numero);
+        dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+        QTest::mouseClick(f.Registra, Qt::LeftButton);
+        ASSERT_TRUE(dialogs.pending().isEmpty());
+
+        scegliCamera(f);
+        dialogs.expectMessage(QStringLiteral("è già stata addebitata (Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025)"));
+        QTest::mouseClick(f.Addebita, Qt::LeftButton);
+        EXPECT_EQ(addebiti(), 1);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")),
+                  QStringList{QStringLiteral("Prenotazione N° ") + numero + QStringLiteral(" del 15/07/2025")});
+    }
+}
+
 // A booking is charged to a room once: a second charge is refused naming the room, a charge after a
 // document is refused naming the document; a document after a charge asks first, both ways.
 TEST_F(OperatorePrenotazioneSpiaggia, ABookingChargedOrBilledIsNotChargedAgainNorBilledWithoutAWord)
