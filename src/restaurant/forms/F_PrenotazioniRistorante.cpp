@@ -222,8 +222,12 @@ void F_PrenotazioniRistorante::PulisciGriglia()
 
 void F_PrenotazioniRistorante::Nuovo_Click()
 {
-    if (!confirmLeave())
-        return;
+    if (confirmLeave())
+        svuotaVoce();
+}
+
+void F_PrenotazioniRistorante::svuotaVoce()
+{
     PulisciCampiPrenotazione();
     PulisciGriglia();
     RagSociale->setFocus();

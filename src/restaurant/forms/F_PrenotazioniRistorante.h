@@ -75,6 +75,7 @@ public:
     void RigheArt_Click();
     void RigheArt_KeyPress(int tasto);
     void PulisciGriglia();
+    void svuotaVoce(); // the entry emptied for a new booking, its changes already dealt with
     void PulisciCampiCliente();
     void PulisciCampiPrenotazione();
     void Nuovo_Click();

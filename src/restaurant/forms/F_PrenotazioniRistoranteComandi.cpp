@@ -174,6 +174,9 @@ void F_PrenotazioniRistorante::Addebita_Click()
         return;
     if (!consentito())
         return;
+    // The booking's entry is emptied after the charge: its changes are saved or dropped first, and
+    // a refusal stops the charge. Read before: a save empties the entry.
+    const std::int32_t indice = chiaveRistorante(IndicePrenotazione->text());
     AddebitoRistorante::Addebito a;
     a.prenotazioneCamera = camera;
     a.nroCamera = NroCameraDaAddebitare->text();
@@ -181,7 +184,8 @@ void F_PrenotazioniRistorante::Addebita_Click()
     a.tipo = Tipo->currentText();
     a.importo = *importo;
     a.iva = m_ctx.stato.configurazione.IvaRistorante;
-    const std::int32_t indice = chiaveRistorante(IndicePrenotazione->text());
+    if (!confirmLeave())
+        return;
     AddebitoRistorante::Esito esito = AddebitoRistorante::Esito::NonTrovata;
     const bool scritta = m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("L'addebito non è stato registrato."),
                                             [&](const vm::db::Database &db) { esito = AddebitoRistorante::addebita(db, indice, a); });
@@ -195,14 +199,7 @@ void F_PrenotazioniRistorante::Addebita_Click()
         m_ctx.dialogs.message(bookings::AddebitoCamera::messaggioNonAperta(), ui::Buttons::Ok, ui::Icon::Critical);
     Aggiorna_Click();
     CheckAddebitaConto->setChecked(false);
-    Nuovo_Click();
-    // A booking kept in the entry for its changes shows its charge as stored now.
-    if (const std::int32_t mostrata = chiaveRistorante(IndicePrenotazione->text()); mostrata != 0) {
-        std::optional<std::int32_t> linea;
-        if (auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
-            m_ctx.errori.step([&] { linea = AddebitoRistorante::movimentoAddebitato(*db, mostrata); });
-        MovimentoGiaAddebitato = linea.has_value();
-    }
+    svuotaVoce();
     if (scritta && esito == AddebitoRistorante::Esito::Addebitata)
         messaggioFatto();
 }
@@ -220,9 +217,11 @@ void F_PrenotazioniRistorante::Command3_Click()
     if (!consentito())
         return;
     const std::int32_t indice = chiaveRistorante(IndicePrenotazione->text());
+    if (!confirmLeave())
+        return;
     const bool scritta = m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("L'addebito non è stato cancellato."),
                                             [&](const vm::db::Database &db) { AddebitoRistorante::cancellaAddebito(db, indice); });
-    Nuovo_Click();
+    svuotaVoce();
     Aggiorna_Click();
     if (scritta)
         messaggioFatto();

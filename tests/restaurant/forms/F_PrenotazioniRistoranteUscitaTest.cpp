@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace vm::restaurant::test {
 
 namespace {
@@ -79,9 +81,9 @@ TEST_F(F_PrenotazioniRistoranteUscita, ABookingChangedIsAskedAboutByEveryWayOutA
     EXPECT_EQ(coperti(), (QStringList{"4", "3"}));
 }
 
-// A booking charged to a room with changes typed: the question after the charge answered "Annulla"
-// keeps the booking in the entry, marked charged as stored, so that it is not charged again.
-TEST_F(F_PrenotazioniRistoranteUscita, ABookingKeptAfterItsChargeIsMarkedCharged)
+// A charge made or taken back empties the entry: with changes typed, "Annulla" to the question, or
+// "Sì" and a save declined, leaves the charge as stored and the entry as typed; "No" goes on.
+TEST_F(F_PrenotazioniRistoranteUscita, AChargeOrItsUndoingWaitsForTheChangesOfTheEntry)
 {
     const std::int32_t camera = archivio.prenotazione(1, giorno(1, 12, 2026));
     archivio.rigaCamera(camera, QStringLiteral("101"), giorno(10, 12, 2026), giorno(12, 12, 2026));
@@ -90,36 +92,61 @@ TEST_F(F_PrenotazioniRistoranteUscita, ABookingKeptAfterItsChargeIsMarkedCharged
     archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Esterno"), QStringLiteral("Cena"), 2, 35.5,
                                     DateTime::fromTime(21, 0));
     F_PrenotazioniRistorante &f = apri();
-    clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Esterno")));
-    f.NroPersone->setFocus();
-    f.NroPersone->selectAll();
-    QTest::keyClicks(f.NroPersone, QStringLiteral("3"));
+    const auto righe = [this] {
+        return archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Ristorante'"));
+    };
+    const auto cambia = [&] {
+        clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Esterno")));
+        f.NroPersone->setFocus();
+        f.NroPersone->selectAll();
+        QTest::keyClicks(f.NroPersone, QStringLiteral("3"));
+    };
+    const auto addebita = [&] {
+        if (!f.CheckAddebitaConto->isChecked())
+            QTest::mouseClick(f.CheckAddebitaConto, Qt::LeftButton);
+        ASSERT_EQ(f.AlberoPrenotazioni->topLevelItemCount(), 1);
+        QTreeWidgetItem *nodo = f.AlberoPrenotazioni->topLevelItem(0);
+        f.AlberoPrenotazioni->setCurrentItem(nodo);
+        QTest::mouseClick(f.AlberoPrenotazioni->viewport(), Qt::LeftButton, {}, f.AlberoPrenotazioni->visualItemRect(nodo).center());
+        QTest::mouseClick(f.Addebita, Qt::LeftButton);
+        settle();
+    };
+    const auto togli = [&] {
+        QTest::mouseClick(f.Command3, Qt::LeftButton);
+        settle();
+    };
+    struct Passo
+    {
+        std::function<void()> comando;
+        bool addebitataPrima;
+    };
+    for (const Passo &p : {Passo{addebita, false}, Passo{togli, true}}) {
+        const auto chiedi = [&](Answer risposta) {
+            if (p.addebitataPrima)
+                dialogs.expectMessage(QStringLiteral("Attenzione, cancellare l'addebito")).answer(Answer::Yes);
+            dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(risposta);
+        };
+        cambia();
+        chiedi(Answer::Cancel);
+        p.comando();
+        EXPECT_EQ(righe(), p.addebitataPrima ? 1 : 0);
+        EXPECT_EQ(f.NroPersone->text(), QStringLiteral("3"));
+        EXPECT_EQ(f.MovimentoGiaAddebitato, p.addebitataPrima);
 
-    QTest::mouseClick(f.CheckAddebitaConto, Qt::LeftButton);
-    ASSERT_TRUE(f.CheckAddebitaConto->isChecked());
-    ASSERT_EQ(f.AlberoPrenotazioni->topLevelItemCount(), 1);
-    QTreeWidgetItem *nodo = f.AlberoPrenotazioni->topLevelItem(0);
-    f.AlberoPrenotazioni->setCurrentItem(nodo);
-    QTest::mouseClick(f.AlberoPrenotazioni->viewport(), Qt::LeftButton, {}, f.AlberoPrenotazioni->visualItemRect(nodo).center());
-    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
-    QTest::mouseClick(f.Addebita, Qt::LeftButton);
-    settle();
-    EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Esterno"));
-    EXPECT_EQ(f.NroPersone->text(), QStringLiteral("3"));
-    EXPECT_EQ(righeTabella(QStringLiteral("SELECT NroCamera FROM TabellaMovimenti WHERE TipoAccessorio = 'Ristorante'")),
-              QStringList{"101"});
+        chiedi(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando")).answer(Answer::No);
+        p.comando();
+        EXPECT_EQ(righe(), p.addebitataPrima ? 1 : 0);
+        EXPECT_EQ(coperti(), QStringList{"2"});
+        EXPECT_EQ(f.MovimentoGiaAddebitato, p.addebitataPrima);
 
-    dialogs.expectMessage(QStringLiteral("Attenzione, il movimento è già stato addebitato ad una camera"));
-    QTest::mouseClick(f.CheckAddebitaConto, Qt::LeftButton);
-    EXPECT_FALSE(f.CheckAddebitaConto->isChecked());
-    EXPECT_TRUE(f.Frame5->isHidden());
-
-    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
-    QTest::mouseClick(f.Fine, Qt::LeftButton);
-    settle();
-    EXPECT_FALSE(forms.isLoaded<F_PrenotazioniRistorante>());
-    EXPECT_EQ(coperti(), QStringList{"2"});
-    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Ristorante'")), 1);
+        chiedi(Answer::No);
+        p.comando();
+        EXPECT_EQ(righe(), p.addebitataPrima ? 0 : 1);
+        EXPECT_EQ(coperti(), QStringList{"2"});
+        EXPECT_TRUE(f.IndicePrenotazione->text().isEmpty() || f.IndicePrenotazione->text() == QStringLiteral("0"));
+        EXPECT_FALSE(f.hasUnsavedChanges());
+    }
 }
 
 } // namespace
