@@ -303,6 +303,7 @@ bool StrutturaSpiaggia::Ridimensiona(int righe, int colonne)
         m_stato.programma.PercorsoArchivio, QStringLiteral("Le dimensioni della spiaggia non sono state salvate."),
         [&](const vm::db::Database &db) {
             vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+            // The archive's one settings row, made when it has none yet: no record of a form is added again here.
             if (rs.eof())
                 rs.addNew();
             else

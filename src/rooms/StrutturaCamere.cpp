@@ -326,6 +326,7 @@ StrutturaCamere::EsitoRidimensiona StrutturaCamere::Ridimensiona(const QString &
             if (!esito.nascoste.isEmpty())
                 return; // nothing stored
             vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+            // The archive's one settings row, made when it has none yet: no record of a form is added again here.
             if (rs.eof())
                 rs.addNew();
             else

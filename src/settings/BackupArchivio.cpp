@@ -61,6 +61,7 @@ bool BackupArchivio::SalvaPercorsoBackupComePredefinito(const shared::StatoGloba
                         QStringLiteral("Attenzione, il percorso di backup non è stato memorizzato come predefinito."),
                         [&](const vm::db::Database &db) {
                             vm::db::Recordset rs = db.openRecordset(QStringLiteral("select * from configurazioni"));
+                            // The archive's one settings row, made when it has none yet: no record of a form is added again here.
                             if (rs.eof())
                                 rs.addNew();
                             else
