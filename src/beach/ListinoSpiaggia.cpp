@@ -140,7 +140,8 @@ ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno, 
                                           }
                                           vm::db::Recordset rs = db.openRecordset(
                                               QStringLiteral("SELECT * FROM TabellaListinoSpiaggia WHERE Indice = ?"), {r.indice});
-                                          // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about first.
+                                          // Not stored: a new row, or one the list read and another workstation deleted since, which
+                                          // the save's comparison has asked about first.
                                           if (rs.eof()) {
                                               rs.addNew();
                                               indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());

@@ -292,7 +292,8 @@ ArchivioConfigurazioni::Registrazione ArchivioConfigurazioni::registra(
             nomeInUso = true;
             return;
         }
-        // Not stored: a new layout, or one the designer loaded and another workstation deleted since, which the save's comparison has asked about first.
+        // Not stored: a new layout, or one the designer loaded and another workstation deleted since, which the save's comparison has
+        // asked about first.
         if (rs.eof())
             rs.addNew();
         else

@@ -284,7 +284,8 @@ void ArchivioDocumento::scriviTestata(const vm::db::Database &db, const ChiaveDo
 {
     vm::db::Recordset rs =
         db.openRecordset(QStringLiteral("SELECT * FROM Testate WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
-    // Not stored: a new document, or one the form loaded and another workstation deleted since, which the save's comparison has asked about first.
+    // Not stored: a new document, or one the form loaded and another workstation deleted since, which the save's comparison has asked
+    // about first.
     if (rs.eof())
         rs.addNew();
     else

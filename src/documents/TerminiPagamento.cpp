@@ -140,7 +140,8 @@ bool TerminiPagamento::Registra(const Voci &voci, const shared::RigheCaricate &c
                                       return;
                               }
                               vm::db::Recordset rs = termine(db, voci.DescrizionePagamento);
-                              // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about first.
+                              // Not stored: a new row, or one the list read and another workstation deleted since, which the save's
+                              // comparison has asked about first.
                               if (rs.eof()) {
                                   rs = db.openTable(QStringLiteral("TabellaPagamenti"));
                                   rs.addNew();

@@ -124,7 +124,8 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
             return;
         }
         vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM TabellaAnagrafiche WHERE Indice = ?"), {indice});
-        // Not stored: a new guest, or one the record loaded and another workstation deleted since, which the save's comparison has asked about first.
+        // Not stored: a new guest, or one the record loaded and another workstation deleted since, which the save's comparison has
+        // asked about first.
         if (rs.eof())
             rs.addNew();
         else

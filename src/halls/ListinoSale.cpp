@@ -182,7 +182,8 @@ bool ListinoSale::salva(const RigaListinoSale &riga, std::optional<shared::Altra
         m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."), riga.caricata, record,
         ColonneSalvate, scontro, [&](const vm::db::Database &db) {
             vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaListinoSale WHERE Indice = ?"), {riga.indice});
-            // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about first.
+            // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked
+            // about first.
             if (rs.eof())
                 rs.addNew();
             else
@@ -210,7 +211,8 @@ bool ListinoSale::salva(const RigaPastiSale &riga, std::optional<shared::AltraPo
         m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."), riga.caricata,
         record, {}, scontro, [&](const vm::db::Database &db) {
             vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPastiSale WHERE Indice = ?"), {riga.indice});
-            // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about first.
+            // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked
+            // about first.
             if (rs.eof())
                 rs.addNew();
             else

@@ -75,7 +75,8 @@ bool ListinoAccessori::salva(const RigaListinoAccessori &riga, std::optional<sha
                                riga.caricata, record, {}, scontro, [&](const vm::db::Database &db) {
                                    vm::db::Recordset rs = db.openRecordset(
                                        QStringLiteral("SELECT * FROM TabellaListinoAccessori WHERE Indice = ?"), {riga.indice});
-                                   // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about first.
+                                   // Not stored: a new row, or one the list read and another workstation deleted since, which the
+                                   // save's comparison has asked about first.
                                    if (rs.eof())
                                        rs.addNew();
                                    else

@@ -137,7 +137,8 @@ bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga, std::
                                riga.caricata, record, {}, scontro, [&](const vm::db::Database &db) {
                                    vm::db::Recordset rs = db.openRecordset(
                                        QStringLiteral("SELECT * FROM %1 WHERE Indice = ?").arg(tabella(tipo)), {riga.indice});
-                                   // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about first.
+                                   // Not stored: a new row, or one the list read and another workstation deleted since, which the
+                                   // save's comparison has asked about first.
                                    if (rs.eof())
                                        rs.addNew();
                                    else
