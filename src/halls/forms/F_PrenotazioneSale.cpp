@@ -1,5 +1,8 @@
 #include "halls/forms/F_PrenotazioneSale.h"
 
+#include "halls/CaricamentoSala.h"
+#include "halls/RecordPrenotazioneSala.h"
+
 #include "halls/RegistrazionePrenotazioneSala.h"
 #include "halls/TipologieSale.h"
 #include "halls/forms/CampoRifiutato.h"
@@ -172,11 +175,25 @@ ClienteSala F_PrenotazioneSale::clienteMostrato() const
             Cap->text(), Citta->text(), Provincia->text(), Piva->text(), CodiceFiscale->text(), NoteCliente->toPlainText()};
 }
 
+const shared::RecordLetto &F_PrenotazioneSale::letto() const
+{
+    static const shared::RecordLetto nessuno;
+    return m_letto.letto() && m_letto.chiave() == indice() && indice() != 0 ? m_letto : nessuno;
+}
+
+void F_PrenotazioneSale::clienteCaricato(const ClienteSala &cliente)
+{
+    m_clienteCaricato = cliente;
+    m_schedaCliente = {m_prenotazioni.schedaCliente(rooms::LetturaCampi::intero(cliente.indiceCliente)),
+                       RecordPrenotazioneSala::cliente(cliente)};
+}
+
 void F_PrenotazioneSale::CaricaPrenotazione()
 {
-    PrenotazioniSale::TestataLetta letta = m_prenotazioni.carica(indice());
-    m_caricata.testata = std::move(letta.letta);
-    const std::optional<TestataSala> &t = letta.testata;
+    // The whole booking in one reading: the grids are filled from it.
+    m_letto = m_prenotazioni.leggi(indice());
+    m_caricata.testata = m_letto.righeTestata();
+    const std::optional<TestataSala> t = CaricamentoSala::testataDa(m_letto);
     if (!t)
         return;
     DataPrenotazione->setText(t->dataPrenotazione);
@@ -185,7 +202,7 @@ void F_PrenotazioneSale::CaricaPrenotazione()
     Abbuono->setText(t->abbuono);
     Stato->setEditText(t->stato);
     mostraCliente(t->cliente);
-    m_clienteCaricato = t->cliente;
+    clienteCaricato(t->cliente);
     CodiceAzienda->setEditText(t->codiceAzienda);
 }
 
@@ -262,6 +279,7 @@ void F_PrenotazioneSale::PulisciCampiCliente()
 {
     mostraCliente({});
     m_clienteCaricato = {};
+    m_schedaCliente = {};
 }
 
 void F_PrenotazioneSale::Nuovo_Click()
@@ -272,6 +290,7 @@ void F_PrenotazioneSale::Nuovo_Click()
 
 void F_PrenotazioneSale::nuova()
 {
+    m_letto = {};
     PulisciCampi();
     PulisciCampiCliente();
     pulisciCampiInserimento();
@@ -312,8 +331,13 @@ void F_PrenotazioneSale::Cancella_Click()
                                  Answer::Yes)
                != Answer::Yes)
         return;
-    if (!m_prenotazioni.cancella(chiave))
+    // Nothing is deleted that changed or came at another workstation since the booking was loaded.
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!m_prenotazioni.cancella(letto().letto() ? letto() : m_prenotazioni.leggi(chiave), {}, conflitto)) {
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
+            ricaricaPrenotazione();
         return;
+    }
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
     nuova(); // the booking is gone: nothing to ask about
 }
@@ -338,6 +362,8 @@ PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
     p.riferimenti = righe(*GrigliaRiferimenti);
     p.tipoSel = m_filtroAccessori;
     p.caricata = m_caricata;
+    p.letto = letto();
+    p.schedaCliente = m_schedaCliente;
     return p;
 }
 
@@ -376,7 +402,21 @@ void F_PrenotazioneSale::Registra_Click()
                                  Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
                != Answer::Yes)
         return;
-    const auto esito = registrazione.registra(p, m_ctx.MultiAzienda());
+    auto esito = registrazione.registra(p, m_ctx.MultiAzienda());
+    // The customer's card changed or deleted elsewhere in what the window would write: asked as
+    // the card's own window asks; Yes saves against the card as it stood then.
+    while (esito.scheda) {
+        switch (shared::ChiediAltraPostazione(m_ctx.dialogs, esito.scheda->conflitto)) {
+        case shared::RispostaAltraPostazione::Sovrascrivi: {
+            const shared::RigheCaricate ora = esito.scheda->ora;
+            esito = registrazione.registra(p, m_ctx.MultiAzienda(), &ora);
+            continue;
+        }
+        case shared::RispostaAltraPostazione::Ricarica: CaricaDatiCliente(); break;
+        case shared::RispostaAltraPostazione::Annulla: break;
+        }
+        return;
+    }
     if (esito.esito == RegistrazionePrenotazioneSala::Esito::AltraPostazione) {
         if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto))
             ricaricaPrenotazione();
@@ -391,8 +431,10 @@ void F_PrenotazioneSale::Registra_Click()
     Indice->setText(p.testata.indice);
     mostraCliente(p.testata.cliente);
     m_clienteCaricato = p.testata.cliente;
+    m_schedaCliente = p.schedaCliente;
     // The booking as stored: the rows with their keys, those added meanwhile elsewhere too (under a
     // type filter, the extras of that type).
+    m_letto = std::move(p.letto);
     m_caricata.testata = std::move(p.caricata.testata);
     mostraAccessori(std::move(p.caricata.accessori));
     mostraRiferimenti(std::move(p.caricata.riferimenti));
