@@ -117,7 +117,7 @@ RecordDichiarato::RecordDichiarato(TabellaRecord testata, std::vector<TabellaRec
 }
 
 RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
-    : m_tabella(&tabella), m_chiave(chiave), m_valori(tabella.colonne().size())
+    : m_tabella(&tabella), m_chiave(chiave), m_valori(tabella.colonne().size()), m_impostate(tabella.colonne().size(), false)
 {
 }
 
@@ -129,6 +129,7 @@ RigaRecord &RigaRecord::imposta(const QString &colonna, const vm::db::Value &val
 RigaRecord &RigaRecord::imposta(int colonna, const vm::db::Value &valore)
 {
     m_valori[size_t(colonna)] = TabellaRecord::comeTipo(m_tabella->colonne()[size_t(colonna)].tipo, valore);
+    m_impostate[size_t(colonna)] = true;
     return *this;
 }
 

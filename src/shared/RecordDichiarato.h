@@ -138,6 +138,9 @@ public:
     // Sets a declared column, its value taken as the column's kind.
     RigaRecord &imposta(const QString &colonna, const vm::db::Value &valore);
     RigaRecord &imposta(int colonna, const vm::db::Value &valore);
+    // Whether the column was set: one never set is no value the row holds (a field the form
+    // does not have), and a write-back leaves it as stored.
+    bool impostata(int colonna) const { return m_impostate[size_t(colonna)]; }
 
     // Whether the column holds one stored value in both rows.
     bool stessa(const RigaRecord &altra, int colonna) const;
@@ -146,6 +149,7 @@ private:
     const TabellaRecord *m_tabella = nullptr;
     std::int64_t m_chiave = 0;
     std::vector<vm::db::Value> m_valori;
+    std::vector<bool> m_impostate;
 };
 
 } // namespace vm::shared

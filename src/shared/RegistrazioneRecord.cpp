@@ -42,7 +42,7 @@ PianoRecord::Scrittura aggiunta(const TabellaRecord &t, int riga)
 {
     PianoRecord::Scrittura s{riga, 0, true, true, {}};
     for (int c = 0; c < int(t.colonne().size()); ++c)
-        if (tenuta(t.colonne()[size_t(c)].ruolo))
+        if (t.colonne()[size_t(c)].ruolo == RuoloColonna::DalForm)
             s.tenute << c;
     return s;
 }
@@ -86,16 +86,16 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
         }
         for (int c = 0; c < int(colonne.size()); ++c) {
             const ColonnaRecord &col = colonne[size_t(c)];
-            if (col.ruolo == RuoloColonna::DalForm && !r.stessa(comeEra, c)) {
-                if (prima.cambiata(ora, k, col.nome) && !TabellaRecord::stessoValore(ora.valore(k, col.nome), r.valore(c)))
-                    return false;
-                s.tenute << c;
-            } else if (col.ruolo == RuoloColonna::Calcolata && !TabellaRecord::stessoValore(ora.valore(k, col.nome), r.valore(c))) {
-                s.tenute << c;
-            }
+            if (col.ruolo != RuoloColonna::DalForm || r.stessa(comeEra, c))
+                continue;
+            if (prima.cambiata(ora, k, col.nome) && !TabellaRecord::stessoValore(ora.valore(k, col.nome), r.valore(c)))
+                return false;
+            s.tenute << c;
         }
         if (s.proprie || s.posizione || !s.tenute.isEmpty())
             piano.scritte << s;
+        else
+            piano.lasciate.append({i, k});
     }
     // The rows shown and no longer on the form were taken out; one already gone stays gone.
     for (const RigaRecord &comeEra : form.caricate) {
@@ -118,9 +118,20 @@ void scriviColonne(vm::db::Recordset &rs, const TabellaRecord &t, const RigaReco
     for (int c = 0; c < int(colonne.size()); ++c) {
         const RuoloColonna ruolo = colonne[size_t(c)].ruolo;
         if ((ruolo == RuoloColonna::Propria && s.proprie) || (ruolo == RuoloColonna::Posizione && s.posizione)
-            || (tenuta(ruolo) && s.tenute.contains(c)))
+            || (ruolo == RuoloColonna::DalForm && s.tenute.contains(c)) || (ruolo == RuoloColonna::Calcolata && s.proprie))
             rs.setValue(colonne[size_t(c)].nome, r.valore(c));
     }
+}
+
+// The columns the area worked out that differ from what is stored now in row `k`.
+QList<int> calcolateDiverse(const TabellaRecord &t, const RigaRecord &r, const RigaRecord &stored)
+{
+    QList<int> diverse;
+    const auto &colonne = t.colonne();
+    for (int c = 0; c < int(colonne.size()); ++c)
+        if (colonne[size_t(c)].ruolo == RuoloColonna::Calcolata && !(r.valore(c) == stored.valore(c)))
+            diverse << c;
+    return diverse;
 }
 
 QString selezioneChiave(const QString &tabella, const QString &chiave)
@@ -245,6 +256,21 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
             db.execute(QStringLiteral("DELETE FROM ") + tp.tabella() + QStringLiteral(" WHERE ") + tp.chiave() + QStringLiteral(" = ?"), {k});
         const QString sql = selezioneChiave(tp.tabella(), tp.chiave());
         std::optional<vm::db::Recordset> nuove;
+        const auto calcolate = [&](vm::db::Recordset &rs, const RigaRecord &r, std::int64_t k) {
+            for (const int c : calcolateDiverse(tp, r, piano.ora.riga(int(p), k)))
+                rs.setValue(tp.colonne()[size_t(c)].nome, r.valore(c));
+        };
+        for (const auto &[riga, k] : pp.lasciate) {
+            const RigaRecord &r = form.parti[p].adesso[riga];
+            if (calcolateDiverse(tp, r, piano.ora.riga(int(p), k)).isEmpty())
+                continue;
+            vm::db::Recordset rs = db.openRecordset(sql, {k});
+            if (rs.eof())
+                continue;
+            rs.edit();
+            calcolate(rs, r, k);
+            rs.update();
+        }
         for (const PianoRecord::Scrittura &s : pp.scritte) {
             const RigaRecord &r = form.parti[p].adesso[s.riga];
             if (s.chiave != 0) {
@@ -253,6 +279,8 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
                     continue; // not stored: the plan leaves it so
                 rs.edit();
                 scriviColonne(rs, tp, r, s);
+                if (!s.proprie)
+                    calcolate(rs, r, s.chiave);
                 if (s.proprie && opzioni.campi)
                     opzioni.campi(rs, int(p), r);
                 rs.update();

@@ -42,17 +42,21 @@ enum class Politica { Rifiuta, Chiedi };
 // stored now.
 struct PianoRecord {
     // One row to write: all it owns (a row changed or added on the form), its position only (moved
-    // on the form and stored as loaded), and the kept columns to write.
+    // on the form and stored as loaded), and the kept columns changed on the form. The columns the
+    // area works out are written on every row added or written whole, and on the others the form
+    // holds where they differ from what is stored when the save writes.
     struct Scrittura {
         int riga = 0;            // in the form's rows now
         std::int64_t chiave = 0; // the stored row to edit; 0 to add one
         bool proprie = false;
         bool posizione = false;
-        QList<int> tenute;       // kept columns: changed on the form, or worked out and differing
+        QList<int> tenute;       // kept columns changed on the form
     };
     struct Parte {
         QList<std::int64_t> cancellate;
         QList<Scrittura> scritte;
+        // The rows the form holds that the save leaves as stored, but for what the area works out.
+        QList<std::pair<int, std::int64_t>> lasciate;
         // Whether the save changes what the set holds (a row written, added or deleted, not only
         // a kept column worked out again).
         bool cambiata() const;

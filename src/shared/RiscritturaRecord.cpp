@@ -29,7 +29,7 @@ RiscritturaRecord::Esito RiscritturaRecord::scrivi(const vm::db::Database &db, c
         }
         rs.addNew();
         for (int c = 0; c < int(colonne.size()); ++c)
-            if (!nuova.valore(c).isNull())
+            if (nuova.impostata(c))
                 rs.setValue(colonne[size_t(c)].nome, nuova.valore(c));
         esito.chiave = rs.value(tabella.chiave()).toLong(); // numbered on adding
         rs.update();
@@ -42,8 +42,9 @@ RiscritturaRecord::Esito RiscritturaRecord::scrivi(const vm::db::Database &db, c
 
     const bool conValori = caricato.valori.tabella() != nullptr;
     QList<int> cambiate;
+    // A field the form does not hold is never written over the stored one.
     for (int c = 0; c < int(colonne.size()); ++c)
-        if (!conValori || !adesso.stessa(caricato.valori, c))
+        if (adesso.impostata(c) && (!conValori || !caricato.valori.impostata(c) || !adesso.stessa(caricato.valori, c)))
             cambiate << c;
     if (cambiate.isEmpty())
         return esito;

@@ -27,8 +27,8 @@ struct RecordRiscritto {
     static RigheCaricate leggi(const vm::db::Database &db, const TabellaRecord &tabella, std::int64_t chiave);
 };
 
-// The write-back of a record another area owns: only the fields changed on this form since they
-// were filled; a field changed here that was also changed on the record elsewhere since, to
+// The write-back of a record another area owns: only the fields the form holds (those set in its
+// row) that changed on this form since they were filled; a field changed here that was also changed on the record elsewhere since, to
 // another value, is asked about first, as the record's own form asks; a record deleted elsewhere is
 // not written again without the question.
 class RiscritturaRecord
