@@ -1,5 +1,9 @@
 #include "bookings/CancellazionePrenotazione.h"
 
+#include "bookings/RecordPrenotazione.h"
+
+#include "shared/RegistrazioneRecord.h"
+
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -22,15 +26,30 @@ bool CancellazionePrenotazione::esiste(std::int32_t indice) const
 
 bool CancellazionePrenotazione::cancella(std::int32_t indice)
 {
+    // A caller that loaded nothing deletes what is stored.
+    const shared::RecordLetto nessuna;
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
                           [&](const vm::db::Database &db) {
-                              db.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {indice});
-                              db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"),
-                                         {indice});
-                              db.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                        " WHERE IndicePrenotazioneAssociata = ?"),
-                                         {indice});
+                              shared::RegistrazioneRecord::cancella(db, RecordPrenotazione::dichiarato(), indice, nessuna);
                           });
+}
+
+bool CancellazionePrenotazione::cancella(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                                         std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+{
+    conflitto.reset();
+    const std::int64_t indice = caricata.chiave();
+    // Named by its number as loaded.
+    const QString numero = QString::number((caricata.trovato() ? caricata.testata() : mostrata)[QStringLiteral("NumeroPrenotazione")].toLong());
+    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
+                                      [&](const vm::db::Database &db) {
+                                          conflitto.reset();
+                                          if (const auto stato =
+                                                  shared::RegistrazioneRecord::cancella(db, RecordPrenotazione::dichiarato(), indice, caricata, mostrata))
+                                              conflitto = shared::AltraPostazione::Conflitto{
+                                                  {QStringLiteral("la prenotazione N° ") + numero}, *stato};
+                                      });
+    return fatto && !conflitto;
 }
 
 } // namespace vm::bookings
