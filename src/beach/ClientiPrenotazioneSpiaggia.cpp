@@ -68,4 +68,48 @@ QList<ClienteSpiaggia> ClientiPrenotazioneSpiaggia::clienti(const bookings::Righ
     return out;
 }
 
+namespace {
+
+// The frame's cells and the card's fields they feed.
+const std::pair<int, const char *> kCampiScheda[] = {
+    {ClienteSpiaggia::CodiceAnagrafica, "CodiceAnagrafica"}, {ClienteSpiaggia::RagSociale, "RagSociale"},
+    {ClienteSpiaggia::Nome, "Nome"},                         {ClienteSpiaggia::Cognome, "Cognome"},
+    {ClienteSpiaggia::Indirizzo, "Indirizzo"},               {ClienteSpiaggia::Cap, "Cap"},
+    {ClienteSpiaggia::Comune, "Comune"},                     {ClienteSpiaggia::Provincia, "Provincia"},
+    {ClienteSpiaggia::Piva, "Piva"},                         {ClienteSpiaggia::CodiceFiscale, "CodiceFiscale"},
+    {ClienteSpiaggia::Cellulare, "Cellulare"},               {ClienteSpiaggia::Telefono, "Telefono"},
+    {ClienteSpiaggia::Fax, "Fax"},                           {ClienteSpiaggia::NoteCliente, "Note"},
+    {ClienteSpiaggia::MaschioFemmina, "MaschioFemmina"},
+};
+
+} // namespace
+
+const shared::TabellaRecord &ClientiPrenotazioneSpiaggia::scheda()
+{
+    static const shared::TabellaRecord t = [] {
+        shared::TabellaRecord s(QStringLiteral("TabellaAnagrafiche"));
+        for (const auto &[cella, campo] : kCampiScheda)
+            s.proprie(shared::TipoValore::Testo, {campo});
+        s.proprie(shared::TipoValore::Testo, {"Email", "Web"});
+        return s;
+    }();
+    return t;
+}
+
+shared::RigaRecord ClientiPrenotazioneSpiaggia::valori(const ClienteSpiaggia &c, std::int32_t indice)
+{
+    shared::RigaRecord r(scheda(), indice);
+    for (const auto &[cella, campo] : kCampiScheda)
+        if (cella != ClienteSpiaggia::MaschioFemmina || !c[cella].isEmpty())
+            r.imposta(QString::fromLatin1(campo), c[cella]);
+    return r;
+}
+
+shared::RigaRecord ClientiPrenotazioneSpiaggia::nuova(const ClienteSpiaggia &c)
+{
+    shared::RigaRecord r = valori(c, 0);
+    r.imposta(QStringLiteral("Email"), QString()).imposta(QStringLiteral("Web"), QString());
+    return r;
+}
+
 } // namespace vm::beach

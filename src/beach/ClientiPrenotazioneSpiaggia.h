@@ -4,6 +4,8 @@
 
 #include "bookings/ClientiDaRegistrare.h"
 
+#include "shared/RecordDichiarato.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -45,6 +47,15 @@ public:
                                                                            const std::function<bool()> &conferma);
     static bookings::RigheTesto righe(const QList<ClienteSpiaggia> &clienti);
     static QList<ClienteSpiaggia> clienti(const bookings::RigheTesto &righe);
+
+    // The registry card as the customer frame writes it back: the frame's fifteen fields (names,
+    // address, tax codes, telephones, notes, sex), and the empty e-mail and web a new card gets;
+    // never the card's other fields.
+    static const shared::TabellaRecord &scheda();
+    // The frame's values (a customer's cells) as the card's fields; no sex chosen leaves it unset.
+    static shared::RigaRecord valori(const ClienteSpiaggia &c, std::int32_t indice);
+    // The same as a new card gets them.
+    static shared::RigaRecord nuova(const ClienteSpiaggia &c);
 };
 
 } // namespace vm::beach
