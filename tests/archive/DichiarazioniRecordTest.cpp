@@ -3,6 +3,10 @@
 // each column's kind is the kind the layout gives it.
 #include "archive/TableCatalogue.h"
 
+#include "beach/ClientiPrenotazioneSpiaggia.h"
+#include "beach/RecordPrenotazioneSpiaggia.h"
+#include "bookings/CollegamentoRegistro.h"
+#include "bookings/RecordPrenotazione.h"
 #include "halls/RecordPrenotazioneSala.h"
 
 #include "shared/RecordDichiarato.h"
@@ -84,8 +88,12 @@ std::string nomeDichiarazione(const ::testing::TestParamInfo<Dichiarazione> &d)
 
 INSTANTIATE_TEST_SUITE_P(
     Aree, DichiarazioniRecord,
-    ::testing::Values(Dichiarazione{"PrenotazioneSala", [] { return diRecord(vm::halls::RecordPrenotazioneSala::dichiarato()); }},
-                      Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }}),
+    ::testing::Values(Dichiarazione{"PrenotazioneCamere", [] { return diRecord(vm::bookings::RecordPrenotazione::dichiarato()); }},
+                      Dichiarazione{"SchedaOspite", [] { return std::vector{&vm::bookings::CollegamentoRegistro::scheda()}; }},
+                      Dichiarazione{"PrenotazioneSala", [] { return diRecord(vm::halls::RecordPrenotazioneSala::dichiarato()); }},
+                      Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }},
+                      Dichiarazione{"PrenotazioneSpiaggia", [] { return diRecord(vm::beach::RecordPrenotazioneSpiaggia::dichiarato()); }},
+                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }}),
     nomeDichiarazione);
 
 } // namespace
