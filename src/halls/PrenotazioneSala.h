@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/RecordLetto.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/RiscritturaRecord.h"
 #include "shared/RigheCaricate.h"
 
@@ -78,6 +79,10 @@ struct PrenotazioneSala {
     CaricataSala caricata;
     shared::RecordLetto letto;
     shared::RecordRiscritto schedaCliente;
+    // The booking as typed values (the header's numbers and days, every grid row as it stands and
+    // as it stood after the load), read once from what the window holds by the checks before the
+    // save (RegistrazionePrenotazioneSala::controlla): what the save writes, as it is.
+    shared::RecordDelForm valori;
 };
 
 // Grid columns of the three lists.

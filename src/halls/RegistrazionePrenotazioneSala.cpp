@@ -124,7 +124,34 @@ std::optional<Rifiuto> RegistrazionePrenotazioneSala::controlla(PrenotazioneSala
     if (!db || !m_errori.step([&] { rifiuto = controllaClienteIn(*db, c); }))
         return Rifiuto{QString::fromUtf8(MessaggioNonSalvata), QString()};
     t.cliente = c; // what the header will store
+    if (!rifiuto)
+        p.valori = valori(p, numeri, *data);
     return rifiuto;
+}
+
+shared::RecordDelForm RegistrazionePrenotazioneSala::valori(const PrenotazioneSala &p, const NumeriTestata &numeri, const vm::DateTime &data)
+{
+    using R = RecordPrenotazioneSala;
+    const shared::RecordDichiarato &dichiarato = R::dichiarato();
+    const TestataSala &t = p.testata;
+    shared::RecordDelForm form;
+    form.testata = shared::RigaRecord(dichiarato.testata(), LetturaCampi::intero(t.indice));
+    form.testata.imposta(QStringLiteral("NumeroPrenotazione"), numeri.numero)
+        .imposta(QStringLiteral("DataPrenotazione"), data.dateOnly())
+        .imposta(QStringLiteral("NotePrenotazione"), t.notePrenotazione)
+        .imposta(QStringLiteral("Abbuono"), numeri.abbuono)
+        .imposta(QStringLiteral("Stato"), t.stato)
+        .imposta(QStringLiteral("CodiceAzienda"), t.codiceAzienda);
+    form.testataCaricata = form.testata;
+    form.parti.resize(dichiarato.parti().size());
+    const std::pair<R::Parte, std::pair<const QList<QStringList> *, const QList<QStringList> *>> griglie[] = {
+        {R::Sale, {&p.caricata.sale.righe, &p.sale}},
+        {R::Accessori, {&p.caricata.accessori.righe, &p.accessori}},
+        {R::Riferimenti, {&p.caricata.riferimenti.righe, &p.riferimenti}},
+    };
+    for (const auto &[parte, righe] : griglie)
+        form.parti[size_t(parte)] = {true, R::righe(parte, *righe.first), R::righe(parte, *righe.second)};
+    return form;
 }
 
 AltraPostazione::Record RegistrazionePrenotazioneSala::record(const PrenotazioneSala &p)
@@ -176,39 +203,28 @@ shared::AltraPostazione::Record RegistrazionePrenotazioneSala::recordScheda(cons
 RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra(PrenotazioneSala &p, bool multiAzienda,
                                                                                   const shared::RigheCaricate *schedaDopoDomanda)
 {
-    if (auto r = controllaRighe(p))
-        return {Esito::Rifiutata, *r};
     const TestataSala &t = p.testata;
-    NumeriTestata numeri;
-    if (auto r = leggiNumeri(t, numeri))
-        return {Esito::Rifiutata, *r};
-    const std::optional<vm::DateTime> data = shared::LeggiData(t.dataPrenotazione);
-    if (!data)
-        return {Esito::Rifiutata, Rifiuto{QString::fromUtf8(MessaggioData), QStringLiteral("DataPrenotazione")}};
-
-    // The booking as typed values, read once from what the window holds; the grids as they were
-    // right after the load tell what the operator changed.
+    // The typed values the checks read from the window; read here for a caller that did not run
+    // the checks first.
+    shared::RecordDelForm form = p.valori;
+    if (!form.testata.tabella()) {
+        if (auto r = controllaRighe(p))
+            return {Esito::Rifiutata, *r};
+        NumeriTestata letti;
+        if (auto r = leggiNumeri(t, letti))
+            return {Esito::Rifiutata, *r};
+        const std::optional<vm::DateTime> giorno = shared::LeggiData(t.dataPrenotazione);
+        if (!giorno)
+            return {Esito::Rifiutata, Rifiuto{QString::fromUtf8(MessaggioData), QStringLiteral("DataPrenotazione")}};
+        form = valori(p, letti, *giorno);
+    }
     using R = RecordPrenotazioneSala;
     const shared::RecordDichiarato &dichiarato = R::dichiarato();
-    shared::RecordDelForm form;
-    form.testata = shared::RigaRecord(dichiarato.testata(), LetturaCampi::intero(t.indice));
-    form.testata.imposta(QStringLiteral("NumeroPrenotazione"), numeri.numero)
-        .imposta(QStringLiteral("DataPrenotazione"), data->dateOnly())
-        .imposta(QStringLiteral("NotePrenotazione"), t.notePrenotazione)
-        .imposta(QStringLiteral("Abbuono"), numeri.abbuono)
-        .imposta(QStringLiteral("Stato"), t.stato)
-        .imposta(QStringLiteral("CodiceAzienda"), t.codiceAzienda);
-    form.testataCaricata = form.testata;
+    const std::int32_t numero = std::int32_t(form.testata[QStringLiteral("NumeroPrenotazione")].toLong());
+    const double abbuono = form.testata[QStringLiteral("Abbuono")].toDouble();
+    const vm::DateTime data = form.testata[QStringLiteral("DataPrenotazione")].toDate();
     if (!multiAzienda)
         form.escluse << QStringLiteral("CodiceAzienda"); // not written outside multi-company mode
-    form.parti.resize(dichiarato.parti().size());
-    const std::pair<R::Parte, std::pair<const QList<QStringList> *, const QList<QStringList> *>> griglie[] = {
-        {R::Sale, {&p.caricata.sale.righe, &p.sale}},
-        {R::Accessori, {&p.caricata.accessori.righe, &p.accessori}},
-        {R::Riferimenti, {&p.caricata.riferimenti.righe, &p.riferimenti}},
-    };
-    for (const auto &[parte, righe] : griglie)
-        form.parti[size_t(parte)] = {true, R::righe(parte, *righe.first), R::righe(parte, *righe.second)};
     // The card as the window filled the customer's fields from it; a caller that kept no reading
     // of it tells what changed from the customer as loaded.
     shared::RecordRiscritto scheda = p.schedaCliente;
@@ -234,7 +250,7 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
                 cliente.codiceAnagrafica = shared::Lookups(m_stato, m_errori, m_avvisi).NuovoCodiceAnagrafica();
             // The checks again, now that no other workstation can write: nothing is written when
             // one of them refuses.
-            if (PrenotazioniSale::numeroUsatoIn(db, std::int32_t(f.testata.chiave()), numeri.numero, *data))
+            if (PrenotazioniSale::numeroUsatoIn(db, std::int32_t(f.testata.chiave()), numero, data))
                 rifiuto = Rifiuto{QString::fromUtf8(PrenotazioniSale::MessaggioNumeroUsato), QStringLiteral("NumeroPrenotazione")};
             if (!rifiuto)
                 rifiuto = controllaClienteIn(db, cliente);
@@ -262,7 +278,7 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
             return true;
         };
         opzioni.dopo = [&](const vm::db::Database &, std::int64_t chiave) {
-            scriviTotali(db, chiave, numeri.abbuono);
+            scriviTotali(db, chiave, abbuono);
             registrato = shared::RecordLetto::leggi(db, dichiarato, chiave); // what the window shows and compares from now on
         };
         const shared::RegistrazioneRecord::Esito e = shared::RegistrazioneRecord::registra(db, dichiarato, p.letto, form, opzioni);
@@ -288,6 +304,7 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
     p.sale = p.caricata.sale.righe;
     p.accessori = p.caricata.accessori.righe;
     p.riferimenti = p.caricata.riferimenti.righe;
+    p.valori = {}; // read again from the window at its next save
     return {Esito::Registrata};
 }
 

@@ -76,7 +76,8 @@ public:
 
     // The checks of the save before its question, in order: the header's numbers, the number free
     // in the year of the date, the date, every row of the three grids, the customer. The
-    // customer's company name is composed here; nothing is written.
+    // customer's company name is composed here, and the booking read into p.valori; nothing is
+    // written.
     std::optional<rooms::Rifiuto> controlla(PrenotazioneSala &p) const;
     // Every row of the grids: dates, and hall times, as the save stores them.
     static std::optional<rooms::Rifiuto> controllaRighe(const PrenotazioneSala &p);
@@ -91,6 +92,8 @@ public:
     static shared::AltraPostazione::Record recordScheda(const PrenotazioneSala &p);
 
 private:
+    // The booking as typed values, from the window's texts.
+    static shared::RecordDelForm valori(const PrenotazioneSala &p, const NumeriTestata &numeri, const vm::DateTime &data);
     static std::optional<rooms::Rifiuto> controllaClienteIn(const vm::db::Database &db, const ClienteSala &c);
     static shared::AltraPostazione::Record record(const PrenotazioneSala &p);
     // TotaleAcconto and Totale of the stored rows.
