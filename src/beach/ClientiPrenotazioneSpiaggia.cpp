@@ -68,28 +68,34 @@ QList<ClienteSpiaggia> ClientiPrenotazioneSpiaggia::clienti(const bookings::Righ
     return out;
 }
 
-namespace {
-
-// The frame's cells and the card's fields they feed.
-const std::pair<int, const char *> kCampiScheda[] = {
-    {ClienteSpiaggia::CodiceAnagrafica, "CodiceAnagrafica"}, {ClienteSpiaggia::RagSociale, "RagSociale"},
-    {ClienteSpiaggia::Nome, "Nome"},                         {ClienteSpiaggia::Cognome, "Cognome"},
-    {ClienteSpiaggia::Indirizzo, "Indirizzo"},               {ClienteSpiaggia::Cap, "Cap"},
-    {ClienteSpiaggia::Comune, "Comune"},                     {ClienteSpiaggia::Provincia, "Provincia"},
-    {ClienteSpiaggia::Piva, "Piva"},                         {ClienteSpiaggia::CodiceFiscale, "CodiceFiscale"},
-    {ClienteSpiaggia::Cellulare, "Cellulare"},               {ClienteSpiaggia::Telefono, "Telefono"},
-    {ClienteSpiaggia::Fax, "Fax"},                           {ClienteSpiaggia::NoteCliente, "Note"},
-    {ClienteSpiaggia::MaschioFemmina, "MaschioFemmina"},
-};
-
-} // namespace
+const std::vector<ClientiPrenotazioneSpiaggia::CampoCliente> &ClientiPrenotazioneSpiaggia::campi()
+{
+    static const std::vector<CampoCliente> c = {
+        {ClienteSpiaggia::CodiceAnagrafica, "CodiceAnagrafica", "CodiceAnagrafica"},
+        {ClienteSpiaggia::RagSociale, "RagSociale", "RagSociale"},
+        {ClienteSpiaggia::Nome, "Nome", "Nome"},
+        {ClienteSpiaggia::Cognome, "Cognome", "Cognome"},
+        {ClienteSpiaggia::Indirizzo, "Indirizzo", "Indirizzo"},
+        {ClienteSpiaggia::Cap, "Cap", "Cap"},
+        {ClienteSpiaggia::Comune, "Comune", "Comune"},
+        {ClienteSpiaggia::Provincia, "Provincia", "Provincia"},
+        {ClienteSpiaggia::Piva, "Piva", "Piva"},
+        {ClienteSpiaggia::CodiceFiscale, "CodiceFiscale", "CodiceFiscale"},
+        {ClienteSpiaggia::Cellulare, "Cellulare", "Cellulare"},
+        {ClienteSpiaggia::Telefono, "Telefono", "Telefono"},
+        {ClienteSpiaggia::Fax, "Fax", "Fax"},
+        {ClienteSpiaggia::NoteCliente, "NoteCliente", "Note"},
+        {ClienteSpiaggia::MaschioFemmina, "MaschioFemmina", "MaschioFemmina"},
+    };
+    return c;
+}
 
 const shared::TabellaRecord &ClientiPrenotazioneSpiaggia::scheda()
 {
     static const shared::TabellaRecord t = [] {
         shared::TabellaRecord s(QStringLiteral("TabellaAnagrafiche"));
-        for (const auto &[cella, campo] : kCampiScheda)
-            s.proprie(shared::TipoValore::Testo, {campo});
+        for (const CampoCliente &c : campi())
+            s.proprie(shared::TipoValore::Testo, {c.scheda});
         s.proprie(shared::TipoValore::Testo, {"Email", "Web"});
         return s;
     }();
@@ -99,9 +105,9 @@ const shared::TabellaRecord &ClientiPrenotazioneSpiaggia::scheda()
 shared::RigaRecord ClientiPrenotazioneSpiaggia::valori(const ClienteSpiaggia &c, std::int32_t indice)
 {
     shared::RigaRecord r(scheda(), indice);
-    for (const auto &[cella, campo] : kCampiScheda)
-        if (cella != ClienteSpiaggia::MaschioFemmina || !c[cella].isEmpty())
-            r.imposta(QString::fromLatin1(campo), c[cella]);
+    for (const CampoCliente &campo : campi())
+        if (campo.cella != ClienteSpiaggia::MaschioFemmina || !c[campo.cella].isEmpty())
+            r.imposta(QString::fromLatin1(campo.scheda), c[campo.cella]);
     return r;
 }
 

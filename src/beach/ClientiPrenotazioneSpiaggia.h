@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vm::db {
 class Database;
@@ -47,6 +48,15 @@ public:
                                                                            const std::function<bool()> &conferma);
     static bookings::RigheTesto righe(const QList<ClienteSpiaggia> &clienti);
     static QList<ClienteSpiaggia> clienti(const bookings::RigheTesto &righe);
+
+    // The customer frame's cells with the column of a booking's customer row and the field of the
+    // card each is stored in.
+    struct CampoCliente {
+        int cella;
+        const char *riga;
+        const char *scheda;
+    };
+    static const std::vector<CampoCliente> &campi();
 
     // The registry card as the customer frame writes it back: the frame's fifteen fields (names,
     // address, tax codes, telephones, notes, sex), and the empty e-mail and web a new card gets;

@@ -1,5 +1,7 @@
 #include "beach/RecordPrenotazioneSpiaggia.h"
 
+#include "beach/ClientiPrenotazioneSpiaggia.h"
+
 #include "bookings/CampiScheda.h"
 
 namespace vm::beach {
@@ -16,18 +18,6 @@ vm::db::Value numero(const QString &testo)
 {
     return static_cast<long long>(CampiScheda::numero(testo));
 }
-
-// The customers' cells and the columns they are stored in, as texts unless told.
-const std::pair<int, const char *> kClienti[] = {
-    {ClienteSpiaggia::CodiceAnagrafica, "CodiceAnagrafica"}, {ClienteSpiaggia::RagSociale, "RagSociale"},
-    {ClienteSpiaggia::Nome, "Nome"},                         {ClienteSpiaggia::Cognome, "Cognome"},
-    {ClienteSpiaggia::Indirizzo, "Indirizzo"},               {ClienteSpiaggia::Cap, "Cap"},
-    {ClienteSpiaggia::Comune, "Comune"},                     {ClienteSpiaggia::Provincia, "Provincia"},
-    {ClienteSpiaggia::Piva, "Piva"},                         {ClienteSpiaggia::CodiceFiscale, "CodiceFiscale"},
-    {ClienteSpiaggia::Cellulare, "Cellulare"},               {ClienteSpiaggia::Telefono, "Telefono"},
-    {ClienteSpiaggia::Fax, "Fax"},                           {ClienteSpiaggia::NoteCliente, "NoteCliente"},
-    {ClienteSpiaggia::MaschioFemmina, "MaschioFemmina"},
-};
 
 } // namespace
 
@@ -136,8 +126,8 @@ shared::RecordDelForm RecordPrenotazioneSpiaggia::delForm(const PrenotazioneSpia
             r.imposta(QStringLiteral("IndiceRiga"), i + 1)
                 .imposta(QStringLiteral("IndiceCliente"), numero(x[ClienteSpiaggia::IndiceCliente]))
                 .imposta(QStringLiteral("ClienteIntestatario"), numero(x[ClienteSpiaggia::ClienteIntestatario]));
-            for (const auto &[cella, colonna] : kClienti)
-                r.imposta(QString::fromLatin1(colonna), x[cella]);
+            for (const ClientiPrenotazioneSpiaggia::CampoCliente &c : ClientiPrenotazioneSpiaggia::campi())
+                r.imposta(QString::fromLatin1(c.riga), x[c.cella]);
             out << r;
         }
         return out;

@@ -70,6 +70,8 @@ public:
                  std::optional<shared::AltraPostazione::Conflitto> &conflitto);
 
 private:
+    bool elimina(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                 std::optional<shared::AltraPostazione::Conflitto> &conflitto);
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

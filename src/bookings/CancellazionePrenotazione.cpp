@@ -2,7 +2,7 @@
 
 #include "bookings/RecordPrenotazione.h"
 
-#include "shared/RegistrazioneRecord.h"
+#include "shared/CancellazioneRecord.h"
 
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -27,29 +27,23 @@ bool CancellazionePrenotazione::esiste(std::int32_t indice) const
 bool CancellazionePrenotazione::cancella(std::int32_t indice)
 {
     // A caller that loaded nothing deletes what is stored.
-    const shared::RecordLetto nessuna;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
-                          [&](const vm::db::Database &db) {
-                              shared::RegistrazioneRecord::cancella(db, RecordPrenotazione::dichiarato(), indice, nessuna);
-                          });
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    return cancella(indice, {}, {}, conflitto);
 }
 
 bool CancellazionePrenotazione::cancella(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
                                          std::optional<shared::AltraPostazione::Conflitto> &conflitto)
 {
-    conflitto.reset();
-    const std::int64_t indice = caricata.chiave();
-    // Named by its number as loaded.
-    const QString numero = QString::number((caricata.trovato() ? caricata.testata() : mostrata)[QStringLiteral("NumeroPrenotazione")].toLong());
-    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
-                                      [&](const vm::db::Database &db) {
-                                          conflitto.reset();
-                                          if (const auto stato =
-                                                  shared::RegistrazioneRecord::cancella(db, RecordPrenotazione::dichiarato(), indice, caricata, mostrata))
-                                              conflitto = shared::AltraPostazione::Conflitto{
-                                                  {QStringLiteral("la prenotazione N° ") + numero}, *stato};
-                                      });
-    return fatto && !conflitto;
+    return cancella(std::int32_t(caricata.chiave()), caricata, mostrata, conflitto);
+}
+
+bool CancellazionePrenotazione::cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                                         std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+{
+    return shared::CancellaRecordCaricato(m_errori, m_stato.programma.PercorsoArchivio,
+                                          QStringLiteral("Attenzione, la prenotazione non è stata cancellata."), RecordPrenotazione::dichiarato(),
+                                          indice, caricata, mostrata, QStringLiteral("la prenotazione N° "),
+                                          QStringLiteral("NumeroPrenotazione"), conflitto);
 }
 
 } // namespace vm::bookings

@@ -33,6 +33,9 @@ public:
                   std::optional<shared::AltraPostazione::Conflitto> &conflitto);
 
 private:
+    bool cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                  std::optional<shared::AltraPostazione::Conflitto> &conflitto);
+
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

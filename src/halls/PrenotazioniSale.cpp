@@ -5,7 +5,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
-#include "shared/RegistrazioneRecord.h"
+#include "shared/CancellazioneRecord.h"
 #include "shared/RiscritturaRecord.h"
 #include "shared/StatoGlobale.h"
 
@@ -200,30 +200,23 @@ bool PrenotazioniSale::esiste(std::int32_t indice) const
 bool PrenotazioniSale::cancella(std::int32_t indice)
 {
     // A caller that loaded nothing deletes what is stored.
-    const shared::RecordLetto nessuna;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
-                          [&](const vm::db::Database &db) {
-                              shared::RegistrazioneRecord::cancella(db, RecordPrenotazioneSala::dichiarato(), indice, nessuna);
-                          });
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    return cancella(indice, {}, {}, conflitto);
 }
 
 bool PrenotazioniSale::cancella(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
                                 std::optional<shared::AltraPostazione::Conflitto> &conflitto)
 {
-    conflitto.reset();
-    const std::int32_t indice = std::int32_t(caricata.chiave());
-    // Named by its number as loaded.
-    const QString numero = caricata.trovato() ? QString::number(caricata.testata()[QStringLiteral("NumeroPrenotazione")].toLong())
-                                              : QString::number(mostrata[QStringLiteral("NumeroPrenotazione")].toLong());
-    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
-                                      [&](const vm::db::Database &db) {
-                                          conflitto.reset();
-                                          if (const auto stato = shared::RegistrazioneRecord::cancella(
-                                                  db, RecordPrenotazioneSala::dichiarato(), indice, caricata, mostrata))
-                                              conflitto = shared::AltraPostazione::Conflitto{
-                                                  {QStringLiteral("la prenotazione N° ") + numero}, *stato};
-                                      });
-    return fatto && !conflitto;
+    return cancella(std::int32_t(caricata.chiave()), caricata, mostrata, conflitto);
+}
+
+bool PrenotazioniSale::cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                                std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+{
+    return shared::CancellaRecordCaricato(m_errori, m_stato.programma.PercorsoArchivio,
+                                          QStringLiteral("Attenzione, la prenotazione non è stata cancellata."), RecordPrenotazioneSala::dichiarato(),
+                                          indice, caricata, mostrata, QStringLiteral("la prenotazione N° "),
+                                          QStringLiteral("NumeroPrenotazione"), conflitto);
 }
 
 std::int32_t PrenotazioniSale::CercaNumeroPersoneSala(const QString &codice) const

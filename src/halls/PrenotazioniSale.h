@@ -95,6 +95,8 @@ public:
     static QString testoNumero(double valore);
 
 private:
+    bool cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                  std::optional<shared::AltraPostazione::Conflitto> &conflitto);
     RigheGriglia leggiGriglia(std::int32_t indice, int parte, const QString &tipoSel = QString()) const;
 
     const shared::StatoGlobale &m_stato;
