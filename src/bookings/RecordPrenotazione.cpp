@@ -279,9 +279,11 @@ shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &sche
         const auto &campi = MappaAnagrafiche::campi();
         for (int r = 0; r < ospitiForm.conteggio(); ++r) {
             RigaRecord riga(parti[Anagrafiche], ospitiForm.cella(r, MappaAnagrafiche::Indice).trimmed().toLongLong());
+            // The guests' columns are declared in the grid's order, those not written left out.
+            int dichiarata = 0;
             for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
                 if (campi[size_t(c)].tipo != MappaAnagrafiche::Tipo::NonScritto)
-                    riga.imposta(QString::fromLatin1(campi[size_t(c)].nome), MappaAnagrafiche::valore(c, ospitiForm.cella(r, c), r + 1));
+                    riga.imposta(dichiarata++, MappaAnagrafiche::valore(c, ospitiForm.cella(r, c), r + 1));
             out << riga;
         }
         return out;

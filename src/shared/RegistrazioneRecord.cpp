@@ -28,12 +28,12 @@ QStringList nomiCon(const TabellaRecord &t, RuoloColonna ruolo, const QStringLis
     return nomi;
 }
 
-// How a row the form loaded stands now on `colonne`; one the reading at the load did not hold
-// (the form read it a moment later) counts by whether it is still stored.
-Stato statoSuColonne(const RigheCaricate &prima, const RigheCaricate &ora, std::int64_t chiave, const QStringList &colonne)
+// How a row the form loaded stands now on the columns of `confronto`; one the reading at the load
+// did not hold (the form read it a moment later) counts by whether it is still stored.
+Stato statoSuColonne(const RigheCaricate &prima, const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confronto)
 {
     if (prima.contiene(chiave))
-        return prima.statoSu(ora, chiave, colonne);
+        return prima.statoCon(ora, chiave, confronto);
     return ora.contiene(chiave) ? Stato::Invariata : Stato::Cancellata;
 }
 
@@ -51,12 +51,20 @@ PianoRecord::Scrittura aggiunta(const TabellaRecord &t, int riga)
 bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const RigheCaricate &ora, const ParteDelForm &form,
                     PianoRecord::Parte &piano)
 {
-    const QStringList proprie = nomiCon(t, RuoloColonna::Propria);
+    // What is compared, worked out once for all the rows: the form's own columns, the position,
+    // each kept column.
+    const auto &colonne = t.colonne();
+    const std::vector<int> suProprie = prima.confrontoSu(ora, nomiCon(t, RuoloColonna::Propria));
+    const std::vector<int> suPosizione =
+        t.posizione() >= 0 ? prima.confrontoSu(ora, {colonne[size_t(t.posizione())].nome}) : std::vector<int>();
+    std::vector<std::vector<int>> suTenute(colonne.size());
+    for (size_t c = 0; c < colonne.size(); ++c)
+        if (colonne[c].ruolo == RuoloColonna::DalForm)
+            suTenute[c] = prima.confrontoSu(ora, {colonne[c].nome});
     QHash<std::int64_t, int> caricata;
     for (int i = 0; i < form.caricate.size(); ++i)
         if (form.caricate[i].chiave() != 0 && !caricata.contains(form.caricate[i].chiave()))
             caricata.insert(form.caricate[i].chiave(), i);
-    const auto &colonne = t.colonne();
     QSet<std::int64_t> viste;
     for (int i = 0; i < form.adesso.size(); ++i) {
         const RigaRecord &r = form.adesso[i];
@@ -69,7 +77,7 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
         }
         viste.insert(k);
         const RigaRecord &comeEra = form.caricate[*dove];
-        const Stato stato = statoSuColonne(prima, ora, k, proprie);
+        const Stato stato = statoSuColonne(prima, ora, k, suProprie);
         bool qui = false;
         for (int c = 0; c < int(colonne.size()) && !qui; ++c)
             qui = colonne[size_t(c)].ruolo == RuoloColonna::Propria && !r.stessa(comeEra, c);
@@ -81,14 +89,15 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
         } else if (stato == Stato::Cancellata) {
             continue; // not added again
         } else if (t.posizione() >= 0 && !r.stessa(comeEra, t.posizione()) && stato == Stato::Invariata
-                   && statoSuColonne(prima, ora, k, {colonne[size_t(t.posizione())].nome}) == Stato::Invariata) {
+                   && statoSuColonne(prima, ora, k, suPosizione) == Stato::Invariata) {
             s.posizione = true; // moved on the form only: where it still stands as loaded
         }
         for (int c = 0; c < int(colonne.size()); ++c) {
             const ColonnaRecord &col = colonne[size_t(c)];
             if (col.ruolo != RuoloColonna::DalForm || r.stessa(comeEra, c))
                 continue;
-            if (prima.cambiata(ora, k, col.nome) && !TabellaRecord::stessoValore(ora.valore(k, col.nome), r.valore(c)))
+            const bool altrove = prima.contiene(k) && prima.statoCon(ora, k, suTenute[size_t(c)]) != Stato::Invariata;
+            if (altrove && !TabellaRecord::stessoValore(ora.valore(k, col.nome), r.valore(c)))
                 return false;
             s.tenute << c;
         }
@@ -102,7 +111,7 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
         const std::int64_t k = comeEra.chiave();
         if (k == 0 || viste.contains(k) || piano.cancellate.contains(k))
             continue;
-        const Stato stato = statoSuColonne(prima, ora, k, proprie);
+        const Stato stato = statoSuColonne(prima, ora, k, suProprie);
         if (stato == Stato::Cancellata)
             continue;
         if (stato != Stato::Invariata)
@@ -123,16 +132,36 @@ void scriviColonne(vm::db::Recordset &rs, const TabellaRecord &t, const RigaReco
     }
 }
 
-// The columns the area worked out that differ from what is stored now in row `k`.
-QList<int> calcolateDiverse(const TabellaRecord &t, const RigaRecord &r, const RigaRecord &stored)
-{
-    QList<int> diverse;
-    const auto &colonne = t.colonne();
-    for (int c = 0; c < int(colonne.size()); ++c)
-        if (colonne[size_t(c)].ruolo == RuoloColonna::Calcolata && !(r.valore(c) == stored.valore(c)))
-            diverse << c;
-    return diverse;
-}
+// The columns the area works out, with where the reading of their table holds each.
+struct Calcolate {
+    QList<int> colonne;
+    std::vector<int> dove;
+
+    Calcolate(const TabellaRecord &t, const RigheCaricate &lette)
+    {
+        QStringList nomi;
+        for (int c = 0; c < int(t.colonne().size()); ++c)
+            if (t.colonne()[size_t(c)].ruolo == RuoloColonna::Calcolata) {
+                colonne << c;
+                nomi << t.colonne()[size_t(c)].nome;
+            }
+        dove = lette.posizioni(nomi);
+    }
+    // Those of row `r` that differ from what is stored now in row `k`.
+    QList<int> diverse(const TabellaRecord &t, const RigaRecord &r, const RigheCaricate &lette, std::int64_t k) const
+    {
+        QList<int> out;
+        const std::vector<vm::db::Value> *stored = lette.valoriRiga(k);
+        for (qsizetype i = 0; i < colonne.size(); ++i) {
+            const int c = colonne[i];
+            const vm::db::Value ora = stored && dove[size_t(i)] >= 0 ? TabellaRecord::comeTipo(t.colonne()[size_t(c)].tipo, (*stored)[size_t(dove[size_t(i)])])
+                                                                     : vm::db::Value();
+            if (!(r.valore(c) == ora))
+                out << c;
+        }
+        return out;
+    }
+};
 
 QString selezioneChiave(const QString &tabella, const QString &chiave)
 {
@@ -256,19 +285,22 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
             db.execute(QStringLiteral("DELETE FROM ") + tp.tabella() + QStringLiteral(" WHERE ") + tp.chiave() + QStringLiteral(" = ?"), {k});
         const QString sql = selezioneChiave(tp.tabella(), tp.chiave());
         std::optional<vm::db::Recordset> nuove;
-        const auto calcolate = [&](vm::db::Recordset &rs, const RigaRecord &r, std::int64_t k) {
-            for (const int c : calcolateDiverse(tp, r, piano.ora.riga(int(p), k)))
+        const RigheCaricate &lette = piano.ora.righeTabella(record.tabellaDi(int(p)));
+        const Calcolate calcolate(tp, lette);
+        const auto scriviCalcolate = [&](vm::db::Recordset &rs, const QList<int> &diverse, const RigaRecord &r) {
+            for (const int c : diverse)
                 rs.setValue(tp.colonne()[size_t(c)].nome, r.valore(c));
         };
         for (const auto &[riga, k] : pp.lasciate) {
             const RigaRecord &r = form.parti[p].adesso[riga];
-            if (calcolateDiverse(tp, r, piano.ora.riga(int(p), k)).isEmpty())
+            const QList<int> diverse = calcolate.colonne.isEmpty() ? QList<int>() : calcolate.diverse(tp, r, lette, k);
+            if (diverse.isEmpty())
                 continue;
             vm::db::Recordset rs = db.openRecordset(sql, {k});
             if (rs.eof())
                 continue;
             rs.edit();
-            calcolate(rs, r, k);
+            scriviCalcolate(rs, diverse, r);
             rs.update();
         }
         for (const PianoRecord::Scrittura &s : pp.scritte) {
@@ -279,8 +311,8 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
                     continue; // not stored: the plan leaves it so
                 rs.edit();
                 scriviColonne(rs, tp, r, s);
-                if (!s.proprie)
-                    calcolate(rs, r, s.chiave);
+                if (!s.proprie && !calcolate.colonne.isEmpty())
+                    scriviCalcolate(rs, calcolate.diverse(tp, r, lette, s.chiave), r);
                 if (s.proprie && opzioni.campi)
                     opzioni.campi(rs, int(p), r);
                 rs.update();

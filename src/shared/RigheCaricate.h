@@ -81,6 +81,13 @@ public:
     // reading does not hold counts as Invariata (nothing was loaded to lose).
     Stato stato(const RigheCaricate &ora, std::int64_t chiave, const QStringList &esclusa = {}) const;
     Stato statoSu(const RigheCaricate &ora, std::int64_t chiave, const QStringList &solo) const;
+    // The same worked out once for many rows: where `ora` holds each column of this reading that
+    // is compared (those of `solo`), then how row `chiave` stands on them.
+    std::vector<int> confrontoSu(const RigheCaricate &ora, const QStringList &solo) const { return confrontate(ora, solo, true); }
+    Stato statoCon(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confronto) const
+    {
+        return confronta(ora, chiave, confronto);
+    }
     // Whether the one column stands now as it was read (a row gone counts as changed).
     bool cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &colonna) const;
     // The first row read that is no longer Invariata in `ora` (on every column but `esclusa`),
