@@ -377,14 +377,19 @@ std::optional<AltraPostazione::Stato> RegistrazioneRecord::cancella(const vm::db
             }
         }
         // Every row that goes with the record, shown on the form or not: one added or changed
-        // since stops the delete; one gone since is no loss.
+        // since stops the delete; one gone since is no loss. What the areas work out on a row (a
+        // flag another window sets by itself) is no change of it.
         for (size_t ti = 0; ti < record.tabelleFiglie().size(); ++ti) {
             const RigheCaricate &righePrima = caricato.righeTabella(int(ti));
             const RigheCaricate &righeOra = ora.righeTabella(int(ti));
             if (!righePrima.aggiunte(righeOra).isEmpty())
                 return Stato::Modificata;
+            QStringList calcolate;
+            for (size_t p = 0; p < record.parti().size(); ++p)
+                if (record.tabellaDi(int(p)) == int(ti))
+                    calcolate << nomiCon(record.parti()[p], RuoloColonna::Calcolata);
             for (const std::int64_t k : righePrima.chiavi())
-                if (righePrima.stato(righeOra, k) == Stato::Modificata)
+                if (righePrima.stato(righeOra, k, calcolate) == Stato::Modificata)
                     return Stato::Modificata;
         }
     }

@@ -343,6 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, Cancellazione,
                                            CasoCancellazione{"TheHeaderChangedAsTheFormShows", "UPDATE Testate SET Rif = 'Fattura 3'", true,
                                                              true},
                                            CasoCancellazione{"TheTotalOnly", "UPDATE Testate SET Totale = 1", false, true},
+                                           CasoCancellazione{"AFlagAnotherWindowWorksOut", "UPDATE Righe SET Chiusa = 1 WHERE Indice = 1",
+                                                             false, true},
                                            CasoCancellazione{"TheHeaderGone", "DELETE FROM Testate", false, true}),
                          nomeDelCaso<CasoCancellazione>);
 

@@ -268,7 +268,6 @@ TEST_F(ScrittureAltroveCamere, ASaveChangingWhatADocumentMadeElsewhereBilledIsRe
                                  " WHERE Indice = ?"),
                   {giorno(5, 8, 2025), p});
     scriviSu(f.Abbuono, QStringLiteral("10"));
-    vai(f.NotePrenotazione);
     const QStringList scrittoAltrove = tutto();
     for (const Answer risposta : {Answer::No, Answer::Yes}) {
         dialogs.expectMessage(kAggiornamentoCamere).answer(Answer::Yes);
@@ -284,6 +283,8 @@ TEST_F(ScrittureAltroveCamere, ASaveChangingWhatADocumentMadeElsewhereBilledIsRe
     // Reloaded: the form shows the document, and the booking as stored.
     EXPECT_EQ(f.RiferimentoDoc->text(), QStringLiteral("Fattura"));
     EXPECT_EQ(CampiScheda::importo(f.Abbuono->text()), 0);
+    if (!f.FrameNote->isVisible())
+        premi(f.Command5); // the notes' frame
     scriviSu(f.NotePrenotazione, QStringLiteral("Fatturata"));
     dialogs.expectMessage(kAggiornamentoCamere).answer(Answer::Yes);
     premi(f.Registra);
