@@ -354,51 +354,6 @@ RegistrazioneRecord::Esito RegistrazioneRecord::registra(const vm::db::Database 
     return esito;
 }
 
-std::optional<AltraPostazione::Stato> RegistrazioneRecord::cancella(const vm::db::Database &db, const RecordDichiarato &record,
-                                                                    std::int64_t chiave, const RecordLetto &caricato,
-                                                                    const RigaRecord &mostrata)
-{
-    const TabellaRecord &t = record.testata();
-    if (caricato.letto() && caricato.chiave() == chiave) {
-        const RecordLetto ora = caricato.rileggi(db);
-        const RigheCaricate &prima = caricato.righeTestata();
-        const RigheCaricate &adesso = ora.righeTestata();
-        if (!prima.contiene(chiave) && adesso.contiene(chiave))
-            return Stato::Modificata;
-        if (prima.contiene(chiave) && adesso.contiene(chiave)) {
-            const auto &colonne = t.colonne();
-            for (int c = 0; c < int(colonne.size()); ++c) {
-                const ColonnaRecord &col = colonne[size_t(c)];
-                if (col.ruolo != RuoloColonna::Propria && col.ruolo != RuoloColonna::DalForm)
-                    continue; // a total follows its rows, which are compared
-                if (prima.cambiata(adesso, chiave, col.nome)
-                    && !(mostrata.tabella() && TabellaRecord::stessoValore(adesso.valore(chiave, col.nome), mostrata.valore(c))))
-                    return Stato::Modificata;
-            }
-        }
-        // Every row that goes with the record, shown on the form or not: one added or changed
-        // since stops the delete; one gone since is no loss. What the areas work out on a row (a
-        // flag another window sets by itself) is no change of it.
-        for (size_t ti = 0; ti < record.tabelleFiglie().size(); ++ti) {
-            const RigheCaricate &righePrima = caricato.righeTabella(int(ti));
-            const RigheCaricate &righeOra = ora.righeTabella(int(ti));
-            if (!righePrima.aggiunte(righeOra).isEmpty())
-                return Stato::Modificata;
-            QStringList calcolate;
-            for (size_t p = 0; p < record.parti().size(); ++p)
-                if (record.tabellaDi(int(p)) == int(ti))
-                    calcolate << nomiCon(record.parti()[p], RuoloColonna::Calcolata);
-            for (const std::int64_t k : righePrima.chiavi())
-                if (righePrima.stato(righeOra, k, calcolate) == Stato::Modificata)
-                    return Stato::Modificata;
-        }
-    }
-    db.execute(QStringLiteral("DELETE FROM ") + t.tabella() + QStringLiteral(" WHERE ") + t.chiave() + QStringLiteral(" = ?"), {chiave});
-    for (const RecordDichiarato::TabellaFiglia &f : record.tabelleFiglie())
-        db.execute(QStringLiteral("DELETE FROM ") + f.tabella + QStringLiteral(" WHERE ") + f.legame + QStringLiteral(" = ?"), {chiave});
-    return std::nullopt;
-}
-
 RegistrazioneRecord::Insieme RegistrazioneRecord::impostaSuElencate(const vm::db::Database &db, const RigheCaricate &elencate,
                                                                     const QString &colonna, const vm::db::Value &valore)
 {
