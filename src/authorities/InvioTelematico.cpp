@@ -89,25 +89,15 @@ SchedaOspite InvioTelematico::scheda(const vm::db::Recordset &rs)
 
 QStringList InvioTelematico::ControllaElenco(const QList<SchedaOspite> &righe, const CodiciPolizia &codici)
 {
-    // The heads of the list, by what a member names of its head: booking, arrival day, head code
-    // and name.
-    const auto chiave = [](std::int32_t prenotazione, const QString &arrivo, const QString &codiceCapo, const QString &nome) {
-        return QString::number(prenotazione) + u'|' + arrivo + u'|' + codiceCapo + u'|' + vm::db::TextRules::key(nome);
-    };
     QSet<QString> capi;
     for (const SchedaOspite &o : righe)
-        capi.insert(chiave(o.IndicePrenotazioneAssociata, o.DataArrivo,
-                           codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato)), o.RagSociale));
+        capi.insert(SchedaNotifica::chiaveCapo(o, codici));
     QStringList errori;
     errori.reserve(righe.size());
     for (const SchedaOspite &o : righe) {
         QString errore = SchedaNotifica::ControllaCorrettezzaRiga(o, codici);
-        if (errore.isEmpty() && SchedaNotifica::membro(o, codici)) {
-            const bool gruppo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato)) == u"20";
-            if (!capi.contains(chiave(o.IndicePrenotazioneAssociata, o.DataArrivo, gruppo ? QStringLiteral("18") : QStringLiteral("17"),
-                                      o.CapoGruppoFamiglia)))
-                errore = SchedaNotifica::capoMancante(o, codici);
-        }
+        if (const QString capo = SchedaNotifica::chiaveDelCapo(o, codici); errore.isEmpty() && !capo.isEmpty() && !capi.contains(capo))
+            errore = SchedaNotifica::capoMancante(o, codici);
         errori << errore;
     }
     return errori;

@@ -155,29 +155,27 @@ Composizione componi(const vm::db::Database &db, const QList<SchedaOspite> &marc
     SchedaNotifica::leggiCodici(codici, db, accompagnati);
 
     // Each head, then its members: the marked ones in their order, then those it takes along.
-    QList<bool> scritta(scelte.size(), false);
-    QList<bool> presa(accompagnati.size(), false);
-    for (qsizetype i = 0; i < scelte.size(); ++i) {
-        const SchedaOspite &capo = scelte[i];
+    QHash<QString, QList<const SchedaOspite *>> membri;
+    for (const QList<SchedaOspite> *gruppo : std::initializer_list<const QList<SchedaOspite> *>{&scelte, &accompagnati})
+        for (const SchedaOspite &m : *gruppo)
+            if (const QString capo = SchedaNotifica::chiaveDelCapo(m, codici); !capo.isEmpty())
+                membri[capo] << &m;
+    QSet<std::int32_t> scritte;
+    for (const SchedaOspite &capo : scelte) {
         if (SchedaNotifica::membro(capo, codici))
             continue;
         c.righe << capo;
-        for (qsizetype m = 0; m < scelte.size(); ++m) {
-            if (!scritta[m] && SchedaNotifica::capoDi(capo, scelte[m], codici)) {
-                c.righe << scelte[m];
-                scritta[m] = true;
-            }
-        }
-        for (qsizetype m = 0; m < accompagnati.size(); ++m) {
-            if (!presa[m] && SchedaNotifica::capoDi(capo, accompagnati[m], codici)) {
-                c.righe << accompagnati[m];
-                presa[m] = true;
-            }
+        const QString chiave = SchedaNotifica::chiaveCapo(capo, codici);
+        if (chiave.isEmpty())
+            continue;
+        for (const SchedaOspite *m : membri.take(chiave)) { // a second head of the same name takes none again
+            c.righe << *m;
+            scritte.insert(m->Indice);
         }
     }
-    for (qsizetype m = 0; m < scelte.size(); ++m)
-        if (SchedaNotifica::membro(scelte[m], codici) && !scritta[m])
-            c.escluse << nomeOspite(scelte[m]) + QStringLiteral(": ") + SchedaNotifica::capoMancante(scelte[m], codici);
+    for (const SchedaOspite &m : scelte)
+        if (SchedaNotifica::membro(m, codici) && !scritte.contains(m.Indice))
+            c.escluse << nomeOspite(m) + QStringLiteral(": ") + SchedaNotifica::capoMancante(m, codici);
     return c;
 }
 

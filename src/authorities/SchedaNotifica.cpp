@@ -203,14 +203,30 @@ bool SchedaNotifica::membro(const SchedaOspite &o, const CodiciPolizia &codici)
     return eMembro(codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato)));
 }
 
-bool SchedaNotifica::capoDi(const SchedaOspite &capo, const SchedaOspite &membro, const CodiciPolizia &codici)
+namespace {
+
+QString chiaveDiCapo(const SchedaOspite &o, const char *codiceCapo, const QString &nome)
 {
-    const QString tipoMembro = codici.TrovaCodice(membro.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
-    const QString tipoCapo = codici.TrovaCodice(capo.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
-    const char *atteso = tipoMembro == QLatin1String("19") ? "17" : tipoMembro == QLatin1String("20") ? "18" : nullptr;
-    return atteso && tipoCapo == QLatin1String(atteso) && capo.IndicePrenotazioneAssociata == membro.IndicePrenotazioneAssociata
-           && capo.DataArrivo == membro.DataArrivo
-           && vm::db::TextRules::key(capo.RagSociale) == vm::db::TextRules::key(membro.CapoGruppoFamiglia);
+    return QString::number(o.IndicePrenotazioneAssociata) + u'|' + o.DataArrivo + u'|' + QLatin1String(codiceCapo) + u'|'
+           + vm::db::TextRules::key(nome);
+}
+
+} // namespace
+
+QString SchedaNotifica::chiaveCapo(const SchedaOspite &o, const CodiciPolizia &codici)
+{
+    const QString tipo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
+    if (tipo != u"17" && tipo != u"18")
+        return QString();
+    return chiaveDiCapo(o, tipo == u"17" ? "17" : "18", o.RagSociale);
+}
+
+QString SchedaNotifica::chiaveDelCapo(const SchedaOspite &membro, const CodiciPolizia &codici)
+{
+    const QString tipo = codici.TrovaCodice(membro.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
+    if (!eMembro(tipo))
+        return QString();
+    return chiaveDiCapo(membro, tipo == u"19" ? "17" : "18", membro.CapoGruppoFamiglia);
 }
 
 QString SchedaNotifica::capoMancante(const SchedaOspite &membro, const CodiciPolizia &codici)

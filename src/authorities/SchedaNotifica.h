@@ -45,10 +45,12 @@ public:
     // after its own head (code "17" or "18") or a fellow member, in the same file: the police tie
     // a member to the head before it.
     static bool membro(const SchedaOspite &ospite, const CodiciPolizia &codici);
-    // Whether `capo` is the head that `membro` names: a head of the member's kind, of the same
-    // booking and arrival day, whose name is the member's CapoGruppoFamiglia (compared as the
-    // archive compares texts).
-    static bool capoDi(const SchedaOspite &capo, const SchedaOspite &membro, const CodiciPolizia &codici);
+    // What ties a member to its head: the key of a head of family or group (its booking, arrival
+    // day, code and name, compared as the archive compares texts), and the key of the head that a
+    // member names (a head of its kind, of its booking and day, named by its CapoGruppoFamiglia);
+    // "" for a guest that is no such head, or no member.
+    static QString chiaveCapo(const SchedaOspite &ospite, const CodiciPolizia &codici);
+    static QString chiaveDelCapo(const SchedaOspite &membro, const CodiciPolizia &codici);
     // What the check tells of a member whose head is not with it: "Capofamiglia non presente:
     // Rossi Mario" (a group member's: "Capogruppo non presente: ").
     static QString capoMancante(const SchedaOspite &membro, const CodiciPolizia &codici);
