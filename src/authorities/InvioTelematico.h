@@ -85,12 +85,12 @@ public:
     // takes with it the arrived members of its booking and arrival day not sent yet, and a member
     // is written only right after its own head or a fellow member: one whose head is not in the
     // file is left out. The order is that of `marcate` (the list's), each head followed by its
-    // members. The file is written before the stamps are stored, so that a stamped
-    // guest always stands in a whole file (after a failure a guest may stand in two files, never
-    // in none); a file whose stamps were not stored is removed. A file of the day already there
-    // (an earlier export of this or another workstation) is never replaced: the new records go
-    // into the next free name of the day ("Schede Notifica del 01082024_2.txt"), made anew so
-    // that two workstations never share one.
+    // members. The file is written before the stamps are stored, so that a stamped guest always
+    // stands in a whole file (after a failure a guest may stand in two files, never in none); a
+    // file whose stamps were not stored is removed. A file of the day already there (an earlier
+    // export of this or another workstation) is never replaced: the new records go into the next
+    // free name of the day ("Schede Notifica del 01082024_2.txt"), made anew so that two
+    // workstations never share one.
     Risultato CreaFile(const vm::db::Database &db, const QString &cartella, const QList<SchedaOspite> &marcate,
                        const vm::DateTime &adesso) const;
 

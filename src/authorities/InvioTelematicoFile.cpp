@@ -36,9 +36,9 @@ const char *const kOrdineElenco =
     " ORDER BY DataArrivo, IndicePrenotazioneAssociata, val(CodiceTipoDiAlloggiato), CapoGruppoFamiglia, "
     "OrdinamentoTipoAlloggiato, Indice";
 
-// Runs `sql`, whose "%1" takes a list of placeholders, once per group of `chiavi`; `prima` are the
-// parameters before the list.
-void perGruppi(const QList<std::int32_t> &chiavi, const std::function<void(const QString &, vm::db::Params)> &esegui,
+// Calls `esegui` once per group of `chiavi` with the group's placeholders ("?, ?") and the
+// parameters: `prima`, then the group's keys.
+void perGruppi(const QList<std::int32_t> &chiavi, const std::function<void(const QString &, const vm::db::Params &)> &esegui,
                const vm::db::Params &prima = {})
 {
     for (qsizetype da = 0; da < chiavi.size(); da += kChiaviPerComando) {
@@ -71,7 +71,7 @@ QHash<std::int32_t, Salvato> salvati(const vm::db::Database &db, const QList<Sch
                                                     + QStringLiteral(" WHERE Indice IN (%1)").arg(segnaposto),
                                                 params);
         for (; !rs.eof(); rs.moveNext()) {
-            Salvato s{InvioTelematico::scheda(rs), rs.value(31).toLong() == 1};
+            Salvato s{InvioTelematico::scheda(rs), rs.value(31).toLong() == 1}; // Arrivato, after the list's columns
             ora.insert(s.ospite.Indice, s);
         }
     });

@@ -41,9 +41,9 @@ public:
     // are a town and a province of birth written), a birth after the arrival.
     static QString ControllaCorrettezzaRiga(const SchedaOspite &ospite, const CodiciPolizia &codici);
 
-    // A family or group member (the record's lodging-type code "19" or "20") is reported right
-    // after its own head (code "17" or "18") or a fellow member, in the same file: the police tie
-    // a member to the head before it.
+    // Whether the guest is a family or group member (the record's lodging-type code "19" or
+    // "20"). The police tie a member to the head before it: a member is reported right after its
+    // own head (code "17" or "18") or a fellow member, in the same file.
     static bool membro(const SchedaOspite &ospite, const CodiciPolizia &codici);
     // What ties a member to its head: the key of a head of family or group (its booking, arrival
     // day, code and name, compared as the archive compares texts), and the key of the head that a
