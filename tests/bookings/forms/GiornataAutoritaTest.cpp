@@ -259,7 +259,7 @@ TEST_F(GiornataAutoritaTest, TheDayReachesThePoliceAndTheRegionAsStoredFamiliesW
     scrivi(QStringLiteral("18/08/1930"));
     clic(c.Command4);
     ASSERT_EQ(c.GrigliaAnagrafiche->rows(), righe + 1);
-    f.Registra_Click();
+    clic(f.Registra);
     ASSERT_TRUE(f.RegistrazioneCompletata);
     EXPECT_EQ(campo("DataNascita", "Leone", "Anna"), QStringLiteral("05/05/1985")) << "the names without the blanks pasted";
     EXPECT_EQ(campo("DataNascita", "Moro", "Elsa"), QStringLiteral("18/08/1930"));
@@ -275,26 +275,28 @@ TEST_F(GiornataAutoritaTest, TheDayReachesThePoliceAndTheRegionAsStoredFamiliesW
     // Here the day is listed, each row with its check.
     auto &invio = modulo<authorities::F_InvioTelematico>("F_InvioTelematico");
     const QString cartella = autorita.cartellaDesktop;
-    const std::pair<const char *, const char *> controlli[][2] = {
-        {{"Rossi", "Mario"}, {"Nessun Errore", nullptr}},
-        {{"Rossi", "Lucia"}, {"Nessun Errore", nullptr}},
-        {{"Bianchi", "Paolo"}, {"Nessun Errore", nullptr}},
-        {{"Bianchi", "Sara"}, {"Nessun Errore", nullptr}},
-        {{"Neri", "Ada"}, {"Capogruppo non presente: Verdi Ugo", nullptr}},
-        {{"Leone", "Anna"}, {"Nessun Errore", nullptr}},
-        {{"Dupont", "Marie"}, {"Stato di Nascita diverso da ITALIA per Nato/a in Italia", nullptr}},
-        {{"Costa", "Ivo"}, {"Stato di Nascita ITALIA per Nato/a all'estero", nullptr}},
-        {{"Gallo", " Pia"}, {"Nome con spazio iniziale", nullptr}},
-        {{"Fabbri", "Rita"}, {"Nessun Errore", nullptr}},
-        {{"Conti", "Luca"}, {"Nessun Errore", nullptr}},
-        {{"Moro", "Elsa"}, {"Nessun Errore", nullptr}},
+    const struct {
+        const char *cognome, *nome, *controllo;
+    } controlli[] = {
+        {"Rossi", "Mario", "Nessun Errore"},
+        {"Rossi", "Lucia", "Nessun Errore"},
+        {"Bianchi", "Paolo", "Nessun Errore"},
+        {"Bianchi", "Sara", "Nessun Errore"},
+        {"Neri", "Ada", "Capogruppo non presente: Verdi Ugo"},
+        {"Leone", "Anna", "Nessun Errore"},
+        {"Dupont", "Marie", "Stato di Nascita diverso da ITALIA per Nato/a in Italia"},
+        {"Costa", "Ivo", "Stato di Nascita ITALIA per Nato/a all'estero"},
+        {"Gallo", " Pia", "Nome con spazio iniziale"},
+        {"Fabbri", "Rita", "Nessun Errore"},
+        {"Conti", "Luca", "Nessun Errore"},
+        {"Moro", "Elsa", "Nessun Errore"},
     };
     ASSERT_EQ(invio.RigheArt->rows(), int(std::size(controlli)) + 1) << "Verdi Ugo has not arrived";
     for (const auto &cc : controlli) {
-        const int r = riga(invio, QString::fromUtf8(cc[0].first), QString::fromUtf8(cc[0].second));
-        ASSERT_GT(r, 0) << cc[0].first;
-        EXPECT_EQ(invio.RigheArt->textMatrix(r, authorities::F_InvioTelematico::ColErrori), QString::fromUtf8(cc[1].first))
-            << cc[0].first << ' ' << cc[0].second;
+        const int r = riga(invio, QString::fromUtf8(cc.cognome), QString::fromUtf8(cc.nome));
+        ASSERT_GT(r, 0) << cc.cognome;
+        EXPECT_EQ(invio.RigheArt->textMatrix(r, authorities::F_InvioTelematico::ColErrori), QString::fromUtf8(cc.controllo))
+            << cc.cognome << ' ' << cc.nome;
     }
 
     // Meanwhile the other workstation exports Rossi Mario alone, corrects Bianchi Paolo's
