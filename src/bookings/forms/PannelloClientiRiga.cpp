@@ -197,7 +197,8 @@ void PannelloClienti::Command4_Click()
                                                      {Campo::TipoTrattamento, TipoTrattamento},
                                                      {Campo::TipoDiAlloggiato, TipoDiAlloggiato},
                                                      {Campo::NroCameraCliente, NroCameraCliente},
-                                                     {Campo::DataArrivo, DataArrivo}};
+                                                     {Campo::DataArrivo, DataArrivo},
+                                                     {Campo::DataNascita, DataNascita}};
         for (const auto &[campo, w] : campi)
             if (campo == rifiuto->focus)
                 w->setFocus();
