@@ -18,9 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace vm::test {
+
+// The rights of a user in a table of cases, named as the case's test is.
+struct Diritti {
+    const char *nome;
+    std::vector<const char *> diritti;
+};
+
+inline std::string nomeDiritti(const ::testing::TestParamInfo<Diritti> &caso) { return caso.param.nome; }
 
 inline void accediCon(shared::StatoGlobale &stato, shared::GestoreErrori &errori, const QString &nome,
                       const std::vector<const char *> &diritti)

@@ -61,6 +61,14 @@ int openRetrying(const QByteArray &file, int flags, mode_t mode = 0)
 
 bool sameFile(const struct stat &a, dev_t device, ino_t inode) { return a.st_dev == device && a.st_ino == inode; }
 
+// Whether the file opened is still the one at its name: the last program to close the archive may
+// have removed it meanwhile.
+bool stillAt(const QByteArray &file, const struct stat &opened)
+{
+    struct stat now {};
+    return ::lstat(file.constData(), &now) == 0 && sameFile(now, opened.st_dev, opened.st_ino);
+}
+
 // The flags every opening of a mark's file takes: never through a symbolic link put at its place,
 // never waiting on something that is no file.
 constexpr int kMarkFlags = O_NOFOLLOW | O_NONBLOCK;
@@ -141,8 +149,7 @@ std::shared_ptr<UseLock> UseLock::take(const QString &archivePath)
             ::close(fd);
             return nullptr;
         }
-        struct stat now {};
-        if (::lstat(file.constData(), &now) != 0 || !sameFile(now, opened.st_dev, opened.st_ino)) {
+        if (!stillAt(file, opened)) {
             ::close(fd);
             continue;
         }
@@ -196,8 +203,7 @@ std::shared_ptr<UseLock> UseLock::takeExclusive(const QString &archivePath)
             ::close(fd);
             return nullptr;
         }
-        struct stat now {};
-        if (::lstat(file.constData(), &now) != 0 || !sameFile(now, opened.st_dev, opened.st_ino)) {
+        if (!stillAt(file, opened)) {
             ::close(fd);
             continue;
         }

@@ -203,23 +203,17 @@ TEST_F(DocumentiPrenotazioneSpiaggia, TheSheetGoesToPdfFromThisWorkstationsRows)
 }
 
 // The rights of a user who may not make a document of a beach booking.
-struct SenzaDiritto {
-    const char *nome;
-    std::vector<const char *> diritti;
-};
-
-const SenzaDiritto kSenzaDiritto[] = {
+const vm::test::Diritti kSenzaDiritto[] = {
     {"SpiaggiaSoloLettura", {"Spiaggia", "SpiaggiaSoloLettura", "Documenti"}},
     {"SenzaDocumenti", {"Spiaggia"}},
     {"DocumentiSoloLettura", {"Spiaggia", "Documenti", "DocumentiSoloLettura"}},
 };
 
-class DocumentoSenzaDiritto : public DocumentiPrenotazioneSpiaggia, public ::testing::WithParamInterface<SenzaDiritto>
+class DocumentoSenzaDiritto : public DocumentiPrenotazioneSpiaggia, public ::testing::WithParamInterface<vm::test::Diritti>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Utenti, DocumentoSenzaDiritto, ::testing::ValuesIn(kSenzaDiritto),
-                         [](const auto &entry) { return std::string(entry.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Utenti, DocumentoSenzaDiritto, ::testing::ValuesIn(kSenzaDiritto), vm::test::nomeDiritti);
 
 TEST_P(DocumentoSenzaDiritto, CreaDocumentoStoresNothingAndSaysWhy)
 {

@@ -188,23 +188,17 @@ TEST_F(DocumentoSaleFinestra, ThePreviewIsTitledWithThePrintAndFitsTheScreen)
 }
 
 // The rights of a user who may not make a document of a hall booking.
-struct SenzaDiritto {
-    const char *nome;
-    std::vector<const char *> diritti;
-};
-
-const SenzaDiritto kSenzaDiritto[] = {
+const vm::test::Diritti kSenzaDiritto[] = {
     {"SaleSenzaDocumenti", {"Sale"}},
     {"SaleSoloLettura", {"Sale", "SaleSoloLettura", "Documenti"}},
     {"DocumentiSoloLettura", {"Sale", "Documenti", "DocumentiSoloLettura"}},
 };
 
-class DocumentoSaleSenzaDiritto : public DocumentoSaleFinestra, public ::testing::WithParamInterface<SenzaDiritto>
+class DocumentoSaleSenzaDiritto : public DocumentoSaleFinestra, public ::testing::WithParamInterface<vm::test::Diritti>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Utenti, DocumentoSaleSenzaDiritto, ::testing::ValuesIn(kSenzaDiritto),
-                         [](const auto &entry) { return std::string(entry.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Utenti, DocumentoSaleSenzaDiritto, ::testing::ValuesIn(kSenzaDiritto), vm::test::nomeDiritti);
 
 TEST_P(DocumentoSaleSenzaDiritto, CreaDocumentoStoresNothingAndSaysWhy)
 {
