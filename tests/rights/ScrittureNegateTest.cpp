@@ -454,6 +454,11 @@ const std::vector<Finestra> &finestre()
     return tutte;
 }
 
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << finestre()[caso.finestra].nome << (caso.soloLettura ? " SoloLettura" : " SenzaDiritto");
+}
+
 std::vector<Caso> casi()
 {
     std::vector<Caso> out;

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace vm::planning::test {
 
@@ -321,8 +322,16 @@ TEST_F(StoricoConPrenotazioneSale, AUserWithTheHistoryAloneOpensAHallBookingThat
     dialogs.expectMessage(negato).icon(Icon::Critical);
     s->Cancella->click();
     dialogs.expectMessage(negato).icon(Icon::Critical);
+    bool acconti = false;
+    QTimer::singleShot(100, &forms, [this, &acconti] { // the deposits, shown modally, would wait for the operator
+        if (auto *a = forms.find<bookings::F_Acconti>()) {
+            acconti = true;
+            a->close();
+        }
+    });
     s->Command6->click();
-    EXPECT_FALSE(forms.isLoaded<bookings::F_Acconti>());
+    QTest::qWait(150);
+    EXPECT_FALSE(acconti) << "the deposits are not opened for writing";
     EXPECT_EQ(salvate(), prima);
 }
 
