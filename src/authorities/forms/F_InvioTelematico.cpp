@@ -6,6 +6,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -243,6 +244,10 @@ QString escluse(const QStringList &righe)
 
 void F_InvioTelematico::CreaFile_Click()
 {
+    // The export stamps the guests it writes.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::InvioTelematico,
+                                  shared::ControlloPermessi::Azione::Modifica, m_ctx.dialogs))
+        return;
     if (m_ctx.MultiAzienda() && CodiceAzienda->currentText().isEmpty()) {
         m_ctx.dialogs.message(QStringLiteral("ATTENZION!Selezionare Azienda"), ui::Buttons::Ok, ui::Icon::Information);
         CodiceAzienda->setFocus(Qt::OtherFocusReason);

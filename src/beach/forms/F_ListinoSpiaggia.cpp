@@ -192,8 +192,8 @@ void F_ListinoSpiaggia::Nuovo_Click()
 
 void F_ListinoSpiaggia::Ins_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     RigaListinoSpiaggia riga{LetturaCampi::indice(Indice->text()),
                              Listino->currentText(),
                              Codice->text(),

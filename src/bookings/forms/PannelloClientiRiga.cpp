@@ -14,6 +14,7 @@
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -190,6 +191,11 @@ RigaOspite::Pannello PannelloClienti::pannello() const
 
 void PannelloClienti::Command4_Click()
 {
+    // The guest goes into the registry at once; Enter in the last box comes here whatever the
+    // button shows.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Prenotazioni, shared::ControlloPermessi::Azione::Modifica,
+                                  m_ctx.dialogs))
+        return;
     using Campo = RigaOspite::Campo;
     if (const auto rifiuto = RigaOspite::controlla(pannello())) {
         m_ctx.dialogs.message(rifiuto->messaggio, vm::ui::Buttons::Ok, vm::ui::Icon::Critical);

@@ -243,8 +243,8 @@ void F_ListinoSale::mostraRiga(int r)
 
 void F_ListinoSale::Ins_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     if (!Listino->currentText().isEmpty() && Giorno->currentText().isEmpty())
         Giorno->setEditText(QString::fromLatin1(ListinoSale::Tutti));
     RigaListinoSale riga{LetturaCampi::indice(Indice->text()), Listino->currentText(), CodiceTipologia->currentText(),
@@ -274,8 +274,8 @@ void F_ListinoSale::Ins_Click()
 
 void F_ListinoSale::Command3_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const rooms::ComandiListino comandi(m_ctx);
     const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
     if (indice == 0 || !m_listino.cancella(indice))

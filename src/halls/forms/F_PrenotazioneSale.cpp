@@ -296,7 +296,7 @@ bool F_PrenotazioneSale::confirmClose()
 
 void F_PrenotazioneSale::Cancella_Click()
 {
-    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
+    if (!scritturaConsentita())
         return;
     const std::int32_t chiave = indice();
     if (chiave == 0) {
@@ -362,7 +362,7 @@ void F_PrenotazioneSale::ricaricaPrenotazione()
 
 void F_PrenotazioneSale::Registra_Click()
 {
-    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
+    if (!scritturaConsentita())
         return;
     RegistrazionePrenotazioneSala registrazione(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
     PrenotazioneSala p = prenotazioneMostrata();

@@ -418,20 +418,26 @@ TEST_F(ListinoSpiaggiaForm, AReadOnlyUserSearchesAndPrintsButChangesNothing)
     EXPECT_TRUE(f.Command1->isEnabled());
     EXPECT_TRUE(f.Cerca->isEnabled());
 
-    // The handlers refuse too, whatever reaches them.
+    // The handlers refuse too, whatever reaches them, and say so.
     const QStringList prima = prezzi();
+    const QString negato = QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.");
     click(*f.RigheArt, 1, 3);
     EXPECT_EQ(f.Indice->text(), QString::number(riga));
     f.Prezzo->setText(QStringLiteral("99"));
+    dialogs.expectMessage(negato);
     f.Ins_Click();
+    dialogs.expectMessage(negato);
     f.Command15_Click();
     scegliAnno(f.AnnoPartenza, QStringLiteral("2025"));
     EXPECT_TRUE(f.Command4->isHidden()); // the source year does not show it again
     scegliAnno(f.AnnoDestinazione, QStringLiteral("2026"));
+    dialogs.expectMessage(negato);
     f.Command3_Click();
+    dialogs.expectMessage(negato);
     f.Command4_Click();
     f.StagionaleDal->setText(QStringLiteral("1/6"));
     f.StagionaleAl->setText(QStringLiteral("15/09"));
+    dialogs.expectMessage(negato);
     f.Command2_Click();
     EXPECT_EQ(prezzi(), prima);
     EXPECT_NE(archivio.stato.configurazione.StagionaleDal, QStringLiteral("1/6"));
