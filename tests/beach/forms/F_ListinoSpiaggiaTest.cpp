@@ -464,4 +464,41 @@ TEST_F(ListinoSpiaggiaForm, APriceTypedIsAskedAboutBeforeAnotherRowTakesTheEntry
     EXPECT_FALSE(forms.isLoaded<F_ListinoSpiaggia>());
 }
 
+// A row changed, then the type "ATTREZZATURE" picked: the question first, with the row's type still
+// chosen; "Sì" stores the row as an article's, "No" drops it, both then list the equipment;
+// "Annulla" stays on the row as typed.
+class ListinoSpiaggiaCambioTipo : public ListinoSpiaggiaForm, public ::testing::WithParamInterface<Answer>
+{
+};
+
+TEST_P(ListinoSpiaggiaCambioTipo, AnotherTypeAsksAboutTheRowShownFirst)
+{
+    prezzo(g(1, 6), g(30, 6));
+    F_ListinoSpiaggia &f = open();
+    ASSERT_TRUE(f.Articoli->isChecked());
+    click(*f.RigheArt, 1, 3);
+    f.Prezzo->setFocus(Qt::TabFocusReason);
+    f.Prezzo->selectAll();
+    QTest::keyClicks(f.Prezzo, QStringLiteral("12,5"));
+    bool articoliDurante = false;
+    dialogs.setWhileShown([&] { articoliDurante = f.Articoli->isChecked(); });
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(GetParam());
+    if (GetParam() == Answer::Yes)
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando un prezzo già esistente")).answer(Answer::Yes);
+    QTest::mouseClick(f.Attrezzature, Qt::LeftButton, {}, QPoint(8, f.Attrezzature->height() / 2));
+    settle();
+    dialogs.setWhileShown({});
+    EXPECT_TRUE(articoliDurante);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Prezzo, Tipo FROM TabellaListinoSpiaggia")),
+              QStringList{GetParam() == Answer::Yes ? QStringLiteral("12,5|Articolo") : QStringLiteral("10|Articolo")});
+    EXPECT_EQ(f.Articoli->isChecked(), GetParam() == Answer::Cancel);
+    EXPECT_EQ(f.Prezzo->text(), GetParam() == Answer::Cancel ? QStringLiteral("12,5") : QString());
+    EXPECT_EQ(f.TipoRic->currentText(), GetParam() == Answer::Cancel ? QStringLiteral("Articoli") : QStringLiteral("Attrezzature"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioTipo, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel),
+                         [](const ::testing::TestParamInfo<Answer> &r) {
+                             return std::string(r.param == Answer::Yes ? "Si" : r.param == Answer::No ? "No" : "Annulla");
+                         });
+
 } // namespace
