@@ -37,6 +37,8 @@ F_ListinoSpiaggia::F_ListinoSpiaggia(shared::ContestoForm &ctx, QWidget *parent)
     connectControls();
     connectElenco();
     m_record.aggiungi({Indice, Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni, Articoli, Attrezzature, Pacchetti});
+    // The year a stored row was shown in is the one its save writes it under.
+    m_record.chiave({AnnoRiferimento}, [this] { return !m_caricata.vuota(); });
 }
 
 void F_ListinoSpiaggia::connectControls()

@@ -2,9 +2,12 @@
 
 #include "CatalogoSpiaggiaTestSupport.h"
 
+#include "support/Operatore.h"
+
 #include "core/Clock.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -497,6 +500,54 @@ TEST_P(ListinoSpiaggiaCambioTipo, AnotherTypeAsksAboutTheRowShownFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioTipo, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel),
+                         [](const ::testing::TestParamInfo<Answer> &r) {
+                             return std::string(r.param == Answer::Yes ? "Si" : r.param == Answer::No ? "No" : "Annulla");
+                         });
+
+// A row of 2026 changed, then 2025 chosen as the year shown: the question, asked with 2026 shown;
+// "Sì" stores the row in 2026, never moved to 2025; "No" drops the change; both then list 2025 with
+// the entry emptied; "Annulla" stays on 2026 and the row as typed.
+class ListinoSpiaggiaCambioAnno : public ListinoSpiaggiaForm, public ::testing::WithParamInterface<Answer>
+{
+};
+
+TEST_P(ListinoSpiaggiaCambioAnno, AnotherYearAsksAboutTheRowShownUnderItsOwnYear)
+{
+    prezzo(g(1, 6), g(30, 6));
+    F_ListinoSpiaggia &f = open();
+    click(*f.RigheArt, 1, 3);
+    f.Prezzo->setFocus(Qt::TabFocusReason);
+    f.Prezzo->selectAll();
+    QTest::keyClicks(f.Prezzo, QStringLiteral("12,5"));
+    QString annoDurante;
+    dialogs.setWhileShown([&] { annoDurante = f.AnnoRiferimento->currentText(); });
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(GetParam());
+    if (GetParam() == Answer::Yes)
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando un prezzo già esistente")).answer(Answer::Yes);
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::scegli(f.AnnoRiferimento, QStringLiteral("2025"), vm::test::Con::Mouse);
+    settle();
+    dialogs.setWhileShown({});
+    EXPECT_EQ(annoDurante, QStringLiteral("2026"));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Dal, Prezzo FROM TabellaListinoSpiaggia")),
+              QStringList{GetParam() == Answer::Yes ? QStringLiteral("01/06/2026|12,5") : QStringLiteral("01/06/2026|10")});
+    if (GetParam() == Answer::Cancel) {
+        EXPECT_EQ(f.AnnoRiferimento->currentText(), QStringLiteral("2026"));
+        EXPECT_EQ(f.Prezzo->text(), QStringLiteral("12,5"));
+        dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
+        QTest::mouseClick(f.Fine, Qt::LeftButton);
+        settle();
+        return;
+    }
+    EXPECT_EQ(f.AnnoRiferimento->currentText(), QStringLiteral("2025"));
+    EXPECT_TRUE(f.Indice->text().isEmpty());
+    EXPECT_EQ(f.RigheArt->rows(), 1) << "no row of 2025";
+    EXPECT_FALSE(f.hasUnsavedChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioAnno, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel),
                          [](const ::testing::TestParamInfo<Answer> &r) {
                              return std::string(r.param == Answer::Yes ? "Si" : r.param == Answer::No ? "No" : "Annulla");
                          });
