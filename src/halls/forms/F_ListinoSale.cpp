@@ -124,14 +124,8 @@ bool F_ListinoSale::confirmClose()
 {
     if (!scrivibile())
         return true; // nothing it could save
-    // The meals first: emptying the hall row after its save empties the meal boxes as well.
-    return askToSaveChanges(m_ctx.dialogs, [this] {
-        if (m_pasti.modificato())
-            InsPasti_Click();
-        if (m_sala.modificato())
-            Ins_Click();
-        return !hasUnsavedChanges();
-    });
+    // The meals first: emptying the hall row after its save empties an unchanged meal row as well.
+    return shared::ChiediSalvataggio(m_ctx.dialogs, {{m_pasti, [this] { InsPasti_Click(); }}, {m_sala, [this] { Ins_Click(); }}});
 }
 
 bool F_ListinoSale::lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_ListinoSale::*registra)())

@@ -115,14 +115,7 @@ void F_Sky::PulisciCampiCamere()
 
 bool F_Sky::confirmClose()
 {
-    // Each entry with changes is saved by its own button; the window goes on once nothing is left.
-    return askToSaveChanges(m_ctx.dialogs, [this] {
-        if (m_notifica.modificato())
-            InsCheck_Click();
-        if (m_camera.modificato())
-            Command6_Click();
-        return !hasUnsavedChanges();
-    });
+    return shared::ChiediSalvataggio(m_ctx.dialogs, {{m_notifica, [this] { InsCheck_Click(); }}, {m_camera, [this] { Command6_Click(); }}});
 }
 
 bool F_Sky::lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_Sky::*registra)())

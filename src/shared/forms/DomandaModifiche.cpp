@@ -7,6 +7,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace vm::shared {
 
 bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const StatoGlobale &stato, std::optional<ControlloPermessi::Area> area,
@@ -42,6 +44,19 @@ bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const QString &domanda, const v
     if (!avanti)
         mostrato.tieni();
     return avanti;
+}
+
+bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, std::initializer_list<VoceDaSalvare> voci)
+{
+    const auto modificate = [voci] {
+        return std::any_of(voci.begin(), voci.end(), [](const VoceDaSalvare &v) { return v.record.modificato(); });
+    };
+    return vm::ui::Form::askToSaveChanges(dialogs, [&] {
+        for (const VoceDaSalvare &v : voci)
+            if (v.record.modificato())
+                v.registra();
+        return !modificate();
+    });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "CatalogoSpiaggiaTestSupport.h"
 
 #include "support/Operatore.h"
+#include "support/UscitaElenco.h"
 
 #include "core/Clock.h"
 
@@ -499,10 +500,7 @@ TEST_P(ListinoSpiaggiaCambioTipo, AnotherTypeAsksAboutTheRowShownFirst)
     EXPECT_EQ(f.TipoRic->currentText(), GetParam() == Answer::Cancel ? QStringLiteral("Articoli") : QStringLiteral("Attrezzature"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioTipo, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel),
-                         [](const ::testing::TestParamInfo<Answer> &r) {
-                             return std::string(r.param == Answer::Yes ? "Si" : r.param == Answer::No ? "No" : "Annulla");
-                         });
+INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioTipo, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel), vm::test::NomeRisposta());
 
 // A row of 2026 changed, then 2025 chosen as the year shown: the question, asked with 2026 shown;
 // "Sì" stores the row in 2026, never moved to 2025; "No" drops the change; both then list 2025 with
@@ -547,9 +545,6 @@ TEST_P(ListinoSpiaggiaCambioAnno, AnotherYearAsksAboutTheRowShownUnderItsOwnYear
     EXPECT_FALSE(f.hasUnsavedChanges());
 }
 
-INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioAnno, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel),
-                         [](const ::testing::TestParamInfo<Answer> &r) {
-                             return std::string(r.param == Answer::Yes ? "Si" : r.param == Answer::No ? "No" : "Annulla");
-                         });
+INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioAnno, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel), vm::test::NomeRisposta());
 
 } // namespace

@@ -141,10 +141,7 @@ TEST_P(CambioTipoListino, AnotherKindAsksAboutTheRowShownFirst)
     EXPECT_EQ(f.Prezzo->text(), GetParam() == Answer::Cancel ? QStringLiteral("120") : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Risposte, CambioTipoListino, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel),
-                         [](const ::testing::TestParamInfo<Answer> &r) {
-                             return std::string(r.param == Answer::Yes ? "Si" : r.param == Answer::No ? "No" : "Annulla");
-                         });
+INSTANTIATE_TEST_SUITE_P(Risposte, CambioTipoListino, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel), vm::test::NomeRisposta());
 
 } // namespace
 

@@ -162,9 +162,6 @@ TEST_P(F_CorrispondenzaRicreaDopoDomanda, ThePairingTypedIsAskedAboutBeforeTheTa
     EXPECT_FALSE(f.hasUnsavedChanges());
 }
 
-INSTANTIATE_TEST_SUITE_P(Risposte, F_CorrispondenzaRicreaDopoDomanda, ::testing::Values(vm::ui::Answer::Yes, vm::ui::Answer::No, vm::ui::Answer::Cancel),
-                         [](const ::testing::TestParamInfo<vm::ui::Answer> &r) {
-                             return std::string(r.param == vm::ui::Answer::Yes ? "Si" : r.param == vm::ui::Answer::No ? "No" : "Annulla");
-                         });
+INSTANTIATE_TEST_SUITE_P(Risposte, F_CorrispondenzaRicreaDopoDomanda, ::testing::Values(vm::ui::Answer::Yes, vm::ui::Answer::No, vm::ui::Answer::Cancel), vm::test::NomeRisposta());
 
 } // namespace
