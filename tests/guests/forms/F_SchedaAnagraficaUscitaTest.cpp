@@ -231,6 +231,37 @@ const Ricerca kRicerche[] = {
 INSTANTIATE_TEST_SUITE_P(Ricerche, RicercaScheda, ::testing::ValuesIn(kRicerche),
                          [](const ::testing::TestParamInfo<Ricerca> &r) { return std::string(r.param.nome); });
 
+// A new guest with a note typed, then the name of a stored guest: the offer to load it, and "Yes"
+// asks about the note typed before the stored guest takes its place; "Annulla" stays with it.
+class EsistenteScheda : public F_SchedaAnagraficaUscita, public ::testing::WithParamInterface<Answer>
+{
+};
+
+TEST_P(EsistenteScheda, LoadingTheStoredGuestAsksAboutWhatElseWasTyped)
+{
+    F_SchedaAnagrafica &f = apri();
+    vm::test::premi(f.Nuovo);
+    nota(f, QStringLiteral("Allergico alle noci"));
+    f.RagSociale->setFocus(Qt::TabFocusReason);
+    settle();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Verdi Ada"));
+    dialogs.expectMessage(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?")).answer(Answer::Yes);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(GetParam());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.indiceScheda(), GetParam() == Answer::No ? verdi : 0);
+    EXPECT_EQ(f.Note->toPlainText(), GetParam() == Answer::No ? QString() : QStringLiteral("Allergico alle noci"));
+    EXPECT_EQ(archivio.db.scalar(QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche")).toLong(), 2) << "nothing stored";
+    if (GetParam() == Answer::Cancel) {
+        // Leaving the name box for "Esci" makes the offer again.
+        dialogs.expectMessage(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?")).answer(Answer::No);
+        dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
+        vm::test::premi(f.Fine);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, EsistenteScheda, ::testing::Values(Answer::No, Answer::Cancel), vm::test::NomeRisposta());
+
 } // namespace
 
 } // namespace vm::guests::test
