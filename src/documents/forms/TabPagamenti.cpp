@@ -129,6 +129,8 @@ void TabPagamenti::Form_Load()
     m_record.aggiungi({DescrizionePagamento, Nota, NumeroDiRate, GiorniDaPrimaRata, MesiDaPrimaRata, GiorniTraRate, MesiTraRate,
                        DecorrenzaRate, RipartizioneIva, SegnaPagato, InStampaRiba});
     m_record.nome(DescrizionePagamento);
+    // A description typed over the term shown names another term, not a new name for this one.
+    m_record.chiave({DescrizionePagamento}, [this] { return !m_caricata.vuota(); });
     m_record.fissa();
 }
 

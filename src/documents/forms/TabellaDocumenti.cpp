@@ -50,6 +50,8 @@ void TabellaDocumenti::Form_Load()
     for (int i = 0; i < GruppiDocumenti::NumeroSlot; ++i)
         m_record.aggiungi({&TipoDoc[i]});
     m_record.nome(Gruppo);
+    // A name typed over the group shown names another group, not a new name for this one.
+    m_record.chiave({Gruppo}, [this] { return !m_caricata.vuota(); });
     m_record.fissa();
 }
 
