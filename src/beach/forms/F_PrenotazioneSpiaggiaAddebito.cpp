@@ -10,6 +10,7 @@
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -127,6 +128,10 @@ void F_PrenotazioneSpiaggia::AlberoPrenotazioni_Click()
 
 void F_PrenotazioneSpiaggia::Addebita_Click()
 {
+    // The charge writes the booking's reference and a line of the room's booking.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Spiaggia, shared::ControlloPermessi::Azione::Modifica,
+                                  m_ctx.dialogs))
+        return;
     if (!m_cameraScelta || m_cameraScelta->prenotazione == 0) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione selezionare la camera alla quale addebitare il conto"), Buttons::Ok, Icon::Critical);
         return;

@@ -10,6 +10,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/VerificaPermesso.h"
 #include "shared/TaxChecks.h"
 #include "shared/Variabili.h"
 #include "ui/Dialogs.h"
@@ -241,6 +242,10 @@ void F_PrenotazioneSpiaggia::Command1_Click()
 
 void F_PrenotazioneSpiaggia::Command4_Click()
 {
+    // The customer goes into the registry at once.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Spiaggia, shared::ControlloPermessi::Azione::Modifica,
+                                  m_ctx.dialogs))
+        return;
     if (RagSociale->currentText().isEmpty() && Cognome->currentText().isEmpty()) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione inserire un cliente!"), ui::Buttons::Ok, ui::Icon::Critical);
         RagSociale->setFocus();

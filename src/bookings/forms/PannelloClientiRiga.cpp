@@ -14,6 +14,7 @@
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -191,6 +192,11 @@ RigaOspite::Pannello PannelloClienti::pannello() const
 
 void PannelloClienti::Command4_Click()
 {
+    // The guest goes into the registry at once; Enter in the last box comes here whatever the
+    // button shows.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Prenotazioni, shared::ControlloPermessi::Azione::Modifica,
+                                  m_ctx.dialogs))
+        return;
     using Campo = RigaOspite::Campo;
     if (const auto rifiuto = RigaOspite::controlla(pannello())) {
         m_ctx.dialogs.message(rifiuto->messaggio, vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
@@ -198,7 +204,8 @@ void PannelloClienti::Command4_Click()
                                                      {Campo::TipoTrattamento, TipoTrattamento},
                                                      {Campo::TipoDiAlloggiato, TipoDiAlloggiato},
                                                      {Campo::NroCameraCliente, NroCameraCliente},
-                                                     {Campo::DataArrivo, DataArrivo}};
+                                                     {Campo::DataArrivo, DataArrivo},
+                                                     {Campo::DataNascita, DataNascita}};
         for (const auto &[campo, w] : campi)
             if (campo == rifiuto->focus)
                 w->setFocus();

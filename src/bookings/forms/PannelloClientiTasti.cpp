@@ -143,6 +143,8 @@ bool PannelloClienti::focus(QObject *watched, QEvent *event)
 {
     const bool entra = event->type() == QEvent::FocusIn;
     if (watched == RagSociale || watched == Cognome || watched == Nome) {
+        if (!entra && watched != RagSociale)
+            CampiModulo::togliSpaziEsterni(static_cast<QComboBox *>(watched));
         if (!entra && CampiScheda::numero(IndiceCliente->currentText()) == 0)
             ControllaEsistenzaAnagrafica();
         return false;

@@ -115,6 +115,9 @@ public:
     void Command6_Click();
     void Command5_Click();
     void SettaPermessiUtente();
+    // Whether the logged-in user may write hall bookings; one who may not is told, and nothing is
+    // written.
+    bool scritturaConsentita();
     void CaricaComboMultiAzienda();
     void CAzienda_Click();
     // Hall rows

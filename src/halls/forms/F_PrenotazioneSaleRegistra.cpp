@@ -25,7 +25,7 @@ using vm::ui::Icon;
 
 void F_PrenotazioneSale::Cancella_Click()
 {
-    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
+    if (!scritturaConsentita())
         return;
     const std::int32_t chiave = indice();
     if (chiave == 0) {
@@ -98,7 +98,7 @@ void F_PrenotazioneSale::ricaricaPrenotazione()
 
 void F_PrenotazioneSale::Registra_Click()
 {
-    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
+    if (!scritturaConsentita())
         return;
     RegistrazionePrenotazioneSala registrazione(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
     PrenotazioneSala p = prenotazioneMostrata();

@@ -13,6 +13,7 @@
 
 #include "core/FixedClock.h"
 #include "support/TestPictures.h"
+#include "support/UtenteConDiritti.h"
 
 #include <QScreen>
 
@@ -184,6 +185,39 @@ TEST_F(DocumentoSaleFinestra, ThePreviewIsTitledWithThePrintAndFitsTheScreen)
     EXPECT_LE(pagina->fontMetrics().horizontalAdvance(pagina->text()), pagina->width()) << "the page number whole";
     vm::test::TestPictures::save(anteprima->grab(), QStringLiteral("anteprima-prenotazione-sale.png"));
     anteprima->close();
+}
+
+// The rights of a user who may not make a document of a hall booking.
+const vm::test::Diritti kSenzaDiritto[] = {
+    {"SaleSenzaDocumenti", {"Sale"}},
+    {"SaleSoloLettura", {"Sale", "SaleSoloLettura", "Documenti"}},
+    {"DocumentiSoloLettura", {"Sale", "Documenti", "DocumentiSoloLettura"}},
+};
+
+class DocumentoSaleSenzaDiritto : public DocumentoSaleFinestra, public ::testing::WithParamInterface<vm::test::Diritti>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Utenti, DocumentoSaleSenzaDiritto, ::testing::ValuesIn(kSenzaDiritto), vm::test::nomeDiritti);
+
+TEST_P(DocumentoSaleSenzaDiritto, CreaDocumentoStoresNothingAndSaysWhy)
+{
+    vm::test::accediCon(archivio.stato, errori, QStringLiteral("Luca"), GetParam().diritti);
+    F_PrenotazioneSale &f = apri();
+    const QStringList prima = archivio.righe(QStringLiteral("SELECT Indice, Totale, TotaleAcconto FROM TabellaPrenotazioniSale"));
+    // Its button is there for whoever may not only read documents; the one who may is refused anyway.
+    if (f.Command1->isEnabled())
+        f.Command1->click();
+    else
+        PannelloDocumentoSale::di(f)->Command1_Click();
+    ASSERT_FALSE(f.FrameCreaDoc->isHidden());
+    dialogs.expectMessage(QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.")).icon(vm::ui::Icon::Exclamation);
+    PannelloDocumentoSale::di(f)->TrasformaIn->click();
+    EXPECT_EQ(documentiAperti, 0);
+    EXPECT_FALSE(f.FrameCreaDoc->isHidden()) << "the panel stays as it was";
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COUNT(*) FROM Righe")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice, Totale, TotaleAcconto FROM TabellaPrenotazioniSale")), prima);
 }
 
 } // namespace
