@@ -198,6 +198,8 @@ public:
     // Totals.
     void CalcolaTotale_Click();
     void calcolatotali();
+    // The discount typed, read as the save reads it: a text the save refuses counts nothing.
+    double abbuonoDigitato() const;
 
     // Price mode, room price list, repricing, board prices.
     void SettaListinoPrezzi();

@@ -163,7 +163,7 @@ TEST_P(MinimoTest, TheMinimumIsReadAsAnAmountOrRefused)
 
 const MinimoDigitato minimi[] = {
     {"1.234,50", {"BIANCHI", "ROSSI"}, "1234,5", nullptr},
-    {"1e5", {}, "100000", nullptr},
+    {"1e5", {"BIANCHI", "ROSSI"}, "1600", "Attenzione, «1e5» nel campo Limite Minimo Importo non è un numero corretto"},
     {"-1", {"BIANCHI", "ROSSI"}, "-1", nullptr},
     {"", {"BIANCHI", "ROSSI"}, "0", nullptr},
     {"2147483648", {}, "2147483648", nullptr},
@@ -211,7 +211,7 @@ const AnnoDigitatoCaso anni[] = {
     {"2.024", "01/01/2024", {"VERDI"}, nullptr},
     {"", "01/01/", {"BIANCHI", "ROSSI", "VERDI"}, nullptr},
     {"abc", "01/01/abc", {"BIANCHI", "ROSSI", "VERDI"}, nullptr},
-    {"1e5", "01/01/1e5", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «1e5» nel campo Anno non è ammesso: scrivere un numero intero da 100 a 9.999."},
+    {"1e5", "01/01/1e5", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «1e5» nel campo Anno non è un numero corretto: scrivere un numero intero da 100 a 9.999."},
     {"-1", "01/01/-1", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «-1» nel campo Anno non è ammesso"},
     {"1.234,50", "01/01/1.234,50", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «1.234,50» nel campo Anno non è ammesso"},
     {"2147483648", "01/01/2147483648", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «2147483648» nel campo Anno non è ammesso"},
