@@ -176,6 +176,8 @@ public:
     // Room lines.
     void Command7_Click();
     bool TrovataIntersezione();
+    // The refusal of a save over another workstation's change or deletion, with its offer to reload.
+    void rifiutoAltraPostazione(const shared::AltraPostazione::Conflitto &conflitto);
     void CaricaCamerePrenotate();
     void DimensionaGrigliaCamerePrenotate_Click();
     void FormattaGriglia_Click();
