@@ -110,6 +110,22 @@ bool RegistrazionePrenotazione::esiste(std::int32_t indice) const
     });
 }
 
+std::optional<shared::AltraPostazione::Conflitto> RegistrazionePrenotazione::confronto(const SchedaPrenotazione &scheda) const
+{
+    const std::int32_t chiave = CampiScheda::numero(scheda.testata.indice);
+    if (chiave == 0 || !scheda.caricata.testata.letta())
+        return std::nullopt;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return std::nullopt;
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    m_errori.step([&] {
+        const vm::db::ReadSnapshot momento(*db);
+        conflitto = PianoPrenotazione::di(*db, chiave, scheda, scheda.caricata).conflitto;
+    });
+    return conflitto;
+}
+
 RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const SchedaPrenotazione &scheda, bool multiAzienda)
 {
     using R = RecordPrenotazione;

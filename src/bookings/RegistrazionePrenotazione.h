@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace vm::shared {
 class GestoreErrori;
@@ -69,6 +70,9 @@ public:
     Risultato cameraImpegnata(std::int32_t indice, const RigheCamere &camere) const;
     // Whether a header with this Indice is stored.
     bool esiste(std::int32_t indice) const;
+    // What the save's comparison would answer now for the booking the form loaded: another
+    // workstation changed, deleted or merged it away since the load; nothing when it did not.
+    std::optional<shared::AltraPostazione::Conflitto> confronto(const SchedaPrenotazione &scheda) const;
 
     // Stores the booking. `multiAzienda`: the guest rows carry the booking's company.
     Risultato registra(const SchedaPrenotazione &scheda, bool multiAzienda);

@@ -153,7 +153,14 @@ void F_PrenotazioneSpiaggia::Addebita_Click()
         shared::LeggiNumeroBox(PrezzoDaAddebitare, QStringLiteral("Prezzo da Addebitare"), shared::RegolaNumero::importo(), m_ctx.dialogs);
     if (!importo)
         return;
-    // Both answers come before anything is written.
+    // Every answer comes before anything is written. The charge bills the configured beach rate:
+    // lines priced at another one are asked about first.
+    const double aliquota = m_ctx.stato.configurazione.IvaSpiaggia;
+    if (const QList<double> diverse = AddebitoPrenotazioneSpiaggia::aliquoteDiverse(prenotazione().righe, aliquota);
+        !diverse.isEmpty()
+        && m_ctx.dialogs.message(AddebitoPrenotazioneSpiaggia::domandaAliquota(aliquota, diverse), Buttons::YesNo, Icon::Question)
+               != Answer::Yes)
+        return;
     if (m_ctx.dialogs.message(QStringLiteral("Attenzione, sicuri di voler addebitare il conto della prenotazione alla camera: ")
                                   + NroCameraDaAddebitare->text() + QStringLiteral(" ?"),
                               Buttons::YesNo, Icon::None)

@@ -220,7 +220,7 @@ QList<RigaPacchetto> F_TipologiaPacchettiSpiaggia::righeMostrate() const
     QList<RigaPacchetto> righe;
     const vm::ui::FlexGrid &g = *GrigliaArticoliAttrezzature;
     for (int r = 1; r < g.rows(); ++r)
-        righe << RigaPacchetto{g.textMatrix(r, 4), g.textMatrix(r, 5), shared::LeggiNumeroDigitato(g.textMatrix(r, 6)).value_or(0), g.textMatrix(r, 7)};
+        righe << RigaPacchetto{g.textMatrix(r, 4), g.textMatrix(r, 5), shared::LeggiNumeroScritto(g.textMatrix(r, 6)).value_or(0), g.textMatrix(r, 7)};
     return righe;
 }
 

@@ -178,6 +178,8 @@ public:
     // Room lines.
     void Command7_Click();
     bool TrovataIntersezione();
+    // The refusal of a save over another workstation's change or deletion, with its offer to reload.
+    void rifiutoAltraPostazione(const shared::AltraPostazione::Conflitto &conflitto);
     void CaricaCamerePrenotate();
     void DimensionaGrigliaCamerePrenotate_Click();
     void FormattaGriglia_Click();
@@ -200,6 +202,8 @@ public:
     // Totals.
     void CalcolaTotale_Click();
     void calcolatotali();
+    // The discount typed, read as the save reads it: a text the save refuses counts nothing.
+    double abbuonoDigitato() const;
 
     // Price mode, room price list, repricing, board prices.
     void SettaListinoPrezzi();

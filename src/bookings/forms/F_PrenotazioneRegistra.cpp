@@ -63,8 +63,27 @@ bool F_Prenotazione::TrovataIntersezione()
     const RegistrazionePrenotazione::Risultato esito = m_registrazione.cameraImpegnata(chiave(), m_scheda.camere);
     if (esito.esito == Esito::Registrata)
         return false;
+    // The room may be taken by what another workstation made of this very booking (merged into
+    // another one at the occupancy chart): the save's own comparison tells that first.
+    m_scheda.testata = testata();
+    if (const auto conflitto = m_registrazione.confronto(m_scheda)) {
+        rifiutoAltraPostazione(*conflitto);
+        return true;
+    }
     mostraMessaggioCamera(esito);
     return true;
+}
+
+void F_Prenotazione::rifiutoAltraPostazione(const shared::AltraPostazione::Conflitto &conflitto)
+{
+    // Nothing was written; the typing stays unless the operator asks for the booking as stored
+    // (of one deleted nothing is: the form is left on a new booking).
+    if (shared::RifiutoAltraPostazione(m_ctx.dialogs, conflitto)) {
+        if (conflitto.stato == shared::AltraPostazione::Stato::Cancellata)
+            nuovaPrenotazione();
+        else
+            caricaPrenotazione(chiave());
+    }
 }
 
 void F_Prenotazione::Registra_Click()
@@ -93,9 +112,10 @@ void F_Prenotazione::Registra_Click()
         return;
     RigheAnagrafiche ospiti;
     ospiti.righe() = scelti->righe;
-    // A room billed for nights on which all its guests have left is asked about; a guest leaving
-    // before the others is no question.
-    const QString senzaOspiti = NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(m_scheda.camere, ospiti));
+    // A room billed for nights on which all its guests have left is asked about, and a guest
+    // staying on nights its room is not booked for; a guest leaving before the others is no question.
+    const QString senzaOspiti =
+        NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(m_scheda.camere, ospiti), NottiSenzaOspiti::fuori(m_scheda.camere, ospiti));
     if (!silenziosa && !senzaOspiti.isEmpty()
         && m_ctx.dialogs.message(senzaOspiti, Buttons::YesNo, Icon::Question, QString(), Answer::No) != Answer::Yes)
         return;
@@ -119,21 +139,12 @@ void F_Prenotazione::Registra_Click()
         return;
     case Esito::CameraImpegnata:
     case Esito::DateNonValide: mostraMessaggioCamera(esito); return;
-    case Esito::AltraPostazione:
-        // Another workstation changed or deleted the booking: nothing was written; the typing
-        // stays unless the operator asks for the booking as stored (of one deleted nothing is:
-        // the form is left on a new booking).
-        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto)) {
-            if (esito.conflitto.stato == shared::AltraPostazione::Stato::Cancellata)
-                nuovaPrenotazione();
-            else
-                caricaPrenotazione(chiave());
-        }
-        return;
+    case Esito::AltraPostazione: rifiutoAltraPostazione(esito.conflitto); return; // changed or deleted elsewhere
     case Esito::NonEseguita: return; // the error routine has told the operator
     }
     Indice->setEditText(QString::number(esito.indice));
     AggiornaPrenotazione_Click();
+    calcolatotali(); // the totals the save worked out from the stored rows, deposits taken elsewhere included
     CaricaStato();
     Clienti->Command1_Click();
     Modificato = false;

@@ -197,6 +197,8 @@ public:
     void RigaClienteSelezionato_Change();
     void IndiceCliente_Change();
     void Command4_Click();
+    // Whether the guest goes into the booking without a room: asked when the booking has rooms.
+    bool ConfermaSenzaCamera(const QString &nome);
     RigaOspite::Pannello pannello() const;
 
     // The police guest cards.

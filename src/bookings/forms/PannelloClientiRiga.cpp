@@ -190,6 +190,21 @@ RigaOspite::Pannello PannelloClienti::pannello() const
     return p;
 }
 
+bool PannelloClienti::ConfermaSenzaCamera(const QString &nome)
+{
+    // A room is only picked from the list, so an empty room box may be a typing that went nowhere:
+    // a guest put into a booking that has rooms without one of them (new, or one that had a room)
+    // is asked about first; No leaves the panel as typed.
+    const int n = CampiScheda::numero(RigaClienteSelezionato->text());
+    const bool aveva = n > 0 && n <= m_righe.conteggio() && !m_righe.cella(n - 1, M::NroCameraCliente).trimmed().isEmpty();
+    if (!NroCameraCliente->currentText().trimmed().isEmpty() || NroCameraCliente->count() == 0 || (n > 0 && !aveva))
+        return true;
+    return m_ctx.dialogs.message(QStringLiteral("Attenzione, al cliente ") + nome
+                                     + QStringLiteral(" non è assegnata nessuna camera della prenotazione: inserirlo lo stesso?"),
+                                 vm::ui::Buttons::YesNo, vm::ui::Icon::Question)
+           == vm::ui::Answer::Yes;
+}
+
 void PannelloClienti::Command4_Click()
 {
     // The guest goes into the registry at once; Enter in the last box comes here whatever the
@@ -216,12 +231,14 @@ void PannelloClienti::Command4_Click()
     if (!interoDelCliente(NroArrivo, QStringLiteral("N° Arrivo"))
         || (!RuoliAlloggiato::membro(TipoDiAlloggiato->currentText()) && !interoDelCliente(CamereOccupate, QStringLiteral("Camere Occ."))))
         return;
-    if (RagSociale->currentText().trimmed().isEmpty()) {
-        guests::Anagrafica nomi;
-        nomi.Cognome = Cognome->currentText();
-        nomi.Nome = Nome->currentText();
-        CampiModulo::impostaTesto(RagSociale, nomi.ragioneSocialeCalcolata());
-    }
+    guests::Anagrafica nomi;
+    nomi.Cognome = Cognome->currentText();
+    nomi.Nome = Nome->currentText();
+    const QString nome = RagSociale->currentText().trimmed().isEmpty() ? nomi.ragioneSocialeCalcolata() : RagSociale->currentText();
+    if (!ConfermaSenzaCamera(nome))
+        return;
+    if (RagSociale->currentText().trimmed().isEmpty())
+        CampiModulo::impostaTesto(RagSociale, nome);
     const QString ruolo = TipoDiAlloggiato->currentText();
     if (RuoliAlloggiato::membro(ruolo) && !ControllaEsistenzaCapogruppoFamiglia(ruolo))
         return;

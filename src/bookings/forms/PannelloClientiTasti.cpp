@@ -133,6 +133,12 @@ bool PannelloClienti::tasto(QObject *watched, QEvent *event)
             c->setEditText(QString());
         return true;
     }
+    // A room is picked from the list: a character typed in the box opens it, to pick from.
+    if (watched == NroCameraCliente && !navigazione && !k->text().isEmpty() && k->text().at(0).isPrint()) {
+        if (NroCameraCliente->count() > 0)
+            NroCameraCliente->showPopup();
+        return true;
+    }
     // These lists are chosen from with the mouse only.
     if ((watched == ListinoTrattamenti || watched == TipoStampaSchedaNotifica) && !navigazione)
         return true;

@@ -141,7 +141,7 @@ TEST_F(ListinoSpiaggiaForm, ThePriceAndTheRateAreReadWholeOrRefused)
     const struct {
         const char *prezzo, *iva, *salvato, *rifiuto;
     } casi[] = {{"1.234,50", "22", nullptr, "«1,234,50» nel campo Prezzo non è un numero corretto: scrivere ad esempio 1234,50."},
-                {"1e5", "22", "100000|22", nullptr},
+                {"1e5", "22", nullptr, "«1e5» nel campo Prezzo non è un numero corretto"},
                 {"-1", "22", "-1|22", nullptr},
                 {"", "22", nullptr, "Attenzione, inserire un prezzo!"},
                 {"abc", "22", nullptr, "«abc» nel campo Prezzo non è"},
@@ -152,7 +152,7 @@ TEST_F(ListinoSpiaggiaForm, ThePriceAndTheRateAreReadWholeOrRefused)
                 {"12", "", nullptr, "Attenzione, inserire "},
                 {"12", "abc", nullptr, "«abc» nel campo "},
                 // A rate goes up to 100, as in the room price lists.
-                {"12", "1e5", nullptr, "«1e5» nel campo Iva non è ammesso: scrivere un numero da 0 a 100."},
+                {"12", "1e5", nullptr, "«1e5» nel campo Iva non è un numero corretto: scrivere un numero da 0 a 100."},
                 {"12", "100000", nullptr, "«100000» nel campo Iva non è ammesso"},
                 {"12", "2147483648", nullptr, "«2147483648» nel campo Iva non è ammesso"},
                 {"12", "100", "12|100", nullptr}};

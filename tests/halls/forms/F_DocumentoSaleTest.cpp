@@ -123,6 +123,32 @@ TEST_F(DocumentoSaleFinestra, ThePanelOpensWithinTheWindowAndItsButtonTakesTheCl
     EXPECT_TRUE(f.FrameCreaDoc->isHidden());
 }
 
+// "Documento dettagliato": each extra on its line at its amount divided by its quantity, that price
+// kept as it is, so that every line totals its row and the document the booking, also where the
+// amount is no whole number of cents a piece.
+TEST_F(DocumentoSaleFinestra, ADetailedDocumentBillsEachExtraAtItsOwnAmount)
+{
+    prenotazioni.accessorio(indice, QStringLiteral("Coffee break"), QStringLiteral("Caffè e biscotti"), 20, 4.5, 10);
+    prenotazioni.accessorio(indice, QStringLiteral("Acqua"), QStringLiteral("Bottiglie"), 3, 10, 10);
+    prenotazioni.accessorio(indice, QStringLiteral("Pane"), QStringLiteral("Panini"), 7, 1, 10);
+    F_PrenotazioneSale &f = apri();
+    auto *pannello = PannelloDocumentoSale::di(f);
+    ASSERT_TRUE(pannello);
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    ASSERT_TRUE(pannello->DocumentoDettagliato->isVisible());
+    QTest::mouseClick(pannello->DocumentoDettagliato, Qt::LeftButton);
+    ASSERT_TRUE(pannello->DocumentoDettagliato->isChecked());
+    QTest::mouseClick(pannello->TrasformaIn, Qt::LeftButton);
+    ASSERT_EQ(documentiAperti, 1);
+
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Qta, PrezzoIvaInclusa, TotaleIvato FROM Righe"
+                                            " WHERE Qta > 0 AND Descrizione NOT LIKE 'Sala:%' ORDER BY RigaDoc")),
+              (QStringList{"Bar: Caffè|10|1,5|15", "Audio: Microfoni|2|30|60", "Coffee break: Caffè e biscotti|20|0,225|4,5",
+                           "Acqua: Bottiglie|3|3,33333333|10", "Pane: Panini|7|0,14285714|1", "Abbuono|1|-50|-50"}));
+    // The booking: 800 the hall, 15 + 60 + 4,50 + 10 + 1 the extras, less 50.
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM Testate")), QStringList{"840,5"});
+}
+
 // The document number typed in the panel: a whole number from 1 that a Long holds; none, or 0, is
 // "Numero non valido"; any other is refused naming the box, and no document is written.
 TEST_F(DocumentoSaleFinestra, TheDocumentNumberIsTakenAsTypedOrRefused)
@@ -136,7 +162,7 @@ TEST_F(DocumentoSaleFinestra, TheDocumentNumberIsTakenAsTypedOrRefused)
         const char *messaggio; // nullptr: the document written with the number
     } casi[] = {{"1.234,50", "campo Numero Documento"}, {"-1", "campo Numero Documento"}, {"", "Numero non valido"},
                 {"abc", "Numero non valido"},        {"12abc", "Numero non valido"},  {"2147483648", "campo Numero Documento"},
-                {"1e5", nullptr}};
+                {"1e5", "Numero non valido"}, {"100000", nullptr}};
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo);
         pannello->NewNroDoc->setFocus(Qt::TabFocusReason);
