@@ -112,8 +112,10 @@ bool RegistrazionePrenotazione::esiste(std::int32_t indice) const
 
 std::optional<shared::AltraPostazione::Conflitto> RegistrazionePrenotazione::confronto(const SchedaPrenotazione &scheda) const
 {
+    using R = RecordPrenotazione;
     const std::int32_t chiave = CampiScheda::numero(scheda.testata.indice);
-    if (chiave == 0 || !scheda.caricata.testata.letta())
+    const PrenotazioneCaricata &caricata = scheda.caricata;
+    if (chiave == 0 || !caricata.letto.letto())
         return std::nullopt;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
@@ -121,7 +123,11 @@ std::optional<shared::AltraPostazione::Conflitto> RegistrazionePrenotazione::con
     std::optional<shared::AltraPostazione::Conflitto> conflitto;
     m_errori.step([&] {
         const vm::db::ReadSnapshot momento(*db);
-        conflitto = PianoPrenotazione::di(*db, chiave, scheda, scheda.caricata).conflitto;
+        const shared::PianoRecord piano = shared::RegistrazioneRecord::pianifica(*db, R::dichiarato(), caricata.letto,
+                                                                                 R::delForm(scheda, caricata), shared::Politica::Rifiuta);
+        if (piano.scontro)
+            conflitto = shared::AltraPostazione::Conflitto{
+                {QStringLiteral("la prenotazione N° ") + caricata.campiTestata.numeroPrenotazione}, *piano.scontro};
     });
     return conflitto;
 }
