@@ -159,6 +159,8 @@ public:
 
     // The booking on screen, as its grids hold it.
     SchedaPrenotazione &scheda() { return m_scheda; }
+    // The booking shown as read when it was loaded; nothing read for a new one.
+    const shared::RecordLetto &letto() const;
     std::int32_t chiave() const;
 
     // Opening, numbering and lifecycle.

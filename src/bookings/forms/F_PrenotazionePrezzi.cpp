@@ -2,6 +2,8 @@
 // the repricing of every room line, the guests' board prices, and the booking's totals.
 #include "bookings/forms/F_Prenotazione.h"
 
+#include "bookings/RecordPrenotazione.h"
+
 #include "bookings/CampiScheda.h"
 #include "bookings/OpzioniScheda.h"
 #include "bookings/forms/BookingsContext.h"
@@ -137,7 +139,7 @@ void F_Prenotazione::CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche()
 
 void F_Prenotazione::AggiornaAnagrafiche_Click()
 {
-    Clienti->righe() = m_lettura.anagrafiche(chiave(), &m_scheda.caricata.anagrafiche);
+    Clienti->righe() = RecordPrenotazione::anagrafiche(letto());
     m_scheda.caricata.righeAnagrafiche = Clienti->righe();
     Clienti->mostra();
     CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche();

@@ -5,6 +5,7 @@
 #include "bookings/CancellazionePrenotazione.h"
 #include "bookings/ClientiDaRegistrare.h"
 #include "bookings/NottiSenzaOspiti.h"
+#include "bookings/RecordPrenotazione.h"
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/PannelloClienti.h"
 
@@ -152,15 +153,22 @@ void F_Prenotazione::Registra_Click()
         shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
+const shared::RecordLetto &F_Prenotazione::letto() const
+{
+    static const shared::RecordLetto nessuno;
+    const shared::RecordLetto &l = m_scheda.caricata.letto;
+    return l.letto() && l.chiave() == chiave() && chiave() != 0 ? l : nessuno;
+}
+
 void F_Prenotazione::CaricaPrenotazione()
 {
-    // What the save will compare is kept with what the form shows, read with it.
-    const std::int32_t indice = chiave();
+    // What the save will compare is what the form shows: the booking's one reading.
     PrenotazioneCaricata &caricata = m_scheda.caricata;
-    const LetturaPrenotazione::Testata t = m_lettura.testata(indice, &caricata.testata);
-    if (t.trovata)
-        mostraTestata(t.campi);
-    m_scheda.camere = m_lettura.camere(indice, &caricata.camere);
+    caricata.testata = letto().righeTestata();
+    TestataPrenotazione t;
+    if (RecordPrenotazione::testata(letto(), t))
+        mostraTestata(t);
+    m_scheda.camere = RecordPrenotazione::camere(letto());
     m_indiceCameraFuori.clear(); // a line out in the entry row is a new one now
     mostraCamere();
     FormattaGriglia_Click();
@@ -171,10 +179,8 @@ void F_Prenotazione::CaricaPrenotazione()
 
 void F_Prenotazione::AggiornaPrenotazione_Click()
 {
-    // One moment of the archive for the whole booking.
-    std::optional<vm::db::ReadSnapshot> momento;
-    if (m_archivio)
-        momento.emplace(*m_archivio);
+    // The whole booking in one reading: header, room lines, extras, deposits and guests.
+    m_scheda.caricata.letto = m_lettura.leggi(chiave());
     CaricaPrenotazione();
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
@@ -250,8 +256,16 @@ void F_Prenotazione::Cancella_Click()
                                  Answer::Yes)
                == Answer::No)
         return;
-    if (!cancellazione.cancella(indice))
-        return; // told by the error routine; the booking is whole and stays on screen
+    // Nothing is deleted that changed or came at another workstation since the booking was loaded
+    // (its deposits and the charges of the other areas included): the reload is offered.
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!cancellazione.cancella(letto().letto() ? letto() : m_lettura.leggi(indice), RecordPrenotazione::testata(testata()), conflitto)) {
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto)) {
+            caricaPrenotazione(indice);
+            Modificato = false;
+        }
+        return; // told; the booking is whole and stays on screen
+    }
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
     Modificato = false;
     unloadForm();

@@ -52,6 +52,7 @@ void PannelloClienti::PulisciCampiCliente()
 {
     shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
     IndiceCliente->setEditText(QString());
+    m_schedaCaricata = {}; // linked to no card
     NroArrivo->clear();
     CodiceAnagrafica->clear();
     for (QComboBox *c : {Nome, Cognome, RagSociale})

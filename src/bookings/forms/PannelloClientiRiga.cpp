@@ -113,6 +113,7 @@ void PannelloClienti::SelezioneNormaleCliente()
     CampiModulo::impostaTesto(TipoTurismo, cella(M::TipoTurismo));
     CampiModulo::impostaTesto(MezzoDiTrasporto, cella(M::MezzoDiTrasporto));
     caricamento = false;
+    fissaScheda(); // what the guest's card is compared with when it is written back
 }
 
 void PannelloClienti::RigaClienteSelezionato_Change()

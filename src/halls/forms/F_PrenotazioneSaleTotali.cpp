@@ -96,6 +96,8 @@ void F_PrenotazioneSale::Command6_Click()
     m_ctx.stato.consegne.IndicePrenotazioneDaAprire = indice();
     m_ctx.stato.consegne.TipoPrenotazioneAcconti = QStringLiteral("Sale");
     m_ctx.forms.showModal<bookings::F_Acconti>(); // it refreshes the totals when it closes
+    // The deposits listed there are the booking's as this window knows them now.
+    m_prenotazioni.rileggiAcconti(m_letto);
 }
 
 bool F_PrenotazioneSale::scritturaConsentita()
