@@ -8,6 +8,7 @@
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
 #include "halls/RecordPrenotazioneSala.h"
+#include "restaurant/RegistrazionePrenotazione.h"
 
 #include "shared/RecordDichiarato.h"
 
@@ -37,6 +38,11 @@ std::vector<const TabellaRecord *> diRecord(const vm::shared::RecordDichiarato &
     for (const TabellaRecord &p : r.parti())
         t.push_back(&p);
     return t;
+}
+
+std::vector<const TabellaRecord *> riga(const TabellaRecord &t)
+{
+    return {&t};
 }
 
 bool stessoTipo(TipoValore tipo, FieldType campo)
@@ -93,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Dichiarazione{"PrenotazioneSala", [] { return diRecord(vm::halls::RecordPrenotazioneSala::dichiarato()); }},
                       Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }},
                       Dichiarazione{"PrenotazioneSpiaggia", [] { return diRecord(vm::beach::RecordPrenotazioneSpiaggia::dichiarato()); }},
-                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }}),
+                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }},
+                      Dichiarazione{"PrenotazioneRistorante", [] { return riga(vm::restaurant::RegistrazionePrenotazione::dichiarata()); }}),
     nomeDichiarazione);
 
 } // namespace
