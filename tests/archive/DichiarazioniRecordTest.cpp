@@ -4,11 +4,15 @@
 #include "archive/TableCatalogue.h"
 
 #include "beach/ClientiPrenotazioneSpiaggia.h"
+#include "beach/ListinoSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
+#include "halls/ListinoSale.h"
 #include "halls/RecordPrenotazioneSala.h"
 #include "restaurant/RegistrazionePrenotazione.h"
+#include "rooms/ListinoAccessori.h"
+#include "rooms/ListinoCamere.h"
 
 #include "shared/RecordDichiarato.h"
 
@@ -100,7 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }},
                       Dichiarazione{"PrenotazioneSpiaggia", [] { return diRecord(vm::beach::RecordPrenotazioneSpiaggia::dichiarato()); }},
                       Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }},
-                      Dichiarazione{"PrenotazioneRistorante", [] { return riga(vm::restaurant::RegistrazionePrenotazione::dichiarata()); }}),
+                      Dichiarazione{"PrenotazioneRistorante", [] { return riga(vm::restaurant::RegistrazionePrenotazione::dichiarata()); }},
+                      Dichiarazione{"ListinoCamere",
+                                    [] {
+                                        using vm::rooms::ListinoCamere;
+                                        using vm::rooms::TipoListino;
+                                        return std::vector{&ListinoCamere::dichiarata(TipoListino::PrezzoACamera),
+                                                           &ListinoCamere::dichiarata(TipoListino::PrezzoAPersona)};
+                                    }},
+                      Dichiarazione{"ListinoAccessori", [] { return riga(vm::rooms::ListinoAccessori::dichiarata()); }},
+                      Dichiarazione{"ListinoSale",
+                                    [] {
+                                        return std::vector{&vm::halls::ListinoSale::dichiarata(), &vm::halls::ListinoSale::dichiarataPasti()};
+                                    }},
+                      Dichiarazione{"ListinoSpiaggia", [] { return riga(vm::beach::ListinoSpiaggia::dichiarata()); }}),
     nomeDichiarazione);
 
 } // namespace
