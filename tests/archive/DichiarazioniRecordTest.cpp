@@ -3,16 +3,22 @@
 // each column's kind is the kind the layout gives it.
 #include "archive/TableCatalogue.h"
 
+#include "beach/ArticoliSpiaggia.h"
+#include "beach/AttrezzatureSpiaggia.h"
 #include "beach/ClientiPrenotazioneSpiaggia.h"
 #include "beach/ListinoSpiaggia.h"
+#include "beach/PacchettiSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
+#include "beach/SettoriSpiaggia.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
 #include "halls/ListinoSale.h"
 #include "halls/RecordPrenotazioneSala.h"
+#include "halls/TipologieSale.h"
 #include "restaurant/RegistrazionePrenotazione.h"
 #include "rooms/ListinoAccessori.h"
 #include "rooms/ListinoCamere.h"
+#include "rooms/TipologieCamere.h"
 
 #include "shared/RecordDichiarato.h"
 
@@ -117,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     [] {
                                         return std::vector{&vm::halls::ListinoSale::dichiarata(), &vm::halls::ListinoSale::dichiarataPasti()};
                                     }},
-                      Dichiarazione{"ListinoSpiaggia", [] { return riga(vm::beach::ListinoSpiaggia::dichiarata()); }}),
+                      Dichiarazione{"ListinoSpiaggia", [] { return riga(vm::beach::ListinoSpiaggia::dichiarata()); }},
+                      Dichiarazione{"TipologieCamere", [] { return riga(vm::rooms::TipologieCamere::dichiarata()); }},
+                      Dichiarazione{"TipologieSale", [] { return riga(vm::halls::TipologieSale::dichiarata()); }},
+                      Dichiarazione{"SettoriSpiaggia", [] { return riga(vm::beach::SettoriSpiaggia::dichiarata()); }},
+                      Dichiarazione{"AttrezzatureSpiaggia", [] { return riga(vm::beach::AttrezzatureSpiaggia::dichiarata()); }},
+                      Dichiarazione{"ArticoliSpiaggia", [] { return riga(vm::beach::ArticoliSpiaggia::dichiarata()); }},
+                      Dichiarazione{"PacchettiSpiaggia", [] { return riga(vm::beach::PacchettiSpiaggia::dichiarata()); }}),
     nomeDichiarazione);
 
 } // namespace
