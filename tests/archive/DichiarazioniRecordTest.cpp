@@ -10,6 +10,7 @@
 #include "beach/PacchettiSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
 #include "beach/SettoriSpiaggia.h"
+#include "beach/StrutturaSpiaggia.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
 #include "halls/ListinoSale.h"
@@ -18,6 +19,7 @@
 #include "restaurant/RegistrazionePrenotazione.h"
 #include "rooms/ListinoAccessori.h"
 #include "rooms/ListinoCamere.h"
+#include "rooms/StrutturaCamere.h"
 #include "rooms/TipologieCamere.h"
 
 #include "shared/RecordDichiarato.h"
@@ -129,7 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Dichiarazione{"SettoriSpiaggia", [] { return riga(vm::beach::SettoriSpiaggia::dichiarata()); }},
                       Dichiarazione{"AttrezzatureSpiaggia", [] { return riga(vm::beach::AttrezzatureSpiaggia::dichiarata()); }},
                       Dichiarazione{"ArticoliSpiaggia", [] { return riga(vm::beach::ArticoliSpiaggia::dichiarata()); }},
-                      Dichiarazione{"PacchettiSpiaggia", [] { return riga(vm::beach::PacchettiSpiaggia::dichiarata()); }}),
+                      Dichiarazione{"PacchettiSpiaggia", [] { return riga(vm::beach::PacchettiSpiaggia::dichiarata()); }},
+                      Dichiarazione{"StrutturaCamere", [] { return riga(vm::rooms::StrutturaCamere::dichiarata()); }},
+                      Dichiarazione{"StrutturaSpiaggia",
+                                    [] {
+                                        using vm::beach::StrutturaSpiaggia;
+                                        return std::vector{&StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Articoli),
+                                                           &StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Settori)};
+                                    }}),
     nomeDichiarazione);
 
 } // namespace
