@@ -3,11 +3,24 @@
 // each column's kind is the kind the layout gives it.
 #include "archive/TableCatalogue.h"
 
+#include "beach/ArticoliSpiaggia.h"
+#include "beach/AttrezzatureSpiaggia.h"
 #include "beach/ClientiPrenotazioneSpiaggia.h"
+#include "beach/ListinoSpiaggia.h"
+#include "beach/PacchettiSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
+#include "beach/SettoriSpiaggia.h"
+#include "beach/StrutturaSpiaggia.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
+#include "halls/ListinoSale.h"
 #include "halls/RecordPrenotazioneSala.h"
+#include "halls/TipologieSale.h"
+#include "restaurant/RegistrazionePrenotazione.h"
+#include "rooms/ListinoAccessori.h"
+#include "rooms/ListinoCamere.h"
+#include "rooms/StrutturaCamere.h"
+#include "rooms/TipologieCamere.h"
 
 #include "shared/RecordDichiarato.h"
 
@@ -37,6 +50,11 @@ std::vector<const TabellaRecord *> diRecord(const vm::shared::RecordDichiarato &
     for (const TabellaRecord &p : r.parti())
         t.push_back(&p);
     return t;
+}
+
+std::vector<const TabellaRecord *> riga(const TabellaRecord &t)
+{
+    return {&t};
 }
 
 bool stessoTipo(TipoValore tipo, FieldType campo)
@@ -93,7 +111,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Dichiarazione{"PrenotazioneSala", [] { return diRecord(vm::halls::RecordPrenotazioneSala::dichiarato()); }},
                       Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }},
                       Dichiarazione{"PrenotazioneSpiaggia", [] { return diRecord(vm::beach::RecordPrenotazioneSpiaggia::dichiarato()); }},
-                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }}),
+                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }},
+                      Dichiarazione{"PrenotazioneRistorante", [] { return riga(vm::restaurant::RegistrazionePrenotazione::dichiarata()); }},
+                      Dichiarazione{"ListinoCamere",
+                                    [] {
+                                        using vm::rooms::ListinoCamere;
+                                        using vm::rooms::TipoListino;
+                                        return std::vector{&ListinoCamere::dichiarata(TipoListino::PrezzoACamera),
+                                                           &ListinoCamere::dichiarata(TipoListino::PrezzoAPersona)};
+                                    }},
+                      Dichiarazione{"ListinoAccessori", [] { return riga(vm::rooms::ListinoAccessori::dichiarata()); }},
+                      Dichiarazione{"ListinoSale",
+                                    [] {
+                                        return std::vector{&vm::halls::ListinoSale::dichiarata(), &vm::halls::ListinoSale::dichiarataPasti()};
+                                    }},
+                      Dichiarazione{"ListinoSpiaggia", [] { return riga(vm::beach::ListinoSpiaggia::dichiarata()); }},
+                      Dichiarazione{"TipologieCamere", [] { return riga(vm::rooms::TipologieCamere::dichiarata()); }},
+                      Dichiarazione{"TipologieSale", [] { return riga(vm::halls::TipologieSale::dichiarata()); }},
+                      Dichiarazione{"SettoriSpiaggia", [] { return riga(vm::beach::SettoriSpiaggia::dichiarata()); }},
+                      Dichiarazione{"AttrezzatureSpiaggia", [] { return riga(vm::beach::AttrezzatureSpiaggia::dichiarata()); }},
+                      Dichiarazione{"ArticoliSpiaggia", [] { return riga(vm::beach::ArticoliSpiaggia::dichiarata()); }},
+                      Dichiarazione{"PacchettiSpiaggia", [] { return riga(vm::beach::PacchettiSpiaggia::dichiarata()); }},
+                      Dichiarazione{"StrutturaCamere", [] { return riga(vm::rooms::StrutturaCamere::dichiarata()); }},
+                      Dichiarazione{"StrutturaSpiaggia",
+                                    [] {
+                                        using vm::beach::StrutturaSpiaggia;
+                                        return std::vector{&StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Articoli),
+                                                           &StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Settori)};
+                                    }}),
     nomeDichiarazione);
 
 } // namespace
