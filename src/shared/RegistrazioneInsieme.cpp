@@ -1,0 +1,64 @@
+#include "shared/RegistrazioneInsieme.h"
+
+#include "db/Database.h"
+#include "db/DbError.h"
+
+namespace vm::shared {
+
+RigheCaricate RegistrazioneInsieme::leggi(const vm::db::Database &db, const TabellaRecord &tabella, const vm::db::Value &legame)
+{
+    QString condizione;
+    vm::db::Params parametri;
+    if (tabella.legame().isEmpty()) {
+        condizione = tabella.chiave() + QStringLiteral(" > 0");
+    } else {
+        condizione = tabella.legame() + QStringLiteral(" = ?");
+        parametri.push_back(legame);
+    }
+    for (const auto &[colonna, valore] : tabella.scelta()) {
+        condizione += QStringLiteral(" AND ") + colonna + QStringLiteral(" = ?");
+        parametri.push_back(valore);
+    }
+    RigheCaricate lette = RigheCaricate::leggi(db, {tabella.tabella(), condizione, std::move(parametri), tabella.chiave()});
+    QStringList dichiarate;
+    for (const ColonnaRecord &c : tabella.colonne())
+        dichiarate << c.nome;
+    const std::vector<int> dove = lette.posizioni(dichiarate);
+    for (qsizetype i = 0; i < dichiarate.size(); ++i)
+        if (dove[size_t(i)] < 0)
+            throw vm::db::DbError(vm::db::err::ItemNotFound,
+                                  QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(dichiarate[i], tabella.tabella()));
+    return lette;
+}
+
+std::optional<AltraPostazione::Scontro> RegistrazioneInsieme::confronta(const TabellaRecord &tabella, const RigheCaricate &caricate,
+                                                                        const RigheCaricate &ora, const AltraPostazione::Record &nome)
+{
+    using Stato = RigheCaricate::Stato;
+    if (!caricate.letta())
+        return std::nullopt;
+    QStringList dichiarate;
+    for (const ColonnaRecord &c : tabella.colonne())
+        dichiarate << c.nome;
+    const std::vector<int> confronto = caricate.confrontoSu(ora, dichiarate);
+    bool cambiato = !caricate.aggiunte(ora).isEmpty();
+    for (const std::int64_t k : caricate.chiavi())
+        cambiato = cambiato || caricate.statoCon(ora, k, confronto) != Stato::Invariata;
+    if (!cambiato)
+        return std::nullopt;
+    const Stato stato = !caricate.vuota() && ora.vuota() ? Stato::Cancellata : Stato::Modificata;
+    return AltraPostazione::Scontro{{nome, stato}, ora};
+}
+
+std::optional<AltraPostazione::Scontro> RegistrazioneInsieme::registra(const vm::db::Database &db, const TabellaRecord &tabella,
+                                                                       const RigheCaricate &caricate, const AltraPostazione::Record &nome,
+                                                                       const std::function<void(const RigheCaricate &ora)> &scrivi)
+{
+    const RigheCaricate ora = caricate.letta() ? caricate.rileggi(db) : RigheCaricate();
+    if (auto scontro = confronta(tabella, caricate, ora, nome))
+        return scontro;
+    scrivi(ora);
+    return std::nullopt;
+}
+
+} // namespace vm::shared
