@@ -47,6 +47,7 @@ bool stessoTipo(TipoValore tipo, FieldType campo)
     case TipoValore::Numero: return campo == FieldType::Double;
     case TipoValore::Data: return campo == FieldType::Date;
     case TipoValore::SiNo: return campo == FieldType::Boolean;
+    case TipoValore::Binario: return campo == FieldType::LongBinary;
     }
     return false;
 }
