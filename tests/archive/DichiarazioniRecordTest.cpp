@@ -3,11 +3,23 @@
 // each column's kind is the kind the layout gives it.
 #include "archive/TableCatalogue.h"
 
+#include "authorities/TabelleCodici.h"
 #include "beach/ClientiPrenotazioneSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
+#include "documents/GruppiDocumenti.h"
+#include "documents/TerminiPagamento.h"
+#include "guests/Anagrafica.h"
+#include "guests/ArchivioTourOperator.h"
 #include "halls/RecordPrenotazioneSala.h"
+#include "paytv/ElenchiSky.h"
+#include "roomservice/Sveglie.h"
+#include "settings/ArchivioUtenti.h"
+#include "settings/Aziende.h"
+#include "settings/SalvataggioConfigurazione.h"
+#include "switchboard/CorrispondenzeCamere.h"
+#include "switchboard/ImpostazioniCentralino.h"
 
 #include "shared/RecordDichiarato.h"
 
@@ -94,7 +106,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Dichiarazione{"PrenotazioneSala", [] { return diRecord(vm::halls::RecordPrenotazioneSala::dichiarato()); }},
                       Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }},
                       Dichiarazione{"PrenotazioneSpiaggia", [] { return diRecord(vm::beach::RecordPrenotazioneSpiaggia::dichiarato()); }},
-                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }}),
+                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }},
+                      Dichiarazione{"SchedaAnagrafica", [] { return std::vector{&vm::guests::Anagrafica::scheda()}; }},
+                      Dichiarazione{"TourOperator", [] { return std::vector{&vm::guests::ArchivioTourOperator::dichiarato()}; }},
+                      Dichiarazione{"TerminePagamento", [] { return std::vector{&vm::documents::TerminiPagamento::dichiarato()}; }},
+                      Dichiarazione{"GruppoDocumenti", [] { return std::vector{&vm::documents::GruppiDocumenti::dichiarato()}; }},
+                      Dichiarazione{"Azienda", [] { return std::vector{&vm::settings::Aziende::dichiarata()}; }},
+                      Dichiarazione{"Configurazione", [] { return std::vector{&vm::settings::SalvataggioConfigurazione::dichiarata()}; }},
+                      Dichiarazione{"Utente", [] { return std::vector{&vm::settings::ArchivioUtenti::dichiarato()}; }},
+                      Dichiarazione{"Sveglia", [] { return std::vector{&vm::roomservice::Sveglie::dichiarata()}; }},
+                      Dichiarazione{"ImpostazioniCentralino",
+                                    [] { return std::vector{&vm::switchboard::ImpostazioniCentralino::dichiarate()}; }},
+                      Dichiarazione{"CorrispondenzaCamera", [] { return std::vector{&vm::switchboard::CorrispondenzeCamere::Tabella()}; }},
+                      Dichiarazione{"ElenchiSky",
+                                    [] {
+                                        using vm::paytv::ElenchiSky;
+                                        return std::vector{&ElenchiSky::dichiarata(ElenchiSky::Tabella::CheckIn),
+                                                           &ElenchiSky::dichiarata(ElenchiSky::Tabella::CheckOut),
+                                                           &ElenchiSky::dichiarata(ElenchiSky::Tabella::Camere)};
+                                    }},
+                      Dichiarazione{"TabelleCodici",
+                                    [] {
+                                        using vm::authorities::TabelleCodici;
+                                        std::vector<const TabellaRecord *> codici;
+                                        for (const auto tabella : {TabelleCodici::Tabella::Comuni, TabelleCodici::Tabella::Stati,
+                                                                   TabelleCodici::Tabella::TipoAlloggiato, TabelleCodici::Tabella::Documenti})
+                                            codici.push_back(&TabelleCodici::dichiarata(tabella));
+                                        return codici;
+                                    }}),
     nomeDichiarazione);
 
 } // namespace
