@@ -101,6 +101,8 @@ AnniListinoSpiaggia::Esito AnniListinoSpiaggia::salvaStagione(const QString &dal
     const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il periodo stagionale non è stato salvato."),
                                       [&](const vm::db::Database &db) {
                                           vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+                                          // The archive's one settings row, made when it has none yet: no record of a form is
+                                          // added again here.
                                           if (rs.eof())
                                               rs.addNew();
                                           else

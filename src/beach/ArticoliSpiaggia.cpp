@@ -124,6 +124,18 @@ void ArticoliSpiaggia::copia(const QString &sorgente, const QString &nome) const
         QFile::remove(temporaneo);
 }
 
+const shared::TabellaRecord &ArticoliSpiaggia::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaTipologieArticoliSpiaggia"))
+                                               .proprie(TipoValore::Testo, {"CodiceArticolo", "Articolo"})
+                                               .proprie(TipoValore::Numero, {"Colore"})
+                                               .proprie(TipoValore::Testo, {"PercorsoImmagineArticoloLibero", "PercorsoImmagineArticoloOccupato", "Tipo"})
+                                               .proprie(TipoValore::Numero, {"LarghezzaArticoloLibero", "AltezzaArticoloLibero", "LarghezzaArticoloOccupato",
+                                                                                 "AltezzaArticoloOccupato"});
+    return t;
+}
+
 CatalogoSpiaggia::Esito ArticoliSpiaggia::salva(ArticoloSpiaggia &a, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     const QString nomeLibero = nomeImmagine(a.codiceArticolo, true, a.immagineLibero);
@@ -131,19 +143,18 @@ CatalogoSpiaggia::Esito ArticoliSpiaggia::salva(ArticoloSpiaggia &a, std::option
     for (QString *s : {&a.larghezzaLibero, &a.altezzaLibero, &a.larghezzaOccupato, &a.altezzaOccupato})
         if (s->isEmpty())
             *s = QStringLiteral("1");
-    const CatalogoSpiaggia::Esito esito =
-        m_tabella.salva(a.indice,
-                        {{QStringLiteral("CodiceArticolo"), a.codiceArticolo},
-                         {QStringLiteral("Articolo"), a.articolo},
-                         {QStringLiteral("Colore"), double(a.colore)},
-                         {QStringLiteral("PercorsoImmagineArticoloLibero"), nomeLibero},
-                         {QStringLiteral("PercorsoImmagineArticoloOccupato"), nomeOccupato},
-                         {QStringLiteral("Tipo"), a.tipo},
-                         {QStringLiteral("LarghezzaArticoloLibero"), valoreDimensione(a.larghezzaLibero)},
-                         {QStringLiteral("AltezzaArticoloLibero"), valoreDimensione(a.altezzaLibero)},
-                         {QStringLiteral("LarghezzaArticoloOccupato"), valoreDimensione(a.larghezzaOccupato)},
-                         {QStringLiteral("AltezzaArticoloOccupato"), valoreDimensione(a.altezzaOccupato)}},
-                        a.colore, {}, {&a.caricata, scontro, {}});
+    shared::RigaRecord scritta(dichiarata(), a.indice);
+    scritta.imposta(QStringLiteral("CodiceArticolo"), a.codiceArticolo)
+        .imposta(QStringLiteral("Articolo"), a.articolo)
+        .imposta(QStringLiteral("Colore"), double(a.colore))
+        .imposta(QStringLiteral("PercorsoImmagineArticoloLibero"), nomeLibero)
+        .imposta(QStringLiteral("PercorsoImmagineArticoloOccupato"), nomeOccupato)
+        .imposta(QStringLiteral("Tipo"), a.tipo)
+        .imposta(QStringLiteral("LarghezzaArticoloLibero"), valoreDimensione(a.larghezzaLibero))
+        .imposta(QStringLiteral("AltezzaArticoloLibero"), valoreDimensione(a.altezzaLibero))
+        .imposta(QStringLiteral("LarghezzaArticoloOccupato"), valoreDimensione(a.larghezzaOccupato))
+        .imposta(QStringLiteral("AltezzaArticoloOccupato"), valoreDimensione(a.altezzaOccupato));
+    const CatalogoSpiaggia::Esito esito = m_tabella.salva(a.indice, scritta, a.colore, {}, {&a.caricata, scontro, {}});
     if (esito != CatalogoSpiaggia::Esito::Eseguito)
         return esito;
     if (a.codiceArticolo.contains(u'/') || a.codiceArticolo.contains(u'\\'))

@@ -46,6 +46,8 @@ public:
     QList<ArticoloSpiaggia> elenco(shared::RigheCaricate *caricate = nullptr) const;
     // The checks of a save after the colour's, in order: code, name, kind, colour, pictures.
     static std::optional<rooms::Rifiuto> controlla(const ArticoloSpiaggia &articolo);
+    // A row of the table as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
     // A size box when left: "1" for a box left empty, else as typed; the save reads each size with
     // regolaDimensione (0,1 to 100 cells) and refuses any other text, so a size is never changed.
     static QString dimensione(const QString &testo);

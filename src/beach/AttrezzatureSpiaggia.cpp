@@ -42,13 +42,24 @@ QString AttrezzatureSpiaggia::quantita(const QString &testo)
     return testo.trimmed().isEmpty() ? QStringLiteral("1") : testo;
 }
 
+const shared::TabellaRecord &AttrezzatureSpiaggia::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaTipologieAttrezzatureSpiaggia"))
+                                               .proprie(TipoValore::Testo, {"CodiceAttrezzatura", "Attrezzatura"})
+                                               .proprie(TipoValore::Numero, {"Qta"})
+                                               .proprie(TipoValore::Testo, {"Note"});
+    return t;
+}
+
 CatalogoSpiaggia::Esito AttrezzatureSpiaggia::salva(AttrezzaturaSpiaggia &a, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
-    return m_tabella.salva(a.indice, {{QStringLiteral("CodiceAttrezzatura"), a.codiceAttrezzatura},
-                                      {QStringLiteral("Attrezzatura"), a.attrezzatura},
-                                      {QStringLiteral("Qta"), shared::LeggiNumeroDigitato(a.qta).value_or(1)},
-                                      {QStringLiteral("Note"), a.note}},
-                           std::nullopt, {}, {&a.caricata, scontro, {}});
+    shared::RigaRecord scritta(dichiarata(), a.indice);
+    scritta.imposta(QStringLiteral("CodiceAttrezzatura"), a.codiceAttrezzatura)
+        .imposta(QStringLiteral("Attrezzatura"), a.attrezzatura)
+        .imposta(QStringLiteral("Qta"), shared::LeggiNumeroDigitato(a.qta).value_or(1))
+        .imposta(QStringLiteral("Note"), a.note);
+    return m_tabella.salva(a.indice, scritta, std::nullopt, {}, {&a.caricata, scontro, {}});
 }
 
 } // namespace vm::beach

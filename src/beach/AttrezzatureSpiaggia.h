@@ -33,6 +33,8 @@ public:
     // By description; the quantity as the window shows it ("2,5").
     QList<AttrezzaturaSpiaggia> elenco(shared::RigheCaricate *caricate = nullptr) const;
     static std::optional<rooms::Rifiuto> controlla(const AttrezzaturaSpiaggia &attrezzatura);
+    // A row of the table as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
     // The quantity box before it is read: "1" for a box left empty, else as typed (the form reads
     // it with the quantity's rule, above zero, and refuses any other text).
     static QString quantita(const QString &testo);

@@ -4,6 +4,7 @@
 #include "shared/Conversioni.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
 #include "rooms/RigheElenco.h"
@@ -29,6 +30,17 @@ bool periodoSovrapposto(const vm::db::Database &db, const RigaListinoSpiaggia &r
 } // namespace
 
 ListinoSpiaggia::ListinoSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
+
+const shared::TabellaRecord &ListinoSpiaggia::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaListinoSpiaggia"))
+                                               .proprie(TipoValore::Testo, {"Listino", "Codice", "Descrizione"})
+                                               .proprie(TipoValore::Data, {"Dal", "Al"})
+                                               .proprie(TipoValore::Numero, {"Prezzo", "Iva"})
+                                               .proprie(TipoValore::Testo, {"Giorni", "Settore", "Tipo"});
+    return t;
+}
 
 QString ListinoSpiaggia::DataCorta(const QString &testo)
 {
@@ -122,51 +134,33 @@ ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno, 
         return Esito::NonEseguito;
     const auto caricato = [&](const char *campo) { return r.caricata.valore(r.indice, QString::fromLatin1(campo)).toString(); };
     const auto record = rooms::RigheElenco::record(caricato("Listino"), caricato("Dal").left(5), caricato("Al").left(5));
-    std::optional<shared::AltraPostazione::Scontro> trovato;
-    Esito esito = Esito::Eseguito;
-    std::int32_t indice = r.indice;
-    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
-                                      [&](const vm::db::Database &db) {
-                                          esito = Esito::Eseguito;
-                                          trovato = shared::AltraPostazione::scontroRiga(db, r.caricata, record);
-                                          if (trovato) {
-                                              esito = Esito::NonEseguito; // nothing written before the operator answers
-                                              return;
-                                          }
-                                          // Another workstation may have stored a meeting period since the check.
-                                          if (periodoSovrapposto(db, r, *dal, *al)) {
-                                              esito = Esito::PeriodoInUso;
-                                              return;
-                                          }
-                                          vm::db::Recordset rs = db.openRecordset(
-                                              QStringLiteral("SELECT * FROM TabellaListinoSpiaggia WHERE Indice = ?"), {r.indice});
-                                          // Not stored: a new row, or one the list read and another workstation deleted since, which
-                                          // the save's comparison has asked about first.
-                                          if (rs.eof()) {
-                                              rs.addNew();
-                                              indice = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
-                                          } else {
-                                              rs.edit();
-                                          }
-                                          rs.setValue(QStringLiteral("Listino"), r.listino);
-                                          rs.setValue(QStringLiteral("Codice"), r.codice.left(50));
-                                          rs.setValue(QStringLiteral("Descrizione"), r.descrizione);
-                                          rs.setValue(QStringLiteral("Dal"), *dal);
-                                          rs.setValue(QStringLiteral("Al"), *al);
-                                          rs.setValue(QStringLiteral("Prezzo"), shared::LeggiNumeroDigitato(r.prezzo).value_or(0));
-                                          rs.setValue(QStringLiteral("Iva"), shared::LeggiNumeroDigitato(r.iva).value_or(0));
-                                          rs.setValue(QStringLiteral("Giorni"), r.giorni);
-                                          rs.setValue(QStringLiteral("Settore"), r.settore);
-                                          rs.setValue(QStringLiteral("Tipo"), r.tipo);
-                                          rs.update();
-                                      });
+    shared::RigaRecord scritta(dichiarata(), r.indice);
+    scritta.imposta(QStringLiteral("Listino"), r.listino)
+        .imposta(QStringLiteral("Codice"), r.codice.left(50))
+        .imposta(QStringLiteral("Descrizione"), r.descrizione)
+        .imposta(QStringLiteral("Dal"), *dal)
+        .imposta(QStringLiteral("Al"), *al)
+        .imposta(QStringLiteral("Prezzo"), shared::LeggiNumeroDigitato(r.prezzo).value_or(0))
+        .imposta(QStringLiteral("Iva"), shared::LeggiNumeroDigitato(r.iva).value_or(0))
+        .imposta(QStringLiteral("Giorni"), r.giorni)
+        .imposta(QStringLiteral("Settore"), r.settore)
+        .imposta(QStringLiteral("Tipo"), r.tipo);
+    shared::RegistrazioneRiga::Opzioni opzioni;
+    // Another workstation may have stored a meeting period since the check.
+    opzioni.controlli = [&](const vm::db::Database &db) { return !periodoSovrapposto(db, r, *dal, *al); };
+    // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about
+    // first; it is added.
+    const shared::RegistrazioneRiga::Esito esito =
+        shared::RegistrazioneRiga::salva(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
+                                         dichiarata(), r.caricata, {r.indice, scritta, {}}, record, opzioni);
     if (scontro)
-        *scontro = trovato;
-    if (!fatto)
-        return Esito::NonEseguito;
-    if (esito == Esito::Eseguito)
-        r.indice = indice;
-    return esito;
+        *scontro = esito.scontro;
+    if (esito.fermata)
+        return Esito::PeriodoInUso;
+    if (!esito.registrata)
+        return Esito::NonEseguito; // a clash, nothing written before the operator answers; or a failure
+    r.indice = std::int32_t(esito.chiave);
+    return Esito::Eseguito;
 }
 
 } // namespace vm::beach

@@ -15,6 +15,7 @@
 namespace vm::shared {
 class GestoreErrori;
 struct StatoGlobale;
+class TabellaRecord;
 } // namespace vm::shared
 
 namespace vm::beach {
@@ -43,6 +44,9 @@ public:
     enum class Esito { Eseguito, PeriodoInUso, Negato, NonEseguito };
 
     ListinoSpiaggia(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // A row of the list as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
 
     // Four typed characters as "GG/MM" (0106 gives 01/06); any other text as it is.
     static QString DataCorta(const QString &testo);

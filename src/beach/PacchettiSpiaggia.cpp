@@ -73,6 +73,14 @@ QString PacchettiSpiaggia::quantita(const QString &testo)
     return testo.trimmed().isEmpty() ? QStringLiteral("1") : testo;
 }
 
+const shared::TabellaRecord &PacchettiSpiaggia::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaTipologiePacchettiSpiaggia"))
+                                               .proprie(TipoValore::Testo, {"CodicePacchetto", "Pacchetto"});
+    return t;
+}
+
 CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QList<RigaPacchetto> &righe,
                                                  std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
@@ -105,9 +113,9 @@ CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QLi
         }
     };
     std::optional<shared::AltraPostazione::Scontro> trovato;
-    const CatalogoSpiaggia::Esito esito =
-        m_tabella.salva(p.indice, {{QStringLiteral("CodicePacchetto"), p.codicePacchetto}, {QStringLiteral("Pacchetto"), p.pacchetto}},
-                        std::nullopt, scriviRighe, {&p.caricata, &trovato, altreRighe});
+    shared::RigaRecord scritta(dichiarata(), p.indice);
+    scritta.imposta(QStringLiteral("CodicePacchetto"), p.codicePacchetto).imposta(QStringLiteral("Pacchetto"), p.pacchetto);
+    const CatalogoSpiaggia::Esito esito = m_tabella.salva(p.indice, scritta, std::nullopt, scriviRighe, {&p.caricata, &trovato, altreRighe});
     if (trovato)
         p.righeCaricate = righeOra;
     if (scontro)

@@ -55,6 +55,8 @@ public:
     QString codice(bool articoli, const QString &descrizione) const;
 
     static std::optional<rooms::Rifiuto> controlla(const PacchettoSpiaggia &pacchetto);
+    // A row of the table as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
     // The quantity box before it is read: "1" for a box left empty, else as typed (the form reads
     // it with the quantity's rule, above zero, and refuses any other text).
     static QString quantita(const QString &testo);

@@ -35,14 +35,23 @@ std::optional<Rifiuto> SettoriSpiaggia::controlla(const SettoreSpiaggia &s)
     return std::nullopt;
 }
 
+const shared::TabellaRecord &SettoriSpiaggia::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaSettoriSpiaggia"))
+                                               .proprie(TipoValore::Testo, {"CodiceSettore", "Settore", "Note"})
+                                               .proprie(TipoValore::Numero, {"Colore"});
+    return t;
+}
+
 CatalogoSpiaggia::Esito SettoriSpiaggia::salva(SettoreSpiaggia &s, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
-    return m_tabella.salva(s.indice,
-                           {{QStringLiteral("CodiceSettore"), s.codiceSettore},
-                            {QStringLiteral("Settore"), s.settore},
-                            {QStringLiteral("Note"), s.note},
-                            {QStringLiteral("Colore"), double(s.colore)}},
-                           s.colore, {}, {&s.caricata, scontro, {}});
+    shared::RigaRecord scritta(dichiarata(), s.indice);
+    scritta.imposta(QStringLiteral("CodiceSettore"), s.codiceSettore)
+        .imposta(QStringLiteral("Settore"), s.settore)
+        .imposta(QStringLiteral("Note"), s.note)
+        .imposta(QStringLiteral("Colore"), double(s.colore));
+    return m_tabella.salva(s.indice, scritta, s.colore, {}, {&s.caricata, scontro, {}});
 }
 
 } // namespace vm::beach

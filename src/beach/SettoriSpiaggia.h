@@ -37,6 +37,8 @@ public:
     QList<SettoreSpiaggia> elenco(shared::RigheCaricate *caricate = nullptr) const;
     // The checks of a save after the colour's, in order: code, name, colour chosen.
     static std::optional<rooms::Rifiuto> controlla(const SettoreSpiaggia &settore);
+    // A row of the table as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
     bool coloreLibero(int colore, std::int32_t indice) const { return m_tabella.coloreLibero(colore, indice); }
     bool esiste(std::int32_t indice) const { return m_tabella.esiste(indice); }
     // A sector changed or deleted at another workstation since the list read it writes nothing

@@ -6,7 +6,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneInsieme.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -103,6 +103,20 @@ QList<StrutturaSpiaggia::Pennello> StrutturaSpiaggia::Pennelli(Strato strato) co
     return pennelli;
 }
 
+const shared::TabellaRecord &StrutturaSpiaggia::dichiarata(Strato strato)
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord articoli = shared::TabellaRecord(QStringLiteral("TabellaStrutturaSpiaggia"))
+                                                      .proprie(TipoValore::Intero, {"X", "Y"})
+                                                      .proprie(TipoValore::Testo, {"Numero", "CodiceArticolo"})
+                                                      .proprie(TipoValore::Numero, {"ColoreArticolo"});
+    static const shared::TabellaRecord settori = shared::TabellaRecord(QStringLiteral("TabellaStrutturaSpiaggia"))
+                                                     .proprie(TipoValore::Intero, {"X", "Y"})
+                                                     .proprie(TipoValore::Testo, {"CodiceSettore"})
+                                                     .proprie(TipoValore::Numero, {"ColoreSettore"});
+    return strato == Strato::Articoli ? articoli : settori;
+}
+
 StrutturaSpiaggia::EsitoCarica StrutturaSpiaggia::Carica(Strato strato, int righe, int colonne) const
 {
     EsitoCarica esito;
@@ -113,7 +127,7 @@ StrutturaSpiaggia::EsitoCarica StrutturaSpiaggia::Carica(Strato strato, int righ
     m_errori.step([&] {
         esito = {};
         const vm::db::ReadSnapshot istantanea(*db);
-        esito.letta = shared::RigheCaricate::leggi(*db, {QStringLiteral("TabellaStrutturaSpiaggia"), QStringLiteral("Indice > 0"), {}});
+        esito.letta = shared::RegistrazioneInsieme::leggi(*db, dichiarata(strato));
         vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT Numero, X, Y, %1 FROM TabellaStrutturaSpiaggia"
                                                                 " WHERE Indice > 0 ORDER BY Indice")
                                                      .arg(colore));
@@ -236,10 +250,8 @@ StrutturaSpiaggia::EsitoRegistra StrutturaSpiaggia::Registra(Strato strato, int 
         [&](const vm::db::Database &db) {
             const bool articoli = strato == Strato::Articoli;
             if (letta.letta())
-                esito.scontro = shared::RigaDiElenco::confrontaInsieme(
-                letta, letta.rileggi(db), {QStringLiteral("la struttura della spiaggia"), true},
-                articoli ? QStringList{QStringLiteral("CodiceSettore"), QStringLiteral("ColoreSettore")}
-                         : QStringList{QStringLiteral("Numero"), QStringLiteral("CodiceArticolo"), QStringLiteral("ColoreArticolo")});
+                esito.scontro = shared::RegistrazioneInsieme::confronta(dichiarata(strato), letta, letta.rileggi(db),
+                                                                        {QStringLiteral("la struttura della spiaggia"), true});
             if (esito.scontro)
                 return;
             db.execute(QStringLiteral("DELETE FROM TabellaStrutturaSpiaggia WHERE X >= ? OR Y >= ?"), {colonne, righe});

@@ -16,6 +16,7 @@
 
 namespace vm::shared {
 class GestoreErrori;
+class TabellaRecord;
 class Lookups;
 struct StatoGlobale;
 } // namespace vm::shared
@@ -67,6 +68,9 @@ public:
 
     StrutturaSpiaggia(shared::StatoGlobale &stato, shared::GestoreErrori &errori, const shared::Lookups &lookups);
 
+    // The places of the beach as the editor of a layer loads them and its save compares them whole:
+    // the cells and the layer's own columns.
+    static const shared::TabellaRecord &dichiarata(Strato strato);
     // "C'è l'articolo N configurato che non è possibile visualizzare".
     static QString messaggioFuoriGriglia(const QString &numero);
     // A size box as the shared reader reads it: a whole number from 0 to 200, nothing for any

@@ -2,6 +2,7 @@
 
 #include "rooms/RigheElenco.h"
 
+#include "shared/RegistrazioneRiga.h"
 #include "shared/RigheCaricate.h"
 
 #include "shared/ControlloPermessi.h"
@@ -31,10 +32,6 @@ void filtra(shared::RigheCaricate::Selezione &selezione, const char *campo, cons
     selezione.condizione += QStringLiteral(" AND %1 = ?").arg(QLatin1String(campo));
     selezione.parametri.push_back(valore);
 }
-
-// The columns a save of a hall price writes: Dal and Al stay as they are.
-const QStringList ColonneSalvate{QStringLiteral("Listino"), QStringLiteral("CodiceTipologia"), QStringLiteral("Giorno"),
-                                 QStringLiteral("Evento"), QStringLiteral("Prezzo"), QStringLiteral("Iva")};
 
 // A price of the lists: an amount, refused when it is no number.
 shared::NumeroLetto prezzoListino(const QString &testo, const QString &campo)
@@ -153,6 +150,24 @@ QStringList ListinoSale::eventi() const
     return valori(QStringLiteral("SELECT Evento FROM TabellaListinoSale GROUP BY Evento ORDER BY Evento DESC"));
 }
 
+const shared::TabellaRecord &ListinoSale::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaListinoSale"))
+                                               .proprie(TipoValore::Testo, {"Listino", "CodiceTipologia", "Giorno", "Evento"})
+                                               .proprie(TipoValore::Numero, {"Prezzo", "Iva"});
+    return t;
+}
+
+const shared::TabellaRecord &ListinoSale::dichiarataPasti()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaPastiSale"))
+                                               .proprie(TipoValore::Testo, {"Listino", "Evento"})
+                                               .proprie(TipoValore::Numero, {"Colazione", "Pranzo", "Cena"});
+    return t;
+}
+
 bool ListinoSale::esisteIn(const QString &sql, std::int32_t indice) const
 {
     if (indice == 0)
@@ -178,24 +193,15 @@ bool ListinoSale::salva(const RigaListinoSale &riga, std::optional<shared::Altra
     const double prezzo = *prezzoListino(riga.prezzo, QString()).valore;
     const double iva = *aliquotaListino(riga.iva, QString()).valore;
     const auto record = rooms::RigheElenco::record(riga.caricata.valore(riga.indice, QStringLiteral("Listino")).toString());
-    return rooms::RigheElenco::scrivi(
-        m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."), riga.caricata, record,
-        ColonneSalvate, scontro, [&](const vm::db::Database &db) {
-            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaListinoSale WHERE Indice = ?"), {riga.indice});
-            // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked
-            // about first.
-            if (rs.eof())
-                rs.addNew();
-            else
-                rs.edit(); // Dal and Al stay as they are
-            rs.setValue(QStringLiteral("Listino"), riga.listino);
-            rs.setValue(QStringLiteral("CodiceTipologia"), riga.codiceTipologia);
-            rs.setValue(QStringLiteral("Giorno"), riga.giorno.isEmpty() ? QString::fromLatin1(Tutti) : riga.giorno);
-            rs.setValue(QStringLiteral("Evento"), riga.evento);
-            rs.setValue(QStringLiteral("Prezzo"), prezzo);
-            rs.setValue(QStringLiteral("Iva"), iva);
-            rs.update();
-        });
+    shared::RigaRecord scritti(dichiarata(), riga.indice);
+    scritti.imposta(QStringLiteral("Listino"), riga.listino)
+        .imposta(QStringLiteral("CodiceTipologia"), riga.codiceTipologia)
+        .imposta(QStringLiteral("Giorno"), riga.giorno.isEmpty() ? QString::fromLatin1(Tutti) : riga.giorno)
+        .imposta(QStringLiteral("Evento"), riga.evento)
+        .imposta(QStringLiteral("Prezzo"), prezzo)
+        .imposta(QStringLiteral("Iva"), iva);
+    return registra(dichiarata(), riga.caricata, riga.indice, scritti, QStringLiteral("Attenzione, il prezzo non è stato salvato."), record,
+                    scontro);
 }
 
 bool ListinoSale::salva(const RigaPastiSale &riga, std::optional<shared::AltraPostazione::Scontro> *scontro)
@@ -207,23 +213,27 @@ bool ListinoSale::salva(const RigaPastiSale &riga, std::optional<shared::AltraPo
     const double cena = *prezzoListino(riga.cena, QString()).valore;
     const shared::AltraPostazione::Record record{
         QStringLiteral("la riga dei pasti del listino ") + riga.caricata.valore(riga.indice, QStringLiteral("Listino")).toString(), true};
-    return rooms::RigheElenco::scrivi(
-        m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."), riga.caricata,
-        record, {}, scontro, [&](const vm::db::Database &db) {
-            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaPastiSale WHERE Indice = ?"), {riga.indice});
-            // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked
-            // about first.
-            if (rs.eof())
-                rs.addNew();
-            else
-                rs.edit();
-            rs.setValue(QStringLiteral("Listino"), riga.listino);
-            rs.setValue(QStringLiteral("Evento"), riga.evento);
-            rs.setValue(QStringLiteral("Colazione"), colazione);
-            rs.setValue(QStringLiteral("Pranzo"), pranzo);
-            rs.setValue(QStringLiteral("Cena"), cena);
-            rs.update();
-        });
+    shared::RigaRecord scritti(dichiarataPasti(), riga.indice);
+    scritti.imposta(QStringLiteral("Listino"), riga.listino)
+        .imposta(QStringLiteral("Evento"), riga.evento)
+        .imposta(QStringLiteral("Colazione"), colazione)
+        .imposta(QStringLiteral("Pranzo"), pranzo)
+        .imposta(QStringLiteral("Cena"), cena);
+    return registra(dichiarataPasti(), riga.caricata, riga.indice, scritti, QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."),
+                    record, scontro);
+}
+
+bool ListinoSale::registra(const shared::TabellaRecord &tabella, const shared::RigheCaricate &caricata, std::int32_t indice,
+                           const shared::RigaRecord &scritti, const QString &nonSalvata, const shared::AltraPostazione::Record &record,
+                           std::optional<shared::AltraPostazione::Scontro> *scontro)
+{
+    // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about
+    // first; it is added.
+    const shared::RegistrazioneRiga::Esito esito = shared::RegistrazioneRiga::salva(
+        m_errori, m_stato.programma.PercorsoArchivio, nonSalvata, tabella, caricata, {indice, scritti, {}}, record);
+    if (scontro)
+        *scontro = esito.scontro;
+    return esito.registrata;
 }
 
 bool ListinoSale::cancellaDa(const QString &sql, std::int32_t indice)

@@ -16,6 +16,8 @@
 namespace vm::shared {
 class GestoreErrori;
 struct StatoGlobale;
+class TabellaRecord;
+class RigaRecord;
 } // namespace vm::shared
 
 namespace vm::halls {
@@ -31,6 +33,11 @@ public:
     static constexpr const char *Tutti = "<Tutti>";
 
     ListinoSale(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // A hall price and a meal price as their saves write and compare them: a hall price's Dal and Al
+    // stay as they are.
+    static const shared::TabellaRecord &dichiarata();
+    static const shared::TabellaRecord &dichiarataPasti();
 
     bool puoScrivere() const;
 
@@ -68,6 +75,9 @@ private:
     QStringList valori(const QString &sql, const vm::db::Params &parametri = {}) const;
     bool esisteIn(const QString &sql, std::int32_t indice) const;
     bool cancellaDa(const QString &sql, std::int32_t indice);
+    bool registra(const shared::TabellaRecord &tabella, const shared::RigheCaricate &caricata, std::int32_t indice,
+                  const shared::RigaRecord &scritti, const QString &nonSalvata, const shared::AltraPostazione::Record &record,
+                  std::optional<shared::AltraPostazione::Scontro> *scontro);
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

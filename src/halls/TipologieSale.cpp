@@ -76,21 +76,34 @@ bool TipologieSale::esiste(std::int32_t indice) const
     return m_tabella.esiste(indice);
 }
 
+const shared::TabellaRecord &TipologieSale::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaTipologieSale"))
+                                               .proprie(TipoValore::Testo, {"CodiceTipologia"})
+                                               .proprie(TipoValore::Intero, {"NroPersone"})
+                                               .proprie(TipoValore::Testo, {"NomeTipologia", "CodiceAzienda", "Note"})
+                                               .proprie(TipoValore::Numero, {"Colore"});
+    return t;
+}
+
 TipologieSale::Esito TipologieSale::salva(const TipologiaSala &s, bool multiAzienda, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     // The capacity as the checks took it: nothing else is stored.
     const std::optional<double> persone = shared::LeggiNumeroCampo(s.nroPersone, QString(), regolaPersone()).valore;
     if (!persone)
         return Esito::NonEseguito;
-    using Campi = shared::TabellaTipologie::Campi;
-    Campi campi{{QStringLiteral("CodiceTipologia"), s.codiceTipologia},
-                {QStringLiteral("NroPersone"), std::int32_t(*persone)},
-                {QStringLiteral("NomeTipologia"), s.nomeTipologia}};
-    if (multiAzienda)
-        campi += Campi{{QStringLiteral("CodiceAzienda"), s.codiceAzienda}};
-    campi += Campi{{QStringLiteral("Note"), s.note}, {QStringLiteral("Colore"), double(s.colore)}};
     std::int32_t indice = s.indice;
-    return m_tabella.salva(indice, campi, s.colore, {}, {&s.caricata, scontro, {}});
+    shared::RigaRecord scritta(dichiarata(), indice);
+    scritta.imposta(QStringLiteral("CodiceTipologia"), s.codiceTipologia)
+        .imposta(QStringLiteral("NroPersone"), std::int32_t(*persone))
+        .imposta(QStringLiteral("NomeTipologia"), s.nomeTipologia)
+        .imposta(QStringLiteral("Note"), s.note)
+        .imposta(QStringLiteral("Colore"), double(s.colore));
+    // The company is the form's only in multi-company mode: otherwise neither written nor compared.
+    if (multiAzienda)
+        scritta.imposta(QStringLiteral("CodiceAzienda"), s.codiceAzienda);
+    return m_tabella.salva(indice, scritta, s.colore, {}, {&s.caricata, scontro, {}});
 }
 
 bool TipologieSale::cancella(std::int32_t indice)

@@ -42,6 +42,8 @@ public:
     bool coloreLibero(int colore, std::int32_t indice) const;
     // The checks of a save after the colour's, in order: persons, code, name, colour chosen.
     static std::optional<rooms::Rifiuto> controlla(const TipologiaSala &sala);
+    // A row of the table as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
     // What the capacity takes: a whole number of persons above 0.
     static shared::RegolaNumero regolaPersone() { return shared::RegolaNumero::quantita(true); }
     bool esiste(std::int32_t indice) const;

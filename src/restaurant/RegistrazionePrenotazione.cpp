@@ -1,22 +1,28 @@
 #include "restaurant/RegistrazionePrenotazione.h"
 
+#include "shared/RegistrazioneRiga.h"
+
 #include "db/Database.h"
 
 namespace vm::restaurant {
+
+using vm::shared::TipoValore;
+
+const vm::shared::TabellaRecord &RegistrazionePrenotazione::dichiarata()
+{
+    static const vm::shared::TabellaRecord t = vm::shared::TabellaRecord(QString::fromLatin1(PrenotazioneRistorante::Tabella))
+                                                   .proprie(TipoValore::Data, {"Data", "Ora"})
+                                                   .proprie(TipoValore::Intero, {"IndiceCliente"})
+                                                   .proprie(TipoValore::Testo, {"CodiceAnagrafica", "RagSociale", "Tipo", "TipoPrenotazione",
+                                                                                "Stato", "NroCamera"})
+                                                   .proprie(TipoValore::Numero, {"NroPersone", "Prezzo"});
+    return t;
+}
 
 bool RegistrazionePrenotazione::esiste(const vm::db::Database &db, std::int32_t indice)
 {
     return indice > 0
            && !db.scalar(QStringLiteral("SELECT Indice FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice}).isNull();
-}
-
-const QStringList &RegistrazionePrenotazione::campiScritti()
-{
-    static const QStringList campi{QStringLiteral("Data"),      QStringLiteral("IndiceCliente"),    QStringLiteral("CodiceAnagrafica"),
-                                   QStringLiteral("RagSociale"), QStringLiteral("NroPersone"),       QStringLiteral("Ora"),
-                                   QStringLiteral("Tipo"),       QStringLiteral("TipoPrenotazione"), QStringLiteral("Stato"),
-                                   QStringLiteral("NroCamera"),  QStringLiteral("Prezzo")};
-    return campi;
 }
 
 vm::shared::AltraPostazione::Record RegistrazionePrenotazione::record(const vm::shared::RigheCaricate &caricate, std::int32_t indice)
@@ -28,30 +34,24 @@ vm::shared::AltraPostazione::Record RegistrazionePrenotazione::record(const vm::
             true};
 }
 
-vm::shared::RigaDiElenco::Esito RegistrazionePrenotazione::registra(const vm::db::Database &db,
-                                                                    const vm::shared::RigheCaricate &caricate, std::int32_t indice,
-                                                                    const DatiPrenotazione &d)
+RegistrazionePrenotazione::Esito RegistrazionePrenotazione::registra(const vm::db::Database &db, const vm::shared::RigheCaricate &caricate,
+                                                                     std::int32_t indice, const DatiPrenotazione &d)
 {
-    vm::shared::RigaDiElenco::Riga riga;
-    riga.tabella = QString::fromLatin1(PrenotazioneRistorante::Tabella);
-    riga.chiave = indice > 0 ? indice : 0;
-    riga.record = record(caricate, indice);
-    // The links to the guest, the arrival and the charge are other windows' fields.
-    riga.confrontate = campiScritti();
-    riga.valori = [&](vm::db::Recordset &rs) {
-        rs.setValue(QStringLiteral("Data"), d.data.dateOnly());
-        rs.setValue(QStringLiteral("IndiceCliente"), d.indiceCliente);
-        rs.setValue(QStringLiteral("CodiceAnagrafica"), d.codiceAnagrafica);
-        rs.setValue(QStringLiteral("RagSociale"), d.ragSociale);
-        rs.setValue(QStringLiteral("NroPersone"), d.nroPersone);
-        rs.setValue(QStringLiteral("Ora"), d.ora ? vm::db::Value(d.ora->timeOnly()) : vm::db::Value());
-        rs.setValue(QStringLiteral("Tipo"), d.tipo);
-        rs.setValue(QStringLiteral("TipoPrenotazione"), d.tipoPrenotazione);
-        rs.setValue(QStringLiteral("Stato"), d.stato);
-        rs.setValue(QStringLiteral("NroCamera"), d.nroCamera);
-        rs.setValue(QStringLiteral("Prezzo"), d.prezzo);
-    };
-    return vm::shared::RigaDiElenco::scrivi(db, caricate, riga);
+    vm::shared::RigaRecord valori(dichiarata(), indice > 0 ? indice : 0);
+    valori.imposta(QStringLiteral("Data"), d.data.dateOnly())
+        .imposta(QStringLiteral("IndiceCliente"), static_cast<long long>(d.indiceCliente))
+        .imposta(QStringLiteral("CodiceAnagrafica"), d.codiceAnagrafica)
+        .imposta(QStringLiteral("RagSociale"), d.ragSociale)
+        .imposta(QStringLiteral("NroPersone"), d.nroPersone)
+        .imposta(QStringLiteral("Ora"), d.ora ? vm::db::Value(d.ora->timeOnly()) : vm::db::Value())
+        .imposta(QStringLiteral("Tipo"), d.tipo)
+        .imposta(QStringLiteral("TipoPrenotazione"), d.tipoPrenotazione)
+        .imposta(QStringLiteral("Stato"), d.stato)
+        .imposta(QStringLiteral("NroCamera"), d.nroCamera)
+        .imposta(QStringLiteral("Prezzo"), d.prezzo);
+    const auto esito = vm::shared::RegistrazioneRiga::registra(db, dichiarata(), caricate, {indice > 0 ? indice : 0, valori, {}},
+                                                               record(caricate, indice));
+    return {esito.scontro, esito.chiave};
 }
 
 } // namespace vm::restaurant

@@ -2,11 +2,12 @@
 
 #include "restaurant/PrenotazioneRistorante.h"
 
-#include "shared/RigaDiElenco.h"
-
-#include <QStringList>
+#include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
+#include "shared/RigheCaricate.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vm::db {
 class Database;
@@ -23,15 +24,21 @@ namespace vm::restaurant {
 class RegistrazionePrenotazione
 {
 public:
+    // The booking's row as the entry owns it: the typed fields, written and compared. The links to
+    // the guest, the arrival and the charge are other windows' fields.
+    static const vm::shared::TabellaRecord &dichiarata();
+
     static bool esiste(const vm::db::Database &db, std::int32_t indice);
-    // The fields the entry writes, and compares.
-    static const QStringList &campiScritti();
     // The booking as the questions name it: "la prenotazione del ristorante di Rossi del 12/08",
     // as the list loaded it.
     static vm::shared::AltraPostazione::Record record(const vm::shared::RigheCaricate &caricate, std::int32_t indice);
-    // The key of the booking saved comes back in `chiave`.
-    static vm::shared::RigaDiElenco::Esito registra(const vm::db::Database &db, const vm::shared::RigheCaricate &caricate,
-                                                    std::int32_t indice, const DatiPrenotazione &dati);
+
+    struct Esito {
+        std::optional<vm::shared::AltraPostazione::Scontro> scontro; // nothing was written
+        std::int64_t chiave = 0;                                     // the booking saved
+    };
+    static Esito registra(const vm::db::Database &db, const vm::shared::RigheCaricate &caricate, std::int32_t indice,
+                          const DatiPrenotazione &dati);
 };
 
 } // namespace vm::restaurant

@@ -5,6 +5,7 @@
 #include "rooms/RigheElenco.h"
 
 #include "shared/ControlloPermessi.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
@@ -52,6 +53,15 @@ QStringList ListinoAccessori::tipi() const
     return tipi;
 }
 
+const shared::TabellaRecord &ListinoAccessori::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaListinoAccessori"))
+                                               .proprie(TipoValore::Testo, {"Tipo", "Descrizione"})
+                                               .proprie(TipoValore::Numero, {"Prezzo", "Iva"});
+    return t;
+}
+
 bool ListinoAccessori::esiste(std::int32_t indice) const
 {
     if (indice == 0)
@@ -71,22 +81,19 @@ bool ListinoAccessori::salva(const RigaListinoAccessori &riga, std::optional<sha
         return false;
     const shared::AltraPostazione::Record record{
         QStringLiteral("la riga dell'accessorio ") + riga.caricata.valore(riga.indice, QStringLiteral("Descrizione")).toString(), true};
-    return RigheElenco::scrivi(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
-                               riga.caricata, record, {}, scontro, [&](const vm::db::Database &db) {
-                                   vm::db::Recordset rs = db.openRecordset(
-                                       QStringLiteral("SELECT * FROM TabellaListinoAccessori WHERE Indice = ?"), {riga.indice});
-                                   // Not stored: a new row, or one the list read and another workstation deleted since, which the
-                                   // save's comparison has asked about first.
-                                   if (rs.eof())
-                                       rs.addNew();
-                                   else
-                                       rs.edit();
-                                   rs.setValue(QStringLiteral("Tipo"), riga.tipo);
-                                   rs.setValue(QStringLiteral("Descrizione"), riga.descrizione);
-                                   rs.setValue(QStringLiteral("Prezzo"), *prezzo);
-                                   rs.setValue(QStringLiteral("Iva"), *iva);
-                                   rs.update();
-                               });
+    shared::RigaRecord scritti(dichiarata(), riga.indice);
+    scritti.imposta(QStringLiteral("Tipo"), riga.tipo)
+        .imposta(QStringLiteral("Descrizione"), riga.descrizione)
+        .imposta(QStringLiteral("Prezzo"), *prezzo)
+        .imposta(QStringLiteral("Iva"), *iva);
+    // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about
+    // first; it is added.
+    const shared::RegistrazioneRiga::Esito esito =
+        shared::RegistrazioneRiga::salva(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
+                                         dichiarata(), riga.caricata, {riga.indice, scritti, {}}, record);
+    if (scontro)
+        *scontro = esito.scontro;
+    return esito.registrata;
 }
 
 bool ListinoAccessori::cancella(std::int32_t indice)

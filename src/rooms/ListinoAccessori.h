@@ -13,6 +13,7 @@
 namespace vm::shared {
 class GestoreErrori;
 struct StatoGlobale;
+class TabellaRecord;
 } // namespace vm::shared
 
 namespace vm::rooms {
@@ -25,6 +26,9 @@ class ListinoAccessori
 {
 public:
     ListinoAccessori(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
+
+    // A row of the list as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
 
     // The checks of a save in order; `descrizioneImposta` is the long tax label ("Iva" or "Imposta").
     static std::optional<Rifiuto> controlla(const RigaListinoAccessori &riga, const QString &descrizioneImposta);

@@ -5,6 +5,8 @@
 #include "rooms/PrezzoListino.h"
 #include "rooms/RigheElenco.h"
 
+#include "shared/RegistrazioneRiga.h"
+
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
@@ -28,6 +30,21 @@ QString ListinoCamere::tabella(TipoListino tipo)
 QString ListinoCamere::campoCodice(TipoListino tipo)
 {
     return tipo == TipoListino::PrezzoACamera ? QStringLiteral("CodiceTipologia") : QStringLiteral("Trattamento");
+}
+
+const shared::TabellaRecord &ListinoCamere::dichiarata(TipoListino tipo)
+{
+    using shared::TipoValore;
+    static const auto riga = [](TipoListino t) {
+        return shared::TabellaRecord(tabella(t))
+            .proprie(TipoValore::Testo, {"Listino"})
+            .proprie(TipoValore::Testo, {t == TipoListino::PrezzoACamera ? "CodiceTipologia" : "Trattamento"})
+            .proprie(TipoValore::Testo, {"Dal", "Al"})
+            .proprie(TipoValore::Numero, {"Prezzo", "Iva"})
+            .proprie(TipoValore::Intero, {"Giorni"});
+    };
+    static const shared::TabellaRecord aCamera = riga(TipoListino::PrezzoACamera), aPersona = riga(TipoListino::PrezzoAPersona);
+    return tipo == TipoListino::PrezzoACamera ? aCamera : aPersona;
 }
 
 const QStringList &ListinoCamere::trattamentiStandard()
@@ -133,25 +150,23 @@ bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga, std::
         return false;
     const auto caricato = [&](const char *campo) { return riga.caricata.valore(riga.indice, QString::fromLatin1(campo)).toString(); };
     const shared::AltraPostazione::Record record = RigheElenco::record(caricato("Listino"), caricato("Dal"), caricato("Al"));
-    return RigheElenco::scrivi(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
-                               riga.caricata, record, {}, scontro, [&](const vm::db::Database &db) {
-                                   vm::db::Recordset rs = db.openRecordset(
-                                       QStringLiteral("SELECT * FROM %1 WHERE Indice = ?").arg(tabella(tipo)), {riga.indice});
-                                   // Not stored: a new row, or one the list read and another workstation deleted since, which the
-                                   // save's comparison has asked about first.
-                                   if (rs.eof())
-                                       rs.addNew();
-                                   else
-                                       rs.edit();
-                                   rs.setValue(QStringLiteral("Listino"), riga.listino);
-                                   rs.setValue(campoCodice(tipo), riga.codice);
-                                   rs.setValue(QStringLiteral("Dal"), riga.dal);
-                                   rs.setValue(QStringLiteral("Al"), riga.al);
-                                   rs.setValue(QStringLiteral("Prezzo"), *prezzo);
-                                   rs.setValue(QStringLiteral("Iva"), *iva);
-                                   rs.setValue(QStringLiteral("Giorni"), *notti);
-                                   rs.update();
-                               });
+    const shared::TabellaRecord &t = dichiarata(tipo);
+    shared::RigaRecord scritti(t, riga.indice);
+    scritti.imposta(QStringLiteral("Listino"), riga.listino)
+        .imposta(campoCodice(tipo), riga.codice)
+        .imposta(QStringLiteral("Dal"), riga.dal)
+        .imposta(QStringLiteral("Al"), riga.al)
+        .imposta(QStringLiteral("Prezzo"), *prezzo)
+        .imposta(QStringLiteral("Iva"), *iva)
+        .imposta(QStringLiteral("Giorni"), *notti);
+    // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about
+    // first; it is added.
+    const shared::RegistrazioneRiga::Esito esito =
+        shared::RegistrazioneRiga::salva(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
+                                         t, riga.caricata, {riga.indice, scritti, {}}, record);
+    if (scontro)
+        *scontro = esito.scontro;
+    return esito.registrata;
 }
 
 bool ListinoCamere::cancella(TipoListino tipo, std::int32_t indice)

@@ -14,6 +14,7 @@
 namespace vm::shared {
 class GestoreErrori;
 struct StatoGlobale;
+class TabellaRecord;
 } // namespace vm::shared
 
 namespace vm::rooms {
@@ -32,6 +33,8 @@ public:
 
     static QString tabella(TipoListino tipo);
     static QString campoCodice(TipoListino tipo); // CodiceTipologia or Trattamento
+    // A row of the list as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata(TipoListino tipo);
     // The four standard boards, in the order the list shows them.
     static const QStringList &trattamentiStandard();
 

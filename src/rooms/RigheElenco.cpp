@@ -39,22 +39,6 @@ QList<QStringList> RigheElenco::leggi(shared::GestoreErrori &errori, const QStri
     return righe;
 }
 
-bool RigheElenco::scrivi(shared::GestoreErrori &errori, const QString &archivio, const QString &nonSalvata,
-                         const shared::RigheCaricate &caricata, const shared::AltraPostazione::Record &record, const QStringList &colonne,
-                         std::optional<shared::AltraPostazione::Scontro> *scontro,
-                         const std::function<void(const vm::db::Database &)> &scrivi)
-{
-    std::optional<shared::AltraPostazione::Scontro> trovato;
-    const bool fatto = errori.write(archivio, nonSalvata, [&](const vm::db::Database &db) {
-        trovato = shared::AltraPostazione::scontroRiga(db, caricata, record, colonne);
-        if (!trovato) // otherwise nothing is written before the operator answers
-            scrivi(db);
-    });
-    if (scontro)
-        *scontro = trovato;
-    return fatto && !trovato;
-}
-
 shared::AltraPostazione::Record RigheElenco::record(const QString &listino, const QString &dal, const QString &al)
 {
     QString nome = QStringLiteral("la riga del listino ") + listino;

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <optional>
 
 namespace vm::db {
 class Database;
@@ -32,15 +30,6 @@ public:
     static QList<QStringList> leggi(shared::GestoreErrori &errori, const QString &archivio, const QString &colonne,
                                     const shared::RigheCaricate::Selezione &selezione, const QString &ordine, int colonnaPrezzo,
                                     shared::RigheCaricate *caricate = nullptr);
-
-    // The save of a price row in one operation on the archive: `scrivi` writes it, unless the row
-    // `caricata` (the row as the list read it; nothing read for a new row) was changed on
-    // `colonne` (every column when empty) or deleted at another workstation since: then nothing is
-    // written and the clash, naming the row as `record`, comes back in `scontro`. True when written.
-    static bool scrivi(shared::GestoreErrori &errori, const QString &archivio, const QString &nonSalvata,
-                       const shared::RigheCaricate &caricata, const shared::AltraPostazione::Record &record, const QStringList &colonne,
-                       std::optional<shared::AltraPostazione::Scontro> *scontro,
-                       const std::function<void(const vm::db::Database &db)> &scrivi);
 
     // A price row as the questions of a save name it: "la riga del listino Base", followed by
     // " dal 01/06 al 30/06" when it has a period.

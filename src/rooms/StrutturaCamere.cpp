@@ -6,6 +6,7 @@
 #include "shared/Conversioni.h"
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneInsieme.h"
 #include "shared/StatoGlobale.h"
 
 #include "core/ItalianFormat.h"
@@ -91,12 +92,6 @@ private:
     std::vector<std::pair<double, QString>> m_tipologie;
 };
 
-// The rows of a floor, as its editor loads them and its save compares them.
-shared::RigheCaricate::Selezione pianoLetto(std::int32_t piano)
-{
-    return {QStringLiteral("TabellaStrutturaCamere"), QStringLiteral("NroPiano = ?"), {piano}};
-}
-
 std::pair<std::int64_t, std::int64_t> cellaDi(const shared::RigheCaricate &righe, std::int64_t chiave)
 {
     return {righe.valore(chiave, QStringLiteral("X")).toLong(), righe.valore(chiave, QStringLiteral("Y")).toLong()};
@@ -110,6 +105,17 @@ int intero(double valore)
 }
 
 } // namespace
+
+const shared::TabellaRecord &StrutturaCamere::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaStrutturaCamere"))
+                                               .legata(QStringLiteral("NroPiano"))
+                                               .proprie(TipoValore::Testo, {"NroCamera"})
+                                               .proprie(TipoValore::Intero, {"X", "Y"})
+                                               .proprie(TipoValore::Testo, {"CodiceTipologia", "CodiceAzienda"});
+    return t;
+}
 
 StrutturaCamere::StrutturaCamere(shared::StatoGlobale &stato, shared::GestoreErrori &errori)
     : m_stato(stato), m_errori(errori)
@@ -158,7 +164,7 @@ std::vector<CellaPianta> StrutturaCamere::CaricaPiano(std::int32_t piano, int ri
         // The grid never shows a room newer than what its save compares with.
         const vm::db::ReadSnapshot istantanea(*db);
         if (caricate)
-            *caricate = shared::RigheCaricate::leggi(*db, pianoLetto(piano));
+            *caricate = shared::RegistrazioneInsieme::leggi(*db, dichiarata(), piano);
         // Type codes are unique: the subquery finds at most one colour.
         vm::db::Recordset rs = db->openRecordset(
             QStringLiteral("SELECT s.NroCamera, s.X, s.Y, s.CodiceTipologia, s.CodiceAzienda,"
@@ -200,7 +206,6 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
                                                          bool multiAzienda, const std::function<void(int)> &avanzamento,
                                                          const shared::RigheCaricate &caricate, const shared::RigheCaricate &confronto)
 {
-    using Stato = shared::RigheCaricate::Stato;
     std::vector<CellaPianta> ordinate;
     std::set<std::pair<std::int64_t, std::int64_t>> conCamera; // the cells the grid puts a room in
     for (const CellaPianta &cella : celle)
@@ -228,11 +233,9 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
             std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> tenute;
             if (caricate.letta()) {
                 shared::RigheCaricate ora = base.rileggi(db);
-                if (base.primaDifferenza(ora).stato != Stato::Invariata || !base.aggiunte(ora).isEmpty()) {
-                    const Stato stato = !base.vuota() && ora.vuota() ? Stato::Cancellata : Stato::Modificata;
-                    esito.scontro = shared::AltraPostazione::Scontro{{{QStringLiteral("il piano %1").arg(piano), false}, stato}, std::move(ora)};
+                esito.scontro = shared::RegistrazioneInsieme::confronta(dichiarata(), base, ora, {QStringLiteral("il piano %1").arg(piano), false});
+                if (esito.scontro)
                     return; // nothing written before the operator answers
-                }
                 for (const std::int64_t chiave : caricate.aggiunte(ora)) {
                     const auto cella = cellaDi(ora, chiave);
                     if (conCamera.count(cella) != 0)

@@ -18,6 +18,7 @@ class Database;
 
 namespace vm::shared {
 class GestoreErrori;
+class TabellaRecord;
 struct StatoGlobale;
 } // namespace vm::shared
 
@@ -59,6 +60,9 @@ public:
     // The floor of the floor box: its leading number, 0 when it has none.
     static std::int32_t piano(const QString &testo);
     static QString messaggioRipetuta(const QString &nroCamera);
+    // The rooms of a floor, linked to it by NroPiano, as its editor loads them and its save
+    // compares them whole.
+    static const shared::TabellaRecord &dichiarata();
     // Why a grid size is refused: the rooms it would hide, named.
     static QString messaggioNascoste(int righe, int colonne, const QStringList &nascoste);
 

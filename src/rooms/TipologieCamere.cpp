@@ -85,6 +85,17 @@ bool TipologieCamere::puoScrivere() const
     return shared::ControlloPermessi(m_stato).amministrazione();
 }
 
+const shared::TabellaRecord &TipologieCamere::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaTipologieCamere"))
+                                               .proprie(TipoValore::Testo, {"CodiceTipologia"})
+                                               .proprie(TipoValore::Intero, {"NroPersone"})
+                                               .proprie(TipoValore::Testo, {"NomeTipologia", "Note"})
+                                               .proprie(TipoValore::Numero, {"Colore"});
+    return t;
+}
+
 TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     // The number stored is the one the check read; a text that is no number writes nothing.
@@ -92,13 +103,13 @@ TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t, std::opt
     if (!puoScrivere() || !persone)
         return Esito::NonEseguito;
     std::int32_t indice = t.indice;
-    switch (m_tabella.salva(indice,
-                            {{QStringLiteral("CodiceTipologia"), t.codiceTipologia},
-                             {QStringLiteral("NroPersone"), *persone.valore},
-                             {QStringLiteral("NomeTipologia"), t.nomeTipologia},
-                             {QStringLiteral("Note"), t.note},
-                             {QStringLiteral("Colore"), double(t.colore)}},
-                            t.colore, {}, {&t.caricata, scontro, {}})) {
+    shared::RigaRecord scritta(dichiarata(), indice);
+    scritta.imposta(QStringLiteral("CodiceTipologia"), t.codiceTipologia)
+        .imposta(QStringLiteral("NroPersone"), *persone.valore)
+        .imposta(QStringLiteral("NomeTipologia"), t.nomeTipologia)
+        .imposta(QStringLiteral("Note"), t.note)
+        .imposta(QStringLiteral("Colore"), double(t.colore));
+    switch (m_tabella.salva(indice, scritta, t.colore, {}, {&t.caricata, scontro, {}})) {
     case shared::TabellaTipologie::Esito::Eseguito:
         return Esito::Eseguito;
     case shared::TabellaTipologie::Esito::ColoreUsato:

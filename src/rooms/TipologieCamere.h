@@ -40,6 +40,8 @@ public:
     bool coloreLibero(int colore, std::int32_t indice) const;
     // The checks of a save after the colour's, in order: persons, code, name, colour chosen.
     static std::optional<Rifiuto> controlla(const TipologiaCamera &tipologia);
+    // A row of the table as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
     // Whether a type has this Indice.
     bool esiste(std::int32_t indice) const;
 

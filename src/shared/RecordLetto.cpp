@@ -18,8 +18,9 @@ QStringList nomiDichiarati(const TabellaRecord &t)
     return nomi;
 }
 
-// Every column the declaration names must be one the archive has.
-void verifica(const TabellaRecord &t, const RigheCaricate &lette)
+} // namespace
+
+void RecordLetto::verifica(const TabellaRecord &t, const RigheCaricate &lette)
 {
     QStringList nomi = nomiDichiarati(t);
     nomi << t.chiave();
@@ -33,6 +34,8 @@ void verifica(const TabellaRecord &t, const RigheCaricate &lette)
             throw vm::db::DbError(vm::db::err::ItemNotFound,
                                   QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nomi[i], t.tabella()));
 }
+
+namespace {
 
 RigheCaricate leggiTabella(const vm::db::Database &db, const QString &tabella, const QString &colonna, const QString &chiave,
                            const QString &altre, vm::db::Params parametri)

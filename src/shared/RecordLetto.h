@@ -28,6 +28,9 @@ public:
     // see one moment of the archive. A declared column the archive does not have is an error at
     // once (db::DbError ItemNotFound).
     static RecordLetto leggi(const vm::db::Database &db, const RecordDichiarato &record, std::int64_t chiave);
+    // Every column the declaration `tabella` names (its columns, key, link and picks) is one of
+    // `lette`, a reading of its table: an error at once otherwise (db::DbError ItemNotFound).
+    static void verifica(const TabellaRecord &tabella, const RigheCaricate &lette);
     // The same record read again now (inside a save's or a delete's operation).
     RecordLetto rileggi(const vm::db::Database &db) const;
 

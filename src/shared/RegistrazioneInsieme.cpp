@@ -1,7 +1,8 @@
 #include "shared/RegistrazioneInsieme.h"
 
+#include "shared/RecordLetto.h"
+
 #include "db/Database.h"
-#include "db/DbError.h"
 
 namespace vm::shared {
 
@@ -20,14 +21,7 @@ RigheCaricate RegistrazioneInsieme::leggi(const vm::db::Database &db, const Tabe
         parametri.push_back(valore);
     }
     RigheCaricate lette = RigheCaricate::leggi(db, {tabella.tabella(), condizione, std::move(parametri), tabella.chiave()});
-    QStringList dichiarate;
-    for (const ColonnaRecord &c : tabella.colonne())
-        dichiarate << c.nome;
-    const std::vector<int> dove = lette.posizioni(dichiarate);
-    for (qsizetype i = 0; i < dichiarate.size(); ++i)
-        if (dove[size_t(i)] < 0)
-            throw vm::db::DbError(vm::db::err::ItemNotFound,
-                                  QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(dichiarate[i], tabella.tabella()));
+    RecordLetto::verifica(tabella, lette);
     return lette;
 }
 

@@ -1,9 +1,9 @@
 #include "shared/RegistrazioneRiga.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RecordLetto.h"
 
 #include "db/Database.h"
-#include "db/DbError.h"
 #include "db/TextRules.h"
 
 namespace vm::shared {
@@ -57,14 +57,7 @@ RigheCaricate RegistrazioneRiga::leggi(const vm::db::Database &db, const Tabella
     const QString chiaveRighe = testuale(chiave) ? QString() : tabella.chiave();
     RigheCaricate lette =
         RigheCaricate::leggi(db, {tabella.tabella(), tabella.chiave() + QStringLiteral(" = ?"), {chiaveCercata(chiave)}, chiaveRighe});
-    QStringList dichiarate;
-    for (const ColonnaRecord &c : tabella.colonne())
-        dichiarate << c.nome;
-    const std::vector<int> dove = lette.posizioni(dichiarate);
-    for (qsizetype i = 0; i < dichiarate.size(); ++i)
-        if (dove[size_t(i)] < 0)
-            throw vm::db::DbError(vm::db::err::ItemNotFound,
-                                  QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(dichiarate[i], tabella.tabella()));
+    RecordLetto::verifica(tabella, lette);
     return lette;
 }
 

@@ -1,6 +1,7 @@
 #include "shared/RigheCaricate.h"
 
 #include "db/Database.h"
+#include "db/DbError.h"
 
 namespace vm::shared {
 
@@ -122,6 +123,12 @@ void RigheCaricate::sostituisci(const RigheCaricate &altra, const QList<std::int
 
 std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const
 {
+    // A name that is no column of the rows read is an error at once, never a column left out of the comparison.
+    if (!m_colonne.isEmpty())
+        for (const QString &nome : colonne)
+            if (colonna(nome) < 0)
+                throw vm::db::DbError(vm::db::err::ItemNotFound,
+                                      QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nome, m_selezione.tabella));
     std::vector<int> dove(size_t(m_colonne.size()), -1);
     for (int c = 0; c < m_colonne.size(); ++c)
         if (colonne.contains(m_colonne[c], Qt::CaseInsensitive) == solo)

@@ -78,7 +78,8 @@ public:
     // How the row `chiave` of this reading stands in `ora`, read again with the same selection:
     // compared on every column except `esclusa` (the columns that other windows keep, such as a
     // total worked out from other rows), or only on `solo` when it is not empty. A row this
-    // reading does not hold counts as Invariata (nothing was loaded to lose).
+    // reading does not hold counts as Invariata (nothing was loaded to lose). A name that is no
+    // column of this reading is an error at once (db::DbError ItemNotFound).
     Stato stato(const RigheCaricate &ora, std::int64_t chiave, const QStringList &esclusa = {}) const;
     Stato statoSu(const RigheCaricate &ora, std::int64_t chiave, const QStringList &solo) const;
     // The same worked out once for many rows: where `ora` holds each column of this reading that

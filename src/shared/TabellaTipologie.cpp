@@ -1,6 +1,7 @@
 #include "shared/TabellaTipologie.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/DbError.h"
@@ -69,62 +70,55 @@ bool TabellaTipologie::coloreLibero(int colore, std::int32_t indice) const
     return db && m_errori.test([&] { return !coloreUsato(*db, colore, indice); });
 }
 
-std::optional<AltraPostazione::Scontro> TabellaTipologie::scontro(const vm::db::Database &db, std::int32_t indice, const Campi &campi,
-                                                                  const Confronto &confronto) const
+TabellaTipologie::Esito TabellaTipologie::salva(std::int32_t &indice, const RigaRecord &valori, std::optional<int> colore,
+                                                const Seguito &seguito, const Confronto &confronto)
 {
     const RigheCaricate *caricata = confronto.caricata;
-    if (!caricata || !caricata->letta() || caricata->vuota())
-        return std::nullopt;
-    const AltraPostazione::Record record{m_tabella.riga.nome + u' ' + caricata->valore(indice, m_tabella.campoCodice).toString(),
-                                         m_tabella.riga.femminile};
-    QStringList colonne;
-    for (const auto &[campo, valore] : campi)
-        colonne << campo;
-    // The other rows are looked at in any case, so that the caller knows how they stand now.
-    const bool altreCambiate = confronto.altre && confronto.altre(db) != RigheCaricate::Stato::Invariata;
-    std::optional<AltraPostazione::Scontro> trovato = AltraPostazione::scontroRiga(db, *caricata, record, colonne);
-    if (!trovato && altreCambiate)
-        trovato = AltraPostazione::Scontro{{record, RigheCaricate::Stato::Modificata}, caricata->rileggi(db)};
-    return trovato;
-}
-
-TabellaTipologie::Esito TabellaTipologie::salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore, const Seguito &seguito,
-                                                const Confronto &confronto)
-{
+    const bool letta = caricata && caricata->letta() && !caricata->vuota();
+    const AltraPostazione::Record record{
+        m_tabella.riga.nome + u' ' + (letta ? caricata->valore(indice, m_tabella.campoCodice).toString() : QString()),
+        m_tabella.riga.femminile};
     Esito esito = Esito::Eseguito;
     std::int32_t scritto = indice;
     std::optional<AltraPostazione::Scontro> trovato;
     const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, m_tabella.nonSalvato, [&](const vm::db::Database &db) {
         esito = Esito::Eseguito;
         scritto = indice;
-        trovato = scontro(db, indice, campi, confronto);
-        if (trovato) {
-            esito = Esito::NonEseguito; // nothing written before the operator answers
-            return;
-        }
-        if (colore && coloreUsato(db, *colore, indice)) {
-            esito = Esito::ColoreUsato; // another workstation took it since the window checked
-            return;
-        }
-        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Indice = ?").arg(m_tabella.nome), {indice});
-        if (rs.eof()) {
-            rs.addNew();
-            scritto = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
-        } else {
-            rs.edit();
-        }
-        for (const auto &[campo, valore] : campi)
-            rs.setValue(campo, valore);
+        trovato.reset();
+        // The other rows are looked at in any case, so that the caller knows how they stand now.
+        const bool altreCambiate = letta && confronto.altre && confronto.altre(db) != RigheCaricate::Stato::Invariata;
+        RegistrazioneRiga::Opzioni opzioni;
+        opzioni.controlli = [&](const vm::db::Database &d) {
+            if (altreCambiate) {
+                trovato = AltraPostazione::Scontro{{record, RigheCaricate::Stato::Modificata}, caricata->rileggi(d)};
+                esito = Esito::NonEseguito; // nothing written before the operator answers
+                return false;
+            }
+            if (colore && coloreUsato(d, *colore, indice)) {
+                esito = Esito::ColoreUsato; // another workstation took it since the window checked
+                return false;
+            }
+            return true;
+        };
+        bool seguita = false;
+        opzioni.dopo = [&](const vm::db::Database &d, std::int64_t chiave) {
+            scritto = std::int32_t(chiave);
+            seguita = true;
+            if (seguito)
+                seguito(d, scritto);
+        };
         try {
-            rs.update();
+            RegistrazioneRiga::Esito e = RegistrazioneRiga::registra(db, *valori.tabella(), letta ? *caricata : RigheCaricate(),
+                                                                     {indice, valori, {}}, record, opzioni);
+            if (e.scontro) {
+                trovato = std::move(e.scontro);
+                esito = Esito::NonEseguito; // nothing written before the operator answers
+            }
         } catch (const vm::db::DbError &e) {
-            if (e.number() != vm::db::err::Duplicate)
+            if (e.number() != vm::db::err::Duplicate || seguita)
                 throw;
             esito = Esito::CodiceInUso; // the unique index: nothing was stored
-            return;
         }
-        if (seguito)
-            seguito(db, scritto);
     });
     if (confronto.scontro)
         *confronto.scontro = trovato;

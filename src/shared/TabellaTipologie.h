@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include "db/Database.h"
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 
 namespace vm::shared {
 
@@ -29,7 +29,6 @@ class TabellaTipologie
 {
 public:
     enum class Esito { Eseguito, ColoreUsato, CodiceInUso, NonEseguito };
-    using Campi = QList<std::pair<QString, vm::db::Value>>;
     // What a save writes besides its row, in its transaction, given the row's Indice.
     using Seguito = std::function<void(const vm::db::Database &, std::int32_t indice)>;
 
@@ -62,11 +61,12 @@ public:
     bool coloreLibero(int colore, std::int32_t indice) const;
 
     // Rewrites the row `indice` or, when there is none (0, or a row deleted meanwhile), adds one
-    // and sets `indice` to its number. `colore`: the colour checked again inside. A duplicate code
-    // writes nothing. A row changed (on the fields of `campi`) or deleted at another workstation
-    // since the list read it writes nothing either (NonEseguito, with the clash in the
-    // `confronto`'s `scontro`).
-    Esito salva(std::int32_t &indice, const Campi &campi, std::optional<int> colore = std::nullopt, const Seguito &seguito = {},
+    // and sets `indice` to its number. `valori`: the row as the window holds it, by the table's
+    // declaration (the columns it sets are written and compared). `colore`: the colour checked
+    // again inside. A duplicate code writes nothing. A row changed (on the columns set) or deleted
+    // at another workstation since the list read it writes nothing either (NonEseguito, with the
+    // clash in the `confronto`'s `scontro`).
+    Esito salva(std::int32_t &indice, const RigaRecord &valori, std::optional<int> colore = std::nullopt, const Seguito &seguito = {},
                 const Confronto &confronto = {});
     // False when nothing was deleted for a failure; a row already gone is no failure.
     bool cancella(std::int32_t indice, const Seguito &seguito = {});
@@ -82,8 +82,6 @@ public:
 
 private:
     bool coloreUsato(const vm::db::Database &db, int colore, std::int32_t indice) const;
-    std::optional<AltraPostazione::Scontro> scontro(const vm::db::Database &db, std::int32_t indice, const Campi &campi,
-                                                    const Confronto &confronto) const;
 
     const StatoGlobale &m_stato;
     GestoreErrori &m_errori;

@@ -4,16 +4,29 @@
 #include "archive/TableCatalogue.h"
 
 #include "authorities/TabelleCodici.h"
+#include "beach/ArticoliSpiaggia.h"
+#include "beach/AttrezzatureSpiaggia.h"
 #include "beach/ClientiPrenotazioneSpiaggia.h"
+#include "beach/ListinoSpiaggia.h"
+#include "beach/PacchettiSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
+#include "beach/SettoriSpiaggia.h"
+#include "beach/StrutturaSpiaggia.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
 #include "documents/GruppiDocumenti.h"
 #include "documents/TerminiPagamento.h"
 #include "guests/Anagrafica.h"
 #include "guests/ArchivioTourOperator.h"
+#include "halls/ListinoSale.h"
 #include "halls/RecordPrenotazioneSala.h"
+#include "halls/TipologieSale.h"
 #include "paytv/ElenchiSky.h"
+#include "restaurant/RegistrazionePrenotazione.h"
+#include "rooms/ListinoAccessori.h"
+#include "rooms/ListinoCamere.h"
+#include "rooms/StrutturaCamere.h"
+#include "rooms/TipologieCamere.h"
 #include "roomservice/Sveglie.h"
 #include "settings/ArchivioUtenti.h"
 #include "settings/Aziende.h"
@@ -49,6 +62,11 @@ std::vector<const TabellaRecord *> diRecord(const vm::shared::RecordDichiarato &
     for (const TabellaRecord &p : r.parti())
         t.push_back(&p);
     return t;
+}
+
+std::vector<const TabellaRecord *> riga(const TabellaRecord &t)
+{
+    return {&t};
 }
 
 bool stessoTipo(TipoValore tipo, FieldType campo)
@@ -107,17 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }},
                       Dichiarazione{"PrenotazioneSpiaggia", [] { return diRecord(vm::beach::RecordPrenotazioneSpiaggia::dichiarato()); }},
                       Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }},
-                      Dichiarazione{"SchedaAnagrafica", [] { return std::vector{&vm::guests::Anagrafica::scheda()}; }},
-                      Dichiarazione{"TourOperator", [] { return std::vector{&vm::guests::ArchivioTourOperator::dichiarato()}; }},
-                      Dichiarazione{"TerminePagamento", [] { return std::vector{&vm::documents::TerminiPagamento::dichiarato()}; }},
-                      Dichiarazione{"GruppoDocumenti", [] { return std::vector{&vm::documents::GruppiDocumenti::dichiarato()}; }},
-                      Dichiarazione{"Azienda", [] { return std::vector{&vm::settings::Aziende::dichiarata()}; }},
-                      Dichiarazione{"Configurazione", [] { return std::vector{&vm::settings::SalvataggioConfigurazione::dichiarata()}; }},
-                      Dichiarazione{"Utente", [] { return std::vector{&vm::settings::ArchivioUtenti::dichiarato()}; }},
-                      Dichiarazione{"Sveglia", [] { return std::vector{&vm::roomservice::Sveglie::dichiarata()}; }},
-                      Dichiarazione{"ImpostazioniCentralino",
-                                    [] { return std::vector{&vm::switchboard::ImpostazioniCentralino::dichiarate()}; }},
-                      Dichiarazione{"CorrispondenzaCamera", [] { return std::vector{&vm::switchboard::CorrispondenzeCamere::Tabella()}; }},
+                      Dichiarazione{"SchedaAnagrafica", [] { return riga(vm::guests::Anagrafica::scheda()); }},
+                      Dichiarazione{"TourOperator", [] { return riga(vm::guests::ArchivioTourOperator::dichiarato()); }},
+                      Dichiarazione{"TerminePagamento", [] { return riga(vm::documents::TerminiPagamento::dichiarato()); }},
+                      Dichiarazione{"GruppoDocumenti", [] { return riga(vm::documents::GruppiDocumenti::dichiarato()); }},
+                      Dichiarazione{"Azienda", [] { return riga(vm::settings::Aziende::dichiarata()); }},
+                      Dichiarazione{"Configurazione", [] { return riga(vm::settings::SalvataggioConfigurazione::dichiarata()); }},
+                      Dichiarazione{"Utente", [] { return riga(vm::settings::ArchivioUtenti::dichiarato()); }},
+                      Dichiarazione{"Sveglia", [] { return riga(vm::roomservice::Sveglie::dichiarata()); }},
+                      Dichiarazione{"ImpostazioniCentralino", [] { return riga(vm::switchboard::ImpostazioniCentralino::dichiarate()); }},
+                      Dichiarazione{"CorrispondenzaCamera", [] { return riga(vm::switchboard::CorrispondenzeCamere::Tabella()); }},
                       Dichiarazione{"ElenchiSky",
                                     [] {
                                         using vm::paytv::ElenchiSky;
@@ -133,6 +150,33 @@ INSTANTIATE_TEST_SUITE_P(
                                                                    TabelleCodici::Tabella::TipoAlloggiato, TabelleCodici::Tabella::Documenti})
                                             codici.push_back(&TabelleCodici::dichiarata(tabella));
                                         return codici;
+                                    }},
+                      Dichiarazione{"PrenotazioneRistorante", [] { return riga(vm::restaurant::RegistrazionePrenotazione::dichiarata()); }},
+                      Dichiarazione{"ListinoCamere",
+                                    [] {
+                                        using vm::rooms::ListinoCamere;
+                                        using vm::rooms::TipoListino;
+                                        return std::vector{&ListinoCamere::dichiarata(TipoListino::PrezzoACamera),
+                                                           &ListinoCamere::dichiarata(TipoListino::PrezzoAPersona)};
+                                    }},
+                      Dichiarazione{"ListinoAccessori", [] { return riga(vm::rooms::ListinoAccessori::dichiarata()); }},
+                      Dichiarazione{"ListinoSale",
+                                    [] {
+                                        return std::vector{&vm::halls::ListinoSale::dichiarata(), &vm::halls::ListinoSale::dichiarataPasti()};
+                                    }},
+                      Dichiarazione{"ListinoSpiaggia", [] { return riga(vm::beach::ListinoSpiaggia::dichiarata()); }},
+                      Dichiarazione{"TipologieCamere", [] { return riga(vm::rooms::TipologieCamere::dichiarata()); }},
+                      Dichiarazione{"TipologieSale", [] { return riga(vm::halls::TipologieSale::dichiarata()); }},
+                      Dichiarazione{"SettoriSpiaggia", [] { return riga(vm::beach::SettoriSpiaggia::dichiarata()); }},
+                      Dichiarazione{"AttrezzatureSpiaggia", [] { return riga(vm::beach::AttrezzatureSpiaggia::dichiarata()); }},
+                      Dichiarazione{"ArticoliSpiaggia", [] { return riga(vm::beach::ArticoliSpiaggia::dichiarata()); }},
+                      Dichiarazione{"PacchettiSpiaggia", [] { return riga(vm::beach::PacchettiSpiaggia::dichiarata()); }},
+                      Dichiarazione{"StrutturaCamere", [] { return riga(vm::rooms::StrutturaCamere::dichiarata()); }},
+                      Dichiarazione{"StrutturaSpiaggia",
+                                    [] {
+                                        using vm::beach::StrutturaSpiaggia;
+                                        return std::vector{&StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Articoli),
+                                                           &StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Settori)};
                                     }}),
     nomeDichiarazione);
 

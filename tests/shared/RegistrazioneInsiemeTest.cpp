@@ -1,15 +1,13 @@
 // The save of a set of rows written as a whole, with a second workstation writing between the load
 // and the save.
 #include "shared/RegistrazioneInsieme.h"
+#include "shared/SharedTestSupport.h"
 
 #include "db/Database.h"
 #include "db/DbError.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 using namespace vm::shared;
@@ -32,7 +30,7 @@ const TabellaRecord &piano()
     return t;
 }
 
-class RegistrazioneInsiemeTest : public ::testing::Test
+class RegistrazioneInsiemeTest : public ::testing::Test, protected test::DuePostazioni
 {
 protected:
     void SetUp() override { prepara(); }
@@ -41,22 +39,17 @@ protected:
     // floor 2; floor 1 loaded.
     void prepara()
     {
-        qui = Database();
-        altra = Database();
-        dir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(dir->isValid());
-        const QString percorso = dir->filePath(QStringLiteral("Archivio.mdb"));
-        qui = Database::create(percorso);
-        qui.createTable(QStringLiteral("Camere"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
-        for (const char *testo : {"Nome", "Tipo", "Nota"})
-            qui.appendField(QStringLiteral("Camere"), FieldDef{QString::fromLatin1(testo), FieldType::Text, 50});
-        qui.appendField(QStringLiteral("Camere"), FieldDef{QStringLiteral("Piano"), FieldType::Long});
-        qui.appendField(QStringLiteral("Camere"), FieldDef{QStringLiteral("Letti"), FieldType::Long});
-        qui.execute(QStringLiteral("INSERT INTO Camere (Indice, Nome, Tipo, Nota, Piano, Letti) VALUES "
-                                   "(1, '101', 'Camera', '', 1, 2), (2, '102', 'Camera', '', 1, 3), "
-                                   "(3, 'R1', 'Ripostiglio', '', 1, 0), (4, '201', 'Camera', '', 2, 2)"));
+        apri([](Database &db) {
+            db.createTable(QStringLiteral("Camere"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+            for (const char *testo : {"Nome", "Tipo", "Nota"})
+                db.appendField(QStringLiteral("Camere"), FieldDef{QString::fromLatin1(testo), FieldType::Text, 50});
+            db.appendField(QStringLiteral("Camere"), FieldDef{QStringLiteral("Piano"), FieldType::Long});
+            db.appendField(QStringLiteral("Camere"), FieldDef{QStringLiteral("Letti"), FieldType::Long});
+            db.execute(QStringLiteral("INSERT INTO Camere (Indice, Nome, Tipo, Nota, Piano, Letti) VALUES "
+                                       "(1, '101', 'Camera', '', 1, 2), (2, '102', 'Camera', '', 1, 3), "
+                                       "(3, 'R1', 'Ripostiglio', '', 1, 0), (4, '201', 'Camera', '', 2, 2)"));
+        });
         caricate = RegistrazioneInsieme::leggi(qui, piano(), 1);
-        altra = Database::openSeparate(percorso);
     }
 
     std::optional<AltraPostazione::Scontro> salva(const RigheCaricate &lette)
@@ -73,9 +66,6 @@ protected:
         return scontro;
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    Database qui;
-    Database altra;
     RigheCaricate caricate;
     bool scritto = false;
     QList<std::int64_t> visti;

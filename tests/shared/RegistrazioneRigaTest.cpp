@@ -8,11 +8,8 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 using namespace vm::shared;
@@ -42,7 +39,7 @@ const TabellaRecord &termini()
     return t;
 }
 
-class RegistrazioneRigaTest : public ::testing::Test
+class RegistrazioneRigaTest : public ::testing::Test, protected test::DuePostazioni
 {
 protected:
     void SetUp() override { prepara(); }
@@ -50,24 +47,19 @@ protected:
     // A new archive for each case: rows 1 and 2 of the list, the term "30 gg", and the list loaded.
     void prepara()
     {
-        qui = Database();
-        altra = Database();
-        dir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(dir->isValid());
-        const QString percorso = dir->filePath(QStringLiteral("Archivio.mdb"));
-        qui = Database::create(percorso);
-        qui.createTable(QStringLiteral("Listino"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
-        qui.appendField(QStringLiteral("Listino"), FieldDef{QStringLiteral("Descrizione"), FieldType::Text, 50});
-        qui.appendField(QStringLiteral("Listino"), FieldDef{QStringLiteral("Prezzo"), FieldType::Double});
-        qui.appendField(QStringLiteral("Listino"), FieldDef{QStringLiteral("Rif"), FieldType::Text, 50});
-        qui.appendField(QStringLiteral("Listino"), FieldDef{QStringLiteral("Nota"), FieldType::Text, 50});
-        qui.execute(QStringLiteral("INSERT INTO Listino (Indice, Descrizione, Prezzo, Rif, Nota) VALUES (1, 'Singola', 50, '', ''), "
-                                   "(2, 'Doppia', 80, 'r1', '')"));
-        qui.createTable(QStringLiteral("Termini"), FieldDef{QStringLiteral("Descrizione"), FieldType::Text, 50, false, false});
-        qui.appendField(QStringLiteral("Termini"), FieldDef{QStringLiteral("Giorni"), FieldType::Long});
-        qui.execute(QStringLiteral("INSERT INTO Termini (Descrizione, Giorni) VALUES ('30 gg', 30)"));
+        apri([](Database &db) {
+            db.createTable(QStringLiteral("Listino"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+            db.appendField(QStringLiteral("Listino"), FieldDef{QStringLiteral("Descrizione"), FieldType::Text, 50});
+            db.appendField(QStringLiteral("Listino"), FieldDef{QStringLiteral("Prezzo"), FieldType::Double});
+            db.appendField(QStringLiteral("Listino"), FieldDef{QStringLiteral("Rif"), FieldType::Text, 50});
+            db.appendField(QStringLiteral("Listino"), FieldDef{QStringLiteral("Nota"), FieldType::Text, 50});
+            db.execute(QStringLiteral("INSERT INTO Listino (Indice, Descrizione, Prezzo, Rif, Nota) VALUES (1, 'Singola', 50, '', ''), "
+                                       "(2, 'Doppia', 80, 'r1', '')"));
+            db.createTable(QStringLiteral("Termini"), FieldDef{QStringLiteral("Descrizione"), FieldType::Text, 50, false, false});
+            db.appendField(QStringLiteral("Termini"), FieldDef{QStringLiteral("Giorni"), FieldType::Long});
+            db.execute(QStringLiteral("INSERT INTO Termini (Descrizione, Giorni) VALUES ('30 gg', 30)"));
+        });
         caricate = RigheCaricate::leggi(qui, {QStringLiteral("Listino"), QStringLiteral("Indice > 0"), {}});
-        altra = Database::openSeparate(percorso);
     }
 
     // Row `chiave` (0: a new one) as the form holds it: the price given, the reference as given
@@ -102,9 +94,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    Database qui;
-    Database altra;
     RigheCaricate caricate;
 };
 
@@ -224,7 +213,6 @@ TEST_F(RegistrazioneRigaTest, AsAWriteOperationAFailureLeavesNothingAndIsToldOnc
     StatoGlobale stato;
     test::AvvisiRegistrati avvisi;
     GestoreErrori errori(stato, avvisi);
-    const QString percorso = dir->filePath(QStringLiteral("Archivio.mdb"));
     RegistrazioneRiga::Opzioni troppo;
     troppo.campi = [](vm::db::Recordset &rs, bool) { rs.setValue(QStringLiteral("Nota"), QString(51, u'x')); };
     const RegistrazioneRiga::Esito fallita =

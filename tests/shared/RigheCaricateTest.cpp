@@ -3,6 +3,7 @@
 #include "shared/RigheDaRegistrare.h"
 
 #include "db/Database.h"
+#include "db/DbError.h"
 
 #include <QTemporaryDir>
 
@@ -97,6 +98,25 @@ TEST_F(RigheCaricateTest, AColumnAddedMeanwhileIsNoChange)
     altra.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Nuovo"), FieldType::Text, 10});
     altra.execute(QStringLiteral("UPDATE Righe SET Nuovo = 'z'"));
     EXPECT_EQ(lette.primaDifferenza(lette.rileggi(qui)).stato, Stato::Invariata);
+}
+
+// A compared or left-out name that is no column of the rows read (a name mistyped in a list of
+// columns) is an error at once, never a column silently left out of the comparison.
+TEST_F(RigheCaricateTest, ANameThatIsNoColumnIsAnErrorAtOnce)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'b' WHERE Indice = 2"));
+    const RigheCaricate ora = lette.rileggi(qui);
+    try {
+        lette.statoSu(ora, 2, {QStringLiteral("Nota"), QStringLiteral("Notaa")});
+        FAIL() << "no error";
+    } catch (const vm::db::DbError &e) {
+        EXPECT_EQ(e.number(), vm::db::err::ItemNotFound);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Notaa")));
+    }
+    EXPECT_THROW(lette.stato(ora, 2, {QStringLiteral("Totali")}), vm::db::DbError);
+    EXPECT_THROW(lette.primaDifferenza(ora, {QStringLiteral("Totali")}), vm::db::DbError);
+    EXPECT_EQ(lette.statoSu(ora, 2, {QStringLiteral("nota")}), Stato::Modificata); // named without regard to case
 }
 
 // A row picked from a list keeps the list's reading of it, and is read again by its key alone:

@@ -11,8 +11,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
+#include <memory>
 
 namespace vm::shared::test {
 
@@ -60,5 +63,25 @@ inline vm::db::Database creaArchivioConVariabili(const QString &percorso)
     db.appendIndex(QStringLiteral("Variabili"), IndexDef{QStringLiteral("NomeVarInd"), QStringLiteral("NomeVar"), true, true});
     return db;
 }
+
+// Two workstations on an archive made afresh for each case: the form's own connection and another
+// one. `prepara` makes its tables and rows on the first.
+struct DuePostazioni {
+    void apri(const std::function<void(vm::db::Database &db)> &prepara)
+    {
+        qui = vm::db::Database();
+        altra = vm::db::Database();
+        dir = std::make_unique<QTemporaryDir>();
+        percorso = dir->filePath(QStringLiteral("Archivio.mdb"));
+        qui = vm::db::Database::create(percorso);
+        prepara(qui);
+        altra = vm::db::Database::openSeparate(percorso);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString percorso;
+    vm::db::Database qui;
+    vm::db::Database altra;
+};
 
 } // namespace vm::shared::test
