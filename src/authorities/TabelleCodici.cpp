@@ -1,9 +1,11 @@
 #include "authorities/TabelleCodici.h"
 
 #include "shared/GestoreErrori.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneRiga.h"
 
 #include "db/Database.h"
+
+#include <array>
 
 namespace vm::authorities {
 
@@ -44,6 +46,21 @@ QString TabelleCodici::campoDescrizione(Tabella t)
 {
     const char *campi[] = {"Comune", "Stato", "TipoAlloggiato", "Documento"};
     return QString::fromLatin1(campi[int(t)]);
+}
+
+const shared::TabellaRecord &TabelleCodici::dichiarata(Tabella t)
+{
+    static const std::array<shared::TabellaRecord, 4> tabelle = [] {
+        std::array<shared::TabellaRecord, 4> d;
+        for (int i = 0; i < 4; ++i) {
+            d[size_t(i)] = shared::TabellaRecord(nome(Tabella(i)));
+            QStringList colonne{QStringLiteral("Codice"), campoDescrizione(Tabella(i))};
+            for (const QString &c : colonne + altriCampi(Tabella(i)))
+                d[size_t(i)].proprie(shared::TipoValore::Testo, {c.toLatin1().constData()});
+        }
+        return d;
+    }();
+    return tabelle[size_t(t)];
 }
 
 QStringList TabelleCodici::titoli(Tabella t)
@@ -123,28 +140,23 @@ TabelleCodici::Esito TabelleCodici::Registra(const vm::db::Database &db, Tabella
 {
     if (riga.descrizione.isEmpty())
         return Esito::DescrizioneMancante;
-    QStringList colonne{QStringLiteral("Codice"), campoDescrizione(t)};
-    colonne += altriCampi(t);
     // Named as the list showed it.
     const shared::AltraPostazione::Record record{
         articolo(t) + nomeDi(t) + u' ' + lettura.valore(riga.indice, campoDescrizione(t)).toString(), false};
     bool usato = false;
-    shared::RigaDiElenco::Esito esito;
+    shared::RegistrazioneRiga::Esito esito;
     const bool scritto = m_errori.write(db, QStringLiteral("Attenzione, la riga non è stata registrata."), [&] {
         // Checked inside the save's transaction: two workstations cannot both pass it.
         usato = CodiceEsistente(db, t, riga.codice, riga.indice);
         if (usato)
             return;
-        esito = shared::RigaDiElenco::scrivi(db, lettura, {nome(t), riga.indice, record, colonne, [&](vm::db::Recordset &rs) {
-                                                               rs.setValue(QStringLiteral("Codice"), riga.codice);
-                                                               rs.setValue(campoDescrizione(t), riga.descrizione);
-                                                               if (haProvincia(t))
-                                                                   rs.setValue(QStringLiteral("Provincia"), riga.provincia);
-                                                               if (haCap(t)) {
-                                                                   rs.setValue(QStringLiteral("Cap"), riga.cap);
-                                                                   rs.setValue(QStringLiteral("PrefissoTelefonico"), riga.prefisso);
-                                                               }
-                                                           }});
+        shared::RigaRecord adesso(dichiarata(t), riga.indice);
+        adesso.imposta(QStringLiteral("Codice"), riga.codice).imposta(campoDescrizione(t), riga.descrizione);
+        if (haProvincia(t))
+            adesso.imposta(QStringLiteral("Provincia"), riga.provincia);
+        if (haCap(t))
+            adesso.imposta(QStringLiteral("Cap"), riga.cap).imposta(QStringLiteral("PrefissoTelefonico"), riga.prefisso);
+        esito = shared::RegistrazioneRiga::registra(db, dichiarata(t), lettura, {vm::db::Value(riga.indice), adesso, {}}, record);
     });
     if (!scritto)
         return Esito::NonEseguito;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -48,6 +49,8 @@ public:
 
     // The table's name and its description field ("TabellaCodiciComuni", "Comune").
     static QString nome(Tabella t);
+    // A row of the table as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata(Tabella t);
     static QString campoDescrizione(Tabella t);
     // The columns the list shows after Indice: "Codice", the description's title, then the further ones.
     static QStringList titoli(Tabella t);

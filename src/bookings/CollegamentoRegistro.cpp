@@ -2,6 +2,8 @@
 
 #include "bookings/CampiScheda.h"
 
+#include "guests/Anagrafica.h"
+
 #include "shared/Avvisi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -80,16 +82,8 @@ std::optional<CollegamentoRegistro::Dati> CollegamentoRegistro::carica(std::int3
 
 const shared::TabellaRecord &CollegamentoRegistro::scheda()
 {
-    static const shared::TabellaRecord t = [] {
-        shared::TabellaRecord s(QStringLiteral("TabellaAnagrafiche"));
-        for (int i = 0; i < Testi; ++i)
-            s.proprie(eData(Testo(i)) ? shared::TipoValore::Data : shared::TipoValore::Testo, {campo(Testo(i))});
-        s.proprie(shared::TipoValore::Testo, {"MaschioFemmina"});
-        for (int i = 0; i < Scambi; ++i)
-            s.proprie(shared::TipoValore::SiNo, {campo(Scambio(i))});
-        return s;
-    }();
-    return t;
+    // The card as the registry declares it: its fields stand in the order of Testo, then the sex and the Scambi.
+    return guests::Anagrafica::scheda();
 }
 
 shared::RigaRecord CollegamentoRegistro::valori(const Dati &dati, std::int32_t indice)

@@ -8,7 +8,9 @@
 #include "shared/CampiBinari.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneInsieme.h"
+#include "shared/RegistrazioneRiga.h"
+#include "shared/TabellaIntera.h"
 
 #include "db/Database.h"
 
@@ -41,6 +43,14 @@ ArchivioConfigurazioni::Caricata leggiCaricata(const Database &db, ArchivioConfi
                                               QStringLiteral("IndiceAssociato = ?"), {chiave}})};
 }
 
+QStringList colonneDi(const shared::TabellaRecord &t)
+{
+    QStringList nomi;
+    for (const shared::ColonnaRecord &c : t.colonne())
+        nomi << c.nome;
+    return nomi;
+}
+
 // The clash with what another workstation did to the layout of `confronto` since it was loaded:
 // its row deleted, or its row or field rows changed.
 std::optional<shared::AltraPostazione::Scontro> scontroConfigurazione(const ArchivioConfigurazioni::Caricata &confronto,
@@ -51,10 +61,11 @@ std::optional<shared::AltraPostazione::Scontro> scontroConfigurazione(const Arch
         return std::nullopt; // a new layout, or one not loaded: nothing to compare
     const shared::AltraPostazione::Record record{
         QStringLiteral("il layout ") + confronto.riga.valore(chiave, QStringLiteral("NomeConfigurazione")).toString(), false};
-    const shared::RigheCaricate::Stato stato = confronto.riga.stato(ora.riga, chiave);
+    const shared::RigheCaricate::Stato stato =
+        confronto.riga.statoCon(ora.riga, chiave, confronto.riga.confrontoSu(ora.riga, colonneDi(ArchivioConfigurazioni::dichiarata())));
     if (stato != shared::RigheCaricate::Stato::Invariata)
         return shared::AltraPostazione::Scontro{{record, stato}, ora.riga};
-    if (shared::RigaDiElenco::confrontaInsieme(confronto.campi, ora.campi, record))
+    if (shared::RegistrazioneInsieme::confronta(ArchivioConfigurazioni::campiDichiarati(), confronto.campi, ora.campi, record))
         return shared::AltraPostazione::Scontro{{record, shared::RigheCaricate::Stato::Modificata}, ora.riga};
     return std::nullopt;
 }
@@ -175,6 +186,21 @@ void scriviImpostazioni(Recordset &rs, const ImpostazioniPagina &p)
 
 } // namespace
 
+const shared::TabellaRecord &ArchivioConfigurazioni::dichiarata()
+{
+    static const shared::TabellaRecord t = shared::TabellaIntera::dichiarata(QString::fromLatin1(DatabaseStampe::TabellaConfigurazioni),
+                                                                             DatabaseStampe::colonneConfigurazioni());
+    return t;
+}
+
+const shared::TabellaRecord &ArchivioConfigurazioni::campiDichiarati()
+{
+    static const shared::TabellaRecord t =
+        shared::TabellaIntera::dichiarata(QString::fromLatin1(DatabaseStampe::TabellaCampi), DatabaseStampe::colonneCampi())
+            .legata(QStringLiteral("IndiceAssociato"));
+    return t;
+}
+
 ArchivioConfigurazioni::ArchivioConfigurazioni(const Ambiente &ambiente, shared::GestoreErrori &errori)
     : m_ambiente(ambiente), m_errori(errori)
 {
@@ -283,26 +309,27 @@ ArchivioConfigurazioni::Registrazione ArchivioConfigurazioni::registra(
             r.caricata = std::move(ora);
             return;
         }
-        Recordset rs = db.openRecordset(kConfigurazionePerChiave, {chiave});
+        shared::RegistrazioneRiga::Opzioni opzioni;
         // The name is no other layout's; another workstation may have stored one under it since
-        // the check before the question. A row gone meanwhile (the operator asked) is stored again
-        // under a new key.
-        const Chiave propria = rs.eof() ? 0 : chiave;
-        if (!db.openRecordset(kAltraConfigurazioneDiNome, {pagina.NomeConfigurazione, propria}).eof()) {
-            nomeInUso = true;
+        // the check before the question.
+        opzioni.controlli = [&](const Database &) {
+            const Chiave propria = ora.riga.contiene(chiave) ? chiave : 0;
+            nomeInUso = !db.openRecordset(kAltraConfigurazioneDiNome, {pagina.NomeConfigurazione, propria}).eof();
+            return !nomeInUso;
+        };
+        opzioni.campi = [&](Recordset &rs, bool) {
+            scriviImpostazioni(rs, pagina);
+            if (immagine)
+                shared::SalvaFileInCampo(rs, QStringLiteral("ImmagineST"), fileImmagine, QString());
+        };
+        // Compared whole above with its fields. Not stored: a new layout, or one the designer loaded and another workstation
+        // deleted since, which the save's comparison has asked about first: stored again under a new key.
+        const shared::RegistrazioneRiga::Esito scritto = shared::RegistrazioneRiga::registra(
+            db, dichiarata(), ora.riga, {Value(chiave), shared::RigaRecord(dichiarata(), chiave), {}},
+            {QStringLiteral("il layout ") + pagina.NomeConfigurazione, false}, opzioni);
+        if (!scritto.registrata)
             return;
-        }
-        // Not stored: a new layout, or one the designer loaded and another workstation deleted since, which the save's comparison has
-        // asked about first.
-        if (rs.eof())
-            rs.addNew();
-        else
-            rs.edit();
-        scriviImpostazioni(rs, pagina);
-        if (immagine)
-            shared::SalvaFileInCampo(rs, QStringLiteral("ImmagineST"), fileImmagine, QString());
-        const Chiave nuova = Chiave(rs.value(QStringLiteral("Indice")).toLong());
-        rs.update();
+        const Chiave nuova = Chiave(scritto.chiave);
 
         db.execute(QStringLiteral("DELETE FROM TabellaAssociataConfigurazioneStampa WHERE IndiceAssociato = ?"), {nuova});
         Recordset righe = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAssociataConfigurazioneStampa WHERE 1 = 0"));

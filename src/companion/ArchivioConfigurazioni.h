@@ -4,6 +4,7 @@
 #include "companion/ImpostazioniPagina.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -35,6 +36,9 @@ public:
 
     // The key a form's hidden key list holds in its text; 0 when it is empty or holds no key.
     static Chiave chiaveDelTesto(const QString &testo);
+    // A layout as its save compares it, whole: its row, and its field rows tied to it by IndiceAssociato.
+    static const shared::TabellaRecord &dichiarata();
+    static const shared::TabellaRecord &campiDichiarati();
 
     // The key of the first layout of that name (compared as the archive compares texts); 0 when
     // there is none, nothing when the look-up failed.

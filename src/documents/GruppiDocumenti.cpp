@@ -1,7 +1,7 @@
 #include "documents/GruppiDocumenti.h"
 
 #include "shared/GestoreErrori.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneInsieme.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -27,12 +27,16 @@ void aggiungi(const vm::db::Database &db, const QString &gruppo, int slot, const
     rs.update();
 }
 
-shared::RigheCaricate::Selezione righeDelGruppo(const QString &gruppo)
-{
-    return {QStringLiteral("TabellaDocumenti"), QStringLiteral("Gruppo = ?"), {gruppo}};
-}
-
 } // namespace
+
+const shared::TabellaRecord &GruppiDocumenti::dichiarato()
+{
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaDocumenti"))
+                                               .legata(QStringLiteral("Gruppo"))
+                                               .proprie(shared::TipoValore::Testo, {"TipoDoc", "Gruppo"})
+                                               .proprie(shared::TipoValore::Intero, {"IndiceGruppo"});
+    return t;
+}
 
 GruppiDocumenti::GruppiDocumenti(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
     : m_stato(stato), m_errori(errori)
@@ -55,7 +59,7 @@ GruppiDocumenti::Slot GruppiDocumenti::TipiDelGruppo(const QString &gruppo, shar
         slot = {};
         const vm::db::ReadSnapshot istantanea(*db);
         if (lettura)
-            *lettura = shared::RigheCaricate::leggi(*db, righeDelGruppo(gruppo));
+            *lettura = shared::RegistrazioneInsieme::leggi(*db, dichiarato(), gruppo);
         for (vm::db::Recordset rs = db->openRecordset(
                  QStringLiteral("SELECT IndiceGruppo, TipoDoc FROM TabellaDocumenti WHERE Gruppo = ? ORDER BY Indice"), {gruppo});
              !rs.eof(); rs.moveNext()) {
@@ -138,8 +142,8 @@ void GruppiDocumenti::scriviGruppo(const vm::db::Database &db, const QString &gr
     if (!letto) {
         db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = ?"), {gruppo});
     } else {
-        esito.scontro = shared::RigaDiElenco::confrontaInsieme(confronto, confronto.rileggi(db),
-                                                               {QStringLiteral("il gruppo ") + gruppo, false});
+        esito.scontro = shared::RegistrazioneInsieme::confronta(dichiarato(), confronto, confronto.rileggi(db),
+                                                                {QStringLiteral("il gruppo ") + gruppo, false});
         if (esito.scontro)
             return;
         for (const std::int64_t indice : lette.chiavi())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -69,6 +70,8 @@ public:
     // Replaces every group, of every company, with "Fatturazione": "Fattura" and
     // "Fattura Accompagnatoria". False when the write failed.
     bool ImpostaParametriStandard();
+    // A group as its save compares it: the rows of TabellaDocumenti its name ties, each a slot and its type.
+    static const shared::TabellaRecord &dichiarato();
     static QString GruppoStandard() { return QStringLiteral("Fatturazione"); }
     static Slot SlotStandard();
 

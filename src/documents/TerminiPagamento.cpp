@@ -4,6 +4,7 @@
 #include "shared/ErroreEsecuzione.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -35,6 +36,16 @@ vm::db::Recordset termine(const vm::db::Database &db, const QString &descrizione
 }
 
 } // namespace
+
+const shared::TabellaRecord &TerminiPagamento::dichiarato()
+{
+    static const shared::TabellaRecord t =
+        shared::TabellaRecord(QStringLiteral("TabellaPagamenti"), QStringLiteral("DescrizionePagamento"))
+            .proprie(shared::TipoValore::Testo, {"Nota", "DecorrenzaRate", "RipartizioneIva"})
+            .proprie(shared::TipoValore::Intero, {"NumeroDiRate", "GiorniTraRate", "MesiTraRate", "GiorniDaPrimaRata", "MesiDaPrimaRata",
+                                                  "SegnaPagato", "InStampaRiba"});
+    return t;
+}
 
 TerminiPagamento::TerminiPagamento(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
     : m_stato(stato), m_errori(errori)
@@ -75,8 +86,7 @@ std::optional<TerminePagamento> TerminiPagamento::Leggi(const QString &descrizio
     m_errori.step([&] {
         const vm::db::ReadSnapshot istantanea(*db);
         if (lettura)
-            *lettura = shared::RigheCaricate::leggi(
-                *db, {QStringLiteral("TabellaPagamenti"), QStringLiteral("DescrizionePagamento = ?"), {descrizione}, QString()});
+            *lettura = shared::RegistrazioneRiga::leggi(*db, dichiarato(), descrizione);
         t = leggi(*db, descrizione);
     });
     return t;
@@ -128,38 +138,27 @@ std::int32_t TerminiPagamento::ParteIntera(const QString &testo)
 bool TerminiPagamento::Registra(const Voci &voci, const shared::RigheCaricate &caricata,
                                 std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
-    // Compared only when the description saved is the one read: another description is another term.
+    // Named by the description read: another description saved is another term, compared with nothing.
     const QString letta = caricata.valore(1, QStringLiteral("DescrizionePagamento")).toString();
-    const bool stessa = !caricata.vuota() && vm::db::TextRules::compare(letta, voci.DescrizionePagamento) == 0;
     const shared::AltraPostazione::Record record{QStringLiteral("il pagamento ") + letta, false};
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il pagamento non è stato registrato."),
                           [&](const vm::db::Database &db) {
-                              if (scontro) {
-                                  *scontro = stessa ? shared::AltraPostazione::scontroRiga(db, caricata, record) : std::nullopt;
-                                  if (*scontro)
-                                      return;
-                              }
-                              vm::db::Recordset rs = termine(db, voci.DescrizionePagamento);
-                              // Not stored: a new row, or one the list read and another workstation deleted since, which the save's
-                              // comparison has asked about first.
-                              if (rs.eof()) {
-                                  rs = db.openTable(QStringLiteral("TabellaPagamenti"));
-                                  rs.addNew();
-                                  rs.setValue(QStringLiteral("DescrizionePagamento"), voci.DescrizionePagamento);
-                              } else {
-                                  rs.edit();
-                              }
-                              rs.setValue(QStringLiteral("Nota"), voci.Nota);
-                              rs.setValue(QStringLiteral("NumeroDiRate"), ParteIntera(voci.NumeroDiRate));
-                              rs.setValue(QStringLiteral("GiorniTraRate"), ParteIntera(voci.GiorniTraRate));
-                              rs.setValue(QStringLiteral("MesiTraRate"), ParteIntera(voci.MesiTraRate));
-                              rs.setValue(QStringLiteral("GiorniDaPrimaRata"), ParteIntera(voci.GiorniDaPrimaRata));
-                              rs.setValue(QStringLiteral("MesiDaPrimaRata"), ParteIntera(voci.MesiDaPrimaRata));
-                              rs.setValue(QStringLiteral("DecorrenzaRate"), voci.DecorrenzaRate);
-                              rs.setValue(QStringLiteral("RipartizioneIva"), voci.RipartizioneIva);
-                              rs.setValue(QStringLiteral("SegnaPagato"), voci.SegnaPagato ? 1 : 0);
-                              rs.setValue(QStringLiteral("InStampaRiba"), voci.InStampaRiba ? 1 : 0);
-                              rs.update();
+                              shared::RigaRecord adesso(dichiarato());
+                              adesso.imposta(QStringLiteral("Nota"), voci.Nota)
+                                  .imposta(QStringLiteral("NumeroDiRate"), ParteIntera(voci.NumeroDiRate))
+                                  .imposta(QStringLiteral("GiorniTraRate"), ParteIntera(voci.GiorniTraRate))
+                                  .imposta(QStringLiteral("MesiTraRate"), ParteIntera(voci.MesiTraRate))
+                                  .imposta(QStringLiteral("GiorniDaPrimaRata"), ParteIntera(voci.GiorniDaPrimaRata))
+                                  .imposta(QStringLiteral("MesiDaPrimaRata"), ParteIntera(voci.MesiDaPrimaRata))
+                                  .imposta(QStringLiteral("DecorrenzaRate"), voci.DecorrenzaRate)
+                                  .imposta(QStringLiteral("RipartizioneIva"), voci.RipartizioneIva)
+                                  .imposta(QStringLiteral("SegnaPagato"), voci.SegnaPagato ? 1 : 0)
+                                  .imposta(QStringLiteral("InStampaRiba"), voci.InStampaRiba ? 1 : 0);
+                              const shared::RegistrazioneRiga::Esito esito = shared::RegistrazioneRiga::registra(
+                                  db, dichiarato(), scontro ? caricata : shared::RigheCaricate(),
+                                  {vm::db::Value(voci.DescrizionePagamento), adesso, {}}, record);
+                              if (scontro)
+                                  *scontro = esito.scontro;
                           });
 }
 

@@ -3,6 +3,7 @@
 #include "documents/TerminePagamento.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QString>
@@ -43,6 +44,9 @@ public:
     };
 
     enum class Cancellazione { Cancellato, NonEsiste, NonEseguita };
+
+    // A term as its save writes and compares it, known by its description.
+    static const shared::TabellaRecord &dichiarato();
 
     TerminiPagamento(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 

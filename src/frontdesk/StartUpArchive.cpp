@@ -71,7 +71,8 @@ StartUpArchive::Versione StartUpArchive::ControllaVersione(const QString &percor
         risultato.esito = Esito::NonAggiornata;
         return risultato;
     }
-    // The first row read is the one stamped; without one a row is added.
+    // The first row read is the one stamped; without one a row is added: the archive's version is
+    // the program's own stamp, loaded by no form.
     const bool stamped = errori.write(
         percorsoArchivio, QStringLiteral("Attenzione, la versione dell'archivio non è stata registrata."),
         [&](const Database &db) {

@@ -76,9 +76,28 @@ Anagrafica Anagrafica::daRiga(const vm::db::Recordset &rs)
     return a;
 }
 
-void Anagrafica::scriviInRiga(vm::db::Recordset &rs) const
+const vm::shared::TabellaRecord &Anagrafica::scheda()
 {
-    auto set = [&rs](const char *campo, const Value &v) { rs.setValue(QString::fromLatin1(campo), v); };
+    using vm::shared::TipoValore;
+    static const vm::shared::TabellaRecord t =
+        vm::shared::TabellaRecord(QStringLiteral("TabellaAnagrafiche"))
+            .proprie(TipoValore::Testo, {"CodiceAnagrafica", "RagSociale", "Nome", "Cognome", "Indirizzo", "Cap", "Comune", "Provincia",
+                                         "Piva", "CodiceFiscale", "Cellulare", "Telefono", "Fax", "Email", "Web", "Note", "NroDocumento",
+                                         "TipoDocumento"})
+            .proprie(TipoValore::Data, {"DataDocumento"})
+            .proprie(TipoValore::Testo, {"LuogoDocumento"})
+            .proprie(TipoValore::Data, {"DataNascita"})
+            .proprie(TipoValore::Testo, {"LuogoNascita", "ProvinciaDiNascita", "StatoDiNascita", "Cittadinanza", "Nazione",
+                                         "ResidenzaIstat", "MaschioFemmina"})
+            .proprie(TipoValore::SiNo, {"ResidenzaItaliana", "ResidenzaEstera", "NascitaItalia", "NascitaEstero", "DocumentoItalia",
+                                        "DocumentoEstero"});
+    return t;
+}
+
+vm::shared::RigaRecord Anagrafica::riga(std::int32_t indice) const
+{
+    vm::shared::RigaRecord r(scheda(), indice);
+    const auto set = [&r](const char *campo, const Value &v) { r.imposta(QString::fromLatin1(campo), v); };
     set("CodiceAnagrafica", CodiceAnagrafica);
     set("RagSociale", RagSociale);
     set("Nome", Nome);
@@ -113,6 +132,15 @@ void Anagrafica::scriviInRiga(vm::db::Recordset &rs) const
     set("ResidenzaItaliana", ResidenzaItaliana);
     set("ResidenzaIstat", ResidenzaIstat);
     set("ResidenzaEstera", ResidenzaEstera);
+    return r;
+}
+
+void Anagrafica::scriviInRiga(vm::db::Recordset &rs) const
+{
+    const vm::shared::RigaRecord r = riga();
+    const auto &colonne = scheda().colonne();
+    for (int c = 0; c < int(colonne.size()); ++c)
+        rs.setValue(colonne[size_t(c)].nome, r.valore(c));
 }
 
 QString Anagrafica::ragioneSocialeCalcolata() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/RecordDichiarato.h"
+
 #include "db/DateTime.h"
 #include "db/Value.h"
 
@@ -57,8 +59,13 @@ struct Anagrafica {
     // The record of the current row of a recordset over TabellaAnagrafiche: NULL texts read as
     // empty, dates as dd/mm/yyyy.
     static Anagrafica daRiga(const vm::db::Recordset &rs);
-    // Writes every field but the key into the row being added or edited; the sex as
-    // campoSesso gives it, a date that the text does not denote as NULL.
+    // The registry card as it is declared once for every save and write-back of it: every field
+    // but the key.
+    static const vm::shared::TabellaRecord &scheda();
+    // Every field but the key as the card's typed values; the sex as campoSesso gives it, a date
+    // that the text does not denote as NULL.
+    vm::shared::RigaRecord riga(std::int32_t indice = 0) const;
+    // Writes every field but the key into the row being added or edited, as riga() holds them.
     void scriviInRiga(vm::db::Recordset &rs) const;
 
     // The company name the save gives a person typed without one: surname, a blank and first name,

@@ -2,7 +2,7 @@
 
 #include "shared/Avvisi.h"
 #include "shared/GestoreErrori.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -24,6 +24,17 @@ QString *campoTourOperator(TourOperator &t, int i)
 }
 
 } // namespace
+
+const vm::shared::TabellaRecord &ArchivioTourOperator::dichiarato()
+{
+    static const vm::shared::TabellaRecord t = [] {
+        vm::shared::TabellaRecord d(QStringLiteral("TabellaTourOperator"));
+        for (const char *campo : kCampi)
+            d.proprie(vm::shared::TipoValore::Testo, {campo});
+        return d;
+    }();
+    return t;
+}
 
 ArchivioTourOperator::ArchivioTourOperator(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori,
                                            Avvisi &avvisi)
@@ -80,7 +91,7 @@ ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t
         return Esito::Annullato;
 
     bool inUso = false;
-    vm::shared::RigaDiElenco::Esito esito;
+    vm::shared::RegistrazioneRiga::Esito esito;
     const bool fatto = m_errori.write(*db, QStringLiteral("Il tour operator non è stato registrato."), [&] {
         inUso = !db->scalar(QStringLiteral("SELECT Indice FROM TabellaTourOperator WHERE Codice = ? AND Indice <> ?")
                                 + vm::db::firstRowsClause(1),
@@ -88,17 +99,13 @@ ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t
                      .isNull();
         if (inUso)
             return;
-        QStringList colonne;
-        for (const char *campo : kCampi)
-            colonne << QString::fromLatin1(campo);
+        vm::shared::RigaRecord adesso(dichiarato(), t.indice);
+        TourOperator copia = t;
+        for (int i = 0; i < 13; ++i)
+            adesso.imposta(i, *campoTourOperator(copia, i));
         const vm::shared::AltraPostazione::Record record{
             QStringLiteral("il tour operator ") + lettura.valore(t.indice, QStringLiteral("RagSociale")).toString(), false};
-        esito = vm::shared::RigaDiElenco::scrivi(*db, lettura, {QStringLiteral("TabellaTourOperator"), t.indice, record, colonne,
-                                                                [&](vm::db::Recordset &rs) {
-                                                                    TourOperator copia = t;
-                                                                    for (int i = 0; i < 13; ++i)
-                                                                        rs.setValue(colonne[i], *campoTourOperator(copia, i));
-                                                                }});
+        esito = vm::shared::RegistrazioneRiga::registra(*db, dichiarato(), lettura, {vm::db::Value(t.indice), adesso, {}}, record);
     });
     if (!fatto)
         return Esito::NonEseguito;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -60,6 +61,9 @@ public:
         "Attenzione si stà aggiornando un tour operator già esistente. Continuare?";
     static constexpr const char *MessaggioNessuno = "Attenzione, selezionare il tour operator da cancellare";
     static constexpr const char *DomandaCancellazione = "Attenzione, cancellare il tour operator selezionato?";
+
+    // A tour operator as its save writes and compares it.
+    static const vm::shared::TabellaRecord &dichiarato();
 
     ArchivioTourOperator(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori, vm::shared::Avvisi &avvisi);
 

@@ -6,6 +6,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -109,35 +110,38 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
                                          true};
     const bool fatto = m_errori.write(*db, QString::fromUtf8(MessaggioNonRegistrata), [&] {
         motivo = Motivo::Nessuno;
-        trovato = AltraPostazione::scontroRiga(*db, base, record);
+        codice = a.CodiceAnagrafica;
+        if (codice.isEmpty())
+            codice = lookups.NuovoCodiceAnagrafica();
+        Anagrafica riga = a;
+        riga.CodiceAnagrafica = codice;
+        vm::shared::RegistrazioneRiga::Opzioni opzioni;
+        // Once the card stands as loaded: the code and the company name held by no other guest.
+        opzioni.controlli = [&](const vm::db::Database &) {
+            if (const auto chi = titolareCodice(*db, codice, indice)) {
+                motivo = Motivo::Codice;
+                titolare = *chi;
+                return false;
+            }
+            if (ragioneSocialeUsata(*db, a.RagSociale, indice)) {
+                motivo = Motivo::RagioneSociale;
+                return false;
+            }
+            return true;
+        };
+        // Not stored: a new guest, or one the record loaded and another workstation deleted since, which the save's comparison has
+        // asked about first.
+        vm::shared::RegistrazioneRiga::Esito esito =
+            vm::shared::RegistrazioneRiga::registra(*db, Anagrafica::scheda(), base, {vm::db::Value(indice), riga.riga(indice), {}}, record,
+                                                    opzioni);
+        trovato = std::move(esito.scontro);
         if (trovato) {
             motivo = Motivo::AltraPostazione; // nothing written before the operator answers
             return;
         }
-        codice = a.CodiceAnagrafica;
-        if (codice.isEmpty())
-            codice = lookups.NuovoCodiceAnagrafica();
-        if (const auto chi = titolareCodice(*db, codice, indice)) {
-            motivo = Motivo::Codice;
-            titolare = *chi;
+        if (!esito.registrata)
             return;
-        }
-        if (ragioneSocialeUsata(*db, a.RagSociale, indice)) {
-            motivo = Motivo::RagioneSociale;
-            return;
-        }
-        vm::db::Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM TabellaAnagrafiche WHERE Indice = ?"), {indice});
-        // Not stored: a new guest, or one the record loaded and another workstation deleted since, which the save's comparison has
-        // asked about first.
-        if (rs.eof())
-            rs.addNew();
-        else
-            rs.edit();
-        Anagrafica riga = a;
-        riga.CodiceAnagrafica = codice;
-        riga.scriviInRiga(rs);
-        scritto = std::int32_t(rs.value(QStringLiteral("Indice")).toLong());
-        rs.update();
+        scritto = std::int32_t(esito.chiave);
         scritta = vm::shared::RigheCaricate::leggi(*db, RegistroAnagrafiche::selezione(scritto));
     });
     if (scontro)

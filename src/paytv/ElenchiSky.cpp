@@ -3,7 +3,7 @@
 #include "paytv/ImportazioneEventiSky.h"
 
 #include "shared/GestoreErrori.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -45,6 +45,19 @@ QString ElenchiSky::nome(Tabella tabella)
         break;
     }
     return QStringLiteral("TabellaCamereSky");
+}
+
+const shared::TabellaRecord &ElenchiSky::dichiarata(Tabella tabella)
+{
+    using shared::TipoValore;
+    const auto diCoda = [](Tabella t) {
+        return shared::TabellaRecord(nome(t)).proprie(TipoValore::Testo, {"camera", "esito"}).proprie(TipoValore::Data, {"data", "ora"});
+    };
+    static const shared::TabellaRecord checkIn = diCoda(Tabella::CheckIn);
+    static const shared::TabellaRecord checkOut = diCoda(Tabella::CheckOut);
+    static const shared::TabellaRecord camere =
+        shared::TabellaRecord(nome(Tabella::Camere)).proprie(TipoValore::Testo, {"camera", "NoteCamera"});
+    return tabella == Tabella::CheckIn ? checkIn : tabella == Tabella::CheckOut ? checkOut : camere;
 }
 
 ElenchiSky::ElenchiSky(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
@@ -160,18 +173,21 @@ namespace {
 // The row under the key, or a new row when none has it; one the list loaded and another workstation
 // changed or deleted since is the clash.
 std::optional<ElenchiSky::Scontro> scriviRiga(const vm::db::Database &db, const shared::RigheCaricate &caricate,
-                                              const QString &tabella, std::int32_t indice, const QString &nomeRiga,
+                                              ElenchiSky::Tabella tabella, std::int32_t indice, const QString &nomeRiga,
                                               bool femminile, std::initializer_list<std::pair<const char *, QString>> valori)
 {
-    shared::RigaDiElenco::Riga riga;
-    riga.tabella = tabella;
-    riga.chiave = indice;
-    riga.record = {nomeRiga + caricate.valore(indice, QStringLiteral("camera")).toString(), femminile};
-    riga.valori = [&](vm::db::Recordset &rs) {
-        for (const auto &[campo, valore] : valori)
-            rs.setValue(QString::fromLatin1(campo), valore);
-    };
-    return shared::RigaDiElenco::scrivi(db, caricate, riga).scontro;
+    const shared::TabellaRecord &dichiarata = ElenchiSky::dichiarata(tabella);
+    shared::RigaRecord adesso(dichiarata, indice);
+    for (const auto &[campo, valore] : valori)
+        adesso.imposta(QString::fromLatin1(campo), valore);
+    // The moment a queue's row was made is compared all the same when the row was loaded, and
+    // written back as the rows the save stands on hold it.
+    if (tabella != ElenchiSky::Tabella::Camere && caricate.contiene(indice))
+        for (const char *campo : {"data", "ora"})
+            adesso.imposta(QString::fromLatin1(campo), caricate.valore(indice, QString::fromLatin1(campo)));
+    return shared::RegistrazioneRiga::registra(db, dichiarata, caricate, {Value(indice), adesso, {}},
+                                               {nomeRiga + caricate.valore(indice, QStringLiteral("camera")).toString(), femminile})
+        .scontro;
 }
 
 } // namespace
@@ -180,7 +196,7 @@ std::optional<ElenchiSky::Scontro> ElenchiSky::registraCoda(const vm::db::Databa
                                                             bool checkOut, std::int32_t indice, const QString &camera,
                                                             const QString &esito)
 {
-    return scriviRiga(db, caricate, selezioneCoda(checkOut), indice,
+    return scriviRiga(db, caricate, checkOut ? Tabella::CheckOut : Tabella::CheckIn, indice,
                       checkOut ? QStringLiteral("il movimento di check-out della camera ")
                                : QStringLiteral("il movimento di check-in della camera "),
                       false, {{"esito", esito}, {"camera", camera}});
@@ -189,8 +205,8 @@ std::optional<ElenchiSky::Scontro> ElenchiSky::registraCoda(const vm::db::Databa
 std::optional<ElenchiSky::Scontro> ElenchiSky::registraCamera(const vm::db::Database &db, const shared::RigheCaricate &caricate,
                                                               std::int32_t indice, const QString &camera, const QString &note)
 {
-    return scriviRiga(db, caricate, nome(Tabella::Camere), indice, QStringLiteral("la camera con Sky "), true,
-                      {{"Camera", camera}, {"NoteCamera", note}});
+    return scriviRiga(db, caricate, Tabella::Camere, indice, QStringLiteral("la camera con Sky "), true,
+                      {{"camera", camera}, {"NoteCamera", note}});
 }
 
 bool ElenchiSky::cancella(Tabella tabella, std::int32_t indice)

@@ -3,6 +3,7 @@
 #include "db/DateTime.h"
 #include "db/Value.h"
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -36,6 +37,9 @@ class ElenchiSky
 public:
     enum class Tabella { Eventi, CheckIn, CheckOut, StatoCamere, Camere };
     static QString nome(Tabella tabella);
+    // A row of a list the form saves (the check-in and check-out queues, the rooms with Sky), as
+    // its save compares it: the columns the form writes, and the moment a queue's row was made.
+    static const shared::TabellaRecord &dichiarata(Tabella tabella);
 
     // The search parameters of the events: an empty text sets no condition, nor does a missing
     // date. Imported events are left out unless asked for; an event without a state is then left

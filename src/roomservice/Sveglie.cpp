@@ -1,7 +1,7 @@
 #include "roomservice/Sveglie.h"
 
 #include "shared/Conversioni.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneRiga.h"
 
 #include "db/Database.h"
 
@@ -76,20 +76,27 @@ bool Sveglie::esiste(const vm::db::Database &archivio, std::int32_t indice)
     return archivio.scalar(QStringLiteral("SELECT count(*) FROM TabellaSveglie WHERE Indice = ?"), {indice}).toLong() > 0;
 }
 
+const shared::TabellaRecord &Sveglie::dichiarata()
+{
+    static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaSveglie"))
+                                               .proprie(shared::TipoValore::Testo, {"NumeroCamera", "Note"})
+                                               .proprie(shared::TipoValore::Data, {"Dal", "Al", "Ora"});
+    return t;
+}
+
 std::optional<shared::AltraPostazione::Scontro> Sveglie::registra(const vm::db::Database &archivio, const Sveglia &sveglia,
                                                                   const shared::RigheCaricate &lettura)
 {
     // Named as the list showed it.
     const shared::AltraPostazione::Record record{
         QStringLiteral("la sveglia della camera ") + lettura.valore(sveglia.indice, QStringLiteral("NumeroCamera")).toString(), true};
-    return shared::RigaDiElenco::scrivi(archivio, lettura, {QStringLiteral("TabellaSveglie"), sveglia.indice, record, {},
-                                                            [&](vm::db::Recordset &rs) {
-                                                                rs.setValue(QStringLiteral("NumeroCamera"), sveglia.numeroCamera);
-                                                                rs.setValue(QStringLiteral("Dal"), sveglia.dal);
-                                                                rs.setValue(QStringLiteral("Al"), sveglia.al);
-                                                                rs.setValue(QStringLiteral("Ora"), sveglia.ora);
-                                                                rs.setValue(QStringLiteral("Note"), sveglia.note);
-                                                            }})
+    shared::RigaRecord adesso(dichiarata(), sveglia.indice);
+    adesso.imposta(QStringLiteral("NumeroCamera"), sveglia.numeroCamera)
+        .imposta(QStringLiteral("Dal"), sveglia.dal)
+        .imposta(QStringLiteral("Al"), sveglia.al)
+        .imposta(QStringLiteral("Ora"), sveglia.ora)
+        .imposta(QStringLiteral("Note"), sveglia.note);
+    return shared::RegistrazioneRiga::registra(archivio, dichiarata(), lettura, {vm::db::Value(sveglia.indice), adesso, {}}, record)
         .scontro;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include "db/DateTime.h"
@@ -69,6 +70,8 @@ public:
     static QList<QStringList> righe(const vm::db::Database &archivio, const std::optional<vm::DateTime> &giorno,
                                     shared::RigheCaricate *lettura = nullptr);
     static bool esiste(const vm::db::Database &archivio, std::int32_t indice);
+    // A call as its save writes and compares it.
+    static const shared::TabellaRecord &dichiarata();
     // Rewrites the row of the call's key when it is there, else adds the call as a new row. A row
     // of `lettura` (the call as the list read it) that another workstation changed or deleted
     // since is not written: the clash comes back.

@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRiga.h"
 
 #include <optional>
 #include <stdexcept>
@@ -17,7 +18,6 @@ using db::Recordset;
 namespace {
 
 const QString kOthersNamed = QStringLiteral("SELECT Indice FROM TabellaUtenti WHERE Utente = ? AND Indice <> ?");
-const QString kByKey = QStringLiteral("SELECT * FROM TabellaUtenti WHERE Indice = ?");
 
 SchedaUtente leggi(const Recordset &rs)
 {
@@ -33,6 +33,19 @@ SchedaUtente leggi(const Recordset &rs)
 }
 
 } // namespace
+
+const shared::TabellaRecord &ArchivioUtenti::dichiarato()
+{
+    static const shared::TabellaRecord t = [] {
+        shared::TabellaRecord d(QStringLiteral("TabellaUtenti"));
+        d.proprie(shared::TipoValore::Testo, {"Utente", "Password"});
+        d.proprie(shared::TipoValore::Intero, {CampiUtente::nonAttivo().toLatin1().constData()});
+        for (const CampiUtente::Permesso &p : CampiUtente::permessi())
+            d.proprie(shared::TipoValore::Intero, {p.campo.toLatin1().constData()});
+        return d;
+    }();
+    return t;
+}
 
 ArchivioUtenti::ArchivioUtenti(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
     : m_stato(stato), m_errori(errori)
@@ -109,24 +122,26 @@ ArchivioUtenti::Risultato ArchivioUtenti::registra(const SchedaUtente &scheda, c
             doppio = !db.openRecordset(kOthersNamed, {scheda.nome, scheda.indice}).eof();
             if (doppio)
                 return; // another workstation has just saved the name
-            altrove = shared::AltraPostazione::scontroRiga(db, caricata, record);
-            if (altrove)
-                return;
-            Recordset rs = db.openRecordset(kByKey, {scheda.indice});
-            const bool nuovo = rs.eof();
-            if (nuovo)
-                rs.addNew(); // a row deleted meanwhile comes back under a new key
-            else
-                rs.edit();
-            rs.setValue(QStringLiteral("Utente"), scheda.nome);
-            // Boxes left alone keep what the row holds now; a row added again gets the password read.
-            if (nuovo || !password.invariata())
-                rs.setValue(QStringLiteral("Password"), nuova);
-            rs.setValue(CampiUtente::nonAttivo(), scheda.nonAttivo ? 1 : 0);
+            shared::RigaRecord adesso(dichiarato(), scheda.indice);
+            adesso.imposta(QStringLiteral("Utente"), scheda.nome).imposta(CampiUtente::nonAttivo(), scheda.nonAttivo ? 1 : 0);
             for (const CampiUtente::Permesso &p : CampiUtente::permessi())
-                rs.setValue(p.campo, scheda.permesso(p.campo) ? 1 : 0);
-            indice = Long(rs.value(QStringLiteral("Indice")).toLong());
-            rs.update();
+                adesso.imposta(p.campo, scheda.permesso(p.campo) ? 1 : 0);
+            // A password left alone is compared all the same when the row was loaded, and written back
+            // as the row the save stands on holds it (as loaded, or as stored when the operator was asked).
+            if (!password.invariata())
+                adesso.imposta(QStringLiteral("Password"), nuova);
+            else if (caricata.contiene(scheda.indice))
+                adesso.imposta(QStringLiteral("Password"), caricata.valore(scheda.indice, QStringLiteral("Password")));
+            shared::RegistrazioneRiga::Opzioni opzioni;
+            // A row added again (under a new key) gets the password read.
+            opzioni.campi = [&](Recordset &rs, bool aggiunta) {
+                if (aggiunta)
+                    rs.setValue(QStringLiteral("Password"), nuova);
+            };
+            shared::RegistrazioneRiga::Esito esito =
+                shared::RegistrazioneRiga::registra(db, dichiarato(), caricata, {db::Value(scheda.indice), adesso, {}}, record, opzioni);
+            altrove = std::move(esito.scontro);
+            indice = Long(esito.chiave);
         });
     if (scritto && altrove) {
         r.esito = Esito::AltraPostazione;

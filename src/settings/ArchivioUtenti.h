@@ -4,6 +4,7 @@
 #include "settings/SchedaUtente.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -41,6 +42,9 @@ public:
         QString messaggio; // to show with the critical icon; "" when there is none to show
         Long indice = 0;   // the row saved
     };
+
+    // A user as its save writes and compares it: name, password, the switch and every permission.
+    static const shared::TabellaRecord &dichiarato();
 
     ArchivioUtenti(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 

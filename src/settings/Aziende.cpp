@@ -6,6 +6,7 @@
 #include "db/TextRules.h"
 #include "shared/CampiBinari.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
 #include <QFileInfo>
@@ -39,6 +40,20 @@ shared::RigheCaricate::Selezione rigaAzienda(std::int64_t indice)
 }
 
 } // namespace
+
+const shared::TabellaRecord &Aziende::dichiarata()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t =
+        shared::TabellaRecord(QStringLiteral("ConfigurazioneMultiAzienda"))
+            .proprie(TipoValore::Testo, {"CodiceAzienda", "RagSociale", "Indirizzo", "Cap", "Comune", "Provincia", "Piva", "CodFis", "Tel",
+                                         "Fax", "Banca", "Cab", "Abi", "Cin", "CC", "Iban", "Agenzia"})
+            .proprie(TipoValore::Intero, {"VisualizzaIntestazione", "VisualizzaLogo", "NascondiIntestazioneInStampaDocumenti",
+                                          "NascondiLogoInStampaDocumenti"})
+            .proprie(TipoValore::SiNo, {"Attivo"})
+            .proprie(TipoValore::Binario, {"Logo"});
+    return t;
+}
 
 Aziende::Aziende(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
 
@@ -107,24 +122,30 @@ Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento
             // Compared only when the row written is the one the form read, or, gone, had its code.
             const bool stessa = rs.eof() ? !caricata.vuota() && db::TextRules::compare(codiceLetto, scheda.codice) == 0
                                          : caricata.contiene(rs.value(QStringLiteral("Indice")).toLong());
-            altrove = stessa ? shared::AltraPostazione::scontroRiga(db, caricata, record) : std::nullopt;
+            const std::int64_t letta = caricata.vuota() ? 0 : caricata.chiavi().constFirst();
+            const std::int64_t dove = !rs.eof() ? rs.value(QStringLiteral("Indice")).toLong() : stessa ? letta : 0;
+            shared::RigaRecord adesso(dichiarata(), dove);
+            adesso.imposta(QStringLiteral("CodiceAzienda"), scheda.codice);
+            for (const auto &[campo, valore] : scheda.intestazione.valori())
+                if (campo.compare(kLogo, Qt::CaseInsensitive) != 0)
+                    adesso.imposta(campo, valore);
+            adesso.imposta(QStringLiteral("Attivo"), scheda.attivo);
+            // The picture shown is the picture stored: none shown, none kept.
+            adesso.imposta(kLogo, db::Value());
+            shared::RegistrazioneRiga::Opzioni opzioni;
+            opzioni.campi = [&](Recordset &riga, bool) {
+                if (!scheda.fileLogo.isEmpty() && QFileInfo(scheda.fileLogo).isFile())
+                    shared::SalvaFileInCampo(riga, kLogo, scheda.fileLogo, QString());
+            };
+            const shared::RegistrazioneRiga::Riga riga{db::Value(static_cast<long long>(dove)), adesso, {}};
+            shared::RegistrazioneRiga::Esito registrata =
+                shared::RegistrazioneRiga::registra(db, dichiarata(), stessa ? caricata : shared::RigheCaricate(), riga, record, opzioni);
+            altrove = std::move(registrata.scontro);
             if (altrove) {
                 esito = Esito::AltraPostazione;
                 return;
             }
-            if (aggiornamento)
-                rs.edit();
-            else
-                rs.addNew();
-            rs.setValue(QStringLiteral("CodiceAzienda"), scheda.codice);
-            scheda.intestazione.copiaIn(rs);
-            rs.setValue(QStringLiteral("Attivo"), scheda.attivo);
-            // The picture shown is the picture stored: none shown, none kept.
-            rs.setValue(kLogo, db::Value());
-            if (!scheda.fileLogo.isEmpty() && QFileInfo(scheda.fileLogo).isFile())
-                shared::SalvaFileInCampo(rs, kLogo, scheda.fileLogo, QString());
-            const std::int64_t chiave = rs.value(QStringLiteral("Indice")).toLong();
-            rs.update();
+            const std::int64_t chiave = registrata.chiave;
             if (scritta)
                 *scritta = shared::RigheCaricate::leggi(db, rigaAzienda(chiave));
         });

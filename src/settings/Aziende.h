@@ -3,6 +3,7 @@
 #include "settings/SchedaAzienda.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QString>
@@ -33,6 +34,9 @@ public:
         NonRegistrata,   // the archive refused; the error routine has told the operator
         AltraPostazione, // the company shown was changed or deleted meanwhile elsewhere: nothing written
     };
+
+    // A company's row as its save writes and compares it: the code, the letterhead, the switch and the logo.
+    static const shared::TabellaRecord &dichiarata();
 
     Aziende(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 

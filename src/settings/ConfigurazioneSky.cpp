@@ -18,6 +18,7 @@ bool ConfigurazioneSky::SalvaConfigurazioneSky(const ParametriSky &parametri) co
                           [&](const db::Database &db) {
                               db::Recordset rs =
                                   db.openRecordset(QStringLiteral("SELECT * FROM TabellaConfigurazioniSky ORDER BY Indice"));
+                              // The Sky archive's one settings row, made when it has none yet.
                               if (rs.eof())
                                   rs.addNew();
                               else

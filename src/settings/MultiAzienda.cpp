@@ -55,6 +55,7 @@ bool MultiAzienda::SalvaBackupConfigurazione()
         if (impostazioni.eof())
             return;
         Recordset riservata = db.openRecordset(kAzienda, {QString::fromLatin1(CodiceBackup)});
+        // The reserved copy of the letterhead is the program's own, made the first time: no form loads it.
         if (riservata.eof())
             riservata.addNew();
         else

@@ -5,12 +5,15 @@
 #include "settings/PasswordAmministratore.h"
 #include "settings/RigaConfigurazioni.h"
 
+#include "archive/TableCatalogue.h"
+
 #include "db/Database.h"
 #include "shared/Avvisi.h"
 #include "shared/CampiBinari.h"
 #include "shared/ConfigurationLoader.h"
 #include "shared/GestoreErrori.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneInsieme.h"
+#include "shared/TabellaIntera.h"
 #include "shared/StatoGlobale.h"
 
 #include <QFileInfo>
@@ -48,6 +51,13 @@ shared::RigheCaricate::Selezione SalvataggioConfigurazione::selezioneRiga()
     return {QStringLiteral("Configurazioni"), QString(), {}};
 }
 
+const shared::TabellaRecord &SalvataggioConfigurazione::dichiarata()
+{
+    const QString tabella = QStringLiteral("Configurazioni");
+    static const shared::TabellaRecord t = shared::TabellaIntera::dichiarata(tabella, archive::TableCatalogue::find(tabella)->fields);
+    return t;
+}
+
 SalvataggioConfigurazione::Risultato SalvataggioConfigurazione::salva(const SchedaConfigurazione &scheda,
                                                                       const PasswordInserita &password, const QString &fileLogo,
                                                                       const shared::RigheCaricate &caricata) const
@@ -58,19 +68,22 @@ SalvataggioConfigurazione::Risultato SalvataggioConfigurazione::salva(const Sche
         try {
             const db::Database archivio = db::Database::open(m_stato.programma.PercorsoArchivio);
             db::Transaction scrittura(archivio);
-            if (auto scontro = shared::RigaDiElenco::confrontaInsieme(caricata, shared::RigheCaricate::leggi(archivio, selezioneRiga()),
-                                                                     {QStringLiteral("la configurazione"), true}))
+            auto scontro = shared::RegistrazioneInsieme::registra(
+                archivio, dichiarata(), caricata, {QStringLiteral("la configurazione"), true}, [&](const shared::RigheCaricate &) {
+                    db::Recordset riga = archivio.openRecordset(QStringLiteral("select * from configurazioni"));
+                    // The archive's one settings row, made when it has none yet.
+                    if (riga.eof())
+                        riga.addNew();
+                    else
+                        riga.edit();
+                    RigaConfigurazioni::scrivi(scheda, riga);
+                    PasswordAmministratore::scrivi(riga, password);
+                    if (!logo.isEmpty())
+                        shared::SalvaFileInCampo(riga, QStringLiteral("Logo"), logo, QString());
+                    riga.update();
+                });
+            if (scontro)
                 return {Esito::AltraPostazione, QString(), std::move(scontro), {}};
-            db::Recordset riga = archivio.openRecordset(QStringLiteral("select * from configurazioni"));
-            if (riga.eof())
-                riga.addNew();
-            else
-                riga.edit();
-            RigaConfigurazioni::scrivi(scheda, riga);
-            PasswordAmministratore::scrivi(riga, password);
-            if (!logo.isEmpty())
-                shared::SalvaFileInCampo(riga, QStringLiteral("Logo"), logo, QString());
-            riga.update();
             // The letterhead snapshot goes with the row it copies, or not at all.
             MultiAzienda snapshot(m_stato, m_errori, m_avvisi);
             snapshot.usaArchivio(archivio);

@@ -4,6 +4,7 @@
 #include "settings/SchedaConfigurazione.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QString>
@@ -44,6 +45,8 @@ public:
 
     // The settings row as the form loads it and its save compares it: every row of the table.
     static shared::RigheCaricate::Selezione selezioneRiga();
+    // The row as its save compares it: whole, every column of its layout, whichever window writes it.
+    static const shared::TabellaRecord &dichiarata();
 
     SalvataggioConfigurazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
 

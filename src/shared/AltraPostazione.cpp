@@ -28,19 +28,6 @@ AltraPostazione::Scelta AltraPostazione::scegli(bool cambiataQui, Stato stato)
     return stato == Stato::Invariata ? Scelta::Scrivi : Scelta::Rifiuta;
 }
 
-std::optional<AltraPostazione::Scontro> AltraPostazione::scontroRiga(const vm::db::Database &db, const RigheCaricate &caricata,
-                                                                    const Record &record, const QStringList &colonne)
-{
-    if (!caricata.letta() || caricata.vuota())
-        return std::nullopt;
-    const std::int64_t chiave = caricata.chiavi().constFirst();
-    RigheCaricate ora = caricata.rileggi(db);
-    const Stato stato = colonne.isEmpty() ? caricata.stato(ora, chiave) : caricata.statoSu(ora, chiave, colonne);
-    if (stato == Stato::Invariata)
-        return std::nullopt;
-    return Scontro{{record, stato}, std::move(ora)};
-}
-
 QString AltraPostazione::rifiuto(const Conflitto &c)
 {
     return accaduto(c) + QStringLiteral(": ricaricar") + pronome(c.record) + QStringLiteral(" prima di registrare.");

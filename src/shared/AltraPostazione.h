@@ -52,14 +52,6 @@ public:
         RigheCaricate ora;
     };
 
-    // Inside the operation of a save that the last save may win: the clash when the one row that
-    // `caricata` read (a reading of a single row) is no longer stored as it was read, compared on
-    // `colonne` (the columns the save writes; every column when empty), with the row as stored
-    // now; nothing when it stands as read, or when nothing was read (a new record, or one saved
-    // again after the operator's Yes to a deletion).
-    static std::optional<Scontro> scontroRiga(const vm::db::Database &db, const RigheCaricate &caricata, const Record &record,
-                                              const QStringList &colonne = {});
-
     // "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua
     // apertura: ricaricarla prima di registrare." (or "…è stata cancellata…").
     static QString rifiuto(const Conflitto &conflitto);

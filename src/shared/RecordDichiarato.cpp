@@ -95,6 +95,7 @@ vm::db::Value TabellaRecord::comeTipo(TipoValore tipo, const vm::db::Value &v)
     case TipoValore::Numero: return v.kind() == K::Double ? v : vm::db::Value(v.toDouble());
     case TipoValore::Data: return v.kind() == K::Date ? v : vm::db::Value(v.toDate());
     case TipoValore::SiNo: return v.kind() == K::Boolean ? v : vm::db::Value(v.toBool());
+    case TipoValore::Binario: return v;
     }
     return v;
 }

@@ -15,7 +15,8 @@ namespace vm::shared {
 
 // What a declared column holds, as a record carries it from its form to its save: numbers, days
 // and keys as themselves, never as the texts a form shows.
-enum class TipoValore { Testo, Intero, Numero, Data, SiNo };
+// A picture (Binario) is compared as the bytes stored, and written by the area's own hook.
+enum class TipoValore { Testo, Intero, Numero, Data, SiNo, Binario };
 
 // What a column is to the save that writes the record.
 enum class RuoloColonna {

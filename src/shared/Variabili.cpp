@@ -38,6 +38,7 @@ void Variabili::write(const QString &nome, const QString &campo, const vm::db::V
     m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("L'opzione %1 non è stata memorizzata.").arg(nome),
                    [&](const vm::db::Database &db) {
                        vm::db::Recordset rs = seekName(db, nome);
+                       // An option is a row of its own, added the first time it is stored: no form loads it to compare.
                        if (rs.noMatch())
                            rs.addNew();
                        else

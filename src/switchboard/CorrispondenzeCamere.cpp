@@ -1,7 +1,8 @@
 #include "switchboard/CorrispondenzeCamere.h"
 
 #include "shared/GestoreErrori.h"
-#include "shared/RigaDiElenco.h"
+#include "shared/RegistrazioneInsieme.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -13,6 +14,23 @@ namespace {
 vm::db::Recordset nuoveCorrispondenze(const vm::db::Database &db)
 {
     return db.openRecordset(QStringLiteral("SELECT * FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = -1"));
+}
+
+// The pairings `lette` deleted, and the table made again: one new pairing with an empty code for
+// each room of the plan, in the plan's order.
+void rifaiCorrispondenze(const vm::db::Database &db, const vm::shared::RigheCaricate &lette)
+{
+    for (const std::int64_t indice : lette.chiavi())
+        db.execute(QStringLiteral("DELETE FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = ?"), {indice});
+    vm::db::Recordset camere =
+        db.openRecordset(QStringLiteral("SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroCamera <> '' ORDER BY Indice"));
+    vm::db::Recordset nuove = nuoveCorrispondenze(db);
+    for (; !camere.eof(); camere.moveNext()) {
+        nuove.addNew();
+        nuove.setValue(QStringLiteral("NroCamera"), camere.value(0).toString());
+        nuove.setValue(QStringLiteral("CorrispondenzaCentralino"), QString());
+        nuove.update();
+    }
 }
 
 } // namespace
@@ -34,9 +52,11 @@ QString CorrispondenzeCamere::TrovaCorrispondenzaCamera(const vm::db::Database &
     return rs.eof() ? QString() : rs.value(0).toString();
 }
 
-vm::shared::RigheCaricate::Selezione CorrispondenzeCamere::Tabella()
+const vm::shared::TabellaRecord &CorrispondenzeCamere::Tabella()
 {
-    return {QStringLiteral("TabellaCorrispondenzaCamereCentralino"), QStringLiteral("Indice > 0"), {}};
+    static const vm::shared::TabellaRecord t = vm::shared::TabellaRecord(QStringLiteral("TabellaCorrispondenzaCamereCentralino"))
+                                                   .proprie(vm::shared::TipoValore::Testo, {"NroCamera", "CorrispondenzaCentralino"});
+    return t;
 }
 
 QList<QStringList> CorrispondenzeCamere::Elenco(vm::shared::RigheCaricate *caricate) const
@@ -50,7 +70,7 @@ QList<QStringList> CorrispondenzeCamere::Elenco(vm::shared::RigheCaricate *caric
         // What the list shows is never newer than what the saves compare with.
         const vm::db::ReadSnapshot insieme(*db);
         if (caricate)
-            *caricate = vm::shared::RigheCaricate::leggi(*db, Tabella());
+            *caricate = vm::shared::RegistrazioneInsieme::leggi(*db, Tabella());
         vm::db::Recordset rs = db->openRecordset(
             QStringLiteral("SELECT Indice, NroCamera, CorrispondenzaCentralino FROM TabellaCorrispondenzaCamereCentralino"
                            " WHERE Indice > 0 ORDER BY val(NroCamera), Indice"));
@@ -65,16 +85,12 @@ std::optional<CorrispondenzeCamere::Scontro> CorrispondenzeCamere::Registra(cons
                                                                            std::int32_t indice, const QString &nroCamera,
                                                                            const QString &codice)
 {
-    vm::shared::RigaDiElenco::Riga riga;
-    riga.tabella = Tabella().tabella;
-    riga.chiave = indice;
-    riga.record = {QStringLiteral("la corrispondenza della camera ") + caricate.valore(indice, QStringLiteral("NroCamera")).toString(),
-                   true};
-    riga.valori = [&](vm::db::Recordset &rs) {
-        rs.setValue(QStringLiteral("NroCamera"), nroCamera);
-        rs.setValue(QStringLiteral("CorrispondenzaCentralino"), codice);
-    };
-    return vm::shared::RigaDiElenco::scrivi(db, caricate, riga).scontro;
+    vm::shared::RigaRecord adesso(Tabella(), indice);
+    adesso.imposta(QStringLiteral("NroCamera"), nroCamera).imposta(QStringLiteral("CorrispondenzaCentralino"), codice);
+    return vm::shared::RegistrazioneRiga::registra(
+               db, Tabella(), caricate, {vm::db::Value(indice), adesso, {}},
+               {QStringLiteral("la corrispondenza della camera ") + caricate.valore(indice, QStringLiteral("NroCamera")).toString(), true})
+        .scontro;
 }
 
 bool CorrispondenzeCamere::Cancella(std::int32_t indice)
@@ -90,21 +106,8 @@ std::optional<CorrispondenzeCamere::Scontro> CorrispondenzeCamere::Ricrea(const 
                                                                          const vm::shared::RigheCaricate &caricate,
                                                                          const vm::shared::RigheCaricate &lette)
 {
-    if (auto scontro = vm::shared::RigaDiElenco::confrontaInsieme(caricate, vm::shared::RigheCaricate::leggi(db, Tabella()),
-                                                                 {QStringLiteral("la tabella degli interni"), true}))
-        return scontro;
-    for (const std::int64_t indice : lette.chiavi())
-        db.execute(QStringLiteral("DELETE FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = ?"), {indice});
-    vm::db::Recordset camere =
-        db.openRecordset(QStringLiteral("SELECT NroCamera FROM TabellaStrutturaCamere WHERE NroCamera <> '' ORDER BY Indice"));
-    vm::db::Recordset nuove = nuoveCorrispondenze(db);
-    for (; !camere.eof(); camere.moveNext()) {
-        nuove.addNew();
-        nuove.setValue(QStringLiteral("NroCamera"), camere.value(0).toString());
-        nuove.setValue(QStringLiteral("CorrispondenzaCentralino"), QString());
-        nuove.update();
-    }
-    return std::nullopt;
+    return vm::shared::RegistrazioneInsieme::registra(db, Tabella(), caricate, {QStringLiteral("la tabella degli interni"), true},
+                                                     [&](const vm::shared::RigheCaricate &) { rifaiCorrispondenze(db, lette); });
 }
 
 } // namespace vm::switchboard

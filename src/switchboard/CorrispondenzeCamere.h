@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -43,7 +44,8 @@ public:
     // room number's leading digits (rooms that begin with none first): 1A, 2, 10. With
     // `caricate`, the whole table read with the list, as the saves compare it.
     QList<QStringList> Elenco(vm::shared::RigheCaricate *caricate = nullptr) const;
-    static vm::shared::RigheCaricate::Selezione Tabella();
+    // A pairing as the saves write and compare it; the table is saved whole by Ricrea.
+    static const vm::shared::TabellaRecord &Tabella();
 
     // Inside a write operation. The pairing `indice` takes the room and code as typed; a new one
     // when no row has that Indice (0 for none selected). A pairing of `caricate` changed or

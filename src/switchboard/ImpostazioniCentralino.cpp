@@ -2,36 +2,13 @@
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneInsieme.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
 #include "db/TextRules.h"
 
 namespace vm::switchboard {
-
-namespace {
-
-const QStringList kColonne{QStringLiteral("AbilitaGestioneCentralinoTelefonico"), QStringLiteral("Centralino"),
-                           QStringLiteral("CostoAScattoCentralino"),           QStringLiteral("CostoAlMinutoCentralino"),
-                           QStringLiteral("SecondiAggiornamentoCentralino"),   QStringLiteral("UtilizzaTabelladiCorrispondenzaCamere")};
-
-// The clash when the six columns of the rows read now differ from `caricata`, the row read is gone,
-// or a row came where none was read; the rest of the row belongs to the settings form.
-std::optional<vm::shared::AltraPostazione::Scontro> scontro(const vm::shared::RigheCaricate &caricata, vm::shared::RigheCaricate ora)
-{
-    using Stato = vm::shared::RigheCaricate::Stato;
-    if (!caricata.letta())
-        return std::nullopt;
-    bool cambiata = caricata.vuota() && !ora.vuota();
-    for (const std::int64_t chiave : caricata.chiavi())
-        cambiata = cambiata || caricata.statoSu(ora, chiave, kColonne) != Stato::Invariata;
-    if (!cambiata)
-        return std::nullopt;
-    const Stato stato = !caricata.vuota() && ora.vuota() ? Stato::Cancellata : Stato::Modificata;
-    return vm::shared::AltraPostazione::Scontro{{{QStringLiteral("la configurazione del centralino"), true}, stato}, std::move(ora)};
-}
-
-} // namespace
 
 bool ImpostazioniCentralino::intervalloValido(const QString &testo)
 {
@@ -55,6 +32,17 @@ shared::RegolaNumero ImpostazioniCentralino::regolaSecondi()
     return regola;
 }
 
+const shared::TabellaRecord &ImpostazioniCentralino::dichiarate()
+{
+    using shared::TipoValore;
+    static const shared::TabellaRecord t =
+        shared::TabellaRecord(QStringLiteral("Configurazioni"))
+            .proprie(TipoValore::Intero, {"AbilitaGestioneCentralinoTelefonico", "UtilizzaTabelladiCorrispondenzaCamere"})
+            .proprie(TipoValore::Testo, {"Centralino"})
+            .proprie(TipoValore::Numero, {"CostoAScattoCentralino", "CostoAlMinutoCentralino", "SecondiAggiornamentoCentralino"});
+    return t;
+}
+
 std::optional<ImpostazioniCentralino> ImpostazioniCentralino::carica(const vm::shared::StatoGlobale &stato,
                                                                      vm::shared::GestoreErrori &errori,
                                                                      vm::shared::RigheCaricate *lettura)
@@ -67,7 +55,7 @@ std::optional<ImpostazioniCentralino> ImpostazioniCentralino::carica(const vm::s
         letti.reset();
         const vm::db::ReadSnapshot istantanea(*db);
         if (lettura)
-            *lettura = vm::shared::RigheCaricate::leggi(*db, {QStringLiteral("Configurazioni"), QString(), {}});
+            *lettura = vm::shared::RegistrazioneInsieme::leggi(*db, dichiarate());
         const vm::db::Recordset rs = db->openRecordset(
             QStringLiteral("SELECT AbilitaGestioneCentralinoTelefonico, Centralino, CostoAScattoCentralino,"
                            " CostoAlMinutoCentralino, SecondiAggiornamentoCentralino, UtilizzaTabelladiCorrispondenzaCamere"
@@ -97,25 +85,31 @@ bool ImpostazioniCentralino::salva(const vm::shared::StatoGlobale &stato, vm::sh
 {
     return errori.write(stato.programma.PercorsoArchivio, QStringLiteral("Le impostazioni del centralino non sono state salvate."),
                         [&](const vm::db::Database &db) {
-                            if (scontroAltrove) {
-                                *scontroAltrove = caricata.letta() ? scontro(caricata, caricata.rileggi(db)) : std::nullopt;
-                                if (*scontroAltrove)
-                                    return;
-                            }
-                            vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
-                            if (rs.eof())
-                                rs.addNew();
-                            else
-                                rs.edit();
-                            rs.setValue(QStringLiteral("AbilitaGestioneCentralinoTelefonico"), AbilitaGestioneCentralinoTelefonico ? 1 : 0);
-                            rs.setValue(QStringLiteral("Centralino"), Centralino);
-                            rs.setValue(QStringLiteral("CostoAScattoCentralino"), CostoAScattoCentralino.value_or(0));
-                            rs.setValue(QStringLiteral("CostoAlMinutoCentralino"), CostoAlMinutoCentralino.value_or(0));
-                            rs.setValue(QStringLiteral("SecondiAggiornamentoCentralino"), SecondiAggiornamentoCentralino);
-                            rs.setValue(QStringLiteral("UtilizzaTabelladiCorrispondenzaCamere"),
-                                        UtilizzaTabelladiCorrispondenzaCamere ? 1 : 0);
-                            rs.update();
+                            const auto scontro = vm::shared::RegistrazioneInsieme::registra(
+                                db, dichiarate(), scontroAltrove ? caricata : vm::shared::RigheCaricate(),
+                                {QStringLiteral("la configurazione del centralino"), true}, [&](const vm::shared::RigheCaricate &) {
+                                    scriviColonne(db);
+                                });
+                            if (scontroAltrove)
+                                *scontroAltrove = scontro;
                         });
+}
+
+void ImpostazioniCentralino::scriviColonne(const vm::db::Database &db) const
+{
+    // The archive's one settings row: added only to an archive that has none yet.
+    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+    if (rs.eof())
+        rs.addNew();
+    else
+        rs.edit();
+    rs.setValue(QStringLiteral("AbilitaGestioneCentralinoTelefonico"), AbilitaGestioneCentralinoTelefonico ? 1 : 0);
+    rs.setValue(QStringLiteral("Centralino"), Centralino);
+    rs.setValue(QStringLiteral("CostoAScattoCentralino"), CostoAScattoCentralino.value_or(0));
+    rs.setValue(QStringLiteral("CostoAlMinutoCentralino"), CostoAlMinutoCentralino.value_or(0));
+    rs.setValue(QStringLiteral("SecondiAggiornamentoCentralino"), SecondiAggiornamentoCentralino);
+    rs.setValue(QStringLiteral("UtilizzaTabelladiCorrispondenzaCamere"), UtilizzaTabelladiCorrispondenzaCamere ? 1 : 0);
+    rs.update();
 }
 
 } // namespace vm::switchboard

@@ -2,11 +2,16 @@
 
 #include "shared/AltraPostazione.h"
 #include "shared/NumeroDigitato.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include <QString>
 
 #include <optional>
+
+namespace vm::db {
+class Database;
+}
 
 namespace vm::shared {
 class GestoreErrori;
@@ -38,6 +43,9 @@ struct ImpostazioniCentralino {
     static QString testoSecondi(double secondi);
     // What the boxes take: the costs are amounts; the interval, in seconds, is 0 or more.
     static shared::RegolaNumero regolaSecondi();
+    // The switchboard's six columns of the settings row, as the save compares them; the rest of
+    // the row belongs to the settings form.
+    static const shared::TabellaRecord &dichiarate();
 
     // The first row of Configurazioni; nothing when there is none or it cannot be read. `lettura`,
     // when given, takes the table's rows whole, as read at the same moment, for the save to compare.
@@ -49,6 +57,10 @@ struct ImpostazioniCentralino {
     // read them), nothing is written and the clash comes back in `scontro`.
     bool salva(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori, const vm::shared::RigheCaricate &caricata = {},
                std::optional<vm::shared::AltraPostazione::Scontro> *scontro = nullptr) const;
+
+private:
+    // Inside the save's operation: the six columns written.
+    void scriviColonne(const vm::db::Database &db) const;
 };
 
 } // namespace vm::switchboard

@@ -3,6 +3,7 @@
 // each column's kind is the kind the layout gives it.
 #include "archive/TableCatalogue.h"
 
+#include "authorities/TabelleCodici.h"
 #include "beach/ArticoliSpiaggia.h"
 #include "beach/AttrezzatureSpiaggia.h"
 #include "beach/ClientiPrenotazioneSpiaggia.h"
@@ -13,14 +14,25 @@
 #include "beach/StrutturaSpiaggia.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
+#include "documents/GruppiDocumenti.h"
+#include "documents/TerminiPagamento.h"
+#include "guests/Anagrafica.h"
+#include "guests/ArchivioTourOperator.h"
 #include "halls/ListinoSale.h"
 #include "halls/RecordPrenotazioneSala.h"
 #include "halls/TipologieSale.h"
+#include "paytv/ElenchiSky.h"
 #include "restaurant/RegistrazionePrenotazione.h"
 #include "rooms/ListinoAccessori.h"
 #include "rooms/ListinoCamere.h"
 #include "rooms/StrutturaCamere.h"
 #include "rooms/TipologieCamere.h"
+#include "roomservice/Sveglie.h"
+#include "settings/ArchivioUtenti.h"
+#include "settings/Aziende.h"
+#include "settings/SalvataggioConfigurazione.h"
+#include "switchboard/CorrispondenzeCamere.h"
+#include "switchboard/ImpostazioniCentralino.h"
 
 #include "shared/RecordDichiarato.h"
 
@@ -65,6 +77,7 @@ bool stessoTipo(TipoValore tipo, FieldType campo)
     case TipoValore::Numero: return campo == FieldType::Double;
     case TipoValore::Data: return campo == FieldType::Date;
     case TipoValore::SiNo: return campo == FieldType::Boolean;
+    case TipoValore::Binario: return campo == FieldType::LongBinary;
     }
     return false;
 }
@@ -112,6 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }},
                       Dichiarazione{"PrenotazioneSpiaggia", [] { return diRecord(vm::beach::RecordPrenotazioneSpiaggia::dichiarato()); }},
                       Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }},
+                      Dichiarazione{"SchedaAnagrafica", [] { return riga(vm::guests::Anagrafica::scheda()); }},
+                      Dichiarazione{"TourOperator", [] { return riga(vm::guests::ArchivioTourOperator::dichiarato()); }},
+                      Dichiarazione{"TerminePagamento", [] { return riga(vm::documents::TerminiPagamento::dichiarato()); }},
+                      Dichiarazione{"GruppoDocumenti", [] { return riga(vm::documents::GruppiDocumenti::dichiarato()); }},
+                      Dichiarazione{"Azienda", [] { return riga(vm::settings::Aziende::dichiarata()); }},
+                      Dichiarazione{"Configurazione", [] { return riga(vm::settings::SalvataggioConfigurazione::dichiarata()); }},
+                      Dichiarazione{"Utente", [] { return riga(vm::settings::ArchivioUtenti::dichiarato()); }},
+                      Dichiarazione{"Sveglia", [] { return riga(vm::roomservice::Sveglie::dichiarata()); }},
+                      Dichiarazione{"ImpostazioniCentralino", [] { return riga(vm::switchboard::ImpostazioniCentralino::dichiarate()); }},
+                      Dichiarazione{"CorrispondenzaCamera", [] { return riga(vm::switchboard::CorrispondenzeCamere::Tabella()); }},
+                      Dichiarazione{"ElenchiSky",
+                                    [] {
+                                        using vm::paytv::ElenchiSky;
+                                        return std::vector{&ElenchiSky::dichiarata(ElenchiSky::Tabella::CheckIn),
+                                                           &ElenchiSky::dichiarata(ElenchiSky::Tabella::CheckOut),
+                                                           &ElenchiSky::dichiarata(ElenchiSky::Tabella::Camere)};
+                                    }},
+                      Dichiarazione{"TabelleCodici",
+                                    [] {
+                                        using vm::authorities::TabelleCodici;
+                                        std::vector<const TabellaRecord *> codici;
+                                        for (const auto tabella : {TabelleCodici::Tabella::Comuni, TabelleCodici::Tabella::Stati,
+                                                                   TabelleCodici::Tabella::TipoAlloggiato, TabelleCodici::Tabella::Documenti})
+                                            codici.push_back(&TabelleCodici::dichiarata(tabella));
+                                        return codici;
+                                    }},
                       Dichiarazione{"PrenotazioneRistorante", [] { return riga(vm::restaurant::RegistrazionePrenotazione::dichiarata()); }},
                       Dichiarazione{"ListinoCamere",
                                     [] {

@@ -126,27 +126,21 @@ TEST_F(RigheCaricateTest, ARowOfAListIsComparedByItsKeyAloneOnTheColumnsASaveWri
     const RigheCaricate riga = leggiScheda1().riga(2);
     EXPECT_EQ(riga.chiavi(), QList<std::int64_t>{2});
     EXPECT_FALSE(leggiScheda1().riga(4).letta()); // not in the list: nothing read
-    const AltraPostazione::Record record{QStringLiteral("la riga 2"), true};
-    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, riga, record));
-    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, RigheCaricate(), record));
+    EXPECT_EQ(riga.stato(riga.rileggi(qui), 2), Stato::Invariata);
 
     altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'b' WHERE Indice IN (1, 2)"));
     altra.execute(QStringLiteral("UPDATE Righe SET Totale = 1 WHERE Indice = 2"));
-    EXPECT_EQ(riga.rileggi(qui).chiavi(), QList<std::int64_t>{2});
-    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, riga, record, {QStringLiteral("Scheda")}));
-    const auto modificata = AltraPostazione::scontroRiga(qui, riga, record, {QStringLiteral("Totale")});
-    ASSERT_TRUE(modificata);
-    EXPECT_EQ(modificata->conflitto.stato, Stato::Modificata);
-    EXPECT_EQ(modificata->conflitto.record.nome, record.nome);
-    EXPECT_EQ(modificata->ora.valore(2, QStringLiteral("Totale")).toDouble(), 1.0); // as stored now
-    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, modificata->ora, record)); // compared with that, it stands
+    const RigheCaricate ora = riga.rileggi(qui);
+    EXPECT_EQ(ora.chiavi(), QList<std::int64_t>{2});
+    EXPECT_EQ(riga.statoSu(ora, 2, {QStringLiteral("Scheda")}), Stato::Invariata);
+    EXPECT_EQ(riga.statoSu(ora, 2, {QStringLiteral("Totale")}), Stato::Modificata);
+    EXPECT_EQ(ora.valore(2, QStringLiteral("Totale")).toDouble(), 1.0); // as stored now
+    EXPECT_EQ(ora.stato(ora.rileggi(qui), 2), Stato::Invariata);        // compared with that, it stands
 
     altra.execute(QStringLiteral("DELETE FROM Righe WHERE Indice = 2"));
-    const auto cancellata = AltraPostazione::scontroRiga(qui, riga, record);
-    ASSERT_TRUE(cancellata);
-    EXPECT_EQ(cancellata->conflitto.stato, Stato::Cancellata);
-    EXPECT_TRUE(cancellata->ora.vuota());
-    EXPECT_FALSE(AltraPostazione::scontroRiga(qui, cancellata->ora, record)); // saved again after Yes: added
+    const RigheCaricate dopo = riga.rileggi(qui);
+    EXPECT_EQ(riga.stato(dopo, 2), Stato::Cancellata);
+    EXPECT_TRUE(dopo.vuota());
 }
 
 TEST(AltraPostazioneTest, ASaveWritesOnlyWhatTheOperatorChangedAndRefusesAClash)

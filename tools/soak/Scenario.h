@@ -66,7 +66,7 @@ public:
     // The sequence ends: the form closed, whatever it holds.
     virtual void chiudi() = 0;
 
-    // The second workstation's share (AltraPostazione.h): the writes it makes between the moves,
+    // The second workstation's share (PostazioneConcorrente.h): the writes it makes between the moves,
     // with their weights; none leaves the form's archive to the operator alone.
     virtual QList<PesoScrittura> scrittureAltrove() const { return {}; }
     // The booking the form shows (key 0: none), which the second workstation picks half the time.

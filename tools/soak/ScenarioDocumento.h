@@ -28,7 +28,7 @@ namespace vm::soak {
 // the document as the form shows it; every stored total is its lines' total.
 //
 // Another desk makes documents from a room, a hall and a beach booking, taking the next numbers
-// of their types, and adds deposits to bill (AltraPostazione).
+// of their types, and adds deposits to bill (PostazioneConcorrente).
 class ScenarioDocumento : public ScenarioModulo<documents::DocumentsContext>
 {
 public:

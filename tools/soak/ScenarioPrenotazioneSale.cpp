@@ -254,7 +254,7 @@ QString ScenarioPrenotazioneSale::accessorio(const QString &tipo, const QString 
 QStringList ScenarioPrenotazioneSale::accessoriMemorizzati(std::int32_t chiave) const
 {
     QStringList out;
-    // Those another desk added are its checks' (AltraPostazione): they stay, whatever the grid.
+    // Those another desk added are its checks' (PostazioneConcorrente): they stay, whatever the grid.
     for (const QString &riga : m_banco->righe(QStringLiteral("SELECT TipoAccessorio, Descrizione, Avere FROM TabellaMovimentiSale"
                                                              " WHERE Tipo = 'Accessori' AND IndicePrenotazioneAssociata = ?"
                                                              " AND Descrizione NOT LIKE 'Servizio altrove %'"),

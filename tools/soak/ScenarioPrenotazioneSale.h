@@ -28,7 +28,7 @@ namespace vm::soak {
 // the stored hall rows and contacts.
 //
 // Another desk adds and deletes the bookings' deposits, makes their documents, adds and takes out
-// contacts, adds extras, changes their note and deletes them (AltraPostazione).
+// contacts, adds extras, changes their note and deletes them (PostazioneConcorrente).
 class ScenarioPrenotazioneSale : public ScenarioModulo<halls::HallsContext>
 {
 public:

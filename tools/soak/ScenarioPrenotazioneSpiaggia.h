@@ -33,7 +33,7 @@ namespace vm::soak {
 //
 // Another desk adds and deletes the bookings' deposits, makes their documents, charges them to a
 // room, adds and takes out customers, changes their note and deletes them; it closes and deletes
-// the room bookings they are charged to (AltraPostazione).
+// the room bookings they are charged to (PostazioneConcorrente).
 class ScenarioPrenotazioneSpiaggia : public ScenarioModulo<beach::PrenotazioneSpiaggiaContext>
 {
 public:

@@ -23,7 +23,7 @@ namespace vm::soak {
 // charge taken back, deleted one by one or as the list shows them, the form closed and opened; a
 // guest leaving a room booking at another workstation. Another desk charges the list's bookings
 // and takes their charges back, books and charges dinners, charges calls and pay-TV events, adds
-// and deletes deposits and guests, changes, closes and deletes the room bookings (AltraPostazione).
+// and deletes deposits and guests, changes, closes and deletes the room bookings (PostazioneConcorrente).
 //
 // After every move: no room booking (but its total) and no line other than the restaurant's
 // charges changed; every room booking's total is what its lines make; a charge line came or went

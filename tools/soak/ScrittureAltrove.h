@@ -4,7 +4,7 @@
 
 namespace vm::soak {
 
-// What another desk writes between the operator's moves (AltraPostazione.h), as its windows write
+// What another desk writes between the operator's moves (PostazioneConcorrente.h), as its windows write
 // it through the program's own rules.
 enum class Scrittura {
     Ristorante,      // a guest's dinner booked at the restaurant and charged to the room

@@ -1,6 +1,6 @@
 // velmora_soak: the forms driven through random operator sequences on real archives, every move
 // checked against what is stored. See tools/soak/README.md.
-#include "tools/soak/AltraPostazione.h"
+#include "tools/soak/PostazioneConcorrente.h"
 #include "tools/soak/Banco.h"
 #include "tools/soak/Scenario.h"
 #include "tools/soak/SecondaPostazione.h"
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
     int violazioni = 0;
     int eseguiti = 0;
     int rifiutati = 0;
-    AltraPostazione altra(p.value(altrove).toInt());
+    PostazioneConcorrente altra(p.value(altrove).toInt());
     QElapsedTimer tempo;
     tempo.start();
     for (int s = 0; s < n; ++s) {
@@ -192,7 +192,7 @@ int main(int argc, char *argv[])
     out() << "Sequenze: " << n << ", passi per sequenza: " << quanti << ", passi eseguiti: " << eseguiti
           << ", mosse rifiutate: " << rifiutati << ", violazioni: " << violazioni << " (" << tempo.elapsed() / 1000 << " s)" << Qt::endl;
     if (altra.accesa()) {
-        const AltraPostazione::Conti &c = altra.conti();
+        const PostazioneConcorrente::Conti &c = altra.conti();
         out() << "Altra postazione: scritture " << c.scritture << ", rifiutate dalle regole " << c.rifiutate << ", nulla da fare "
               << c.nulla << ", non riuscite " << c.fallite << "; mosse rifiutate per l'altra postazione: " << c.rifiutiVisti << Qt::endl;
     }

@@ -110,6 +110,7 @@ void F_SelezioneStampante::prnDocs_Click()
     m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La stampante scelta non è stata memorizzata."),
                    [&](const vm::db::Database &db) {
                        vm::db::Recordset rs = db.openRecordset(QStringLiteral("select * from configurazioni"));
+                       // The archive's one settings row, made when it has none yet.
                        if (rs.eof())
                            rs.addNew();
                        else

@@ -338,6 +338,43 @@ TEST_P(GestioneMultiAziendaAltraPostazione, TheSaveAsksBeforeWritingOverOrAdding
 
 INSTANTIATE_TEST_SUITE_P(Casi, GestioneMultiAziendaAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// The logo is a column of the company's as well: one another workstation stored since the load,
+// with nothing else changed there, is asked about like any other change. No keeps its logo and
+// writes nothing; Yes writes the form, which showed no logo, so none is kept.
+TEST_F(GestioneMultiAziendaTest, ALogoStoredElsewhereSinceTheLoadIsAskedAbout)
+{
+    azienda(QStringLiteral("01"), QStringLiteral("Prima"));
+    GestioneMultiAzienda &f = apri();
+    vm::test::attiva(f);
+    f.CodiceAzienda->setCurrentIndex(0);
+    f.CodiceAzienda_Click();
+    vm::test::digitaSopra(f.testo(QStringLiteral("RagSociale")), QStringLiteral("Nuova"));
+    const QByteArray altrove("BM logo stored elsewhere");
+    vm::db::Database::openSeparate(stato.programma.PercorsoArchivio)
+        .execute(QStringLiteral("UPDATE ConfigurazioneMultiAzienda SET Logo = ? WHERE CodiceAzienda = '01'"), {altrove});
+    const QString domandaAltrove = QStringLiteral(
+        "Attenzione, l'azienda 01 è stata modificata da un'altra postazione dopo la sua apertura. Sovrascriverla con i dati mostrati?");
+    const auto logo = [&] { return scalar(QStringLiteral("SELECT Logo FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = '01'")); };
+
+    dialogs.expectMessage(domanda(QStringLiteral("01"))).answer(Answer::Yes);
+    dialogs.expectMessage(domandaAltrove).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Ricaricare l'azienda 01 dall'archivio? Le modifiche non registrate andranno perse."))
+        .answer(Answer::No);
+    f.Registra->setFocus();
+    QTest::keyClick(f.Registra, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(ragSociale(QStringLiteral("01")), QStringLiteral("Prima"));
+    EXPECT_EQ(logo().toBytes(), altrove);
+
+    dialogs.expectMessage(domanda(QStringLiteral("01"))).answer(Answer::Yes);
+    dialogs.expectMessage(domandaAltrove).answer(Answer::Yes);
+    QTest::keyClick(f.Registra, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    notiziaMostrata();
+    EXPECT_EQ(ragSociale(QStringLiteral("01")), QStringLiteral("Nuova"));
+    EXPECT_TRUE(logo().isNull());
+}
+
 // A company changed, then another picked from the code list or "Esci": the question, "Annulla"
 // giving the code box back the company shown, "Sì" storing it.
 TEST_F(GestioneMultiAziendaTest, ACompanyChangedIsAskedAboutBeforeAnotherIsPicked)

@@ -27,14 +27,14 @@ struct Banco;
 // stored again under a new key, the stored totals are their lines'; a move refused because of
 // another workstation wrote nothing and told no "Operazione Effettuata!"; a save tells what
 // became of it.
-class AltraPostazione
+class PostazioneConcorrente
 {
 public:
     // `percento`: the moves after which it writes, in a hundred (0: it never does).
-    explicit AltraPostazione(int percento);
-    ~AltraPostazione();
-    AltraPostazione(const AltraPostazione &) = delete;
-    AltraPostazione &operator=(const AltraPostazione &) = delete;
+    explicit PostazioneConcorrente(int percento);
+    ~PostazioneConcorrente();
+    PostazioneConcorrente(const PostazioneConcorrente &) = delete;
+    PostazioneConcorrente &operator=(const PostazioneConcorrente &) = delete;
 
     bool accesa() const { return m_percento > 0; }
 

@@ -1,4 +1,4 @@
-#include "tools/soak/AltraPostazione.h"
+#include "tools/soak/PostazioneConcorrente.h"
 
 #include "tools/soak/Banco.h"
 
@@ -44,9 +44,9 @@ bool causataAltrove(const QString &testo)
 
 } // namespace
 
-AltraPostazione::AltraPostazione(int percento) : m_percento(percento) {}
+PostazioneConcorrente::PostazioneConcorrente(int percento) : m_percento(percento) {}
 
-AltraPostazione::~AltraPostazione()
+PostazioneConcorrente::~PostazioneConcorrente()
 {
     if (!m_processo)
         return;
@@ -56,7 +56,7 @@ AltraPostazione::~AltraPostazione()
     m_processo->waitForFinished();
 }
 
-void AltraPostazione::inizia(Banco &banco, const Scenario &)
+void PostazioneConcorrente::inizia(Banco &banco, const Scenario &)
 {
     m_banco = &banco;
     m_registro.azzera();
@@ -66,7 +66,7 @@ void AltraPostazione::inizia(Banco &banco, const Scenario &)
         m_ora = Istantanea::leggi(banco.db());
 }
 
-QString AltraPostazione::risposta(const QStringList &richiesta)
+QString PostazioneConcorrente::risposta(const QStringList &richiesta)
 {
     if (!m_processo || m_processo->state() != QProcess::Running) {
         m_processo = std::make_unique<QProcess>();
@@ -82,7 +82,7 @@ QString AltraPostazione::risposta(const QStringList &richiesta)
     return QString::fromUtf8(m_processo->readLine()).trimmed();
 }
 
-QString AltraPostazione::forse(Caso &caso, const Scenario &scenario)
+QString PostazioneConcorrente::forse(Caso &caso, const Scenario &scenario)
 {
     const QList<PesoScrittura> voci = scenario.scrittureAltrove();
     if (!accesa() || voci.isEmpty() || !caso.su(m_percento))
@@ -129,7 +129,7 @@ QString AltraPostazione::forse(Caso &caso, const Scenario &scenario)
     return riga;
 }
 
-std::int32_t AltraPostazione::prenotazione(Caso &caso, Area area, const Scenario::Mostrata &mostrata) const
+std::int32_t PostazioneConcorrente::prenotazione(Caso &caso, Area area, const Scenario::Mostrata &mostrata) const
 {
     if (mostrata.chiave != 0 && mostrata.area == area && caso.su(50))
         return mostrata.chiave;
@@ -137,7 +137,7 @@ std::int32_t AltraPostazione::prenotazione(Caso &caso, Area area, const Scenario
     return chiavi.isEmpty() ? 0 : caso.uno(chiavi).toInt();
 }
 
-QStringList AltraPostazione::cameraInCasa(Caso &caso, const Scenario::Mostrata &mostrata) const
+QStringList PostazioneConcorrente::cameraInCasa(Caso &caso, const Scenario::Mostrata &mostrata) const
 {
     const QStringList linee = m_banco->righe(QStringLiteral(
         "SELECT IndicePrenotazioneAssociata, NroCamera, Dal, Al FROM TabellaMovimenti WHERE Tipo = 'PrenotazioneCamera'"
@@ -157,7 +157,7 @@ QStringList AltraPostazione::cameraInCasa(Caso &caso, const Scenario::Mostrata &
     return {c[0], c[1], giorno.toDateText()};
 }
 
-QStringList AltraPostazione::richiesta(Caso &caso, const PesoScrittura &voce, const Scenario::Mostrata &mostrata)
+QStringList PostazioneConcorrente::richiesta(Caso &caso, const PesoScrittura &voce, const Scenario::Mostrata &mostrata)
 {
     const int n = ++m_numero;
     // Amounts of odd cents and texts of their own, so that a row written twice shows.
@@ -219,7 +219,7 @@ QStringList AltraPostazione::richiesta(Caso &caso, const PesoScrittura &voce, co
     return {};
 }
 
-void AltraPostazione::prima(const Scenario &scenario)
+void PostazioneConcorrente::prima(const Scenario &scenario)
 {
     if (!accesa())
         return;
@@ -228,7 +228,7 @@ void AltraPostazione::prima(const Scenario &scenario)
     m_registro.mostrate(scenario.righeMostrate());
 }
 
-void AltraPostazione::controlla(const Passo &passo, const Scenario &scenario, QStringList &violazioni)
+void PostazioneConcorrente::controlla(const Passo &passo, const Scenario &scenario, QStringList &violazioni)
 {
     if (!accesa())
         return;
@@ -267,7 +267,7 @@ void AltraPostazione::controlla(const Passo &passo, const Scenario &scenario, QS
     controllaTotali(violazioni);
 }
 
-void AltraPostazione::controllaTotali(QStringList &violazioni) const
+void PostazioneConcorrente::controllaTotali(QStringList &violazioni) const
 {
     // Each booking's deposits total is its deposits'; its total its lines', as each kind's save
     // works it out: a room booking every amount with its guests' boards (AddebitoCamera::allineaTotale)
