@@ -5,8 +5,10 @@
 
 #include "beach/ClientiPrenotazioneSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
+#include "bookings/AccontiPrenotazione.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
+#include "documents/RecordDocumento.h"
 #include "halls/RecordPrenotazioneSala.h"
 
 #include "shared/RecordDichiarato.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using vm::db::FieldType;
+using Acconti = vm::bookings::AccontiPrenotazione;
 using vm::shared::TabellaRecord;
 using vm::shared::TipoValore;
 
@@ -71,6 +74,8 @@ TEST_P(DichiarazioniRecord, EveryNameIsAColumnOfTheArchiveOfItsKind)
         if (!t->legame().isEmpty()) {
             EXPECT_NE(campo(t->legame()), nullptr) << (dove + t->legame()).toStdString();
         }
+        for (const QString &colonna : t->legami())
+            EXPECT_NE(campo(colonna), nullptr) << (dove + colonna).toStdString();
         for (const auto &[colonna, valore] : t->scelta())
             EXPECT_NE(campo(colonna), nullptr) << (dove + colonna).toStdString();
         for (const vm::shared::ColonnaRecord &c : t->colonne()) {
@@ -93,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Dichiarazione{"PrenotazioneSala", [] { return diRecord(vm::halls::RecordPrenotazioneSala::dichiarato()); }},
                       Dichiarazione{"SchedaClienteSala", [] { return std::vector{&vm::halls::RecordPrenotazioneSala::scheda()}; }},
                       Dichiarazione{"PrenotazioneSpiaggia", [] { return diRecord(vm::beach::RecordPrenotazioneSpiaggia::dichiarato()); }},
-                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }}),
+                      Dichiarazione{"SchedaClienteSpiaggia", [] { return std::vector{&vm::beach::ClientiPrenotazioneSpiaggia::scheda()}; }},
+                      Dichiarazione{"Documento", [] { return diRecord(vm::documents::RecordDocumento::dichiarato()); }},
+                      Dichiarazione{"AccontoCamere", [] { return diRecord(Acconti::dichiarato(Acconti::Tipo::Camere)); }},
+                      Dichiarazione{"AccontoSala", [] { return diRecord(Acconti::dichiarato(Acconti::Tipo::Sale)); }},
+                      Dichiarazione{"AccontoSpiaggia", [] { return diRecord(Acconti::dichiarato(Acconti::Tipo::Spiaggia)); }}),
     nomeDichiarazione);
 
 } // namespace
