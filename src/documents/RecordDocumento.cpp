@@ -54,6 +54,16 @@ shared::RecordLetto RecordDocumento::leggi(const vm::db::Database &db, const Chi
     return shared::RecordLetto::leggi(db, dichiarato(), indice(db, chiave));
 }
 
+void RecordDocumento::campi(vm::db::Recordset &riga, int parte, const shared::RigaRecord &)
+{
+    if (parte < 0)
+        return; // the header keeps what other windows set on it
+    const TabellaRecord &t = dichiarato().parti()[size_t(parte)];
+    for (const QString &nome : riga.fieldNames())
+        if (t.indice(nome) < 0 && nome.compare(t.chiave(), Qt::CaseInsensitive) != 0 && !t.legami().contains(nome, Qt::CaseInsensitive))
+            riga.setValue(nome, vm::db::Value());
+}
+
 shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, const ChiaveDocumento &chiave, bool multiAzienda,
                                                std::int32_t indiceCollegato, const shared::RecordLetto &base)
 {

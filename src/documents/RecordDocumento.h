@@ -12,7 +12,8 @@
 
 namespace vm::db {
 class Database;
-}
+class Recordset;
+} // namespace vm::db
 
 namespace vm::documents {
 
@@ -35,6 +36,10 @@ public:
     // save writes, its lines in their order, each line taking the key of the stored line of its
     // place, so that only the lines that differ are written and the others stay as they are.
     // `multiAzienda`: the header's company is written (otherwise it stays as stored).
+    // What the save sets besides the declared columns: a line written into a stored row takes
+    // nothing of what the row held (the line of its place before), as a line added holds nothing.
+    static void campi(vm::db::Recordset &riga, int parte, const shared::RigaRecord &valori);
+
     static shared::RecordDelForm delForm(const ModelloDocumento &doc, const ChiaveDocumento &chiave, bool multiAzienda,
                                          std::int32_t indiceCollegato, const shared::RecordLetto &base);
 };

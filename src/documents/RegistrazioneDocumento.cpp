@@ -295,7 +295,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         if (indiceCollegato == 0)
             indiceCollegato = doc.IndiceDocumentoCollegato;
         form.testata.imposta(QStringLiteral("IndiceDocumentoCollegato"), indiceCollegato);
-        shared::RegistrazioneRecord::esegui(*db, record, piano, form, {});
+        shared::RegistrazioneRecord::Opzioni scrittura;
+        scrittura.campi = &RecordDocumento::campi;
+        shared::RegistrazioneRecord::esegui(*db, record, piano, form, scrittura);
 
         // Only invoices and receipts have instalments: the payment rows of any other type (a
         // credit note, a delivery note) are left as they are.
