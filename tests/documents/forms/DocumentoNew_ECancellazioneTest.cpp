@@ -3,8 +3,6 @@
 // document and offered to read it again; read again, the delete goes.
 #include "DocumentoFormTest.h"
 
-#include "support/CasiAltraPostazione.h"
-
 #include <QPushButton>
 
 #include <functional>
@@ -23,23 +21,6 @@ struct CasoCancellazione {
 class DocumentoNew_ECancellazione : public DocumentoFormTest, public ::testing::WithParamInterface<CasoCancellazione>
 {
 protected:
-    // Invoice 1 of 02/01/2025 with one line, loaded into the active form.
-    DocumentoNew_E &apriDocumento()
-    {
-        archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 1},
-                                 {"RagSociale", QStringLiteral("Rossi")}, {"Indirizzo", QStringLiteral("Via Prima")}});
-        archivio.add("Righe", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 1},
-                               {"RigaDoc", 1}, {"Descrizione", QStringLiteral("Camera")}, {"Qta", 1.0},
-                               {"Prezzo", 100.0}, {"PrezzoIvaInclusa", 110.0}, {"Iva", 10.0}});
-        DocumentoNew_E &f = apri();
-        f.DataDoc->setText(QStringLiteral("02/01/2025"));
-        f.NroDoc->setText(QStringLiteral("1"));
-        f.Aggiorna_Click();
-        vm::test::attiva(f);
-        EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Prima"));
-        return f;
-    }
-
     // "Cancella" pressed and its question answered Yes; then what `poi` expects.
     void cancella(DocumentoNew_E &f, const std::function<void()> &poi = {})
     {
@@ -71,7 +52,7 @@ protected:
 TEST_P(DocumentoNew_ECancellazione, WhatCameSinceTheLoadStopsTheDelete)
 {
     const CasoCancellazione &caso = GetParam();
-    DocumentoNew_E &f = apriDocumento();
+    DocumentoNew_E &f = apriFatturaUno();
     if (caso.altrove) {
         const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
         altra.execute(QString::fromLatin1(caso.altrove));
