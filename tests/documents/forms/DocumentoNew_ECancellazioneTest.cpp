@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCancellazione{"TheHeaderChanged", "UPDATE Testate SET Indirizzo = 'Altrove'", true},
                       CasoCancellazione{"ALineChanged", "UPDATE Righe SET Descrizione = 'Colazione'", false},
                       CasoCancellazione{"ALineAdded",
-                                        "INSERT INTO Righe (TipoDoc, DataDoc, NroDoc, RigaDoc, Descrizione) "
-                                        "SELECT TipoDoc, DataDoc, NroDoc, 2, 'Cena' FROM Righe",
+                                        "INSERT INTO Righe (IndiceRiga, TipoDoc, DataDoc, NroDoc, RigaDoc, Descrizione) "
+                                        "SELECT IndiceRiga + 100, TipoDoc, DataDoc, NroDoc, 2, 'Cena' FROM Righe",
                                         true}),
     [](const ::testing::TestParamInfo<CasoCancellazione> &caso) { return std::string(caso.param.nome); });
 
