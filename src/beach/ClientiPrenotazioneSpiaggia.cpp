@@ -42,10 +42,10 @@ int ClientiPrenotazioneSpiaggia::inserisci(QList<ClienteSpiaggia> &clienti, int 
     return riga;
 }
 
-std::optional<bookings::ClientiDaRegistrare::Scelta>
+std::optional<bookings::SceltaClienti::Scelta>
 ClientiPrenotazioneSpiaggia::daRegistrare(const QList<ClienteSpiaggia> &clienti, const std::function<bool()> &conferma)
 {
-    return bookings::ClientiDaRegistrare::scegli(righe(clienti), ClienteSpiaggia::RagSociale, conferma);
+    return bookings::SceltaClienti::scegli(righe(clienti), ClienteSpiaggia::RagSociale, conferma);
 }
 
 bookings::RigheTesto ClientiPrenotazioneSpiaggia::righe(const QList<ClienteSpiaggia> &clienti)

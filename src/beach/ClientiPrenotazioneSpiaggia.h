@@ -2,7 +2,7 @@
 
 #include "beach/PrenotazioneSpiaggia.h"
 
-#include "bookings/ClientiDaRegistrare.h"
+#include "bookings/SceltaClienti.h"
 
 #include "shared/RecordDichiarato.h"
 
@@ -44,7 +44,7 @@ public:
 
     // The customers the save stores, from the grid as shown (bookings' shared rule: nameless rows
     // left out, one empty row when none would be stored; `conferma` asked for an empty grid).
-    static std::optional<bookings::ClientiDaRegistrare::Scelta> daRegistrare(const QList<ClienteSpiaggia> &clienti,
+    static std::optional<bookings::SceltaClienti::Scelta> daRegistrare(const QList<ClienteSpiaggia> &clienti,
                                                                            const std::function<bool()> &conferma);
     static bookings::RigheTesto righe(const QList<ClienteSpiaggia> &clienti);
     static QList<ClienteSpiaggia> clienti(const bookings::RigheTesto &righe);

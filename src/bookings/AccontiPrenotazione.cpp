@@ -1,7 +1,5 @@
 #include "bookings/AccontiPrenotazione.h"
 
-#include "shared/RegistrazioneRecord.h"
-
 #include "bookings/CampiScheda.h"
 
 #include "shared/ControlloPermessi.h"
@@ -19,11 +17,29 @@ namespace vm::bookings {
 namespace {
 
 using shared::ControlloPermessi;
+using shared::TabellaRecord;
+using shared::TipoValore;
 
 QString tabella(const char *nome)
 {
     return QString::fromLatin1(nome);
 }
+
+shared::RecordDichiarato accontoDi(AccontiPrenotazione::Tipo tipo)
+{
+    return shared::RecordDichiarato(TabellaRecord(tabella(AccontiPrenotazione::tabelle(tipo).movimenti))
+                                        .proprie(TipoValore::Intero, {"IndicePrenotazioneAssociata"})
+                                        .proprie(TipoValore::Testo, {"Tipo", "Descrizione"})
+                                        .proprie(TipoValore::Data, {"Data"})
+                                        .proprie(TipoValore::Numero, {"Dare"})
+                                        .proprie(TipoValore::SiNo, {"EffettuataFatturaRicevuta"}),
+                                    {});
+}
+
+// What another workstation did to the deposit `indice` since the list `letti` was read, as the
+// entry and the deletion tell it: one the list did not hold counts as changed.
+shared::AltraPostazione::Conflitto conflittoAcconto(const shared::RigheCaricate &letti, std::int32_t indice,
+                                                   shared::AltraPostazione::Stato stato);
 
 } // namespace
 
@@ -142,30 +158,6 @@ std::optional<QString> AccontiPrenotazione::prenotazioneNonAperta(const vm::db::
     return std::nullopt;
 }
 
-bool AccontiPrenotazione::invariato(const vm::db::Database &db, const shared::RigheCaricate &letti, std::int32_t indice, Risultato &r)
-{
-    // A deposit the form did not load leaves nothing to compare with: it counts as changed.
-    shared::AltraPostazione::Stato stato = shared::AltraPostazione::Stato::Modificata;
-    if (letti.contiene(indice))
-        stato = letti.stato(letti.rileggi(db), indice);
-    if (stato == shared::AltraPostazione::Stato::Invariata)
-        return true;
-    r.esito = Esito::AltraPostazione;
-    r.conflitto = {record(letti, indice), stato};
-    return false;
-}
-
-shared::AltraPostazione::Record AccontiPrenotazione::record(const shared::RigheCaricate &letti, std::int32_t indice)
-{
-    const vm::db::Value data = letti.valore(indice, QStringLiteral("Data"));
-    QString nome = QStringLiteral("l'acconto");
-    if (!data.isNull())
-        nome += QStringLiteral(" del ") + data.toDate().toDateText();
-    if (letti.contiene(indice))
-        nome += QStringLiteral(" di € ") + shared::FormattaValuta(letti.valore(indice, QStringLiteral("Dare")).toDouble());
-    return {nome, false};
-}
-
 AccontiPrenotazione::Risultato AccontiPrenotazione::modifica(std::int32_t prenotazione, const QString &errore,
                                                              const std::function<void(const vm::db::Database &, Risultato &)> &scrivi)
 {
@@ -195,26 +187,26 @@ AccontiPrenotazione::Risultato AccontiPrenotazione::registra(std::int32_t prenot
     if (!t || !giorno)
         return {};
     const double importo = CampiScheda::importo(voce.importo);
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE Indice = ? AND Tipo = ?").arg(tabella(t->movimenti));
-    const QString campoMarchio = QStringLiteral("EffettuataFatturaRicevuta");
+    const shared::RecordDichiarato &acconto = dichiarato(*tipo(m_stato.consegne.TipoPrenotazioneAcconti));
     return modifica(prenotazione, QStringLiteral("L'acconto non è stato salvato."), [&](const vm::db::Database &db, Risultato &r) {
-        vm::db::Recordset rs = db.openRecordset(sql, {indice, QString::fromLatin1(TipoAcconto)});
-        if (indice == 0) {
-            rs.addNew();
-        } else {
-            if (!invariato(db, letti, indice, r))
-                return;
-            rs.edit();
+        // The deposit as the list showed it, compared inside the write with what is stored now.
+        const shared::RecordLetto caricato = indice == 0 ? shared::RecordLetto() : shared::RecordLetto::daElenco(acconto, letti, indice);
+        shared::RecordDelForm form;
+        if (caricato.trovato())
+            form.testataCaricata = caricato.testata();
+        form.testata = shared::RigaRecord(acconto.testata(), indice);
+        form.testata.imposta(QStringLiteral("IndicePrenotazioneAssociata"), prenotazione)
+            .imposta(QStringLiteral("Tipo"), QString::fromLatin1(TipoAcconto))
+            .imposta(QStringLiteral("Data"), *giorno)
+            .imposta(QStringLiteral("Descrizione"), voce.descrizione)
+            .imposta(QStringLiteral("Dare"), importo)
+            .imposta(QStringLiteral("EffettuataFatturaRicevuta"), voce.fatturato);
+        const shared::RegistrazioneRecord::Esito esito = shared::RegistrazioneRecord::registra(db, acconto, caricato, std::move(form), {});
+        if (esito.scontro) {
+            r.esito = Esito::AltraPostazione;
+            r.conflitto = conflittoAcconto(letti, indice, *esito.scontro);
+            return;
         }
-        rs.setValue(QStringLiteral("Data"), *giorno);
-        rs.setValue(QStringLiteral("Descrizione"), voce.descrizione);
-        rs.setValue(QStringLiteral("Dare"), importo);
-        rs.setValue(QStringLiteral("IndicePrenotazioneAssociata"), prenotazione);
-        // A mark set by a document meanwhile is not taken off by an entry that left it as it was.
-        if (indice == 0 || voce.fatturato != letti.valore(indice, campoMarchio).toBool())
-            rs.setValue(campoMarchio, voce.fatturato);
-        rs.setValue(QStringLiteral("Tipo"), QString::fromLatin1(TipoAcconto));
-        rs.update();
         r.esito = Esito::Eseguito;
     });
 }
@@ -225,12 +217,24 @@ AccontiPrenotazione::Risultato AccontiPrenotazione::cancella(std::int32_t prenot
     const std::optional<Tabelle> t = tabelle();
     if (!t)
         return {};
-    const QString sql =
-        QStringLiteral("DELETE FROM %1 WHERE Indice = ? AND Tipo = ? AND IndicePrenotazioneAssociata = ?").arg(tabella(t->movimenti));
+    const shared::RecordDichiarato &acconto = dichiarato(*tipo(m_stato.consegne.TipoPrenotazioneAcconti));
     return modifica(prenotazione, QStringLiteral("L'acconto non è stato cancellato."), [&](const vm::db::Database &db, Risultato &r) {
-        if (!invariato(db, letti, indice, r))
+        using Stato = shared::AltraPostazione::Stato;
+        const shared::RecordLetto caricato = shared::RecordLetto::daElenco(acconto, letti, indice);
+        // A deposit the list did not show, or one deleted elsewhere since, is told as the entry
+        // tells it; otherwise it goes when it stands as the list showed it.
+        std::optional<Stato> stato;
+        if (!caricato.trovato())
+            stato = Stato::Modificata;
+        else if (!caricato.rileggi(db).trovato())
+            stato = Stato::Cancellata;
+        else
+            stato = shared::RegistrazioneRecord::cancella(db, acconto, indice, caricato);
+        if (stato) {
+            r.esito = Esito::AltraPostazione;
+            r.conflitto = conflittoAcconto(letti, indice, *stato);
             return;
-        db.execute(sql, {indice, QString::fromLatin1(TipoAcconto), prenotazione});
+        }
         r.esito = Esito::Eseguito;
     });
 }
@@ -292,5 +296,51 @@ bool AccontiPrenotazione::RegistraTotaleAcconto(std::int32_t prenotazione)
                               db.execute(totale, {s.isNull() ? 0.0 : s.toDouble(), prenotazione});
                           });
 }
+
+const shared::RecordDichiarato &AccontiPrenotazione::dichiarato(Tipo tipo)
+{
+    static const shared::RecordDichiarato camere = accontoDi(Tipo::Camere);
+    static const shared::RecordDichiarato sale = accontoDi(Tipo::Sale);
+    static const shared::RecordDichiarato spiaggia = accontoDi(Tipo::Spiaggia);
+    switch (tipo) {
+    case Tipo::Camere: return camere;
+    case Tipo::Sale: return sale;
+    case Tipo::Spiaggia: return spiaggia;
+    }
+    return camere;
+}
+
+shared::RegistrazioneRecord::Insieme AccontiPrenotazione::segnaFatturati(const vm::db::Database &db, const shared::RigheCaricate &letti,
+                                                                         const QList<std::int32_t> &fatturati)
+{
+    shared::RegistrazioneRecord::Insieme insieme;
+    for (const std::int32_t indice : fatturati) {
+        if (!letti.contiene(indice)) {
+            insieme.sparite << indice;
+            continue;
+        }
+        const shared::RegistrazioneRecord::Insieme una =
+            shared::RegistrazioneRecord::impostaSuElencate(db, letti.riga(indice), QStringLiteral("EffettuataFatturaRicevuta"), true);
+        insieme.scritte << una.scritte;
+        insieme.sparite << una.sparite;
+    }
+    return insieme;
+}
+
+namespace {
+
+shared::AltraPostazione::Conflitto conflittoAcconto(const shared::RigheCaricate &letti, std::int32_t indice,
+                                                   shared::AltraPostazione::Stato stato)
+{
+    const vm::db::Value data = letti.valore(indice, QStringLiteral("Data"));
+    QString nome = QStringLiteral("l'acconto");
+    if (!data.isNull())
+        nome += QStringLiteral(" del ") + data.toDate().toDateText();
+    if (letti.contiene(indice))
+        nome += QStringLiteral(" di € ") + shared::FormattaValuta(letti.valore(indice, QStringLiteral("Dare")).toDouble());
+    return {{nome, false}, stato};
+}
+
+} // namespace
 
 } // namespace vm::bookings

@@ -3,6 +3,8 @@
 #include "rooms/Rifiuto.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
+#include "shared/RegistrazioneRecord.h"
 
 #include "db/DateTime.h"
 
@@ -127,12 +129,20 @@ public:
     // The sum of the booking's deposits as stored, marked or not, into its TotaleAcconto.
     bool RegistraTotaleAcconto(std::int32_t prenotazione);
 
+    // A deposit as the deposits window enters it, declared once for each kind's table: what the
+    // entry writes is compared whole, so that a deposit a document marked meanwhile is a deposit
+    // changed.
+    static const shared::RecordDichiarato &dichiarato(Tipo tipo);
+    // Inside the write of a document that bills deposits: the mark on those it billed
+    // (`fatturati`, keys of `letti`, the booking's deposits as read when its lines were made),
+    // written as the window's set-wide mark writes it, on those rows alone; one gone since is left
+    // out and named among `sparite`.
+    static shared::RegistrazioneRecord::Insieme segnaFatturati(const vm::db::Database &db, const shared::RigheCaricate &letti,
+                                                               const QList<std::int32_t> &fatturati);
+
 private:
     // The refusal of a change when the booking is gone or closed.
     static std::optional<QString> prenotazioneNonAperta(const vm::db::Database &db, Tipo tipo, std::int32_t prenotazione);
-    // Whether the deposit `indice` stands as loaded in `letti`; the clash in `r` otherwise.
-    static bool invariato(const vm::db::Database &db, const shared::RigheCaricate &letti, std::int32_t indice, Risultato &r);
-    static shared::AltraPostazione::Record record(const shared::RigheCaricate &letti, std::int32_t indice);
     // Runs `modifica` in one operation once the booking is known to be open.
     Risultato modifica(std::int32_t prenotazione, const QString &errore, const std::function<void(const vm::db::Database &, Risultato &)> &modifica);
 

@@ -1,5 +1,6 @@
 #include "bookings/DocumentoPrenotazione.h"
 
+#include "bookings/AccontiPrenotazione.h"
 #include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
 #include "bookings/MappaAnagrafiche.h"
@@ -30,6 +31,7 @@ struct Archiviati {
     QList<MovimentiDocumento::Acconto> acconti;
     QList<MovimentiDocumento::Accessorio> accessori;
     QList<MovimentiDocumento::Ospite> ospiti;
+    shared::RigheCaricate righeAcconti; // the same deposits read whole, whose billed ones the document marks
 };
 
 } // namespace
@@ -118,7 +120,11 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
     {
         const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
         if (!db || !m_errori.step([&] {
+                const vm::db::ReadSnapshot momento(*db);
                 letti.acconti = MovimentiDocumento::acconti(*db, indice);
+                letti.righeAcconti = shared::RigheCaricate::leggi(
+                    *db, {QStringLiteral("TabellaMovimenti"), QStringLiteral("Tipo = ? AND IndicePrenotazioneAssociata = ?"),
+                          {QString::fromLatin1(AccontiPrenotazione::TipoAcconto), indice}});
                 letti.accessori = MovimentiDocumento::accessori(*db, indice);
                 letti.ospiti = MovimentiDocumento::ospiti(*db, indice);
             }))
@@ -168,7 +174,7 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
     };
     bool riferimento = false;
     opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &chiave) {
-        MovimentiDocumento::segnaFatturati(db, indice, fatturati);
+        AccontiPrenotazione::segnaFatturati(db, letti.righeAcconti, fatturati);
         riferimento = MovimentiDocumento::SalvaRiferimentoInPrenotazione(db, indice, chiave.TipoDoc, QString::number(chiave.NroDoc),
                                                                          chiave.DataDoc);
     };

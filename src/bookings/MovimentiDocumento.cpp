@@ -98,14 +98,6 @@ double MovimentiDocumento::CalcolaTotaleAccontoSaldato(const QList<Acconto> &acc
     return totale;
 }
 
-void MovimentiDocumento::segnaFatturati(const vm::db::Database &db, std::int32_t prenotazione, const QList<std::int32_t> &indici)
-{
-    for (const std::int32_t indice : indici)
-        db.execute(QStringLiteral("UPDATE TabellaMovimenti SET EffettuataFatturaRicevuta = ?"
-                                  " WHERE Indice = ? AND Tipo = ? AND IndicePrenotazioneAssociata = ?"),
-                   {true, indice, MovimentoAcconto, prenotazione});
-}
-
 bool MovimentiDocumento::SalvaRiferimentoInPrenotazione(const vm::db::Database &db, std::int32_t prenotazione, const QString &tipo,
                                                         const QString &numero, const vm::DateTime &data)
 {

@@ -16,8 +16,8 @@ namespace vm::bookings {
 
 // What the documents of a room booking read of the stored booking: its deposits with their
 // invoiced mark (F/R), its extras and its guests with their boards; and what they write with the
-// document: the deposits they bill marked by their keys, and the document's reference in the
-// booking. Only reads and writes on the connection given: the callers decide on transactions.
+// document: the document's reference in the booking. Only reads and writes on the connection
+// given: the callers decide on transactions.
 class MovimentiDocumento
 {
 public:
@@ -60,8 +60,6 @@ public:
     static double CalcolaTotaleAcconto(const QList<Acconto> &acconti);
     static double CalcolaTotaleAccontoSaldato(const QList<Acconto> &acconti);
 
-    // The deposits `indici` of the booking marked invoiced.
-    static void segnaFatturati(const vm::db::Database &db, std::int32_t prenotazione, const QList<std::int32_t> &indici);
     // The document's type, number and date as the booking's reference to its last document;
     // false when the booking is no longer stored.
     static bool SalvaRiferimentoInPrenotazione(const vm::db::Database &db, std::int32_t prenotazione, const QString &tipo,

@@ -39,11 +39,17 @@ QString importoNonNullo(const Value &v)
 
 bool ArchivioDocumento::leggiTestata(const vm::db::Database &db, const ChiaveDocumento &chiave, ModelloDocumento &doc)
 {
-    const vm::db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT * FROM Testate WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
-    if (rs.eof())
+    const shared::RigheCaricate letta =
+        shared::RigheCaricate::leggi(db, {QStringLiteral("Testate"), ChiaveDocumento::condizione(), chiave.parametri()});
+    return !letta.vuota() && leggiTestata(letta, letta.chiavi().constFirst(), doc);
+}
+
+bool ArchivioDocumento::leggiTestata(const shared::RigheCaricate &letta, std::int64_t indice, ModelloDocumento &doc)
+{
+    if (!letta.contiene(indice))
         return false;
-    const auto campo = [&rs](const char *nome) -> const Value & { return rs.value(QString::fromLatin1(nome)); };
+    const auto valore = [&](const QString &nome) { return letta.valore(indice, nome); };
+    const auto campo = [&](const char *nome) { return valore(QString::fromLatin1(nome)); };
 
     const Value codCliFor = campo("CodCliFor");
     doc.CodCliFor = codCliFor.isNull() ? QString() : QString::number(codCliFor.toLong());
@@ -69,9 +75,9 @@ bool ArchivioDocumento::leggiTestata(const vm::db::Database &db, const ChiaveDoc
     doc.txtImponibile = importo(campo("Imponibile"));
     doc.txtIva[0] = QStringLiteral("0,00"); // slot 0 has no VAT: its stored field is not read
     for (int k = 1; k < 9; ++k)
-        doc.txtIva[std::size_t(k)] = importo(rs.value(QStringLiteral("Iva%1").arg(k)));
+        doc.txtIva[std::size_t(k)] = importo(valore(QStringLiteral("Iva%1").arg(k)));
     for (int k = 0; k < 9; ++k)
-        doc.txtImp[std::size_t(k)] = importo(rs.value(QStringLiteral("Imp%1").arg(k)));
+        doc.txtImp[std::size_t(k)] = importo(valore(QStringLiteral("Imp%1").arg(k)));
     doc.txtTotale = importo(campo("Totale"));
 
     if (!campo("TotalePagato").isNull())
@@ -278,33 +284,6 @@ ArchivioDocumento::Campi ArchivioDocumento::campiRiga(const RigaFatt &cella, int
         {QStringLiteral("Reparto"), cella[ColReparto]},
         {QStringLiteral("NroStampe"), Numero(cella[ColNroStampe])},
     };
-}
-
-void ArchivioDocumento::scriviTestata(const vm::db::Database &db, const ChiaveDocumento &chiave, const Campi &campi)
-{
-    vm::db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT * FROM Testate WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
-    // Not stored: a new document, or one the form loaded and another workstation deleted since, which the save's comparison has asked
-    // about first.
-    if (rs.eof())
-        rs.addNew();
-    else
-        rs.edit();
-    for (const auto &[nome, valore] : campi)
-        rs.setValue(nome, valore);
-    rs.update();
-}
-
-void ArchivioDocumento::scriviRighe(const vm::db::Database &db, const ChiaveDocumento &chiave, const std::vector<Campi> &righe)
-{
-    db.execute(QStringLiteral("DELETE FROM Righe WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
-    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Righe WHERE 1 = 0"));
-    for (const Campi &riga : righe) {
-        rs.addNew();
-        for (const auto &[nome, valore] : riga)
-            rs.setValue(nome, valore);
-        rs.update();
-    }
 }
 
 void ArchivioDocumento::cancella(const vm::db::Database &db, const ChiaveDocumento &chiave)

@@ -34,6 +34,8 @@ public:
     // discounts only when not 0, a Null as the empty text). False when the key has no header;
     // the model is then left as it was.
     static bool leggiTestata(const vm::db::Database &db, const ChiaveDocumento &chiave, ModelloDocumento &doc);
+    // The same from a reading of the header `indice` (the form's one reading of the document).
+    static bool leggiTestata(const shared::RigheCaricate &letta, std::int64_t indice, ModelloDocumento &doc);
     // The lines of a reading of the document's stored lines (every column), in their order, each
     // field of Righe in its grid column as text.
     static std::vector<RigaFatt> righe(const shared::RigheCaricate &lette);
@@ -53,11 +55,9 @@ public:
     // The fields of the line in position `riga` (1 for the first).
     static Campi campiRiga(const RigaFatt &cella, int riga, const ChiaveDocumento &chiave);
 
-    // Adds the header, or rewrites the stored one of the key.
-    static void scriviTestata(const vm::db::Database &db, const ChiaveDocumento &chiave, const Campi &campi);
-    // Replaces the document's lines with these.
-    static void scriviRighe(const vm::db::Database &db, const ChiaveDocumento &chiave, const std::vector<Campi> &righe);
-    // Deletes the header and the lines of the key (its payment rows are the caller's).
+    // Deletes the header and the lines of the key (its payment rows are the caller's): a document
+    // no form loaded (the bulk deletion, one replaced by another of its number), or lines stored
+    // without a header.
     static void cancella(const vm::db::Database &db, const ChiaveDocumento &chiave);
 
     // Every type the documents carry, as ClassificaNuoviDocumenti adds them to the type list.

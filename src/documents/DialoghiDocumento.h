@@ -29,6 +29,13 @@ public:
         ricaricare = domanda(shared::AltraPostazione::ricarica(conflitto.record), Icona::Domanda);
         return false;
     }
+    // The refusal of a delete that another workstation's change of the document since its load
+    // stopped: true when the operator chose to read the document again.
+    virtual bool rifiutoCancellazione(const shared::AltraPostazione::Conflitto &conflitto)
+    {
+        messaggio(shared::AltraPostazione::rifiutoCancellazione(conflitto), Icona::Attenzione);
+        return domanda(shared::AltraPostazione::ricarica(conflitto.record), Icona::Domanda);
+    }
 };
 
 } // namespace vm::documents

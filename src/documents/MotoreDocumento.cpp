@@ -6,12 +6,14 @@
 #include "documents/DialoghiDocumento.h"
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/PagamentiDocumento.h"
+#include "documents/RecordDocumento.h"
 #include "documents/TerminiPagamento.h"
 #include "documents/ValoriDocumento.h"
 
 #include "shared/ControlloPermessi.h"
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/StatoGlobale.h"
 
 #include "core/Clock.h"
@@ -89,14 +91,13 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
     doc.ChiaveConsegnata.reset();
     doc.pulisci_campi();
     bool trovato = false;
-    m_letto = DocumentoLetto();
+    m_letto = shared::RecordLetto();
     m_errori.step([&] {
-        // What the save compares is what the form shows: both read at one moment.
-        const vm::db::ReadSnapshot istantanea(*db);
-        m_letto = DocumentoLetto::leggi(*db, chiave);
-        trovato = ArchivioDocumento::leggiTestata(*db, chiave, doc);
+        // What the save compares is what the form shows: one reading of both.
+        m_letto = RecordDocumento::leggi(*db, chiave);
+        trovato = ArchivioDocumento::leggiTestata(m_letto.righeTestata(), m_letto.chiave(), doc);
         if (trovato)
-            doc.RigheFatt = ArchivioDocumento::righe(m_letto.righe());
+            doc.RigheFatt = ArchivioDocumento::righe(m_letto.righeTabella(0));
     });
     if (trovato)
         Controlla_Corpo_Fattura();
@@ -170,14 +171,39 @@ bool MotoreDocumento::Cancella_Click()
         return false;
 
     const ChiaveDocumento chiave{doc.TipoDoc, *data, *numero};
+    // The document the form loaded goes only as it was loaded: a change or an addition made
+    // elsewhere since stops the delete. A key the form did not load, or without a header, goes as
+    // it is stored.
+    const bool caricato = chiaveCaricata(chiave) && m_letto.trovato();
+    std::optional<shared::AltraPostazione::Stato> altrove;
     const bool cancellato = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il documento non è stato cancellato."),
                                            [&](const vm::db::Database &db) {
-                                               ArchivioDocumento::cancella(db, chiave);
+                                               altrove.reset();
+                                               if (caricato) {
+                                                   altrove = shared::RegistrazioneRecord::cancella(db, RecordDocumento::dichiarato(),
+                                                                                                   m_letto.chiave(), m_letto);
+                                                   if (altrove)
+                                                       return;
+                                               } else {
+                                                   ArchivioDocumento::cancella(db, chiave);
+                                               }
                                                pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), chiave.TipoDoc,
                                                                                     chiave.DataDoc, chiave.NroDoc, R::Cancella());
                                            });
     if (!cancellato)
         return false;
+    if (altrove) {
+        const shared::AltraPostazione::Conflitto conflitto{
+            {QStringLiteral("il documento ") + chiave.TipoDoc + QStringLiteral(" del ") + chiave.DataDoc.toDateText()
+                 + QStringLiteral(" n.ro ") + QString::number(chiave.NroDoc),
+             false},
+            *altrove};
+        if (m_dialoghi.rifiutoCancellazione(conflitto)) {
+            doc.DocumentoModificato = false;
+            Aggiorna_Click();
+        }
+        return false;
+    }
     doc.editor.clear();
     doc.DocumentoModificato = false;
     if (doc.ConMessaggi)

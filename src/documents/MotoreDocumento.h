@@ -1,11 +1,11 @@
 #pragma once
 
-#include "documents/DocumentoLetto.h"
 #include "documents/EsitoDocumento.h"
 #include "documents/ModelloDocumento.h"
 #include "documents/RighePagamenti.h"
 
 #include "shared/Avvisi.h"
+#include "shared/RecordLetto.h"
 
 #include <QString>
 #include <QStringList>
@@ -130,7 +130,7 @@ private:
     DialoghiDocumento &m_dialoghi;
     bool m_multiAzienda = false;
     std::optional<ChiaveDocumento> m_caricata; // the key of the last load
-    DocumentoLetto m_letto;                    // the document as the last load read it
+    shared::RecordLetto m_letto;               // the document as the last load read it
 };
 
 } // namespace vm::documents

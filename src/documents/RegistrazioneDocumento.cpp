@@ -4,12 +4,12 @@
 
 #include "documents/ArchivioDocumento.h"
 #include "documents/DialoghiDocumento.h"
-#include "documents/DocumentoLetto.h"
 #include "documents/GeneratoreRate.h"
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/OrdiniLavoro.h"
 #include "documents/PagamentiDocumento.h"
 #include "documents/ProvvigioniAgente.h"
+#include "documents/RecordDocumento.h"
 #include "documents/ValoriDocumento.h"
 
 #include "shared/ControlloPermessi.h"
@@ -121,18 +121,9 @@ void regolaPagato(ModelloDocumento &doc)
 
 // What another workstation did to the document since the form loaded it, found by the save.
 struct Altrove {
-    DocumentoLetto::Stato stato;
-    DocumentoLetto ora;
+    shared::AltraPostazione::Stato stato;
+    shared::RecordLetto ora;
 };
-
-// The header columns the save writes, which the form owns.
-QStringList colonneTestata()
-{
-    QStringList colonne;
-    for (const auto &[nome, valore] : ArchivioDocumento::campiTestata(ModelloDocumento(), ChiaveDocumento(), true, 0))
-        colonne << nome;
-    return colonne;
-}
 
 bool conRate(const QString &tipo)
 {
@@ -246,7 +237,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     std::int32_t indiceCollegato = 0;
     // The document as loaded, when the save writes the key it was loaded from; after Yes to the
     // question, as stored when it was asked, so that a further change is asked again.
-    DocumentoLetto confronto = !numeroProposto && chiaveCaricata(registrata) ? m_letto : DocumentoLetto();
+    shared::RecordLetto confronto = !numeroProposto && chiaveCaricata(registrata) ? m_letto : shared::RecordLetto();
     std::optional<Altrove> altrove;
     const auto scrivi = [&] {
         rifiuto = MotivoRifiuto::Nessuno;
@@ -277,30 +268,36 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
                                                                 "un documento con lo stesso numero. Ricontrollare Documento"));
                 return;
             }
-            if (confronto.registrato()) {
-                DocumentoLetto ora = confronto.rileggi(*db);
-                if (const auto stato = confronto.stato(ora, colonneTestata()); stato != DocumentoLetto::Stato::Invariata) {
-                    altrove = Altrove{stato, std::move(ora)};
-                    return;
-                }
-            }
-            if (previsto.sostituito) {
-                const ChiaveDocumento vecchio{tipo, *previsto.sostituito, *numero};
-                ArchivioDocumento::cancella(*db, vecchio);
-                pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
-            }
         }
+        // What the save compares with: the document as the form loaded it (or as stored when the
+        // operator was asked about it); a document the form did not load, as stored now, which
+        // the save then writes over after its question.
+        const shared::RecordDichiarato &record = RecordDocumento::dichiarato();
+        const shared::RecordLetto base = confronto.trovato() ? confronto : RecordDocumento::leggi(*db, chiave);
+        shared::RecordDelForm form = RecordDocumento::delForm(doc, chiave, m_multiAzienda, doc.IndiceDocumentoCollegato, base);
+        const shared::PianoRecord piano = shared::RegistrazioneRecord::pianifica(*db, record, base, form, shared::Politica::Chiedi);
+        if (piano.scontro) {
+            altrove = Altrove{*piano.scontro, piano.ora};
+            return;
+        }
+        if (!numeroProposto && previsto.sostituito) {
+            const ChiaveDocumento vecchio{tipo, *previsto.sostituito, *numero};
+            ArchivioDocumento::cancella(*db, vecchio);
+            pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
+        }
+        // Lines stored under the key without a header belong to no document: the new one's take
+        // their place.
+        if (!base.trovato())
+            ArchivioDocumento::cancella(*db, chiave);
 
         // A reference to a work order links to it; otherwise the link the document came with stays.
         indiceCollegato = OrdiniLavoro::TrovaIndiceAssociato(*db, doc.RifTipoDoc, doc.RifDataDoc, doc.RifNroDoc);
         if (indiceCollegato == 0)
             indiceCollegato = doc.IndiceDocumentoCollegato;
-        ArchivioDocumento::scriviTestata(*db, chiave, ArchivioDocumento::campiTestata(doc, chiave, m_multiAzienda, indiceCollegato));
-        std::vector<ArchivioDocumento::Campi> righe;
-        righe.reserve(doc.RigheFatt.size());
-        for (std::size_t r = 0; r < doc.RigheFatt.size(); ++r)
-            righe.push_back(ArchivioDocumento::campiRiga(doc.RigheFatt[r], int(r) + 1, chiave));
-        ArchivioDocumento::scriviRighe(*db, chiave, righe);
+        form.testata.imposta(QStringLiteral("IndiceDocumentoCollegato"), indiceCollegato);
+        shared::RegistrazioneRecord::Opzioni scrittura;
+        scrittura.campi = &RecordDocumento::campi;
+        shared::RegistrazioneRecord::esegui(*db, record, piano, form, scrittura);
 
         // Only invoices and receipts have instalments: the payment rows of any other type (a
         // credit note, a delivery note) are left as they are.

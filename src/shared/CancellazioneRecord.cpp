@@ -60,9 +60,17 @@ std::optional<AltraPostazione::Stato> RegistrazioneRecord::cancella(const vm::db
                     return AltraPostazione::Stato::Modificata;
         }
     }
-    db.execute(QStringLiteral("DELETE FROM ") + t.tabella() + QStringLiteral(" WHERE ") + t.chiave() + QStringLiteral(" = ?"), {chiave});
+    // Rows linked by columns of the header's go by the header as stored before it goes.
+    bool perColonne = false;
     for (const RecordDichiarato::TabellaFiglia &f : record.tabelleFiglie())
-        db.execute(QStringLiteral("DELETE FROM ") + f.tabella + QStringLiteral(" WHERE ") + f.legame + QStringLiteral(" = ?"), {chiave});
+        perColonne = perColonne || !f.legami.isEmpty();
+    const RigheCaricate testata =
+        perColonne ? RigheCaricate::leggi(db, {t.tabella(), t.chiave() + QStringLiteral(" = ?"), {chiave}, t.chiave()}) : RigheCaricate();
+    db.execute(QStringLiteral("DELETE FROM ") + t.tabella() + QStringLiteral(" WHERE ") + t.chiave() + QStringLiteral(" = ?"), {chiave});
+    for (size_t f = 0; f < record.tabelleFiglie().size(); ++f) {
+        const auto [condizione, parametri] = record.condizioneFiglia(int(f), chiave, testata);
+        db.execute(QStringLiteral("DELETE FROM ") + record.tabelleFiglie()[f].tabella + QStringLiteral(" WHERE ") + condizione, parametri);
+    }
     return std::nullopt;
 }
 

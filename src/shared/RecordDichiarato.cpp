@@ -1,5 +1,8 @@
 #include "shared/RecordDichiarato.h"
 
+#include "shared/RigheCaricate.h"
+
+#include "db/DateTime.h"
 #include "db/DbError.h"
 #include "db/TextRules.h"
 
@@ -27,6 +30,19 @@ TabellaRecord::TabellaRecord(QString tabella, QString chiave) : m_tabella(std::m
 TabellaRecord &TabellaRecord::legata(const QString &colonna)
 {
     m_legame = colonna;
+    return *this;
+}
+
+TabellaRecord &TabellaRecord::legataDa(std::initializer_list<const char *> colonne)
+{
+    for (const char *nome : colonne)
+        m_legami << QString::fromLatin1(nome);
+    return *this;
+}
+
+TabellaRecord &TabellaRecord::intera()
+{
+    m_intera = true;
     return *this;
 }
 
@@ -107,14 +123,40 @@ RecordDichiarato::RecordDichiarato(TabellaRecord testata, std::vector<TabellaRec
         int trovata = -1;
         for (size_t i = 0; i < m_figlie.size(); ++i)
             if (m_figlie[i].tabella.compare(p.tabella(), Qt::CaseInsensitive) == 0
-                && m_figlie[i].legame.compare(p.legame(), Qt::CaseInsensitive) == 0)
+                && m_figlie[i].legame.compare(p.legame(), Qt::CaseInsensitive) == 0
+                && m_figlie[i].legami.join(u',').compare(p.legami().join(u','), Qt::CaseInsensitive) == 0)
                 trovata = int(i);
         if (trovata < 0) {
             trovata = int(m_figlie.size());
-            m_figlie.push_back({p.tabella(), p.chiave(), p.legame()});
+            m_figlie.push_back({p.tabella(), p.chiave(), p.legame(), p.legami()});
         }
         m_tabellaDi.push_back(trovata);
     }
+}
+
+std::pair<QString, vm::db::Params> RecordDichiarato::condizioneFiglia(int figlia, std::int64_t chiave, const RigheCaricate &testata) const
+{
+    const TabellaFiglia &f = m_figlie[size_t(figlia)];
+    if (f.legami.isEmpty())
+        return {f.legame + QStringLiteral(" = ?"), {chiave}};
+    if (!testata.contiene(chiave))
+        return {QStringLiteral("1 = 0"), {}};
+    QStringList condizioni;
+    vm::db::Params valori;
+    for (const QString &colonna : f.legami) {
+        const vm::db::Value v = testata.valore(chiave, colonna);
+        const int c = m_testata.indice(colonna);
+        if (c >= 0 && m_testata.colonne()[size_t(c)].tipo == TipoValore::Data && !v.isNull()) {
+            const vm::DateTime giorno = v.toDate().dateOnly();
+            condizioni << colonna + QStringLiteral(" >= ? AND ") + colonna + QStringLiteral(" < ?");
+            valori.push_back(giorno);
+            valori.push_back(giorno.addDays(1));
+        } else {
+            condizioni << colonna + QStringLiteral(" = ?");
+            valori.push_back(v);
+        }
+    }
+    return {condizioni.join(QStringLiteral(" AND ")), std::move(valori)};
 }
 
 RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)

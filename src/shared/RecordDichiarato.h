@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <initializer_list>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace vm::shared {
+
+class RigheCaricate;
 
 // What a declared column holds, as a record carries it from its form to its save: numbers, days
 // and keys as themselves, never as the texts a form shows.
@@ -46,6 +49,14 @@ public:
 
     // A set of child rows: linked to the header's key by `colonna`.
     TabellaRecord &legata(const QString &colonna);
+    // A set of child rows linked to the header by columns both hold, equal to the header's as
+    // stored (a document's lines by its type, day and number); a column the header declares as
+    // a day matches by its day. The header must declare them.
+    TabellaRecord &legataDa(std::initializer_list<const char *> colonne);
+    // A set the form owns whole, as it owns the header's own columns (a document's lines, which
+    // its totals are worked out from): any row of it changed, deleted or added elsewhere since the
+    // load is a change of the record.
+    TabellaRecord &intera();
     // Among the linked rows, those whose `colonna` holds `valore` (compared as the archive compares).
     TabellaRecord &dove(const QString &colonna, vm::db::Value valore);
     TabellaRecord &colonne(RuoloColonna ruolo, TipoValore tipo, std::initializer_list<const char *> nomi);
@@ -58,6 +69,8 @@ public:
     const QString &tabella() const { return m_tabella; }
     const QString &chiave() const { return m_chiave; }
     const QString &legame() const { return m_legame; }
+    const QStringList &legami() const { return m_legami; }
+    bool interaDelForm() const { return m_intera; }
     const QList<std::pair<QString, vm::db::Value>> &scelta() const { return m_scelta; }
     const std::vector<ColonnaRecord> &colonne() const { return m_colonne; }
     // The position column's place among the columns; -1 when the set has none.
@@ -88,6 +101,8 @@ private:
     QString m_tabella;
     QString m_chiave;
     QString m_legame;
+    QStringList m_legami;
+    bool m_intera = false;
     QList<std::pair<QString, vm::db::Value>> m_scelta;
     std::vector<ColonnaRecord> m_colonne;
     QHash<QString, int> m_indici; // by the name in lower case
@@ -110,8 +125,13 @@ public:
         QString tabella;
         QString chiave;
         QString legame;
+        QStringList legami;
     };
     const std::vector<TabellaFiglia> &tabelleFiglie() const { return m_figlie; }
+    // What picks the rows of the child table `figlia` that go with the header `chiave`, whose
+    // row `testata` holds as read: an SQL condition, "?" for each of its values. Linked by columns
+    // to a header `testata` does not hold, it picks none.
+    std::pair<QString, vm::db::Params> condizioneFiglia(int figlia, std::int64_t chiave, const RigheCaricate &testata) const;
     // The child table of the set `parte`.
     int tabellaDi(int parte) const { return m_tabellaDi[size_t(parte)]; }
 

@@ -26,6 +26,7 @@ void RecordLetto::verifica(const TabellaRecord &t, const RigheCaricate &lette)
     nomi << t.chiave();
     if (!t.legame().isEmpty())
         nomi << t.legame();
+    nomi << t.legami();
     for (const auto &[colonna, valore] : t.scelta())
         nomi << colonna;
     const std::vector<int> dove = lette.posizioni(nomi);
@@ -37,10 +38,10 @@ void RecordLetto::verifica(const TabellaRecord &t, const RigheCaricate &lette)
 
 namespace {
 
-RigheCaricate leggiTabella(const vm::db::Database &db, const QString &tabella, const QString &colonna, const QString &chiave,
-                           const QString &altre, vm::db::Params parametri)
+RigheCaricate leggiTabella(const vm::db::Database &db, const QString &tabella, const QString &condizione, const QString &chiave,
+                           vm::db::Params parametri)
 {
-    return RigheCaricate::leggi(db, {tabella, colonna + QStringLiteral(" = ?") + altre, std::move(parametri), chiave});
+    return RigheCaricate::leggi(db, {tabella, condizione, std::move(parametri), chiave});
 }
 
 } // namespace
@@ -52,13 +53,30 @@ RecordLetto RecordLetto::leggi(const vm::db::Database &db, const RecordDichiarat
     r.m_chiave = chiave;
     const vm::db::ReadSnapshot momento(db); // nothing inside a transaction, which is one moment already
     const TabellaRecord &t = record.testata();
-    r.m_testata = leggiTabella(db, t.tabella(), t.chiave(), t.chiave(), QString(), {chiave});
+    r.m_testata = leggiTabella(db, t.tabella(), t.chiave() + QStringLiteral(" = ?"), t.chiave(), {chiave});
     verifica(t, r.m_testata);
-    for (const RecordDichiarato::TabellaFiglia &f : record.tabelleFiglie())
-        r.m_tabelle.push_back(leggiTabella(db, f.tabella, f.legame, f.chiave, QString(), {chiave}));
+    for (size_t f = 0; f < record.tabelleFiglie().size(); ++f) {
+        auto [condizione, parametri] = record.condizioneFiglia(int(f), chiave, r.m_testata);
+        r.m_tabelle.push_back(leggiTabella(db, record.tabelleFiglie()[f].tabella, condizione, record.tabelleFiglie()[f].chiave,
+                                           std::move(parametri)));
+    }
     for (size_t p = 0; p < record.parti().size(); ++p)
         verifica(record.parti()[p], r.m_tabelle[size_t(record.tabellaDi(int(p)))]);
     r.scegli();
+    return r;
+}
+
+RecordLetto RecordLetto::daElenco(const RecordDichiarato &record, const RigheCaricate &elenco, std::int64_t chiave)
+{
+    if (!record.parti().empty())
+        throw vm::db::DbError(vm::db::err::Generic,
+                              QStringLiteral("Un elenco non contiene le righe collegate di %1.").arg(record.testata().tabella()));
+    RecordLetto r;
+    r.m_record = &record;
+    r.m_chiave = chiave;
+    r.m_testata = elenco.riga(chiave);
+    if (r.m_testata.letta())
+        verifica(record.testata(), r.m_testata);
     return r;
 }
 
@@ -138,14 +156,14 @@ void RecordLetto::rileggiParte(const vm::db::Database &db, int parte)
     if (!m_record)
         return;
     const TabellaRecord &t = m_record->parti()[size_t(parte)];
-    const RecordDichiarato::TabellaFiglia &f = m_record->tabelleFiglie()[size_t(m_record->tabellaDi(parte))];
-    QString altre;
-    vm::db::Params parametri{m_chiave};
+    const int figlia = m_record->tabellaDi(parte);
+    const RecordDichiarato::TabellaFiglia &f = m_record->tabelleFiglie()[size_t(figlia)];
+    auto [condizione, parametri] = m_record->condizioneFiglia(figlia, m_chiave, m_testata);
     for (const auto &[colonna, valore] : t.scelta()) {
-        altre += QStringLiteral(" AND ") + colonna + QStringLiteral(" = ?");
+        condizione += QStringLiteral(" AND ") + colonna + QStringLiteral(" = ?");
         parametri.push_back(valore);
     }
-    const RigheCaricate ora = leggiTabella(db, f.tabella, f.legame, f.chiave, altre, std::move(parametri));
+    const RigheCaricate ora = leggiTabella(db, f.tabella, condizione, f.chiave, std::move(parametri));
     m_tabelle[size_t(m_record->tabellaDi(parte))].sostituisci(ora, m_insiemi[size_t(parte)]);
     scegli();
 }

@@ -33,6 +33,10 @@ public:
     static void verifica(const TabellaRecord &tabella, const RigheCaricate &lette);
     // The same record read again now (inside a save's or a delete's operation).
     RecordLetto rileggi(const vm::db::Database &db) const;
+    // A record of a header alone as the reading of a list holds its row (the deposit a form picks
+    // from the list it shows): nothing is read again; a key the list does not hold is a record not
+    // found. The row's columns are checked against the declaration as `leggi` checks them.
+    static RecordLetto daElenco(const RecordDichiarato &record, const RigheCaricate &elenco, std::int64_t chiave);
 
     bool letto() const { return m_record != nullptr; }
     const RecordDichiarato *record() const { return m_record; }

@@ -121,6 +121,27 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
     return true;
 }
 
+// Whether a set the form owns whole stands as loaded: each of its rows as read on the columns
+// declared, and none added.
+bool interaInvariata(const TabellaRecord &t, const RecordLetto &prima, const RecordLetto &ora, int parte)
+{
+    const int ti = prima.record()->tabellaDi(parte);
+    const RigheCaricate &a = prima.righeTabella(ti);
+    const RigheCaricate &b = ora.righeTabella(ti);
+    QStringList nomi;
+    for (const ColonnaRecord &c : t.colonne())
+        nomi << c.nome;
+    const std::vector<int> confronto = a.confrontoSu(b, nomi);
+    const QList<std::int64_t> lette = prima.chiavi(parte);
+    for (const std::int64_t k : lette)
+        if (a.statoCon(b, k, confronto) != Stato::Invariata)
+            return false;
+    for (const std::int64_t k : ora.chiavi(parte))
+        if (!lette.contains(k))
+            return false;
+    return true;
+}
+
 void scriviColonne(vm::db::Recordset &rs, const TabellaRecord &t, const RigaRecord &r, const PianoRecord::Scrittura &s)
 {
     const auto &colonne = t.colonne();
@@ -245,7 +266,8 @@ PianoRecord RegistrazioneRecord::pianifica(const vm::db::Database &db, const Rec
             continue;
         }
         const int ti = record.tabellaDi(int(p));
-        if (!pianificaParte(tp, base.righeTabella(ti), piano.ora.righeTabella(ti), parte, piano.parti[p])) {
+        if ((tp.interaDelForm() && !interaInvariata(tp, base, piano.ora, int(p)))
+            || !pianificaParte(tp, base.righeTabella(ti), piano.ora.righeTabella(ti), parte, piano.parti[p])) {
             RecordLetto comeOra = std::move(piano.ora);
             piano = {};
             piano.ora = std::move(comeOra);
@@ -276,6 +298,11 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
     if (opzioni.campi)
         opzioni.campi(h, -1, form.testata);
     const std::int64_t chiave = h.value(t.chiave()).toLong(); // numbered on adding
+    // The header's columns that link child rows by their own, as the header holds them now.
+    QHash<QString, vm::db::Value> legami;
+    for (const TabellaRecord &tp : record.parti())
+        for (const QString &colonna : tp.legami())
+            legami.insert(colonna, h.value(colonna));
     h.update();
 
     for (size_t p = 0; p < record.parti().size() && p < piano.parti.size(); ++p) {
@@ -321,7 +348,10 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
             if (!nuove)
                 nuove = db.openRecordset(sql, {std::int64_t(-1)});
             nuove->addNew();
-            nuove->setValue(tp.legame(), chiave);
+            if (!tp.legame().isEmpty())
+                nuove->setValue(tp.legame(), chiave);
+            for (const QString &colonna : tp.legami())
+                nuove->setValue(colonna, legami.value(colonna));
             for (const auto &[colonna, valore] : tp.scelta())
                 nuove->setValue(colonna, valore);
             scriviColonne(*nuove, tp, r, s);

@@ -12,9 +12,11 @@
 #include "beach/RecordPrenotazioneSpiaggia.h"
 #include "beach/SettoriSpiaggia.h"
 #include "beach/StrutturaSpiaggia.h"
+#include "bookings/AccontiPrenotazione.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/RecordPrenotazione.h"
 #include "documents/GruppiDocumenti.h"
+#include "documents/RecordDocumento.h"
 #include "documents/TerminiPagamento.h"
 #include "guests/Anagrafica.h"
 #include "guests/ArchivioTourOperator.h"
@@ -43,6 +45,7 @@
 namespace {
 
 using vm::db::FieldType;
+using Acconti = vm::bookings::AccontiPrenotazione;
 using vm::shared::TabellaRecord;
 using vm::shared::TipoValore;
 
@@ -102,6 +105,8 @@ TEST_P(DichiarazioniRecord, EveryNameIsAColumnOfTheArchiveOfItsKind)
         if (!t->legame().isEmpty()) {
             EXPECT_NE(campo(t->legame()), nullptr) << (dove + t->legame()).toStdString();
         }
+        for (const QString &colonna : t->legami())
+            EXPECT_NE(campo(colonna), nullptr) << (dove + colonna).toStdString();
         for (const auto &[colonna, valore] : t->scelta())
             EXPECT_NE(campo(colonna), nullptr) << (dove + colonna).toStdString();
         for (const vm::shared::ColonnaRecord &c : t->colonne()) {
@@ -178,6 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
                                         return std::vector{&StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Articoli),
                                                            &StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Settori)};
                                     }}),
+                      Dichiarazione{"Documento", [] { return diRecord(vm::documents::RecordDocumento::dichiarato()); }},
+                      Dichiarazione{"AccontoCamere", [] { return diRecord(Acconti::dichiarato(Acconti::Tipo::Camere)); }},
+                      Dichiarazione{"AccontoSala", [] { return diRecord(Acconti::dichiarato(Acconti::Tipo::Sale)); }},
+                      Dichiarazione{"AccontoSpiaggia", [] { return diRecord(Acconti::dichiarato(Acconti::Tipo::Spiaggia)); }}),
     nomeDichiarazione);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shared/RiscritturaRecord.h"
 
 #include "db/Database.h"
+#include "db/DateTime.h"
 #include "db/DbError.h"
 
 #include <QTemporaryDir>
@@ -201,6 +202,9 @@ TEST_P(SalvataggioRighe, WhatTheOtherWorkstationWroteIsNeitherLostNorRevived)
         EXPECT_EQ(righe(), scrittoAltrove) << "nothing written";
     }
     EXPECT_EQ(righe(QStringLiteral("SELECT Descr, Pos, Prezzo FROM Righe WHERE Scheda = 1 AND Tipo = 'Riga' ORDER BY Descr")), caso.attese);
+    EXPECT_EQ(righe(QStringLiteral("SELECT Indice, Descr, Pos, Prezzo FROM Righe WHERE Scheda <> 1 OR Tipo = 'Acconto' ORDER BY Indice")),
+              (QStringList{"3|acconto|0|100", "4|altra scheda|1|5"}))
+        << "another record's rows, and another set's, are left alone";
     EXPECT_EQ(righe(QStringLiteral("SELECT Nota FROM Testate")), QStringList{caso.rifiutata ? "nota" : "nota del form"});
 }
 
@@ -218,6 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRighe{"TakenOutHereChangedElsewhere", "UPDATE Righe SET Descr = 'A bis' WHERE Indice = 2",
                   [](QList<RigaRecord> &r) { togli(r, 2); }, true, {"A bis|1|10", "B|2|20"}},
         CasoRighe{"TakenOutHere", "", [](QList<RigaRecord> &r) { togli(r, 2); }, false, {"B|2|20"}},
+        // What an area works out on a row is no change of it: taken out, it goes.
+        CasoRighe{"TakenOutHereWorkedOutElsewhere", "UPDATE Righe SET Chiusa = 1 WHERE Indice = 2",
+                  [](QList<RigaRecord> &r) { togli(r, 2); }, false, {"B|2|20"}},
+        CasoRighe{"TakenOutHereDeletedElsewhere", "DELETE FROM Righe WHERE Indice = 2", [](QList<RigaRecord> &r) { togli(r, 2); }, false,
+                  {"B|2|20"}},
+        // Each side's change of its own row stands.
+        CasoRighe{"ChangedHereAnotherChangedElsewhere", "UPDATE Righe SET Prezzo = 11 WHERE Indice = 2",
+                  [](QList<RigaRecord> &r) { di(r, 1).imposta(QStringLiteral("Prezzo"), 25.0); }, false, {"A|1|11", "B|2|25"}},
         CasoRighe{"ChangedHere", "", [](QList<RigaRecord> &r) { di(r, 1).imposta(QStringLiteral("Prezzo"), 25.0); }, false,
                   {"A|1|10", "B|2|25"}},
         CasoRighe{"AddedHereAndElsewhere", "INSERT INTO Righe (Scheda, Tipo, Pos, Descr, Prezzo) VALUES (1, 'Riga', 3, 'C', 30)",
@@ -239,6 +251,84 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false, {"A|2|10", "B|2|21"}}),
     nomeDelCaso<CasoRighe>);
+
+// A record whose rows go with it by columns both hold, a number and a day, and which the form owns
+// whole, as a document its lines.
+const RecordDichiarato &documento()
+{
+    static const RecordDichiarato r(TabellaRecord(QStringLiteral("Testate"))
+                                        .proprie(TipoValore::Intero, {"Numero"})
+                                        .proprie(TipoValore::Data, {"Giorno"})
+                                        .proprie(TipoValore::Testo, {"Nota"}),
+                                    {TabellaRecord(QStringLiteral("Voci"))
+                                         .legataDa({"Numero", "Giorno"})
+                                         .intera()
+                                         .posizione(QStringLiteral("Pos"))
+                                         .proprie(TipoValore::Testo, {"Descr"})});
+    return r;
+}
+
+TEST_F(RecordDichiaratoTest, RowsLinkedByTheHeadersColumnsAreReadSavedAndDeletedByThem)
+{
+    qui.appendField(QStringLiteral("Testate"), FieldDef{QStringLiteral("Giorno"), FieldType::Date});
+    qui.createTable(QStringLiteral("Voci"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+    for (const FieldDef &c : {FieldDef{QStringLiteral("Numero"), FieldType::Long}, FieldDef{QStringLiteral("Giorno"), FieldType::Date},
+                              FieldDef{QStringLiteral("Pos"), FieldType::Long}, FieldDef{QStringLiteral("Descr"), FieldType::Text, 50}})
+        qui.appendField(QStringLiteral("Voci"), c);
+    // The header's day with a time: its rows are those of its day.
+    qui.execute(QStringLiteral("UPDATE Testate SET Giorno = ?"), {vm::DateTime::fromDateTime(2025, 1, 2, 10, 30)});
+    const auto voce = [this](int indice, int numero, int giorno, const char *descr) {
+        qui.execute(QStringLiteral("INSERT INTO Voci (Indice, Numero, Giorno, Pos, Descr) VALUES (?, ?, ?, 1, ?)"),
+                    {indice, numero, vm::DateTime::fromDate(2025, 1, giorno), QString::fromLatin1(descr)});
+    };
+    voce(1, 12, 2, "a");
+    voce(2, 12, 3, "altro giorno");
+    voce(3, 13, 2, "altro numero");
+    const RecordLetto letto = RecordLetto::leggi(qui, documento(), 1);
+    ASSERT_EQ(letto.righe(0).size(), 1);
+    EXPECT_EQ(letto.righe(0)[0][QStringLiteral("Descr")].toString(), QStringLiteral("a"));
+
+    const auto salva = [this](const RecordLetto &base, const QString &nuova) {
+        RecordDelForm f;
+        f.testataCaricata = f.testata = base.testata();
+        f.testata.imposta(QStringLiteral("Nota"), QStringLiteral("nota del form"));
+        ParteDelForm righe{true, base.righe(0), base.righe(0)};
+        RigaRecord r(documento().parti()[0]);
+        r.imposta(QStringLiteral("Descr"), nuova).imposta(QStringLiteral("Pos"), 2);
+        righe.adesso << r;
+        f.parti = {righe};
+        vm::db::Transaction t(qui);
+        const RegistrazioneRecord::Esito esito = RegistrazioneRecord::registra(qui, documento(), base, f, {});
+        t.commit();
+        return esito;
+    };
+    const QString sql = QStringLiteral("SELECT Numero, Giorno, Pos, Descr FROM Voci ORDER BY Indice");
+    // A row the form left alone, changed elsewhere: the record changed; nothing written.
+    altra.execute(QStringLiteral("UPDATE Voci SET Descr = 'b' WHERE Descr = 'a'"));
+    const QStringList scrittoAltrove = righe(sql);
+    const RegistrazioneRecord::Esito rifiutata = salva(letto, QStringLiteral("c"));
+    ASSERT_EQ(rifiutata.scontro, Stato::Modificata);
+    EXPECT_EQ(righe(sql), scrittoAltrove);
+    EXPECT_EQ(righe(QStringLiteral("SELECT Nota FROM Testate")), QStringList{"nota"});
+    // Saved over what is stored now: the row added takes the header's number and day.
+    EXPECT_TRUE(salva(rifiutata.ora, QStringLiteral("c")).registrato);
+    EXPECT_EQ(righe(QStringLiteral("SELECT Descr, Pos FROM Voci WHERE Numero = 12 ORDER BY Indice")),
+              (QStringList{"b|1", "altro giorno|1", "c|2"}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT v.Descr FROM Voci v JOIN Testate t ON t.Numero = v.Numero AND t.Giorno = v.Giorno")),
+              QStringList{"c"});
+    // Another row added elsewhere stops the delete; read again, the delete takes the header and
+    // its rows alone.
+    const RecordLetto ora = RecordLetto::leggi(qui, documento(), 1);
+    voce(9, 12, 2, "d");
+    {
+        vm::db::Transaction t(qui);
+        EXPECT_EQ(RegistrazioneRecord::cancella(qui, documento(), 1, ora), Stato::Modificata);
+        EXPECT_EQ(RegistrazioneRecord::cancella(qui, documento(), 1, RecordLetto::leggi(qui, documento(), 1)), std::nullopt);
+        t.commit();
+    }
+    EXPECT_EQ(righe(QStringLiteral("SELECT Descr FROM Voci ORDER BY Indice")), (QStringList{"altro giorno", "altro numero"}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"0"});
+}
 
 TEST_F(RecordDichiaratoTest, KeptColumnsAreWrittenOnlyWhenChangedHereOrWorkedOutAndDiffering)
 {

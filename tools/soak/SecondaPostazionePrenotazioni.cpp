@@ -6,7 +6,7 @@
 #include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
 #include "bookings/CancellazionePrenotazione.h"
-#include "bookings/ClientiDaRegistrare.h"
+#include "bookings/SceltaClienti.h"
 #include "bookings/DocumentoPrenotazione.h"
 #include "bookings/LetturaPrenotazione.h"
 #include "bookings/MappaAnagrafiche.h"
@@ -154,7 +154,7 @@ SecondaPostazione::Risposta SecondaPostazione::salvaCamere(std::int32_t indice,
         return {Esito::Rifiutata, RegistrazionePrenotazione::messaggioCameraImpegnata(camere.camera)};
     if (s.camere.soggiorni() == 0)
         return {Esito::Rifiutata, QStringLiteral("Attenzione inserire almeno una camera")};
-    const auto scelti = bookings::ClientiDaRegistrare::scegli(s.anagrafiche.righe(), bookings::MappaAnagrafiche::RagSociale, [] { return true; });
+    const auto scelti = bookings::SceltaClienti::scegli(s.anagrafiche.righe(), bookings::MappaAnagrafiche::RagSociale, [] { return true; });
     s.anagrafiche.righe() = scelti->righe;
     const RegistrazionePrenotazione::Risultato r = registrazione.registra(s, false);
     switch (r.esito) {

@@ -132,7 +132,7 @@ void F_PrenotazioneSpiaggia::Registra_Click()
     }
     // The customer in the frame keeps its row among those stored; one left out is no longer selected.
     const int selezionato = CampiScheda::numero(RigaClienteSelezionato->text());
-    const auto posizione = bookings::ClientiDaRegistrare::posizione(*clienti, selezionato - 1);
+    const auto posizione = bookings::SceltaClienti::posizione(*clienti, selezionato - 1);
     Indice->setEditText(QString::number(esito.indice));
     AggiornaPrenotazione_Click();
     TabArticoli_Click();

@@ -3,7 +3,7 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/CancellazionePrenotazione.h"
-#include "bookings/ClientiDaRegistrare.h"
+#include "bookings/SceltaClienti.h"
 #include "bookings/NottiSenzaOspiti.h"
 #include "bookings/RecordPrenotazione.h"
 #include "bookings/forms/BookingsContext.h"
@@ -103,7 +103,7 @@ void F_Prenotazione::Registra_Click()
     // The guests as they will be stored; the list shown stays as it is until the save has gone
     // through (the reload shows them then), so that a save that stops leaves the guest panel
     // pointing at the row it came from.
-    const auto scelti = ClientiDaRegistrare::scegli(Clienti->righe().righe(), MappaAnagrafiche::RagSociale, [this] {
+    const auto scelti = SceltaClienti::scegli(Clienti->righe().righe(), MappaAnagrafiche::RagSociale, [this] {
         return m_ctx.dialogs.message(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?"),
                                      Buttons::YesNo, Icon::Question)
                == Answer::Yes;

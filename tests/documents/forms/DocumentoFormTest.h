@@ -11,6 +11,7 @@
 #include "documents/forms/DocumentoNew_E.h"
 #include "documents/forms/DocumentsContext.h"
 
+#include "support/CasiAltraPostazione.h"
 #include "support/GtestScriptedDialogs.h"
 #include "support/TestPictures.h"
 
@@ -82,6 +83,24 @@ protected:
     {
         DocumentoNew_E &f = forms.show<DocumentoNew_E>();
         settle();
+        return f;
+    }
+
+    // Invoice 1 of 02/01/2025 (Rossi, Via Prima) with one line, loaded into the active form; its
+    // header's key in `fatturaUno`.
+    DocumentoNew_E &apriFatturaUno()
+    {
+        fatturaUno = archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 1},
+                                              {"RagSociale", QStringLiteral("Rossi")}, {"Indirizzo", QStringLiteral("Via Prima")}});
+        archivio.add("Righe", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 1},
+                               {"RigaDoc", 1}, {"Descrizione", QStringLiteral("Camera")}, {"Qta", 1.0},
+                               {"Prezzo", 100.0}, {"PrezzoIvaInclusa", 110.0}, {"Iva", 10.0}});
+        DocumentoNew_E &f = apri();
+        f.DataDoc->setText(QStringLiteral("02/01/2025"));
+        f.NroDoc->setText(QStringLiteral("1"));
+        f.Aggiorna_Click();
+        vm::test::attiva(f);
+        EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Prima"));
         return f;
     }
 
@@ -163,6 +182,7 @@ protected:
     shared::AvvisiForm avvisi{dialogs, archivio.stato};
     shared::GestoreErrori errori{archivio.stato, avvisi};
     ui::FormRegistry forms;
+    std::int64_t fatturaUno = 0;
     DocumentsContext ctx{forms, dialogs, archivio.stato, errori, avvisi};
     int beep = 0;
 };

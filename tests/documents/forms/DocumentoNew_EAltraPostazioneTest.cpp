@@ -16,17 +16,8 @@ protected:
     // Invoice 1 of 02/01/2025 with one line, loaded into the active form.
     DocumentoNew_E &apriDocumento()
     {
-        testata = archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 1},
-                                           {"RagSociale", QStringLiteral("Rossi")}, {"Indirizzo", QStringLiteral("Via Prima")}});
-        archivio.add("Righe", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 1},
-                               {"RigaDoc", 1}, {"Descrizione", QStringLiteral("Camera")}, {"Qta", 1.0},
-                               {"Prezzo", 100.0}, {"PrezzoIvaInclusa", 110.0}, {"Iva", 10.0}});
-        DocumentoNew_E &f = apri();
-        f.DataDoc->setText(QStringLiteral("02/01/2025"));
-        f.NroDoc->setText(QStringLiteral("1"));
-        f.Aggiorna_Click();
-        vm::test::attiva(f);
-        EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Prima"));
+        DocumentoNew_E &f = apriFatturaUno();
+        testata = fatturaUno;
         return f;
     }
 

@@ -1,0 +1,96 @@
+#include "documents/RecordDocumento.h"
+
+#include "db/Database.h"
+
+namespace vm::documents {
+
+namespace {
+
+using shared::RuoloColonna;
+using shared::TabellaRecord;
+using shared::TipoValore;
+
+} // namespace
+
+const shared::RecordDichiarato &RecordDocumento::dichiarato()
+{
+    static const shared::RecordDichiarato record(
+        TabellaRecord(QStringLiteral("Testate"))
+            .proprie(TipoValore::Data, {"DataDoc"})
+            .proprie(TipoValore::Intero, {"NroDoc", "IndiceDocumentoCollegato", "CodCliFor", "NroDecEuro", "PrezziIvaInclusa"})
+            .proprie(TipoValore::Testo,
+                     {"TipoDoc", "CodiceAzienda", "CodiceCliente", "Titolo", "RagSociale", "Nome", "Cognome", "Indirizzo", "Cap", "Citta",
+                      "Provincia", "Piva", "CliForVar1", "CodFis", "Pagamento", "Banca", "Agenzia", "Cab", "Abi", "Cin", "NroCC", "Iban",
+                      "Annotazioni", "RifTipoDoc", "RifDataDoc", "RifNroDoc", "BoTrasportoaMezzo", "BoDataTrasporto", "BoOraTrasporto",
+                      "BoCausale", "BoDestRagSociale", "BoDestIndirizzo", "BoDestCap", "BoDestCitta", "BoDestPr", "BoVettRagSociale",
+                      "BoVettIndirizzo", "BoVettCap", "BoVettCitta", "BoVettPr", "BoAspetto", "BoNrColli", "BoPeso", "BoPorto",
+                      "ScontoMerceDes"})
+            .proprie(TipoValore::Numero, {"Imponibile", "Totale", "TotalePagato", "TotaleNonPagato", "Iva0", "Iva1", "Iva2", "Iva3", "Iva4",
+                                          "Iva5", "Iva6", "Iva7", "Iva8", "Imp0", "Imp1", "Imp2", "Imp3", "Imp4", "Imp5", "Imp6", "Imp7",
+                                          "Imp8", "ScontoMerceVal", "ScontoPerc", "ScontoPerc2", "ScontoVal", "ScontoValIvato"})
+            .proprie(TipoValore::SiNo,
+                     {"NonStamparePrezziDoc", "StampaTotaleSuDDT", "StampaPrezziSuDDT", "NonStampareQuantitaDoc", "StampaTotaleQta"}),
+        {TabellaRecord(QStringLiteral("Righe"), QStringLiteral("IndiceRiga"))
+             .legataDa({"TipoDoc", "DataDoc", "NroDoc"})
+             .intera()
+             .posizione(QStringLiteral("RigaDoc"))
+             .proprie(TipoValore::Data, {"DataDoc"})
+             .proprie(TipoValore::Intero, {"NroDoc"})
+             .proprie(TipoValore::Testo, {"TipoDoc", "CodProdotto", "CodArt", "Descrizione", "Matricola", "ChiMovimenta", "Gruppo", "Reparto"})
+             .proprie(TipoValore::Numero, {"Qta", "Prezzo", "PrezzoIvaInclusa", "Iva", "ScontoArt", "Totale", "TotaleIvato", "NroStampe"})});
+    return record;
+}
+
+std::int64_t RecordDocumento::indice(const vm::db::Database &db, const ChiaveDocumento &chiave)
+{
+    const vm::db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT Indice FROM Testate WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
+    return rs.eof() ? 0 : rs.value(0).toLong();
+}
+
+shared::RecordLetto RecordDocumento::leggi(const vm::db::Database &db, const ChiaveDocumento &chiave)
+{
+    const vm::db::ReadSnapshot momento(db);
+    return shared::RecordLetto::leggi(db, dichiarato(), indice(db, chiave));
+}
+
+void RecordDocumento::campi(vm::db::Recordset &riga, int parte, const shared::RigaRecord &)
+{
+    if (parte < 0)
+        return; // the header keeps what other windows set on it
+    const TabellaRecord &t = dichiarato().parti()[size_t(parte)];
+    for (const QString &nome : riga.fieldNames())
+        if (t.indice(nome) < 0 && nome.compare(t.chiave(), Qt::CaseInsensitive) != 0 && !t.legami().contains(nome, Qt::CaseInsensitive))
+            riga.setValue(nome, vm::db::Value());
+}
+
+shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, const ChiaveDocumento &chiave, bool multiAzienda,
+                                               std::int32_t indiceCollegato, const shared::RecordLetto &base)
+{
+    const shared::RecordDichiarato &record = dichiarato();
+    shared::RecordDelForm form;
+    const std::int64_t k = base.trovato() ? base.chiave() : 0;
+    form.testata = shared::RigaRecord(record.testata(), k);
+    for (const auto &[nome, valore] : ArchivioDocumento::campiTestata(doc, chiave, multiAzienda, indiceCollegato))
+        form.testata.imposta(nome, valore);
+    if (!multiAzienda)
+        form.escluse << QStringLiteral("CodiceAzienda");
+    if (base.trovato())
+        form.testataCaricata = base.testata();
+
+    shared::ParteDelForm righe;
+    righe.registrata = true;
+    righe.caricate = base.righe(0);
+    const TabellaRecord &t = record.parti().front();
+    for (std::size_t r = 0; r < doc.RigheFatt.size(); ++r) {
+        const qsizetype i = qsizetype(r);
+        shared::RigaRecord riga(t, i < righe.caricate.size() ? righe.caricate[i].chiave() : 0);
+        for (const auto &[nome, valore] : ArchivioDocumento::campiRiga(doc.RigheFatt[r], int(r) + 1, chiave))
+            riga.imposta(nome, valore);
+        righe.adesso << riga;
+    }
+    form.parti = {righe};
+    return form;
+}
+
+} // namespace vm::documents
