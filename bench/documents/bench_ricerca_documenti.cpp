@@ -1,15 +1,17 @@
 // The document search on a large archive: 100 000 document headers over five years, 5 000
 // customers. Times, in one run, the search of the search form (its query and the rows of its
-// grid) against the least query that answers the same question, read through the data layer
-// into plain values: for a period, the day range alone on the headers' key; for a customer
-// text, the bare pattern match; for the start of a name, the range of the names' index. Prints
-// each pair of medians, their ratio and the rows found (which must be the same).
+// grid) against the least query that answers the same question, read in raw SQLite opened as the
+// data layer opens it into plain values (texts as QString, numbers as numbers): for a period, the
+// day range alone on the headers' key; for a customer text, the bare pattern match; for the start
+// of a name, the range of the names' index. Prints each pair of medians, their ratio and the rows
+// found (which must be the same).
 //
 //   bench_ricerca_documenti [runs] [archive]   (archive: where to write the generated archive)
 //
 // Run it pinned to one core: taskset -c 2 bench/documents/bench_ricerca_documenti
 
 #include "BenchTiming.h"
+#include "RawArchive.h"
 
 #include "documents/RicercaDocumenti.h"
 
@@ -88,6 +90,27 @@ std::size_t leggi(const db::Database &db, const QString &sql, const db::Params &
     return n;
 }
 
+// The same in raw SQLite, the values bound as the layer binds them (a day as its number).
+std::size_t leggiRaw(bench::RawArchive &raw, const QString &sql, const db::Params &params)
+{
+    sqlite3_stmt *s = raw.statement(sql.toStdString());
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const db::Value &v = params[i];
+        bench::RawArchive::bind(s, int(i) + 1,
+                                v.kind() == db::Value::Kind::Date ? bench::RawArchive::integer(v.toDate().dayNumber())
+                                                                  : bench::RawArchive::text(v.toString()));
+    }
+    std::size_t n = 0;
+    std::vector<bench::RawValue> riga(9);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < 9; ++c)
+            riga[std::size_t(c)] = bench::RawArchive::column(s, c);
+        ++n;
+    }
+    sqlite3_reset(s);
+    return n;
+}
+
 struct Caso {
     const char *nome;
     RicercaDocumenti::Filtro filtro;
@@ -109,6 +132,7 @@ int main(int argc, char *argv[])
         generate(db);
     }
     const db::Database db = db::Database::open(path);
+    bench::RawArchive raw(path);
 
     const QString colonne = QStringLiteral("SELECT TipoDoc, DataDoc, NroDoc, RagSociale, Indirizzo, Citta, Provincia, Imponibile, "
                                            "Totale FROM Testate WHERE ");
@@ -168,7 +192,7 @@ int main(int argc, char *argv[])
                 ricerca.push_back(bench::timedMs([&] { righeRicerca = RicercaDocumenti::cerca(db, c.filtro).size(); }));
             };
             const auto base = [&] {
-                minimo.push_back(bench::timedMs([&] { righeMinimo = leggi(db, c.sqlMinimo, c.parametri); }));
+                minimo.push_back(bench::timedMs([&] { righeMinimo = leggiRaw(raw, c.sqlMinimo, c.parametri); }));
             };
             if (r % 2 == 0) {
                 nostra();
@@ -183,7 +207,7 @@ int main(int argc, char *argv[])
         peggiore = std::max(peggiore, rapporto);
         std::printf("%-48s rows %6zu / %6zu   search %8.2f ms   least query %8.2f ms   ratio %.2f\n", c.nome, righeRicerca,
                     righeMinimo, bench::median(ricerca), bench::median(minimo), rapporto);
-        std::printf("  (the search's own query read as plain values: %.2f ms)\n", bench::median(soloQuery));
+        std::printf("  (the search's own query read as plain values through the data layer: %.2f ms)\n", bench::median(soloQuery));
         if (righeRicerca != righeMinimo)
             std::printf("  the two answers differ\n");
     }

@@ -1,13 +1,16 @@
 // The room board on a large archive: 500 rooms on 5 floors and 200 000 room lines over five
 // years, with their bookings and guests. Times, in one run, the whole refresh of one floor's
 // board (the floor's rooms read and drawn, and the two counters of the whole hotel) against the
-// least work that answers the floor's own question on raw SQLite opened as the data layer opens
-// it: the rows the floor's board shows (its rooms and types, its open lines that meet the period
+// least work that answers the same questions on raw SQLite opened as the data layer opens it:
+// the rows the floor's board shows (its rooms and types, its open lines that meet the period
 // with their bookings and, for one night, its present guests), read through the interval indexes
-// that the board itself uses. Prints the medians and their ratio for nights and fortnights
-// now, two years back and at the start of the history. For the record it also times one query of
-// the floor's occupancy on the indexes of the room with each day of its lines, and the floor's
-// lines read through the interval index by the data layer.
+// that the board itself uses, and the two counters (the rooms of the plan that no open line in
+// the period takes, counted against the rooms the index entries name; the arrived guests present,
+// counted in the stays' index and, for the stays with a day missing, on their indexes). The
+// counters are timed against their own least work too. Prints the medians and their ratios for
+// nights and fortnights now, two years back and at the start of the history. For the record it
+// also times one query of the floor's occupancy on the indexes of the room with each day of its
+// lines, and the floor's lines read through the interval index by the data layer.
 //
 //   bench_board [runs] [archive]   (archive: where to write the generated archive and keep it;
 //                                   an archive already there is used as it is)
@@ -176,7 +179,54 @@ int floorByInterval(const db::Database &db, const OccupancyPeriod &period, int f
 // each with its booking; and, on a board of one night, the guests present in the floor's rooms,
 // from the stays' interval index, each with whether its booking is open. All in one read
 // transaction, under one shared lock.
-int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
+// The box conditions of the period on an interval index's entries `r`, with their values.
+std::string boxCondition(const db::IntervalIndex::Box &box, bench::RawRow &params)
+{
+    std::string sql = "1";
+    const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
+        if (v) {
+            sql += term;
+            params.push_back(bench::RawArchive::integer(*v));
+        }
+    };
+    bound(box.fromMin, " AND r.f0 >= ?");
+    bound(box.fromMax, " AND r.f1 <= ?");
+    bound(box.toMin, " AND r.t0 >= ?");
+    bound(box.toMax, " AND r.t1 <= ?");
+    return sql;
+}
+
+// The least work of the two counters of the whole hotel, inside the caller's read transaction:
+// the rooms of the plan that no open line in the period takes (the entries of the lines' index
+// name their rooms by number), and the arrived guests present (the entries of the stays' index
+// in the period's boxes, and the stays with a day missing, which it does not hold, on the
+// indexes of their days).
+int countersLeast(bench::RawArchive &raw, const OccupancyPeriod &period)
+{
+    std::string taken;
+    bench::RawRow params;
+    for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period))
+        taken += std::string(taken.empty() ? "" : " UNION ALL ") + "SELECT r.id / 4294967296 FROM \"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\" AS r WHERE "
+                 + boxCondition(box, params);
+    int found = int(raw.rows("SELECT count(*) FROM TabellaStrutturaCamere WHERE NroCamera IS NULL OR NroCamera NOT IN (" + taken + ")", params)
+                        .front()
+                        .front()
+                        .i);
+    std::string present;
+    bench::RawRow presentParams;
+    for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period))
+        present += std::string(present.empty() ? "" : " + ") + "(SELECT count(*) FROM \"_vm_iv_TabellaAnagraficheAssociatePrenotazioni_PeriodoSoggiorno_iv\" AS r WHERE "
+                   + boxCondition(box, presentParams) + ")";
+    present += " + (SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni WHERE Arrivato = 1 AND DataPartenza IS NULL"
+               " AND datevalue(DataArrivo) < ?) + (SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni WHERE Arrivato = 1"
+               " AND DataArrivo IS NULL AND datevalue(DataPartenza) > ?)";
+    presentParams.push_back(bench::RawArchive::integer(period.al.dayNumber()));
+    presentParams.push_back(bench::RawArchive::integer(period.dal.dayNumber()));
+    found += int(raw.rows("SELECT " + present, presentParams).front().front().i);
+    return found;
+}
+
+int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor, bool withCounters)
 {
     raw.run("BEGIN");
     constexpr long long kRowSpan = 4294967296LL;
@@ -197,22 +247,15 @@ int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
                             + " WHERE r.id >= ? AND r.id < ?";
             bench::RawRow params{bench::RawArchive::integer(firstRoom * kRowSpan),
                                  bench::RawArchive::integer((firstRoom + kRoomsPerFloor) * kRowSpan)};
-            const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
-                if (v) {
-                    sql += term;
-                    params.push_back(bench::RawArchive::integer(*v));
-                }
-            };
-            bound(box.fromMin, " AND r.f0 >= ?");
-            bound(box.fromMax, " AND r.f1 <= ?");
-            bound(box.toMin, " AND r.t0 >= ?");
-            bound(box.toMax, " AND r.t1 <= ?");
+            sql += " AND " + boxCondition(box, params);
             found += int(raw.rows(sql, params).size());
         }
     };
     inBoxes("\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"", "SELECT m.NroCamera, m.IndicePrenotazioneAssociata");
     if (period.isOneNight())
         inBoxes("\"_vm_iv_TabellaAnagraficheAssociatePrenotazioni_PeriodoSoggiorno_iv\"", "SELECT m.NroCameraCliente, p.PrenotazioneChiusa");
+    if (withCounters)
+        found += countersLeast(raw, period);
     raw.run("COMMIT");
     return found;
 }
@@ -220,7 +263,7 @@ int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
 void measure(const char *title, RoomBoard &board, const db::Database &db, const db::Database &scans, bench::RawArchive &raw,
              const OccupancyPeriod &period, int runs)
 {
-    std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit, byInterval, leastRaw;
+    std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit, byInterval, leastRaw, leastWhole, leastCounters;
     int occupied = 0;
     for (int r = 0; r < runs; ++r) {
         const int floor = r % kFloors;
@@ -228,7 +271,10 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
         board.setPeriod(period.dal, period.al);
         // The first to read a floor finds its pages cold: the board and its baseline take turns.
         const auto timeRefresh = [&] { refresh.push_back(bench::timedMs([&] { board.refresh(); })); };
-        const auto timeLeast = [&] { leastRaw.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor); })); };
+        const auto timeLeast = [&] {
+            leastRaw.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor, false); }));
+            leastWhole.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor, true); }));
+        };
         if (r % 2 == 0) {
             timeRefresh();
             timeLeast();
@@ -238,10 +284,33 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
         }
         OccupancyRequest request{period, QString::number(floor), 10, 10, false, {}};
         floorRead.push_back(bench::timedMs([&] { occupied = int(OccupancyLoader(db).loadFloor(request).rooms.size()); }));
-        counters.push_back(bench::timedMs([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; }));
+        const auto timeCounters = [&] { counters.push_back(bench::timedMs([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; })); };
+        const auto timeLeastCounters = [&] {
+            leastCounters.push_back(bench::timedMs([&] {
+                raw.run("BEGIN");
+                occupied = countersLeast(raw, period);
+                raw.run("COMMIT");
+            }));
+        };
+        if (r % 2 == 0) {
+            timeCounters();
+            timeLeastCounters();
+        } else {
+            timeLeastCounters();
+            timeCounters();
+        }
         leastPlain.push_back(bench::timedMs([&] { occupied = floorOccupancy(scans, period, floor, false); }));
         leastSplit.push_back(bench::timedMs([&] { occupied = floorOccupancy(scans, period, floor, true); }));
         byInterval.push_back(bench::timedMs([&] { occupied = floorByInterval(db, period, floor); }));
+    }
+    {
+        raw.run("BEGIN");
+        const int leastFigures = countersLeast(raw, period);
+        raw.run("COMMIT");
+        const BoardCounters ours = OccupancyLoader(db).counters(period);
+        if (leastFigures != ours.camereDisponibili + ours.personePresenti)
+            std::printf("  THE COUNTERS DIFFER: %d free rooms and %d persons present, %d in the least work\n", ours.camereDisponibili,
+                        ours.personePresenti, leastFigures);
     }
     const double least = bench::median(leastRaw);
     const double oneQuery = std::min(bench::median(leastPlain), bench::median(leastSplit));
@@ -250,12 +319,15 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
     std::printf("\n%s, %s .. %s (%d runs, medians)\n", title, qPrintable(period.dal.toDateText()),
                 qPrintable(period.al.toDateText()), runs);
     std::printf("  board refresh: floor read and drawn, and the counters   %8.2f ms\n", whole);
-    std::printf("    the floor read alone (3 queries)                      %8.2f ms\n", bench::median(floorRead));
-    std::printf("    the two counters of the whole hotel (2 queries)       %8.2f ms\n", bench::median(counters));
+    std::printf("    the floor read alone                                  %8.2f ms\n", bench::median(floorRead));
+    std::printf("    the two counters of the whole hotel                   %8.2f ms\n", bench::median(counters));
     std::printf("    so the floor's board without the counters             %8.2f ms\n", board_);
     std::printf("  least work: the floor's rows by the interval indexes, raw %7.2f ms\n", least);
-    std::printf("  ratio floor's board / least work (goal: at most 2)      %8.2f\n", board_ / least);
-    std::printf("  ratio whole refresh / least work                        %8.2f\n", whole / least);
+    std::printf("    the counters' least work, raw                         %8.2f ms\n", bench::median(leastCounters));
+    std::printf("    the floor's rows and the counters, raw                %8.2f ms\n", bench::median(leastWhole));
+    std::printf("  ratio floor's board / least work (goal: at most 1.4)    %8.2f\n", board_ / least);
+    std::printf("  ratio counters / their least work                       %8.2f\n", bench::median(counters) / bench::median(leastCounters));
+    std::printf("  ratio whole refresh / least work with the counters      %8.2f\n", whole / bench::median(leastWhole));
     std::printf("  for the record: one query of the floor's occupancy      %8.2f ms  (rule alone %.2f, split %.2f)\n",
                 oneQuery, bench::median(leastPlain), bench::median(leastSplit));
     std::printf("  for the record: the floor's lines by the interval index %8.2f ms  (through the data layer)\n",
