@@ -74,12 +74,17 @@ struct Connection {
         std::vector<Value> values;
     };
     std::vector<KeptList> distinctLists;
-    // What the layers above built from the rows, by name, with the stamp it was built at.
+    // What the layers above built from the rows, by name, with the stamp it was built at; and
+    // what they built from some tables' rows, with those tables' change marks (ChangeMarks) and
+    // the stamp at which the marks were last found as they were.
     struct KeptData {
         DataStamp stamp;
         std::shared_ptr<const void> data;
+        QStringList tables;
+        std::vector<std::int64_t> marks;
     };
     QHash<QString, KeptData> keptData;
+    QHash<QString, KeptData> markedData;
 
     // Waiting for a lock held elsewhere: up to lockWait, or briefly while the error routine retries
     // a statement that failed for one. The failures are known per archive file, to every
