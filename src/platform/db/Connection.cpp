@@ -126,24 +126,19 @@ sqlite3_stmt *Connection::prepare(const QString &sql)
             for (sqlite3_stmt *s : std::as_const(statements))
                 sqlite3_finalize(s);
             statements.clear();
+            kept.clear();
         }
         statements.insert(sql, statement);
+        kept.insert(statement);
     }
     return statement;
 }
 
 void Connection::release(sqlite3_stmt *statement)
 {
+    // Its values stay bound until the next run binds every one of them again (bind).
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    bool cached = false;
-    for (auto it = statements.cbegin(); it != statements.cend(); ++it) {
-        if (*it == statement) {
-            cached = true;
-            break;
-        }
-    }
-    if (!cached)
+    if (!kept.contains(statement))
         sqlite3_finalize(statement);
 }
 
@@ -281,6 +276,7 @@ void Connection::invalidateCatalogue()
 {
     tables.clear();
     schemaKept.clear();
+    shapes.clear();
     schemaCookie = -1;
 }
 
