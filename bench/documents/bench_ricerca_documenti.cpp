@@ -1,12 +1,14 @@
 // The document search on a large archive: 100 000 document headers over five years, 5 000
 // customers. Times, in one run, the search of the search form (its query and the rows of its
 // grid) against the least query that answers the same question, read in raw SQLite opened as the
-// data layer opens it into plain values (texts as QString, numbers as numbers): for a period, the
+// data layer opens it into plain values kept row by row (texts as QString, numbers as numbers), as
+// the grid's rows are kept: for a period, the
 // day range alone on the headers' key; for a customer text, the bare pattern match; for the start
 // of a name, the range of the names' index. Prints each pair of medians, their ratio and the rows
 // found (which must be the same).
 //
-//   bench_ricerca_documenti [runs] [archive]   (archive: where to write the generated archive)
+//   bench_ricerca_documenti [runs] [archive]   (archive: where to write the generated archive; one
+//                                              that exists already is used as it is)
 //
 // Run it pinned to one core: taskset -c 2 bench/documents/bench_ricerca_documenti
 
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -90,7 +93,8 @@ std::size_t leggi(const db::Database &db, const QString &sql, const db::Params &
     return n;
 }
 
-// The same in raw SQLite, the values bound as the layer binds them (a day as its number).
+// The same in raw SQLite, the values bound as the layer binds them (a day as its number): the rows
+// kept as plain values, as a grid that shows them all holds them.
 std::size_t leggiRaw(bench::RawArchive &raw, const QString &sql, const db::Params &params)
 {
     sqlite3_stmt *s = raw.statement(sql.toStdString());
@@ -100,15 +104,14 @@ std::size_t leggiRaw(bench::RawArchive &raw, const QString &sql, const db::Param
                                 v.kind() == db::Value::Kind::Date ? bench::RawArchive::integer(v.toDate().dayNumber())
                                                                   : bench::RawArchive::text(v.toString()));
     }
-    std::size_t n = 0;
-    std::vector<bench::RawValue> riga(9);
+    std::vector<std::array<bench::RawValue, 9>> righe;
     while (sqlite3_step(s) == SQLITE_ROW) {
+        std::array<bench::RawValue, 9> &riga = righe.emplace_back();
         for (int c = 0; c < 9; ++c)
             riga[std::size_t(c)] = bench::RawArchive::column(s, c);
-        ++n;
     }
     sqlite3_reset(s);
-    return n;
+    return righe.size();
 }
 
 struct Caso {
@@ -126,8 +129,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 11;
     QTemporaryDir temp;
     const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.filePath(QStringLiteral("Archivio.mdb"));
-    QFile::remove(path);
-    {
+    if (!QFile::exists(path)) {
         const db::Database db = db::Database::create(path);
         generate(db);
     }
@@ -211,6 +213,6 @@ int main(int argc, char *argv[])
         if (righeRicerca != righeMinimo)
             std::printf("  the two answers differ\n");
     }
-    std::printf("worst ratio %.2f (goal: within 2)\n", peggiore);
+    std::printf("worst ratio %.2f (goal: at most 1.4)\n", peggiore);
     return 0;
 }

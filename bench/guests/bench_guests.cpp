@@ -2,8 +2,9 @@
 // proposals for a 3-letter surname prefix (the rules' query and list, and the whole refill of the
 // surname box on the form) against the least work that answers the same question in raw SQLite
 // opened as the data layer opens it: one indexed range query returning the same rows, each made
-// the text the box shows; for the refill, those texts put into a combo box of the same kind. The
-// program and its baseline take turns. Prints the medians and their ratios.
+// the text the box shows; for the refill, those texts put into a combo box of the same kind, and
+// the guests' keys into another beside it, as the form keeps them. The program and its baseline
+// take turns. Prints the medians and their ratios.
 //
 //   bench_guests [runs] [archive]   (archive: where to write the generated archive and keep it)
 //
@@ -91,19 +92,26 @@ void generate(const db::Database &db)
 }
 
 // The least work: the 99 surnames from the prefix on, by the surname's index, each with its name
-// as the box shows them.
-QStringList rangeQuery(bench::RawArchive &raw, const QString &prefisso)
-{
+// as the box shows them, and their guests' keys.
+struct Proposals {
     QStringList texts;
+    std::vector<std::int64_t> keys;
+};
+
+Proposals rangeQuery(bench::RawArchive &raw, const QString &prefisso)
+{
+    Proposals found;
     sqlite3_stmt *s = raw.statement("SELECT Cognome, Nome, Indice FROM TabellaAnagrafiche WHERE Cognome >= ? ORDER BY Cognome LIMIT 99");
     bench::RawArchive::bind(s, 1, bench::RawArchive::text(prefisso));
     const auto text = [s](int c) {
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
     };
-    while (sqlite3_step(s) == SQLITE_ROW)
-        texts.append(text(0) + QStringLiteral(" - ") + text(1));
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        found.texts.append(text(0) + QStringLiteral(" - ") + text(1));
+        found.keys.push_back(sqlite3_column_int64(s, 2));
+    }
     sqlite3_reset(s);
-    return texts;
+    return found;
 }
 
 } // namespace
@@ -149,10 +157,13 @@ int main(int argc, char *argv[])
                                QStringLiteral("san"), QStringLiteral("pel")};
     const guests::ProposteAnagrafiche proposte(stato, errori);
     bench::RawArchive raw(path);
-    // The baseline's box: a combo box on the screen that can be typed in, as the form's are.
-    QComboBox box;
-    box.setEditable(true);
-    box.show();
+    // The baseline's boxes: combo boxes on the screen that can be typed in, as the form's are, the
+    // proposals in one and their guests' keys beside them in the other.
+    QComboBox box, keys;
+    for (QComboBox *b : {&box, &keys}) {
+        b->setEditable(true);
+        b->show();
+    }
     std::vector<double> regole, modulo, minimo, minimoBox;
     int voci = 0;
     int righe = 0;
@@ -165,12 +176,17 @@ int main(int argc, char *argv[])
             modulo.push_back(bench::timedMs([&] { scheda.ProposteNome(scheda.Cognome); }));
         };
         const auto least = [&] {
-            minimo.push_back(bench::timedMs([&] { righe = int(rangeQuery(raw, prefisso).size()); }));
+            minimo.push_back(bench::timedMs([&] { righe = int(rangeQuery(raw, prefisso).texts.size()); }));
             box.setEditText(prefisso);
             minimoBox.push_back(bench::timedMs([&] {
-                const QStringList texts = rangeQuery(raw, prefisso);
+                const Proposals found = rangeQuery(raw, prefisso);
+                QStringList keyTexts;
+                for (const std::int64_t k : found.keys)
+                    keyTexts.append(QString::number(k));
+                keys.clear();
+                keys.addItems(keyTexts);
                 box.clear();
-                box.addItems(texts);
+                box.addItems(found.texts);
                 box.setEditText(prefisso);
             }));
         };
@@ -191,7 +207,7 @@ int main(int argc, char *argv[])
     std::printf("  proposals (query and list)                     %8.3f ms\n", bench::median(regole));
     std::printf("  surname box refilled on the form               %8.3f ms\n", bench::median(modulo));
     std::printf("  least work, raw: one indexed range query, 99 rows made texts %8.3f ms\n", least);
-    std::printf("    and a combo box refilled with them            %8.3f ms\n", leastBox);
+    std::printf("    and the boxes refilled with them and their keys %8.3f ms\n", leastBox);
     std::printf("  ratio proposals / least work                   %8.2f\n", bench::median(regole) / least);
     std::printf("  ratio form refill / least work with its box    %8.2f\n", bench::median(modulo) / leastBox);
     forms.unloadAll();

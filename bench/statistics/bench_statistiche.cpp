@@ -2,10 +2,11 @@
 // room lines and 500 000 guests, and 20 000 hall bookings. Times, in one run, the five years of
 // each figure as the statistics window computes them (FigureMensili, one query a year through the
 // data layer) against the least work in raw SQLite opened as the layer opens it (its collation and
-// functions registered), the faster of two: the year's rows read raw (their day and what they add)
-// and summed by month in a plain loop; and the least aggregate query that answers the same twelve
-// figures in one pass over the year's rows (through the arrival-date index where it alone answers,
-// else over the table). Prints each figure's medians, their ratio, and whether the figures agree.
+// functions registered), the fastest of three: the year's rows read raw (their day and what they
+// add) and summed by month in a plain loop; the engine's sums by day (in the order of the day's
+// index where one serves) added up by month; and the least aggregate query that answers the same
+// twelve figures in one pass over the year's rows (through the arrival-date index where it alone
+// answers, else over the table). Prints each figure's medians, their ratio, and whether the figures agree.
 //
 //   bench_statistiche [runs] [archive]   (archive: where to write the generated archive; one that
 //                                         exists already is used as it is)
@@ -174,6 +175,20 @@ public:
                 f[std::size_t(month)] += sqlite3_column_double(s, 1);
         }, true);
     }
+    // The engine's sum of `valore` by stored day, in the order of the day's index where one
+    // serves, the days then added up by month.
+    Figures byDay(const char *valore, const char *data, const char *fromWhere, const std::vector<QString> &texts) const
+    {
+        const QByteArray sum = QByteArray(valore) == "1" ? QByteArray("COUNT(*)") : QByteArray("SUM(") + valore + ")";
+        const QByteArray sql = QByteArray("SELECT ") + data + ", " + sum + " FROM " + fromWhere + " AND " + data + " >= ? AND " + data
+                               + " <= ? GROUP BY " + data;
+        return loop(sql, texts, [](sqlite3_stmt *s, const std::array<std::int64_t, 13> &starts, std::array<double, 12> &f) {
+            const std::int64_t day = sqlite3_column_int64(s, 0);
+            const auto month = std::upper_bound(starts.begin(), starts.end(), day) - starts.begin() - 1;
+            if (month >= 0 && month < 12)
+                f[std::size_t(month)] += sqlite3_column_double(s, 1);
+        }, true);
+    }
     // The loop of the nights: each stay that meets the year read raw, its nights in each month added.
     Figures loopPresences(const char *fromWhere, const std::vector<QString> &texts) const
     {
@@ -265,6 +280,8 @@ struct Case {
     SelezioneGrafico selection;
     std::function<Figures(const RawStatistics &)> least; // the aggregate query
     std::function<Figures(const RawStatistics &)> loop;  // the rows summed in a loop
+    // The engine's sums by day added up by month (none for the nights, which no day sums).
+    std::function<Figures(const RawStatistics &)> byDay = {};
 };
 
 SelezioneGrafico selection(const char *statistica, const char *tipo = SelezioneGrafico::Hotel)
@@ -302,12 +319,14 @@ int main(int argc, char *argv[])
     const std::vector<Case> cases = {
         {"takings", selection(S::Incassi),
          [](const RawStatistics &r) { return r.monthly("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); },
-         [](const RawStatistics &r) { return r.loopMonthly("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); }},
+         [](const RawStatistics &r) { return r.loopMonthly("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); },
+         [](const RawStatistics &r) { return r.byDay("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); }},
         {"arrivals", selection(S::Arrivi),
          [](const RawStatistics &r) { return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {}); },
          [](const RawStatistics &r) {
              return r.loopMonthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {});
-         }},
+         },
+         [](const RawStatistics &r) { return r.byDay("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {}); }},
         {"arrivals of one nation", arriviGermania,
          [](const RawStatistics &r) {
              return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
@@ -316,7 +335,9 @@ int main(int argc, char *argv[])
          [](const RawStatistics &r) {
              return r.loopMonthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
                                   {QStringLiteral("GERMANIA")});
-         }},
+         },
+         [](const RawStatistics &r) { return r.byDay("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
+                                  {QStringLiteral("GERMANIA")}); }},
         {"presences", selection(S::Presenze),
          [](const RawStatistics &r) { return r.presences("TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1", {}); },
          [](const RawStatistics &r) { return r.loopPresences("TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1", {}); }},
@@ -337,22 +358,25 @@ int main(int argc, char *argv[])
          },
          [](const RawStatistics &r) {
              return r.loopMonthly("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")});
-         }},
+         },
+         [](const RawStatistics &r) { return r.byDay("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")}); }},
         {"bookings received", selection(S::PrenotazioniRicevute),
          [](const RawStatistics &r) { return r.monthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); },
-         [](const RawStatistics &r) { return r.loopMonthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); }},
+         [](const RawStatistics &r) { return r.loopMonthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); },
+         [](const RawStatistics &r) { return r.byDay("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); }},
         {"hall takings", selection(S::Incassi, S::Sale),
          [](const RawStatistics &r) { return r.monthly("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {}); },
          [](const RawStatistics &r) {
              return r.loopMonthly("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {});
-         }},
+         },
+         [](const RawStatistics &r) { return r.byDay("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {}); }},
     };
 
     std::printf("%d runs each, alternating, median; five years of figures each\n", runs);
     double worst = 0;
     for (const Case &c : cases) {
-        std::vector<double> ours, least, loop;
-        Figures oursFigures, leastFigures, loopFigures;
+        std::vector<double> ours, least, loop, daily;
+        Figures oursFigures, leastFigures, loopFigures, dailyFigures;
         const FigureMensili figure(db, c.selection);
         for (int r = 0; r < runs; ++r) {
             const auto runOurs = [&] {
@@ -365,6 +389,8 @@ int main(int argc, char *argv[])
             const auto runLeast = [&] {
                 least.push_back(bench::timedMs([&] { leastFigures = c.least(raw); }));
                 loop.push_back(bench::timedMs([&] { loopFigures = c.loop(raw); }));
+                if (c.byDay)
+                    daily.push_back(bench::timedMs([&] { dailyFigures = c.byDay(raw); }));
             };
             if (r % 2 == 0) {
                 runOurs();
@@ -381,12 +407,12 @@ int main(int argc, char *argv[])
                     equal = equal && std::llround(oursFigures[y][m] * 100) == std::llround(other[y][m] * 100);
             return equal;
         };
-        const double floor = std::min(bench::median(least), bench::median(loop));
+        const double floor = std::min({bench::median(least), bench::median(loop), daily.empty() ? bench::median(loop) : bench::median(daily)});
         const double ratio = bench::median(ours) / floor;
         worst = std::max(worst, ratio);
-        std::printf("%-44s statistics %8.2f ms   least: loop %8.2f ms, query %8.2f ms   ratio %.2f   %s\n", c.name, bench::median(ours),
-                    bench::median(loop), bench::median(least), ratio,
-                    same(leastFigures) && same(loopFigures) ? "same figures" : "FIGURES DIFFER");
+        std::printf("%-44s statistics %8.2f ms   least: loop %8.2f ms, query %8.2f ms, by day %8.2f ms   ratio %.2f   %s\n", c.name,
+                    bench::median(ours), bench::median(loop), bench::median(least), daily.empty() ? 0.0 : bench::median(daily), ratio,
+                    same(leastFigures) && same(loopFigures) && (daily.empty() || same(dailyFigures)) ? "same figures" : "FIGURES DIFFER");
     }
     std::printf("worst ratio %.2f (goal: at most 1.4)\n", worst);
     return 0;
