@@ -229,6 +229,7 @@ int main(int argc, char *argv[])
     roomservice::RoomServiceContext servizio(forms, dialogs, stato, errori, avvisi);
     servizio.printers = [&context] { return context.printers ? context.printers() : reports::Printers::system(); };
     servizio.apriPrenotazione = [&forms] { forms.show<bookings::F_Prenotazione>(); };
+    servizio.prenotazioneAperta = [&forms] { return forms.isLoaded<bookings::F_Prenotazione>(); };
     servizio.apriSchedaAnagrafica = bookingsContext.apriSchedaAnagrafica;
     roomservice::RoomServiceForms::registerIn(servizio, context.commands);
     bookingsContext.apriSveglie = [&servizio](const QString &camera, const QString &dal, const QString &al) {

@@ -4,8 +4,10 @@
 // saved unchanged as "Registra" saves it (the number and clash checks repeated inside one
 // transaction, the rows read again and compared, the header updated, the rows kept by their keys,
 // the totals worked out from the stored rows). Compared in the same run with the least work on raw
-// SQLite opened as the data layer opens it: reading and writing the same rows, without any
-// check. Prints both medians and their ratio.
+// SQLite opened as the data layer opens it: the header and its rows read, then, inside one write
+// transaction, read again and the header written, without any check. Measured twice: with the
+// archive's writes made durable as the program makes them, then with SQLite's synchronous off on
+// both sides, so that the disk's flushes do not hide the work done. Prints the medians and ratios.
 //
 //   bench_scheda [runs]
 //
@@ -30,6 +32,8 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 using namespace vm;
 
@@ -93,83 +97,94 @@ std::int32_t genera(const db::Database &db)
     return gruppo;
 }
 
-// The least work on raw SQLite: the same rows read (the header, the room lines, the extras and
-// the guests, every field of each into the program's kinds of value), and written in one
-// transaction with no check: the header updated, the room lines and guests written anew with
-// numbers following the highest stored, the extras updated in place.
+// The least work on raw SQLite for the load and the unchanged save: the header and its rows (the
+// room lines, the extras and the guests, every field of each into the program's kinds of value)
+// read; then, inside one write transaction, read again and the header written.
 class Diretto
 {
 public:
     Diretto(bench::RawArchive &raw) : m_raw(raw)
     {
-        m_testata = update(QStringLiteral("TabellaPrenotazioni"));
-        m_movimento = update(QStringLiteral("TabellaMovimenti"));
-        m_nuovoMovimento = insert(QStringLiteral("TabellaMovimenti"));
-        m_nuovoOspite = insert(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"));
+        const auto names = m_raw.columns("SELECT * FROM TabellaPrenotazioni");
+        std::string sets;
+        for (std::size_t c = 1; c < names.size(); ++c)
+            sets += (c > 1 ? ", \"" : "\"") + names[c] + "\" = ?";
+        m_testata = "UPDATE TabellaPrenotazioni SET " + sets + " WHERE Indice = ?";
     }
 
     void operator()(std::int32_t gruppo)
     {
+        leggi(gruppo);
+        m_raw.run("BEGIN IMMEDIATE");
+        const bench::RawRow testata = leggi(gruppo);
+        // The values of the header for its update: every field after Indice, then Indice.
+        bench::RawRow valori(testata.begin() + 1, testata.end());
+        valori.push_back(testata.front());
+        m_raw.run(m_testata, valori);
+        m_raw.run("COMMIT");
+    }
+
+private:
+    // The header and its rows; the header.
+    bench::RawRow leggi(std::int32_t gruppo)
+    {
         using bench::RawArchive;
         const bench::RawRow chiave{RawArchive::integer(gruppo)};
-        const auto testata = m_raw.rows("SELECT * FROM TabellaPrenotazioni WHERE Indice = ?", chiave);
+        auto testata = m_raw.rows("SELECT * FROM TabellaPrenotazioni WHERE Indice = ?", chiave);
         const auto camere = m_raw.rows("SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ? ORDER BY IndiceRiga",
                                        {RawArchive::integer(gruppo), RawArchive::text(kCamera)});
         const auto accessori = m_raw.rows(
             "SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori' ORDER BY IndiceRiga", chiave);
         const auto ospiti = m_raw.rows(
             "SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ? ORDER BY IndiceRiga", chiave);
-
-        m_raw.run("BEGIN IMMEDIATE");
-        m_raw.run(m_testata, byKey(testata.front()));
-        m_raw.run("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ?",
-                  {RawArchive::integer(gruppo), RawArchive::text(kCamera)});
-        long long movimento = m_raw.rows("SELECT max(Indice) FROM TabellaMovimenti").front().front().i;
-        for (bench::RawRow riga : camere) {
-            riga.front() = RawArchive::integer(++movimento);
-            m_raw.run(m_nuovoMovimento, riga);
+        if (testata.size() != 1 || camere.size() != kCamere || accessori.size() != kAccessori || ospiti.size() != kOspiti) {
+            std::printf("raw SQLite did not read the group whole\n");
+            std::exit(1);
         }
-        for (const bench::RawRow &riga : accessori)
-            m_raw.run(m_movimento, byKey(riga));
-        m_raw.run("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?", chiave);
-        long long ospite = m_raw.rows("SELECT max(Indice) FROM TabellaAnagraficheAssociatePrenotazioni").front().front().i;
-        for (bench::RawRow riga : ospiti) {
-            riga.front() = RawArchive::integer(++ospite);
-            m_raw.run(m_nuovoOspite, riga);
-        }
-        m_raw.run("COMMIT");
-    }
-
-private:
-    // The values of a row for its update: every field after Indice, then Indice.
-    static bench::RawRow byKey(const bench::RawRow &row)
-    {
-        bench::RawRow values(row.begin() + 1, row.end());
-        values.push_back(row.front());
-        return values;
-    }
-    std::string update(const QString &table)
-    {
-        const auto names = m_raw.columns("SELECT * FROM " + table.toStdString());
-        std::string sets;
-        for (std::size_t c = 1; c < names.size(); ++c)
-            sets += (c > 1 ? ", \"" : "\"") + names[c] + "\" = ?";
-        return "UPDATE " + table.toStdString() + " SET " + sets + " WHERE Indice = ?";
-    }
-    std::string insert(const QString &table)
-    {
-        const auto names = m_raw.columns("SELECT * FROM " + table.toStdString());
-        std::string columns, marks;
-        for (std::size_t c = 0; c < names.size(); ++c) {
-            columns += (c > 0 ? ", \"" : "\"") + names[c] + "\"";
-            marks += c > 0 ? ", ?" : "?";
-        }
-        return "INSERT INTO " + table.toStdString() + " (" + columns + ") VALUES (" + marks + ")";
+        return std::move(testata.front());
     }
 
     bench::RawArchive &m_raw;
-    std::string m_testata, m_movimento, m_nuovoMovimento, m_nuovoOspite;
+    std::string m_testata;
 };
+
+struct Misure {
+    double carica = 0, salva = 0, totale = 0, diretto = 0;
+};
+
+// `runs` loads and unchanged saves of the group through the booking rules, each followed by the
+// least work on raw SQLite; the medians.
+Misure misura(int runs, std::int32_t gruppo, const bookings::LetturaPrenotazione &lettura,
+              bookings::RegistrazionePrenotazione &registrazione, Diretto &diretto)
+{
+    std::vector<double> carica, salva, totale, direttoMs;
+    for (int r = 0; r < runs; ++r) {
+        bookings::SchedaPrenotazione scheda;
+        // With the rows as stored, which the save compares with what is stored when it runs.
+        const double c = bench::timedMs([&] { scheda = lettura.carica(gruppo); });
+        bookings::RegistrazionePrenotazione::Risultato esito;
+        const double s = bench::timedMs([&] { esito = registrazione.registra(scheda, false); });
+        if (esito.esito != bookings::RegistrazionePrenotazione::Esito::Registrata || scheda.camere.conteggio() != kCamere
+            || scheda.anagrafiche.conteggio() != kOspiti || scheda.accessori.conteggio() != kAccessori) {
+            std::printf("the group was not loaded and saved whole\n");
+            std::exit(1);
+        }
+        carica.push_back(c);
+        salva.push_back(s);
+        totale.push_back(c + s);
+        direttoMs.push_back(bench::timedMs([&] { diretto(gruppo); }));
+    }
+    return {bench::median(carica), bench::median(salva), bench::median(totale), bench::median(direttoMs)};
+}
+
+void stampa(const Misure &m, int runs)
+{
+    std::printf("  load through the booking rules                     %8.2f ms\n", m.carica);
+    std::printf("  save unchanged (checks repeated in the operation)  %8.2f ms\n", m.salva);
+    std::printf("  load and save                                      %8.2f ms\n", m.totale);
+    std::printf("  least work: read; in one write, read and header    %8.2f ms\n", m.diretto);
+    std::printf("  ratio booking / least work (goal: at most 2)       %8.2f   (%d runs, medians)\n", m.totale / m.diretto, runs);
+}
 
 } // namespace
 
@@ -183,7 +198,7 @@ int main(int argc, char *argv[])
     const double ms = bench::timedMs([&] { gruppo = genera(db::Database::create(path)); });
     std::printf("generated in %.1f s\n", ms / 1000);
     // The booking form keeps its connection to the archive open while it is loaded.
-    const db::Database db = db::Database::open(path);
+    std::optional<db::Database> db = db::Database::open(path);
 
     shared::StatoGlobale stato;
     stato.programma.PercorsoArchivio = path;
@@ -195,28 +210,28 @@ int main(int argc, char *argv[])
     bench::RawArchive raw(path);
     Diretto diretto(raw);
 
-    std::vector<double> carica, salva, totale, direttoMs;
-    for (int r = 0; r < runs; ++r) {
-        bookings::SchedaPrenotazione scheda;
-        // With the rows as stored, which the save compares with what is stored when it runs.
-        const double c = bench::timedMs([&] { scheda = lettura.carica(gruppo); });
-        bookings::RegistrazionePrenotazione::Risultato esito;
-        const double s = bench::timedMs([&] { esito = registrazione.registra(scheda, false); });
-        if (esito.esito != bookings::RegistrazionePrenotazione::Esito::Registrata || scheda.camere.conteggio() != kCamere
-            || scheda.anagrafiche.conteggio() != kOspiti || scheda.accessori.conteggio() != kAccessori) {
-            std::printf("the group was not loaded and saved whole\n");
-            return 1;
-        }
-        carica.push_back(c);
-        salva.push_back(s);
-        totale.push_back(c + s);
-        direttoMs.push_back(bench::timedMs([&] { diretto(gruppo); }));
+    // SQLite's synchronous on the program's connection and on the raw one.
+    const auto sincronia = [&] {
+        return std::pair<long long, long long>{db->scalar(QStringLiteral("PRAGMA synchronous")).toLong(),
+                                               raw.rows("PRAGMA synchronous").front().front().i};
+    };
+    const auto [programma, grezzo] = sincronia();
+    if (programma != grezzo) {
+        std::printf("synchronous differs: %lld for the program, %lld raw\n", programma, grezzo);
+        return 1;
     }
-    const double t = bench::median(totale), d = bench::median(direttoMs);
-    std::printf("  load through the booking rules                     %8.2f ms\n", bench::median(carica));
-    std::printf("  save unchanged (checks repeated in the operation)  %8.2f ms\n", bench::median(salva));
-    std::printf("  load and save                                      %8.2f ms\n", t);
-    std::printf("  least work: the same rows read and written, raw    %8.2f ms\n", d);
-    std::printf("  ratio booking / least work (goal: at most 2)       %8.2f   (%d runs, medians)\n", t / d, runs);
+    std::printf("writes made durable as the program makes them (synchronous %lld on both sides):\n", grezzo);
+    stampa(misura(runs, gruppo, lettura, registrazione, diretto), runs);
+    // The same with synchronous off on both sides: a new connection of the program's.
+    db.reset();
+    db::Database::setDurableWrites(false);
+    db = db::Database::open(path);
+    raw.run("PRAGMA synchronous = OFF");
+    if (sincronia() != std::pair<long long, long long>{0, 0}) {
+        std::printf("synchronous is not off on both sides\n");
+        return 1;
+    }
+    std::printf("synchronous off on both sides:\n");
+    stampa(misura(runs, gruppo, lettura, registrazione, diretto), runs);
     return 0;
 }

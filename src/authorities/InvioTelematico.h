@@ -10,6 +10,7 @@
 
 namespace vm::db {
 class Database;
+class Recordset;
 }
 
 namespace vm::shared {
@@ -36,6 +37,7 @@ public:
         Esportate,        // file written, every guest in it stamped
         NessunaRiga,      // nothing marked: nothing written
         GiaInviate,       // every guest marked was exported meanwhile elsewhere: nothing written
+        Escluse,          // every guest marked was left out (`escluse`) or exported meanwhile: nothing written
         CodiciNonLetti,   // the code tables could not be read: nothing written
         FileNonScritto,   // the file could not be written: nothing stamped
         TimbriNonScritti, // the stamps could not be written: no file left (the routine told the operator)
@@ -46,6 +48,10 @@ public:
         // The guests marked that another export (another workstation's) stamped since the list
         // was read: not written again.
         int giaInviate = 0;
+        // The guests marked and left out, neither written nor stamped, each as "Rossi Lucia: " and
+        // why: taken out of the booking or no longer arrived meanwhile, changed meanwhile into a
+        // row the check refuses, a member whose head is not in the file.
+        QStringList escluse;
         QString percorso; // the file
         // Whether the file is a further one of the day, beside the day's earlier files.
         bool ulteriore = false;
@@ -65,16 +71,26 @@ public:
     // go to the error routine; "go on" gives the codes read so far.
     CodiciPolizia Codici(const vm::db::Database &db, const QList<SchedaOspite> &ospiti) const;
 
-    // Stamps the guests of `marcate` whose stamp is still the one the list showed, and writes
-    // their records, in their order, into a new file of the day of `adesso` in `cartella`, in one
-    // operation: a guest that another workstation's export stamped meanwhile is neither stamped
-    // nor written again, so that no guest is reported twice; a guest shown as sent and marked
-    // again is sent again. The file is written before the stamps are stored, so that a stamped
-    // guest always stands in a whole file (after a failure a guest may stand in two files, never
-    // in none); a file whose stamps were not stored is removed. A file of the day already there
-    // (an earlier export of this or another workstation) is never replaced: the new records go
-    // into the next free name of the day ("Schede Notifica del 01082024_2.txt"), made anew so
-    // that two workstations never share one.
+    // The list's check of each row: the row's own (SchedaNotifica::ControllaCorrettezzaRiga), then
+    // for a member whose head the list does not hold (not arrived, sent already, of another day),
+    // the head it names ("Capofamiglia non presente: Rossi Mario"); "" for a complete row.
+    static QStringList ControllaElenco(const QList<SchedaOspite> &righe, const CodiciPolizia &codici);
+
+    // Writes the guests of `marcate` into a new file of the day of `adesso` in `cartella` and
+    // stamps them, in one operation, each as stored now (read again under the operation's lock):
+    // a guest that another workstation's export stamped meanwhile is neither stamped nor written
+    // again, so that no guest is reported twice; a guest shown as sent and marked again is sent
+    // again; a guest changed since the list is written as stored when its row passes the check,
+    // and left out otherwise, as is a guest gone from its booking or no longer arrived. A head
+    // takes with it the arrived members of its booking and arrival day not sent yet, and a member
+    // is written only right after its own head or a fellow member: one whose head is not in the
+    // file is left out. The order is that of `marcate` (the list's), each head followed by its
+    // members. The file is written before the stamps are stored, so that a stamped guest always
+    // stands in a whole file (after a failure a guest may stand in two files, never in none); a
+    // file whose stamps were not stored is removed. A file of the day already there (an earlier
+    // export of this or another workstation) is never replaced: the new records go into the next
+    // free name of the day ("Schede Notifica del 01082024_2.txt"), made anew so that two
+    // workstations never share one.
     Risultato CreaFile(const vm::db::Database &db, const QString &cartella, const QList<SchedaOspite> &marcate,
                        const vm::DateTime &adesso) const;
 
@@ -83,6 +99,10 @@ public:
     // The order of Elenco applied to rows already in the order of arrival, booking, code, head
     // and rank.
     static QList<SchedaOspite> capiConMembri(const QList<SchedaOspite> &righe);
+
+    // The columns the list reads, and a row of them read into a guest.
+    static QString colonne();
+    static SchedaOspite scheda(const vm::db::Recordset &rs);
 
     static constexpr const char *TimbriNonEseguiti =
         "Attenzione, le schede di notifica non sono state segnate come inviate: il file non è stato creato.";

@@ -70,6 +70,11 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
         if (TestoRecord::haCaratteriNonValidi(valore))
             errore(QStringLiteral("Caratteri non validi nel campo: ") + QString::fromLatin1(campo));
     };
+    // A text the portal reads left-aligned that starts with a blank.
+    auto spazioIniziale = [&](const vm::db::Value &v, const char *campo) {
+        if (const QString t = v.toString(); !t.isEmpty() && t.front().isSpace())
+            errore(QStringLiteral("Spazio iniziale nel campo: ") + QString::fromLatin1(campo));
+    };
     auto testoLibero = [&](const vm::db::Value &v, const char *vuoto, const char *campo) {
         if (v.isNull()) {
             errore(errNull);
@@ -80,6 +85,7 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
             return segni(29) + u' ';
         }
         controlla(v.toString(), campo);
+        spazioIniziale(v, campo);
         return sinistra(v.toString(), 30);
     };
 
@@ -89,6 +95,8 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
     r.reserve(Lunghezza);
     r += destra(codiceTipo, 2);
     r += sinistra(giornoSitra(o.DataArrivo), 10);
+    spazioIniziale(o.Cognome, "cognome");
+    spazioIniziale(o.Nome, "nome");
     r += QString(80, u' ');
     r += o.MaschioFemmina.toString().toUpper() == QLatin1String("MASCHIO") ? u'1' : u'2';
     // A date, "##########" with its fault when it is none.
@@ -100,13 +108,16 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
         return segni(10);
     };
     r += data(o.DataNascita, "Data nascita non valida");
+    if (const QString nascita = giornoSitra(o.DataNascita), arrivo = giornoSitra(o.DataArrivo); !nascita.isEmpty() && !arrivo.isEmpty()
+        && vm::DateTime::parse(nascita)->dayNumber() > vm::DateTime::parse(arrivo)->dayNumber())
+        errore(QStringLiteral("Data nascita successiva alla data di arrivo"));
+    const bool nascitaItalia = o.NascitaItalia.toBool() || !o.NascitaEstero.toBool();
     if (o.LuogoNascita.isNull()) {
         errore(errNull);
         r += QString(9, u' ');
     } else {
         // Born in Italy (the flag, or neither flag, as the police record reads it), the town of
         // birth must have its code; one born abroad has none to give.
-        const bool nascitaItalia = o.NascitaItalia.toBool() || !o.NascitaEstero.toBool();
         const QString comune = o.LuogoNascita.toString();
         const QString c = codici.TrovaCodice(comune, QLatin1String(CodiciPolizia::Comune), o.ProvinciaDiNascita.toString());
         if (c.isEmpty() && nascitaItalia) {
@@ -120,6 +131,14 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
     r += QStringLiteral("  ");
     r += codice(o.StatoDiNascita, CodiciPolizia::Stato, QString(), "Non è stato specificato il campo: stato di nascita",
                 "Codice mancante: Codice stato di nascita");
+    // Born in Italy is born in the state ITALIA.
+    if (const QString stato = o.StatoDiNascita.toString(); !stato.isEmpty()) {
+        const bool statoItalia = vm::db::TextRules::key(stato) == vm::db::TextRules::key(QStringLiteral("ITALIA"));
+        if (nascitaItalia && !statoItalia)
+            errore(QStringLiteral("Stato di nascita diverso da ITALIA per nato/a in Italia"));
+        else if (!nascitaItalia && statoItalia)
+            errore(QStringLiteral("Stato di nascita ITALIA per nato/a all'estero"));
+    }
     r += codice(o.Cittadinanza, CodiciPolizia::Stato, QString(), "Non è stato specificato il campo: stato cittadinanza",
                 "Codice mancante: codice stato cittadinanza");
     if (o.ResidenzaItaliana.toBool()) {
@@ -132,6 +151,7 @@ QString RecordSitra::record(const Ospite &o, const CodiciPolizia &codici, const 
                 errore(QStringLiteral("Non è stato specificato il campo: provicia"));
         } else {
             controlla(provincia, "provincia");
+            spazioIniziale(o.Provincia, "provincia");
             r += sinistra(provincia, 2);
         }
     } else {

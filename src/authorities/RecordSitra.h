@@ -17,7 +17,10 @@ class CodiciPolizia;
 // tables lack gives the field's "#" marker and a fault; names, documents and the birth province
 // are not sent. A control character of a text is written as a blank, with a fault naming the
 // field ("Caratteri non validi nel campo: tipo di turismo"), and so is a letter Windows-1252
-// cannot hold. A guest born in Italy whose town of birth has no code is a fault too.
+// cannot hold. A guest born in Italy whose town of birth has no code is a fault too, as are what
+// the portal refuses of the guest: a text that starts with a blank (the names too, which the
+// record does not send: the police record does), a state of birth that the born-in-Italy option
+// contradicts, a birth after the arrival.
 class RecordSitra
 {
 public:
@@ -27,7 +30,7 @@ public:
     struct Ospite {
         vm::db::Value CodiceTipoDiAlloggiato, DataArrivo, DataPartenza, MaschioFemmina, DataNascita, LuogoNascita, ProvinciaDiNascita,
             StatoDiNascita, Cittadinanza, ResidenzaItaliana, Comune, Provincia, Nazione, TipoTurismo, MezzoDiTrasporto, CamereOccupate,
-            NascitaItalia, NascitaEstero;
+            NascitaItalia, NascitaEstero, Cognome, Nome;
         std::int64_t IndicePrenotazioneAssociata = 0;
         std::int64_t IndiceRiga = 0;
     };

@@ -4,6 +4,7 @@
 #include "authorities/TestoRecord.h"
 
 #include "db/DateTime.h"
+#include "db/TextRules.h"
 
 #include <QStringList>
 
@@ -159,8 +160,12 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
         {capoNelRecord, o.NroDocumento, "Numero Documento"},
     };
     for (const auto &t : testi) {
-        if (t.scritto && TestoRecord::haCaratteriNonValidi(t.valore))
+        if (!t.scritto)
+            continue;
+        if (TestoRecord::haCaratteriNonValidi(t.valore))
             return QString::fromLatin1(t.voce) + QStringLiteral(" con caratteri non validi");
+        if (!t.valore.isEmpty() && t.valore.front().isSpace())
+            return QString::fromLatin1(t.voce) + QStringLiteral(" con spazio iniziale");
     }
     const char *luogoDocumento = documentoInItalia(o) ? CodiciPolizia::Comune : CodiciPolizia::Stato;
     const struct {
@@ -181,7 +186,55 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
         if (c.scritto && !c.descrizione.isEmpty() && codici.TrovaCodice(c.descrizione, QLatin1String(c.tipo), c.provincia).isEmpty())
             return QString::fromLatin1(c.voce) + QStringLiteral(" senza codice");
     }
+    // Born in Italy is born in the state ITALIA: the record gives a town and a province of birth
+    // exactly then.
+    const bool statoItalia = vm::db::TextRules::key(o.StatoDiNascita) == vm::db::TextRules::key(QStringLiteral("ITALIA"));
+    if (nascitaItalia && !statoItalia)
+        return QStringLiteral("Stato di Nascita diverso da ITALIA per Nato/a in Italia");
+    if (!nascitaItalia && statoItalia)
+        return QStringLiteral("Stato di Nascita ITALIA per Nato/a all'estero");
+    if (vm::DateTime::parse(o.DataNascita)->dayNumber() > vm::DateTime::parse(o.DataArrivo)->dayNumber())
+        return QStringLiteral("Data di Nascita successiva alla Data Arrivo");
     return QString();
+}
+
+bool SchedaNotifica::membro(const SchedaOspite &o, const CodiciPolizia &codici)
+{
+    return eMembro(codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato)));
+}
+
+namespace {
+
+QString chiaveDiCapo(const SchedaOspite &o, const char *codiceCapo, const QString &nome)
+{
+    return QString::number(o.IndicePrenotazioneAssociata) + u'|' + o.DataArrivo + u'|' + QLatin1String(codiceCapo) + u'|'
+           + vm::db::TextRules::key(nome);
+}
+
+} // namespace
+
+QString SchedaNotifica::chiaveCapo(const SchedaOspite &o, const CodiciPolizia &codici)
+{
+    const QString tipo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
+    if (tipo != u"17" && tipo != u"18")
+        return QString();
+    return chiaveDiCapo(o, tipo == u"17" ? "17" : "18", o.RagSociale);
+}
+
+QString SchedaNotifica::chiaveDelCapo(const SchedaOspite &membro, const CodiciPolizia &codici)
+{
+    const QString tipo = codici.TrovaCodice(membro.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
+    if (!eMembro(tipo))
+        return QString();
+    return chiaveDiCapo(membro, tipo == u"19" ? "17" : "18", membro.CapoGruppoFamiglia);
+}
+
+QString SchedaNotifica::capoMancante(const SchedaOspite &membro, const CodiciPolizia &codici)
+{
+    const bool gruppo =
+        codici.TrovaCodice(membro.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato)) == QLatin1String("20");
+    return (gruppo ? QStringLiteral("Capogruppo non presente: ") : QStringLiteral("Capofamiglia non presente: "))
+           + membro.CapoGruppoFamiglia;
 }
 
 QString SchedaNotifica::testoFile(const QStringList &records)

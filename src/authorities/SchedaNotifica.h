@@ -35,7 +35,25 @@ public:
     // text with control characters or letters Windows-1252 cannot hold ("Cognome con caratteri
     // non validi") and a description whose code the tables lack ("Comune di Nascita senza
     // codice"), each where the record writes it.
+    // Then what the police portal refuses of a record: a field written as stored that starts with
+    // a blank ("Cognome con spazio iniziale"; fields are left-aligned), a state of birth that the
+    // born-in-Italy option contradicts (born in Italy is born in the state ITALIA, and only then
+    // are a town and a province of birth written), a birth after the arrival.
     static QString ControllaCorrettezzaRiga(const SchedaOspite &ospite, const CodiciPolizia &codici);
+
+    // Whether the guest is a family or group member (the record's lodging-type code "19" or
+    // "20"). The police tie a member to the head before it: a member is reported right after its
+    // own head (code "17" or "18") or a fellow member, in the same file.
+    static bool membro(const SchedaOspite &ospite, const CodiciPolizia &codici);
+    // What ties a member to its head: the key of a head of family or group (its booking, arrival
+    // day, code and name, compared as the archive compares texts), and the key of the head that a
+    // member names (a head of its kind, of its booking and day, named by its CapoGruppoFamiglia);
+    // "" for a guest that is no such head, or no member.
+    static QString chiaveCapo(const SchedaOspite &ospite, const CodiciPolizia &codici);
+    static QString chiaveDelCapo(const SchedaOspite &membro, const CodiciPolizia &codici);
+    // What the check tells of a member whose head is not with it: "Capofamiglia non presente:
+    // Rossi Mario" (a group member's: "Capogruppo non presente: ").
+    static QString capoMancante(const SchedaOspite &membro, const CodiciPolizia &codici);
 
     // The records joined by CR LF, none after the last.
     static QString testoFile(const QStringList &records);

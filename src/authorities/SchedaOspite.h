@@ -42,6 +42,9 @@ struct SchedaOspite {
     // For the order of the list: the head a member belongs to, and the guest's own full name.
     QString CapoGruppoFamiglia;
     QString RagSociale;
+
+    // Whether two readings of the row hold the same values.
+    bool operator==(const SchedaOspite &) const = default;
 };
 
 } // namespace vm::authorities

@@ -96,7 +96,8 @@ Sitra::Risultato Sitra::Aggiorna(const vm::db::Database &db, const Richiesta &ri
         vm::db::Recordset rs = db.openRecordset(
             QStringLiteral("SELECT CodiceTipoDiAlloggiato, DataArrivo, DataPartenza, MaschioFemmina, DataNascita, LuogoNascita, "
                            "ProvinciaDiNascita, StatoDiNascita, Cittadinanza, ResidenzaItaliana, Comune, Provincia, Nazione, TipoTurismo, "
-                           "MezzoDiTrasporto, CamereOccupate, NascitaItalia, NascitaEstero, IndicePrenotazioneAssociata, IndiceRiga")
+                           "MezzoDiTrasporto, CamereOccupate, NascitaItalia, NascitaEstero, Cognome, Nome, IndicePrenotazioneAssociata, "
+                           "IndiceRiga")
                 + condizione
                 + QStringLiteral(" ORDER BY DataArrivo, IndicePrenotazioneAssociata, val(CodiceTipoDiAlloggiato), CapoGruppoFamiglia, "
                                  "OrdinamentoTipoAlloggiato"),
@@ -106,11 +107,11 @@ Sitra::Risultato Sitra::Aggiorna(const vm::db::Database &db, const Richiesta &ri
             vm::db::Value *campi[] = {&o.CodiceTipoDiAlloggiato, &o.DataArrivo, &o.DataPartenza, &o.MaschioFemmina, &o.DataNascita,
                                       &o.LuogoNascita, &o.ProvinciaDiNascita, &o.StatoDiNascita, &o.Cittadinanza, &o.ResidenzaItaliana,
                                       &o.Comune, &o.Provincia, &o.Nazione, &o.TipoTurismo, &o.MezzoDiTrasporto, &o.CamereOccupate,
-                                      &o.NascitaItalia, &o.NascitaEstero};
+                                      &o.NascitaItalia, &o.NascitaEstero, &o.Cognome, &o.Nome};
             for (int i = 0; i < int(std::size(campi)); ++i)
                 *campi[i] = rs.value(i);
-            o.IndicePrenotazioneAssociata = rs.value(18).toLong();
-            o.IndiceRiga = rs.value(19).toLong();
+            o.IndicePrenotazioneAssociata = rs.value(20).toLong();
+            o.IndiceRiga = rs.value(21).toLong();
             ospiti << o;
         }
     });

@@ -1,12 +1,19 @@
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
 
+#include "beach/PrenotazioneSpiaggia.h"
 #include "beach/RiferimentoPrenotazioneSpiaggia.h"
 #include "bookings/AddebitoCamera.h"
+#include "bookings/CampiScheda.h"
 
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
+#include "db/TextRules.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace vm::beach {
 
@@ -97,6 +104,31 @@ void AddebitoPrenotazioneSpiaggia::rinominaLinea(const vm::db::Database &db, std
     db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Descrizione = ? WHERE Tipo = 'Accessori' AND TipoAccessorio = 'Spiaggia'"
                               " AND Descrizione = ? AND NroCamera = ?"),
                {ora, prima, camera});
+}
+
+QList<double> AddebitoPrenotazioneSpiaggia::aliquoteDiverse(const QList<RigaSpiaggia> &righe, double configurata)
+{
+    QList<double> diverse;
+    for (const RigaSpiaggia &r : righe) {
+        if (r[RigaSpiaggia::Descrizione].trimmed().isEmpty() && r[RigaSpiaggia::Avere].trimmed().isEmpty())
+            continue; // no line
+        const double aliquota = bookings::CampiScheda::importo(r[RigaSpiaggia::Iva]);
+        if (aliquota != configurata && !diverse.contains(aliquota))
+            diverse << aliquota;
+    }
+    std::sort(diverse.begin(), diverse.end());
+    return diverse;
+}
+
+QString AddebitoPrenotazioneSpiaggia::domandaAliquota(double configurata, const QList<double> &righe)
+{
+    const auto percento = [](double aliquota) { return vm::db::TextRules::textOfNumber(aliquota) + QStringLiteral(" %"); };
+    QStringList testi;
+    for (double aliquota : righe)
+        testi << percento(aliquota);
+    return QStringLiteral("Attenzione, l'aliquota Iva Spiaggia della configurazione (") + percento(configurata)
+           + QStringLiteral(") è diversa da quella delle righe della prenotazione (") + testi.join(QStringLiteral(", "))
+           + QStringLiteral("): addebitare il conto alla camera con l'aliquota della configurazione?");
 }
 
 AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi,

@@ -19,6 +19,8 @@ class Database;
 
 namespace vm::beach {
 
+struct RigaSpiaggia;
+
 // A beach booking put on the bill of a room: the room lines of the open room bookings in house on
 // the booking's date (arrival and departure days included), and the charge, which in one
 // transaction adds the extra "Spiaggia" to the room booking, raises its total, and stores the beach
@@ -72,6 +74,12 @@ public:
     // After a save that changed the booking's number or date (`prima`: the line's text before it),
     // its charge line on the room is named as the booking now is, so that it is still found.
     static void rinominaLinea(const vm::db::Database &db, std::int32_t spiaggia, const QString &prima);
+
+    // The charge is at the configured beach rate (IvaSpiaggia). The rates of the booking's lines
+    // that differ from it, in ascending order, each once; and the question that names both
+    // before such a charge: a charge never bills another rate than its lines without a word.
+    static QList<double> aliquoteDiverse(const QList<RigaSpiaggia> &righe, double configurata);
+    static QString domandaAliquota(double configurata, const QList<double> &righe);
 
     // `riferimento`: for GiaRiferita, the stored reference that refused the charge.
     Esito addebita(const Addebito &addebito, const vm::DateTime &oggi, QString *riferimento = nullptr);

@@ -68,4 +68,54 @@ QList<ClienteSpiaggia> ClientiPrenotazioneSpiaggia::clienti(const bookings::Righ
     return out;
 }
 
+const std::vector<ClientiPrenotazioneSpiaggia::CampoCliente> &ClientiPrenotazioneSpiaggia::campi()
+{
+    static const std::vector<CampoCliente> c = {
+        {ClienteSpiaggia::CodiceAnagrafica, "CodiceAnagrafica", "CodiceAnagrafica"},
+        {ClienteSpiaggia::RagSociale, "RagSociale", "RagSociale"},
+        {ClienteSpiaggia::Nome, "Nome", "Nome"},
+        {ClienteSpiaggia::Cognome, "Cognome", "Cognome"},
+        {ClienteSpiaggia::Indirizzo, "Indirizzo", "Indirizzo"},
+        {ClienteSpiaggia::Cap, "Cap", "Cap"},
+        {ClienteSpiaggia::Comune, "Comune", "Comune"},
+        {ClienteSpiaggia::Provincia, "Provincia", "Provincia"},
+        {ClienteSpiaggia::Piva, "Piva", "Piva"},
+        {ClienteSpiaggia::CodiceFiscale, "CodiceFiscale", "CodiceFiscale"},
+        {ClienteSpiaggia::Cellulare, "Cellulare", "Cellulare"},
+        {ClienteSpiaggia::Telefono, "Telefono", "Telefono"},
+        {ClienteSpiaggia::Fax, "Fax", "Fax"},
+        {ClienteSpiaggia::NoteCliente, "NoteCliente", "Note"},
+        {ClienteSpiaggia::MaschioFemmina, "MaschioFemmina", "MaschioFemmina"},
+    };
+    return c;
+}
+
+const shared::TabellaRecord &ClientiPrenotazioneSpiaggia::scheda()
+{
+    static const shared::TabellaRecord t = [] {
+        shared::TabellaRecord s(QStringLiteral("TabellaAnagrafiche"));
+        for (const CampoCliente &c : campi())
+            s.proprie(shared::TipoValore::Testo, {c.scheda});
+        s.proprie(shared::TipoValore::Testo, {"Email", "Web"});
+        return s;
+    }();
+    return t;
+}
+
+shared::RigaRecord ClientiPrenotazioneSpiaggia::valori(const ClienteSpiaggia &c, std::int32_t indice)
+{
+    shared::RigaRecord r(scheda(), indice);
+    for (const CampoCliente &campo : campi())
+        if (campo.cella != ClienteSpiaggia::MaschioFemmina || !c[campo.cella].isEmpty())
+            r.imposta(QString::fromLatin1(campo.scheda), c[campo.cella]);
+    return r;
+}
+
+shared::RigaRecord ClientiPrenotazioneSpiaggia::nuova(const ClienteSpiaggia &c)
+{
+    shared::RigaRecord r = valori(c, 0);
+    r.imposta(QStringLiteral("Email"), QString()).imposta(QStringLiteral("Web"), QString());
+    return r;
+}
+
 } // namespace vm::beach

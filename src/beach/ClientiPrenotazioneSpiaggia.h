@@ -4,12 +4,15 @@
 
 #include "bookings/ClientiDaRegistrare.h"
 
+#include "shared/RecordDichiarato.h"
+
 #include <QList>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vm::db {
 class Database;
@@ -45,6 +48,24 @@ public:
                                                                            const std::function<bool()> &conferma);
     static bookings::RigheTesto righe(const QList<ClienteSpiaggia> &clienti);
     static QList<ClienteSpiaggia> clienti(const bookings::RigheTesto &righe);
+
+    // The customer frame's cells with the column of a booking's customer row and the field of the
+    // card each is stored in.
+    struct CampoCliente {
+        int cella;
+        const char *riga;
+        const char *scheda;
+    };
+    static const std::vector<CampoCliente> &campi();
+
+    // The registry card as the customer frame writes it back: the frame's fifteen fields (names,
+    // address, tax codes, telephones, notes, sex), and the empty e-mail and web a new card gets;
+    // never the card's other fields.
+    static const shared::TabellaRecord &scheda();
+    // The frame's values (a customer's cells) as the card's fields; no sex chosen leaves it unset.
+    static shared::RigaRecord valori(const ClienteSpiaggia &c, std::int32_t indice);
+    // The same as a new card gets them.
+    static shared::RigaRecord nuova(const ClienteSpiaggia &c);
 };
 
 } // namespace vm::beach

@@ -77,6 +77,8 @@ QString DocumentoPrenotazioneSpiaggia::riferimento(const QString &tipo, const vm
 DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione)
 {
     Esito esito;
+    if (!ScritturaDocumentoPrenotazione::consentita(m_stato, shared::ControlloPermessi::Area::Spiaggia, m_dialoghi))
+        return esito;
     if ((esito.rifiuto = controlla(pannello, prenotazione))) {
         m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
         return esito;

@@ -1,8 +1,8 @@
 #include "beach/LetturaPrenotazioneSpiaggia.h"
 
+#include "beach/RecordPrenotazioneSpiaggia.h"
+
 #include "bookings/CampiScheda.h"
-#include "bookings/ClientiDaRegistrare.h"
-#include "bookings/TestataDaRegistrare.h"
 #include "db/Database.h"
 #include "shared/Conversioni.h"
 
@@ -114,16 +114,9 @@ QList<ClienteSpiaggia> LetturaPrenotazioneSpiaggia::clienti(std::int32_t indice)
 
 PrenotazioneSpiaggiaCaricata LetturaPrenotazioneSpiaggia::caricate(std::int32_t indice) const
 {
-    const auto delTipo = [&](const char *tipo) {
-        return shared::RigheCaricate::leggi(m_db, {QStringLiteral("TabellaMovimentiSpiaggia"),
-                                                   QStringLiteral("IndicePrenotazioneAssociata = ? AND Tipo = ?"),
-                                                   {indice, QString::fromLatin1(tipo)}});
-    };
     PrenotazioneSpiaggiaCaricata c;
-    c.testata = bookings::TestataDaRegistrare::leggi(m_db, bookings::TestataDaRegistrare::Tabella::Spiaggia, indice);
-    c.posti = delTipo(PrenotazioneSpiaggia::TipoPosto);
-    c.righe = delTipo(PrenotazioneSpiaggia::TipoRiga);
-    c.clienti = bookings::ClientiDaRegistrare::leggi(m_db, bookings::ClientiDaRegistrare::Tabella::Spiaggia, indice);
+    c.letto = shared::RecordLetto::leggi(m_db, RecordPrenotazioneSpiaggia::dichiarato(), indice);
+    c.testata = c.letto.righeTestata();
     return c;
 }
 

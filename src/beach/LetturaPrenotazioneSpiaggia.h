@@ -27,7 +27,7 @@ public:
     // The lines of a booking alone (Aggiorna_Click) and its customers (AggiornaAnagrafiche_Click).
     QList<RigaSpiaggia> righe(std::int32_t indice) const;
     QList<ClienteSpiaggia> clienti(std::int32_t indice) const;
-    // The rows of the booking as stored, every column by their keys, for the save to compare
+    // The booking as stored, read whole in one reading, for the save and the delete to compare
     // with: read first, with what fills the form (the booking's values are left to the caller).
     PrenotazioneSpiaggiaCaricata caricate(std::int32_t indice) const;
 

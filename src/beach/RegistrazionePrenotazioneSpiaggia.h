@@ -4,6 +4,7 @@
 #include "beach/PrenotazioneSpiaggiaCaricata.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 
 #include <cstdint>
 
@@ -18,16 +19,14 @@ class Database;
 
 namespace vm::beach {
 
-struct PianoPrenotazioneSpiaggia;
-
 // Storing and deleting a beach booking, each in one operation. The save writes the header, the
 // places, the priced lines and the customers, and leaves the deposits alone; inside it the number
 // check and every place's availability are made again on the rows stored at that moment, so two
 // workstations can neither store one number twice in a year nor book one place for the same day.
 // A failure leaves the archive as it was.
 //
-// A stored booking is saved against what its form loaded (PianoPrenotazioneSpiaggia): places,
-// lines and customers keep their stored rows; the charge's or document's reference and the
+// A stored booking is saved through the shared piece against what its form loaded
+// (RecordPrenotazioneSpiaggia): places, lines and customers keep their stored rows; the charge's or document's reference and the
 // settled flag stay as stored unless changed on the form; the deposits total and the total are
 // worked out from the rows stored. A save that would undo another workstation's change, or store
 // again a booking deleted elsewhere, writes nothing and tells so. A caller that did not load the
@@ -65,17 +64,14 @@ public:
     }
     // Deletes the header, every row of the booking (deposits included) and its customers.
     bool elimina(std::int32_t indice);
+    // The same for a booking the form loaded (`caricata`, the header as it shows it): when
+    // anything of it changed or came elsewhere since, nothing is deleted and `conflitto` names it.
+    bool elimina(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                 std::optional<shared::AltraPostazione::Conflitto> &conflitto);
 
 private:
-    std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazioneSpiaggia &t,
-                               const QStringList &tenute) const;
-    void scriviPosti(const vm::db::Database &db, std::int32_t indice, const QList<PostoPrenotazioneSpiaggia> &posti,
-                     const PostiPrenotazioneSpiaggia::Stagione &stagione, const PianoPrenotazioneSpiaggia &piano) const;
-    void scriviRighe(const vm::db::Database &db, std::int32_t indice, const QList<RigaSpiaggia> &righe,
-                     const PianoPrenotazioneSpiaggia &piano) const;
-    void scriviClienti(const vm::db::Database &db, std::int32_t indice, const QList<ClienteSpiaggia> &clienti,
-                       const PianoPrenotazioneSpiaggia &piano) const;
-
+    bool elimina(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                 std::optional<shared::AltraPostazione::Conflitto> &conflitto);
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

@@ -1,5 +1,7 @@
 #include "bookings/AccontiPrenotazione.h"
 
+#include "shared/RegistrazioneRecord.h"
+
 #include "bookings/CampiScheda.h"
 
 #include "shared/ControlloPermessi.h"
@@ -238,12 +240,41 @@ bool AccontiPrenotazione::ImpostaAccontoFatturato(std::int32_t prenotazione, boo
     const std::optional<Tabelle> t = tabelle();
     if (!t || !puoScrivere())
         return false;
-    const QString sql = QStringLiteral("UPDATE %1 SET EffettuataFatturaRicevuta = ? WHERE Tipo = ? AND IndicePrenotazioneAssociata = ?")
-                            .arg(tabella(t->movimenti));
     return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Gli acconti non sono stati aggiornati."),
                           [&](const vm::db::Database &db) {
-                              db.execute(sql, {fatturato, QString::fromLatin1(TipoAcconto), prenotazione});
+                              const shared::RigheCaricate ora = shared::RigheCaricate::leggi(
+                                  db, {tabella(t->movimenti), QStringLiteral("Tipo = ? AND IndicePrenotazioneAssociata = ?"),
+                                       {QString::fromLatin1(TipoAcconto), prenotazione}});
+                              shared::RegistrazioneRecord::impostaSuElencate(db, ora, QStringLiteral("EffettuataFatturaRicevuta"), fatturato);
                           });
+}
+
+AccontiPrenotazione::Risultato AccontiPrenotazione::ImpostaAccontoFatturato(std::int32_t prenotazione, bool fatturato,
+                                                                             const shared::RigheCaricate &elencati)
+{
+    Risultato r;
+    const std::optional<Tipo> t = tipo(m_stato.consegne.TipoPrenotazioneAcconti);
+    if (!t || !puoScrivere())
+        return r;
+    const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Gli acconti non sono stati aggiornati."),
+                                        [&](const vm::db::Database &db) {
+                                            r = {};
+                                            const std::optional<QString> nonAperta = prenotazioneNonAperta(db, *t, prenotazione);
+                                            if (nonAperta && *nonAperta == QString::fromUtf8(MessaggioPrenotazioneCancellata)) {
+                                                r.esito = Esito::Rifiutato;
+                                                r.messaggio = *nonAperta;
+                                                return;
+                                            }
+                                            // Only the deposits listed: one added elsewhere was never shown.
+                                            const auto insieme = shared::RegistrazioneRecord::impostaSuElencate(
+                                                db, elencati, QStringLiteral("EffettuataFatturaRicevuta"), fatturato);
+                                            r.esito = Esito::Eseguito;
+                                            if (!insieme.altre.isEmpty())
+                                                r.messaggio = QString::fromUtf8(MessaggioAltriAcconti);
+                                        });
+    if (!scritto)
+        r = {};
+    return r;
 }
 
 bool AccontiPrenotazione::RegistraTotaleAcconto(std::int32_t prenotazione)

@@ -92,6 +92,9 @@ public:
         "Attenzione, la prenotazione è stata cancellata da un'altra postazione: i suoi acconti non si possono più modificare.";
     static constexpr const char *MessaggioPrenotazioneChiusa =
         "Attenzione, la prenotazione è chiusa: i suoi acconti non si possono più modificare.";
+    static constexpr const char *MessaggioAltriAcconti =
+        "Attenzione, altri acconti della prenotazione sono stati inseriti da un'altra postazione dopo l'apertura dell'elenco:"
+        " non sono stati modificati.";
 
     AccontiPrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
@@ -114,7 +117,12 @@ public:
     // as they are; none picked (0): the entry is added as a new deposit.
     Risultato registra(std::int32_t prenotazione, std::int32_t indice, const Voce &voce, const shared::RigheCaricate &letti);
     Risultato cancella(std::int32_t prenotazione, std::int32_t indice, const shared::RigheCaricate &letti);
-    // The mark on every deposit of the booking, or off; other bookings and kinds are untouched.
+    // The mark on every deposit of the booking that the form listed (`elencati`, as loaded), or
+    // off, inside one operation; the deposits added elsewhere since are not touched and told
+    // (Eseguito with MessaggioAltriAcconti), a booking gone is told (Rifiutato). Other bookings and
+    // kinds are untouched.
+    Risultato ImpostaAccontoFatturato(std::int32_t prenotazione, bool fatturato, const shared::RigheCaricate &elencati);
+    // The same for a caller that listed nothing: the deposits stored when it writes.
     bool ImpostaAccontoFatturato(std::int32_t prenotazione, bool fatturato);
     // The sum of the booking's deposits as stored, marked or not, into its TotaleAcconto.
     bool RegistraTotaleAcconto(std::int32_t prenotazione);

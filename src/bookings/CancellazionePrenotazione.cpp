@@ -1,5 +1,9 @@
 #include "bookings/CancellazionePrenotazione.h"
 
+#include "bookings/RecordPrenotazione.h"
+
+#include "shared/CancellazioneRecord.h"
+
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -22,15 +26,24 @@ bool CancellazionePrenotazione::esiste(std::int32_t indice) const
 
 bool CancellazionePrenotazione::cancella(std::int32_t indice)
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
-                          [&](const vm::db::Database &db) {
-                              db.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {indice});
-                              db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"),
-                                         {indice});
-                              db.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                        " WHERE IndicePrenotazioneAssociata = ?"),
-                                         {indice});
-                          });
+    // A caller that loaded nothing deletes what is stored.
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    return cancella(indice, {}, {}, conflitto);
+}
+
+bool CancellazionePrenotazione::cancella(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                                         std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+{
+    return cancella(std::int32_t(caricata.chiave()), caricata, mostrata, conflitto);
+}
+
+bool CancellazionePrenotazione::cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                                         std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+{
+    return shared::CancellaRecordCaricato(m_errori, m_stato.programma.PercorsoArchivio,
+                                          QStringLiteral("Attenzione, la prenotazione non è stata cancellata."), RecordPrenotazione::dichiarato(),
+                                          indice, caricata, mostrata, QStringLiteral("la prenotazione N° "),
+                                          QStringLiteral("NumeroPrenotazione"), conflitto);
 }
 
 } // namespace vm::bookings

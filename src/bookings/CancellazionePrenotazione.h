@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
+#include "shared/RecordLetto.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace vm::shared {
 class GestoreErrori;
@@ -12,7 +16,9 @@ namespace vm::bookings {
 // Deleting a booking with everything that hangs on it in the booking tables: its header, every
 // line of TabellaMovimenti (room lines, extras of every subsystem, deposits) and its guest rows,
 // in one operation: a failure leaves the booking whole, and no workstation ever sees it in part.
-// The guests' registry and the documents issued for the booking stay.
+// The guests' registry and the documents issued for the booking stay. A booking the form loaded is
+// deleted only when nothing of it changed, and nothing came to it, at another workstation since:
+// its deposits and the other areas' charges, which the form never showed, included.
 class CancellazionePrenotazione
 {
 public:
@@ -21,8 +27,15 @@ public:
     bool esiste(std::int32_t indice) const;
     // False when nothing was deleted (the error routine has told the operator).
     bool cancella(std::int32_t indice);
+    // The booking as the form loaded it (`caricata`) and shows its header (`mostrata`): false when
+    // nothing was deleted, `conflitto` naming the booking when it changed elsewhere.
+    bool cancella(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                  std::optional<shared::AltraPostazione::Conflitto> &conflitto);
 
 private:
+    bool cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                  std::optional<shared::AltraPostazione::Conflitto> &conflitto);
+
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

@@ -104,11 +104,8 @@ std::optional<ScritturaDocumentoPrenotazione::Cliente> DocumentoPrenotazione::cl
 DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pannello &pannello, const Scheda &scheda)
 {
     Esito esito;
-    if (!shared::ControlloPermessi(m_stato).consente(shared::ControlloPermessi::Area::Prenotazioni,
-                                                      shared::ControlloPermessi::Azione::Modifica)) {
-        m_dialoghi.messaggio(shared::ControlloPermessi::messaggioNegato(), Icona::Attenzione);
+    if (!ScritturaDocumentoPrenotazione::consentita(m_stato, shared::ControlloPermessi::Area::Prenotazioni, m_dialoghi))
         return esito;
-    }
     if ((esito.rifiuto = controlla(pannello, scheda))) {
         m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
         return esito;

@@ -19,9 +19,9 @@ namespace vm::bookings {
 // Reading a stored booking back into the form: the header as its fields show it, the room lines
 // in their order, the extras (of one type when the filter names one) with the list of those read,
 // and the guests; and the booking a step of the form goes to. Failures go to the shared error
-// routine; what cannot be read comes back empty. Given `caricate`, a reading also keeps the rows it
-// reads as they are stored (every column, by their keys), read first and in the same step: what
-// the save compares with what is stored then.
+// routine; what cannot be read comes back empty. The booking is read whole in one reading
+// (RecordPrenotazione), what the save and the delete compare with what is stored then; each part
+// alone is made from such a reading.
 class LetturaPrenotazione
 {
 public:
@@ -32,15 +32,21 @@ public:
 
     LetturaPrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
+    // The booking whole, in one reading; nothing read when the archive cannot be read.
+    shared::RecordLetto leggi(std::int32_t indice) const;
+    // The deposits of a reading read again (after the deposits window, a document that marked
+    // them): the rest of the reading stays of its moment.
+    void rileggiAcconti(shared::RecordLetto &letto) const;
+
     // CaricaPrenotazione: the header (ListinoCamere, Totale and TotaleAcconto are not read: the
     // form keeps its own list and computes its totals) and the room lines by IndiceRiga.
-    Testata testata(std::int32_t indice, shared::RigheCaricate *caricata = nullptr) const;
-    RigheCamere camere(std::int32_t indice, shared::RigheCaricate *caricate = nullptr) const;
+    Testata testata(std::int32_t indice) const;
+    RigheCamere camere(std::int32_t indice) const;
     // Aggiorna_Click: the extras by IndiceRiga (lines without one first), of type `tipo` when it is
-    // not empty; their amounts formatted. The rows kept for the save are all the booking's extras.
-    RigheAccessori accessori(std::int32_t indice, const QString &tipo, shared::RigheCaricate *caricate = nullptr) const;
+    // not empty; their amounts formatted.
+    RigheAccessori accessori(std::int32_t indice, const QString &tipo) const;
     // AggiornaAnagrafiche_Click: the guest rows by IndiceRiga.
-    RigheAnagrafiche anagrafiche(std::int32_t indice, shared::RigheCaricate *caricate = nullptr) const;
+    RigheAnagrafiche anagrafiche(std::int32_t indice) const;
     // The whole booking as the form loads it (the extras of every type), with what its save
     // compares: the form's values as loaded are the values read.
     SchedaPrenotazione carica(std::int32_t indice) const;

@@ -81,14 +81,51 @@ QList<NottiSenzaOspiti::Camera> NottiSenzaOspiti::trova(const RigheCamere &camer
     return trovate;
 }
 
-QString NottiSenzaOspiti::domanda(const QList<Camera> &camere)
+QList<NottiSenzaOspiti::Ospite> NottiSenzaOspiti::fuori(const RigheCamere &camere, const RigheAnagrafiche &ospiti)
 {
-    if (camere.isEmpty())
+    using M = MappaAnagrafiche;
+    QList<Ospite> trovati;
+    for (int g = 0; g < ospiti.conteggio(); ++g) {
+        const QString camera = ospiti.cella(g, M::NroCameraCliente).trimmed();
+        const std::optional<DateTime> dal = CampiScheda::data(ospiti.cella(g, M::DataArrivo));
+        const std::optional<DateTime> al = CampiScheda::data(ospiti.cella(g, M::DataPartenza));
+        if (!dal || !al || *al <= *dal)
+            continue; // no stay of its own
+        std::vector<bool> coperta(size_t(dal->daysTo(*al)), false);
+        for (int r = 0; r < camere.conteggio(); ++r) {
+            const std::optional<DateTime> arrivo = CampiScheda::data(camere.cella(r, RigheCamere::DataArrivo));
+            const std::optional<DateTime> partenza = CampiScheda::data(camere.cella(r, RigheCamere::DataPartenza));
+            if (!camere.soggiorno(r) || !arrivo || !partenza
+                || (!camera.isEmpty() && camere.cella(r, RigheCamere::NroCamera).trimmed() != camera))
+                continue;
+            for (DateTime notte = std::max(*dal, *arrivo); notte < std::min(*al, *partenza); notte = notte.addDays(1))
+                coperta[size_t(dal->daysTo(notte))] = true;
+        }
+        Ospite o{ospiti.cella(g, M::RagSociale).trimmed(), camera, {}};
+        for (size_t n = 0; n < coperta.size(); ++n)
+            if (!coperta[n])
+                o.notti << dal->addDays(std::int64_t(n));
+        if (!o.notti.isEmpty())
+            trovati << o;
+    }
+    return trovati;
+}
+
+QString NottiSenzaOspiti::domanda(const QList<Camera> &camere, const QList<Ospite> &ospiti)
+{
+    if (camere.isEmpty() && ospiti.isEmpty())
         return {};
     QStringList frasi;
     for (const Camera &c : camere)
         frasi << QStringLiteral("la camera %1 è prenotata dal %2 al %3 ma nessun ospite vi soggiorna %4")
                      .arg(c.numero, giornoMese(c.arrivo), giornoMese(c.partenza), nottiScritte(c.notti));
+    for (const Ospite &o : ospiti) {
+        const QString camera = o.camera.isEmpty() ? QStringLiteral("nessuna camera della prenotazione è prenotata")
+                                                  : QStringLiteral("la camera %1 non è prenotata").arg(o.camera);
+        frasi << QStringLiteral("l'ospite %1 soggiorna %2 ma %3 %4")
+                     .arg(o.nome, nottiScritte(o.notti), camera,
+                          o.notti.size() == 1 ? QStringLiteral("per quella notte") : QStringLiteral("per quelle notti"));
+    }
     return QStringLiteral("Attenzione, ") + frasi.join(QStringLiteral("; ")) + QStringLiteral(". Registrare lo stesso?");
 }
 

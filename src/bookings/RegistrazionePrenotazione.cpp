@@ -2,10 +2,8 @@
 
 #include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
-#include "bookings/ClientiDaRegistrare.h"
-#include "bookings/LetturaPrenotazione.h"
 #include "bookings/NumerazionePrenotazioni.h"
-#include "bookings/PianoPrenotazione.h"
+#include "bookings/RecordPrenotazione.h"
 #include "bookings/ServiziSky.h"
 #include "bookings/TestataDaRegistrare.h"
 
@@ -112,49 +110,124 @@ bool RegistrazionePrenotazione::esiste(std::int32_t indice) const
     });
 }
 
+std::optional<shared::AltraPostazione::Conflitto> RegistrazionePrenotazione::confronto(const SchedaPrenotazione &scheda) const
+{
+    using R = RecordPrenotazione;
+    const std::int32_t chiave = CampiScheda::numero(scheda.testata.indice);
+    const PrenotazioneCaricata &caricata = scheda.caricata;
+    if (chiave == 0 || !caricata.letto.letto())
+        return std::nullopt;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return std::nullopt;
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    m_errori.step([&] {
+        const vm::db::ReadSnapshot momento(*db);
+        const shared::PianoRecord piano = shared::RegistrazioneRecord::pianifica(*db, R::dichiarato(), caricata.letto,
+                                                                                 R::delForm(scheda, caricata), shared::Politica::Rifiuta);
+        if (piano.scontro)
+            conflitto = shared::AltraPostazione::Conflitto{
+                {QStringLiteral("la prenotazione N° ") + caricata.campiTestata.numeroPrenotazione}, *piano.scontro};
+    });
+    return conflitto;
+}
+
 RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const SchedaPrenotazione &scheda, bool multiAzienda)
 {
+    using R = RecordPrenotazione;
     const TestataPrenotazione &t = scheda.testata;
     const std::int32_t chiave = CampiScheda::numero(t.indice);
     // The pay-TV rooms are another archive's: asked before the operation, queued after it.
     const QList<int> righeSky = checkIn(scheda, m_stato.configurazione.SkyAbilitato, m_sky);
+    QStringList daAccodare;
+    for (const int r : righeSky)
+        if (!daAccodare.contains(scheda.camere.cella(r, RigheCamere::NroCamera)))
+            daAccodare << scheda.camere.cella(r, RigheCamere::NroCamera);
 
     Risultato esito;
-    QStringList daAccodare;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata salvata."),
         [&](const vm::db::Database &db) {
             esito = {};
             const PrenotazioneCaricata caricata =
-                chiave != 0 && !scheda.caricata.testata.letta() ? caricataOra(chiave, scheda.accessori.caricati()) : scheda.caricata;
-            const PianoPrenotazione piano = PianoPrenotazione::di(db, chiave, scheda, caricata);
-            if (piano.conflitto) {
-                esito.esito = Esito::AltraPostazione;
-                esito.indice = chiave;
-                esito.conflitto = *piano.conflitto;
+                chiave != 0 && !scheda.caricata.letto.letto() ? caricataOra(db, chiave, scheda.accessori.caricati()) : scheda.caricata;
+            // Named by its number as loaded (as the form shows it, when it found no header to load).
+            const QString numero = caricata.testata.contiene(chiave) ? caricata.campiTestata.numeroPrenotazione : t.numeroPrenotazione;
+            const shared::AltraPostazione::Record record{QStringLiteral("la prenotazione N° ") + numero};
+
+            // The booking as typed values; what every room line repeats of the header, and the
+            // pay-TV flags its guests give it (a line for which no guest qualifies has none).
+            shared::RecordDelForm form = R::delForm(scheda, caricata);
+            const QList<int> righe = R::righeCamere(scheda.camere);
+            const QString listino = t.listinoCamere.left(50);
+            QList<shared::RigaRecord> &camere = form.parti[R::Camere].adesso;
+            for (int i = 0; i < camere.size(); ++i) {
+                const bool sky = righeSky.contains(righe[i]);
+                camere[i].imposta(QStringLiteral("Listino"), listino)
+                    .imposta(QStringLiteral("CheckInSky"), sky ? vm::db::Value(1) : vm::db::Value())
+                    .imposta(QStringLiteral("CheckOutSky"), sky ? vm::db::Value(0) : vm::db::Value());
+            }
+            QList<std::int64_t> fuori; // room lines stored now that the form does not hold
+            int chiusa = 0;
+
+            shared::RegistrazioneRecord::Opzioni opzioni;
+            opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &piano, shared::RecordDelForm &f) {
+                if (documentoAltrove(piano, f) && cambiaIlFatturato(piano, f)) {
+                    esito = {Esito::AltraPostazione, chiave, QString(), {record, shared::AltraPostazione::Stato::Modificata}};
+                    return false;
+                }
+                const auto data = CampiScheda::data(t.dataPrenotazione).value_or(vm::core::Clock::today());
+                if (!NumerazionePrenotazioni(db).libero(chiave, CampiScheda::numero(t.numeroPrenotazione), data)) {
+                    esito.esito = Esito::NumeroUsato;
+                    return false;
+                }
+                const Risultato occupate = controllaCamere(chiave, scheda.camere);
+                if (occupate.esito != Esito::Registrata) {
+                    esito = occupate;
+                    return false;
+                }
+                // The closed flag the booking keeps: the form's when changed there, else as stored.
+                const int colonna = R::dichiarato().testata().colonna(QStringLiteral("PrenotazioneChiusa"));
+                chiusa = piano.nuovo || piano.tenuteTestata.contains(colonna)
+                             ? (t.prenotazioneChiusa ? 1 : 0)
+                             : (piano.ora.testata()[QStringLiteral("PrenotazioneChiusa")].toDouble() != 0 ? 1 : 0);
+                QSet<std::int64_t> mostrate;
+                for (shared::RigaRecord &r : f.parti[R::Camere].adesso) {
+                    r.imposta(QStringLiteral("PrenotazioneChiusa"), chiusa);
+                    mostrate.insert(r.chiave());
+                }
+                for (const shared::RigaRecord &r : piano.ora.righe(R::Camere))
+                    if (!mostrate.contains(r.chiave()) && !piano.parti[R::Camere].cancellate.contains(r.chiave())
+                        && (r[QStringLiteral("Listino")].toString() != listino || r[QStringLiteral("PrenotazioneChiusa")].toDouble() != chiusa
+                            || !r[QStringLiteral("CheckInSky")].isNull() || !r[QStringLiteral("CheckOutSky")].isNull()))
+                        fuori << r.chiave();
+                return true;
+            };
+            opzioni.campi = [&](vm::db::Recordset &riga, int parte, const shared::RigaRecord &) {
+                if (parte == R::Anagrafiche && multiAzienda)
+                    riga.setValue(QStringLiteral("CodiceAzienda"), t.codiceAzienda.left(50));
+            };
+            opzioni.dopo = [&](const vm::db::Database &, std::int64_t indice) {
+                // The lines the form did not hold repeat the header too, and have no pay-TV flags.
+                for (const std::int64_t k : fuori)
+                    db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Listino = ?, PrenotazioneChiusa = ?, CheckInSky = NULL,"
+                                              " CheckOutSky = NULL WHERE Indice = ?"),
+                               {listino, chiusa, k});
+                // The totals other windows keep, from the rows stored now.
+                AddebitoCamera::allineaTotale(db, std::int32_t(indice));
+                const double totale =
+                    db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {indice}).toDouble();
+                db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"),
+                           {TestataDaRegistrare::alCentesimo(totale),
+                            TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, std::int32_t(indice)), indice});
+            };
+            const shared::RegistrazioneRecord::Esito e = shared::RegistrazioneRecord::registra(db, R::dichiarato(), caricata.letto, form, opzioni);
+            if (e.scontro) {
+                esito = {Esito::AltraPostazione, chiave, QString(), {record, *e.scontro}};
                 return;
             }
-            const auto data = CampiScheda::data(t.dataPrenotazione).value_or(vm::core::Clock::today());
-            if (!NumerazionePrenotazioni(db).libero(chiave, CampiScheda::numero(t.numeroPrenotazione), data)) {
-                esito.esito = Esito::NumeroUsato;
-                return;
-            }
-            const Risultato camere = controllaCamere(chiave, scheda.camere);
-            if (camere.esito != Esito::Registrata) {
-                esito = camere;
-                return;
-            }
-            const std::int32_t indice = scriviTestata(db, chiave, t, piano.tenuteDaScrivere);
-            daAccodare = scriviCamere(db, indice, scheda, piano, righeSky);
-            scriviAccessori(db, indice, scheda.accessori, piano);
-            scriviAnagrafiche(db, indice, scheda, piano, multiAzienda);
-            // The totals other windows keep, from the rows stored now.
-            AddebitoCamera::allineaTotale(db, indice);
-            const double totale = db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {indice}).toDouble();
-            db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"),
-                       {TestataDaRegistrare::alCentesimo(totale),
-                        TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, indice), indice});
-            esito = {Esito::Registrata, indice, QString(), {}};
+            if (e.registrato)
+                esito = {Esito::Registrata, std::int32_t(e.chiave), QString(), {}};
         });
     if (!scritto)
         return {};
@@ -164,9 +237,35 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
     return esito;
 }
 
-PrenotazioneCaricata RegistrazionePrenotazione::caricataOra(std::int32_t chiave, const QList<std::int32_t> &accessoriCaricati) const
+bool RegistrazionePrenotazione::documentoAltrove(const shared::PianoRecord &piano, const shared::RecordDelForm &form)
 {
-    PrenotazioneCaricata caricata = LetturaPrenotazione(m_stato, m_errori).carica(chiave).caricata;
+    // A document's reference written since the load that the form does not show: made elsewhere.
+    for (const char *colonna : {"RiferimentoDoc", "RiferimentoNumero", "RiferimentoData"}) {
+        const QString nome = QString::fromLatin1(colonna);
+        if (piano.cambiateAltrove.contains(nome)
+            && !shared::TabellaRecord::stessoValore(piano.ora.testata()[nome], form.testata[nome]))
+            return true;
+    }
+    return false;
+}
+
+bool RegistrazionePrenotazione::cambiaIlFatturato(const shared::PianoRecord &piano, const shared::RecordDelForm &form)
+{
+    using R = RecordPrenotazione;
+    for (const int parte : {R::Camere, R::Accessori, R::Anagrafiche})
+        if (piano.parti[size_t(parte)].cambiata())
+            return true;
+    const shared::TabellaRecord &t = R::dichiarato().testata();
+    for (const char *colonna : {"Abbuono", "PrezziACamera", "PrezziAPersona"})
+        if (!form.testata.stessa(form.testataCaricata, t.colonna(QString::fromLatin1(colonna))))
+            return true;
+    return false;
+}
+
+PrenotazioneCaricata RegistrazionePrenotazione::caricataOra(const vm::db::Database &db, std::int32_t chiave,
+                                                            const QList<std::int32_t> &accessoriCaricati)
+{
+    PrenotazioneCaricata caricata = RecordPrenotazione::scheda(shared::RecordLetto::leggi(db, RecordPrenotazione::dichiarato(), chiave)).caricata;
     // Of the extras, those the caller loaded: it never showed the others.
     const QSet<std::int32_t> mostrati(accessoriCaricati.cbegin(), accessoriCaricati.cend());
     RigheAccessori &accessori = caricata.righeAccessori;
@@ -174,130 +273,6 @@ PrenotazioneCaricata RegistrazionePrenotazione::caricataOra(std::int32_t chiave,
         if (!mostrati.contains(accessori.indiceMovimento(r)))
             accessori.righe().rimuovi(r);
     return caricata;
-}
-
-std::int32_t RegistrazionePrenotazione::scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazione &t,
-                                                      const QStringList &tenute) const
-{
-    vm::db::Recordset h = TestataDaRegistrare::apri(db, TestataDaRegistrare::Tabella::Camere, chiave);
-    const auto indice = std::int32_t(h.value(QStringLiteral("Indice")).toLong());
-    h.setValue(QStringLiteral("NumeroPrenotazione"), CampiScheda::numero(t.numeroPrenotazione));
-    h.setValue(QStringLiteral("DataPrenotazione"), CampiScheda::dataONull(t.dataPrenotazione));
-    h.setValue(QStringLiteral("NotePrenotazione"), t.notePrenotazione);
-    h.setValue(QStringLiteral("ListinoCamere"), t.listinoCamere.left(50));
-    h.setValue(QStringLiteral("Abbuono"), CampiScheda::importo(t.abbuono));
-    h.setValue(QStringLiteral("Stato"), t.stato.left(50));
-    h.setValue(QStringLiteral("CodiceTourOperator"), t.codiceTourOperator.left(50));
-    h.setValue(QStringLiteral("TourOperator"), t.tourOperator.left(250));
-    h.setValue(QStringLiteral("PrezziACamera"), t.prezziACamera);
-    h.setValue(QStringLiteral("PrezziAPersona"), t.prezziAPersona);
-    h.setValue(QStringLiteral("CodiceAzienda"), t.codiceAzienda.left(50));
-    for (const QString &colonna : tenute)
-        h.setValue(colonna, PianoPrenotazione::valoreTenuto(t, colonna));
-    h.update();
-    return indice;
-}
-
-QStringList RegistrazionePrenotazione::scriviCamere(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
-                                                    const PianoPrenotazione &piano, const QList<int> &righeSky) const
-{
-    const RigheCamere &camere = scheda.camere;
-    // What every room line repeats of the header, and the pay-TV flags the guests shown give it (a
-    // line for which no guest qualifies has none).
-    const QString listino = scheda.testata.listinoCamere.left(50);
-    const int chiusa = piano.chiusa ? 1 : 0;
-    const auto sky = [&](int r) { return righeSky.contains(r) ? std::pair{vm::db::Value(1), vm::db::Value(0)} : std::pair{vm::db::Value(), vm::db::Value()}; };
-    QHash<std::int64_t, int> righe; // the grid line of each stored line the form shows
-    for (int i = 0; i < piano.camereAdesso.size(); ++i)
-        if (piano.camereAdesso[i].chiave != 0)
-            righe.insert(piano.camereAdesso[i].chiave, piano.righeCamere[i]);
-    QSet<std::int64_t> scritte;
-    QStringList daAccodare;
-    const auto accoda = [&](int r) {
-        const QString camera = camere.cella(r, RigheCamere::NroCamera);
-        if (righeSky.contains(r) && !daAccodare.contains(camera))
-            daAccodare << camera;
-    };
-    shared::RigheDaRegistrare::esegui(
-        db, QStringLiteral("TabellaMovimenti"), piano.camere, piano.camereCaricate,
-        [&](vm::db::Recordset &m, int i, const shared::RigheDaRegistrare::Riga *) {
-            const int r = piano.righeCamere[i];
-            m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-            m.setValue(QStringLiteral("Tipo"), TipoCamera);
-            m.setValue(QStringLiteral("IndiceRiga"), CampiScheda::numero(camere.cella(r, RigheCamere::IndiceRiga)));
-            m.setValue(QStringLiteral("NroCamera"), camere.cella(r, RigheCamere::NroCamera).left(50));
-            m.setValue(QStringLiteral("CodiceTipologiaCamera"), camere.cella(r, RigheCamere::CodiceTipologia).left(50));
-            m.setValue(QStringLiteral("Dal"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataArrivo)));
-            m.setValue(QStringLiteral("Al"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataPartenza)));
-            m.setValue(QStringLiteral("Avere"), CampiScheda::importo(camere.cella(r, RigheCamere::Prezzo)));
-            m.setValue(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
-            m.setValue(QStringLiteral("Listino"), listino);
-            m.setValue(QStringLiteral("PrenotazioneChiusa"), chiusa);
-            m.setValue(QStringLiteral("CheckInSky"), sky(r).first);
-            m.setValue(QStringLiteral("CheckOutSky"), sky(r).second);
-            scritte.insert(m.value(QStringLiteral("Indice")).toLong());
-            accoda(r);
-        });
-    // The lines not written keep their rows; what they repeat of the header, and their flags, are
-    // written where they differ.
-    const shared::RigheCaricate &ora = piano.camereOra;
-    for (const std::int64_t chiave : ora.chiavi()) {
-        if (scritte.contains(chiave) || piano.camere.cancellate.contains(chiave))
-            continue;
-        const int r = righe.value(chiave, -1);
-        const auto flag = r >= 0 ? sky(r) : std::pair{vm::db::Value(), vm::db::Value()};
-        const auto valore = [&](const char *colonna) { return ora.valore(chiave, QString::fromLatin1(colonna)); };
-        if (valore("Listino").toString() != listino || valore("PrenotazioneChiusa").toDouble() != chiusa
-            || valore("CheckInSky").isNull() != flag.first.isNull() || valore("CheckOutSky").isNull() != flag.second.isNull()
-            || valore("CheckOutSky").toDouble() != flag.second.toDouble())
-            db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Listino = ?, PrenotazioneChiusa = ?, CheckInSky = ?, CheckOutSky = ?"
-                                      " WHERE Indice = ?"),
-                       {listino, chiusa, flag.first, flag.second, chiave});
-        if (r >= 0)
-            accoda(r);
-    }
-    return daAccodare;
-}
-
-void RegistrazionePrenotazione::scriviAccessori(const vm::db::Database &db, std::int32_t indice, const RigheAccessori &accessori,
-                                                const PianoPrenotazione &piano) const
-{
-    shared::RigheDaRegistrare::esegui(
-        db, QStringLiteral("TabellaMovimenti"), piano.accessori, piano.accessoriCaricati,
-        [&](vm::db::Recordset &m, int r, const shared::RigheDaRegistrare::Riga *) {
-            const auto testo = [&](RigheAccessori::Colonna c) { return accessori.cella(r, c); };
-            m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-            m.setValue(QStringLiteral("Tipo"), TipoAccessori);
-            m.setValue(QStringLiteral("IndiceRiga"), CampiScheda::numero(testo(RigheAccessori::IndiceRiga)));
-            m.setValue(QStringLiteral("IndiceAccessorio"), CampiScheda::numero(testo(RigheAccessori::IndiceAccessorio)));
-            m.setValue(QStringLiteral("Data"), CampiScheda::dataONull(testo(RigheAccessori::Data)));
-            m.setValue(QStringLiteral("TipoAccessorio"), testo(RigheAccessori::Tipo).left(250));
-            m.setValue(QStringLiteral("Descrizione"), testo(RigheAccessori::Descrizione).left(250));
-            m.setValue(QStringLiteral("Qta"), CampiScheda::importo(testo(RigheAccessori::Qta)));
-            m.setValue(QStringLiteral("Avere"), CampiScheda::importo(testo(RigheAccessori::Prezzo)));
-            m.setValue(QStringLiteral("Iva"), CampiScheda::importo(testo(RigheAccessori::Iva)));
-            m.setValue(QStringLiteral("NroCamera"), testo(RigheAccessori::NroCamera).left(50));
-        });
-}
-
-void RegistrazionePrenotazione::scriviAnagrafiche(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
-                                                  const PianoPrenotazione &piano, bool multiAzienda) const
-{
-    const auto &campi = MappaAnagrafiche::campi();
-    const RigheAnagrafiche &ospiti = scheda.anagrafiche;
-    ClientiDaRegistrare::registra(
-        db, ClientiDaRegistrare::Tabella::Camere, indice, piano.anagrafiche, piano.anagraficheCaricate,
-        [&](vm::db::Recordset &g, int r, const shared::RigheDaRegistrare::Riga *caricata) {
-            for (int c = 0; c < MappaAnagrafiche::Colonne; ++c) {
-                if (campi[size_t(c)].tipo == MappaAnagrafiche::Tipo::NonScritto
-                    || (c == MappaAnagrafiche::StatoInvioTelematico && caricata
-                        && piano.timbri.value(caricata->chiave) == ospiti.cella(r, c)))
-                    continue;
-                g.setValue(QString::fromLatin1(campi[size_t(c)].nome), MappaAnagrafiche::valore(c, ospiti.cella(r, c), r + 1));
-            }
-            if (multiAzienda)
-                g.setValue(QStringLiteral("CodiceAzienda"), scheda.testata.codiceAzienda.left(50));
-        });
 }
 
 } // namespace vm::bookings

@@ -3,10 +3,12 @@
 #include "bookings/SchedaPrenotazione.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RegistrazioneRecord.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace vm::shared {
 class GestoreErrori;
@@ -20,7 +22,6 @@ class Database;
 namespace vm::bookings {
 
 class ServiziSky;
-struct PianoPrenotazione;
 
 // Storing a booking: the header in TabellaPrenotazioni, the room lines and extras in
 // TabellaMovimenti, the guests in TabellaAnagraficheAssociatePrenotazioni, in one operation. Inside
@@ -29,14 +30,17 @@ struct PianoPrenotazione;
 // for the same nights: the second finds the first's rows and stores nothing. A failure leaves the
 // stored booking as it was.
 //
-// A stored booking is saved against what its form loaded (PianoPrenotazione): what another
-// workstation wrote since is neither lost, nor doubled, nor revived. Room lines, extras and guests
+// A stored booking is saved through the shared piece against what its form loaded
+// (RecordPrenotazione): what another workstation wrote since is neither lost, nor doubled, nor
+// revived. Room lines, extras and guests
 // keep their stored rows (changed ones edited in place, new ones added, those taken out deleted);
 // the rows the form did not load (charged meanwhile, hidden by the extras' filter, added
 // elsewhere) and the deposits stay; the deposits total and the total are worked out from the rows
 // stored. A save that would undo another workstation's change, or store again a booking deleted
-// elsewhere, writes nothing and tells so. A booking saved by a caller that did not load it is
-// compared with what is stored when the save begins.
+// elsewhere, writes nothing and tells so; so does a save that changes what a document made from the
+// booking elsewhere since the load billed (the prices, the lines, the guests, the discount). A
+// booking saved by a caller that did not load it is compared with what is stored when the save
+// begins.
 class RegistrazionePrenotazione
 {
 public:
@@ -66,21 +70,20 @@ public:
     Risultato cameraImpegnata(std::int32_t indice, const RigheCamere &camere) const;
     // Whether a header with this Indice is stored.
     bool esiste(std::int32_t indice) const;
+    // What the save's comparison would answer now for the booking the form loaded: another
+    // workstation changed, deleted or merged it away since the load; nothing when it did not.
+    std::optional<shared::AltraPostazione::Conflitto> confronto(const SchedaPrenotazione &scheda) const;
 
     // Stores the booking. `multiAzienda`: the guest rows carry the booking's company.
     Risultato registra(const SchedaPrenotazione &scheda, bool multiAzienda);
 
 private:
     Risultato controllaCamere(std::int32_t indice, const RigheCamere &camere) const;
-    PrenotazioneCaricata caricataOra(std::int32_t chiave, const QList<std::int32_t> &accessoriCaricati) const;
-    std::int32_t scriviTestata(const vm::db::Database &db, std::int32_t chiave, const TestataPrenotazione &t,
-                               const QStringList &tenute) const;
-    QStringList scriviCamere(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
-                             const PianoPrenotazione &piano, const QList<int> &righeSky) const;
-    void scriviAccessori(const vm::db::Database &db, std::int32_t indice, const RigheAccessori &accessori,
-                         const PianoPrenotazione &piano) const;
-    void scriviAnagrafiche(const vm::db::Database &db, std::int32_t indice, const SchedaPrenotazione &scheda,
-                           const PianoPrenotazione &piano, bool multiAzienda) const;
+    static PrenotazioneCaricata caricataOra(const vm::db::Database &db, std::int32_t chiave, const QList<std::int32_t> &accessoriCaricati);
+    // A document made from the booking elsewhere since the load, and a save that changes what it
+    // billed.
+    static bool documentoAltrove(const shared::PianoRecord &piano, const shared::RecordDelForm &form);
+    static bool cambiaIlFatturato(const shared::PianoRecord &piano, const shared::RecordDelForm &form);
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

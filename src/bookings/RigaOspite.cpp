@@ -5,6 +5,8 @@
 #include "bookings/RigheAnagrafiche.h"
 #include "bookings/RuoliAlloggiato.h"
 
+#include "shared/Conversioni.h"
+
 namespace vm::bookings {
 
 namespace {
@@ -39,6 +41,8 @@ std::optional<RigaOspite::Rifiuto> RigaOspite::controlla(const Pannello &p)
         if (*arrivo >= *partenza)
             return Rifiuto{QStringLiteral("Attenzione inserire correttamente le date"), Campo::DataArrivo};
     }
+    if (shared::DataFutura(p.dataNascita))
+        return Rifiuto{QStringLiteral("La data non è corretta"), Campo::DataNascita};
     return std::nullopt;
 }
 

@@ -41,13 +41,14 @@ public:
     };
 
     // The box that takes the focus after a refusal.
-    enum class Campo { Nessuno, RagSociale, TipoTrattamento, TipoDiAlloggiato, NroCameraCliente, DataArrivo };
+    enum class Campo { Nessuno, RagSociale, TipoTrattamento, TipoDiAlloggiato, NroCameraCliente, DataArrivo, DataNascita };
     struct Rifiuto {
         QString messaggio;
         Campo focus = Campo::Nessuno;
     };
     // The checks of the insert command, in order: a name, the sex, the board, the role, and for a
-    // guest who has arrived the room and two dates, the departure after the arrival.
+    // guest who has arrived the room and two dates, the departure after the arrival; a date of
+    // birth after today ("La data non è corretta", as for a date that is no date).
     static std::optional<Rifiuto> controlla(const Pannello &p);
 
     // The arrival number's cell: "" for none, else the number (leading zeros and blanks dropped).

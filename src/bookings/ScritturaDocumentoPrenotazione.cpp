@@ -15,6 +15,18 @@ ScritturaDocumentoPrenotazione::ScritturaDocumentoPrenotazione(shared::StatoGlob
 {
 }
 
+bool ScritturaDocumentoPrenotazione::consentita(const shared::StatoGlobale &stato, shared::ControlloPermessi::Area area,
+                                                documents::DialoghiDocumento &dialoghi)
+{
+    using shared::ControlloPermessi;
+    const ControlloPermessi permessi(stato);
+    if (permessi.consente(area, ControlloPermessi::Azione::Modifica)
+        && documents::MotoreDocumento::ScritturaConsentita(stato))
+        return true;
+    dialoghi.messaggio(ControlloPermessi::messaggioNegato(), shared::Avvisi::Icona::Attenzione);
+    return false;
+}
+
 const std::array<ScritturaDocumentoPrenotazione::CampoTestata, ScritturaDocumentoPrenotazione::CampiCliente> &
 ScritturaDocumentoPrenotazione::campiTestata()
 {

@@ -4,6 +4,8 @@
 
 #include "documents/MotoreDocumento.h" // declares the engine's services too
 
+#include "shared/ControlloPermessi.h"
+
 #include "db/DateTime.h"
 
 #include <array>
@@ -49,6 +51,12 @@ public:
 
     ScritturaDocumentoPrenotazione(shared::StatoGlobale &stato, shared::GestoreErrori &errori, documents::DialoghiDocumento &dialoghi,
                                    bool multiAzienda);
+
+    // Whether the logged-in user may make a document from a booking of `area`: the booking's
+    // area (the booking keeps the document's reference) and the documents, neither read-only.
+    // One who may not is told the shared refusal; nothing is to be written then.
+    static bool consentita(const shared::StatoGlobale &stato, shared::ControlloPermessi::Area area,
+                           documents::DialoghiDocumento &dialoghi);
 
     // Stores the document and hands it over; none when the engine refused it (it has told why).
     // `opzioni` brings the booking's check and writes; the document is always stored as new.

@@ -28,7 +28,7 @@ std::optional<double> UscitaCampo::numeroDelValore(const db::Value &valore)
         // The stored number itself: its text read back would turn 5,55E-17 into -5,55.
         return valore.toDouble();
     case db::Value::Kind::Text:
-        return shared::LeggiNumeroDigitato(valore.toString());
+        return shared::LeggiNumeroScritto(valore.toString());
     default:
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "documents/PagamentiDocumento.h"
 
 #include "shared/Avvisi.h"
+#include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -21,8 +22,8 @@ CancellazioneDocumenti::Esito CancellazioneDocumenti::cancella(const SelezioneDo
                                                                const std::function<void(int, int)> &avanzamento)
 {
     Esito esito;
-    if (MotoreDocumento::SoloLettura(m_stato)) {
-        m_avvisi.messaggio(MotoreDocumento::MessaggioSoloLettura(), shared::Avvisi::Icona::Attenzione);
+    if (!MotoreDocumento::ScritturaConsentita(m_stato)) {
+        m_avvisi.messaggio(shared::ControlloPermessi::messaggioNegato(), shared::Avvisi::Icona::Attenzione);
         esito.permessa = false;
         return esito;
     }

@@ -5,6 +5,8 @@
 
 #include "shared/Conversioni.h"
 
+#include <cmath>
+
 namespace vm::documents {
 
 namespace {
@@ -21,6 +23,17 @@ void togliMarca(QString &cella, const QString &marca)
         cella.chop(marca.size());
 }
 
+// A unit price with the decimals it has, two at least and up to eight: a price worked out from a
+// line's amount (4,50 for 20 pieces is 0,225 each) keeps giving that amount, where rounded to the
+// cent it would give another (0,23 times 20 is 4,60).
+QString prezzoUnitario(double prezzo)
+{
+    int decimali = 2;
+    for (double scalato = prezzo * 100; decimali < 8 && std::abs(scalato - std::nearbyint(scalato)) > 1e-6; scalato *= 10)
+        ++decimali;
+    return FormattaDecimali(prezzo, decimali);
+}
+
 void rigaConPrezzo(RigaFatt &riga, int posizione, const ModelloDocumento &doc, const AliquoteIva &aliquote, bool &valido)
 {
     togliMarca(riga[ColDescrizione], doc.MarcaCella);
@@ -30,8 +43,8 @@ void rigaConPrezzo(RigaFatt &riga, int posizione, const ModelloDocumento &doc, c
     togliMarca(codice, doc.MarcaCella);
     if (!aliquote.IsAliquotaIvaValida(codice))
         valido = false;
-    riga[ColPrezzo] = FormattaDecimali(Numero(riga[ColPrezzo]), 2);
-    riga[ColPrezzoIvaInclusa] = FormattaDecimali(Numero(riga[ColPrezzoIvaInclusa]), 2);
+    riga[ColPrezzo] = prezzoUnitario(Numero(riga[ColPrezzo]));
+    riga[ColPrezzoIvaInclusa] = prezzoUnitario(Numero(riga[ColPrezzoIvaInclusa]));
     if (!riga[ColQta].isEmpty()) {
         const double q = Numero(riga[ColQta]);
         riga[ColQta] = q > SogliaQuantita ? TestoNumero(Numero(FormattaDecimali(q, 2))) : FormattaDecimali(q, 2);

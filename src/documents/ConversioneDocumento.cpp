@@ -4,6 +4,7 @@
 #include "documents/MotoreDocumento.h"
 #include "documents/ValoriDocumento.h"
 
+#include "shared/ControlloPermessi.h"
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -52,8 +53,8 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
 {
     ModelloDocumento &doc = m_motore.doc;
     // Refused before the content is re-keyed: a user who may only read keeps the source shown.
-    if (MotoreDocumento::SoloLettura(m_stato)) {
-        m_dialoghi.messaggio(MotoreDocumento::MessaggioSoloLettura(), Icona::Attenzione);
+    if (!MotoreDocumento::ScritturaConsentita(m_stato)) {
+        m_dialoghi.messaggio(shared::ControlloPermessi::messaggioNegato(), Icona::Attenzione);
         return Esito::NonRegistrato;
     }
     doc.DocumentoModificato = false;

@@ -16,7 +16,7 @@ enum class EsitoCaricamento {
 // Why a save stored nothing.
 enum class MotivoRifiuto {
     Nessuno,
-    SoloLettura,             // the user may only read documents
+    PermessoNegato,          // the user may not write documents
     ChiaveNonValida,         // the date or the number of the key is not valid
     NumeroNelGruppo,         // another type of the numbering group has the number in the year
     OperazioniCollegate,     // the operator kept the links of the recorded payments

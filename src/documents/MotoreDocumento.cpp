@@ -133,16 +133,16 @@ bool MotoreDocumento::chiaveCaricata(const ChiaveDocumento &chiave) const
            && m_caricata->DataDoc.dayNumber() == chiave.DataDoc.dayNumber() && m_caricata->NroDoc == chiave.NroDoc;
 }
 
-bool MotoreDocumento::SoloLettura(const shared::StatoGlobale &stato)
+bool MotoreDocumento::ScritturaConsentita(const shared::StatoGlobale &stato)
 {
-    return !shared::ControlloPermessi::isAmministratore(stato.programma.UtenteCorrente)
-           && stato.permessi.PermessoDocumentiSoloLettura;
+    using shared::ControlloPermessi;
+    return ControlloPermessi(stato).consente(ControlloPermessi::Area::Documenti, ControlloPermessi::Azione::Modifica);
 }
 
 bool MotoreDocumento::Cancella_Click()
 {
-    if (SoloLettura(m_stato)) {
-        m_dialoghi.messaggio(MessaggioSoloLettura(), Icona::Attenzione);
+    if (!ScritturaConsentita(m_stato)) {
+        m_dialoghi.messaggio(shared::ControlloPermessi::messaggioNegato(), Icona::Attenzione);
         return false;
     }
     PagamentiDocumento pagamenti(m_stato, m_errori);

@@ -111,11 +111,12 @@ public:
 
     static QString DomandaSalvare() { return QStringLiteral("Salvare Modifiche Documento?"); }
 
-    // The logged-in user may only read documents: every save and delete is refused, whatever
-    // reached it (the form's buttons, a leaving question, a hand-over, a conversion), before
-    // anything is written. A sender that writes a document's rows itself asks first.
-    static bool SoloLettura(const shared::StatoGlobale &stato);
-    static QString MessaggioSoloLettura() { return QStringLiteral("Attenzione, utente abilitato alla sola lettura dei documenti"); }
+    // Whether the logged-in user may write documents (the documents' right, not read-only): every
+    // save and delete of a user who may not is refused, whatever reached it (the form's buttons, a
+    // leaving question, a hand-over, a conversion, a document made from a booking, a window opened
+    // through the registry), with the shared refusal and before anything is written. A sender
+    // that writes a document's rows itself asks first.
+    static bool ScritturaConsentita(const shared::StatoGlobale &stato);
 
 private:
     EsitoRegistrazione rifiuta(MotivoRifiuto motivo, const QString &messaggio, shared::Avvisi::Icona icona);

@@ -12,6 +12,7 @@
 #include "documents/ProvvigioniAgente.h"
 #include "documents/ValoriDocumento.h"
 
+#include "shared/ControlloPermessi.h"
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
@@ -158,8 +159,8 @@ EsitoRegistrazione MotoreDocumento::Registra_Click()
 EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni)
 {
     // Told even when the save is silent: the caller's document stays unsaved.
-    if (SoloLettura(m_stato))
-        return rifiuta(MotivoRifiuto::SoloLettura, MessaggioSoloLettura(), Icona::Attenzione);
+    if (!ScritturaConsentita(m_stato))
+        return rifiuta(MotivoRifiuto::PermessoNegato, shared::ControlloPermessi::messaggioNegato(), Icona::Attenzione);
     const bool conMessaggi = doc.ConMessaggi;
     const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
     if (!data)

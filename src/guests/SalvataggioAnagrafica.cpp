@@ -3,6 +3,7 @@
 #include "guests/RegistroAnagrafiche.h"
 
 #include "shared/Avvisi.h"
+#include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
@@ -63,7 +64,9 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
     const std::pair<const QString *, const char *> date[] = {{&a.DataNascita, MessaggioDataNascita},
                                                              {&a.DataDocumento, MessaggioDataDocumento}};
     for (const auto &[testo, messaggio] : date) {
-        if (!testo->trimmed().isEmpty() && !Anagrafica::dataDaTesto(*testo)) {
+        // A birth after today is no date of birth.
+        if (!testo->trimmed().isEmpty()
+            && (!Anagrafica::dataDaTesto(*testo) || (testo == &a.DataNascita && vm::shared::DataFutura(*testo)))) {
             m_avvisi.messaggio(QString::fromUtf8(messaggio), Avvisi::Icona::Attenzione);
             return Esito::Rifiutato;
         }

@@ -35,7 +35,8 @@ public:
     static constexpr const char *MessaggioNonRegistrata = "L'anagrafica non è stata registrata.";
     static constexpr const char *MessaggioObbligatori = "Valorizzare i campi obbligatori";
     static constexpr const char *MessaggioRagioneSociale = "La Ragione Sociale è già utilizzata";
-    // A date box holding a text that is no date (an empty box is no date, and is no refusal).
+    // A date box holding a text that is no date (an empty box is no date, and is no refusal), or
+    // a date of birth after today.
     static constexpr const char *MessaggioDataNascita =
         "Attenzione, la Data di Nascita non è una data corretta: l'anagrafica non è stata registrata.";
     static constexpr const char *MessaggioDataDocumento =

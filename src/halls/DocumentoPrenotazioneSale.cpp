@@ -149,6 +149,8 @@ QList<DocumentoPrenotazioneSale::Accessorio> DocumentoPrenotazioneSale::accessor
 DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda)
 {
     Esito esito;
+    if (!bookings::ScritturaDocumentoPrenotazione::consentita(m_stato, shared::ControlloPermessi::Area::Sale, m_dialoghi))
+        return esito;
     if ((esito.rifiuto = controlla(pannello, scheda))) {
         m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
         return esito;

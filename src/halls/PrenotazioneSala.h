@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/RecordLetto.h"
+#include "shared/RegistrazioneRecord.h"
+#include "shared/RiscritturaRecord.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -40,17 +43,17 @@ struct TestataSala {
     ClienteSala cliente;
 };
 
-// One set of a booking's rows as a grid of the window loaded it: the stored rows, read whole so
-// that the save can compare them with what is stored then, and the grid's rows made from them, as
-// the window showed them right after the load (column 0 holds each row's key).
+// One set of a booking's rows as a grid of the window loaded it: the grid's rows made from the
+// rows read, as the window showed them right after the load (column 0 holds each row's key), and
+// the rows of their table as read.
 struct RigheGriglia {
     shared::RigheCaricate lette;
     QList<QStringList> righe;
 };
 
-// What the window loaded of a stored booking, for its save to tell what the operator changed from
-// what another workstation changed meanwhile: the header row and the three grids' sets of rows.
-// Nothing read for a booking not saved yet.
+// What the window showed of a stored booking right after its load: the header row and the three
+// grids' rows, for its save to tell what the operator changed. Nothing read for a booking not
+// saved yet.
 struct CaricataSala {
     shared::RigheCaricate testata;
     RigheGriglia sale;
@@ -63,6 +66,9 @@ struct CaricataSala {
 // grids' columns: hall rows (ColonneSale), extras (ColonneAccessori) and contacts
 // (ColonneRiferimenti), and what the window loaded. `tipoSel` is the extras' type filter that
 // loaded their grid: the grid then holds that type only, and the stored extras of other types stay.
+// `letto` is the booking as read in one reading when the window loaded it (nothing read: the save
+// compares with what is stored when it begins); `schedaCliente` the customer's registry card as
+// read when the customer was loaded into the window, with the fields as they were then.
 struct PrenotazioneSala {
     TestataSala testata;
     ClienteSala clienteCaricato;
@@ -71,6 +77,12 @@ struct PrenotazioneSala {
     QList<QStringList> riferimenti;
     QString tipoSel;
     CaricataSala caricata;
+    shared::RecordLetto letto;
+    shared::RecordRiscritto schedaCliente;
+    // The booking as typed values (the header's numbers and days, every grid row as it stands and
+    // as it stood after the load), read once from what the window holds by the checks before the
+    // save (RegistrazionePrenotazioneSala::controlla): what the save writes, as it is.
+    shared::RecordDelForm valori;
 };
 
 // Grid columns of the three lists.

@@ -1,9 +1,12 @@
 #include "halls/PrenotazioniSale.h"
 
 #include "halls/CaricamentoSala.h"
+#include "halls/RecordPrenotazioneSala.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/CancellazioneRecord.h"
+#include "shared/RiscritturaRecord.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -62,20 +65,40 @@ bool PrenotazioniSale::numeroUsato(std::int32_t indice, std::int32_t numero, con
     return db && m_errori.test([&] { return numeroUsatoIn(*db, indice, numero, data); });
 }
 
+shared::RecordLetto PrenotazioniSale::leggi(std::int32_t indice) const
+{
+    shared::RecordLetto letto;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (db)
+        m_errori.step([&] { letto = shared::RecordLetto::leggi(*db, RecordPrenotazioneSala::dichiarato(), indice); });
+    return letto;
+}
+
+void PrenotazioniSale::rileggiAcconti(shared::RecordLetto &letto) const
+{
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (db && letto.letto())
+        m_errori.step([&] { letto.rileggiParte(*db, RecordPrenotazioneSala::Acconti); });
+}
+
+shared::RigheCaricate PrenotazioniSale::schedaCliente(std::int32_t indiceCliente) const
+{
+    shared::RigheCaricate letta;
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (db && indiceCliente != 0)
+        m_errori.step([&] { letta = shared::RecordRiscritto::leggi(*db, RecordPrenotazioneSala::scheda(), indiceCliente); });
+    return letta;
+}
+
 PrenotazioniSale::TestataLetta PrenotazioniSale::carica(std::int32_t indice) const
 {
-    TestataLetta t;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return t;
-    m_errori.step([&] { t.letta = shared::RigheCaricate::leggi(*db, CaricamentoSala::testata(indice)); });
-    t.testata = CaricamentoSala::testataDa(t.letta, indice);
-    return t;
+    const shared::RecordLetto letto = leggi(indice);
+    return {letto.righeTestata(), CaricamentoSala::testataDa(letto)};
 }
 
 RigheGriglia PrenotazioniSale::righeSale(std::int32_t indice) const
 {
-    return leggiGriglia(indice, [indice](const vm::db::Database &db) { return CaricamentoSala::leggiSale(db, indice); });
+    return leggiGriglia(indice, RecordPrenotazioneSala::Sale);
 }
 
 double PrenotazioniSale::accessoriNascosti(std::int32_t indice, const QString &tipoSel) const
@@ -111,22 +134,19 @@ QStringList PrenotazioniSale::tipiAccessori(std::int32_t indice) const
 
 RigheGriglia PrenotazioniSale::righeAccessori(std::int32_t indice, const QString &tipoSel) const
 {
-    return leggiGriglia(indice, [&](const vm::db::Database &db) { return CaricamentoSala::leggiAccessori(db, indice, tipoSel); });
+    return leggiGriglia(indice, RecordPrenotazioneSala::Accessori, tipoSel);
 }
 
 RigheGriglia PrenotazioniSale::riferimenti(std::int32_t indice) const
 {
-    return leggiGriglia(indice, [indice](const vm::db::Database &db) { return CaricamentoSala::leggiRiferimenti(db, indice); });
+    return leggiGriglia(indice, RecordPrenotazioneSala::Riferimenti);
 }
 
-RigheGriglia PrenotazioniSale::leggiGriglia(std::int32_t indice, const std::function<RigheGriglia(const vm::db::Database &)> &leggi) const
+RigheGriglia PrenotazioniSale::leggiGriglia(std::int32_t indice, int parte, const QString &tipoSel) const
 {
-    RigheGriglia g;
-    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db || indice == 0)
-        return g;
-    m_errori.step([&] { g = leggi(*db); });
-    return g;
+    if (indice == 0)
+        return {};
+    return CaricamentoSala::griglia(leggi(indice), RecordPrenotazioneSala::Parte(parte), tipoSel);
 }
 
 PrenotazioniSale::Somme PrenotazioniSale::somme(std::int32_t indice) const
@@ -179,13 +199,24 @@ bool PrenotazioniSale::esiste(std::int32_t indice) const
 
 bool PrenotazioniSale::cancella(std::int32_t indice)
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
-                          [&](const vm::db::Database &db) {
-                              db.execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSale WHERE Indice = ?"), {indice});
-                              db.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE IndicePrenotazioneAssociata = ?"), {indice});
-                              db.execute(QStringLiteral("DELETE FROM TabellaRiferimentiPrenotazioneSale WHERE IndicePrenotazioneAssociata = ?"),
-                                         {indice});
-                          });
+    // A caller that loaded nothing deletes what is stored.
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    return cancella(indice, {}, {}, conflitto);
+}
+
+bool PrenotazioniSale::cancella(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                                std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+{
+    return cancella(std::int32_t(caricata.chiave()), caricata, mostrata, conflitto);
+}
+
+bool PrenotazioniSale::cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                                std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+{
+    return shared::CancellaRecordCaricato(m_errori, m_stato.programma.PercorsoArchivio,
+                                          QStringLiteral("Attenzione, la prenotazione non è stata cancellata."), RecordPrenotazioneSala::dichiarato(),
+                                          indice, caricata, mostrata, QStringLiteral("la prenotazione N° "),
+                                          QStringLiteral("NumeroPrenotazione"), conflitto);
 }
 
 std::int32_t PrenotazioniSale::CercaNumeroPersoneSala(const QString &codice) const

@@ -2,6 +2,8 @@
 
 #include "halls/PrenotazioneSala.h"
 
+#include "shared/AltraPostazione.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +41,13 @@ public:
     // The same on an open archive; throws on a failure.
     static bool numeroUsatoIn(const vm::db::Database &db, std::int32_t indice, std::int32_t numero, const vm::DateTime &data);
 
+    // The booking whole in one reading: its header and every row of its grids and deposits.
+    shared::RecordLetto leggi(std::int32_t indice) const;
+    // The booking's deposits read again into `letto` (after the deposits window): the rest of the
+    // reading stays of its moment.
+    void rileggiAcconti(shared::RecordLetto &letto) const;
+    // The customer's registry card as stored now (nothing read for no key, or a card not stored).
+    shared::RigheCaricate schedaCliente(std::int32_t indiceCliente) const;
     // The header row of the booking as read, and the header the window shows from it (nothing
     // when there is no such booking).
     struct TestataLetta {
@@ -72,6 +81,11 @@ public:
 
     // Deletes the booking, its lines (hall rows, extras, deposits) and contacts in one operation.
     bool cancella(std::int32_t indice);
+    // The same for a booking the window loaded (`caricata`, and the header as it shows it): when
+    // anything of it changed or was added elsewhere since, nothing is deleted and `conflitto`
+    // names the booking. False when nothing was deleted.
+    bool cancella(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                  std::optional<shared::AltraPostazione::Conflitto> &conflitto);
 
     // The capacity of a hall type; 0 when there is none. Whether the hall type exists.
     std::int32_t CercaNumeroPersoneSala(const QString &codice) const;
@@ -81,7 +95,9 @@ public:
     static QString testoNumero(double valore);
 
 private:
-    RigheGriglia leggiGriglia(std::int32_t indice, const std::function<RigheGriglia(const vm::db::Database &)> &leggi) const;
+    bool cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
+                  std::optional<shared::AltraPostazione::Conflitto> &conflitto);
+    RigheGriglia leggiGriglia(std::int32_t indice, int parte, const QString &tipoSel = QString()) const;
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

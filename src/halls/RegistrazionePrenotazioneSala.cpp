@@ -2,9 +2,7 @@
 
 #include "halls/CaricamentoSala.h"
 #include "halls/PrenotazioniSale.h"
-#include "halls/RigheSalaPerChiave.h"
-
-#include "bookings/TestataDaRegistrare.h"
+#include "halls/RecordPrenotazioneSala.h"
 
 #include "documents/Arrotondamenti.h"
 
@@ -15,6 +13,8 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
+#include "shared/RegistrazioneRecord.h"
+#include "shared/RiscritturaRecord.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 
@@ -32,19 +32,6 @@ using shared::AltraPostazione;
 const QString kMessaggioDataRiga = QStringLiteral("Attenzione inserire correttamente la data");
 const QString kMessaggioOraRiga = QStringLiteral("Attenzione inserire correttamente l'ora: Formato 'HH.MM'");
 
-vm::db::Value dataCella(const QString &testo)
-{
-    const std::optional<vm::DateTime> d = shared::LeggiData(testo);
-    return d ? vm::db::Value(d->dateOnly()) : vm::db::Value();
-}
-
-// A time cell: its time of day, Null when empty.
-vm::db::Value oraCella(const QString &testo)
-{
-    const std::optional<int> s = shared::AvailabilityRules::hourOf(testo);
-    return s ? vm::db::Value(vm::DateTime::fromDays(0, *s)) : vm::db::Value();
-}
-
 // The totals worked out by the save are stored to the cent.
 double alCentesimo(double importo)
 {
@@ -55,20 +42,6 @@ QString cella(const QStringList &riga, int colonna)
 {
     return colonna < riga.size() ? riga.at(colonna) : QString();
 }
-
-// The registry fields the customer fields feed, in the order of the form.
-struct CampoCliente {
-    const char *campo;
-    QString ClienteSala::*membro;
-};
-constexpr CampoCliente kCampiCliente[] = {
-    {"CodiceAnagrafica", &ClienteSala::codiceAnagrafica}, {"RagSociale", &ClienteSala::ragSociale},
-    {"Nome", &ClienteSala::nome},                         {"Cognome", &ClienteSala::cognome},
-    {"Indirizzo", &ClienteSala::indirizzo},               {"Cap", &ClienteSala::cap},
-    {"Comune", &ClienteSala::comune},                     {"Provincia", &ClienteSala::provincia},
-    {"Piva", &ClienteSala::piva},                         {"CodiceFiscale", &ClienteSala::codiceFiscale},
-    {"Note", &ClienteSala::note},
-};
 
 } // namespace
 
@@ -151,98 +124,34 @@ std::optional<Rifiuto> RegistrazionePrenotazioneSala::controlla(PrenotazioneSala
     if (!db || !m_errori.step([&] { rifiuto = controllaClienteIn(*db, c); }))
         return Rifiuto{QString::fromUtf8(MessaggioNonSalvata), QString()};
     t.cliente = c; // what the header will store
+    if (!rifiuto)
+        p.valori = valori(p, numeri, *data);
     return rifiuto;
 }
 
-void RegistrazionePrenotazioneSala::scriviCliente(const vm::db::Database &db, ClienteSala &c, const ClienteSala &caricato) const
+shared::RecordDelForm RegistrazionePrenotazioneSala::valori(const PrenotazioneSala &p, const NumeriTestata &numeri, const vm::DateTime &data)
 {
-    vm::db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagrafiche WHERE Indice = ?"), {LetturaCampi::intero(c.indiceCliente)});
-    const bool nuovo = rs.eof();
-    // A linked row keeps what changed in the registry since the booking was loaded: only the
-    // fields changed in the window go back. A customer linked to another row than the one loaded
-    // is written whole.
-    const bool stessoCliente = !nuovo && c.indiceCliente == caricato.indiceCliente;
-    if (nuovo) {
-        rs.addNew();
-        for (const char *campo : {"Cellulare", "Telefono", "Fax", "Web", "Email", "TipoDocumento", "NroDocumento", "LuogoNascita",
-                                  "Cittadinanza", "Nazione"})
-            rs.setValue(QString::fromLatin1(campo), QString());
-    } else {
-        rs.edit();
-    }
-    if (nuovo)
-        c.indiceCliente = QString::number(rs.value(QStringLiteral("Indice")).toLong()); // numbered on adding
-    for (const CampoCliente &f : kCampiCliente)
-        if (!stessoCliente || c.*f.membro != caricato.*f.membro)
-            rs.setValue(QString::fromLatin1(f.campo), c.*f.membro);
-    rs.update();
-}
-
-void RegistrazionePrenotazioneSala::campiAccessorio(vm::db::Recordset &m, std::int32_t indice, const QStringList &r)
-{
-    m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-    m.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
-    m.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, ColonneAccessori::IndiceRiga)));
-    m.setValue(QStringLiteral("IndiceAccessorio"), LetturaCampi::intero(cella(r, ColonneAccessori::IndiceAccessorio)));
-    m.setValue(QStringLiteral("Data"), dataCella(cella(r, ColonneAccessori::Data)));
-    m.setValue(QStringLiteral("TipoAccessorio"), cella(r, ColonneAccessori::Tipo));
-    m.setValue(QStringLiteral("Descrizione"), cella(r, ColonneAccessori::Descrizione));
-    m.setValue(QStringLiteral("Qta"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Qta)));
-    m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Prezzo)));
-    m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneAccessori::Iva)));
-}
-
-void RegistrazionePrenotazioneSala::campiRiferimento(vm::db::Recordset &rif, std::int32_t indice, const QStringList &r)
-{
-    rif.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-    rif.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, ColonneRiferimenti::IndiceRiga)));
-    rif.setValue(QStringLiteral("Contatto"), cella(r, ColonneRiferimenti::Contatto));
-    rif.setValue(QStringLiteral("Telefono"), cella(r, ColonneRiferimenti::Telefono));
-}
-
-// The grids' cells are the program's texts of numbers already read (counts as the pricing took
-// them), so that what is stored is what was shown and priced.
-void RegistrazionePrenotazioneSala::campiSala(vm::db::Recordset &m, std::int32_t indice, const QStringList &r)
-{
-    using namespace ColonneSale;
-    m.setValue(QStringLiteral("IndicePrenotazioneAssociata"), indice);
-    m.setValue(QStringLiteral("Tipo"), QStringLiteral("PrenotazioneSala"));
-    m.setValue(QStringLiteral("IndiceRiga"), LetturaCampi::intero(cella(r, IndiceRiga)));
-    m.setValue(QStringLiteral("Listino"), cella(r, Listino));
-    m.setValue(QStringLiteral("CodiceTipologia"), cella(r, CodiceTipologia));
-    m.setValue(QStringLiteral("NroPersoneSala"), LetturaCampi::intero(cella(r, NroPersoneSala)));
-    m.setValue(QStringLiteral("Evento"), cella(r, Evento));
-    m.setValue(QStringLiteral("Dal"), shared::LeggiData(cella(r, Dal))->dateOnly());
-    m.setValue(QStringLiteral("Al"), shared::LeggiData(cella(r, Al))->dateOnly());
-    m.setValue(QStringLiteral("DaOra"), oraCella(cella(r, DaOra)));
-    m.setValue(QStringLiteral("AOra"), oraCella(cella(r, AOra)));
-    m.setValue(QStringLiteral("NroPersonePrenotazioneSala"), LetturaCampi::intero(cella(r, NroPersonePrenotazioneSala)));
-    m.setValue(QStringLiteral("Colazioni"), shared::ConvertiInNumero(cella(r, Colazioni)));
-    m.setValue(QStringLiteral("PrezzoColazione"), shared::ConvertiInNumero(cella(r, PrezzoColazione)));
-    m.setValue(QStringLiteral("Pranzi"), shared::ConvertiInNumero(cella(r, Pranzi)));
-    m.setValue(QStringLiteral("PrezzoPranzo"), shared::ConvertiInNumero(cella(r, PrezzoPranzo)));
-    m.setValue(QStringLiteral("Cene"), shared::ConvertiInNumero(cella(r, Cene)));
-    m.setValue(QStringLiteral("PrezzoCena"), shared::ConvertiInNumero(cella(r, PrezzoCena)));
-    m.setValue(QStringLiteral("Avere"), shared::ConvertiInNumero(cella(r, ColonneSale::Avere)));
-    m.setValue(QStringLiteral("Iva"), shared::ConvertiInNumero(cella(r, ColonneSale::Iva)));
-}
-
-std::optional<AltraPostazione::Stato> RegistrazionePrenotazioneSala::confrontaTestata(const vm::db::Database &db,
-                                                                                     const shared::RigheCaricate &prima,
-                                                                                     std::int32_t indice, bool multiAzienda)
-{
-    // A booking the window did not load as stored (deleted before it was opened) is not stored again.
-    if (!prima.contiene(indice))
-        return AltraPostazione::Stato::Cancellata;
-    // The deposits' total and the booking's total are kept by other windows and worked out here.
-    QStringList altrui{QStringLiteral("TotaleAcconto"), QStringLiteral("Totale")};
-    if (!multiAzienda)
-        altrui << QStringLiteral("CodiceAzienda"); // not written outside multi-company mode
-    const AltraPostazione::Stato stato = prima.stato(prima.rileggi(db), indice, altrui);
-    if (stato != AltraPostazione::Stato::Invariata)
-        return stato;
-    return std::nullopt;
+    using R = RecordPrenotazioneSala;
+    const shared::RecordDichiarato &dichiarato = R::dichiarato();
+    const TestataSala &t = p.testata;
+    shared::RecordDelForm form;
+    form.testata = shared::RigaRecord(dichiarato.testata(), LetturaCampi::intero(t.indice));
+    form.testata.imposta(QStringLiteral("NumeroPrenotazione"), numeri.numero)
+        .imposta(QStringLiteral("DataPrenotazione"), data.dateOnly())
+        .imposta(QStringLiteral("NotePrenotazione"), t.notePrenotazione)
+        .imposta(QStringLiteral("Abbuono"), numeri.abbuono)
+        .imposta(QStringLiteral("Stato"), t.stato)
+        .imposta(QStringLiteral("CodiceAzienda"), t.codiceAzienda);
+    form.testataCaricata = form.testata;
+    form.parti.resize(dichiarato.parti().size());
+    const std::pair<R::Parte, std::pair<const QList<QStringList> *, const QList<QStringList> *>> griglie[] = {
+        {R::Sale, {&p.caricata.sale.righe, &p.sale}},
+        {R::Accessori, {&p.caricata.accessori.righe, &p.accessori}},
+        {R::Riferimenti, {&p.caricata.riferimenti.righe, &p.riferimenti}},
+    };
+    for (const auto &[parte, righe] : griglie)
+        form.parti[size_t(parte)] = {true, R::righe(parte, *righe.first), R::righe(parte, *righe.second)};
+    return form;
 }
 
 AltraPostazione::Record RegistrazionePrenotazioneSala::record(const PrenotazioneSala &p)
@@ -252,7 +161,7 @@ AltraPostazione::Record RegistrazionePrenotazioneSala::record(const Prenotazione
     return {QStringLiteral("la prenotazione N° ") + (numero.isNull() ? p.testata.numeroPrenotazione : QString::number(numero.toLong()))};
 }
 
-void RegistrazionePrenotazioneSala::scriviTotali(const vm::db::Database &db, std::int32_t indice, double abbuono)
+void RegistrazionePrenotazioneSala::scriviTotali(const vm::db::Database &db, std::int64_t indice, double abbuono)
 {
     // As the window totals the stored lines: every charge less the discount, 0 with no charge.
     const vm::db::Value avere =
@@ -263,122 +172,140 @@ void RegistrazionePrenotazioneSala::scriviTotali(const vm::db::Database &db, std
                {alCentesimo(dare.toDouble()), avere.isNull() ? 0.0 : alCentesimo(avere.toDouble() - abbuono), indice});
 }
 
-std::optional<Rifiuto> RegistrazionePrenotazioneSala::salaImpegnata(std::int32_t indice, const PrenotazioneSala &p) const
+std::optional<Rifiuto> RegistrazionePrenotazioneSala::salaImpegnata(std::int32_t indice, const QList<shared::RigaRecord> &sale) const
 {
     const shared::Availability disponibilita(m_stato, m_errori);
-    for (const QStringList &r : p.sale) {
-        using namespace ColonneSale;
+    for (const shared::RigaRecord &r : sale) {
         // An empty time books the whole day, as the entry check writes it.
-        const auto ora = [&r](int c) { return cella(r, c).trimmed().isEmpty() ? QStringLiteral("0.00") : cella(r, c); };
-        if (disponibilita.ControllaDisponibilitaSala(indice, cella(r, CodiceTipologia), *shared::LeggiData(cella(r, Dal)),
-                                                     *shared::LeggiData(cella(r, Al)), ora(DaOra), ora(AOra)))
+        const auto ora = [&r](const char *colonna) {
+            const vm::db::Value v = r[QString::fromLatin1(colonna)];
+            if (v.isNull())
+                return QStringLiteral("0.00");
+            const int secondi = v.toDate().secondsOfDay();
+            return QStringLiteral("%1.%2").arg(secondi / 3600).arg(secondi / 60 % 60, 2, 10, QLatin1Char('0'));
+        };
+        if (disponibilita.ControllaDisponibilitaSala(indice, r[QStringLiteral("CodiceTipologia")].toString(), r[QStringLiteral("Dal")].toDate(),
+                                                     r[QStringLiteral("Al")].toDate(), ora("DaOra"), ora("AOra")))
             return Rifiuto{QString::fromUtf8(MessaggioPeriodoImpegnato), QStringLiteral("Griglia")};
     }
     return std::nullopt;
 }
 
-RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra(PrenotazioneSala &p, bool multiAzienda)
+shared::AltraPostazione::Record RegistrazionePrenotazioneSala::recordScheda(const PrenotazioneSala &p)
 {
-    if (auto r = controllaRighe(p))
-        return {Esito::Rifiutata, *r};
-    const TestataSala &t = p.testata;
-    NumeriTestata numeri;
-    if (auto r = leggiNumeri(t, numeri))
-        return {Esito::Rifiutata, *r};
-    const std::optional<vm::DateTime> data = shared::LeggiData(t.dataPrenotazione);
-    if (!data)
-        return {Esito::Rifiutata, Rifiuto{QString::fromUtf8(MessaggioData), QStringLiteral("DataPrenotazione")}};
-    const std::int32_t numero = numeri.numero;
+    // Named as the window loaded it.
+    const shared::RigheCaricate &letta = p.schedaCliente.letta;
+    const std::int32_t indice = LetturaCampi::intero(p.testata.cliente.indiceCliente);
+    const QString nome = letta.contiene(indice) ? letta.valore(indice, QStringLiteral("RagSociale")).toString() : p.clienteCaricato.ragSociale;
+    return {QStringLiteral("l'anagrafica di ") + (nome.isEmpty() ? p.testata.cliente.ragSociale : nome)};
+}
 
-    Risultato esito;
+RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra(PrenotazioneSala &p, bool multiAzienda,
+                                                                                  const shared::RigheCaricate *schedaDopoDomanda)
+{
+    const TestataSala &t = p.testata;
+    // The typed values the checks read from the window; read here for a caller that did not run
+    // the checks first.
+    shared::RecordDelForm form = p.valori;
+    if (!form.testata.tabella()) {
+        if (auto r = controllaRighe(p))
+            return {Esito::Rifiutata, *r};
+        NumeriTestata letti;
+        if (auto r = leggiNumeri(t, letti))
+            return {Esito::Rifiutata, *r};
+        const std::optional<vm::DateTime> giorno = shared::LeggiData(t.dataPrenotazione);
+        if (!giorno)
+            return {Esito::Rifiutata, Rifiuto{QString::fromUtf8(MessaggioData), QStringLiteral("DataPrenotazione")}};
+        form = valori(p, letti, *giorno);
+    }
+    using R = RecordPrenotazioneSala;
+    const shared::RecordDichiarato &dichiarato = R::dichiarato();
+    const std::int32_t numero = std::int32_t(form.testata[QStringLiteral("NumeroPrenotazione")].toLong());
+    const double abbuono = form.testata[QStringLiteral("Abbuono")].toDouble();
+    const vm::DateTime data = form.testata[QStringLiteral("DataPrenotazione")].toDate();
+    if (!multiAzienda)
+        form.escluse << QStringLiteral("CodiceAzienda"); // not written outside multi-company mode
+    // The card as the window filled the customer's fields from it; a caller that kept no reading
+    // of it tells what changed from the customer as loaded.
+    shared::RecordRiscritto scheda = p.schedaCliente;
+    if (!scheda.valori.tabella() && p.clienteCaricato.indiceCliente == t.cliente.indiceCliente)
+        scheda.valori = R::cliente(p.clienteCaricato);
+
     ClienteSala cliente;
-    std::int32_t indice = 0;
     std::optional<Rifiuto> rifiuto;
-    std::optional<AltraPostazione::Conflitto> conflitto;
-    CaricataSala registrata;
+    std::optional<AltraPostazione::Scontro> sceltaScheda;
+    std::optional<AltraPostazione::Stato> scontro;
+    shared::RecordLetto registrato;
+    shared::RigheCaricate schedaScritta;
+    std::int64_t indice = 0;
     const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, QString::fromUtf8(MessaggioNonSalvata),
                                         [&](const vm::db::Database &db) {
         cliente = t.cliente;
-        indice = LetturaCampi::intero(t.indice);
-        // What another workstation wrote since the window loaded the booking: the rows are
-        // written by their keys, and a clash writes nothing.
-        RigheSalaPerChiave sale(QStringLiteral("TabellaMovimentiSale"), p.caricata.sale, p.sale,
-                                {ColonneSale::Indice, ColonneSale::IndicePrenotazioneAssociata, ColonneSale::IndiceRiga});
-        RigheSalaPerChiave accessori(QStringLiteral("TabellaMovimentiSale"), p.caricata.accessori, p.accessori,
-                                     {ColonneAccessori::Indice, ColonneAccessori::IndicePrenotazioneAssociata, ColonneAccessori::IndiceRiga});
-        RigheSalaPerChiave riferimenti(QStringLiteral("TabellaRiferimentiPrenotazioneSale"), p.caricata.riferimenti, p.riferimenti,
-                                       {ColonneRiferimenti::Indice, ColonneRiferimenti::IndicePrenotazioneAssociata,
-                                        ColonneRiferimenti::IndiceRiga});
         rifiuto.reset();
-        conflitto.reset();
-        std::optional<AltraPostazione::Stato> stato;
-        if (indice != 0)
-            stato = confrontaTestata(db, p.caricata.testata, indice, multiAzienda);
-        if (!stato && !(sale.confronta(db) && accessori.confronta(db) && riferimenti.confronta(db)))
-            stato = AltraPostazione::Stato::Modificata;
-        if (stato)
-            conflitto = AltraPostazione::Conflitto{record(p), *stato};
-        if (conflitto)
-            return;
-        // A new customer's code is drawn now that no other workstation can take it.
-        if (cliente.codiceAnagrafica.isEmpty())
-            cliente.codiceAnagrafica = shared::Lookups(m_stato, m_errori, m_avvisi).NuovoCodiceAnagrafica();
-        // The checks again, now that no other workstation can write: nothing is written when one
-        // of them refuses.
-        if (PrenotazioniSale::numeroUsatoIn(db, indice, numero, *data))
-            rifiuto = Rifiuto{QString::fromUtf8(PrenotazioniSale::MessaggioNumeroUsato), QStringLiteral("NumeroPrenotazione")};
-        if (!rifiuto)
-            rifiuto = controllaClienteIn(db, cliente);
-        if (!rifiuto)
-            rifiuto = salaImpegnata(indice, p);
-        if (rifiuto)
-            return;
-        scriviCliente(db, cliente, p.clienteCaricato);
-
-        // Only a booking never saved adds a header: a stored one is there, as compared above.
-        vm::db::Recordset h = bookings::TestataDaRegistrare::apri(db, bookings::TestataDaRegistrare::Tabella::Sale, indice);
-        h.setValue(QStringLiteral("NumeroPrenotazione"), numero);
-        h.setValue(QStringLiteral("DataPrenotazione"), data->dateOnly());
-        h.setValue(QStringLiteral("NotePrenotazione"), t.notePrenotazione);
-        h.setValue(QStringLiteral("Abbuono"), numeri.abbuono);
-        h.setValue(QStringLiteral("Stato"), t.stato);
-        h.setValue(QStringLiteral("IndiceCliente"), LetturaCampi::intero(cliente.indiceCliente));
-        h.setValue(QStringLiteral("CodiceAnagrafica"), cliente.codiceAnagrafica);
-        h.setValue(QStringLiteral("RagSociale"), cliente.ragSociale);
-        h.setValue(QStringLiteral("Nome"), cliente.nome);
-        h.setValue(QStringLiteral("Cognome"), cliente.cognome);
-        h.setValue(QStringLiteral("Indirizzo"), cliente.indirizzo);
-        h.setValue(QStringLiteral("Cap"), cliente.cap);
-        h.setValue(QStringLiteral("Comune"), cliente.comune);
-        h.setValue(QStringLiteral("Provincia"), cliente.provincia);
-        h.setValue(QStringLiteral("Piva"), cliente.piva);
-        h.setValue(QStringLiteral("CodiceFiscale"), cliente.codiceFiscale);
-        h.setValue(QStringLiteral("NoteCliente"), cliente.note);
-        if (multiAzienda)
-            h.setValue(QStringLiteral("CodiceAzienda"), t.codiceAzienda);
-        indice = std::int32_t(h.value(QStringLiteral("Indice")).toLong()); // numbered on adding
-        h.update();
-        accessori.scrivi(db, [indice](vm::db::Recordset &rs, const QStringList &r) { campiAccessorio(rs, indice, r); });
-        riferimenti.scrivi(db, [indice](vm::db::Recordset &rs, const QStringList &r) { campiRiferimento(rs, indice, r); });
-        sale.scrivi(db, [indice](vm::db::Recordset &rs, const QStringList &r) { campiSala(rs, indice, r); });
-        scriviTotali(db, indice, numeri.abbuono);
-        registrata = CaricamentoSala::leggi(db, indice, p.tipoSel); // what the window shows and compares from now on
+        sceltaScheda.reset();
+        shared::RegistrazioneRecord::Opzioni opzioni;
+        opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &, shared::RecordDelForm &f) {
+            // A new customer's code is drawn now that no other workstation can take it.
+            if (cliente.codiceAnagrafica.isEmpty())
+                cliente.codiceAnagrafica = shared::Lookups(m_stato, m_errori, m_avvisi).NuovoCodiceAnagrafica();
+            // The checks again, now that no other workstation can write: nothing is written when
+            // one of them refuses.
+            if (PrenotazioniSale::numeroUsatoIn(db, std::int32_t(f.testata.chiave()), numero, data))
+                rifiuto = Rifiuto{QString::fromUtf8(PrenotazioniSale::MessaggioNumeroUsato), QStringLiteral("NumeroPrenotazione")};
+            if (!rifiuto)
+                rifiuto = controllaClienteIn(db, cliente);
+            if (!rifiuto)
+                rifiuto = salaImpegnata(std::int32_t(f.testata.chiave()), f.parti[R::Sale].adesso);
+            if (rifiuto)
+                return false;
+            const shared::RiscritturaRecord::Esito e = shared::RiscritturaRecord::scrivi(
+                db, R::scheda(), LetturaCampi::intero(cliente.indiceCliente), scheda, schedaDopoDomanda ? *schedaDopoDomanda : scheda.letta,
+                R::cliente(cliente), R::nuovoCliente(cliente), false, recordScheda(p));
+            if (e.scontro) {
+                sceltaScheda = e.scontro; // nothing written before the operator answers
+                return false;
+            }
+            cliente.indiceCliente = QString::number(e.chiave);
+            schedaScritta = e.scritta ? e.letta : shared::RecordRiscritto::leggi(db, R::scheda(), e.chiave);
+            f.testata.imposta(QStringLiteral("IndiceCliente"), e.chiave);
+            const std::pair<const char *, const QString *> campi[] = {
+                {"CodiceAnagrafica", &cliente.codiceAnagrafica}, {"RagSociale", &cliente.ragSociale}, {"Nome", &cliente.nome},
+                {"Cognome", &cliente.cognome}, {"Indirizzo", &cliente.indirizzo}, {"Cap", &cliente.cap}, {"Comune", &cliente.comune},
+                {"Provincia", &cliente.provincia}, {"Piva", &cliente.piva}, {"CodiceFiscale", &cliente.codiceFiscale},
+                {"NoteCliente", &cliente.note}};
+            for (const auto &[campo, valore] : campi)
+                f.testata.imposta(QString::fromLatin1(campo), *valore);
+            return true;
+        };
+        opzioni.dopo = [&](const vm::db::Database &, std::int64_t chiave) {
+            scriviTotali(db, chiave, abbuono);
+            registrato = shared::RecordLetto::leggi(db, dichiarato, chiave); // what the window shows and compares from now on
+        };
+        const shared::RegistrazioneRecord::Esito e = shared::RegistrazioneRecord::registra(db, dichiarato, p.letto, form, opzioni);
+        scontro = e.scontro;
+        indice = e.chiave;
     });
-    if (conflitto)
-        return {Esito::AltraPostazione, {}, *conflitto};
+    if (scontro)
+        return {Esito::AltraPostazione, {}, AltraPostazione::Conflitto{record(p), *scontro}};
+    if (sceltaScheda)
+        return {Esito::AltraPostazione, {}, sceltaScheda->conflitto, sceltaScheda};
     if (rifiuto)
         return {Esito::Rifiutata, *rifiuto};
-    esito.esito = scritto ? Esito::Registrata : Esito::NonEseguita;
-    if (esito.esito == Esito::Registrata) {
-        p.testata.indice = QString::number(indice);
-        p.testata.cliente = cliente;
-        p.clienteCaricato = cliente;
-        p.sale = registrata.sale.righe;
-        p.accessori = registrata.accessori.righe;
-        p.riferimenti = registrata.riferimenti.righe;
-        p.caricata = std::move(registrata);
-    }
-    return esito;
+    if (!scritto)
+        return {};
+    p.testata.indice = QString::number(indice);
+    p.testata.cliente = cliente;
+    p.clienteCaricato = cliente;
+    p.schedaCliente = {schedaScritta, R::cliente(cliente)};
+    p.letto = std::move(registrato);
+    using C = CaricamentoSala;
+    p.caricata = {p.letto.righeTestata(), C::griglia(p.letto, R::Sale), C::griglia(p.letto, R::Accessori, p.tipoSel),
+                  C::griglia(p.letto, R::Riferimenti)};
+    p.sale = p.caricata.sale.righe;
+    p.accessori = p.caricata.accessori.righe;
+    p.riferimenti = p.caricata.riferimenti.righe;
+    p.valori = {}; // read again from the window at its next save
+    return {Esito::Registrata};
 }
 
 } // namespace vm::halls

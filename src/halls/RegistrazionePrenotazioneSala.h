@@ -5,6 +5,7 @@
 #include "rooms/Rifiuto.h"
 
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 
 #include <optional>
 
@@ -28,11 +29,15 @@ namespace vm::halls {
 // workstations cannot book the same hall slot. A new customer's code is drawn there too, so that a
 // code taken meanwhile at another workstation is never offered. The deposits are left as they are.
 //
-// Several workstations work on one archive: the save compares what the window loaded with what is
-// stored. A booking deleted elsewhere is never stored again, and one whose header was changed
-// elsewhere is refused; the rows are written by their keys (RigheSalaPerChiave), so that what
-// another workstation added or changed stays. The deposits' total and the booking's total are
-// worked out from the stored rows, never taken from the window.
+// Several workstations work on one archive: the booking is a declared record
+// (RecordPrenotazioneSala) saved through the shared piece against what the window loaded. A
+// booking deleted elsewhere is never stored again, and one whose header was changed elsewhere is
+// refused; the rows are written by their keys, so that what another workstation added or changed
+// stays. The deposits' total and the booking's total are worked out from the stored rows, never
+// taken from the window. The customer's registry card gets only the fields changed in the window
+// since the customer was loaded into it; one of them changed on the card elsewhere meanwhile, or a
+// card deleted elsewhere, is asked about first, and nothing is written before the answer. The
+// values the save writes are read once from what the window holds.
 class RegistrazionePrenotazioneSala
 {
 public:
@@ -60,39 +65,41 @@ public:
     };
     struct Risultato {
         Esito esito = Esito::NonEseguita;
-        rooms::Rifiuto rifiuto;                      // Rifiutata: what the operator is told
+        rooms::Rifiuto rifiuto = {};                 // Rifiutata: what the operator is told
         shared::AltraPostazione::Conflitto conflitto = {}; // AltraPostazione: the booking and what happened to it
+        // AltraPostazione over the customer's card, which the operator is asked about: the card as
+        // stored now, the base of the save made after Yes.
+        std::optional<shared::AltraPostazione::Scontro> scheda = {};
     };
 
     RegistrazionePrenotazioneSala(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
 
     // The checks of the save before its question, in order: the header's numbers, the number free
     // in the year of the date, the date, every row of the three grids, the customer. The
-    // customer's company name is composed here; nothing is written.
+    // customer's company name is composed here, and the booking read into p.valori; nothing is
+    // written.
     std::optional<rooms::Rifiuto> controlla(PrenotazioneSala &p) const;
     // Every row of the grids: dates, and hall times, as the save stores them.
     static std::optional<rooms::Rifiuto> controllaRighe(const PrenotazioneSala &p);
 
     // Writes the booking. On Registrata the header's new key is in p.testata.indice, a new
-    // customer's key and code in p.testata.cliente, and the grids' rows and p.caricata are the
-    // booking as now stored (the rows with their keys); on any other answer nothing was written
-    // and `p` is as it was.
-    Risultato registra(PrenotazioneSala &p, bool multiAzienda);
+    // customer's key and code in p.testata.cliente, and the grids' rows, p.caricata and p.letto are
+    // the booking as now stored (the rows with their keys); on any other answer nothing was written
+    // and `p` is as it was. `schedaDopoDomanda`: after the operator's Yes to the question about the
+    // customer's card, the card as it stood then.
+    Risultato registra(PrenotazioneSala &p, bool multiAzienda, const shared::RigheCaricate *schedaDopoDomanda = nullptr);
+    // How the question about the customer's card names it.
+    static shared::AltraPostazione::Record recordScheda(const PrenotazioneSala &p);
 
 private:
+    // The booking as typed values, from the window's texts.
+    static shared::RecordDelForm valori(const PrenotazioneSala &p, const NumeriTestata &numeri, const vm::DateTime &data);
     static std::optional<rooms::Rifiuto> controllaClienteIn(const vm::db::Database &db, const ClienteSala &c);
-    void scriviCliente(const vm::db::Database &db, ClienteSala &c, const ClienteSala &caricato) const;
-    static void campiAccessorio(vm::db::Recordset &m, std::int32_t indice, const QStringList &r);
-    static void campiRiferimento(vm::db::Recordset &m, std::int32_t indice, const QStringList &r);
-    static void campiSala(vm::db::Recordset &m, std::int32_t indice, const QStringList &r);
-    // How the header the window loaded stands now, when it changed or went.
-    static std::optional<shared::AltraPostazione::Stato> confrontaTestata(const vm::db::Database &db, const shared::RigheCaricate &prima,
-                                                                          std::int32_t indice, bool multiAzienda);
     static shared::AltraPostazione::Record record(const PrenotazioneSala &p);
     // TotaleAcconto and Totale of the stored rows.
-    static void scriviTotali(const vm::db::Database &db, std::int32_t indice, double abbuono);
+    static void scriviTotali(const vm::db::Database &db, std::int64_t indice, double abbuono);
     // The first hall row that a row of another booking takes meanwhile.
-    std::optional<rooms::Rifiuto> salaImpegnata(std::int32_t indice, const PrenotazioneSala &p) const;
+    std::optional<rooms::Rifiuto> salaImpegnata(std::int32_t indice, const QList<shared::RigaRecord> &sale) const;
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

@@ -28,26 +28,35 @@ AddebitoRistorante::Esito AddebitoRistorante::addebita(const vm::db::Database &d
         return Esito::GiaAddebitata;
     if (!bookings::AddebitoCamera::aperta(db, a.prenotazioneCamera))
         return Esito::CameraNonAperta;
+    Addebito addebito = a;
+    if (a.comeRegistrata) {
+        const vm::db::Value giorno = prenotazione.value(QStringLiteral("Data"));
+        addebito.data = giorno.isNull() ? std::nullopt : std::optional<vm::DateTime>(giorno.toDate());
+        addebito.tipo = prenotazione.value(QStringLiteral("Tipo")).toString();
+        addebito.importo = shared::ConvertiInNumero(prenotazione.value(QStringLiteral("Prezzo")));
+        if (addebito.importo == 0)
+            return Esito::PrezzoZero;
+    }
 
     vm::db::Recordset linea = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
     linea.addNew();
     const std::int64_t indiceLinea = linea.value(QStringLiteral("Indice")).toLong();
-    linea.setValue(QStringLiteral("IndicePrenotazioneAssociata"), a.prenotazioneCamera);
-    if (a.data)
-        linea.setValue(QStringLiteral("Data"), a.data->dateOnly());
+    linea.setValue(QStringLiteral("IndicePrenotazioneAssociata"), addebito.prenotazioneCamera);
+    if (addebito.data)
+        linea.setValue(QStringLiteral("Data"), addebito.data->dateOnly());
     linea.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
     linea.setValue(QStringLiteral("TipoAccessorio"), QStringLiteral("Ristorante"));
-    linea.setValue(QStringLiteral("Descrizione"), descrizione(a.tipo));
+    linea.setValue(QStringLiteral("Descrizione"), descrizione(addebito.tipo));
     linea.setValue(QStringLiteral("Qta"), 1.0);
-    linea.setValue(QStringLiteral("Avere"), a.importo);
-    linea.setValue(QStringLiteral("Iva"), a.iva);
-    linea.setValue(QStringLiteral("NroCamera"), a.nroCamera);
+    linea.setValue(QStringLiteral("Avere"), addebito.importo);
+    linea.setValue(QStringLiteral("Iva"), addebito.iva);
+    linea.setValue(QStringLiteral("NroCamera"), addebito.nroCamera);
     linea.update();
-    bookings::AddebitoCamera::allineaTotale(db, a.prenotazioneCamera);
+    bookings::AddebitoCamera::allineaTotale(db, addebito.prenotazioneCamera);
 
     prenotazione.edit();
-    prenotazione.setValue(QStringLiteral("IndicePrenotazioneDaAddebitare"), a.prenotazioneCamera);
-    prenotazione.setValue(QStringLiteral("NroCameraDaAddebitare"), a.nroCamera);
+    prenotazione.setValue(QStringLiteral("IndicePrenotazioneDaAddebitare"), addebito.prenotazioneCamera);
+    prenotazione.setValue(QStringLiteral("NroCameraDaAddebitare"), addebito.nroCamera);
     prenotazione.setValue(QStringLiteral("IndiceMovimentoCreato"), indiceLinea);
     prenotazione.update();
     return Esito::Addebitata;

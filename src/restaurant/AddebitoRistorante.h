@@ -31,14 +31,18 @@ public:
         QString tipo;                     // the meal
         double importo = 0;
         double iva = 0;
+        // The day, the meal and the amount of the booking as stored, not as given above: the
+        // operator dropped the changes the entry showed.
+        bool comeRegistrata = false;
     };
 
-    enum class Esito { Addebitata, NonTrovata, GiaAddebitata, CameraNonAperta };
+    enum class Esito { Addebitata, NonTrovata, GiaAddebitata, CameraNonAperta, PrezzoZero };
 
     // Charges the booking `indice`. A booking gone (deleted from another workstation) or charged
     // meanwhile (its charge line stands on a room booking), or a room booking deleted or closed
-    // since it was picked, is left as it is, and nothing is written. A charge whose line was taken
-    // off the room booking elsewhere may be made again.
+    // since it was picked, is left as it is, and nothing is written; so is a booking stored at a
+    // price of 0 charged as stored. A charge whose line was taken off the room booking elsewhere
+    // may be made again.
     static Esito addebita(const vm::db::Database &db, std::int32_t indice, const Addebito &addebito);
     // Takes the charge of booking `indice` back: its charge fields reset to 0, "" and 0, and its own
     // charge line deleted when it is still there. No line but that one is ever deleted.

@@ -17,6 +17,9 @@ QString CompattazioneArchivio::fileDiLavoro(const QString &archivio)
 void CompattazioneArchivio::esegui(const QString &archivio, const ArchiveFile::Progress &progresso,
                                    const std::function<void(Passo)> &primaDi)
 {
+    // The compacted copy takes the archive's place: from the test that no program has it open to
+    // the rename, none opens it and writes what the copy would not hold.
+    const ArchiveFile::Exclusive esclusivo(archivio);
     const QString lavoro = fileDiLavoro(archivio);
     QFile::remove(lavoro); // left by a run that stopped: it never took the archive's place
     const auto passo = [&](Passo p) {

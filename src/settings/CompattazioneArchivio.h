@@ -19,8 +19,10 @@ public:
 
     static QString fileDiLavoro(const QString &archivio); // compatto.mdb beside the archive
 
-    // Throws DbError when a step fails (3260 when another program holds the archive). `primaDi`
-    // is told each step before it runs.
+    // Holds the archive for this program alone from its test that no program has it open to the
+    // end. Throws DbError when a step fails (3051 when a program of any workstation, or a
+    // connection of this one, has the archive open; 3260 when another program holds its lock).
+    // `primaDi` is told each step before it runs.
     static void esegui(const QString &archivio, const vm::db::ArchiveFile::Progress &progresso = {},
                        const std::function<void(Passo)> &primaDi = {});
 };

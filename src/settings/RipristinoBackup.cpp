@@ -77,6 +77,9 @@ void RipristinoBackup::ripristina(const QString &backup, const QString &archivio
     if (!ArchiveFile::isSound(backup))
         throw vm::db::DbError(vm::db::err::NotADatabase,
                               QStringLiteral("Il file '%1' non è un archivio integro: ripristino non effettuato.").arg(backup));
+    // From the test that no program has the archive open to the rename of the backup over it,
+    // none opens it: one that did would go on writing to the file replaced.
+    const ArchiveFile::Exclusive esclusivo(archivio);
     const QString copia = copiaDiSicurezza(cartellaProgramma);
     // What a restore killed before its renames left beside the archive and the safety copy goes.
     PuliziaBackup::rimuoviLavoriInterrotti(QFileInfo(archivio).absolutePath());

@@ -32,8 +32,10 @@ public:
     // The safety copy's place: copia.mdb in the program folder.
     static QString copiaDiSicurezza(const QString &cartellaProgramma);
 
-    // Puts the backup at the archive's place. Throws DbError (the number and description to tell)
-    // with the archive as it was when the backup does not read back sound or a step fails.
+    // Puts the backup at the archive's place, holding the archive for this program alone from the
+    // test that no program has it open to the end. Throws DbError (the number and description to
+    // tell) with the archive as it was when the backup does not read back sound or a step fails;
+    // 3051 when a program of any workstation, or a connection of this one, has the archive open.
     static void ripristina(const QString &backup, const QString &archivio, const QString &cartellaProgramma,
                            const vm::db::ArchiveFile::Progress &progresso = {});
 };

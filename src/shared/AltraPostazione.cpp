@@ -46,6 +46,12 @@ QString AltraPostazione::rifiuto(const Conflitto &c)
     return accaduto(c) + QStringLiteral(": ricaricar") + pronome(c.record) + QStringLiteral(" prima di registrare.");
 }
 
+QString AltraPostazione::rifiutoCancellazione(const Conflitto &c)
+{
+    return accaduto(c) + QStringLiteral(": ricaricar") + pronome(c.record) + QStringLiteral(" prima di eliminar") + pronome(c.record)
+           + QLatin1Char('.');
+}
+
 QString AltraPostazione::domanda(const Conflitto &c)
 {
     if (c.stato == Stato::Cancellata)

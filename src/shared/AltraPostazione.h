@@ -63,6 +63,9 @@ public:
     // "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua
     // apertura: ricaricarla prima di registrare." (or "…è stata cancellata…").
     static QString rifiuto(const Conflitto &conflitto);
+    // A delete refused: "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione
+    // dopo la sua apertura: ricaricarla prima di eliminarla."
+    static QString rifiutoCancellazione(const Conflitto &conflitto);
     // Where the last save may win: "Attenzione, <record> è stata modificata da un'altra postazione
     // dopo la sua apertura. Sovrascriverla con i dati mostrati?", or "…è stata cancellata… Registrarla
     // di nuovo?".

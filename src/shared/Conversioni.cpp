@@ -2,6 +2,7 @@
 
 #include "shared/ErroreEsecuzione.h"
 
+#include "core/Clock.h"
 #include "core/ItalianFormat.h"
 #include "db/DateTime.h"
 
@@ -259,6 +260,20 @@ QString NormalizzaData(QString &testo, Avvisi &avvisi)
         avvisi.messaggio(QStringLiteral("La data non è corretta"), Avvisi::Icona::Errore, QStringLiteral("DATA"));
     testo = risultato;
     return risultato;
+}
+
+QString NormalizzaDataNascita(QString &testo, Avvisi &avvisi)
+{
+    NormalizzaData(testo, avvisi);
+    if (DataFutura(testo))
+        avvisi.messaggio(QStringLiteral("La data non è corretta"), Avvisi::Icona::Errore, QStringLiteral("DATA"));
+    return testo;
+}
+
+bool DataFutura(const QString &testo)
+{
+    const auto giorno = LeggiData(testo);
+    return giorno && giorno->dayNumber() > vm::core::Clock::today().dayNumber();
 }
 
 QString NormalizzaDataSilenziosa(QString &testo)

@@ -57,6 +57,11 @@ std::optional<vm::DateTime> LeggiData(const QString &testo);
 QString NormalizzaData(QString &testo, Avvisi &avvisi);
 // As NormalizzaData, without a message, and "" for a text that is no date.
 QString NormalizzaDataSilenziosa(QString &testo);
+// As NormalizzaData for a date of birth: a day after today is no birth date, and is told the same
+// way ("La data non è corretta"); the text stays as typed.
+QString NormalizzaDataNascita(QString &testo, Avvisi &avvisi);
+// Whether the text reads as a day after today.
+bool DataFutura(const QString &testo);
 // A time of day written hours "." or ":" minutes, with optional seconds ("7.30", "07:30",
 // "7.30.15"), on day 0; nothing for any other text (a date is no time of day).
 std::optional<vm::DateTime> LeggiOra(const QString &testo);

@@ -8,7 +8,9 @@
 
 namespace vm::shared {
 
-std::optional<double> LeggiNumeroDigitato(const QString &testo)
+namespace {
+
+std::optional<double> numeroItaliano(const QString &testo, bool conEsponente)
 {
     const QString t = testo.trimmed();
     if (t.isEmpty())
@@ -48,10 +50,10 @@ std::optional<double> LeggiNumeroDigitato(const QString &testo)
         cifre += '.';
         decimali = copiaCifre();
     }
-    // Some digit before the exponent: "," or "-" alone is no number.
+    // Some digit before any exponent: "," or "-" alone is no number.
     if (primeCifre == 0 && decimali == 0)
         return std::nullopt;
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+    if (conEsponente && i < n && (t[i] == u'e' || t[i] == u'E')) {
         cifre += 'e';
         ++i;
         if (i < n && (t[i] == u'-' || t[i] == u'+'))
@@ -59,6 +61,8 @@ std::optional<double> LeggiNumeroDigitato(const QString &testo)
         if (copiaCifre() == 0)
             return std::nullopt;
     }
+    // Nothing may follow: typed, an exponent ("1e1") is no plain number, as in the files read
+    // from outside.
     if (i != n)
         return std::nullopt;
     double valore = 0;
@@ -66,6 +70,18 @@ std::optional<double> LeggiNumeroDigitato(const QString &testo)
     if (errore != std::errc() || fine != cifre.data() + cifre.size())
         return std::nullopt;
     return valore;
+}
+
+} // namespace
+
+std::optional<double> LeggiNumeroDigitato(const QString &testo)
+{
+    return numeroItaliano(testo, false);
+}
+
+std::optional<double> LeggiNumeroScritto(const QString &testo)
+{
+    return numeroItaliano(testo, true);
 }
 
 bool NumeroDigitatoCorretto(const QString &testo)

@@ -90,6 +90,36 @@ std::vector<std::vector<vm::db::Value>> RigheCaricate::valori(const QStringList 
     return righe;
 }
 
+std::vector<int> RigheCaricate::posizioni(const QStringList &nomi) const
+{
+    std::vector<int> dove;
+    dove.reserve(size_t(nomi.size()));
+    for (const QString &nome : nomi)
+        dove.push_back(colonna(nome));
+    return dove;
+}
+
+const std::vector<vm::db::Value> *RigheCaricate::valoriRiga(std::int64_t chiave) const
+{
+    const auto trovata = m_righe.find(chiave);
+    return trovata == m_righe.end() ? nullptr : &trovata->second;
+}
+
+void RigheCaricate::sostituisci(const RigheCaricate &altra, const QList<std::int64_t> &via)
+{
+    for (const std::int64_t chiave : via)
+        if (!altra.contiene(chiave))
+            m_righe.erase(chiave);
+    const std::vector<int> dove = altra.posizioni(m_colonne);
+    for (const auto &[chiave, valori] : altra.m_righe) {
+        std::vector<vm::db::Value> riga(size_t(m_colonne.size()));
+        for (size_t c = 0; c < dove.size(); ++c)
+            if (dove[c] >= 0)
+                riga[c] = valori[size_t(dove[c])];
+        m_righe[chiave] = std::move(riga);
+    }
+}
+
 std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const
 {
     std::vector<int> dove(size_t(m_colonne.size()), -1);

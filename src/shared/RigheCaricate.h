@@ -64,6 +64,16 @@ public:
     // Every row read, in the order of its key, with the columns named in that order (NULL for a
     // column not read): a form filled from the reading itself reads nothing twice.
     std::vector<std::vector<vm::db::Value>> valori(const QStringList &colonne) const;
+    // The columns read, in the order the archive gives them, and where each of `nomi` stands
+    // among them (-1 for a column not read): worked out once for many rows.
+    const QStringList &colonne() const { return m_colonne; }
+    std::vector<int> posizioni(const QStringList &nomi) const;
+    // The values of a row read, in the order of colonne(); nullptr for a row not read.
+    const std::vector<vm::db::Value> *valoriRiga(std::int64_t chiave) const;
+    // The rows of `altra` put in place of those of this reading with the same keys, and added; the
+    // rows of this reading that `via` holds and `altra` does not are dropped. Both are readings of
+    // one table: a part of a reading read again.
+    void sostituisci(const RigheCaricate &altra, const QList<std::int64_t> &via);
 
     // How the row `chiave` of this reading stands in `ora`, read again with the same selection:
     // compared on every column except `esclusa` (the columns that other windows keep, such as a
@@ -71,6 +81,13 @@ public:
     // reading does not hold counts as Invariata (nothing was loaded to lose).
     Stato stato(const RigheCaricate &ora, std::int64_t chiave, const QStringList &esclusa = {}) const;
     Stato statoSu(const RigheCaricate &ora, std::int64_t chiave, const QStringList &solo) const;
+    // The same worked out once for many rows: where `ora` holds each column of this reading that
+    // is compared (those of `solo`), then how row `chiave` stands on them.
+    std::vector<int> confrontoSu(const RigheCaricate &ora, const QStringList &solo) const { return confrontate(ora, solo, true); }
+    Stato statoCon(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confronto) const
+    {
+        return confronta(ora, chiave, confronto);
+    }
     // Whether the one column stands now as it was read (a row gone counts as changed).
     bool cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &colonna) const;
     // The first row read that is no longer Invariata in `ora` (on every column but `esclusa`),

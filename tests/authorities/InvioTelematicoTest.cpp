@@ -1,5 +1,6 @@
 #include "authorities/AuthoritiesTestArchive.h"
 
+#include "authorities/CodiciPolizia.h"
 #include "authorities/InvioTelematico.h"
 #include "authorities/SchedaNotifica.h"
 
@@ -30,6 +31,26 @@ protected:
                              {"RagSociale", nome + QStringLiteral(" Anna")}, {"TipoDiAlloggiato", tipo},
                              {"CodiceTipoDiAlloggiato", codice}, {"CapoGruppoFamiglia", capo}, {"OrdinamentoTipoAlloggiato", ordine},
                              {"CodiceAzienda", azienda}, {"MaschioFemmina", "Femmina"}, {"DataNascita", giorno("02/02/1980")}});
+    }
+
+    // The police data of a guest born and resident in Rome, with the codes it needs.
+    void completa(std::int32_t indice) const
+    {
+        if (archivio.conta("TabellaCodiciStati") == 0) {
+            archivio.comune("H501", "ROMA", "RM");
+            archivio.statoEstero("100000100", "ITALIA");
+            archivio.documento("IDENT", "CARTA DI IDENTITA'");
+        }
+        for (const auto &[campo, valore] : std::initializer_list<std::pair<const char *, vm::db::Value>>{
+                 {"MaschioFemmina", QStringLiteral("Femmina")}, {"DataNascita", giorno("02/02/1980")},
+                 {"LuogoNascita", QStringLiteral("ROMA")}, {"ProvinciaDiNascita", QStringLiteral("RM")}, {"StatoDiNascita", QStringLiteral("ITALIA")},
+                 {"Cittadinanza", QStringLiteral("ITALIA")}, {"Comune", QStringLiteral("ROMA")}, {"Provincia", QStringLiteral("RM")},
+                 {"Nazione", QStringLiteral("ITALIA")}, {"TipoDocumento", QStringLiteral("CARTA DI IDENTITA'")},
+                 {"NroDocumento", QStringLiteral("AA111OLD")}, {"LuogoDocumento", QStringLiteral("ROMA")}, {"NascitaItalia", true},
+                 {"DocumentoItalia", true}, {"ResidenzaItaliana", true}})
+            archivio.db.execute(
+                QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET %1 = ? WHERE Indice = ?").arg(QLatin1String(campo)),
+                {valore, indice});
     }
 
     static QStringList cognomi(const QList<SchedaOspite> &righe)
@@ -111,9 +132,10 @@ TEST_F(InvioTelematicoTest, TheFileIsWrittenWholeThenTheGuestsAreStamped)
     EXPECT_EQ(invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}).size(), 3);
 
     // Three records: 508 bytes, the last the 168th character of the third, in the day's next file.
-    righe = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()});
-    righe.back().LuogoDocumento = QStringLiteral("ROMA");
+    archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET LuogoDocumento = 'ROMA' WHERE Indice = ?"),
+                        {indici[4]});
     archivio.comune("ZZZZZZZZZ", "ROMA", "RM");
+    righe = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()});
     r = invio.CreaFile(archivio.db, cartella, righe, adesso);
     EXPECT_EQ(QFileInfo(r.percorso).fileName(), QStringLiteral("Schede Notifica del 01082024_3.txt"));
     const QByteArray tre = *vm::core::TextFile::readBytes(r.percorso);
@@ -198,6 +220,119 @@ TEST_F(InvioTelematicoTest, AGuestExportedMeanwhileElsewhereIsNeitherStampedNorW
     EXPECT_EQ(ancora.schede, 1);
     EXPECT_EQ(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indici[0], "StatoInvioTelematico").toString(),
               QStringLiteral("Creato il 01/08/2024 alle 18:08:09"));
+}
+
+// One booking of two families and a group whose head has not arrived: a head exported at the
+// other workstation takes its member along, the list's export writes the other family whole, and a
+// member never follows another head nor stands without its own.
+TEST_F(InvioTelematicoTest, AHeadTakesItsMembersAlongAndAMemberFollowsOnlyItsOwnHead)
+{
+    const auto persona = [this](const char *cognome, const char *nome, const char *tipo, const char *codice, const char *capo,
+                                int arrivato = 1) {
+        const QString ragSociale = QString::fromUtf8(cognome) + u' ' + QString::fromUtf8(nome);
+        const std::int32_t indice = archivio.add("TabellaAnagraficheAssociatePrenotazioni",
+                            {{"IndicePrenotazioneAssociata", 7}, {"Arrivato", arrivato}, {"DataArrivo", giorno("01/08/2024")},
+                             {"DataPartenza", giorno("05/08/2024")}, {"Cognome", cognome}, {"Nome", nome}, {"RagSociale", ragSociale},
+                             {"TipoDiAlloggiato", tipo}, {"CodiceTipoDiAlloggiato", codice},
+                             {"CapoGruppoFamiglia", *capo ? QString::fromUtf8(capo) : ragSociale},
+                             {"OrdinamentoTipoAlloggiato", QString::fromLatin1(*capo ? "2" : "1")}});
+        completa(indice);
+        return indice;
+    };
+    const std::int32_t mario = persona("Rossi", "Mario", "CAPOFAMIGLIA", "17", "");
+    const std::int32_t lucia = persona("Rossi", "Lucia", "FAMILIARE", "19", "Rossi Mario");
+    const std::int32_t paolo = persona("Bianchi", "Paolo", "CAPOFAMIGLIA", "17", "");
+    const std::int32_t sara = persona("Bianchi", "Sara", "FAMILIARE", "19", "Bianchi Paolo");
+    persona("Verdi", "Ugo", "CAPOGRUPPO", "18", "", 0);
+    const std::int32_t ada = persona("Neri", "Ada", "MEMBRO GRUPPO", "20", "Verdi Ugo");
+    const InvioTelematico::Filtro daInviare{"01/08/2024", "01/08/2024", true, QString()};
+    const QList<SchedaOspite> qui = invio.Elenco(archivio.db, daInviare);
+    const CodiciPolizia codici = invio.Codici(archivio.db, qui);
+    EXPECT_EQ(cognomi(qui), (QStringList{"Bianchi", "Bianchi", "Rossi", "Rossi", "Neri"}));
+    EXPECT_EQ(InvioTelematico::ControllaElenco(qui, codici), (QStringList{"", "", "", "", "Capogruppo non presente: Verdi Ugo"}));
+
+    // The other workstation exports Rossi Mario alone: his daughter goes with him.
+    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+    vm::authorities::test::AvvisiRegistrati avvisiAltra;
+    vm::shared::GestoreErrori erroriAltra{archivio.stato, avvisiAltra};
+    const InvioTelematico invioAltra{erroriAltra};
+    QList<SchedaOspite> soloMario;
+    for (const SchedaOspite &o : invioAltra.Elenco(altra, daInviare))
+        if (o.Indice == mario)
+            soloMario << o;
+    const InvioTelematico::Risultato la = invioAltra.CreaFile(altra, archivio.dir.path(), soloMario, adesso);
+    ASSERT_EQ(la.esito, InvioTelematico::Esito::Esportate);
+    const auto tipiENomi = [](const QString &percorso) {
+        QStringList r;
+        for (const QString &record : QString::fromLatin1(*vm::core::TextFile::readBytes(percorso)).split(QStringLiteral("\r\n")))
+            r << record.left(2) + u' ' + record.mid(14, 50).trimmed() + u' ' + record.mid(64, 30).trimmed();
+        return r;
+    };
+    EXPECT_EQ(tipiENomi(la.percorso), (QStringList{"17 Rossi Mario", "19 Rossi Lucia"}));
+
+    // Here the whole list is marked: the Bianchi family, and neither Rossi again; the group member
+    // without her head is left out and named.
+    const InvioTelematico::Risultato r = invio.CreaFile(archivio.db, archivio.dir.path(), qui, adesso.addSeconds(60));
+    ASSERT_EQ(r.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(tipiENomi(r.percorso), (QStringList{"17 Bianchi Paolo", "19 Bianchi Sara"}));
+    EXPECT_EQ(r.giaInviate, 2);
+    EXPECT_EQ(r.escluse, QStringList{"Neri Ada: Capogruppo non presente: Verdi Ugo"});
+    const auto timbro = [this](std::int32_t indice) {
+        return archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indice, "StatoInvioTelematico").toString();
+    };
+    EXPECT_EQ((QStringList{timbro(mario), timbro(lucia)}), (QStringList(2, QStringLiteral("Creato il 01/08/2024 alle 18:05:09"))));
+    EXPECT_EQ((QStringList{timbro(paolo), timbro(sara)}), (QStringList(2, QStringLiteral("Creato il 01/08/2024 alle 18:06:09"))));
+    EXPECT_EQ(timbro(ada), QString());
+
+    // Marked alone, the member is not written at all.
+    const InvioTelematico::Risultato sola =
+        invio.CreaFile(archivio.db, archivio.dir.path(), invio.Elenco(archivio.db, daInviare), adesso.addSeconds(120));
+    EXPECT_EQ(sola.esito, InvioTelematico::Esito::Escluse);
+    EXPECT_EQ(sola.escluse, QStringList{"Neri Ada: Capogruppo non presente: Verdi Ugo"});
+    EXPECT_EQ(QDir(archivio.dir.path()).entryList({QStringLiteral("Schede Notifica del *.txt")}).size(), 2);
+}
+
+// Each marked guest is written as stored when the file is made, not as the list read it: a
+// correction made meanwhile at another workstation reaches the police; a row changed into one the
+// check refuses, an arrival undone, a guest taken out of the booking are left out, unstamped and
+// named.
+TEST_F(InvioTelematicoTest, EachGuestIsWrittenAsStoredWhenTheFileIsMade)
+{
+    QList<std::int32_t> indici;
+    for (const char *c : {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei"}) {
+        indici << ospite(indici.size() + 1, c, "OSPITE SINGOLO", "16");
+        completa(indici.back());
+    }
+    const QList<SchedaOspite> righe = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()});
+    const CodiciPolizia codici = invio.Codici(archivio.db, righe);
+    EXPECT_EQ(InvioTelematico::ControllaElenco(righe, codici), QStringList(6, QString()));
+
+    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+    const auto cambia = [&](const char *sql, std::int32_t indice) {
+        altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET %1 WHERE Indice = ?").arg(QLatin1String(sql)),
+                      {indice});
+    };
+    cambia("NroDocumento = 'BB222NEW'", indici[0]);
+    cambia("NroDocumento = ''", indici[1]);
+    cambia("Arrivato = 0", indici[2]);
+    altra.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = ?"), {indici[3]});
+    cambia("Cognome = ' Sei'", indici[5]);
+
+    const InvioTelematico::Risultato r = invio.CreaFile(archivio.db, archivio.dir.path(), righe, adesso);
+    ASSERT_EQ(r.esito, InvioTelematico::Esito::Esportate);
+    const QStringList records = QString::fromLatin1(*vm::core::TextFile::readBytes(r.percorso)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].mid(14, 3) + records[0].mid(139, 20).trimmed(), QStringLiteral("UnoBB222NEW"));
+    EXPECT_EQ(records[1].mid(14, 6) + records[1].mid(139, 20).trimmed(), QStringLiteral("CinqueAA111OLD"));
+    EXPECT_EQ(r.escluse, (QStringList{"Due Anna: modificato/a nel frattempo, Numero Documento", "Tre Anna: arrivo annullato nel frattempo",
+                                      "Quattro Anna: tolto/a dalla prenotazione nel frattempo",
+                                      "Sei Anna: modificato/a nel frattempo, Cognome con spazio iniziale"}));
+    EXPECT_EQ(r.giaInviate, 0);
+    QStringList timbri;
+    for (const std::int32_t i : indici)
+        timbri << archivio.campo("TabellaAnagraficheAssociatePrenotazioni", i, "StatoInvioTelematico").toString();
+    const QString timbro = QStringLiteral("Creato il 01/08/2024 alle 18:05:09");
+    EXPECT_EQ(timbri, (QStringList{timbro, "", "", "", timbro, ""}));
 }
 
 TEST_F(InvioTelematicoTest, AFileThatCannotBeWrittenStampsNothing)

@@ -7,6 +7,8 @@
 
 #include "support/CaseNames.h"
 
+#include <functional>
+
 using namespace vm::authorities;
 using vm::authorities::test::AuthoritiesTestArchive;
 
@@ -265,6 +267,69 @@ TEST_F(SchedaNotificaTest, ControlCharactersAreBlanksAndTheCheckNamesTheirField)
     vuoto.Cognome = QStringLiteral("\n");
     vuoto.Nome.clear();
     EXPECT_EQ(controllo(vuoto), QStringLiteral("Nome"));
+}
+
+// What the police portal refuses of a record the check names, never "Nessun Errore": a field
+// written as stored that starts with a blank (fields are left-aligned), a state of birth the
+// born-in-Italy option contradicts (the record gives a town and a province of birth exactly for
+// one born in Italy), a birth after the arrival.
+TEST_F(SchedaNotificaTest, WhatThePortalRefusesIsNamed)
+{
+    const auto con = [](const std::function<void(SchedaOspite &)> &cambia) {
+        SchedaOspite o = capo();
+        cambia(o);
+        return o;
+    };
+    const auto estero = [](SchedaOspite &o) {
+        o.NascitaItalia = false;
+        o.NascitaEstero = true;
+        o.LuogoNascita.clear();
+        o.ProvinciaDiNascita.clear();
+    };
+    const struct {
+        const char *caso;
+        SchedaOspite ospite;
+        const char *voce; // "" for a complete row
+    } casi[] = {
+        {"surname pasted with a blank", con([](SchedaOspite &o) { o.Cognome = QStringLiteral(" Leone"); }), "Cognome con spazio iniziale"},
+        {"first name of blanks", con([](SchedaOspite &o) { o.Nome = QStringLiteral("   "); }), "Nome con spazio iniziale"},
+        {"no-break space", con([](SchedaOspite &o) { o.Nome = QStringLiteral(" Anna"); }), "Nome con spazio iniziale"},
+        {"document number", con([](SchedaOspite &o) { o.NroDocumento = QStringLiteral(" AX1"); }), "Numero Documento con spazio iniziale"},
+        {"province of birth", con([](SchedaOspite &o) { o.ProvinciaDiNascita = QStringLiteral(" L"); }),
+         "Provincia di Nascita con spazio iniziale"},
+        {"a blank at the end is padding", con([](SchedaOspite &o) { o.Cognome = QStringLiteral("Leone "); }), ""},
+        {"a member's document is not written",
+         con([](SchedaOspite &o) {
+             o.TipoDiAlloggiato = QStringLiteral("FAMILIARE");
+             o.NroDocumento = QStringLiteral(" AX1");
+         }),
+         ""},
+        {"born in Italy, state changed after", con([](SchedaOspite &o) { o.StatoDiNascita = QStringLiteral("GERMANIA"); }),
+         "Stato di Nascita diverso da ITALIA per Nato/a in Italia"},
+        {"neither option is born in Italy", con([](SchedaOspite &o) {
+             o.NascitaItalia = false;
+             o.StatoDiNascita = QStringLiteral("GERMANIA");
+         }),
+         "Stato di Nascita diverso da ITALIA per Nato/a in Italia"},
+        {"born abroad in ITALIA", con(estero), "Stato di Nascita ITALIA per Nato/a all'estero"},
+        {"born abroad in Italia", con([&](SchedaOspite &o) {
+             estero(o);
+             o.StatoDiNascita = QStringLiteral("Italia ");
+         }),
+         "Stato di Nascita ITALIA per Nato/a all'estero"},
+        {"born abroad", con([&](SchedaOspite &o) {
+             estero(o);
+             o.StatoDiNascita = QStringLiteral("GERMANIA");
+         }),
+         ""},
+        {"a year mistyped", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("18/08/2030"); }),
+         "Data di Nascita successiva alla Data Arrivo"},
+        {"born the day after the arrival", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("02/08/2024"); }),
+         "Data di Nascita successiva alla Data Arrivo"},
+        {"born on the arrival day", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("01/08/2024"); }), ""},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(controllo(c.ospite), QString::fromUtf8(c.voce)) << c.caso;
 }
 
 // A description that the code tables do not know would leave its code blank in the record: the

@@ -190,6 +190,42 @@ TEST_F(SitraTest, LettersTheFileCannotHoldAndATownOfBirthWithoutCodeAreFaults)
     EXPECT_FALSE(r.esportabile());
 }
 
+// What the portal refuses of a guest present is a fault naming the field, never "NESSUN PROBLEMA
+// RISCONTRATO": a text that starts with a blank (the names too, which the police file sends), a
+// state of birth the born-in-Italy option contradicts, a birth after the arrival.
+TEST_F(SitraTest, WhatThePortalRefusesIsAFault)
+{
+    const struct {
+        const char *caso;
+        Campi campi;
+        const char *errore; // "" for none
+    } casi[] = {
+        {"surname pasted with a blank", {{"Cognome", " Leone"}}, "Spazio iniziale nel campo: cognome"},
+        {"first name", {{"Nome", " Anna"}}, "Spazio iniziale nel campo: nome"},
+        {"tourism type", {{"TipoTurismo", " Balneare"}}, "Spazio iniziale nel campo: tipo di turismo"},
+        {"means of transport", {{"MezzoDiTrasporto", " Auto"}}, "Spazio iniziale nel campo: mezzo di trasporto"},
+        {"province", {{"Provincia", " R"}}, "Spazio iniziale nel campo: provincia"},
+        {"a blank at the end", {{"Cognome", "Leone "}, {"Nome", "Anna"}}, ""},
+        {"born in Italy, state changed after", {{"NascitaItalia", true}, {"StatoDiNascita", "GERMANIA"}},
+         "Stato di nascita diverso da ITALIA per nato/a in Italia"},
+        {"neither option is born in Italy", {{"StatoDiNascita", "GERMANIA"}}, "Stato di nascita diverso da ITALIA per nato/a in Italia"},
+        {"born abroad in ITALIA", {{"NascitaEstero", true}, {"LuogoNascita", ""}}, "Stato di nascita ITALIA per nato/a all'estero"},
+        {"born abroad", {{"NascitaEstero", true}, {"LuogoNascita", ""}, {"StatoDiNascita", "GERMANIA"}}, ""},
+        {"a year mistyped", {{"DataNascita", giorno("18/08/2030")}}, "Data nascita successiva alla data di arrivo"},
+        {"born on the arrival day", {{"DataNascita", giorno("03/08/2024")}}, ""},
+    };
+    for (const auto &c : casi) {
+        archivio.db.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni"));
+        ospite(1, 1, "16", c.campi);
+        const Sitra::Risultato r = aggiorna();
+        ASSERT_EQ(r.records.size(), 1) << c.caso;
+        EXPECT_EQ(r.errori, *c.errore ? QStringList{QStringLiteral("0: ") + QString::fromUtf8(c.errore)}
+                                      : (QStringList{QString(), QString::fromLatin1(Sitra::NessunProblema)}))
+            << c.caso;
+        EXPECT_EQ(r.esportabile(), !*c.errore) << c.caso;
+    }
+}
+
 TEST_F(SitraTest, NoValueAtAllAndRoomsNotGivenAreFaults)
 {
     ospite(1, 1, "16", {{"CamereOccupate", vm::db::Value()}, {"MezzoDiTrasporto", vm::db::Value()}});

@@ -25,6 +25,30 @@ struct CasoNotti {
     const char *domanda; // "" when nothing is asked
 };
 
+RigheCamere camereDelCaso(const CasoNotti &caso)
+{
+    RigheCamere camere;
+    for (const auto &[numero, arrivo, partenza] : caso.camere)
+        camere.inserisci(0, {QString(), QString::fromLatin1(numero), QStringLiteral("DBL"), QString::fromLatin1(arrivo),
+                             QString::fromLatin1(partenza), QStringLiteral("270")});
+    return camere;
+}
+
+// The guests named "Ospite1", "Ospite2" ... in order.
+RigheAnagrafiche ospitiDelCaso(const CasoNotti &caso)
+{
+    RigheAnagrafiche ospiti;
+    for (const OspiteNotte &o : caso.ospiti) {
+        QStringList riga(M::Colonne);
+        riga[M::RagSociale] = QStringLiteral("Ospite%1").arg(ospiti.conteggio() + 1);
+        riga[M::NroCameraCliente] = QString::fromLatin1(o.camera);
+        riga[M::DataArrivo] = QString::fromLatin1(o.arrivo);
+        riga[M::DataPartenza] = QString::fromLatin1(o.partenza);
+        ospiti.righe().aggiungi(riga);
+    }
+    return ospiti;
+}
+
 class NottiSenzaOspitiTest : public ::testing::TestWithParam<CasoNotti>
 {
 };
@@ -32,20 +56,8 @@ class NottiSenzaOspitiTest : public ::testing::TestWithParam<CasoNotti>
 TEST_P(NottiSenzaOspitiTest, TheRoomLinesNightsWithoutAGuestAreNamed)
 {
     const CasoNotti &caso = GetParam();
-    RigheCamere camere;
-    for (const auto &[numero, arrivo, partenza] : caso.camere)
-        camere.inserisci(0, {QString(), QString::fromLatin1(numero), QStringLiteral("DBL"), QString::fromLatin1(arrivo),
-                             QString::fromLatin1(partenza), QStringLiteral("270")});
-    RigheAnagrafiche ospiti;
-    for (const OspiteNotte &o : caso.ospiti) {
-        QStringList riga(M::Colonne);
-        riga[M::RagSociale] = QStringLiteral("OspiteNotte");
-        riga[M::NroCameraCliente] = QString::fromLatin1(o.camera);
-        riga[M::DataArrivo] = QString::fromLatin1(o.arrivo);
-        riga[M::DataPartenza] = QString::fromLatin1(o.partenza);
-        ospiti.righe().aggiungi(riga);
-    }
-    EXPECT_EQ(NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(camere, ospiti)), QString::fromUtf8(caso.domanda));
+    EXPECT_EQ(NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(camereDelCaso(caso), ospitiDelCaso(caso))),
+              QString::fromUtf8(caso.domanda));
 }
 
 const CasoNotti kCasiNotti[] = {
@@ -81,6 +93,51 @@ const CasoNotti kCasiNotti[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, NottiSenzaOspitiTest, ::testing::ValuesIn(kCasiNotti),
+                         [](const auto &c) { return std::string(c.param.nome); });
+
+class OspitiOltreLeCamereTest : public ::testing::TestWithParam<CasoNotti>
+{
+};
+
+// The other way round: a guest staying on nights no room line of its room covers (of any room,
+// for a guest given none), asked about with the rooms' own nights.
+TEST_P(OspitiOltreLeCamereTest, TheGuestsNightsNoRoomLineCoversAreNamed)
+{
+    const CasoNotti &caso = GetParam();
+    const RigheCamere camere = camereDelCaso(caso);
+    const RigheAnagrafiche ospiti = ospitiDelCaso(caso);
+    EXPECT_EQ(NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(camere, ospiti), NottiSenzaOspiti::fuori(camere, ospiti)),
+              QString::fromUtf8(caso.domanda));
+}
+
+const CasoNotti kCasiOltre[] = {
+    {"AGuestStayingOnAfterTheRoom", {{"101", "19/12/2026", "20/12/2026"}}, {{"101", "19/12/2026", "23/12/2026"}},
+     "Attenzione, l'ospite Ospite1 soggiorna le notti dal 20/12 al 22/12 ma la camera 101 non è prenotata per quelle notti. "
+     "Registrare lo stesso?"},
+    {"AGuestArrivingTheDayBefore", {{"101", "19/12/2026", "21/12/2026"}}, {{"101", "18/12/2026", "21/12/2026"}},
+     "Attenzione, l'ospite Ospite1 soggiorna la notte del 18/12 ma la camera 101 non è prenotata per quella notte. "
+     "Registrare lo stesso?"},
+    {"TheRoomBookedTwiceCoversTheStay",
+     {{"101", "18/12/2026", "20/12/2026"}, {"101", "20/12/2026", "22/12/2026"}},
+     {{"101", "18/12/2026", "22/12/2026"}},
+     ""},
+    {"AnotherRoomsLineCoversNoNightOfTheGuest",
+     {{"101", "18/12/2026", "19/12/2026"}, {"102", "18/12/2026", "22/12/2026"}},
+     {{"101", "18/12/2026", "20/12/2026"}, {"102", "18/12/2026", "22/12/2026"}},
+     "Attenzione, l'ospite Ospite1 soggiorna la notte del 19/12 ma la camera 101 non è prenotata per quella notte. "
+     "Registrare lo stesso?"},
+    {"AGuestWithoutARoomOutsideEveryLine", {{"101", "18/12/2026", "20/12/2026"}}, {{"", "18/12/2026", "21/12/2026"}},
+     "Attenzione, l'ospite Ospite1 soggiorna la notte del 20/12 ma nessuna camera della prenotazione è prenotata per quella notte. "
+     "Registrare lo stesso?"},
+    {"AGuestWithoutDatesStaysAsTheRoom", {{"101", "18/12/2026", "20/12/2026"}}, {{"101", "", ""}}, ""},
+    {"BothWaysInOneQuestion",
+     {{"101", "18/12/2026", "21/12/2026"}},
+     {{"101", "19/12/2026", "22/12/2026"}},
+     "Attenzione, la camera 101 è prenotata dal 18/12 al 21/12 ma nessun ospite vi soggiorna la notte del 18/12; l'ospite Ospite1 "
+     "soggiorna la notte del 21/12 ma la camera 101 non è prenotata per quella notte. Registrare lo stesso?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, OspitiOltreLeCamereTest, ::testing::ValuesIn(kCasiOltre),
                          [](const auto &c) { return std::string(c.param.nome); });
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(AliquoteIvaTest, ATypedRateIsValidWhenItIsZeroOrTheRateOfASlot)
         bool valida;
     } casi[] = {
         {"", false},    {"0", true},      {"20", true},   {"20,0", true},  {"20.0", false}, // "." is no decimal point
-        {"22", false},  {"4", true},      {"1E+1", true},  {"2E1", true},  // the exponent form is a number
+        {"22", false},  {"4", true},      {"1E+1", false}, {"2E1", false}, // an exponent is no rate typed
         // A code that does not read as a number is no rate, though slots 6 to 8 hold 0.
         {"abc", false}, {"ab", false},    {"21 %", false}, {"-", false},   {",", false},
         {"-20", false}, {"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"

@@ -2,6 +2,8 @@
 
 #include "MotoreTestSupport.h"
 
+#include "shared/ControlloPermessi.h"
+
 #include <gtest/gtest.h>
 
 using vm::documents::ConversioneDocumento;
@@ -159,7 +161,7 @@ TEST_F(DocumentConversion, ThePanelsBoxesAreCheckedBeforeAnything)
     // A user who may only read documents converts nothing, and the source stays on screen.
     archivio.stato.programma.UtenteCorrente = QStringLiteral("mario");
     archivio.stato.permessi.PermessoDocumentiSoloLettura = true;
-    dialoghi.attendi(Tipo::Messaggio, MotoreDocumento::MessaggioSoloLettura());
+    dialoghi.attendi(Tipo::Messaggio, vm::shared::ControlloPermessi::messaggioNegato());
     EXPECT_EQ(converti("Fattura", "15/03/2025", "1"), Esito::NonRegistrato);
     EXPECT_EQ(motore.doc.TipoDoc, bolla);
     EXPECT_EQ(fatturata(), QStringLiteral("NULL"));

@@ -78,6 +78,8 @@ public:
     {
         EXPECT_TRUE(dir.isValid());
         stato.programma.PercorsoArchivio = dir.filePath(QStringLiteral("Archivio.mdb"));
+        // The administrator logged in, whom no right stops; the tests of rights log in others.
+        stato.programma.UtenteCorrente = QStringLiteral("Amministratore");
         if (!QFile::copy(modello(), stato.programma.PercorsoArchivio))
             throw std::runtime_error("model archive not copied");
         QFile::setPermissions(stato.programma.PercorsoArchivio, QFile::ReadOwner | QFile::WriteOwner);

@@ -132,7 +132,7 @@ TEST_F(BulkDelete, AReadOnlyUserDeletesNothing)
     archivio.stato.programma.UtenteCorrente = QStringLiteral("mario");
     archivio.stato.permessi.PermessoDocumentiSoloLettura = true;
     const QStringList prima = tutto();
-    dialoghi.attendi(Tipo::Messaggio, QStringLiteral("sola lettura"));
+    dialoghi.attendi(Tipo::Messaggio, QStringLiteral("non ha il permesso per questa operazione"));
     const CancellazioneDocumenti::Esito esito = cancellazione.cancella(SelezioneDocumenti());
     EXPECT_FALSE(esito.permessa);
     EXPECT_EQ(tutto(), prima);

@@ -5,6 +5,7 @@
 #include "settings/RipristinoBackup.h"
 
 #include "settings/SettingsTestSupport.h"
+#include "support/Workstation.h"
 
 #include "db/ArchiveFile.h"
 #include "db/Database.h"
@@ -304,6 +305,25 @@ TEST_F(BackupTest, ARestorePutsTheBackupInPlaceAndKeepsTheArchiveItReplaced)
     QFile::remove(archivioPercorso());
     RipristinoBackup::ripristina(backup, archivioPercorso(), stato.programma.PercorsoProgramma);
     EXPECT_EQ(ragSociale(archivioPercorso()), QStringLiteral("Dal backup"));
+}
+
+TEST_F(BackupTest, NoWorkstationOpensTheArchiveFromTheRestoresTestToTheBackupInItsPlace)
+{
+    const QString backup = BackupArchivio::esegui(archivioPercorso(), cartella(QStringLiteral("Backup")),
+                                                  QStringLiteral("311224.mdb"))
+                               .percorso;
+    vm::db::Database::openSeparate(backup).createTable(
+        QStringLiteral("Ripristinata"), vm::db::FieldDef{QStringLiteral("Indice"), vm::db::FieldType::Long, 0, true, true});
+    // Another workstation's program tries to open the archive at every stretch of the work.
+    QStringList durante;
+    RipristinoBackup::ripristina(backup, archivioPercorso(), stato.programma.PercorsoProgramma, [&](qint64, qint64) {
+        durante << Workstation::run(QStringLiteral("tabelle"), archivioPercorso());
+    });
+    ASSERT_FALSE(durante.isEmpty());
+    for (const QString &risposta : durante)
+        EXPECT_TRUE(risposta.startsWith(QStringLiteral("errore 3051 "))) << risposta.toStdString();
+    EXPECT_TRUE(Workstation::run(QStringLiteral("tabelle"), archivioPercorso()).split(u' ').contains(QStringLiteral("Ripristinata")))
+        << "once the restore has ended, it opens the archive restored";
 }
 
 TEST(RipristinoBackupTest, TheListShowsTheNewestFirst)

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,15 @@ namespace vm::test {
 
 // The question a form asks before it leaves a record with changes, where its design asks none.
 inline const QString kSalvareLeModifiche = QStringLiteral("Salvare le modifiche apportate?");
+
+// The name of a case that is an answer to the question: "Si", "No" or "Annulla".
+struct NomeRisposta {
+    template <class Info>
+    std::string operator()(const Info &info) const
+    {
+        return info.param == vm::ui::Answer::Yes ? "Si" : info.param == vm::ui::Answer::No ? "No" : "Annulla";
+    }
+};
 
 struct UscitaElenco {
     vm::ui::FlexGrid *elenco = nullptr;

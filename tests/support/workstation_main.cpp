@@ -9,13 +9,16 @@
 //   vm_test_workstation prova <archivio>    answers whether a program other than it holds the mark
 //   vm_test_workstation crea|leggi|scrivi <archivio>   creates it, reads it or writes to it once,
 //                                            as an ordinary user when started by the administrator
+//   vm_test_workstation tabelle <archivio>  opens it and answers its tables' names, in order
 //   vm_test_workstation compatta <archivio> <copia>    writes a compacted copy, the same way
 // Holding commands print "aperto", then obey "chiudi" (answering "chiuso") until their input ends.
-// The others print "ok" or "errore <numero> <descrizione>", or "in uso" or "libero".
+// The others print "ok" or "errore <numero> <descrizione>", or "in uso" or "libero"; "tabelle"
+// prints the names or the error.
 #include "db/Database.h"
 #include "db/UseLock.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QString>
 
 #include <cstdio>
@@ -102,6 +105,16 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (command == "tabelle") {
+        try {
+            QStringList nomi = Database::open(path).tableNames();
+            nomi.sort(Qt::CaseInsensitive);
+            say(nomi.join(u' '));
+        } catch (const DbError &e) {
+            say(QStringLiteral("errore %1 %2").arg(e.number()).arg(e.description()));
+        }
+        return 0;
+    }
     if (command == "prova") {
         say(UseLock::heldElsewhere(path) ? QStringLiteral("in uso") : QStringLiteral("libero"));
         return 0;

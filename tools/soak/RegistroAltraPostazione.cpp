@@ -84,6 +84,10 @@ Istantanea Istantanea::leggi(const vm::db::Database &db)
                                              + QString::number(rs.value(QStringLiteral("NroDoc")).toLong())
                                        : QString::number(rs.value(QStringLiteral("Indice")).toLong());
             righe.insert(chiave, r);
+            if (s.tabella == QLatin1String("TabellaPrenotazioniSpiaggia"))
+                out.lineeSpiaggia.insert(chiave, QStringLiteral("Prenotazione N° %1 del %2")
+                                                     .arg(rs.value(QStringLiteral("NumeroPrenotazione")).toLong())
+                                                     .arg(rs.value(QStringLiteral("DataPrenotazione")).toDate().toDateText()));
         }
     }
     return out;
@@ -157,6 +161,14 @@ QString Istantanea::prenotazione(const QString &tabella, const QString &chiave, 
     return testata(tabella).isEmpty() ? QString() : QString::number(riga.valori.value(0).toLongLong());
 }
 
+bool Istantanea::segnaposto(const QString &tabella, const Riga &riga)
+{
+    const bool clienti = tabella == QLatin1String("TabellaAnagraficheAssociatePrenotazioni")
+                         || tabella == QLatin1String("TabellaAnagraficheAssociatePrenotazioniSpiaggia");
+    const QString nome = valore(tabella, riga, QStringLiteral("RagSociale")).trimmed();
+    return clienti && (nome.isEmpty() || nome == QLatin1String("NULL"));
+}
+
 void RegistroAltraPostazione::azzera()
 {
     m_scritte.clear();
@@ -169,6 +181,13 @@ void RegistroAltraPostazione::annota(const Istantanea &prima, const Istantanea &
         const QString &tabella = t.key();
         const QMap<QString, Istantanea::Riga> vecchie = prima.tabelle.value(tabella);
         for (auto r = t->cbegin(); r != t->cend(); ++r) {
+            // The line standing in place of no customers is not a customer: nothing of it to keep.
+            if (Istantanea::segnaposto(tabella, *r)) {
+                m_scritte.erase(std::remove_if(m_scritte.begin(), m_scritte.end(),
+                                               [&](const Scritta &s) { return s.tabella == tabella && s.chiave == r.key(); }),
+                                m_scritte.end());
+                continue;
+            }
             const auto scritta = std::find_if(m_scritte.begin(), m_scritte.end(), [&](const Scritta &s) {
                 return s.tabella == tabella && s.chiave == r.key() && s.colonna.isEmpty();
             });
@@ -212,6 +231,28 @@ void RegistroAltraPostazione::mostrate(const QList<RigaMostrata> &righe)
             s.vista = s.vista || (s.colonna.isEmpty() && r.tabella == s.tabella && r.chiave == s.chiave);
 }
 
+bool RegistroAltraPostazione::rinominata(const Scritta &s, const QString &adesso, const Istantanea &prima, const Istantanea &dopo)
+{
+    static const QStringList colonne = seguita(QStringLiteral("TabellaMovimenti"))->colonne;
+    const qsizetype descrizione = colonne.indexOf(QStringLiteral("Descrizione"));
+    const QStringList era = s.valore.split(u'|'), ora = adesso.split(u'|');
+    if (s.tabella != QLatin1String("TabellaMovimenti") || !s.colonna.isEmpty() || era.size() != colonne.size() || ora.size() != era.size()
+        || era.value(colonne.indexOf(QStringLiteral("TipoAccessorio"))) != QLatin1String("Spiaggia"))
+        return false;
+    for (qsizetype c = 0; c < era.size(); ++c)
+        if (c != descrizione && era[c] != ora[c])
+            return false;
+    // The beach booking named by the line before the move names it after, and is charged to its room.
+    const QString camera = QStringLiteral("Camera N° ") + era.value(colonne.indexOf(QStringLiteral("NroCamera"))) + QStringLiteral("  Dal");
+    for (auto b = prima.lineeSpiaggia.cbegin(); b != prima.lineeSpiaggia.cend(); ++b) {
+        const Istantanea::Riga *testata = dopo.riga(QStringLiteral("TabellaPrenotazioniSpiaggia"), b.key());
+        if (b.value() == era[descrizione] && testata && dopo.lineeSpiaggia.value(b.key()) == ora[descrizione]
+            && Istantanea::valore(QStringLiteral("TabellaPrenotazioniSpiaggia"), *testata, QStringLiteral("Riferimento")).contains(camera))
+            return true;
+    }
+    return false;
+}
+
 QString RegistroAltraPostazione::descrivi(const Scritta &s)
 {
     return s.tabella + u' ' + s.chiave + (s.colonna.isEmpty() ? QString() : u'.' + s.colonna) + QStringLiteral(" «") + s.valore
@@ -239,6 +280,9 @@ void RegistroAltraPostazione::controlla(const Istantanea &prima, const Istantane
             continue;
         }
         const QString adesso = s.colonna.isEmpty() ? ora->valori.join(u'|') : Istantanea::valore(s.tabella, *ora, s.colonna);
+        // A beach charge line follows its booking's number and date.
+        if (adesso != s.valore && rinominata(s, adesso, prima, dopo))
+            it->valore = adesso;
         if (adesso != s.valore) {
             // A flag set elsewhere is lost only when it goes off; set here, it is the operator's.
             const bool perso = s.colonna == QLatin1String("Saldato") ? acceso(s.valore) && !acceso(adesso) : true;

@@ -44,8 +44,12 @@ public:
     static bool intestazione(const QString &tabella);
     // The key of the booking a row belongs to.
     static QString prenotazione(const QString &tabella, const QString &chiave, const Riga &riga);
+    // Whether the row is the empty line a booking stored without customers keeps in their place.
+    static bool segnaposto(const QString &tabella, const Riga &riga);
 
     QMap<QString, QMap<QString, Riga>> tabelle;
+    // Each beach booking's charge line to a room as its stored number and date name it, by key.
+    QMap<QString, QString> lineeSpiaggia;
 };
 
 // What the second workstation wrote that must stand: the rows it added, the columns it changed
@@ -84,6 +88,9 @@ private:
     };
 
     static QString descrivi(const Scritta &s);
+    // Whether `adesso` is the beach charge line `s` renamed with its booking, which the move gave
+    // another number or date.
+    static bool rinominata(const Scritta &s, const QString &adesso, const Istantanea &prima, const Istantanea &dopo);
 
     QList<Scritta> m_scritte;
     QList<Tolta> m_tolte;

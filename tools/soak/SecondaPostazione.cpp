@@ -204,6 +204,8 @@ SecondaPostazione::Risposta SecondaPostazione::ristoranteSu(std::int32_t indice,
     case E::NonTrovata: return {Esito::Rifiutata, QStringLiteral("Attenzione, la prenotazione non esiste più: nessun addebito registrato.")};
     case E::GiaAddebitata: return {Esito::Rifiutata, QStringLiteral("Attenzione, il movimento è già stato addebitato ad una camera")};
     case E::CameraNonAperta: return {Esito::Rifiutata, bookings::AddebitoCamera::messaggioNonAperta()};
+    case E::PrezzoZero:
+        return {Esito::Rifiutata, QStringLiteral("Attenzione, impossibile addebitare una prenotazione con prezzo pari a zero")};
     }
     return {};
 }

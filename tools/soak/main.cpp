@@ -9,6 +9,7 @@
 #include "tools/soak/ScenarioRistorante.h"
 #include "tools/soak/ScenarioPrenotazioneSpiaggia.h"
 #include "tools/soak/ScenarioPrenotazioneSale.h"
+#include "tools/soak/Verbale.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -74,8 +75,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption altrove(QStringLiteral("altra-postazione"),
                                      QStringLiteral("Moves in a hundred after which a second workstation writes (default 25; 0: none)."),
                                      QStringLiteral("n"), QStringLiteral("25"));
-    p.addOptions({forms, sequenze, passi, seme, verboso, altrove});
+    const QCommandLineOption registra(QStringLiteral("registra"),
+                                      QStringLiteral("Write each sequence's moves and final archive into files named by form and seed."),
+                                      QStringLiteral("cartella"));
+    p.addOptions({forms, sequenze, passi, seme, verboso, altrove, registra});
     p.process(app);
+    const Verbale verbale(p.value(registra));
 
     std::vector<std::unique_ptr<Modello>> modelli;
     for (const auto &[nome, fabbrica] : catalogo()) {
@@ -162,14 +167,23 @@ int main(int argc, char *argv[])
                 altra.controlla(passo, sc, trovate);
                 if (!trovate.isEmpty()) {
                     ++violazioni;
-                    out() << "VIOLAZIONE " << sc.nome() << " seme " << semeSequenza << " passo " << k << ": "
-                          << trovate.join(QStringLiteral("; ")) << Qt::endl;
+                    const QString violazione = QStringLiteral("VIOLAZIONE %1 seme %2 passo %3: %4")
+                                                   .arg(sc.nome())
+                                                   .arg(semeSequenza)
+                                                   .arg(k)
+                                                   .arg(trovate.join(QStringLiteral("; ")));
+                    out() << violazione << Qt::endl;
                     if (!p.isSet(verboso))
                         out() << registro.join(u'\n') << Qt::endl;
+                    registro << violazione;
                     break; // the rest of the sequence starts from a state already wrong
                 }
             }
             sc.chiudi();
+            if (verbale.acceso() && !verbale.scrivi(sc.nome(), semeSequenza, registro, banco.archivio, banco.cartella.path())) {
+                out() << "The sequence's files could not be written into " << p.value(registra) << Qt::endl;
+                return 2;
+            }
         }
         if ((s + 1) % 100 == 0)
             out() << (s + 1) << " sequenze, " << eseguiti << " passi, " << violazioni << " violazioni (" << tempo.elapsed() / 1000

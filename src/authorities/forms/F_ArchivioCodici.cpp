@@ -24,13 +24,13 @@ using T = TabelleCodici::Tabella;
 F_ArchivioCodici::F_ArchivioCodici(AuthoritiesContext &context) : m_ctx(context)
 {
     build();
-    for (QRadioButton *o : {Comuni, Stati, TipoAlloggiato, Documenti}) {
-        connect(o, &QRadioButton::toggled, this, [this](bool scelta) {
-            if (scelta)
-                tabellaScelta();
-        });
-        connect(o, &QRadioButton::clicked, this, &F_ArchivioCodici::Aggiorna_Click); // the mouse released over it
-    }
+    // Another table asks about the code shown first, and is saved in the table it was shown in.
+    opzioniDelRecord({Comuni, Stati, TipoAlloggiato, Documenti},
+                     [this] {
+                         tabellaScelta();
+                         Aggiorna_Click();
+                     },
+                     [this] { Aggiorna_Click(); });
     connect(Ins, &QPushButton::clicked, this, &F_ArchivioCodici::Ins_Click);
     connect(Command16, &QPushButton::clicked, this, &F_ArchivioCodici::Command16_Click);
     connect(Command17, &QPushButton::clicked, this, &F_ArchivioCodici::Command17_Click);
@@ -48,7 +48,7 @@ F_ArchivioCodici::F_ArchivioCodici(AuthoritiesContext &context) : m_ctx(context)
     for (QLineEdit *box : {Codice, Descrizione, Provincia, Cap, PrefissoTelefonico, CodiceRic, DescrizioneRic, ProvinciaRic, CapRic,
                            PrefissoTelefonicoRic})
         box->installEventFilter(this);
-    m_record.aggiungi({Indice, Codice, Descrizione, Provincia, Cap, PrefissoTelefonico});
+    m_record.aggiungi({Indice, Codice, Descrizione, Provincia, Cap, PrefissoTelefonico, Comuni, Stati, TipoAlloggiato, Documenti});
 }
 
 bool F_ArchivioCodici::confirmClose()
@@ -60,10 +60,8 @@ void F_ArchivioCodici::Form_Load()
 {
     centreOnScreen();
     m_db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio).value_or(vm::db::Database());
-    if (Comuni->isChecked())
-        tabellaScelta();
-    else
-        Comuni->setChecked(true);
+    Comuni->setChecked(true);
+    tabellaScelta();
     Aggiorna_Click();
     m_record.fissa();
 }

@@ -1,13 +1,12 @@
 #include "authorities/forms/F_InvioTelematico.h"
 
-#include "authorities/SchedaNotifica.h"
-
 #include "authorities/forms/ControlliModulo.h"
 
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -131,6 +130,7 @@ void F_InvioTelematico::Aggiorna_Click()
     const InvioTelematico invio(m_ctx.errori);
     m_righe = invio.Elenco(m_db, filtro());
     m_codici = invio.Codici(m_db, m_righe);
+    m_errori = InvioTelematico::ControllaElenco(m_righe, m_codici);
     RigheArt->setRows(int(m_righe.size()) + 1);
     for (int r = 1; r <= m_righe.size(); ++r) {
         riempiRiga(r, m_righe[r - 1]);
@@ -155,7 +155,7 @@ bool F_InvioTelematico::ControllaCorrettezzaRiga(int riga)
 {
     if (riga < 1 || riga > m_righe.size())
         return false;
-    const QString manca = SchedaNotifica::ControllaCorrettezzaRiga(m_righe[riga - 1], m_codici);
+    const QString manca = m_errori.value(riga - 1);
     if (!manca.isEmpty())
         RigheArt->setTextMatrix(riga, ColErrori, manca);
     return manca.isEmpty();
@@ -233,10 +233,21 @@ QString giaInviateAltrove(int quante)
                                               "non sono state scritte di nuovo.");
 }
 
+// The guests marked and left out, each with why.
+QString escluse(const QStringList &righe)
+{
+    return QStringLiteral("Attenzione, queste schede selezionate non sono state scritte né segnate come inviate:\n")
+           + righe.join(u'\n');
+}
+
 } // namespace
 
 void F_InvioTelematico::CreaFile_Click()
 {
+    // The export stamps the guests it writes.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::InvioTelematico,
+                                  shared::ControlloPermessi::Azione::Modifica, m_ctx.dialogs))
+        return;
     if (m_ctx.MultiAzienda() && CodiceAzienda->currentText().isEmpty()) {
         m_ctx.dialogs.message(QStringLiteral("ATTENZION!Selezionare Azienda"), ui::Buttons::Ok, ui::Icon::Information);
         CodiceAzienda->setFocus(Qt::OtherFocusReason);
@@ -264,7 +275,7 @@ void F_InvioTelematico::CreaFile_Click()
     switch (r.esito) {
     case E::Esportate:
         Aggiorna_Click();
-        if (r.ulteriore || r.giaInviate > 0) {
+        if (r.ulteriore || r.giaInviate > 0 || !r.escluse.isEmpty()) {
             QString testo = QStringLiteral("Esportate ") + QString::number(r.schede) + QStringLiteral(" schede di notifica nel file \"")
                             + QFileInfo(r.percorso).fileName() + QStringLiteral("\"");
             // The day's earlier file stays as it was: the operator sends this one too.
@@ -273,7 +284,9 @@ void F_InvioTelematico::CreaFile_Click()
             testo += QStringLiteral(".");
             if (r.giaInviate > 0)
                 testo += QStringLiteral("\n") + giaInviateAltrove(r.giaInviate);
-            m_ctx.dialogs.message(testo, ui::Buttons::Ok, ui::Icon::Information);
+            if (!r.escluse.isEmpty())
+                testo += QStringLiteral("\n") + escluse(r.escluse);
+            m_ctx.dialogs.message(testo, ui::Buttons::Ok, r.escluse.isEmpty() ? ui::Icon::Information : ui::Icon::Exclamation);
         } else {
             shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"),
                                     QStringLiteral("Esportate ") + QString::number(r.schede) + QStringLiteral(" schede di notifica!"), 1500, 0);
@@ -283,6 +296,12 @@ void F_InvioTelematico::CreaFile_Click()
         Aggiorna_Click();
         m_ctx.dialogs.message(giaInviateAltrove(r.giaInviate) + QStringLiteral(" Nessun file è stato creato."), ui::Buttons::Ok,
                               ui::Icon::Exclamation);
+        break;
+    case E::Escluse:
+        Aggiorna_Click();
+        m_ctx.dialogs.message((r.giaInviate > 0 ? giaInviateAltrove(r.giaInviate) + QStringLiteral("\n") : QString())
+                                  + escluse(r.escluse) + QStringLiteral("\nNessun file è stato creato."),
+                              ui::Buttons::Ok, ui::Icon::Exclamation);
         break;
     case E::FileNonScritto:
         m_ctx.dialogs.message(QStringLiteral("Attenzione, il file \"") + r.percorso

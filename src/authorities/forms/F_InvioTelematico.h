@@ -8,6 +8,7 @@
 #include "ui/Form.h"
 
 #include <QList>
+#include <QStringList>
 
 class QComboBox;
 class QFrame;
@@ -93,6 +94,7 @@ private:
     vm::db::Database m_db;
     QList<SchedaOspite> m_righe;
     CodiciPolizia m_codici; // the codes of the listed guests, for their check
+    QStringList m_errori;   // the check of each listed guest, "" for a complete one
     int m_primaRigaVisibile = 0; // remembered by a click on an error cell, 0 for none
 };
 

@@ -83,6 +83,9 @@ public:
     void PulisciCampi();
     bool SalvaProgressivo(std::int32_t numero);
     void Command4_Click();
+    // The numbers of the prints are written for the ISTAT prints' right alone; one without it is
+    // told, and nothing is written.
+    bool numerazioneConsentita();
     void Indice_Change();
     void RigheArt_Click();
     void RigheArt_KeyPress(int keyAscii);

@@ -3,6 +3,9 @@
 
 #include "authorities/forms/AuthoritiesContext.h"
 
+#include "shared/StatoGlobale.h"
+#include "shared/forms/VerificaPermesso.h"
+
 #include "db/TextRules.h"
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -49,8 +52,16 @@ void F_StampaIstat::PulisciCampi()
     Command4->hide();
 }
 
+bool F_StampaIstat::numerazioneConsentita()
+{
+    return shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::StampaIstat, shared::ControlloPermessi::Azione::Modifica,
+                                    m_ctx.dialogs);
+}
+
 bool F_StampaIstat::SalvaProgressivo(std::int32_t numero)
 {
+    if (!numerazioneConsentita())
+        return false;
     const vm::DateTime giorno = vm::DateTime::parse(DataRiferimento->text())->dateOnly();
     switch (m_numerazione.verifica(giorno, numero, azienda())) {
     case NumerazioneIstat::Verifica::Uguale:
@@ -90,6 +101,8 @@ void F_StampaIstat::Indice_Change()
 
 void F_StampaIstat::Command4_Click()
 {
+    if (!numerazioneConsentita())
+        return;
     const double indice = NumerazioneIstat::valore(Indice->text());
     if (indice == 0) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, selezionare l'associazione da cancellare"), Buttons::Ok, Icon::Critical);

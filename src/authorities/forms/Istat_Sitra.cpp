@@ -103,9 +103,15 @@ void Istat_Sitra::Aggiorna_Click()
     LettiDisponibili->clear();
     NumeroRighe->clear();
     // A day that is no date (the box left while wrong) is today, as leaving the box makes it.
-    m_giorno = vm::DateTime::parse(Data->text()).value_or(core::Clock::today());
-    const Sitra::Risultato r =
-        Sitra(m_ctx.errori).Aggiorna(m_db, {m_giorno, azienda(), m_camereTotali, m_lettiTotali});
+    m_richiesta = {vm::DateTime::parse(Data->text()).value_or(core::Clock::today()), azienda(), m_camereTotali, m_lettiTotali};
+    mostra(Sitra(m_ctx.errori).Aggiorna(m_db, m_richiesta));
+}
+
+void Istat_Sitra::mostra(const Sitra::Risultato &r)
+{
+    ListaErrori->clear();
+    Esportazione->clear();
+    NumeroRighe->clear();
     CamereDisponibili->setText(r.camereDisponibili);
     LettiDisponibili->setText(r.lettiDisponibili);
     Esportazione->addItems(r.records);
@@ -175,24 +181,43 @@ void Istat_Sitra::Registra_Click()
             return;
     }
     // The file takes the day its records were built for, whatever the box holds now.
-    const QString percorso = core::Paths::join(cartella, Sitra::nomeFile(m_giorno));
+    const QString percorso = core::Paths::join(cartella, Sitra::nomeFile(m_richiesta.giorno));
     if (QFileInfo::exists(percorso)
         && m_ctx.dialogs.message(QStringLiteral("File già esistente. Sostituirlo?"), ui::Buttons::OkCancel, ui::Icon::Question)
                != ui::Answer::Ok) {
         m_ctx.dialogs.message(QStringLiteral("Operazione annullata"), ui::Buttons::Ok, ui::Icon::Information);
         return;
     }
-    QStringList records;
-    for (int i = 0; i < Esportazione->count(); ++i)
-        records << Esportazione->item(i)->text();
-    if (!Sitra::scrivi(percorso, records)) {
+    // The file holds the day as stored now: rebuilt once more, and shown again when it changed
+    // since the lists were shown (another workstation's booking, a guest changed meanwhile).
+    const auto testi = [](const QListWidget *lista) {
+        QStringList t;
+        for (int i = 0; i < lista->count(); ++i)
+            t << lista->item(i)->text();
+        return t;
+    };
+    const Sitra::Risultato ora = Sitra(m_ctx.errori).Aggiorna(m_db, m_richiesta);
+    const bool cambiati = ora.records != testi(Esportazione) || ora.errori != testi(ListaErrori);
+    if (cambiati) {
+        mostra(ora);
+        if (!ora.esportabile()) {
+            m_ctx.dialogs.message(QStringLiteral("Attenzione, i dati del giorno sono cambiati nel frattempo e non possono essere "
+                                                 "esportati: l'esportazione non è stata effettuata. Controllare la verifica dei dati."),
+                                  ui::Buttons::Ok, ui::Icon::Exclamation);
+            return;
+        }
+    }
+    if (!Sitra::scrivi(percorso, ora.records)) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, il file \"") + percorso
                                   + QStringLiteral("\" non è stato scritto: l'esportazione non è stata effettuata."),
                               ui::Buttons::Ok, ui::Icon::Critical);
         return;
     }
     variabili.ScriviVariabileStringa(QString::fromLatin1(ChiavePosizione), cartella);
-    m_ctx.dialogs.message(QStringLiteral("Esportazione effettuata"), ui::Buttons::Ok, ui::Icon::Information);
+    m_ctx.dialogs.message(cambiati ? QStringLiteral("Esportazione effettuata con i dati del giorno come sono registrati ora: erano "
+                                                    "cambiati nel frattempo.")
+                                   : QStringLiteral("Esportazione effettuata"),
+                          ui::Buttons::Ok, ui::Icon::Information);
 }
 
 void Istat_Sitra::Fine_Click()

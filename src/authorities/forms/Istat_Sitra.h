@@ -68,11 +68,13 @@ private:
     // is no such number is refused and changes nothing.
     void totaleLasciato(QLineEdit *box, const QString &campo, const char *chiave, double massimo, double &totale);
     void colora(int colore);
+    // A rebuild into the form's lists, the verdict's colour and the export button.
+    void mostra(const Sitra::Risultato &r);
 
     AuthoritiesContext &m_ctx;
     vm::db::Database m_db;
     bool m_primaAttivazione = false;
-    vm::DateTime m_giorno; // the day the listed records were built for
+    Sitra::Richiesta m_richiesta; // what the listed records were built from (their day names the file)
     int m_colore = -1;
     // The totals of rooms and beds as last read and stored: what the rebuild counts from.
     double m_camereTotali = 0;

@@ -51,8 +51,12 @@ void F_ConfigurazioneSpiaggia::connectControls()
     m_tasti->invio(Righe, [this] { Colonne->setFocus(); });
     Righe->installEventFilter(this);
     Colonne->installEventFilter(this);
-    connect(Articoli, &QRadioButton::released, this, &F_ConfigurazioneSpiaggia::CambiaStrato_MouseUp);
-    connect(Settori, &QRadioButton::released, this, &F_ConfigurazioneSpiaggia::CambiaStrato_MouseUp);
+    // The layer painted is asked about, on its own layer, before the other one takes the grid; a
+    // click on the layer shown loads it again, after the question too.
+    opzioniDelRecord({Articoli, Settori}, [this] { CambiaStrato_MouseUp(); }, [this] {
+        if (confirmLeave())
+            CambiaStrato_MouseUp();
+    });
     connect(AnnullaSelezione, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::AnnullaSelezione_Click);
     connect(Command3, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::Command3_Click);
     connect(Command22, &QPushButton::clicked, this, &F_ConfigurazioneSpiaggia::Command22_Click);
@@ -213,16 +217,6 @@ std::optional<std::pair<int, int>> F_ConfigurazioneSpiaggia::dimensioniLette()
 
 void F_ConfigurazioneSpiaggia::CambiaStrato_MouseUp()
 {
-    // The layer painted is asked about before the other one takes the grid; "Annulla" keeps it on
-    // its own layer.
-    if (hasUnsavedChanges()) {
-        QRadioButton *scelto = Articoli->isChecked() ? Articoli : Settori;
-        QRadioButton *lasciato = scelto == Articoli ? Settori : Articoli;
-        lasciato->setChecked(true);
-        if (!confirmClose())
-            return;
-        scelto->setChecked(true);
-    }
     AnnullaSelezione_Click();
     AggiornaGrigliaSettori_Click();
     caricaStrato();

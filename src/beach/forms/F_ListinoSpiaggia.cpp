@@ -36,15 +36,30 @@ F_ListinoSpiaggia::F_ListinoSpiaggia(shared::ContestoForm &ctx, QWidget *parent)
     build();
     connectControls();
     connectElenco();
-    m_record.aggiungi({Indice, Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni});
+    m_record.aggiungi({Indice, Listino, Codice, Descrizione, Dal, Al, Settore, Prezzo, Iva, Giorni, Articoli, Attrezzature, Pacchetti});
+    // The year a stored row was shown in is the one its save writes it under.
+    m_record.chiave({AnnoRiferimento}, [this] { return !m_caricata.vuota(); });
 }
 
 void F_ListinoSpiaggia::connectControls()
 {
     using F = rooms::TastiCampi::AlFocus;
-    connect(Articoli, &QRadioButton::clicked, this, &F_ListinoSpiaggia::Articoli_Click);
-    connect(Attrezzature, &QRadioButton::clicked, this, &F_ListinoSpiaggia::Attrezzature_Click);
-    connect(Pacchetti, &QRadioButton::clicked, this, &F_ListinoSpiaggia::Pacchetti_Click);
+    // Another type asks about the row shown first, saved under the type it was shown with; the
+    // type shown picked again empties the entry, after the question too.
+    const auto tipoScelto = [this] {
+        if (Articoli->isChecked())
+            Articoli_Click();
+        else if (Attrezzature->isChecked())
+            Attrezzature_Click();
+        else
+            Pacchetti_Click();
+    };
+    // The list name stays for the rows of the other type.
+    const auto lascia = [this] { return confirmLeave(m_record, {}, {Listino}); };
+    opzioniDelRecord({Articoli, Attrezzature, Pacchetti}, tipoScelto, [tipoScelto, lascia] {
+        if (lascia())
+            tipoScelto();
+    }, lascia);
     connect(AnnoRiferimento, &QComboBox::activated, this, &F_ListinoSpiaggia::AnnoRiferimento_Click);
     connect(Descrizione, &QComboBox::editTextChanged, this, &F_ListinoSpiaggia::CaricaCodiceDescrizione);
     connect(Ins, &QPushButton::clicked, this, &F_ListinoSpiaggia::Ins_Click);
@@ -192,8 +207,8 @@ void F_ListinoSpiaggia::Nuovo_Click()
 
 void F_ListinoSpiaggia::Ins_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     RigaListinoSpiaggia riga{LetturaCampi::indice(Indice->text()),
                              Listino->currentText(),
                              Codice->text(),

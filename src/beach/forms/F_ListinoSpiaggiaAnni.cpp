@@ -1,6 +1,8 @@
 // The beach price list window's yearly copy and deletion, and the season interval.
 #include "beach/forms/F_ListinoSpiaggia.h"
 
+#include "rooms/forms/ComandiListino.h"
+
 #include "shared/ControlloPermessi.h"
 #include "shared/forms/ContestoForm.h"
 
@@ -25,8 +27,8 @@ void F_ListinoSpiaggia::AnnoPartenza_Click()
 
 void F_ListinoSpiaggia::Command3_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const QString da = AnnoPartenza->currentText(), a = AnnoDestinazione->currentText();
     if (da.toInt() == 0)
         return errore(QStringLiteral("Selezionare il listino da duplicare"));
@@ -62,8 +64,8 @@ void F_ListinoSpiaggia::Command3_Click()
 
 void F_ListinoSpiaggia::Command4_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const QString anno = AnnoPartenza->currentText();
     if (anno.toInt() == 0)
         return;
@@ -91,8 +93,8 @@ void F_ListinoSpiaggia::Command4_Click()
 
 void F_ListinoSpiaggia::Command2_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const QString dal = StagionaleDal->text(), al = StagionaleAl->text();
     const int anno = annoRiferimento();
     if (!AnniListinoSpiaggia::giornoStagionale(dal, anno) || !AnniListinoSpiaggia::giornoStagionale(al, anno))

@@ -64,7 +64,17 @@ void F_ListinoSpiaggia::Pacchetti_Click()
 
 void F_ListinoSpiaggia::AnnoRiferimento_Click()
 {
-    Aggiorna_Click(); // the fields keep their content
+    // A stored row belongs to the year it was shown in: asked about, and saved, under that year,
+    // then emptied. A row typed anew keeps its content for the year chosen.
+    if (!m_caricata.vuota()) {
+        if (!confirmLeave())
+            return;
+        PulisciCampi();
+        PulisciGriglia();
+    } else if (!m_record.modificatoOltre({AnnoRiferimento})) {
+        m_record.fissa();
+    }
+    Aggiorna_Click();
 }
 
 void F_ListinoSpiaggia::CaricaCampi_Click()

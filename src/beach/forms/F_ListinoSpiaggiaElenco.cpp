@@ -86,8 +86,8 @@ void F_ListinoSpiaggia::CL_Click()
 
 void F_ListinoSpiaggia::Command15_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const std::int32_t indice = rooms::ComandiListino(m_ctx).rigaDaCancellare(*Indice);
     if (indice == 0 || m_elenco.cancella(indice) != ElencoListinoSpiaggia::Esito::Eseguito)
         return;

@@ -2,6 +2,7 @@
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
 
 #include "beach/LetturaPrenotazioneSpiaggia.h"
+#include "beach/RecordPrenotazioneSpiaggia.h"
 #include "beach/TotaliPrenotazioneSpiaggia.h"
 
 #include "bookings/CampiScheda.h"
@@ -260,9 +261,13 @@ void F_PrenotazioneSpiaggia::calcolaAcconto()
     if (!db)
         return;
     TotaleAcconto->setText(m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).acconto(chiave()); }, TotaleAcconto->text()));
-    // The stored total shown again is no change of the operator's.
-    if (m_caricata)
+    // The stored total shown again is no change of the operator's, and the deposits are the
+    // booking's as the form knows them from now on.
+    if (m_caricata) {
         m_caricata->valori.testata.totaleAcconto = TotaleAcconto->text();
+        if (m_caricata->letto.chiave() == chiave())
+            m_ctx.errori.step([&] { m_caricata->letto.rileggiParte(*db, RecordPrenotazioneSpiaggia::Acconti); });
+    }
 }
 
 void F_PrenotazioneSpiaggia::ColoraSaldato()

@@ -6,6 +6,8 @@
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
 #include "beach/forms/PrenotazioneSpiaggiaContext.h"
 
+#include "shared/RiscritturaRecord.h"
+
 #include "db/Database.h"
 #include "ui/Form.h"
 #include "ui/RecordMostrato.h"
@@ -158,6 +160,14 @@ public:
     void PulisciCampiCliente();
     void Command1_Click();
     void Command4_Click();
+    // The customer frame as a customer's cells; and the frame just filled (from a card or from a
+    // row of the list): what the card's write-back compares with.
+    ClienteSpiaggia clienteMostrato() const;
+    void fissaScheda();
+    // The customer's card written back from the frame: only the fields changed there since it was
+    // filled, a card changed or deleted elsewhere in one of them asked about; false when nothing
+    // went in (a refusal told, or the operator's No).
+    bool scriviScheda(const ClienteSpiaggia &cliente, std::int32_t &indice);
     void Command10_Click();
     void GrigliaAnagrafiche_Click();
     void Piva_LostFocus();
@@ -228,6 +238,7 @@ private:
     RegistrazionePrenotazioneSpiaggia m_registrazione;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded
     bool m_ricercaCliente = false; // RicercaClienteInCorso
+    shared::RecordRiscritto m_schedaCliente; // the card the frame was filled from, and the frame then
     // The room lines of the charge tree, one per room node in its order, and the one picked.
     QList<AddebitoPrenotazioneSpiaggia::Camera> m_camere;
     std::optional<AddebitoPrenotazioneSpiaggia::Camera> m_cameraScelta;

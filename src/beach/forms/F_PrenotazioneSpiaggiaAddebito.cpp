@@ -10,6 +10,7 @@
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -127,6 +128,10 @@ void F_PrenotazioneSpiaggia::AlberoPrenotazioni_Click()
 
 void F_PrenotazioneSpiaggia::Addebita_Click()
 {
+    // The charge writes the booking's reference and a line of the room's booking.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Spiaggia, shared::ControlloPermessi::Azione::Modifica,
+                                  m_ctx.dialogs))
+        return;
     if (!m_cameraScelta || m_cameraScelta->prenotazione == 0) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione selezionare la camera alla quale addebitare il conto"), Buttons::Ok, Icon::Critical);
         return;
@@ -148,7 +153,14 @@ void F_PrenotazioneSpiaggia::Addebita_Click()
         shared::LeggiNumeroBox(PrezzoDaAddebitare, QStringLiteral("Prezzo da Addebitare"), shared::RegolaNumero::importo(), m_ctx.dialogs);
     if (!importo)
         return;
-    // Both answers come before anything is written.
+    // Every answer comes before anything is written. The charge bills the configured beach rate:
+    // lines priced at another one are asked about first.
+    const double aliquota = m_ctx.stato.configurazione.IvaSpiaggia;
+    if (const QList<double> diverse = AddebitoPrenotazioneSpiaggia::aliquoteDiverse(prenotazione().righe, aliquota);
+        !diverse.isEmpty()
+        && m_ctx.dialogs.message(AddebitoPrenotazioneSpiaggia::domandaAliquota(aliquota, diverse), Buttons::YesNo, Icon::Question)
+               != Answer::Yes)
+        return;
     if (m_ctx.dialogs.message(QStringLiteral("Attenzione, sicuri di voler addebitare il conto della prenotazione alla camera: ")
                                   + NroCameraDaAddebitare->text() + QStringLiteral(" ?"),
                               Buttons::YesNo, Icon::None)

@@ -10,6 +10,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/VerificaPermesso.h"
 #include "shared/TaxChecks.h"
 #include "shared/Variabili.h"
 #include "ui/Dialogs.h"
@@ -198,6 +199,7 @@ void F_PrenotazioneSpiaggia::CaricaDatiCliente()
     else if (dati->maschioFemmina == QLatin1String("Femmina"))
         Femmina->setChecked(true);
     m_ricercaCliente = guardia;
+    fissaScheda();
 }
 
 void F_PrenotazioneSpiaggia::CercaAnagrafica()
@@ -225,6 +227,7 @@ void F_PrenotazioneSpiaggia::PulisciCampiCliente()
     Maschio->setChecked(true);
     ClienteIntestatario->setChecked(false);
     m_ricercaCliente = guardia;
+    m_schedaCliente = {}; // linked to no card
 }
 
 void F_PrenotazioneSpiaggia::Command1_Click()
@@ -239,6 +242,10 @@ void F_PrenotazioneSpiaggia::Command1_Click()
 
 void F_PrenotazioneSpiaggia::Command4_Click()
 {
+    // The customer goes into the registry at once.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Spiaggia, shared::ControlloPermessi::Azione::Modifica,
+                                  m_ctx.dialogs))
+        return;
     if (RagSociale->currentText().isEmpty() && Cognome->currentText().isEmpty()) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione inserire un cliente!"), ui::Buttons::Ok, ui::Icon::Critical);
         RagSociale->setFocus();
@@ -262,38 +269,14 @@ void F_PrenotazioneSpiaggia::Command4_Click()
     } else {
         CodiceAnagrafica->setText(codici.NuovoCodiceAnagrafica());
     }
-    CollegamentoRegistro::Dati dati;
-    using T = CollegamentoRegistro;
-    dati.testi[T::CodiceAnagrafica] = CodiceAnagrafica->text();
-    dati.testi[T::RagSociale] = RagSociale->currentText();
-    dati.testi[T::Nome] = Nome->currentText();
-    dati.testi[T::Cognome] = Cognome->currentText();
-    dati.testi[T::Indirizzo] = Indirizzo->text();
-    dati.testi[T::Cap] = Cap->text();
-    dati.testi[T::Comune] = Citta->text();
-    dati.testi[T::Provincia] = Provincia->text();
-    dati.testi[T::Piva] = Piva->text();
-    dati.testi[T::CodiceFiscale] = CodiceFiscale->text();
-    dati.testi[T::Cellulare] = Cellulare->text();
-    dati.testi[T::Telefono] = Telefono->text();
-    dati.testi[T::Fax] = Fax->text();
-    dati.testi[T::Note] = NoteCliente->toPlainText();
-    dati.maschioFemmina = Maschio->isChecked() ? QStringLiteral("Maschio") : QStringLiteral("Femmina");
     // A code taken meanwhile by another workstation is told and nothing is written: the grid stays.
-    CollegamentoRegistro registro(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
-    if (!registro.AggiungiCliente(dati, indice, NonModificareDatiCliente->isChecked()))
+    ClienteSpiaggia c = clienteMostrato();
+    if (!scriviScheda(c, indice))
         return;
     IndiceCliente->setEditText(QString::number(indice));
-
+    c[ClienteSpiaggia::IndiceCliente] = QString::number(indice);
+    c[ClienteSpiaggia::MaschioFemmina] = Maschio->isChecked() ? QStringLiteral("Maschio") : QStringLiteral("Femmina");
     QList<ClienteSpiaggia> clienti = prenotazione().clienti;
-    ClienteSpiaggia c;
-    const QString testi[] = {dati.testi[T::CodiceAnagrafica], dati.testi[T::RagSociale], dati.testi[T::Nome], dati.testi[T::Cognome],
-                             dati.testi[T::Indirizzo], dati.testi[T::Cap], dati.testi[T::Comune], dati.testi[T::Provincia],
-                             dati.testi[T::Piva], dati.testi[T::CodiceFiscale], dati.testi[T::Cellulare], dati.testi[T::Telefono],
-                             dati.testi[T::Fax], dati.testi[T::Note], QString::number(indice)};
-    for (int i = 0; i < 15; ++i)
-        c[ClienteSpiaggia::CodiceAnagrafica + i] = testi[i];
-    c[ClienteSpiaggia::MaschioFemmina] = dati.maschioFemmina;
     Clienti::inserisci(clienti, CampiScheda::numero(RigaClienteSelezionato->text()), c, ClienteIntestatario->isChecked());
     mostraClienti(clienti);
     Command1_Click();
@@ -353,6 +336,7 @@ void F_PrenotazioneSpiaggia::GrigliaAnagrafiche_Click()
     Femmina->setChecked(sesso == QLatin1String("Femmina"));
     Maschio->setAutoExclusive(true);
     Femmina->setAutoExclusive(true);
+    fissaScheda();
 }
 
 void F_PrenotazioneSpiaggia::Piva_LostFocus()

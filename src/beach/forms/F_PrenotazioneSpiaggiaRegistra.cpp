@@ -3,8 +3,10 @@
 
 #include "beach/ClientiPrenotazioneSpiaggia.h"
 #include "beach/LetturaPrenotazioneSpiaggia.h"
+#include "beach/RecordPrenotazioneSpiaggia.h"
 
 #include "bookings/CampiScheda.h"
+#include "bookings/CollegamentoRegistro.h"
 #include "core/Clock.h"
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
@@ -18,6 +20,8 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabBar>
 
 namespace vm::beach {
@@ -157,8 +161,19 @@ void F_PrenotazioneSpiaggia::Cancella_Click()
             == Answer::No
         || m_ctx.dialogs.message(QStringLiteral("Attenzione cancellare la prenotazione?"), Buttons::YesNo, Icon::Question) == Answer::No)
         return;
-    if (!m_registrazione.elimina(indice))
+    // Nothing is deleted that changed or came at another workstation since the booking was loaded
+    // (its deposits included): the reload is offered.
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    const shared::RecordLetto caricata = m_caricata && m_caricata->letto.chiave() == indice ? m_caricata->letto : shared::RecordLetto();
+    if (!m_registrazione.elimina(caricata.letto() ? caricata
+                                                  : shared::RecordLetto::leggi(m_db, RecordPrenotazioneSpiaggia::dichiarato(), indice),
+                                 RecordPrenotazioneSpiaggia::testata(prenotazione().testata), conflitto)) {
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto)) {
+            mostraPrenotazione(indice);
+            TabArticoli_Click();
+        }
         return;
+    }
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
     // The booking is gone: the form closes rather than show it.
     unloadForm();
@@ -196,6 +211,54 @@ void F_PrenotazioneSpiaggia::AggiornaAnagrafiche_Click()
         GrigliaAnagrafiche->setColWidth(c, kLarghezzeClienti[c]);
     }
     GrigliaAnagrafiche->show();
+}
+
+ClienteSpiaggia F_PrenotazioneSpiaggia::clienteMostrato() const
+{
+    ClienteSpiaggia c;
+    const std::pair<int, QString> celle[] = {
+        {ClienteSpiaggia::CodiceAnagrafica, CodiceAnagrafica->text()}, {ClienteSpiaggia::RagSociale, RagSociale->currentText()},
+        {ClienteSpiaggia::Nome, Nome->currentText()},                   {ClienteSpiaggia::Cognome, Cognome->currentText()},
+        {ClienteSpiaggia::Indirizzo, Indirizzo->text()},                {ClienteSpiaggia::Cap, Cap->text()},
+        {ClienteSpiaggia::Comune, Citta->text()},                       {ClienteSpiaggia::Provincia, Provincia->text()},
+        {ClienteSpiaggia::Piva, Piva->text()},                          {ClienteSpiaggia::CodiceFiscale, CodiceFiscale->text()},
+        {ClienteSpiaggia::Cellulare, Cellulare->text()},                {ClienteSpiaggia::Telefono, Telefono->text()},
+        {ClienteSpiaggia::Fax, Fax->text()},                            {ClienteSpiaggia::NoteCliente, NoteCliente->toPlainText()},
+        {ClienteSpiaggia::IndiceCliente, IndiceCliente->currentText()},
+    };
+    for (const auto &[cella, testo] : celle)
+        c[cella] = testo;
+    c[ClienteSpiaggia::MaschioFemmina] = Maschio->isChecked() ? QStringLiteral("Maschio") : Femmina->isChecked() ? QStringLiteral("Femmina") : QString();
+    return c;
+}
+
+void F_PrenotazioneSpiaggia::fissaScheda()
+{
+    const std::int32_t indice = CampiScheda::numero(IndiceCliente->currentText());
+    m_schedaCliente = {bookings::CollegamentoRegistro(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).letta(indice),
+                       ClientiPrenotazioneSpiaggia::valori(clienteMostrato(), indice)};
+}
+
+bool F_PrenotazioneSpiaggia::scriviScheda(const ClienteSpiaggia &cliente, std::int32_t &indice)
+{
+    bookings::CollegamentoRegistro registro(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
+    shared::RigheCaricate base = m_schedaCliente.letta;
+    for (;;) {
+        const bookings::CollegamentoRegistro::Scritta scritta =
+            registro.scriviScheda(ClientiPrenotazioneSpiaggia::scheda(), ClientiPrenotazioneSpiaggia::valori(cliente, indice),
+                                  ClientiPrenotazioneSpiaggia::nuova(cliente), indice, NonModificareDatiCliente->isChecked(), m_schedaCliente,
+                                  base);
+        if (!scritta.domanda) {
+            if (scritta.fatto)
+                m_schedaCliente = {scritta.letta, ClientiPrenotazioneSpiaggia::valori(cliente, indice)};
+            return scritta.fatto;
+        }
+        switch (shared::ChiediAltraPostazione(m_ctx.dialogs, scritta.domanda->conflitto)) {
+        case shared::RispostaAltraPostazione::Sovrascrivi: base = scritta.domanda->ora; break;
+        case shared::RispostaAltraPostazione::Ricarica: CaricaDatiCliente(); return false;
+        case shared::RispostaAltraPostazione::Annulla: return false;
+        }
+    }
 }
 
 } // namespace vm::beach

@@ -32,7 +32,8 @@ F_TipologiaPacchettiSpiaggia::F_TipologiaPacchettiSpiaggia(shared::ContestoForm 
     connect(Descrizione, &QComboBox::currentIndexChanged, this, &F_TipologiaPacchettiSpiaggia::CaricaCodiceDescrizione);
     connect(GrigliaArticoliAttrezzature, &vm::ui::FlexGrid::dblClick, this,
             &F_TipologiaPacchettiSpiaggia::GrigliaArticoliAttrezzature_DblClick);
-    m_record.aggiungi({Indice, CodicePacchetto, Pacchetto});
+    // The lines are the package's as much as its boxes: the save writes them with it.
+    m_record.aggiungi({Indice, CodicePacchetto, Pacchetto, GrigliaArticoliAttrezzature});
 }
 
 bool F_TipologiaPacchettiSpiaggia::eventFilter(QObject *watched, QEvent *event)
@@ -219,7 +220,7 @@ QList<RigaPacchetto> F_TipologiaPacchettiSpiaggia::righeMostrate() const
     QList<RigaPacchetto> righe;
     const vm::ui::FlexGrid &g = *GrigliaArticoliAttrezzature;
     for (int r = 1; r < g.rows(); ++r)
-        righe << RigaPacchetto{g.textMatrix(r, 4), g.textMatrix(r, 5), shared::LeggiNumeroDigitato(g.textMatrix(r, 6)).value_or(0), g.textMatrix(r, 7)};
+        righe << RigaPacchetto{g.textMatrix(r, 4), g.textMatrix(r, 5), shared::LeggiNumeroScritto(g.textMatrix(r, 6)).value_or(0), g.textMatrix(r, 7)};
     return righe;
 }
 
@@ -240,6 +241,7 @@ void F_TipologiaPacchettiSpiaggia::Command2_Click()
     PulisciCampi();
     CodicePacchetto->setFocus();
     Aggiorna();
+    m_record.fissa(); // the lines shown again for no package
 }
 
 void F_TipologiaPacchettiSpiaggia::Command15_Click()
@@ -252,16 +254,42 @@ void F_TipologiaPacchettiSpiaggia::Command15_Click()
                 return shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).ArticoloInListinoSpiaggia(codice, QStringLiteral("Pacchetto"));
             }))
         return;
-    Nuovo_Click();
+    nuovo();
     Aggiorna();
+    m_record.fissa();
     operazioneEffettuata();
     CodicePacchetto->setFocus();
 }
 
 void F_TipologiaPacchettiSpiaggia::Nuovo_Click()
 {
+    if (lasciaTenendoRighe())
+        nuovo();
+}
+
+bool F_TipologiaPacchettiSpiaggia::lasciaTenendoRighe()
+{
+    // The lines shown stay for the next package, also when "Sì" stored them with the package shown
+    // and its save emptied the list.
+    const vm::ui::FlexGrid &g = *GrigliaArticoliAttrezzature;
+    QList<QStringList> righe;
+    for (int r = 1; r < g.rows(); ++r) {
+        QStringList celle;
+        for (int c = 0; c < g.cols(); ++c)
+            celle << g.textMatrix(r, c);
+        righe << celle;
+    }
     if (!confirmLeave())
-        return;
+        return false;
+    if (g.rows() != int(righe.size()) + 1) {
+        riempiGriglia(*GrigliaArticoliAttrezzature, righe);
+        DimensionaGrigliaArticoliAttrezzature();
+    }
+    return true;
+}
+
+void F_TipologiaPacchettiSpiaggia::nuovo()
+{
     PulisciCampi();
     PulisciCampiArticoliAttrezzature();
     PulisciGriglia();

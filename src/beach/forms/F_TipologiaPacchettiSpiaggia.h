@@ -55,6 +55,10 @@ protected:
 private:
     void build();
     void connectKeys();
+    // The boxes and the line entry emptied, the lines kept, the highlights removed.
+    void nuovo();
+    // The question about the package shown before its boxes are emptied; the lines shown stay.
+    bool lasciaTenendoRighe();
     void applicaQuantita();
     void numeraRighe();
     QList<RigaPacchetto> righeMostrate() const;

@@ -62,13 +62,18 @@ void F_TipologiaPacchettiSpiaggia::connectKeys()
 {
     using F = rooms::TastiCampi::AlFocus;
     const auto pulisciTutto = [this] {
+        if (!confirmLeave())
+            return;
         PulisciCampi();
         PulisciGriglia();
         AggiornaGrigliaArticoliAttrezzature();
+        m_record.fissa();
     };
     for (QWidget *w : std::initializer_list<QWidget *>{CodicePacchetto, Pacchetto, RigheArt})
         m_tasti->escape(w, pulisciTutto);
     m_tasti->escape(Command2, [this] {
+        if (!lasciaTenendoRighe())
+            return;
         PulisciCampi();
         PulisciGriglia();
     });

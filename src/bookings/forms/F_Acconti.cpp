@@ -253,7 +253,12 @@ void F_Acconti::impostaTutti(bool fatturato)
         m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
         return;
     }
-    m_acconti.ImpostaAccontoFatturato(prenotazione(), fatturato);
+    // Only the deposits listed: those added elsewhere since, or a booking gone, are told.
+    const AccontiPrenotazione::Risultato esito = m_acconti.ImpostaAccontoFatturato(prenotazione(), fatturato, m_letti);
+    if (esito.esito == AccontiPrenotazione::Esito::Eseguito && !esito.messaggio.isEmpty())
+        m_ctx.dialogs.message(esito.messaggio, Buttons::Ok, Icon::Exclamation);
+    else if (esito.esito == AccontiPrenotazione::Esito::Rifiutato)
+        m_ctx.dialogs.message(esito.messaggio, Buttons::Ok, Icon::Critical);
     Aggiorna_Click();
 }
 

@@ -159,6 +159,8 @@ public:
 
     // The booking on screen, as its grids hold it.
     SchedaPrenotazione &scheda() { return m_scheda; }
+    // The booking shown as read when it was loaded; nothing read for a new one.
+    const shared::RecordLetto &letto() const;
     std::int32_t chiave() const;
 
     // Opening, numbering and lifecycle.
@@ -176,6 +178,8 @@ public:
     // Room lines.
     void Command7_Click();
     bool TrovataIntersezione();
+    // The refusal of a save over another workstation's change or deletion, with its offer to reload.
+    void rifiutoAltraPostazione(const shared::AltraPostazione::Conflitto &conflitto);
     void CaricaCamerePrenotate();
     void DimensionaGrigliaCamerePrenotate_Click();
     void FormattaGriglia_Click();
@@ -198,6 +202,8 @@ public:
     // Totals.
     void CalcolaTotale_Click();
     void calcolatotali();
+    // The discount typed, read as the save reads it: a text the save refuses counts nothing.
+    double abbuonoDigitato() const;
 
     // Price mode, room price list, repricing, board prices.
     void SettaListinoPrezzi();

@@ -3,6 +3,7 @@
 #include "bookings/forms/F_Prenotazione.h"
 
 #include "bookings/CampiScheda.h"
+#include "bookings/RecordPrenotazione.h"
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/VistaGriglia.h"
 
@@ -47,7 +48,8 @@ void F_Prenotazione::mostraAccessori()
 void F_Prenotazione::Aggiorna_Click()
 {
     const std::int32_t fuori = CampiScheda::numero(IndiceMovimentoAccessori->text());
-    RigheAccessori comeCaricati = m_lettura.accessori(chiave(), TipoSel->currentText(), &m_scheda.caricata.accessori);
+    // Another filter shows the extras of the reading the booking was loaded with.
+    RigheAccessori comeCaricati = RecordPrenotazione::accessori(letto(), TipoSel->currentText());
     m_scheda.accessori = comeCaricati;
     m_scheda.accessori.tieniFuori(fuori);
     // The line out in the entry row, which this filter does not show, stays loaded as it was.

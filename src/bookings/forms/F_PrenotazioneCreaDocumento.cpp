@@ -92,6 +92,8 @@ bool F_Prenotazione::creaDocumento(Genere genere)
     });
     if (!creato)
         return false; // the panel stays open, as it was
+    // The deposits the document marked are the booking's as the form knows them now.
+    m_lettura.rileggiAcconti(m_scheda.caricata.letto);
     Command2_Click(); // the panel is open: it closes
     return true;
 }

@@ -175,6 +175,8 @@ double F_Prenotazione::CalcolaNumeroAcconti(std::int32_t indice)
 
 void F_Prenotazione::AggiornaGrigliaAcconti_Click()
 {
+    // The deposits shown are the booking's as the form knows them from now on.
+    m_lettura.rileggiAcconti(m_scheda.caricata.letto);
     vm::ui::FlexGrid *griglia = FrameCreaDoc->GrigliaAcconti;
     const QList<MovimentiDocumento::Acconto> acconti = accontiRegistrati(chiave());
     griglia->hide();

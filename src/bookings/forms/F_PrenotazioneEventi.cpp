@@ -182,7 +182,7 @@ void F_Prenotazione::connectCampi()
         shared::PuntoInVirgola(numero);
     m_tasti->alFocus(Abbuono, F::SelezionaTutto);
     m_tasti->invio(Abbuono, [] {}); // Enter does not move on from the discount
-    m_tasti->alFocus(DataPrenotazione, F::CaretAllaFine);
+    m_tasti->alFocus(DataPrenotazione, F::SelezionaTutto); // a date is typed over whole, as in every date box
 }
 
 bool F_Prenotazione::dataDaCalendario(QLineEdit *campo)

@@ -2,6 +2,8 @@
 // the repricing of every room line, the guests' board prices, and the booking's totals.
 #include "bookings/forms/F_Prenotazione.h"
 
+#include "bookings/RecordPrenotazione.h"
+
 #include "bookings/CampiScheda.h"
 #include "bookings/OpzioniScheda.h"
 #include "bookings/forms/BookingsContext.h"
@@ -137,7 +139,7 @@ void F_Prenotazione::CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche()
 
 void F_Prenotazione::AggiornaAnagrafiche_Click()
 {
-    Clienti->righe() = m_lettura.anagrafiche(chiave(), &m_scheda.caricata.anagrafiche);
+    Clienti->righe() = RecordPrenotazione::anagrafiche(letto());
     m_scheda.caricata.righeAnagrafiche = Clienti->righe();
     Clienti->mostra();
     CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche();
@@ -156,8 +158,13 @@ void F_Prenotazione::CalcolaTotale_Click()
         m_scheda.accessori.formatta() + m_totali.accessoriNonCaricati(chiave(), m_scheda.accessori.caricati());
     mostraAccessori();
     Totale->setText(shared::FormattaValuta(TotaliPrenotazione::totale(
-        CampiScheda::importo(TotaleCamerePrenotate->text()), accessori, CampiScheda::importo(Abbuono->text()),
+        CampiScheda::importo(TotaleCamerePrenotate->text()), accessori, abbuonoDigitato(),
         CampiScheda::importo(Clienti->TotalePrezzoTrattamento->text()))));
+}
+
+double F_Prenotazione::abbuonoDigitato() const
+{
+    return shared::LeggiNumeroDigitato(Abbuono->text()).value_or(0);
 }
 
 void F_Prenotazione::calcolatotali()
@@ -167,7 +174,7 @@ void F_Prenotazione::calcolatotali()
     const auto ripristina = qScopeGuard([this, modificato] { Modificato = modificato; });
     const TotaliPrenotazione::Archiviati somme = m_totali.archiviati(chiave());
     TotaleAcconto->setText(somme.dare ? shared::FormattaValuta(*somme.dare) : QStringLiteral("0,00"));
-    Totale->setText(somme.avere ? shared::FormattaValuta(*somme.avere - CampiScheda::importo(Abbuono->text())
+    Totale->setText(somme.avere ? shared::FormattaValuta(*somme.avere - abbuonoDigitato()
                                                          + CampiScheda::importo(Clienti->TotalePrezzoTrattamento->text()))
                                 : QStringLiteral("0,00"));
 }

@@ -5,6 +5,7 @@
 #include "bookings/CancellazionePrenotazione.h"
 #include "bookings/ClientiDaRegistrare.h"
 #include "bookings/NottiSenzaOspiti.h"
+#include "bookings/RecordPrenotazione.h"
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/PannelloClienti.h"
 
@@ -62,8 +63,27 @@ bool F_Prenotazione::TrovataIntersezione()
     const RegistrazionePrenotazione::Risultato esito = m_registrazione.cameraImpegnata(chiave(), m_scheda.camere);
     if (esito.esito == Esito::Registrata)
         return false;
+    // The room may be taken by what another workstation made of this very booking (merged into
+    // another one at the occupancy chart): the save's own comparison tells that first.
+    m_scheda.testata = testata();
+    if (const auto conflitto = m_registrazione.confronto(m_scheda)) {
+        rifiutoAltraPostazione(*conflitto);
+        return true;
+    }
     mostraMessaggioCamera(esito);
     return true;
+}
+
+void F_Prenotazione::rifiutoAltraPostazione(const shared::AltraPostazione::Conflitto &conflitto)
+{
+    // Nothing was written; the typing stays unless the operator asks for the booking as stored
+    // (of one deleted nothing is: the form is left on a new booking).
+    if (shared::RifiutoAltraPostazione(m_ctx.dialogs, conflitto)) {
+        if (conflitto.stato == shared::AltraPostazione::Stato::Cancellata)
+            nuovaPrenotazione();
+        else
+            caricaPrenotazione(chiave());
+    }
 }
 
 void F_Prenotazione::Registra_Click()
@@ -92,9 +112,10 @@ void F_Prenotazione::Registra_Click()
         return;
     RigheAnagrafiche ospiti;
     ospiti.righe() = scelti->righe;
-    // A room billed for nights on which all its guests have left is asked about; a guest leaving
-    // before the others is no question.
-    const QString senzaOspiti = NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(m_scheda.camere, ospiti));
+    // A room billed for nights on which all its guests have left is asked about, and a guest
+    // staying on nights its room is not booked for; a guest leaving before the others is no question.
+    const QString senzaOspiti =
+        NottiSenzaOspiti::domanda(NottiSenzaOspiti::trova(m_scheda.camere, ospiti), NottiSenzaOspiti::fuori(m_scheda.camere, ospiti));
     if (!silenziosa && !senzaOspiti.isEmpty()
         && m_ctx.dialogs.message(senzaOspiti, Buttons::YesNo, Icon::Question, QString(), Answer::No) != Answer::Yes)
         return;
@@ -118,21 +139,12 @@ void F_Prenotazione::Registra_Click()
         return;
     case Esito::CameraImpegnata:
     case Esito::DateNonValide: mostraMessaggioCamera(esito); return;
-    case Esito::AltraPostazione:
-        // Another workstation changed or deleted the booking: nothing was written; the typing
-        // stays unless the operator asks for the booking as stored (of one deleted nothing is:
-        // the form is left on a new booking).
-        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto)) {
-            if (esito.conflitto.stato == shared::AltraPostazione::Stato::Cancellata)
-                nuovaPrenotazione();
-            else
-                caricaPrenotazione(chiave());
-        }
-        return;
+    case Esito::AltraPostazione: rifiutoAltraPostazione(esito.conflitto); return; // changed or deleted elsewhere
     case Esito::NonEseguita: return; // the error routine has told the operator
     }
     Indice->setEditText(QString::number(esito.indice));
     AggiornaPrenotazione_Click();
+    calcolatotali(); // the totals the save worked out from the stored rows, deposits taken elsewhere included
     CaricaStato();
     Clienti->Command1_Click();
     Modificato = false;
@@ -141,15 +153,22 @@ void F_Prenotazione::Registra_Click()
         shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
+const shared::RecordLetto &F_Prenotazione::letto() const
+{
+    static const shared::RecordLetto nessuno;
+    const shared::RecordLetto &l = m_scheda.caricata.letto;
+    return l.letto() && l.chiave() == chiave() && chiave() != 0 ? l : nessuno;
+}
+
 void F_Prenotazione::CaricaPrenotazione()
 {
-    // What the save will compare is kept with what the form shows, read with it.
-    const std::int32_t indice = chiave();
+    // What the save will compare is what the form shows: the booking's one reading.
     PrenotazioneCaricata &caricata = m_scheda.caricata;
-    const LetturaPrenotazione::Testata t = m_lettura.testata(indice, &caricata.testata);
-    if (t.trovata)
-        mostraTestata(t.campi);
-    m_scheda.camere = m_lettura.camere(indice, &caricata.camere);
+    caricata.testata = letto().righeTestata();
+    TestataPrenotazione t;
+    if (RecordPrenotazione::testata(letto(), t))
+        mostraTestata(t);
+    m_scheda.camere = RecordPrenotazione::camere(letto());
     m_indiceCameraFuori.clear(); // a line out in the entry row is a new one now
     mostraCamere();
     FormattaGriglia_Click();
@@ -160,10 +179,8 @@ void F_Prenotazione::CaricaPrenotazione()
 
 void F_Prenotazione::AggiornaPrenotazione_Click()
 {
-    // One moment of the archive for the whole booking.
-    std::optional<vm::db::ReadSnapshot> momento;
-    if (m_archivio)
-        momento.emplace(*m_archivio);
+    // The whole booking in one reading: header, room lines, extras, deposits and guests.
+    m_scheda.caricata.letto = m_lettura.leggi(chiave());
     CaricaPrenotazione();
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
@@ -239,8 +256,16 @@ void F_Prenotazione::Cancella_Click()
                                  Answer::Yes)
                == Answer::No)
         return;
-    if (!cancellazione.cancella(indice))
-        return; // told by the error routine; the booking is whole and stays on screen
+    // Nothing is deleted that changed or came at another workstation since the booking was loaded
+    // (its deposits and the charges of the other areas included): the reload is offered.
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!cancellazione.cancella(letto().letto() ? letto() : m_lettura.leggi(indice), RecordPrenotazione::testata(testata()), conflitto)) {
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto)) {
+            caricaPrenotazione(indice);
+            Modificato = false;
+        }
+        return; // told; the booking is whole and stays on screen
+    }
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
     Modificato = false;
     unloadForm();

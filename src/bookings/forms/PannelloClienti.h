@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bookings/CollegamentoRegistro.h"
+
 #include "bookings/RigaOspite.h"
 #include "bookings/RigheAnagrafiche.h"
 
@@ -183,6 +185,11 @@ public:
     void CercaAnagrafica();
     void ControllaEsistenzaAnagrafica();
     bool AggiungiCliente();
+    // The panel's registry fields as they stand.
+    CollegamentoRegistro::Dati datiMostrati() const;
+    // The panel's registry fields just filled from the card of the link (or emptied): what its
+    // write-back compares with.
+    void fissaScheda();
     void Command14_Click();
 
     // A grid row into the panel; the panel into the grid.
@@ -190,6 +197,8 @@ public:
     void RigaClienteSelezionato_Change();
     void IndiceCliente_Change();
     void Command4_Click();
+    // Whether the guest goes into the booking without a room: asked when the booking has rooms.
+    bool ConfermaSenzaCamera(const QString &nome);
     RigaOspite::Pannello pannello() const;
 
     // The police guest cards.
@@ -228,6 +237,8 @@ private:
     BookingsContext &m_ctx;
     F_Prenotazione &m_scheda;
     RigheAnagrafiche m_righe;
+    // The card the panel's fields were filled from, as read then, and the fields then.
+    shared::RecordRiscritto m_schedaCaricata;
     QHash<QObject *, std::function<void()>> m_invio; // what Enter does in a box
     QHash<QObject *, std::function<void()>> m_rilascio; // what a mouse click on a switch adds (MouseUp)
     QHash<const QComboBox *, QList<vm::guests::ElencoCodici::Voce>> m_voci; // the entries of the code lists

@@ -52,6 +52,7 @@ void PannelloClienti::PulisciCampiCliente()
 {
     shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
     IndiceCliente->setEditText(QString());
+    m_schedaCaricata = {}; // linked to no card
     NroArrivo->clear();
     CodiceAnagrafica->clear();
     for (QComboBox *c : {Nome, Cognome, RagSociale})
@@ -211,7 +212,10 @@ void PannelloClienti::Data_LostFocus(QWidget *casella)
 {
     QString testo = CampiModulo::testo(casella);
     const QString prima = testo;
-    shared::NormalizzaData(testo, m_ctx.avvisi);
+    if (casella == DataNascita)
+        shared::NormalizzaDataNascita(testo, m_ctx.avvisi);
+    else
+        shared::NormalizzaData(testo, m_ctx.avvisi);
     if (testo != prima) {
         if (auto *c = qobject_cast<QComboBox *>(casella))
             CampiModulo::impostaTesto(c, testo);

@@ -3,6 +3,8 @@
 // back into the registry when the guest is entered, and the person's registry card.
 #include "bookings/forms/PannelloClienti.h"
 
+#include "shared/forms/DomandeAltraPostazione.h"
+
 #include "bookings/CampiScheda.h"
 #include "bookings/CollegamentoRegistro.h"
 #include "bookings/forms/BookingsContext.h"
@@ -119,6 +121,7 @@ void PannelloClienti::CaricaDatiCliente()
     CampiModulo::impostaTesto(ResidenzaIstat, t[C::ResidenzaIstat]);
     impostaScelta(NascitaItalia, NascitaEstero, s[C::NascitaItalia], s[C::NascitaEstero]);
     impostaScelta(DocumentoItalia, DocumentoEstero, s[C::DocumentoItalia], s[C::DocumentoEstero]);
+    fissaScheda();
 }
 
 void PannelloClienti::CercaAnagrafica()
@@ -143,7 +146,7 @@ void PannelloClienti::ControllaEsistenzaAnagrafica()
     CaricaDatiCliente();
 }
 
-bool PannelloClienti::AggiungiCliente()
+C::Dati PannelloClienti::datiMostrati() const
 {
     C::Dati dati;
     auto &t = dati.testi;
@@ -181,11 +184,38 @@ bool PannelloClienti::AggiungiCliente()
     };
     for (const auto &[s, b] : scambi)
         dati.scambi[size_t(s)] = b->isChecked();
+    return dati;
+}
+
+void PannelloClienti::fissaScheda()
+{
+    const std::int32_t indice = CampiScheda::numero(IndiceCliente->currentText());
+    m_schedaCaricata = {C(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).letta(indice), C::valori(datiMostrati(), indice)};
+}
+
+bool PannelloClienti::AggiungiCliente()
+{
+    const C::Dati dati = datiMostrati();
     std::int32_t indice = CampiScheda::numero(IndiceCliente->currentText());
-    if (!C(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).AggiungiCliente(dati, indice, NonModificareDatiCliente->isChecked()))
-        return false;
-    IndiceCliente->setEditText(QString::number(indice));
-    return true;
+    C registro(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
+    // Only the fields changed here since the card was loaded go back; a card changed or deleted
+    // elsewhere in one of them is asked about as the card's own form asks.
+    shared::RigheCaricate base = m_schedaCaricata.letta;
+    for (;;) {
+        const C::Scritta scritta = registro.AggiungiCliente(dati, indice, NonModificareDatiCliente->isChecked(), m_schedaCaricata, base);
+        if (!scritta.domanda) {
+            if (!scritta.fatto)
+                return false;
+            IndiceCliente->setEditText(QString::number(indice));
+            m_schedaCaricata = {scritta.letta, C::valori(dati, indice)};
+            return true;
+        }
+        switch (shared::ChiediAltraPostazione(m_ctx.dialogs, scritta.domanda->conflitto)) {
+        case shared::RispostaAltraPostazione::Sovrascrivi: base = scritta.domanda->ora; break;
+        case shared::RispostaAltraPostazione::Ricarica: CaricaDatiCliente(); return false;
+        case shared::RispostaAltraPostazione::Annulla: return false;
+        }
+    }
 }
 
 void PannelloClienti::Command14_Click()

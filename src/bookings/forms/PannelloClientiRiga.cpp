@@ -14,6 +14,7 @@
 #include "shared/Conversioni.h"
 #include "shared/Lookups.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -112,6 +113,7 @@ void PannelloClienti::SelezioneNormaleCliente()
     CampiModulo::impostaTesto(TipoTurismo, cella(M::TipoTurismo));
     CampiModulo::impostaTesto(MezzoDiTrasporto, cella(M::MezzoDiTrasporto));
     caricamento = false;
+    fissaScheda(); // what the guest's card is compared with when it is written back
 }
 
 void PannelloClienti::RigaClienteSelezionato_Change()
@@ -188,8 +190,28 @@ RigaOspite::Pannello PannelloClienti::pannello() const
     return p;
 }
 
+bool PannelloClienti::ConfermaSenzaCamera(const QString &nome)
+{
+    // A room is only picked from the list, so an empty room box may be a typing that went nowhere:
+    // a guest put into a booking that has rooms without one of them (new, or one that had a room)
+    // is asked about first; No leaves the panel as typed.
+    const int n = CampiScheda::numero(RigaClienteSelezionato->text());
+    const bool aveva = n > 0 && n <= m_righe.conteggio() && !m_righe.cella(n - 1, M::NroCameraCliente).trimmed().isEmpty();
+    if (!NroCameraCliente->currentText().trimmed().isEmpty() || NroCameraCliente->count() == 0 || (n > 0 && !aveva))
+        return true;
+    return m_ctx.dialogs.message(QStringLiteral("Attenzione, al cliente ") + nome
+                                     + QStringLiteral(" non è assegnata nessuna camera della prenotazione: inserirlo lo stesso?"),
+                                 vm::ui::Buttons::YesNo, vm::ui::Icon::Question)
+           == vm::ui::Answer::Yes;
+}
+
 void PannelloClienti::Command4_Click()
 {
+    // The guest goes into the registry at once; Enter in the last box comes here whatever the
+    // button shows.
+    if (!shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Prenotazioni, shared::ControlloPermessi::Azione::Modifica,
+                                  m_ctx.dialogs))
+        return;
     using Campo = RigaOspite::Campo;
     if (const auto rifiuto = RigaOspite::controlla(pannello())) {
         m_ctx.dialogs.message(rifiuto->messaggio, vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
@@ -197,7 +219,8 @@ void PannelloClienti::Command4_Click()
                                                      {Campo::TipoTrattamento, TipoTrattamento},
                                                      {Campo::TipoDiAlloggiato, TipoDiAlloggiato},
                                                      {Campo::NroCameraCliente, NroCameraCliente},
-                                                     {Campo::DataArrivo, DataArrivo}};
+                                                     {Campo::DataArrivo, DataArrivo},
+                                                     {Campo::DataNascita, DataNascita}};
         for (const auto &[campo, w] : campi)
             if (campo == rifiuto->focus)
                 w->setFocus();
@@ -208,12 +231,14 @@ void PannelloClienti::Command4_Click()
     if (!interoDelCliente(NroArrivo, QStringLiteral("N° Arrivo"))
         || (!RuoliAlloggiato::membro(TipoDiAlloggiato->currentText()) && !interoDelCliente(CamereOccupate, QStringLiteral("Camere Occ."))))
         return;
-    if (RagSociale->currentText().trimmed().isEmpty()) {
-        guests::Anagrafica nomi;
-        nomi.Cognome = Cognome->currentText();
-        nomi.Nome = Nome->currentText();
-        CampiModulo::impostaTesto(RagSociale, nomi.ragioneSocialeCalcolata());
-    }
+    guests::Anagrafica nomi;
+    nomi.Cognome = Cognome->currentText();
+    nomi.Nome = Nome->currentText();
+    const QString nome = RagSociale->currentText().trimmed().isEmpty() ? nomi.ragioneSocialeCalcolata() : RagSociale->currentText();
+    if (!ConfermaSenzaCamera(nome))
+        return;
+    if (RagSociale->currentText().trimmed().isEmpty())
+        CampiModulo::impostaTesto(RagSociale, nome);
     const QString ruolo = TipoDiAlloggiato->currentText();
     if (RuoliAlloggiato::membro(ruolo) && !ControllaEsistenzaCapogruppoFamiglia(ruolo))
         return;

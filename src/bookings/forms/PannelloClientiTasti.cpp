@@ -133,6 +133,12 @@ bool PannelloClienti::tasto(QObject *watched, QEvent *event)
             c->setEditText(QString());
         return true;
     }
+    // A room is picked from the list: a character typed in the box opens it, to pick from.
+    if (watched == NroCameraCliente && !navigazione && !k->text().isEmpty() && k->text().at(0).isPrint()) {
+        if (NroCameraCliente->count() > 0)
+            NroCameraCliente->showPopup();
+        return true;
+    }
     // These lists are chosen from with the mouse only.
     if ((watched == ListinoTrattamenti || watched == TipoStampaSchedaNotifica) && !navigazione)
         return true;
@@ -143,6 +149,8 @@ bool PannelloClienti::focus(QObject *watched, QEvent *event)
 {
     const bool entra = event->type() == QEvent::FocusIn;
     if (watched == RagSociale || watched == Cognome || watched == Nome) {
+        if (!entra && watched != RagSociale)
+            CampiModulo::togliSpaziEsterni(static_cast<QComboBox *>(watched));
         if (!entra && CampiScheda::numero(IndiceCliente->currentText()) == 0)
             ControllaEsistenzaAnagrafica();
         return false;

@@ -39,7 +39,11 @@ ConfigurazioneStampe::ConfigurazioneStampe(QuirendalContext &ctx)
 
 void ConfigurazioneStampe::connectControls()
 {
-    connect(Aggiorna, &QPushButton::clicked, this, &ConfigurazioneStampe::Aggiorna_Click);
+    // The operator's reload asks about the layout shown first, as every other way of leaving it.
+    connect(Aggiorna, &QPushButton::clicked, this, [this] {
+        if (confirmClose())
+            Aggiorna_Click();
+    });
     connect(RegistraConfigurazioneStampa, &QPushButton::clicked, this, &ConfigurazioneStampe::RegistraConfigurazioneStampa_Click);
     connect(Cancella, &QPushButton::clicked, this, &ConfigurazioneStampe::Cancella_Click);
     connect(Nuovo, &QPushButton::clicked, this, &ConfigurazioneStampe::Nuovo_Click);

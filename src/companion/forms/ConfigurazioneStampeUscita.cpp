@@ -1,5 +1,6 @@
-// Leaving the layout shown in the designer (another one picked by its name, "Nuovo", "Esci", the
-// close button): what it holds now against what was loaded or stored, and the question about it.
+// Leaving the layout shown in the designer (another one picked by its name, "Aggiorna", "Nuovo",
+// "Esci", the close button): what it holds now against what was loaded or stored, and the question
+// about it.
 #include "companion/forms/ConfigurazioneStampe.h"
 
 #include "companion/forms/QuirendalContext.h"

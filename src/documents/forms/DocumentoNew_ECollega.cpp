@@ -64,6 +64,9 @@ void DocumentoNew_E::collega()
         connect(modulo, &QRadioButton::clicked, this, [this, modulo] { Moduli_MouseUp(modulo); });
     }
     connect(NewDocumento, &QComboBox::activated, this, &D::NewDocumento_Click);
+    // A type typed (one the list does not hold, "Nota Credito") is chosen as much as one picked:
+    // the number proposed is of its own numbering, never the one of the type shown before.
+    connect(NewDocumento, &QComboBox::editTextChanged, this, &D::NewDocumento_Click);
     connect(NewData, &QLineEdit::textChanged, this, &D::NewData_Change);
     connect(TimerBanca, &QTimer::timeout, this, &D::TimerBanca_Timer);
     Command7->setMouseTracking(true);

@@ -8,6 +8,7 @@
 
 #include "guests/forms/CampiModulo.h"
 
+#include "shared/ControlloPermessi.h"
 #include "shared/Variabili.h"
 
 #include <QCheckBox>
@@ -71,9 +72,9 @@ void DocumentoNew_E::SelezionaCodiceAzienda()
 
 void DocumentoNew_E::SettaPermessiUtente()
 {
-    // The buttons only tell: the engine refuses a read-only user's save and delete whatever
-    // reached them.
-    if (MotoreDocumento::SoloLettura(m_contesto.stato)) {
+    // The buttons only tell: the engine refuses the save and delete of a user who may not write
+    // documents, whatever reached them.
+    if (shared::ControlloPermessi(m_contesto.stato).soloLettura(shared::ControlloPermessi::Area::Documenti)) {
         Registra->setEnabled(false);
         Cancella->setEnabled(false);
     }

@@ -2,8 +2,10 @@
 
 #include "documents/forms/ComboDigitabile.h"
 
+#include "shared/ControlloPermessi.h"
 #include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/DomandaModifiche.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
@@ -42,7 +44,7 @@ QComboBox *comboDigitabile(QWidget *parent, const char *nome, const QRect &geome
 } // namespace
 
 TabPagamenti::TabPagamenti(shared::StatoGlobale &stato, shared::GestoreErrori &errori, vm::ui::Dialogs &dialogs, QWidget *parent)
-    : vm::ui::Form(parent), m_termini(stato, errori), m_dialogs(dialogs)
+    : vm::ui::Form(parent), m_stato(stato), m_termini(stato, errori), m_dialogs(dialogs)
 {
     build();
     connect(DescrizionePagamento, &QComboBox::activated, this, &TabPagamenti::DescrizionePagamento_Click);
@@ -127,6 +129,8 @@ void TabPagamenti::Form_Load()
     m_record.aggiungi({DescrizionePagamento, Nota, NumeroDiRate, GiorniDaPrimaRata, MesiDaPrimaRata, GiorniTraRate, MesiTraRate,
                        DecorrenzaRate, RipartizioneIva, SegnaPagato, InStampaRiba});
     m_record.nome(DescrizionePagamento);
+    // A description typed over the term shown names another term, not a new name for this one.
+    m_record.chiave({DescrizionePagamento}, [this] { return !m_caricata.vuota(); });
     m_record.fissa();
 }
 
@@ -213,9 +217,19 @@ bool TabPagamenti::ControlloCampi()
     return false;
 }
 
+bool TabPagamenti::scritturaConsentita()
+{
+    using P = shared::ControlloPermessi;
+    const P permessi(m_stato);
+    if (permessi.consente(P::Area::Documenti, P::Azione::Modifica) || permessi.consente(P::Area::CreditiDebiti, P::Azione::Modifica))
+        return true;
+    m_dialogs.message(P::messaggioNegato(), Buttons::Ok, Icon::Critical);
+    return false;
+}
+
 void TabPagamenti::MemorizzaPagamento_Click()
 {
-    if (!ControlloCampi())
+    if (!scritturaConsentita() || !ControlloCampi())
         return;
     bool scritto = false;
     const shared::RispostaAltraPostazione risposta =
@@ -240,7 +254,7 @@ void TabPagamenti::MemorizzaPagamento_Click()
 void TabPagamenti::CancellaPagamento_Click()
 {
     const QString descrizione = DescrizionePagamento->currentText();
-    if (descrizione.isEmpty())
+    if (descrizione.isEmpty() || !scritturaConsentita())
         return;
     if (m_dialogs.message(QStringLiteral("Sicuro di voler effetturare l'operazione"), Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;

@@ -73,6 +73,11 @@ private:
     TerminiPagamento::Voci voci() const;
     void carica(); // the term of the description shown
 
+    // The terms belong to the documents and to the receivables, whose windows both open this one:
+    // a user who may write in neither is told, and nothing is written.
+    bool scritturaConsentita();
+
+    const shared::StatoGlobale &m_stato;
     TerminiPagamento m_termini;
     shared::RigheCaricate m_caricata; // the term in the entries, as read; nothing for a new one
     vm::ui::Dialogs &m_dialogs;

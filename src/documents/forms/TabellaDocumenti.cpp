@@ -2,6 +2,7 @@
 
 #include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/DomandaModifiche.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "ui/Colours.h"
 #include "ui/Dialogs.h"
@@ -27,7 +28,7 @@ const char *const MessaggioTroppoLungo = "Attenzione, il tipo documento non può
 
 TabellaDocumenti::TabellaDocumenti(shared::StatoGlobale &stato, shared::GestoreErrori &errori, vm::ui::Dialogs &dialogs,
                                    QWidget *parent)
-    : vm::ui::Form(parent), m_gruppi(stato, errori), m_dialogs(dialogs)
+    : vm::ui::Form(parent), m_stato(stato), m_gruppi(stato, errori), m_dialogs(dialogs)
 {
     build();
     connect(Gruppo, &QComboBox::activated, this, &TabellaDocumenti::Gruppo_Click);
@@ -49,6 +50,8 @@ void TabellaDocumenti::Form_Load()
     for (int i = 0; i < GruppiDocumenti::NumeroSlot; ++i)
         m_record.aggiungi({&TipoDoc[i]});
     m_record.nome(Gruppo);
+    // A name typed over the group shown names another group, not a new name for this one.
+    m_record.chiave({Gruppo}, [this] { return !m_caricata.vuota(); });
     m_record.fissa();
 }
 
@@ -178,8 +181,16 @@ bool TabellaDocumenti::rifiutaTroppoLunghi()
     return rifiutato;
 }
 
+bool TabellaDocumenti::scritturaConsentita()
+{
+    return shared::VerificaPermesso(m_stato, shared::ControlloPermessi::Area::Documenti, shared::ControlloPermessi::Azione::Modifica,
+                                    m_dialogs);
+}
+
 void TabellaDocumenti::Memorizza_Click()
 {
+    if (!scritturaConsentita())
+        return;
     const QString rifiuto = QStringLiteral("Non è possibile includere i campi segnalati in rosso,")
                             + QStringLiteral("sono già utilizzati in un'atro gruppo");
     if (rifiutaTroppoLunghi())
@@ -216,6 +227,8 @@ void TabellaDocumenti::Memorizza_Click()
 
 void TabellaDocumenti::Cancella_Click()
 {
+    if (!scritturaConsentita())
+        return;
     if (Gruppo->currentText().isEmpty()) {
         m_dialogs.message(QStringLiteral("Valorizzare il campo Gruppo"), Buttons::Ok, Icon::Exclamation);
         return;
@@ -244,6 +257,8 @@ void TabellaDocumenti::Nuovo_Click()
 
 void TabellaDocumenti::ParametriBase_Click()
 {
+    if (!scritturaConsentita())
+        return;
     if (m_dialogs.message(QStringLiteral("ATTENZIONE! Verranno modificate tutte le impostazioni esistenti. Continuare?"),
                           Buttons::YesNo, Icon::Critical)
         != Answer::Yes)

@@ -86,6 +86,11 @@ private:
     void coloraInConflitto(const QList<int> &slot);
     bool rifiutaTroppoLunghi();
 
+    // The numbering groups are the documents' own: a user who may not write documents is told,
+    // and nothing is written.
+    bool scritturaConsentita();
+
+    const shared::StatoGlobale &m_stato;
     GruppiDocumenti m_gruppi;
     shared::RigheCaricate m_caricata; // the group in the slots, as read; nothing for one typed
     vm::ui::Dialogs &m_dialogs;

@@ -81,7 +81,13 @@ Avvio::Avvio(StartUpContext &context) : m_ctx(context)
     resize(ui::Twips::size(15300, 10000));
 }
 
-Avvio::~Avvio() = default;
+Avvio::~Avvio()
+{
+    // The period's pickers outlive this part of the window while it is destroyed: the focus they
+    // lose then is no period typed for the board.
+    Dal->disconnect(this);
+    Al->disconnect(this);
+}
 
 DoorStyle::Style Avvio::grafica() const
 {

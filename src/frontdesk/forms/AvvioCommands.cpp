@@ -155,6 +155,9 @@ void Avvio::mRaggruppaPrenotazioni_Click()
 
 void Avvio::mConfigurazioniStampe_Click()
 {
+    // The layout designer writes the prints of every workstation: the administrator's alone.
+    if (!isAdministrator())
+        return;
     const auto &programma = m_ctx.stato.programma;
     const QString ini = core::Paths::join(programma.CartellaCondivisa, QStringLiteral("QLConfig.ini"));
     shared::ScriviIni(ini, QStringLiteral("Config"), QStringLiteral("Brimvale"), QStringLiteral("Si"));

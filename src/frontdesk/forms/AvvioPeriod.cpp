@@ -64,6 +64,10 @@ void Avvio::connectPeriodRow()
     };
     connect(Dal, &ui::DatePicker::closeUp, this, [this, closeUp] { closeUp(Dal); });
     connect(Al, &ui::DatePicker::closeUp, this, [this, closeUp] { closeUp(Al); });
+    // A date typed and confirmed (Enter, or the box left) is the board's period at once, as a day
+    // picked on the calendar is: a room clicked next is booked for the period shown.
+    connect(Dal, &QLineEdit::editingFinished, this, [this, closeUp] { closeUp(Dal); });
+    connect(Al, &QLineEdit::editingFinished, this, [this, closeUp] { closeUp(Al); });
 }
 
 void Avvio::impostaPeriodo(const vm::DateTime &dal, const vm::DateTime &al)

@@ -63,6 +63,13 @@ void CampiModulo::impostaTesto(QComboBox *box, const QString &testo)
     box->setEditText(testo);
 }
 
+void CampiModulo::togliSpaziEsterni(QComboBox *box)
+{
+    const QString testo = box->currentText();
+    if (const QString pulito = testo.trimmed(); pulito != testo)
+        impostaTesto(box, pulito);
+}
+
 bool CampiModulo::eInvio(const QEvent *event)
 {
     return eTasto(event, Qt::Key_Return) || eTasto(event, Qt::Key_Enter);

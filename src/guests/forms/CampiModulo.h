@@ -32,6 +32,9 @@ public:
                                                 std::optional<ElencoCodici::Tabella> tabella, bool riempi);
     // Puts a text in the box as the program does, with no entry current.
     static void impostaTesto(QComboBox *box, const QString &testo);
+    // A surname or first name left: the blanks at either end of the text go (a name pasted with
+    // a blank before it), as the program puts a text.
+    static void togliSpaziEsterni(QComboBox *box);
 
     // Whether the event is Enter typed (either key).
     static bool eInvio(const QEvent *event);

@@ -40,6 +40,8 @@ F_SchedaAnagrafica::F_SchedaAnagrafica(GuestsContext &context)
                        ResidenzaItaliana, ResidenzaEstera, Piva, CodiceFiscale, Cellulare, Telefono, Fax, Email, Web, Note, TipoDocumento,
                        NroDocumento, DataDocumento, LuogoDocumento, DocumentoItalia, DocumentoEstero, DataNascita, LuogoNascita,
                        ProvinciaDiNascita, StatoDiNascita, Cittadinanza, NascitaItalia, NascitaEstero, Maschio, Femmina});
+    // The code typed over a guest loaded is the search for another one, not a new code for it.
+    m_record.chiave({CodiceAnagrafica}, [this] { return !m_caricata.vuota(); });
 }
 
 bool F_SchedaAnagrafica::confirmClose()
@@ -155,7 +157,7 @@ void F_SchedaAnagrafica::CodiceAnagrafica_KeyPress()
     // The code typed is the search: what else was changed is asked about before another guest,
     // or an empty one with that code, takes its place.
     if (!CodiceAnagrafica->text().isEmpty()) {
-        if (m_record.modificatoOltre({CodiceAnagrafica}) && !confirmClose())
+        if (!confirmLeave(m_record, {CodiceAnagrafica}))
             return;
         CercaAnagrafica();
     }

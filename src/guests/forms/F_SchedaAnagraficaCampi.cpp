@@ -100,6 +100,8 @@ bool F_SchedaAnagrafica::focusCampo(QObject *watched, QEvent *event)
 {
     const bool entra = event->type() == QEvent::FocusIn;
     if (watched == RagSociale || watched == Cognome || watched == Nome) {
+        if (!entra && watched != RagSociale)
+            CampiModulo::togliSpaziEsterni(static_cast<QComboBox *>(watched));
         if (!entra && indiceScheda() == 0)
             ControllaEsistenzaAnagrafica();
         return false;

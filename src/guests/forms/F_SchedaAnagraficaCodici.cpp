@@ -54,7 +54,10 @@ void F_SchedaAnagrafica::LuogoNascita_Click(int posizione)
 void F_SchedaAnagrafica::Data_LostFocus(QLineEdit *box)
 {
     QString testo = box->text();
-    shared::NormalizzaData(testo, m_ctx.avvisi);
+    if (box == DataNascita)
+        shared::NormalizzaDataNascita(testo, m_ctx.avvisi);
+    else
+        shared::NormalizzaData(testo, m_ctx.avvisi);
     box->setText(testo);
     if (box != DataDocumento || !Anagrafica::dataDaTesto(testo))
         return;

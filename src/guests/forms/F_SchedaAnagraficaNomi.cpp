@@ -43,16 +43,17 @@ void F_SchedaAnagrafica::SceltaNome(int posizione)
         return; // an empty filler: the box is emptied, nothing is loaded
     const QString scelta = Indice->itemText(posizione);
     // The name typed is the search; what else was changed is asked about before the guest chosen
-    // takes its place, the name box showing what was typed meanwhile.
-    if (m_record.modificatoOltre({RagSociale, Cognome, Nome})) {
-        if (m_boxCercato) {
-            CaricamentoInCorso = true;
-            CampiModulo::impostaTesto(m_boxCercato, m_testoCercato);
-            CaricamentoInCorso = false;
-        }
-        if (!confirmClose())
-            return;
+    // takes its place, the guest shown as it was before the typing (a new one with the name typed).
+    if (m_boxCercato && m_record.modificatoOltre({RagSociale, Cognome, Nome})) {
+        CaricamentoInCorso = true;
+        CampiModulo::impostaTesto(m_boxCercato, m_testoCercato);
+        CaricamentoInCorso = false;
     }
+    CaricamentoInCorso = true;
+    const bool avanti = confirmLeave(m_record, {RagSociale, Cognome, Nome});
+    CaricamentoInCorso = false;
+    if (!avanti)
+        return;
     CampiModulo::impostaTesto(Indice, scelta);
     CaricamentoInCorso = true;
     Aggiorna_Click();
@@ -68,6 +69,12 @@ void F_SchedaAnagrafica::ControllaEsistenzaAnagrafica()
     const auto risposta = m_ctx.dialogs.message(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?"),
                                                 ui::Buttons::YesNo, ui::Icon::Information);
     if (risposta != ui::Answer::Yes)
+        return;
+    // The names typed found the guest; what else was typed is asked about before it is dropped.
+    CaricamentoInCorso = true;
+    const bool avanti = confirmLeave(m_record, {RagSociale, Cognome, Nome});
+    CaricamentoInCorso = false;
+    if (!avanti)
         return;
     CampiModulo::impostaTesto(Indice, QString::number(trovata));
     CaricamentoInCorso = true;

@@ -124,14 +124,8 @@ bool F_ListinoSale::confirmClose()
 {
     if (!scrivibile())
         return true; // nothing it could save
-    // The meals first: emptying the hall row after its save empties the meal boxes as well.
-    return askToSaveChanges(m_ctx.dialogs, [this] {
-        if (m_pasti.modificato())
-            InsPasti_Click();
-        if (m_sala.modificato())
-            Ins_Click();
-        return !hasUnsavedChanges();
-    });
+    // The meals first: emptying the hall row after its save empties an unchanged meal row as well.
+    return shared::ChiediSalvataggio(m_ctx.dialogs, {{m_pasti, [this] { InsPasti_Click(); }}, {m_sala, [this] { Ins_Click(); }}});
 }
 
 bool F_ListinoSale::lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_ListinoSale::*registra)())
@@ -208,17 +202,19 @@ void F_ListinoSale::DimensionaGriglia_Click()
 
 void F_ListinoSale::PulisciCampi()
 {
-    // The meal boxes are emptied too: a meal row shown unchanged stays one.
-    const bool pastiModificati = m_pasti.modificato();
     Indice->clear();
     m_caricata = {};
     for (QComboBox *box : {CodiceTipologia, Evento, Giorno})
         box->setEditText(QString());
-    for (QLineEdit *e : {Prezzo, Iva, Colazione, Pranzo, Cena})
+    for (QLineEdit *e : {Prezzo, Iva})
         e->clear(); // the list keeps its text
     m_sala.fissa();
-    if (!pastiModificati)
-        m_pasti.fissa();
+    // The meal row goes with the hall row, whole, so that no meal row is ever written from prices
+    // emptied under its key; a meal row with changes is the operator's typing and stays as typed.
+    if (!m_pasti.modificato()) {
+        PulisciGrigliaPasti();
+        PulisciCampiPasti();
+    }
 }
 
 void F_ListinoSale::PulisciGriglia()
@@ -243,8 +239,8 @@ void F_ListinoSale::mostraRiga(int r)
 
 void F_ListinoSale::Ins_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     if (!Listino->currentText().isEmpty() && Giorno->currentText().isEmpty())
         Giorno->setEditText(QString::fromLatin1(ListinoSale::Tutti));
     RigaListinoSale riga{LetturaCampi::indice(Indice->text()), Listino->currentText(), CodiceTipologia->currentText(),
@@ -274,8 +270,8 @@ void F_ListinoSale::Ins_Click()
 
 void F_ListinoSale::Command3_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const rooms::ComandiListino comandi(m_ctx);
     const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
     if (indice == 0 || !m_listino.cancella(indice))

@@ -79,8 +79,8 @@ void F_ListinoSale::mostraRigaPasti(int r)
 
 void F_ListinoSale::InsPasti_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     RigaPastiSale riga{LetturaCampi::indice(IndicePasti->text()), ListinoPasti->currentText(), EventoPasti->currentText(),
                        Colazione->text(), Pranzo->text(), Cena->text(), m_caricataPasti};
     if (const std::optional<rooms::Rifiuto> rifiuto = ListinoSale::controlla(riga)) {
@@ -108,8 +108,8 @@ void F_ListinoSale::InsPasti_Click()
 
 void F_ListinoSale::Command2_Click()
 {
-    if (!scrivibile())
-        return; // read-only price lists: nothing happens
+    if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const rooms::ComandiListino comandi(m_ctx);
     const std::int32_t indice = comandi.rigaDaCancellare(*IndicePasti);
     if (indice == 0 || !m_listino.cancellaPasti(indice))

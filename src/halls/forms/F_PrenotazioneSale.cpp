@@ -1,5 +1,8 @@
 #include "halls/forms/F_PrenotazioneSale.h"
 
+#include "halls/CaricamentoSala.h"
+#include "halls/RecordPrenotazioneSala.h"
+
 #include "halls/RegistrazionePrenotazioneSala.h"
 #include "halls/TipologieSale.h"
 #include "halls/forms/CampoRifiutato.h"
@@ -15,7 +18,6 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
 #include "shared/forms/DomandaModifiche.h"
-#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/F_Calendario.h"
 
 #include "core/Clock.h"
@@ -34,7 +36,6 @@
 namespace vm::halls {
 
 using rooms::LetturaCampi;
-using vm::ui::Answer;
 using vm::ui::Buttons;
 using vm::ui::Icon;
 
@@ -172,11 +173,25 @@ ClienteSala F_PrenotazioneSale::clienteMostrato() const
             Cap->text(), Citta->text(), Provincia->text(), Piva->text(), CodiceFiscale->text(), NoteCliente->toPlainText()};
 }
 
+const shared::RecordLetto &F_PrenotazioneSale::letto() const
+{
+    static const shared::RecordLetto nessuno;
+    return m_letto.letto() && m_letto.chiave() == indice() && indice() != 0 ? m_letto : nessuno;
+}
+
+void F_PrenotazioneSale::clienteCaricato(const ClienteSala &cliente)
+{
+    m_clienteCaricato = cliente;
+    m_schedaCliente = {m_prenotazioni.schedaCliente(rooms::LetturaCampi::intero(cliente.indiceCliente)),
+                       RecordPrenotazioneSala::cliente(cliente)};
+}
+
 void F_PrenotazioneSale::CaricaPrenotazione()
 {
-    PrenotazioniSale::TestataLetta letta = m_prenotazioni.carica(indice());
-    m_caricata.testata = std::move(letta.letta);
-    const std::optional<TestataSala> &t = letta.testata;
+    // The whole booking in one reading: the grids are filled from it.
+    m_letto = m_prenotazioni.leggi(indice());
+    m_caricata.testata = m_letto.righeTestata();
+    const std::optional<TestataSala> t = CaricamentoSala::testataDa(m_letto);
     if (!t)
         return;
     DataPrenotazione->setText(t->dataPrenotazione);
@@ -185,7 +200,7 @@ void F_PrenotazioneSale::CaricaPrenotazione()
     Abbuono->setText(t->abbuono);
     Stato->setEditText(t->stato);
     mostraCliente(t->cliente);
-    m_clienteCaricato = t->cliente;
+    clienteCaricato(t->cliente);
     CodiceAzienda->setEditText(t->codiceAzienda);
 }
 
@@ -262,6 +277,7 @@ void F_PrenotazioneSale::PulisciCampiCliente()
 {
     mostraCliente({});
     m_clienteCaricato = {};
+    m_schedaCliente = {};
 }
 
 void F_PrenotazioneSale::Nuovo_Click()
@@ -272,6 +288,7 @@ void F_PrenotazioneSale::Nuovo_Click()
 
 void F_PrenotazioneSale::nuova()
 {
+    m_letto = {};
     PulisciCampi();
     PulisciCampiCliente();
     pulisciCampiInserimento();
@@ -292,114 +309,6 @@ bool F_PrenotazioneSale::confirmClose()
 {
     return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Sale, m_record,
                                      [this] { Registra_Click(); });
-}
-
-void F_PrenotazioneSale::Cancella_Click()
-{
-    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
-        return;
-    const std::int32_t chiave = indice();
-    if (chiave == 0) {
-        messaggio(QStringLiteral("Attenzione nessuna prenotazione da cancellare!"));
-        return;
-    }
-    if (m_ctx.dialogs.message(QStringLiteral("Attenzione questa operazione cancellerà la prenotazione e tutti i movimenti associati. Continuare?"),
-                              Buttons::YesNo, Icon::Question, QString(), Answer::No)
-        != Answer::Yes)
-        return;
-    if (m_prenotazioni.esiste(chiave)
-        && m_ctx.dialogs.message(QStringLiteral("Attenzione cancellare la prenotazione?"), Buttons::YesNo, Icon::Question, QString(),
-                                 Answer::Yes)
-               != Answer::Yes)
-        return;
-    if (!m_prenotazioni.cancella(chiave))
-        return;
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
-    nuova(); // the booking is gone: nothing to ask about
-}
-
-PrenotazioneSala F_PrenotazioneSale::prenotazioneMostrata() const
-{
-    PrenotazioneSala p;
-    TestataSala &t = p.testata;
-    t.indice = Indice->text();
-    t.numeroPrenotazione = NumeroPrenotazione->text();
-    t.dataPrenotazione = DataPrenotazione->text();
-    t.notePrenotazione = NotePrenotazione->toPlainText();
-    t.totaleAcconto = TotaleAcconto->text();
-    t.totale = Totale->text();
-    t.abbuono = Abbuono->text();
-    t.stato = Stato->currentText();
-    t.codiceAzienda = CodiceAzienda->currentText();
-    t.cliente = clienteMostrato();
-    p.clienteCaricato = m_clienteCaricato;
-    p.sale = righe(*Griglia);
-    p.accessori = righe(*RigheArt);
-    p.riferimenti = righe(*GrigliaRiferimenti);
-    p.tipoSel = m_filtroAccessori;
-    p.caricata = m_caricata;
-    return p;
-}
-
-void F_PrenotazioneSale::ricaricaPrenotazione()
-{
-    // The operator gave up the typing: nothing to ask before the booking as stored, or a new one.
-    // A row the operator took out into an entry is back in its grid once the grids are read again:
-    // the entries let go of it.
-    RicercaSospesa = false;
-    PulisciCampiSalePrenotate();
-    PulisciCampiAccessori();
-    PulisciCampiRiferimenti();
-    if (!m_prenotazioni.esiste(indice())) {
-        nuova();
-        return;
-    }
-    CaricaPrenotazione();
-    caricaGriglie();
-    calcolatotali();
-    m_record.fissa();
-}
-
-void F_PrenotazioneSale::Registra_Click()
-{
-    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
-        return;
-    RegistrazionePrenotazioneSala registrazione(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
-    PrenotazioneSala p = prenotazioneMostrata();
-    if (const auto rifiuto = registrazione.controlla(p)) {
-        messaggio(rifiuto->messaggio, rifiuto->campo);
-        return;
-    }
-    mostraCliente(p.testata.cliente); // the company name composed, a new customer's code
-    if (m_prenotazioni.esiste(indice())
-        && m_ctx.dialogs.message(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?"),
-                                 Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
-               != Answer::Yes)
-        return;
-    const auto esito = registrazione.registra(p, m_ctx.MultiAzienda());
-    if (esito.esito == RegistrazionePrenotazioneSala::Esito::AltraPostazione) {
-        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, esito.conflitto))
-            ricaricaPrenotazione();
-        return;
-    }
-    if (esito.esito == RegistrazionePrenotazioneSala::Esito::Rifiutata) {
-        messaggio(esito.rifiuto.messaggio, esito.rifiuto.campo);
-        return;
-    }
-    if (esito.esito != RegistrazionePrenotazioneSala::Esito::Registrata)
-        return;
-    Indice->setText(p.testata.indice);
-    mostraCliente(p.testata.cliente);
-    m_clienteCaricato = p.testata.cliente;
-    // The booking as stored: the rows with their keys, those added meanwhile elsewhere too (under a
-    // type filter, the extras of that type).
-    m_caricata.testata = std::move(p.caricata.testata);
-    mostraAccessori(std::move(p.caricata.accessori));
-    mostraRiferimenti(std::move(p.caricata.riferimenti));
-    mostraSale(std::move(p.caricata.sale));
-    calcolatotali();
-    m_record.fissa();
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
 } // namespace vm::halls

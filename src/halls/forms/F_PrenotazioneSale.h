@@ -115,6 +115,9 @@ public:
     void Command6_Click();
     void Command5_Click();
     void SettaPermessiUtente();
+    // Whether the logged-in user may write hall bookings; one who may not is told, and nothing is
+    // written.
+    bool scritturaConsentita();
     void CaricaComboMultiAzienda();
     void CAzienda_Click();
     // Hall rows
@@ -185,6 +188,10 @@ private:
     bool scegliData(QLineEdit &campo);
     void coloreCampo(QWidget &campo, bool daListino);
     void caricaGriglie();
+    // The booking shown as read; nothing read for a new one.
+    const shared::RecordLetto &letto() const;
+    // The customer's fields loaded from `cliente`: what the card is compared with at the save.
+    void clienteCaricato(const ClienteSala &cliente);
     // A grid filled with the rows read, which the window keeps as loaded for its save.
     void mostraSale(RigheGriglia lette);
     void mostraAccessori(RigheGriglia lette);
@@ -210,7 +217,10 @@ private:
     vm::ui::RecordMostrato m_record; // the booking as last loaded, saved or emptied
     rooms::TastiCampi *m_tasti = nullptr;
     ClienteSala m_clienteCaricato; // the customer as loaded: only what changes goes to the registry
-    CaricataSala m_caricata;       // what was loaded of the booking shown, for the save to compare
+    CaricataSala m_caricata;       // the grids as shown right after the load, for the save to compare
+    shared::RecordLetto m_letto;   // the booking shown, read in one reading: what fills the window
+    // The customer's registry card as read when the customer was loaded, with the fields then.
+    shared::RecordRiscritto m_schedaCliente;
     bool RicercaSospesa = false;
     bool BloccaClickGriglia = false;
     bool BloccaClickRigheArt = false;

@@ -170,7 +170,7 @@ void F_PrenotazioneSale::CaricaDatiCliente()
                   dati->testi[T::Cap],          dati->testi[T::Comune],           dati->testi[T::Provincia],
                   dati->testi[T::Piva],         dati->testi[T::CodiceFiscale],    dati->testi[T::Note]};
     mostraCliente(c);
-    m_clienteCaricato = c; // what the save compares with: only the fields changed here go back
+    clienteCaricato(c); // what the save compares with: only the fields changed here go back
 }
 
 void F_PrenotazioneSale::CercaAnagrafica()

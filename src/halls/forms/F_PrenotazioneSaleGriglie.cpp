@@ -1,6 +1,8 @@
 // The hall booking window's grids as lists of rows, its contacts and its extras.
 #include "halls/forms/F_PrenotazioneSale.h"
 
+#include "halls/CaricamentoSala.h"
+
 #include "halls/forms/HallsContext.h"
 
 #include "rooms/LetturaCampi.h"
@@ -82,7 +84,7 @@ int F_PrenotazioneSale::posizione(vm::ui::FlexGrid &griglia, QLineEdit &indiceRi
 
 void F_PrenotazioneSale::AggiornaGrigliaRiferimenti_Click()
 {
-    mostraRiferimenti(m_prenotazioni.riferimenti(indice()));
+    mostraRiferimenti(CaricamentoSala::griglia(letto(), RecordPrenotazioneSala::Riferimenti));
 }
 
 void F_PrenotazioneSale::mostraRiferimenti(RigheGriglia lette)
@@ -137,12 +139,13 @@ void F_PrenotazioneSale::PulisciCampiRiferimenti()
 void F_PrenotazioneSale::Aggiorna_Click()
 {
     m_filtroAccessori = TipoSel->currentText();
-    mostraAccessori(m_prenotazioni.righeAccessori(indice(), m_filtroAccessori));
+    // Another filter shows the extras of the reading the booking was loaded with.
+    mostraAccessori(CaricamentoSala::griglia(letto(), RecordPrenotazioneSala::Accessori, m_filtroAccessori));
 }
 
 void F_PrenotazioneSale::mostraAccessori(RigheGriglia lette)
 {
-    m_accessoriNascosti = m_prenotazioni.accessoriNascosti(indice(), m_filtroAccessori);
+    m_accessoriNascosti = RecordPrenotazioneSala::accessoriNascosti(letto(), m_filtroAccessori);
     riempi(*RigheArt,
            {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
             QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("Tipo"), QStringLiteral("Descrizione"),

@@ -1,6 +1,8 @@
 // The hall booking window's hall rows: the grid, the entry line and its checks.
 #include "halls/forms/F_PrenotazioneSale.h"
 
+#include "halls/CaricamentoSala.h"
+
 #include "halls/PrezzoRigaSala.h"
 #include "halls/RegistrazionePrenotazioneSala.h"
 #include "halls/forms/HallsContext.h"
@@ -87,7 +89,7 @@ std::optional<QStringList> F_PrenotazioneSale::numeriSala()
 
 void F_PrenotazioneSale::AggiornaGrigliaSale_Click()
 {
-    mostraSale(m_prenotazioni.righeSale(indice()));
+    mostraSale(CaricamentoSala::griglia(letto(), RecordPrenotazioneSala::Sale));
 }
 
 void F_PrenotazioneSale::mostraSale(RigheGriglia lette)

@@ -15,6 +15,7 @@
 #include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -86,7 +87,7 @@ void F_PrenotazioneSale::Abbuono_LostFocus()
 
 void F_PrenotazioneSale::Command6_Click()
 {
-    if (m_ctx.stato.permessi.PermessoSaleSoloLettura && !shared::ControlloPermessi::isAmministratore(m_ctx.stato.programma.UtenteCorrente))
+    if (!scritturaConsentita())
         return;
     if (indice() == 0) {
         messaggio(QStringLiteral("Attenzione! Prima di inserire un acconto è necessario registrare la prenotazione."));
@@ -95,6 +96,16 @@ void F_PrenotazioneSale::Command6_Click()
     m_ctx.stato.consegne.IndicePrenotazioneDaAprire = indice();
     m_ctx.stato.consegne.TipoPrenotazioneAcconti = QStringLiteral("Sale");
     m_ctx.forms.showModal<bookings::F_Acconti>(); // it refreshes the totals when it closes
+    // The deposits listed there are the booking's as this window knows them now.
+    m_prenotazioni.rileggiAcconti(m_letto);
+}
+
+bool F_PrenotazioneSale::scritturaConsentita()
+{
+    // Whatever window or hand-over opened the booking (the history, the hall planning): the
+    // halls' right, not read-only, at every write.
+    return shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Sale, shared::ControlloPermessi::Azione::Modifica,
+                                    m_ctx.dialogs);
 }
 
 void F_PrenotazioneSale::Command5_Click()

@@ -35,6 +35,8 @@ F_Sky::F_Sky(PayTvContext &ctx, QWidget *parent) : vm::ui::Form(parent), m_ctx(c
     build();
     connectControls();
     connectTabs();
+    m_notifica.aggiungi({IndiceCheck, CameraCheck, EsitoCheck});
+    m_camera.aggiungi({IndiceCamera, NroCamera, NoteCamera});
 }
 
 const QStringList &F_Sky::voci()
@@ -66,7 +68,10 @@ void F_Sky::connectControls()
     connect(Command2, &QPushButton::clicked, this, &F_Sky::Command2_Click);
     connect(Command15, &QPushButton::clicked, this, &F_Sky::Command15_Click);
     connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_Sky::RigheArt_Click);
-    m_tasti->escape(RigheArt, [this] { PulisciCampi(); });
+    m_tasti->escape(RigheArt, [this] {
+        if (confirmLeave())
+            PulisciCampi();
+    });
     for (QWidget *w : {static_cast<QWidget *>(Dal), static_cast<QWidget *>(Al), static_cast<QWidget *>(Tipo),
                        static_cast<QWidget *>(Stato), static_cast<QWidget *>(OperazioneDaEffettuare)})
         w->installEventFilter(this);
@@ -95,6 +100,8 @@ void F_Sky::Form_Load()
     AggiornaGrigliaCheck_Click();
     AggiornaGrigliaStatoCamere_Click();
     AggiornaGrigliaCamere_Click();
+    m_notifica.fissa();
+    m_camera.fissa();
 }
 
 bool F_Sky::inserimentiNonRegistrati() const
@@ -117,13 +124,26 @@ void F_Sky::AggiornaElenchi()
 
 void F_Sky::Fine_Click()
 {
-    m_ctx.forms.unload(this);
+    if (confirmLeave())
+        m_ctx.forms.unload(this);
 }
 
 void F_Sky::SSTab1_Click()
 {
-    PulisciCampi();
+    // Another tab empties every entry: the one shown is asked about first, on its own tab.
     const int tab = SSTab1->currentIndex();
+    if (hasUnsavedChanges()) {
+        const auto mostra = [this](int scheda) {
+            const QSignalBlocker blocca(SSTab1);
+            SSTab1->setCurrentIndex(scheda);
+        };
+        mostra(m_schedaMostrata);
+        if (!confirmLeave())
+            return;
+        mostra(tab);
+    }
+    m_schedaMostrata = tab;
+    PulisciCampi();
     if (tab == 0)
         Aggiorna_Click();
     else if (tab == 1) {

@@ -5,6 +5,7 @@
 #include "shared/forms/DomandeAltraPostazione.h"
 
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 #include <QList>
 
@@ -85,6 +86,12 @@ public:
     // whose highlight goes, are dropped.
     void AggiornaElenchi();
 
+    // Leaving a queue notice or a room typed and not saved (another row of its list, another queue,
+    // another tab, Escape on a list, the clearing buttons, "Esci", the close button) asks whether to
+    // save it first, through its own "INSERISCI".
+    bool hasUnsavedChanges() const override { return m_notifica.modificato() || m_camera.modificato(); }
+    bool confirmClose() override;
+
     // The frame and the events (F_Sky.cpp, F_SkyEventi.cpp)
     void Fine_Click();
     void SSTab1_Click();
@@ -145,6 +152,11 @@ private:
     // The current tab's table: the queue chosen on tab 1.
     ElenchiSky::Tabella tabellaCorrente() const;
     void dopoCancellazione(ElenchiSky::Tabella tabella);
+    // The question about one entry only, saved by its own button.
+    bool lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_Sky::*registra)());
+    // Another queue chosen: a notice of the queue left goes with it; one typed anew stays for the
+    // queue chosen.
+    void sceltaCoda();
     // "INSERISCI" of a queue notice or a room: the question on a stored row, then the save against
     // the list as loaded, asking again where another workstation changed or deleted the row.
     // Nothing when nothing was saved and the list stays; else the answer (Annulla: the typing stays).
@@ -158,6 +170,9 @@ private:
     shared::RigheCaricate m_caricateCamere; // the rooms with pay-TV listed, as loaded
     QList<std::int32_t> m_eventiElencati; // the events the last search listed
     vm::rooms::TastiCampi *m_tasti = nullptr;
+    // The notice and the room in their entries as last picked, saved or emptied; the tab shown.
+    vm::ui::RecordMostrato m_notifica, m_camera;
+    int m_schedaMostrata = 0;
 };
 
 } // namespace vm::paytv

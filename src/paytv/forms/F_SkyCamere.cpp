@@ -6,6 +6,7 @@
 #include "bookings/CampiScheda.h"
 
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Dialogs.h"
@@ -40,13 +41,17 @@ void F_Sky::DimensionaGrigliaCamere_Click()
 
 void F_Sky::GrigliaCamere_Click()
 {
-    const int r = rigaCliccata(*GrigliaCamere);
-    if (r == 0)
+    const int cliccata = rigaCliccata(*GrigliaCamere);
+    if (cliccata == 0)
         return;
+    const int r = shared::RigaScelta(m_camera, [this] { return lasciaVoce(m_camera, &F_Sky::Command6_Click); }, *GrigliaCamere, cliccata);
+    if (r == 0)
+        return; // the room shown stays
     shared::EvidenziaRiga(*GrigliaCamere, m_ctx.stato.griglia, r);
     IndiceCamera->setText(QString::number(bookings::CampiScheda::numero(GrigliaCamere->textMatrix(r, 0))));
     NroCamera->setText(GrigliaCamere->textMatrix(r, 1));
     NoteCamera->setText(GrigliaCamere->textMatrix(r, 2));
+    m_camera.fissa();
 }
 
 void F_Sky::Command6_Click()
@@ -94,6 +99,8 @@ void F_Sky::Command7_Click()
 
 void F_Sky::Command5_Click()
 {
+    if (!lasciaVoce(m_camera, &F_Sky::Command6_Click))
+        return;
     PulisciCampiCamere();
     PulisciGrigliaCamere();
 }
@@ -103,6 +110,17 @@ void F_Sky::PulisciCampiCamere()
     IndiceCamera->clear();
     NroCamera->clear();
     NoteCamera->clear();
+    m_camera.fissa();
+}
+
+bool F_Sky::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, {{m_notifica, [this] { InsCheck_Click(); }}, {m_camera, [this] { Command6_Click(); }}});
+}
+
+bool F_Sky::lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_Sky::*registra)())
+{
+    return !voce.modificato() || shared::ChiediSalvataggio(m_ctx.dialogs, voce, [this, registra] { (this->*registra)(); });
 }
 
 void F_Sky::PulisciGrigliaCamere()

@@ -8,6 +8,7 @@
 
 #include "shared/StatoGlobale.h"
 #include "shared/Variabili.h"
+#include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
 #include "ui/Dialogs.h"
@@ -28,8 +29,10 @@ using vm::ui::Twips;
 
 void F_Sky::connectTabs()
 {
-    connect(CheckIn, &QRadioButton::clicked, this, &F_Sky::CheckIn_MouseUp);
-    connect(CheckOut, &QRadioButton::clicked, this, &F_Sky::CheckOut_MouseUp);
+    // A notice of the queue shown is asked about, and saved in that queue, before another is shown.
+    opzioniDelRecord({CheckIn, CheckOut}, [this] { sceltaCoda(); }, {}, [this] {
+        return IndiceCheck->text().isEmpty() || lasciaVoce(m_notifica, &F_Sky::InsCheck_Click);
+    });
     connect(GrigliaCheck, &vm::ui::FlexGrid::click, this, &F_Sky::GrigliaCheck_Click);
     connect(InsCheck, &QPushButton::clicked, this, &F_Sky::InsCheck_Click);
     connect(Command3, &QPushButton::clicked, this, &F_Sky::Command3_Click);
@@ -38,8 +41,11 @@ void F_Sky::connectTabs()
     connect(Command6, &QPushButton::clicked, this, &F_Sky::Command6_Click);
     connect(Command5, &QPushButton::clicked, this, &F_Sky::Command5_Click);
     connect(Command7, &QPushButton::clicked, this, &F_Sky::Command7_Click);
-    m_tasti->escape(GrigliaCheck, [this] { PulisciCampi(); });
-    m_tasti->escape(GrigliaStatoCamere, [this] { PulisciCampi(); });
+    for (QWidget *elenco : std::initializer_list<QWidget *>{GrigliaCheck, GrigliaStatoCamere})
+        m_tasti->escape(elenco, [this] {
+            if (confirmLeave())
+                PulisciCampi();
+        });
     m_tasti->invio(CameraCheck, [this] { InsCheck_Click(); });
     m_tasti->invio(EsitoCheck, [this] { InsCheck_Click(); });
     m_tasti->invio(NroCamera, [this] { NoteCamera->setFocus(); });
@@ -85,17 +91,30 @@ void F_Sky::DimensionaGrigliaCheck_Click()
     GrigliaCheck->setRedraw(true);
 }
 
+void F_Sky::sceltaCoda()
+{
+    if (!IndiceCheck->text().isEmpty()) {
+        PulisciCampiCheck();
+        PulisciGrigliaCheck();
+    }
+    CheckIn_MouseUp();
+}
+
 void F_Sky::GrigliaCheck_Click()
 {
-    const int r = rigaCliccata(*GrigliaCheck);
-    if (r == 0)
+    const int cliccata = rigaCliccata(*GrigliaCheck);
+    if (cliccata == 0)
         return;
+    const int r = shared::RigaScelta(m_notifica, [this] { return lasciaVoce(m_notifica, &F_Sky::InsCheck_Click); }, *GrigliaCheck, cliccata);
+    if (r == 0)
+        return; // the notice shown stays
     shared::EvidenziaRiga(*GrigliaCheck, m_ctx.stato.griglia, r);
     IndiceCheck->setText(QString::number(bookings::CampiScheda::numero(GrigliaCheck->textMatrix(r, 0))));
     CameraCheck->setText(GrigliaCheck->textMatrix(r, 1));
     DataCheck->setText(GrigliaCheck->textMatrix(r, 2));
     OraCheck->setText(GrigliaCheck->textMatrix(r, 3));
     EsitoCheck->setText(GrigliaCheck->textMatrix(r, 4));
+    m_notifica.fissa();
 }
 
 void F_Sky::InsCheck_Click()
@@ -124,6 +143,8 @@ void F_Sky::InsCheck_Click()
 
 void F_Sky::Command3_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCampi();
     PulisciGrigliaCheck();
     CameraCheck->setFocus();
@@ -136,6 +157,7 @@ void F_Sky::PulisciCampiCheck()
     OraCheck->clear();
     CameraCheck->clear();
     EsitoCheck->clear();
+    m_notifica.fissa();
 }
 
 void F_Sky::PulisciGrigliaCheck()

@@ -1,7 +1,9 @@
 #include "db/ArchiveFile.h"
 
 #include "db/Connection.h"
+#include "db/Database.h"
 #include "db/SqlFunctions.h"
+#include "db/UseLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,5 +298,17 @@ double ArchiveFile::freeShare(const QString &path)
 {
     return freeShareOf(*openOwn(path, true));
 }
+
+ArchiveFile::Exclusive::Exclusive(const QString &path) : m_lock(UseLock::takeExclusive(path))
+{
+    // Held: no program takes its mark now. One that holds the file open without it (a copy of
+    // this computer) or a connection of this program that ArchiveFile opened keeps it in use.
+    if (isOpenInThisProcess(path) || Database::isFileInUseByOtherProcess(path)) {
+        m_lock.reset();
+        throw notAccessible(path);
+    }
+}
+
+ArchiveFile::Exclusive::~Exclusive() = default;
 
 } // namespace vm::db

@@ -3,8 +3,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace vm::db {
+
+class UseLock;
 
 // The archive as a file: copies taken through the engine, so that no write of another
 // workstation is half in them, and the replacement of one file by another that leaves, at any
@@ -44,6 +47,24 @@ public:
 
     // The share of the archive's pages that are free, 0 to 1.
     static double freeShare(const QString &path);
+
+    // The archive held for this program alone, from the test that no program has it open to the
+    // end of the work that replaces its file: while the hold lives, an opening of the archive by
+    // any program of any workstation, this one included, fails with 3051 (which the error routine
+    // retries), so that none goes on writing to the file replaced. Throws 3051 when a program of
+    // any workstation, a connection of this one, or another process of this computer has the
+    // archive open.
+    class Exclusive
+    {
+    public:
+        explicit Exclusive(const QString &path);
+        ~Exclusive();
+        Exclusive(const Exclusive &) = delete;
+        Exclusive &operator=(const Exclusive &) = delete;
+
+    private:
+        std::shared_ptr<UseLock> m_lock;
+    };
 };
 
 } // namespace vm::db

@@ -164,13 +164,19 @@ Connection &Database::conn() const
 
 Database Database::open(const QString &path)
 {
-    const QString key = existingFileKey(path);
+    QString key = existingFileKey(path);
     QMutexLocker lock(&registryMutex);
     if (auto existing = registry().value(key).lock())
         return Database(existing);
+    // The mark before the file: an archive being replaced (a restore) is refused here, and once
+    // marked it is the file at the path that opens, never the one a restore has just replaced.
+    std::shared_ptr<UseLock> mark = UseLock::take(path);
+    key = existingFileKey(path);
+    if (auto existing = registry().value(key).lock())
+        return Database(existing);
     auto conn = connect(path, false);
+    conn->useLock = std::move(mark);
     checkArchive(*conn);
-    conn->useLock = UseLock::take(path);
     registry().insert(key, conn);
     return Database(conn);
 }
@@ -179,10 +185,11 @@ Database Database::openSeparate(const QString &path)
 {
     checkFolder(path);
     checkFile(path);
+    std::shared_ptr<UseLock> mark = UseLock::take(path);
     auto conn = connect(path, false);
+    conn->useLock = std::move(mark);
     conn->shared = false;
     checkArchive(*conn);
-    conn->useLock = UseLock::take(path);
     return Database(conn);
 }
 

@@ -1,5 +1,6 @@
 #include "db/UseLock.h"
 
+#include "db/Connection.h"
 #include "db/Database.h"
 
 #include <QDir>
@@ -60,6 +61,31 @@ int openRetrying(const QByteArray &file, int flags, mode_t mode = 0)
 
 bool sameFile(const struct stat &a, dev_t device, ino_t inode) { return a.st_dev == device && a.st_ino == inode; }
 
+// Whether the file opened is still the one at its name: the last program to close the archive may
+// have removed it meanwhile.
+bool stillAt(const QByteArray &file, const struct stat &opened)
+{
+    struct stat now {};
+    return ::lstat(file.constData(), &now) == 0 && sameFile(now, opened.st_dev, opened.st_ino);
+}
+
+// The flags every opening of a mark's file takes: never through a symbolic link put at its place,
+// never waiting on something that is no file.
+constexpr int kMarkFlags = O_NOFOLLOW | O_NONBLOCK;
+
+// A program that holds the mark's write lock for a while (a restore) leaves a byte in the file;
+// the last program to close the archive holds it only for the moment of removing the file.
+bool heldAlone(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && info.st_size > 0;
+}
+
+void forget(std::vector<std::weak_ptr<UseLock>> &all)
+{
+    all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<UseLock> &m) { return m.expired(); }), all.end());
+}
+
 } // namespace
 
 std::shared_ptr<UseLock> UseLock::findOwn(dev_t device, ino_t inode)
@@ -77,37 +103,45 @@ std::shared_ptr<UseLock> UseLock::take(const QString &archivePath)
 {
     const QByteArray file = QFile::encodeName(fileFor(archivePath));
     QMutexLocker locker(&marksMutex);
-    auto &all = marks();
-    all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<UseLock> &m) { return m.expired(); }), all.end());
+    forget(marks());
+    const auto own = [&archivePath](std::shared_ptr<UseLock> mark) {
+        if (mark->m_exclusive)
+            throw notAccessible(archivePath);
+        return mark;
+    };
     // The last program to close an archive removes the file; one that opened the file just then
     // finds its lock on a file that is no longer there, and starts again.
     constexpr int kAttempts = 50;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat existing {};
-        if (::stat(file.constData(), &existing) == 0) {
-            if (auto own = findOwn(existing.st_dev, existing.st_ino))
-                return own;
+        if (::lstat(file.constData(), &existing) == 0) {
+            if (auto mark = findOwn(existing.st_dev, existing.st_ino))
+                return own(mark);
         }
         // Everyone may read the file, which is all that a shared lock needs.
-        int fd = openRetrying(file, O_RDWR | O_CREAT, 0666);
-        if (fd == -1)
-            fd = openRetrying(file, O_RDONLY);
+        int fd = openRetrying(file, O_RDWR | O_CREAT | kMarkFlags, 0666);
+        if (fd == -1 && errno != ELOOP)
+            fd = openRetrying(file, O_RDONLY | kMarkFlags);
         struct stat opened {};
-        if (fd == -1 || ::fstat(fd, &opened) != 0) {
+        if (fd == -1 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             if (fd != -1)
                 ::close(fd);
             return nullptr;
         }
-        if (auto own = findOwn(opened.st_dev, opened.st_ino)) {
+        if (auto mark = findOwn(opened.st_dev, opened.st_ino)) {
             // The same file by another name: closing this descriptor dropped the other's lock.
             ::close(fd);
-            setLock(own->m_fd, F_RDLCK);
-            return own;
+            setLock(mark->m_fd, mark->m_exclusive ? F_WRLCK : F_RDLCK);
+            return own(mark);
         }
         const int failure = setLock(fd, F_RDLCK);
         if (failure == EAGAIN || failure == EACCES) {
-            // A program is removing the file as it closes the archive: a moment.
+            // A program replacing the archive holds it alone; or one is removing the file as it
+            // closes the archive: a moment.
+            const bool alone = heldAlone(fd);
             ::close(fd);
+            if (alone)
+                throw notAccessible(archivePath);
             QThread::msleep(2);
             continue;
         }
@@ -115,16 +149,73 @@ std::shared_ptr<UseLock> UseLock::take(const QString &archivePath)
             ::close(fd);
             return nullptr;
         }
-        struct stat now {};
-        if (::stat(file.constData(), &now) != 0 || !sameFile(now, opened.st_dev, opened.st_ino)) {
+        if (!stillAt(file, opened)) {
             ::close(fd);
             continue;
         }
-        std::shared_ptr<UseLock> mark(new UseLock(fd, opened.st_dev, opened.st_ino, file));
-        all.push_back(mark);
+        std::shared_ptr<UseLock> mark(new UseLock(fd, opened.st_dev, opened.st_ino, file, false));
+        marks().push_back(mark);
         return mark;
     }
     return nullptr;
+}
+
+std::shared_ptr<UseLock> UseLock::takeExclusive(const QString &archivePath)
+{
+    const QByteArray file = QFile::encodeName(fileFor(archivePath));
+    QMutexLocker locker(&marksMutex);
+    forget(marks());
+    constexpr int kAttempts = 50;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        struct stat existing {};
+        if (::lstat(file.constData(), &existing) == 0 && findOwn(existing.st_dev, existing.st_ino))
+            throw notAccessible(archivePath); // a connection of this program has the archive open
+        const int fd = openRetrying(file, O_RDWR | O_CREAT | kMarkFlags, 0666);
+        if (fd == -1) {
+            // A file another user's program left as it ended abruptly: nobody holds it, it goes.
+            const int reader = errno == EACCES ? openRetrying(file, O_RDONLY | kMarkFlags) : -1;
+            flock probe = wholeFile(F_WRLCK);
+            const bool unheld = reader != -1 && ::fcntl(reader, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
+            if (reader != -1)
+                ::close(reader);
+            if (unheld && ::unlink(file.constData()) == 0)
+                continue;
+            throw notAccessible(archivePath);
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            throw notAccessible(archivePath);
+        }
+        const int failure = setLock(fd, F_WRLCK);
+        if (failure == EAGAIN || failure == EACCES) {
+            // Another program has the archive open, or holds it alone; or the last one to close
+            // it is removing the file: a moment.
+            flock probe = wholeFile(F_WRLCK);
+            const bool removing = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_RDLCK && !heldAlone(fd);
+            ::close(fd);
+            if (!removing)
+                throw notAccessible(archivePath);
+            QThread::msleep(2);
+            continue;
+        }
+        if (failure != 0) { // a folder without record locks: nothing can be held there
+            ::close(fd);
+            return nullptr;
+        }
+        if (!stillAt(file, opened)) {
+            ::close(fd);
+            continue;
+        }
+        if (::pwrite(fd, "x", 1, 0) != 1) {
+            ::close(fd);
+            throw notAccessible(archivePath);
+        }
+        std::shared_ptr<UseLock> mark(new UseLock(fd, opened.st_dev, opened.st_ino, file, true));
+        marks().push_back(mark);
+        return mark;
+    }
+    throw notAccessible(archivePath);
 }
 
 UseLock::~UseLock()
@@ -133,15 +224,20 @@ UseLock::~UseLock()
     // A mark of the same file taken anew while this one was ending keeps the file, and gets its
     // lock back after the close below.
     const std::shared_ptr<UseLock> other = findOwn(m_device, m_inode);
-    if (!other && setLock(m_fd, F_WRLCK) == 0) {
-        // No program has the archive open any more: its mark's file goes with the last one.
+    if (!other && (m_exclusive || setLock(m_fd, F_WRLCK) == 0)) {
+        // No program has the archive open any more: its mark's file goes with the last one. The
+        // byte of a hold goes first, so that a program that opened the file meanwhile waits for
+        // the new one rather than take the archive as held.
+        if (m_exclusive && ::ftruncate(m_fd, 0) != 0) {
+            // the file goes all the same
+        }
         struct stat now {};
-        if (::stat(m_file.constData(), &now) == 0 && sameFile(now, m_device, m_inode))
+        if (::lstat(m_file.constData(), &now) == 0 && sameFile(now, m_device, m_inode))
             ::unlink(m_file.constData());
     }
     ::close(m_fd);
     if (other)
-        setLock(other->m_fd, F_RDLCK);
+        setLock(other->m_fd, other->m_exclusive ? F_WRLCK : F_RDLCK);
 }
 
 bool UseLock::heldElsewhere(const QString &archivePath)
@@ -149,12 +245,12 @@ bool UseLock::heldElsewhere(const QString &archivePath)
     const QByteArray file = QFile::encodeName(fileFor(archivePath));
     QMutexLocker locker(&marksMutex);
     struct stat existing {};
-    if (::stat(file.constData(), &existing) != 0)
+    if (::lstat(file.constData(), &existing) != 0 || !S_ISREG(existing.st_mode))
         return false;
     // This program's own locks never stand in the way of its test, and its own descriptor must
     // not be closed, since that would drop its mark.
     const std::shared_ptr<UseLock> own = findOwn(existing.st_dev, existing.st_ino);
-    const int fd = own ? own->m_fd : openRetrying(file, O_RDONLY);
+    const int fd = own ? own->m_fd : openRetrying(file, O_RDONLY | kMarkFlags);
     if (fd == -1)
         return false;
     flock probe = wholeFile(F_WRLCK);

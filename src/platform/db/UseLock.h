@@ -16,7 +16,9 @@ namespace vm::db {
 // when it ends or fails, and the last program to close the archive removes the file. Record locks
 // on a shared folder go through its file server, so the programs of every workstation see each
 // other's marks, where open files are seen only by the computer that opened them. In a folder
-// where the file cannot be made no mark is held.
+// where the file cannot be made no mark is held. The file is never reached through a symbolic
+// link. A program that replaces the archive (a restore) holds the file's write lock instead, with
+// one byte written into it, for as long as the work lasts: meanwhile nobody else takes a mark.
 class UseLock
 {
 public:
@@ -24,15 +26,23 @@ public:
     UseLock(const UseLock &) = delete;
     UseLock &operator=(const UseLock &) = delete;
 
-    // Marks the archive at `archivePath` as open by this program until the result is released.
-    // Never fails: where no mark can be held, the result holds none.
+    // Marks the archive at `archivePath` as open by this program until the result is released:
+    // where no mark can be held, the result holds none. Throws 3051 while a program, this one
+    // included, holds the archive for itself alone.
     static std::shared_ptr<UseLock> take(const QString &archivePath);
+    // Holds the archive for this program alone until the result is released. Throws 3051 when a
+    // program, this one included, has it open or holds it. In a folder without record locks the
+    // result holds nothing.
+    static std::shared_ptr<UseLock> takeExclusive(const QString &archivePath);
     // Whether a program other than this one, on any computer, holds its mark on the archive.
     static bool heldElsewhere(const QString &archivePath);
     static QString fileFor(const QString &archivePath);
 
 private:
-    UseLock(int fd, dev_t device, ino_t inode, const QByteArray &file) : m_fd(fd), m_device(device), m_inode(inode), m_file(file) {}
+    UseLock(int fd, dev_t device, ino_t inode, const QByteArray &file, bool exclusive)
+        : m_fd(fd), m_device(device), m_inode(inode), m_file(file), m_exclusive(exclusive)
+    {
+    }
     // The mark this program holds on that file, if any (the caller holds the marks' mutex).
     static std::shared_ptr<UseLock> findOwn(dev_t device, ino_t inode);
 
@@ -40,6 +50,7 @@ private:
     dev_t m_device;
     ino_t m_inode;
     QByteArray m_file;
+    bool m_exclusive;
 };
 
 } // namespace vm::db

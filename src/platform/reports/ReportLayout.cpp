@@ -196,7 +196,7 @@ void ReportLayout::chooseShrunkFonts()
             if (text.size() > longest.size())
                 longest = text;
         }
-        const double size = fitted(e, longest, 0).pointSize;
+        const double size = fitted(e, longest, 0, 0).pointSize;
         if (size < e.font.size)
             m_shrunkSize.insert(&e, size);
     }
@@ -222,7 +222,7 @@ double ReportLayout::detailHeight(int row) const
     for (const TemplateElement &e : m_template.detail.elements) {
         if (!e.grow || !shown(e, row))
             continue;
-        const TextFit::Result text = fitted(e, resolve(e.text, row, 0, 0, detailSpan(row)), 0);
+        const TextFit::Result text = fitted(e, resolve(e.text, row, 0, 0, detailSpan(row)), 0, row);
         FontSpec font = fontOf(e);
         font.size = text.pointSize;
         height = std::max(height, e.y + m_metrics.heightMm(font, elementWidth(e), text.text, true));
@@ -230,14 +230,59 @@ double ReportLayout::detailHeight(int row) const
     return height;
 }
 
-TextFit::Result ReportLayout::fitted(const TemplateElement &e, const QString &text, double heightMm) const
+TextFit::Result ReportLayout::fitted(const TemplateElement &e, const QString &text, double heightMm, int row) const
 {
     TextFit::Box box;
     box.size = QSizeF(elementWidth(e), heightMm);
     box.align = e.align;
     box.wrap = e.wrap;
     box.mayBreak = e.kind == TemplateElement::Kind::Text; // a listing keeps its columns of blanks
+    box.textsOnly = textsOnly(e, row);
     return m_metrics.fit(fontOf(e), box, text);
+}
+
+bool ReportLayout::textsOnly(const TemplateElement &e, int row) const
+{
+    using K = TextPattern::Segment::Kind;
+    for (const TextPattern::Segment &s : e.text.segments()) {
+        switch (s.kind) {
+        case K::Literal:
+        case K::Parameter:
+        case K::PrintDate:
+        case K::PrintTime: break;
+        case K::Field: {
+            const db::Value v = fieldValue(s.field, row);
+            if (!s.format.isEmpty() || (!v.isNull() && v.kind() != db::Value::Kind::Text))
+                return false;
+            break;
+        }
+        case K::PageNumber:
+        case K::PageCount:
+        case K::Sum:
+        case K::Count: return false;
+        }
+    }
+    return true;
+}
+
+double ReportLayout::heightUnderBoxes(const TemplateBand &band, const TemplateElement &e, const QRectF &rect, int row) const
+{
+    double height = rect.height();
+    bool after = false;
+    for (const TemplateElement &over : band.elements) {
+        if (&over == &e) {
+            after = true;
+            continue;
+        }
+        if (!after || over.kind != TemplateElement::Kind::Box || !shown(over, row))
+            continue;
+        const double left = m_content.left() + over.x;
+        const double right = left + elementWidth(over);
+        const double top = rect.top() - e.y + over.y;
+        if (right > rect.left() && left < rect.right() && top > rect.top() && top < rect.top() + height)
+            height = top - rect.top();
+    }
+    return height;
 }
 
 void ReportLayout::draw(ReportPage &page, const Placed &placed, int pageNumber, int pageCount) const
@@ -257,7 +302,15 @@ void ReportLayout::draw(ReportPage &page, const Placed &placed, int pageNumber, 
             if (e.grow)
                 item.rect.setHeight(std::max(0.0, placed.height - e.y));
             const QString text = resolve(e.text, placed.row, pageNumber, pageCount, {placed.first, placed.last});
-            const TextFit::Result set = fitted(e, text, e.grow ? 0 : item.rect.height());
+            TextFit::Result set = fitted(e, text, e.grow ? 0 : item.rect.height(), placed.row);
+            if (!e.grow && set.wrap) {
+                // A text that takes more lines keeps them above a box drawn over it.
+                const double room = heightUnderBoxes(*placed.band, e, item.rect, placed.row);
+                if (room < item.rect.height()) {
+                    item.rect.setHeight(room);
+                    set = fitted(e, text, room, placed.row);
+                }
+            }
             item.text = set.text;
             item.font = fontOf(e);
             item.font.size = set.pointSize;

@@ -54,8 +54,14 @@ private:
     void chooseShrunkFonts();
     double detailHeight(int row) const;
     double elementWidth(const TemplateElement &e) const;
-    // The text of an element as it prints in its box (a height of 0: a detail text that grows).
-    TextFit::Result fitted(const TemplateElement &e, const QString &text, double heightMm) const;
+    // The text of an element as it prints in its box (a height of 0: a detail text that grows),
+    // for the row it shows.
+    TextFit::Result fitted(const TemplateElement &e, const QString &text, double heightMm, int row) const;
+    // Whether the element shows texts of the archive alone, for the row: no number, sum or count.
+    bool textsOnly(const TemplateElement &e, int row) const;
+    // The height a text of the band has before the first box drawn over it (after it) starts;
+    // its own height when no box is drawn over it.
+    double heightUnderBoxes(const TemplateBand &band, const TemplateElement &e, const QRectF &rect, int row) const;
     std::vector<std::vector<Placed>> plan() const;
     void draw(ReportPage &page, const Placed &placed, int pageNumber, int pageCount) const;
     QString resolve(const TextPattern &text, int row, int pageNumber, int pageCount, Span span) const;

@@ -68,7 +68,7 @@ TextFit::Result TextFit::fit(const QFont &font, const QPaintDevice *device, cons
     if (text.isEmpty() || points <= 0 || box.size.width() <= 0)
         return result;
     const Measure measure(font, device, box, text);
-    const bool amount = box.amounts && isAmount(text, box.align);
+    const bool amount = box.amounts && isAmount(text, box.align, box.textsOnly);
     if (measure.fits(points, box.wrap && !amount))
         return result;
     if (amount) {
@@ -93,7 +93,7 @@ TextFit::Result TextFit::fit(const QFont &font, const QPaintDevice *device, cons
     return result;
 }
 
-bool TextFit::isAmount(const QString &text, Qt::Alignment align)
+bool TextFit::isAmount(const QString &text, Qt::Alignment align, bool textsOnly)
 {
     if (!(align & Qt::AlignRight))
         return false;
@@ -103,6 +103,8 @@ bool TextFit::isAmount(const QString &text, Qt::Alignment align)
     number.remove(QChar(0x00A0));
     if (number.isEmpty() || !std::any_of(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); }))
         return false;
+    if (textsOnly && !number.contains(u',') && !number.contains(u'.'))
+        return false; // a number a text holds as it is: a document's, a room's, a code
     return core::ItalianFormat::parseNumber(number).has_value();
 }
 

@@ -4,14 +4,21 @@
 #include "ui/FormRegistry.h"
 #include "ui/Twips.h"
 
+#include "ui/RecordMostrato.h"
+
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace vm::ui {
 
@@ -63,6 +70,49 @@ bool Form::askToSave(Dialogs &dialogs, const QString &question, Icon icon, const
 bool Form::askToSaveChanges(Dialogs &dialogs, const std::function<bool()> &save)
 {
     return askToSave(dialogs, QStringLiteral("Salvare le modifiche apportate?"), Icon::Question, save);
+}
+
+bool Form::confirmLeave(const RecordMostrato &record, std::initializer_list<QWidget *> digitati,
+                        std::initializer_list<const QWidget *> tenuti)
+{
+    return record.lascia(digitati, [this] { return confirmClose(); }, tenuti);
+}
+
+void Form::opzioniDelRecord(const QList<QAbstractButton *> &opzioni, const std::function<void()> &scelta,
+                            const std::function<void()> &ancora, const std::function<bool()> &lascia)
+{
+    // The option checked when the operator pressed one (the mouse, the space bar, an arrow key all
+    // press before the option changes); none while the form checks one itself.
+    auto prima = std::make_shared<QPointer<QAbstractButton>>();
+    const auto segna = [opzioni](QAbstractButton *b) {
+        std::vector<QSignalBlocker> blocchi;
+        for (QAbstractButton *x : opzioni)
+            blocchi.emplace_back(x);
+        b->setChecked(true);
+    };
+    for (QAbstractButton *o : opzioni) {
+        connect(o, &QAbstractButton::pressed, this, [prima, opzioni] {
+            *prima = nullptr;
+            for (QAbstractButton *x : opzioni)
+                if (x->isChecked())
+                    *prima = x;
+        });
+        connect(o, &QAbstractButton::clicked, this, [this, prima, o, segna, scelta, ancora, lascia] {
+            const QPointer<QAbstractButton> lasciata = std::exchange(*prima, nullptr);
+            if (!o->isChecked() || !lasciata)
+                return;
+            if (lasciata == o) { // the option checked already
+                if (ancora)
+                    ancora();
+                return;
+            }
+            segna(lasciata);
+            if (!(lascia ? lascia() : confirmLeave()))
+                return;
+            segna(o);
+            scelta();
+        });
+    }
 }
 
 QPoint Form::centredPosition(const QRect &screen, const QSize &form)

@@ -7,11 +7,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+
+class QAbstractButton;
 
 namespace vm::ui {
 
 class Dialogs;
 class FormRegistry;
+class RecordMostrato;
 enum class Icon;
 
 // Base of every form: a top-level window that the program's FormRegistry loads, shows, activates
@@ -55,10 +59,25 @@ public:
     // the browse buttons, "Nuovo", a record picked from a list or by its code, a hand-over): its
     // own question when the record holds unsaved changes. True when the form may go on.
     bool confirmLeave() { return !hasUnsavedChanges() || confirmClose(); }
+    // The same for a command whose own typing stands in boxes of the record (a code typed over the
+    // one shown, a name typed to find another record): asked only about the other changes, with
+    // those boxes showing the record as it was shown (RecordMostrato::lascia).
+    // Boxes the command leaves as they are (`tenuti`) are no reason to ask.
+    bool confirmLeave(const RecordMostrato &record, std::initializer_list<QWidget *> digitati,
+                      std::initializer_list<const QWidget *> tenuti = {});
 
     // Places the form as the forms place themselves when they load: centred across, and 200 twips
     // above the centre down the screen.
     void centreOnScreen();
+
+    // Option buttons that switch the table or the kind of the record the form shows: the option
+    // the operator picks is taken back while confirmLeave() asks, so that "Sì" saves the record
+    // under the option it was shown with; then picked again and `scelta` run, or, when the form
+    // stays on the record, left as it was. `ancora` runs on a click on the option checked already.
+    // An option checked by the form itself runs nothing. `lascia`, when given, asks in place of
+    // confirmLeave() (the same question, about what the switch drops).
+    void opzioniDelRecord(const QList<QAbstractButton *> &opzioni, const std::function<void()> &scelta,
+                          const std::function<void()> &ancora = {}, const std::function<bool()> &lascia = {});
     static QPoint centredPosition(const QRect &screen, const QSize &form);
 
 signals:

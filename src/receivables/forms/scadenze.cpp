@@ -47,6 +47,8 @@ void scadenze::Form_Load()
     }
     SettaPermessiUtente();
     Aggiorna_Click();
+    m_manuale.aggiungi({tipoCrDb, TipoDoc, DataDoc, NroDoc, Pagamento, DataRiscossione, NotaCred, Cliente, NuovoCredito, CodCliFor});
+    m_manuale.fissa();
 }
 
 void scadenze::Form_Unload(bool &cancel)

@@ -9,6 +9,7 @@
 
 #include "ui/Colours.h"
 #include "ui/Form.h"
+#include "ui/RecordMostrato.h"
 
 class QCheckBox;
 class QComboBox;
@@ -178,6 +179,12 @@ public:
     void RegistraCredito_Click();
     void PulisciCreditoManuale();
     void Command9_Click();
+    void Command1_Click();
+
+    // Leaving a credit or debit typed on the manual face and not registered (the close button,
+    // "Esci", "Nuovo", another kind over a name typed) asks whether to register it first.
+    bool hasUnsavedChanges() const override { return m_manuale.modificato(); }
+    bool confirmClose() override;
 
 protected:
     void Form_Load() override;
@@ -216,6 +223,7 @@ private:
     bool scegliData(QLineEdit *box);
 
     ReceivablesContext m_ctx;
+    vm::ui::RecordMostrato m_manuale; // the manual entry as last emptied
 };
 
 } // namespace vm::receivables

@@ -5,6 +5,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandaModifiche.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -45,6 +46,14 @@ void scadenze::RegistraCredito_Click()
     if (!numeroLetto)
         return;
     const double numero = *numeroLetto;
+    // The reference date is the date typed, never another one put in its place.
+    DataDoc_LostFocus();
+    if (!shared::LeggiData(DataDoc->text())) {
+        m_ctx.dialogs.message(QStringLiteral("La data non è corretta"), vm::ui::Buttons::Ok, vm::ui::Icon::Critical, QStringLiteral("DATA"));
+        DataDoc->setFocus(Qt::OtherFocusReason);
+        DataDoc->selectAll();
+        return;
+    }
     if (CodCliFor->text().isEmpty()
         && m_ctx.dialogs.message(QStringLiteral("Il ") + controparte + QStringLiteral(" '") + Cliente->currentText()
                                      + QStringLiteral("'  non esite nell'archivio contatti. Continuare lo stesso? "),
@@ -101,12 +110,27 @@ void scadenze::PulisciCreditoManuale()
     CodCliFor->clear();
     CodCliFor_Change();
     Provincia->clear();
+    m_manuale.fissa();
 }
 
 void scadenze::Command9_Click()
 {
+    if (!confirmLeave())
+        return;
     PulisciCreditoManuale();
     tipoCrDb->setFocus(Qt::OtherFocusReason);
+}
+
+void scadenze::Command1_Click()
+{
+    if (confirmLeave())
+        unloadForm();
+}
+
+bool scadenze::confirmClose()
+{
+    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::CreditiDebiti, m_manuale,
+                                     [this] { RegistraCredito_Click(); });
 }
 
 } // namespace vm::receivables

@@ -89,7 +89,7 @@ void scadenze::collega()
         });
     connect(Aggiorna, &QPushButton::clicked, this, &S::Aggiorna_Click);
     connect(DimensionaGriglia, &QPushButton::clicked, this, &S::DimensionaGriglia_Click);
-    connect(Command1, &QPushButton::clicked, this, [this] { unloadForm(); });
+    connect(Command1, &QPushButton::clicked, this, &scadenze::Command1_Click);
 
     connect(SoloVisualizzazione, &QCheckBox::clicked, this, &S::SoloVisualizzazione_Click);
     connect(ModificaNote, &QCheckBox::clicked, this, &S::ModificaNote_Click);

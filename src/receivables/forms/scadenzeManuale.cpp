@@ -119,6 +119,9 @@ void scadenze::SelezioneFun_Click()
 
 void scadenze::tipoCrDb_Click()
 {
+    // The name goes with the kind: a name typed is asked about first, registered under the kind shown.
+    if ((!Cliente->currentText().isEmpty() || !CodCliFor->text().isEmpty()) && !confirmLeave(m_manuale, {tipoCrDb}))
+        return;
     Cliente->clear();
     Cliente->setEditText(QString());
     CodCliFor->clear();
@@ -228,8 +231,13 @@ void scadenze::TabPag_Click()
 
 void scadenze::DataDoc_LostFocus()
 {
-    if (!shared::LeggiData(DataDoc->text()))
+    // An empty box is today; a date typed is shown as the date boxes show it ("010126" is
+    // 01/01/2026); any other text stays, for the registration to refuse.
+    QString data = DataDoc->text();
+    if (data.trimmed().isEmpty())
         DataDoc->setText(vm::core::Clock::today().toDateText());
+    else if (!shared::NormalizzaDataSilenziosa(data).isEmpty())
+        DataDoc->setText(data);
 }
 
 void scadenze::DataRiscossione_LostFocus()

@@ -36,6 +36,8 @@ namespace vm::restaurant {
 
 namespace {
 
+const char *const MessaggioPrezzoZero = "Attenzione, impossibile addebitare una prenotazione con prezzo pari a zero";
+
 std::int32_t chiaveRistorante(const QString &testo)
 {
     return std::int32_t(std::lround(vm::db::TextRules::val(testo)));
@@ -89,8 +91,7 @@ bool F_PrenotazioniRistorante::CheckAddebitaConto_MouseDown()
         return false;
     }
     if (*prezzo == 0) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione, impossibile addebitare una prenotazione con prezzo pari a zero"),
-                              ui::Buttons::Ok, ui::Icon::Critical);
+        m_ctx.dialogs.message(QString::fromUtf8(MessaggioPrezzoZero), ui::Buttons::Ok, ui::Icon::Critical);
         CheckAddebitaConto->setChecked(false);
         return false;
     }
@@ -184,8 +185,11 @@ void F_PrenotazioniRistorante::Addebita_Click()
     a.tipo = Tipo->currentText();
     a.importo = *importo;
     a.iva = m_ctx.stato.configurazione.IvaRistorante;
+    const bool modificata = hasUnsavedChanges();
     if (!confirmLeave())
         return;
+    // Changes dropped at the question: the charge is the booking's as stored, not the typing's.
+    a.comeRegistrata = modificata && hasUnsavedChanges();
     AddebitoRistorante::Esito esito = AddebitoRistorante::Esito::NonTrovata;
     const bool scritta = m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("L'addebito non è stato registrato."),
                                             [&](const vm::db::Database &db) { esito = AddebitoRistorante::addebita(db, indice, a); });
@@ -197,6 +201,8 @@ void F_PrenotazioniRistorante::Addebita_Click()
                               ui::Icon::Critical);
     else if (scritta && esito == AddebitoRistorante::Esito::CameraNonAperta)
         m_ctx.dialogs.message(bookings::AddebitoCamera::messaggioNonAperta(), ui::Buttons::Ok, ui::Icon::Critical);
+    else if (scritta && esito == AddebitoRistorante::Esito::PrezzoZero)
+        m_ctx.dialogs.message(QString::fromUtf8(MessaggioPrezzoZero), ui::Buttons::Ok, ui::Icon::Critical);
     Aggiorna_Click();
     CheckAddebitaConto->setChecked(false);
     svuotaVoce();

@@ -11,6 +11,7 @@
 #include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/PrintersLookup.h"
 #include "shared/forms/StampaVisualizzati.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -160,6 +161,12 @@ std::int32_t ComandiListino::rigaDaCancellare(const QLineEdit &indice) const
         == Answer::No)
         return 0;
     return chiave;
+}
+
+bool ComandiListino::scritturaConsentita() const
+{
+    return shared::VerificaPermesso(m_ctx.stato, shared::ControlloPermessi::Area::Listini, shared::ControlloPermessi::Azione::Modifica,
+                                    m_ctx.dialogs);
 }
 
 void ComandiListino::operazioneEffettuata() const

@@ -72,6 +72,9 @@ public:
     // The row clicked highlighted and shown in the entry row.
     void scegliRiga(vm::ui::FlexGrid &griglia, int riga, QLineEdit &indice, std::initializer_list<QWidget *> campi) const;
 
+    // Whether the logged-in user may write the price lists (their right, not read-only); one who
+    // may not is told, and nothing is to be written. Every save and deletion asks it first.
+    bool scritturaConsentita() const;
     // A row refused: the message told, the field it names given the focus.
     void rifiuta(QWidget &finestra, const Rifiuto &rifiuto) const;
     // The question before a row already stored is overwritten: true to go on.

@@ -32,6 +32,8 @@ F_ConfiguraGriglia::F_ConfiguraGriglia(RoomsContext &ctx, QWidget *parent)
     connectControls();
     setColoreSelezionato(ColoriCamere::NessunColore);
     m_record.aggiungi([this] { return vm::ui::RecordMostrato::pianta(*Griglia); });
+    // The floor typed is the one to load: the questions about the floor shown save that one.
+    m_record.chiave({NroPiano}, [] { return true; });
 }
 
 bool F_ConfiguraGriglia::confirmClose()

@@ -1,6 +1,7 @@
 // The room plan editor's commands that write: the floor, the grid size, the whole plan.
 #include "rooms/forms/F_ConfiguraGriglia.h"
 
+#include "rooms/PianoDaRegistrare.h"
 #include "rooms/forms/RoomsContext.h"
 
 #include "shared/StatoGlobale.h"
@@ -31,7 +32,18 @@ void F_ConfiguraGriglia::Registra_Click()
         return; // nothing written: the floor typed is no floor
     const std::int32_t piano = *letto;
     const std::vector<CellaPianta> daSalvare = celle();
-    // A floor typed into the box without loading it is written over whole, as it stands.
+    // A floor typed into the box without loading it is written over whole, once the operator has
+    // been told which rooms it holds; a room with bookings leaves the plan only after its question.
+    const PianoDaRegistrare verifica(m_ctx.stato, m_ctx.errori);
+    const auto conferma = [this](const QString &domanda) {
+        return m_ctx.dialogs.message(domanda, Buttons::YesNo, Icon::Question, QString(), Answer::No) == Answer::Yes;
+    };
+    if (piano != m_pianoCaricato)
+        if (const QStringList camere = verifica.camere(piano); !camere.isEmpty() && !conferma(PianoDaRegistrare::domandaNonCaricato(piano, camere)))
+            return;
+    if (const QStringList prenotate = verifica.prenotateTolte(piano, daSalvare, multiAzienda());
+        !prenotate.isEmpty() && !conferma(PianoDaRegistrare::domandaPrenotate(prenotate)))
+        return;
     const shared::RigheCaricate caricate = piano == m_pianoCaricato ? m_caricate : shared::RigheCaricate();
 
     StrutturaCamere::EsitoRegistra esito;

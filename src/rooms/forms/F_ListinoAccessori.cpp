@@ -161,8 +161,8 @@ void F_ListinoAccessori::mostraRiga(int r)
 
 void F_ListinoAccessori::Ins_Click()
 {
-    if (!m_listino.puoScrivere())
-        return; // read-only price lists: nothing happens
+    if (!ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const QString descrizione = AliquotaListino::etichetta(m_ctx.stato.configurazione.DescrizioneImposta);
     RigaListinoAccessori riga{LetturaCampi::indice(Indice->text()), Tipo->currentText(), Descrizione->text(),
                               Prezzo->text(), Iva->text(), m_caricata};
@@ -191,6 +191,8 @@ void F_ListinoAccessori::Ins_Click()
 void F_ListinoAccessori::Command15_Click()
 {
     const ComandiListino comandi(m_ctx);
+    if (!comandi.scritturaConsentita())
+        return;
     const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
     if (indice == 0 || !m_listino.cancella(indice))
         return;

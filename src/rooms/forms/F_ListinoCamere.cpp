@@ -31,7 +31,7 @@ F_ListinoCamere::F_ListinoCamere(RoomsContext &ctx, QWidget *parent)
 {
     build();
     connectControls();
-    m_record.aggiungi({Indice, Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni});
+    m_record.aggiungi({Indice, Listino, CodiceTipologia, Dal, Al, Prezzo, Iva, Giorni, PrezzoACamera, PrezzoAPersona});
 }
 
 TipoListino F_ListinoCamere::tipo() const
@@ -42,14 +42,15 @@ TipoListino F_ListinoCamere::tipo() const
 void F_ListinoCamere::connectControls()
 {
     using F = TastiCampi::AlFocus;
-    connect(PrezzoACamera, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            sceltaTipo(!m_caricamento);
-    });
-    connect(PrezzoAPersona, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            sceltaTipo(!m_caricamento);
-    });
+    // The kind the form opens on; the operator's pick asks about the row shown first.
+    for (QRadioButton *o : {PrezzoACamera, PrezzoAPersona})
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && m_caricamento)
+                sceltaTipo(false);
+        });
+    // The list name stays for the rows of the other kind.
+    opzioniDelRecord({PrezzoACamera, PrezzoAPersona}, [this] { sceltaTipo(true); }, {},
+                     [this] { return confirmLeave(m_record, {}, {Listino}); });
     connect(Ins, &QPushButton::clicked, this, &F_ListinoCamere::Ins_Click);
     connect(Command15, &QPushButton::clicked, this, &F_ListinoCamere::Command15_Click);
     connect(RigheArt, &vm::ui::FlexGrid::click, this, &F_ListinoCamere::RigheArt_Click);

@@ -55,8 +55,8 @@ void F_ListinoCamere::mostraRiga(int r)
 
 void F_ListinoCamere::Ins_Click()
 {
-    if (!m_listino.puoScrivere())
-        return; // read-only price lists: nothing happens
+    if (!ComandiListino(m_ctx).scritturaConsentita())
+        return;
     const QString sigla = AliquotaListino::etichetta(m_ctx.stato.configurazione.SiglaImposta);
     RigaListinoCamere riga = rigaMostrata();
     const ComandiListino comandi(m_ctx);
@@ -88,6 +88,8 @@ void F_ListinoCamere::Ins_Click()
 void F_ListinoCamere::Command15_Click()
 {
     const ComandiListino comandi(m_ctx);
+    if (!comandi.scritturaConsentita())
+        return;
     const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
     if (indice == 0 || !m_listino.cancella(tipo(), indice))
         return;

@@ -6,6 +6,8 @@
 #include "roomservice/forms/RoomServiceContext.h"
 #include "roomservice/forms/StampaListaCamere.h"
 
+#include "bookings/forms/BookingsForms.h"
+
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
@@ -107,7 +109,13 @@ void F_GestioneCamere::Command1_Click()
     const auto indice = chiaveNascosta(IndicePrenotazione->text());
     if (indice == 0 || !m_ctx.apriPrenotazione)
         return;
-    // An open booking form only comes forward: it loads this booking the next time it loads.
+    // An open booking form keeps its own booking: it comes forward, and nothing is left handed
+    // over for a later opening.
+    if (m_ctx.prenotazioneAperta && m_ctx.prenotazioneAperta()) {
+        m_ctx.dialogs.message(bookings::BookingsForms::messaggioSchedaAperta(), ui::Buttons::Ok, ui::Icon::Critical);
+        m_ctx.apriPrenotazione();
+        return;
+    }
     m_ctx.stato.consegne.IndicePrenotazioneDaAprire = indice;
     m_ctx.apriPrenotazione();
 }

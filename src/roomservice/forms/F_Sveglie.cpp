@@ -168,6 +168,17 @@ void F_Sveglie::Nuovo_Click()
     NumeroCamera->setFocus();
 }
 
+void F_Sveglie::nuovaDaPrenotazione(const QString &camera, const QString &dal, const QString &al)
+{
+    if (camera.isEmpty() || !confirmLeave())
+        return;
+    PulisciCampi();
+    PulisciGriglia();
+    NumeroCamera->setText(camera);
+    Dal->setText(dal);
+    Al->setText(al);
+}
+
 void F_Sveglie::Command6_Click()
 {
     m_ctx.forms.showModal<shared::F_SelezioneStampante>();

@@ -72,8 +72,12 @@ public:
     void Picture1_Click();
     void Fine_Click();
 
+    // The booking form's hand-over: a new call for the room and the days of its stay, in place of
+    // the call in the entry after its question; a booking that picked no room hands over nothing.
+    void nuovaDaPrenotazione(const QString &camera, const QString &dal, const QString &al);
+
     // Leaving the call in the entry with changes (another one picked from the list, Escape,
-    // "Nuovo", "Esci", the close button) asks whether to save it first.
+    // "Nuovo", "Esci", the close button, the booking form's hand-over) asks whether to save it first.
     bool hasUnsavedChanges() const override { return m_record.modificato(); }
     bool confirmClose() override;
 

@@ -12,6 +12,7 @@
 #include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
+#include "shared/forms/VerificaPermesso.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FlexGrid.h"
@@ -25,6 +26,13 @@ namespace {
 std::int32_t chiaveSveglia(const QString &testo)
 {
     return std::int32_t(shared::ConvertiInNumero(testo));
+}
+
+// The booking form opens the calls too: the right is tested at every write.
+bool sveglieConsentite(RoomServiceContext &ctx)
+{
+    using P = shared::ControlloPermessi;
+    return shared::VerificaPermesso(ctx.stato, P::Area::Sveglie, P::Azione::Modifica, ctx.dialogs);
 }
 
 } // namespace
@@ -74,7 +82,7 @@ bool F_Sveglie::ControllaCampi()
 
 void F_Sveglie::Command2_Click()
 {
-    if (!ControllaCampi())
+    if (!sveglieConsentite(m_ctx) || !ControllaCampi())
         return;
     const QString nonSalvata = QString::fromUtf8(NonSalvata);
     const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
@@ -118,6 +126,8 @@ void F_Sveglie::Command2_Click()
 
 void F_Sveglie::Command3_Click()
 {
+    if (!sveglieConsentite(m_ctx))
+        return;
     const std::int32_t indice = chiaveSveglia(Indice->text());
     if (indice == 0) {
         m_ctx.dialogs.message(QString::fromUtf8(SelezionareSveglia), vm::ui::Buttons::Ok, vm::ui::Icon::Critical);

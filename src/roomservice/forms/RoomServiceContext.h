@@ -19,6 +19,9 @@ struct RoomServiceContext : shared::ContestoForm {
     // The booking form F_Prenotazione, shown once IndicePrenotazioneDaAprire holds the booking;
     // none: no booking is opened from the booked rooms list.
     std::function<void()> apriPrenotazione;
+    // Whether the booking form is open: it would keep the booking it shows, so no other is handed
+    // to it; none: never.
+    std::function<bool()> prenotazioneAperta;
     // The guest record F_SchedaAnagrafica, loaded afresh on the guest handed over in
     // IndiceAnagraficaDaAprire; none: the guests list opens no record.
     std::function<void()> apriSchedaAnagrafica;

@@ -10,7 +10,6 @@
 #include "shared/forms/F_SelezioneStampante.h"
 #include "ui/FormRegistry.h"
 
-#include <QLineEdit>
 
 namespace vm::roomservice {
 
@@ -41,12 +40,7 @@ void RoomServiceForms::registerIn(RoomServiceContext &ctx, frontdesk::MainComman
 void RoomServiceForms::apriSveglie(RoomServiceContext &ctx, const QString &camera, const QString &dal, const QString &al)
 {
     F_Sveglie &sveglie = ctx.forms.show<F_Sveglie>();
-    // No room picked from the booking: the entry stays as it is.
-    if (!camera.isEmpty()) {
-        sveglie.NumeroCamera->setText(camera);
-        sveglie.Dal->setText(dal);
-        sveglie.Al->setText(al);
-    }
+    sveglie.nuovaDaPrenotazione(camera, dal, al);
     sveglie.Aggiorna_Click();
 }
 

@@ -79,13 +79,6 @@ void F_Configurazioni::Command3_Click()
         != Answer::Yes)
         return;
     const QString &archivio = m_ctx.stato.programma.PercorsoArchivio;
-    // A connection of this program counts too: the compacted file takes the archive's place.
-    if (shared::FileInUso(archivio) || db::ArchiveFile::isOpenInThisProcess(archivio)) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione, il DataBase risulta occupato!") + QStringLiteral("\r\n")
-                                  + QStringLiteral("Chiudere la finestra delle configurazioni e ritentare l'operazione."),
-                              Buttons::Ok, Icon::Critical);
-        return;
-    }
     m_inCorso = true;
     QString errore;
     {
@@ -94,9 +87,15 @@ void F_Configurazioni::Command3_Click()
             LavoroConProgresso::esegui(this, QStringLiteral("Ottimizzazione archivio in corso..."),
                                        [&archivio](const db::ArchiveFile::Progress &p) { CompattazioneArchivio::esegui(archivio, p); });
         } catch (const db::DbError &e) {
-            errore = e.number() == db::err::Locked
-                         ? QStringLiteral("ATTENZIONE!   Ottimizzazione Impossibile.     La base-dati è occupata da un'altra applicazione.")
-                         : e.description();
+            // The compacted file takes the archive's place: the work tests that no program, nor a
+            // connection of this one, has it open, and holds it to the end.
+            if (e.number() == db::err::FileInUse)
+                errore = QStringLiteral("Attenzione, il DataBase risulta occupato!") + QStringLiteral("\r\n")
+                         + QStringLiteral("Chiudere la finestra delle configurazioni e ritentare l'operazione.");
+            else
+                errore = e.number() == db::err::Locked
+                             ? QStringLiteral("ATTENZIONE!   Ottimizzazione Impossibile.     La base-dati è occupata da un'altra applicazione.")
+                             : e.description();
         }
     }
     m_inCorso = false;

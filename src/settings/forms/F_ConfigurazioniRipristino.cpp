@@ -87,14 +87,6 @@ void F_Configurazioni::RipristinaDb_Click()
                               Buttons::Ok, Icon::Critical);
         return;
     }
-    // Replacing an archive another workstation, or a window of this one, has open would lose
-    // what they write.
-    if (shared::FileInUso(programma.PercorsoArchivio) || db::ArchiveFile::isOpenInThisProcess(programma.PercorsoArchivio)) {
-        m_ctx.dialogs.message(QStringLiteral("IN QUESTO MOMENTO L'ARCHIVIO RISULTA OCCUPATO, ") + QChar(13)
-                                  + QStringLiteral(" RITENTARE L'OPERAZIONE DOPO AVER RIAVVIATO IL PROGRAMMA"),
-                              Buttons::Ok, Icon::Critical);
-        return;
-    }
     m_inCorso = true;
     try {
         LavoroConProgresso::esegui(this, QStringLiteral("Ripristino in corso attendere ..."),
@@ -104,8 +96,15 @@ void F_Configurazioni::RipristinaDb_Click()
                                    });
     } catch (const db::DbError &e) {
         m_inCorso = false;
-        m_ctx.dialogs.message(e.description() + QStringLiteral(" nr:") + QString::number(e.number()), Buttons::Ok,
-                              Icon::Critical);
+        // Replacing an archive another workstation, or a window of this one, has open would lose
+        // what they write: the restore tests it, holding the archive until the backup is in place.
+        if (e.number() == db::err::FileInUse)
+            m_ctx.dialogs.message(QStringLiteral("IN QUESTO MOMENTO L'ARCHIVIO RISULTA OCCUPATO, ") + QChar(13)
+                                      + QStringLiteral(" RITENTARE L'OPERAZIONE DOPO AVER RIAVVIATO IL PROGRAMMA"),
+                                  Buttons::Ok, Icon::Critical);
+        else
+            m_ctx.dialogs.message(e.description() + QStringLiteral(" nr:") + QString::number(e.number()), Buttons::Ok,
+                                  Icon::Critical);
         return;
     }
     m_inCorso = false;

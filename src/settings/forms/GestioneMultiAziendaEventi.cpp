@@ -32,6 +32,8 @@ void GestioneMultiAzienda::Form_Load()
     CaricaCombo();
     m_record.aggiungi({CodiceAzienda, Attivo});
     m_record.nome(CodiceAzienda);
+    // A code typed over the company shown names the one to load, not a new code for it.
+    m_record.chiave({CodiceAzienda}, [this] { return !m_caricata.vuota(); });
     for (const QString &campo : campiTesto())
         m_record.aggiungi({testo(campo)});
     for (const QString &campo : campiInterruttori())
@@ -62,15 +64,18 @@ void GestioneMultiAzienda::CodiceAzienda_Click()
 
 void GestioneMultiAzienda::AggiornaDatiAzienda_Click()
 {
-    // The code typed is the search: what else was changed is asked about first.
-    if (!m_record.modificatoOltre({CodiceAzienda}) || confirmClose())
+    // The code typed is the search: the company shown is asked about first, under its own code.
+    if (confirmLeave(m_record, {CodiceAzienda}))
         carica();
 }
 
 void GestioneMultiAzienda::carica()
 {
-    const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText(), &m_caricata);
+    // A code no company has changes nothing: the company shown stays, as it was read.
+    shared::RigheCaricate caricata;
+    const std::optional<SchedaAzienda> trovata = Aziende(m_ctx.stato, m_ctx.errori).carica(CodiceAzienda->currentText(), &caricata);
     if (trovata) {
+        m_caricata = std::move(caricata);
         mostra(*trovata);
         m_record.fissa();
     }

@@ -7,6 +7,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace vm::shared {
 
 bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const StatoGlobale &stato, std::optional<ControlloPermessi::Area> area,
@@ -19,19 +21,41 @@ bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const StatoGlobale &stato, std:
 
 bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const vm::ui::RecordMostrato &record, const std::function<void()> &registra)
 {
-    return vm::ui::Form::askToSaveChanges(dialogs, [&] {
+    // Asked, and saved, under the name the record was loaded with, whatever was typed over it.
+    vm::ui::RecordMostrato::Mostrato mostrato(record);
+    const bool avanti = vm::ui::Form::askToSaveChanges(dialogs, [&] {
         registra();
         return !record.modificato();
     });
+    if (!avanti)
+        mostrato.tieni();
+    return avanti;
 }
 
 bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const QString &domanda, const vm::ui::RecordMostrato &record, bool &chiesto,
                        const std::function<void()> &registra)
 {
-    return vm::ui::Form::askToSave(dialogs, domanda, vm::ui::Icon::Question, [&] {
+    vm::ui::RecordMostrato::Mostrato mostrato(record);
+    const bool avanti = vm::ui::Form::askToSave(dialogs, domanda, vm::ui::Icon::Question, [&] {
         const QScopedValueRollback<bool> durante(chiesto, true);
         registra();
         return !record.modificato();
+    });
+    if (!avanti)
+        mostrato.tieni();
+    return avanti;
+}
+
+bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, std::initializer_list<VoceDaSalvare> voci)
+{
+    const auto modificate = [voci] {
+        return std::any_of(voci.begin(), voci.end(), [](const VoceDaSalvare &v) { return v.record.modificato(); });
+    };
+    return vm::ui::Form::askToSaveChanges(dialogs, [&] {
+        for (const VoceDaSalvare &v : voci)
+            if (v.record.modificato())
+                v.registra();
+        return !modificate();
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace vm::ui {
@@ -29,6 +30,14 @@ bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const vm::ui::RecordMostrato &r
 // its button: `chiesto` is set while "Sì" saves, so that the save does not ask it again.
 bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, const QString &domanda, const vm::ui::RecordMostrato &record, bool &chiesto,
                        const std::function<void()> &registra);
+
+// The same for a window of several entry rows, each saved by its own button: asked once, "Sì" saves
+// every row with changes (in the order given) and lets the window go on once none is left.
+struct VoceDaSalvare {
+    const vm::ui::RecordMostrato &record;
+    std::function<void()> registra;
+};
+bool ChiediSalvataggio(vm::ui::Dialogs &dialogs, std::initializer_list<VoceDaSalvare> voci);
 
 // A row of a list window's grid picked to be shown in the entry boxes: the form's question first
 // when the record shown has changes. The row to show, found again by its key (column

@@ -21,6 +21,12 @@ bool RifiutoAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Con
     return vuoleRicaricare(dialogs, conflitto.record);
 }
 
+bool RifiutoCancellazioneAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto)
+{
+    dialogs.message(AltraPostazione::rifiutoCancellazione(conflitto), vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
+    return vuoleRicaricare(dialogs, conflitto.record);
+}
+
 RispostaAltraPostazione ChiediAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto)
 {
     if (dialogs.message(AltraPostazione::domanda(conflitto), vm::ui::Buttons::YesNo, vm::ui::Icon::Question, QString(),

@@ -22,6 +22,10 @@ class GestoreErrori;
 // typed would be lost). True when the operator chose to reload; the typing stays otherwise.
 bool RifiutoAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto);
 
+// A delete refused for the same reason: the refusal, then the offer to reload. True when the
+// operator chose to reload.
+bool RifiutoCancellazioneAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto);
+
 // Where the last save may win, the save asks first.
 enum class RispostaAltraPostazione {
     Sovrascrivi, // Yes: the save goes on as the form shows it

@@ -159,6 +159,9 @@ void F_CorrispondenzaCamereCentralino::Command3_Click()
 
 void F_CorrispondenzaCamereCentralino::Command4_Click()
 {
+    // The table rebuilt empties the entry: a pairing typed is asked about first.
+    if (!confirmLeave())
+        return;
     if (m_ctx.dialogs.message(QString::fromUtf8(DomandaRicrea), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
         return;
     if (!consentito())

@@ -10,6 +10,7 @@
 
 #include "support/CasiAltraPostazione.h"
 
+#include "support/Operatore.h"
 #include "support/UscitaElenco.h"
 
 #include <QApplication>
@@ -321,5 +322,65 @@ TEST_F(F_ArchivioCodiciTest, ATownChangedIsAskedAboutByEveryWayOut)
     EXPECT_EQ(forms.find<F_ArchivioCodici>(), nullptr);
     EXPECT_EQ(tabella(archivio.db, "SELECT Comune FROM TabellaCodiciComuni ORDER BY Comune"), (QStringList{"FROSINONE", "MILANO", "ROMA"}));
 }
+
+// A town changed, then the option "STATI" picked by the mouse or by the keys: the question first,
+// with the towns still chosen; "Sì" stores the town among the towns, "No" drops it, both then show
+// the states; "Annulla" stays on the town as typed.
+struct CambioTabella {
+    const char *nome;
+    vm::test::Con con;
+    Answer risposta;
+};
+
+class F_ArchivioCodiciCambioTabella : public F_ArchivioCodiciTest, public ::testing::WithParamInterface<CambioTabella>
+{
+};
+
+TEST_P(F_ArchivioCodiciCambioTabella, AnotherTableAsksAboutTheCodeShownFirst)
+{
+    const CambioTabella &caso = GetParam();
+    F_ArchivioCodici &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    clicca(f.RigheArt, 3, 2);
+    ASSERT_EQ(f.Codice->text(), QStringLiteral("ABC"));
+    f.Descrizione->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.Descrizione, Qt::Key_End);
+    QTest::keyClicks(f.Descrizione, QStringLiteral(" CAPITALE"));
+    bool comuniDurante = false;
+    dialogs.setWhileShown([&] { comuniDurante = f.Comuni->isChecked(); });
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(caso.risposta);
+    if (caso.con == vm::test::Con::Mouse) {
+        QTest::mouseClick(f.Stati, Qt::LeftButton, {}, QPoint(8, f.Stati->height() / 2));
+    } else {
+        f.Stati->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.Stati, Qt::Key_Space);
+    }
+    settle();
+    dialogs.setWhileShown({});
+    EXPECT_TRUE(comuniDurante);
+    EXPECT_EQ(tabella(archivio.db, "SELECT Comune FROM TabellaCodiciComuni ORDER BY Comune"),
+              (QStringList{"FROSINONE", "MILANO", caso.risposta == Answer::Yes ? "ROMA CAPITALE" : "ROMA"}));
+    EXPECT_EQ(tabella(archivio.db, "SELECT Stato FROM TabellaCodiciStati ORDER BY Stato"), QStringList{"GERMANIA"});
+    if (caso.risposta == Answer::Cancel) {
+        EXPECT_TRUE(f.Comuni->isChecked());
+        EXPECT_EQ(f.Descrizione->text(), QStringLiteral("ROMA CAPITALE"));
+        EXPECT_EQ(nomi(f), (QStringList{"FROSINONE", "MILANO", "ROMA"}));
+        return;
+    }
+    EXPECT_TRUE(f.Stati->isChecked());
+    EXPECT_TRUE(f.Descrizione->text().isEmpty());
+    EXPECT_EQ(nomi(f), QStringList{"GERMANIA"});
+}
+
+const CambioTabella kCambiTabella[] = {
+    {"MouseSi", vm::test::Con::Mouse, Answer::Yes},      {"MouseNo", vm::test::Con::Mouse, Answer::No},
+    {"MouseAnnulla", vm::test::Con::Mouse, Answer::Cancel}, {"TastiSi", vm::test::Con::Tasti, Answer::Yes},
+    {"TastiNo", vm::test::Con::Tasti, Answer::No},        {"TastiAnnulla", vm::test::Con::Tasti, Answer::Cancel},
+};
+
+INSTANTIATE_TEST_SUITE_P(Risposte, F_ArchivioCodiciCambioTabella, ::testing::ValuesIn(kCambiTabella),
+                         [](const ::testing::TestParamInfo<CambioTabella> &c) { return std::string(c.param.nome); });
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_F(StampaIstat, TheTypedProgressiveNumberIsStoredAsTheNumberItIsOrRefused)
     } casi[] = {
         {"1.234,50", "«1.234,50» nel campo N.ro Progressivo Stampa non è ammesso: scrivere un numero intero da 1 a 2.147.483.647.", ""},
         {"1.234", nullptr, "1234"},
-        {"1e5", nullptr, "100000"},
+        {"1e5", "«1e5» nel campo N.ro Progressivo Stampa non è un numero corretto", ""},
         {"-1", "«-1» nel campo N.ro Progressivo Stampa non è ammesso", ""},
         {"", "Attenzione valorizzare il numero progressivo di stampa", ""},
         {"0", "Attenzione valorizzare il numero progressivo di stampa", ""},
@@ -239,7 +239,7 @@ TEST_F(StampaIstat, TheTypedProgressiveNumberIsStoredAsTheNumberItIsOrRefused)
                 << c.digitato;
         }
     }
-    EXPECT_EQ(numeri().size(), 4);
+    EXPECT_EQ(numeri().size(), 3);
 
     // The same day printed again with the number typed as before: printed, nothing asked or added.
     f.DataRiferimento->setText(QStringLiteral("02/06/2025"));
@@ -248,7 +248,7 @@ TEST_F(StampaIstat, TheTypedProgressiveNumberIsStoredAsTheNumberItIsOrRefused)
     dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
     QTest::mouseClick(f.Command1, Qt::LeftButton);
     EXPECT_EQ(f.StampaGen.ParameterFields.value(3), QStringLiteral("Progressivo;1234;TRUE"));
-    EXPECT_EQ(numeri().size(), 4);
+    EXPECT_EQ(numeri().size(), 3);
 }
 
 TEST_F(StampaIstat, TheC59GAsksForMissingResidencesAndKeepsItsOwnFields)

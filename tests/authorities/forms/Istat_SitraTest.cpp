@@ -164,6 +164,42 @@ TEST_F(Istat_SitraTest, FaultsAndNegativeTotalsKeepTheExportDisabledAndAFailedWr
                     .isEmpty());
 }
 
+// The file holds the day as stored when it is written: a guest changed at another workstation
+// since the lists were shown is written as it stands now, and shown; a change that brings a fault
+// writes nothing and shows the fault.
+TEST_F(Istat_SitraTest, TheFileHoldsTheDayAsStoredWhenItIsWritten)
+{
+    ospite("30/07/2024", "03/08/2024");
+    ospite("31/07/2024", "03/08/2024");
+    totali(Istat_Sitra::ChiaveCamere, 20);
+    totali(Istat_Sitra::ChiaveLetti, 40);
+    Istat_Sitra &f = apri();
+    ASSERT_TRUE(f.Registra->isEnabled());
+    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+    altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET TipoTurismo = 'Culturale' WHERE IndicePrenotazioneAssociata = 1"));
+
+    dialogs.expectFolder().answerText(cartella);
+    dialogs.expectMessage(QStringLiteral("Esportazione effettuata con i dati del giorno come sono registrati ora: erano cambiati nel frattempo."))
+        .icon(Icon::Information);
+    f.Registra->click();
+    const QString file = QDir(cartella).filePath(QStringLiteral("Sitra_01_08_2024.txt"));
+    const QStringList scritte = QString::fromLatin1(*vm::core::TextFile::readBytes(file)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(scritte.size(), 3);
+    EXPECT_EQ(scritte[0].mid(246, 30).trimmed(), QStringLiteral("Culturale"));
+    EXPECT_EQ(scritte[1].mid(246, 30).trimmed(), QStringLiteral("Balneare"));
+    EXPECT_EQ(righe(f.Esportazione), scritte.mid(0, 2)) << "the list shows what was written";
+
+    altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Nome = ' Anna' WHERE IndicePrenotazioneAssociata = 2"));
+    dialogs.expectFolder().answerText(cartella);
+    dialogs.expectMessage(QStringLiteral("File già esistente. Sostituirlo?")).answer(Answer::Ok);
+    dialogs.expectMessage(QStringLiteral("Attenzione, i dati del giorno sono cambiati nel frattempo e non possono essere esportati"))
+        .icon(Icon::Exclamation);
+    f.Registra->click();
+    EXPECT_EQ(QString::fromLatin1(*vm::core::TextFile::readBytes(file)).split(QStringLiteral("\r\n")), scritte) << "the file as it was";
+    EXPECT_EQ(righe(f.ListaErrori), QStringList{"1: Spazio iniziale nel campo: nome"});
+    EXPECT_FALSE(f.Registra->isEnabled());
+}
+
 // The totals typed as the operator types them and left with Tab: a whole number that the record's
 // field holds is stored, shown and counted from; anything else is refused naming the box, the
 // stored total and the lists left as they were.
@@ -188,16 +224,17 @@ TEST_F(Istat_SitraTest, TypedTotalsAreStoredAsTheWholeNumbersTheyAreOrRefused)
         {true, "1.234,50", "«1.234,50» nel campo Camere Totali non è ammesso: scrivere un numero intero da 0 a 999.", 20, "19"},
         {true, "12,5", "«12,5» nel campo Camere Totali non è ammesso", 20, "19"},
         {true, "12.5", "«12.5» nel campo Camere Totali non è un numero corretto", 20, "19"},
-        {true, "1e5", "«1e5» nel campo Camere Totali non è ammesso", 20, "19"},
+        {true, "1e5", "«1e5» nel campo Camere Totali non è un numero corretto", 20, "19"},
         {true, "-1", "«-1» nel campo Camere Totali non è ammesso", 20, "19"},
         {true, "abc", "«abc» nel campo Camere Totali non è un numero corretto", 20, "19"},
         {true, "2147483648", "«2147483648» nel campo Camere Totali non è ammesso", 20, "19"},
         {true, "1.234", "«1.234» nel campo Camere Totali non è ammesso", 20, "19"},
         {true, "", nullptr, 0, "-1"},
-        {true, "1e2", nullptr, 100, "99"},
+        {true, "1e2", "«1e2» nel campo Camere Totali non è un numero corretto", 0, "-1"},
+        {true, "100", nullptr, 100, "99"},
         {true, "25", nullptr, 25, "24"},
         {false, "1.234,50", "«1.234,50» nel campo Letti Totali non è ammesso: scrivere un numero intero da 0 a 9.999.", 40, "39"},
-        {false, "1e5", "«1e5» nel campo Letti Totali non è ammesso", 40, "39"},
+        {false, "1e5", "«1e5» nel campo Letti Totali non è un numero corretto", 40, "39"},
         {false, "abc", "«abc» nel campo Letti Totali non è un numero corretto", 40, "39"},
         {false, "2147483648", "«2147483648» nel campo Letti Totali non è ammesso", 40, "39"},
         {false, "-1", "«-1» nel campo Letti Totali non è ammesso", 40, "39"},

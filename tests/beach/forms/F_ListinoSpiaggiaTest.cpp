@@ -2,9 +2,13 @@
 
 #include "CatalogoSpiaggiaTestSupport.h"
 
+#include "support/Operatore.h"
+#include "support/UscitaElenco.h"
+
 #include "core/Clock.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -137,7 +141,7 @@ TEST_F(ListinoSpiaggiaForm, ThePriceAndTheRateAreReadWholeOrRefused)
     const struct {
         const char *prezzo, *iva, *salvato, *rifiuto;
     } casi[] = {{"1.234,50", "22", nullptr, "«1,234,50» nel campo Prezzo non è un numero corretto: scrivere ad esempio 1234,50."},
-                {"1e5", "22", "100000|22", nullptr},
+                {"1e5", "22", nullptr, "«1e5» nel campo Prezzo non è un numero corretto"},
                 {"-1", "22", "-1|22", nullptr},
                 {"", "22", nullptr, "Attenzione, inserire un prezzo!"},
                 {"abc", "22", nullptr, "«abc» nel campo Prezzo non è"},
@@ -148,7 +152,7 @@ TEST_F(ListinoSpiaggiaForm, ThePriceAndTheRateAreReadWholeOrRefused)
                 {"12", "", nullptr, "Attenzione, inserire "},
                 {"12", "abc", nullptr, "«abc» nel campo "},
                 // A rate goes up to 100, as in the room price lists.
-                {"12", "1e5", nullptr, "«1e5» nel campo Iva non è ammesso: scrivere un numero da 0 a 100."},
+                {"12", "1e5", nullptr, "«1e5» nel campo Iva non è un numero corretto: scrivere un numero da 0 a 100."},
                 {"12", "100000", nullptr, "«100000» nel campo Iva non è ammesso"},
                 {"12", "2147483648", nullptr, "«2147483648» nel campo Iva non è ammesso"},
                 {"12", "100", "12|100", nullptr}};
@@ -418,20 +422,26 @@ TEST_F(ListinoSpiaggiaForm, AReadOnlyUserSearchesAndPrintsButChangesNothing)
     EXPECT_TRUE(f.Command1->isEnabled());
     EXPECT_TRUE(f.Cerca->isEnabled());
 
-    // The handlers refuse too, whatever reaches them.
+    // The handlers refuse too, whatever reaches them, and say so.
     const QStringList prima = prezzi();
+    const QString negato = QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.");
     click(*f.RigheArt, 1, 3);
     EXPECT_EQ(f.Indice->text(), QString::number(riga));
     f.Prezzo->setText(QStringLiteral("99"));
+    dialogs.expectMessage(negato);
     f.Ins_Click();
+    dialogs.expectMessage(negato);
     f.Command15_Click();
     scegliAnno(f.AnnoPartenza, QStringLiteral("2025"));
     EXPECT_TRUE(f.Command4->isHidden()); // the source year does not show it again
     scegliAnno(f.AnnoDestinazione, QStringLiteral("2026"));
+    dialogs.expectMessage(negato);
     f.Command3_Click();
+    dialogs.expectMessage(negato);
     f.Command4_Click();
     f.StagionaleDal->setText(QStringLiteral("1/6"));
     f.StagionaleAl->setText(QStringLiteral("15/09"));
+    dialogs.expectMessage(negato);
     f.Command2_Click();
     EXPECT_EQ(prezzi(), prima);
     EXPECT_NE(archivio.stato.configurazione.StagionaleDal, QStringLiteral("1/6"));
@@ -463,5 +473,84 @@ TEST_F(ListinoSpiaggiaForm, APriceTypedIsAskedAboutBeforeAnotherRowTakesTheEntry
     settle();
     EXPECT_FALSE(forms.isLoaded<F_ListinoSpiaggia>());
 }
+
+// A row changed, then the type "ATTREZZATURE" picked: the question first, with the row's type still
+// chosen; "Sì" stores the row as an article's, "No" drops it, both then list the equipment;
+// "Annulla" stays on the row as typed.
+class ListinoSpiaggiaCambioTipo : public ListinoSpiaggiaForm, public ::testing::WithParamInterface<Answer>
+{
+};
+
+TEST_P(ListinoSpiaggiaCambioTipo, AnotherTypeAsksAboutTheRowShownFirst)
+{
+    prezzo(g(1, 6), g(30, 6));
+    F_ListinoSpiaggia &f = open();
+    ASSERT_TRUE(f.Articoli->isChecked());
+    click(*f.RigheArt, 1, 3);
+    f.Prezzo->setFocus(Qt::TabFocusReason);
+    f.Prezzo->selectAll();
+    QTest::keyClicks(f.Prezzo, QStringLiteral("12,5"));
+    bool articoliDurante = false;
+    dialogs.setWhileShown([&] { articoliDurante = f.Articoli->isChecked(); });
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(GetParam());
+    if (GetParam() == Answer::Yes)
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando un prezzo già esistente")).answer(Answer::Yes);
+    QTest::mouseClick(f.Attrezzature, Qt::LeftButton, {}, QPoint(8, f.Attrezzature->height() / 2));
+    settle();
+    dialogs.setWhileShown({});
+    EXPECT_TRUE(articoliDurante);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Prezzo, Tipo FROM TabellaListinoSpiaggia")),
+              QStringList{GetParam() == Answer::Yes ? QStringLiteral("12,5|Articolo") : QStringLiteral("10|Articolo")});
+    EXPECT_EQ(f.Articoli->isChecked(), GetParam() == Answer::Cancel);
+    EXPECT_EQ(f.Prezzo->text(), GetParam() == Answer::Cancel ? QStringLiteral("12,5") : QString());
+    EXPECT_EQ(f.TipoRic->currentText(), GetParam() == Answer::Cancel ? QStringLiteral("Articoli") : QStringLiteral("Attrezzature"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioTipo, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel), vm::test::NomeRisposta());
+
+// A row of 2026 changed, then 2025 chosen as the year shown: the question, asked with 2026 shown;
+// "Sì" stores the row in 2026, never moved to 2025; "No" drops the change; both then list 2025 with
+// the entry emptied; "Annulla" stays on 2026 and the row as typed.
+class ListinoSpiaggiaCambioAnno : public ListinoSpiaggiaForm, public ::testing::WithParamInterface<Answer>
+{
+};
+
+TEST_P(ListinoSpiaggiaCambioAnno, AnotherYearAsksAboutTheRowShownUnderItsOwnYear)
+{
+    prezzo(g(1, 6), g(30, 6));
+    F_ListinoSpiaggia &f = open();
+    click(*f.RigheArt, 1, 3);
+    f.Prezzo->setFocus(Qt::TabFocusReason);
+    f.Prezzo->selectAll();
+    QTest::keyClicks(f.Prezzo, QStringLiteral("12,5"));
+    QString annoDurante;
+    dialogs.setWhileShown([&] { annoDurante = f.AnnoRiferimento->currentText(); });
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(GetParam());
+    if (GetParam() == Answer::Yes)
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando un prezzo già esistente")).answer(Answer::Yes);
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::scegli(f.AnnoRiferimento, QStringLiteral("2025"), vm::test::Con::Mouse);
+    settle();
+    dialogs.setWhileShown({});
+    EXPECT_EQ(annoDurante, QStringLiteral("2026"));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Dal, Prezzo FROM TabellaListinoSpiaggia")),
+              QStringList{GetParam() == Answer::Yes ? QStringLiteral("01/06/2026|12,5") : QStringLiteral("01/06/2026|10")});
+    if (GetParam() == Answer::Cancel) {
+        EXPECT_EQ(f.AnnoRiferimento->currentText(), QStringLiteral("2026"));
+        EXPECT_EQ(f.Prezzo->text(), QStringLiteral("12,5"));
+        dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
+        QTest::mouseClick(f.Fine, Qt::LeftButton);
+        settle();
+        return;
+    }
+    EXPECT_EQ(f.AnnoRiferimento->currentText(), QStringLiteral("2025"));
+    EXPECT_TRUE(f.Indice->text().isEmpty());
+    EXPECT_EQ(f.RigheArt->rows(), 1) << "no row of 2025";
+    EXPECT_FALSE(f.hasUnsavedChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, ListinoSpiaggiaCambioAnno, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel), vm::test::NomeRisposta());
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "support/Operatore.h"
 #include "support/PdfStampe.h"
+#include "support/UtenteConDiritti.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -199,6 +200,39 @@ TEST_F(DocumentiPrenotazioneSpiaggia, TheSheetGoesToPdfFromThisWorkstationsRows)
     for (const char *atteso : {"SCHEDA DI PRENOTAZIONE SPIAGGIA", "Prenotazione N. 12 del 15/07/2025", "Mario Rossi",
                                "01 |Ombrellone |7 |10/07/2025 |20/07/2025 |", "- Dettaglio Articoli Associati", "Pagina 1 di 1"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
+}
+
+// The rights of a user who may not make a document of a beach booking.
+const vm::test::Diritti kSenzaDiritto[] = {
+    {"SpiaggiaSoloLettura", {"Spiaggia", "SpiaggiaSoloLettura", "Documenti"}},
+    {"SenzaDocumenti", {"Spiaggia"}},
+    {"DocumentiSoloLettura", {"Spiaggia", "Documenti", "DocumentiSoloLettura"}},
+};
+
+class DocumentoSenzaDiritto : public DocumentiPrenotazioneSpiaggia, public ::testing::WithParamInterface<vm::test::Diritti>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Utenti, DocumentoSenzaDiritto, ::testing::ValuesIn(kSenzaDiritto), vm::test::nomeDiritti);
+
+TEST_P(DocumentoSenzaDiritto, CreaDocumentoStoresNothingAndSaysWhy)
+{
+    vm::test::accediCon(archivio.stato, errori, QStringLiteral("Luca"), GetParam().diritti);
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    const QStringList prima = prenotazione();
+    // Its button is there for whoever may not only read documents; the one who may is refused anyway.
+    if (f.Command8->isEnabled())
+        QTest::mouseClick(f.Command8, Qt::LeftButton);
+    else
+        f.Command8_Click();
+    ASSERT_TRUE(f.FrameCreaDoc->isVisible());
+    dialogs.expectMessage(QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.")).icon(Icon::Exclamation);
+    QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
+    EXPECT_EQ(documentiAperti, 0);
+    EXPECT_TRUE(f.FrameCreaDoc->isVisible()) << "the panel stays as it was";
+    EXPECT_EQ(prenotazione(), prima);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Righe")), 0);
 }
 
 } // namespace

@@ -184,6 +184,33 @@ TEST_F(OperatorePrenotazioneSpiaggia, NoToSettledLeavesTheFlagAsItWas)
     EXPECT_TRUE(g.Saldato->isChecked());
 }
 
+// The charge bills the configured beach rate. Where the booking's lines stand at another one (a new
+// archive, "Iva Spiaggia" left empty, lines at 22 %), it asks first naming both rates: No charges
+// nothing, Yes charges at the configured rate, on the room's line and the guest's invoice alike.
+TEST_F(OperatorePrenotazioneSpiaggia, AChargeAtARateOtherThanTheLinesIsAskedAboutNamingBoth)
+{
+    archivio.stato.configurazione.IvaSpiaggia = 0;
+    F_PrenotazioneSpiaggia &f = apriSalvata(QStringLiteral("125"));
+    const QString aliquote = QStringLiteral("Attenzione, l'aliquota Iva Spiaggia della configurazione (0 %) è diversa da quella delle"
+                                            " righe della prenotazione (22 %): addebitare il conto alla camera con l'aliquota della"
+                                            " configurazione?");
+    scegliCamera(f);
+    dialogs.expectMessage(aliquote).answer(Answer::No);
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(addebiti(), 0) << "No charges nothing";
+    EXPECT_EQ(testata(), QStringList{QStringLiteral("|0")});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = %1").arg(camere)), QStringList{"100"});
+
+    dialogs.expectMessage(aliquote).answer(Answer::Yes);
+    dialogs.expectMessage(domandaAddebito()).answer(Answer::Yes);
+    dialogs.expectMessage(kSaldata).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    QTest::mouseClick(f.Addebita, Qt::LeftButton);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Avere, Iva FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")),
+              QStringList{QStringLiteral("125|0")});
+    EXPECT_EQ(testata(), QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2025 al 21/07/2025|0")});
+}
+
 // A booking charged, then given another number (or day) and saved: its charge line follows it, so
 // a second charge is still refused and the room is billed once.
 TEST_F(OperatorePrenotazioneSpiaggia, ABookingRenumberedAfterItsChargeIsNotChargedAgain)

@@ -103,7 +103,7 @@ TEST_F(AttrezzatureSpiaggiaForm, QuantitiesAreReadAboveZeroAndStoredAsTyped)
     const struct {
         const char *digitata, *salvata; // salvata nullptr: refused
     } casi[] = {{"0,5", "0,5"},  {"2.5", "2,5"},     {"", "1"},           {"-2", nullptr},         {"abc", nullptr},
-                {"5-", nullptr}, {"0", nullptr},    {"1.234,50", nullptr}, {"1e5", "100000"},     {"2147483648", "2147483648"}};
+                {"5-", nullptr}, {"0", nullptr},    {"1.234,50", nullptr}, {"1e5", nullptr},      {"2147483648", "2147483648"}};
     int n = 0;
     for (const auto &c : casi) {
         SCOPED_TRACE(c.digitata);
@@ -126,7 +126,7 @@ TEST_F(AttrezzatureSpiaggiaForm, QuantitiesAreReadAboveZeroAndStoredAsTyped)
             QTest::keyClick(f.Qta, Qt::Key_Escape); // the entry emptied, the refused typing dropped
         }
     }
-    EXPECT_EQ(attrezzature().size(), 5);
+    EXPECT_EQ(attrezzature().size(), 4);
 }
 
 TEST_F(AttrezzatureSpiaggiaForm, ThePriceListGuardAsksAboutTheStoredCodeNotTheBox)

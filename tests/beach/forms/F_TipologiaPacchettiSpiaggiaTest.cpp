@@ -2,6 +2,9 @@
 
 #include "CatalogoSpiaggiaTestSupport.h"
 
+#include "support/Operatore.h"
+#include "support/UscitaElenco.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,5 +136,92 @@ TEST_F(PacchettiSpiaggiaForm, ASaveFailingPartWayLeavesTheStoredLinesAsTheyWere)
     f.Command15->click();
     EXPECT_EQ(righe(), prima);
 }
+
+// A line added to a stored package with ">>", then each way of leaving it (the close button, "Esci",
+// "Nuovo", Escape in the code box): the question, "Annulla" staying with the line; "Sì" storing the
+// package with it, "No" dropping it. "Nuovo" keeps the lines shown for the next package either way.
+enum class ViaPacchetto { Chiudi, Esci, Nuovo, Escape };
+
+struct UscitaPacchetto {
+    const char *nome;
+    ViaPacchetto via;
+    Answer risposta;
+};
+
+class PacchettiUscita : public PacchettiSpiaggiaForm, public ::testing::WithParamInterface<UscitaPacchetto>
+{
+};
+
+TEST_P(PacchettiUscita, ALineAddedIsPartOfThePackageForEveryWayOut)
+{
+    const UscitaPacchetto &caso = GetParam();
+    F_TipologiaPacchettiSpiaggia &f = open();
+    f.CodicePacchetto->setText(QStringLiteral("P1"));
+    f.Pacchetto->setText(QStringLiteral("Coppia"));
+    riga(f, true, QStringLiteral("Ombrellone"), QStringLiteral("1"));
+    salva(f, false);
+    ASSERT_EQ(righe().size(), 1);
+    click(*f.RigheArt, 1, 1);
+    ASSERT_EQ(f.GrigliaArticoliAttrezzature->rows(), 2);
+    f.Attrezzature->click();
+    f.Descrizione->setFocus();
+    vm::test::scegli(f.Descrizione, QStringLiteral("Sdraio"), vm::test::Con::Mouse);
+    f.Qta->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.Qta, QStringLiteral("2"));
+    QTest::mouseClick(f.Ins2, Qt::LeftButton);
+    ASSERT_EQ(f.GrigliaArticoliAttrezzature->rows(), 3);
+
+    const auto esci = [&] {
+        switch (caso.via) {
+        case ViaPacchetto::Chiudi: vm::test::premiChiudi(f); break;
+        case ViaPacchetto::Esci: QTest::mouseClick(f.Fine, Qt::LeftButton); break;
+        case ViaPacchetto::Nuovo: QTest::mouseClick(f.Nuovo, Qt::LeftButton); break;
+        case ViaPacchetto::Escape:
+            f.CodicePacchetto->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.CodicePacchetto, Qt::Key_Escape);
+            break;
+        }
+        settle();
+    };
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
+    esci();
+    ASSERT_NE(forms.find<F_TipologiaPacchettiSpiaggia>(), nullptr);
+    EXPECT_EQ(f.CodicePacchetto->text(), QStringLiteral("P1"));
+    EXPECT_EQ(f.GrigliaArticoliAttrezzature->rows(), 3);
+    EXPECT_EQ(righe().size(), 1);
+
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(caso.risposta);
+    if (caso.risposta == Answer::Yes)
+        dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un pacchetto già esistente. Continuare?")).answer(Answer::Yes);
+    esci();
+    const QString indice = archivio.righe(QStringLiteral("SELECT Indice FROM TabellaTipologiePacchettiSpiaggia")).value(0);
+    QStringList attese{QStringLiteral("1|%1|P1|01|Ombrellone|1|Articolo").arg(indice)};
+    if (caso.risposta == Answer::Yes)
+        attese << QStringLiteral("2|%1|P1|SDR|Sdraio|2|Attrezzatura").arg(indice);
+    EXPECT_EQ(righe(), attese);
+    if (caso.via == ViaPacchetto::Chiudi || caso.via == ViaPacchetto::Esci) {
+        EXPECT_EQ(forms.find<F_TipologiaPacchettiSpiaggia>(), nullptr);
+        return;
+    }
+    EXPECT_TRUE(f.CodicePacchetto->text().isEmpty());
+    EXPECT_EQ(f.GrigliaArticoliAttrezzature->rows(), caso.via == ViaPacchetto::Nuovo ? 3 : 1);
+    if (caso.via == ViaPacchetto::Nuovo) {
+        EXPECT_EQ(f.GrigliaArticoliAttrezzature->textMatrix(2, 5), QStringLiteral("Sdraio"));
+    }
+    // The new package, nothing typed yet, is left without a question.
+    QTest::mouseClick(f.Fine, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(forms.find<F_TipologiaPacchettiSpiaggia>(), nullptr);
+}
+
+const UscitaPacchetto kUscitePacchetto[] = {
+    {"ChiudiSi", ViaPacchetto::Chiudi, Answer::Yes}, {"ChiudiNo", ViaPacchetto::Chiudi, Answer::No},
+    {"EsciSi", ViaPacchetto::Esci, Answer::Yes},     {"EsciNo", ViaPacchetto::Esci, Answer::No},
+    {"NuovoSi", ViaPacchetto::Nuovo, Answer::Yes},   {"NuovoNo", ViaPacchetto::Nuovo, Answer::No},
+    {"EscapeSi", ViaPacchetto::Escape, Answer::Yes}, {"EscapeNo", ViaPacchetto::Escape, Answer::No},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vie, PacchettiUscita, ::testing::ValuesIn(kUscitePacchetto),
+                         [](const ::testing::TestParamInfo<UscitaPacchetto> &c) { return std::string(c.param.nome); });
 
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(NumeriDigitatiSpiaggia, TheQuantityOfALineIsAboveZero)
           {{"1.5", "1,5", nullptr},
            {"5-", nullptr, "«5-» nel campo Qtà non è"},
            {"1.234,50", nullptr, "«1,234,50» nel campo Qtà non è"}, // the "." typed becomes ","
-           {"1e5", "100000", nullptr},
+           {"1e5", nullptr, "«1e5» nel campo Qtà non è un numero corretto"},
            {"-1", nullptr, "«-1» nel campo Qtà non è ammesso"},
            {"", nullptr, "Valorizzare campo Qtà"},
            {"0", nullptr, "Valorizzare campo Qtà"},
@@ -133,7 +133,7 @@ TEST_F(NumeriDigitatiSpiaggia, TheUnitPriceOfALineIsAnAmount)
     righe(&F_PrenotazioneSpiaggia::PrezzoUnitario, "PrezzoUnitario",
           {{"12.5", "12,5", nullptr},
            {"1.234,50", nullptr, "«1,234,50» nel campo Prezzo Un. non è"},
-           {"1e5", "100000", nullptr},
+           {"1e5", nullptr, "«1e5» nel campo Prezzo Un. non è un numero corretto"},
            {"-1", "-1", nullptr},
            {"", "0", nullptr},
            {"abc", nullptr, "«abc» nel campo Prezzo Un. non è"},
@@ -145,7 +145,7 @@ TEST_F(NumeriDigitatiSpiaggia, TheTotalOfALineIsAnAmount)
     righe(&F_PrenotazioneSpiaggia::Prezzo, "Avere",
           {{"12.5", "12,5", nullptr},
            {"1.234,50", nullptr, "«1,234,50» nel campo Prezzo Tot. non è"},
-           {"1e5", "100000", nullptr},
+           {"1e5", nullptr, "«1e5» nel campo Prezzo Tot. non è un numero corretto"},
            {"-1", "-1", nullptr},
            {"", "0", nullptr},
            {"abc", nullptr, "«abc» nel campo Prezzo Tot. non è"},
@@ -158,7 +158,7 @@ TEST_F(NumeriDigitatiSpiaggia, TheRateOfALineTakesItsDecimalPoint)
     righe(&F_PrenotazioneSpiaggia::Iva, "Iva",
           {{"10.5", "10,5", nullptr},
            {"1.234,50", nullptr, "«1,234,50» nel campo Iva non è un numero corretto: scrivere un numero da 0 a 100."},
-           {"1e5", nullptr, "«1e5» nel campo Iva non è ammesso: scrivere un numero da 0 a 100."},
+           {"1e5", nullptr, "«1e5» nel campo Iva non è un numero corretto: scrivere un numero da 0 a 100."},
            {"100000", nullptr, "«100000» nel campo Iva non è ammesso"},
            {"-1", nullptr, "Valorizzare campo Iva"},
            {"", "0", nullptr},
@@ -198,7 +198,7 @@ TEST_F(NumeriDigitatiSpiaggia, TheDiscountIsAnAmountShownAsMoney)
     };
     F_PrenotazioneSpiaggia &f = apriSalvata();
     for (const Caso &c : {Caso{"1.5", "1,50", "98,50", "1,5|98,5"}, Caso{"10", "10,00", "90,00", "10|90"},
-                          Caso{"1.234,50", "1,234,50", "100,00", nullptr}, Caso{"1e5", "100.000,00", "-99.900,00", "100000|-99900"},
+                          Caso{"1.234,50", "1,234,50", "100,00", nullptr}, Caso{"1e5", "1e5", "100,00", nullptr},
                           Caso{"-1", "-1,00", "101,00", "-1|101"}, Caso{"", "0,00", "100,00", "0|100"},
                           Caso{"abc", "abc", "100,00", nullptr}, Caso{"2147483648", "2.147.483.648,00", "-2.147.483.548,00",
                                                                       "2147483648|-2147483548"}}) {
@@ -229,7 +229,7 @@ TEST_F(NumeriDigitatiSpiaggia, TheBookingNumberIsAWholeNumberInItsRange)
 {
     consegnaPosti({kPostoNumeri});
     F_PrenotazioneSpiaggia &f = apri();
-    for (const char *rifiutato : {"1.234,50", "-1", "", "0", "abc", "2147483648", "99999999999", "12abc"}) {
+    for (const char *rifiutato : {"1.234,50", "-1", "", "0", "abc", "2147483648", "99999999999", "12abc", "1e5"}) {
         SCOPED_TRACE(rifiutato);
         digita(f.NumeroPrenotazione, QString::fromUtf8(rifiutato));
         dialogs.expectMessage(QStringLiteral("campo N.ro Prenotazione"));
@@ -241,7 +241,7 @@ TEST_F(NumeriDigitatiSpiaggia, TheBookingNumberIsAWholeNumberInItsRange)
     QTest::mouseClick(f.Registra, Qt::LeftButton);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NumeroPrenotazione FROM TabellaPrenotazioniSpiaggia")), QStringList{"1234"});
     EXPECT_EQ(f.NumeroPrenotazione->text(), QStringLiteral("1234"));
-    digita(f.NumeroPrenotazione, QStringLiteral("1e5"));
+    digita(f.NumeroPrenotazione, QStringLiteral("100000"));
     dialogs.expectMessage(kAggiornandoNumeri).answer(Answer::Yes);
     QTest::mouseClick(f.Registra, Qt::LeftButton);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NumeroPrenotazione FROM TabellaPrenotazioniSpiaggia")), QStringList{"100000"});

@@ -149,7 +149,7 @@ const CatalogoUscita kCataloghi[] = {
      [](const vm::rooms::test::RoomsArchive &a, const QString &codice, const QString &nome) {
          a.riga(QStringLiteral("TabellaTipologiePacchettiSpiaggia"), {{"CodicePacchetto", codice}, {"Pacchetto", nome}});
      },
-     false, "si stà aggiornando un pacchetto già esistente", Answer::Yes},
+     true, "si stà aggiornando un pacchetto già esistente", Answer::Yes},
 };
 
 class UscitaCataloghiSpiaggia : public CatalogoSpiaggiaFormsTest, public ::testing::WithParamInterface<CatalogoUscita>

@@ -109,6 +109,71 @@ TEST_F(NottiSenzaOspitiForm, AFamilyMemberLeavingEarlyIsNoQuestion)
               (QStringList{QStringLiteral("Rossi Anna|21/12/2026"), QStringLiteral("Bianchi Anna|20/12/2026")}));
 }
 
+// Guests staying longer than their room is booked: the board is priced for nights no room line
+// covers. The question names each guest and the nights, by "Registra" and by the close button's
+// save; No keeps the form open with nothing stored.
+TEST_F(NottiSenzaOspitiForm, GuestsStayingOnNightsNoRoomLineCoversAreAskedAboutBeforeTheSave)
+{
+    archivio.prezzo(QStringLiteral("Estate"), QStringLiteral("DBL"), QStringLiteral("01/12"), QStringLiteral("31/12"), 1, 120, 10);
+    consegna({{"101", "19/12/2026", "20/12/2026"}});
+    F_Prenotazione &f = attiva(apri());
+    PannelloClienti &c = *f.Clienti;
+    ospite(c, QStringLiteral("Rossi"), QStringLiteral("23/12/2026"));
+    ospite(c, QStringLiteral("Bianchi"), QStringLiteral("23/12/2026"));
+    ospite(c, QStringLiteral("Verdi"), QStringLiteral("22/12/2026"));
+    ASSERT_EQ(colonna(*c.GrigliaAnagrafiche, M::DataPartenza), (QStringList{"23/12/2026", "23/12/2026", "22/12/2026"}));
+    const QString domanda = QStringLiteral(
+        "Attenzione, l'ospite Rossi Anna soggiorna le notti dal 20/12 al 22/12 ma la camera 101 non è prenotata per quelle notti; "
+        "l'ospite Bianchi Anna soggiorna le notti dal 20/12 al 22/12 ma la camera 101 non è prenotata per quelle notti; "
+        "l'ospite Verdi Anna soggiorna le notti dal 20/12 al 21/12 ma la camera 101 non è prenotata per quelle notti. "
+        "Registrare lo stesso?");
+
+    vm::test::TestPictures::saveWithQuestion(f, domanda, false, QStringLiteral("prenotazione-ospiti-oltre-la-camera.png"));
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    EXPECT_FALSE(f.RegistrazioneCompletata);
+    EXPECT_EQ(prenotazioni(), 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Modificato);
+
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::Yes);
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    vm::test::premiChiudi(f);
+    settle();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(prenotazioni(), 0);
+
+    // The room's stay mended to the guests' longest: no question, stored as shown.
+    forms.unloadAll();
+    settle();
+    consegna({{"101", "19/12/2026", "23/12/2026"}});
+    F_Prenotazione &g = attiva(apri());
+    ospite(*g.Clienti, QStringLiteral("Gialli"), QStringLiteral("23/12/2026"));
+    ospite(*g.Clienti, QStringLiteral("Viola"), QStringLiteral("22/12/2026"));
+    QTest::mouseClick(g.Registra, Qt::LeftButton);
+    ASSERT_TRUE(g.RegistrazioneCompletata);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NroCamera, Dal, Al, Avere FROM TabellaMovimenti WHERE Tipo = 'PrenotazioneCamera'")),
+              QStringList{QStringLiteral("101|19/12/2026|23/12/2026|480")});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RagSociale, DataPartenza FROM TabellaAnagraficheAssociatePrenotazioni"
+                                            " ORDER BY IndiceRiga")),
+              (QStringList{QStringLiteral("Gialli Anna|23/12/2026"), QStringLiteral("Viola Anna|22/12/2026")}));
+
+    // Yes to the question stores the booking as shown.
+    forms.unloadAll();
+    settle();
+    consegna({{"102", "19/12/2026", "20/12/2026"}});
+    F_Prenotazione &h = attiva(apri());
+    ospite(*h.Clienti, QStringLiteral("Neri"), QStringLiteral("21/12/2026"));
+    dialogs.expectMessage(QStringLiteral("Attenzione, l'ospite Neri Anna soggiorna la notte del 20/12 ma la camera 102 non è prenotata"
+                                         " per quella notte. Registrare lo stesso?"))
+        .answer(Answer::Yes);
+    QTest::mouseClick(h.Registra, Qt::LeftButton);
+    ASSERT_TRUE(h.RegistrazioneCompletata);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RagSociale, NroCameraCliente, DataArrivo, DataPartenza"
+                                            " FROM TabellaAnagraficheAssociatePrenotazioni WHERE RagSociale = 'Neri Anna'")),
+              QStringList{QStringLiteral("Neri Anna|102|19/12/2026|21/12/2026")});
+}
+
 } // namespace
 
 } // namespace vm::bookings::test

@@ -47,7 +47,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheBookingsNumberIsAWholeNumberFromOne)
     F_Prenotazione &f = nuova();
     const CasoPrenotazione casi[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo N.ro non è ammesso: scrivere un numero intero da 1 a 2.147.483.647."},
-        {"1e5", "100000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo N.ro non è un numero corretto"},
         {"-1", nullptr, "«-1» nel campo N.ro non è ammesso"},
         {"", nullptr, "il campo N.ro è vuoto"},
         {"abc", nullptr, "«abc» nel campo N.ro non è un numero corretto"},
@@ -92,7 +92,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheExtrasQuantityUnitPriceAndRate)
              // A point typed is the decimal comma: "1,234,50" is no quantity, and the refusal
              // proposes what the box takes by keys.
              {"1.234,50", nullptr, "«1,234,50» nel campo Qtà non è un numero corretto: scrivere ad esempio 1234,50."},
-             {"1e5", "100000|200000|10", nullptr},
+             {"1e5", nullptr, "«1e5» nel campo Qtà non è un numero corretto"},
              {"-1", "-1|-2|10", nullptr}, // a credit line
              {"", nullptr, "Valorizzare campo Qtà"},
              {"abc", nullptr, "«abc» nel campo Qtà non è un numero corretto"},
@@ -102,7 +102,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheExtrasQuantityUnitPriceAndRate)
         {f.PrezzoUnitario, "1", nullptr, "10",
          {
              {"1.234,50", nullptr, "«1,234,50» nel campo Prezzo Unit. non è un numero corretto"},
-             {"1e5", "1|100000|10", nullptr},
+             {"1e5", nullptr, "«1e5» nel campo Prezzo Unit. non è un numero corretto"},
              {"-1", "1|-1|10", nullptr},
              {"", "1|0|10", nullptr},
              {"abc", nullptr, "«abc» nel campo Prezzo Unit. non è un numero corretto"},
@@ -113,7 +113,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheExtrasQuantityUnitPriceAndRate)
          {
              // A rate from 0 to 100, as in the room price lists; the refusal proposes no amount.
              {"1.234,50", nullptr, "«1,234,50» nel campo Iva non è un numero corretto: scrivere un numero da 0 a 100."},
-             {"1e5", nullptr, "«1e5» nel campo Iva non è ammesso: scrivere un numero da 0 a 100."},
+             {"1e5", nullptr, "«1e5» nel campo Iva non è un numero corretto: scrivere un numero da 0 a 100."},
              {"-1", nullptr, "Valorizzare campo Iva"},
              {"", "1|5|0", nullptr},
              {"abc", nullptr, "«abc» nel campo Iva non è un numero corretto"},
@@ -177,7 +177,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheGuestsArrivalNumberRoomsAndBoardPrice)
         {c.NroArrivo,
          {
              {"1.234,50", nullptr, "«1.234,50» nel campo N° Arrivo non è ammesso: scrivere un numero intero da 0 a 2.147.483.647."},
-             {"1e5", "100000|1|0", nullptr},
+             {"1e5", nullptr, "«1e5» nel campo N° Arrivo non è un numero corretto"},
              {"-1", nullptr, "«-1» nel campo N° Arrivo non è ammesso"},
              {"", "0|1|0", nullptr},
              {"abc", nullptr, "«abc» nel campo N° Arrivo non è un numero corretto"},
@@ -188,7 +188,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheGuestsArrivalNumberRoomsAndBoardPrice)
         {c.CamereOccupate,
          {
              {"1.234,50", nullptr, "«1.234,50» nel campo Camere Occ. non è ammesso"},
-             {"1e5", "0|100000|0", nullptr},
+             {"1e5", nullptr, "«1e5» nel campo Camere Occ. non è un numero corretto"},
              {"-1", nullptr, "«-1» nel campo Camere Occ. non è ammesso"},
              {"", "0|0|0", nullptr},
              {"abc", nullptr, "«abc» nel campo Camere Occ. non è un numero corretto"},
@@ -199,7 +199,7 @@ TEST_F(NumeriDigitatiPrenotazioni, TheGuestsArrivalNumberRoomsAndBoardPrice)
          {
              // A point typed is the decimal comma: "1,234,50" is no price.
              {"1.234,50", nullptr, "«1,234,50» nel campo Prezzo non è un numero corretto"},
-             {"1e5", "0|1|100000", nullptr},
+             {"1e5", nullptr, "«1e5» nel campo Prezzo non è un numero corretto"},
              {"-1", "0|1|-1", nullptr},
              {"", "0|1|0", nullptr},
              {"abc", nullptr, "«abc» nel campo Prezzo non è un numero corretto"},

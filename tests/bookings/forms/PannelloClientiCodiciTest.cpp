@@ -351,6 +351,12 @@ TEST_F(PannelloClientiCodiciTest, TheRoomOfAGuestIsOneOfTheBookedRooms)
     EXPECT_EQ(c.DataPartenza->currentText(), QStringLiteral("12/08/2025"));
     scrivi(QStringLiteral("9"));
     EXPECT_EQ(c.NroCameraCliente->currentText(), QStringLiteral("101"));
+    // The digit opened the list to pick from; closed, the room stays.
+    ASSERT_TRUE(c.NroCameraCliente->view()->isVisible());
+    QTest::keyClick(c.NroCameraCliente->view(), Qt::Key_Escape);
+    EXPECT_EQ(c.NroCameraCliente->currentText(), QStringLiteral("101"));
+    attiva(f);
+    vai(c.NroCameraCliente);
     tasto(Qt::Key_Backspace);
     EXPECT_EQ(c.NroCameraCliente->currentText(), QString());
     EXPECT_EQ(c.DataArrivo->currentText(), QString());

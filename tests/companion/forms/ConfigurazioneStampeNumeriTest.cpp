@@ -23,11 +23,12 @@ using Attesi = std::array<std::optional<double>, kTesti.size()>;
 constexpr std::nullopt_t kRifiutato = std::nullopt;
 
 // What each kind of box stores of each text: a place takes either sign; a section's height is held
-// within 0 and 300; the body's total is never less than its row (6); a size is not negative.
-const Attesi kPosizione = {12.5, kRifiutato, 1e5, -1, 0, kRifiutato, 2147483648.0};
-const Attesi kAltezzaSezione = {12.5, kRifiutato, 300, 0, 0, kRifiutato, 300};
-const Attesi kAltezzaCorpo = {12.5, kRifiutato, 1e5, 6, 6, kRifiutato, 2147483648.0};
-const Attesi kMisura = {12.5, kRifiutato, 1e5, kRifiutato, 0, kRifiutato, 2147483648.0};
+// within 0 and 300; the body's total is never less than its row (6); a size is not negative. An
+// exponent ("1e5") is no number typed.
+const Attesi kPosizione = {12.5, kRifiutato, kRifiutato, -1, 0, kRifiutato, 2147483648.0};
+const Attesi kAltezzaSezione = {12.5, kRifiutato, kRifiutato, 0, 0, kRifiutato, 300};
+const Attesi kAltezzaCorpo = {12.5, kRifiutato, kRifiutato, 6, 6, kRifiutato, 2147483648.0};
+const Attesi kMisura = {12.5, kRifiutato, kRifiutato, kRifiutato, 0, kRifiutato, 2147483648.0};
 const Attesi kIntero = {kRifiutato, kRifiutato, kRifiutato, kRifiutato, 0, kRifiutato, kRifiutato};
 
 struct Caso {

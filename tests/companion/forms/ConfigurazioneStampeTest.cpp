@@ -85,10 +85,12 @@ TEST_F(ConfigurazioneStampeTest, FieldsAreStoredUnderTheirNumbersReloadedDuplica
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT PercorsoInStampaDB FROM TabellaAssociataConfigurazioneStampa WHERE IndiceCampo = 4")).toString(),
               QStringLiteral("/dati/Archivio.mdb"));
 
-    // Changes that are not stored go at the next load, and every field comes back as it was.
+    // Changes that are not stored go at the next load, once "No" lets them go, and every field
+    // comes back as it was.
     const RecordCampi salvati = f.CampiStampa;
     f.H_IntestazioneST->setText(QStringLiteral("80"));
     f.CampiStampa[1].x = 9999;
+    dialogs.expectMessage(QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?")).answer(Answer::No);
     f.Aggiorna->click();
     EXPECT_EQ(f.H_IntestazioneST->text(), QStringLiteral("45,5"));
     EXPECT_FALSE(f.IntestazioneOgniPagina->isChecked());
@@ -334,5 +336,59 @@ TEST_F(ConfigurazioneStampeTest, AnotherLayoutOrANewOneAsksAboutTheChangesFirst)
     EXPECT_NE(f.H_IntestazioneST->text(), QStringLiteral("45"));
     premi(f.Nuovo); // the blank layout unchanged: no question
 }
+
+// A stored layout's section height changed, or four fields dropped on a new layout, then "Aggiorna":
+// the designer's own question first; "Annulla" keeps the changes shown, "No" reloads what is stored,
+// "Sì" stores the layout and then reloads it.
+struct AggiornaModificata {
+    const char *nome;
+    bool nuova; // four fields on a new layout, else a height of a stored one
+    Answer risposta;
+};
+
+class ConfigurazioneStampeAggiorna : public test::ConfigurazioneStampeFixture, public ::testing::WithParamInterface<AggiornaModificata>
+{
+};
+
+TEST_P(ConfigurazioneStampeAggiorna, AggiornaAsksAboutTheChangesFirst)
+{
+    const AggiornaModificata &caso = GetParam();
+    ConfigurazioneStampe &f = apriAttiva();
+    if (caso.nuova) {
+        scriviNome(f, QStringLiteral("Bolla"));
+        for (int n = 1; n <= 4; ++n)
+            campo(f, n, Sezioni::Corpo, 100.0 * n, 200, QStringLiteral("Campo%1").arg(n));
+    } else {
+        scriviNome(f, QStringLiteral("Fattura"));
+        registraNuova(f);
+        digita(f.H_IntestazioneST, QStringLiteral("45"));
+    }
+    const QString domanda = QStringLiteral("Attenzione! La configurazione è stata modificata, registrare le modifiche?");
+    dialogs.expectMessage(domanda).buttons(Buttons::YesNoCancel).icon(Icon::Question).answer(caso.risposta);
+    if (caso.risposta == Answer::Yes) {
+        if (!caso.nuova)
+            dialogs.expectMessage(QStringLiteral("Attenzione! Si stà modificando una configurazione esistente, Continuare?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Registrazione Effettuata"));
+    }
+    premi(f.Aggiorna);
+    const int campi = int(conta("SELECT count(*) FROM TabellaAssociataConfigurazioneStampa"));
+    const QString altezza = stampe().scalar(QStringLiteral("SELECT H_IntestazioneST FROM TabellaConfigurazioneStampa")).toString();
+    if (caso.nuova) {
+        EXPECT_EQ(campi, caso.risposta == Answer::Yes ? 4 : 0);
+        EXPECT_EQ(f.verificaEsistenzaCampo(4, Sezioni::Corpo), caso.risposta != Answer::No);
+    } else {
+        EXPECT_EQ(altezza, caso.risposta == Answer::Yes ? QStringLiteral("45") : QStringLiteral("50"));
+        EXPECT_EQ(f.H_IntestazioneST->text(), caso.risposta == Answer::No ? QStringLiteral("50") : QStringLiteral("45"));
+    }
+    EXPECT_EQ(f.modificata(), caso.risposta == Answer::Cancel);
+}
+
+const AggiornaModificata kAggiornaModificata[] = {
+    {"AltezzaSi", false, Answer::Yes}, {"AltezzaNo", false, Answer::No}, {"AltezzaAnnulla", false, Answer::Cancel},
+    {"CampiSi", true, Answer::Yes},    {"CampiNo", true, Answer::No},    {"CampiAnnulla", true, Answer::Cancel},
+};
+
+INSTANTIATE_TEST_SUITE_P(Risposte, ConfigurazioneStampeAggiorna, ::testing::ValuesIn(kAggiornaModificata),
+                         [](const ::testing::TestParamInfo<AggiornaModificata> &c) { return std::string(c.param.nome); });
 
 } // namespace

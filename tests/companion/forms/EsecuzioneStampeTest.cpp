@@ -436,8 +436,8 @@ TEST_P(PaginaDigitata, IsShownOrRefusedNamingTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operatore, PaginaDigitata,
-                         ::testing::Values(CasoBoxRunner{QStringLiteral("2"), 2}, CasoBoxRunner{QStringLiteral("1e5"), 100000},
-                                           CasoBoxRunner{QStringLiteral("12.5"), 0}, CasoBoxRunner{QStringLiteral("1.234,50"), 0},
+                         ::testing::Values(CasoBoxRunner{QStringLiteral("2"), 2}, CasoBoxRunner{QStringLiteral("100000"), 100000},
+                                           CasoBoxRunner{QStringLiteral("1e5"), 0}, CasoBoxRunner{QStringLiteral("12.5"), 0}, CasoBoxRunner{QStringLiteral("1.234,50"), 0},
                                            CasoBoxRunner{QStringLiteral("-1"), 0}, CasoBoxRunner{QStringLiteral(""), 0},
                                            CasoBoxRunner{QStringLiteral("abc"), 0}, CasoBoxRunner{QStringLiteral("2147483648"), 0}));
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace vm::documents::test {
 
@@ -53,6 +54,51 @@ TEST_F(DocumentoNew_EConversioneTest, TheDeliveryNoteBecomesAnInvoiceThroughTheP
     EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, NroDoc, RagSociale, BoFatturata FROM Testate ORDER BY TipoDoc")),
               (QStringList{"Bolla|5|ROSSI MARIO|si", "Fattura|1|ROSSI MARIO|NULL"}));
     EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE TipoDoc = 'Fattura'")), QStringList{"Lenzuola"});
+}
+
+// A receipt turned into a credit note, a type its list does not hold, typed; no numbering group
+// joining the types: the note counts only the notes of its year.
+TEST_F(DocumentoNew_EConversioneTest, TheFirstCreditNoteOfTheYearIsNumberedOne)
+{
+    for (const int numero : {1, 2})
+        archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("05/03/2025")}, {"NroDoc", numero},
+                                 {"RagSociale", QStringLiteral("BIANCHI LUCA")}});
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Ricevuta Fiscale")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 4},
+                             {"RagSociale", QStringLiteral("ROSSI MARIO")}});
+    archivio.add("Righe", {{"TipoDoc", QStringLiteral("Ricevuta Fiscale")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 4}, {"RigaDoc", 1},
+                           {"Descrizione", QStringLiteral("Cena")}, {"Qta", 1}, {"PrezzoIvaInclusa", 30}, {"Iva", 20}});
+    stato().fattura.RichiestaApriDocumento = QStringLiteral("CercaDoc");
+    stato().fattura.TipoDocumentoDaAprire = QStringLiteral("Ricevuta Fiscale");
+    stato().fattura.DataDocumentoDaAprire = QStringLiteral("10/03/2025");
+    stato().fattura.NumeroDocumentoDaAprire = QStringLiteral("4");
+    DocumentoNew_E &f = apri();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.VisualizzazioneAvanzata, Qt::LeftButton);
+    QTest::mouseClick(f.ConvertiInFattura, Qt::LeftButton);
+    ASSERT_TRUE(f.confattin->isVisible());
+    EXPECT_EQ(f.NewNroDoc->text(), QStringLiteral("3")) << "the invoices' next number, for the type shown first";
+    ASSERT_EQ(f.NewDocumento->findText(QStringLiteral("Nota Credito")), -1) << "typed, not picked";
+    f.NewDocumento->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.NewDocumento, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.NewDocumento, QStringLiteral("Nota Credito"));
+    EXPECT_EQ(f.NewNroDoc->text(), QStringLiteral("1"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, NroDoc, RagSociale FROM Testate WHERE TipoDoc = 'Nota Credito'")),
+              QStringList{"Nota Credito|1|ROSSI MARIO"});
+    EXPECT_EQ(righe(QStringLiteral("SELECT NroDoc FROM Testate WHERE TipoDoc = 'Fattura' ORDER BY NroDoc")), (QStringList{"1", "2"}));
+
+    // The next note of the year is 2; the invoices' numbering goes on by itself.
+    if (!f.VisualizzazioneAvanzata->isChecked())
+        QTest::mouseClick(f.VisualizzazioneAvanzata, Qt::LeftButton);
+    QTest::mouseClick(f.ConvertiInFattura, Qt::LeftButton);
+    ASSERT_TRUE(f.confattin->isVisible());
+    EXPECT_EQ(f.NewNroDoc->text(), QStringLiteral("3"));
+    f.NewDocumento->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.NewDocumento, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.NewDocumento, QStringLiteral("Nota Credito"));
+    EXPECT_EQ(f.NewNroDoc->text(), QStringLiteral("2"));
 }
 
 TEST_F(DocumentoNew_EConversioneTest, UnsavedChangesAreAskedAboutFirst)

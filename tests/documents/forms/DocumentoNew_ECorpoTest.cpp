@@ -48,6 +48,40 @@ protected:
     }
 };
 
+// A line priced from its amount (a booking's extra: 20 pieces for 4,50) keeps its unit price as it
+// is, 0,225, through the form's load and save: rounded to 0,23 it would bill 4,60.
+TEST_F(DocumentoNew_ECorpoTest, AUnitPriceOfMoreDecimalsKeepsTheLinesAmount)
+{
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("14/03/2025")}, {"NroDoc", 7},
+                             {"RagSociale", QStringLiteral("Congressi Spa")}, {"PrezziIvaInclusa", 1}});
+    const std::tuple<const char *, double, double> righeDocumento[] = {{"Coffee break", 20, 0.225}, {"Acqua", 3, 10.0 / 3}, {"Sala", 1, 40}};
+    int riga = 0;
+    for (const auto &[descrizione, qta, prezzo] : righeDocumento)
+        archivio.add("Righe", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("14/03/2025")}, {"NroDoc", 7}, {"RigaDoc", ++riga},
+                               {"Descrizione", QString::fromUtf8(descrizione)}, {"Qta", qta}, {"PrezzoIvaInclusa", prezzo}, {"Iva", 20}});
+    shared::StatoGlobale::Fattura &richiesta = stato().fattura;
+    richiesta.RichiestaApriDocumento = QStringLiteral("Fattura");
+    richiesta.TipoDocumentoDaAprire = QStringLiteral("Fattura");
+    richiesta.DataDocumentoDaAprire = QStringLiteral("14/03/2025");
+    richiesta.NumeroDocumentoDaAprire = QStringLiteral("7");
+    richiesta.RegistraDocumentoDaAprire = true; // shown and saved at once, as a booking's document is
+    DocumentoNew_E &f = apri();
+    EXPECT_EQ(cella(f, 1, ColPrezzoIvaInclusa), QStringLiteral("0,225"));
+    EXPECT_EQ(cella(f, 1, ColTotaleIvato), QStringLiteral("4,50"));
+    EXPECT_EQ(cella(f, 2, ColTotaleIvato), QStringLiteral("10,00"));
+    EXPECT_EQ(cella(f, 3, ColPrezzoIvaInclusa), QStringLiteral("40,00"));
+    EXPECT_EQ(f.txtTotale->text(), QStringLiteral("54,50"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT Totale FROM Testate")), QStringList{QStringLiteral("5450")});
+
+    // Saved again from the form: the same.
+    f.RagSociale->setEditText(QStringLiteral("Congressi Srl"));
+    f.Registra->setFocus();
+    f.Registra->click();
+    settle();
+    EXPECT_EQ(righe(QStringLiteral("SELECT RagSociale, Totale FROM Testate")), QStringList{QStringLiteral("Congressi Srl|5450")});
+    EXPECT_EQ(cella(f, 1, ColPrezzoIvaInclusa), QStringLiteral("0,225"));
+}
+
 TEST_F(DocumentoNew_ECorpoTest, EnterWalksTheEditableColumnsAndOpensTheNextLine)
 {
     DocumentoNew_E &f = corpo();

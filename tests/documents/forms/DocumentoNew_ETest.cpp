@@ -5,6 +5,10 @@
 
 #include "documents/forms/TabellaDocumenti.h"
 
+#include "support/UtenteConDiritti.h"
+
+#include "frontdesk/forms/MainCommandForms.h"
+
 #include "shared/Variabili.h"
 #include "shared/forms/MessaggioBox.h"
 
@@ -293,7 +297,7 @@ TEST_F(DocumentoNew_ETest, AReadOnlyUserCannotSaveOrDeleteByAnyPath)
     DocumentoNew_E &f = apri();
     EXPECT_FALSE(f.Registra->isEnabled());
     EXPECT_FALSE(f.Cancella->isEnabled());
-    const QString negato = QStringLiteral("Attenzione, utente abilitato alla sola lettura dei documenti");
+    const QString negato = QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.");
 
     f.giu->click();
     scrivi(f.RagSociale->lineEdit(), QStringLiteral("Verdi Luigi"));
@@ -309,6 +313,54 @@ TEST_F(DocumentoNew_ETest, AReadOnlyUserCannotSaveOrDeleteByAnyPath)
     f.Fine->click();
     settle();
     EXPECT_EQ(righe(QStringLiteral("SELECT NroDoc, RagSociale FROM Testate")), QStringList{QStringLiteral("1|Verdi")});
+}
+
+// The hall and beach booking windows hand the document they made to the editor through the
+// command registry, past the main window's test: whatever opened it, a user without the
+// documents' right saves, deletes and converts nothing, and is told.
+TEST_F(DocumentoNew_ETest, TheEditorOpenedByABookingForAUserWithoutTheDocumentsRightWritesNothing)
+{
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", giorno("02/01/2025")}, {"NroDoc", 1},
+                             {"RagSociale", QStringLiteral("Verdi")}});
+    archivio.add("Testate", {{"TipoDoc", QStringLiteral("Bolla")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 5},
+                             {"RagSociale", QStringLiteral("ROSSI MARIO")}});
+    archivio.add("Righe", {{"TipoDoc", QStringLiteral("Bolla")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 5}, {"RigaDoc", 1},
+                           {"Descrizione", QStringLiteral("Lenzuola")}, {"Qta", 2}, {"PrezzoIvaInclusa", 12.2}, {"Iva", 20}});
+    const QStringList prima = righe(QStringLiteral("SELECT TipoDoc, NroDoc, RagSociale, BoFatturata FROM Testate ORDER BY TipoDoc"));
+    vm::test::accediCon(stato(), errori, QStringLiteral("Mario"), {"Sale"});
+    frontdesk::MainCommandForms commands;
+    commands.add(QStringLiteral("DocumentoNew_E"), [this](const auto &) { forms.show<DocumentoNew_E>(); });
+    const auto consegna = [this, &commands](const char *tipo, const char *data, const char *numero) -> DocumentoNew_E & {
+        stato().fattura.RichiestaApriDocumento = QStringLiteral("CercaDoc");
+        stato().fattura.TipoDocumentoDaAprire = QString::fromLatin1(tipo);
+        stato().fattura.DataDocumentoDaAprire = QString::fromLatin1(data);
+        stato().fattura.NumeroDocumentoDaAprire = QString::fromLatin1(numero);
+        EXPECT_TRUE(commands.open(QStringLiteral("DocumentoNew_E")));
+        DocumentoNew_E &f = *forms.find<DocumentoNew_E>();
+        f.activateWindow();
+        settle();
+        return f;
+    };
+    const QString negato = QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.");
+
+    DocumentoNew_E &f = consegna("Fattura", "02/01/2025", "1");
+    ASSERT_EQ(f.RagSociale->currentText(), QStringLiteral("Verdi"));
+    scrivi(f.RagSociale->lineEdit(), QStringLiteral("Verdi Luigi"));
+    dialogs.expectMessage(negato).icon(Icon::Exclamation);
+    f.Registra->click();
+    dialogs.expectMessage(negato).icon(Icon::Exclamation);
+    f.Cancella->click();
+    chiudiSenzaSalvare(f);
+
+    DocumentoNew_E &g = consegna("Bolla", "10/03/2025", "5");
+    g.VisualizzazioneAvanzata->click();
+    g.ConvertiInFattura->click();
+    dialogs.expectMessage(negato).icon(Icon::Exclamation);
+    g.Command2->click();
+    settle();
+    EXPECT_EQ(g.TipoDoc->currentText(), QStringLiteral("Bolla")) << "the note stays on screen";
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, NroDoc, RagSociale, BoFatturata FROM Testate ORDER BY TipoDoc")), prima);
+    EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Righe")), QStringList{QStringLiteral("1")});
 }
 
 TEST_F(DocumentoNew_ETest, ThePrintOptionsAreRememberedForTheNextOpening)

@@ -75,7 +75,7 @@ TEST_F(NumeriDigitatiDocumenti, TheDocumentsNumber)
     const CasoDocumento casi[] = {
         {"-1", "1", nullptr},
         {"", "2", nullptr},
-        {"1e5", "100000", nullptr},
+        {"1e5", nullptr, "N.ro non corretto"},
         {"1.234,50", nullptr, "N.ro non corretto"},
         {"abc", nullptr, "N.ro non corretto"},
         {"2147483648", nullptr, "N.ro non corretto"},
@@ -91,7 +91,7 @@ TEST_F(NumeriDigitatiDocumenti, TheDocumentsDiscount)
     // Typed, a point is the decimal comma; the box keeps a discount from 0 to 100.
     const CasoDocumento casi[] = {
         {"1.234,50", nullptr, "«1,234,50» nel campo Sconto Documento I% non è un numero corretto"},
-        {"1e5", "10000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Sconto Documento I% non è un numero corretto"},
         {"-1", "0", nullptr},
         {"", "0", nullptr},
         {"abc", nullptr, "«abc» nel campo Sconto Documento I% non è un numero corretto"},
@@ -164,7 +164,7 @@ TEST_F(NumeriDigitatiDocumenti, TheReferencesNumber)
 {
     const CasoDocumento casi[] = {
         {"1.234,50", nullptr, "«1234,5» nel campo N.ro del riferimento non è ammesso"},
-        {"1e5", "100000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo N.ro del riferimento non è un numero corretto"},
         {"-1", "", nullptr},
         {"abc", nullptr, "«abc» nel campo N.ro del riferimento non è un numero corretto"},
         {"2147483648", nullptr, "«2147483648» nel campo N.ro del riferimento non è ammesso"},
@@ -195,7 +195,7 @@ TEST_F(NumeriDigitatiDocumenti, TheCopiesToPrint)
     } casi[] = {
         {"3", 3, nullptr},
         {"1.234,50", 3, "«1.234,50» nel campo Nro Copie non è ammesso"},
-        {"1e5", 100000, nullptr},
+        {"1e5", 3, "«1e5» nel campo Nro Copie non è un numero corretto"},
         {"-1", -1, "Attenzione, inserire il numero di copie da stampare"},
         {"", 0, "Attenzione, inserire il numero di copie da stampare"},
         {"abc", 0, "Attenzione, inserire il numero di copie da stampare"},
@@ -239,7 +239,7 @@ TEST_F(NumeriDigitatiDocumenti, ThePaymentTermsCounts)
     };
     const CasoDocumento rate[] = {
         {"1.234,50", nullptr, "Immettere Numero di rate non superiore a 999"},
-        {"1e2", "100", nullptr},
+        {"1e2", nullptr, "«1e2» nel campo Numero di rate non è un numero corretto"},
         {"-1", nullptr, "Immettere Numero di rate"},
         {"", nullptr, "Immettere Numero di rate"},
         {"abc", nullptr, "Immettere Numero di rate"},
@@ -251,7 +251,7 @@ TEST_F(NumeriDigitatiDocumenti, ThePaymentTermsCounts)
         prova(f.NumeroDiRate, c, [](const TerminePagamento &t) { return QString::number(t.NumeroDiRate.value_or(0)); });
     const CasoDocumento giorni[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo Giorni dalla prima rata non è ammesso"},
-        {"1e5", "100000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Giorni dalla prima rata non è un numero corretto"},
         {"-1", "-1", nullptr},
         {"", "0", nullptr},
         {"abc", nullptr, "«abc» nel campo Giorni dalla prima rata non è un numero corretto"},
@@ -280,7 +280,7 @@ TEST_F(NumeriDigitatiDocumenti, TheUtilitiesNumberBoundsNeverSelectAnotherRange)
     // What the selection counts, and whether the deletion asks (a bound it takes) or refuses.
     const CasoDocumento casi[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo Da Numero non è ammesso"},
-        {"1e3", "Documenti Selezionati: 1", nullptr},
+        {"1e3", nullptr, "«1e3» nel campo Da Numero non è un numero corretto"},
         {"-1", nullptr, "«-1» nel campo Da Numero non è ammesso"},
         {"", "Documenti Selezionati: 3", nullptr},
         {"abc", "Documenti Selezionati: 3", nullptr}, // no digits: no bound, as designed

@@ -1,4 +1,5 @@
 #include "documents/forms/StampaDocumento.h"
+#include "support/PdfStampe.h"
 
 #include "documents/MotoreTestSupport.h"
 #include "documents/TerminePagamento.h"
@@ -203,6 +204,36 @@ TEST_F(StampaDocumentoTest, TheA5FormAndThePaymentState)
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Camera doppia vista mare\\s+3,00\\s+100,04"))));
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Iva 22%:\\s+54,12"))));
     EXPECT_TRUE(testo.contains(QStringLiteral("CORRISPETTIVO NON PAGATO")));
+}
+
+// The A5 receipt's discount column holds a hotel's discounts, "100,00" the widest, beside a price
+// and an amount of 999.999,99 and a quantity of a hundred: each printed whole, none as "###".
+TEST_F(StampaDocumentoTest, TheA5DiscountColumnHoldsAHotelsDiscountsBesideItsWidestFigures)
+{
+    chiave(QStringLiteral("Ricevuta Fiscale"), QStringLiteral("14/03/2025"), QStringLiteral("7"));
+    ModelloDocumento &doc = motore.doc;
+    doc.RagSociale = QStringLiteral("Rossi Mario");
+    doc.RigheFatt = {riga(QStringLiteral("Suite presidenziale"), QStringLiteral("1"), QStringLiteral("999.999,99"), QStringLiteral("22"),
+                          QStringLiteral("12,5")),
+                     riga(QStringLiteral("Cena"), QStringLiteral("2"), QStringLiteral("35,00"), QStringLiteral("10"), QStringLiteral("10")),
+                     riga(QStringLiteral("Acqua"), QStringLiteral("100"), QStringLiteral("0,50"), QStringLiteral("10")),
+                     riga(QStringLiteral("Omaggio"), QStringLiteral("1"), QStringLiteral("20,00"), QStringLiteral("22"), QStringLiteral("100"))};
+    doc.ConMessaggi = false;
+    ASSERT_TRUE(motore.Registra_Click().registrato);
+    doc.ConMessaggi = true;
+    ASSERT_EQ(stampaPdf(opzioni(false, true, false)), Esito::Stampato);
+    ASSERT_EQ(stampa.modello(), QStringLiteral("GenericaFatt-EA5.rpt"));
+    const QString pdf = stampa.risultato().pdfPath;
+    const QString testo = testoPdf(pdf);
+    vm::test::pdfPicture(pdf, QStringLiteral("ricevuta-a5-sconti"));
+    const auto stampata = [&testo](const char *regola) {
+        EXPECT_TRUE(testo.contains(QRegularExpression(QString::fromUtf8(regola)))) << regola << "\n" << testo.toStdString();
+    };
+    stampata("Suite presidenziale\\s+1,00\\s+999\\.999,99\\s+22,00\\s+12,50\\s+874\\.999,99");
+    stampata("Cena\\s+2,00\\s+35,00\\s+10,00\\s+10,00\\s+63,00");
+    stampata("Acqua\\s+100,00\\s+0,50\\s+10,00\\s+50,00");
+    stampata("Omaggio\\s+1,00\\s+20,00\\s+22,00\\s+100,00\\s+0,00");
+    EXPECT_FALSE(testo.contains(u'#')) << testo.toStdString();
 }
 
 TEST_F(StampaDocumentoTest, ThePriceAndAmountColumnsAreHeadedAsTheVatInclusiveFiguresTheyHold)

@@ -276,4 +276,31 @@ TEST_F(TermsForm, ATermChangedIsAskedAboutBeforeAnotherIsPicked)
     EXPECT_EQ(stored(QStringLiteral("Bonifico 30 gg"))->Nota, QStringLiteral("a fine mese"));
 }
 
+// A term changed, then another term's description typed over its own and the window closed:
+// "Sì" stores the term shown under its own description; the other term stays as stored.
+TEST_F(TermsForm, SiStoresTheTermShownNeverTheOneWhoseDescriptionWasTyped)
+{
+    archivio.termine(QStringLiteral("Bonifico 30 gg"), 1, TerminePagamento::IvaSuTutteLeRate(), 1);
+    archivio.termine(QStringLiteral("Rimessa diretta"), 1, TerminePagamento::IvaSuTutteLeRate());
+    TabPagamenti &form = apri();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    vm::test::scegli(form.DescrizionePagamento, QStringLiteral("Bonifico 30 gg"), vm::test::Con::Mouse);
+    form.Nota->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.Nota, QStringLiteral("a fine mese"));
+    form.DescrizionePagamento->setFocus(Qt::BacktabFocusReason);
+    form.DescrizionePagamento->lineEdit()->selectAll();
+    QTest::keyClicks(form.DescrizionePagamento->lineEdit(), QStringLiteral("Rimessa diretta"));
+
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    vm::test::premiChiudi(form);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms.isLoaded<TabPagamenti>());
+    EXPECT_EQ(stored(QStringLiteral("Bonifico 30 gg"))->Nota, QStringLiteral("a fine mese"));
+    EXPECT_EQ(stored(QStringLiteral("Rimessa diretta"))->Nota, QString());
+    EXPECT_EQ(termini(), 2);
+}
+
 } // namespace

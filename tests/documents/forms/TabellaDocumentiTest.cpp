@@ -382,4 +382,29 @@ TEST_F(GroupsForm, AGroupChangedIsAskedAboutBeforeAnotherIsPicked)
     EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
 }
 
+// A group changed, then another group's name typed over its own and the window closed: "Sì" stores
+// the group shown under its own name; the other group stays as stored.
+TEST_F(GroupsForm, SiStoresTheGroupShownNeverTheOneWhoseNameWasTyped)
+{
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Bolla"));
+    archivio.gruppo(QStringLiteral("Acconti"), 0, QStringLiteral("Fattura d'acconto"));
+    TabellaDocumenti &form = apri();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    vm::test::scegli(form.Gruppo, QStringLiteral("Vendite"), vm::test::Con::Mouse);
+    form.TipoDoc[1].setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&form.TipoDoc[1], QStringLiteral("Ricevuta"));
+    form.Gruppo->setFocus(Qt::BacktabFocusReason);
+    form.Gruppo->lineEdit()->selectAll();
+    QTest::keyClicks(form.Gruppo->lineEdit(), QStringLiteral("Acconti"));
+
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Dati Registrati"));
+    vm::test::premiChiudi(form);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms.isLoaded<TabellaDocumenti>());
+    EXPECT_EQ(righe(), (QStringList{"Acconti|0|Fattura d'acconto", "Vendite|0|Bolla", "Vendite|1|Ricevuta"}));
+}
+
 } // namespace

@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
 
     shared::StatoGlobale stato;
     stato.programma.PercorsoArchivio = argomenti[1];
+    stato.programma.UtenteCorrente = QStringLiteral("Amministratore");
     stato.fattura.AliquoteIva = documents::AliquoteIva::Predefinite;
     stato.configurazione.SiglaImposta = QStringLiteral("Iva");
     stato.configurazione.DescrizioneImposta = QStringLiteral("Iva");

@@ -112,6 +112,44 @@ TEST_P(AvvioPeriodo, ADateTypedWholeIsTheDateTypedOrIsRefused)
                                          {QStringLiteral("101"), QStringLiteral("17/12/2026"), QStringLiteral("22/12/2026")}}));
 }
 
+// A date typed into "A DATA" and confirmed, by Enter or by leaving the box, is the board's period
+// at once: a room clicked right after is booked to the day typed, with no refresh to wait for.
+TEST_P(AvvioPeriodo, ADateTypedIsTheBoardsPeriodAtOnce)
+{
+    Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
+    avvio.UpDown1->stepUp(); // floor 1
+    avvio.activateWindow();
+    settle();
+    const int prima = avvio.aggiornamenti();
+
+    vm::test::scriviData(avvio.Al, QStringLiteral("23/12/2026"), GetParam());
+    EXPECT_EQ(avvio.aggiornamenti(), prima + 1) << "redrawn at once";
+    EXPECT_EQ(avvio.tabellone->period().al, vm::DateTime::fromDate(2026, 12, 23));
+    RoomCell *cella = avvio.tabellone->cell(avvio.tabellone->cellOf(QStringLiteral("101")));
+    ASSERT_NE(cella, nullptr);
+    QTest::mouseClick(cella, Qt::LeftButton, {}, cella->rect().center());
+    ASSERT_EQ(target.shows.size(), 1u);
+    EXPECT_EQ(target.shows[0].rooms, (std::vector<std::array<QString, 3>>{
+                                         {QStringLiteral("101"), QStringLiteral("17/12/2026"), QStringLiteral("23/12/2026")}}));
+
+    // Typed and left with Tab: the period at once too; the same date confirmed again redraws nothing.
+    avvio.Al->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(avvio.Al, QStringLiteral("24/12/2026"));
+    QTest::keyClick(avvio.Al, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(avvio.tabellone->period().al, vm::DateTime::fromDate(2026, 12, 24));
+    const int dopo = avvio.aggiornamenti();
+    EXPECT_EQ(dopo, prima + 2);
+    vm::test::scriviData(avvio.Al, QStringLiteral("24/12/2026"), GetParam());
+    EXPECT_EQ(avvio.aggiornamenti(), dopo);
+
+    // A text that is no date is refused and the period stays as shown.
+    dialogs.expectMessage(QStringLiteral("La data non è corretta")).title(QStringLiteral("DATA"));
+    vm::test::scriviData(avvio.Al, QStringLiteral("31/11/2026"), GetParam());
+    EXPECT_EQ(avvio.tabellone->period().al, vm::DateTime::fromDate(2026, 12, 24));
+    EXPECT_EQ(avvio.aggiornamenti(), dopo);
+}
+
 INSTANTIATE_TEST_SUITE_P(ConMouseETastiera, AvvioPeriodo, ::testing::Values(Con::Mouse, Con::Tasti),
                          [](const auto &caso) { return std::string(vm::test::nome(caso.param)); });
 

@@ -176,6 +176,9 @@ TEST_F(AvvioTest, AUserWithoutRightsLosesTheCommandsAsTheTableSays)
     avvio.apriComando(QStringLiteral("mRaggruppaPrenotazioni"));
     avvio.apriComando(QStringLiteral("mStampaPianoCamere"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("F_GestioneCamereNEW|")});
+    // The layout designer is handed nothing, nor started.
+    avvio.mConfigurazioniStampe_Click();
+    EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Condivisa/QLConfig.ini"))));
     // ... and the purge is the administrator's alone.
     QTest::keyClick(avvio.NroPiano, Qt::Key_F8);
     EXPECT_FALSE(avvio.mOttimizzazioneDatabase->isVisible());

@@ -188,6 +188,47 @@ TEST_F(F_SchedaAnagraficaTest, ABirthDateThatIsNoDateRefusesTheSaveByName)
     EXPECT_EQ(archivio.campo(f.indiceScheda(), "DataNascita").toDate(), vm::DateTime::fromDate(1980, 2, 28));
 }
 
+// A surname and a first name pasted with blanks lose them when their box is left; a birth after
+// today is refused on leaving its box and at the save, as a date that is no date, and the save
+// of the day corrected stores what is shown.
+TEST_F(F_SchedaAnagraficaTest, NamesLoseTheBlanksPastedAndABirthAfterTodayIsRefused)
+{
+    F_SchedaAnagrafica &f = apri();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    f.Nuovo->click();
+    const auto vai = [](QWidget *box) {
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+    };
+    vai(f.Cognome);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Leone "));
+    vai(f.Nome);
+    EXPECT_EQ(f.Cognome->currentText(), QStringLiteral("Leone"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Anna"));
+    vai(f.DataNascita);
+    EXPECT_EQ(f.Nome->currentText(), QStringLiteral("Anna"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("02/07/2025"));
+    dialogs.expectMessage(QStringLiteral("La data non è corretta")).icon(Icon::Critical);
+    vai(f.Telefono);
+    EXPECT_EQ(f.DataNascita->text(), QStringLiteral("02/07/2025")) << "refused, and left in its box";
+    dialogs.expectMessage(QStringLiteral("Attenzione, la Data di Nascita non è una data corretta: l'anagrafica non è stata registrata."));
+    f.Registra->click();
+    EXPECT_EQ(archivio.conta("TabellaAnagrafiche"), 0);
+    EXPECT_EQ(notizia(), QString()) << "no success notice";
+
+    vai(f.DataNascita);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01/07/2025")); // born today
+    vai(f.Telefono);
+    f.Registra->click();
+    ASSERT_NE(f.indiceScheda(), 0);
+    EXPECT_EQ(archivio.campo(f.indiceScheda(), "Cognome").toString() + u'|' + archivio.campo(f.indiceScheda(), "Nome").toString() + u'|'
+                  + archivio.campo(f.indiceScheda(), "RagSociale").toString(),
+              QStringLiteral("Leone|Anna|Leone Anna"));
+    EXPECT_EQ(archivio.campo(f.indiceScheda(), "DataNascita").toDate(), vm::DateTime::fromDate(2025, 7, 1));
+}
+
 TEST_F(F_SchedaAnagraficaTest, TheSexIsStoredAsShownAndNoneAsNoValue)
 {
     const std::int32_t senza = archivio.anagrafica({{"CodiceAnagrafica", "1"}, {"RagSociale", "Senza Sesso"}});

@@ -136,8 +136,8 @@ TEST_P(UscitaScheda, TheGuestWithChangesIsAskedAboutAndOnlyThen)
     ASSERT_EQ(aperta, &f);
     EXPECT_EQ(f.indiceScheda(), rossi);
     EXPECT_EQ(f.Note->toPlainText(), QStringLiteral("Allergico alle noci"));
-    EXPECT_EQ(f.Cognome->currentText(), GetParam() == ViaScheda::Nome ? QStringLiteral("Ver") : QStringLiteral("Rossi"))
-        << "the name box shows what was typed, not the name chosen";
+    EXPECT_EQ(f.Cognome->currentText(), QStringLiteral("Rossi")) << "the guest shown, neither the search typed nor the name chosen";
+    EXPECT_EQ(f.CodiceAnagrafica->text(), QStringLiteral("1"));
 
     dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
     esci(f);
@@ -163,6 +163,104 @@ std::string nomeVia(const ::testing::TestParamInfo<ViaScheda> &via)
 
 INSTANTIATE_TEST_SUITE_P(Vie, UscitaScheda, ::testing::Values(ViaScheda::Esci, ViaScheda::Chiudi, ViaScheda::Nuovo, ViaScheda::Codice, ViaScheda::Nome, ViaScheda::Consegna),
                          nomeVia);
+
+// Rossi shown with a note typed, then Verdi sought by the surname typed and chosen from its list,
+// or by his code typed over Rossi's: "Sì" stores Rossi as he was shown before the search (his own
+// surname and code, with the note), and the form then shows Verdi.
+struct Ricerca {
+    const char *nome;
+    bool perCodice;
+    vm::test::Con con;
+};
+
+class RicercaScheda : public F_SchedaAnagraficaUscita, public ::testing::WithParamInterface<Ricerca>
+{
+};
+
+TEST_P(RicercaScheda, SiStoresTheGuestShownNeverTheSearchTyped)
+{
+    const Ricerca &caso = GetParam();
+    F_SchedaAnagrafica &f = apri();
+    nota(f, QStringLiteral("Allergico alle noci"));
+    QString cognomeDurante, codiceDurante;
+    dialogs.setWhileShown([&] {
+        if (cognomeDurante.isEmpty()) {
+            cognomeDurante = f.Cognome->currentText();
+            codiceDurante = f.CodiceAnagrafica->text();
+        }
+    });
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un Anagrafica già esistente. Continuare?")).answer(Answer::Yes);
+    if (caso.perCodice) {
+        f.CodiceAnagrafica->setFocus(Qt::BacktabFocusReason);
+        f.CodiceAnagrafica->selectAll();
+        QTest::keyClicks(f.CodiceAnagrafica, QStringLiteral("2"));
+        QTest::keyClick(f.CodiceAnagrafica, Qt::Key_Return);
+    } else {
+        f.Cognome->setFocus(Qt::TabFocusReason);
+        f.Cognome->lineEdit()->selectAll();
+        QTest::keyClicks(f.Cognome, QStringLiteral("Ver"));
+        settle();
+        vm::test::scegli(f.Cognome, QStringLiteral("Verdi - Ada"), caso.con);
+    }
+    settle();
+    dialogs.setWhileShown({});
+    EXPECT_EQ(cognomeDurante, QStringLiteral("Rossi"));
+    EXPECT_EQ(codiceDurante, QStringLiteral("1"));
+    const auto riga = [this](std::int32_t indice) {
+        vm::db::Recordset rs = archivio.db.openRecordset(
+            QStringLiteral("SELECT CodiceAnagrafica, RagSociale, Cognome, Nome, Note FROM TabellaAnagrafiche WHERE Indice = ?"), {indice});
+        QStringList campi;
+        for (int c = 0; c < 5; ++c)
+            campi << rs.value(c).toString();
+        return campi.join(u'|');
+    };
+    EXPECT_EQ(riga(rossi), QStringLiteral("1|Rossi Mario|Rossi|Mario|Allergico alle noci"));
+    EXPECT_EQ(riga(verdi), QStringLiteral("2|Verdi Ada|Verdi|Ada|"));
+    EXPECT_EQ(f.indiceScheda(), verdi);
+    EXPECT_EQ(f.Cognome->currentText(), QStringLiteral("Verdi"));
+    EXPECT_EQ(f.Note->toPlainText(), QString());
+}
+
+const Ricerca kRicerche[] = {
+    {"NomeMouse", false, vm::test::Con::Mouse},
+    {"NomeTasti", false, vm::test::Con::Tasti},
+    {"Codice", true, vm::test::Con::Tasti},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ricerche, RicercaScheda, ::testing::ValuesIn(kRicerche),
+                         [](const ::testing::TestParamInfo<Ricerca> &r) { return std::string(r.param.nome); });
+
+// A new guest with a note typed, then the name of a stored guest: the offer to load it, and "Yes"
+// asks about the note typed before the stored guest takes its place; "Annulla" stays with it.
+class EsistenteScheda : public F_SchedaAnagraficaUscita, public ::testing::WithParamInterface<Answer>
+{
+};
+
+TEST_P(EsistenteScheda, LoadingTheStoredGuestAsksAboutWhatElseWasTyped)
+{
+    F_SchedaAnagrafica &f = apri();
+    vm::test::premi(f.Nuovo);
+    nota(f, QStringLiteral("Allergico alle noci"));
+    f.RagSociale->setFocus(Qt::TabFocusReason);
+    settle();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Verdi Ada"));
+    dialogs.expectMessage(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?")).answer(Answer::Yes);
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(GetParam());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.indiceScheda(), GetParam() == Answer::No ? verdi : 0);
+    EXPECT_EQ(f.Note->toPlainText(), GetParam() == Answer::No ? QString() : QStringLiteral("Allergico alle noci"));
+    EXPECT_EQ(archivio.db.scalar(QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche")).toLong(), 2) << "nothing stored";
+    if (GetParam() == Answer::Cancel) {
+        // Leaving the name box for "Esci" makes the offer again.
+        dialogs.expectMessage(QStringLiteral("Attenzione la scheda cliente già esiste, caricarla?")).answer(Answer::No);
+        dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
+        vm::test::premi(f.Fine);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, EsistenteScheda, ::testing::Values(Answer::No, Answer::Cancel), vm::test::NomeRisposta());
 
 } // namespace
 

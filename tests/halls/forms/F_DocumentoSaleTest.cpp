@@ -13,6 +13,7 @@
 
 #include "core/FixedClock.h"
 #include "support/TestPictures.h"
+#include "support/UtenteConDiritti.h"
 
 #include <QScreen>
 
@@ -122,6 +123,32 @@ TEST_F(DocumentoSaleFinestra, ThePanelOpensWithinTheWindowAndItsButtonTakesTheCl
     EXPECT_TRUE(f.FrameCreaDoc->isHidden());
 }
 
+// "Documento dettagliato": each extra on its line at its amount divided by its quantity, that price
+// kept as it is, so that every line totals its row and the document the booking, also where the
+// amount is no whole number of cents a piece.
+TEST_F(DocumentoSaleFinestra, ADetailedDocumentBillsEachExtraAtItsOwnAmount)
+{
+    prenotazioni.accessorio(indice, QStringLiteral("Coffee break"), QStringLiteral("Caffè e biscotti"), 20, 4.5, 10);
+    prenotazioni.accessorio(indice, QStringLiteral("Acqua"), QStringLiteral("Bottiglie"), 3, 10, 10);
+    prenotazioni.accessorio(indice, QStringLiteral("Pane"), QStringLiteral("Panini"), 7, 1, 10);
+    F_PrenotazioneSale &f = apri();
+    auto *pannello = PannelloDocumentoSale::di(f);
+    ASSERT_TRUE(pannello);
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    ASSERT_TRUE(pannello->DocumentoDettagliato->isVisible());
+    QTest::mouseClick(pannello->DocumentoDettagliato, Qt::LeftButton);
+    ASSERT_TRUE(pannello->DocumentoDettagliato->isChecked());
+    QTest::mouseClick(pannello->TrasformaIn, Qt::LeftButton);
+    ASSERT_EQ(documentiAperti, 1);
+
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Qta, PrezzoIvaInclusa, TotaleIvato FROM Righe"
+                                            " WHERE Qta > 0 AND Descrizione NOT LIKE 'Sala:%' ORDER BY RigaDoc")),
+              (QStringList{"Bar: Caffè|10|1,5|15", "Audio: Microfoni|2|30|60", "Coffee break: Caffè e biscotti|20|0,225|4,5",
+                           "Acqua: Bottiglie|3|3,33333333|10", "Pane: Panini|7|0,14285714|1", "Abbuono|1|-50|-50"}));
+    // The booking: 800 the hall, 15 + 60 + 4,50 + 10 + 1 the extras, less 50.
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM Testate")), QStringList{"840,5"});
+}
+
 // The document number typed in the panel: a whole number from 1 that a Long holds; none, or 0, is
 // "Numero non valido"; any other is refused naming the box, and no document is written.
 TEST_F(DocumentoSaleFinestra, TheDocumentNumberIsTakenAsTypedOrRefused)
@@ -135,7 +162,7 @@ TEST_F(DocumentoSaleFinestra, TheDocumentNumberIsTakenAsTypedOrRefused)
         const char *messaggio; // nullptr: the document written with the number
     } casi[] = {{"1.234,50", "campo Numero Documento"}, {"-1", "campo Numero Documento"}, {"", "Numero non valido"},
                 {"abc", "Numero non valido"},        {"12abc", "Numero non valido"},  {"2147483648", "campo Numero Documento"},
-                {"1e5", nullptr}};
+                {"1e5", "Numero non valido"}, {"100000", nullptr}};
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo);
         pannello->NewNroDoc->setFocus(Qt::TabFocusReason);
@@ -184,6 +211,39 @@ TEST_F(DocumentoSaleFinestra, ThePreviewIsTitledWithThePrintAndFitsTheScreen)
     EXPECT_LE(pagina->fontMetrics().horizontalAdvance(pagina->text()), pagina->width()) << "the page number whole";
     vm::test::TestPictures::save(anteprima->grab(), QStringLiteral("anteprima-prenotazione-sale.png"));
     anteprima->close();
+}
+
+// The rights of a user who may not make a document of a hall booking.
+const vm::test::Diritti kSenzaDiritto[] = {
+    {"SaleSenzaDocumenti", {"Sale"}},
+    {"SaleSoloLettura", {"Sale", "SaleSoloLettura", "Documenti"}},
+    {"DocumentiSoloLettura", {"Sale", "Documenti", "DocumentiSoloLettura"}},
+};
+
+class DocumentoSaleSenzaDiritto : public DocumentoSaleFinestra, public ::testing::WithParamInterface<vm::test::Diritti>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Utenti, DocumentoSaleSenzaDiritto, ::testing::ValuesIn(kSenzaDiritto), vm::test::nomeDiritti);
+
+TEST_P(DocumentoSaleSenzaDiritto, CreaDocumentoStoresNothingAndSaysWhy)
+{
+    vm::test::accediCon(archivio.stato, errori, QStringLiteral("Luca"), GetParam().diritti);
+    F_PrenotazioneSale &f = apri();
+    const QStringList prima = archivio.righe(QStringLiteral("SELECT Indice, Totale, TotaleAcconto FROM TabellaPrenotazioniSale"));
+    // Its button is there for whoever may not only read documents; the one who may is refused anyway.
+    if (f.Command1->isEnabled())
+        f.Command1->click();
+    else
+        PannelloDocumentoSale::di(f)->Command1_Click();
+    ASSERT_FALSE(f.FrameCreaDoc->isHidden());
+    dialogs.expectMessage(QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.")).icon(vm::ui::Icon::Exclamation);
+    PannelloDocumentoSale::di(f)->TrasformaIn->click();
+    EXPECT_EQ(documentiAperti, 0);
+    EXPECT_FALSE(f.FrameCreaDoc->isHidden()) << "the panel stays as it was";
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COUNT(*) FROM Righe")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice, Totale, TotaleAcconto FROM TabellaPrenotazioniSale")), prima);
 }
 
 } // namespace

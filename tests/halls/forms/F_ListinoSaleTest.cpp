@@ -192,15 +192,21 @@ TEST_F(ListinoSaleForm, AReadOnlyUserCannotSaveOrDeleteEvenThroughTheHandlers)
     f.SettaPermessiUtente(); // as every activation does
     for (QPushButton *b : {f.Ins, f.Command3, f.InsPasti, f.Command2})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    const QString negato = QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.");
     click(*f.RigheArt, 1, 1);
     f.Prezzo->setText(QStringLiteral("999"));
-    QTest::keyClick(f.Iva, Qt::Key_Return); // Enter saves, but not for this user
+    dialogs.expectMessage(negato);
+    QTest::keyClick(f.Iva, Qt::Key_Return); // Enter saves, but not for this user: told
+    dialogs.expectMessage(negato);
     f.Ins_Click();
     click(*f.GrigliaPasti, 1, 1);
+    dialogs.expectMessage(negato);
     f.InsPasti_Click();
     EXPECT_EQ(prezzi(), QStringList{QStringLiteral("STD|A1||<Tutti>|100|22")});
     EXPECT_EQ(pasti(), QStringList{QStringLiteral("STD||1|2|3")});
+    dialogs.expectMessage(negato);
     f.Command3_Click(); // no question: nothing to ask
+    dialogs.expectMessage(negato);
     f.Command2_Click();
     EXPECT_EQ(f.Indice->text().toInt(), indice);
     EXPECT_EQ(prezzi().size(), 1);

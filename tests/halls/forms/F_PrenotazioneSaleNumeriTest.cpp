@@ -39,19 +39,20 @@ constexpr int kNumeroTesti = int(std::size(kTesti));
 // What is stored for each text; NaN: refused.
 constexpr double R = NAN;
 using Risposte = std::array<double, kNumeroTesti>;
-// An amount whose box turns a typed "." into ",": "1.234,50" typed is "1,234,50", no number.
-constexpr Risposte kImporto{R, 1234.5, 1e5, -1, 0, R, 2147483648.0, 99999999999.0};
+// An amount whose box turns a typed "." into ",": "1.234,50" typed is "1,234,50", no number; an
+// exponent ("1e5") is no number typed.
+constexpr Risposte kImporto{R, 1234.5, R, -1, 0, R, 2147483648.0, 99999999999.0};
 // The booking's total typed over: read as an amount, but what is stored is the total of the stored
 // lines (none here), never the text.
-constexpr Risposte kTotale{R, 0, 0, 0, 0, R, 0, 0};
+constexpr Risposte kTotale{R, 0, R, 0, 0, R, 0, 0};
 // A booking number: a whole number from 1 that a Long holds.
-constexpr Risposte kNumero{R, R, 1e5, R, R, R, R, R};
+constexpr Risposte kNumero{R, R, R, R, R, R, R, R};
 // A count of meals or persons: a whole number from 0.
-constexpr Risposte kConteggio{R, R, 1e5, R, 0, R, R, R};
+constexpr Risposte kConteggio{R, R, R, R, 0, R, R, R};
 // A VAT rate: from 0 to 100, as the room price lists take it; its box turns "." into ",".
 constexpr Risposte kAliquota{R, R, R, R, 0, R, R, R};
 // The quantity of an extra: any amount but 0 (a line may give back).
-constexpr Risposte kQuantita{R, 1234.5, 1e5, -1, R, R, 2147483648.0, 99999999999.0};
+constexpr Risposte kQuantita{R, 1234.5, R, -1, R, R, 2147483648.0, 99999999999.0};
 // The VAT rate of an extra: above 0 and up to 100.
 constexpr Risposte kAliquotaAccessorio{R, R, R, R, R, R, R, R};
 

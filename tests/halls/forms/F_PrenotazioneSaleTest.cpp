@@ -23,6 +23,7 @@ namespace vm::halls::test {
 namespace {
 
 using vm::ui::Answer;
+using vm::ui::Icon;
 
 class F_PrenotazioneSaleTest : public PrenotazioneSaleFormTest
 {
@@ -255,7 +256,8 @@ TEST_F(F_PrenotazioneSaleTest, AReadOnlyUserCannotSaveDeleteOrOpenTheDeposits)
     for (QPushButton *b : {f.Registra, f.Cancella, f.Command6})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     f.Cognome->setEditText(QStringLiteral("Rossi"));
-    f.Registra_Click(); // the handler checks the right too
+    dialogs.expectMessage(QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.")).icon(Icon::Critical);
+    f.Registra_Click(); // the handler checks the right too, and says so
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioniSale")), 0);
 }
 

@@ -2,6 +2,9 @@
 
 #include "paytv/forms/F_Sky.h"
 
+#include "support/Operatore.h"
+#include "support/UscitaElenco.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -195,6 +198,91 @@ TEST_F(F_SkyCodeTest, AWriteThatFailsIsToldAndNeverReportedDone)
     archivio.stato.programma.PercorsoArchivioSky = percorso;
     EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT camera FROM TabellaCamereSky")), QStringList{QStringLiteral("1")});
 }
+
+// A queue notice or a room picked and changed, then each way of leaving its entry: the question,
+// "Annulla" staying as typed, "No" going on without it, "Sì" storing it first.
+enum class ViaSky { AltraRiga, AltraCoda, AltraScheda, Escape, Pulisci, Esci, Chiudi };
+
+struct UscitaSky {
+    const char *nome;
+    int scheda; // 1: the queue, 3: the rooms
+    ViaSky via;
+    Answer risposta;
+};
+
+class F_SkyUscita : public F_SkyCodeTest, public ::testing::WithParamInterface<UscitaSky>
+{
+};
+
+TEST_P(F_SkyUscita, AnEntryChangedIsAskedAboutBeforeItIsLeft)
+{
+    const UscitaSky &caso = GetParam();
+    const bool coda = caso.scheda == 1;
+    for (const char *camera : {"5", "6"}) {
+        archivio.rigaSky(QStringLiteral("TabellaCheckInSky"), {{"camera", QString::fromLatin1(camera)}, {"esito", QStringLiteral("OK")}});
+        archivio.rigaSky(QStringLiteral("TabellaCamereSky"), {{"camera", QString::fromLatin1(camera)}, {"NoteCamera", QStringLiteral("OK")}});
+    }
+    F_Sky &f = finestra(caso.scheda);
+    vm::ui::FlexGrid &elenco = coda ? *f.GrigliaCheck : *f.GrigliaCamere;
+    QLineEdit *nota = coda ? f.EsitoCheck : f.NoteCamera;
+    const auto riga = [&elenco](const char *camera) {
+        for (int r = 1; r < elenco.rows(); ++r)
+            if (elenco.textMatrix(r, 1) == QLatin1String(camera))
+                return r;
+        return 0;
+    };
+    click(elenco, riga("5"));
+    scrivi(nota, QStringLiteral("KO"));
+    const auto esci = [&] {
+        switch (caso.via) {
+        case ViaSky::AltraRiga: click(elenco, riga("6")); break;
+        case ViaSky::AltraCoda: QTest::mouseClick(f.CheckOut, Qt::LeftButton, {}, QPoint(8, f.CheckOut->height() / 2)); break;
+        case ViaSky::AltraScheda: f.SSTab1->setCurrentIndex(0); break;
+        case ViaSky::Escape:
+            elenco.setFocus();
+            QTest::keyClick(&elenco, Qt::Key_Escape);
+            break;
+        case ViaSky::Pulisci: QTest::mouseClick(coda ? f.Command3 : f.Command5, Qt::LeftButton); break;
+        case ViaSky::Esci: QTest::mouseClick(f.Fine, Qt::LeftButton); break;
+        case ViaSky::Chiudi: vm::test::premiChiudi(f); break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
+    esci();
+    ASSERT_EQ(forms.find<F_Sky>(), &f);
+    EXPECT_EQ(nota->text(), QStringLiteral("KO"));
+    EXPECT_EQ(f.SSTab1->currentIndex(), caso.scheda);
+    EXPECT_TRUE(f.CheckIn->isChecked());
+
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(caso.risposta);
+    aggiorna(caso.risposta == Answer::Yes);
+    esci();
+    const QString tabella = coda ? QStringLiteral("SELECT esito FROM TabellaCheckInSky ORDER BY Indice")
+                                 : QStringLiteral("SELECT NoteCamera FROM TabellaCamereSky ORDER BY Indice");
+    EXPECT_EQ(archivio.righeSky(tabella), (QStringList{caso.risposta == Answer::Yes ? QStringLiteral("KO") : QStringLiteral("OK"),
+                                                       QStringLiteral("OK")}))
+        << "the first stored is room 5's";
+    if (caso.via == ViaSky::Esci || caso.via == ViaSky::Chiudi) {
+        EXPECT_EQ(forms.find<F_Sky>(), nullptr);
+        return;
+    }
+    EXPECT_EQ(nota->text(), caso.via == ViaSky::AltraRiga ? QStringLiteral("OK") : QString());
+    EXPECT_FALSE(f.hasUnsavedChanges());
+}
+
+const UscitaSky kUsciteSky[] = {
+    {"CodaAltraRigaSi", 1, ViaSky::AltraRiga, Answer::Yes},   {"CodaAltraCodaNo", 1, ViaSky::AltraCoda, Answer::No},
+    {"CodaAltraCodaSi", 1, ViaSky::AltraCoda, Answer::Yes},   {"CodaAltraSchedaNo", 1, ViaSky::AltraScheda, Answer::No},
+    {"CodaEscapeNo", 1, ViaSky::Escape, Answer::No},          {"CodaPulisciSi", 1, ViaSky::Pulisci, Answer::Yes},
+    {"CodaEsciNo", 1, ViaSky::Esci, Answer::No},              {"CodaChiudiSi", 1, ViaSky::Chiudi, Answer::Yes},
+    {"CamereAltraRigaNo", 3, ViaSky::AltraRiga, Answer::No},  {"CamereAltraSchedaSi", 3, ViaSky::AltraScheda, Answer::Yes},
+    {"CamerePulisciNo", 3, ViaSky::Pulisci, Answer::No},      {"CamereEsciSi", 3, ViaSky::Esci, Answer::Yes},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vie, F_SkyUscita, ::testing::ValuesIn(kUsciteSky),
+                         [](const ::testing::TestParamInfo<UscitaSky> &c) { return std::string(c.param.nome); });
 
 } // namespace
 

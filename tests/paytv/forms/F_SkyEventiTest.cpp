@@ -256,10 +256,11 @@ TEST_F(F_SkyTest, TheUnattendedExchangeKeepsTheWindowWhileTheOperatorHasTypedWha
         int tab;
         QLineEdit *F_Sky::*box;
         QPushButton *F_Sky::*poi; // what the operator does next: saves, or clears the boxes
-    } casi[] = {{1, &F_Sky::CameraCheck, &F_Sky::InsCheck},
-                {1, &F_Sky::EsitoCheck, &F_Sky::Command3},
-                {3, &F_Sky::NroCamera, &F_Sky::Command5},
-                {3, &F_Sky::NoteCamera, &F_Sky::Command5}};
+        bool svuota;              // clears them, after "No" to the question about them
+    } casi[] = {{1, &F_Sky::CameraCheck, &F_Sky::InsCheck, false},
+                {1, &F_Sky::EsitoCheck, &F_Sky::Command3, true},
+                {3, &F_Sky::NroCamera, &F_Sky::Command5, true},
+                {3, &F_Sky::NoteCamera, &F_Sky::Command5, true}};
     int evento = 0;
     for (const auto &c : casi) {
         ASSERT_TRUE(commands.open(QStringLiteral("F_Sky")));
@@ -277,6 +278,8 @@ TEST_F(F_SkyTest, TheUnattendedExchangeKeepsTheWindowWhileTheOperatorHasTypedWha
         EXPECT_TRUE(eventi(f).contains(camera + QStringLiteral("|No Pren."))) << "the lists read again around it";
 
         // Saved, or cleared: nothing of the operator's is left, and the next exchange closes it.
+        if (c.svuota)
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
         (f.*c.poi)->click();
         client({QStringLiteral("libera=Verde")});
         services.EseguiOperazioneSky(QString(), QString());

@@ -136,7 +136,7 @@ TEST_P(NumeroArrivoTest, TheArrivalNumberIsReadAsAWholeNumberOrRefused)
 
 const NumeroArrivoDigitato numeriArrivo[] = {
     {"12", {"Rossi Ada"}, nullptr},
-    {"1e5", {"Bianchi Eva"}, nullptr},
+    {"1e5", {"Rossi Ada"}, "Attenzione, «1e5» nel campo N° Arrivo non è un numero corretto"},
     {"", {"Rossi Ada", "Bianchi Eva", "Verdi Ugo"}, nullptr},
     {"abc", {"Rossi Ada", "Bianchi Eva", "Verdi Ugo"}, nullptr},
     {"0", {"Rossi Ada", "Bianchi Eva", "Verdi Ugo"}, nullptr},

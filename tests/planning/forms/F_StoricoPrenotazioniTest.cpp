@@ -5,6 +5,14 @@
 #include "planning/forms/F_StoricoPrenotazioni.h"
 
 #include "support/FlexGridMouse.h"
+#include "support/UtenteConDiritti.h"
+
+#include "bookings/forms/BookingsContext.h"
+#include "bookings/forms/BookingsForms.h"
+#include "bookings/forms/F_Acconti.h"
+#include "halls/forms/F_PrenotazioneSale.h"
+#include "halls/forms/HallsContext.h"
+#include "halls/forms/HallsForms.h"
 
 #include "ui/FlexGrid.h"
 
@@ -14,10 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace vm::planning::test {
 
@@ -263,6 +273,66 @@ TEST_F(F_StoricoPrenotazioniTest, InMultiCompanyModeTheRoomsPrintWithoutACompany
     EXPECT_TRUE(f.FMultiAzienda->isVisible());
     dialogs.expectMessage(QStringLiteral("ATTENZIONE! Selezionare Azienda")).icon(Icon::Information);
     f.Command5->click();
+}
+
+// The history hands a hall booking to the hall booking window as the program wires it.
+class StoricoConPrenotazioneSale : public F_StoricoPrenotazioniTest
+{
+protected:
+    void SetUp() override
+    {
+        F_StoricoPrenotazioniTest::SetUp();
+        sale.multiAzienda = [] { return false; };
+        sale.printers = ctx.printers;
+        sale.templates = ctx.templates;
+        halls::HallsForms::registerIn(sale, commands);
+        bookings::BookingsForms::registerIn(prenotazioni, commands);
+        ctx.prenotazioneSalaAperta = [this] { return forms.isLoaded<halls::F_PrenotazioneSale>(); };
+        ctx.apriPrenotazioneSala = [this] { forms.show<halls::F_PrenotazioneSale>(); };
+    }
+    QStringList salvate() const
+    {
+        return archivio.righe(QStringLiteral("SELECT Indice, NumeroPrenotazione, RagSociale, Cognome, Totale FROM TabellaPrenotazioniSale"))
+               + archivio.righe(QStringLiteral("SELECT Indice, Tipo, Dare FROM TabellaMovimentiSale"));
+    }
+
+    halls::HallsContext sale{forms, dialogs, archivio.stato, errori, avvisi};
+    bookings::BookingsContext prenotazioni{forms, dialogs, archivio.stato, errori, avvisi};
+};
+
+TEST_F(StoricoConPrenotazioneSale, AUserWithTheHistoryAloneOpensAHallBookingThatHeNeitherSavesNorDeletes)
+{
+    const auto p = archivio.sala({.numero = 3}, QStringLiteral("Congressi Spa"));
+    vm::test::accediCon(archivio.stato, errori, QStringLiteral("Luca"), {"StoricoPrenotazioni"});
+    const QStringList prima = salvate();
+    F_StoricoPrenotazioni &f = apri();
+    schedaSale(f);
+    doppioClick(*f.GrigliaSale, 1, 3);
+    auto *s = forms.find<halls::F_PrenotazioneSale>();
+    ASSERT_NE(s, nullptr) << "the history opens the booking";
+    s->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->Indice->text(), QString::number(p));
+
+    const QString negato = QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione.");
+    s->Cognome->setFocus();
+    QTest::keyClicks(s->Cognome, QStringLiteral("Rossi"));
+    dialogs.expectMessage(negato).icon(Icon::Critical);
+    s->Registra->click();
+    dialogs.expectMessage(negato).icon(Icon::Critical);
+    s->Cancella->click();
+    dialogs.expectMessage(negato).icon(Icon::Critical);
+    bool acconti = false;
+    QTimer::singleShot(100, &forms, [this, &acconti] { // the deposits, shown modally, would wait for the operator
+        if (auto *a = forms.find<bookings::F_Acconti>()) {
+            acconti = true;
+            a->close();
+        }
+    });
+    s->Command6->click();
+    QTest::qWait(150);
+    EXPECT_FALSE(acconti) << "the deposits are not opened for writing";
+    EXPECT_EQ(salvate(), prima);
 }
 
 } // namespace

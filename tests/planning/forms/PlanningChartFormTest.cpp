@@ -199,7 +199,7 @@ TEST_P(PianoTest, TheFloorIsReadAsAWholeNumberOrRefused)
 }
 
 const PianoDigitato piani[] = {
-    {"1e5", {"P1"}, nullptr},
+    {"1e5", {"12", "14", "15"}, "Attenzione, «1e5» nel campo Piano non è un numero corretto"},
     {"-1", {"S1"}, nullptr},
     {"", {"1A"}, nullptr},
     {"abc", {"1A"}, nullptr},

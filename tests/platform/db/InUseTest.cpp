@@ -5,6 +5,9 @@
 #include "support/QtPrinters.h"
 #include "support/Workstation.h"
 
+#include "db/ArchiveFile.h"
+
+#include <QFile>
 #include <QFileInfo>
 
 using namespace vm::db;
@@ -78,6 +81,63 @@ TEST_F(InUse, TheMarksFileStaysWhileAnyProgramHasTheArchiveOpenAndGoesWithTheLas
     EXPECT_FALSE(QFileInfo::exists(markFile)) << "the folder is left as it was";
     db = Database::open(path());
     EXPECT_EQ(Workstation::run(QStringLiteral("prova"), path()), QStringLiteral("in uso")) << "a new mark on a new file";
+}
+
+TEST_F(InUse, TheMarksFileIsNeverReachedThroughALink)
+{
+    // A link put at the mark's place, to a file that is not there and to one that is.
+    db.close();
+    const QString missing = path(QStringLiteral("altrove"));
+    ASSERT_TRUE(QFile::link(missing, path() + QStringLiteral("-lock")));
+    db = Database::open(path());
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "no file made through the link";
+    db.close();
+    EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), err::FileInUse) << "nor held through it";
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    QFile::remove(path() + QStringLiteral("-lock"));
+    const QString other = path(QStringLiteral("altro.txt"));
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("dati di un altro");
+    f.close();
+    ASSERT_TRUE(QFile::link(other, path() + QStringLiteral("-lock")));
+    db = Database::open(path());
+    db.close();
+    EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), err::FileInUse);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("dati di un altro"));
+    EXPECT_TRUE(QFileInfo(path() + QStringLiteral("-lock")).isSymLink()) << "the link is left as it was";
+}
+
+TEST_F(InUse, AnArchiveHeldForOneProgramAloneOpensNowhereElseUntilItIsReleased)
+{
+    db.close();
+    {
+        const ArchiveFile::Exclusive hold(path());
+        EXPECT_TRUE(Workstation::run(QStringLiteral("tabelle"), path()).startsWith(QStringLiteral("errore 3051 "))) << "another workstation";
+        EXPECT_EQ(Workstation::run(QStringLiteral("prova"), path()), QStringLiteral("in uso"));
+        EXPECT_EQ(errorOf([&] { Database::open(path()); }), err::FileInUse) << "a window of this program";
+        EXPECT_EQ(errorOf([&] { Database::openSeparate(path()); }), err::FileInUse);
+        EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive again(path()); }), err::FileInUse);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral("-lock"))) << "the folder is left as it was";
+    EXPECT_FALSE(Workstation::run(QStringLiteral("tabelle"), path()).startsWith(QStringLiteral("errore")));
+    db = Database::open(path());
+}
+
+TEST_F(InUse, AnArchiveOpenAnywhereIsNotHeld)
+{
+    EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), err::FileInUse) << "a connection of this program";
+    db.close();
+    for (const char *command : {"apri", "remoto"}) {
+        Workstation other(QString::fromLatin1(command), path());
+        ASSERT_EQ(other.answer(), QStringLiteral("aperto")) << command;
+        EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), err::FileInUse) << command;
+        EXPECT_EQ(other.close(), QStringLiteral("chiuso"));
+        EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), 0) << command << ", closed";
+    }
+    EXPECT_FALSE(Workstation::run(QStringLiteral("tabelle"), path()).startsWith(QStringLiteral("errore")));
 }
 
 } // namespace

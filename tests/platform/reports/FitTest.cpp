@@ -86,6 +86,40 @@ TEST_P(AmountInItsColumn, PrintsWholeOrIsFilledWithHashesNeverCut)
 
 INSTANTIATE_TEST_SUITE_P(Cases, AmountInItsColumn, ::testing::ValuesIn(amountCases), vm::test::NamedCase());
 
+// A number a column of text holds as it is names something (a document, a room): set right, it is
+// fitted as a text, whole in a smaller type; one written as an amount, and every number the
+// archive holds as a number, keeps the "#" rule.
+TEST(TextInItsBox, ANumberThatNamesSomethingIsATextAndAnAmountIsFilledWithHashes)
+{
+    struct Case {
+        const char *element;
+        db::Value value;
+        bool hashes;
+    };
+    const Case cases[] = {
+        {R"(text w=6 align=right value="{T.V}")", db::Value(QStringLiteral("12345")), false},
+        {R"(text w=6 align=right value="N. {T.V}")", db::Value(QStringLiteral("12345")), false},
+        {R"(text w=6 align=right value="{T.V}")", db::Value(QStringLiteral("1.234,50")), true},
+        {R"(text w=6 align=right value="{T.V}")", db::Value(QStringLiteral("12345,5")), true},
+        {R"(text w=6 align=right value="{T.V}")", db::Value(QStringLiteral("123.456")), true},
+        {R"(text w=6 align=right value="{T.V}")", db::Value(qint64(12345)), true},
+        {R"(text w=6 align=right value="{T.V|int}")", db::Value(QStringLiteral("12345")), true},
+        {R"(text w=6 align=right value="{#count} {T.V}")", db::Value(QStringLiteral("12345")), true},
+    };
+    for (const Case &c : cases) {
+        const PageItem item = fitOnlyText(QString::fromUtf8(c.element), c.value);
+        const bool filled = !item.text.isEmpty() && item.text.count(u'#') == item.text.size();
+        EXPECT_EQ(filled, c.hashes) << c.element << " " << c.value.toString().toStdString() << ": " << item.text.toStdString();
+        if (!c.hashes) {
+            EXPECT_TRUE(item.text.endsWith(QStringLiteral("12345"))) << item.text.toStdString();
+            EXPECT_LT(item.font.size, 9) << "a smaller type";
+            if (!item.wrap) {
+                EXPECT_LE(fitTextWidth(item), item.rect.width());
+            }
+        }
+    }
+}
+
 TEST(TextInItsBox, ATitleTooLongForItsLineTakesASmallerTypeAndKeepsEveryCharacter)
 {
     // The document's heading beside the customer's box: 96 mm, one line of 13 points.

@@ -3,6 +3,7 @@
 // go to the tests' pictures, to be looked at.
 #include "ReportFixture.h"
 #include "WidestPrint.h"
+#include "PrintedLines.h"
 
 #include "reports/PrintTarget.h"
 #include "reports/TemplateReader.h"
@@ -28,28 +29,11 @@ QStringList widestTemplates()
     return QDir(QStringLiteral(VM_SOURCE_DIR "/resources/reports")).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name);
 }
 
-// Where a text item's glyphs go on its page: its lines as they are set in its box, by its
-// alignment, in millimetres.
+// Where a text item's glyphs go on its page, without the line's leading and the room under the
+// baseline, which are no glyph of a neighbour's.
 QRectF inked(const PageItem &item)
 {
-    static const QImage reference = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        const int dotsPerMeter = int(PrintTarget::Dpi / 25.4 * 1000 + 0.5);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    const double dots = PrintTarget::Dpi / 25.4;
-    const QRectF box(item.rect.topLeft() * dots, item.rect.size() * dots);
-    const QFontMetricsF fm(TextMetrics::font(item.font), &reference);
-    QRectF r = fm.boundingRect(box, int(item.align) | (item.wrap ? int(Qt::TextWordWrap) : 0), item.text);
-    // Blanks that open a line of a listing are no ink.
-    if ((item.align & Qt::AlignLeft) && !item.wrap && !item.text.contains(u'\n')) {
-        const qsizetype blanks = item.text.size() - QString(item.text).remove(QRegularExpression(QStringLiteral("^ +"))).size();
-        r.setLeft(r.left() + fm.horizontalAdvance(item.text.left(blanks)));
-    }
-    // The line's leading and the room under the baseline are no glyph of a neighbour's.
-    return QRectF(r.topLeft() / dots, r.size() / dots).adjusted(0, fm.leading() / dots, 0, -fm.descent() / dots);
+    return vm::test::printedLines(item, false);
 }
 
 // Two texts of a page drawn over each other: each box of a template is its own.

@@ -1,6 +1,8 @@
 // The receivables window's manual face: credits and debits entered by hand.
 #include "ScadenzeFormTest.h"
 
+#include "support/Operatore.h"
+
 namespace vm::receivables::test {
 
 namespace {
@@ -134,6 +136,118 @@ TEST_F(scadenzeManuale, ATermNamedInFullSplitsTheEntry)
     EXPECT_TRUE(f.DataRiscossione->isVisible()) << "cleared: no term";
     EXPECT_EQ(f.NroDoc->text(), QStringLiteral("1"));
 }
+
+// A credit typed and not registered, then the close button, "Esci" or "Nuovo": the question; "Sì"
+// registers it, "No" drops it, "Annulla" stays with it.
+enum class ViaManuale { Chiudi, Esci, Nuovo };
+
+struct UscitaManuale {
+    const char *nome;
+    ViaManuale via;
+    Answer risposta;
+};
+
+class scadenzeManualeUscita : public scadenzeManuale, public ::testing::WithParamInterface<UscitaManuale>
+{
+};
+
+TEST_P(scadenzeManualeUscita, ACreditTypedIsAskedAboutBeforeItIsLeft)
+{
+    const UscitaManuale &caso = GetParam();
+    scadenze &f = apriManuale();
+    QApplication::setActiveWindow(&f);
+    settle();
+    scrivi(f.Cliente, QStringLiteral("NUOVO"));
+    esce(f.Cliente);
+    digita(f.NuovoCredito, QStringLiteral("50"));
+    esce(f.NuovoCredito);
+    digita(f.NotaCred, QStringLiteral("Prestito"));
+    const auto esci = [&] {
+        switch (caso.via) {
+        case ViaManuale::Chiudi: vm::test::premiChiudi(f); break;
+        case ViaManuale::Esci: QTest::mouseClick(f.Command1, Qt::LeftButton); break;
+        case ViaManuale::Nuovo: QTest::mouseClick(f.Command9, Qt::LeftButton); break;
+        }
+        settle();
+    };
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::Cancel);
+    esci();
+    ASSERT_EQ(scadenzeDi(), &f);
+    EXPECT_EQ(f.NuovoCredito->text(), QStringLiteral("50,00"));
+    EXPECT_TRUE(pagamenti("DesCliente").isEmpty());
+
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(caso.risposta);
+    if (caso.risposta == Answer::Yes) {
+        dialogs.expectMessage(QStringLiteral("Il CLIENTE 'NUOVO'  non esite nell'archivio contatti. Continuare lo stesso? "))
+            .answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Operazione Terminata"));
+    }
+    esci();
+    EXPECT_EQ(pagamenti("DesCliente, ImportoFattura, DescrizionePagamento"),
+              caso.risposta == Answer::Yes ? QStringList{"NUOVO|5000|Prestito"} : QStringList());
+    if (caso.via == ViaManuale::Nuovo) {
+        ASSERT_EQ(scadenzeDi(), &f);
+        EXPECT_EQ(f.NuovoCredito->text(), QString());
+        QTest::mouseClick(f.Command1, Qt::LeftButton); // the entry emptied: no question
+        settle();
+    }
+    EXPECT_EQ(scadenzeDi(), nullptr);
+}
+
+const UscitaManuale kUsciteManuali[] = {
+    {"ChiudiSi", ViaManuale::Chiudi, Answer::Yes}, {"ChiudiNo", ViaManuale::Chiudi, Answer::No},
+    {"EsciSi", ViaManuale::Esci, Answer::Yes},     {"EsciNo", ViaManuale::Esci, Answer::No},
+    {"NuovoSi", ViaManuale::Nuovo, Answer::Yes},   {"NuovoNo", ViaManuale::Nuovo, Answer::No},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vie, scadenzeManualeUscita, ::testing::ValuesIn(kUsciteManuali),
+                         [](const ::testing::TestParamInfo<UscitaManuale> &c) { return std::string(c.param.nome); });
+
+// The reference date typed: six digits are the date they spell, as in every date box; a day the
+// calendar has not is refused naming it, nothing registered and the text left for the operator.
+struct DataRiferimento {
+    const char *nome;
+    const char *digitata;
+    const char *registrata; // nothing: refused
+};
+
+class scadenzeManualeData : public scadenzeManuale, public ::testing::WithParamInterface<DataRiferimento>
+{
+};
+
+TEST_P(scadenzeManualeData, TheReferenceDateIsTheDateTypedOrRefused)
+{
+    const DataRiferimento &caso = GetParam();
+    scadenze &f = apriManuale();
+    QApplication::setActiveWindow(&f);
+    settle();
+    digita(f.NuovoCredito, QStringLiteral("50"));
+    esce(f.NuovoCredito);
+    scrivi(f.Cliente, QStringLiteral("NUOVO"));
+    esce(f.Cliente);
+    digita(f.DataDoc, QString::fromLatin1(caso.digitata));
+    esce(f.DataDoc);
+    if (caso.registrata) {
+        EXPECT_EQ(f.DataDoc->text(), QString::fromLatin1(caso.registrata));
+        dialogs.expectMessage(QStringLiteral("non esite nell'archivio contatti")).answer(Answer::Yes);
+        registra();
+        EXPECT_EQ(pagamenti("DataDoc, DataSaldo"), QStringList{QString::fromLatin1(caso.registrata) + u'|' + QString::fromLatin1(caso.registrata)});
+        return;
+    }
+    registra(QStringLiteral("La data non è corretta"), Icon::Critical);
+    EXPECT_TRUE(pagamenti("DataDoc").isEmpty());
+    EXPECT_EQ(f.DataDoc->text(), QString::fromLatin1(caso.digitata));
+    EXPECT_TRUE(f.DataDoc->hasFocus());
+}
+
+const DataRiferimento kDateRiferimento[] = {
+    {"TrentunoAprile", "31/04/2026", nullptr},
+    {"VentinoveFebbraio", "29/02/2027", nullptr},
+    {"SeiCifre", "010126", "01/01/2026"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Date, scadenzeManualeData, ::testing::ValuesIn(kDateRiferimento),
+                         [](const ::testing::TestParamInfo<DataRiferimento> &c) { return std::string(c.param.nome); });
 
 } // namespace
 

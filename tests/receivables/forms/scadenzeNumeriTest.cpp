@@ -41,7 +41,7 @@ TEST_F(scadenzeNumeri, APartialPaymentIsTheAmountTypedOrRefusedWithTheDialogOpen
         const char *testo;
         bool incollato;
         const char *marca; // nullptr: refused
-    } casi[] = {{"1.234,50", false, nullptr},     {"1.234,50", true, "1.234,50|Parziale"}, {"1e5", false, "5.000,00|Saldato"},
+    } casi[] = {{"1.234,50", false, nullptr},     {"1.234,50", true, "1.234,50|Parziale"}, {"1e5", false, nullptr},
                 {"-1", false, "1,00|Parziale"},   {"", false, "|"},                       {"abc", false, nullptr},
                 {"2147483648", false, "5.000,00|Saldato"}};
     for (const auto &c : casi) {
@@ -118,7 +118,7 @@ TEST_F(scadenzeManualeNumeri, TheAmountIsStoredAsTypedOrRefusedNamingItsBox)
         const char *memorizzato;
     } casi[] = {{"1.234,50", false, "«1,234,50» nel campo Importo non è un numero corretto: scrivere ad esempio 1234,50.", "1,234,50", nullptr},
                 {"1.234,50", true, nullptr, "1.234,50", "123450"},
-                {"1e5", false, nullptr, "100.000,00", "10000000"},
+                {"1e5", false, "«1e5» nel campo Importo non è un numero corretto: scrivere ad esempio 1234,50.", "1e5", nullptr},
                 {"-1", false, nullptr, "1,00", "100"},
                 {"", false, "Inserire il valore del CREDITO", "0,00", nullptr},
                 {"abc", false, "«abc» nel campo Importo non è un numero corretto: scrivere ad esempio 1234,50.", "abc", nullptr},
@@ -157,7 +157,7 @@ TEST_F(scadenzeManualeNumeri, TheReferenceNumberIsStoredAsTypedOrRefusedAndDelet
         const char *testo;
         const char *messaggio; // a refusal
         const char *memorizzato;
-    } casi[] = {{"1.234,50", "campo N.ro Rif.", nullptr},   {"1e5", nullptr, "100000"},          {"-1", "campo N.ro Rif.", nullptr},
+    } casi[] = {{"1.234,50", "campo N.ro Rif.", nullptr},   {"1e5", "campo N.ro Rif.", nullptr},  {"-1", "campo N.ro Rif.", nullptr},
                 {"", "N.ro Rif. obbligatorio", nullptr},   {"abc", "campo N.ro Rif.", nullptr},  {"2147483648", "campo N.ro Rif.", nullptr},
                 {"4294967297", "campo N.ro Rif.", nullptr}, {"99999999999", "campo N.ro Rif.", nullptr}, {"2147483647", nullptr, "2147483647"}};
     for (const auto &c : casi) {

@@ -32,9 +32,10 @@ struct Testo {
 constexpr Testo kTesti[] = {{"1.234,50", false}, {"1.234,50", true}, {"1e5", false}, {"-1", false},
                             {"", false},         {"abc", false},     {"2147483648", false}};
 constexpr double Rif = NAN; // refused
-// The covers: whole persons from 0. An amount: its box turns a typed "." into ",".
-constexpr double kCoperti[] = {Rif, Rif, 1e5, Rif, 0, Rif, Rif};
-constexpr double kImporto[] = {Rif, 1234.5, 1e5, -1, 0, Rif, 2147483648.0};
+// The covers: whole persons from 0. An amount: its box turns a typed "." into ",". An exponent
+// ("1e5") is no number typed.
+constexpr double kCoperti[] = {Rif, Rif, Rif, Rif, 0, Rif, Rif};
+constexpr double kImporto[] = {Rif, 1234.5, Rif, -1, 0, Rif, 2147483648.0};
 
 class F_PrenotazioniRistoranteRiparazioniTest : public RestaurantFormTest
 {

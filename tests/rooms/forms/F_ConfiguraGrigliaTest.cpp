@@ -3,6 +3,8 @@
 
 #include "RoomsFormsTestSupport.h"
 
+#include "support/CasiAltraPostazione.h"
+
 #include "rooms/ColoriCamere.h"
 
 #include <QComboBox>
@@ -373,5 +375,122 @@ TEST_F(ConfiguraGrigliaForm, TheTypesFormOpensFromTheEditorAndItsNewTypeIsOffere
     EXPECT_TRUE(archivio.stato.richieste.GrigliaDaRicreare);
     EXPECT_FALSE(forms.isLoaded<F_ConfiguraGriglia>());
 }
+
+// Floor 2 holds room 201, which a booking names, and room 202. On floor 0 the operator types 2
+// into the floor box without loading it, a room into a cell, then "Registra": after the save's own
+// question, one naming floor 2 and its rooms, then one naming 201, which the save takes out of the
+// plan. "No" to either writes nothing; "Sì" to both writes the grid as floor 2.
+struct PianoNonCaricato {
+    const char *nome;
+    Answer piano;
+    Answer prenotata; // Ok: not reached
+};
+
+class ConfiguraGrigliaPianoNonCaricato : public ConfiguraGrigliaForm, public ::testing::WithParamInterface<PianoNonCaricato>
+{
+};
+
+TEST_P(ConfiguraGrigliaPianoNonCaricato, AFloorNeverLoadedIsWrittenOverOnlyAfterTheQuestionsNamingItsRooms)
+{
+    const PianoNonCaricato &caso = GetParam();
+    archivio.camera(QStringLiteral("201"), 2, 0, 0, QStringLiteral("DOP"));
+    archivio.camera(QStringLiteral("202"), 2, 1, 0, QStringLiteral("DOP"));
+    archivio.riga(QStringLiteral("TabellaMovimenti"), {{"Tipo", QStringLiteral("PrenotazioneCamera")}, {"NroCamera", QStringLiteral("201")}});
+    const QStringList prima = archivio.pianta();
+    F_ConfiguraGriglia &f = open();
+    vm::test::attiva(f);
+    f.NroPiano->setFocus(Qt::TabFocusReason);
+    f.NroPiano->selectAll();
+    QTest::keyClicks(f.NroPiano, QStringLiteral("2"));
+    click(*f.Griglia, 2, 3);
+    QTest::keyClicks(f.Griglia, QStringLiteral("205"));
+    dialogs.expectMessage(QStringLiteral("Salvare la configurazione delle Camere?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione! Il piano 2 non è stato caricato: registrando, la griglia sostituisce le sue camere 201, 202."))
+        .buttons(Buttons::YesNo)
+        .icon(Icon::Question)
+        .defaultButton(Answer::No)
+        .answer(caso.piano);
+    if (caso.prenotata != Answer::Ok)
+        dialogs.expectMessage(QStringLiteral("Attenzione! La camera 201 ha delle prenotazioni e verrà tolta dalla struttura delle camere."))
+            .buttons(Buttons::YesNo)
+            .defaultButton(Answer::No)
+            .answer(caso.prenotata);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    settle();
+    if (caso.prenotata != Answer::Yes) {
+        EXPECT_EQ(archivio.pianta(), prima);
+        EXPECT_EQ(notice(), QString());
+        EXPECT_EQ(f.Griglia->textMatrix(2, 3), QStringLiteral("205")) << "the grid keeps what was drawn";
+        return;
+    }
+    EXPECT_EQ(archivio.pianta(), QStringList{"2|3|2|205||"});
+    EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
+}
+
+const PianoNonCaricato kPianiNonCaricati[] = {
+    {"PianoNo", Answer::No, Answer::Ok},
+    {"PrenotataNo", Answer::Yes, Answer::No},
+    {"EntrambeSi", Answer::Yes, Answer::Yes},
+};
+
+INSTANTIATE_TEST_SUITE_P(Risposte, ConfiguraGrigliaPianoNonCaricato, ::testing::ValuesIn(kPianiNonCaricati),
+                         [](const ::testing::TestParamInfo<PianoNonCaricato> &c) { return std::string(c.param.nome); });
+
+// A room that a booking names taken off the floor shown: its save, from "Registra" or from the
+// question of "Esci", names it and asks; "No" writes nothing, "Sì" takes it out of the plan. Another
+// floor typed meanwhile into the floor box (without loading it) is not the one the question saves.
+struct CameraPrenotataTolta {
+    const char *nome;
+    bool daEsci;
+    Answer risposta;
+};
+
+class ConfiguraGrigliaCameraPrenotata : public ConfiguraGrigliaForm, public ::testing::WithParamInterface<CameraPrenotataTolta>
+{
+};
+
+TEST_P(ConfiguraGrigliaCameraPrenotata, ARoomWithBookingsLeavesThePlanOnlyAfterItsQuestion)
+{
+    const CameraPrenotataTolta &caso = GetParam();
+    archivio.camera(QStringLiteral("001"), 0, 0, 0, QStringLiteral("DOP"));
+    archivio.camera(QStringLiteral("002"), 0, 1, 0, QStringLiteral("DOP"));
+    archivio.camera(QStringLiteral("301"), 3, 0, 0, QStringLiteral("DOP"));
+    archivio.riga(QStringLiteral("TabellaMovimenti"), {{"Tipo", QStringLiteral("PrenotazioneCamera")}, {"NroCamera", QStringLiteral("001")}});
+    const QStringList prima = archivio.pianta();
+    F_ConfiguraGriglia &f = open();
+    vm::test::attiva(f);
+    click(*f.Griglia, 0, 0);
+    QTest::keyClick(f.Griglia, Qt::Key_Backspace);
+    if (caso.daEsci) {
+        f.NroPiano->setFocus(Qt::TabFocusReason);
+        f.NroPiano->selectAll();
+        QTest::keyClicks(f.NroPiano, QStringLiteral("3"));
+    }
+    const QString domanda = QStringLiteral("Salvare la configurazione delle Camere?");
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione! La camera 001 ha delle prenotazioni e verrà tolta dalla struttura delle camere."))
+        .answer(caso.risposta);
+    QTest::mouseClick(caso.daEsci ? f.Fine : f.Registra, Qt::LeftButton);
+    settle();
+    if (caso.risposta == Answer::Yes) {
+        EXPECT_EQ(archivio.pianta(), (QStringList{"0|1|0|002|DOP|", "3|0|0|301|DOP|"}));
+        EXPECT_EQ(forms.isLoaded<F_ConfiguraGriglia>(), !caso.daEsci);
+        return;
+    }
+    EXPECT_EQ(archivio.pianta(), prima);
+    ASSERT_TRUE(forms.isLoaded<F_ConfiguraGriglia>()) << "the save declined keeps the editor open";
+    EXPECT_EQ(f.Griglia->textMatrix(0, 0), QString());
+    EXPECT_EQ(f.NroPiano->text(), QStringLiteral("0")) << "the floor shown";
+}
+
+const CameraPrenotataTolta kCamerePrenotate[] = {
+    {"RegistraSi", false, Answer::Yes},
+    {"RegistraNo", false, Answer::No},
+    {"EsciSi", true, Answer::Yes},
+    {"EsciNo", true, Answer::No},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vie, ConfiguraGrigliaCameraPrenotata, ::testing::ValuesIn(kCamerePrenotate),
+                         [](const ::testing::TestParamInfo<CameraPrenotataTolta> &c) { return std::string(c.param.nome); });
 
 } // namespace

@@ -213,7 +213,8 @@ TEST_F(ListinoCamereForm, AReadOnlyUserFindsSaveAndDeleteDisabled)
     EXPECT_FALSE(f.Ins->isEnabled());
     EXPECT_FALSE(f.Command15->isEnabled());
     fill(f, "BASE", "DOP", "", "", "80", "10", "1");
-    QTest::keyClick(f.Giorni, Qt::Key_Return);
+    dialogs.expectMessage(QStringLiteral("Attenzione, l'utente non ha il permesso per questa operazione."));
+    QTest::keyClick(f.Giorni, Qt::Key_Return); // the save refused, and told
     EXPECT_EQ(perCamera(), QStringList());
 }
 

@@ -78,7 +78,7 @@ TEST_F(NumeriDigitatiCamere, TheExtrasPriceAndRate)
     const CasoCamere prezzi[] = {
         // A point typed is the decimal comma: "1.234,50" reads "1,234,50", no amount.
         {"1.234,50", nullptr, "«1,234,50» nel campo Prezzo non è un numero corretto"},
-        {"1e5", "100000|10", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Prezzo non è un numero corretto"},
         {"-1", "-1|10", nullptr},
         {"", nullptr, "Attenzione, inserire un prezzo!"},
         {"abc", nullptr, "«abc» nel campo Prezzo non è un numero corretto"},
@@ -93,7 +93,7 @@ TEST_F(NumeriDigitatiCamere, TheExtrasPriceAndRate)
 
     const CasoCamere aliquote[] = {
         {"1.234,50", nullptr, "«1,234,50» nel campo Iva non è un numero corretto"},
-        {"1e5", nullptr, "Attenzione, inserire Iva!"},
+        {"1e5", nullptr, "«1e5» nel campo Iva non è un numero corretto"},
         {"-1", nullptr, "Attenzione, inserire Iva!"},
         {"", nullptr, "Attenzione, inserire Iva!"},
         {"abc", nullptr, "«abc» nel campo Iva non è un numero corretto"},
@@ -107,7 +107,7 @@ TEST_F(NumeriDigitatiCamere, TheExtrasPriceAndRate)
         }, salva, sql);
     // The list shows what is stored.
     EXPECT_TRUE(mostra(*f.RigheArt, 4, QStringLiteral("12,5")));
-    EXPECT_TRUE(mostra(*f.RigheArt, 3, QStringLiteral("100000,00"))); // the list's "0.00"
+    EXPECT_TRUE(mostra(*f.RigheArt, 3, QStringLiteral("2147483648,00"))); // the list's "0.00"
 }
 
 TEST_F(NumeriDigitatiCamere, TheRoomPriceListsPriceRateAndNights)
@@ -130,7 +130,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomPriceListsPriceRateAndNights)
     const auto salva = [&] { f.Ins->click(); };
     const CasoCamere prezzi[] = {
         {"1.234,50", nullptr, "«1,234,50» nel campo Prezzo non è un numero corretto"},
-        {"1e5", "100000|10|1", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Prezzo non è un numero corretto"},
         {"-1", "-1|10|1", nullptr},
         {"", nullptr, "Attenzione, inserire un prezzo!"},
         {"abc", nullptr, "«abc» nel campo Prezzo non è un numero corretto"},
@@ -142,7 +142,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomPriceListsPriceRateAndNights)
 
     const CasoCamere aliquote[] = {
         {"1.234,50", nullptr, "«1,234,50» nel campo Iva non è un numero corretto"},
-        {"1e5", nullptr, "Attenzione, inserire Iva!"},
+        {"1e5", nullptr, "«1e5» nel campo Iva non è un numero corretto"},
         {"-1", nullptr, "Attenzione, inserire Iva!"},
         {"", nullptr, "Attenzione, inserire Iva!"},
         {"abc", nullptr, "«abc» nel campo Iva non è un numero corretto"},
@@ -156,7 +156,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomPriceListsPriceRateAndNights)
     // number beyond a Long is refused, never rounded or cut to another number of nights.
     const CasoCamere notti[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo Giorni non è ammesso: scrivere un numero intero da 0 a 2.147.483.647."},
-        {"1e5", "80|10|100000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Giorni non è un numero corretto"},
         {"-1", nullptr, "«-1» nel campo Giorni non è ammesso"},
         {"", "80|10|1", nullptr},
         {"abc", nullptr, "«abc» nel campo Giorni non è un numero corretto"},
@@ -184,7 +184,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomTypesPersons)
     const auto salva = [&] { f.Command2->click(); };
     const CasoCamere persone[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo Per. non è ammesso: scrivere un numero intero maggiore di zero"},
-        {"1e5", "100000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Per. non è un numero corretto"},
         {"-1", nullptr, "Attenzione, inserire il n° di persone!"},
         {"", nullptr, "Attenzione, inserire il n° di persone!"},
         {"abc", nullptr, "Attenzione, inserire il n° di persone!"},
@@ -219,7 +219,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomPlansFloorAndGridSize)
     const auto registra = [&] { f.Registra->click(); };
     const CasoCamere piani[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo Piano non è ammesso"},
-        {"1e5", "100000|102", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Piano non è un numero corretto"},
         {"-1", "-1|103", nullptr},
         {"", "0|104", nullptr},
         {"abc", nullptr, "«abc» nel campo Piano non è un numero corretto"},
@@ -232,7 +232,7 @@ TEST_F(NumeriDigitatiCamere, TheRoomPlansFloorAndGridSize)
     vm::test::digitaNumero(f.NroPiano, QStringLiteral("abc"));
     dialogs.expectMessage(QStringLiteral("Salvare la configurazione delle Camere?")).answer(Answer::No);
     f.Registra->click();
-    EXPECT_EQ(archivio.righe(sql).size(), 3);
+    EXPECT_EQ(archivio.righe(sql).size(), 2);
 
     // The grid size: a whole number of rows and columns, each refusal naming its box; the room
     // typed and not saved above dropped first, after its question.
@@ -242,7 +242,8 @@ TEST_F(NumeriDigitatiCamere, TheRoomPlansFloorAndGridSize)
     const QString dimensioni = QStringLiteral("SELECT Righe, Colonne FROM Configurazioni");
     const CasoCamere righe[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo Righe non è ammesso"},
-        {"1e1", "10|4", nullptr},
+        {"1e1", nullptr, "«1e1» nel campo Righe non è un numero corretto"},
+        {"10", "10|4", nullptr},
         {"-1", nullptr, "«-1» nel campo Righe non è ammesso"},
         {"abc", nullptr, "«abc» nel campo Righe non è un numero corretto"},
         {"2147483648", nullptr, "«2147483648» nel campo Righe non è ammesso"},

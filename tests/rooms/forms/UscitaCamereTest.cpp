@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace vm::rooms::test {
@@ -100,6 +101,47 @@ TEST_F(UscitaCamere, AFloorTypedOverIsAskedAboutWithThePlansOwnQuestion)
     EXPECT_FALSE(forms.isLoaded<F_ConfiguraGriglia>());
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NroPiano, NroCamera FROM TabellaStrutturaCamere")), QStringList{"0|101"});
 }
+
+// A room price changed, then the kind "PREZZO A PERSONA" picked: the question first, with the kind
+// of the row still chosen; "Sì" stores the row as a price per room, "No" drops it, both then show
+// the prices per person; "Annulla" stays on the row as typed.
+class CambioTipoListino : public UscitaCamere, public ::testing::WithParamInterface<Answer>
+{
+};
+
+TEST_P(CambioTipoListino, AnotherKindAsksAboutTheRowShownFirst)
+{
+    archivio.tipologia(QStringLiteral("DBL"), QStringLiteral("Doppia"), 0x00C0FF);
+    archivio.riga(QStringLiteral("TabellaListinoCamere"), {{"Listino", QStringLiteral("Estate")},
+                                                           {"CodiceTipologia", QStringLiteral("DBL")},
+                                                           {"Dal", QStringLiteral("01/06")},
+                                                           {"Al", QStringLiteral("30/09")},
+                                                           {"Prezzo", 100.0},
+                                                           {"Iva", 10.0},
+                                                           {"Giorni", 1}});
+    F_ListinoCamere &f = attiva<F_ListinoCamere>();
+    ASSERT_TRUE(f.PrezzoACamera->isChecked());
+    click(*f.RigheArt, 1, 1);
+    f.Prezzo->setFocus(Qt::TabFocusReason);
+    f.Prezzo->selectAll();
+    QTest::keyClicks(f.Prezzo, QStringLiteral("120"));
+    bool aCameraDurante = false;
+    dialogs.setWhileShown([&] { aCameraDurante = f.PrezzoACamera->isChecked(); });
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(GetParam());
+    if (GetParam() == Answer::Yes)
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando un prezzo già esistente")).answer(Answer::Yes);
+    QTest::mouseClick(f.PrezzoAPersona, Qt::LeftButton, {}, QPoint(8, f.PrezzoAPersona->height() / 2));
+    settle();
+    dialogs.setWhileShown({});
+    EXPECT_TRUE(aCameraDurante);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Prezzo FROM TabellaListinoCamere")),
+              QStringList{GetParam() == Answer::Yes ? QStringLiteral("120") : QStringLiteral("100")});
+    EXPECT_TRUE(archivio.righe(QStringLiteral("SELECT Prezzo FROM TabellaListinoCamereAPersona")).isEmpty());
+    EXPECT_EQ(f.PrezzoACamera->isChecked(), GetParam() == Answer::Cancel);
+    EXPECT_EQ(f.Prezzo->text(), GetParam() == Answer::Cancel ? QStringLiteral("120") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, CambioTipoListino, ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel), vm::test::NomeRisposta());
 
 } // namespace
 

@@ -252,4 +252,19 @@ TEST_F(GestioneCamere, TheGuestSearchColoursTheRoomsTheGuestStaysIn)
         EXPECT_NE(f.RigheArt->cellBackColor(r, 0), vm::shared::ColoreRigaEvidenziata) << r;
 }
 
+// The booking form already open keeps the booking it shows: the room's booking is not handed to it
+// (nor left for its next opening); it comes forward and the operator is told to close it first.
+TEST_F(GestioneCamere, AnOpenBookingFormIsNotHandedAnotherBooking)
+{
+    ctx.prenotazioneAperta = [] { return true; };
+    F_GestioneCamere &f = apri();
+    clicca(*f.RigheArt, 2, F_GestioneCamere::CNroCamera);
+    ASSERT_EQ(f.IndicePrenotazione->text(), QString::number(prima));
+    dialogs.expectMessage(QStringLiteral("Attenzione, la scheda Prenotazione è già aperta: chiuderla prima di aprire un'altra prenotazione."))
+        .icon(vm::ui::Icon::Critical);
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    EXPECT_EQ(prenotazioniAperte, QList<std::int32_t>{0}) << "brought forward with nothing handed over";
+    EXPECT_EQ(archivio.stato.consegne.IndicePrenotazioneDaAprire, 0);
+}
+
 } // namespace

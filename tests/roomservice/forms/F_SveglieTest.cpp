@@ -288,4 +288,72 @@ TEST_F(SveglieForm, ACallChangedIsAskedAboutByEveryWayOut)
     EXPECT_EQ(sveglie().value(0), QStringLiteral("101|10/08/2024|12/08/2024|07:30:00|Giornale e colazione"));
 }
 
+// A call picked and changed (its note, or its room typed over), then the booking form's wake-up
+// button: the question first; "Annulla" keeps the call as typed and hands nothing over, "No" and
+// "Sì" (which stores the call) leave the entry to a new call of the booking's room and days.
+struct ConsegnaSveglia {
+    const char *nome;
+    bool camera; // the room typed over, else the note
+    Answer risposta;
+};
+
+class SveglieConsegna : public SveglieForm, public ::testing::WithParamInterface<ConsegnaSveglia>
+{
+};
+
+TEST_P(SveglieConsegna, TheBookingsHandOverAsksFirstAndStartsANewCall)
+{
+    const ConsegnaSveglia &caso = GetParam();
+    prenotazioni.printers = ctx.printers;
+    vm::bookings::BookingsForms::registerIn(prenotazioni, commands);
+    prenotazioni.apriSveglie = [this](const QString &camera, const QString &dal, const QString &al) {
+        RoomServiceForms::apriSveglie(ctx, camera, dal, al);
+    };
+    const auto p = archivio.prenotazione(7, giorno(1, 8, 2024));
+    archivio.linea(p, QStringLiteral("103"), giorno(10, 8, 2024), giorno(15, 8, 2024));
+    archivio.sveglia(QStringLiteral("101"), giorno(1, 8, 2024), giorno(30, 8, 2024), vm::DateTime::fromTime(8, 0), QStringLiteral("Giornale"));
+    F_Sveglie &f = apri();
+    clicca(*f.RigheArt, 1, Sveglie::NumeroCamera);
+    if (caso.camera)
+        vm::test::digitaSopra(f.NumeroCamera, QStringLiteral("102"));
+    else
+        vm::test::digitaSopra(f.Note, QStringLiteral("Espresso"));
+    const QString digitato = caso.camera ? QStringLiteral("102|01/08/2024|30/08/2024|08:00:00|Giornale")
+                                         : QStringLiteral("101|01/08/2024|30/08/2024|08:00:00|Espresso");
+
+    archivio.stato.consegne.IndicePrenotazioneDaAprire = p;
+    vm::bookings::F_Prenotazione &scheda = forms.show<vm::bookings::F_Prenotazione>();
+    attiva(scheda);
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(caso.risposta);
+    if (caso.risposta == Answer::Yes)
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando una sveglia già esistente")).answer(Answer::Yes);
+    QTest::mouseClick(scheda.CSveglie, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(sveglie(), QStringList{caso.risposta == Answer::Yes ? digitato : QStringLiteral("101|01/08/2024|30/08/2024|08:00:00|Giornale")});
+    if (caso.risposta == Answer::Cancel) {
+        EXPECT_EQ(f.Indice->text(), QStringLiteral("1"));
+        EXPECT_EQ(QStringList({f.NumeroCamera->text(), f.Dal->text(), f.Al->text()}).join(u'|') + u'|' + f.Note->text(),
+                  caso.camera ? QStringLiteral("102|01/08/2024|30/08/2024|Giornale") : QStringLiteral("101|01/08/2024|30/08/2024|Espresso"));
+        return;
+    }
+    for (QLineEdit *vuoto : {f.Indice, f.Ora, f.Note})
+        EXPECT_TRUE(vuoto->text().isEmpty()) << vuoto->objectName().toStdString();
+    EXPECT_EQ(f.NumeroCamera->text(), QStringLiteral("103"));
+    EXPECT_EQ(f.Dal->text(), QStringLiteral("11/08/2024"));
+    EXPECT_EQ(f.Al->text(), QStringLiteral("15/08/2024"));
+    attiva(f);
+    scrivi(f, f.NumeroCamera->text(), f.Dal->text(), f.Al->text(), QStringLiteral("7"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    EXPECT_EQ(sveglie().value(1), QStringLiteral("103|11/08/2024|15/08/2024|07:00:00|")) << "a call of its own";
+    EXPECT_EQ(sveglie().size(), 2);
+}
+
+const ConsegnaSveglia kConsegne[] = {
+    {"NotaAnnulla", false, Answer::Cancel}, {"NotaNo", false, Answer::No}, {"NotaSi", false, Answer::Yes},
+    {"CameraAnnulla", true, Answer::Cancel}, {"CameraNo", true, Answer::No}, {"CameraSi", true, Answer::Yes},
+};
+
+INSTANTIATE_TEST_SUITE_P(Risposte, SveglieConsegna, ::testing::ValuesIn(kConsegne),
+                         [](const ::testing::TestParamInfo<ConsegnaSveglia> &c) { return std::string(c.param.nome); });
+
 } // namespace

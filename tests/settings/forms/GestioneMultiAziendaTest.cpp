@@ -376,4 +376,79 @@ TEST_F(GestioneMultiAziendaTest, ACompanyChangedIsAskedAboutBeforeAnotherIsPicke
     EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
 }
 
+// Company 01 shown and changed, then "02" (a company another workstation added since the list was
+// read) typed into the code box and "Aggiorna" pressed, or the window closed: the question is about
+// 01, asked under its own code; "Sì" stores 01, never 02 with 01's data; "Aggiorna" then shows 02 as
+// stored, after "No" too; "Annulla" stays on 01 as typed.
+struct CodiceDigitato {
+    const char *nome;
+    bool chiudi; // the close button in place of "Aggiorna"
+    Answer risposta;
+};
+
+class GestioneMultiAziendaCodiceDigitato : public GestioneMultiAziendaTest, public ::testing::WithParamInterface<CodiceDigitato>
+{
+};
+
+TEST_P(GestioneMultiAziendaCodiceDigitato, TheQuestionSavesTheCompanyShownNeverTheOneTyped)
+{
+    const CodiceDigitato &caso = GetParam();
+    azienda(QStringLiteral("01"), QStringLiteral("Hotel Mare"), {{"Piva", "01111111111"}});
+    GestioneMultiAzienda &f = apri();
+    azienda(QStringLiteral("02"), QStringLiteral("Lido Sole"), {{"Piva", "02222222222"}});
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    settle();
+    vm::test::scegli(f.CodiceAzienda, QStringLiteral("01"), vm::test::Con::Mouse);
+    QLineEdit *nome = f.testo(QStringLiteral("RagSociale"));
+    nome->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(nome, Qt::Key_End);
+    QTest::keyClicks(nome, QStringLiteral(" e Spa"));
+    f.CodiceAzienda->setFocus(Qt::BacktabFocusReason);
+    f.CodiceAzienda->lineEdit()->selectAll();
+    QTest::keyClicks(f.CodiceAzienda->lineEdit(), QStringLiteral("02"));
+
+    QString codiceDurante;
+    dialogs.setWhileShown([&] { codiceDurante = f.CodiceAzienda->currentText(); });
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(caso.risposta);
+    if (caso.risposta == Answer::Yes)
+        dialogs.expectMessage(domanda(QStringLiteral("01"))).answer(Answer::Yes);
+    if (caso.chiudi)
+        vm::test::premiChiudi(f);
+    else
+        QTest::mouseClick(f.AggiornaDatiAzienda, Qt::LeftButton);
+    settle();
+    dialogs.setWhileShown({});
+    if (caso.risposta == Answer::Yes)
+        notiziaMostrata();
+    EXPECT_EQ(codiceDurante, QStringLiteral("01"));
+
+    EXPECT_EQ(ragSociale(QStringLiteral("01")), caso.risposta == Answer::Yes ? QStringLiteral("Hotel Mare e Spa") : QStringLiteral("Hotel Mare"));
+    EXPECT_EQ(ragSociale(QStringLiteral("02")), QStringLiteral("Lido Sole"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Piva FROM ConfigurazioneMultiAzienda WHERE CodiceAzienda = '02'")).toString(),
+              QStringLiteral("02222222222"));
+    if (caso.risposta == Answer::Cancel) {
+        EXPECT_TRUE(forms.isLoaded<GestioneMultiAzienda>());
+        EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("01"));
+        EXPECT_EQ(nome->text(), QStringLiteral("Hotel Mare e Spa"));
+        dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
+        vm::test::premiChiudi(f);
+        settle();
+    } else if (caso.chiudi) {
+        EXPECT_FALSE(forms.isLoaded<GestioneMultiAzienda>());
+    } else {
+        EXPECT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("02"));
+        EXPECT_EQ(nome->text(), QStringLiteral("Lido Sole"));
+        EXPECT_EQ(f.testo(QStringLiteral("Piva"))->text(), QStringLiteral("02222222222"));
+    }
+}
+
+const CodiceDigitato kCodiciDigitati[] = {
+    {"AggiornaSi", false, Answer::Yes},    {"AggiornaNo", false, Answer::No},  {"AggiornaAnnulla", false, Answer::Cancel},
+    {"ChiusuraSi", true, Answer::Yes},     {"ChiusuraNo", true, Answer::No},
+};
+
+INSTANTIATE_TEST_SUITE_P(Risposte, GestioneMultiAziendaCodiceDigitato, ::testing::ValuesIn(kCodiciDigitati),
+                         [](const ::testing::TestParamInfo<CodiceDigitato> &c) { return std::string(c.param.nome); });
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "settings/forms/SchedaSky.h"
 
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -87,7 +88,7 @@ TEST_F(NumeriDigitatiImpostazioni, TheRatesThePricesAndTheCounts)
     // A rate goes from 0 to 100, as in the room price lists, and its refusal says so.
     const CasoImpostazione aliquote[] = {
         {"1.234,50", nullptr, "«1,234,50» nel campo Iva Affitto camere non è un numero corretto: scrivere un numero da 0 a 100."},
-        {"1e5", nullptr, "«1e5» nel campo Iva Affitto camere non è ammesso: scrivere un numero da 0 a 100."},
+        {"1e5", nullptr, "«1e5» nel campo Iva Affitto camere non è un numero corretto: scrivere un numero da 0 a 100."},
         {"-1", nullptr, "«-1» nel campo Iva Affitto camere non è ammesso: scrivere un numero da 0 a 100."},
         {"", "0", nullptr},
         {"abc", nullptr, "«abc» nel campo Iva Affitto camere non è un numero corretto: scrivere un numero da 0 a 100."},
@@ -120,7 +121,7 @@ TEST_F(NumeriDigitatiImpostazioni, TheRatesThePricesAndTheCounts)
     // An amount's refusal proposes what its box takes by keys: a typed "." is a comma there.
     const CasoImpostazione prezzi[] = {
         {"1.234,50", nullptr, "«1,234,50» nel campo Mezza Pensione non è un numero corretto: scrivere ad esempio 1234,50."},
-        {"1e5", "100000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Mezza Pensione non è un numero corretto"},
         {"-1", "-1", nullptr},
         {"", "0", nullptr},
         {"abc", nullptr, "«abc» nel campo Mezza Pensione non è un numero corretto"},
@@ -133,7 +134,7 @@ TEST_F(NumeriDigitatiImpostazioni, TheRatesThePricesAndTheCounts)
     // At least 20 backups are kept; a text that is no whole number is refused, never cut.
     const CasoImpostazione backup[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo N° di Backup da mantenere non è ammesso"},
-        {"1e5", "100000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo N° di Backup da mantenere non è un numero corretto"},
         {"-1", "20", nullptr},
         {"", "20", nullptr},
         {"abc", "20", nullptr},
@@ -146,7 +147,7 @@ TEST_F(NumeriDigitatiImpostazioni, TheRatesThePricesAndTheCounts)
 
     const CasoImpostazione minuti[] = {
         {"1.234,50", nullptr, "«1.234,50» nel campo Intervallo (minuti) non è ammesso"},
-        {"1e5", "100000", nullptr},
+        {"1e5", nullptr, "«1e5» nel campo Intervallo (minuti) non è un numero corretto"},
         {"-1", nullptr, "«-1» nel campo Intervallo (minuti) non è ammesso"},
         {"", "60", nullptr},
         {"abc", nullptr, "«abc» nel campo Intervallo (minuti) non è un numero corretto"},
@@ -180,6 +181,37 @@ TEST_F(NumeriDigitatiImpostazioni, AStoredRateAbove100IsRefusedOnlyWhereItsBoxIs
     prova(form, form.parametri->IvaSpiaggia, "IvaSpiaggia", {"22", "22", nullptr});
 }
 
+// "Iva Centralino" as the operator reaches it: its tab clicked, a click in the box, letters typed
+// after what it shows. The save refuses it by the box's name, as every rate box, and stores
+// nothing; the rate typed over whole is stored.
+TEST_F(NumeriDigitatiImpostazioni, TheSwitchboardRateIsRefusedByNameAtTheSave)
+{
+    F_Configurazioni &form = apriAttiva();
+    salva(form); // a settings row to read back
+    forms.unload<shared::MessaggioBox>();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QLineEdit *box = form.parametri->IvaCentralino;
+    auto *schede = form.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    QTest::mouseClick(schede->tabBar(), Qt::LeftButton, {}, schede->tabBar()->tabRect(schede->indexOf(scheda(box))).center());
+    ASSERT_TRUE(box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    const QString prima = memorizzato("IvaCentralino");
+    dialogs.expectMessage(QStringLiteral("nel campo Iva Centralino non è un numero corretto: scrivere un numero da 0 a 100."))
+        .icon(Icon::Critical);
+    salva(form);
+    EXPECT_EQ(forms.find<shared::MessaggioBox>(), nullptr) << "no success told";
+    EXPECT_EQ(memorizzato("IvaCentralino"), prima) << "nothing is written";
+    EXPECT_TRUE(box->hasFocus());
+
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("22"));
+    salva(form);
+    EXPECT_EQ(memorizzato("IvaCentralino"), QStringLiteral("22"));
+}
+
 TEST_F(NumeriDigitatiImpostazioni, TheVatSlots)
 {
     F_Configurazioni &form = apriAttiva();
@@ -188,7 +220,7 @@ TEST_F(NumeriDigitatiImpostazioni, TheVatSlots)
     // the save refuses it by the slot's name.
     const CasoImpostazione casi[] = {
         {"1.234,50", nullptr, "«1,234,50» nel campo Aliquota Iva 5 non è un numero corretto"},
-        {"1e0", "1", nullptr},
+        {"1e0", nullptr, "«1e0» nel campo Aliquota Iva 5 non è un numero corretto"},
         {"-1", "0", nullptr},
         {"", "0", nullptr},
         {"abc", nullptr, "«abc» nel campo Aliquota Iva 5 non è un numero corretto"},

@@ -137,7 +137,7 @@ TEST_F(F_CalendarioTest, AYearTypedIsReadAsTheNumberTypedOrLeavesTheGridBlank)
     const struct {
         const char *anno;
         bool disegnato;
-    } casi[] = {{"2026", true}, {"2.026", true}, {"1e3", true},    {"1.234,50", false}, {"-1", false},
+    } casi[] = {{"2026", true}, {"2.026", true}, {"1e3", false},   {"1.234,50", false}, {"-1", false},
                 {"", true},     {"abc", false},  {"12.5", false}, {"2147483648", false}};
     for (const auto &c : casi) {
         picker->anno->setFocus();

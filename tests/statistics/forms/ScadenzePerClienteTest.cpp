@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace vm::statistics::test {
@@ -163,7 +164,7 @@ TEST_P(MinimoTest, TheMinimumIsReadAsAnAmountOrRefused)
 
 const MinimoDigitato minimi[] = {
     {"1.234,50", {"BIANCHI", "ROSSI"}, "1234,5", nullptr},
-    {"1e5", {}, "100000", nullptr},
+    {"1e5", {"BIANCHI", "ROSSI"}, "1600", "Attenzione, «1e5» nel campo Limite Minimo Importo non è un numero corretto"},
     {"-1", {"BIANCHI", "ROSSI"}, "-1", nullptr},
     {"", {"BIANCHI", "ROSSI"}, "0", nullptr},
     {"2147483648", {}, "2147483648", nullptr},
@@ -211,7 +212,7 @@ const AnnoDigitatoCaso anni[] = {
     {"2.024", "01/01/2024", {"VERDI"}, nullptr},
     {"", "01/01/", {"BIANCHI", "ROSSI", "VERDI"}, nullptr},
     {"abc", "01/01/abc", {"BIANCHI", "ROSSI", "VERDI"}, nullptr},
-    {"1e5", "01/01/1e5", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «1e5» nel campo Anno non è ammesso: scrivere un numero intero da 100 a 9.999."},
+    {"1e5", "01/01/1e5", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «1e5» nel campo Anno non è un numero corretto: scrivere un numero intero da 100 a 9.999."},
     {"-1", "01/01/-1", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «-1» nel campo Anno non è ammesso"},
     {"1.234,50", "01/01/1.234,50", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «1.234,50» nel campo Anno non è ammesso"},
     {"2147483648", "01/01/2147483648", {"BIANCHI", "ROSSI", "VERDI"}, "Attenzione, «2147483648» nel campo Anno non è ammesso"},
@@ -307,6 +308,25 @@ TEST_F(FinestraTotaliCliente, ThePrintCarriesTheListTheYearOrThePeriodAndTheMini
         QStringLiteral("Periodo di riferimento dal: 01/02/2025 al: 31/12/2025 - ( Imponibile minimo selezionato euro : 1.000,00 )")))
         << testo.toStdString();
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Des1 FROM Stampa2 ORDER BY Indice")), (QStringList{"BIANCHI", "ROSSI"}));
+}
+
+// A document number of five digits is a text, printed whole in its column of the print (a smaller
+// type where it needs one), never filled with "#" as an amount too wide would be.
+TEST_F(FinestraTotaliCliente, AFiveDigitDocumentNumberPrintsWhole)
+{
+    archivio.documento(QStringLiteral("Fattura"), giorno(25, 3, 2025), 12345, QStringLiteral("GIALLI"), 2500, 3050);
+    ScadenzePerCliente &f = apri();
+    f.MostraDettagli->click();
+    QTest::mouseClick(f.Picture1, Qt::LeftButton);
+    ASSERT_TRUE(f.AbilitaStampaPdf->isChecked());
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    QTest::mouseClick(f.Stampa, Qt::LeftButton);
+    const QString pdf = vm::test::pdfStampato(dialogs.texts());
+    vm::test::pdfPicture(pdf, QStringLiteral("TotaliCliente-numero-cinque-cifre"));
+    const QString testo = vm::test::pdfText(pdf);
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Fattura\\s+25/03/2025\\s+12345\\s+2\\.500,00\\s+550,00\\s+3\\.050,00"))))
+        << testo.toStdString();
+    EXPECT_FALSE(testo.contains(u'#')) << testo.toStdString();
 }
 
 TEST_F(FinestraTotaliCliente, APrintWhoseRowsCannotBeWrittenPrintsNothingAndSaysSo)

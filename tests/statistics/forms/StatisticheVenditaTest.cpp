@@ -342,7 +342,7 @@ const AnnoMeseDigitato anniVendite[] = {
     {"", "01/3/2024", "31/03/2024", nullptr},
     {"abc", "01/3/2024", "31/03/2024", nullptr},
     {"1.234,50", "", "", "Attenzione, «1.234,50» nel campo Anno non è ammesso: scrivere un numero intero da 100 a 9.999."},
-    {"1e5", "", "", "Attenzione, «1e5» nel campo Anno non è ammesso"},
+    {"1e5", "", "", "Attenzione, «1e5» nel campo Anno non è un numero corretto"},
     {"-1", "", "", "Attenzione, «-1» nel campo Anno non è ammesso"},
     {"2147483648", "", "", "Attenzione, «2147483648» nel campo Anno non è ammesso"},
 };

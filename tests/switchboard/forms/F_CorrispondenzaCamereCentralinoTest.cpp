@@ -124,4 +124,44 @@ TEST_F(F_CorrispondenzaCamereCentralinoTest, APairingChangedIsAskedAboutByEveryW
     EXPECT_EQ(tabella(), (QStringList{"5|205", "6|206"}));
 }
 
+// A pairing picked and its code typed, then "Crea automaticamente camere": the question about the
+// pairing first; "Annulla" keeps it as typed and rebuilds nothing; "Sì" stores it (then the table's
+// own question, answered No here, rebuilds nothing); "No" drops it and the table is rebuilt.
+class F_CorrispondenzaRicreaDopoDomanda : public F_CorrispondenzaCamereCentralinoTest, public ::testing::WithParamInterface<vm::ui::Answer>
+{
+};
+
+TEST_P(F_CorrispondenzaRicreaDopoDomanda, ThePairingTypedIsAskedAboutBeforeTheTableIsRebuilt)
+{
+    using vm::ui::Answer;
+    archivio.camera(QStringLiteral("5"), 1, 1, 1);
+    archivio.riga(QStringLiteral("TabellaCorrispondenzaCamereCentralino"), {{"NroCamera", "5"}, {"CorrispondenzaCentralino", "205"}});
+    F_CorrispondenzaCamereCentralino &f = apri();
+    QApplication::setActiveWindow(&f);
+    settle();
+    clicca(f.RigheArt, 1);
+    f.CorrispondenzaCentralino->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.CorrispondenzaCentralino, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.CorrispondenzaCentralino, QStringLiteral("555"));
+    dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(GetParam());
+    if (GetParam() != Answer::Cancel)
+        dialogs.expectMessage(QString::fromUtf8(F_CorrispondenzaCamereCentralino::DomandaRicrea))
+            .answer(GetParam() == Answer::Yes ? Answer::No : Answer::Yes);
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    settle();
+    if (GetParam() == Answer::Cancel) {
+        EXPECT_EQ(tabella(), QStringList{"5|205"});
+        EXPECT_EQ(f.CorrispondenzaCentralino->text(), QStringLiteral("555"));
+        dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
+        QTest::mouseClick(f.Fine, Qt::LeftButton);
+        settle();
+        return;
+    }
+    EXPECT_EQ(tabella(), QStringList{GetParam() == Answer::Yes ? QStringLiteral("5|555") : QStringLiteral("5|")});
+    EXPECT_TRUE(f.CorrispondenzaCentralino->text().isEmpty());
+    EXPECT_FALSE(f.hasUnsavedChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, F_CorrispondenzaRicreaDopoDomanda, ::testing::Values(vm::ui::Answer::Yes, vm::ui::Answer::No, vm::ui::Answer::Cancel), vm::test::NomeRisposta());
+
 } // namespace

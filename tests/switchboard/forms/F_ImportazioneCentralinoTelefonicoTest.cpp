@@ -131,7 +131,7 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, TheCostPerMinuteIsStoredAsTheNumb
         {"1.234,50", false, std::nullopt, ""}, // typed: its points become commas, "1,234,50" is no number
         {"0.15", false, 0.15, "0,15"},
         {"0.15", true, std::nullopt, ""},
-        {"1e5", false, 100000, "100.000,00"},
+        {"1e5", false, std::nullopt, ""}, // an exponent is no number typed
         {"-1", false, -1, "-1,00"},
         {"", false, 0, "0,00"},
         {"abc", false, std::nullopt, ""},

@@ -1,0 +1,301 @@
+#include "bookings/RecordPrenotazione.h"
+
+#include "bookings/CampiScheda.h"
+#include "bookings/RegistrazionePrenotazione.h"
+
+#include "shared/Conversioni.h"
+
+namespace vm::bookings {
+
+namespace {
+
+using shared::RigaRecord;
+using shared::RuoloColonna;
+using shared::TabellaRecord;
+using shared::TipoValore;
+using vm::db::Value;
+
+TipoValore tipoOspite(int colonna)
+{
+    using T = MappaAnagrafiche::Tipo;
+    switch (MappaAnagrafiche::campi()[size_t(colonna)].tipo) {
+    case T::Data: return TipoValore::Data;
+    case T::Numero: return colonna == MappaAnagrafiche::CamereOccupate ? TipoValore::Numero : TipoValore::Intero;
+    case T::Importo: return TipoValore::Numero;
+    case T::Flag: return TipoValore::SiNo;
+    case T::PosizioneRiga: return TipoValore::Intero;
+    case T::NonScritto:
+    case T::Testo: break;
+    }
+    return TipoValore::Testo;
+}
+
+TabellaRecord ospiti()
+{
+    TabellaRecord t(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"));
+    t.legata(QStringLiteral("IndicePrenotazioneAssociata"));
+    for (int c = 0; c < MappaAnagrafiche::Colonne; ++c) {
+        const MappaAnagrafiche::Campo &campo = MappaAnagrafiche::campi()[size_t(c)];
+        if (campo.tipo == MappaAnagrafiche::Tipo::NonScritto)
+            continue;
+        if (campo.tipo == MappaAnagrafiche::Tipo::PosizioneRiga)
+            t.posizione(QString::fromLatin1(campo.nome));
+        else
+            // The police export's stamp is the export's, written only where changed on the form.
+            t.colonne(c == MappaAnagrafiche::StatoInvioTelematico ? RuoloColonna::DalForm : RuoloColonna::Propria, tipoOspite(c),
+                      {campo.nome});
+    }
+    return t;
+}
+
+// The raw values of the rows a reading picked for a set, in the order of `colonne`.
+QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStringList &colonne)
+{
+    QList<QStringList> righe;
+    const shared::RigheCaricate &lette = letto.righeTabella(letto.record()->tabellaDi(parte));
+    const std::vector<int> dove = lette.posizioni(colonne);
+    for (const std::int64_t k : letto.chiavi(parte)) {
+        const std::vector<Value> &valori = *lette.valoriRiga(k);
+        QStringList riga;
+        for (const int c : dove)
+            riga << (c < 0 ? QString() : MappaAnagrafiche::testo(valori[size_t(c)]));
+        righe << riga;
+    }
+    return righe;
+}
+
+Value numero(const QString &testo)
+{
+    return static_cast<long long>(CampiScheda::numero(testo));
+}
+
+} // namespace
+
+const shared::RecordDichiarato &RecordPrenotazione::dichiarato()
+{
+    static const shared::RecordDichiarato record(
+        TabellaRecord(QStringLiteral("TabellaPrenotazioni"))
+            .proprie(TipoValore::Intero, {"NumeroPrenotazione"})
+            .proprie(TipoValore::Data, {"DataPrenotazione"})
+            .proprie(TipoValore::Testo, {"NotePrenotazione", "ListinoCamere", "Stato", "CodiceTourOperator", "TourOperator", "CodiceAzienda"})
+            .proprie(TipoValore::Numero, {"Abbuono"})
+            .proprie(TipoValore::SiNo, {"PrezziACamera", "PrezziAPersona"})
+            // What a document made from the booking, and the closing of it, leave on it.
+            .colonne(RuoloColonna::DalForm, TipoValore::Intero, {"Saldato", "PrenotazioneChiusa"})
+            .colonne(RuoloColonna::DalForm, TipoValore::Testo, {"RiferimentoDoc", "RiferimentoNumero"})
+            .colonne(RuoloColonna::DalForm, TipoValore::Data, {"RiferimentoData"})
+            .colonne(RuoloColonna::Calcolata, TipoValore::Numero, {"TotaleAcconto", "Totale"}),
+        {TabellaRecord(QStringLiteral("TabellaMovimenti"))
+             .legata(QStringLiteral("IndicePrenotazioneAssociata"))
+             .dove(QStringLiteral("Tipo"), QString::fromLatin1(RegistrazionePrenotazione::TipoCamera))
+             .posizione(QStringLiteral("IndiceRiga"))
+             .proprie(TipoValore::Testo, {"NroCamera", "CodiceTipologiaCamera"})
+             .proprie(TipoValore::Data, {"Dal", "Al"})
+             .proprie(TipoValore::Numero, {"Avere", "Iva"})
+             // What the line repeats of the header, and the pay-TV flags its guests give it.
+             .colonne(RuoloColonna::Calcolata, TipoValore::Testo, {"Listino"})
+             .colonne(RuoloColonna::Calcolata, TipoValore::Intero, {"PrenotazioneChiusa", "CheckInSky", "CheckOutSky"}),
+         TabellaRecord(QStringLiteral("TabellaMovimenti"))
+             .legata(QStringLiteral("IndicePrenotazioneAssociata"))
+             .dove(QStringLiteral("Tipo"), QString::fromLatin1(RegistrazionePrenotazione::TipoAccessori))
+             .posizione(QStringLiteral("IndiceRiga"))
+             .proprie(TipoValore::Intero, {"IndiceAccessorio"})
+             .proprie(TipoValore::Data, {"Data"})
+             .proprie(TipoValore::Testo, {"TipoAccessorio", "Descrizione", "NroCamera"})
+             .proprie(TipoValore::Numero, {"Qta", "Avere", "Iva"}),
+         ospiti(),
+         // The deposits window's: never written by the save, part of what a delete compares.
+         TabellaRecord(QStringLiteral("TabellaMovimenti"))
+             .legata(QStringLiteral("IndicePrenotazioneAssociata"))
+             .dove(QStringLiteral("Tipo"), QString::fromLatin1(RegistrazionePrenotazione::TipoAcconto))});
+    return record;
+}
+
+bool RecordPrenotazione::testata(const shared::RecordLetto &letto, TestataPrenotazione &t)
+{
+    if (!letto.trovato())
+        return false;
+    const shared::RigheCaricate &h = letto.righeTestata();
+    const std::int64_t k = letto.chiave();
+    const auto campo = [&](const char *nome) { return h.valore(k, QString::fromLatin1(nome)); };
+    const auto testo = [&](const char *nome) { return MappaAnagrafiche::testo(campo(nome)); };
+    t.indice = QString::number(k);
+    t.dataPrenotazione = testo("DataPrenotazione");
+    t.numeroPrenotazione = testo("NumeroPrenotazione");
+    t.notePrenotazione = testo("NotePrenotazione");
+    t.abbuono = campo("Abbuono").isNull() ? QString() : shared::FormattaValuta(campo("Abbuono").toDouble());
+    t.stato = testo("Stato");
+    t.saldato = campo("Saldato").toDouble() != 0;
+    t.riferimentoData = testo("RiferimentoData");
+    t.riferimentoNumero = testo("RiferimentoNumero");
+    t.riferimentoDoc = testo("RiferimentoDoc");
+    t.codiceTourOperator = testo("CodiceTourOperator");
+    t.tourOperator = testo("TourOperator");
+    // Per person when its flag is set; otherwise, whatever the other says, per room.
+    t.prezziAPersona = campo("PrezziAPersona").toDouble() != 0;
+    t.prezziACamera = !t.prezziAPersona;
+    t.prenotazioneChiusa = campo("PrenotazioneChiusa").toDouble() != 0;
+    t.codiceAzienda = testo("CodiceAzienda");
+    return true;
+}
+
+RigheCamere RecordPrenotazione::camere(const shared::RecordLetto &letto)
+{
+    RigheTesto righe(RigheCamere::Colonne);
+    if (letto.letto())
+        for (const QStringList &r : testi(letto, Camere,
+                                          {QStringLiteral("IndiceRiga"), QStringLiteral("NroCamera"), QStringLiteral("CodiceTipologiaCamera"),
+                                           QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("Avere"), QStringLiteral("Iva"),
+                                           QStringLiteral("Indice")}))
+            righe.aggiungi(r);
+    RigheCamere camere;
+    camere.carica(righe);
+    camere.formatta();
+    return camere;
+}
+
+RigheAccessori RecordPrenotazione::accessori(const shared::RecordLetto &letto, const QString &tipo)
+{
+    RigheAccessori esito;
+    if (!letto.letto())
+        return esito;
+    const QList<std::int64_t> chiavi = letto.chiavi(Accessori);
+    const QList<QStringList> righe =
+        testi(letto, Accessori,
+              {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
+               QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("TipoAccessorio"), QStringLiteral("Descrizione"),
+               QStringLiteral("Qta"), QStringLiteral("Avere"), QStringLiteral("Iva"), QStringLiteral("NroCamera")});
+    const shared::RigheCaricate &lette = letto.righeTabella(letto.record()->tabellaDi(Accessori));
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        if (!tipo.isEmpty() && !TabellaRecord::stessoValore(lette.valore(chiavi[i], QStringLiteral("TipoAccessorio")), tipo))
+            continue;
+        esito.righe().aggiungi(righe[i]);
+        esito.caricati() << std::int32_t(chiavi[i]);
+    }
+    esito.formatta();
+    return esito;
+}
+
+RigheAnagrafiche RecordPrenotazione::anagrafiche(const shared::RecordLetto &letto)
+{
+    RigheAnagrafiche esito;
+    if (!letto.letto())
+        return esito;
+    QStringList colonne;
+    for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
+        if (c.nome[0])
+            colonne << QString::fromLatin1(c.nome);
+    for (const QStringList &r : testi(letto, Anagrafiche, colonne))
+        esito.righe().aggiungi(r);
+    return esito;
+}
+
+SchedaPrenotazione RecordPrenotazione::scheda(const shared::RecordLetto &letto)
+{
+    SchedaPrenotazione s;
+    testata(letto, s.testata);
+    s.camere = camere(letto);
+    s.accessori = accessori(letto, QString());
+    s.anagrafiche = anagrafiche(letto);
+    PrenotazioneCaricata &c = s.caricata;
+    c.letto = letto;
+    c.testata = letto.righeTestata();
+    c.campiTestata = s.testata;
+    c.righeCamere = s.camere;
+    c.righeAccessori = s.accessori;
+    c.righeAnagrafiche = s.anagrafiche;
+    return s;
+}
+
+RigaRecord RecordPrenotazione::testata(const TestataPrenotazione &t)
+{
+    RigaRecord r(dichiarato().testata(), CampiScheda::numero(t.indice));
+    r.imposta(QStringLiteral("NumeroPrenotazione"), numero(t.numeroPrenotazione))
+        .imposta(QStringLiteral("DataPrenotazione"), CampiScheda::dataONull(t.dataPrenotazione))
+        .imposta(QStringLiteral("NotePrenotazione"), t.notePrenotazione)
+        .imposta(QStringLiteral("ListinoCamere"), t.listinoCamere.left(50))
+        .imposta(QStringLiteral("Abbuono"), CampiScheda::importo(t.abbuono))
+        .imposta(QStringLiteral("Stato"), t.stato.left(50))
+        .imposta(QStringLiteral("CodiceTourOperator"), t.codiceTourOperator.left(50))
+        .imposta(QStringLiteral("TourOperator"), t.tourOperator.left(250))
+        .imposta(QStringLiteral("PrezziACamera"), t.prezziACamera)
+        .imposta(QStringLiteral("PrezziAPersona"), t.prezziAPersona)
+        .imposta(QStringLiteral("CodiceAzienda"), t.codiceAzienda.left(50))
+        .imposta(QStringLiteral("Saldato"), t.saldato ? 1 : 0)
+        .imposta(QStringLiteral("RiferimentoDoc"), t.riferimentoDoc.left(250))
+        .imposta(QStringLiteral("RiferimentoData"), CampiScheda::dataONull(t.riferimentoData))
+        .imposta(QStringLiteral("RiferimentoNumero"), t.riferimentoNumero.left(250))
+        .imposta(QStringLiteral("PrenotazioneChiusa"), t.prenotazioneChiusa ? 1 : 0);
+    return r;
+}
+
+QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
+{
+    QList<int> righe;
+    for (int r = 0; r < camere.conteggio(); ++r)
+        if (camere.soggiorno(r))
+            righe << r;
+    return righe;
+}
+
+shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata)
+{
+    const auto &parti = dichiarato().parti();
+    const auto perCamere = [&](const RigheCamere &camere) {
+        QList<RigaRecord> out;
+        for (const int r : righeCamere(camere)) {
+            RigaRecord riga(parti[Camere], CampiScheda::numero(camere.cella(r, RigheCamere::Indice)));
+            riga.imposta(QStringLiteral("IndiceRiga"), numero(camere.cella(r, RigheCamere::IndiceRiga)))
+                .imposta(QStringLiteral("NroCamera"), camere.cella(r, RigheCamere::NroCamera).left(50))
+                .imposta(QStringLiteral("CodiceTipologiaCamera"), camere.cella(r, RigheCamere::CodiceTipologia).left(50))
+                .imposta(QStringLiteral("Dal"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataArrivo)))
+                .imposta(QStringLiteral("Al"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataPartenza)))
+                .imposta(QStringLiteral("Avere"), CampiScheda::importo(camere.cella(r, RigheCamere::Prezzo)))
+                .imposta(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
+            out << riga;
+        }
+        return out;
+    };
+    const auto perAccessori = [&](const RigheAccessori &accessori) {
+        QList<RigaRecord> out;
+        for (int r = 0; r < accessori.conteggio(); ++r) {
+            const auto testo = [&](RigheAccessori::Colonna c) { return accessori.cella(r, c); };
+            RigaRecord riga(parti[Accessori], accessori.indiceMovimento(r));
+            riga.imposta(QStringLiteral("IndiceRiga"), numero(testo(RigheAccessori::IndiceRiga)))
+                .imposta(QStringLiteral("IndiceAccessorio"), numero(testo(RigheAccessori::IndiceAccessorio)))
+                .imposta(QStringLiteral("Data"), CampiScheda::dataONull(testo(RigheAccessori::Data)))
+                .imposta(QStringLiteral("TipoAccessorio"), testo(RigheAccessori::Tipo).left(250))
+                .imposta(QStringLiteral("Descrizione"), testo(RigheAccessori::Descrizione).left(250))
+                .imposta(QStringLiteral("NroCamera"), testo(RigheAccessori::NroCamera).left(50))
+                .imposta(QStringLiteral("Qta"), CampiScheda::importo(testo(RigheAccessori::Qta)))
+                .imposta(QStringLiteral("Avere"), CampiScheda::importo(testo(RigheAccessori::Prezzo)))
+                .imposta(QStringLiteral("Iva"), CampiScheda::importo(testo(RigheAccessori::Iva)));
+            out << riga;
+        }
+        return out;
+    };
+    const auto perOspiti = [&](const RigheAnagrafiche &ospitiForm) {
+        QList<RigaRecord> out;
+        const auto &campi = MappaAnagrafiche::campi();
+        for (int r = 0; r < ospitiForm.conteggio(); ++r) {
+            RigaRecord riga(parti[Anagrafiche], ospitiForm.cella(r, MappaAnagrafiche::Indice).trimmed().toLongLong());
+            // The guests' columns are declared in the grid's order, those not written left out.
+            int dichiarata = 0;
+            for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
+                if (campi[size_t(c)].tipo != MappaAnagrafiche::Tipo::NonScritto)
+                    riga.imposta(dichiarata++, MappaAnagrafiche::valore(c, ospitiForm.cella(r, c), r + 1));
+            out << riga;
+        }
+        return out;
+    };
+    shared::RecordDelForm f;
+    f.testata = testata(scheda.testata);
+    f.testataCaricata = testata(caricata.campiTestata);
+    f.parti.resize(parti.size());
+    f.parti[Camere] = {true, perCamere(caricata.righeCamere), perCamere(scheda.camere)};
+    f.parti[Accessori] = {true, perAccessori(caricata.righeAccessori), perAccessori(scheda.accessori)};
+    f.parti[Anagrafiche] = {true, perOspiti(caricata.righeAnagrafiche), perOspiti(scheda.anagrafiche)};
+    return f;
+}
+
+} // namespace vm::bookings

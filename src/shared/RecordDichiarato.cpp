@@ -1,0 +1,146 @@
+#include "shared/RecordDichiarato.h"
+
+#include "db/DbError.h"
+#include "db/TextRules.h"
+
+namespace vm::shared {
+
+namespace {
+
+using K = vm::db::Value::Kind;
+
+bool numero(K k)
+{
+    return k == K::Integer || k == K::Double || k == K::Boolean;
+}
+
+vm::db::DbError colonnaSconosciuta(const QString &tabella, const QString &nome)
+{
+    return vm::db::DbError(vm::db::err::ItemNotFound,
+                           QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nome, tabella));
+}
+
+} // namespace
+
+TabellaRecord::TabellaRecord(QString tabella, QString chiave) : m_tabella(std::move(tabella)), m_chiave(std::move(chiave)) {}
+
+TabellaRecord &TabellaRecord::legata(const QString &colonna)
+{
+    m_legame = colonna;
+    return *this;
+}
+
+TabellaRecord &TabellaRecord::dove(const QString &colonna, vm::db::Value valore)
+{
+    m_scelta.append({colonna, std::move(valore)});
+    return *this;
+}
+
+TabellaRecord &TabellaRecord::colonne(RuoloColonna ruolo, TipoValore tipo, std::initializer_list<const char *> nomi)
+{
+    for (const char *nome : nomi) {
+        const QString n = QString::fromLatin1(nome);
+        if (m_indici.contains(n.toLower()))
+            throw vm::db::DbError(vm::db::err::FieldExists, QStringLiteral("La colonna '%1' è dichiarata due volte (%2).").arg(n, m_tabella));
+        m_indici.insert(n.toLower(), int(m_colonne.size()));
+        m_colonne.push_back({n, tipo, ruolo});
+    }
+    return *this;
+}
+
+TabellaRecord &TabellaRecord::posizione(const QString &colonna)
+{
+    const QByteArray nome = colonna.toLatin1();
+    colonne(RuoloColonna::Posizione, TipoValore::Intero, {nome.constData()});
+    m_posizione = int(m_colonne.size()) - 1;
+    return *this;
+}
+
+int TabellaRecord::indice(const QString &nome) const
+{
+    return m_indici.value(nome.toLower(), -1);
+}
+
+int TabellaRecord::colonna(const QString &nome) const
+{
+    const int i = indice(nome);
+    if (i < 0)
+        throw colonnaSconosciuta(m_tabella, nome);
+    return i;
+}
+
+bool TabellaRecord::stessoValore(const vm::db::Value &a, const vm::db::Value &b)
+{
+    if (a.isNull() && b.isNull())
+        return true;
+    if (a.kind() == K::Text || b.kind() == K::Text) {
+        if (a.isNull() || b.isNull() || (a.kind() == K::Text && b.kind() == K::Text))
+            return vm::db::TextRules::compare(a.toString(), b.toString()) == 0;
+        return a.toString() == b.toString();
+    }
+    if (a.kind() == K::Date || b.kind() == K::Date)
+        return !a.isNull() && !b.isNull() && a.toDate() == b.toDate();
+    if ((a.isNull() || numero(a.kind())) && (b.isNull() || numero(b.kind())))
+        return a.toDouble() == b.toDouble(); // NULL reads 0, as a number box shows it
+    return a == b;
+}
+
+vm::db::Value TabellaRecord::comeTipo(TipoValore tipo, const vm::db::Value &v)
+{
+    if (v.isNull())
+        return v;
+    switch (tipo) {
+    case TipoValore::Testo: return v.kind() == K::Text ? v : vm::db::Value(v.toString());
+    case TipoValore::Intero: return v.kind() == K::Integer ? v : vm::db::Value(static_cast<long long>(v.toLong()));
+    case TipoValore::Numero: return v.kind() == K::Double ? v : vm::db::Value(v.toDouble());
+    case TipoValore::Data: return v.kind() == K::Date ? v : vm::db::Value(v.toDate());
+    case TipoValore::SiNo: return v.kind() == K::Boolean ? v : vm::db::Value(v.toBool());
+    }
+    return v;
+}
+
+RecordDichiarato::RecordDichiarato(TabellaRecord testata, std::vector<TabellaRecord> parti)
+    : m_testata(std::move(testata)), m_parti(std::move(parti))
+{
+    for (const TabellaRecord &p : m_parti) {
+        int trovata = -1;
+        for (size_t i = 0; i < m_figlie.size(); ++i)
+            if (m_figlie[i].tabella.compare(p.tabella(), Qt::CaseInsensitive) == 0
+                && m_figlie[i].legame.compare(p.legame(), Qt::CaseInsensitive) == 0)
+                trovata = int(i);
+        if (trovata < 0) {
+            trovata = int(m_figlie.size());
+            m_figlie.push_back({p.tabella(), p.chiave(), p.legame()});
+        }
+        m_tabellaDi.push_back(trovata);
+    }
+}
+
+RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
+    : m_tabella(&tabella), m_chiave(chiave), m_valori(tabella.colonne().size()), m_impostate(tabella.colonne().size(), false)
+{
+}
+
+RigaRecord &RigaRecord::imposta(const QString &colonna, const vm::db::Value &valore)
+{
+    return imposta(m_tabella->colonna(colonna), valore);
+}
+
+RigaRecord &RigaRecord::imposta(int colonna, const vm::db::Value &valore)
+{
+    m_valori[size_t(colonna)] = TabellaRecord::comeTipo(m_tabella->colonne()[size_t(colonna)].tipo, valore);
+    m_impostate[size_t(colonna)] = true;
+    return *this;
+}
+
+bool RigaRecord::stessa(const RigaRecord &altra, int colonna) const
+{
+    const vm::db::Value &a = m_valori[size_t(colonna)];
+    const vm::db::Value &b = altra.m_valori[size_t(colonna)];
+    // A change of letter case typed on the form is a change of the form's.
+    if (a.kind() == vm::db::Value::Kind::Text && b.kind() == vm::db::Value::Kind::Text)
+        return a.toString() == b.toString();
+    return TabellaRecord::stessoValore(a, b);
+}
+
+} // namespace vm::shared

@@ -1,0 +1,150 @@
+#include "shared/RecordLetto.h"
+
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vm::shared {
+
+namespace {
+
+QStringList nomiDichiarati(const TabellaRecord &t)
+{
+    QStringList nomi;
+    for (const ColonnaRecord &c : t.colonne())
+        nomi << c.nome;
+    return nomi;
+}
+
+// Every column the declaration names must be one the archive has.
+void verifica(const TabellaRecord &t, const RigheCaricate &lette)
+{
+    QStringList nomi = nomiDichiarati(t);
+    nomi << t.chiave();
+    if (!t.legame().isEmpty())
+        nomi << t.legame();
+    for (const auto &[colonna, valore] : t.scelta())
+        nomi << colonna;
+    const std::vector<int> dove = lette.posizioni(nomi);
+    for (qsizetype i = 0; i < nomi.size(); ++i)
+        if (dove[size_t(i)] < 0)
+            throw vm::db::DbError(vm::db::err::ItemNotFound,
+                                  QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nomi[i], t.tabella()));
+}
+
+RigheCaricate leggiTabella(const vm::db::Database &db, const QString &tabella, const QString &colonna, const QString &chiave,
+                           const QString &altre, vm::db::Params parametri)
+{
+    return RigheCaricate::leggi(db, {tabella, colonna + QStringLiteral(" = ?") + altre, std::move(parametri), chiave});
+}
+
+} // namespace
+
+RecordLetto RecordLetto::leggi(const vm::db::Database &db, const RecordDichiarato &record, std::int64_t chiave)
+{
+    RecordLetto r;
+    r.m_record = &record;
+    r.m_chiave = chiave;
+    const vm::db::ReadSnapshot momento(db); // nothing inside a transaction, which is one moment already
+    const TabellaRecord &t = record.testata();
+    r.m_testata = leggiTabella(db, t.tabella(), t.chiave(), t.chiave(), QString(), {chiave});
+    verifica(t, r.m_testata);
+    for (const RecordDichiarato::TabellaFiglia &f : record.tabelleFiglie())
+        r.m_tabelle.push_back(leggiTabella(db, f.tabella, f.legame, f.chiave, QString(), {chiave}));
+    for (size_t p = 0; p < record.parti().size(); ++p)
+        verifica(record.parti()[p], r.m_tabelle[size_t(record.tabellaDi(int(p)))]);
+    r.scegli();
+    return r;
+}
+
+RecordLetto RecordLetto::rileggi(const vm::db::Database &db) const
+{
+    return m_record ? leggi(db, *m_record, m_chiave) : RecordLetto();
+}
+
+void RecordLetto::scegli()
+{
+    m_insiemi.assign(m_record->parti().size(), {});
+    for (size_t p = 0; p < m_record->parti().size(); ++p) {
+        const TabellaRecord &t = m_record->parti()[p];
+        const RigheCaricate &lette = m_tabelle[size_t(m_record->tabellaDi(int(p)))];
+        QStringList nomi;
+        for (const auto &[colonna, valore] : t.scelta())
+            nomi << colonna;
+        const std::vector<int> dove = lette.posizioni(nomi);
+        const int posizione = t.posizione() >= 0 ? lette.posizioni({t.colonne()[size_t(t.posizione())].nome})[0] : -1;
+        QList<std::int64_t> &scelte = m_insiemi[p];
+        for (const std::int64_t k : lette.chiavi()) {
+            const std::vector<vm::db::Value> &riga = *lette.valoriRiga(k);
+            int i = 0;
+            if (t.sceglie([&](const QString &) { return riga[size_t(dove[size_t(i++)])]; }))
+                scelte << k;
+        }
+        if (posizione >= 0)
+            std::stable_sort(scelte.begin(), scelte.end(), [&](std::int64_t a, std::int64_t b) {
+                return (*lette.valoriRiga(a))[size_t(posizione)].toLong() < (*lette.valoriRiga(b))[size_t(posizione)].toLong();
+            });
+    }
+}
+
+RigaRecord RecordLetto::daRiga(const TabellaRecord &t, const RigheCaricate &lette, std::int64_t chiave) const
+{
+    RigaRecord r(t, lette.contiene(chiave) ? chiave : 0);
+    const std::vector<vm::db::Value> *valori = lette.valoriRiga(chiave);
+    if (!valori)
+        return r;
+    const std::vector<int> dove = lette.posizioni(nomiDichiarati(t));
+    for (size_t c = 0; c < dove.size(); ++c)
+        r.imposta(int(c), (*valori)[size_t(dove[c])]);
+    return r;
+}
+
+RigaRecord RecordLetto::testata() const
+{
+    return m_record ? daRiga(m_record->testata(), m_testata, m_chiave) : RigaRecord();
+}
+
+QList<RigaRecord> RecordLetto::righe(int parte) const
+{
+    QList<RigaRecord> out;
+    if (!m_record)
+        return out;
+    const TabellaRecord &t = m_record->parti()[size_t(parte)];
+    const RigheCaricate &lette = m_tabelle[size_t(m_record->tabellaDi(parte))];
+    const std::vector<int> dove = lette.posizioni(nomiDichiarati(t));
+    for (const std::int64_t k : m_insiemi[size_t(parte)]) {
+        RigaRecord r(t, k);
+        const std::vector<vm::db::Value> &valori = *lette.valoriRiga(k);
+        for (size_t c = 0; c < dove.size(); ++c)
+            r.imposta(int(c), valori[size_t(dove[c])]);
+        out << r;
+    }
+    return out;
+}
+
+RigaRecord RecordLetto::riga(int parte, std::int64_t chiave) const
+{
+    const TabellaRecord &t = m_record->parti()[size_t(parte)];
+    return daRiga(t, m_tabelle[size_t(m_record->tabellaDi(parte))], chiave);
+}
+
+void RecordLetto::rileggiParte(const vm::db::Database &db, int parte)
+{
+    if (!m_record)
+        return;
+    const TabellaRecord &t = m_record->parti()[size_t(parte)];
+    const RecordDichiarato::TabellaFiglia &f = m_record->tabelleFiglie()[size_t(m_record->tabellaDi(parte))];
+    QString altre;
+    vm::db::Params parametri{m_chiave};
+    for (const auto &[colonna, valore] : t.scelta()) {
+        altre += QStringLiteral(" AND ") + colonna + QStringLiteral(" = ?");
+        parametri.push_back(valore);
+    }
+    const RigheCaricate ora = leggiTabella(db, f.tabella, f.legame, f.chiave, altre, std::move(parametri));
+    m_tabelle[size_t(m_record->tabellaDi(parte))].sostituisci(ora, m_insiemi[size_t(parte)]);
+    scegli();
+}
+
+} // namespace vm::shared
