@@ -8,7 +8,9 @@
 // two counters (the rooms of the plan that no open line in
 // the period takes, counted against the rooms the index entries name; the arrived guests present,
 // counted in the stays' index and, for the stays with a day missing, on their indexes). The
-// counters are timed against their own least work too. Prints the medians and their ratios for
+// counters are timed against their own least work too. The least work draws nothing: the floor
+// read, and the floor and the counters read, are measured against it (the refresh drawn for the
+// record). Prints the medians and their ratios for
 // nights and fortnights now, two years back and at the start of the history. For the record it
 // also times one query of the floor's occupancy on the indexes of the room with each day of its
 // lines, and the floor's lines read through the interval index by the data layer. The statements
@@ -352,7 +354,8 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
     std::printf("  ratio floor read / least work (goal: at most 1.4)       %8.2f\n", bench::median(floorRead) / least);
     std::printf("  for the record: floor's board / least work              %8.2f\n", board_ / least);
     std::printf("  ratio counters / their least work                       %8.2f\n", bench::median(counters) / bench::median(leastCounters));
-    std::printf("  ratio whole refresh / least work with the counters      %8.2f\n", whole / bench::median(leastWhole));
+    std::printf("  ratio whole refresh read / least work with the counters %8.2f\n", bench::median(wholeRead) / bench::median(leastWhole));
+    std::printf("  for the record: whole refresh drawn / that least work   %8.2f\n", whole / bench::median(leastWhole));
     std::printf("  for the record: one query of the floor's occupancy      %8.2f ms  (rule alone %.2f, split %.2f)\n",
                 oneQuery, bench::median(leastPlain), bench::median(leastSplit));
     std::printf("  for the record: the floor's lines by the interval index %8.2f ms  (through the data layer)\n",
