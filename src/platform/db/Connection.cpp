@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace vm::db {
 
 namespace {
@@ -165,8 +167,24 @@ void Connection::bind(sqlite3_stmt *statement, const std::vector<Value> &params)
             break;
         }
         case Value::Kind::Text: {
-            const QByteArray bytes = v.toString().toUtf8();
-            rc = sqlite3_bind_text(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            // A short text of plain ASCII, the most of an archive's, is its own UTF-8: copied as
+            // it is, without a buffer of its own.
+            const QString text = v.toString();
+            std::array<char, 128> ascii;
+            const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
+            qsizetype n = 0;
+            if (text.size() <= qsizetype(ascii.size())) {
+                while (n < text.size() && chars[n] < 0x80) {
+                    ascii[size_t(n)] = char(chars[n]);
+                    ++n;
+                }
+            }
+            if (n == text.size() && n <= qsizetype(ascii.size())) {
+                rc = sqlite3_bind_text(statement, i + 1, ascii.data(), int(n), SQLITE_TRANSIENT);
+            } else {
+                const QByteArray bytes = text.toUtf8();
+                rc = sqlite3_bind_text(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            }
             break;
         }
         case Value::Kind::Binary: {

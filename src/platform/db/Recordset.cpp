@@ -251,20 +251,13 @@ void Recordset::update()
         }
         r.lastSignature = signature;
     }
+    std::int64_t rowid = 0;
     if (adding) {
         r.conn->exec(r.lastSql, params);
-        const std::int64_t rowid = sqlite3_last_insert_rowid(r.conn->db);
-        if (r.columns > 0)
-            std::copy(r.buffer.begin(), r.buffer.end(), r.values.append());
-        r.rowids.push_back(rowid);
-        r.deleted.push_back(0);
-        ++r.rows;
-    } else {
-        if (!r.lastSql.isEmpty()) {
-            params.push_back(Value(static_cast<long long>(r.rowids[size_t(r.position)])));
-            r.conn->exec(r.lastSql, params);
-        }
-        std::copy(r.buffer.begin(), r.buffer.end(), r.values.row(r.position));
+        rowid = sqlite3_last_insert_rowid(r.conn->db);
+    } else if (!r.lastSql.isEmpty()) {
+        params.push_back(Value(static_cast<long long>(r.rowids[size_t(r.position)])));
+        r.conn->exec(r.lastSql, params);
     }
     // A number written by hand into a numbered field moves the numbering past it.
     if (explicitNumber) {
@@ -273,6 +266,16 @@ void Recordset::update()
             if (f && f->autoNumber && r.dirty[size_t(c)] && !r.buffer[size_t(c)].isNull())
                 r.conn->noteExplicitNumber(table.name, f->name, r.buffer[size_t(c)].toLong());
         }
+    }
+    // The row as written, its values moved from the buffer, which is emptied next.
+    if (adding) {
+        if (r.columns > 0)
+            std::move(r.buffer.begin(), r.buffer.end(), r.values.append());
+        r.rowids.push_back(rowid);
+        r.deleted.push_back(0);
+        ++r.rows;
+    } else {
+        std::move(r.buffer.begin(), r.buffer.end(), r.values.row(r.position));
     }
     cancelUpdate();
 }
