@@ -263,6 +263,9 @@ int main(int argc, char *argv[])
 
     shared::StatoGlobale stato;
     stato.programma.PercorsoArchivio = path;
+    // The operator may do everything, as the administrator may.
+    stato.programma.UtenteCorrente = QStringLiteral("Amministratore");
+    stato.programma.UtenteAmministratore = true;
     stato.fattura.AliquoteIva = AliquoteIva::Predefinite;
     stato.configurazione.SiglaImposta = QStringLiteral("Iva");
     stato.configurazione.DescrizioneImposta = QStringLiteral("Iva");
