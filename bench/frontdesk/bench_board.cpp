@@ -23,6 +23,7 @@
 
 #include "BenchTiming.h"
 #include "RawArchive.h"
+#include "RawIntervalBoxes.h"
 #include "SqlTrace.h"
 
 #include "frontdesk/OccupancyIntervals.h"
@@ -179,29 +180,6 @@ int floorByInterval(const db::Database &db, const OccupancyPeriod &period, int f
     return int(std::count_if(lines.begin(), lines.end(), [](const OccupancyIntervals::Entry &e) { return !e.prenotazione.isNull(); }));
 }
 
-// The least work, raw: what the floor's board shows, read from the archive as directly as it can
-// be: the floor's rooms with their type's colour and persons; the floor's open lines in the boxes
-// of the period, read from the interval index (its entries hold the room's number with the row's),
-// each with its booking; and, on a board of one night, the guests present in the floor's rooms,
-// from the stays' interval index, each with whether its booking is open. All in one read
-// transaction, under one shared lock.
-// The box conditions of the period on an interval index's entries `r`, with their values.
-std::string boxCondition(const db::IntervalIndex::Box &box, bench::RawRow &params)
-{
-    std::string sql = "1";
-    const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
-        if (v) {
-            sql += term;
-            params.push_back(bench::RawArchive::integer(*v));
-        }
-    };
-    bound(box.fromMin, " AND r.f0 >= ?");
-    bound(box.fromMax, " AND r.f1 <= ?");
-    bound(box.toMin, " AND r.t0 >= ?");
-    bound(box.toMax, " AND r.t1 <= ?");
-    return sql;
-}
-
 // The least work of the two counters of the whole hotel, inside the caller's read transaction:
 // the rooms of the plan that no open line in the period takes (the entries of the lines' index
 // name their rooms by number: the plan's rooms are looked up among those numbers), and the
@@ -213,7 +191,7 @@ int countersLeast(bench::RawArchive &raw, const OccupancyPeriod &period)
     bench::RawRow params;
     for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period))
         taken += std::string(taken.empty() ? "" : " UNION ALL ") + "SELECT r.id FROM \"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\" AS r WHERE "
-                 + boxCondition(box, params);
+                 + bench::boxCondition(box, params);
     std::unordered_set<long long> rooms;
     sqlite3_stmt *s = raw.statement(taken);
     for (std::size_t i = 0; i < params.size(); ++i)
@@ -230,7 +208,7 @@ int countersLeast(bench::RawArchive &raw, const OccupancyPeriod &period)
     bench::RawRow presentParams;
     for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period))
         present += std::string(present.empty() ? "" : " + ") + "(SELECT count(*) FROM \"_vm_iv_TabellaAnagraficheAssociatePrenotazioni_PeriodoSoggiorno_iv\" AS r WHERE "
-                   + boxCondition(box, presentParams) + ")";
+                   + bench::boxCondition(box, presentParams) + ")";
     present += " + (SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni WHERE Arrivato = 1 AND DataPartenza IS NULL"
                " AND datevalue(DataArrivo) < ?) + (SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni WHERE Arrivato = 1"
                " AND DataArrivo IS NULL AND datevalue(DataPartenza) > ?)";
@@ -240,6 +218,12 @@ int countersLeast(bench::RawArchive &raw, const OccupancyPeriod &period)
     return found;
 }
 
+// The least work, raw: what the floor's board shows, read from the archive as directly as it can
+// be: the floor's rooms with their type's colour and persons; the floor's open lines in the boxes
+// of the period, read from the interval index (its entries hold the room's number with the row's),
+// each with its booking; and, on a board of one night, the guests present in the floor's rooms,
+// from the stays' interval index, each with whether its booking is open. All in one read
+// transaction, under one shared lock.
 int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor, bool withCounters)
 {
     raw.run("BEGIN");
@@ -261,7 +245,7 @@ int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor,
                             + " WHERE r.id >= ? AND r.id < ?";
             bench::RawRow params{bench::RawArchive::integer(firstRoom * kRowSpan),
                                  bench::RawArchive::integer((firstRoom + kRoomsPerFloor) * kRowSpan)};
-            sql += " AND " + boxCondition(box, params);
+            sql += " AND " + bench::boxCondition(box, params);
             found += int(raw.rows(sql, params).size());
         }
     };

@@ -20,6 +20,7 @@
 
 #include "BenchTiming.h"
 #include "RawArchive.h"
+#include "RawIntervalBoxes.h"
 #include "SqlTrace.h"
 #include "history/HistoryArchive.h"
 
@@ -93,18 +94,9 @@ LeastChart leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &p
                                          " WHERE a.IndicePrenotazioneAssociata = m.IndicePrenotazioneAssociata AND a.Arrivato = 1"
                                          " AND a.NroCameraCliente = m.NroCamera)"
                                        : "")
-                        + " FROM " + kIndex + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE 1";
+                        + " FROM " + kIndex + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE ";
         bench::RawRow params;
-        const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
-            if (v) {
-                sql += term;
-                params.push_back(bench::RawArchive::integer(*v));
-            }
-        };
-        bound(box.fromMin, " AND r.f0 >= ?");
-        bound(box.fromMax, " AND r.f1 <= ?");
-        bound(box.toMin, " AND r.t0 >= ?");
-        bound(box.toMax, " AND r.t1 <= ?");
+        sql += bench::boxCondition(box, params);
         std::vector<bench::RawRow> found = raw.rows(sql, params);
         std::move(found.begin(), found.end(), std::back_inserter(chart.lines));
     }
