@@ -205,6 +205,22 @@ public:
     }
 
 private:
+    // The texts from parameter `p` on (kept in `utf8` while the statement runs), then the first and
+    // the last day of year `y`, in the order the query asks for them.
+    static void bindTextsAndYear(sqlite3_stmt *s, int &p, const std::vector<QString> &texts, std::vector<QByteArray> &utf8, int y,
+                                 bool yearAfterTexts)
+    {
+        utf8.reserve(texts.size());
+        for (const QString &t : texts) {
+            utf8.push_back(t.toUtf8());
+            sqlite3_bind_text(s, p++, utf8.back().constData(), int(utf8.back().size()), SQLITE_STATIC);
+        }
+        const std::int64_t first = FigureMensili::CalcolaDate(1, y).inizio.dayNumber();
+        const std::int64_t last = FigureMensili::CalcolaDate(12, y).fine.dayNumber();
+        sqlite3_bind_int64(s, p++, yearAfterTexts ? first : last);
+        sqlite3_bind_int64(s, p++, yearAfterTexts ? last : first);
+    }
+
     template <class AddRow>
     Figures loop(const QByteArray &sql, const std::vector<QString> &texts, AddRow addRow, bool yearAfterTexts) const
     {
@@ -219,17 +235,7 @@ private:
             starts[12] = FigureMensili::CalcolaDate(12, y).fine.dayNumber() + 1;
             int p = 1;
             std::vector<QByteArray> utf8;
-            for (const QString &t : texts) {
-                utf8.push_back(t.toUtf8());
-                sqlite3_bind_text(s, p++, utf8.back().constData(), int(utf8.back().size()), SQLITE_STATIC);
-            }
-            if (yearAfterTexts) {
-                sqlite3_bind_int64(s, p++, starts[0]);
-                sqlite3_bind_int64(s, p++, starts[12] - 1);
-            } else {
-                sqlite3_bind_int64(s, p++, starts[12] - 1);
-                sqlite3_bind_int64(s, p++, starts[0]);
-            }
+            bindTextsAndYear(s, p, texts, utf8, y, yearAfterTexts);
             std::array<double, 12> f{};
             while (sqlite3_step(s) == SQLITE_ROW)
                 addRow(s, starts, f);
@@ -251,17 +257,7 @@ private:
             for (int m = 1; m <= 12; ++m)
                 bindMonth(s, p, FigureMensili::CalcolaDate(m, y));
             std::vector<QByteArray> utf8;
-            for (const QString &t : texts) {
-                utf8.push_back(t.toUtf8());
-                sqlite3_bind_text(s, p++, utf8.back().constData(), int(utf8.back().size()), SQLITE_STATIC);
-            }
-            if (yearAfterTexts) {
-                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(1, y).inizio.dayNumber());
-                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(12, y).fine.dayNumber());
-            } else {
-                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(12, y).fine.dayNumber());
-                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(1, y).inizio.dayNumber());
-            }
+            bindTextsAndYear(s, p, texts, utf8, y, yearAfterTexts);
             std::array<double, 12> f{};
             if (sqlite3_step(s) == SQLITE_ROW)
                 for (int m = 0; m < 12; ++m)
