@@ -2,9 +2,11 @@
 
 // The least work a benchmark compares the program with: raw SQLite on the same archive, opened as
 // the data layer opens its own connection (no mutex inside the engine, the layer's page cache, the
-// archive's collation and functions registered), with its statements prepared once and kept. Rows read come out as
-// the program holds them: texts as QString, numbers as numbers.
+// archive's collation and functions registered, commits waiting for the disk as the program's
+// do), with its statements prepared once and kept. Rows read come out as the program holds them:
+// texts as QString, numbers as numbers.
 
+#include "db/Database.h"
 #include "db/SqlFunctions.h"
 
 #include <sqlite3.h>
@@ -14,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,11 +34,18 @@ using RawRow = std::vector<RawValue>;
 class RawArchive
 {
 public:
-    explicit RawArchive(const QString &path)
+    // Whether a commit waits until the disk holds it: as the program's commits do (the engine's
+    // own setting, which the data layer keeps), or not, so that the disk's flush, which costs both
+    // sides the same, does not hide the work around it.
+    enum class Sync { AsTheProgram, Off };
+
+    explicit RawArchive(const QString &path, Sync sync = Sync::AsTheProgram)
     {
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
             != SQLITE_OK)
             fail("open");
+        if (sync == Sync::Off)
+            sqlite3_exec(m_db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         sqlite3_exec(m_db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
         vm::db::registerSqlFunctions(m_db);
     }
@@ -136,6 +146,26 @@ public:
             names.emplace_back(sqlite3_column_name(s, c));
         return names;
     }
+
+    // "--no-fsync" among a benchmark's arguments: the commits of the program (the connections it
+    // opens from now on) and of the baseline do not wait for the disk. It is taken out of the
+    // arguments, so that the others keep their places.
+    static Sync syncOption(int &argc, char **argv)
+    {
+        Sync sync = Sync::AsTheProgram;
+        int kept = 1;
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--no-fsync") == 0)
+                sync = Sync::Off;
+            else
+                argv[kept++] = argv[i];
+        }
+        argc = kept;
+        if (sync == Sync::Off)
+            vm::db::Database::setDurableWrites(false);
+        return sync;
+    }
+    static const char *syncName(Sync sync) { return sync == Sync::Off ? "commits not waiting for the disk" : "commits waiting for the disk"; }
 
 private:
     [[noreturn]] void fail(const char *what) const

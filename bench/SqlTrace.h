@@ -46,9 +46,11 @@ public:
         return list;
     }
 
-    // Prints the statements of an operation; those that step through more than `heavySteps` rows
-    // of the engine, or scan a table whole, are marked.
-    static void report(const char *operation, const std::vector<Statement> &list, double wallMs = -1, long long heavySteps = 20000)
+    // Prints the statements of an operation (with `every`, each of them; else those that take
+    // half a millisecond or more, or are heavy); those that step through more than `heavySteps`
+    // rows of the engine, or scan a table whole, are marked.
+    static void report(const char *operation, const std::vector<Statement> &list, double wallMs = -1, long long heavySteps = 20000,
+                       bool every = false)
     {
         double total = 0;
         int runs = 0;
@@ -62,7 +64,7 @@ public:
         std::printf("\n");
         for (const Statement &s : list) {
             const bool heavy = s.vmSteps > heavySteps || s.fullScanSteps > 0;
-            if (!heavy && s.ms < 0.5)
+            if (!heavy && s.ms < 0.5 && !every)
                 continue;
             std::printf("  %s %7.2f ms %4dx  steps %9lld  full-scan rows %8lld  %s\n", heavy ? "!!" : "  ", s.ms, s.runs, s.vmSteps,
                         s.fullScanSteps, s.sql.substr(0, 220).c_str());

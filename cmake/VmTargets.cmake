@@ -20,6 +20,16 @@ function(vm_warnings target)
   endif()
 endfunction()
 
+# The test programs' own code (fixtures, cases, their test frameworks' templates) is most of what
+# a clean build compiles, and the code they exercise is compiled optimised in the libraries: it is
+# compiled without optimisation, which takes less than half the time.
+set(VM_TEST_CODE_OPTIONS -O0 CACHE STRING "Compiler options of the test programs' own code")
+
+# vm_test_code(target): the target is a test program's code, or the test kind's donor.
+function(vm_test_code target)
+  target_compile_options(${target} PRIVATE ${VM_TEST_CODE_OPTIONS})
+endfunction()
+
 # Precompiled headers: one donor per kind of target (core, widgets, test), reused by every
 # target of that kind, so that the standard library and Qt are parsed a few times per build.
 set(VM_PCH_DIR ${PROJECT_SOURCE_DIR}/cmake/pch)
@@ -29,12 +39,19 @@ function(vm_pch_donor kind)
   target_link_libraries(vm_pch_${kind} PRIVATE ${A_LINKS})
   target_precompile_headers(vm_pch_${kind} PRIVATE ${VM_PCH_DIR}/${kind}.h)
   vm_warnings(vm_pch_${kind})
+  if(kind STREQUAL "test")
+    vm_test_code(vm_pch_${kind})
+  endif()
 endfunction()
 
-# vm_use_pch(target kind): kind is core (Qt Core only), widgets or test.
+# vm_use_pch(target kind): kind is core (Qt Core only), widgets or test. A target of the test kind
+# is a test program's code, compiled as its donor is (vm_test_code), with or without the headers.
 function(vm_use_pch target kind)
   if(VM_PCH)
     target_precompile_headers(${target} REUSE_FROM vm_pch_${kind})
+  endif()
+  if(kind STREQUAL "test")
+    vm_test_code(${target})
   endif()
 endfunction()
 

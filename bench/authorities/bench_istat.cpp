@@ -1,17 +1,23 @@
 // The monthly ISTAT movement on a large archive: 400 000 guests over five years. Times, in one run,
 // the whole preparation of a month (the month's stays read, counted by province and nation day by
-// day, and the rows written into Stampa2) against the least set-based work that counts the same
-// arrivals, departures and nights: one query in raw SQLite, opened as the layer opens it, grouping
-// the month's guests by nation, province and day. Two forms of that query are timed, on the plain
-// indexes of the dates and on the interval index of the stays; the faster is the least work. Prints
-// the medians and their ratio for a month at the start, in the middle and at the end of the history,
-// and, for the record, the floor: the month's stays read raw and counted in a plain loop.
+// day, and the rows written into Stampa2) against the least work in raw SQLite, opened as the layer
+// opens it: the month's stays read raw (arrived in it, departed in it, staying through it by the
+// interval index), counted in a plain loop by the stored texts, and a row a group written into the
+// connection's own copy of Stampa2 in one write transaction, as the program writes it. The stays
+// read and counted are timed against the same least reading and counting. For the record, the set-
+// based query that counts the same arrivals, departures and nights grouped by nation, province and
+// day, on the interval index of the stays (and once on the plain indexes of the dates), which the
+// engine answers more slowly than the loop. Prints the medians and their ratio for a month at the
+// start, in the middle and at the end of the history.
 //
-//   bench_istat [runs] [archive]   (archive: where to write the generated archive and keep it;
-//                                   an archive already there is used as it is)
+//   bench_istat [runs] [archive] [--no-fsync]   (archive: where to write the generated archive and
+//                                                keep it; an archive already there is used as it is)
+//
+// Run it pinned to one core: taskset -c 2 bench/authorities/bench_istat
 
 #include "bookings/BenchSupport.h"
 #include "BenchTiming.h"
+#include "RawArchive.h"
 
 #include "authorities/MovimentoMensile.h"
 
@@ -121,29 +127,24 @@ int leastWork(sqlite3 *raw, int anno, int mese, bool intervalli)
     return righe;
 }
 
-// For the record, the floor under any way of doing it: the month's stays read raw (arrived in it,
-// departed in it, staying through it by the interval index) and counted in a plain loop, grouped
-// by the stored texts as they are. Returns the groups.
-int rawFloor(sqlite3 *raw, int anno, int mese)
+// The least work: the month's stays read raw (arrived in it, departed in it, staying through it by
+// the interval index) and counted in a plain loop, grouped by the stored texts as they are; then,
+// when `scrivi`, a row a group written into the connection's own copy of Stampa2 (its description,
+// the 93 day figures and the three totals) in one write transaction, as the program writes the rows
+// of a print. Returns the groups.
+int rawFloor(bench::RawArchive &raw, int anno, int mese, bool scrivi)
 {
     const QDate primo(anno, mese, 1);
     const qint64 d1 = DateTime::fromQDate(primo).dayNumber();
     const qint64 d2 = d1 + primo.daysInMonth();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT sqlname FROM _vm_intervals WHERE name = 'PeriodoSoggiorno_iv'", -1, &s, nullptr);
-    sqlite3_step(s);
-    const QString albero = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-    sqlite3_finalize(s);
-    const QString colonne = QStringLiteral("SELECT g.Nazione, g.Provincia, CAST(g.DataArrivo AS INTEGER), CAST(g.DataPartenza AS INTEGER)");
-    const QString sql = colonne + QStringLiteral(" FROM TabellaAnagraficheAssociatePrenotazioni g WHERE Arrivato = 1 AND DataArrivo >= ?1"
-                                                 " AND DataArrivo < ?2 UNION ALL ")
-                        + colonne + QStringLiteral(" FROM TabellaAnagraficheAssociatePrenotazioni g WHERE Arrivato = 1 AND DataPartenza >= ?1"
-                                                   " AND DataPartenza < ?2 AND (DataArrivo < ?1 OR DataArrivo >= ?2) UNION ALL ")
-                        + colonne + QStringLiteral(" FROM \"") + albero
-                        + QStringLiteral("\" r JOIN TabellaAnagraficheAssociatePrenotazioni g ON g.rowid = r.id % 4294967296"
-                                         " WHERE r.f1 < ?1 AND r.t0 >= ?2");
-    const QByteArray utf8 = sql.toUtf8();
-    sqlite3_prepare_v2(raw, utf8.constData(), -1, &s, nullptr);
+    static const std::string albero = raw.rows("SELECT sqlname FROM _vm_intervals WHERE name = 'PeriodoSoggiorno_iv'").front().front().t.toStdString();
+    const std::string colonne = "SELECT g.Nazione, g.Provincia, CAST(g.DataArrivo AS INTEGER), CAST(g.DataPartenza AS INTEGER)";
+    sqlite3_stmt *s = raw.statement(
+        colonne + " FROM TabellaAnagraficheAssociatePrenotazioni g WHERE Arrivato = 1 AND DataArrivo >= ?1 AND DataArrivo < ?2 UNION ALL "
+        + colonne + " FROM TabellaAnagraficheAssociatePrenotazioni g WHERE Arrivato = 1 AND DataPartenza >= ?1"
+                    " AND DataPartenza < ?2 AND (DataArrivo < ?1 OR DataArrivo >= ?2) UNION ALL "
+        + colonne + " FROM \"" + albero + "\" r JOIN TabellaAnagraficheAssociatePrenotazioni g ON g.rowid = r.id % 4294967296"
+                    " WHERE r.f1 < ?1 AND r.t0 >= ?2");
     sqlite3_bind_int64(s, 1, d1);
     sqlite3_bind_int64(s, 2, d2);
     QHash<QByteArray, std::array<int, 93>> gruppi;
@@ -159,44 +160,87 @@ int rawFloor(sqlite3 *raw, int anno, int mese)
         for (qint64 d = std::max(a, d1); d < std::min(p, d2); ++d)
             ++g[size_t(d - d1) * 3 + 2];
     }
-    sqlite3_finalize(s);
+    sqlite3_reset(s);
+    if (!scrivi)
+        return int(gruppi.size());
+    raw.run("CREATE TEMP TABLE IF NOT EXISTS Stampa2 AS SELECT * FROM main.Stampa2 WHERE 0");
+    static const std::string inserisci = [] {
+        std::string campi = "IndiceRif, Des1", segni = "?, ?";
+        for (int d = 1; d <= 31; ++d)
+            for (const char lettera : {'A', 'P', 'N'}) {
+                campi += QStringLiteral(", G%1%2").arg(d, 2, 10, QLatin1Char('0')).arg(QLatin1Char(lettera)).toStdString();
+                segni += ", ?";
+            }
+        return "INSERT INTO temp.Stampa2 (" + campi + ", G31AT, G31PT, G31NT) VALUES (" + segni + ", ?, ?, ?)";
+    }();
+    raw.run("BEGIN IMMEDIATE");
+    raw.run("DELETE FROM temp.Stampa2");
+    int indice = 0;
+    for (auto g = gruppi.cbegin(); g != gruppi.cend(); ++g) {
+        sqlite3_stmt *riga = raw.statement(inserisci);
+        sqlite3_bind_int(riga, 1, ++indice);
+        sqlite3_bind_text(riga, 2, g.key().constData() + 1, int(g.key().size() - 1), SQLITE_STATIC);
+        int totali[3] = {};
+        for (int i = 0; i < 93; ++i) {
+            totali[i % 3] += (*g)[size_t(i)];
+            sqlite3_bind_int(riga, 3 + i, (*g)[size_t(i)]);
+        }
+        for (int t = 0; t < 3; ++t)
+            sqlite3_bind_int(riga, 96 + t, totali[t]);
+        sqlite3_step(riga);
+    }
+    raw.run("COMMIT");
     return int(gruppi.size());
 }
 
-void measure(const db::Database &db, sqlite3 *raw, shared::GestoreErrori &errori, int anno, int mese, int runs)
+void measure(const db::Database &db, sqlite3 *setBased, bench::RawArchive &raw, shared::GestoreErrori &errori, int anno, int mese,
+             int runs)
 {
-    std::vector<double> whole, readCount, plain, byIntervals, floor;
+    std::vector<double> whole, readCount, plain, byIntervals, floor, floorCount;
     int righe = 0, gruppi = 0;
     authorities::MovimentoMensile mensile(errori);
     // The query on the plain indexes takes seconds to a minute: once is enough to see it lose.
-    plain.push_back(bench::timedMs([&] { gruppi = leastWork(raw, anno, mese, false); }));
+    plain.push_back(bench::timedMs([&] { gruppi = leastWork(setBased, anno, mese, false); }));
     for (int r = 0; r < runs; ++r) {
-        whole.push_back(bench::timedMs([&] {
-            if (!mensile.prepara(db, anno, mese, std::nullopt))
-                std::exit(1);
-        }));
-        readCount.push_back(bench::timedMs([&] {
-            righe = int(authorities::MovimentoMensile::righe(authorities::MovimentoMensile::soggiorni(db, anno, mese, std::nullopt), anno, mese)
-                            .size());
-        }));
-        byIntervals.push_back(bench::timedMs([&] { gruppi = leastWork(raw, anno, mese, true); }));
-        floor.push_back(bench::timedMs([&] { rawFloor(raw, anno, mese); }));
+        const auto ours = [&] {
+            whole.push_back(bench::timedMs([&] {
+                if (!mensile.prepara(db, anno, mese, std::nullopt))
+                    std::exit(1);
+            }));
+            readCount.push_back(bench::timedMs([&] {
+                righe = int(authorities::MovimentoMensile::righe(authorities::MovimentoMensile::soggiorni(db, anno, mese, std::nullopt), anno, mese)
+                                .size());
+            }));
+        };
+        const auto least = [&] {
+            floor.push_back(bench::timedMs([&] { rawFloor(raw, anno, mese, true); }));
+            floorCount.push_back(bench::timedMs([&] { rawFloor(raw, anno, mese, false); }));
+        };
+        if (r % 2 == 0) {
+            ours();
+            least();
+        } else {
+            least();
+            ours();
+        }
+        byIntervals.push_back(bench::timedMs([&] { gruppi = leastWork(setBased, anno, mese, true); }));
     }
-    const double least = std::min(bench::median(plain), bench::median(byIntervals));
-    std::printf("\n%02d/%d (%d runs, medians): %d rows printed, %d groups by day in the least work\n", mese, anno, runs, righe, gruppi);
+    std::printf("\n%02d/%d (%d runs, medians): %d rows printed, %d groups by day in the set-based query\n", mese, anno, runs, righe, gruppi);
     std::printf("  the month prepared: stays read, counted, rows written  %9.1f ms\n", bench::median(whole));
-    std::printf("    of which stays read and counted                     %9.1f ms\n", bench::median(readCount));
-    std::printf("  least work: one query, plain date indexes (one run)   %9.1f ms\n", bench::median(plain));
-    std::printf("  least work: one query, interval index of the stays    %9.1f ms\n", bench::median(byIntervals));
-    std::printf("  ratio prepared / least work                           %9.2f\n", bench::median(whole) / least);
-    std::printf("  for the record: stays read raw, counted in a loop     %9.1f ms  (ratio prepared / it %.2f)\n",
-                bench::median(floor), bench::median(whole) / bench::median(floor));
+    std::printf("  least work, raw: stays read, counted in a loop, rows written %9.1f ms\n", bench::median(floor));
+    std::printf("  ratio prepared / least work                           %9.2f\n", bench::median(whole) / bench::median(floor));
+    std::printf("    stays read and counted                              %9.1f ms\n", bench::median(readCount));
+    std::printf("    least work's stays read and counted                 %9.1f ms\n", bench::median(floorCount));
+    std::printf("    ratio read and counted / least                      %9.2f\n", bench::median(readCount) / bench::median(floorCount));
+    std::printf("  for the record: one set-based query, plain date indexes (one run) %9.1f ms\n", bench::median(plain));
+    std::printf("  for the record: one set-based query, interval index of the stays  %9.1f ms\n", bench::median(byIntervals));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const bench::RawArchive::Sync sync = bench::RawArchive::syncOption(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir dir;
@@ -205,20 +249,23 @@ int main(int argc, char *argv[])
     const db::Database db = exists ? db::Database::open(path) : db::Database::create(path);
     if (!exists)
         generate(db);
+    std::printf("%s\n", bench::RawArchive::syncName(sync));
 
-    // The baseline's connection, opened as the layer opens its own.
-    sqlite3 *raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_extended_result_codes(raw, 1);
-    db::registerSqlFunctions(raw);
+    // The baselines' connections, opened as the layer opens its own.
+    bench::RawArchive raw(path, sync);
+    sqlite3 *setBased = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &setBased, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_extended_result_codes(setBased, 1);
+    sqlite3_exec(setBased, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+    db::registerSqlFunctions(setBased);
 
     shared::StatoGlobale stato;
     stato.programma.PercorsoArchivio = path;
     bench::QuietAvvisi avvisi;
     shared::GestoreErrori errori(stato, avvisi);
-    measure(db, raw, errori, 2021, 2, runs);
-    measure(db, raw, errori, 2023, 7, runs);
-    measure(db, raw, errori, 2025, 12, runs);
-    sqlite3_close(raw);
+    measure(db, setBased, raw, errori, 2021, 2, runs);
+    measure(db, setBased, raw, errori, 2023, 7, runs);
+    measure(db, setBased, raw, errori, 2025, 12, runs);
+    sqlite3_close(setBased);
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "BenchSupport.h"
 #include "RawArchive.h"
+#include "SqlTrace.h"
 
 #include "bookings/LetturaPrenotazione.h"
 #include "bookings/RegistrazionePrenotazione.h"
@@ -190,6 +191,7 @@ void stampa(const Misure &m, int runs)
 
 int main(int argc, char *argv[])
 {
+    bench::SqlTrace::install();
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(5, std::atoi(argv[1])) : 15;
     QTemporaryDir dir;
@@ -233,5 +235,15 @@ int main(int argc, char *argv[])
     }
     std::printf("synchronous off on both sides:\n");
     stampa(misura(runs, gruppo, lettura, registrazione, diretto), runs);
+    // The statements of one load and unchanged save, and of their least work.
+    bench::SqlTrace::start();
+    const double operazioneMs = bench::timedMs([&] {
+        bookings::SchedaPrenotazione scheda = lettura.carica(gruppo);
+        registrazione.registra(scheda, false);
+    });
+    bench::SqlTrace::report("a load and an unchanged save", bench::SqlTrace::stop(), operazioneMs, 20000, true);
+    bench::SqlTrace::start();
+    const double direttoMs = bench::timedMs([&] { diretto(gruppo); });
+    bench::SqlTrace::report("their least work", bench::SqlTrace::stop(), direttoMs, 20000, true);
     return 0;
 }

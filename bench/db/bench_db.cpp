@@ -1,12 +1,16 @@
 // Compares the data-access layer with raw SQLite on the same file, in one run:
 // reading 100 000 rows of a 20-column table through a recordset, and 10 000 addNew/update
 // in one transaction. The raw connection is opened as the layer opens its own (no mutex inside
-// the engine, the same page cache, the archive's collation and functions registered). Prints the
-// medians and the ratio layer / raw.
+// the engine, the same page cache, the archive's collation and functions registered, commits
+// waiting for the disk as the layer's do, or with --no-fsync neither side's). The two take turns
+// at going first. Prints the medians and the ratio layer / raw.
+//
+//   bench_db [--no-fsync]
 //
 // Run it pinned to one core: taskset -c 2 bench/db/bench_db
 
 #include "BenchTiming.h"
+#include "RawArchive.h"
 
 #include "db/Database.h"
 #include "db/SqlFunctions.h"
@@ -28,7 +32,7 @@ namespace {
 
 constexpr int kReadRows = 100000;
 constexpr int kWriteRows = 10000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 
 const char *const kTextFields[] = {"Cognome", "Nome", "Indirizzo", "Citta", "Provincia", "Note"};
 const char *const kLongFields[] = {"Camera", "Piano", "Persone", "Notti"};
@@ -167,6 +171,7 @@ void rawWrite(sqlite3 *db, const QStringList &names, int base, std::int64_t &nex
 
 int main(int argc, char *argv[])
 {
+    const bench::RawArchive::Sync sync = bench::RawArchive::syncOption(argc, argv);
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Archivio.mdb"));
@@ -186,21 +191,30 @@ int main(int argc, char *argv[])
         }
         tx.commit();
     }
-    sqlite3 *raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(raw, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
-    vm::db::registerSqlFunctions(raw);
+    bench::RawArchive rawArchive(path, sync);
+    sqlite3 *raw = rawArchive.handle();
 
     std::vector<double> readLayer, readRaw, writeLayer, writeRaw;
     double check = 0;
     std::int64_t rawIndice = 1;
     for (int run = 0; run < kRuns; ++run) {
-        readLayer.push_back(bench::timedMs([&] { check += layerRead(db, names); }));
-        readRaw.push_back(bench::timedMs([&] { check -= rawRead(raw); }));
-        writeLayer.push_back(bench::timedMs([&] { layerWrite(db, names, run * kWriteRows); }));
-        writeRaw.push_back(bench::timedMs([&] { rawWrite(raw, names, run * kWriteRows, rawIndice); }));
+        const auto layer = [&] {
+            readLayer.push_back(bench::timedMs([&] { check += layerRead(db, names); }));
+            writeLayer.push_back(bench::timedMs([&] { layerWrite(db, names, run * kWriteRows); }));
+        };
+        const auto direct = [&] {
+            readRaw.push_back(bench::timedMs([&] { check -= rawRead(raw); }));
+            writeRaw.push_back(bench::timedMs([&] { rawWrite(raw, names, run * kWriteRows, rawIndice); }));
+        };
+        if (run % 2 == 0) {
+            layer();
+            direct();
+        } else {
+            direct();
+            layer();
+        }
     }
-    sqlite3_close(raw);
+    std::printf("%s\n", bench::RawArchive::syncName(sync));
     std::printf("read %d rows x %lld fields: layer %.1f ms, raw %.1f ms, ratio %.2f\n", kReadRows, static_cast<long long>(names.size()),
                 bench::median(readLayer), bench::median(readRaw), bench::median(readLayer) / bench::median(readRaw));
     std::printf("write %d rows in one transaction: layer %.1f ms, raw %.1f ms, ratio %.2f\n", kWriteRows, bench::median(writeLayer),

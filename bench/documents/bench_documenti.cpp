@@ -6,12 +6,15 @@
 // highest stored) and read again. Prints both medians and their ratio, the engine's time by step,
 // and what finding the next numbers of the numbered fields costs.
 //
-//   bench_documenti [runs] [archive]   (archive: where to write the generated archive and keep it)
+//   bench_documenti [runs] [archive] [--no-fsync]   (archive: where to write the generated archive
+//                                                    and keep it; --no-fsync: commits waiting for the
+//                                                    disk on neither side)
 //
 // Run it pinned to one core: taskset -c 2 bench/documents/bench_documenti
 
 #include "BenchTiming.h"
 #include "RawArchive.h"
+#include "SqlTrace.h"
 
 #include "documents/AliquoteIva.h"
 #include "documents/ArchivioDocumento.h"
@@ -255,6 +258,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    const bench::RawArchive::Sync sync = bench::RawArchive::syncOption(argc, argv);
+    bench::SqlTrace::install();
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 11;
     QTemporaryDir temp;
@@ -263,6 +268,9 @@ int main(int argc, char *argv[])
 
     shared::StatoGlobale stato;
     stato.programma.PercorsoArchivio = path;
+    // The operator may do everything, as the administrator may.
+    stato.programma.UtenteCorrente = QStringLiteral("Amministratore");
+    stato.programma.UtenteAmministratore = true;
     stato.fattura.AliquoteIva = AliquoteIva::Predefinite;
     stato.configurazione.SiglaImposta = QStringLiteral("Iva");
     stato.configurazione.DescrizioneImposta = QStringLiteral("Iva");
@@ -312,7 +320,7 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "engine run %d not saved\n", run);
         }));
     };
-    bench::RawArchive rawArchive(path);
+    bench::RawArchive rawArchive(path, sync);
     LeastWork direct(rawArchive, chiave, testata, righe, rate);
 
     std::vector<double> engineMs, directMs, numbersMs;
@@ -341,6 +349,13 @@ int main(int argc, char *argv[])
     std::printf("  least work: the rows read, written and read again, raw  %8.2f ms\n", direct_);
     std::printf("  ratio engine / least work                                %8.2f\n", engine_ / direct_);
     std::printf("  paid by both: the search for the next numbers of Righe   %8.2f ms\n", numbers);
-    std::printf("  and Pagamenti (their highest stored)\n");
+    std::printf("  and Pagamenti (their highest stored)   (%s)\n", bench::RawArchive::syncName(sync));
+    // The statements of one round and of its least work.
+    bench::SqlTrace::start();
+    const double roundMs = bench::timedMs([&] { engine(runs + 2); });
+    bench::SqlTrace::report("a round of the engine", bench::SqlTrace::stop(), roundMs, 20000, true);
+    bench::SqlTrace::start();
+    const double leastMs = bench::timedMs(direct);
+    bench::SqlTrace::report("its least work", bench::SqlTrace::stop(), leastMs, 20000, true);
     return 0;
 }

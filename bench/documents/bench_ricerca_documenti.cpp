@@ -1,15 +1,19 @@
 // The document search on a large archive: 100 000 document headers over five years, 5 000
 // customers. Times, in one run, the search of the search form (its query and the rows of its
-// grid) against the least query that answers the same question, read through the data layer
-// into plain values: for a period, the day range alone on the headers' key; for a customer
-// text, the bare pattern match; for the start of a name, the range of the names' index. Prints
-// each pair of medians, their ratio and the rows found (which must be the same).
+// grid) against the least query that answers the same question, read in raw SQLite opened as the
+// data layer opens it into plain values kept row by row (texts as QString, numbers as numbers), as
+// the grid's rows are kept: for a period, the
+// day range alone on the headers' key; for a customer text, the bare pattern match; for the start
+// of a name, the range of the names' index. Prints each pair of medians, their ratio and the rows
+// found (which must be the same).
 //
-//   bench_ricerca_documenti [runs] [archive]   (archive: where to write the generated archive)
+//   bench_ricerca_documenti [runs] [archive]   (archive: where to write the generated archive; one
+//                                              that exists already is used as it is)
 //
 // Run it pinned to one core: taskset -c 2 bench/documents/bench_ricerca_documenti
 
 #include "BenchTiming.h"
+#include "RawArchive.h"
 
 #include "documents/RicercaDocumenti.h"
 
@@ -25,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -88,6 +93,27 @@ std::size_t leggi(const db::Database &db, const QString &sql, const db::Params &
     return n;
 }
 
+// The same in raw SQLite, the values bound as the layer binds them (a day as its number): the rows
+// kept as plain values, as a grid that shows them all holds them.
+std::size_t leggiRaw(bench::RawArchive &raw, const QString &sql, const db::Params &params)
+{
+    sqlite3_stmt *s = raw.statement(sql.toStdString());
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const db::Value &v = params[i];
+        bench::RawArchive::bind(s, int(i) + 1,
+                                v.kind() == db::Value::Kind::Date ? bench::RawArchive::integer(v.toDate().dayNumber())
+                                                                  : bench::RawArchive::text(v.toString()));
+    }
+    std::vector<std::array<bench::RawValue, 9>> righe;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        std::array<bench::RawValue, 9> &riga = righe.emplace_back();
+        for (int c = 0; c < 9; ++c)
+            riga[std::size_t(c)] = bench::RawArchive::column(s, c);
+    }
+    sqlite3_reset(s);
+    return righe.size();
+}
+
 struct Caso {
     const char *nome;
     RicercaDocumenti::Filtro filtro;
@@ -103,12 +129,12 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 11;
     QTemporaryDir temp;
     const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.filePath(QStringLiteral("Archivio.mdb"));
-    QFile::remove(path);
-    {
+    if (!QFile::exists(path)) {
         const db::Database db = db::Database::create(path);
         generate(db);
     }
     const db::Database db = db::Database::open(path);
+    bench::RawArchive raw(path);
 
     const QString colonne = QStringLiteral("SELECT TipoDoc, DataDoc, NroDoc, RagSociale, Indirizzo, Citta, Provincia, Imponibile, "
                                            "Totale FROM Testate WHERE ");
@@ -168,7 +194,7 @@ int main(int argc, char *argv[])
                 ricerca.push_back(bench::timedMs([&] { righeRicerca = RicercaDocumenti::cerca(db, c.filtro).size(); }));
             };
             const auto base = [&] {
-                minimo.push_back(bench::timedMs([&] { righeMinimo = leggi(db, c.sqlMinimo, c.parametri); }));
+                minimo.push_back(bench::timedMs([&] { righeMinimo = leggiRaw(raw, c.sqlMinimo, c.parametri); }));
             };
             if (r % 2 == 0) {
                 nostra();
@@ -183,10 +209,10 @@ int main(int argc, char *argv[])
         peggiore = std::max(peggiore, rapporto);
         std::printf("%-48s rows %6zu / %6zu   search %8.2f ms   least query %8.2f ms   ratio %.2f\n", c.nome, righeRicerca,
                     righeMinimo, bench::median(ricerca), bench::median(minimo), rapporto);
-        std::printf("  (the search's own query read as plain values: %.2f ms)\n", bench::median(soloQuery));
+        std::printf("  (the search's own query read as plain values through the data layer: %.2f ms)\n", bench::median(soloQuery));
         if (righeRicerca != righeMinimo)
             std::printf("  the two answers differ\n");
     }
-    std::printf("worst ratio %.2f (goal: within 2)\n", peggiore);
+    std::printf("worst ratio %.2f (goal: at most 1.4)\n", peggiore);
     return 0;
 }

@@ -1,13 +1,20 @@
 // The room board on a large archive: 500 rooms on 5 floors and 200 000 room lines over five
 // years, with their bookings and guests. Times, in one run, the whole refresh of one floor's
 // board (the floor's rooms read and drawn, and the two counters of the whole hotel) against the
-// least work that answers the floor's own question on raw SQLite opened as the data layer opens
-// it: the rows the floor's board shows (its rooms and types, its open lines that meet the period
-// with their bookings and, for one night, its present guests), read through the interval indexes
-// that the board itself uses. Prints the medians and their ratio for nights and fortnights
-// now, two years back and at the start of the history. For the record it also times one query of
-// the floor's occupancy on the indexes of the room with each day of its lines, and the floor's
-// lines read through the interval index by the data layer.
+// least work that answers the same questions on raw SQLite opened as the data layer opens it:
+// the rows the floor's board shows (its rooms and types, its open lines that meet the period
+// with their bookings and, for one night, its present guests, the stays with a day missing on the
+// indexes of their days), read through the interval indexes that the board itself uses, and the
+// two counters (the rooms of the plan that no open line in
+// the period takes, counted against the rooms the index entries name; the arrived guests present,
+// counted in the stays' index and, for the stays with a day missing, on their indexes). The
+// counters are timed against their own least work too. The least work draws nothing: the floor
+// read, and the floor and the counters read, are measured against it (the refresh drawn for the
+// record). Prints the medians and their ratios for
+// nights and fortnights now, two years back and at the start of the history. For the record it
+// also times one query of the floor's occupancy on the indexes of the room with each day of its
+// lines, and the floor's lines read through the interval index by the data layer. The statements
+// of a refresh and of its least work are traced.
 //
 //   bench_board [runs] [archive]   (archive: where to write the generated archive and keep it;
 //                                   an archive already there is used as it is)
@@ -16,6 +23,8 @@
 
 #include "BenchTiming.h"
 #include "RawArchive.h"
+#include "RawIntervalBoxes.h"
+#include "SqlTrace.h"
 
 #include "frontdesk/OccupancyIntervals.h"
 #include "frontdesk/OccupancyLoader.h"
@@ -44,6 +53,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 using namespace vm;
@@ -170,13 +180,51 @@ int floorByInterval(const db::Database &db, const OccupancyPeriod &period, int f
     return int(std::count_if(lines.begin(), lines.end(), [](const OccupancyIntervals::Entry &e) { return !e.prenotazione.isNull(); }));
 }
 
+// The least work of the two counters of the whole hotel, inside the caller's read transaction:
+// the rooms of the plan that no open line in the period takes (the entries of the lines' index
+// name their rooms by number: the plan's rooms are looked up among those numbers), and the
+// arrived guests present (the entries of the stays' index in the period's boxes, and the stays
+// with a day missing, which it does not hold, on the indexes of their days).
+int countersLeast(bench::RawArchive &raw, const OccupancyPeriod &period)
+{
+    std::string taken;
+    bench::RawRow params;
+    for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period))
+        taken += std::string(taken.empty() ? "" : " UNION ALL ") + "SELECT r.id FROM \"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\" AS r WHERE "
+                 + bench::boxCondition(box, params);
+    std::unordered_set<long long> rooms;
+    sqlite3_stmt *s = raw.statement(taken);
+    for (std::size_t i = 0; i < params.size(); ++i)
+        bench::RawArchive::bind(s, int(i) + 1, params[i]);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        rooms.insert(sqlite3_column_int64(s, 0) / 4294967296LL);
+    sqlite3_reset(s);
+    int found = 0;
+    s = raw.statement("SELECT NroCamera FROM TabellaStrutturaCamere");
+    while (sqlite3_step(s) == SQLITE_ROW)
+        found += sqlite3_column_type(s, 0) == SQLITE_NULL || !rooms.count(sqlite3_column_int64(s, 0)) ? 1 : 0;
+    sqlite3_reset(s);
+    std::string present;
+    bench::RawRow presentParams;
+    for (const db::IntervalIndex::Box &box : OccupancyRule::boxes(period))
+        present += std::string(present.empty() ? "" : " + ") + "(SELECT count(*) FROM \"_vm_iv_TabellaAnagraficheAssociatePrenotazioni_PeriodoSoggiorno_iv\" AS r WHERE "
+                   + bench::boxCondition(box, presentParams) + ")";
+    present += " + (SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni WHERE Arrivato = 1 AND DataPartenza IS NULL"
+               " AND datevalue(DataArrivo) < ?) + (SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni WHERE Arrivato = 1"
+               " AND DataArrivo IS NULL AND datevalue(DataPartenza) > ?)";
+    presentParams.push_back(bench::RawArchive::integer(period.al.dayNumber()));
+    presentParams.push_back(bench::RawArchive::integer(period.dal.dayNumber()));
+    found += int(raw.rows("SELECT " + present, presentParams).front().front().i);
+    return found;
+}
+
 // The least work, raw: what the floor's board shows, read from the archive as directly as it can
 // be: the floor's rooms with their type's colour and persons; the floor's open lines in the boxes
 // of the period, read from the interval index (its entries hold the room's number with the row's),
 // each with its booking; and, on a board of one night, the guests present in the floor's rooms,
 // from the stays' interval index, each with whether its booking is open. All in one read
 // transaction, under one shared lock.
-int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
+int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor, bool withCounters)
 {
     raw.run("BEGIN");
     constexpr long long kRowSpan = 4294967296LL;
@@ -197,22 +245,25 @@ int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
                             + " WHERE r.id >= ? AND r.id < ?";
             bench::RawRow params{bench::RawArchive::integer(firstRoom * kRowSpan),
                                  bench::RawArchive::integer((firstRoom + kRoomsPerFloor) * kRowSpan)};
-            const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
-                if (v) {
-                    sql += term;
-                    params.push_back(bench::RawArchive::integer(*v));
-                }
-            };
-            bound(box.fromMin, " AND r.f0 >= ?");
-            bound(box.fromMax, " AND r.f1 <= ?");
-            bound(box.toMin, " AND r.t0 >= ?");
-            bound(box.toMax, " AND r.t1 <= ?");
+            sql += " AND " + bench::boxCondition(box, params);
             found += int(raw.rows(sql, params).size());
         }
     };
     inBoxes("\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"", "SELECT m.NroCamera, m.IndicePrenotazioneAssociata");
-    if (period.isOneNight())
+    if (period.isOneNight()) {
         inBoxes("\"_vm_iv_TabellaAnagraficheAssociatePrenotazioni_PeriodoSoggiorno_iv\"", "SELECT m.NroCameraCliente, p.PrenotazioneChiusa");
+        // The stays with a day missing, which the index does not hold, on the indexes of their days.
+        found += int(raw.rows("SELECT m.NroCameraCliente, p.PrenotazioneChiusa FROM TabellaAnagraficheAssociatePrenotazioni AS m"
+                              " LEFT JOIN TabellaPrenotazioni AS p ON p.Indice = m.IndicePrenotazioneAssociata WHERE m.Arrivato = 1"
+                              " AND m.DataPartenza IS NULL AND datevalue(m.DataArrivo) < ? UNION ALL SELECT m.NroCameraCliente,"
+                              " p.PrenotazioneChiusa FROM TabellaAnagraficheAssociatePrenotazioni AS m LEFT JOIN TabellaPrenotazioni AS p"
+                              " ON p.Indice = m.IndicePrenotazioneAssociata WHERE m.Arrivato = 1 AND m.DataArrivo IS NULL"
+                              " AND datevalue(m.DataPartenza) > ?",
+                              {bench::RawArchive::integer(period.al.dayNumber()), bench::RawArchive::integer(period.dal.dayNumber())})
+                         .size());
+    }
+    if (withCounters)
+        found += countersLeast(raw, period);
     raw.run("COMMIT");
     return found;
 }
@@ -220,7 +271,7 @@ int floorLeast(bench::RawArchive &raw, const OccupancyPeriod &period, int floor)
 void measure(const char *title, RoomBoard &board, const db::Database &db, const db::Database &scans, bench::RawArchive &raw,
              const OccupancyPeriod &period, int runs)
 {
-    std::vector<double> refresh, floorRead, counters, leastPlain, leastSplit, byInterval, leastRaw;
+    std::vector<double> refresh, floorRead, wholeRead, counters, leastPlain, leastSplit, byInterval, leastRaw, leastWhole, leastCounters;
     int occupied = 0;
     for (int r = 0; r < runs; ++r) {
         const int floor = r % kFloors;
@@ -228,7 +279,10 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
         board.setPeriod(period.dal, period.al);
         // The first to read a floor finds its pages cold: the board and its baseline take turns.
         const auto timeRefresh = [&] { refresh.push_back(bench::timedMs([&] { board.refresh(); })); };
-        const auto timeLeast = [&] { leastRaw.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor); })); };
+        const auto timeLeast = [&] {
+            leastRaw.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor, false); }));
+            leastWhole.push_back(bench::timedMs([&] { occupied = floorLeast(raw, period, floor, true); }));
+        };
         if (r % 2 == 0) {
             timeRefresh();
             timeLeast();
@@ -238,10 +292,34 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
         }
         OccupancyRequest request{period, QString::number(floor), 10, 10, false, {}};
         floorRead.push_back(bench::timedMs([&] { occupied = int(OccupancyLoader(db).loadFloor(request).rooms.size()); }));
-        counters.push_back(bench::timedMs([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; }));
+        wholeRead.push_back(bench::timedMs([&] { occupied = int(OccupancyLoader(db).load(request).rooms.size()); }));
+        const auto timeCounters = [&] { counters.push_back(bench::timedMs([&] { occupied = OccupancyLoader(db).counters(period).camereDisponibili; })); };
+        const auto timeLeastCounters = [&] {
+            leastCounters.push_back(bench::timedMs([&] {
+                raw.run("BEGIN");
+                occupied = countersLeast(raw, period);
+                raw.run("COMMIT");
+            }));
+        };
+        if (r % 2 == 0) {
+            timeCounters();
+            timeLeastCounters();
+        } else {
+            timeLeastCounters();
+            timeCounters();
+        }
         leastPlain.push_back(bench::timedMs([&] { occupied = floorOccupancy(scans, period, floor, false); }));
         leastSplit.push_back(bench::timedMs([&] { occupied = floorOccupancy(scans, period, floor, true); }));
         byInterval.push_back(bench::timedMs([&] { occupied = floorByInterval(db, period, floor); }));
+    }
+    {
+        raw.run("BEGIN");
+        const int leastFigures = countersLeast(raw, period);
+        raw.run("COMMIT");
+        const BoardCounters ours = OccupancyLoader(db).counters(period);
+        if (leastFigures != ours.camereDisponibili + ours.personePresenti)
+            std::printf("  THE COUNTERS DIFFER: %d free rooms and %d persons present, %d in the least work\n", ours.camereDisponibili,
+                        ours.personePresenti, leastFigures);
     }
     const double least = bench::median(leastRaw);
     const double oneQuery = std::min(bench::median(leastPlain), bench::median(leastSplit));
@@ -250,18 +328,31 @@ void measure(const char *title, RoomBoard &board, const db::Database &db, const 
     std::printf("\n%s, %s .. %s (%d runs, medians)\n", title, qPrintable(period.dal.toDateText()),
                 qPrintable(period.al.toDateText()), runs);
     std::printf("  board refresh: floor read and drawn, and the counters   %8.2f ms\n", whole);
-    std::printf("    the floor read alone (3 queries)                      %8.2f ms\n", bench::median(floorRead));
-    std::printf("    the two counters of the whole hotel (2 queries)       %8.2f ms\n", bench::median(counters));
+    std::printf("    the floor read alone                                  %8.2f ms\n", bench::median(floorRead));
+    std::printf("    the two counters of the whole hotel                   %8.2f ms\n", bench::median(counters));
+    std::printf("    the floor and the counters read                       %8.2f ms\n", bench::median(wholeRead));
     std::printf("    so the floor's board without the counters             %8.2f ms\n", board_);
     std::printf("  least work: the floor's rows by the interval indexes, raw %7.2f ms\n", least);
-    std::printf("  ratio floor's board / least work (goal: at most 2)      %8.2f\n", board_ / least);
-    std::printf("  ratio whole refresh / least work                        %8.2f\n", whole / least);
+    std::printf("    the counters' least work, raw                         %8.2f ms\n", bench::median(leastCounters));
+    std::printf("    the floor's rows and the counters, raw                %8.2f ms\n", bench::median(leastWhole));
+    std::printf("  ratio floor read / least work (goal: at most 1.4)       %8.2f\n", bench::median(floorRead) / least);
+    std::printf("  for the record: floor's board / least work              %8.2f\n", board_ / least);
+    std::printf("  ratio counters / their least work                       %8.2f\n", bench::median(counters) / bench::median(leastCounters));
+    std::printf("  ratio whole refresh read / least work with the counters %8.2f\n", bench::median(wholeRead) / bench::median(leastWhole));
+    std::printf("  for the record: whole refresh drawn / that least work   %8.2f\n", whole / bench::median(leastWhole));
     std::printf("  for the record: one query of the floor's occupancy      %8.2f ms  (rule alone %.2f, split %.2f)\n",
                 oneQuery, bench::median(leastPlain), bench::median(leastSplit));
     std::printf("  for the record: the floor's lines by the interval index %8.2f ms  (through the data layer)\n",
                 bench::median(byInterval));
     std::printf("  (%s, %s)\n", qPrintable(board.snapshot().counters.camereDisponibiliText()),
                 qPrintable(board.snapshot().counters.personePresentiText()));
+    board.setFloor(QString::number(1));
+    bench::SqlTrace::start();
+    const double refreshMs = bench::timedMs([&] { board.refresh(); });
+    bench::SqlTrace::report("a refresh of floor 1", bench::SqlTrace::stop(), refreshMs, 20000, true);
+    bench::SqlTrace::start();
+    const double leastMs = bench::timedMs([&] { floorLeast(raw, period, 1, true); });
+    bench::SqlTrace::report("its least work", bench::SqlTrace::stop(), leastMs, 20000, true);
 }
 
 } // namespace
@@ -275,6 +366,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("Archivio.mdb"));
     const DateTime today = DateTime::fromDate(2026, 5, 10);
+    bench::SqlTrace::install();
     if (!QFileInfo::exists(path)) {
         const double ms = bench::timedMs([&] { generate(db::Database::create(path), today); });
         std::printf("generated in %.1f s\n", ms / 1000);

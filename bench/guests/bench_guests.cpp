@@ -1,11 +1,17 @@
 // The name proposals of the guest record on a registry of 200 000 guests. Times, in one run, the
 // proposals for a 3-letter surname prefix (the rules' query and list, and the whole refill of the
-// surname box on the form) against the least work that answers the same question: one indexed
-// range query returning the same rows. Prints the medians and their ratio.
+// surname box on the form) against the least work that answers the same question in raw SQLite
+// opened as the data layer opens it: one indexed range query returning the same rows, each made
+// the text the box shows; for the refill, those texts put into a combo box of the same kind, and
+// the guests' keys into another beside it, as the form keeps them. The program and its baseline
+// take turns. Prints the medians and their ratios.
 //
 //   bench_guests [runs] [archive]   (archive: where to write the generated archive and keep it)
+//
+// Run it pinned to one core: taskset -c 2 bench/guests/bench_guests
 
 #include "BenchTiming.h"
+#include "RawArchive.h"
 
 #include "guests/ProposteAnagrafiche.h"
 #include "guests/forms/F_SchedaAnagrafica.h"
@@ -85,17 +91,27 @@ void generate(const db::Database &db)
     tx.commit();
 }
 
-// The least work: the 99 surnames from the prefix on, by the surname's index, read whole.
-int rangeQuery(const db::Database &db, const QString &prefisso)
+// The least work: the 99 surnames from the prefix on, by the surname's index, each with its name
+// as the box shows them, and their guests' keys.
+struct Proposals {
+    QStringList texts;
+    std::vector<std::int64_t> keys;
+};
+
+Proposals rangeQuery(bench::RawArchive &raw, const QString &prefisso)
 {
-    db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT Cognome, Nome, Indice FROM TabellaAnagrafiche WHERE Cognome >= ? ORDER BY Cognome")
-            + db::firstRowsClause(99),
-        {prefisso});
-    std::vector<QString> rows;
-    for (; !rs.eof(); rs.moveNext())
-        rows.push_back(rs.value(0).toString() + rs.value(1).toString() + rs.value(2).toString());
-    return int(rows.size());
+    Proposals found;
+    sqlite3_stmt *s = raw.statement("SELECT Cognome, Nome, Indice FROM TabellaAnagrafiche WHERE Cognome >= ? ORDER BY Cognome LIMIT 99");
+    bench::RawArchive::bind(s, 1, bench::RawArchive::text(prefisso));
+    const auto text = [s](int c) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
+    };
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        found.texts.append(text(0) + QStringLiteral(" - ") + text(1));
+        found.keys.push_back(sqlite3_column_int64(s, 2));
+    }
+    sqlite3_reset(s);
+    return found;
 }
 
 } // namespace
@@ -140,27 +156,60 @@ int main(int argc, char *argv[])
                                QStringLiteral("gal"), QStringLiteral("ric"), QStringLiteral("con"), QStringLiteral("lom"),
                                QStringLiteral("san"), QStringLiteral("pel")};
     const guests::ProposteAnagrafiche proposte(stato, errori);
-    std::vector<double> regole, modulo, minimo;
+    bench::RawArchive raw(path);
+    // The baseline's boxes: combo boxes on the screen that can be typed in, as the form's are, the
+    // proposals in one and their guests' keys beside them in the other.
+    QComboBox box, keys;
+    for (QComboBox *b : {&box, &keys}) {
+        b->setEditable(true);
+        b->show();
+    }
+    std::vector<double> regole, modulo, minimo, minimoBox;
     int voci = 0;
     int righe = 0;
     for (int r = 0; r < runs; ++r) {
         const QString prefisso = prefissi[r % prefissi.size()];
-        regole.push_back(bench::timedMs([&] { voci = int(proposte.Proposte(guests::ProposteAnagrafiche::Campo::Cognome, prefisso).size()); }));
-        scheda.Cognome->setEditText(prefisso);
-        modulo.push_back(bench::timedMs([&] { scheda.ProposteNome(scheda.Cognome); }));
-        minimo.push_back(bench::timedMs([&] { righe = rangeQuery(db, prefisso); }));
-        if (voci != righe || scheda.Cognome->count() != righe) {
+        const auto ours = [&] {
+            regole.push_back(
+                bench::timedMs([&] { voci = int(proposte.Proposte(guests::ProposteAnagrafiche::Campo::Cognome, prefisso).size()); }));
+            scheda.Cognome->setEditText(prefisso);
+            modulo.push_back(bench::timedMs([&] { scheda.ProposteNome(scheda.Cognome); }));
+        };
+        const auto least = [&] {
+            minimo.push_back(bench::timedMs([&] { righe = int(rangeQuery(raw, prefisso).texts.size()); }));
+            box.setEditText(prefisso);
+            minimoBox.push_back(bench::timedMs([&] {
+                const Proposals found = rangeQuery(raw, prefisso);
+                QStringList keyTexts;
+                for (const std::int64_t k : found.keys)
+                    keyTexts.append(QString::number(k));
+                keys.clear();
+                keys.addItems(keyTexts);
+                box.clear();
+                box.addItems(found.texts);
+                box.setEditText(prefisso);
+            }));
+        };
+        if (r % 2 == 0) {
+            ours();
+            least();
+        } else {
+            least();
+            ours();
+        }
+        if (voci != righe || scheda.Cognome->count() != righe || box.count() != righe) {
             std::fprintf(stderr, "different rows: %d proposals, %d in the box, %d from the query\n", voci, scheda.Cognome->count(), righe);
             return 1;
         }
     }
-    const double least = bench::median(minimo);
+    const double least = bench::median(minimo), leastBox = bench::median(minimoBox);
     std::printf("\nsurname proposals for a 3-letter prefix, %d guests (%d runs, medians)\n", kGuests, runs);
     std::printf("  proposals (query and list)                     %8.3f ms\n", bench::median(regole));
     std::printf("  surname box refilled on the form               %8.3f ms\n", bench::median(modulo));
-    std::printf("  least work: one indexed range query, 99 rows   %8.3f ms\n", least);
+    std::printf("  least work, raw: one indexed range query, 99 rows made texts %8.3f ms\n", least);
+    std::printf("    and the boxes refilled with them and their keys %8.3f ms\n", leastBox);
     std::printf("  ratio proposals / least work                   %8.2f\n", bench::median(regole) / least);
-    std::printf("  ratio form refill / least work                 %8.2f\n", bench::median(modulo) / least);
+    std::printf("  ratio form refill / least work with its box    %8.2f\n", bench::median(modulo) / leastBox);
     forms.unloadAll();
     return 0;
 }

@@ -1,14 +1,18 @@
 // The occupancy chart on a large archive: 500 rooms booked back to back for almost five years
 // (about 200 000 room lines, with their bookings, guests and extras). Times, in one run, the
 // chart's whole rebuild for every room over 60 days (the rooms with their type colours, the bars
-// with their colours and "A" markers, and the grid painted) and its reads alone, against the least
-// work that reads what the chart shows on raw SQLite opened as the data layer opens it: the open
-// room lines that meet the period, with their days and bookings and whether an arrived guest is
-// in their room, through the interval index; and the rooms with their type colours. The open
-// lines alone are timed too, for the record.
-// The chart keeps the counts of the open lines before its period until the archive changes: it is
-// timed again right after another workstation writes a line, when it reads them again; and the
-// statements of an open and of a refresh are traced, to show any that read a whole table.
+// with their colours and "A" markers, and the grid painted on the screen) against the least work
+// that reads what the chart shows on raw SQLite opened as the data layer opens it and paints it:
+// the open room lines that meet the period, with their days and bookings and whether an arrived
+// guest is in their room, through the interval index; the rooms with their type colours; then the
+// cells the chart's window shows painted into a picture of its size (the weekly pattern and the
+// bars, the headings, rooms and markers, the grid's lines). The chart's reads alone are timed
+// against the reads of the least work, and the open lines alone for the record.
+// The chart keeps the counts of the open lines before its period until another workstation
+// changes them: it is timed again right after another workstation writes an extra's line (a table
+// it counts no row of), and for the record after one that closes a room line long ago (which it
+// counts). The statements of an open and of the refreshes are traced, to show any that read a
+// whole table.
 //
 //   bench_planning [runs] [cache folder]
 //
@@ -16,9 +20,11 @@
 
 #include "BenchTiming.h"
 #include "RawArchive.h"
+#include "RawIntervalBoxes.h"
 #include "SqlTrace.h"
 #include "history/HistoryArchive.h"
 
+#include "planning/PlanningCalendario.h"
 #include "planning/PlanningCamere.h"
 #include "planning/PlanningOccupazione.h"
 #include "planning/forms/F_GraficoPresenze.h"
@@ -35,11 +41,18 @@
 
 #include "core/FixedClock.h"
 #include "db/Database.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
+
+#include <iterator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,41 +72,117 @@ public:
     void occupato() override {}
 };
 
-// The least work: every open room line in the period's boxes of the interval index, with its
+// What the least work reads: the rooms in order with their floors and colours, and the open room
+// lines of the period with their room, days, booking and "A".
+struct LeastChart {
+    std::vector<bench::RawRow> rooms;
+    std::vector<bench::RawRow> lines;
+};
+
+// The least reads: every open room line in the period's boxes of the interval index, with its
 // room, days and booking, and, when `conArrivati`, whether its room has an arrived guest of its
 // booking (the chart's "A"); then the rooms with their types' colours, in order. All in one read
 // transaction, under one shared lock.
-int leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &period, bool conArrivati)
+LeastChart leastWork(bench::RawArchive &raw, const frontdesk::OccupancyPeriod &period, bool conArrivati)
 {
+    LeastChart chart;
     raw.run("BEGIN");
     static const char *const kIndex = "\"_vm_iv_TabellaMovimenti_PeriodoCamera_iv\"";
-    int found = 0;
     for (const db::IntervalIndex::Box &box : frontdesk::OccupancyRule::boxes(period)) {
         std::string sql = std::string("SELECT m.NroCamera, m.Dal, m.Al, m.IndicePrenotazioneAssociata")
                         + (conArrivati ? ", EXISTS (SELECT 1 FROM TabellaAnagraficheAssociatePrenotazioni AS a"
                                          " WHERE a.IndicePrenotazioneAssociata = m.IndicePrenotazioneAssociata AND a.Arrivato = 1"
                                          " AND a.NroCameraCliente = m.NroCamera)"
                                        : "")
-                        + " FROM " + kIndex + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE 1";
+                        + " FROM " + kIndex + " AS r JOIN TabellaMovimenti AS m ON m.rowid = r.id % 4294967296 WHERE ";
         bench::RawRow params;
-        const auto bound = [&](const std::optional<std::int64_t> &v, const char *term) {
-            if (v) {
-                sql += term;
-                params.push_back(bench::RawArchive::integer(*v));
-            }
-        };
-        bound(box.fromMin, " AND r.f0 >= ?");
-        bound(box.fromMax, " AND r.f1 <= ?");
-        bound(box.toMin, " AND r.t0 >= ?");
-        bound(box.toMax, " AND r.t1 <= ?");
-        found += int(raw.rows(sql, params).size());
+        sql += bench::boxCondition(box, params);
+        std::vector<bench::RawRow> found = raw.rows(sql, params);
+        std::move(found.begin(), found.end(), std::back_inserter(chart.lines));
     }
     if (conArrivati)
-        found += int(raw.rows("SELECT s.NroCamera, s.NroPiano, t.Colore FROM TabellaStrutturaCamere AS s LEFT JOIN TabellaTipologieCamere AS t"
-                              " ON t.CodiceTipologia = s.CodiceTipologia WHERE s.NroCamera <> '' ORDER BY s.NroCamera")
-                         .size());
+        chart.rooms = raw.rows("SELECT s.NroCamera, s.NroPiano, t.Colore FROM TabellaStrutturaCamere AS s LEFT JOIN TabellaTipologieCamere AS t"
+                               " ON t.CodiceTipologia = s.CodiceTipologia WHERE s.NroCamera <> '' ORDER BY s.NroCamera");
     raw.run("COMMIT");
-    return found;
+    return chart;
+}
+
+QColor windowsColour(std::int64_t rgb)
+{
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+// The sizes of the chart's cells on the screen, in pixels: a row, the floor and room columns, a
+// half day.
+struct Cells {
+    int row, floor, room, half;
+};
+
+// The least painting: the cells the chart's window shows, as many rows and half-day columns as
+// fit in `picture`, each filled once with its colour (a bar's, else the weekly pattern's), the
+// headings, rooms, floors and markers written, and each line of the grid drawn once across.
+
+void paintLeast(QImage &picture, const Cells &cells, const QFont &font, const LeastChart &chart, const DateTime &dal, const DateTime &al)
+{
+    const int kRow = cells.row, kFloor = cells.floor, kRoom = cells.room, kHalf = cells.half;
+    QFont bold = font;
+    bold.setBold(true);
+    const planning::PlanningCalendario cal(dal, al);
+    const int rows = std::min<int>(int(chart.rooms.size()), picture.height() / kRow - 2 + 1);
+    const int cols = std::min(cal.colonne() - 2, (picture.width() - kFloor - kRoom) / kHalf + 1);
+    // The bars of the rooms shown, by row: the cells they colour.
+    QHash<QString, int> rowOf;
+    for (int r = 0; r < rows; ++r)
+        rowOf.insert(chart.rooms[std::size_t(r)][0].t, r);
+    std::vector<int> colour(std::size_t(rows) * std::size_t(cols), -1);
+    std::vector<char> arrived(colour.size(), 0);
+    std::vector<int> alternate(std::size_t(rows), 0);
+    for (const bench::RawRow &line : chart.lines) {
+        const auto found = rowOf.constFind(line[0].t);
+        if (found == rowOf.constEnd())
+            continue;
+        const std::int64_t first = cal.colonnaArrivo(DateTime::fromDays(line[1].i)) - 2, last = first + 2 * (line[2].i - line[1].i) - 1;
+        const int c0 = int(std::max<std::int64_t>(first, 0)), c1 = int(std::min<std::int64_t>(last, cols - 1));
+        const int rgb = alternate[std::size_t(*found)]++ % 2 == 0 ? 255 : 174;
+        for (int c = c0; c <= c1; ++c) {
+            colour[std::size_t(*found) * std::size_t(cols) + std::size_t(c)] = rgb;
+            arrived[std::size_t(*found) * std::size_t(cols) + std::size_t(c)] = line[4].i != 0;
+        }
+    }
+    QPainter painter(&picture);
+    painter.setFont(bold);
+    painter.fillRect(picture.rect(), Qt::darkGray);
+    const int x0 = kFloor + kRoom, y0 = 2 * kRow;
+    for (int c = 0; c < cols; ++c) {
+        const int x = x0 + c * kHalf;
+        painter.fillRect(x, 0, kHalf, 2 * kRow, windowsColour(cal.coloreIntestazione(c + 2)));
+        painter.drawText(QRect(x, 0, kHalf, kRow), Qt::AlignLeft | Qt::AlignBottom, cal.testoMese(c + 2));
+        painter.drawText(QRect(x, kRow, kHalf, kRow), Qt::AlignLeft | Qt::AlignBottom, cal.testoGiorno(c + 2));
+    }
+    for (int r = 0; r < rows; ++r) {
+        const bench::RawRow &room = chart.rooms[std::size_t(r)];
+        const int y = y0 + r * kRow;
+        painter.fillRect(0, y, kFloor, kRow, Qt::lightGray);
+        painter.drawText(QRect(0, y, kFloor, kRow), Qt::AlignLeft | Qt::AlignVCenter, QString::number(room[1].i));
+        painter.fillRect(kFloor, y, kRoom, kRow, windowsColour(room[2].type == SQLITE_NULL ? 0 : std::int64_t(room[2].d + room[2].i)));
+        painter.drawText(QRect(kFloor, y, kRoom, kRow), Qt::AlignRight | Qt::AlignVCenter, room[0].t);
+    }
+    painter.setFont(font);
+    for (int r = 0; r < rows; ++r) {
+        const int y = y0 + r * kRow;
+        for (int c = 0; c < cols; ++c) {
+            const std::size_t at = std::size_t(r) * std::size_t(cols) + std::size_t(c);
+            const QRect cell(x0 + c * kHalf, y, kHalf, kRow);
+            painter.fillRect(cell, windowsColour(colour[at] >= 0 ? colour[at] : cal.coloreSettimana(c + 2)));
+            if (arrived[at])
+                painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("A"));
+        }
+    }
+    painter.setPen(Qt::gray);
+    for (int r = 0; r <= rows + 2; ++r)
+        painter.drawLine(0, r * kRow - 1, picture.width(), r * kRow - 1);
+    for (int c = 0; c <= cols; ++c)
+        painter.drawLine(x0 + c * kHalf - 1, 0, x0 + c * kHalf - 1, picture.height());
 }
 
 } // namespace
@@ -141,11 +230,26 @@ int main(int argc, char *argv[])
     bench::SqlTrace::report("the chart opened", bench::SqlTrace::stop(), openMs);
     planning::F_GraficoPresenze &grafico = *aperto;
     bench::RawArchive raw(archivio.path);
-    // Another workstation, that writes a line now and then (a change: a line written as it was
-    // leaves the file as it was).
+    // Another workstation, that writes now and then: an extra's line charged again (a change: a
+    // line written as it was leaves the file as it was), and, for the record, a room line long
+    // ago closed or opened again.
     const QString kScrittura = QStringLiteral("UPDATE TabellaMovimenti SET Qta = CASE WHEN Qta = 1 THEN 2 ELSE 1 END WHERE Indice = ?");
+    const QString kRigaCamera = QStringLiteral("UPDATE TabellaMovimenti SET PrenotazioneChiusa = 1 - PrenotazioneChiusa WHERE Indice = ?");
     const db::Database altra = db::Database::openSeparate(archivio.path);
-    const db::Value unaRiga = altra.scalar(QStringLiteral("SELECT MAX(Indice) FROM TabellaMovimenti"));
+    const db::Value unaRiga = altra.scalar(QStringLiteral("SELECT MAX(Indice) FROM TabellaMovimenti WHERE Tipo <> 'PrenotazioneCamera'"));
+    const db::Value rigaLontana = altra.scalar(QStringLiteral("SELECT MIN(Indice) FROM TabellaMovimenti WHERE Tipo = 'PrenotazioneCamera'"));
+    ui::FlexGrid &griglia = *grafico.Griglia;
+    QImage picture(griglia.viewport()->size(), QImage::Format_ARGB32_Premultiplied), shown = picture;
+    std::printf("the chart's window shows %d x %d pixels of the grid\n", picture.width(), picture.height());
+    // The rebuild as the operator sees it: rebuilt, then its window painted (into a picture: the
+    // offscreen screen shows no window, and paints none).
+    const auto rebuild = [&] {
+        grafico.Aggiorna_Click();
+        griglia.viewport()->render(&shown);
+    };
+    grafico.Aggiorna_Click();
+    const Cells cells{ui::Twips::toPixels(griglia.rowHeight(2)), ui::Twips::toPixels(griglia.colWidth(0)),
+                      ui::Twips::toPixels(griglia.colWidth(1)), ui::Twips::toPixels(griglia.colWidth(2))};
 
     struct Periodo {
         const char *titolo;
@@ -155,10 +259,26 @@ int main(int argc, char *argv[])
         const DateTime al = p.dal.addDays(60);
         grafico.DataInizio->setText(p.dal.toDateText());
         grafico.DataFine->setText(al.toDateText());
-        std::vector<double> chart, reads, least, linesOnly, afterWrite, leastAfterWrite;
+        const auto least = [&] { paintLeast(picture, cells, griglia.font(), leastWork(raw, {p.dal, al}, true), p.dal, al); };
+        std::vector<double> chart, reads, leastPainted, leastReads, linesOnly, afterWrite, leastAfterWrite, afterCounted, leastAfterCounted;
         int lines = 0;
         for (int r = -1; r < runs; ++r) {
-            const double c = bench::timedMs([&] { grafico.Aggiorna_Click(); });
+            // The chart and its baseline take turns at going first.
+            const auto pair = [&](std::vector<double> &ours, std::vector<double> &base) {
+                double o = 0, b = 0;
+                if (r % 2 == 0) {
+                    o = bench::timedMs(rebuild);
+                    b = bench::timedMs(least);
+                } else {
+                    b = bench::timedMs(least);
+                    o = bench::timedMs(rebuild);
+                }
+                if (r >= 0) {
+                    ours.push_back(o);
+                    base.push_back(b);
+                }
+            };
+            pair(chart, leastPainted);
             const double d = bench::timedMs([&] {
                 QStringList camere;
                 for (const auto &camera : planning::PlanningCamere::elenco(db, {}))
@@ -169,37 +289,44 @@ int main(int argc, char *argv[])
             const double lo = bench::timedMs([&] { leastWork(raw, {p.dal, al}, false); });
             if (altra.execute(kScrittura, {unaRiga}) != 1)
                 std::fprintf(stderr, "the other workstation wrote nothing\n");
-            const double w = bench::timedMs([&] { grafico.Aggiorna_Click(); });
-            const double lw = bench::timedMs([&] { leastWork(raw, {p.dal, al}, true); });
+            pair(afterWrite, leastAfterWrite);
+            if (altra.execute(kRigaCamera, {rigaLontana}) != 1)
+                std::fprintf(stderr, "the other workstation wrote nothing\n");
+            pair(afterCounted, leastAfterCounted);
             if (r < 0)
                 continue; // the first round warms the caches
-            chart.push_back(c);
             reads.push_back(d);
-            least.push_back(l);
+            leastReads.push_back(l);
             linesOnly.push_back(lo);
-            afterWrite.push_back(w);
-            leastAfterWrite.push_back(lw);
         }
         std::printf("\n%s, %s .. %s (%d runs, medians; %d bars on %d rooms)\n", p.titolo, qPrintable(p.dal.toDateText()),
                     qPrintable(al.toDateText()), runs, lines, grafico.NumeroCamere());
         std::printf("  chart rebuilt: rooms, bars and the grid painted        %8.2f ms\n", bench::median(chart));
-        std::printf("    its reads alone (rooms, bars, colours, markers)      %8.2f ms\n", bench::median(reads));
-        std::printf("  least work, raw: what the chart shows (the period's open lines by the interval\n"
-                    "    index with their \"A\", the rooms with their colours)        %8.2f ms\n",
-                    bench::median(least));
+        std::printf("  least work, raw: what the chart shows read (the period's open lines by the interval index\n"
+                    "    with their \"A\", the rooms with their colours) and painted  %8.2f ms\n",
+                    bench::median(leastPainted));
+        std::printf("  ratio whole rebuild / least work                       %8.2f\n", bench::median(chart) / bench::median(leastPainted));
+        std::printf("  the chart's reads alone (rooms, bars, colours, markers) %7.2f ms\n", bench::median(reads));
+        std::printf("    the least work's reads alone                         %8.2f ms\n", bench::median(leastReads));
         std::printf("    of which the open lines alone, without their \"A\" or the rooms %6.2f ms (ratio of the reads %.2f)\n",
                     bench::median(linesOnly), bench::median(reads) / bench::median(linesOnly));
-        std::printf("  ratio chart's reads / least work (goal: at most 2)     %8.2f\n", bench::median(reads) / bench::median(least));
-        std::printf("  ratio whole rebuild / least work                       %8.2f\n", bench::median(chart) / bench::median(least));
-        std::printf("  chart rebuilt after a write at another workstation     %8.2f ms (least work then %.2f ms, ratio %.2f)\n",
+        std::printf("  ratio chart's reads / least reads                      %8.2f\n", bench::median(reads) / bench::median(leastReads));
+        std::printf("  chart rebuilt after another workstation wrote an extra %8.2f ms (least work then %.2f ms, ratio %.2f)\n",
                     bench::median(afterWrite), bench::median(leastAfterWrite), bench::median(afterWrite) / bench::median(leastAfterWrite));
+        std::printf("  for the record: after it closed or opened a room line long ago %.2f ms (least work then %.2f ms, ratio %.2f)\n",
+                    bench::median(afterCounted), bench::median(leastAfterCounted),
+                    bench::median(afterCounted) / bench::median(leastAfterCounted));
         bench::SqlTrace::start();
-        const double refreshMs = bench::timedMs([&] { grafico.Aggiorna_Click(); });
+        const double refreshMs = bench::timedMs(rebuild);
         bench::SqlTrace::report("a refresh", bench::SqlTrace::stop(), refreshMs);
         altra.execute(kScrittura, {unaRiga});
         bench::SqlTrace::start();
-        const double writtenMs = bench::timedMs([&] { grafico.Aggiorna_Click(); });
-        bench::SqlTrace::report("a refresh after a write elsewhere", bench::SqlTrace::stop(), writtenMs);
+        const double writtenMs = bench::timedMs(rebuild);
+        bench::SqlTrace::report("a refresh after an extra written elsewhere", bench::SqlTrace::stop(), writtenMs);
+        altra.execute(kRigaCamera, {rigaLontana});
+        bench::SqlTrace::start();
+        const double countedMs = bench::timedMs(rebuild);
+        bench::SqlTrace::report("a refresh after a room line closed or opened elsewhere", bench::SqlTrace::stop(), countedMs);
     }
     forms.unloadAll();
     return 0;

@@ -1,11 +1,12 @@
 // The occupancy statistics on a large archive: 100 000 room bookings over five years with 200 000
 // room lines and 500 000 guests, and 20 000 hall bookings. Times, in one run, the five years of
 // each figure as the statistics window computes them (FigureMensili, one query a year through the
-// data layer) against the least aggregate queries that answer the same figures: per year, the
-// twelve monthly sums or counts of one pass over the year's rows (through the arrival-date index
-// where it alone answers, else over the table), in raw SQLite opened as the layer opens it (its
-// collation and functions registered). Prints each pair of medians, their
-// ratio, and whether the figures agree.
+// data layer) against the least work in raw SQLite opened as the layer opens it (its collation and
+// functions registered), the fastest of three: the year's rows read raw (their day and what they
+// add) and summed by month in a plain loop; the engine's sums by day (in the order of the day's
+// index where one serves) added up by month; and the least aggregate query that answers the same
+// twelve figures in one pass over the year's rows (through the arrival-date index where it alone
+// answers, else over the table). Prints each figure's medians, their ratio, and whether the figures agree.
 //
 //   bench_statistiche [runs] [archive]   (archive: where to write the generated archive; one that
 //                                         exists already is used as it is)
@@ -128,6 +129,7 @@ public:
     explicit RawStatistics(const QString &path)
     {
         sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_exec(m_db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
         db::registerSqlFunctions(m_db);
     }
     ~RawStatistics() { sqlite3_close(m_db); }
@@ -161,7 +163,88 @@ public:
         }, false);
     }
 
+    // The loop: each row of the year read raw, its `valore` added to the month its `data` falls in.
+    Figures loopMonthly(const char *valore, const char *data, const char *fromWhere, const std::vector<QString> &texts) const
+    {
+        const QByteArray sql = QByteArray("SELECT CAST(") + data + " AS INTEGER), " + valore + " FROM " + fromWhere + " AND " + data
+                               + " >= ? AND " + data + " <= ?";
+        return loop(sql, texts, [](sqlite3_stmt *s, const std::array<std::int64_t, 13> &starts, std::array<double, 12> &f) {
+            const std::int64_t day = sqlite3_column_int64(s, 0);
+            const auto month = std::upper_bound(starts.begin(), starts.end(), day) - starts.begin() - 1;
+            if (month >= 0 && month < 12)
+                f[std::size_t(month)] += sqlite3_column_double(s, 1);
+        }, true);
+    }
+    // The engine's sum of `valore` by stored day, in the order of the day's index where one
+    // serves, the days then added up by month.
+    Figures byDay(const char *valore, const char *data, const char *fromWhere, const std::vector<QString> &texts) const
+    {
+        const QByteArray sum = QByteArray(valore) == "1" ? QByteArray("COUNT(*)") : QByteArray("SUM(") + valore + ")";
+        const QByteArray sql = QByteArray("SELECT ") + data + ", " + sum + " FROM " + fromWhere + " AND " + data + " >= ? AND " + data
+                               + " <= ? GROUP BY " + data;
+        return loop(sql, texts, [](sqlite3_stmt *s, const std::array<std::int64_t, 13> &starts, std::array<double, 12> &f) {
+            const std::int64_t day = sqlite3_column_int64(s, 0);
+            const auto month = std::upper_bound(starts.begin(), starts.end(), day) - starts.begin() - 1;
+            if (month >= 0 && month < 12)
+                f[std::size_t(month)] += sqlite3_column_double(s, 1);
+        }, true);
+    }
+    // The loop of the nights: each stay that meets the year read raw, its nights in each month added.
+    Figures loopPresences(const char *fromWhere, const std::vector<QString> &texts) const
+    {
+        const QByteArray sql = QByteArray("SELECT CAST(g.DataArrivo AS INTEGER), CAST(g.DataPartenza AS INTEGER) FROM ") + fromWhere
+                               + " AND g.DataArrivo <= ? AND g.DataPartenza > ? AND g.DataPartenza > g.DataArrivo";
+        return loop(sql, texts, [](sqlite3_stmt *s, const std::array<std::int64_t, 13> &starts, std::array<double, 12> &f) {
+            const std::int64_t arrivo = sqlite3_column_int64(s, 0), partenza = sqlite3_column_int64(s, 1);
+            for (std::size_t m = 0; m < 12; ++m) {
+                const std::int64_t from = std::max(arrivo, starts[m]), to = std::min(partenza, starts[m + 1]);
+                if (to > from)
+                    f[m] += double(to - from);
+            }
+        }, false);
+    }
+
 private:
+    // The texts from parameter `p` on (kept in `utf8` while the statement runs), then the first and
+    // the last day of year `y`, in the order the query asks for them.
+    static void bindTextsAndYear(sqlite3_stmt *s, int &p, const std::vector<QString> &texts, std::vector<QByteArray> &utf8, int y,
+                                 bool yearAfterTexts)
+    {
+        utf8.reserve(texts.size());
+        for (const QString &t : texts) {
+            utf8.push_back(t.toUtf8());
+            sqlite3_bind_text(s, p++, utf8.back().constData(), int(utf8.back().size()), SQLITE_STATIC);
+        }
+        const std::int64_t first = FigureMensili::CalcolaDate(1, y).inizio.dayNumber();
+        const std::int64_t last = FigureMensili::CalcolaDate(12, y).fine.dayNumber();
+        sqlite3_bind_int64(s, p++, yearAfterTexts ? first : last);
+        sqlite3_bind_int64(s, p++, yearAfterTexts ? last : first);
+    }
+
+    template <class AddRow>
+    Figures loop(const QByteArray &sql, const std::vector<QString> &texts, AddRow addRow, bool yearAfterTexts) const
+    {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &s, nullptr);
+        Figures out;
+        for (int y = kFirstYear; y < kFirstYear + kYears; ++y) {
+            sqlite3_reset(s);
+            std::array<std::int64_t, 13> starts{};
+            for (int m = 1; m <= 12; ++m)
+                starts[std::size_t(m - 1)] = FigureMensili::CalcolaDate(m, y).inizio.dayNumber();
+            starts[12] = FigureMensili::CalcolaDate(12, y).fine.dayNumber() + 1;
+            int p = 1;
+            std::vector<QByteArray> utf8;
+            bindTextsAndYear(s, p, texts, utf8, y, yearAfterTexts);
+            std::array<double, 12> f{};
+            while (sqlite3_step(s) == SQLITE_ROW)
+                addRow(s, starts, f);
+            out.push_back(f);
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+
     template <class BindMonth>
     Figures run(const QByteArray &sql, const std::vector<QString> &texts, BindMonth bindMonth, bool yearAfterTexts) const
     {
@@ -174,17 +257,7 @@ private:
             for (int m = 1; m <= 12; ++m)
                 bindMonth(s, p, FigureMensili::CalcolaDate(m, y));
             std::vector<QByteArray> utf8;
-            for (const QString &t : texts) {
-                utf8.push_back(t.toUtf8());
-                sqlite3_bind_text(s, p++, utf8.back().constData(), int(utf8.back().size()), SQLITE_STATIC);
-            }
-            if (yearAfterTexts) {
-                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(1, y).inizio.dayNumber());
-                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(12, y).fine.dayNumber());
-            } else {
-                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(12, y).fine.dayNumber());
-                sqlite3_bind_int64(s, p++, FigureMensili::CalcolaDate(1, y).inizio.dayNumber());
-            }
+            bindTextsAndYear(s, p, texts, utf8, y, yearAfterTexts);
             std::array<double, 12> f{};
             if (sqlite3_step(s) == SQLITE_ROW)
                 for (int m = 0; m < 12; ++m)
@@ -201,7 +274,10 @@ private:
 struct Case {
     const char *name;
     SelezioneGrafico selection;
-    std::function<Figures(const RawStatistics &)> least;
+    std::function<Figures(const RawStatistics &)> least; // the aggregate query
+    std::function<Figures(const RawStatistics &)> loop;  // the rows summed in a loop
+    // The engine's sums by day added up by month (none for the nights, which no day sums).
+    std::function<Figures(const RawStatistics &)> byDay = {};
 };
 
 SelezioneGrafico selection(const char *statistica, const char *tipo = SelezioneGrafico::Hotel)
@@ -238,37 +314,65 @@ int main(int argc, char *argv[])
     arriviGermania.nazione = QStringLiteral("GERMANIA");
     const std::vector<Case> cases = {
         {"takings", selection(S::Incassi),
-         [](const RawStatistics &r) { return r.monthly("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); }},
+         [](const RawStatistics &r) { return r.monthly("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); },
+         [](const RawStatistics &r) { return r.loopMonthly("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); },
+         [](const RawStatistics &r) { return r.byDay("p.Totale", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE p.Totale <> 0", {}); }},
         {"arrivals", selection(S::Arrivi),
-         [](const RawStatistics &r) { return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {}); }},
+         [](const RawStatistics &r) { return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {}); },
+         [](const RawStatistics &r) {
+             return r.loopMonthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {});
+         },
+         [](const RawStatistics &r) { return r.byDay("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {}); }},
         {"arrivals of one nation", arriviGermania,
          [](const RawStatistics &r) {
              return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
                               {QStringLiteral("GERMANIA")});
-         }},
+         },
+         [](const RawStatistics &r) {
+             return r.loopMonthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
+                                  {QStringLiteral("GERMANIA")});
+         },
+         [](const RawStatistics &r) { return r.byDay("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
+                                  {QStringLiteral("GERMANIA")}); }},
         {"presences", selection(S::Presenze),
-         [](const RawStatistics &r) { return r.presences("TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1", {}); }},
+         [](const RawStatistics &r) { return r.presences("TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1", {}); },
+         [](const RawStatistics &r) { return r.loopPresences("TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1", {}); }},
         {"presences of one nation and tour operator", germaniEden,
          [](const RawStatistics &r) {
              return r.presences("TabellaAnagraficheAssociatePrenotazioni g JOIN TabellaPrenotazioni p ON p.Indice = g.IndicePrenotazioneAssociata"
                                 " WHERE g.Arrivato + 0 = 1 AND p.TourOperator = ? AND g.Nazione = ?",
                                 {QStringLiteral("Eden"), QStringLiteral("GERMANIA")});
+         },
+         [](const RawStatistics &r) {
+             return r.loopPresences("TabellaAnagraficheAssociatePrenotazioni g JOIN TabellaPrenotazioni p"
+                                    " ON p.Indice = g.IndicePrenotazioneAssociata WHERE g.Arrivato + 0 = 1 AND p.TourOperator = ? AND g.Nazione = ?",
+                                    {QStringLiteral("Eden"), QStringLiteral("GERMANIA")});
          }},
         {"rooms let", selection(S::CamereAffittate),
          [](const RawStatistics &r) {
              return r.monthly("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")});
-         }},
+         },
+         [](const RawStatistics &r) {
+             return r.loopMonthly("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")});
+         },
+         [](const RawStatistics &r) { return r.byDay("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")}); }},
         {"bookings received", selection(S::PrenotazioniRicevute),
-         [](const RawStatistics &r) { return r.monthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); }},
+         [](const RawStatistics &r) { return r.monthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); },
+         [](const RawStatistics &r) { return r.loopMonthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); },
+         [](const RawStatistics &r) { return r.byDay("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); }},
         {"hall takings", selection(S::Incassi, S::Sale),
-         [](const RawStatistics &r) { return r.monthly("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {}); }},
+         [](const RawStatistics &r) { return r.monthly("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {}); },
+         [](const RawStatistics &r) {
+             return r.loopMonthly("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {});
+         },
+         [](const RawStatistics &r) { return r.byDay("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {}); }},
     };
 
     std::printf("%d runs each, alternating, median; five years of figures each\n", runs);
     double worst = 0;
     for (const Case &c : cases) {
-        std::vector<double> ours, least;
-        Figures oursFigures, leastFigures;
+        std::vector<double> ours, least, loop, daily;
+        Figures oursFigures, leastFigures, loopFigures, dailyFigures;
         const FigureMensili figure(db, c.selection);
         for (int r = 0; r < runs; ++r) {
             const auto runOurs = [&] {
@@ -278,7 +382,12 @@ int main(int argc, char *argv[])
                         oursFigures.push_back(figure.anno(y));
                 }));
             };
-            const auto runLeast = [&] { least.push_back(bench::timedMs([&] { leastFigures = c.least(raw); })); };
+            const auto runLeast = [&] {
+                least.push_back(bench::timedMs([&] { leastFigures = c.least(raw); }));
+                loop.push_back(bench::timedMs([&] { loopFigures = c.loop(raw); }));
+                if (c.byDay)
+                    daily.push_back(bench::timedMs([&] { dailyFigures = c.byDay(raw); }));
+            };
             if (r % 2 == 0) {
                 runOurs();
                 runLeast();
@@ -287,15 +396,20 @@ int main(int argc, char *argv[])
                 runOurs();
             }
         }
-        bool same = oursFigures.size() == leastFigures.size();
-        for (std::size_t y = 0; same && y < oursFigures.size(); ++y)
-            for (std::size_t m = 0; m < 12; ++m)
-                same = same && std::llround(oursFigures[y][m] * 100) == std::llround(leastFigures[y][m] * 100);
-        const double ratio = bench::median(ours) / bench::median(least);
+        const auto same = [&](const Figures &other) {
+            bool equal = oursFigures.size() == other.size();
+            for (std::size_t y = 0; equal && y < oursFigures.size(); ++y)
+                for (std::size_t m = 0; m < 12; ++m)
+                    equal = equal && std::llround(oursFigures[y][m] * 100) == std::llround(other[y][m] * 100);
+            return equal;
+        };
+        const double floor = std::min({bench::median(least), bench::median(loop), daily.empty() ? bench::median(loop) : bench::median(daily)});
+        const double ratio = bench::median(ours) / floor;
         worst = std::max(worst, ratio);
-        std::printf("%-44s statistics %8.2f ms   least queries %8.2f ms   ratio %.2f   %s\n", c.name, bench::median(ours),
-                    bench::median(least), ratio, same ? "same figures" : "FIGURES DIFFER");
+        std::printf("%-44s statistics %8.2f ms   least: loop %8.2f ms, query %8.2f ms, by day %8.2f ms   ratio %.2f   %s\n", c.name,
+                    bench::median(ours), bench::median(loop), bench::median(least), daily.empty() ? 0.0 : bench::median(daily), ratio,
+                    same(leastFigures) && same(loopFigures) && (daily.empty() || same(dailyFigures)) ? "same figures" : "FIGURES DIFFER");
     }
-    std::printf("worst ratio %.2f (goal: within 2)\n", worst);
+    std::printf("worst ratio %.2f (goal: at most 1.4)\n", worst);
     return 0;
 }

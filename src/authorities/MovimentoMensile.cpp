@@ -70,9 +70,19 @@ std::optional<std::int64_t> giornoMese(const vm::db::Value &data)
     return data.isNull() ? std::nullopt : std::optional<std::int64_t>(data.toDate().dayNumber());
 }
 
-QString nomeCampo(int giorno, QChar lettera)
+// The field of a day's figure: "G01A" .. "G31N", A arrivals, P departures, N nights; spelled once
+// for every row of every month.
+const QString &nomeCampo(int giorno, QChar lettera)
 {
-    return QStringLiteral("G%1%2").arg(giorno, 2, 10, QLatin1Char('0')).arg(lettera);
+    static const std::array<std::array<QString, 3>, kGiorniMese> nomi = [] {
+        std::array<std::array<QString, 3>, kGiorniMese> n;
+        for (int d = 1; d <= kGiorniMese; ++d)
+            for (int l = 0; l < 3; ++l)
+                n[size_t(d - 1)][size_t(l)] = QStringLiteral("G%1%2").arg(d, 2, 10, QLatin1Char('0')).arg(QLatin1Char("APN"[l]));
+        return n;
+    }();
+    const int l = lettera == u'A' ? 0 : lettera == u'P' ? 1 : 2;
+    return nomi[size_t(giorno - 1)][size_t(l)];
 }
 
 } // namespace
@@ -86,36 +96,44 @@ QList<RigaMese> MovimentoMensile::righe(const QList<Soggiorno> &soggiorni, int a
 
     QList<GruppoMese> province, nazioni;
     QHash<QString, qsizetype> posProvince, posNazioni;
+    // The stays of a month share a few hundred spellings of their nations and provinces: each is
+    // told Italian or not, and found its group, once.
+    QHash<QString, bool> nazioneItaliana;
+    QHash<QString, qsizetype> perGrafia[2];
     for (const Soggiorno &s : soggiorni) {
-        GruppoMese g;
-        bool conta = false;
-        if (s.arrivo && *s.arrivo >= primo && *s.arrivo <= ultimo) {
-            ++g.arrivi[size_t(*s.arrivo - primo)];
-            conta = true;
-        }
-        if (s.partenza && *s.partenza >= primo && *s.partenza <= ultimo) {
-            ++g.partenze[size_t(*s.partenza - primo)];
-            conta = true;
-        }
-        if (s.arrivo && s.partenza) {
-            for (std::int64_t d = std::max(*s.arrivo, primo); d <= std::min(*s.partenza - 1, ultimo); ++d) {
-                ++g.notti[size_t(d - primo)];
-                conta = true;
-            }
-        }
-        if (!conta)
+        const bool arriva = s.arrivo && *s.arrivo >= primo && *s.arrivo <= ultimo;
+        const bool parte = s.partenza && *s.partenza >= primo && *s.partenza <= ultimo;
+        const std::int64_t primaNotte = s.arrivo ? std::max(*s.arrivo, primo) : 0;
+        const std::int64_t ultimaNotte = s.arrivo && s.partenza ? std::min(*s.partenza - 1, ultimo) : -1;
+        const bool notti = s.arrivo && s.partenza && primaNotte <= ultimaNotte;
+        if (!arriva && !parte && !notti)
             continue; // a stay that touches no day of the month
-        const bool italiano = OspitiIstat::italiano(s.nazione);
+        auto nazione = nazioneItaliana.constFind(s.nazione);
+        if (nazione == nazioneItaliana.constEnd())
+            nazione = nazioneItaliana.insert(s.nazione, OspitiIstat::italiano(s.nazione));
+        const bool italiano = *nazione;
         const QString &nome = italiano ? s.provincia : s.nazione;
         QList<GruppoMese> &gruppi = italiano ? province : nazioni;
-        QHash<QString, qsizetype> &pos = italiano ? posProvince : posNazioni;
-        const QString chiave = vm::db::TextRules::key(nome);
-        auto it = pos.constFind(chiave);
-        if (it == pos.constEnd()) {
-            it = pos.insert(chiave, gruppi.size());
-            gruppi.append(GruppoMese{nome, {}, {}, {}});
+        QHash<QString, qsizetype> &grafie = perGrafia[italiano ? 0 : 1];
+        auto posto = grafie.constFind(nome);
+        if (posto == grafie.constEnd()) {
+            QHash<QString, qsizetype> &pos = italiano ? posProvince : posNazioni;
+            const QString chiave = vm::db::TextRules::key(nome);
+            auto it = pos.constFind(chiave);
+            if (it == pos.constEnd()) {
+                it = pos.insert(chiave, gruppi.size());
+                gruppi.append(GruppoMese{nome, {}, {}, {}});
+            }
+            posto = grafie.insert(nome, *it);
         }
-        aggiungi(gruppi[*it], g);
+        GruppoMese &g = gruppi[*posto];
+        if (arriva)
+            ++g.arrivi[size_t(*s.arrivo - primo)];
+        if (parte)
+            ++g.partenze[size_t(*s.partenza - primo)];
+        if (notti)
+            for (std::int64_t d = primaNotte; d <= ultimaNotte; ++d)
+                ++g.notti[size_t(d - primo)];
     }
     const auto ordine = [](const GruppoMese &a, const GruppoMese &b) { return vm::db::TextRules::compare(a.nome, b.nome) < 0; };
     std::stable_sort(province.begin(), province.end(), ordine);

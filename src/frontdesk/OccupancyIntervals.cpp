@@ -47,12 +47,22 @@ std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLines(const O
                                            {kBooking}, withBooking));
 }
 
+db::IntervalIndex::Keys OccupancyIntervals::openRoomLineRooms(const OccupancyPeriod &period) const
+{
+    return db::IntervalIndex::keys(m_db, kLines, QString::fromLatin1(RoomLinesIndex), OccupancyRule::boxes(period));
+}
+
 int OccupancyIntervals::personePresenti(const OccupancyPeriod &period) const
 {
-    std::int64_t present = db::IntervalIndex::count(m_db, kGuests, QString::fromLatin1(StaysIndex), OccupancyRule::boxes(period));
-    for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period))
-        present += m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + kStays + part.text + QLatin1Char(')'), part.params).toLong();
-    return int(present);
+    // The stays with a day missing, which the index does not hold, counted in the same statement.
+    QStringList conUnGiornoMancante;
+    db::Params params;
+    for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period)) {
+        conUnGiornoMancante << QStringLiteral("SELECT COUNT(*) FROM (") + kStays + part.text + QLatin1Char(')');
+        params.insert(params.end(), part.params.begin(), part.params.end());
+    }
+    return int(db::IntervalIndex::count(m_db, kGuests, QString::fromLatin1(StaysIndex), OccupancyRule::boxes(period), conUnGiornoMancante,
+                                        params));
 }
 
 std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLinesOf(const OccupancyPeriod &period,
@@ -69,23 +79,23 @@ std::vector<OccupancyIntervals::Entry> OccupancyIntervals::openRoomLinesOf(const
 std::vector<OccupancyIntervals::Entry> OccupancyIntervals::presentGuestsOf(const OccupancyPeriod &period,
                                                                           const std::vector<std::int64_t> &rooms) const
 {
+    // The stays with a day missing are few, and the index holds none of them: read in the same
+    // statement as those it holds.
+    db::IntervalIndex::Besides conUnGiornoMancante;
+    QStringList parti;
+    for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period)) {
+        parti << QStringLiteral("SELECT NroCameraCliente, ") + kOpenBooking
+                     + QStringLiteral(" FROM (SELECT NroCameraCliente, IndicePrenotazioneAssociata, Arrivato, DataArrivo AS Dal,"
+                                      " DataPartenza AS Al FROM TabellaAnagraficheAssociatePrenotazioni) AS t WHERE Arrivato = 1 AND ")
+                     + part.text;
+        conUnGiornoMancante.params.insert(conUnGiornoMancante.params.end(), part.params.begin(), part.params.end());
+    }
+    conUnGiornoMancante.selects = parti.join(QStringLiteral(" UNION ALL "));
     std::vector<Entry> out;
     for (db::Recordset rs = db::IntervalIndex::rows(m_db, kGuests, QString::fromLatin1(StaysIndex), OccupancyRule::boxes(period),
-                                                    {QStringLiteral("NroCameraCliente")}, rooms, kOpenBooking);
+                                                    {QStringLiteral("NroCameraCliente")}, rooms, kOpenBooking, conUnGiornoMancante);
          !rs.eof(); rs.moveNext())
         out.push_back({rs.value(0), rs.value(1)});
-    // The stays with a day missing are few, and the index holds none of them.
-    for (const OccupancyRule::SqlCondition &part : OccupancyRule::presentWithADayMissing(period)) {
-        for (db::Recordset rs = m_db.openRecordset(QStringLiteral("SELECT NroCameraCliente, ") + kOpenBooking
-                                                       + QStringLiteral(" FROM (SELECT NroCameraCliente, IndicePrenotazioneAssociata,"
-                                                                        " Arrivato, DataArrivo AS Dal, DataPartenza AS Al"
-                                                                        " FROM TabellaAnagraficheAssociatePrenotazioni) AS t"
-                                                                        " WHERE Arrivato = 1 AND ")
-                                                       + part.text,
-                                                   part.params);
-             !rs.eof(); rs.moveNext())
-            out.push_back({rs.value(0), rs.value(1)});
-    }
     return out;
 }
 

@@ -38,6 +38,8 @@ public:
     // The open room lines (Tipo 'PrenotazioneCamera', PrenotazioneChiusa = 0) of every room that
     // meet the period by the room rule.
     std::vector<Entry> openRoomLines(const OccupancyPeriod &period, const RoomFilter &withBooking) const;
+    // The rooms of the open room lines that meet the period, as the index keys them.
+    db::IntervalIndex::Keys openRoomLineRooms(const OccupancyPeriod &period) const;
     // How many arrived guests are present in the period (OccupancyRule::isPresent).
     int personePresenti(const OccupancyPeriod &period) const;
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace vm::frontdesk {
 
@@ -196,8 +197,7 @@ BoardCounters OccupancyLoader::counters(const OccupancyPeriod &period) const
     const db::ReadSnapshot moment(m_db);
     const OccupancyIntervals intervals(m_db);
     if (intervals.available())
-        return {freeRooms(byRoom(intervals.openRoomLines(period, [](const db::Value &) { return false; }))),
-                intervals.personePresenti(period)};
+        return {freeRooms(intervals.openRoomLineRooms(period)), intervals.personePresenti(period)};
     return {camereDisponibili(period), personePresenti(period, nullptr)};
 }
 
@@ -218,13 +218,27 @@ OccupancyLoader::LinesByRoom OccupancyLoader::byRoom(const std::vector<Occupancy
 }
 
 // Every room of the plan, each row once, as the free-room count reads it: a row without a number
-// is taken by no line.
-int OccupancyLoader::freeRooms(const LinesByRoom &lines) const
+// is taken by no line. A room numbered in plain digits is looked up by its number among the
+// numbers the index keys the lines by (equal numbers are equal texts by the archive's rules); the
+// lines of the rooms numbered otherwise, by the room's text.
+int OccupancyLoader::freeRooms(const db::IntervalIndex::Keys &taken) const
 {
+    const std::unordered_set<std::int64_t> numbers(taken.numbers.begin(), taken.numbers.end());
+    RoomNames others;
+    for (const db::Value &room : taken.others)
+        if (!room.isNull()) // a line of no room takes none
+            others.insert(roomKey(room.toString()));
     int free = 0;
     for (db::Recordset rs = m_db.openRecordset(QStringLiteral("SELECT NroCamera FROM TabellaStrutturaCamere")); !rs.eof();
          rs.moveNext()) {
-        if (rs.value(0).isNull() || !lines.contains(roomKey(rs.value(0).toString())))
+        const db::Value &room = rs.value(0);
+        if (room.isNull()) {
+            ++free;
+            continue;
+        }
+        const std::optional<std::int64_t> number = db::IntervalIndex::keyNumber(room);
+        const bool byNumber = number && numbers.count(*number) != 0;
+        if (!byNumber && (others.isEmpty() || !others.contains(roomKey(room.toString()))))
             ++free;
     }
     return free;

@@ -70,9 +70,9 @@ private:
     int personePresenti(const OccupancyPeriod &period, RoomCounts *perRoom) const;
 
     // Open lines read through the interval indexes, counted by room with the first line's booking;
-    // with `rooms`, of those rooms only. Then the rooms of the plan that none of them takes.
+    // with `rooms`, of those rooms only. And the rooms of the plan that no line of the period takes.
     static LinesByRoom byRoom(const std::vector<OccupancyIntervals::Entry> &openLines, const RoomNames *rooms = nullptr);
-    int freeRooms(const LinesByRoom &lines) const;
+    int freeRooms(const db::IntervalIndex::Keys &taken) const;
 
     const db::Database &m_db;
 };

@@ -30,7 +30,13 @@ QList<ProposteAnagrafiche::Voce> ProposteAnagrafiche::Proposte(Campo campo, cons
         const bool unCampo = campo == Campo::RagSociale;
         for (; !rs.eof(); rs.moveNext()) {
             Voce v;
-            v.testo = unCampo ? rs.value(0).toString() : rs.value(0).toString() + QStringLiteral(" - ") + rs.value(1).toString();
+            if (unCampo) {
+                v.testo = rs.value(0).toString();
+            } else {
+                const QString primo = rs.value(0).toString(), secondo = rs.value(1).toString();
+                v.testo.reserve(primo.size() + 3 + secondo.size());
+                v.testo.append(primo).append(QLatin1String(" - ")).append(secondo);
+            }
             v.indice = std::int32_t(rs.value(unCampo ? 1 : 2).toLong());
             voci.append(v);
         }

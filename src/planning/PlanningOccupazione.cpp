@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace vm::planning {
@@ -26,21 +27,24 @@ struct Riga {
 
 // Per room (by key): where its lines start in the order of all open lines (rooms in the
 // archive's order), and how many of them arrive before the day (or have no arrival). Counted in
-// one pass of the index that holds the rooms and arrivals of the open lines, and kept until the
-// archive changes: a refresh of the same period counts nothing again.
+// one pass of the index that holds the rooms and arrivals of the open lines, and kept until its
+// counts change, here or at another workstation: a refresh of the same period counts nothing
+// again after a write that changes no open room line (a charge, a guest, a booking's note).
 struct Conteggi {
     QHash<QString, std::int64_t> inizio;
     QHash<QString, std::int64_t> prima;
 };
 
+const QString kRighe = QStringLiteral("TabellaMovimenti");
+const QString kIndiceConteggi = QStringLiteral("ApertaCamera_ci");
+
 Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
 {
     Conteggi c;
     std::int64_t posizione = 0;
-    const QString righe = QStringLiteral("TabellaMovimenti"), indice = QStringLiteral("ApertaCamera_ci");
     // Kept counted by room and day by the archive; counted here where a day is stored as text.
-    if (db::CountIndex::exists(db, righe, indice)) {
-        if (const auto perCamera = db::CountIndex::before(db, righe, indice, giorno.dayNumber())) {
+    if (db::CountIndex::exists(db, kRighe, kIndiceConteggi)) {
+        if (const auto perCamera = db::CountIndex::before(db, kRighe, kIndiceConteggi, giorno.dayNumber())) {
             for (const db::CountIndex::Counts &camera : *perCamera) {
                 const QString k = PlanningOccupazione::chiave(camera.key.toString());
                 c.inizio.insert(k, posizione);
@@ -161,8 +165,14 @@ std::vector<PlanningOccupazione::Barra> PlanningOccupazione::barre(const db::Dat
     std::vector<Riga> lette = righe(db, {daLeggere, dataFine.dateOnly()}, chiavi);
     if (lette.empty())
         return {};
-    const std::shared_ptr<const Conteggi> posizioni = db.kept<Conteggi>(
-        QStringLiteral("planning.Conteggi.%1").arg(daLeggere.dayNumber()), [&] { return conteggi(db, daLeggere); });
+    // The counts change with the index's counts, which change with every open room line written
+    // (a day stored as text included): their change mark tells. Without the index, with any write.
+    const QString nome = QStringLiteral("planning.Conteggi.%1").arg(daLeggere.dayNumber());
+    const std::function<Conteggi()> conta = [&] { return conteggi(db, daLeggere); };
+    const std::shared_ptr<const Conteggi> posizioni =
+        db::CountIndex::exists(db, kRighe, kIndiceConteggi)
+            ? db.keptWhile<Conteggi>(nome, {db::CountIndex::countsTable(db, kRighe, kIndiceConteggi)}, conta)
+            : db.kept<Conteggi>(nome, conta);
 
     // Sorted by room key: each key's rank worked out once, then compared as a number.
     {

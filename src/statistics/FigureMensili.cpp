@@ -23,17 +23,6 @@ FigureMensili::FigureMensili(vm::db::Database archivio, SelezioneGrafico selezio
 {
 }
 
-std::array<double, 12> FigureMensili::perMese(const QString &sql, const Params &params) const
-{
-    std::array<double, 12> figure{};
-    for (vm::db::Recordset rs = m_archivio.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
-        const auto mese = rs.value(0).toLong();
-        if (mese >= 1 && mese <= 12)
-            figure[std::size_t(mese - 1)] = rs.value(1).toDouble();
-    }
-    return figure;
-}
-
 std::optional<QString> FigureMensili::tourOperator() const
 {
     return m_selezione.abilitaTourOperator ? std::optional<QString>(m_selezione.tourOperator) : std::nullopt;
@@ -115,10 +104,35 @@ std::array<double, 12> FigureMensili::anno(int anno) const
     }
     c.aggiungi(data + QStringLiteral(" >= ?"), {CalcolaDate(1, anno).inizio});
     c.aggiungi(data + QStringLiteral(" <= ?"), {CalcolaDate(12, anno).fine});
-    const QString mese = QStringLiteral("month(") + data + u')';
-    return perMese(QStringLiteral("SELECT ") + mese + QStringLiteral(", ") + valore + QStringLiteral(" FROM ") + tabella + c.where()
-                       + QStringLiteral(" GROUP BY ") + mese,
-                   c.valori());
+    // Counted or summed by the stored day, in the order of the day's index where one serves (no
+    // sorting, no month worked out for every row), and the days' figures added up by month here.
+    return perGiorno(QStringLiteral("SELECT ") + data + QStringLiteral(", ") + valore + QStringLiteral(" FROM ") + tabella + c.where()
+                         + QStringLiteral(" GROUP BY ") + data,
+                     c.valori());
+}
+
+std::array<double, 12> FigureMensili::perGiorno(const QString &sql, const Params &params) const
+{
+    std::array<double, 12> figure{};
+    for (vm::db::Recordset rs = m_archivio.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
+        // The month of a stored value as the archive's month() reads it: a number as a date, a
+        // text as the date it spells, nothing else.
+        const Value &giorno = rs.value(0);
+        std::optional<vm::DateTime> data;
+        switch (giorno.kind()) {
+        case Value::Kind::Date: data = giorno.toDate(); break;
+        case Value::Kind::Integer:
+        case Value::Kind::Double: data = vm::DateTime::fromSerial(giorno.toDouble()); break;
+        case Value::Kind::Text: data = vm::DateTime::parse(giorno.toString()); break;
+        default: break;
+        }
+        if (!data)
+            continue;
+        const int mese = data->month();
+        if (mese >= 1 && mese <= 12)
+            figure[std::size_t(mese - 1)] += rs.value(1).toDouble();
+    }
+    return figure;
 }
 
 // The nights of each arrived guest's stay in each month: from the later of its arrival and the

@@ -49,7 +49,8 @@ private:
     std::optional<QString> tourOperator() const;
     void filtriPrenotazione(CondizioniQuery &c) const;
     QString ospiti(CondizioniQuery &c) const;
-    std::array<double, 12> perMese(const QString &sql, const vm::db::Params &params) const;
+    // The rows of a query as (stored day, figure), added up by the day's month.
+    std::array<double, 12> perGiorno(const QString &sql, const vm::db::Params &params) const;
     std::array<double, 12> presenze(int anno) const;
 
     vm::db::Database m_archivio;

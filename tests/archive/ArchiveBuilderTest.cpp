@@ -3,6 +3,7 @@
 #include "archive/ArchiveBuilder.h"
 #include "archive/CodesImportHook.h"
 
+#include "db/ChangeMarks.h"
 #include "db/CountIndex.h"
 #include "db/NumberIndex.h"
 
@@ -75,6 +76,47 @@ TEST_F(ArchiveTest, AnIndexThisVersionNoLongerKeepsIsRemovedOnceAndTheCountsAreM
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%ApertaCameraDal%'")).toLong(), 0);
     EXPECT_TRUE(CountIndex::exists(db, QStringLiteral("TabellaMovimenti"), QStringLiteral("ApertaCamera_ci")));
     EXPECT_TRUE(ArchiveBuilder(paths()).run().succeeded());
+}
+
+TEST_F(ArchiveTest, CountsKeptWithoutAChangeMarkGetOneOnceAndKeepTheirCounts)
+{
+    ASSERT_TRUE(ArchiveBuilder(paths()).run().succeeded());
+    const QString righe = QStringLiteral("TabellaMovimenti"), indice = QStringLiteral("ApertaCamera_ci");
+    const auto conteggi = [&](const Database &db) {
+        QStringList out;
+        const auto letti = CountIndex::before(db, righe, indice, 45000);
+        EXPECT_TRUE(letti.has_value());
+        for (const CountIndex::Counts &c : letti.value_or(std::vector<CountIndex::Counts>{}))
+            out << c.key.toString() + u' ' + QString::number(c.all) + u'/' + QString::number(c.before);
+        return out;
+    };
+    QString conti;
+    QStringList prima;
+    {
+        // As an earlier version left it: the counts without their mark.
+        const Database db = Database::openSeparate(archivePath());
+        conti = CountIndex::countsTable(db, righe, indice);
+        for (const char *lettere : {"0", "1", "2"})
+            db.execute(QStringLiteral("INSERT INTO TabellaMovimenti (Tipo, NroCamera, Dal, PrenotazioneChiusa) VALUES"
+                                      " ('PrenotazioneCamera', ?, 44000, 0)"),
+                       {QStringLiteral("10") + QLatin1String(lettere)});
+        for (const QString &trigger : {QStringLiteral("_vm_mk_%1_ai"), QStringLiteral("_vm_mk_%1_au"), QStringLiteral("_vm_mk_%1_ad")})
+            db.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger.arg(conti)));
+        db.execute(QStringLiteral("DROP TABLE _vm_marks"));
+        ASSERT_FALSE(ChangeMarks::watched(db, conti));
+        prima = conteggi(db);
+        ASSERT_EQ(prima.size(), 3);
+    }
+    ASSERT_TRUE(ArchiveBuilder(paths()).run().succeeded());
+    const QByteArray bytes = bytesOf(archivePath());
+    {
+        const Database db = Database::openSeparate(archivePath());
+        EXPECT_TRUE(ChangeMarks::watched(db, conti));
+        EXPECT_EQ(conteggi(db), prima) << "the counts are kept as they were";
+        EXPECT_TRUE(CountIndex::exists(db, righe, indice));
+    }
+    EXPECT_TRUE(ArchiveBuilder(paths()).run().succeeded());
+    EXPECT_EQ(bytesOf(archivePath()), bytes) << "once given, the mark is not made again";
 }
 
 TEST_F(ArchiveTest, AnOlderArchiveIsCompletedKeepingItsRowsAndPassingOverAnIndexItsRowsForbid)

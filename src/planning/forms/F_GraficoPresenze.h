@@ -152,6 +152,8 @@ private:
     void registraVista();
     void mostraSelezione();
     void statoPrenota(bool attivo);
+    // The booking bars of the rooms shown, with their markers (MostraSituazioneCamere_Click).
+    void mostraBarre();
     std::optional<PlanningCalendario> periodo() const;
     // The cell pressed or released, moved into the body.
     int rigaCorpo(int riga) const;

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <vector>
+
 namespace vm::planning {
 
 namespace {
@@ -64,13 +66,13 @@ void F_GraficoPresenze::CaricaParamentri()
     Griglia->setCols(cal.colonne());
     Griglia->setFixedRows(2);
     Griglia->setFixedCols(2);
-    // The white body under the weekly pattern.
+    // The white body under the weekly pattern, row by row as the grid holds its cells.
     const int colonne = cal.colonne();
-    for (int c = 1; c < colonne; ++c) {
-        const int colore = c >= PlanningCalendario::PrimaColonnaGiorno ? cal.coloreSettimana(c) : PlanningCalendario::Bianco;
-        for (int r = 1; r < Griglia->rows(); ++r)
-            Griglia->setCellBackColor(r, c, colore);
-    }
+    std::vector<int> schema(std::size_t(std::max(colonne - 1, 0)), PlanningCalendario::Bianco);
+    for (int c = PlanningCalendario::PrimaColonnaGiorno; c < colonne; ++c)
+        schema[std::size_t(c - 1)] = cal.coloreSettimana(c);
+    for (int r = 1; r < Griglia->rows(); ++r)
+        Griglia->setCellBackColors(r, 1, schema);
     // Rooms and floors.
     for (int i = 0; i < m_numeroCamere; ++i) {
         const PlanningCamere::Camera &camera = camere[size_t(i)];
@@ -100,29 +102,35 @@ void F_GraficoPresenze::CaricaParamentri()
             Griglia->setColAlignment(c, PlanningCalendario::mattina(c) ? (Qt::AlignRight | Qt::AlignBottom) : (Qt::AlignLeft | Qt::AlignBottom));
         }
     }
-    MostraSituazioneCamere_Click();
+    // The bars on the grid just cleared: no marker to take away first.
+    mostraBarre();
     // The columns.
     Griglia->setColWidth(0, LarghezzaPiano);
     Griglia->setColWidth(1, LarghezzaCamera);
-    for (int c = PlanningCalendario::PrimaColonnaGiorno; c < colonne; ++c) {
-        Griglia->setColWidth(c, LarghezzaMezzaGiornata);
+    Griglia->setColWidths(PlanningCalendario::PrimaColonnaGiorno, colonne - 1, LarghezzaMezzaGiornata);
+    for (int c = PlanningCalendario::PrimaColonnaGiorno; c < colonne; ++c)
         Griglia->setCellFontSize(0, c, 9);
-    }
     Griglia->setRedraw(true);
 }
 
 void F_GraficoPresenze::PulisciGriglia()
 {
     // Only the body holds markers: a room numbered "A" keeps its number.
+    const ui::FlexGridModel &celle = Griglia->model();
     for (int r = PlanningCalendario::PrimaRigaCamera; r < Griglia->rows(); ++r)
         for (int c = PlanningCalendario::PrimaColonnaGiorno; c < Griglia->cols(); ++c)
-            if (Griglia->textMatrix(r, c) == QLatin1String("A"))
+            if (celle.text(r, c) == QLatin1String("A"))
                 Griglia->setTextMatrix(r, c, QString());
 }
 
 void F_GraficoPresenze::MostraSituazioneCamere_Click()
 {
     PulisciGriglia();
+    mostraBarre();
+}
+
+void F_GraficoPresenze::mostraBarre()
+{
     const auto inizio = shared::LeggiData(DataInizio->text());
     if (!inizio || m_numeroCamere == 0)
         return;
@@ -143,19 +151,25 @@ void F_GraficoPresenze::MostraSituazioneCamere_Click()
         [&] { return PlanningOccupazione::barre(*db, *inizio, inizio->addDays(m_numeroGiorni), camere); },
         std::vector<PlanningOccupazione::Barra>());
     const int ultima = Griglia->cols() - 1;
+    const QString marcata = QStringLiteral("A");
+    // The bars come room by room: the row of a room is looked up once for its bars.
+    QString camera;
+    int riga = -1;
     for (const PlanningOccupazione::Barra &b : barre) {
-        const auto riga = righe.constFind(PlanningOccupazione::chiave(b.nroCamera));
-        if (riga == righe.constEnd())
+        if (b.nroCamera != camera || riga < 0) {
+            camera = b.nroCamera;
+            riga = righe.value(PlanningOccupazione::chiave(camera), -1);
+        }
+        if (riga < 0)
             continue;
         const std::int64_t s = cal.colonnaArrivo(b.dal);
         const std::int64_t fine = s + 2 * b.dal.daysTo(b.al) - 1;
-        for (std::int64_t c = std::max<std::int64_t>(s, 2); c <= std::min<std::int64_t>(fine, ultima); ++c) {
-            Griglia->setCellBackColor(riga.value(), int(c), b.colore);
-            if (b.arrivati) {
-                Griglia->setTextMatrix(riga.value(), int(c), QStringLiteral("A"));
-                Griglia->setCellAlignment(riga.value(), int(c), Qt::AlignHCenter | Qt::AlignBottom);
-            }
-        }
+        const int da = int(std::max<std::int64_t>(s, 2)), a = int(std::min<std::int64_t>(fine, ultima));
+        if (da > a)
+            continue;
+        Griglia->fillCellBackColor(riga, da, a, b.colore);
+        if (b.arrivati)
+            Griglia->fillCellText(riga, da, a, marcata, Qt::AlignHCenter | Qt::AlignBottom);
     }
 }
 

@@ -90,7 +90,29 @@ QString ItalianFormat::formatNumber(double value, int decimals, bool thousands)
     // Whole numbers and amounts in cents, the most common, give their digits directly.
     std::string whole, fraction;
     const double magnitude = std::fabs(value);
-    if (const auto cents = db::TextRules::exactCents(magnitude)) {
+    const std::optional<long long> cents = db::TextRules::exactCents(magnitude);
+    if (cents && decimals == 2) {
+        // An amount in cents, shown in cents: its characters written from the last on, the
+        // thousands grouped, a sign only before an amount that is not zero.
+        char16_t text[40];
+        char16_t *p = text + 40;
+        *--p = char16_t(u'0' + *cents % 10);
+        *--p = char16_t(u'0' + *cents % 100 / 10);
+        *--p = u',';
+        long long units = *cents / 100;
+        int digits = 0;
+        do {
+            if (thousands && digits > 0 && digits % 3 == 0)
+                *--p = u'.';
+            *--p = char16_t(u'0' + units % 10);
+            units /= 10;
+            ++digits;
+        } while (units > 0);
+        if (value < 0 && *cents != 0)
+            *--p = u'-';
+        return QString(reinterpret_cast<const QChar *>(p), qsizetype(text + 40 - p));
+    }
+    if (cents) {
         whole = std::to_string(*cents / 100);
         fraction = {char('0' + *cents % 100 / 10), char('0' + *cents % 10)};
     } else {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace vm::db {
 
 namespace {
@@ -126,24 +128,19 @@ sqlite3_stmt *Connection::prepare(const QString &sql)
             for (sqlite3_stmt *s : std::as_const(statements))
                 sqlite3_finalize(s);
             statements.clear();
+            kept.clear();
         }
         statements.insert(sql, statement);
+        kept.insert(statement);
     }
     return statement;
 }
 
 void Connection::release(sqlite3_stmt *statement)
 {
+    // Its values stay bound until the next run binds every one of them again (bind).
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    bool cached = false;
-    for (auto it = statements.cbegin(); it != statements.cend(); ++it) {
-        if (*it == statement) {
-            cached = true;
-            break;
-        }
-    }
-    if (!cached)
+    if (!kept.contains(statement))
         sqlite3_finalize(statement);
 }
 
@@ -170,8 +167,24 @@ void Connection::bind(sqlite3_stmt *statement, const std::vector<Value> &params)
             break;
         }
         case Value::Kind::Text: {
-            const QByteArray bytes = v.toString().toUtf8();
-            rc = sqlite3_bind_text(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            // A short text of plain ASCII, the most of an archive's, is its own UTF-8: copied as
+            // it is, without a buffer of its own.
+            const QString text = v.toString();
+            std::array<char, 128> ascii;
+            const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
+            qsizetype n = 0;
+            if (text.size() <= qsizetype(ascii.size())) {
+                while (n < text.size() && chars[n] < 0x80) {
+                    ascii[size_t(n)] = char(chars[n]);
+                    ++n;
+                }
+            }
+            if (n == text.size() && n <= qsizetype(ascii.size())) {
+                rc = sqlite3_bind_text(statement, i + 1, ascii.data(), int(n), SQLITE_TRANSIENT);
+            } else {
+                const QByteArray bytes = text.toUtf8();
+                rc = sqlite3_bind_text(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            }
             break;
         }
         case Value::Kind::Binary: {
@@ -281,6 +294,7 @@ void Connection::invalidateCatalogue()
 {
     tables.clear();
     schemaKept.clear();
+    shapes.clear();
     schemaCookie = -1;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -49,11 +50,26 @@ struct Connection {
     // A read snapshot (ReadSnapshot) holds the engine's transaction, outside any of ours.
     bool readSnapshot = false;
 
-    // Prepared statements by SQL text, reused while not busy.
+    // Prepared statements by SQL text, reused while not busy; and the same statements, to tell
+    // one of them from a statement prepared for one run.
     QHash<QString, sqlite3_stmt *> statements;
+    QSet<sqlite3_stmt *> kept;
     // Catalogue cache, valid while the schema does not change.
     int schemaCookie = -1;
     QHash<QString, std::shared_ptr<const TableInfo>> tables;
+    // What a recordset's query is, worked out at its first run and valid with the schema: the
+    // statement run for it (with the rowid read first when its rows can be written back), the
+    // table they are written to, and its columns.
+    struct QueryShape {
+        QString sql;
+        QString baseTable; // none: read only
+        QStringList names;
+        QStringList originNames; // the base table's field behind each column, "" for expressions
+        QHash<QString, int> exactNames;
+        QHash<QString, int> lowerNames;
+        std::vector<int> hints;
+    };
+    QHash<QString, std::shared_ptr<const QueryShape>> shapes;
     // What the layers built from the schema (Database::keptWithSchema), valid with it.
     QHash<QString, std::shared_ptr<const void>> schemaKept;
     // Numbers handed out by the database inside the current transaction, written back at commit.
@@ -74,12 +90,17 @@ struct Connection {
         std::vector<Value> values;
     };
     std::vector<KeptList> distinctLists;
-    // What the layers above built from the rows, by name, with the stamp it was built at.
+    // What the layers above built from the rows, by name, with the stamp it was built at; and
+    // what they built from some tables' rows, with those tables' change marks (ChangeMarks) and
+    // the stamp at which the marks were last found as they were.
     struct KeptData {
         DataStamp stamp;
         std::shared_ptr<const void> data;
+        QStringList tables;
+        std::vector<std::int64_t> marks;
     };
     QHash<QString, KeptData> keptData;
+    QHash<QString, KeptData> markedData;
 
     // Waiting for a lock held elsewhere: up to lockWait, or briefly while the error routine retries
     // a statement that failed for one. The failures are known per archive file, to every

@@ -42,6 +42,7 @@ void Connection::checkSchema()
     if (cookie != schemaCookie) {
         tables.clear();
         schemaKept.clear();
+        shapes.clear();
         schemaCookie = cookie;
     }
 }

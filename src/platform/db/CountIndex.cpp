@@ -1,5 +1,6 @@
 #include "db/CountIndex.h"
 
+#include "db/ChangeMarks.h"
 #include "db/IndexSql.h"
 #include "db/SqlFunctions.h"
 
@@ -14,19 +15,14 @@ namespace vm::db {
 namespace {
 
 using indexsql::literal;
+using indexsql::storedName;
 using indexsql::triggerNames;
 
 enum Level { ByCoarse = 0, ByFine = 1, ByDay = 2, NoDate = 3, OtherDate = 4 };
 constexpr int kCoarseShift = 9; // 512 days
 constexpr int kFineShift = 5;   // 32 days
 
-QString countsTable(const QString &table, const QString &name) { return QStringLiteral("_vm_ci_%1_%2").arg(table, name); }
-
-// The table's name as the archive spells it; empty when there is none.
-QString storedName(const Database &db, const QString &table)
-{
-    return db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table}).toString();
-}
+QString countsTableOf(const QString &table, const QString &name) { return QStringLiteral("_vm_ci_%1_%2").arg(table, name); }
 
 QString tableNamed(const Database &db, const QString &table)
 {
@@ -80,7 +76,7 @@ bool isWhole(const Database &db, const QString &table, const QString &name)
     const QString real = storedName(db, table);
     if (real.isEmpty())
         return false;
-    const QString sql = countsTable(real, name);
+    const QString sql = countsTableOf(real, name);
     const QStringList triggers = triggerNames(sql);
     return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?))"
                                     " OR (type = 'table' AND name = ?)"),
@@ -106,9 +102,16 @@ void CountIndex::create(const Database &db, const QString &table, const CountInd
         return terms.join(QStringLiteral(" AND "));
     };
 
-    const QString name = countsTable(real, def.name);
-    if (exists(db, real, def.name))
+    const QString name = countsTableOf(real, def.name);
+    if (exists(db, real, def.name)) {
+        // An index made before its counts had a change mark gets one, its counts as they are.
+        if (!ChangeMarks::watched(db, name)) {
+            ChangeMarks::watch(db, name);
+            tx.commit();
+            return;
+        }
         throw DbError(err::IndexExists, QStringLiteral("L'indice '%1' esiste già.").arg(def.name));
+    }
     // What is left of an index whose table was made anew no longer follows its rows.
     for (const QString &trigger : triggerNames(name))
         db.execute(QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoteIdentifier(trigger)));
@@ -136,7 +139,13 @@ void CountIndex::create(const Database &db, const QString &table, const CountInd
     db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
                    .arg(quoteIdentifier(triggers[1]), watched.join(QStringLiteral(", ")), on, take, add));
     db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER DELETE ON %2 BEGIN %3 END").arg(quoteIdentifier(triggers[2]), on, take));
+    ChangeMarks::watch(db, name);
     tx.commit();
+}
+
+QString CountIndex::countsTable(const Database &db, const QString &table, const QString &name)
+{
+    return countsTableOf(tableNamed(db, table), name);
 }
 
 bool CountIndex::exists(const Database &db, const QString &table, const QString &name)
@@ -155,7 +164,7 @@ std::optional<std::vector<CountIndex::Counts>> CountIndex::before(const Database
     if (day < 0)
         return std::nullopt;
     const std::int64_t coarse = day >> kCoarseShift, fine = day >> kFineShift;
-    const QString counts = quoteIdentifier(countsTable(tableNamed(db, table), name));
+    const QString counts = quoteIdentifier(countsTableOf(tableNamed(db, table), name));
     std::vector<Counts> out;
     for (Recordset rs = db.openRecordset(
              QStringLiteral("SELECT nul, k, sum(CASE WHEN lvl IN (%1, %4, %5) THEN n ELSE 0 END),"

@@ -39,10 +39,14 @@ public:
 
     // Creates the index and counts the rows already there, in one step: 3284 when the table has
     // one of that name, 3078 without the table, 3265 for a field it lacks, 3421 for a date field
-    // of another kind. What is left of an index whose triggers were lost is made afresh.
+    // of another kind. What is left of an index whose triggers were lost is made afresh; an index
+    // whose counts have no change mark yet gets one, its counts kept.
     static void create(const Database &db, const QString &table, const CountIndexDef &def);
     // Whether the table has the index, triggers included.
     static bool exists(const Database &db, const QString &table, const QString &name);
+    // The layer's table that holds the counts: its change mark (ChangeMarks), which create()
+    // gives it, moves whenever they change. 3078 without the table.
+    static QString countsTable(const Database &db, const QString &table, const QString &name);
 
     // Every key the index has met, in the key field's order (NULL first), with its rows (a key
     // whose rows are all gone may come with none), for `day` (a day number, 0 being 30/12/1899).

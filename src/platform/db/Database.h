@@ -90,6 +90,16 @@ public:
             keptData(name, [&build]() -> std::shared_ptr<const void> { return std::make_shared<const T>(build()); }));
     }
 
+    // The same, kept until one of `tables` changes, here or at another workstation, as their
+    // change marks tell (ChangeMarks): a write to any other table leaves it kept. Where one of
+    // them has no mark, it is kept as kept() keeps it.
+    template <typename T>
+    std::shared_ptr<const T> keptWhile(const QString &name, const QStringList &tables, const std::function<T()> &build) const
+    {
+        return std::static_pointer_cast<const T>(
+            markedData(name, tables, [&build]() -> std::shared_ptr<const void> { return std::make_shared<const T>(build()); }));
+    }
+
     // Something worked out from the archive's tables, indexes and triggers by `build`, kept
     // under `name` with the connection until they change, here or at another workstation.
     template <typename T>
@@ -132,6 +142,8 @@ private:
     explicit Database(std::shared_ptr<Connection> conn) : m_conn(std::move(conn)) {}
     Connection &conn() const;
     std::shared_ptr<const void> keptData(const QString &name, const std::function<std::shared_ptr<const void>()> &build) const;
+    std::shared_ptr<const void> markedData(const QString &name, const QStringList &tables,
+                                           const std::function<std::shared_ptr<const void>()> &build) const;
     std::shared_ptr<const void> schemaKeptData(const QString &name, const std::function<std::shared_ptr<const void>()> &build) const;
 
     std::shared_ptr<Connection> m_conn;

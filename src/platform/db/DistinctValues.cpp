@@ -138,7 +138,7 @@ std::shared_ptr<const void> Database::keptData(const QString &name, const std::f
     std::shared_ptr<const void> data = build();
     if (c.keptData.size() >= qsizetype(kKeptLists))
         c.keptData.clear();
-    c.keptData.insert(name, {stamp, data});
+    c.keptData.insert(name, {stamp, data, {}, {}});
     return data;
 }
 

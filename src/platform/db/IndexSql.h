@@ -1,8 +1,8 @@
 #pragma once
 
-// What the indexes that the layer keeps by triggers (IntervalIndex, CountIndex) write into their
-// SQL: their triggers' names, and the values of their conditions as literals (names are quoted
-// with quoteIdentifier).
+// What the indexes and marks that the layer keeps by triggers (IntervalIndex, CountIndex,
+// ChangeMarks) write into their SQL: the tables' names as stored, their triggers' names, and the
+// values of their conditions as literals (names are quoted with quoteIdentifier).
 
 #include "db/Connection.h"
 #include "db/Database.h"
@@ -12,6 +12,15 @@
 #include <QStringList>
 
 namespace vm::db::indexsql {
+
+// The table's name as the archive spells it; empty when there is none. Looked up once while the
+// schema stands.
+inline QString storedName(const Database &db, const QString &table)
+{
+    return *db.keptWithSchema<QString>(QStringLiteral("indexsql.table\n%1").arg(table.toLower()), [&] {
+        return db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table}).toString();
+    });
+}
 
 // The triggers that keep an index's table: after insert, update and delete.
 inline QStringList triggerNames(const QString &sqlName)

@@ -1,6 +1,7 @@
 #include "db/IntervalIndex.h"
 
 #include "db/IndexSql.h"
+#include "db/IntervalIndexSql.h"
 
 #include <QHash>
 
@@ -9,47 +10,15 @@
 
 namespace vm::db {
 
-// The index is an R*Tree of 32-bit whole numbers beside the table: a point per row, its two day
-// values. The key rides in the entry's number with the row's: key * 2^32 + rowid, so that reading
-// it costs nothing; a key that is no whole number from 0 to 2^31 - 2 (a room named "12b") is kept
-// as NoKey and read from the row when asked for. Keys as further dimensions of the tree would
-// spread its boxes over the keys and lose the nearness of the days.
+// Keys as further dimensions of the tree would spread its boxes over the keys and lose the
+// nearness of the days (IntervalIndexSql.h tells how the entries are numbered).
+
+using namespace intervalsql;
 
 namespace {
 
 using indexsql::literal;
 using indexsql::triggerNames;
-
-constexpr std::int64_t kMin = -2147483647; // the range of the points
-constexpr std::int64_t kMax = 2147483647;
-constexpr std::int64_t kNoKey = 2147483647;
-constexpr std::int64_t kRowSpan = 4294967296; // rowids 1 to 2^32 - 1
-constexpr qsizetype kRowsBoundApart = 200;
-
-enum class KeyKind { None, Number, Text };
-
-struct Entry {
-    QString table;   // as the archive spells it
-    QString sqlName; // the R*Tree's own table
-    QString keyField;
-    KeyKind keyKind = KeyKind::None;
-};
-
-// Numbers as a JSON list, bound as one value and read with json_each.
-template <typename Numbers>
-QString jsonList(const Numbers &numbers)
-{
-    QByteArray list;
-    list.reserve(qsizetype(numbers.size()) * 8 + 2);
-    list += '[';
-    for (const std::int64_t n : numbers) {
-        if (list.size() > 1)
-            list += ',';
-        list += QByteArray::number(static_cast<qlonglong>(n));
-    }
-    list += ']';
-    return QString::fromLatin1(list);
-}
 
 // The day of a stored date, clamped to the points' range: for whole days d, a value is below d
 // exactly when its day is, so the boxes answer comparisons on the stored values.
@@ -138,6 +107,10 @@ bool complete(const Database &db, const Entry &e)
     return found.toLong() == 4;
 }
 
+} // namespace
+
+namespace intervalsql {
+
 // The index when it is whole (its table and triggers there), looked up once while the schema
 // stands: its entry changes only with them.
 std::optional<Entry> whole(const Database &db, const QString &table, const QString &name)
@@ -160,7 +133,7 @@ Entry required(const Database &db, const QString &table, const QString &name)
 }
 
 QString fieldOf(const Database &db, const QString &table, const QString &field, std::initializer_list<FieldType> kinds,
-                FieldType *kind = nullptr)
+                FieldType *kind)
 {
     const std::optional<FieldInfo> info = db.field(table, field);
     if (!info)
@@ -172,7 +145,7 @@ QString fieldOf(const Database &db, const QString &table, const QString &field, 
     return info->name;
 }
 
-QString condition(const IntervalIndex::Box &box, Params &params, const QString &entry = QString())
+QString condition(const IntervalIndex::Box &box, Params &params, const QString &entry)
 {
     QStringList terms;
     const auto bound = [&](const std::optional<std::int64_t> &value, const char *term) {
@@ -188,7 +161,7 @@ QString condition(const IntervalIndex::Box &box, Params &params, const QString &
     return terms.isEmpty() ? QStringLiteral("1") : terms.join(QStringLiteral(" AND "));
 }
 
-} // namespace
+} // namespace intervalsql
 
 void IntervalIndex::create(const Database &db, const QString &table, const IntervalIndexDef &def)
 {
@@ -254,18 +227,6 @@ bool IntervalIndex::exists(const Database &db, const QString &table, const QStri
     return whole(db, table, name).has_value();
 }
 
-std::int64_t IntervalIndex::count(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes)
-{
-    const Entry e = required(db, table, name);
-    std::int64_t total = 0;
-    for (const Box &box : boxes) {
-        Params params;
-        const QString where = condition(box, params);
-        total += db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoteIdentifier(e.sqlName), where), params).toLong();
-    }
-    return total;
-}
-
 std::optional<std::int64_t> IntervalIndex::keyNumber(const Value &key)
 {
     if (key.kind() == Value::Kind::Integer) {
@@ -288,133 +249,6 @@ std::optional<std::int64_t> IntervalIndex::keyNumber(const Value &key)
         n = n * 10 + (c.unicode() - u'0');
     }
     return n;
-}
-
-std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QString &table, const QString &name,
-                                                    const std::vector<Box> &boxes, const QStringList &fields, const KeyFilter &wanted)
-{
-    const Entry e = required(db, table, name);
-    std::vector<Hit> hits;
-    if (boxes.empty())
-        return hits;
-    QStringList selects;
-    Params params;
-    for (const Box &box : boxes) {
-        selects << QStringLiteral("SELECT id FROM %1 WHERE %2").arg(quoteIdentifier(e.sqlName), condition(box, params));
-    }
-
-    // The rows to read from the table, by rowid: for their key, or for the fields asked for.
-    QHash<std::int64_t, QList<size_t>> toRead;
-    std::vector<bool> keyUnknown;
-    for (Recordset rs = db.openRecordset(selects.join(QStringLiteral(" UNION ALL ")), params); !rs.eof(); rs.moveNext()) {
-        const std::int64_t id = rs.value(0).toLong();
-        const std::int64_t key = id / kRowSpan, rowid = id % kRowSpan;
-        Hit hit;
-        const bool unknown = e.keyKind != KeyKind::None && key == kNoKey;
-        if (!unknown && e.keyKind == KeyKind::Text)
-            hit.key = QString::number(key);
-        else if (!unknown && e.keyKind == KeyKind::Number)
-            hit.key = static_cast<long long>(key);
-        if (unknown || (!fields.isEmpty() && (!wanted || wanted(hit.key))))
-            toRead[rowid].append(hits.size());
-        hits.push_back(std::move(hit));
-        keyUnknown.push_back(unknown);
-    }
-
-    if (toRead.isEmpty())
-        return hits;
-    // Read in one statement, the rows in table order: a few rowids bound one by one, more as one
-    // bound list.
-    QList<std::int64_t> rowids = toRead.keys();
-    std::sort(rowids.begin(), rowids.end());
-    Params ids;
-    QString marks;
-    if (rowids.size() <= kRowsBoundApart) {
-        for (const std::int64_t rowid : rowids)
-            ids.emplace_back(static_cast<long long>(rowid));
-        marks = QStringList(rowids.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-    } else {
-        ids.emplace_back(jsonList(rowids));
-        marks = QStringLiteral("SELECT value FROM json_each(?)");
-    }
-    QStringList columns{QStringLiteral("rowid"), e.keyField.isEmpty() ? QStringLiteral("NULL") : quoteIdentifier(e.keyField)};
-    for (const QString &f : fields)
-        columns << quoteIdentifier(fieldOf(db, e.table, f, {}));
-    for (Recordset rs = db.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                                             .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(e.table), marks),
-                                         ids);
-         !rs.eof(); rs.moveNext()) {
-        const auto found = toRead.constFind(rs.value(0).toLong());
-        if (found == toRead.constEnd())
-            continue;
-        for (size_t at : *found) {
-            Hit &hit = hits[at];
-            // A known key was asked about before its row was read; only a key read here is
-            // asked about now.
-            bool take = !fields.isEmpty();
-            if (keyUnknown[at]) {
-                hit.key = rs.value(1);
-                take = take && (!wanted || wanted(hit.key));
-            }
-            if (take) {
-                hit.fields.reserve(size_t(fields.size()));
-                for (qsizetype i = 0; i < fields.size(); ++i)
-                    hit.fields.push_back(rs.value(int(i) + 2));
-            }
-        }
-    }
-    return hits;
-}
-
-Recordset IntervalIndex::rows(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
-                              const QStringList &fields, const std::optional<std::vector<std::int64_t>> &keys,
-                              const QString &expression)
-{
-    const Entry e = required(db, table, name);
-    QStringList columns = *db.keptWithSchema<QStringList>(
-        QStringLiteral("IntervalIndex.rows\n%1\n%2").arg(e.table.toLower(), fields.join(u'\n').toLower()), [&] {
-            QStringList named;
-            for (const QString &f : fields)
-                named << QStringLiteral("t.") + quoteIdentifier(fieldOf(db, e.table, f, {}));
-            return named;
-        });
-    if (!expression.isEmpty())
-        columns << expression;
-    if (columns.isEmpty())
-        columns << QStringLiteral("t.rowid");
-    // The keys as one run of numbers when they are (a floor's rooms), else as a list.
-    std::vector<std::int64_t> numbers;
-    if (keys && e.keyKind != KeyKind::None) {
-        for (const std::int64_t k : *keys)
-            if (k >= 0 && k < kNoKey)
-                numbers.push_back(k);
-        std::sort(numbers.begin(), numbers.end());
-        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    }
-    const bool run = !numbers.empty() && numbers.back() - numbers.front() + 1 == std::int64_t(numbers.size());
-    QString keyList;
-    if (keys && e.keyKind != KeyKind::None && !run)
-        keyList = jsonList(numbers);
-    if (boxes.empty())
-        return db.openRecordset(QStringLiteral("SELECT %1 FROM %2 AS t WHERE 0").arg(columns.join(QStringLiteral(", ")), quoteIdentifier(e.table)));
-    QStringList selects;
-    Params params;
-    for (const Box &box : boxes) {
-        QString where = condition(box, params, QStringLiteral("r."));
-        if (run) {
-            where += QStringLiteral(" AND (r.id >= ? AND r.id < ? OR r.id >= ?)");
-            params.insert(params.end(), {static_cast<long long>(numbers.front() * kRowSpan),
-                                         static_cast<long long>((numbers.back() + 1) * kRowSpan), static_cast<long long>(kNoKey * kRowSpan)});
-        } else if (!keyList.isEmpty()) {
-            where += QStringLiteral(" AND (r.id >= ? OR r.id / ? IN (SELECT value FROM json_each(?)))");
-            params.insert(params.end(), {static_cast<long long>(kNoKey * kRowSpan), static_cast<long long>(kRowSpan), keyList});
-        }
-        selects << QStringLiteral("SELECT %1 FROM %2 AS r CROSS JOIN %3 AS t ON t.rowid = r.id % %4 WHERE %5")
-                       .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(e.sqlName), quoteIdentifier(e.table))
-                       .arg(kRowSpan)
-                       .arg(where);
-    }
-    return db.openRecordset(selects.join(QStringLiteral(" UNION ALL ")), params);
 }
 
 } // namespace vm::db

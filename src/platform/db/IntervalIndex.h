@@ -45,6 +45,14 @@ public:
         std::vector<Value> fields;
     };
     using KeyFilter = std::function<bool(const Value &key)>;
+    // What rows() reads besides, in the same statement: a join to the row `t` (for the
+    // expression to read), and more selects of the same columns joined on with UNION ALL, with
+    // their values.
+    struct Besides {
+        QString join;
+        QString selects;
+        Params params;
+    };
     // The number the index holds for a key, if it holds one: a whole number from 0 to 2^31 - 2,
     // or a text of plain digits without a leading zero ("101", "101 "), as the keys are kept.
     static std::optional<std::int64_t> keyNumber(const Value &key);
@@ -58,8 +66,17 @@ public:
     static bool exists(const Database &db, const QString &table, const QString &name);
 
     // The rows in the boxes; a row in two boxes counts twice, so give boxes that do not overlap.
-    // 3265 when the table has no such index.
-    static std::int64_t count(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes);
+    // 3265 when the table has no such index. `moreCounts`, statements of one count each (with
+    // their values after them in `moreParams`), are added in the same statement.
+    static std::int64_t count(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
+                              const QStringList &moreCounts = {}, const Params &moreParams = {});
+    // The keys of the rows in the boxes: the numbers the index holds for them (keyNumber), and
+    // the keys of the rows it holds as no number, read from the rows (NULL for a row without one).
+    struct Keys {
+        std::vector<std::int64_t> numbers;
+        std::vector<Value> others;
+    };
+    static Keys keys(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes);
     // The rows in the boxes, each with its key and, for the keys that `wanted` accepts (every key
     // when it is empty), the fields named, read from the row. The index alone answers the rest.
     static std::vector<Hit> hits(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
@@ -70,7 +87,7 @@ public:
     // the caller tells apart by a field it reads).
     static Recordset rows(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
                           const QStringList &fields, const std::optional<std::vector<std::int64_t>> &keys = std::nullopt,
-                          const QString &expression = QString());
+                          const QString &expression = QString(), const Besides &besides = {});
 };
 
 } // namespace vm::db

@@ -121,6 +121,8 @@ const Value &Recordset::value(const QString &field) const
 {
     const RecordsetData &r = dataOf(d);
     const int c = r.column(field);
+    if (c >= 0 && r.mode == RecordsetData::EditMode::None && r.current())
+        return r.at(r.position, c);
     if (c < 0) {
         if (r.mode == RecordsetData::EditMode::Adding) {
             for (const auto &[f, number] : r.reservedNumbers)
@@ -162,7 +164,8 @@ void Recordset::edit()
     r.table();
     r.requireCurrent();
     cancelUpdate();
-    r.buffer.assign(r.values.begin() + std::ptrdiff_t(r.position) * r.columns, r.values.begin() + std::ptrdiff_t(r.position + 1) * r.columns);
+    const Value *row = r.values.row(r.position);
+    r.buffer.assign(row, row + r.columns);
     r.dirty.assign(size_t(r.columns), 0);
     r.chunked.assign(size_t(r.columns), 0);
     r.mode = RecordsetData::EditMode::Editing;
@@ -248,19 +251,13 @@ void Recordset::update()
         }
         r.lastSignature = signature;
     }
+    std::int64_t rowid = 0;
     if (adding) {
         r.conn->exec(r.lastSql, params);
-        const std::int64_t rowid = sqlite3_last_insert_rowid(r.conn->db);
-        r.values.insert(r.values.end(), r.buffer.begin(), r.buffer.end());
-        r.rowids.push_back(rowid);
-        r.deleted.push_back(0);
-        ++r.rows;
-    } else {
-        if (!r.lastSql.isEmpty()) {
-            params.push_back(Value(static_cast<long long>(r.rowids[size_t(r.position)])));
-            r.conn->exec(r.lastSql, params);
-        }
-        std::copy(r.buffer.begin(), r.buffer.end(), r.values.begin() + std::ptrdiff_t(r.position) * r.columns);
+        rowid = sqlite3_last_insert_rowid(r.conn->db);
+    } else if (!r.lastSql.isEmpty()) {
+        params.push_back(Value(static_cast<long long>(r.rowids[size_t(r.position)])));
+        r.conn->exec(r.lastSql, params);
     }
     // A number written by hand into a numbered field moves the numbering past it.
     if (explicitNumber) {
@@ -269,6 +266,16 @@ void Recordset::update()
             if (f && f->autoNumber && r.dirty[size_t(c)] && !r.buffer[size_t(c)].isNull())
                 r.conn->noteExplicitNumber(table.name, f->name, r.buffer[size_t(c)].toLong());
         }
+    }
+    // The row as written, its values moved from the buffer, which is emptied next.
+    if (adding) {
+        if (r.columns > 0)
+            std::move(r.buffer.begin(), r.buffer.end(), r.values.append());
+        r.rowids.push_back(rowid);
+        r.deleted.push_back(0);
+        ++r.rows;
+    } else {
+        std::move(r.buffer.begin(), r.buffer.end(), r.values.row(r.position));
     }
     cancelUpdate();
 }

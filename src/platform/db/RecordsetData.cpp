@@ -6,11 +6,15 @@
 
 #include <QRegularExpression>
 
+#include <memory>
+#include <new>
+
 namespace vm::db {
 
 namespace {
 
 const QString kRowidColumn = QStringLiteral("__vm_rowid__");
+constexpr qsizetype kKeptShapes = 512;
 
 // "SELECT a, b FROM T ..." -> "SELECT _rowid_ AS __vm_rowid__, a, b FROM T ...", so that rows
 // read from one table can be written back. Nothing for DISTINCT or grouped queries.
@@ -27,12 +31,32 @@ QString withRowid(const QString &sql)
 
 } // namespace
 
-int RecordsetData::column(const QString &name) const
+void RowValues::reset(int columns)
 {
-    // Names are often allocated at regular distances: a multiplicative hash spreads them, and a
-    // name whose place is taken tries the next few.
+    m_blocks.clear();
+    m_columns = std::size_t(std::max(columns, 0));
+    m_rows = 0;
+    // Blocks of about a thousand values, a whole number of rows each.
+    m_shift = 0;
+    while (m_shift < 10 && (std::size_t(2) << m_shift) * std::max<std::size_t>(m_columns, 1) <= 1024)
+        ++m_shift;
+    m_mask = (std::size_t(1) << m_shift) - 1;
+}
+
+Value *RowValues::append()
+{
+    const std::size_t r = std::size_t(m_rows);
+    if ((r >> m_shift) == m_blocks.size())
+        m_blocks.push_back(std::make_unique<Value[]>((m_mask + 1) * m_columns));
+    ++m_rows;
+    return row(int(r));
+}
+
+int RecordsetData::columnLookedUp(const QString &name) const
+{
+    // A name whose place is taken tries the next few.
     constexpr std::size_t kProbes = 4;
-    const std::size_t home = (std::uint64_t(reinterpret_cast<std::uintptr_t>(name.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kNameCacheBits);
+    const std::size_t home = homeSlot(name);
     for (std::size_t i = 0; i < kProbes; ++i) {
         const NameSlot &slot = nameCache[(home + i) % nameCache.size()];
         if (slot.column >= 0 && slot.name.constData() == name.constData() && slot.name.size() == name.size() && !name.isEmpty())
@@ -96,28 +120,35 @@ void RecordsetData::skipBackward()
         --position;
 }
 
-void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid)
+Connection::QueryShape RecordsetData::describe(sqlite3_stmt *s, int first)
 {
-    const int total = sqlite3_column_count(s);
-    columns = total - first;
-    names.clear();
-    nameCache.fill({});
-    originNames.clear();
-    exactNames.clear();
-    lowerNames.clear();
-    std::vector<int> hints(size_t(std::max(columns, 0)));
+    Connection::QueryShape shape;
+    const int columns = std::max(sqlite3_column_count(s) - first, 0);
+    shape.hints.resize(size_t(columns));
     for (int c = 0; c < columns; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(s, c + first));
-        names.append(name);
+        shape.names.append(name);
         const char *origin = sqlite3_column_origin_name(s, c + first);
-        originNames.append(origin ? QString::fromUtf8(origin) : QString());
-        if (!exactNames.contains(name))
-            exactNames.insert(name, c);
-        if (!lowerNames.contains(name.toLower()))
-            lowerNames.insert(name.toLower(), c);
-        hints[size_t(c)] = Connection::kindHint(sqlite3_column_decltype(s, c + first));
+        shape.originNames.append(origin ? QString::fromUtf8(origin) : QString());
+        if (!shape.exactNames.contains(name))
+            shape.exactNames.insert(name, c);
+        if (!shape.lowerNames.contains(name.toLower()))
+            shape.lowerNames.insert(name.toLower(), c);
+        shape.hints[size_t(c)] = Connection::kindHint(sqlite3_column_decltype(s, c + first));
     }
-    values.clear();
+    return shape;
+}
+
+void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid, const Connection::QueryShape &shape)
+{
+    columns = int(shape.names.size());
+    names = shape.names;
+    nameCache.fill({});
+    originNames = shape.originNames;
+    exactNames = shape.exactNames;
+    lowerNames = shape.lowerNames;
+    const std::vector<int> &hints = shape.hints;
+    values.reset(columns);
     rowids.clear();
     tableInfo.reset(); // the columns may have changed: found again on the next write
     columnFields.clear();
@@ -126,12 +157,23 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid)
     while ((rc = conn->step(s)) == SQLITE_ROW) {
         if (withRowid)
             rowids.push_back(sqlite3_column_int64(s, 0));
-        for (int c = 0; c < columns; ++c)
-            values.push_back(Connection::readValue(sqlite3_column_value(s, c + first), hints[size_t(c)], &texts));
+        if (columns <= 0)
+            continue;
+        Value *row = values.append();
+        for (int c = 0; c < columns; ++c) {
+            // Made in its place: a row's NULLs are replaced without a value moved in.
+            std::destroy_at(row + c);
+            try {
+                ::new (static_cast<void *>(row + c)) Value(Connection::readValue(sqlite3_column_value(s, c + first), hints[size_t(c)], &texts));
+            } catch (...) {
+                ::new (static_cast<void *>(row + c)) Value();
+                throw;
+            }
+        }
     }
     if (rc != SQLITE_DONE)
         conn->fail(sqlite3_extended_errcode(conn->db));
-    rows = columns > 0 ? int(values.size() / size_t(columns)) : 0;
+    rows = values.rows();
     deleted.assign(size_t(rows), 0);
     deletedCount = 0;
     position = rows > 0 ? 0 : -1;
@@ -143,41 +185,56 @@ std::unique_ptr<RecordsetData> RecordsetData::query(const std::shared_ptr<Connec
     auto d = std::make_unique<RecordsetData>();
     d->conn = conn;
     sqlite3_stmt *s = nullptr;
-    const QString updatableSql = withRowid(sql);
-    if (!updatableSql.isEmpty()) {
-        try {
-            s = conn->prepare(updatableSql);
-        } catch (const DbError &) {
-            s = nullptr; // a join or a compound query: read only
-        }
-    }
-    if (s) {
-        // Updatable when every column that is a field comes from the same single table.
+    // A query run before is run as it was then, while the schema stands.
+    conn->checkSchema();
+    std::shared_ptr<const Connection::QueryShape> shape = conn->shapes.value(sql);
+    if (shape) {
+        s = conn->prepare(shape->sql);
+    } else {
         QString table;
-        bool single = true;
-        for (int c = 1; c < sqlite3_column_count(s) && single; ++c) {
-            const char *t = sqlite3_column_table_name(s, c);
-            if (!t)
-                continue;
-            const QString name = QString::fromUtf8(t);
-            if (table.isEmpty())
-                table = name;
-            else if (name.compare(table, Qt::CaseInsensitive) != 0)
-                single = false;
+        const QString updatableSql = withRowid(sql);
+        if (!updatableSql.isEmpty()) {
+            try {
+                s = conn->prepare(updatableSql);
+            } catch (const DbError &) {
+                s = nullptr; // a join or a compound query: read only
+            }
         }
-        if (!single || table.isEmpty()) {
-            conn->release(s);
-            s = nullptr;
-        } else {
-            d->baseTable = table;
+        if (s) {
+            // Updatable when every column that is a field comes from the same single table.
+            bool single = true;
+            for (int c = 1; c < sqlite3_column_count(s) && single; ++c) {
+                const char *t = sqlite3_column_table_name(s, c);
+                if (!t)
+                    continue;
+                const QString name = QString::fromUtf8(t);
+                if (table.isEmpty())
+                    table = name;
+                else if (name.compare(table, Qt::CaseInsensitive) != 0)
+                    single = false;
+            }
+            if (!single || table.isEmpty()) {
+                conn->release(s);
+                s = nullptr;
+                table.clear();
+            }
         }
+        const bool updatable = s != nullptr;
+        if (!s)
+            s = conn->prepare(sql);
+        auto made = std::make_shared<Connection::QueryShape>(describe(s, updatable ? 1 : 0));
+        made->sql = updatable ? updatableSql : sql;
+        made->baseTable = table;
+        if (conn->shapes.size() >= kKeptShapes)
+            conn->shapes.clear();
+        conn->shapes.insert(sql, made);
+        shape = std::move(made);
     }
-    const bool updatable = s != nullptr;
-    if (!s)
-        s = conn->prepare(sql);
+    const bool updatable = !shape->baseTable.isEmpty();
+    d->baseTable = shape->baseTable;
     try {
         conn->bind(s, params);
-        d->load(s, updatable ? 1 : 0, updatable);
+        d->load(s, updatable ? 1 : 0, updatable, *shape);
     } catch (...) {
         conn->release(s);
         throw;
@@ -191,7 +248,7 @@ void RecordsetData::loadTable(const QString &orderBy)
 {
     sqlite3_stmt *s = conn->prepare(QStringLiteral("SELECT _rowid_ AS %1, * FROM %2 ORDER BY %3").arg(kRowidColumn, quoteIdentifier(baseTable), orderBy));
     try {
-        load(s, 1, true);
+        load(s, 1, true, describe(s, 1));
     } catch (...) {
         conn->release(s);
         throw;

@@ -9,11 +9,31 @@
 #include <QStringList>
 
 #include <array>
-#include <deque>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace vm::db {
+
+// The rows' values, row after row, in blocks of whole rows that never move once made: a value the
+// caller holds stays where it is while rows are added, and a row's values lie side by side.
+class RowValues
+{
+public:
+    void reset(int columns);
+    int rows() const { return m_rows; }
+    // A new row at the end, its values NULL.
+    Value *append();
+    Value *row(int r) { return &m_blocks[std::size_t(r) >> m_shift][(std::size_t(r) & m_mask) * m_columns]; }
+    const Value *row(int r) const { return &m_blocks[std::size_t(r) >> m_shift][(std::size_t(r) & m_mask) * m_columns]; }
+
+private:
+    std::vector<std::unique_ptr<Value[]>> m_blocks;
+    std::size_t m_columns = 0;
+    std::size_t m_shift = 0; // rows per block: 1 << m_shift
+    std::size_t m_mask = 0;
+    int m_rows = 0;
+};
 
 struct RecordsetData {
     enum class EditMode { None, Adding, Editing };
@@ -31,9 +51,8 @@ struct RecordsetData {
     QHash<QString, int> lowerNames;
     int columns = 0;
 
-    // Rows, read whole: values row after row, with each row's rowid when the rows are updatable.
-    // A deque: rows added by addNew never move the ones there, so a value the caller holds stays.
-    std::deque<Value> values;
+    // Rows, read whole, with each row's rowid when the rows are updatable.
+    RowValues values;
     std::vector<std::int64_t> rowids;
     std::vector<char> deleted;
     int rows = 0;
@@ -63,7 +82,20 @@ struct RecordsetData {
     QString indexName;
     bool noMatch = false;
 
-    int column(const QString &name) const;
+    // A column by name, -1 when missing; the names a loop reads over and over are found at once.
+    int column(const QString &name) const
+    {
+        const NameSlot &slot = nameCache[homeSlot(name)];
+        if (slot.column >= 0 && slot.name.constData() == name.constData() && slot.name.size() == name.size() && !name.isEmpty())
+            return slot.column;
+        return columnLookedUp(name);
+    }
+    int columnLookedUp(const QString &name) const;
+    static std::size_t homeSlot(const QString &name)
+    {
+        // Names are often allocated at regular distances: a multiplicative hash spreads them.
+        return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(name.constData())) * 0x9E3779B97F4A7C15ull) >> (64 - kNameCacheBits));
+    }
     // Loops read the same few names over and over: a small cache keyed by where the name's
     // characters are. Each entry keeps a copy of the name it was made for, so that those
     // characters can neither be freed and reused for another name nor change while it is there.
@@ -74,12 +106,14 @@ struct RecordsetData {
     static constexpr int kNameCacheBits = 6;
     mutable std::array<NameSlot, std::size_t(1) << kNameCacheBits> nameCache{};
     const TableInfo &table();
-    void load(sqlite3_stmt *statement, int firstValueColumn, bool withRowid);
+    // The columns of a prepared statement from its column `first` on.
+    static Connection::QueryShape describe(sqlite3_stmt *statement, int first);
+    void load(sqlite3_stmt *statement, int firstValueColumn, bool withRowid, const Connection::QueryShape &shape);
     void loadTable(const QString &orderBy);
     bool current() const { return position >= 0 && position < rows && !deleted[size_t(position)]; }
     void requireCurrent() const;
-    const Value &at(int row, int col) const { return values[size_t(row) * size_t(columns) + size_t(col)]; }
-    Value &at(int row, int col) { return values[size_t(row) * size_t(columns) + size_t(col)]; }
+    const Value &at(int row, int col) const { return values.row(row)[col]; }
+    Value &at(int row, int col) { return values.row(row)[col]; }
     void skipForward();
     void skipBackward();
 };

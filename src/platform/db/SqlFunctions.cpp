@@ -157,7 +157,11 @@ void fnLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         escape = e[0];
     }
     // like(pattern, text): SQLite passes the pattern first.
-    sqlite3_result_int(ctx, TextRules::likeMatch(textArg(argv[0]), textArg(argv[1]), escape) ? 1 : 0);
+    const auto *pattern = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const int patternBytes = sqlite3_value_bytes(argv[0]);
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+    const int textBytes = sqlite3_value_bytes(argv[1]);
+    sqlite3_result_int(ctx, TextRules::likeMatchUtf8(pattern ? pattern : "", patternBytes, text ? text : "", textBytes, escape) ? 1 : 0);
 }
 
 // First and Last: the value of the first or last row of a group.

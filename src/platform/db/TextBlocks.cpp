@@ -24,7 +24,14 @@ QString TextBlocks::add(const char *utf8, qsizetype bytes)
     if (m_free < bytes + 1)
         newBlock(bytes + 1);
     char16_t *begin = m_next;
-    auto *end = reinterpret_cast<char16_t *>(m_decoder.appendToBuffer(reinterpret_cast<QChar *>(begin), QByteArrayView(utf8, bytes)));
+    // Most texts of an archive are plain ASCII: each byte is its character.
+    char16_t *end = begin;
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8);
+    qsizetype i = 0;
+    while (i < bytes && p[i] < 0x80)
+        *end++ = char16_t(p[i++]);
+    if (i < bytes)
+        end = reinterpret_cast<char16_t *>(m_decoder.appendToBuffer(reinterpret_cast<QChar *>(end), QByteArrayView(utf8 + i, bytes - i)));
     *end = u'\0';
     const qsizetype length = end - begin;
     m_next = end + 1;

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace vm::db::TextRules {
 
@@ -135,18 +136,29 @@ int compare(const QString &a, const QString &b)
     return compare(x.constData(), int(x.size()), y.constData(), int(y.size()));
 }
 
-bool likeMatch(const QString &pattern, const QString &text, QChar escape)
+namespace {
+
+// A character as the matcher compares it: letter case aside. ASCII folds by itself.
+char16_t folded(char16_t c)
 {
-    // Iterative matcher with backtracking to the last %.
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+// Iterative matcher with backtracking to the last %, over characters of any width.
+template <typename Char>
+bool likeOf(const Char *pattern, qsizetype patternSize, const Char *text, qsizetype textSize, std::optional<char16_t> escape)
+{
     qsizetype p = 0;
     qsizetype t = 0;
     qsizetype starP = -1;
     qsizetype starT = 0;
-    auto same = [](QChar x, QChar y) { return x == y || x.toCaseFolded() == y.toCaseFolded(); };
-    while (t < text.size()) {
-        if (p < pattern.size()) {
-            const QChar pc = pattern[p];
-            if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
+    const auto same = [](Char x, Char y) { return x == y || folded(char16_t(x)) == folded(char16_t(y)); };
+    while (t < textSize) {
+        if (p < patternSize) {
+            const char16_t pc = char16_t(pattern[p]);
+            if (escape && pc == *escape && p + 1 < patternSize) {
                 if (same(pattern[p + 1], text[t])) {
                     p += 2;
                     ++t;
@@ -156,7 +168,7 @@ bool likeMatch(const QString &pattern, const QString &text, QChar escape)
                 starP = p++;
                 starT = t;
                 continue;
-            } else if (pc == u'_' || same(pc, text[t])) {
+            } else if (pc == u'_' || same(pattern[p], text[t])) {
                 ++p;
                 ++t;
                 continue;
@@ -167,9 +179,33 @@ bool likeMatch(const QString &pattern, const QString &text, QChar escape)
         p = starP + 1;
         t = ++starT;
     }
-    while (p < pattern.size() && pattern[p] == u'%')
+    while (p < patternSize && char16_t(pattern[p]) == u'%')
         ++p;
-    return p == pattern.size();
+    return p == patternSize;
+}
+
+bool isAscii(const char *bytes, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool likeMatch(const QString &pattern, const QString &text, QChar escape)
+{
+    return likeOf(pattern.utf16(), pattern.size(), text.utf16(), text.size(),
+                  escape.isNull() ? std::nullopt : std::optional<char16_t>(escape.unicode()));
+}
+
+bool likeMatchUtf8(const char *pattern, qsizetype patternBytes, const char *text, qsizetype textBytes, QChar escape)
+{
+    // Texts of ASCII alone, the most of an archive's, are matched as they are: a byte a character.
+    if (isAscii(pattern, patternBytes) && isAscii(text, textBytes) && escape.unicode() < 0x80)
+        return likeOf(pattern, patternBytes, text, textBytes, escape.isNull() ? std::nullopt : std::optional<char16_t>(escape.unicode()));
+    return likeMatch(QString::fromUtf8(pattern, patternBytes), QString::fromUtf8(text, textBytes), escape);
 }
 
 double val(const QString &text)

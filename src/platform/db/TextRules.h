@@ -19,6 +19,8 @@ QString key(const QString &text);
 
 // LIKE with % and _ under the same case rule; `escape` (0 for none) makes the next character literal.
 bool likeMatch(const QString &pattern, const QString &text, QChar escape);
+// The same on texts as the engine holds them (UTF-8).
+bool likeMatchUtf8(const char *pattern, qsizetype patternBytes, const char *text, qsizetype textBytes, QChar escape);
 
 // The numeric value of a text as the old run time's Val reads it: blanks skipped, "." decimal,
 // the leading number only, 0 when there is none.

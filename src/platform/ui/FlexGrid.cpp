@@ -52,6 +52,13 @@ void FlexGrid::setColWidth(int col, int twips)
     layoutChanged();
 }
 
+void FlexGrid::setColWidths(int col, int lastCol, int twips)
+{
+    for (int c = col; c <= lastCol; ++c)
+        m_model.setColWidth(c, twips);
+    layoutChanged();
+}
+
 void FlexGrid::setRowHeight(int row, int twips)
 {
     m_model.setRowHeight(row, twips);
@@ -119,6 +126,24 @@ void FlexGrid::setCellBackColor(int row, int col, int colour)
 {
     if (FlexGridModel::Format *format = m_model.editFormat(row, col))
         format->backColor = colour;
+    repaintCells();
+}
+
+void FlexGrid::setCellBackColors(int row, int col, const std::vector<int> &colours)
+{
+    m_model.setBackColors(row, col, colours);
+    repaintCells();
+}
+
+void FlexGrid::fillCellBackColor(int row, int col, int lastCol, int colour)
+{
+    m_model.fillBackColor(row, col, lastCol, colour);
+    repaintCells();
+}
+
+void FlexGrid::fillCellText(int row, int col, int lastCol, const QString &text, Qt::Alignment alignment)
+{
+    m_model.fillText(row, col, lastCol, text, alignment);
     repaintCells();
 }
 

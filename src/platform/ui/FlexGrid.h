@@ -47,6 +47,7 @@ public:
 
     int colWidth(int col) const { return m_model.colWidth(col); }
     void setColWidth(int col, int twips);
+    void setColWidths(int col, int lastCol, int twips); // the columns from col to lastCol
     int rowHeight(int row) const { return m_model.rowHeight(row); }
     void setRowHeight(int row, int twips);
     std::optional<Qt::Alignment> colAlignment(int col) const { return m_model.colAlignment(col); }
@@ -67,6 +68,10 @@ public:
     void setText(const QString &text) { setTextMatrix(m_row, m_col, text); }
     int cellBackColor(int row, int col) const { return m_model.backColor(row, col); }
     void setCellBackColor(int row, int col, int colour);
+    // The same for runs of a row's cells at once (FlexGridModel::setBackColors and the like).
+    void setCellBackColors(int row, int col, const std::vector<int> &colours);
+    void fillCellBackColor(int row, int col, int lastCol, int colour);
+    void fillCellText(int row, int col, int lastCol, const QString &text, Qt::Alignment alignment);
     int cellForeColor(int row, int col) const { return m_model.foreColor(row, col); }
     void setCellForeColor(int row, int col, int colour);
     bool cellFontBold(int row, int col) const;

@@ -46,9 +46,10 @@ void FlexGridModel::setFixedCols(int fixedCols)
     m_fixedCols = std::clamp(fixedCols, 0, m_cols);
 }
 
-QString FlexGridModel::text(int row, int col) const
+const QString &FlexGridModel::text(int row, int col) const
 {
-    return contains(row, col) ? m_rows[std::size_t(row)].cells[std::size_t(col)].text : QString();
+    static const QString none;
+    return contains(row, col) ? m_rows[std::size_t(row)].cells[std::size_t(col)].text : none;
 }
 
 void FlexGridModel::setText(int row, int col, const QString &text)
@@ -73,6 +74,47 @@ FlexGridModel::Format *FlexGridModel::editFormat(int row, int col)
     if (!format)
         format.emplace();
     return &*format;
+}
+
+void FlexGridModel::setBackColors(int row, int col, const std::vector<int> &colours)
+{
+    if (row < 0 || row >= rows() || col < 0)
+        return;
+    std::vector<Cell> &cells = m_rows[std::size_t(row)].cells;
+    const std::size_t end = std::min(cells.size(), std::size_t(col) + colours.size());
+    for (std::size_t c = std::size_t(col); c < end; ++c) {
+        std::optional<Format> &format = cells[c].format;
+        if (!format)
+            format.emplace();
+        format->backColor = colours[c - std::size_t(col)];
+    }
+}
+
+void FlexGridModel::fillBackColor(int row, int col, int lastCol, int colour)
+{
+    if (row < 0 || row >= rows())
+        return;
+    std::vector<Cell> &cells = m_rows[std::size_t(row)].cells;
+    for (int c = std::max(col, 0); c <= std::min(lastCol, m_cols - 1); ++c) {
+        std::optional<Format> &format = cells[std::size_t(c)].format;
+        if (!format)
+            format.emplace();
+        format->backColor = colour;
+    }
+}
+
+void FlexGridModel::fillText(int row, int col, int lastCol, const QString &text, Qt::Alignment alignment)
+{
+    if (row < 0 || row >= rows())
+        return;
+    std::vector<Cell> &cells = m_rows[std::size_t(row)].cells;
+    for (int c = std::max(col, 0); c <= std::min(lastCol, m_cols - 1); ++c) {
+        Cell &cell = cells[std::size_t(c)];
+        cell.text = text;
+        if (!cell.format)
+            cell.format.emplace();
+        cell.format->alignment = alignment;
+    }
 }
 
 int FlexGridModel::backColor(int row, int col) const

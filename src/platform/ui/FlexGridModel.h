@@ -57,10 +57,16 @@ public:
     bool contains(int row, int col) const { return row >= 0 && row < rows() && col >= 0 && col < m_cols; }
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
 
-    QString text(int row, int col) const;
+    const QString &text(int row, int col) const;
     void setText(int row, int col, const QString &text);
     const Format *format(int row, int col) const; // nullptr when the cell has no look of its own
     Format *editFormat(int row, int col);         // nullptr outside the grid
+
+    // Runs of cells of one row, from `col` on (a run past the last column stops there): each its
+    // own back colour, or one colour, or one text with its alignment.
+    void setBackColors(int row, int col, const std::vector<int> &colours);
+    void fillBackColor(int row, int col, int lastCol, int colour);
+    void fillText(int row, int col, int lastCol, const QString &text, Qt::Alignment alignment);
 
     int backColor(int row, int col) const; // the cell's own, else the grid's (fixed or not)
     int foreColor(int row, int col) const;

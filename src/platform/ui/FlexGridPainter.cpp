@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -71,12 +72,57 @@ bool FlexGridPainter::isSelected(const Selection &s, int row, int col)
 void FlexGridPainter::paint(QPainter &painter, const QList<Span> &rows, const QList<Span> &cols,
                             const Selection *selection) const
 {
+    // The grid's lines, as every cell has them, made once.
+    const double line = LineWidthTwips * m_unitsPerTwip;
+    const FlexGridModel::Palette &palette = m_model.palette();
+    const QPen lines[2] = {QPen(Colours::toQColor(palette.gridColor), line, Qt::SolidLine, Qt::FlatCap),
+                           QPen(Colours::toQColor(palette.gridColorFixed), line, Qt::SolidLine, Qt::FlatCap)};
+    // Each cell draws its right and bottom edge inside itself, over what it shows and under
+    // nothing of its neighbours': on the screen, where a line is one pixel wide, the edges of a
+    // column or a row are drawn across at the end, as one line where its cells share a colour.
+    // A page (a printer, a PDF file) gets each cell's own, as do cells narrower than a line.
+    const auto narrow = [line](const Span &s) { return s.end - s.start < line; };
+    const bool screen = std::abs(line - 1.0) < 1e-9;
+    const bool acrossAtTheEnd = screen && std::none_of(rows.begin(), rows.end(), narrow) && std::none_of(cols.begin(), cols.end(), narrow);
+    // The cells change the painter's pen: the caller's painter is given back as it came.
+    painter.save();
     for (const Span &row : rows)
         for (const Span &col : cols)
-            paintCell(painter, row, col, selection);
+            paintCell(painter, row, col, selection, acrossAtTheEnd ? nullptr : lines, !screen);
+    if (acrossAtTheEnd && !rows.isEmpty() && !cols.isEmpty()) {
+        // The title rows and columns come first: where they end, the lines change colour.
+        const auto split = [](const QList<Span> &spans, int fixed) {
+            const auto firstScrolling = std::find_if(spans.begin(), spans.end(), [fixed](const Span &s) { return s.index >= fixed; });
+            const double start = spans.front().start, end = spans.back().end;
+            const double middle = firstScrolling == spans.end() ? end : firstScrolling->start;
+            return std::array<double, 3>{start, middle, end};
+        };
+        const std::array<double, 3> down = split(rows, m_model.fixedRows()), across = split(cols, m_model.fixedCols());
+        // A line of the pen's width with flat ends covers just the band it runs along: the bands
+        // are filled as such, which draws the same pixels at a fraction of the cost.
+        const QColor colours[2] = {lines[0].color(), lines[1].color()};
+        for (const Span &col : cols) {
+            const double x = col.end - line;
+            const bool fixedCol = col.index < m_model.fixedCols();
+            if (down[1] > down[0])
+                painter.fillRect(QRectF(x, down[0], line, down[1] - down[0]), colours[1]);
+            if (down[2] > down[1])
+                painter.fillRect(QRectF(x, down[1], line, down[2] - down[1]), colours[fixedCol ? 1 : 0]);
+        }
+        for (const Span &row : rows) {
+            const double y = row.end - line;
+            const bool fixedRow = row.index < m_model.fixedRows();
+            if (across[1] > across[0])
+                painter.fillRect(QRectF(across[0], y, across[1] - across[0], line), colours[1]);
+            if (across[2] > across[1])
+                painter.fillRect(QRectF(across[1], y, across[2] - across[1], line), colours[fixedRow ? 1 : 0]);
+        }
+    }
+    painter.restore();
 }
 
-void FlexGridPainter::paintCell(QPainter &painter, const Span &row, const Span &col, const Selection *selection) const
+void FlexGridPainter::paintCell(QPainter &painter, const Span &row, const Span &col, const Selection *selection,
+                                const QPen *lines, bool clipAlways) const
 {
     const int r = row.index;
     const int c = col.index;
@@ -86,22 +132,31 @@ void FlexGridPainter::paintCell(QPainter &painter, const Span &row, const Span &
     const bool range = selection && (selection->row != selection->rowSel || selection->col != selection->colSel);
     const bool highlighted = range && selection->highlight && !fixed && isSelected(*selection, r, c);
     const FlexGridModel::Palette &palette = m_model.palette();
-
-    painter.save();
-    painter.setClipRect(cell, Qt::IntersectClip);
+    const FlexGridModel::Format *format = m_model.format(r, c);
+    const bool picture = format && format->picture && !format->picture->isNull();
+    const QString &text = m_model.text(r, c);
+    const bool focus = selection && selection->focusRect && r == selection->row && c == selection->col;
+    const double line = LineWidthTwips * m_unitsPerTwip;
+    // Everything is drawn inside the cell: on the screen only what may reach beyond it (a picture,
+    // a text, the focus mark, the lines of a cell narrower than they are wide) is drawn clipped
+    // to it; on a page, whose lines are smoothed at their edges, everything is.
+    const bool clipped =
+        clipAlways || picture || !text.isEmpty() || focus || (lines && (cell.width() < line || cell.height() < line));
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(cell, Qt::IntersectClip);
+    }
     painter.fillRect(cell, Colours::toQColor(highlighted ? palette.backColorSel : m_model.backColor(r, c)));
 
-    const FlexGridModel::Format *format = m_model.format(r, c);
-    if (format && format->picture && !format->picture->isNull()) {
+    if (picture) {
         // Pictures keep their screen size on any device, centred in the cell.
-        const QPixmap &picture = *format->picture;
+        const QPixmap &shown = *format->picture;
         const double scale = m_unitsPerTwip * LineWidthTwips;
-        const QSizeF size(picture.width() * scale, picture.height() * scale);
+        const QSizeF size(shown.width() * scale, shown.height() * scale);
         const QRectF target(cell.center() - QPointF(size.width() / 2, size.height() / 2), size);
-        painter.drawPixmap(target, picture, QRectF(picture.rect()));
+        painter.drawPixmap(target, shown, QRectF(shown.rect()));
     }
 
-    const QString text = m_model.text(r, c);
     if (!text.isEmpty()) {
         QFont font = m_font;
         if (format && format->fontSize && *format->fontSize > 0)
@@ -121,19 +176,20 @@ void FlexGridPainter::paintCell(QPainter &painter, const Span &row, const Span &
         painter.drawText(area, flags, shown);
     }
 
-    const double line = LineWidthTwips * m_unitsPerTwip;
-    painter.setPen(QPen(Colours::toQColor(fixed ? palette.gridColorFixed : palette.gridColor), line,
-                        Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(cell.right() - line / 2, cell.top()), QPointF(cell.right() - line / 2, cell.bottom()));
-    painter.drawLine(QPointF(cell.left(), cell.bottom() - line / 2), QPointF(cell.right(), cell.bottom() - line / 2));
+    if (lines) {
+        painter.setPen(lines[fixed ? 1 : 0]);
+        painter.drawLine(QPointF(cell.right() - line / 2, cell.top()), QPointF(cell.right() - line / 2, cell.bottom()));
+        painter.drawLine(QPointF(cell.left(), cell.bottom() - line / 2), QPointF(cell.right(), cell.bottom() - line / 2));
+    }
 
-    if (selection && selection->focusRect && r == selection->row && c == selection->col) {
-        QPen focus(Colours::toQColor(palette.foreColor), line, Qt::DotLine);
-        painter.setPen(focus);
+    if (focus) {
+        QPen mark(Colours::toQColor(palette.foreColor), line, Qt::DotLine);
+        painter.setPen(mark);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cell.adjusted(line, line, -2 * line, -2 * line));
     }
-    painter.restore();
+    if (clipped)
+        painter.restore();
 }
 
 } // namespace vm::ui

@@ -11,6 +11,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QPen;
 
 namespace vm::ui {
 
@@ -56,7 +57,9 @@ public:
 private:
     template <class SizeOf>
     QList<Span> spans(int count, int fixed, int first, double origin, double limit, SizeOf sizeOf) const;
-    void paintCell(QPainter &painter, const Span &row, const Span &col, const Selection *selection) const;
+    // `lines`: the pens of the cell's own edges (normal, fixed); none when they are drawn across.
+    void paintCell(QPainter &painter, const Span &row, const Span &col, const Selection *selection, const QPen *lines,
+                   bool clipAlways) const;
 
     const FlexGridModel &m_model;
     QFont m_font;
