@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         using vm::beach::StrutturaSpiaggia;
                                         return std::vector{&StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Articoli),
                                                            &StrutturaSpiaggia::dichiarata(StrutturaSpiaggia::Strato::Settori)};
-                                    }}),
+                                    }},
                       Dichiarazione{"Documento", [] { return diRecord(vm::documents::RecordDocumento::dichiarato()); }},
                       Dichiarazione{"AccontoCamere", [] { return diRecord(Acconti::dichiarato(Acconti::Tipo::Camere)); }},
                       Dichiarazione{"AccontoSala", [] { return diRecord(Acconti::dichiarato(Acconti::Tipo::Sale)); }},
