@@ -130,9 +130,11 @@ const shared::TabellaRecord &ArticoliSpiaggia::dichiarata()
     static const shared::TabellaRecord t = shared::TabellaRecord(QStringLiteral("TabellaTipologieArticoliSpiaggia"))
                                                .proprie(TipoValore::Testo, {"CodiceArticolo", "Articolo"})
                                                .proprie(TipoValore::Numero, {"Colore"})
-                                               .proprie(TipoValore::Testo, {"PercorsoImmagineArticoloLibero", "PercorsoImmagineArticoloOccupato", "Tipo"})
-                                               .proprie(TipoValore::Numero, {"LarghezzaArticoloLibero", "AltezzaArticoloLibero", "LarghezzaArticoloOccupato",
-                                                                                 "AltezzaArticoloOccupato"});
+                                               .proprie(TipoValore::Testo, {"PercorsoImmagineArticoloLibero"})
+                                               .proprie(TipoValore::Testo, {"PercorsoImmagineArticoloOccupato"})
+                                               .proprie(TipoValore::Testo, {"Tipo"})
+                                               .proprie(TipoValore::Numero, {"LarghezzaArticoloLibero", "AltezzaArticoloLibero"})
+                                               .proprie(TipoValore::Numero, {"LarghezzaArticoloOccupato", "AltezzaArticoloOccupato"});
     return t;
 }
 

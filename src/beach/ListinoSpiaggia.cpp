@@ -150,9 +150,9 @@ ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno, 
     opzioni.controlli = [&](const vm::db::Database &db) { return !periodoSovrapposto(db, r, *dal, *al); };
     // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about
     // first; it is added.
-    const shared::RegistrazioneRiga::Esito esito =
-        shared::RegistrazioneRiga::salva(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
-                                         dichiarata(), r.caricata, {r.indice, scritta, {}}, record, opzioni);
+    const shared::RegistrazioneRiga::Esito esito = shared::RegistrazioneRiga::salva(
+        m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il prezzo non è stato salvato."), dichiarata(),
+        r.caricata, {r.indice, scritta, {}}, record, opzioni);
     if (scontro)
         *scontro = esito.scontro;
     if (esito.fermata)

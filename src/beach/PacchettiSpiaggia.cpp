@@ -115,7 +115,8 @@ CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QLi
     std::optional<shared::AltraPostazione::Scontro> trovato;
     shared::RigaRecord scritta(dichiarata(), p.indice);
     scritta.imposta(QStringLiteral("CodicePacchetto"), p.codicePacchetto).imposta(QStringLiteral("Pacchetto"), p.pacchetto);
-    const CatalogoSpiaggia::Esito esito = m_tabella.salva(p.indice, scritta, std::nullopt, scriviRighe, {&p.caricata, &trovato, altreRighe});
+    const CatalogoSpiaggia::Esito esito =
+        m_tabella.salva(p.indice, scritta, std::nullopt, scriviRighe, {&p.caricata, &trovato, altreRighe});
     if (trovato)
         p.righeCaricate = righeOra;
     if (scontro)

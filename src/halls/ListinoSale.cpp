@@ -200,8 +200,8 @@ bool ListinoSale::salva(const RigaListinoSale &riga, std::optional<shared::Altra
         .imposta(QStringLiteral("Evento"), riga.evento)
         .imposta(QStringLiteral("Prezzo"), prezzo)
         .imposta(QStringLiteral("Iva"), iva);
-    return registra(dichiarata(), riga.caricata, riga.indice, scritti, QStringLiteral("Attenzione, il prezzo non è stato salvato."), record,
-                    scontro);
+    return registra(dichiarata(), riga.caricata, riga.indice, scritti, QStringLiteral("Attenzione, il prezzo non è stato salvato."),
+                    record, scontro);
 }
 
 bool ListinoSale::salva(const RigaPastiSale &riga, std::optional<shared::AltraPostazione::Scontro> *scontro)
@@ -219,8 +219,8 @@ bool ListinoSale::salva(const RigaPastiSale &riga, std::optional<shared::AltraPo
         .imposta(QStringLiteral("Colazione"), colazione)
         .imposta(QStringLiteral("Pranzo"), pranzo)
         .imposta(QStringLiteral("Cena"), cena);
-    return registra(dichiarataPasti(), riga.caricata, riga.indice, scritti, QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."),
-                    record, scontro);
+    return registra(dichiarataPasti(), riga.caricata, riga.indice, scritti,
+                    QStringLiteral("Attenzione, il prezzo dei pasti non è stato salvato."), record, scontro);
 }
 
 bool ListinoSale::registra(const shared::TabellaRecord &tabella, const shared::RigheCaricate &caricata, std::int32_t indice,

@@ -161,9 +161,9 @@ bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga, std::
         .imposta(QStringLiteral("Giorni"), *notti);
     // Not stored: a new row, or one the list read and another workstation deleted since, which the save's comparison has asked about
     // first; it is added.
-    const shared::RegistrazioneRiga::Esito esito =
-        shared::RegistrazioneRiga::salva(m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."),
-                                         t, riga.caricata, {riga.indice, scritti, {}}, record);
+    const shared::RegistrazioneRiga::Esito esito = shared::RegistrazioneRiga::salva(
+        m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata salvata."), t,
+        riga.caricata, {riga.indice, scritti, {}}, record);
     if (scontro)
         *scontro = esito.scontro;
     return esito.registrata;

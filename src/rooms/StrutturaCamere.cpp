@@ -233,7 +233,8 @@ StrutturaCamere::EsitoRegistra StrutturaCamere::Registra(std::int32_t piano, con
             std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> tenute;
             if (caricate.letta()) {
                 shared::RigheCaricate ora = base.rileggi(db);
-                esito.scontro = shared::RegistrazioneInsieme::confronta(dichiarata(), base, ora, {QStringLiteral("il piano %1").arg(piano), false});
+                const shared::AltraPostazione::Record nome{QStringLiteral("il piano %1").arg(piano), false};
+                esito.scontro = shared::RegistrazioneInsieme::confronta(dichiarata(), base, ora, nome);
                 if (esito.scontro)
                     return; // nothing written before the operator answers
                 for (const std::int64_t chiave : caricate.aggiunte(ora)) {

@@ -31,11 +31,12 @@ vm::db::Value chiaveCercata(const vm::db::Value &chiave)
     return chiave.toLong() > 0 ? vm::db::Value(static_cast<long long>(chiave.toLong())) : vm::db::Value(-1LL);
 }
 
-QStringList nomi(const TabellaRecord &t, bool conTenute)
+// What a delete compares: the form's own columns and those other windows keep.
+QStringList confrontateNelCancellare(const TabellaRecord &t)
 {
     QStringList out;
     for (const ColonnaRecord &c : t.colonne())
-        if (c.ruolo == RuoloColonna::Propria || (conTenute && c.ruolo == RuoloColonna::DalForm))
+        if (c.ruolo == RuoloColonna::Propria || c.ruolo == RuoloColonna::DalForm)
             out << c.nome;
     return out;
 }
@@ -144,7 +145,7 @@ std::optional<AltraPostazione::Scontro> RegistrazioneRiga::cancella(const vm::db
         const std::int64_t k = chiaveLetta(chiave);
         if (!ora.contiene(k))
             return std::nullopt; // gone already: nothing of it is lost
-        if (lette.statoSu(ora, k, nomi(tabella, true)) != Stato::Invariata)
+        if (lette.statoSu(ora, k, confrontateNelCancellare(tabella)) != Stato::Invariata)
             return AltraPostazione::Scontro{{nome, Stato::Modificata}, std::move(ora)};
     }
     db.execute(QStringLiteral("DELETE FROM ") + tabella.tabella() + QStringLiteral(" WHERE ") + tabella.chiave() + QStringLiteral(" = ?"),
