@@ -153,4 +153,16 @@ std::optional<AltraPostazione::Scontro> RegistrazioneRiga::cancella(const vm::db
     return std::nullopt;
 }
 
+bool RegistrazioneRiga::elimina(GestoreErrori &errori, const QString &percorso, const QString &seNonEseguita, const TabellaRecord &tabella,
+                                const RigheCaricate &lette, const vm::db::Value &chiave, const AltraPostazione::Record &nome,
+                                std::optional<AltraPostazione::Conflitto> *conflitto)
+{
+    std::optional<AltraPostazione::Scontro> scontro;
+    if (!errori.write(percorso, seNonEseguita, [&](const vm::db::Database &db) { scontro = cancella(db, tabella, lette, chiave, nome); }))
+        return false;
+    if (scontro && conflitto)
+        *conflitto = std::move(scontro->conflitto);
+    return !scontro;
+}
+
 } // namespace vm::shared

@@ -90,6 +90,13 @@ public:
     static std::optional<AltraPostazione::Scontro> cancella(const vm::db::Database &db, const TabellaRecord &tabella,
                                                             const RigheCaricate &lette, const vm::db::Value &chiave,
                                                             const AltraPostazione::Record &nome);
+
+    // The same as one write operation on the archive at `percorso`, through the error routine (a
+    // failure told with `seNonEseguita`, nothing of it left). False when nothing was deleted: a
+    // failure, or the clash, then in `conflitto`.
+    static bool elimina(GestoreErrori &errori, const QString &percorso, const QString &seNonEseguita, const TabellaRecord &tabella,
+                        const RigheCaricate &lette, const vm::db::Value &chiave, const AltraPostazione::Record &nome,
+                        std::optional<AltraPostazione::Conflitto> *conflitto);
 };
 
 } // namespace vm::shared

@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -73,6 +74,108 @@ inline void attendiDomanda(ui::ScriptedDialogs &dialogs, const QString &record, 
             .buttons(ui::Buttons::YesNo)
             .defaultButton(ui::Answer::No)
             .answer(caso.risposta == Risposta::NoRicarica ? ui::Answer::Yes : ui::Answer::No);
+}
+
+// The delete of a row that another workstation changed since the form loaded it: refused, then
+// the offer to reload, answered each way. After a reload the delete goes through; without one the
+// form still holds the row as it loaded it, and a second delete is refused again.
+struct CasoCancellazione {
+    const char *nome;
+    bool ricarica;
+};
+
+inline const CasoCancellazione CasiCancellazione[] = {{"Ricarica", true}, {"Resta", false}};
+
+inline std::string nomeCasoCancellazione(const ::testing::TestParamInfo<CasoCancellazione> &info)
+{
+    return info.param.nome;
+}
+
+// The same two answers for a fixture that takes the cases of a save: the row changed elsewhere,
+// then the offer to reload answered Yes (NoRicarica) or No (NoResta).
+inline const CasoAltraPostazione CasiCancellazioneRiga[] = {{"Ricarica", Altrove::Modifica, Risposta::NoRicarica},
+                                                          {"Resta", Altrove::Modifica, Risposta::NoResta}};
+
+inline CasoCancellazione cancellazione(const CasoAltraPostazione &caso)
+{
+    return {caso.nome, caso.risposta == Risposta::NoRicarica};
+}
+
+// The refusal that names `record` as the form names it, of its gender, then the offer to reload.
+inline void attendiRifiutoCancellazione(ui::ScriptedDialogs &dialogs, const QString &record, bool femminile, bool ricarica)
+{
+    const QString o = femminile ? QStringLiteral("a") : QStringLiteral("o");
+    const QString la = femminile ? QStringLiteral("la") : QStringLiteral("lo");
+    dialogs.expectMessage(QStringLiteral("Attenzione, %1 è stat%2 modificat%2 da un'altra postazione dopo la sua apertura: "
+                                         "ricaricar%3 prima di eliminar%3.")
+                              .arg(record, o, la))
+        .buttons(ui::Buttons::Ok)
+        .icon(ui::Icon::Exclamation);
+    dialogs.expectMessage(QStringLiteral("Ricaricare %1 dall'archivio? Le modifiche non registrate andranno perse.").arg(record))
+        .buttons(ui::Buttons::YesNo)
+        .defaultButton(ui::Answer::No)
+        .answer(ricarica ? ui::Answer::Yes : ui::Answer::No);
+}
+
+// One statement run on a connection of its own, as another workstation writes.
+inline void scriveAltrove(const QString &archivio, const QString &sql, const db::Params &parametri = {})
+{
+    const db::Database altra = db::Database::openSeparate(archivio);
+    altra.execute(sql, parametri);
+}
+
+// A row picked on a form, then changed at another workstation, deleted by the operator: the form's
+// own question before a delete (`domanda`, none when empty) answered Yes, the refusal naming
+// `record` and the offer to reload answered as the case says; nothing is deleted. Then a second
+// delete: after the reload it deletes (`eseguita` expects what the form then says), without it
+// it is refused again. `casella` shows the changed column, `caricato` as loaded, `ricaricato` after
+// the reload; `archiviate` gives that column of every row stored. A form whose reload empties its
+// boxes and reads its list again has the row picked again by `riprendi`.
+struct ProvaCancellazione {
+    QString archivio;
+    QString modifica; // the other workstation's statement: the row's column set to "Altrove" (or `altrove`)
+    QString domanda;
+    QString record;
+    bool femminile = true;
+    QAbstractButton *bottone = nullptr;
+    const QLineEdit *casella = nullptr;
+    QString caricato;
+    std::function<QStringList()> archiviate = {};
+    std::function<void()> eseguita = {};
+    QString ricaricato = QStringLiteral("Altrove");
+    std::function<void()> riprendi = {};
+    QString altrove = QStringLiteral("Altrove"); // the column as `archiviate` gives it after `modifica`
+};
+
+inline void premi(QAbstractButton *bottone)
+{
+    bottone->setFocus();
+    QTest::keyClick(bottone, Qt::Key_Space);
+}
+
+inline void cancellaDopoAltraPostazione(const CasoCancellazione &caso, ui::ScriptedDialogs &dialogs, const ProvaCancellazione &p)
+{
+    ASSERT_EQ(p.casella->text(), p.caricato);
+    scriveAltrove(p.archivio, p.modifica);
+    if (!p.domanda.isEmpty())
+        dialogs.expectMessage(p.domanda).answer(ui::Answer::Yes);
+    attendiRifiutoCancellazione(dialogs, p.record, p.femminile, caso.ricarica);
+    premi(p.bottone);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(p.archiviate(), QStringList{p.altrove}) << "nothing is deleted";
+    EXPECT_EQ(p.casella->text(), caso.ricarica ? p.ricaricato : p.caricato);
+    if (caso.ricarica && p.riprendi)
+        p.riprendi();
+
+    if (!p.domanda.isEmpty())
+        dialogs.expectMessage(p.domanda).answer(ui::Answer::Yes);
+    if (!caso.ricarica)
+        attendiRifiutoCancellazione(dialogs, p.record, p.femminile, false);
+    else if (p.eseguita)
+        p.eseguita();
+    premi(p.bottone);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(p.archiviate(), caso.ricarica ? QStringList{} : QStringList{p.altrove});
 }
 
 // The row `indice` of `tabella` as the other workstation leaves it: its `campo` set to `valore`, or
