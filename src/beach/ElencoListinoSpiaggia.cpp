@@ -4,7 +4,10 @@
 
 #include "rooms/RigheElenco.h"
 
+#include "beach/ListinoSpiaggia.h"
+
 #include "shared/ControlloPermessi.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -111,15 +114,15 @@ std::optional<std::pair<QString, QString>> ElencoListinoSpiaggia::stagione() con
         Stagione());
 }
 
-ElencoListinoSpiaggia::Esito ElencoListinoSpiaggia::cancella(std::int32_t indice)
+ElencoListinoSpiaggia::Esito ElencoListinoSpiaggia::cancella(std::int32_t indice, const shared::RigheCaricate &caricata,
+                                                           std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
     if (!shared::ControlloPermessi(m_stato).consente(shared::ControlloPermessi::Area::Listini,
                                                      shared::ControlloPermessi::Azione::Modifica))
         return Esito::Negato;
-    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la riga non è stata cancellata."),
-                                      [&](const vm::db::Database &db) {
-                                          db.execute(QStringLiteral("DELETE FROM TabellaListinoSpiaggia WHERE Indice = ?"), {indice});
-                                      });
+    const bool fatto = shared::RegistrazioneRiga::elimina(
+        m_errori, m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la riga non è stata cancellata."),
+        ListinoSpiaggia::dichiarata(), caricata, vm::db::Value(indice), ListinoSpiaggia::nominata(caricata, indice), conflitto);
     return fatto ? Esito::Eseguito : Esito::NonEseguito;
 }
 

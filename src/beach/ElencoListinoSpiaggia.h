@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
@@ -52,8 +53,11 @@ public:
     QString codice(const QString &tipo, const QString &nome) const;
     // The season texts of Configurazioni as stored; none when the table has no row.
     std::optional<std::pair<QString, QString>> stagione() const;
-    // Deletes the row; a row deleted meanwhile by another workstation is no failure.
-    Esito cancella(std::int32_t indice);
+    // Deletes the row; a row deleted meanwhile by another workstation is no failure. A row of
+    // `caricata` (as the list read it) that another workstation changed since is not deleted:
+    // NonEseguito, the clash in `conflitto`.
+    Esito cancella(std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                   std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr);
 
 private:
     QStringList colonna(const QString &sql) const;

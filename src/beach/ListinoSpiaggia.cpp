@@ -125,6 +125,12 @@ bool ListinoSpiaggia::periodoInUso(const RigaListinoSpiaggia &r, int anno) const
     return !d1 || !d2 || !db || m_errori.test([&] { return periodoSovrapposto(*db, r, *d1, *d2); });
 }
 
+shared::AltraPostazione::Record ListinoSpiaggia::nominata(const shared::RigheCaricate &caricata, std::int32_t indice)
+{
+    const auto caricato = [&](const char *campo) { return caricata.valore(indice, QString::fromLatin1(campo)).toString(); };
+    return rooms::RigheElenco::record(caricato("Listino"), caricato("Dal").left(5), caricato("Al").left(5));
+}
+
 ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno, std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     if (!consentito())
@@ -132,8 +138,7 @@ ListinoSpiaggia::Esito ListinoSpiaggia::salva(RigaListinoSpiaggia &r, int anno, 
     const std::optional<vm::DateTime> dal = data(r.dal, anno), al = data(r.al, anno);
     if (!dal || !al)
         return Esito::NonEseguito;
-    const auto caricato = [&](const char *campo) { return r.caricata.valore(r.indice, QString::fromLatin1(campo)).toString(); };
-    const auto record = rooms::RigheElenco::record(caricato("Listino"), caricato("Dal").left(5), caricato("Al").left(5));
+    const auto record = nominata(r.caricata, r.indice);
     shared::RigaRecord scritta(dichiarata(), r.indice);
     scritta.imposta(QStringLiteral("Listino"), r.listino)
         .imposta(QStringLiteral("Codice"), r.codice.left(50))

@@ -47,6 +47,8 @@ public:
 
     // A row of the list as its save writes and compares it.
     static const shared::TabellaRecord &dichiarata();
+    // A row as the messages name it: by its list and period as the list read it.
+    static shared::AltraPostazione::Record nominata(const shared::RigheCaricate &caricata, std::int32_t indice);
 
     // Four typed characters as "GG/MM" (0106 gives 01/06); any other text as it is.
     static QString DataCorta(const QString &testo);

@@ -17,6 +17,21 @@ namespace vm::halls {
 
 namespace {
 
+// A price row and a row of the meals as the messages name them: by their list as the list read it.
+shared::AltraPostazione::Record prezzoSalaNominato(const shared::RigheCaricate &caricata, std::int32_t indice)
+{
+    return rooms::RigheElenco::record(caricata.valore(indice, QStringLiteral("Listino")).toString());
+}
+
+shared::AltraPostazione::Record pastiNominati(const shared::RigheCaricate &caricata, std::int32_t indice)
+{
+    return {QStringLiteral("la riga dei pasti del listino ") + caricata.valore(indice, QStringLiteral("Listino")).toString(), true};
+}
+
+} // namespace
+
+namespace {
+
 using rooms::Rifiuto;
 
 QString dueDecimali(const vm::db::Value &v)
@@ -192,7 +207,7 @@ bool ListinoSale::salva(const RigaListinoSale &riga, std::optional<shared::Altra
         return false;
     const double prezzo = *prezzoListino(riga.prezzo, QString()).valore;
     const double iva = *aliquotaListino(riga.iva, QString()).valore;
-    const auto record = rooms::RigheElenco::record(riga.caricata.valore(riga.indice, QStringLiteral("Listino")).toString());
+    const auto record = prezzoSalaNominato(riga.caricata, riga.indice);
     shared::RigaRecord scritti(dichiarata(), riga.indice);
     scritti.imposta(QStringLiteral("Listino"), riga.listino)
         .imposta(QStringLiteral("CodiceTipologia"), riga.codiceTipologia)
@@ -211,8 +226,7 @@ bool ListinoSale::salva(const RigaPastiSale &riga, std::optional<shared::AltraPo
     const double colazione = *prezzoListino(riga.colazione, QString()).valore;
     const double pranzo = *prezzoListino(riga.pranzo, QString()).valore;
     const double cena = *prezzoListino(riga.cena, QString()).valore;
-    const shared::AltraPostazione::Record record{
-        QStringLiteral("la riga dei pasti del listino ") + riga.caricata.valore(riga.indice, QStringLiteral("Listino")).toString(), true};
+    const shared::AltraPostazione::Record record = pastiNominati(riga.caricata, riga.indice);
     shared::RigaRecord scritti(dichiarataPasti(), riga.indice);
     scritti.imposta(QStringLiteral("Listino"), riga.listino)
         .imposta(QStringLiteral("Evento"), riga.evento)
@@ -236,22 +250,25 @@ bool ListinoSale::registra(const shared::TabellaRecord &tabella, const shared::R
     return esito.registrata;
 }
 
-bool ListinoSale::cancellaDa(const QString &sql, std::int32_t indice)
+bool ListinoSale::cancellaDa(const shared::TabellaRecord &tabella, std::int32_t indice, const shared::RigheCaricate &caricata,
+                             const shared::AltraPostazione::Record &record, std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
-    if (!puoScrivere())
-        return false;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la riga non è stata cancellata."),
-                          [&](const vm::db::Database &db) { db.execute(sql, {indice}); });
+    return puoScrivere()
+           && shared::RegistrazioneRiga::elimina(m_errori, m_stato.programma.PercorsoArchivio,
+                                                 QStringLiteral("Attenzione, la riga non è stata cancellata."), tabella, caricata,
+                                                 vm::db::Value(indice), record, conflitto);
 }
 
-bool ListinoSale::cancella(std::int32_t indice)
+bool ListinoSale::cancella(std::int32_t indice, const shared::RigheCaricate &caricata,
+                           std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
-    return cancellaDa(QStringLiteral("DELETE FROM TabellaListinoSale WHERE Indice = ?"), indice);
+    return cancellaDa(dichiarata(), indice, caricata, prezzoSalaNominato(caricata, indice), conflitto);
 }
 
-bool ListinoSale::cancellaPasti(std::int32_t indice)
+bool ListinoSale::cancellaPasti(std::int32_t indice, const shared::RigheCaricate &caricata,
+                                std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
-    return cancellaDa(QStringLiteral("DELETE FROM TabellaPastiSale WHERE Indice = ?"), indice);
+    return cancellaDa(dichiarataPasti(), indice, caricata, pastiNominati(caricata, indice), conflitto);
 }
 
 } // namespace vm::halls

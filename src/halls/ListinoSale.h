@@ -68,13 +68,18 @@ public:
     // back in `scontro` for the operator to be asked.
     bool salva(const RigaListinoSale &riga, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     bool salva(const RigaPastiSale &riga, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
-    bool cancella(std::int32_t indice);
-    bool cancellaPasti(std::int32_t indice);
+    // Delete the row; false when nothing was deleted. A row of `caricata` (as the list read it) that
+    // another workstation changed since is not deleted: the clash comes back in `conflitto`.
+    bool cancella(std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                  std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr);
+    bool cancellaPasti(std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                       std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr);
 
 private:
     QStringList valori(const QString &sql, const vm::db::Params &parametri = {}) const;
     bool esisteIn(const QString &sql, std::int32_t indice) const;
-    bool cancellaDa(const QString &sql, std::int32_t indice);
+    bool cancellaDa(const shared::TabellaRecord &tabella, std::int32_t indice, const shared::RigheCaricate &caricata,
+                    const shared::AltraPostazione::Record &record, std::optional<shared::AltraPostazione::Conflitto> *conflitto);
     bool registra(const shared::TabellaRecord &tabella, const shared::RigheCaricate &caricata, std::int32_t indice,
                   const shared::RigaRecord &scritti, const QString &nonSalvata, const shared::AltraPostazione::Record &record,
                   std::optional<shared::AltraPostazione::Scontro> *scontro);

@@ -14,6 +14,16 @@
 
 namespace vm::rooms {
 
+namespace {
+
+// A row as the messages name it: by its accessory as the list read it.
+shared::AltraPostazione::Record accessorioNominato(const shared::RigheCaricate &caricata, std::int32_t indice)
+{
+    return {QStringLiteral("la riga dell'accessorio ") + caricata.valore(indice, QStringLiteral("Descrizione")).toString(), true};
+}
+
+} // namespace
+
 ListinoAccessori::ListinoAccessori(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
     : m_stato(stato), m_errori(errori)
 {
@@ -79,8 +89,7 @@ bool ListinoAccessori::salva(const RigaListinoAccessori &riga, std::optional<sha
     const std::optional<double> iva = AliquotaListino::letta(riga.iva);
     if (!puoScrivere() || !prezzo || !iva)
         return false;
-    const shared::AltraPostazione::Record record{
-        QStringLiteral("la riga dell'accessorio ") + riga.caricata.valore(riga.indice, QStringLiteral("Descrizione")).toString(), true};
+    const shared::AltraPostazione::Record record = accessorioNominato(riga.caricata, riga.indice);
     shared::RigaRecord scritti(dichiarata(), riga.indice);
     scritti.imposta(QStringLiteral("Tipo"), riga.tipo)
         .imposta(QStringLiteral("Descrizione"), riga.descrizione)
@@ -96,14 +105,13 @@ bool ListinoAccessori::salva(const RigaListinoAccessori &riga, std::optional<sha
     return esito.registrata;
 }
 
-bool ListinoAccessori::cancella(std::int32_t indice)
+bool ListinoAccessori::cancella(std::int32_t indice, const shared::RigheCaricate &caricata,
+                                std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
-    if (!puoScrivere())
-        return false;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata cancellata."),
-                          [&](const vm::db::Database &db) {
-                              db.execute(QStringLiteral("DELETE FROM TabellaListinoAccessori WHERE Indice = ?"), {indice});
-                          });
+    return puoScrivere()
+           && shared::RegistrazioneRiga::elimina(m_errori, m_stato.programma.PercorsoArchivio,
+                                                 QStringLiteral("La riga del listino non è stata cancellata."), dichiarata(), caricata,
+                                                 vm::db::Value(indice), accessorioNominato(caricata, indice), conflitto);
 }
 
 } // namespace vm::rooms

@@ -45,7 +45,10 @@ public:
     // at another workstation since the list read it is not written, and the clash comes back in
     // `scontro`, as ListinoCamere::salva does.
     bool salva(const RigaListinoAccessori &riga, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
-    bool cancella(std::int32_t indice);
+    // Deletes the row; false when nothing was deleted. A row of `caricata` (as the list read it) that
+    // another workstation changed since is not deleted: the clash comes back in `conflitto`.
+    bool cancella(std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                  std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr);
 
 private:
     const shared::StatoGlobale &m_stato;

@@ -17,6 +17,17 @@
 
 namespace vm::rooms {
 
+namespace {
+
+// A price row as the messages name it: by its list and period as the list read it.
+shared::AltraPostazione::Record prezzoCamereNominato(const shared::RigheCaricate &caricata, std::int32_t indice)
+{
+    const auto caricato = [&](const char *campo) { return caricata.valore(indice, QString::fromLatin1(campo)).toString(); };
+    return RigheElenco::record(caricato("Listino"), caricato("Dal"), caricato("Al"));
+}
+
+} // namespace
+
 ListinoCamere::ListinoCamere(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
     : m_stato(stato), m_errori(errori)
 {
@@ -148,8 +159,7 @@ bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga, std::
     const std::optional<std::int32_t> notti = giorni(riga.giorni);
     if (!puoScrivere() || !prezzo || !iva || !notti)
         return false;
-    const auto caricato = [&](const char *campo) { return riga.caricata.valore(riga.indice, QString::fromLatin1(campo)).toString(); };
-    const shared::AltraPostazione::Record record = RigheElenco::record(caricato("Listino"), caricato("Dal"), caricato("Al"));
+    const shared::AltraPostazione::Record record = prezzoCamereNominato(riga.caricata, riga.indice);
     const shared::TabellaRecord &t = dichiarata(tipo);
     shared::RigaRecord scritti(t, riga.indice);
     scritti.imposta(QStringLiteral("Listino"), riga.listino)
@@ -169,14 +179,13 @@ bool ListinoCamere::salva(TipoListino tipo, const RigaListinoCamere &riga, std::
     return esito.registrata;
 }
 
-bool ListinoCamere::cancella(TipoListino tipo, std::int32_t indice)
+bool ListinoCamere::cancella(TipoListino tipo, std::int32_t indice, const shared::RigheCaricate &caricata,
+                             std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
-    if (!puoScrivere())
-        return false;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La riga del listino non è stata cancellata."),
-                          [&](const vm::db::Database &db) {
-                              db.execute(QStringLiteral("DELETE FROM %1 WHERE Indice = ?").arg(tabella(tipo)), {indice});
-                          });
+    return puoScrivere()
+           && shared::RegistrazioneRiga::elimina(m_errori, m_stato.programma.PercorsoArchivio,
+                                                 QStringLiteral("La riga del listino non è stata cancellata."), dichiarata(tipo), caricata,
+                                                 vm::db::Value(indice), prezzoCamereNominato(caricata, indice), conflitto);
 }
 
 } // namespace vm::rooms

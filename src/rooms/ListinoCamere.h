@@ -62,7 +62,10 @@ public:
     // written: the clash comes back in `scontro`, for the operator to be asked, and the save is
     // made again against the row as stored then (shared::SalvaDopoDomanda).
     bool salva(TipoListino tipo, const RigaListinoCamere &riga, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
-    bool cancella(TipoListino tipo, std::int32_t indice);
+    // Deletes the row; false when nothing was deleted. A row of `caricata` (as the list read it) that
+    // another workstation changed since is not deleted: the clash comes back in `conflitto`.
+    bool cancella(TipoListino tipo, std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                  std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr);
 
 private:
     QStringList distinti(const QString &sql) const;

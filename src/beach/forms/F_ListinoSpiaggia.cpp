@@ -242,13 +242,7 @@ void F_ListinoSpiaggia::Ins_Click()
         esito = m_listino.salva(r, anno, scontro);
         return esito == ListinoSpiaggia::Esito::Eseguito;
     };
-    const auto ricarica = [this, indice = riga.indice] {
-        rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
-            PulisciGriglia();
-            PulisciCampi();
-        });
-    };
-    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica)) {
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, [this, indice = riga.indice] { ricarica(indice); })) {
         if (esito == ListinoSpiaggia::Esito::PeriodoInUso)
             errore(QString::fromUtf8(ListinoSpiaggia::MessaggioPeriodoInUso));
         return;
@@ -257,6 +251,14 @@ void F_ListinoSpiaggia::Ins_Click()
     Aggiorna_Click();
     CaricaCampi_Click();
     Descrizione->setFocus();
+}
+
+void F_ListinoSpiaggia::ricarica(std::int32_t indice)
+{
+    rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    });
 }
 
 void F_ListinoSpiaggia::errore(const QString &testo)

@@ -132,6 +132,7 @@ private:
     void cambiaTipo();
     // The grid's row `r` highlighted and shown in the entry row (its type option chosen first).
     void mostraRiga(int r);
+    void ricarica(std::int32_t indice); // the row read again from the list
     // "Articolo", "Attrezzatura" or "Pacchetto" by the option chosen.
     QString tipo() const;
     int annoRiferimento() const;

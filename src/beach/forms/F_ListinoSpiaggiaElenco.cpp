@@ -5,6 +5,7 @@
 
 #include "rooms/AliquotaListino.h"
 #include "rooms/forms/ComandiListino.h"
+#include "rooms/forms/RigaSceltaDaElenco.h"
 
 #include "shared/StatoGlobale.h"
 #include "shared/forms/ContestoForm.h"
@@ -89,7 +90,11 @@ void F_ListinoSpiaggia::Command15_Click()
     if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
         return;
     const std::int32_t indice = rooms::ComandiListino(m_ctx).rigaDaCancellare(*Indice);
-    if (indice == 0 || m_elenco.cancella(indice) != ElencoListinoSpiaggia::Esito::Eseguito)
+    if (indice == 0
+        || !rooms::RigaSceltaDaElenco::cancella(
+            m_ctx.dialogs,
+            [&](auto &conflitto) { return m_elenco.cancella(indice, m_caricata, &conflitto) == ElencoListinoSpiaggia::Esito::Eseguito; },
+            [this, indice] { ricarica(indice); }))
         return;
     PulisciCampi();
     CaricaCampi_Click();

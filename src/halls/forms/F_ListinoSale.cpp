@@ -252,14 +252,8 @@ void F_ListinoSale::Ins_Click()
     }
     if (m_listino.esiste(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
-    const auto ricarica = [this, indice = riga.indice] {
-        rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
-            PulisciGriglia();
-            PulisciCampi();
-        });
-    };
     const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
-    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, [this, indice = riga.indice] { ricarica(indice); }))
         return;
     PulisciCampi();
     Aggiorna_Click(); // under the search in force
@@ -268,13 +262,24 @@ void F_ListinoSale::Ins_Click()
     CodiceTipologia->setFocus();
 }
 
+void F_ListinoSale::ricarica(std::int32_t indice)
+{
+    rooms::RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna_Click(); }, [this](int r) { mostraRiga(r); }, [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    });
+}
+
 void F_ListinoSale::Command3_Click()
 {
     if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
         return;
     const rooms::ComandiListino comandi(m_ctx);
     const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
-    if (indice == 0 || !m_listino.cancella(indice))
+    if (indice == 0
+        || !rooms::RigaSceltaDaElenco::cancella(
+            m_ctx.dialogs, [&](auto &conflitto) { return m_listino.cancella(indice, m_caricata, &conflitto); },
+            [this, indice] { ricarica(indice); }))
         return;
     PulisciCampi();
     CaricaListini_Click();

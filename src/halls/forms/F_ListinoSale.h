@@ -122,6 +122,9 @@ private:
     // The grid's row `r` highlighted and shown in the entry row, of the prices or of the meals.
     void mostraRiga(int r);
     void mostraRigaPasti(int r);
+    // The row read again from its list.
+    void ricarica(std::int32_t indice);
+    void ricaricaPasti(std::int32_t indice);
 
     HallsContext &m_ctx;
     ListinoSale m_listino;

@@ -89,15 +89,8 @@ void F_ListinoSale::InsPasti_Click()
     }
     if (m_listino.esistePasti(riga.indice) && !rooms::ComandiListino(m_ctx).confermaAggiornamento())
         return;
-    const auto ricarica = [this, indice = riga.indice] {
-        rooms::RigaSceltaDaElenco::ricarica(*GrigliaPasti, indice, [this] { AggiornaPasti_Click(); }, [this](int r) { mostraRigaPasti(r); },
-                                      [this] {
-                                          PulisciGrigliaPasti();
-                                          PulisciCampiPasti();
-                                      });
-    };
     const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
-    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
+    if (!rooms::RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, [this, indice = riga.indice] { ricaricaPasti(indice); }))
         return;
     PulisciCampiPasti();
     AggiornaPasti_Click();
@@ -106,13 +99,25 @@ void F_ListinoSale::InsPasti_Click()
     EventoPasti->setFocus();
 }
 
+void F_ListinoSale::ricaricaPasti(std::int32_t indice)
+{
+    rooms::RigaSceltaDaElenco::ricarica(*GrigliaPasti, indice, [this] { AggiornaPasti_Click(); }, [this](int r) { mostraRigaPasti(r); },
+                                        [this] {
+                                            PulisciGrigliaPasti();
+                                            PulisciCampiPasti();
+                                        });
+}
+
 void F_ListinoSale::Command2_Click()
 {
     if (!rooms::ComandiListino(m_ctx).scritturaConsentita())
         return;
     const rooms::ComandiListino comandi(m_ctx);
     const std::int32_t indice = comandi.rigaDaCancellare(*IndicePasti);
-    if (indice == 0 || !m_listino.cancellaPasti(indice))
+    if (indice == 0
+        || !rooms::RigaSceltaDaElenco::cancella(
+            m_ctx.dialogs, [&](auto &conflitto) { return m_listino.cancellaPasti(indice, m_caricataPasti, &conflitto); },
+            [this, indice] { ricaricaPasti(indice); }))
         return;
     PulisciCampiPasti();
     CaricaListini_Click();

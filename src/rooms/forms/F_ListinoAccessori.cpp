@@ -173,19 +173,21 @@ void F_ListinoAccessori::Ins_Click()
     }
     if (m_listino.esiste(riga.indice) && !comandi.confermaAggiornamento())
         return;
-    const auto ricarica = [this, indice = riga.indice] {
-        RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
-            PulisciGriglia();
-            PulisciCampi();
-        });
-    };
     const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(r, scontro); };
-    if (!RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
+    if (!RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, [this, indice = riga.indice] { ricarica(indice); }))
         return;
     PulisciCampi();
     Aggiorna(); // with the kind searched still in force
     CaricaTipo();
     Tipo->setFocus();
+}
+
+void F_ListinoAccessori::ricarica(std::int32_t indice)
+{
+    RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    });
 }
 
 void F_ListinoAccessori::Command15_Click()
@@ -194,7 +196,10 @@ void F_ListinoAccessori::Command15_Click()
     if (!comandi.scritturaConsentita())
         return;
     const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
-    if (indice == 0 || !m_listino.cancella(indice))
+    if (indice == 0
+        || !RigaSceltaDaElenco::cancella(
+            m_ctx.dialogs, [&](auto &conflitto) { return m_listino.cancella(indice, m_caricata, &conflitto); },
+            [this, indice] { ricarica(indice); }))
         return;
     PulisciCampi();
     CaricaTipo();

@@ -85,6 +85,7 @@ private:
     void connectControls();
     // The grid's row `r` highlighted and shown in the entry row.
     void mostraRiga(int r);
+    void ricarica(std::int32_t indice); // the row read again from the list
 
     RoomsContext &m_ctx;
     ListinoAccessori m_listino;

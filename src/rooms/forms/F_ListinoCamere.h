@@ -108,6 +108,7 @@ private:
     RigaListinoCamere rigaMostrata() const;
     // The grid's row `r` highlighted and shown in the entry row.
     void mostraRiga(int r);
+    void ricarica(std::int32_t indice); // the row read again from the list
 
     RoomsContext &m_ctx;
     ListinoCamere m_listino;

@@ -70,19 +70,21 @@ void F_ListinoCamere::Ins_Click()
     if (shared::LeggiNumeroDigitato(riga.giorni) == 0.0)
         Giorni->setText(QStringLiteral("1"));
     riga.giorni = Giorni->text();
-    const auto ricarica = [this, indice = riga.indice] {
-        RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
-            PulisciGriglia();
-            PulisciCampi();
-        });
-    };
     const auto salva = [this](auto &r, auto *scontro) { return m_listino.salva(tipo(), r, scontro); };
-    if (!RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, ricarica))
+    if (!RigaSceltaDaElenco::salvaRiga(m_ctx.dialogs, riga, salva, [this, indice = riga.indice] { ricarica(indice); }))
         return;
     PulisciCampi();
     Aggiorna();
     SettaOggetti();
     CodiceTipologia->setFocus();
+}
+
+void F_ListinoCamere::ricarica(std::int32_t indice)
+{
+    RigaSceltaDaElenco::ricarica(*RigheArt, indice, [this] { Aggiorna(); }, [this](int r) { mostraRiga(r); }, [this] {
+        PulisciGriglia();
+        PulisciCampi();
+    });
 }
 
 void F_ListinoCamere::Command15_Click()
@@ -91,7 +93,10 @@ void F_ListinoCamere::Command15_Click()
     if (!comandi.scritturaConsentita())
         return;
     const std::int32_t indice = comandi.rigaDaCancellare(*Indice);
-    if (indice == 0 || !m_listino.cancella(tipo(), indice))
+    if (indice == 0
+        || !RigaSceltaDaElenco::cancella(
+            m_ctx.dialogs, [&](auto &conflitto) { return m_listino.cancella(tipo(), indice, m_caricata, &conflitto); },
+            [this, indice] { ricarica(indice); }))
         return;
     PulisciCampi();
     CaricaListini();

@@ -24,6 +24,17 @@ bool salva(vm::ui::Dialogs &dialogs, const shared::RigheCaricate &caricata,
     return risposta == shared::RispostaAltraPostazione::Sovrascrivi && salvata;
 }
 
+bool cancella(vm::ui::Dialogs &dialogs, const std::function<bool(std::optional<shared::AltraPostazione::Conflitto> &)> &cancella,
+              const std::function<void()> &ricarica)
+{
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (cancella(conflitto))
+        return true;
+    if (conflitto && shared::RifiutoCancellazioneAltraPostazione(dialogs, *conflitto))
+        ricarica();
+    return false;
+}
+
 void ricarica(const vm::ui::FlexGrid &griglia, std::int32_t indice, const std::function<void()> &aggiorna,
               const std::function<void(int)> &scegli, const std::function<void()> &pulisci)
 {

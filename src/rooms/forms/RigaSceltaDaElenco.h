@@ -42,6 +42,13 @@ bool salvaRiga(vm::ui::Dialogs &dialogs, Riga &riga, Salva salvaRiga, const std:
         ricarica);
 }
 
+// The delete of the row picked: `cancella` deletes it against the row as the list read it and
+// gives back in its argument the clash that kept it from deleting; it answers whether the row was
+// deleted. Refused, the operator is told and offered to read the row again (`ricarica`). True when
+// the row was deleted.
+bool cancella(vm::ui::Dialogs &dialogs, const std::function<bool(std::optional<shared::AltraPostazione::Conflitto> &conflitto)> &cancella,
+              const std::function<void()> &ricarica);
+
 // The row read again: the list refilled by `aggiorna`, then the row of key `indice` shown from
 // it as a click on it shows it (`scegli`, given its row of the grid), or, when the list no longer
 // holds it, the boxes emptied by `pulisci`.

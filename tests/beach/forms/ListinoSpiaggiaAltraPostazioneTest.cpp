@@ -77,4 +77,31 @@ TEST_P(ListinoSpiaggiaAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
 
 INSTANTIATE_TEST_SUITE_P(Casi, ListinoSpiaggiaAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A row picked, then its price changed at another workstation: its delete deletes nothing and offers
+// to reload.
+class ListinoSpiaggiaCancellazione : public ListinoSpiaggiaAltraPostazione
+{
+};
+
+TEST_P(ListinoSpiaggiaCancellazione, TheDeleteOfARowChangedElsewhereIsRefused)
+{
+    F_ListinoSpiaggia &f = apri<F_ListinoSpiaggia>("F_ListinoSpiaggia");
+    click(*f.RigheArt, 1, 1);
+    vm::test::cancellaDopoAltraPostazione(
+        vm::test::cancellazione(GetParam()), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaListinoSpiaggia SET Prezzo = 99"),
+         .domanda = QStringLiteral("Attenzione, cancellare la riga selezionata?"),
+         .record = QStringLiteral("la riga del listino Estate dal 01/06 al 30/06"),
+         .femminile = true,
+         .bottone = f.Command15,
+         .casella = f.Prezzo,
+         .caricato = QStringLiteral("10,00"),
+         .archiviate = [this] { return archivio.righe(QStringLiteral("SELECT Prezzo FROM TabellaListinoSpiaggia")); },
+         .ricaricato = QStringLiteral("99,00"),
+         .altrove = QStringLiteral("99")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ListinoSpiaggiaCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
+
 } // namespace

@@ -97,6 +97,39 @@ TEST_P(ListinoSaleAltraPostazione, EachFramesSaveAsksAndWritesOnlyAfterYes)
 
 INSTANTIATE_TEST_SUITE_P(Casi, ListinoSaleAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A row picked in either frame, then changed at another workstation: its delete deletes nothing and
+// offers to reload.
+class ListinoSaleCancellazione : public ListinoSaleAltraPostazione
+{
+};
+
+TEST_P(ListinoSaleCancellazione, EachFramesDeleteOfARowChangedElsewhereIsRefused)
+{
+    const vm::test::CasoCancellazione caso = vm::test::cancellazione(GetParam());
+    QPushButton *F_ListinoSale::*const cancella[] = {&F_ListinoSale::Command3, &F_ListinoSale::Command2};
+    for (int i = 0; i < 2; ++i) {
+        const Cornice &c = cornici[i];
+        SCOPED_TRACE(c.tabella);
+        click(*(f->*c.griglia), 1, 1);
+        const QString tabella = QString::fromLatin1(c.tabella), campo = QString::fromLatin1(c.campo);
+        vm::test::cancellaDopoAltraPostazione(
+            caso, dialogs,
+            {.archivio = archivio.stato.programma.PercorsoArchivio,
+             .modifica = QStringLiteral("UPDATE %1 SET %2 = 99").arg(tabella, campo),
+             .domanda = QStringLiteral("Attenzione, cancellare la riga selezionata?"),
+             .record = QString::fromLatin1(c.record),
+             .femminile = true,
+             .bottone = f->*cancella[i],
+             .casella = f->*c.box,
+             .caricato = QString::fromLatin1(c.caricato),
+             .archiviate = [&] { return archivio.righe(QStringLiteral("SELECT %1 FROM %2").arg(campo, tabella)); },
+             .ricaricato = QStringLiteral("99,00"),
+             .altrove = QStringLiteral("99")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ListinoSaleCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
+
 // The period of a hall price is not the window's to write: another workstation's change of it is
 // no clash, and stays.
 TEST_F(ListinoSaleAltraPostazione, APeriodChangedElsewhereIsNoClashAndStays)

@@ -156,4 +156,57 @@ TEST_P(ListinoAccessoriAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
 
 INSTANTIATE_TEST_SUITE_P(Casi, ListinoAccessoriAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A row picked from either list, then changed at another workstation: its delete deletes nothing and
+// offers to reload.
+class ListinoCamereCancellazione : public ListinoCamereAltraPostazione
+{
+};
+
+TEST_P(ListinoCamereCancellazione, TheDeleteOfARowChangedElsewhereIsRefused)
+{
+    const vm::test::CasoCancellazione caso = vm::test::cancellazione(GetParam());
+    F_ListinoCamere &f = forms.show<F_ListinoCamere>();
+    vm::test::attiva(f);
+    click(*f.RigheArt, 1, 1);
+    vm::test::cancellaDopoAltraPostazione(
+        caso, dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaListinoCamere SET Prezzo = 85"),
+         .domanda = QStringLiteral("Attenzione, cancellare la riga selezionata?"),
+         .record = QStringLiteral("la riga del listino Base dal 01/06 al 30/06"),
+         .femminile = true,
+         .bottone = f.Command15,
+         .casella = f.Prezzo,
+         .caricato = QStringLiteral("80,00"),
+         .archiviate = [this] { return archivio.righe(QStringLiteral("SELECT Prezzo FROM TabellaListinoCamere")); },
+         .ricaricato = QStringLiteral("85,00"),
+         .altrove = QStringLiteral("85")});
+}
+
+class ListinoAccessoriCancellazione : public ListinoAccessoriAltraPostazione
+{
+};
+
+TEST_P(ListinoAccessoriCancellazione, TheDeleteOfARowChangedElsewhereIsRefused)
+{
+    const vm::test::CasoCancellazione caso = vm::test::cancellazione(GetParam());
+    F_ListinoAccessori &f = forms.show<F_ListinoAccessori>();
+    vm::test::attiva(f);
+    click(*f.RigheArt, 1, 2);
+    vm::test::cancellaDopoAltraPostazione(
+        caso, dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaListinoAccessori SET Descrizione = 'Altrove'"),
+         .domanda = QStringLiteral("Attenzione, cancellare la riga selezionata?"),
+         .record = QStringLiteral("la riga dell'accessorio Caffè"),
+         .femminile = true,
+         .bottone = f.Command15,
+         .casella = f.Descrizione,
+         .caricato = QStringLiteral("Caffè"),
+         .archiviate = [this] { return archivio.righe(QStringLiteral("SELECT Descrizione FROM TabellaListinoAccessori")); }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ListinoCamereCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
+INSTANTIATE_TEST_SUITE_P(Casi, ListinoAccessoriCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
+
 } // namespace
