@@ -170,11 +170,18 @@ TabelleCodici::Esito TabelleCodici::Registra(const vm::db::Database &db, Tabella
     return Esito::Eseguito;
 }
 
-bool TabelleCodici::Elimina(const vm::db::Database &db, Tabella t, std::int32_t indice) const
+bool TabelleCodici::Elimina(const vm::db::Database &db, Tabella t, std::int32_t indice, const shared::RigheCaricate &lettura,
+                            std::optional<shared::AltraPostazione::Conflitto> *conflitto) const
 {
-    return m_errori.write(db, QStringLiteral("Attenzione, la riga non è stata cancellata."), [&] {
-        db.execute(QStringLiteral("DELETE FROM ") + nome(t) + QStringLiteral(" WHERE Indice = ?"), {indice});
+    const shared::AltraPostazione::Record record{
+        articolo(t) + nomeDi(t) + u' ' + lettura.valore(indice, campoDescrizione(t)).toString(), false};
+    std::optional<shared::AltraPostazione::Scontro> scontro;
+    const bool scritto = m_errori.write(db, QStringLiteral("Attenzione, la riga non è stata cancellata."), [&] {
+        scontro = shared::RegistrazioneRiga::cancella(db, dichiarata(t), lettura, vm::db::Value(indice), record);
     });
+    if (scritto && scontro && conflitto)
+        *conflitto = scontro->conflitto;
+    return scritto && !scontro;
 }
 
 } // namespace vm::authorities

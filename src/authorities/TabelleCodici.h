@@ -76,8 +76,10 @@ public:
                    std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr) const;
     // Whether another row than `indice` holds the code.
     bool CodiceEsistente(const vm::db::Database &db, Tabella t, const QString &codice, std::int32_t indice) const;
-    // Deletes the row when it is there; false when the deletion was not done.
-    bool Elimina(const vm::db::Database &db, Tabella t, std::int32_t indice) const;
+    // Deletes the row when it is there; false when the deletion was not done. A row of `lettura`
+    // that another workstation changed since is not deleted: false, the clash in `conflitto`.
+    bool Elimina(const vm::db::Database &db, Tabella t, std::int32_t indice, const shared::RigheCaricate &lettura = {},
+                 std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr) const;
 
 private:
     shared::GestoreErrori &m_errori;

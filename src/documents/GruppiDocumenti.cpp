@@ -27,6 +27,12 @@ void aggiungi(const vm::db::Database &db, const QString &gruppo, int slot, const
     rs.update();
 }
 
+// Whether `lette` is the reading of the group of that name.
+bool gruppoLetto(const shared::RigheCaricate &lette, const QString &gruppo)
+{
+    return lette.letta() && vm::db::TextRules::compare(lette.selezione().parametri.front().toString(), gruppo) == 0;
+}
+
 } // namespace
 
 const shared::TabellaRecord &GruppiDocumenti::dichiarato()
@@ -138,7 +144,7 @@ void GruppiDocumenti::scriviGruppo(const vm::db::Database &db, const QString &gr
                                    const shared::RigheCaricate &confronto, const shared::RigheCaricate &lette,
                                    Registrazione &esito)
 {
-    const bool letto = lette.letta() && vm::db::TextRules::compare(lette.selezione().parametri.front().toString(), gruppo) == 0;
+    const bool letto = gruppoLetto(lette, gruppo);
     if (!letto) {
         db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = ?"), {gruppo});
     } else {
@@ -160,12 +166,26 @@ void GruppiDocumenti::scriviGruppo(const vm::db::Database &db, const QString &gr
                                                     {gruppo, ultima}});
 }
 
-bool GruppiDocumenti::CancellaGruppo(const QString &gruppo)
+bool GruppiDocumenti::CancellaGruppo(const QString &gruppo, const shared::RigheCaricate &lette,
+                                     std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il gruppo non è stato cancellato."),
-                          [&](const vm::db::Database &db) {
-                              db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = ?"), {gruppo});
-                          });
+    std::optional<shared::AltraPostazione::Scontro> scontro;
+    const bool scritto =
+        m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il gruppo non è stato cancellato."), [&](const vm::db::Database &db) {
+            scontro.reset();
+            if (gruppoLetto(lette, gruppo)) {
+                const shared::RigheCaricate ora = lette.rileggi(db);
+                if (!ora.vuota())
+                    scontro = shared::RegistrazioneInsieme::confronta(dichiarato(), lette, ora,
+                                                                      {QStringLiteral("il gruppo ") + gruppo, false});
+                if (scontro)
+                    return;
+            }
+            db.execute(QStringLiteral("DELETE FROM TabellaDocumenti WHERE Gruppo = ?"), {gruppo});
+        });
+    if (scritto && scontro && conflitto)
+        *conflitto = shared::AltraPostazione::Conflitto{scontro->conflitto.record, shared::AltraPostazione::Stato::Modificata};
+    return scritto && !scontro;
 }
 
 GruppiDocumenti::Slot GruppiDocumenti::SlotStandard()

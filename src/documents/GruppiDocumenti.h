@@ -65,8 +65,11 @@ public:
     // is replaced whole.
     Registrazione RegistraGruppo(const QString &gruppo, const Slot &slot, const shared::RigheCaricate &confronto = {},
                                  const shared::RigheCaricate &lette = {});
-    // Deletes the group's rows (there may be none). False when the write failed.
-    bool CancellaGruppo(const QString &gruppo);
+    // Deletes the group's rows (there may be none). False when nothing was deleted: the write
+    // failed, or the group is the one the form read (`lette`) and another workstation changed,
+    // took out or added a row of it since (the clash in `conflitto`). A group gone since is no loss.
+    bool CancellaGruppo(const QString &gruppo, const shared::RigheCaricate &lette = {},
+                        std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr);
     // Replaces every group, of every company, with "Fatturazione": "Fattura" and
     // "Fattura Accompagnatoria". False when the write failed.
     bool ImpostaParametriStandard();

@@ -162,15 +162,25 @@ bool TerminiPagamento::Registra(const Voci &voci, const shared::RigheCaricate &c
                           });
 }
 
-TerminiPagamento::Cancellazione TerminiPagamento::Cancella(const QString &descrizione)
+TerminiPagamento::Cancellazione TerminiPagamento::Cancella(const QString &descrizione, const shared::RigheCaricate &caricata,
+                                                           std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("il pagamento ") + caricata.valore(1, QStringLiteral("DescrizionePagamento")).toString(), false};
     bool esisteva = false;
+    std::optional<shared::AltraPostazione::Scontro> scontro;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Il pagamento non è stato cancellato."), [&](const vm::db::Database &db) {
-            esisteva = db.execute(QStringLiteral("DELETE FROM TabellaPagamenti WHERE DescrizionePagamento = ?"), {descrizione}) > 0;
+            esisteva = !termine(db, descrizione).eof();
+            scontro = shared::RegistrazioneRiga::cancella(db, dichiarato(), caricata, vm::db::Value(descrizione), record);
         });
     if (!scritto)
         return Cancellazione::NonEseguita;
+    if (scontro) {
+        if (conflitto)
+            *conflitto = scontro->conflitto;
+        return Cancellazione::AltraPostazione;
+    }
     return esisteva ? Cancellazione::Cancellato : Cancellazione::NonEsiste;
 }
 

@@ -43,7 +43,9 @@ public:
         bool InStampaRiba = false;
     };
 
-    enum class Cancellazione { Cancellato, NonEsiste, NonEseguita };
+    // AltraPostazione: the term the form loaded was changed by another workstation since; nothing
+    // is deleted.
+    enum class Cancellazione { Cancellato, NonEsiste, NonEseguita, AltraPostazione };
 
     // A term as its save writes and compares it, known by its description.
     static const shared::TabellaRecord &dichiarato();
@@ -69,7 +71,11 @@ public:
     // workstation, nothing is written and the clash comes back in `scontro`.
     bool Registra(const Voci &voci, const shared::RigheCaricate &caricata = {},
                   std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
-    Cancellazione Cancella(const QString &descrizione);
+    // Deletes the term of that description. When it is the one of `caricata` (the row as the form
+    // read it) and another workstation changed it since, nothing is deleted and the clash comes back
+    // in `conflitto`; one deleted since is NonEsiste.
+    Cancellazione Cancella(const QString &descrizione, const shared::RigheCaricate &caricata = {},
+                           std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr);
 
     // The whole part of a typed count, toward minus infinity: "2,9" gives 2, "-2,5" gives -3, ""
     // gives 0. A count beyond a long throws ErroreEsecuzione (Overflow).

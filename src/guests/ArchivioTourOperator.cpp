@@ -121,7 +121,9 @@ ArchivioTourOperator::Esito ArchivioTourOperator::Registra(const TourOperator &t
     return Esito::Eseguito;
 }
 
-ArchivioTourOperator::Esito ArchivioTourOperator::Elimina(std::int32_t indice, const std::function<bool()> &conferma)
+ArchivioTourOperator::Esito ArchivioTourOperator::Elimina(std::int32_t indice, const std::function<bool()> &conferma,
+                                                          const vm::shared::RigheCaricate &lettura,
+                                                          std::optional<vm::shared::AltraPostazione::Conflitto> *conflitto)
 {
     if (indice == 0) {
         m_avvisi.messaggio(QString::fromUtf8(MessaggioNessuno), Avvisi::Icona::Errore);
@@ -129,11 +131,18 @@ ArchivioTourOperator::Esito ArchivioTourOperator::Elimina(std::int32_t indice, c
     }
     if (!conferma())
         return Esito::Annullato;
-    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il tour operator non è stato cancellato."),
-                                      [&](const vm::db::Database &db) {
-                                          db.execute(QStringLiteral("DELETE FROM TabellaTourOperator WHERE Indice = ?"), {indice});
-                                      });
-    return fatto ? Esito::Eseguito : Esito::NonEseguito;
+    const vm::shared::AltraPostazione::Record record{
+        QStringLiteral("il tour operator ") + lettura.valore(indice, QStringLiteral("RagSociale")).toString(), false};
+    std::optional<vm::shared::AltraPostazione::Conflitto> scontro;
+    if (vm::shared::RegistrazioneRiga::elimina(m_errori, m_stato.programma.PercorsoArchivio,
+                                               QStringLiteral("Il tour operator non è stato cancellato."), dichiarato(), lettura,
+                                               vm::db::Value(indice), record, &scontro))
+        return Esito::Eseguito;
+    if (!scontro)
+        return Esito::NonEseguito;
+    if (conflitto)
+        *conflitto = std::move(scontro);
+    return Esito::AltraPostazione;
 }
 
 } // namespace vm::guests

@@ -79,7 +79,10 @@ public:
     Esito Registra(const TourOperator &t, const std::function<bool()> &conferma, const vm::shared::RigheCaricate &lettura = {},
                    std::optional<vm::shared::AltraPostazione::Scontro> *scontro = nullptr);
     // Deletes the row after `conferma`; a row another workstation deleted already deletes nothing.
-    Esito Elimina(std::int32_t indice, const std::function<bool()> &conferma);
+    // A row of `lettura` that another workstation changed since is not deleted: AltraPostazione,
+    // the clash in `conflitto`.
+    Esito Elimina(std::int32_t indice, const std::function<bool()> &conferma, const vm::shared::RigheCaricate &lettura = {},
+                  std::optional<vm::shared::AltraPostazione::Conflitto> *conflitto = nullptr);
 
 private:
     const vm::shared::StatoGlobale &m_stato;

@@ -167,7 +167,8 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
 }
 
 SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Elimina(std::int32_t indice, const std::function<bool()> &conferma,
-                                                            bool &eliminata)
+                                                            bool &eliminata, const vm::shared::RigheCaricate &caricata,
+                                                            std::optional<vm::shared::AltraPostazione::Conflitto> *conflitto)
 {
     eliminata = false;
     if (indice == 0) {
@@ -183,6 +184,9 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Elimina(std::int32_t indice,
         return Esito::Annullato;
 
     bool prenotato = false;
+    std::optional<vm::shared::AltraPostazione::Scontro> scontro;
+    const vm::shared::AltraPostazione::Record record{
+        QStringLiteral("l'anagrafica di ") + caricata.valore(indice, QStringLiteral("RagSociale")).toString(), true};
     const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("L'anagrafica non è stata cancellata."),
                                       [&](const vm::db::Database &db) {
                                           eliminata = false;
@@ -193,10 +197,16 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Elimina(std::int32_t indice,
                                                            .isNull();
                                           if (prenotato)
                                               return;
-                                          eliminata = db.execute(QStringLiteral("DELETE FROM TabellaAnagrafiche WHERE Indice = ?"), {indice}) > 0;
+                                          eliminata = !db.openRecordset(QStringLiteral("SELECT Indice FROM TabellaAnagrafiche WHERE Indice = ?"),
+                                                                        {indice})
+                                                           .eof();
+                                          scontro = vm::shared::RegistrazioneRiga::cancella(db, Anagrafica::scheda(), caricata,
+                                                                                            vm::db::Value(indice), record);
                                       });
-    if (!fatto) {
+    if (!fatto || scontro) {
         eliminata = false;
+        if (fatto && conflitto)
+            *conflitto = scontro->conflitto;
         return Esito::NonEseguito;
     }
     if (prenotato) {

@@ -64,8 +64,11 @@ public:
                    std::optional<vm::shared::AltraPostazione::Scontro> *scontro = nullptr);
 
     // "Elimina": the guest of the key, after `conferma`. `eliminata` tells whether a row was
-    // deleted (another workstation may have deleted it already).
-    Esito Elimina(std::int32_t indice, const std::function<bool()> &conferma, bool &eliminata);
+    // deleted (another workstation may have deleted it already). When `caricata` (the guest's row
+    // as the form loaded it) holds the guest and another workstation changed it since, nothing is
+    // deleted (NonEseguito) and the clash comes back in `conflitto`.
+    Esito Elimina(std::int32_t indice, const std::function<bool()> &conferma, bool &eliminata,
+                  const vm::shared::RigheCaricate &caricata = {}, std::optional<vm::shared::AltraPostazione::Conflitto> *conflitto = nullptr);
 
 private:
     const vm::shared::StatoGlobale &m_stato;

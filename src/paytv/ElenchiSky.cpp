@@ -170,11 +170,25 @@ bool ElenchiSky::scrivi(const QString &seNonEseguita, const std::function<void(c
 
 namespace {
 
+// A queue's notice or a room with pay-TV as the messages name it, by its room as the list read it.
+shared::AltraPostazione::Record nominata(ElenchiSky::Tabella tabella, const shared::RigheCaricate &caricate, std::int32_t indice)
+{
+    const QString camera = caricate.valore(indice, QStringLiteral("camera")).toString();
+    switch (tabella) {
+    case ElenchiSky::Tabella::Camere:
+        return {QStringLiteral("la camera con Sky ") + camera, true};
+    case ElenchiSky::Tabella::CheckOut:
+        return {QStringLiteral("il movimento di check-out della camera ") + camera, false};
+    default:
+        return {QStringLiteral("il movimento di check-in della camera ") + camera, false};
+    }
+}
+
 // The row under the key, or a new row when none has it; one the list loaded and another workstation
 // changed or deleted since is the clash.
 std::optional<ElenchiSky::Scontro> scriviRiga(const vm::db::Database &db, const shared::RigheCaricate &caricate,
-                                              ElenchiSky::Tabella tabella, std::int32_t indice, const QString &nomeRiga,
-                                              bool femminile, std::initializer_list<std::pair<const char *, QString>> valori)
+                                              ElenchiSky::Tabella tabella, std::int32_t indice,
+                                              std::initializer_list<std::pair<const char *, QString>> valori)
 {
     const shared::TabellaRecord &dichiarata = ElenchiSky::dichiarata(tabella);
     shared::RigaRecord adesso(dichiarata, indice);
@@ -185,8 +199,7 @@ std::optional<ElenchiSky::Scontro> scriviRiga(const vm::db::Database &db, const 
     if (tabella != ElenchiSky::Tabella::Camere && caricate.contiene(indice))
         for (const char *campo : {"data", "ora"})
             adesso.imposta(QString::fromLatin1(campo), caricate.valore(indice, QString::fromLatin1(campo)));
-    return shared::RegistrazioneRiga::registra(db, dichiarata, caricate, {Value(indice), adesso, {}},
-                                               {nomeRiga + caricate.valore(indice, QStringLiteral("camera")).toString(), femminile})
+    return shared::RegistrazioneRiga::registra(db, dichiarata, caricate, {Value(indice), adesso, {}}, nominata(tabella, caricate, indice))
         .scontro;
 }
 
@@ -196,24 +209,30 @@ std::optional<ElenchiSky::Scontro> ElenchiSky::registraCoda(const vm::db::Databa
                                                             bool checkOut, std::int32_t indice, const QString &camera,
                                                             const QString &esito)
 {
-    return scriviRiga(db, caricate, checkOut ? Tabella::CheckOut : Tabella::CheckIn, indice,
-                      checkOut ? QStringLiteral("il movimento di check-out della camera ")
-                               : QStringLiteral("il movimento di check-in della camera "),
-                      false, {{"esito", esito}, {"camera", camera}});
+    return scriviRiga(db, caricate, checkOut ? Tabella::CheckOut : Tabella::CheckIn, indice, {{"esito", esito}, {"camera", camera}});
 }
 
 std::optional<ElenchiSky::Scontro> ElenchiSky::registraCamera(const vm::db::Database &db, const shared::RigheCaricate &caricate,
                                                               std::int32_t indice, const QString &camera, const QString &note)
 {
-    return scriviRiga(db, caricate, Tabella::Camere, indice, QStringLiteral("la camera con Sky "), true,
-                      {{"camera", camera}, {"NoteCamera", note}});
+    return scriviRiga(db, caricate, Tabella::Camere, indice, {{"camera", camera}, {"NoteCamera", note}});
 }
 
-bool ElenchiSky::cancella(Tabella tabella, std::int32_t indice)
+bool ElenchiSky::cancella(Tabella tabella, std::int32_t indice, const shared::RigheCaricate &caricate,
+                          std::optional<shared::AltraPostazione::Conflitto> *conflitto)
 {
-    return scrivi(QStringLiteral("Attenzione, il movimento non è stato cancellato."), [&](const vm::db::Database &db) {
-        db.execute(QStringLiteral("DELETE FROM ") + nome(tabella) + QStringLiteral(" WHERE indice = ?"), {indice});
+    std::optional<Scontro> scontro;
+    const bool scritto = scrivi(QStringLiteral("Attenzione, il movimento non è stato cancellato."), [&](const vm::db::Database &db) {
+        if (tabella != Tabella::CheckIn && tabella != Tabella::CheckOut && tabella != Tabella::Camere) {
+            // The events and the rooms' states are the client's: no form edits them.
+            db.execute(QStringLiteral("DELETE FROM ") + nome(tabella) + QStringLiteral(" WHERE indice = ?"), {indice});
+            return;
+        }
+        scontro = shared::RegistrazioneRiga::cancella(db, dichiarata(tabella), caricate, Value(indice), nominata(tabella, caricate, indice));
     });
+    if (scritto && scontro && conflitto)
+        *conflitto = scontro->conflitto;
+    return scritto && !scontro;
 }
 
 bool ElenchiSky::cancellaTutte(Tabella tabella, const std::optional<QList<std::int32_t>> &indici)

@@ -81,8 +81,11 @@ public:
                                                  std::int32_t indice, const QString &camera, const QString &note);
     static constexpr const char *MovimentoNonSalvato = "Attenzione, il movimento non è stato salvato.";
     static constexpr const char *CameraNonSalvata = "Attenzione, la camera non è stata salvata.";
-    // The row under the key, when there is one.
-    bool cancella(Tabella tabella, std::int32_t indice);
+    // The row under the key, when there is one. A queue's notice or a room of `caricate` (the list
+    // as read) that another workstation changed since is not deleted: false, the clash in
+    // `conflitto`.
+    bool cancella(Tabella tabella, std::int32_t indice, const shared::RigheCaricate &caricate = {},
+                  std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr);
     // The rows under the keys (the events listed), or every row of the table when `indici` is
     // nothing.
     bool cancellaTutte(Tabella tabella, const std::optional<QList<std::int32_t>> &indici = std::nullopt);

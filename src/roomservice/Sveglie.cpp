@@ -100,9 +100,12 @@ std::optional<shared::AltraPostazione::Scontro> Sveglie::registra(const vm::db::
         .scontro;
 }
 
-void Sveglie::cancella(const vm::db::Database &archivio, std::int32_t indice)
+std::optional<shared::AltraPostazione::Scontro> Sveglie::cancella(const vm::db::Database &archivio, std::int32_t indice,
+                                                                  const shared::RigheCaricate &lettura)
 {
-    archivio.execute(QStringLiteral("DELETE FROM TabellaSveglie WHERE Indice = ?"), {indice});
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("la sveglia della camera ") + lettura.valore(indice, QStringLiteral("NumeroCamera")).toString(), true};
+    return shared::RegistrazioneRiga::cancella(archivio, dichiarata(), lettura, vm::db::Value(indice), record);
 }
 
 } // namespace vm::roomservice

@@ -77,7 +77,10 @@ public:
     // since is not written: the clash comes back.
     static std::optional<shared::AltraPostazione::Scontro> registra(const vm::db::Database &archivio, const Sveglia &sveglia,
                                                                     const shared::RigheCaricate &lettura = {});
-    static void cancella(const vm::db::Database &archivio, std::int32_t indice);
+    // Deletes the row of the call's key. A row of `lettura` that another workstation changed since
+    // is not deleted: the clash comes back.
+    static std::optional<shared::AltraPostazione::Scontro> cancella(const vm::db::Database &archivio, std::int32_t indice,
+                                                                    const shared::RigheCaricate &lettura = {});
 
     static QString testoOra(const vm::DateTime &ora); // "07.30"
 };

@@ -158,12 +158,14 @@ ArchivioUtenti::Risultato ArchivioUtenti::registra(const SchedaUtente &scheda, c
     return r;
 }
 
-bool ArchivioUtenti::elimina(Long indice) const
+bool ArchivioUtenti::elimina(Long indice, const shared::RigheCaricate &caricata,
+                             std::optional<shared::AltraPostazione::Conflitto> *conflitto) const
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'utente non è stato cancellato."),
-                          [&](const Database &db) {
-                              db.execute(QStringLiteral("DELETE FROM TabellaUtenti WHERE Indice = ?"), {indice});
-                          });
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("l'utente ") + caricata.valore(indice, QStringLiteral("Utente")).toString(), false};
+    return shared::RegistrazioneRiga::elimina(m_errori, m_stato.programma.PercorsoArchivio,
+                                              QStringLiteral("Attenzione, l'utente non è stato cancellato."), dichiarato(), caricata,
+                                              db::Value(indice), record, conflitto);
 }
 
 QString ArchivioUtenti::messaggio(Esito esito)

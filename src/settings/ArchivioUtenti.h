@@ -59,8 +59,11 @@ public:
     // AltraPostazione, the clash in `scontro`.
     Risultato registra(const SchedaUtente &scheda, const PasswordInserita &password, const shared::RigheCaricate &caricata = {},
                        std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr) const;
-    // Deletes the row, if it is still there; false when the archive refused.
-    bool elimina(Long indice) const;
+    // Deletes the row, if it is still there; false when the archive refused. When `caricata` holds
+    // the row and another workstation changed it since, nothing is deleted: false, the clash in
+    // `conflitto`.
+    bool elimina(Long indice, const shared::RigheCaricate &caricata = {},
+                 std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr) const;
 
     static QString messaggio(Esito esito);
 

@@ -154,14 +154,24 @@ Aziende::Esito Aziende::registra(const SchedaAzienda &scheda, bool aggiornamento
     return scritto ? esito : Esito::NonRegistrata;
 }
 
-bool Aziende::elimina(const QString &codice) const
+bool Aziende::elimina(const QString &codice, const shared::RigheCaricate &caricata,
+                     std::optional<shared::AltraPostazione::Conflitto> *conflitto) const
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'azienda non è stata cancellata."),
-                          [&](const Database &db) {
-                              Recordset rs = db.openRecordset(kSchedaAzienda, {codice});
-                              if (!rs.eof())
-                                  rs.deleteRecord();
-                          });
+    const shared::AltraPostazione::Record record{
+        QStringLiteral("l'azienda ")
+            + caricata.valore(caricata.vuota() ? 0 : caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString(),
+        true};
+    std::optional<shared::AltraPostazione::Scontro> scontro;
+    const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, l'azienda non è stata cancellata."),
+                                        [&](const Database &db) {
+                                            const Recordset rs = db.openRecordset(kSchedaAzienda, {codice});
+                                            if (!rs.eof())
+                                                scontro = shared::RegistrazioneRiga::cancella(db, dichiarata(), caricata,
+                                                                                              rs.value(QStringLiteral("Indice")), record);
+                                        });
+    if (scritto && scontro && conflitto)
+        *conflitto = scontro->conflitto;
+    return scritto && !scontro;
 }
 
 QString Aziende::messaggio(Esito esito, const QString &codice)

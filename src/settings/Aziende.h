@@ -56,8 +56,11 @@ public:
     // AltraPostazione, the clash in `scontro`. `scritta`, when given, takes the row as written.
     Esito registra(const SchedaAzienda &scheda, bool aggiornamento, const shared::RigheCaricate &caricata = {},
                    std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr, shared::RigheCaricate *scritta = nullptr) const;
-    // Deletes the company's row (nothing of any other table); false when the archive refused.
-    bool elimina(const QString &codice) const;
+    // Deletes the company's row (nothing of any other table); false when the archive refused. When
+    // the row is the one of `caricata` and another workstation changed it since, nothing is
+    // deleted: false, the clash in `conflitto`.
+    bool elimina(const QString &codice, const shared::RigheCaricate &caricata = {},
+                 std::optional<shared::AltraPostazione::Conflitto> *conflitto = nullptr) const;
 
     static QString messaggio(Esito esito, const QString &codice);
 

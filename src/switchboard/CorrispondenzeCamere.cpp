@@ -33,6 +33,12 @@ void rifaiCorrispondenze(const vm::db::Database &db, const vm::shared::RigheCari
     }
 }
 
+// A pairing as the messages name it, by its room as the list read it.
+vm::shared::AltraPostazione::Record nominata(const vm::shared::RigheCaricate &caricate, std::int32_t indice)
+{
+    return {QStringLiteral("la corrispondenza della camera ") + caricate.valore(indice, QStringLiteral("NroCamera")).toString(), true};
+}
+
 } // namespace
 
 CorrispondenzeCamere::CorrispondenzeCamere(const vm::shared::StatoGlobale &stato, vm::shared::GestoreErrori &errori)
@@ -87,19 +93,17 @@ std::optional<CorrispondenzeCamere::Scontro> CorrispondenzeCamere::Registra(cons
 {
     vm::shared::RigaRecord adesso(Tabella(), indice);
     adesso.imposta(QStringLiteral("NroCamera"), nroCamera).imposta(QStringLiteral("CorrispondenzaCentralino"), codice);
-    return vm::shared::RegistrazioneRiga::registra(
-               db, Tabella(), caricate, {vm::db::Value(indice), adesso, {}},
-               {QStringLiteral("la corrispondenza della camera ") + caricate.valore(indice, QStringLiteral("NroCamera")).toString(), true})
+    return vm::shared::RegistrazioneRiga::registra(db, Tabella(), caricate, {vm::db::Value(indice), adesso, {}},
+                                                   nominata(caricate, indice))
         .scontro;
 }
 
-bool CorrispondenzeCamere::Cancella(std::int32_t indice)
+bool CorrispondenzeCamere::Cancella(std::int32_t indice, const vm::shared::RigheCaricate &caricate,
+                                    std::optional<vm::shared::AltraPostazione::Conflitto> *conflitto)
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La corrispondenza non è stata cancellata."),
-                          [&](const vm::db::Database &db) {
-                              db.execute(QStringLiteral("DELETE FROM TabellaCorrispondenzaCamereCentralino WHERE Indice = ?"),
-                                         {indice});
-                          });
+    return vm::shared::RegistrazioneRiga::elimina(m_errori, m_stato.programma.PercorsoArchivio,
+                                                  QStringLiteral("La corrispondenza non è stata cancellata."), Tabella(), caricate,
+                                                  vm::db::Value(indice), nominata(caricate, indice), conflitto);
 }
 
 std::optional<CorrispondenzeCamere::Scontro> CorrispondenzeCamere::Ricrea(const vm::db::Database &db,

@@ -52,8 +52,11 @@ public:
     // deleted since is the clash.
     static std::optional<Scontro> Registra(const vm::db::Database &db, const vm::shared::RigheCaricate &caricate,
                                            std::int32_t indice, const QString &nroCamera, const QString &codice);
-    // False when nothing was deleted for a failure; a row already gone is no failure.
-    bool Cancella(std::int32_t indice);
+    // False when nothing was deleted for a failure; a row already gone is no failure. A pairing of
+    // `caricate` that another workstation changed since is not deleted: false, the clash in
+    // `conflitto`.
+    bool Cancella(std::int32_t indice, const vm::shared::RigheCaricate &caricate = {},
+                  std::optional<vm::shared::AltraPostazione::Conflitto> *conflitto = nullptr);
     // Inside a write operation. The pairings the list loaded (`lette`) deleted and one pairing
     // with an empty code written for every room of the room plan, in the plan's order. The table
     // changed since `caricate` (a pairing changed, deleted or added) is the clash; added ones

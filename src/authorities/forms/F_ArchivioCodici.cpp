@@ -193,16 +193,8 @@ void F_ArchivioCodici::Ins_Click()
             esito = TabelleCodici(m_ctx.errori).Registra(m_db, tabella(), riga, letta, &scontro);
             return scontro;
         });
-    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
-        // The row as stored now, picked again from the list; gone, the fields are emptied.
-        PulisciCampi();
-        Aggiorna_Click();
-        for (int r = 1; r < RigheArt->rows(); ++r)
-            if (RigheArt->textMatrix(r, 0).toInt() == riga.indice) {
-                RigheArt->setRow(r);
-                RigheArt_Click();
-            }
-    }
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        ricarica(riga.indice);
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
         return;
     switch (esito) {
@@ -223,6 +215,18 @@ void F_ArchivioCodici::Ins_Click()
     }
 }
 
+void F_ArchivioCodici::ricarica(int indice)
+{
+    // The row as stored now, picked again from the list; gone, the fields are emptied.
+    PulisciCampi();
+    Aggiorna_Click();
+    for (int r = 1; r < RigheArt->rows(); ++r)
+        if (RigheArt->textMatrix(r, 0).toInt() == indice) {
+            RigheArt->setRow(r);
+            RigheArt_Click();
+        }
+}
+
 void F_ArchivioCodici::Command16_Click()
 {
     const int indice = Indice->text().toInt();
@@ -232,8 +236,12 @@ void F_ArchivioCodici::Command16_Click()
     }
     if (m_ctx.dialogs.message(TabelleCodici::domandaCancellazione(tabella()), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
         return;
-    if (!TabelleCodici(m_ctx.errori).Elimina(m_db, tabella(), indice))
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!TabelleCodici(m_ctx.errori).Elimina(m_db, tabella(), indice, m_caricata, &conflitto)) {
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
+            ricarica(indice);
         return;
+    }
     Aggiorna_Click();
     svuotaVoce(); // the code is gone: nothing to ask about
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);

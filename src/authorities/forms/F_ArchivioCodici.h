@@ -70,6 +70,7 @@ protected:
 
 private:
     void build();
+    void ricarica(int indice); // the row picked again from the list as stored now
     void tabellaScelta();
     QString archivioCodici() const;
     // Runs a routine of the codes archive in one transaction, then "procedura terminata".

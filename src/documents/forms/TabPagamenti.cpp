@@ -191,6 +191,14 @@ void TabPagamenti::carica()
     m_record.fissa();
 }
 
+void TabPagamenti::ricarica()
+{
+    // The term read again under the description it was read by; gone, the entries are cleared.
+    DescrizionePagamento->setEditText(m_caricata.selezione().parametri.front().toString());
+    carica();
+    LeggiPagamenti_Click();
+}
+
 TerminiPagamento::Voci TabPagamenti::voci() const
 {
     TerminiPagamento::Voci v;
@@ -238,12 +246,8 @@ void TabPagamenti::MemorizzaPagamento_Click()
             scritto = m_termini.Registra(voci(), letta, &scontro);
             return scontro;
         });
-    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
-        // The term read again under the description it was read by; gone, the entries are cleared.
-        DescrizionePagamento->setEditText(m_caricata.selezione().parametri.front().toString());
-        carica();
-        LeggiPagamenti_Click();
-    }
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        ricarica();
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi || !scritto)
         return; // the operator has been told
     carica();
@@ -258,9 +262,14 @@ void TabPagamenti::CancellaPagamento_Click()
         return;
     if (m_dialogs.message(QStringLiteral("Sicuro di voler effetturare l'operazione"), Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
-    switch (m_termini.Cancella(descrizione)) {
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    switch (m_termini.Cancella(descrizione, m_caricata, &conflitto)) {
     case TerminiPagamento::Cancellazione::NonEseguita:
         return; // the operator has been told
+    case TerminiPagamento::Cancellazione::AltraPostazione:
+        if (shared::RifiutoCancellazioneAltraPostazione(m_dialogs, *conflitto))
+            ricarica();
+        return;
     case TerminiPagamento::Cancellazione::NonEsiste:
         m_dialogs.message(QStringLiteral("il pagamento indicato non esiste in archivio"), Buttons::Ok, Icon::None);
         break;

@@ -72,6 +72,7 @@ private:
     QLineEdit *riga(const char *nome, const QString &etichetta, int y, int larghezza);
     TerminiPagamento::Voci voci() const;
     void carica(); // the term of the description shown
+    void ricarica(); // the term loaded, read again
 
     // The terms belong to the documents and to the receivables, whose windows both open this one:
     // a user who may write in neither is told, and nothing is written.

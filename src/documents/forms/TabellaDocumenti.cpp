@@ -205,11 +205,8 @@ void TabellaDocumenti::Memorizza_Click()
             esito = m_gruppi.RegistraGruppo(Gruppo->currentText(), slot(), confronto, m_caricata);
             return esito.scontro;
         });
-    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
-        // The group read again under the name it was read by; gone, the slots are emptied.
-        Gruppo->setEditText(m_caricata.selezione().parametri.front().toString());
-        caricaGruppo();
-    }
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        ricarica();
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
         return;
     if (!esito.conflitti.isEmpty()) {
@@ -225,6 +222,13 @@ void TabellaDocumenti::Memorizza_Click()
     m_dialogs.message(QStringLiteral("Dati Registrati"), Buttons::Ok, Icon::None);
 }
 
+void TabellaDocumenti::ricarica()
+{
+    // The group read again under the name it was read by; gone, the slots are emptied.
+    Gruppo->setEditText(m_caricata.selezione().parametri.front().toString());
+    caricaGruppo();
+}
+
 void TabellaDocumenti::Cancella_Click()
 {
     if (!scritturaConsentita())
@@ -238,8 +242,12 @@ void TabellaDocumenti::Cancella_Click()
                           Buttons::YesNo, Icon::Critical)
         != Answer::Yes)
         return;
-    if (!m_gruppi.CancellaGruppo(Gruppo->currentText()))
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!m_gruppi.CancellaGruppo(Gruppo->currentText(), m_caricata, &conflitto)) {
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_dialogs, *conflitto))
+            ricarica();
         return;
+    }
     CaricaCombo_Click();
     PulisciCampi();
     m_record.fissa();

@@ -79,6 +79,7 @@ protected:
 
 private:
     void caricaGruppo(); // the group of the name shown, without a question
+    void ricarica();     // the group loaded, read again under its name
     void build();
     GruppiDocumenti::Slot slot() const;
     void mostraSlot(const GruppiDocumenti::Slot &tipi);

@@ -125,6 +125,7 @@ protected:
 
 private:
     void build();
+    void ricarica(); // the guest read again: as stored, or an empty form when it is gone
     void buildDati(QGroupBox *frame);
     void buildResidenza(QGroupBox *frame);
     void buildNascitaDocumento(QGroupBox *nascita, QGroupBox *documento);

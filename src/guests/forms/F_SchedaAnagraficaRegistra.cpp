@@ -55,9 +55,7 @@ void F_SchedaAnagrafica::Registra_Click()
             return scontro;
         });
     if (scelta == vm::shared::RispostaAltraPostazione::Ricarica) {
-        CaricamentoInCorso = true;
-        Aggiorna_Click(); // the guest as stored, or an empty form when it is gone
-        CaricamentoInCorso = false;
+        ricarica();
         return;
     }
     // The code given and the company name built stay in their boxes, whatever came of the save.
@@ -72,15 +70,26 @@ void F_SchedaAnagrafica::Registra_Click()
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
+void F_SchedaAnagrafica::ricarica()
+{
+    CaricamentoInCorso = true;
+    Aggiorna_Click(); // the guest as stored, or an empty form when it is gone
+    CaricamentoInCorso = false;
+}
+
 void F_SchedaAnagrafica::Cancella_Click()
 {
     if (!puoModificare())
         return;
     bool eliminata = false;
+    std::optional<vm::shared::AltraPostazione::Conflitto> conflitto;
     const auto esito = SalvataggioAnagrafica(m_ctx.stato, m_ctx.errori, m_ctx.avvisi)
-                           .Elimina(indiceScheda(),
-                                    [this] { return risposta(m_ctx.dialogs, SalvataggioAnagrafica::DomandaCancellazione, ui::Answer::No); },
-                                    eliminata);
+                           .Elimina(
+                               indiceScheda(),
+                               [this] { return risposta(m_ctx.dialogs, SalvataggioAnagrafica::DomandaCancellazione, ui::Answer::No); },
+                               eliminata, m_caricata, &conflitto);
+    if (conflitto && vm::shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
+        ricarica();
     if (esito != SalvataggioAnagrafica::Esito::Eseguito)
         return;
     if (eliminata) {

@@ -150,16 +150,8 @@ void F_TourOperator::Registra_Click()
             esito = ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).Registra(t, conferma, letta, &scontro);
             return scontro;
         });
-    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
-        // The row as stored now, picked again from the list; gone, the boxes are emptied.
-        PulisciCampi();
-        Aggiorna_Click();
-        for (int r = RigheArt->fixedRows(); r < RigheArt->rows(); ++r)
-            if (RegistroAnagrafiche::indiceDaTesto(RigheArt->textMatrix(r, 0)) == t.indice) {
-                RigheArt->setRow(r);
-                RigheArt_Click();
-            }
-    }
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        ricarica(t.indice);
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
         return;
     switch (esito) {
@@ -180,13 +172,32 @@ void F_TourOperator::Registra_Click()
     }
 }
 
+void F_TourOperator::ricarica(std::int32_t indice)
+{
+    // The row as stored now, picked again from the list; gone, the boxes are emptied.
+    PulisciCampi();
+    Aggiorna_Click();
+    for (int r = RigheArt->fixedRows(); r < RigheArt->rows(); ++r)
+        if (RegistroAnagrafiche::indiceDaTesto(RigheArt->textMatrix(r, 0)) == indice) {
+            RigheArt->setRow(r);
+            RigheArt_Click();
+        }
+}
+
 void F_TourOperator::Command15_Click()
 {
+    const std::int32_t indice = RegistroAnagrafiche::indiceDaTesto(Indice->text());
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
     const auto esito = ArchivioTourOperator(m_ctx.stato, m_ctx.errori, m_ctx.avvisi)
-                           .Elimina(RegistroAnagrafiche::indiceDaTesto(Indice->text()), [this] {
-                               return m_ctx.dialogs.message(QString::fromUtf8(ArchivioTourOperator::DomandaCancellazione),
-                                                            ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
-                           });
+                           .Elimina(
+                               indice,
+                               [this] {
+                                   return m_ctx.dialogs.message(QString::fromUtf8(ArchivioTourOperator::DomandaCancellazione),
+                                                                ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+                               },
+                               m_caricata, &conflitto);
+    if (esito == ArchivioTourOperator::Esito::AltraPostazione && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
+        ricarica(indice);
     if (esito != ArchivioTourOperator::Esito::Eseguito)
         return;
     PulisciCampi();

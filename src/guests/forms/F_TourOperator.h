@@ -69,6 +69,7 @@ protected:
 
 private:
     void build();
+    void ricarica(std::int32_t indice); // the row picked again from the list as stored now
     TourOperator boxes() const;
 
     GuestsContext &m_ctx;

@@ -7,6 +7,7 @@
 #include "rooms/forms/TastiCampi.h"
 
 #include "shared/Variabili.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 
 #include "ui/BusyCursor.h"
 #include "ui/Dialogs.h"
@@ -267,7 +268,12 @@ void F_Sky::Command2_Click()
     if (m_ctx.dialogs.message(QStringLiteral("Attenzione cancellare il movimento selezionato?"), Buttons::YesNo, Icon::Question)
         == Answer::No)
         return;
-    const bool cancellato = m_elenchi.cancella(tabella, indice);
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    const bool cancellato = m_elenchi.cancella(
+        tabella, indice, tabella == Tabella::Camere ? m_caricateCamere : m_caricateCoda, &conflitto);
+    // Refused, the row reloads as a save refused reloads it: the list read again, the boxes emptied.
+    if (conflitto && !shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
+        return;
     dopoCancellazione(tabella);
     if (cancellato) // a failure was told by the error routine
         m_ctx.dialogs.message(QStringLiteral("Cancellazione Effettuata!"), Buttons::Ok, Icon::Information);

@@ -88,6 +88,7 @@ protected:
 
 private:
     void build();
+    void ricarica(std::int32_t indice); // the call picked again from the list as stored now
     bool tasto(QObject *watched, int key);
     void lasciato(QObject *watched);
     void calendario(QLineEdit *box);

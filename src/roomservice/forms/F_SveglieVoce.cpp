@@ -107,21 +107,25 @@ void F_Sveglie::Command2_Click()
     const std::optional<shared::RispostaAltraPostazione> risposta = shared::ScriviDopoDomanda(
         m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio, nonSalvata, m_caricata,
         [&](const vm::db::Database &archivio, const shared::RigheCaricate &letta) { return Sveglie::registra(archivio, sveglia, letta); });
-    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
-        // The call as stored now, picked again from the list; gone, the entry is emptied.
-        PulisciCampi();
-        Aggiorna_Click();
-        for (int r = 1; r < RigheArt->rows(); ++r)
-            if (chiaveSveglia(RigheArt->textMatrix(r, Sveglie::Indice)) == indice) {
-                RigheArt->setRow(r);
-                RigheArt_Click();
-            }
-    }
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        ricarica(indice);
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
         return;
     PulisciCampi();
     Aggiorna_Click();
     NumeroCamera->setFocus();
+}
+
+void F_Sveglie::ricarica(std::int32_t indice)
+{
+    // The call as stored now, picked again from the list; gone, the entry is emptied.
+    PulisciCampi();
+    Aggiorna_Click();
+    for (int r = 1; r < RigheArt->rows(); ++r)
+        if (chiaveSveglia(RigheArt->textMatrix(r, Sveglie::Indice)) == indice) {
+            RigheArt->setRow(r);
+            RigheArt_Click();
+        }
 }
 
 void F_Sveglie::Command3_Click()
@@ -136,9 +140,15 @@ void F_Sveglie::Command3_Click()
     if (m_ctx.dialogs.message(QString::fromUtf8(DomandaCancella), vm::ui::Buttons::YesNo, vm::ui::Icon::Question)
         != vm::ui::Answer::Yes)
         return;
+    std::optional<shared::AltraPostazione::Scontro> scontro;
     if (!m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QString::fromUtf8(NonCancellata),
-                            [&](const vm::db::Database &db) { Sveglie::cancella(db, indice); }))
+                            [&](const vm::db::Database &db) { scontro = Sveglie::cancella(db, indice, m_caricata); }))
         return;
+    if (scontro) {
+        if (shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, scontro->conflitto))
+            ricarica(indice);
+        return;
+    }
     PulisciCampi();
     Aggiorna_Click();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);

@@ -88,6 +88,7 @@ private:
     // The company of the code box loaded, and the boxes emptied for a new one.
     void carica();
     void svuota();
+    void ricarica(); // the company loaded, read again under its code
 
     SettingsContext &m_ctx;
     QHash<QString, QLineEdit *> m_testi;

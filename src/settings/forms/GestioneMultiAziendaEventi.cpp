@@ -168,13 +168,8 @@ void GestioneMultiAzienda::Registra_Click()
             return scontro;
         });
     QFile::remove(file);
-    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
-        // The company as stored now; gone, the boxes are emptied under its code.
-        const QString letto = m_caricata.valore(m_caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString();
-        svuota();
-        CodiceAzienda->setEditText(letto);
-        AggiornaDatiAzienda_Click();
-    }
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        ricarica();
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi || esito == Aziende::Esito::NonRegistrata)
         return; // the error routine has told the operator
     if (esito != Aziende::Esito::Registrata) {
@@ -185,6 +180,15 @@ void GestioneMultiAzienda::Registra_Click()
     CaricaCombo();
     m_record.fissa();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+}
+
+void GestioneMultiAzienda::ricarica()
+{
+    // The company as stored now; gone, the boxes are emptied under its code.
+    const QString letto = m_caricata.valore(m_caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString();
+    svuota();
+    CodiceAzienda->setEditText(letto);
+    AggiornaDatiAzienda_Click();
 }
 
 void GestioneMultiAzienda::Cancella_Click()
@@ -209,8 +213,13 @@ void GestioneMultiAzienda::Cancella_Click()
         CaricaCombo();
         return;
     }
-    if (!aziende.elimina(codice))
-        return; // the error routine has told the operator
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!aziende.elimina(codice, m_caricata, &conflitto)) {
+        // A failure: the error routine has told the operator.
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
+            ricarica();
+        return;
+    }
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
     svuota(); // the company is gone: nothing to ask about
     CaricaCombo();

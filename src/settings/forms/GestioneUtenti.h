@@ -88,6 +88,7 @@ private:
     SchedaUtente schedaDeiCampi() const;
     // The user of the list's row `riga` (1 the first) into the frame.
     void mostraUtente(int riga);
+    void ricarica(shared::StatoGlobale::Long indice); // the user picked again from the list as stored now
 
     SettingsContext &m_ctx;
     QHash<QString, QCheckBox *> m_caselle;

@@ -188,14 +188,8 @@ void GestioneUtenti::Ins_Click()
             r = ArchivioUtenti(m_ctx.stato, m_ctx.errori).registra(scheda, password, letta, &scontro);
             return scontro;
         });
-    if (risposta == shared::RispostaAltraPostazione::Ricarica) {
-        // The user as stored now, picked again from the list; gone, the frame is emptied.
-        AggiornaUtenti_Click();
-        PulisciCampiUtente();
-        for (int i = 0; i < m_utenti.size(); ++i)
-            if (m_utenti.at(i).indice == scheda.indice)
-                mostraUtente(i + 1);
-    }
+    if (risposta == shared::RispostaAltraPostazione::Ricarica)
+        ricarica(scheda.indice);
     if (risposta != shared::RispostaAltraPostazione::Sovrascrivi)
         return;
     if (!r.messaggio.isEmpty())
@@ -204,6 +198,16 @@ void GestioneUtenti::Ins_Click()
         return;
     AggiornaUtenti_Click();
     PulisciCampiUtente();
+}
+
+void GestioneUtenti::ricarica(shared::StatoGlobale::Long indice)
+{
+    // The user as stored now, picked again from the list; gone, the frame is emptied.
+    AggiornaUtenti_Click();
+    PulisciCampiUtente();
+    for (int i = 0; i < m_utenti.size(); ++i)
+        if (m_utenti.at(i).indice == indice)
+            mostraUtente(i + 1);
 }
 
 void GestioneUtenti::Command16_Click()
@@ -219,8 +223,13 @@ void GestioneUtenti::Command16_Click()
                               Buttons::YesNo, Icon::Question)
         != ui::Answer::Yes)
         return;
-    if (!ArchivioUtenti(m_ctx.stato, m_ctx.errori).elimina(indice))
-        return; // the error routine has told the operator
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!ArchivioUtenti(m_ctx.stato, m_ctx.errori).elimina(indice, m_caricata, &conflitto)) {
+        // A failure: the error routine has told the operator.
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
+            ricarica(indice);
+        return;
+    }
     PulisciCampiUtente();
     PulisciGrigliaUtente();
     AggiornaUtenti_Click();

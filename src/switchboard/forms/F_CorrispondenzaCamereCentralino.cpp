@@ -150,11 +150,17 @@ void F_CorrispondenzaCamereCentralino::Command3_Click()
     }
     if (m_ctx.dialogs.message(QString::fromUtf8(DomandaCancellazione), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
         return;
-    if (!consentito() || !CorrispondenzeCamere(m_ctx.stato, m_ctx.errori).Cancella(indice))
+    if (!consentito())
+        return;
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    const bool cancellata = CorrispondenzeCamere(m_ctx.stato, m_ctx.errori).Cancella(indice, m_caricate, &conflitto);
+    // Refused, the pairing reloads as a save refused reloads it: the boxes emptied, the list read again.
+    if (!cancellata && !(conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto)))
         return;
     PulisciCampi();
     Aggiorna_Click();
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    if (cancellata)
+        shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
 void F_CorrispondenzaCamereCentralino::Command4_Click()

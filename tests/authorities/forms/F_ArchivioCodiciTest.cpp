@@ -310,6 +310,34 @@ TEST_P(F_ArchivioCodiciAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgai
 
 INSTANTIATE_TEST_SUITE_P(Casi, F_ArchivioCodiciAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A town picked from the list, then renamed at another workstation: its delete deletes nothing and
+// offers to reload.
+class F_ArchivioCodiciCancellazione : public F_ArchivioCodiciTest, public ::testing::WithParamInterface<vm::test::CasoCancellazione>
+{
+};
+
+TEST_P(F_ArchivioCodiciCancellazione, TheDeleteOfARowChangedElsewhereIsRefused)
+{
+    F_ArchivioCodici &f = apri();
+    vm::test::attiva(f);
+    clicca(f.RigheArt, 3, 2);
+    vm::test::cancellaDopoAltraPostazione(
+        GetParam(), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaCodiciComuni SET Comune = 'Altrove' WHERE Codice = 'ABC'"),
+         .domanda = QStringLiteral("Attenzione, cancellare il comune selezionato?"),
+         .record = QStringLiteral("il comune ROMA"),
+         .femminile = false,
+         .bottone = f.Command16,
+         .casella = f.Descrizione,
+         .caricato = QStringLiteral("ROMA"),
+         .archiviate = [this] { return tabella(archivio.db, "SELECT Comune FROM TabellaCodiciComuni WHERE Codice = 'ABC'"); }});
+    EXPECT_EQ(archivio.conta("TabellaCodiciComuni"), GetParam().ricarica ? 2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, F_ArchivioCodiciCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazione),
+                         vm::test::nomeCasoCancellazione);
+
 // A town changed is asked about by each way out; "No" leaves it as stored.
 TEST_F(F_ArchivioCodiciTest, ATownChangedIsAskedAboutByEveryWayOut)
 {

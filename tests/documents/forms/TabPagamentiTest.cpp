@@ -245,6 +245,53 @@ TEST_P(TermsFormAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
 
 INSTANTIATE_TEST_SUITE_P(Casi, TermsFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A term picked, then its note changed at another workstation: its delete deletes nothing and
+// offers to reload; after the reload the delete goes through, without it a delete is refused again.
+class TermsFormCancellazioneAltraPostazione : public TermsForm, public ::testing::WithParamInterface<vm::test::CasoCancellazione>
+{
+};
+
+TEST_P(TermsFormCancellazioneAltraPostazione, TheDeleteOfATermChangedElsewhereIsRefused)
+{
+    archivio.termine(QStringLiteral("Rimessa"), 1, TerminePagamento::IvaSuTutteLeRate());
+    TabPagamenti &form = apri();
+    vm::test::attiva(form);
+    scegli(*form.DescrizionePagamento, QStringLiteral("Rimessa"));
+    vm::test::cancellaDopoAltraPostazione(
+        GetParam(), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaPagamenti SET Nota = 'Altrove' WHERE DescrizionePagamento = 'Rimessa'"),
+         .domanda = QStringLiteral("Sicuro di voler effetturare l'operazione"),
+         .record = QStringLiteral("il pagamento Rimessa"),
+         .femminile = false,
+         .bottone = form.CancellaPagamento,
+         .casella = form.Nota,
+         .caricato = QString(),
+         .archiviate = [this] { return archivio.db.columnTexts(QStringLiteral("SELECT Nota FROM TabellaPagamenti")); },
+         .eseguita = [this] { dialogs.expectMessage(QStringLiteral("Operazione Conclusa")); }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TermsFormCancellazioneAltraPostazione, ::testing::ValuesIn(vm::test::CasiCancellazione),
+                         vm::test::nomeCasoCancellazione);
+
+// A term deleted at another workstation since it was picked: its delete loses nothing and tells so.
+TEST_F(TermsForm, TheDeleteOfATermGoneElsewhereTellsThereIsNone)
+{
+    archivio.termine(QStringLiteral("Rimessa"), 1, TerminePagamento::IvaSuTutteLeRate());
+    TabPagamenti &form = apri();
+    vm::test::attiva(form);
+    scegli(*form.DescrizionePagamento, QStringLiteral("Rimessa"));
+    vm::test::scriveAltrove(archivio.stato.programma.PercorsoArchivio,
+                            QStringLiteral("DELETE FROM TabellaPagamenti WHERE DescrizionePagamento = 'Rimessa'"));
+    dialogs.expectMessage(QStringLiteral("Sicuro di voler effetturare l'operazione")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("il pagamento indicato non esiste in archivio"));
+    dialogs.expectMessage(QStringLiteral("Operazione Conclusa"));
+    form.CancellaPagamento->setFocus();
+    QTest::keyClick(form.CancellaPagamento, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(termini(), 0);
+}
+
 // A term changed, then another picked from the description's list, "Nuovo" or "Esci": the
 // question; "Annulla" gives the description back the term shown, "Sì" stores it.
 TEST_F(TermsForm, ATermChangedIsAskedAboutBeforeAnotherIsPicked)

@@ -353,6 +353,60 @@ const vm::test::CasoAltraPostazione CasiAggiunta[] = {{"AggiuntaSi", vm::test::A
 INSTANTIATE_TEST_SUITE_P(Casi, GroupsFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 INSTANTIATE_TEST_SUITE_P(Aggiunta, GroupsFormAltraPostazione, ::testing::ValuesIn(CasiAggiunta), vm::test::nomeCaso);
 
+// A group picked, then one of its types changed at another workstation, or a type added to it:
+// its delete deletes nothing and offers to reload.
+class GroupsFormCancellazione : public GroupsForm, public ::testing::WithParamInterface<vm::test::CasoCancellazione>
+{
+protected:
+    const QString domanda =
+        QStringLiteral("ATTENZIONE! Questo comando provocherà la cancellazione del gruppo selezionato. Continuare?");
+
+    TabellaDocumenti &apriVendite()
+    {
+        archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Fattura"));
+        archivio.gruppo(QStringLiteral("Vendite"), 1, QStringLiteral("Ricevuta"));
+        TabellaDocumenti &form = apri();
+        vm::test::attiva(form);
+        scegli(*form.Gruppo, QStringLiteral("Vendite"));
+        return form;
+    }
+};
+
+TEST_P(GroupsFormCancellazione, TheDeleteOfAGroupChangedElsewhereIsRefused)
+{
+    TabellaDocumenti &form = apriVendite();
+    vm::test::cancellaDopoAltraPostazione(
+        GetParam(), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaDocumenti SET TipoDoc = 'Altrove' WHERE IndiceGruppo = 1"),
+         .domanda = domanda,
+         .record = QStringLiteral("il gruppo Vendite"),
+         .femminile = false,
+         .bottone = form.Cancella,
+         .casella = form.TipoDoc[1].lineEdit(),
+         .caricato = QStringLiteral("Ricevuta"),
+         .archiviate = [this] { return archivio.db.columnTexts(QStringLiteral("SELECT TipoDoc FROM TabellaDocumenti WHERE IndiceGruppo = 1")); },
+         .eseguita = [this] { dialogs.expectMessage(QStringLiteral("Dati Cancellati")); }});
+    EXPECT_EQ(righe().size(), GetParam().ricarica ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GroupsFormCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazione), vm::test::nomeCasoCancellazione);
+
+TEST_F(GroupsForm, TheDeleteOfAGroupWithATypeAddedElsewhereIsRefused)
+{
+    archivio.gruppo(QStringLiteral("Vendite"), 0, QStringLiteral("Fattura"));
+    TabellaDocumenti &form = apri();
+    vm::test::attiva(form);
+    scegli(*form.Gruppo, QStringLiteral("Vendite"));
+    archivio.gruppo(QStringLiteral("Vendite"), 1, QStringLiteral("Altrove"));
+    dialogs.expectMessage(QStringLiteral("ATTENZIONE! Questo comando provocherà la cancellazione del gruppo selezionato. Continuare?"))
+        .answer(Answer::Yes);
+    vm::test::attendiRifiutoCancellazione(dialogs, QStringLiteral("il gruppo Vendite"), false, false);
+    vm::test::premi(form.Cancella);
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(righe(), (QStringList{"Vendite|0|Fattura", "Vendite|1|Altrove"}));
+}
+
 // A group changed, then another picked: the question; "No" leaves it as stored.
 TEST_F(GroupsForm, AGroupChangedIsAskedAboutBeforeAnotherIsPicked)
 {

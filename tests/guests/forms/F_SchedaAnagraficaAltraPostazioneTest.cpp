@@ -3,6 +3,7 @@
 #include "guests/forms/GuestsFormTest.h"
 
 #include "guests/forms/F_SchedaAnagrafica.h"
+#include "guests/SalvataggioAnagrafica.h"
 
 #include "support/CasiAltraPostazione.h"
 
@@ -107,6 +108,33 @@ TEST_P(SchedaAnagraficaAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, SchedaAnagraficaAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// The record opened on the guest, then the guest's telephone changed at another workstation: its
+// delete deletes nothing and offers to reload.
+class SchedaAnagraficaCancellazione : public SchedaAnagraficaAltraPostazione
+{
+};
+
+TEST_P(SchedaAnagraficaCancellazione, TheDeleteOfAGuestChangedElsewhereIsRefused)
+{
+    archivio.stato.consegne.IndiceAnagraficaDaAprire = rossi;
+    F_SchedaAnagrafica &f = forms.show<F_SchedaAnagrafica>();
+    vm::test::attiva(f);
+    vm::test::cancellaDopoAltraPostazione(
+        vm::test::cancellazione(GetParam()), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaAnagrafiche SET Telefono = 'Altrove'"),
+         .domanda = QString::fromUtf8(SalvataggioAnagrafica::DomandaCancellazione),
+         .record = QStringLiteral("l'anagrafica di Rossi Mario"),
+         .femminile = true,
+         .bottone = f.Cancella,
+         .casella = f.Telefono,
+         .caricato = QStringLiteral("055 1"),
+         .archiviate = [this] { return archivio.db.columnTexts(QStringLiteral("SELECT Telefono FROM TabellaAnagrafiche")); }});
+    EXPECT_EQ(notizia(), GetParam().risposta == Risposta::NoRicarica ? QStringLiteral("Operazione Effettuata!") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SchedaAnagraficaCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
 
 // Another guest changed elsewhere is no clash: the save asks its own question alone.
 TEST_F(SchedaAnagraficaAltraPostazione, AGuestNobodyElseTouchedAsksNothingMore)

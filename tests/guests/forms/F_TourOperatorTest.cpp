@@ -34,6 +34,14 @@ protected:
         settle();
         return f;
     }
+    QStringList ragioniSociali() const
+    {
+        QStringList nomi;
+        for (vm::db::Recordset rs = archivio.db.openRecordset(QStringLiteral("SELECT RagSociale FROM TabellaTourOperator")); !rs.eof();
+             rs.moveNext())
+            nomi << rs.value(0).toString();
+        return nomi;
+    }
 };
 
 TEST_F(F_TourOperatorTest, CodesAreRequiredAndUniqueAndTheListFollowsEachWrite)
@@ -117,15 +125,6 @@ TEST_F(F_TourOperatorTest, VatAndTaxCodeAreTestedWhileTyped)
 // it: the save asks first; No writes nothing.
 class F_TourOperatorAltraPostazione : public F_TourOperatorTest, public ::testing::WithParamInterface<vm::test::CasoAltraPostazione>
 {
-protected:
-    QStringList ragioniSociali() const
-    {
-        QStringList nomi;
-        for (vm::db::Recordset rs = archivio.db.openRecordset(QStringLiteral("SELECT RagSociale FROM TabellaTourOperator")); !rs.eof();
-             rs.moveNext())
-            nomi << rs.value(0).toString();
-        return nomi;
-    }
 };
 
 TEST_P(F_TourOperatorAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
@@ -151,6 +150,37 @@ TEST_P(F_TourOperatorAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, F_TourOperatorAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A tour operator picked from the list, then changed at another workstation: its delete deletes
+// nothing and offers to reload.
+class F_TourOperatorCancellazione : public F_TourOperatorTest, public ::testing::WithParamInterface<vm::test::CasoCancellazione>
+{
+};
+
+TEST_P(F_TourOperatorCancellazione, TheDeleteOfARowChangedElsewhereIsRefused)
+{
+    const std::int32_t indice =
+        archivio.add("TabellaTourOperator", {{"Codice", QStringLiteral("ALP")}, {"RagSociale", QStringLiteral("Prima")}});
+    F_TourOperator &f = apri();
+    vm::test::attiva(f);
+    f.RigheArt->setRow(1);
+    f.RigheArt_Click();
+    vm::test::cancellaDopoAltraPostazione(
+        GetParam(), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaTourOperator SET RagSociale = 'Altrove' WHERE Indice = %1").arg(indice),
+         .domanda = QString::fromUtf8(ArchivioTourOperator::DomandaCancellazione),
+         .record = QStringLiteral("il tour operator Prima"),
+         .femminile = false,
+         .bottone = f.Command15,
+         .casella = f.RagSociale,
+         .caricato = QStringLiteral("Prima"),
+         .archiviate = [this] { return ragioniSociali(); }});
+    EXPECT_EQ(f.RigheArt->rows(), GetParam().ricarica ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, F_TourOperatorCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazione),
+                         vm::test::nomeCasoCancellazione);
 
 } // namespace
 

@@ -3,6 +3,8 @@
 // operator's Yes; No writes nothing and offers to reload the list.
 #include "PayTvFormsTestSupport.h"
 
+#include "support/CasiAltraPostazione.h"
+
 #include "paytv/forms/F_Sky.h"
 
 #include "db/Database.h"
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <functional>
 #include <optional>
 
 namespace vm::paytv::test {
@@ -221,6 +224,52 @@ TEST_P(F_SkyRicarica, NoThenReloadShowsWhatIsStoredAndTheNextSaveGoesThrough)
 const CasoSky kCasiSkyConDomanda[] = {kCasiSky[1], kCasiSky[2], kCasiSky[3], kCasiSky[5], kCasiSky[6]};
 
 INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_SkyRicarica, ::testing::ValuesIn(kCasiSkyConDomanda),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
+// A notice or a room picked, then changed at another workstation: its delete deletes nothing and
+// offers to reload. Without the reload the form still holds the row as loaded, and a second delete is
+// refused again; the reload empties the boxes and reads the list again, and the row picked again is
+// deleted.
+class F_SkyCancellazione : public F_SkyAltraPostazione
+{
+protected:
+    // The delete button pressed, its question answered Yes, then what `poi` expects.
+    void cancella(F_Sky &f, const std::function<void()> &poi)
+    {
+        dialogs.expectMessage(QStringLiteral("Attenzione cancellare il movimento selezionato?")).answer(Answer::Yes);
+        poi();
+        f.Command2->setFocus();
+        QTest::keyClick(f.Command2, Qt::Key_Space);
+        EXPECT_TRUE(dialogs.pending().isEmpty());
+    }
+};
+
+TEST_P(F_SkyCancellazione, TheDeleteOfARowChangedElsewhereIsRefused)
+{
+    F_Sky &f = apri();
+    click(lista(f), 1);
+    const QString caricato = scritto(f)->text();
+    scriveAltrove();
+    const QStringList scrittoAltrove = righe();
+    const QString record = camere() ? QStringLiteral("la camera con Sky 5") : QStringLiteral("il movimento di check-in della camera 5");
+
+    cancella(f, [&] { vm::test::attendiRifiutoCancellazione(dialogs, record, camere(), false); });
+    EXPECT_EQ(righe(), scrittoAltrove) << "nothing is deleted";
+    EXPECT_EQ(scritto(f)->text(), caricato);
+
+    cancella(f, [&] { vm::test::attendiRifiutoCancellazione(dialogs, record, camere(), true); });
+    EXPECT_EQ(righe(), scrittoAltrove);
+    EXPECT_EQ(elencate(f), scrittoAltrove);
+    EXPECT_EQ(scritto(f)->text(), QString());
+
+    click(lista(f), 1);
+    cancella(f, [&] { dialogs.expectMessage(QStringLiteral("Cancellazione Effettuata!")); });
+    EXPECT_TRUE(righe().isEmpty());
+}
+
+const CasoSky kCasiSkyModificati[] = {kCasiSky[1], kCasiSky[5]};
+
+INSTANTIATE_TEST_SUITE_P(AltraPostazione, F_SkyCancellazione, ::testing::ValuesIn(kCasiSkyModificati),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace

@@ -274,6 +274,41 @@ TEST_P(SveglieFormAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
 
 INSTANTIATE_TEST_SUITE_P(Casi, SveglieFormAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A call picked from the list, then its note changed at another workstation: its delete deletes
+// nothing and offers to reload.
+class SveglieFormCancellazione : public SveglieForm, public ::testing::WithParamInterface<vm::test::CasoCancellazione>
+{
+};
+
+TEST_P(SveglieFormCancellazione, TheDeleteOfACallChangedElsewhereIsRefused)
+{
+    archivio.sveglia(QStringLiteral("101"), giorno(10, 8, 2024), giorno(12, 8, 2024), vm::DateTime::fromTime(7, 30), QStringLiteral("Prima"));
+    F_Sveglie &f = apri();
+    vm::test::attiva(f);
+    clicca(*f.RigheArt, 1, Sveglie::NumeroCamera);
+    vm::test::cancellaDopoAltraPostazione(GetParam(), dialogs,
+                                          {.archivio = archivio.stato.programma.PercorsoArchivio,
+                                           .modifica = QStringLiteral("UPDATE TabellaSveglie SET Note = 'Altrove'"),
+                                           .domanda = QStringLiteral("Attenzione, cancellare la sveglia selezionata?"),
+                                           .record = QStringLiteral("la sveglia della camera 101"),
+                                           .femminile = true,
+                                           .bottone = f.Command3,
+                                           .casella = f.Note,
+                                           .caricato = QStringLiteral("Prima"),
+                                           .archiviate = [this] {
+                                               QStringList note;
+                                               for (const QString &riga : sveglie())
+                                                   note << riga.section(u'|', 4);
+                                               return note;
+                                           }});
+    if (GetParam().ricarica) {
+        EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SveglieFormCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazione),
+                         vm::test::nomeCasoCancellazione);
+
 // A call changed is asked about by each way out; "Sì" stores it.
 TEST_F(SveglieForm, ACallChangedIsAskedAboutByEveryWayOut)
 {

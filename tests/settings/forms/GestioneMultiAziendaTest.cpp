@@ -338,6 +338,41 @@ TEST_P(GestioneMultiAziendaAltraPostazione, TheSaveAsksBeforeWritingOverOrAdding
 
 INSTANTIATE_TEST_SUITE_P(Casi, GestioneMultiAziendaAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A company loaded, then renamed at another workstation: its delete deletes nothing and offers to
+// reload.
+class GestioneMultiAziendaCancellazione : public GestioneMultiAziendaTest,
+                                          public ::testing::WithParamInterface<vm::test::CasoCancellazione>
+{
+};
+
+TEST_P(GestioneMultiAziendaCancellazione, TheDeleteOfACompanyChangedElsewhereIsRefused)
+{
+    azienda(QStringLiteral("01"), QStringLiteral("Prima"));
+    GestioneMultiAzienda &f = apri();
+    vm::test::attiva(f);
+    f.CodiceAzienda->setCurrentIndex(0);
+    f.CodiceAzienda_Click();
+    vm::test::cancellaDopoAltraPostazione(
+        GetParam(), dialogs,
+        {.archivio = stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE ConfigurazioneMultiAzienda SET RagSociale = 'Altrove'"),
+         .domanda = QStringLiteral("ATTENZIONE! Cancellare l'azienda selezionata?"),
+         .record = QStringLiteral("l'azienda 01"),
+         .femminile = true,
+         .bottone = f.Cancella,
+         .casella = f.testo(QStringLiteral("RagSociale")),
+         .caricato = QStringLiteral("Prima"),
+         .archiviate = [this] { return archivio().columnTexts(QStringLiteral("SELECT RagSociale FROM ConfigurazioneMultiAzienda")); }});
+    if (GetParam().ricarica) {
+        notiziaMostrata();
+    } else {
+        EXPECT_EQ(forms.find<vm::shared::MessaggioBox>(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GestioneMultiAziendaCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazione),
+                         vm::test::nomeCasoCancellazione);
+
 // The logo is a column of the company's as well: one another workstation stored since the load,
 // with nothing else changed there, is asked about like any other change. No keeps its logo and
 // writes nothing; Yes writes the form, which showed no logo, so none is kept.

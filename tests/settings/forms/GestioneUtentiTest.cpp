@@ -339,6 +339,36 @@ TEST_P(GestioneUtentiAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
 
 INSTANTIATE_TEST_SUITE_P(Casi, GestioneUtentiAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A user picked from the list, then renamed at another workstation: its delete deletes nothing and
+// offers to reload.
+class GestioneUtentiCancellazione : public GestioneUtentiTest, public ::testing::WithParamInterface<vm::test::CasoCancellazione>
+{
+};
+
+TEST_P(GestioneUtentiCancellazione, TheDeleteOfAUserChangedElsewhereIsRefused)
+{
+    vm::frontdesk::test::addUser(stato.programma.PercorsoArchivio, QStringLiteral("Prima"), QStringLiteral("vecchia"));
+    scheda->SelezionaScheda();
+    vm::test::attiva(*scheda);
+    scegli(QStringLiteral("Prima"));
+    vm::test::cancellaDopoAltraPostazione(
+        GetParam(), dialogs,
+        {.archivio = stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaUtenti SET Utente = 'Altrove' WHERE Utente = 'Prima'"),
+         .domanda = QStringLiteral("Attenzione, sicuri di voler cancellare l'utente selezionato?"),
+         .record = QStringLiteral("l'utente Prima"),
+         .femminile = false,
+         .bottone = scheda->Command16,
+         .casella = scheda->Utente,
+         .caricato = QStringLiteral("Prima"),
+         .archiviate = [this] { return archivio().columnTexts(QStringLiteral("SELECT Utente FROM TabellaUtenti")); },
+         .eseguita = [this] { dialogs.expectMessage(QStringLiteral("Cancellazione Effettuata!")).icon(Icon::Information); }});
+    EXPECT_EQ(nomiInElenco(), GetParam().ricarica ? QStringList{} : QStringList{QStringLiteral("Prima")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GestioneUtentiCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazione),
+                         vm::test::nomeCasoCancellazione);
+
 // A user picked and changed, then left for another user or for a new one: the page's question;
 // Annulla stays on the typing, No lets it go, Sì saves it first. The archive read back.
 struct UscitaUtente {

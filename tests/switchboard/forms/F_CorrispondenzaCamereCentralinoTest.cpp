@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "support/CasiAltraPostazione.h"
 #include "support/FlexGridMouse.h"
 #include "support/UscitaElenco.h"
 
@@ -161,6 +162,38 @@ TEST_P(F_CorrispondenzaRicreaDopoDomanda, ThePairingTypedIsAskedAboutBeforeTheTa
     EXPECT_TRUE(f.CorrispondenzaCentralino->text().isEmpty());
     EXPECT_FALSE(f.hasUnsavedChanges());
 }
+
+// A pairing picked from the list, then its code changed at another workstation: its delete deletes
+// nothing and offers to reload; the reload empties the entry and reads the list again.
+class F_CorrispondenzaCancellazione : public F_CorrispondenzaCamereCentralinoTest,
+                                      public ::testing::WithParamInterface<vm::test::CasoCancellazione>
+{
+};
+
+TEST_P(F_CorrispondenzaCancellazione, TheDeleteOfAPairingChangedElsewhereIsRefused)
+{
+    archivio.riga(QStringLiteral("TabellaCorrispondenzaCamereCentralino"), {{"NroCamera", "5"}, {"CorrispondenzaCentralino", "Prima"}});
+    F_CorrispondenzaCamereCentralino &f = apri();
+    vm::test::attiva(f);
+    clicca(f.RigheArt, 1);
+    vm::test::cancellaDopoAltraPostazione(
+        GetParam(), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaCorrispondenzaCamereCentralino SET CorrispondenzaCentralino = 'Altrove'"),
+         .domanda = QString::fromUtf8(F_CorrispondenzaCamereCentralino::DomandaCancellazione),
+         .record = QStringLiteral("la corrispondenza della camera 5"),
+         .femminile = true,
+         .bottone = f.Command3,
+         .casella = f.CorrispondenzaCentralino,
+         .caricato = QStringLiteral("Prima"),
+         .archiviate = [this] { return archivio.righe(QStringLiteral("SELECT CorrispondenzaCentralino FROM TabellaCorrispondenzaCamereCentralino")); },
+         .ricaricato = QString(),
+         .riprendi = [&f] { clicca(f.RigheArt, 1); }});
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, F_CorrispondenzaCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazione),
+                         vm::test::nomeCasoCancellazione);
 
 INSTANTIATE_TEST_SUITE_P(Risposte, F_CorrispondenzaRicreaDopoDomanda, ::testing::Values(vm::ui::Answer::Yes, vm::ui::Answer::No, vm::ui::Answer::Cancel), vm::test::NomeRisposta());
 
