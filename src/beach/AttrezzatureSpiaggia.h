@@ -42,7 +42,13 @@ public:
     QString codiceSalvato(std::int32_t indice) const { return m_tabella.codiceSalvato(indice); }
     // Stores the quantity as the shared reader reads the box ("2,5" is 2.5).
     CatalogoSpiaggia::Esito salva(AttrezzaturaSpiaggia &attrezzatura, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
-    bool cancella(std::int32_t indice) { return m_tabella.cancella(indice); }
+    // A row of `caricata` (as the list read it) that another workstation changed since is not
+    // deleted: false, the clash in `scontro`.
+    bool cancella(std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                  std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr)
+    {
+        return m_tabella.cancella(indice, {}, &dichiarata(), {&caricata, scontro, {}});
+    }
 
 private:
     CatalogoSpiaggia m_tabella;

@@ -44,7 +44,13 @@ public:
     // A sector changed or deleted at another workstation since the list read it writes nothing
     // (NonEseguito), with the clash in `scontro`.
     CatalogoSpiaggia::Esito salva(SettoreSpiaggia &settore, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
-    bool cancella(std::int32_t indice) { return m_tabella.cancella(indice); }
+    // A row of `caricata` (as the list read it) that another workstation changed since is not
+    // deleted: false, the clash in `scontro`.
+    bool cancella(std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                  std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr)
+    {
+        return m_tabella.cancella(indice, {}, &dichiarata(), {&caricata, scontro, {}});
+    }
 
 private:
     CatalogoSpiaggia m_tabella;

@@ -106,9 +106,10 @@ TipologieSale::Esito TipologieSale::salva(const TipologiaSala &s, bool multiAzie
     return m_tabella.salva(indice, scritta, s.colore, {}, {&s.caricata, scontro, {}});
 }
 
-bool TipologieSale::cancella(std::int32_t indice)
+bool TipologieSale::cancella(std::int32_t indice, const shared::RigheCaricate &caricata,
+                             std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
-    return m_tabella.cancella(indice);
+    return m_tabella.cancella(indice, {}, &dichiarata(), {&caricata, scontro, {}});
 }
 
 } // namespace vm::halls

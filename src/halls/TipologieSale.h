@@ -53,7 +53,10 @@ public:
     // it writes nothing (NonEseguito), with the clash in `scontro`.
     Esito salva(const TipologiaSala &sala, bool multiAzienda, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     // False when nothing was deleted for a failure; a row already gone is no failure.
-    bool cancella(std::int32_t indice);
+    // A hall type of `caricata` (as the list read it) that another workstation changed since is not
+    // deleted: false, the clash in `scontro`.
+    bool cancella(std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                  std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
 
 private:
     shared::TabellaTipologie m_tabella;

@@ -3,6 +3,7 @@
 #include "rooms/LetturaCampi.h"
 
 #include "shared/ControlloPermessi.h"
+#include "shared/RegistrazioneRiga.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/StatoGlobale.h"
@@ -122,15 +123,18 @@ TipologieCamere::Esito TipologieCamere::salva(const TipologiaCamera &t, std::opt
     return Esito::NonEseguito;
 }
 
-TipologieCamere::Esito TipologieCamere::cancella(std::int32_t indice)
+TipologieCamere::Esito TipologieCamere::cancella(std::int32_t indice, const shared::RigheCaricate &caricata,
+                                                std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
     if (!puoScrivere())
         return Esito::NonEseguito;
     Esito esito = Esito::Eseguito;
+    std::optional<shared::AltraPostazione::Scontro> trovato;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("La tipologia non è stata cancellata."),
         [&](const vm::db::Database &db) {
             esito = Esito::Eseguito;
+            trovato.reset();
             vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaTipologieCamere WHERE Indice = ?"), {indice});
             if (rs.eof())
                 return;
@@ -142,8 +146,14 @@ TipologieCamere::Esito TipologieCamere::cancella(std::int32_t indice)
                 esito = Esito::InStruttura;
                 return;
             }
-            rs.deleteRecord();
+            trovato = shared::RegistrazioneRiga::cancella(
+                db, dichiarata(), caricata, Value(indice),
+                {QStringLiteral("la tipologia ") + caricata.valore(indice, QStringLiteral("CodiceTipologia")).toString(), true});
+            if (trovato)
+                esito = Esito::NonEseguito;
         });
+    if (scritto && trovato && scontro)
+        *scontro = std::move(trovato);
     return scritto ? esito : Esito::NonEseguito;
 }
 

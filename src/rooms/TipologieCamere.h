@@ -50,7 +50,10 @@ public:
     // clash in `scontro`.
     Esito salva(const TipologiaCamera &tipologia, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     // Deletes the type unless a room of the room plan carries its code.
-    Esito cancella(std::int32_t indice);
+    // A type of `caricata` (as the list read it) that another workstation changed since is not
+    // deleted: NonEseguito, the clash in `scontro`.
+    Esito cancella(std::int32_t indice, const shared::RigheCaricate &caricata = {},
+                   std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
     bool puoScrivere() const;
 
 private:

@@ -64,6 +64,12 @@ bool TabellaTipologie::coloreUsato(const vm::db::Database &db, int colore, std::
     return !rs.eof() && rs.value(0).toLong() != indice;
 }
 
+AltraPostazione::Record TabellaTipologie::nominata(const RigheCaricate *caricata, std::int32_t indice) const
+{
+    return {m_tabella.riga.nome + u' ' + (caricata ? caricata->valore(indice, m_tabella.campoCodice).toString() : QString()),
+            m_tabella.riga.femminile};
+}
+
 bool TabellaTipologie::coloreLibero(int colore, std::int32_t indice) const
 {
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -75,9 +81,7 @@ TabellaTipologie::Esito TabellaTipologie::salva(std::int32_t &indice, const Riga
 {
     const RigheCaricate *caricata = confronto.caricata;
     const bool letta = caricata && caricata->letta() && !caricata->vuota();
-    const AltraPostazione::Record record{
-        m_tabella.riga.nome + u' ' + (letta ? caricata->valore(indice, m_tabella.campoCodice).toString() : QString()),
-        m_tabella.riga.femminile};
+    const AltraPostazione::Record record = nominata(letta ? caricata : nullptr, indice);
     Esito esito = Esito::Eseguito;
     std::int32_t scritto = indice;
     std::optional<AltraPostazione::Scontro> trovato;
@@ -129,13 +133,26 @@ TabellaTipologie::Esito TabellaTipologie::salva(std::int32_t &indice, const Riga
     return esito;
 }
 
-bool TabellaTipologie::cancella(std::int32_t indice, const Seguito &seguito)
+bool TabellaTipologie::cancella(std::int32_t indice, const Seguito &seguito, const TabellaRecord *dichiarata, const Confronto &confronto)
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, m_tabella.nonCancellato, [&](const vm::db::Database &db) {
-        db.execute(QStringLiteral("DELETE FROM %1 WHERE Indice = ?").arg(m_tabella.nome), {indice});
+    const RigheCaricate *caricata = confronto.caricata;
+    const bool letta = dichiarata && caricata && caricata->letta() && caricata->contiene(indice);
+    std::optional<AltraPostazione::Scontro> trovato;
+    const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, m_tabella.nonCancellato, [&](const vm::db::Database &db) {
+        trovato.reset();
+        if (letta) {
+            trovato = RegistrazioneRiga::cancella(db, *dichiarata, *caricata, vm::db::Value(indice), nominata(caricata, indice));
+            if (trovato)
+                return; // nothing deleted before the operator reloads
+        } else {
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE Indice = ?").arg(m_tabella.nome), {indice});
+        }
         if (seguito)
             seguito(db, indice);
     });
+    if (fatto && trovato && confronto.scontro)
+        *confronto.scontro = std::move(trovato);
+    return fatto && !trovato;
 }
 
 } // namespace vm::shared

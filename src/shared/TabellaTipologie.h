@@ -68,8 +68,11 @@ public:
     // clash in the `confronto`'s `scontro`).
     Esito salva(std::int32_t &indice, const RigaRecord &valori, std::optional<int> colore = std::nullopt, const Seguito &seguito = {},
                 const Confronto &confronto = {});
-    // False when nothing was deleted for a failure; a row already gone is no failure.
-    bool cancella(std::int32_t indice, const Seguito &seguito = {});
+    // False when nothing was deleted for a failure; a row already gone is no failure. With the
+    // table's declaration and a `confronto`, a row of its `caricata` (as the list read it) that
+    // another workstation changed since is not deleted either: false, the clash in its `scontro`.
+    bool cancella(std::int32_t indice, const Seguito &seguito = {}, const TabellaRecord *dichiarata = nullptr,
+                  const Confronto &confronto = {});
 
     // Each row of the selection with its values in order; nothing on a failure. With `caricate`,
     // the rows that `lette` picks, read whole at the same moment (what a save compares with).
@@ -81,6 +84,8 @@ public:
     QList<QList<vm::db::Value>> elenco(const QString &colonne, const QString &ordine, RigheCaricate *caricate = nullptr) const;
 
 private:
+    // A row as the questions name it: the table's word, then its code as `caricata` read it.
+    AltraPostazione::Record nominata(const RigheCaricate *caricata, std::int32_t indice) const;
     bool coloreUsato(const vm::db::Database &db, int colore, std::int32_t indice) const;
 
     const StatoGlobale &m_stato;

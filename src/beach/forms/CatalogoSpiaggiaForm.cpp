@@ -8,6 +8,7 @@
 #include "shared/StatoGlobale.h"
 #include "shared/forms/ContestoForm.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
@@ -132,10 +133,10 @@ void CatalogoSpiaggiaForm::operazioneEffettuata()
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
 }
 
-bool CatalogoSpiaggiaForm::cancellaMostrata(const QString &nessuna, const QString &domanda,
-                                            const std::function<bool(std::int32_t)> &cancella,
+bool CatalogoSpiaggiaForm::cancellaMostrata(const QString &nessuna, const QString &domanda, const Cancella &cancella,
                                             const std::function<QString(std::int32_t)> &codiceSalvato,
-                                            const std::function<bool(const QString &)> &inUso)
+                                            const std::function<bool(const QString &)> &inUso,
+                                            const std::function<void(std::int32_t)> &ricarica)
 {
     const std::int32_t indice = indiceMostrato();
     if (indice == 0) {
@@ -147,7 +148,14 @@ bool CatalogoSpiaggiaForm::cancellaMostrata(const QString &nessuna, const QStrin
         if (!codice.isEmpty() && inUso(codice))
             return false;
     }
-    return conferma(domanda) && cancella(indice);
+    if (!conferma(domanda))
+        return false;
+    std::optional<shared::AltraPostazione::Scontro> scontro;
+    if (cancella(indice, &scontro))
+        return true;
+    if (scontro && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, scontro->conflitto) && ricarica)
+        ricarica(indice);
+    return false;
 }
 
 void CatalogoSpiaggiaForm::Fine_Click()

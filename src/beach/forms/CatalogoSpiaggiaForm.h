@@ -2,6 +2,7 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/AltraPostazione.h"
 #include "shared/RigheCaricate.h"
 
 #include "ui/Form.h"
@@ -92,10 +93,13 @@ protected:
     // The deletion of the row shown, as every catalogue window asks it: `nessuna` when no row is
     // shown; then `inUso` (when given) with the code stored in the row, whatever its box holds
     // now, true when a guard refused it and told why; then the question. True when `cancella`
-    // deleted the row.
-    bool cancellaMostrata(const QString &nessuna, const QString &domanda, const std::function<bool(std::int32_t)> &cancella,
+    // deleted the row. When it gives back the clash of another workstation's change since the list
+    // read the row, the operator is told and offered to read it again (`ricarica`, given its key).
+    using Cancella = std::function<bool(std::int32_t indice, std::optional<shared::AltraPostazione::Scontro> *scontro)>;
+    bool cancellaMostrata(const QString &nessuna, const QString &domanda, const Cancella &cancella,
                           const std::function<QString(std::int32_t)> &codiceSalvato = {},
-                          const std::function<bool(const QString &)> &inUso = {});
+                          const std::function<bool(const QString &)> &inUso = {},
+                          const std::function<void(std::int32_t)> &ricarica = {});
 
     shared::ContestoForm &m_ctx;
     rooms::TastiCampi *m_tasti = nullptr;

@@ -136,7 +136,8 @@ void F_SettoriSpiaggia::Command15_Click()
 {
     if (!cancellaMostrata(QStringLiteral("Attenzione, selezionare il settore da cancellare"),
                           QStringLiteral("Attenzione, cancellare il settore selezionata?"),
-                          [this](std::int32_t indice) { return m_settori.cancella(indice); }))
+                          [this](std::int32_t indice, auto *scontro) { return m_settori.cancella(indice, m_caricata, scontro); }, {}, {},
+                          [this](std::int32_t indice) { rooms::ElencoTipologie::ricaricaRiga(*this, indice, [this] { Aggiorna_Click(); }); }))
         return;
     PulisciCampi();
     Aggiorna_Click();

@@ -253,12 +253,13 @@ void F_TipologiaArticoliSpiaggia::Command15_Click()
 {
     if (!cancellaMostrata(
             QStringLiteral("Attenzione, selezionare l'articolo da cancellare"), QStringLiteral("Attenzione, cancellare l'articolo selezionato?"),
-            [this](std::int32_t indice) { return m_articoli.cancella(indice); },
+            [this](std::int32_t indice, auto *scontro) { return m_articoli.cancella(indice, m_caricata, scontro); },
             [this](std::int32_t indice) { return m_articoli.codiceSalvato(indice); },
             [this](const QString &codice) {
                 const shared::Lookups lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi);
                 return lookups.ArticoloInListinoSpiaggia(codice, QStringLiteral("Articolo")) || lookups.ArticoloInStrutturaSpiaggia(codice);
-            }))
+            },
+            [this](std::int32_t indice) { rooms::ElencoTipologie::ricaricaRiga(*this, indice, [this] { Aggiorna_Click(); }); }))
         return;
     PulisciCampi();
     Aggiorna_Click();

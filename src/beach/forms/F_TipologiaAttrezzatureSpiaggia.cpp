@@ -119,11 +119,12 @@ void F_TipologiaAttrezzatureSpiaggia::Command15_Click()
     if (!cancellaMostrata(
             QStringLiteral("Attenzione, selezionare l'attrezzatura da cancellare"),
             QStringLiteral("Attenzione, cancellare l'attrezzatura selezionata?"),
-            [this](std::int32_t indice) { return m_attrezzature.cancella(indice); },
+            [this](std::int32_t indice, auto *scontro) { return m_attrezzature.cancella(indice, m_caricata, scontro); },
             [this](std::int32_t indice) { return m_attrezzature.codiceSalvato(indice); },
             [this](const QString &codice) {
                 return shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).ArticoloInListinoSpiaggia(codice, QStringLiteral("Attrezzatura"));
-            }))
+            },
+            [this](std::int32_t indice) { rooms::ElencoTipologie::ricaricaRiga(*this, indice, [this] { Aggiorna_Click(); }); }))
         return;
     PulisciCampi();
     Aggiorna_Click();

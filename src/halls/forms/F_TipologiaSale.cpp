@@ -229,7 +229,8 @@ void F_TipologiaSale::Command15_Click()
                               QString(), Answer::Yes)
         == Answer::No)
         return;
-    if (!m_sale.cancella(indice))
+    if (!rooms::ElencoTipologie::cancellaRiga(*this, m_ctx, indice, [this] { Aggiorna_Click(); },
+                                              [&](auto *scontro) { return m_sale.cancella(indice, m_caricata, scontro); }))
         return;
     PulisciCampi();
     Aggiorna_Click();

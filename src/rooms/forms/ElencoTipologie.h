@@ -62,6 +62,24 @@ void escPulisce(F &f, TastiCampi &tasti, std::initializer_list<QWidget *> contro
         tasti.escape(w, pulisci);
 }
 
+// The type of key `indice` read again: the typing given up, the list refilled by `aggiorna` and the
+// row shown from it as a click shows it, or the boxes left empty when it is gone.
+template <class F>
+void ricaricaRiga(F &f, std::int32_t indice, const std::function<void()> &aggiorna)
+{
+    RigaSceltaDaElenco::ricarica(
+        *f.RigheArt, indice, aggiorna,
+        [&f](int r) {
+            f.PulisciCampi(); // the typing given up: the click has nothing to ask
+            f.RigheArt->setRow(r);
+            f.RigheArt_Click();
+        },
+        [&f] {
+            f.PulisciGriglia();
+            f.PulisciCampi();
+        });
+}
+
 // The save of the type shown (`riga`, which holds what the list read of it): asked first when
 // another workstation changed or deleted it since (RigaSceltaDaElenco::salva). When the operator chose
 // to read it again, the typing is given up, the list refilled by `aggiorna` and the row shown from
@@ -77,20 +95,26 @@ auto salvaRiga(F &f, shared::ContestoForm &ctx, Riga &riga, const std::function<
         esito = salva(r, scontro);
         return esito == Esito::Eseguito;
     };
-    RigaSceltaDaElenco::salvaRiga(ctx.dialogs, riga, salvaUna, [&] {
-        RigaSceltaDaElenco::ricarica(
-            *f.RigheArt, indice, aggiorna,
-            [&f](int r) {
-                f.PulisciCampi(); // the typing given up: the click has nothing to ask
-                f.RigheArt->setRow(r);
-                f.RigheArt_Click();
-            },
-            [&f] {
-                f.PulisciGriglia();
-                f.PulisciCampi();
-            });
-    });
+    RigaSceltaDaElenco::salvaRiga(ctx.dialogs, riga, salvaUna, [&] { ricaricaRiga(f, indice, aggiorna); });
     return esito;
+}
+
+// The delete of the type shown (`indice`): `cancella(&scontro)` is the table's delete, which gives
+// back the clash when another workstation changed the type since the list read it; then the
+// operator is told, and offered to read it again as a save refused reads it. True when deleted.
+template <class F, class Cancella>
+bool cancellaRiga(F &f, shared::ContestoForm &ctx, std::int32_t indice, const std::function<void()> &aggiorna, Cancella cancella)
+{
+    return RigaSceltaDaElenco::cancella(
+        ctx.dialogs,
+        [&](std::optional<shared::AltraPostazione::Conflitto> &conflitto) {
+            std::optional<shared::AltraPostazione::Scontro> scontro;
+            const bool cancellata = cancella(&scontro);
+            if (scontro)
+                conflitto = scontro->conflitto;
+            return cancellata;
+        },
+        [&] { ricaricaRiga(f, indice, aggiorna); });
 }
 
 // The swatch shows the colour as its background.

@@ -9,6 +9,7 @@
 #include "shared/Lookups.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/DomandaModifiche.h"
 #include "shared/forms/EvidenziaRiga.h"
 
@@ -244,7 +245,11 @@ void F_TipologiaCamere::Command15_Click()
                               Icon::Question, QString(), Answer::Yes)
         == Answer::No)
         return;
-    switch (m_tipologie.cancella(indice)) {
+    std::optional<shared::AltraPostazione::Scontro> scontro;
+    const TipologieCamere::Esito esito = m_tipologie.cancella(indice, m_caricata, &scontro);
+    if (scontro && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, scontro->conflitto))
+        ElencoTipologie::ricaricaRiga(*this, indice, [this] { Aggiorna(); });
+    switch (esito) {
     case TipologieCamere::Esito::Eseguito:
         PulisciCampi();
         Aggiorna();

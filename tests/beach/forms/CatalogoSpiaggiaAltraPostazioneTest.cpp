@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace vm::beach;
 using vm::test::CasoAltraPostazione;
@@ -120,6 +121,64 @@ TEST_P(CatalogoAltraPostazione, APackagesSaveAsksAndWritesOnlyAfterYes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CatalogoAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
+
+// A sector, an equipment or an article type picked, then renamed at another workstation: its
+// delete deletes nothing and offers to reload.
+class CatalogoCancellazione : public CatalogoAltraPostazione
+{
+protected:
+    vm::test::ProvaCancellazione prova(QPushButton *bottone, const QLineEdit *casella, const char *campo, const char *tabella,
+                                       const QString &domanda, const QString &record, bool femminile) const
+    {
+        return {.archivio = percorso(),
+                .modifica = QStringLiteral("UPDATE %1 SET %2 = 'Altrove'").arg(QLatin1String(tabella), QLatin1String(campo)),
+                .domanda = domanda,
+                .record = record,
+                .femminile = femminile,
+                .bottone = bottone,
+                .casella = casella,
+                .caricato = QStringLiteral("Prima"),
+                .archiviate = nomi(campo, tabella)};
+    }
+};
+
+TEST_P(CatalogoCancellazione, TheDeleteOfARowChangedElsewhereIsRefusedInEachWindow)
+{
+    const vm::test::CasoCancellazione caso = vm::test::cancellazione(GetParam());
+    archivio.riga(QStringLiteral("TabellaSettoriSpiaggia"),
+                  {{"CodiceSettore", QStringLiteral("A")}, {"Settore", QStringLiteral("Prima")}, {"Colore", 255.0}});
+    archivio.riga(QStringLiteral("TabellaTipologieAttrezzatureSpiaggia"),
+                  {{"CodiceAttrezzatura", QStringLiteral("SDR")}, {"Attrezzatura", QStringLiteral("Prima")}, {"Qta", 1.0}});
+    archivio.riga(QStringLiteral("TabellaTipologieArticoliSpiaggia"),
+                  {{"CodiceArticolo", QStringLiteral("OMB")}, {"Articolo", QStringLiteral("Prima")}, {"Tipo", QStringLiteral("Prenotabile")},
+                   {"Colore", 255.0}});
+    {
+        SCOPED_TRACE("settori");
+        auto &f = apriEScegli<F_SettoriSpiaggia>("F_SettoriSpiaggia", QStringLiteral("A"));
+        vm::test::cancellaDopoAltraPostazione(caso, dialogs,
+                                              prova(f.Command15, f.Settore, "Settore", "TabellaSettoriSpiaggia",
+                                                    QStringLiteral("Attenzione, cancellare il settore selezionata?"),
+                                                    QStringLiteral("il settore A"), false));
+    }
+    {
+        SCOPED_TRACE("attrezzature");
+        auto &f = apriEScegli<F_TipologiaAttrezzatureSpiaggia>("F_TipologiaAttrezzatureSpiaggia", QStringLiteral("SDR"));
+        vm::test::cancellaDopoAltraPostazione(caso, dialogs,
+                                              prova(f.Command15, f.Attrezzatura, "Attrezzatura", "TabellaTipologieAttrezzatureSpiaggia",
+                                                    QStringLiteral("Attenzione, cancellare l'attrezzatura selezionata?"),
+                                                    QStringLiteral("l'attrezzatura SDR"), true));
+    }
+    {
+        SCOPED_TRACE("articoli");
+        auto &f = apriEScegli<F_TipologiaArticoliSpiaggia>("F_TipologiaArticoliSpiaggia", QStringLiteral("OMB"));
+        vm::test::cancellaDopoAltraPostazione(caso, dialogs,
+                                              prova(f.Command15, f.Articolo, "Articolo", "TabellaTipologieArticoliSpiaggia",
+                                                    QStringLiteral("Attenzione, cancellare l'articolo selezionato?"),
+                                                    QStringLiteral("l'articolo OMB"), false));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CatalogoCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
 
 // The lines of a package changed elsewhere, its row not: the package is asked about all the same,
 // since the save writes its lines again; Yes writes those shown, No leaves the other

@@ -159,12 +159,10 @@ class F_TourOperatorCancellazione : public F_TourOperatorTest, public ::testing:
 
 TEST_P(F_TourOperatorCancellazione, TheDeleteOfARowChangedElsewhereIsRefused)
 {
-    const std::int32_t indice =
-        archivio.add("TabellaTourOperator", {{"Codice", QStringLiteral("ALP")}, {"RagSociale", QStringLiteral("Prima")}});
+    const std::int32_t indice = archivio.add("TabellaTourOperator", {{"Codice", QStringLiteral("ALP")}, {"RagSociale", QStringLiteral("Prima")}});
     F_TourOperator &f = apri();
     vm::test::attiva(f);
-    f.RigheArt->setRow(1);
-    f.RigheArt_Click();
+    vm::test::clickCell(*f.RigheArt, 1, 2); // the row picked with the mouse
     vm::test::cancellaDopoAltraPostazione(
         GetParam(), dialogs,
         {.archivio = archivio.stato.programma.PercorsoArchivio,

@@ -43,6 +43,31 @@ TEST_P(TipologiaSaleAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
 
 INSTANTIATE_TEST_SUITE_P(Casi, TipologiaSaleAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A hall type picked, then renamed at another workstation: its delete deletes nothing and offers to
+// reload.
+class TipologiaSaleCancellazione : public TipologiaSaleAltraPostazione
+{
+};
+
+TEST_P(TipologiaSaleCancellazione, TheDeleteOfAHallTypeChangedElsewhereIsRefused)
+{
+    dati.sala(QStringLiteral("CONV"), QStringLiteral("Prima"), 0x2020D0);
+    F_TipologiaSale &f = apri();
+    vm::test::cancellaDopoAltraPostazione(
+        vm::test::cancellazione(GetParam()), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaTipologieSale SET NomeTipologia = 'Altrove'"),
+         .domanda = QStringLiteral("Attenzione, cancellare la tipologia di sala selezionata?"),
+         .record = QStringLiteral("la sala CONV"),
+         .femminile = true,
+         .bottone = f.Command15,
+         .casella = f.NomeTipologia,
+         .caricato = QStringLiteral("Prima"),
+         .archiviate = [this] { return nomi(); }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TipologiaSaleCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
+
 // Outside multi-company mode the window does not write the company: another workstation's change
 // of it is no clash, and stays.
 TEST_F(TipologiaSaleAltraPostazione, ACompanyChangedElsewhereOutsideMultiCompanyModeIsNoClash)

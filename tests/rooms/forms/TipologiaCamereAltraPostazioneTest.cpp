@@ -33,6 +33,33 @@ TEST_P(TipologiaCamereAltraPostazione, TheSaveAsksAndWritesOnlyAfterYes)
 
 INSTANTIATE_TEST_SUITE_P(Casi, TipologiaCamereAltraPostazione, ::testing::ValuesIn(vm::test::CasiRiga), vm::test::nomeCaso);
 
+// A type picked, then renamed at another workstation: its delete deletes nothing and offers to
+// reload.
+class TipologiaCamereCancellazione : public TipologiaCamereAltraPostazione
+{
+};
+
+TEST_P(TipologiaCamereCancellazione, TheDeleteOfATypeChangedElsewhereIsRefused)
+{
+    archivio.tipologia(QStringLiteral("DOP"), QStringLiteral("Prima"), vm::rooms::test::Verde);
+    F_TipologiaCamere &f = forms.show<F_TipologiaCamere>();
+    vm::test::attiva(f);
+    click(*f.RigheArt, 1, 3);
+    vm::test::cancellaDopoAltraPostazione(
+        vm::test::cancellazione(GetParam()), dialogs,
+        {.archivio = archivio.stato.programma.PercorsoArchivio,
+         .modifica = QStringLiteral("UPDATE TabellaTipologieCamere SET NomeTipologia = 'Altrove'"),
+         .domanda = QStringLiteral("Attenzione, cancellare la tipologia di camera selezionata?"),
+         .record = QStringLiteral("la tipologia DOP"),
+         .femminile = true,
+         .bottone = f.Command15,
+         .casella = f.NomeTipologia,
+         .caricato = QStringLiteral("Prima"),
+         .archiviate = [this] { return archivio.righe(QStringLiteral("SELECT NomeTipologia FROM TabellaTipologieCamere")); }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TipologiaCamereCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
+
 // Another type changed elsewhere, and the colour of this one changed here: no clash, no question
 // but the window's own.
 TEST_F(TipologiaCamereAltraPostazione, ATypeNobodyElseTouchedAsksNothingMore)
