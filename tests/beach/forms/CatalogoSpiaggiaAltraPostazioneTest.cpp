@@ -127,24 +127,28 @@ INSTANTIATE_TEST_SUITE_P(Casi, CatalogoAltraPostazione, ::testing::ValuesIn(vm::
 class CatalogoCancellazione : public CatalogoAltraPostazione
 {
 protected:
-    vm::test::ProvaCancellazione prova(QPushButton *bottone, const QLineEdit *casella, const char *campo, const char *tabella,
-                                       const QString &domanda, const QString &record, bool femminile) const
+    // The window's row picked (`f`, its box `casella` showing `campo` of `tabella`), renamed
+    // elsewhere, then deleted as the case answers.
+    void cancella(CatalogoSpiaggiaForm &f, const QLineEdit *casella, const char *campo, const char *tabella, const QString &domanda,
+                  const QString &record, bool femminile)
     {
-        return {.archivio = percorso(),
-                .modifica = QStringLiteral("UPDATE %1 SET %2 = 'Altrove'").arg(QLatin1String(tabella), QLatin1String(campo)),
-                .domanda = domanda,
-                .record = record,
-                .femminile = femminile,
-                .bottone = bottone,
-                .casella = casella,
-                .caricato = QStringLiteral("Prima"),
-                .archiviate = nomi(campo, tabella)};
+        SCOPED_TRACE(tabella);
+        vm::test::cancellaDopoAltraPostazione(
+            vm::test::cancellazione(GetParam()), dialogs,
+            {.archivio = percorso(),
+             .modifica = QStringLiteral("UPDATE %1 SET %2 = 'Altrove'").arg(QLatin1String(tabella), QLatin1String(campo)),
+             .domanda = domanda,
+             .record = record,
+             .femminile = femminile,
+             .bottone = f.Command15,
+             .casella = casella,
+             .caricato = QStringLiteral("Prima"),
+             .archiviate = nomi(campo, tabella)});
     }
 };
 
 TEST_P(CatalogoCancellazione, TheDeleteOfARowChangedElsewhereIsRefusedInEachWindow)
 {
-    const vm::test::CasoCancellazione caso = vm::test::cancellazione(GetParam());
     archivio.riga(QStringLiteral("TabellaSettoriSpiaggia"),
                   {{"CodiceSettore", QStringLiteral("A")}, {"Settore", QStringLiteral("Prima")}, {"Colore", 255.0}});
     archivio.riga(QStringLiteral("TabellaTipologieAttrezzatureSpiaggia"),
@@ -152,30 +156,15 @@ TEST_P(CatalogoCancellazione, TheDeleteOfARowChangedElsewhereIsRefusedInEachWind
     archivio.riga(QStringLiteral("TabellaTipologieArticoliSpiaggia"),
                   {{"CodiceArticolo", QStringLiteral("OMB")}, {"Articolo", QStringLiteral("Prima")}, {"Tipo", QStringLiteral("Prenotabile")},
                    {"Colore", 255.0}});
-    {
-        SCOPED_TRACE("settori");
-        auto &f = apriEScegli<F_SettoriSpiaggia>("F_SettoriSpiaggia", QStringLiteral("A"));
-        vm::test::cancellaDopoAltraPostazione(caso, dialogs,
-                                              prova(f.Command15, f.Settore, "Settore", "TabellaSettoriSpiaggia",
-                                                    QStringLiteral("Attenzione, cancellare il settore selezionata?"),
-                                                    QStringLiteral("il settore A"), false));
-    }
-    {
-        SCOPED_TRACE("attrezzature");
-        auto &f = apriEScegli<F_TipologiaAttrezzatureSpiaggia>("F_TipologiaAttrezzatureSpiaggia", QStringLiteral("SDR"));
-        vm::test::cancellaDopoAltraPostazione(caso, dialogs,
-                                              prova(f.Command15, f.Attrezzatura, "Attrezzatura", "TabellaTipologieAttrezzatureSpiaggia",
-                                                    QStringLiteral("Attenzione, cancellare l'attrezzatura selezionata?"),
-                                                    QStringLiteral("l'attrezzatura SDR"), true));
-    }
-    {
-        SCOPED_TRACE("articoli");
-        auto &f = apriEScegli<F_TipologiaArticoliSpiaggia>("F_TipologiaArticoliSpiaggia", QStringLiteral("OMB"));
-        vm::test::cancellaDopoAltraPostazione(caso, dialogs,
-                                              prova(f.Command15, f.Articolo, "Articolo", "TabellaTipologieArticoliSpiaggia",
-                                                    QStringLiteral("Attenzione, cancellare l'articolo selezionato?"),
-                                                    QStringLiteral("l'articolo OMB"), false));
-    }
+    auto &settori = apriEScegli<F_SettoriSpiaggia>("F_SettoriSpiaggia", QStringLiteral("A"));
+    cancella(settori, settori.Settore, "Settore", "TabellaSettoriSpiaggia", QStringLiteral("Attenzione, cancellare il settore selezionata?"),
+             QStringLiteral("il settore A"), false);
+    auto &attrezzature = apriEScegli<F_TipologiaAttrezzatureSpiaggia>("F_TipologiaAttrezzatureSpiaggia", QStringLiteral("SDR"));
+    cancella(attrezzature, attrezzature.Attrezzatura, "Attrezzatura", "TabellaTipologieAttrezzatureSpiaggia",
+             QStringLiteral("Attenzione, cancellare l'attrezzatura selezionata?"), QStringLiteral("l'attrezzatura SDR"), true);
+    auto &articoli = apriEScegli<F_TipologiaArticoliSpiaggia>("F_TipologiaArticoliSpiaggia", QStringLiteral("OMB"));
+    cancella(articoli, articoli.Articolo, "Articolo", "TabellaTipologieArticoliSpiaggia",
+             QStringLiteral("Attenzione, cancellare l'articolo selezionato?"), QStringLiteral("l'articolo OMB"), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CatalogoCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
