@@ -1,6 +1,7 @@
 // The beach booking form over what another workstation wrote on paths beyond the booking's own
 // save: its customer's registry card written back from the customer frame, and the delete.
 #include "beach/forms/OperatorePrenotazioneSpiaggiaTest.h"
+#include "support/CancellazionePrenotazione.h"
 
 #include "shared/forms/MessaggioBox.h"
 
@@ -173,13 +174,7 @@ TEST_F(ScrittureAltroveSpiaggia, ABookingGivenADepositElsewhereIsNotDeletedUntil
     const QString domanda = QStringLiteral("Attenzione questa operazione cancellerà la prenotazione e tutti i movimenti associati. Continuare?");
     const QString conferma = QStringLiteral("Attenzione cancellare la prenotazione?");
     for (const Answer risposta : {Answer::No, Answer::Yes}) {
-        dialogs.expectMessage(domanda).answer(Answer::Yes);
-        dialogs.expectMessage(conferma).answer(Answer::Yes);
-        dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua"
-                                             " apertura: ricaricarla prima di eliminarla."))
-            .icon(ui::Icon::Exclamation);
-        dialogs.expectMessage(QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse."))
-            .answer(risposta);
+        vm::test::attendiCancellazioneRifiutata(dialogs, 12, risposta);
         premi(f.Cancella);
         EXPECT_EQ(tutto(), scrittoAltrove) << "nothing deleted";
         EXPECT_EQ(notice(), QString());

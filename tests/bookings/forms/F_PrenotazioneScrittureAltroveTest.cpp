@@ -6,6 +6,7 @@
 #include "bookings/CampiScheda.h"
 
 #include "support/Operatore.h"
+#include "support/CancellazionePrenotazione.h"
 
 #include "db/Database.h"
 #include "ui/FlexGrid.h"
@@ -208,12 +209,7 @@ TEST_P(CancellazioneCamere, NothingIsDeletedThatAnotherWorkstationWroteSinceTheL
     const QString domanda = QStringLiteral("Attenzione questa operazione cancellerà la prenotazione e tutti i movimenti associati. Continuare?");
     const QString conferma = QStringLiteral("Attenzione cancellare la prenotazione?");
     for (const Answer risposta : {Answer::No, Answer::Yes}) {
-        dialogs.expectMessage(domanda).answer(Answer::Yes);
-        dialogs.expectMessage(conferma).answer(Answer::Yes);
-        dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 3 è stata modificata da un'altra postazione dopo la sua"
-                                             " apertura: ricaricarla prima di eliminarla."))
-            .icon(ui::Icon::Exclamation);
-        dialogs.expectMessage(kRicaricaPrenotazione).answer(risposta);
+        vm::test::attendiCancellazioneRifiutata(dialogs, 3, risposta);
         premi(f.Cancella);
         EXPECT_EQ(tutto(), scrittoAltrove) << "nothing deleted";
         EXPECT_EQ(notice(), QString());

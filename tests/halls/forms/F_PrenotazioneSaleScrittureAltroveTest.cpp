@@ -1,6 +1,7 @@
 // The hall booking window over what another workstation wrote on paths beyond its own rows: the
 // customer's registry card, a delete, and extras renumbered elsewhere.
 #include "halls/forms/PrenotazioneSaleFormTest.h"
+#include "support/CancellazionePrenotazione.h"
 
 #include "halls/PlanningSaleRighe.h"
 #include "halls/forms/F_PrenotazioneSale.h"
@@ -182,15 +183,8 @@ TEST_P(CancellazioneSala, NothingIsDeletedThatAnotherWorkstationWroteSinceTheLoa
     F_PrenotazioneSale &f = apriPrenotazione();
     altra.execute(QString::fromUtf8(GetParam().altrove), {indice});
     const QStringList scrittoAltrove = tutto();
-    const QString rifiuto = QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura:"
-                                           " ricaricarla prima di eliminarla.");
-    const QString ricarica = QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse.");
     for (const Answer risposta : {Answer::No, Answer::Yes}) {
-        dialogs.expectMessage(QStringLiteral("Attenzione questa operazione cancellerà la prenotazione e tutti i movimenti associati. Continuare?"))
-            .answer(Answer::Yes);
-        dialogs.expectMessage(QStringLiteral("Attenzione cancellare la prenotazione?")).answer(Answer::Yes);
-        dialogs.expectMessage(rifiuto).icon(ui::Icon::Exclamation);
-        dialogs.expectMessage(ricarica).answer(risposta);
+        vm::test::attendiCancellazioneRifiutata(dialogs, 12, risposta);
         premi(f.Cancella);
         EXPECT_EQ(tutto(), scrittoAltrove) << "nothing deleted";
         EXPECT_EQ(notice(), QString());
