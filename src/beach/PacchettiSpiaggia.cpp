@@ -84,18 +84,9 @@ const shared::TabellaRecord &PacchettiSpiaggia::dichiarata()
 CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QList<RigaPacchetto> &righe,
                                                  std::optional<shared::AltraPostazione::Scontro> *scontro)
 {
-    using Stato = shared::RigheCaricate::Stato;
     const QString codice = p.codicePacchetto;
-    // The lines are replaced whole: any line changed, taken out or added elsewhere is a change.
     shared::RigheCaricate righeOra;
-    const auto altreRighe = [&](const vm::db::Database &db) {
-        if (!p.righeCaricate.letta())
-            return Stato::Invariata;
-        righeOra = p.righeCaricate.rileggi(db);
-        return p.righeCaricate.primaDifferenza(righeOra).stato != Stato::Invariata || !p.righeCaricate.aggiunte(righeOra).isEmpty()
-                   ? Stato::Modificata
-                   : Stato::Invariata;
-    };
+    const auto altreRighe = [&](const vm::db::Database &db) { return comeStannoLeRighe(db, p.righeCaricate, righeOra); };
     const auto scriviRighe = [&](const vm::db::Database &db, std::int32_t indice) {
         db.execute(QStringLiteral("DELETE FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE IndiceAssociato = ?"), {indice});
         vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE Indice = -1"));
@@ -124,11 +115,27 @@ CatalogoSpiaggia::Esito PacchettiSpiaggia::salva(PacchettoSpiaggia &p, const QLi
     return esito;
 }
 
-bool PacchettiSpiaggia::cancella(std::int32_t indice)
+shared::RigheCaricate::Stato PacchettiSpiaggia::comeStannoLeRighe(const vm::db::Database &db, const shared::RigheCaricate &lette,
+                                                                   shared::RigheCaricate &ora)
 {
-    return m_tabella.cancella(indice, [](const vm::db::Database &db, std::int32_t i) {
-        db.execute(QStringLiteral("DELETE FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE IndiceAssociato = ?"), {i});
-    });
+    // The lines go whole: any line changed, taken out or added elsewhere is a change.
+    using Stato = shared::RigheCaricate::Stato;
+    if (!lette.letta())
+        return Stato::Invariata;
+    ora = lette.rileggi(db);
+    return lette.primaDifferenza(ora).stato != Stato::Invariata || !lette.aggiunte(ora).isEmpty() ? Stato::Modificata : Stato::Invariata;
+}
+
+bool PacchettiSpiaggia::cancella(std::int32_t indice, const shared::RigheCaricate &caricata, const shared::RigheCaricate &righeCaricate,
+                                 std::optional<shared::AltraPostazione::Scontro> *scontro)
+{
+    shared::RigheCaricate righeOra;
+    return m_tabella.cancella(
+        indice,
+        [](const vm::db::Database &db, std::int32_t i) {
+            db.execute(QStringLiteral("DELETE FROM TabellaAssociataTipologiePacchettiSpiaggia WHERE IndiceAssociato = ?"), {i});
+        },
+        &dichiarata(), {&caricata, scontro, [&](const vm::db::Database &db) { return comeStannoLeRighe(db, righeCaricate, righeOra); }});
 }
 
 } // namespace vm::beach

@@ -68,10 +68,17 @@ public:
     // the window read them writes nothing (NonEseguito), with the clash in `scontro`; its lines as
     // stored then become the package's `righeCaricate`, for the save made after the operator's Yes.
     CatalogoSpiaggia::Esito salva(PacchettoSpiaggia &pacchetto, const QList<RigaPacchetto> &righe, std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
-    // The package with its lines.
-    bool cancella(std::int32_t indice);
+    // The package with its lines. A package whose row (`caricata`, as the list read it) or lines
+    // (`righeCaricate`) were changed, or lines added, at another workstation since the window read
+    // them is not deleted: false, with the clash in `scontro`.
+    bool cancella(std::int32_t indice, const shared::RigheCaricate &caricata = {}, const shared::RigheCaricate &righeCaricate = {},
+                  std::optional<shared::AltraPostazione::Scontro> *scontro = nullptr);
 
 private:
+    // How the lines read (`lette`) stand now; `ora`: the same lines read again.
+    static shared::RigheCaricate::Stato comeStannoLeRighe(const vm::db::Database &db, const shared::RigheCaricate &lette,
+                                                          shared::RigheCaricate &ora);
+
     CatalogoSpiaggia m_tabella;
 };
 

@@ -140,6 +140,15 @@ bool TabellaTipologie::cancella(std::int32_t indice, const Seguito &seguito, con
     std::optional<AltraPostazione::Scontro> trovato;
     const bool fatto = m_errori.write(m_stato.programma.PercorsoArchivio, m_tabella.nonCancellato, [&](const vm::db::Database &db) {
         trovato.reset();
+        if (letta && confronto.altre) {
+            // The rows deleted with this one changed, taken out or added elsewhere: nothing deleted.
+            // A row gone already takes nothing of it with it.
+            RigheCaricate ora = caricata->rileggi(db);
+            if (ora.contiene(indice) && confronto.altre(db) != RigheCaricate::Stato::Invariata) {
+                trovato = AltraPostazione::Scontro{{nominata(caricata, indice), RigheCaricate::Stato::Modificata}, std::move(ora)};
+                return;
+            }
+        }
         if (letta) {
             trovato = RegistrazioneRiga::cancella(db, *dichiarata, *caricata, vm::db::Value(indice), nominata(caricata, indice));
             if (trovato)

@@ -70,7 +70,8 @@ public:
                 const Confronto &confronto = {});
     // False when nothing was deleted for a failure; a row already gone is no failure. With the
     // table's declaration and a `confronto`, a row of its `caricata` (as the list read it) that
-    // another workstation changed since is not deleted either: false, the clash in its `scontro`.
+    // another workstation changed since is not deleted either: false, the clash in its `scontro`;
+    // nor is it when the `confronto`'s `altre` (the rows `seguito` deletes with it) changed.
     bool cancella(std::int32_t indice, const Seguito &seguito = {}, const TabellaRecord *dichiarata = nullptr,
                   const Confronto &confronto = {});
 

@@ -248,11 +248,12 @@ void F_TipologiaPacchettiSpiaggia::Command15_Click()
 {
     if (!cancellaMostrata(
             QStringLiteral("Attenzione, selezionare il pacchetto da cancellare"), QStringLiteral("Attenzione, cancellare il pacchetto selezionata?"),
-            [this](std::int32_t indice, auto *) { return m_pacchetti.cancella(indice); },
+            [this](std::int32_t indice, auto *scontro) { return m_pacchetti.cancella(indice, m_caricata, m_righeCaricate, scontro); },
             [this](std::int32_t indice) { return m_pacchetti.codiceSalvato(indice); },
             [this](const QString &codice) {
                 return shared::Lookups(m_ctx.stato, m_ctx.errori, m_ctx.avvisi).ArticoloInListinoSpiaggia(codice, QStringLiteral("Pacchetto"));
-            }))
+            },
+            [this](std::int32_t indice) { rooms::ElencoTipologie::ricaricaRiga(*this, indice, [this] { Aggiorna(); }); }))
         return;
     nuovo();
     Aggiorna();

@@ -167,6 +167,64 @@ TEST_P(CatalogoCancellazione, TheDeleteOfARowChangedElsewhereIsRefusedInEachWind
              QStringLiteral("Attenzione, cancellare l'articolo selezionato?"), QStringLiteral("l'articolo OMB"), false);
 }
 
+// A package goes with its lines: its row renamed, one of its lines changed or a line added
+// elsewhere, each refuses the delete of the package as the list read it.
+TEST_P(CatalogoCancellazione, ThePackageIsNotDeletedWhenItsRowOrItsLinesChangedElsewhere)
+{
+    const QString righe = QStringLiteral("TabellaAssociataTipologiePacchettiSpiaggia");
+    struct Cambio {
+        const char *nome;
+        QString modifica;
+        const char *campo;
+        QString tabella;
+        QString ricaricato;
+        const char *righeRimaste; // the lines stored when the package stays
+    };
+    const Cambio cambi[] = {
+        {"row renamed", QStringLiteral("UPDATE TabellaTipologiePacchettiSpiaggia SET Pacchetto = 'Altrove'"), "Pacchetto",
+         QStringLiteral("TabellaTipologiePacchettiSpiaggia"), QStringLiteral("Altrove"), "1"},
+        {"line changed", QStringLiteral("UPDATE %1 SET Descrizione = 'Altrove'").arg(righe), "Descrizione", righe, QStringLiteral("Prima"), "1"},
+        {"line added",
+         QStringLiteral("INSERT INTO %1 (IndiceRiga, IndiceAssociato, CodicePacchetto, Codice, Descrizione, Qta, Tipo)"
+                        " SELECT 2, Indice, 'P1', 'OMB', 'Altrove', 1, 'Articolo' FROM TabellaTipologiePacchettiSpiaggia")
+             .arg(righe),
+         "Descrizione", righe, QStringLiteral("Prima"), "2"},
+    };
+    for (const Cambio &cambio : cambi) {
+        SCOPED_TRACE(cambio.nome);
+        const vm::db::Database qui = archivio.db();
+        qui.execute(QStringLiteral("DELETE FROM TabellaTipologiePacchettiSpiaggia"));
+        qui.execute(QStringLiteral("DELETE FROM %1").arg(righe));
+        pacchetto();
+        auto &f = apriEScegli<F_TipologiaPacchettiSpiaggia>("F_TipologiaPacchettiSpiaggia", QStringLiteral("P1"));
+        ASSERT_EQ(f.GrigliaArticoliAttrezzature->rows(), 2);
+        const QString tabella = cambio.tabella;
+        const QString campo = QLatin1String(cambio.campo);
+        vm::test::cancellaDopoAltraPostazione(
+            vm::test::cancellazione(GetParam()), dialogs,
+            {.archivio = percorso(),
+             .modifica = cambio.modifica,
+             .domanda = QStringLiteral("Attenzione, cancellare il pacchetto selezionata?"),
+             .record = QStringLiteral("il pacchetto P1"),
+             .femminile = false,
+             .bottone = f.Command15,
+             .casella = f.Pacchetto,
+             .caricato = QStringLiteral("Prima"),
+             .archiviate =
+                 [this, tabella, campo] {
+                     return archivio.righe(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = 'Altrove'").arg(campo, tabella));
+                 },
+             .ricaricato = cambio.ricaricato});
+        // The package and its lines go or stay together.
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT count(*) FROM TabellaTipologiePacchettiSpiaggia")),
+                  QStringList{GetParam().risposta == vm::test::Risposta::NoRicarica ? "0" : "1"});
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT count(*) FROM %1").arg(righe)),
+                  QStringList{GetParam().risposta == vm::test::Risposta::NoRicarica ? "0" : cambio.righeRimaste});
+        f.Fine->click();
+        settle();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Casi, CatalogoCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazioneRiga), vm::test::nomeCaso);
 
 // The lines of a package changed elsewhere, its row not: the package is asked about all the same,
