@@ -65,6 +65,12 @@ protected:
 
     // Another workstation, on a connection of its own.
     db::Database altra() const { return db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio); }
+    // A booking taken long ago, written there.
+    static std::int32_t prenotazioneLontana(const db::Database &postazione)
+    {
+        return bookings::test::ArchivioPrenotazioni::riga(postazione, QStringLiteral("TabellaPrenotazioni"),
+                                                          {{"NumeroPrenotazione", 2}, {"DataPrenotazione", giorno(1, 1, 2020)}});
+    }
 };
 
 TEST_F(PlanningChartAltraPostazione, AnotherWorkstationsWriteToTheOpenRoomLinesShowsOnTheNextRefresh)
@@ -75,8 +81,7 @@ TEST_F(PlanningChartAltraPostazione, AnotherWorkstationsWriteToTheOpenRoomLinesS
     F_GraficoPresenze &f = apri();
     ASSERT_EQ(coloreBarra(f), 255);
     const db::Database postazione = altra();
-    const std::int32_t vecchia = bookings::test::ArchivioPrenotazioni::riga(
-        postazione, QStringLiteral("TabellaPrenotazioni"), {{"NumeroPrenotazione", 2}, {"DataPrenotazione", giorno(1, 1, 2020)}});
+    const std::int32_t vecchia = prenotazioneLontana(postazione);
     struct Caso {
         const char *cosa;
         const char *sql;
@@ -150,8 +155,7 @@ TEST_F(PlanningChartAltraPostazione, ACountedWriteElsewhereLongBeforeThePeriodCo
     const int intere = LettureConteggi::intere();
     ASSERT_GE(intere, 1) << "the chart counts the lines before its period";
     const db::Database postazione = altra();
-    const std::int32_t vecchia = bookings::test::ArchivioPrenotazioni::riga(
-        postazione, QStringLiteral("TabellaPrenotazioni"), {{"NumeroPrenotazione", 2}, {"DataPrenotazione", giorno(1, 1, 2020)}});
+    const std::int32_t vecchia = prenotazioneLontana(postazione);
     struct Caso {
         const char *cosa;
         const char *sql;
