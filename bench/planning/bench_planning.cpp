@@ -326,7 +326,8 @@ int main(int argc, char *argv[])
         altra.execute(kRigaCamera, {rigaLontana});
         bench::SqlTrace::start();
         const double countedMs = bench::timedMs(rebuild);
-        bench::SqlTrace::report("a refresh after a room line closed or opened elsewhere", bench::SqlTrace::stop(), countedMs);
+        bench::SqlTrace::report("a refresh after a room line closed or opened elsewhere (every statement)", bench::SqlTrace::stop(), countedMs,
+                                20000, true);
     }
     forms.unloadAll();
     return 0;

@@ -8,8 +8,9 @@
 // twelve figures in one pass over the year's rows (through the arrival-date index where it alone
 // answers, else over the table). Prints each figure's medians, their ratio, and whether the figures agree.
 //
-//   bench_statistiche [runs] [archive]   (archive: where to write the generated archive; one that
-//                                         exists already is used as it is)
+//   bench_statistiche [runs] [archive] [figure]   (archive: where to write the generated archive; one
+//                                                  that exists already is used as it is; figure: the
+//                                                  one figure to time, by its name, "hall takings")
 //
 // Run it pinned to one core: taskset -c 2 bench/statistics/bench_statistiche
 
@@ -370,7 +371,10 @@ int main(int argc, char *argv[])
 
     std::printf("%d runs each, alternating, median; five years of figures each\n", runs);
     double worst = 0;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     for (const Case &c : cases) {
+        if (!only.isEmpty() && only != QLatin1String(c.name))
+            continue;
         std::vector<double> ours, least, loop, daily;
         Figures oursFigures, leastFigures, loopFigures, dailyFigures;
         const FigureMensili figure(db, c.selection);

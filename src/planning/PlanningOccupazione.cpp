@@ -29,7 +29,8 @@ struct Riga {
 // archive's order), and how many of them arrive before the day (or have no arrival). Counted in
 // one pass of the index that holds the rooms and arrivals of the open lines, and kept until its
 // counts change, here or at another workstation: a refresh of the same period counts nothing
-// again after a write that changes no open room line (a charge, a guest, a booking's note).
+// again after a write that changes no open room line (a charge, a guest, a booking's note), and
+// after one that does, counts the rooms written alone, however long before the period.
 struct Conteggi {
     QHash<QString, std::int64_t> inizio;
     QHash<QString, std::int64_t> prima;
@@ -44,7 +45,8 @@ Conteggi conteggi(const db::Database &db, const vm::DateTime &giorno)
     std::int64_t posizione = 0;
     // Kept counted by room and day by the archive; counted here where a day is stored as text.
     if (db::CountIndex::exists(db, kRighe, kIndiceConteggi)) {
-        if (const auto perCamera = db::CountIndex::before(db, kRighe, kIndiceConteggi, giorno.dayNumber())) {
+        // Kept with the connection: after a write, only the rooms written are counted again.
+        if (const auto perCamera = db::CountIndex::keptBefore(db, kRighe, kIndiceConteggi, giorno.dayNumber())) {
             for (const db::CountIndex::Counts &camera : *perCamera) {
                 const QString k = PlanningOccupazione::chiave(camera.key.toString());
                 c.inizio.insert(k, posizione);

@@ -2,6 +2,7 @@
 
 #include "statistics/CondizioniQuery.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vm::statistics {
@@ -61,11 +62,12 @@ std::array<double, 12> FigureMensili::anno(int anno) const
         return presenze(anno);
 
     CondizioniQuery c;
-    QString tabella, data, valore = QStringLiteral("COUNT(*)");
+    // What each row adds: 1 (a count) or an amount.
+    QString tabella, data, valore = QStringLiteral("1");
     switch (*statistica) {
     case Statistica::Incassi:
         c.aggiungi(QStringLiteral("p.Totale <> 0"));
-        valore = QStringLiteral("SUM(p.Totale)");
+        valore = QStringLiteral("p.Totale");
         [[fallthrough]];
     case Statistica::PrenotazioniRicevute:
         tabella = QStringLiteral("TabellaPrenotazioni p");
@@ -75,7 +77,7 @@ std::array<double, 12> FigureMensili::anno(int anno) const
     case Statistica::IncassiSale:
         tabella = QStringLiteral("TabellaPrenotazioniSale s");
         data = QStringLiteral("s.DataPrenotazione");
-        valore = QStringLiteral("SUM(s.Totale)");
+        valore = QStringLiteral("s.Totale");
         c.aggiungi(QStringLiteral("s.Totale <> 0"));
         if (const std::optional<QString> azienda = m_selezione.azienda())
             c.aggiungi(QStringLiteral("s.CodiceAzienda = ?"), {*azienda});
@@ -106,17 +108,37 @@ std::array<double, 12> FigureMensili::anno(int anno) const
     c.aggiungi(data + QStringLiteral(" <= ?"), {CalcolaDate(12, anno).fine});
     // Counted or summed by the stored day, in the order of the day's index where one serves (no
     // sorting, no month worked out for every row), and the days' figures added up by month here.
-    return perGiorno(QStringLiteral("SELECT ") + data + QStringLiteral(", ") + valore + QStringLiteral(" FROM ") + tabella + c.where()
-                         + QStringLiteral(" GROUP BY ") + data,
-                     c.valori());
+    // Where none serves, the days would be sorted first: the rows are added up here as they come.
+    const QString from = QStringLiteral(" FROM ") + tabella + c.where();
+    if (!giorniInOrdine(tabella, data))
+        return perGiorno(QStringLiteral("SELECT ") + data + QStringLiteral(", ") + valore + from, c.valori(), anno);
+    const QString somma = valore == QLatin1String("1") ? QStringLiteral("COUNT(*)") : QStringLiteral("SUM(%1)").arg(valore);
+    return perGiorno(QStringLiteral("SELECT ") + data + QStringLiteral(", ") + somma + from + QStringLiteral(" GROUP BY ") + data, c.valori(),
+                     anno);
 }
 
-std::array<double, 12> FigureMensili::perGiorno(const QString &sql, const Params &params) const
+bool FigureMensili::giorniInOrdine(const QString &tabella, const QString &data) const
 {
+    // "TabellaPrenotazioniSale s ..." and "s.DataPrenotazione": the first table holds the day.
+    const QString nome = tabella.section(u' ', 0, 0), campo = data.section(u'.', -1);
+    const QList<vm::db::IndexDef> indici = m_archivio.indexes(nome);
+    return std::any_of(indici.begin(), indici.end(), [&](const vm::db::IndexDef &i) {
+        return i.fieldList().value(0).compare(campo, Qt::CaseInsensitive) == 0;
+    });
+}
+
+std::array<double, 12> FigureMensili::perGiorno(const QString &sql, const Params &params, int anno) const
+{
+    // The first day of each month of the year, and the day after it.
+    std::array<std::int64_t, 13> inizi{};
+    for (int m = 1; m <= 12; ++m)
+        inizi[std::size_t(m - 1)] = CalcolaDate(m, anno).inizio.dayNumber();
+    inizi[12] = CalcolaDate(12, anno).fine.dayNumber() + 1;
     std::array<double, 12> figure{};
     for (vm::db::Recordset rs = m_archivio.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
         // The month of a stored value as the archive's month() reads it: a number as a date, a
-        // text as the date it spells, nothing else.
+        // text as the date it spells, nothing else. A day of the year is found among its months'
+        // first days.
         const Value &giorno = rs.value(0);
         std::optional<vm::DateTime> data;
         switch (giorno.kind()) {
@@ -128,7 +150,12 @@ std::array<double, 12> FigureMensili::perGiorno(const QString &sql, const Params
         }
         if (!data)
             continue;
-        const int mese = data->month();
+        const std::int64_t numero = data->dayNumber();
+        int mese = 0;
+        if (numero >= inizi[0] && numero < inizi[12])
+            mese = int(std::upper_bound(inizi.begin(), inizi.end(), numero) - inizi.begin());
+        else
+            mese = data->month();
         if (mese >= 1 && mese <= 12)
             figure[std::size_t(mese - 1)] += rs.value(1).toDouble();
     }

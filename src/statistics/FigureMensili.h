@@ -49,8 +49,10 @@ private:
     std::optional<QString> tourOperator() const;
     void filtriPrenotazione(CondizioniQuery &c) const;
     QString ospiti(CondizioniQuery &c) const;
-    // The rows of a query as (stored day, figure), added up by the day's month.
-    std::array<double, 12> perGiorno(const QString &sql, const vm::db::Params &params) const;
+    // Whether an index of the table (the first of `tabella`) begins with the day field `data`.
+    bool giorniInOrdine(const QString &tabella, const QString &data) const;
+    // The rows of a query as (stored day, figure) of year `anno`, added up by the day's month.
+    std::array<double, 12> perGiorno(const QString &sql, const vm::db::Params &params, int anno) const;
     std::array<double, 12> presenze(int anno) const;
 
     vm::db::Database m_archivio;

@@ -291,6 +291,21 @@ TEST_F(FigureMese, ARoomLineCountsInTheMonthItsPeriodBeginsOnly)
     EXPECT_EQ(figure(S::CamereAffittate, 2026)[0], 1);
 }
 
+TEST_F(FigureMese, HallTakingsFallInTheMonthOfTheirDayAtEveryEdgeOfTheYear)
+{
+    // Each booking's total is the number of its month (1 to 12), 100 outside the year.
+    struct Caso {
+        int giorno, mese, anno;
+        double totale;
+    };
+    const Caso casi[] = {{1, 1, 2024, 1}, {31, 1, 2024, 1}, {1, 2, 2024, 2}, {29, 2, 2024, 2}, {1, 3, 2024, 3}, {30, 11, 2024, 11},
+                         {1, 12, 2024, 12}, {31, 12, 2024, 12}, {31, 12, 2023, 100}, {1, 1, 2025, 100}};
+    for (const Caso &c : casi)
+        archivio.prenotazioneSala(giorno(c.giorno, c.mese, c.anno), c.totale);
+    const Figure attese{2, 4, 3, 0, 0, 0, 0, 0, 0, 0, 11, 24};
+    EXPECT_EQ(FigureMensili(archivio.db(), selezioneGrafico(S::Incassi, S::Sale)).anno(2024), attese);
+}
+
 TEST(FigureMensili, MonthBoundsEndFebruaryOnThe29thInALeapYear)
 {
     struct Caso {

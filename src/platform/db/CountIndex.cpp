@@ -1,36 +1,17 @@
 #include "db/CountIndex.h"
 
 #include "db/ChangeMarks.h"
-#include "db/IndexSql.h"
+#include "db/CountIndexSql.h"
 #include "db/SqlFunctions.h"
 
 namespace vm::db {
 
-// The counts are kept at three steps of days, for the rows whose date is a number from 0 on: by
-// 512 days, by 32 days and by day. The rows before a day are those of the 512-day steps before
-// it, then of the 32-day steps and the days up to it: a few entries a key. Rows without a date
-// are kept apart (always before), and so are the rows whose date has no day the steps know (a
-// text), which the reader counts itself.
-
 namespace {
 
+using namespace countsql;
 using indexsql::literal;
 using indexsql::storedName;
 using indexsql::triggerNames;
-
-enum Level { ByCoarse = 0, ByFine = 1, ByDay = 2, NoDate = 3, OtherDate = 4 };
-constexpr int kCoarseShift = 9; // 512 days
-constexpr int kFineShift = 5;   // 32 days
-
-QString countsTableOf(const QString &table, const QString &name) { return QStringLiteral("_vm_ci_%1_%2").arg(table, name); }
-
-QString tableNamed(const Database &db, const QString &table)
-{
-    const QString name = storedName(db, table);
-    if (name.isEmpty())
-        throw DbError(err::NoSuchTable, QStringLiteral("Impossibile trovare la tabella o la query di input '%1'.").arg(table));
-    return name;
-}
 
 FieldInfo countedField(const Database &db, const QString &table, const QString &field)
 {
@@ -38,6 +19,15 @@ FieldInfo countedField(const Database &db, const QString &table, const QString &
     if (!info)
         throw DbError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(field));
     return *info;
+}
+
+// The condition that a row `row` ("NEW.", "OLD." or "" for the table's own) is counted.
+QString countedWhere(const Database &db, const QString &table, const CountIndexDef &def, const QString &row)
+{
+    QStringList terms{QStringLiteral("1")};
+    for (const auto &[field, value] : def.where)
+        terms << row + quoteIdentifier(countedField(db, table, field).name) + QStringLiteral(" = ") + literal(field, value);
+    return terms.join(QStringLiteral(" AND "));
 }
 
 // The entries a row adds to (sign "1") or takes from ("-1"): `row` is "NEW." or "OLD." with
@@ -71,6 +61,15 @@ QString upsert(const QString &counts, const QString &entries)
         .arg(counts, entries);
 }
 
+// The mark of the key of a counted row `row` ("NEW." or "OLD.") moved on: the next number.
+QString markKey(const QString &marks, const QString &row, const QString &key, const QString &where)
+{
+    const QString k = row + quoteIdentifier(key);
+    return QStringLiteral("INSERT INTO %1 (nul, k, seq) SELECT %2 IS NULL, coalesce(%2, ''), coalesce((SELECT max(seq) FROM %1), 0) + 1"
+                          " WHERE %3 ON CONFLICT (nul, k) DO UPDATE SET seq = excluded.seq;")
+        .arg(marks, k, where);
+}
+
 bool isWhole(const Database &db, const QString &table, const QString &name)
 {
     const QString real = storedName(db, table);
@@ -85,7 +84,65 @@ bool isWhole(const Database &db, const QString &table, const QString &name)
            == 4;
 }
 
+// The table of the keys' marks, given a mark for every key already counted, with the indexes that
+// read the counts a key at a time and the keys written after a mark.
+void makeKeyMarks(const Database &db, const QString &real, const QString &name, bool text)
+{
+    const QString marks = quoteIdentifier(keyMarksOf(real, name)), counts = quoteIdentifier(countsTableOf(real, name));
+    db.execute(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(marks));
+    db.execute(QStringLiteral("CREATE TABLE main.%1 (nul INTEGER NOT NULL, k %2 NOT NULL, seq INTEGER NOT NULL, PRIMARY KEY (nul, k))"
+                              " WITHOUT ROWID")
+                   .arg(marks, text ? QStringLiteral("TEXT COLLATE %1").arg(QLatin1String(kTextCollation)) : QString()));
+    db.execute(QStringLiteral("INSERT INTO main.%1 (nul, k, seq) SELECT nul, k, 0 FROM %2 WHERE 1 ON CONFLICT (nul, k) DO NOTHING").arg(marks, counts));
+    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS main.%1 ON %2 (seq)").arg(quoteIdentifier(byMarkIndexOf(real, name)), marks));
+    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS main.%1 ON %2 (nul, k, lvl, per)").arg(quoteIdentifier(byKeyIndexOf(real, name)), counts));
+}
+
+// The triggers that keep the counts and the keys' marks in step with every insert, change and
+// delete of the table's rows (made anew where they are there).
+void makeTriggers(const Database &db, const QString &table, const QString &real, const CountIndexDef &def)
+{
+    const FieldInfo key = countedField(db, table, def.key);
+    const FieldInfo date = countedField(db, table, def.dateField);
+    const QString name = countsTableOf(real, def.name);
+    const QString counts = quoteIdentifier(name), marks = quoteIdentifier(keyMarksOf(real, def.name)), on = quoteIdentifier(real);
+    const QStringList triggers = triggerNames(name);
+    for (const QString &trigger : triggers)
+        db.execute(QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoteIdentifier(trigger)));
+    const auto change = [&](const QString &row, const QString &sign) {
+        const QString holds = countedWhere(db, table, def, row);
+        return upsert(counts, entriesOf(row, key.name, date.name, QString(), holds, sign)) + u' ' + markKey(marks, row, key.name, holds);
+    };
+    const QString add = change(QStringLiteral("NEW."), QStringLiteral("1"));
+    const QString take = change(QStringLiteral("OLD."), QStringLiteral("-1"));
+    QStringList watched{quoteIdentifier(key.name), quoteIdentifier(date.name)};
+    for (const auto &[field, value] : def.where)
+        watched << quoteIdentifier(countedField(db, table, field).name);
+    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER INSERT ON %2 BEGIN %3 END").arg(quoteIdentifier(triggers[0]), on, add));
+    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
+                   .arg(quoteIdentifier(triggers[1]), watched.join(QStringLiteral(", ")), on, take, add));
+    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER DELETE ON %2 BEGIN %3 END").arg(quoteIdentifier(triggers[2]), on, take));
+}
+
 } // namespace
+
+bool countsql::keepsKeyMarks(const Database &db, const QString &table, const QString &name)
+{
+    // Its tables, indexes and triggers change only with the schema: looked up once while it stands.
+    return *db.keptWithSchema<bool>(QStringLiteral("CountIndex.marks\n%1\n%2").arg(table.toLower(), name.toLower()), [&] {
+        const QString real = storedName(db, table);
+        if (real.isEmpty())
+            return false;
+        const QString marks = keyMarksOf(real, name);
+        const QStringList triggers = triggerNames(countsTableOf(real, name));
+        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = ?1)"
+                                        " OR (type = 'index' AND name IN (?2, ?3))"
+                                        " OR (type = 'trigger' AND tbl_name = ?4 AND name IN (?5, ?6, ?7) AND instr(sql, ?1) > 0)"),
+                         {marks, byKeyIndexOf(real, name), byMarkIndexOf(real, name), real, triggers[0], triggers[1], triggers[2]})
+                   .toLong()
+               == 6;
+    });
+}
 
 void CountIndex::create(const Database &db, const QString &table, const CountIndexDef &def)
 {
@@ -95,50 +152,44 @@ void CountIndex::create(const Database &db, const QString &table, const CountInd
     const FieldInfo date = countedField(db, table, def.dateField);
     if (date.type != FieldType::Date)
         throw DbError(err::TypeMismatch, QStringLiteral("Il campo '%1' non è adatto a un indice di conteggi.").arg(def.dateField));
-    const auto holds = [&](const QString &row) {
-        QStringList terms{QStringLiteral("1")};
-        for (const auto &[field, value] : def.where)
-            terms << row + quoteIdentifier(countedField(db, table, field).name) + QStringLiteral(" = ") + literal(field, value);
-        return terms.join(QStringLiteral(" AND "));
-    };
+    // Keys compare as the key field does.
+    const bool text = key.type == FieldType::Text || key.type == FieldType::Memo;
 
     const QString name = countsTableOf(real, def.name);
     if (exists(db, real, def.name)) {
-        // An index made before its counts had a change mark gets one, its counts as they are.
+        // An index made before its keys had marks, or its counts a change mark, gets them, its
+        // counts as they are.
+        bool completed = false;
+        if (!keepsKeyMarks(db, real, def.name)) {
+            makeKeyMarks(db, real, def.name, text);
+            makeTriggers(db, table, real, def);
+            completed = true;
+        }
         if (!ChangeMarks::watched(db, name)) {
             ChangeMarks::watch(db, name);
-            tx.commit();
-            return;
+            completed = true;
         }
-        throw DbError(err::IndexExists, QStringLiteral("L'indice '%1' esiste già.").arg(def.name));
+        if (!completed)
+            throw DbError(err::IndexExists, QStringLiteral("L'indice '%1' esiste già.").arg(def.name));
+        tx.commit();
+        return;
     }
     // What is left of an index whose table was made anew no longer follows its rows.
     for (const QString &trigger : triggerNames(name))
         db.execute(QStringLiteral("DROP TRIGGER IF EXISTS main.%1").arg(quoteIdentifier(trigger)));
     db.execute(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(quoteIdentifier(name)));
 
-    // Keys compare as the key field does.
-    const bool text = key.type == FieldType::Text || key.type == FieldType::Memo;
     const QString counts = quoteIdentifier(name), on = quoteIdentifier(real);
     db.execute(QStringLiteral("CREATE TABLE main.%1 (lvl INTEGER NOT NULL, per INTEGER NOT NULL, nul INTEGER NOT NULL, k %2 NOT NULL,"
                               " n INTEGER NOT NULL, PRIMARY KEY (lvl, per, nul, k)) WITHOUT ROWID")
                    .arg(counts, text ? QStringLiteral("TEXT COLLATE %1").arg(QLatin1String(kTextCollation)) : QString()));
     db.execute(QStringLiteral("INSERT INTO main.%1 (lvl, per, nul, k, n) SELECT lvl, per, nul, k, count(*) FROM (%2)"
                               " WHERE 1 GROUP BY lvl, per, nul, k ON CONFLICT (lvl, per, nul, k) DO UPDATE SET n = n + excluded.n")
-                   .arg(counts, entriesOf(QString(), key.name, date.name, QStringLiteral(" FROM main.%1 WHERE %2").arg(on, holds(QString())),
+                   .arg(counts, entriesOf(QString(), key.name, date.name,
+                                          QStringLiteral(" FROM main.%1 WHERE %2").arg(on, countedWhere(db, table, def, QString())),
                                           QStringLiteral("1"), QStringLiteral("1"))));
-    const QStringList triggers = triggerNames(name);
-    const QString add = upsert(counts, entriesOf(QStringLiteral("NEW."), key.name, date.name, QString(), holds(QStringLiteral("NEW.")),
-                                                 QStringLiteral("1")));
-    const QString take = upsert(counts, entriesOf(QStringLiteral("OLD."), key.name, date.name, QString(), holds(QStringLiteral("OLD.")),
-                                                  QStringLiteral("-1")));
-    QStringList watched{quoteIdentifier(key.name), quoteIdentifier(date.name)};
-    for (const auto &[field, value] : def.where)
-        watched << quoteIdentifier(countedField(db, table, field).name);
-    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER INSERT ON %2 BEGIN %3 END").arg(quoteIdentifier(triggers[0]), on, add));
-    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
-                   .arg(quoteIdentifier(triggers[1]), watched.join(QStringLiteral(", ")), on, take, add));
-    db.execute(QStringLiteral("CREATE TRIGGER main.%1 AFTER DELETE ON %2 BEGIN %3 END").arg(quoteIdentifier(triggers[2]), on, take));
+    makeKeyMarks(db, real, def.name, text);
+    makeTriggers(db, table, real, def);
     ChangeMarks::watch(db, name);
     tx.commit();
 }
@@ -154,37 +205,6 @@ bool CountIndex::exists(const Database &db, const QString &table, const QString 
     return *db.keptWithSchema<bool>(QStringLiteral("CountIndex\n%1\n%2").arg(table.toLower(), name.toLower()), [&] {
         return isWhole(db, table, name);
     });
-}
-
-std::optional<std::vector<CountIndex::Counts>> CountIndex::before(const Database &db, const QString &table, const QString &name,
-                                                                 std::int64_t day)
-{
-    if (!exists(db, table, name))
-        throw DbError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(name));
-    if (day < 0)
-        return std::nullopt;
-    const std::int64_t coarse = day >> kCoarseShift, fine = day >> kFineShift;
-    const QString counts = quoteIdentifier(countsTableOf(tableNamed(db, table), name));
-    std::vector<Counts> out;
-    for (Recordset rs = db.openRecordset(
-             QStringLiteral("SELECT nul, k, sum(CASE WHEN lvl IN (%1, %4, %5) THEN n ELSE 0 END),"
-                            " sum(CASE WHEN lvl = %1 AND per >= ?1 OR lvl = %5 THEN 0 ELSE n END), sum(CASE WHEN lvl = %5 THEN n ELSE 0 END)"
-                            " FROM %6 WHERE lvl = %1 OR (lvl = %2 AND per >= ?2 AND per < ?3) OR (lvl = %3 AND per >= ?4 AND per < ?5)"
-                            " OR lvl >= %4 GROUP BY nul, k ORDER BY nul DESC, k")
-                 .arg(ByCoarse)
-                 .arg(ByFine)
-                 .arg(ByDay)
-                 .arg(NoDate)
-                 .arg(OtherDate)
-                 .arg(counts),
-             {static_cast<long long>(coarse), static_cast<long long>(coarse << (kCoarseShift - kFineShift)),
-              static_cast<long long>(fine), static_cast<long long>(fine << kFineShift), static_cast<long long>(day)});
-         !rs.eof(); rs.moveNext()) {
-        if (rs.value(4).toLong() != 0)
-            return std::nullopt;
-        out.push_back({rs.value(0).toLong() != 0 ? Value() : rs.value(1), rs.value(2).toLong(), rs.value(3).toLong()});
-    }
-    return out;
 }
 
 } // namespace vm::db

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,6 +55,12 @@ public:
     // or for a day before it: the caller counts those rows itself. 3265 when the table has no
     // such index.
     static std::optional<std::vector<Counts>> before(const Database &db, const QString &table, const QString &name, std::int64_t day);
+    // The same, kept with the connection: read whole the first time, then, after writes here or
+    // at another workstation, only the keys whose rows were written since (the index keeps a mark
+    // for each key), however long ago the rows written fall. Null where before() gives nothing.
+    // Inside a transaction they are read and not kept.
+    static std::shared_ptr<const std::vector<Counts>> keptBefore(const Database &db, const QString &table, const QString &name,
+                                                                 std::int64_t day);
 };
 
 } // namespace vm::db

@@ -9,13 +9,15 @@ namespace vm::planning::test {
 namespace {
 
 // How many times the connections opened while it lives read the counts of the open room lines
-// that the archive keeps (the count index's table).
+// that the archive keeps (the count index's table), and how many of those reads were of every
+// room's counts (not through the index by room).
 class LettureConteggi
 {
 public:
     LettureConteggi()
     {
         s_letture = 0;
+        s_intere = 0;
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&installa));
     }
     ~LettureConteggi() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&installa)); }
@@ -23,6 +25,7 @@ public:
     LettureConteggi &operator=(const LettureConteggi &) = delete;
 
     static int letture() { return s_letture; }
+    static int intere() { return s_intere; }
 
 private:
     static int installa(sqlite3 *db, const char **, const void *)
@@ -33,11 +36,15 @@ private:
     static int traccia(unsigned, void *, void *statement, void *)
     {
         const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
-        if (sql && std::strncmp(sql, "SELECT", 6) == 0 && std::strstr(sql, "FROM \"_vm_ci_"))
+        if (sql && std::strncmp(sql, "SELECT", 6) == 0 && std::strstr(sql, "FROM \"_vm_ci_")) {
             ++s_letture;
+            if (!std::strstr(sql, "INDEXED BY \"_vm_cx_"))
+                ++s_intere;
+        }
         return 0;
     }
     static inline int s_letture = 0;
+    static inline int s_intere = 0;
 };
 
 class PlanningChartAltraPostazione : public PlanningChartFormTest
@@ -58,6 +65,12 @@ protected:
 
     // Another workstation, on a connection of its own.
     db::Database altra() const { return db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio); }
+    // A booking taken long ago, written there.
+    static std::int32_t prenotazioneLontana(const db::Database &postazione)
+    {
+        return bookings::test::ArchivioPrenotazioni::riga(postazione, QStringLiteral("TabellaPrenotazioni"),
+                                                          {{"NumeroPrenotazione", 2}, {"DataPrenotazione", giorno(1, 1, 2020)}});
+    }
 };
 
 TEST_F(PlanningChartAltraPostazione, AnotherWorkstationsWriteToTheOpenRoomLinesShowsOnTheNextRefresh)
@@ -68,8 +81,7 @@ TEST_F(PlanningChartAltraPostazione, AnotherWorkstationsWriteToTheOpenRoomLinesS
     F_GraficoPresenze &f = apri();
     ASSERT_EQ(coloreBarra(f), 255);
     const db::Database postazione = altra();
-    const std::int32_t vecchia = bookings::test::ArchivioPrenotazioni::riga(
-        postazione, QStringLiteral("TabellaPrenotazioni"), {{"NumeroPrenotazione", 2}, {"DataPrenotazione", giorno(1, 1, 2020)}});
+    const std::int32_t vecchia = prenotazioneLontana(postazione);
     struct Caso {
         const char *cosa;
         const char *sql;
@@ -128,6 +140,48 @@ TEST_F(PlanningChartAltraPostazione, AWriteElsewhereThatChangesNoOpenRoomLineLea
         ASSERT_EQ(postazione.execute(QString::fromLatin1(c.sql), {prenotazione}), 1) << c.cosa;
         EXPECT_EQ(coloreBarra(f), 255) << c.cosa;
         EXPECT_EQ(LettureConteggi::letture(), dopoLaRiga) << c.cosa << ": the counts were read again";
+    }
+}
+
+TEST_F(PlanningChartAltraPostazione, ACountedWriteElsewhereLongBeforeThePeriodCountsAgainTheRoomsWrittenAlone)
+{
+    const LettureConteggi tracciate; // for the connections opened from now on: the chart's and the other workstation's
+    const db::Database programma = archivio.db();
+    // Room 12 has had a stay, long closed: the counts know the room, and count no line of it.
+    const std::int32_t chiusa = archivio.soggiorno(3, {"12"}, giorno(1, 3, 2021), giorno(4, 3, 2021));
+    programma.execute(QStringLiteral("UPDATE TabellaMovimenti SET PrenotazioneChiusa = 1 WHERE IndicePrenotazioneAssociata = ?"), {chiusa});
+    F_GraficoPresenze &f = apri();
+    ASSERT_EQ(coloreBarra(f), 255);
+    const int intere = LettureConteggi::intere();
+    ASSERT_GE(intere, 1) << "the chart counts the lines before its period";
+    const db::Database postazione = altra();
+    const std::int32_t vecchia = prenotazioneLontana(postazione);
+    struct Caso {
+        const char *cosa;
+        const char *sql;
+        std::int32_t prenotazione;
+        int colore;
+    };
+    const Caso casi[] = {
+        {"a stay four years before the period in an earlier room", "INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo,"
+                                                                 " NroCamera, Dal, Al, PrenotazioneChiusa) VALUES (?, 'PrenotazioneCamera',"
+                                                                 " '12', 43831, 43833, 0)",
+         vecchia, 174},
+        {"its booking closed", "UPDATE TabellaMovimenti SET PrenotazioneChiusa = 1 WHERE IndicePrenotazioneAssociata = ?", vecchia, 255},
+        {"opened again", "UPDATE TabellaMovimenti SET PrenotazioneChiusa = 0 WHERE IndicePrenotazioneAssociata = ?", vecchia, 174},
+        {"moved to the bar's own room, as long before", "UPDATE TabellaMovimenti SET NroCamera = '14' WHERE IndicePrenotazioneAssociata = ?",
+         vecchia, 174},
+        {"the closed stay of room 12 opened again", "UPDATE TabellaMovimenti SET PrenotazioneChiusa = 0 WHERE IndicePrenotazioneAssociata = ?",
+         chiusa, 255},
+        {"the stay long ago deleted", "DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?", vecchia, 174},
+    };
+    for (const Caso &c : casi) {
+        ASSERT_EQ(postazione.execute(QString::fromLatin1(c.sql), {c.prenotazione}), 1) << c.cosa;
+        const int lette = LettureConteggi::letture();
+        EXPECT_EQ(coloreBarra(f), c.colore) << c.cosa;
+        EXPECT_GT(LettureConteggi::letture(), lette) << c.cosa << ": the rooms written were counted again";
+        EXPECT_EQ(coloreBarra(f), c.colore) << c.cosa << ", refreshed again";
+        EXPECT_EQ(LettureConteggi::intere(), intere) << c.cosa << ": every room's counts were read again";
     }
 }
 

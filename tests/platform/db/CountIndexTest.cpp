@@ -3,6 +3,7 @@
 #include "db/CountIndex.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <map>
 
@@ -42,10 +43,18 @@ protected:
     QStringList counts(std::int64_t day, const Database *on = nullptr) const
     {
         const auto found = CountIndex::before(on ? *on : db, QStringLiteral("Righe"), QStringLiteral("Aperte"), day);
-        if (!found)
-            return {QStringLiteral("(none)")};
+        return found ? lines(*found) : QStringList{QStringLiteral("(none)")};
+    }
+    // The same, as the connection keeps them.
+    QStringList kept(std::int64_t day, const Database *on = nullptr) const
+    {
+        const auto found = CountIndex::keptBefore(on ? *on : db, QStringLiteral("Righe"), QStringLiteral("Aperte"), day);
+        return found ? lines(*found) : QStringList{QStringLiteral("(none)")};
+    }
+    static QStringList lines(const std::vector<CountIndex::Counts> &found)
+    {
         QStringList out;
-        for (const CountIndex::Counts &c : *found)
+        for (const CountIndex::Counts &c : found)
             if (c.all != 0 || c.before != 0)
                 out << (c.key.isNull() ? QStringLiteral("-") : c.key.toString().trimmed().toLower()) + u' ' + QString::number(c.all) + u'/'
                            + QString::number(c.before);
@@ -142,6 +151,90 @@ TEST_F(CountIndexTest, ManyWritesAtRandomLeaveTheCountsOfTheRows)
     tx.commit();
     for (const int n : {-1000, -513, -512, -33, -1, 0, 1, 17, 511, 512, 513, 1000})
         EXPECT_EQ(counts(d(n)), counted(d(n))) << n;
+}
+
+TEST_F(CountIndexTest, CountsKeptByTheConnectionFollowEveryWriteAtAnotherWorkstation)
+{
+    add(QStringLiteral("101"), day(-700));
+    add(QStringLiteral("102"), day(3));
+    add(QStringLiteral("103"), Value());
+    const std::int64_t lontana = add(QStringLiteral("104"), day(-2000));
+    CountIndex::create(db, QStringLiteral("Righe"), def());
+    const Database other = Database::openSeparate(path());
+    struct Step {
+        const char *what;
+        const char *sql;
+        Value first, second;
+        bool withoutDay = false; // a row then holds a date without a day: the counts are not given
+    };
+    const Step steps[] = {
+        {"a line long before in a room counted", "UPDATE Righe SET Dal = ? WHERE Indice = ?", day(-1500), lontana},
+        {"closed", "UPDATE Righe SET Chiusa = 1 WHERE Indice = ?", lontana, {}},
+        {"opened again", "UPDATE Righe SET Chiusa = 0 WHERE Indice = ?", lontana, {}},
+        {"moved to another room", "UPDATE Righe SET Camera = ? WHERE Indice = ?", QStringLiteral("101 "), lontana},
+        {"its date taken away", "UPDATE Righe SET Dal = NULL WHERE Indice = ?", lontana, {}},
+        {"a room the counts have not met", "INSERT INTO Righe (Indice, Camera, Dal, Tipo, Chiusa) VALUES (90, ?, ?, 'Camera', 0)",
+         QStringLiteral("109"), day(-5)},
+        {"a date held as text", "UPDATE Righe SET Dal = '01/02/2024' WHERE Indice = ?", lontana, {}, true},
+        {"a day again, after the day asked for", "UPDATE Righe SET Dal = ? WHERE Indice = ?", day(40), lontana},
+        {"deleted", "DELETE FROM Righe WHERE Indice = ?", lontana, {}},
+        {"a line not counted", "INSERT INTO Righe (Indice, Camera, Dal, Tipo, Chiusa) VALUES (91, '102', ?, 'Altro', 0)", day(-9), {}},
+    };
+    for (const int n : {0, 30})
+        ASSERT_EQ(kept(d(n)), counted(d(n))) << n;
+    for (const Step &step : steps) {
+        Params params{step.first};
+        if (!step.second.isNull())
+            params.push_back(step.second);
+        ASSERT_EQ(other.execute(QString::fromLatin1(step.sql), params), 1) << step.what;
+        const QStringList none{QStringLiteral("(none)")};
+        EXPECT_EQ(kept(d(30)), step.withoutDay ? none : counted(d(30))) << step.what;
+        EXPECT_EQ(kept(d(30)), step.withoutDay ? none : counted(d(30))) << step.what << ", read again";
+        EXPECT_EQ(kept(d(0)), step.withoutDay ? none : counted(d(0))) << step.what;
+    }
+
+    // Rows written inside a transaction and taken back leave nothing behind in what is kept.
+    {
+        Transaction tx(db);
+        add(QStringLiteral("101"), day(-3));
+        EXPECT_EQ(kept(d(30)), counted(d(30))) << "inside the transaction, its own rows";
+    }
+    EXPECT_EQ(kept(d(30)), counted(d(30))) << "after it was taken back";
+    EXPECT_EQ(kept(-1), QStringList{QStringLiteral("(none)")});
+}
+
+TEST_F(CountIndexTest, AnIndexWithoutItsKeysMarksGetsThemWhenMadeAgainKeepingItsCounts)
+{
+    add(QStringLiteral("101"), day(-700));
+    add(QStringLiteral("102"), day(3));
+    CountIndex::create(db, QStringLiteral("Righe"), def());
+    // As an earlier version left it: the counts kept by triggers that mark no key.
+    const QStringList triggers =
+        db.columnTexts(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE '!_vm!_ci!_%' ESCAPE '!'"));
+    ASSERT_EQ(triggers.size(), 3);
+    for (const QString &trigger : triggers) {
+        QString sql = db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {trigger}).toString();
+        sql.remove(QRegularExpression(QStringLiteral("INSERT INTO \"_vm_ck_[^;]*;")));
+        ASSERT_FALSE(sql.contains(QStringLiteral("_vm_ck_"))) << qPrintable(sql);
+        db.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger));
+        db.execute(sql);
+    }
+    db.execute(QStringLiteral("DROP TABLE \"_vm_ck_Righe_Aperte\""));
+    db.execute(QStringLiteral("DROP INDEX \"_vm_cx_Righe_Aperte\""));
+    ASSERT_TRUE(CountIndex::exists(db, QStringLiteral("Righe"), QStringLiteral("Aperte")));
+    const Database other = Database::openSeparate(path());
+    add(QStringLiteral("101"), day(-20), QStringLiteral("Camera"), 0, &other);
+    EXPECT_EQ(kept(d(30)), counted(d(30))) << "read whole, as the index has no marks";
+    const QStringList before = counts(d(30));
+
+    CountIndex::create(db, QStringLiteral("Righe"), def());
+    EXPECT_EQ(counts(d(30)), before) << "the counts are kept as they were";
+    EXPECT_EQ(errorOf([&] { CountIndex::create(db, QStringLiteral("Righe"), def()); }), err::IndexExists);
+    EXPECT_EQ(kept(d(30)), counted(d(30)));
+    other.execute(QStringLiteral("UPDATE Righe SET Chiusa = 1 WHERE Camera = '101' AND Dal = ?"), {day(-700)});
+    add(QStringLiteral("102"), day(-40), QStringLiteral("Camera"), 0, &other);
+    EXPECT_EQ(kept(d(30)), counted(d(30))) << "the marks kept by every workstation's writes";
+    EXPECT_EQ(kept(d(30)), QStringList({"101 1/1", "102 2/2"}));
 }
 
 } // namespace
