@@ -9,6 +9,7 @@
 #include "db/TextRules.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace vm::documents {
@@ -97,7 +98,8 @@ void scontoMerce(ModelloDocumento &doc)
 
 // What Numero gives for the text a stored value is shown as, without the text where the value
 // says it: NULL is the empty text (0), a whole number its digits, an amount in cents or 0 the
-// digits of its cents (which read back as the same number).
+// digits of its cents (which read back as the same number), another number its fifteen
+// significant digits read back.
 double numeroMostrato(const vm::db::Value &v)
 {
     using K = vm::db::Value::Kind;
@@ -110,6 +112,14 @@ double numeroMostrato(const vm::db::Value &v)
             return 0;
         if (vm::db::TextRules::exactCents(d))
             return d;
+        // Any other is shown with fifteen significant digits, without an exponent in this range.
+        if (std::abs(d) >= 1e-4 && std::abs(d) < 1e14) {
+            char cifre[32];
+            const auto scritte = std::to_chars(cifre, cifre + sizeof cifre, d, std::chars_format::general, 15);
+            double letto = 0;
+            if (scritte.ec == std::errc() && std::from_chars(cifre, scritte.ptr, letto).ec == std::errc())
+                return letto;
+        }
         break;
     }
     default: break;

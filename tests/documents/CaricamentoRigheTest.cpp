@@ -41,6 +41,11 @@ const RigaMemorizzata casi[] = {
     {"PriceBeyondEightDecimals", 1, 1.0 / 3.0, 0.4, 20, Value(), 0.33, 0.4},
     // Read back from its fifteen digits the price rounds up at its eighth decimal, as stored it would not.
     {"PriceAtTheEdgeOfItsFifteenDigits", 1, 1.234567894999997, 1.48, 20, Value(), 1.23, 1.48},
+    {"PriceOfFractionsOfACent", 1, 0.000123456789, 0.0001481481468, 20, Value(), 0.0, 0.0},
+    {"NegativeThirds", -1.0 / 3.0, 1.0 / 3.0, 0.4, 20, Value(), -1.0 / 9.0, -0.4 / 3.0},
+    {"AmountBeyondTheCentsWrittenFromTheirDigits", 1, 12345678901234.56, 14814814681481.47, 20, Value(), 12345678901234.56,
+     14814814681481.47},
+    {"AmountOfMoreDigitsThanShown", 1, 99999999999999.9, 119999999999999.88, 20, Value(), 99999999999999.9, 119999999999999.88},
     {"QuantityOfThousands", 1234.5, 1.0, 1.2, 20, Value(), 1234.5, 1481.4},
     {"QuantityWithThreeDecimals", 0.125, 4.0, 4.4, 10, Value(), 0.5, 0.55},
     {"NegativeLine", -1, 50.0, 61.0, 22, Value(), -50.0, -61.0},
