@@ -5,10 +5,8 @@
 
 #include "documents/ArchivioDocumento.h"
 #include "documents/ControlloCorpo.h"
-#include "documents/RecordDocumento.h"
 
 #include <gtest/gtest.h>
-
 
 using vm::db::Value;
 using vm::documents::EsitoCaricamento;
