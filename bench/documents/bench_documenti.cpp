@@ -221,12 +221,7 @@ public:
             values.front() = bench::RawArchive::integer(++riga);
             m_raw.run(m_lineInsert, values);
         }
-        m_raw.run("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND " + ChiaveDocumento::condizione().toStdString(), m_kind);
-        long long rata = m_raw.rows("SELECT max(Indice) FROM Pagamenti").front().front().i;
-        for (bench::RawRow values : m_paymentValues) {
-            values.front() = bench::RawArchive::integer(++rata);
-            m_raw.run(m_paymentInsert, values);
-        }
+        rate();
         m_raw.run("COMMIT");
         read();
     }
@@ -243,17 +238,22 @@ public:
         m_raw.run("BEGIN IMMEDIATE");
         m_raw.run(m_update, m_headerValues);
         m_raw.run("UPDATE Righe SET Qta = ? WHERE IndiceRiga = ?", {{SQLITE_FLOAT, 0, qta, {}}, bench::RawArchive::integer(indice)});
+        rate();
+        m_raw.run("COMMIT");
+        read();
+    }
+
+private:
+    // The instalments written again, their numbers following the highest stored.
+    void rate()
+    {
         m_raw.run("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND " + ChiaveDocumento::condizione().toStdString(), m_kind);
         long long rata = m_raw.rows("SELECT max(Indice) FROM Pagamenti").front().front().i;
         for (bench::RawRow values : m_paymentValues) {
             values.front() = bench::RawArchive::integer(++rata);
             m_raw.run(m_paymentInsert, values);
         }
-        m_raw.run("COMMIT");
-        read();
     }
-
-private:
     std::vector<bench::RawRow> read()
     {
         std::vector<bench::RawRow> righe = m_raw.rows(m_lines, m_key);
