@@ -201,6 +201,13 @@ public:
         m_update = "UPDATE Testate SET " + sets + " WHERE " + where;
         m_lineInsert = insert("Righe", "IndiceRiga", righe.front(), righe, m_lineValues);
         m_paymentInsert = insert("Pagamenti", "Indice", rate.front(), rate, m_paymentValues);
+        const std::vector<std::string> colonne = m_raw.columns(m_lines);
+        for (std::size_t c = 0; c < colonne.size(); ++c) {
+            if (colonne[c] == "RigaDoc")
+                m_rigaDoc = c;
+            if (colonne[c] == "IndiceRiga")
+                m_indiceRiga = c;
+        }
     }
 
     void operator()()
@@ -214,20 +221,44 @@ public:
             values.front() = bench::RawArchive::integer(++riga);
             m_raw.run(m_lineInsert, values);
         }
+        rate();
+        m_raw.run("COMMIT");
+        read();
+    }
+
+    // The same round writing only what the engine writes when the operator changed one quantity:
+    // the header, that line's quantity and the instalments, between the same two readings.
+    void soloCambiate(int riga, double qta)
+    {
+        const std::vector<bench::RawRow> righe = read();
+        long long indice = 0;
+        for (const bench::RawRow &r : righe)
+            if (r[m_rigaDoc].i == riga)
+                indice = r[m_indiceRiga].i;
+        m_raw.run("BEGIN IMMEDIATE");
+        m_raw.run(m_update, m_headerValues);
+        m_raw.run("UPDATE Righe SET Qta = ? WHERE IndiceRiga = ?", {{SQLITE_FLOAT, 0, qta, {}}, bench::RawArchive::integer(indice)});
+        rate();
+        m_raw.run("COMMIT");
+        read();
+    }
+
+private:
+    // The instalments written again, their numbers following the highest stored.
+    void rate()
+    {
         m_raw.run("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND " + ChiaveDocumento::condizione().toStdString(), m_kind);
         long long rata = m_raw.rows("SELECT max(Indice) FROM Pagamenti").front().front().i;
         for (bench::RawRow values : m_paymentValues) {
             values.front() = bench::RawArchive::integer(++rata);
             m_raw.run(m_paymentInsert, values);
         }
-        m_raw.run("COMMIT");
-        read();
     }
-
-private:
-    void read()
+    std::vector<bench::RawRow> read()
     {
-        m_read = m_raw.rows(m_header, m_key).size() + m_raw.rows(m_lines, m_key).size() + m_raw.rows(m_payments, m_kind).size();
+        std::vector<bench::RawRow> righe = m_raw.rows(m_lines, m_key);
+        m_read = m_raw.rows(m_header, m_key).size() + righe.size() + m_raw.rows(m_payments, m_kind).size();
+        return righe;
     }
     // An insert of every field of the rows, the numbered one first.
     static std::string insert(const char *table, const char *numbered, const ArchivioDocumento::Campi &fields,
@@ -252,6 +283,7 @@ private:
     std::string m_header, m_lines, m_payments, m_update, m_lineInsert, m_paymentInsert;
     std::vector<bench::RawRow> m_lineValues, m_paymentValues;
     std::size_t m_read = 0;
+    std::size_t m_rigaDoc = 0, m_indiceRiga = 0;
 };
 
 } // namespace
@@ -323,10 +355,12 @@ int main(int argc, char *argv[])
     bench::RawArchive rawArchive(path, sync);
     LeastWork direct(rawArchive, chiave, testata, righe, rate);
 
-    std::vector<double> engineMs, directMs, numbersMs;
+    std::vector<double> engineMs, directMs, numbersMs, changedMs;
     for (int r = -2; r < runs; ++r) {
         const double e = bench::timedMs([&] { engine(r + 2); });
         const double d = bench::timedMs(direct);
+        // The line and quantity of the engine's round, as the engine has just stored them.
+        const double c = bench::timedMs([&] { direct.soloCambiate((r + 2) % kLines + 1, 1 + (r + 2) % 3); });
         // What each transaction spends on the next numbers of Righe and Pagamenti (the header keeps
         // its number): the highest number of each table.
         const double n = bench::timedMs([&] {
@@ -337,6 +371,7 @@ int main(int argc, char *argv[])
             engineMs.push_back(e);
             directMs.push_back(d);
             numbersMs.push_back(n);
+            changedMs.push_back(c);
         }
     }
     const double engine_ = bench::median(engineMs);
@@ -348,6 +383,9 @@ int main(int argc, char *argv[])
                 bench::median(saveMs));
     std::printf("  least work: the rows read, written and read again, raw  %8.2f ms\n", direct_);
     std::printf("  ratio engine / least work                                %8.2f\n", engine_ / direct_);
+    const double changed = bench::median(changedMs);
+    std::printf("  for the record, the least work writing only what the engine writes (the header,\n");
+    std::printf("  the line changed, the instalments) between the two readings %8.2f ms, ratio %.2f\n", changed, engine_ / changed);
     std::printf("  paid by both: the search for the next numbers of Righe   %8.2f ms\n", numbers);
     std::printf("  and Pagamenti (their highest stored)   (%s)\n", bench::RawArchive::syncName(sync));
     // The statements of one round and of its least work.

@@ -1,12 +1,14 @@
 #include "documents/ArchivioDocumento.h"
 
-#include <algorithm>
-
 #include "documents/ValoriDocumento.h"
 
 #include "shared/Conversioni.h"
 
 #include "db/Database.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace vm::documents {
 
@@ -46,9 +48,21 @@ bool ArchivioDocumento::leggiTestata(const vm::db::Database &db, const ChiaveDoc
 
 bool ArchivioDocumento::leggiTestata(const shared::RigheCaricate &letta, std::int64_t indice, ModelloDocumento &doc)
 {
-    if (!letta.contiene(indice))
+    const std::vector<Value> *riga = letta.valoriRiga(indice);
+    if (!riga)
         return false;
-    const auto valore = [&](const QString &nome) { return letta.valore(indice, nome); };
+    // Each field found by its name as the archive spells it, one look-up each; a name spelled
+    // otherwise as the archive compares names.
+    QHash<QString, int> dove;
+    dove.reserve(letta.colonne().size());
+    for (int c = 0; c < letta.colonne().size(); ++c)
+        if (!dove.contains(letta.colonne()[c]))
+            dove.insert(letta.colonne()[c], c);
+    const auto valore = [&](const QString &nome) {
+        const auto trovata = dove.constFind(nome);
+        const int c = trovata != dove.cend() ? *trovata : letta.posizioni({nome}).front();
+        return c < 0 ? Value() : (*riga)[size_t(c)];
+    };
     const auto campo = [&](const char *nome) { return valore(QString::fromLatin1(nome)); };
 
     const Value codCliFor = campo("CodCliFor");
@@ -130,23 +144,35 @@ bool ArchivioDocumento::leggiTestata(const shared::RigheCaricate &letta, std::in
     return true;
 }
 
-std::vector<RigaFatt> ArchivioDocumento::righe(const shared::RigheCaricate &lette)
+ArchivioDocumento::LineeLette ArchivioDocumento::lineeLette(const shared::RigheCaricate &lette)
 {
     static const QStringList colonne = righeCampi.split(QStringLiteral(", "));
-    static const int rigaDoc = int(colonne.indexOf(QStringLiteral("RigaDoc")));
-    std::vector<std::vector<Value>> valori = lette.valori(colonne);
-    // By line number, as the grid shows them; lines of one number in the order they were stored.
-    std::stable_sort(valori.begin(), valori.end(), [](const std::vector<Value> &a, const std::vector<Value> &b) {
-        return a[size_t(rigaDoc)].toLong() < b[size_t(rigaDoc)].toLong();
-    });
-    std::vector<RigaFatt> righe;
-    righe.reserve(valori.size());
-    for (const std::vector<Value> &v : valori) {
-        RigaFatt riga;
-        for (int c = 0; c < NumeroColonne; ++c)
-            riga[std::size_t(c)] = v[size_t(c)].toString();
-        righe.push_back(std::move(riga));
+    LineeLette linee;
+    linee.dove = lette.posizioni(colonne);
+    const int rigaDoc = linee.dove[ColRigaDoc];
+    std::vector<std::pair<std::int64_t, const std::vector<Value> *>> ordine;
+    const QList<std::int64_t> chiavi = lette.chiavi();
+    ordine.reserve(std::size_t(chiavi.size()));
+    for (const std::int64_t k : chiavi) {
+        const std::vector<Value> *valori = lette.valoriRiga(k);
+        ordine.emplace_back(rigaDoc < 0 ? 0 : (*valori)[size_t(rigaDoc)].toLong(), valori);
     }
+    // By line number, as the grid shows them; lines of one number in the order they were stored.
+    std::stable_sort(ordine.begin(), ordine.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    linee.righe.reserve(ordine.size());
+    for (const auto &[numero, valori] : ordine)
+        linee.righe.push_back(valori);
+    return linee;
+}
+
+std::vector<RigaFatt> ArchivioDocumento::righe(const shared::RigheCaricate &lette)
+{
+    const LineeLette linee = lineeLette(lette);
+    std::vector<RigaFatt> righe(linee.righe.size());
+    for (std::size_t r = 0; r < linee.righe.size(); ++r)
+        for (int c = 0; c < NumeroColonne; ++c)
+            if (const int d = linee.dove[size_t(c)]; d >= 0)
+                righe[r][std::size_t(c)] = (*linee.righe[r])[size_t(d)].toString();
     return righe;
 }
 
@@ -252,38 +278,57 @@ ArchivioDocumento::Campi ArchivioDocumento::campiTestata(const ModelloDocumento 
     return c;
 }
 
-ArchivioDocumento::Campi ArchivioDocumento::campiRiga(const RigaFatt &cella, int riga, const ChiaveDocumento &chiave)
+const std::array<QString, ArchivioDocumento::CampiRiga> &ArchivioDocumento::nomiCampiRiga()
+{
+    static const std::array<QString, CampiRiga> nomi = [] {
+        std::array<QString, CampiRiga> n;
+        const QStringList colonne = righeCampi.split(QStringLiteral(", "));
+        std::copy(colonne.begin(), colonne.end(), n.begin());
+        return n;
+    }();
+    return nomi;
+}
+
+ArchivioDocumento::ValoriRiga ArchivioDocumento::valoriRiga(const RigaFatt &cella, int riga, const ChiaveRiga &chiave)
 {
     // The type that moves the stock: a line with an article names this document unless it names
     // another already; a line without one names only another document.
     QString chiMovimenta = cella[ColChiMovimenta];
     if (!cella[ColCodProdotto].isEmpty()) {
         if (chiMovimenta.isEmpty())
-            chiMovimenta = chiave.TipoDoc;
-    } else if (chiMovimenta == chiave.TipoDoc) {
+            chiMovimenta = chiave.tipo;
+    } else if (chiMovimenta == chiave.tipo) {
         chiMovimenta.clear();
     }
-    return {
-        {QStringLiteral("NroDoc"), chiave.NroDoc},
-        {QStringLiteral("DataDoc"), chiave.DataDoc.dateOnly()},
-        {QStringLiteral("TipoDoc"), chiave.TipoDoc},
-        {QStringLiteral("RigaDoc"), riga},
-        {QStringLiteral("CodProdotto"), cella[ColCodProdotto]},
-        {QStringLiteral("CodArt"), cella[ColCodArt]},
-        {QStringLiteral("Descrizione"), cella[ColDescrizione]},
-        {QStringLiteral("Qta"), Numero(cella[ColQta])},
-        {QStringLiteral("Prezzo"), Numero(cella[ColPrezzo])},
-        {QStringLiteral("PrezzoIvaInclusa"), Numero(cella[ColPrezzoIvaInclusa])},
-        {QStringLiteral("Iva"), Numero(cella[ColIva])},
-        {QStringLiteral("ScontoArt"), Numero(cella[ColScontoArt])},
-        {QStringLiteral("Totale"), Numero(cella[ColTotale])},
-        {QStringLiteral("TotaleIvato"), Numero(cella[ColTotaleIvato])},
-        {QStringLiteral("Matricola"), cella[ColMatricola]},
-        {QStringLiteral("ChiMovimenta"), chiMovimenta},
-        {QStringLiteral("Gruppo"), cella[ColGruppo]},
-        {QStringLiteral("Reparto"), cella[ColReparto]},
-        {QStringLiteral("NroStampe"), Numero(cella[ColNroStampe])},
-    };
+    return {chiave.numero,
+            chiave.data,
+            chiave.tipo,
+            riga,
+            cella[ColCodProdotto],
+            cella[ColCodArt],
+            cella[ColDescrizione],
+            Numero(cella[ColQta]),
+            Numero(cella[ColPrezzo]),
+            Numero(cella[ColPrezzoIvaInclusa]),
+            Numero(cella[ColIva]),
+            Numero(cella[ColScontoArt]),
+            Numero(cella[ColTotale]),
+            Numero(cella[ColTotaleIvato]),
+            cella[ColMatricola],
+            chiMovimenta,
+            cella[ColGruppo],
+            cella[ColReparto],
+            Numero(cella[ColNroStampe])};
+}
+
+ArchivioDocumento::Campi ArchivioDocumento::campiRiga(const RigaFatt &cella, int riga, const ChiaveDocumento &chiave)
+{
+    const ValoriRiga valori = valoriRiga(cella, riga, ChiaveRiga(chiave));
+    Campi c;
+    c.reserve(CampiRiga);
+    for (std::size_t i = 0; i < CampiRiga; ++i)
+        c.emplace_back(nomiCampiRiga()[i], valori[i]);
+    return c;
 }
 
 void ArchivioDocumento::cancella(const vm::db::Database &db, const ChiaveDocumento &chiave)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,6 +40,13 @@ public:
     // The lines of a reading of the document's stored lines (every column), in their order, each
     // field of Righe in its grid column as text.
     static std::vector<RigaFatt> righe(const shared::RigheCaricate &lette);
+    // The stored lines of such a reading in that order, with where each field of the grid's
+    // columns (nomiCampiRiga()) stands among the columns read (-1: not read).
+    struct LineeLette {
+        std::vector<int> dove;
+        std::vector<const std::vector<vm::db::Value> *> righe;
+    };
+    static LineeLette lineeLette(const shared::RigheCaricate &lette);
     // The stored lines, read now.
     static std::vector<RigaFatt> leggiRighe(const vm::db::Database &db, const ChiaveDocumento &chiave);
     static bool esisteTestata(const vm::db::Database &db, const ChiaveDocumento &chiave);
@@ -54,6 +62,21 @@ public:
                               std::int32_t indiceCollegato);
     // The fields of the line in position `riga` (1 for the first).
     static Campi campiRiga(const RigaFatt &cella, int riga, const ChiaveDocumento &chiave);
+    // The same values without their names, in the order of nomiCampiRiga(), for the many lines of
+    // one document: its key's values made once.
+    static constexpr std::size_t CampiRiga = 19;
+    using ValoriRiga = std::array<vm::db::Value, CampiRiga>;
+    struct ChiaveRiga {
+        explicit ChiaveRiga(const ChiaveDocumento &chiave)
+            : tipo(chiave.TipoDoc), data(chiave.DataDoc.dateOnly()), numero(chiave.NroDoc)
+        {
+        }
+        QString tipo;
+        vm::db::Value data;
+        vm::db::Value numero;
+    };
+    static const std::array<QString, CampiRiga> &nomiCampiRiga();
+    static ValoriRiga valoriRiga(const RigaFatt &cella, int riga, const ChiaveRiga &chiave);
 
     // Deletes the header and the lines of the key (its payment rows are the caller's): a document
     // no form loaded (the bulk deletion, one replaced by another of its number), or lines stored

@@ -1,10 +1,15 @@
 #include "documents/ControlloCorpo.h"
 
+#include "documents/ArchivioDocumento.h"
 #include "documents/ModelloDocumento.h"
 #include "documents/ValoriDocumento.h"
 
 #include "shared/Conversioni.h"
 
+#include "db/TextRules.h"
+
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace vm::documents {
@@ -34,7 +39,24 @@ QString prezzoUnitario(double prezzo)
     return FormattaDecimali(prezzo, decimali);
 }
 
-void rigaConPrezzo(RigaFatt &riga, int posizione, const ModelloDocumento &doc, const AliquoteIva &aliquote, bool &valido)
+// What the check reads from a priced line's cells.
+struct NumeriRiga {
+    double prezzo = 0;
+    double prezzoIvaInclusa = 0;
+    double qta = 0;
+    double totale = 0;
+    double totaleIvato = 0;
+    double sconto = 0;
+};
+
+NumeriRiga numeriDelTesto(const RigaFatt &riga, double qta)
+{
+    return {Numero(riga[ColPrezzo]),  Numero(riga[ColPrezzoIvaInclusa]), qta,
+            Numero(riga[ColTotale]), Numero(riga[ColTotaleIvato]),       Numero(riga[ColScontoArt])};
+}
+
+void rigaConPrezzo(RigaFatt &riga, const NumeriRiga &n, int posizione, const ModelloDocumento &doc, const AliquoteIva &aliquote,
+                   bool &valido)
 {
     togliMarca(riga[ColDescrizione], doc.MarcaCella);
     riga[ColCodArt].clear(); // the document keeps no article code
@@ -43,19 +65,16 @@ void rigaConPrezzo(RigaFatt &riga, int posizione, const ModelloDocumento &doc, c
     togliMarca(codice, doc.MarcaCella);
     if (!aliquote.IsAliquotaIvaValida(codice))
         valido = false;
-    riga[ColPrezzo] = prezzoUnitario(Numero(riga[ColPrezzo]));
-    riga[ColPrezzoIvaInclusa] = prezzoUnitario(Numero(riga[ColPrezzoIvaInclusa]));
-    if (!riga[ColQta].isEmpty()) {
-        const double q = Numero(riga[ColQta]);
-        riga[ColQta] = q > SogliaQuantita ? TestoNumero(Numero(FormattaDecimali(q, 2))) : FormattaDecimali(q, 2);
-    }
-    riga[ColTotale] = FormattaValuta(Numero(riga[ColTotale]));
-    riga[ColTotaleIvato] = FormattaValuta(Numero(riga[ColTotaleIvato]));
+    riga[ColPrezzo] = prezzoUnitario(n.prezzo);
+    riga[ColPrezzoIvaInclusa] = prezzoUnitario(n.prezzoIvaInclusa);
+    // A priced line has a quantity other than 0, so its cell is never empty.
+    riga[ColQta] = n.qta > SogliaQuantita ? TestoNumero(Numero(FormattaDecimali(n.qta, 2))) : FormattaDecimali(n.qta, 2);
+    riga[ColTotale] = FormattaValuta(n.totale);
+    riga[ColTotaleIvato] = FormattaValuta(n.totaleIvato);
     riga[ColRigaDoc] = QString::number(posizione);
-    const double sconto = Numero(riga[ColScontoArt]);
-    if (sconto <= 0)
+    if (n.sconto <= 0)
         riga[ColScontoArt].clear();
-    else if (sconto > 100)
+    else if (n.sconto > 100)
         riga[ColScontoArt] = QStringLiteral("100");
 }
 
@@ -66,6 +85,75 @@ void rigaDiTesto(RigaFatt &riga)
         riga[std::size_t(colonna)].clear();
 }
 
+void scontoMerce(ModelloDocumento &doc)
+{
+    const bool conImporto = Numero(doc.ScontoMerceVal) != 0;
+    if (doc.ScontoMerceDes.isEmpty()) {
+        if (conImporto)
+            doc.ScontoMerceDes = QStringLiteral("SCONTO MERCE");
+    } else if (!conImporto) {
+        doc.ScontoMerceDes.clear();
+    }
+}
+
+// What Numero gives for the text a stored value is shown as, without the text where the value
+// says it: NULL is the empty text (0), a whole number its digits, an amount in cents or 0 the
+// digits of its cents (which read back as the same number), another number its fifteen
+// significant digits read back.
+double numeroMostrato(const vm::db::Value &v)
+{
+    using K = vm::db::Value::Kind;
+    switch (v.kind()) {
+    case K::Null: return 0;
+    case K::Integer: return double(v.toLong());
+    case K::Double: {
+        const double d = v.toDouble();
+        if (d == 0)
+            return 0;
+        if (vm::db::TextRules::exactCents(d))
+            return d;
+        // Any other is shown with fifteen significant digits, without an exponent in this range.
+        if (std::abs(d) >= 1e-4 && std::abs(d) < 1e14) {
+            char cifre[32];
+            const auto scritte = std::to_chars(cifre, cifre + sizeof cifre, d, std::chars_format::general, 15);
+            double letto = 0;
+            if (scritte.ec == std::errc() && std::from_chars(cifre, scritte.ptr, letto).ec == std::errc())
+                return letto;
+        }
+        break;
+    }
+    default: break;
+    }
+    return Numero(v.toString());
+}
+
+// The text of a stored value; that of the same value as the line before is shared with it.
+class Testi
+{
+public:
+    QString operator()(int colonna, const vm::db::Value &v)
+    {
+        using K = vm::db::Value::Kind;
+        if (v.kind() == K::Null || v.kind() == K::Text)
+            return v.toString();
+        Ultimo &u = m_ultimi[std::size_t(colonna)];
+        if (!u.usato || !(u.valore == v)) {
+            u.valore = v;
+            u.testo = v.toString();
+            u.usato = true;
+        }
+        return u.testo;
+    }
+
+private:
+    struct Ultimo {
+        bool usato = false;
+        vm::db::Value valore;
+        QString testo;
+    };
+    std::array<Ultimo, NumeroColonne> m_ultimi;
+};
+
 } // namespace
 
 void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote)
@@ -74,20 +162,45 @@ void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote)
     int posizione = 0;
     for (RigaFatt &riga : doc.RigheFatt) {
         ++posizione;
-        if (Numero(riga[ColQta]) != 0)
-            rigaConPrezzo(riga, posizione, doc, aliquote, valido);
+        if (const double qta = Numero(riga[ColQta]); qta != 0)
+            rigaConPrezzo(riga, numeriDelTesto(riga, qta), posizione, doc, aliquote, valido);
         else
             rigaDiTesto(riga);
     }
     doc.CorpoDocumentoValido = valido;
+    scontoMerce(doc);
+}
 
-    const bool conImporto = Numero(doc.ScontoMerceVal) != 0;
-    if (doc.ScontoMerceDes.isEmpty()) {
-        if (conImporto)
-            doc.ScontoMerceDes = QStringLiteral("SCONTO MERCE");
-    } else if (!conImporto) {
-        doc.ScontoMerceDes.clear();
+void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &lette, const AliquoteIva &aliquote)
+{
+    const ArchivioDocumento::LineeLette linee = ArchivioDocumento::lineeLette(lette);
+    const std::vector<int> &dove = linee.dove;
+    Testi testi;
+    bool valido = true;
+    doc.RigheFatt.assign(linee.righe.size(), RigaFatt());
+    for (std::size_t r = 0; r < linee.righe.size(); ++r) {
+        const std::vector<vm::db::Value> &letta = *linee.righe[r];
+        const vm::db::Value nessuno;
+        const auto valore = [&](int c) -> const vm::db::Value & { return dove[size_t(c)] < 0 ? nessuno : letta[size_t(dove[size_t(c)])]; };
+        RigaFatt &riga = doc.RigheFatt[r];
+        // What a text line keeps.
+        for (const int c : {ColNroDoc, ColDataDoc, ColTipoDoc, ColDescrizione})
+            riga[std::size_t(c)] = testi(c, valore(c));
+        const double qta = numeroMostrato(valore(ColQta));
+        if (qta == 0) {
+            riga[ColRigaDoc] = testi(ColRigaDoc, valore(ColRigaDoc));
+            continue;
+        }
+        // What a priced line keeps as read; the others the check writes from their numbers.
+        for (const int c : {ColCodProdotto, ColIva, ColScontoArt, ColMatricola, ColChiMovimenta, ColGruppo, ColReparto, ColNroStampe})
+            riga[std::size_t(c)] = testi(c, valore(c));
+        const NumeriRiga numeri{numeroMostrato(valore(ColPrezzo)), numeroMostrato(valore(ColPrezzoIvaInclusa)), qta,
+                                numeroMostrato(valore(ColTotale)), numeroMostrato(valore(ColTotaleIvato)),
+                                numeroMostrato(valore(ColScontoArt))};
+        rigaConPrezzo(riga, numeri, int(r) + 1, doc, aliquote, valido);
     }
+    doc.CorpoDocumentoValido = valido;
+    scontoMerce(doc);
 }
 
 } // namespace vm::documents

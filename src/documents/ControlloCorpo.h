@@ -2,6 +2,10 @@
 
 #include "documents/AliquoteIva.h"
 
+namespace vm::shared {
+class RigheCaricate;
+}
+
 namespace vm::documents {
 
 struct ModelloDocumento;
@@ -14,5 +18,9 @@ struct ModelloDocumento;
 // only its description and line number. The goods-discount description follows its amount:
 // "SCONTO MERCE" when an amount has none, nothing without an amount.
 void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote);
+// The lines of a reading of the stored lines (every column) put into the model as the load gives
+// them and the check then leaves them, in one pass: the same cells, the numbers taken from the
+// stored values as their shown texts read back, without making those texts first.
+void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &lette, const AliquoteIva &aliquote);
 
 } // namespace vm::documents

@@ -96,11 +96,10 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
         // What the save compares is what the form shows: one reading of both.
         m_letto = RecordDocumento::leggi(*db, chiave);
         trovato = ArchivioDocumento::leggiTestata(m_letto.righeTestata(), m_letto.chiave(), doc);
+        // The lines as the body check leaves them, made from the reading in one pass.
         if (trovato)
-            doc.RigheFatt = ArchivioDocumento::righe(m_letto.righeTabella(0));
+            documents::Controlla_Corpo_Letto(doc, m_letto.righeTabella(0), AliquoteIva(m_stato.fattura.AliquoteIva));
     });
-    if (trovato)
-        Controlla_Corpo_Fattura();
 
     PagamentiDocumento pagamenti(m_stato, m_errori);
     const bool pagato = pagamenti.StatoPagamentoDocumento(R::DocumentoNew(), chiave.TipoDoc, *data, *numero) == 1;

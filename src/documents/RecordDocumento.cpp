@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 
+#include <array>
+
 namespace vm::documents {
 
 namespace {
@@ -82,12 +84,22 @@ shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, cons
     righe.registrata = true;
     righe.caricate = base.righe(0);
     const TabellaRecord &t = record.parti().front();
+    // Where each field of a line is declared, worked out once.
+    static const std::array<int, ArchivioDocumento::CampiRiga> colonne = [&t] {
+        std::array<int, ArchivioDocumento::CampiRiga> c{};
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = t.colonna(ArchivioDocumento::nomiCampiRiga()[i]);
+        return c;
+    }();
+    const ArchivioDocumento::ChiaveRiga chiaveRiga(chiave);
+    righe.adesso.reserve(qsizetype(doc.RigheFatt.size()));
     for (std::size_t r = 0; r < doc.RigheFatt.size(); ++r) {
         const qsizetype i = qsizetype(r);
         shared::RigaRecord riga(t, i < righe.caricate.size() ? righe.caricate[i].chiave() : 0);
-        for (const auto &[nome, valore] : ArchivioDocumento::campiRiga(doc.RigheFatt[r], int(r) + 1, chiave))
-            riga.imposta(nome, valore);
-        righe.adesso << riga;
+        const ArchivioDocumento::ValoriRiga valori = ArchivioDocumento::valoriRiga(doc.RigheFatt[r], int(r) + 1, chiaveRiga);
+        for (std::size_t c = 0; c < valori.size(); ++c)
+            riga.imposta(colonne[c], valori[c]);
+        righe.adesso << std::move(riga);
     }
     form.parti = {righe};
     return form;

@@ -237,7 +237,10 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     std::int32_t indiceCollegato = 0;
     // The document as loaded, when the save writes the key it was loaded from; after Yes to the
     // question, as stored when it was asked, so that a further change is asked again.
-    shared::RecordLetto confronto = !numeroProposto && chiaveCaricata(registrata) ? m_letto : shared::RecordLetto();
+    // (Not copied: the form's reading stays as it is until the reload after the save.)
+    const shared::RecordLetto nessuno;
+    shared::RecordLetto dopoDomanda;
+    const shared::RecordLetto *confronto = !numeroProposto && chiaveCaricata(registrata) ? &m_letto : &nessuno;
     std::optional<Altrove> altrove;
     const auto scrivi = [&] {
         rifiuto = MotivoRifiuto::Nessuno;
@@ -273,7 +276,10 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         // operator was asked about it); a document the form did not load, as stored now, which
         // the save then writes over after its question.
         const shared::RecordDichiarato &record = RecordDocumento::dichiarato();
-        const shared::RecordLetto base = confronto.trovato() ? confronto : RecordDocumento::leggi(*db, chiave);
+        shared::RecordLetto comeOra;
+        if (!confronto->trovato())
+            comeOra = RecordDocumento::leggi(*db, chiave);
+        const shared::RecordLetto &base = confronto->trovato() ? *confronto : comeOra;
         shared::RecordDelForm form = RecordDocumento::delForm(doc, chiave, m_multiAzienda, doc.IndiceDocumentoCollegato, base);
         const shared::PianoRecord piano = shared::RegistrazioneRecord::pianifica(*db, record, base, form, shared::Politica::Chiedi);
         if (piano.scontro) {
@@ -340,7 +346,8 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             }
             return rifiuta(MotivoRifiuto::AggiornamentoRifiutato, QString(), Icona::Nessuna);
         }
-        confronto = std::move(altrove->ora);
+        dopoDomanda = std::move(altrove->ora);
+        confronto = &dopoDomanda;
     }
     if (rifiuto != MotivoRifiuto::Nessuno)
         return rifiuta(rifiuto, messaggioRifiuto, Icona::Errore);

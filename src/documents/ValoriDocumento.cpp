@@ -5,13 +5,61 @@
 
 #include "db/TextRules.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace vm::documents {
 
+namespace {
+
+// A text of the plain form the cells mostly hold (digits, a leading "-", one "," with digits
+// after it), read as the shared reading reads it: the same digits, "," as the decimal point.
+// Nothing for any other text, which the shared reading reads.
+std::optional<double> numeroSemplice(const QString &testo)
+{
+    constexpr qsizetype massimo = 24; // never too long for a number
+    const qsizetype n = testo.size();
+    if (n == 0 || n > massimo)
+        return std::nullopt;
+    char cifre[massimo];
+    qsizetype k = 0;
+    qsizetype i = 0;
+    const QChar *c = testo.constData();
+    if (c[0] == u'-') {
+        cifre[k++] = '-';
+        ++i;
+    }
+    bool virgola = false;
+    int prima = 0;
+    int dopo = 0;
+    for (; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= u'0' && u <= u'9') {
+            cifre[k++] = char(u);
+            ++(virgola ? dopo : prima);
+        } else if (u == u',' && !virgola && prima > 0) {
+            cifre[k++] = '.';
+            virgola = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (prima == 0 || (virgola && dopo == 0))
+        return std::nullopt;
+    double valore = 0;
+    const auto [fine, errore] = std::from_chars(cifre, cifre + k, valore);
+    if (errore != std::errc() || fine != cifre + k)
+        return std::nullopt;
+    return valore;
+}
+
+} // namespace
+
 double Numero(const QString &testo)
 {
+    if (const std::optional<double> semplice = numeroSemplice(testo))
+        return *semplice;
     try {
         return shared::ConvertiInNumero(testo);
     } catch (const shared::ErroreEsecuzione &) {
