@@ -2,8 +2,9 @@
 // instalments. Times, in one run, the operator's round on an invoice of 500 lines with a payment
 // term of 3 instalments (the load, the totals, the save with its checks, its instalments and its
 // reload) against the least work on raw SQLite opened as the data layer opens it: the same
-// header, lines and instalments read, written in one transaction (their numbers following the
-// highest stored) and read again. Prints both medians and their ratio, the engine's time by step,
+// header, lines and instalments read; the header, the line the operator changed and the
+// instalments (their numbers following the highest stored) written in one transaction; all read
+// again. For the record, also against a round that writes every line again. Prints both medians and their ratio, the engine's time by step,
 // and what finding the next numbers of the numbered fields costs.
 //
 //   bench_documenti [runs] [archive] [--no-fsync]   (archive: where to write the generated archive
@@ -178,7 +179,7 @@ bench::RawRow raw(const db::Params &values)
     return row;
 }
 
-// The least work: the document read, its rows written in one transaction, and read again.
+// The least work (soloCambiate) and, for the record, the round that writes every line again.
 class LeastWork
 {
 public:
@@ -210,6 +211,7 @@ public:
         }
     }
 
+    // The document read, every row written in one transaction, and read again.
     void operator()()
     {
         read();
@@ -381,11 +383,12 @@ int main(int argc, char *argv[])
     std::printf("  engine: load, totals, save with instalments and reload   %8.2f ms\n", engine_);
     std::printf("    load %.2f, totals %.2f, save with its checks and reload %.2f\n", bench::median(loadMs), bench::median(totalsMs),
                 bench::median(saveMs));
-    std::printf("  least work: the rows read, written and read again, raw  %8.2f ms\n", direct_);
-    std::printf("  ratio engine / least work                                %8.2f\n", engine_ / direct_);
     const double changed = bench::median(changedMs);
-    std::printf("  for the record, the least work writing only what the engine writes (the header,\n");
-    std::printf("  the line changed, the instalments) between the two readings %8.2f ms, ratio %.2f\n", changed, engine_ / changed);
+    std::printf("  least work: the rows read, the header, the line changed and the instalments\n");
+    std::printf("  written, the rows read again, raw                        %8.2f ms\n", changed);
+    std::printf("  ratio engine / least work                                %8.2f\n", engine_ / changed);
+    std::printf("  for the record, every line deleted and written again between the two readings\n");
+    std::printf("  %8.2f ms, ratio %.2f\n", direct_, engine_ / direct_);
     std::printf("  paid by both: the search for the next numbers of Righe   %8.2f ms\n", numbers);
     std::printf("  and Pagamenti (their highest stored)   (%s)\n", bench::RawArchive::syncName(sync));
     // The statements of one round and of its least work.
@@ -393,7 +396,7 @@ int main(int argc, char *argv[])
     const double roundMs = bench::timedMs([&] { engine(runs + 2); });
     bench::SqlTrace::report("a round of the engine", bench::SqlTrace::stop(), roundMs, 20000, true);
     bench::SqlTrace::start();
-    const double leastMs = bench::timedMs(direct);
+    const double leastMs = bench::timedMs([&] { direct.soloCambiate((runs + 2) % kLines + 1, 1 + (runs + 2) % 3); });
     bench::SqlTrace::report("its least work", bench::SqlTrace::stop(), leastMs, 20000, true);
     return 0;
 }
