@@ -69,6 +69,27 @@ Value numero(const QString &testo)
     return static_cast<long long>(CampiScheda::numero(testo));
 }
 
+// The typed rows of a grid's lines (`lineeCaricate` of `caricata`, `lineeAdesso` of `adesso`), as
+// loaded and as the form holds them now. A row is read from the texts of its line and its place
+// alone: a line left as loaded (the same texts in the same place) is the loaded row itself.
+template <typename Griglia, typename Riga>
+shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCaricate, const Griglia &adesso,
+                              const QList<int> &lineeAdesso, const Riga &riga)
+{
+    shared::ParteDelForm parte;
+    parte.registrata = true;
+    std::vector<qsizetype> dove(size_t(caricata.conteggio()), -1); // a line's row among those loaded
+    for (const int r : lineeCaricate) {
+        dove[size_t(r)] = parte.caricate.size();
+        parte.caricate << riga(caricata, r);
+    }
+    for (const int r : lineeAdesso) {
+        const bool comeCaricata = r < caricata.conteggio() && dove[size_t(r)] >= 0 && caricata.righe().riga(r) == adesso.righe().riga(r);
+        parte.adesso << (comeCaricata ? parte.caricate[dove[size_t(r)]] : riga(adesso, r));
+    }
+    return parte;
+}
+
 } // namespace
 
 const shared::RecordDichiarato &RecordPrenotazione::dichiarato()
@@ -241,60 +262,56 @@ QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
 shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata)
 {
     const auto &parti = dichiarato().parti();
-    const auto perCamere = [&](const RigheCamere &camere) {
-        QList<RigaRecord> out;
-        for (const int r : righeCamere(camere)) {
-            RigaRecord riga(parti[Camere], CampiScheda::numero(camere.cella(r, RigheCamere::Indice)));
-            riga.imposta(QStringLiteral("IndiceRiga"), numero(camere.cella(r, RigheCamere::IndiceRiga)))
-                .imposta(QStringLiteral("NroCamera"), camere.cella(r, RigheCamere::NroCamera).left(50))
-                .imposta(QStringLiteral("CodiceTipologiaCamera"), camere.cella(r, RigheCamere::CodiceTipologia).left(50))
-                .imposta(QStringLiteral("Dal"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataArrivo)))
-                .imposta(QStringLiteral("Al"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataPartenza)))
-                .imposta(QStringLiteral("Avere"), CampiScheda::importo(camere.cella(r, RigheCamere::Prezzo)))
-                .imposta(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
-            out << riga;
-        }
-        return out;
+    const auto perCamera = [&](const RigheCamere &camere, int r) {
+        RigaRecord riga(parti[Camere], CampiScheda::numero(camere.cella(r, RigheCamere::Indice)));
+        riga.imposta(QStringLiteral("IndiceRiga"), numero(camere.cella(r, RigheCamere::IndiceRiga)))
+            .imposta(QStringLiteral("NroCamera"), camere.cella(r, RigheCamere::NroCamera).left(50))
+            .imposta(QStringLiteral("CodiceTipologiaCamera"), camere.cella(r, RigheCamere::CodiceTipologia).left(50))
+            .imposta(QStringLiteral("Dal"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataArrivo)))
+            .imposta(QStringLiteral("Al"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataPartenza)))
+            .imposta(QStringLiteral("Avere"), CampiScheda::importo(camere.cella(r, RigheCamere::Prezzo)))
+            .imposta(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
+        return riga;
     };
-    const auto perAccessori = [&](const RigheAccessori &accessori) {
-        QList<RigaRecord> out;
-        for (int r = 0; r < accessori.conteggio(); ++r) {
-            const auto testo = [&](RigheAccessori::Colonna c) { return accessori.cella(r, c); };
-            RigaRecord riga(parti[Accessori], accessori.indiceMovimento(r));
-            riga.imposta(QStringLiteral("IndiceRiga"), numero(testo(RigheAccessori::IndiceRiga)))
-                .imposta(QStringLiteral("IndiceAccessorio"), numero(testo(RigheAccessori::IndiceAccessorio)))
-                .imposta(QStringLiteral("Data"), CampiScheda::dataONull(testo(RigheAccessori::Data)))
-                .imposta(QStringLiteral("TipoAccessorio"), testo(RigheAccessori::Tipo).left(250))
-                .imposta(QStringLiteral("Descrizione"), testo(RigheAccessori::Descrizione).left(250))
-                .imposta(QStringLiteral("NroCamera"), testo(RigheAccessori::NroCamera).left(50))
-                .imposta(QStringLiteral("Qta"), CampiScheda::importo(testo(RigheAccessori::Qta)))
-                .imposta(QStringLiteral("Avere"), CampiScheda::importo(testo(RigheAccessori::Prezzo)))
-                .imposta(QStringLiteral("Iva"), CampiScheda::importo(testo(RigheAccessori::Iva)));
-            out << riga;
-        }
-        return out;
+    const auto perAccessorio = [&](const RigheAccessori &accessori, int r) {
+        const auto testo = [&](RigheAccessori::Colonna c) { return accessori.cella(r, c); };
+        RigaRecord riga(parti[Accessori], accessori.indiceMovimento(r));
+        riga.imposta(QStringLiteral("IndiceRiga"), numero(testo(RigheAccessori::IndiceRiga)))
+            .imposta(QStringLiteral("IndiceAccessorio"), numero(testo(RigheAccessori::IndiceAccessorio)))
+            .imposta(QStringLiteral("Data"), CampiScheda::dataONull(testo(RigheAccessori::Data)))
+            .imposta(QStringLiteral("TipoAccessorio"), testo(RigheAccessori::Tipo).left(250))
+            .imposta(QStringLiteral("Descrizione"), testo(RigheAccessori::Descrizione).left(250))
+            .imposta(QStringLiteral("NroCamera"), testo(RigheAccessori::NroCamera).left(50))
+            .imposta(QStringLiteral("Qta"), CampiScheda::importo(testo(RigheAccessori::Qta)))
+            .imposta(QStringLiteral("Avere"), CampiScheda::importo(testo(RigheAccessori::Prezzo)))
+            .imposta(QStringLiteral("Iva"), CampiScheda::importo(testo(RigheAccessori::Iva)));
+        return riga;
     };
-    const auto perOspiti = [&](const RigheAnagrafiche &ospitiForm) {
-        QList<RigaRecord> out;
-        const auto &campi = MappaAnagrafiche::campi();
-        for (int r = 0; r < ospitiForm.conteggio(); ++r) {
-            RigaRecord riga(parti[Anagrafiche], ospitiForm.cella(r, MappaAnagrafiche::Indice).trimmed().toLongLong());
-            // The guests' columns are declared in the grid's order, those not written left out.
-            int dichiarata = 0;
-            for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
-                if (campi[size_t(c)].tipo != MappaAnagrafiche::Tipo::NonScritto)
-                    riga.imposta(dichiarata++, MappaAnagrafiche::valore(c, ospitiForm.cella(r, c), r + 1));
-            out << riga;
-        }
-        return out;
+    const auto &campi = MappaAnagrafiche::campi();
+    const auto perOspite = [&](const RigheAnagrafiche &ospiti, int r) {
+        RigaRecord riga(parti[Anagrafiche], ospiti.cella(r, MappaAnagrafiche::Indice).trimmed().toLongLong());
+        // The guests' columns are declared in the grid's order, those not written left out.
+        int dichiarata = 0;
+        for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
+            if (campi[size_t(c)].tipo != MappaAnagrafiche::Tipo::NonScritto)
+                riga.imposta(dichiarata++, MappaAnagrafiche::valore(c, ospiti.cella(r, c), r + 1));
+        return riga;
+    };
+    const auto tutte = [](int righe) {
+        QList<int> linee;
+        for (int r = 0; r < righe; ++r)
+            linee << r;
+        return linee;
     };
     shared::RecordDelForm f;
     f.testata = testata(scheda.testata);
     f.testataCaricata = testata(caricata.campiTestata);
     f.parti.resize(parti.size());
-    f.parti[Camere] = {true, perCamere(caricata.righeCamere), perCamere(scheda.camere)};
-    f.parti[Accessori] = {true, perAccessori(caricata.righeAccessori), perAccessori(scheda.accessori)};
-    f.parti[Anagrafiche] = {true, perOspiti(caricata.righeAnagrafiche), perOspiti(scheda.anagrafiche)};
+    f.parti[Camere] = dueVolte(caricata.righeCamere, righeCamere(caricata.righeCamere), scheda.camere, righeCamere(scheda.camere), perCamera);
+    f.parti[Accessori] = dueVolte(caricata.righeAccessori, tutte(caricata.righeAccessori.conteggio()), scheda.accessori,
+                                  tutte(scheda.accessori.conteggio()), perAccessorio);
+    f.parti[Anagrafiche] = dueVolte(caricata.righeAnagrafiche, tutte(caricata.righeAnagrafiche.conteggio()), scheda.anagrafiche,
+                                    tutte(scheda.anagrafiche.conteggio()), perOspite);
     return f;
 }
 

@@ -160,7 +160,9 @@ std::pair<QString, vm::db::Params> RecordDichiarato::condizioneFiglia(int figlia
 }
 
 RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
-    : m_tabella(&tabella), m_chiave(chiave), m_valori(tabella.colonne().size()), m_impostate(tabella.colonne().size(), false)
+    : m_tabella(&tabella), m_chiave(chiave),
+      m_dati(std::make_shared<Dati>(Dati{std::vector<vm::db::Value>(tabella.colonne().size()),
+                                         std::vector<bool>(tabella.colonne().size(), false)}))
 {
 }
 
@@ -171,15 +173,19 @@ RigaRecord &RigaRecord::imposta(const QString &colonna, const vm::db::Value &val
 
 RigaRecord &RigaRecord::imposta(int colonna, const vm::db::Value &valore)
 {
-    m_valori[size_t(colonna)] = TabellaRecord::comeTipo(m_tabella->colonne()[size_t(colonna)].tipo, valore);
-    m_impostate[size_t(colonna)] = true;
+    if (m_dati.use_count() > 1)
+        m_dati = std::make_shared<Dati>(*m_dati);
+    m_dati->valori[size_t(colonna)] = TabellaRecord::comeTipo(m_tabella->colonne()[size_t(colonna)].tipo, valore);
+    m_dati->impostate[size_t(colonna)] = true;
     return *this;
 }
 
 bool RigaRecord::stessa(const RigaRecord &altra, int colonna) const
 {
-    const vm::db::Value &a = m_valori[size_t(colonna)];
-    const vm::db::Value &b = altra.m_valori[size_t(colonna)];
+    if (m_dati == altra.m_dati)
+        return true; // one row's values
+    const vm::db::Value &a = m_dati->valori[size_t(colonna)];
+    const vm::db::Value &b = altra.m_dati->valori[size_t(colonna)];
     // A change of letter case typed on the form is a change of the form's.
     if (a.kind() == vm::db::Value::Kind::Text && b.kind() == vm::db::Value::Kind::Text)
         return a.toString() == b.toString();
