@@ -48,18 +48,24 @@ TabellaRecord ospiti()
     return t;
 }
 
-// The raw values of the rows a reading picked for a set, in the order of `colonne`.
-QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStringList &colonne)
+// The raw values of the rows a reading picked for a set, in the order of `colonne`, as lines of a
+// grid of `larghezza` columns (those after `colonne` empty).
+QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStringList &colonne, int larghezza)
 {
     QList<QStringList> righe;
     const shared::RigheCaricate &lette = letto.righeTabella(letto.record()->tabellaDi(parte));
     const std::vector<int> dove = lette.posizioni(colonne);
-    for (const std::int64_t k : letto.chiavi(parte)) {
+    const QList<std::int64_t> chiavi = letto.chiavi(parte);
+    righe.reserve(chiavi.size());
+    for (const std::int64_t k : chiavi) {
         const std::vector<Value> &valori = *lette.valoriRiga(k);
         QStringList riga;
+        riga.reserve(larghezza);
         for (const int c : dove)
             riga << (c < 0 ? QString() : MappaAnagrafiche::testo(valori[size_t(c)]));
-        righe << riga;
+        while (riga.size() < larghezza)
+            riga << QString();
+        righe << std::move(riga);
     }
     return righe;
 }
@@ -164,11 +170,12 @@ RigheCamere RecordPrenotazione::camere(const shared::RecordLetto &letto)
 {
     RigheTesto righe(RigheCamere::Colonne);
     if (letto.letto())
-        for (const QStringList &r : testi(letto, Camere,
-                                          {QStringLiteral("IndiceRiga"), QStringLiteral("NroCamera"), QStringLiteral("CodiceTipologiaCamera"),
-                                           QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("Avere"), QStringLiteral("Iva"),
-                                           QStringLiteral("Indice")}))
-            righe.aggiungi(r);
+        for (QStringList &r : testi(letto, Camere,
+                                    {QStringLiteral("IndiceRiga"), QStringLiteral("NroCamera"), QStringLiteral("CodiceTipologiaCamera"),
+                                     QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("Avere"), QStringLiteral("Iva"),
+                                     QStringLiteral("Indice")},
+                                    RigheCamere::Colonne))
+            righe.aggiungi(std::move(r));
     RigheCamere camere;
     camere.carica(righe);
     camere.formatta();
@@ -185,7 +192,8 @@ RigheAccessori RecordPrenotazione::accessori(const shared::RecordLetto &letto, c
         testi(letto, Accessori,
               {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
                QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("TipoAccessorio"), QStringLiteral("Descrizione"),
-               QStringLiteral("Qta"), QStringLiteral("Avere"), QStringLiteral("Iva"), QStringLiteral("NroCamera")});
+               QStringLiteral("Qta"), QStringLiteral("Avere"), QStringLiteral("Iva"), QStringLiteral("NroCamera")},
+              RigheAccessori::Colonne);
     const shared::RigheCaricate &lette = letto.righeTabella(letto.record()->tabellaDi(Accessori));
     for (qsizetype i = 0; i < righe.size(); ++i) {
         if (!tipo.isEmpty() && !TabellaRecord::stessoValore(lette.valore(chiavi[i], QStringLiteral("TipoAccessorio")), tipo))
@@ -206,8 +214,8 @@ RigheAnagrafiche RecordPrenotazione::anagrafiche(const shared::RecordLetto &lett
     for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
         if (c.nome[0])
             colonne << QString::fromLatin1(c.nome);
-    for (const QStringList &r : testi(letto, Anagrafiche, colonne))
-        esito.righe().aggiungi(r);
+    for (QStringList &r : testi(letto, Anagrafiche, colonne, MappaAnagrafiche::Colonne))
+        esito.righe().aggiungi(std::move(r));
     return esito;
 }
 
@@ -289,12 +297,13 @@ shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &sche
     };
     const auto &campi = MappaAnagrafiche::campi();
     const auto perOspite = [&](const RigheAnagrafiche &ospiti, int r) {
-        RigaRecord riga(parti[Anagrafiche], ospiti.cella(r, MappaAnagrafiche::Indice).trimmed().toLongLong());
+        const QStringList celle = ospiti.righe().riga(r); // every column of the grid
+        RigaRecord riga(parti[Anagrafiche], celle.at(MappaAnagrafiche::Indice).trimmed().toLongLong());
         // The guests' columns are declared in the grid's order, those not written left out.
         int dichiarata = 0;
         for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
             if (campi[size_t(c)].tipo != MappaAnagrafiche::Tipo::NonScritto)
-                riga.imposta(dichiarata++, MappaAnagrafiche::valore(c, ospiti.cella(r, c), r + 1));
+                riga.imposta(dichiarata++, MappaAnagrafiche::valore(c, celle.at(c), r + 1));
         return riga;
     };
     const auto tutte = [](int righe) {

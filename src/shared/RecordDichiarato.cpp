@@ -17,6 +17,20 @@ bool numero(K k)
     return k == K::Integer || k == K::Double || k == K::Boolean;
 }
 
+// Whether a value is already as the kind of its column carries it.
+bool delTipo(TipoValore tipo, const vm::db::Value &v)
+{
+    switch (tipo) {
+    case TipoValore::Testo: return v.kind() == K::Text || v.isNull();
+    case TipoValore::Intero: return v.kind() == K::Integer || v.isNull();
+    case TipoValore::Numero: return v.kind() == K::Double || v.isNull();
+    case TipoValore::Data: return v.kind() == K::Date || v.isNull();
+    case TipoValore::SiNo: return v.kind() == K::Boolean || v.isNull();
+    case TipoValore::Binario: return true;
+    }
+    return false;
+}
+
 vm::db::DbError colonnaSconosciuta(const QString &tabella, const QString &nome)
 {
     return vm::db::DbError(vm::db::err::ItemNotFound,
@@ -166,16 +180,21 @@ RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
 {
 }
 
-RigaRecord &RigaRecord::imposta(const QString &colonna, const vm::db::Value &valore)
+RigaRecord &RigaRecord::imposta(const QString &colonna, vm::db::Value valore)
 {
-    return imposta(m_tabella->colonna(colonna), valore);
+    return imposta(m_tabella->colonna(colonna), std::move(valore));
 }
 
-RigaRecord &RigaRecord::imposta(int colonna, const vm::db::Value &valore)
+RigaRecord &RigaRecord::imposta(int colonna, vm::db::Value valore)
 {
     if (m_dati.use_count() > 1)
         m_dati = std::make_shared<Dati>(*m_dati);
-    m_dati->valori[size_t(colonna)] = TabellaRecord::comeTipo(m_tabella->colonne()[size_t(colonna)].tipo, valore);
+    const TipoValore tipo = m_tabella->colonne()[size_t(colonna)].tipo;
+    vm::db::Value &v = m_dati->valori[size_t(colonna)];
+    if (delTipo(tipo, valore))
+        v = std::move(valore);
+    else
+        v = TabellaRecord::comeTipo(tipo, valore);
     m_dati->impostate[size_t(colonna)] = true;
     return *this;
 }

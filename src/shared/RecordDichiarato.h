@@ -158,8 +158,8 @@ public:
     const vm::db::Value &operator[](const QString &colonna) const { return m_dati->valori[size_t(m_tabella->colonna(colonna))]; }
     const vm::db::Value &valore(int colonna) const { return m_dati->valori[size_t(colonna)]; }
     // Sets a declared column, its value taken as the column's kind.
-    RigaRecord &imposta(const QString &colonna, const vm::db::Value &valore);
-    RigaRecord &imposta(int colonna, const vm::db::Value &valore);
+    RigaRecord &imposta(const QString &colonna, vm::db::Value valore);
+    RigaRecord &imposta(int colonna, vm::db::Value valore);
     // Whether the column was set: one never set is no value the row holds (a field the form
     // does not have), and a write-back leaves it as stored.
     bool impostata(int colonna) const { return m_dati->impostate[size_t(colonna)]; }
