@@ -232,9 +232,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                                               " CheckOutSky = NULL WHERE Indice = ?"),
                                {listino, chiusa, k});
                 // The totals other windows keep, from the rows stored now.
-                AddebitoCamera::allineaTotale(db, std::int32_t(indice));
-                const double totale =
-                    db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {indice}).toDouble();
+                const double totale = AddebitoCamera::totale(db, std::int32_t(indice)).value_or(0);
                 db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"),
                            {TestataDaRegistrare::alCentesimo(totale),
                             TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, std::int32_t(indice)), indice});

@@ -104,6 +104,8 @@ bool TabellaRecord::stessoValore(const vm::db::Value &a, const vm::db::Value &b)
     if (a.isNull() && b.isNull())
         return true;
     if (a.kind() == K::Text || b.kind() == K::Text) {
+        if (a.kind() == K::Text && a == b)
+            return true; // one text
         if (a.isNull() || b.isNull() || (a.kind() == K::Text && b.kind() == K::Text))
             return vm::db::TextRules::compare(a.toString(), b.toString()) == 0;
         return a.toString() == b.toString();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace vm::shared {
 
@@ -96,17 +97,20 @@ void RecordLetto::scegli()
             nomi << colonna;
         const std::vector<int> dove = lette.posizioni(nomi);
         const int posizione = t.posizione() >= 0 ? lette.posizioni({t.colonne()[size_t(t.posizione())].nome})[0] : -1;
-        QList<std::int64_t> &scelte = m_insiemi[p];
+        // The rows picked, by their key, with their position.
+        std::vector<std::pair<std::int64_t, std::int64_t>> scelte;
         for (const std::int64_t k : lette.chiavi()) {
             const std::vector<vm::db::Value> &riga = *lette.valoriRiga(k);
             int i = 0;
             if (t.sceglie([&](const QString &) { return riga[size_t(dove[size_t(i++)])]; }))
-                scelte << k;
+                scelte.emplace_back(posizione >= 0 ? riga[size_t(posizione)].toLong() : 0, k);
         }
         if (posizione >= 0)
-            std::stable_sort(scelte.begin(), scelte.end(), [&](std::int64_t a, std::int64_t b) {
-                return (*lette.valoriRiga(a))[size_t(posizione)].toLong() < (*lette.valoriRiga(b))[size_t(posizione)].toLong();
-            });
+            std::stable_sort(scelte.begin(), scelte.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<std::int64_t> &chiavi = m_insiemi[p];
+        chiavi.reserve(qsizetype(scelte.size()));
+        for (const auto &[posto, k] : scelte)
+            chiavi << k;
     }
 }
 
