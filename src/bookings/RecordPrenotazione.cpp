@@ -77,21 +77,30 @@ Value numero(const QString &testo)
 
 // The typed rows of a grid's lines (`lineeCaricate` of `caricata`, `lineeAdesso` of `adesso`), as
 // loaded and as the form holds them now. A row is read from the texts of its line and its place
-// alone: a line left as loaded (the same texts in the same place) is the loaded row itself.
-template <typename Griglia, typename Riga>
+// alone (`riga`), its key from its line (`chiave`). A line left as loaded (the same texts in the
+// same place) is one row in both, the stored row it was loaded from (`lette`, the set as read at
+// the load) when there is one: nothing of it is the operator's to write.
+template <typename Griglia, typename Riga, typename Chiave>
 shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCaricate, const Griglia &adesso,
-                              const QList<int> &lineeAdesso, const Riga &riga)
+                              const QList<int> &lineeAdesso, const Riga &riga, const Chiave &chiave, const QList<RigaRecord> &lette)
 {
     shared::ParteDelForm parte;
     parte.registrata = true;
+    QHash<std::int64_t, qsizetype> memorizzate;
+    for (qsizetype i = 0; i < lette.size(); ++i)
+        memorizzate.insert(lette[i].chiave(), i);
+    const auto comeCaricata = [&](int r) { return r < adesso.conteggio() && caricata.righe().riga(r) == adesso.righe().riga(r); };
     std::vector<qsizetype> dove(size_t(caricata.conteggio()), -1); // a line's row among those loaded
+    std::vector<bool> invariata(size_t(caricata.conteggio()), false);
     for (const int r : lineeCaricate) {
         dove[size_t(r)] = parte.caricate.size();
-        parte.caricate << riga(caricata, r);
+        invariata[size_t(r)] = comeCaricata(r);
+        const auto letta = invariata[size_t(r)] ? memorizzate.constFind(chiave(caricata, r)) : memorizzate.cend();
+        parte.caricate << (letta != memorizzate.cend() ? lette[*letta] : riga(caricata, r));
     }
     for (const int r : lineeAdesso) {
-        const bool comeCaricata = r < caricata.conteggio() && dove[size_t(r)] >= 0 && caricata.righe().riga(r) == adesso.righe().riga(r);
-        parte.adesso << (comeCaricata ? parte.caricate[dove[size_t(r)]] : riga(adesso, r));
+        const bool stessa = r < caricata.conteggio() && dove[size_t(r)] >= 0 && invariata[size_t(r)];
+        parte.adesso << (stessa ? parte.caricate[dove[size_t(r)]] : riga(adesso, r));
     }
     return parte;
 }
@@ -270,8 +279,9 @@ QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
 shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata)
 {
     const auto &parti = dichiarato().parti();
+    const auto chiaveCamera = [](const RigheCamere &camere, int r) { return CampiScheda::numero(camere.cella(r, RigheCamere::Indice)); };
     const auto perCamera = [&](const RigheCamere &camere, int r) {
-        RigaRecord riga(parti[Camere], CampiScheda::numero(camere.cella(r, RigheCamere::Indice)));
+        RigaRecord riga(parti[Camere], chiaveCamera(camere, r));
         riga.imposta(QStringLiteral("IndiceRiga"), numero(camere.cella(r, RigheCamere::IndiceRiga)))
             .imposta(QStringLiteral("NroCamera"), camere.cella(r, RigheCamere::NroCamera).left(50))
             .imposta(QStringLiteral("CodiceTipologiaCamera"), camere.cella(r, RigheCamere::CodiceTipologia).left(50))
@@ -281,9 +291,10 @@ shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &sche
             .imposta(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
         return riga;
     };
+    const auto chiaveAccessorio = [](const RigheAccessori &accessori, int r) { return accessori.indiceMovimento(r); };
     const auto perAccessorio = [&](const RigheAccessori &accessori, int r) {
         const auto testo = [&](RigheAccessori::Colonna c) { return accessori.cella(r, c); };
-        RigaRecord riga(parti[Accessori], accessori.indiceMovimento(r));
+        RigaRecord riga(parti[Accessori], chiaveAccessorio(accessori, r));
         riga.imposta(QStringLiteral("IndiceRiga"), numero(testo(RigheAccessori::IndiceRiga)))
             .imposta(QStringLiteral("IndiceAccessorio"), numero(testo(RigheAccessori::IndiceAccessorio)))
             .imposta(QStringLiteral("Data"), CampiScheda::dataONull(testo(RigheAccessori::Data)))
@@ -296,9 +307,12 @@ shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &sche
         return riga;
     };
     const auto &campi = MappaAnagrafiche::campi();
+    const auto chiaveOspite = [](const RigheAnagrafiche &ospiti, int r) {
+        return ospiti.cella(r, MappaAnagrafiche::Indice).trimmed().toLongLong();
+    };
     const auto perOspite = [&](const RigheAnagrafiche &ospiti, int r) {
         const QStringList celle = ospiti.righe().riga(r); // every column of the grid
-        RigaRecord riga(parti[Anagrafiche], celle.at(MappaAnagrafiche::Indice).trimmed().toLongLong());
+        RigaRecord riga(parti[Anagrafiche], chiaveOspite(ospiti, r));
         // The guests' columns are declared in the grid's order, those not written left out.
         int dichiarata = 0;
         for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
@@ -316,11 +330,13 @@ shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &sche
     f.testata = testata(scheda.testata);
     f.testataCaricata = testata(caricata.campiTestata);
     f.parti.resize(parti.size());
-    f.parti[Camere] = dueVolte(caricata.righeCamere, righeCamere(caricata.righeCamere), scheda.camere, righeCamere(scheda.camere), perCamera);
+    const shared::RecordLetto &letto = caricata.letto;
+    f.parti[Camere] = dueVolte(caricata.righeCamere, righeCamere(caricata.righeCamere), scheda.camere, righeCamere(scheda.camere), perCamera,
+                               chiaveCamera, letto.righe(Camere));
     f.parti[Accessori] = dueVolte(caricata.righeAccessori, tutte(caricata.righeAccessori.conteggio()), scheda.accessori,
-                                  tutte(scheda.accessori.conteggio()), perAccessorio);
+                                  tutte(scheda.accessori.conteggio()), perAccessorio, chiaveAccessorio, letto.righe(Accessori));
     f.parti[Anagrafiche] = dueVolte(caricata.righeAnagrafiche, tutte(caricata.righeAnagrafiche.conteggio()), scheda.anagrafiche,
-                                    tutte(scheda.anagrafiche.conteggio()), perOspite);
+                                    tutte(scheda.anagrafiche.conteggio()), perOspite, chiaveOspite, letto.righe(Anagrafiche));
     return f;
 }
 

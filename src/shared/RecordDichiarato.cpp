@@ -73,6 +73,7 @@ TabellaRecord &TabellaRecord::colonne(RuoloColonna ruolo, TipoValore tipo, std::
         if (m_indici.contains(n.toLower()))
             throw vm::db::DbError(vm::db::err::FieldExists, QStringLiteral("La colonna '%1' è dichiarata due volte (%2).").arg(n, m_tabella));
         m_indici.insert(n.toLower(), int(m_colonne.size()));
+        m_esatti.insert(n, int(m_colonne.size()));
         m_colonne.push_back({n, tipo, ruolo});
     }
     return *this;
@@ -88,7 +89,8 @@ TabellaRecord &TabellaRecord::posizione(const QString &colonna)
 
 int TabellaRecord::indice(const QString &nome) const
 {
-    return m_indici.value(nome.toLower(), -1);
+    const auto esatto = m_esatti.constFind(nome); // most names are spelt as declared
+    return esatto != m_esatti.cend() ? *esatto : m_indici.value(nome.toLower(), -1);
 }
 
 int TabellaRecord::colonna(const QString &nome) const

@@ -106,7 +106,8 @@ private:
     bool m_intera = false;
     QList<std::pair<QString, vm::db::Value>> m_scelta;
     std::vector<ColonnaRecord> m_colonne;
-    QHash<QString, int> m_indici; // by the name in lower case
+    QHash<QString, int> m_indici;  // by the name in lower case
+    QHash<QString, int> m_esatti;  // by the name as declared
     int m_posizione = -1;
 };
 
