@@ -184,6 +184,24 @@ RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
 {
 }
 
+RigaRecord RigaRecord::daValori(const TabellaRecord &tabella, std::int64_t chiave, const std::vector<vm::db::Value> &valori,
+                                const std::vector<int> &dove)
+{
+    RigaRecord r;
+    r.m_tabella = &tabella;
+    r.m_chiave = chiave;
+    const auto &colonne = tabella.colonne();
+    auto dati = std::make_shared<Dati>();
+    dati->valori.reserve(colonne.size());
+    for (size_t c = 0; c < colonne.size(); ++c) {
+        const vm::db::Value &v = valori[size_t(dove[c])];
+        dati->valori.push_back(delTipo(colonne[c].tipo, v) ? v : TabellaRecord::comeTipo(colonne[c].tipo, v));
+    }
+    dati->impostate.assign(colonne.size(), true);
+    r.m_dati = std::move(dati);
+    return r;
+}
+
 RigaRecord &RigaRecord::imposta(const QString &colonna, vm::db::Value valore)
 {
     return imposta(m_tabella->colonna(colonna), std::move(valore));

@@ -151,6 +151,9 @@ class RigaRecord
 public:
     RigaRecord() = default;
     explicit RigaRecord(const TabellaRecord &tabella, std::int64_t chiave = 0);
+    // A row with every declared column set: column c from `valori[dove[c]]` (a row as read).
+    static RigaRecord daValori(const TabellaRecord &tabella, std::int64_t chiave, const std::vector<vm::db::Value> &valori,
+                               const std::vector<int> &dove);
 
     const TabellaRecord *tabella() const { return m_tabella; }
     std::int64_t chiave() const { return m_chiave; }

@@ -120,10 +120,7 @@ RigaRecord RecordLetto::daRiga(const TabellaRecord &t, const RigheCaricate &lett
     const std::vector<vm::db::Value> *valori = lette.valoriRiga(chiave);
     if (!valori)
         return r;
-    const std::vector<int> dove = lette.posizioni(nomiDichiarati(t));
-    for (size_t c = 0; c < dove.size(); ++c)
-        r.imposta(int(c), (*valori)[size_t(dove[c])]);
-    return r;
+    return RigaRecord::daValori(t, chiave, *valori, lette.posizioni(nomiDichiarati(t)));
 }
 
 RigaRecord RecordLetto::testata() const
@@ -139,13 +136,10 @@ QList<RigaRecord> RecordLetto::righe(int parte) const
     const TabellaRecord &t = m_record->parti()[size_t(parte)];
     const RigheCaricate &lette = m_tabelle[size_t(m_record->tabellaDi(parte))];
     const std::vector<int> dove = lette.posizioni(nomiDichiarati(t));
-    for (const std::int64_t k : m_insiemi[size_t(parte)]) {
-        RigaRecord r(t, k);
-        const std::vector<vm::db::Value> &valori = *lette.valoriRiga(k);
-        for (size_t c = 0; c < dove.size(); ++c)
-            r.imposta(int(c), valori[size_t(dove[c])]);
-        out << r;
-    }
+    const QList<std::int64_t> &chiavi = m_insiemi[size_t(parte)];
+    out.reserve(chiavi.size());
+    for (const std::int64_t k : chiavi)
+        out << RigaRecord::daValori(t, k, *lette.valoriRiga(k), dove);
     return out;
 }
 
