@@ -2,9 +2,7 @@
 
 #include "bookings/RegistrazionePrenotazione.h"
 
-#include <sqlite3.h>
-
-#include <cstring>
+#include "support/IstruzioniContate.h"
 
 namespace vm::bookings::test {
 
@@ -12,36 +10,9 @@ namespace {
 
 using Esito = RegistrazionePrenotazione::Esito;
 
-// How many statements asking whether a room is taken the connections opened while it lives run.
-class RichiesteCamere
-{
-public:
-    RichiesteCamere()
-    {
-        s_richieste = 0;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&installa));
-    }
-    ~RichiesteCamere() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&installa)); }
-    RichiesteCamere(const RichiesteCamere &) = delete;
-    RichiesteCamere &operator=(const RichiesteCamere &) = delete;
-
-    static int richieste() { return s_richieste; }
-
-private:
-    static int installa(sqlite3 *db, const char **, const void *)
-    {
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &traccia, nullptr);
-        return SQLITE_OK;
-    }
-    static int traccia(unsigned, void *, void *statement, void *)
-    {
-        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
-        if (sql && std::strstr(sql, "PrenotazioneChiusa = 0 AND NroCamera"))
-            ++s_richieste;
-        return 0;
-    }
-    static inline int s_richieste = 0;
-};
+// The statements asking whether a room is taken.
+constexpr char kRichiestaCamere[] = "PrenotazioneChiusa = 0 AND NroCamera";
+using RichiesteCamere = vm::test::IstruzioniContate<kRichiestaCamere>;
 
 class CamereOccupateTest : public BookingsRulesTest
 {
@@ -105,7 +76,7 @@ TEST_F(CamereOccupateTest, TheFirstLineTakenOrWrongStopsTheSaveAndTheRoomsAreAsk
         const auto esito = RegistrazionePrenotazione(archivio.stato, errori, sky).registra(s, false);
         EXPECT_EQ(esito.esito, c.esito) << c.cosa;
         EXPECT_EQ(esito.camera, QString::fromLatin1(c.camera)) << c.cosa;
-        EXPECT_EQ(RichiesteCamere::richieste(), c.richieste) << c.cosa;
+        EXPECT_EQ(RichiesteCamere::contate(), c.richieste) << c.cosa;
         const std::int64_t scritte = c.esito == Esito::Registrata ? std::int64_t(c.righe.size()) : 0;
         EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti")), prima + scritte) << c.cosa;
     }
