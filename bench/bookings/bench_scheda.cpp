@@ -184,7 +184,7 @@ void stampa(const Misure &m, int runs)
     std::printf("  save unchanged (checks repeated in the operation)  %8.2f ms\n", m.salva);
     std::printf("  load and save                                      %8.2f ms\n", m.totale);
     std::printf("  least work: read; in one write, read and header    %8.2f ms\n", m.diretto);
-    std::printf("  ratio booking / least work (goal: at most 2)       %8.2f   (%d runs, medians)\n", m.totale / m.diretto, runs);
+    std::printf("  ratio booking / least work (goal: at most 1.4)     %8.2f   (%d runs, medians)\n", m.totale / m.diretto, runs);
 }
 
 } // namespace

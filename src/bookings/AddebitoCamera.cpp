@@ -36,6 +36,12 @@ std::int32_t AddebitoCamera::aggiungi(const vm::db::Database &db, const Riga &r)
 
 void AddebitoCamera::allineaTotale(const vm::db::Database &db, std::int32_t prenotazione)
 {
+    if (const std::optional<double> t = totale(db, prenotazione))
+        db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ? WHERE Indice = ?"), {*t, prenotazione});
+}
+
+std::optional<double> AddebitoCamera::totale(const vm::db::Database &db, std::int32_t prenotazione)
+{
     // As the booking form totals the stored lines when it opens a booking: with no amount on any
     // line, neither the discount nor the board counts.
     const vm::db::Value somma = db.scalar(
@@ -47,10 +53,9 @@ void AddebitoCamera::allineaTotale(const vm::db::Database &db, std::int32_t pren
                        " FROM TabellaPrenotazioni WHERE Indice = ?"),
         {prenotazione});
     if (somma.isNull())
-        return; // no such booking
+        return std::nullopt; // no such booking
     // Money is stored to the cent: a sum of thousands of doubles drifts off it (72090,0000000004).
-    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ? WHERE Indice = ?"),
-               {double(documents::InCentesimi(somma.toDouble())) / 100, prenotazione});
+    return double(documents::InCentesimi(somma.toDouble())) / 100;
 }
 
 } // namespace vm::bookings

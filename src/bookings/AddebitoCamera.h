@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace vm::db {
 class Database;
@@ -47,6 +48,8 @@ public:
     // totals, to the cent; 0 when no line has an amount. Call it after any line of the booking was
     // added or taken away by a charge.
     static void allineaTotale(const vm::db::Database &db, std::int32_t prenotazione);
+    // That total, without writing it; nothing for a booking not stored.
+    static std::optional<double> totale(const vm::db::Database &db, std::int32_t prenotazione);
 };
 
 } // namespace vm::bookings

@@ -9,6 +9,20 @@ namespace vm::bookings {
 
 std::int32_t CampiScheda::numero(const QString &testo)
 {
+    // Keys, positions and counters are written as a plain run of digits: read at once.
+    if (testo.size() <= 9) {
+        std::int32_t n = 0;
+        bool cifre = true;
+        for (const QChar c : testo) {
+            if (c < u'0' || c > u'9') {
+                cifre = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (cifre)
+            return n;
+    }
     return rooms::LetturaCampi::intero(testo);
 }
 

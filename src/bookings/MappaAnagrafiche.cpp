@@ -91,7 +91,7 @@ vm::db::Value MappaAnagrafiche::valore(int colonna, const QString &cella, int ri
     }
     case T::Numero: return CampiScheda::numero(cella);
     case T::Importo: return CampiScheda::importo(cella);
-    case T::Flag: return shared::TestoVero(cella);
+    case T::Flag: return !cella.isEmpty() && shared::TestoVero(cella);
     case T::PosizioneRiga: return riga;
     }
     return {};

@@ -48,18 +48,24 @@ TabellaRecord ospiti()
     return t;
 }
 
-// The raw values of the rows a reading picked for a set, in the order of `colonne`.
-QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStringList &colonne)
+// The raw values of the rows a reading picked for a set, in the order of `colonne`, as lines of a
+// grid of `larghezza` columns (those after `colonne` empty).
+QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStringList &colonne, int larghezza)
 {
     QList<QStringList> righe;
     const shared::RigheCaricate &lette = letto.righeTabella(letto.record()->tabellaDi(parte));
     const std::vector<int> dove = lette.posizioni(colonne);
-    for (const std::int64_t k : letto.chiavi(parte)) {
+    const QList<std::int64_t> chiavi = letto.chiavi(parte);
+    righe.reserve(chiavi.size());
+    for (const std::int64_t k : chiavi) {
         const std::vector<Value> &valori = *lette.valoriRiga(k);
         QStringList riga;
+        riga.reserve(larghezza);
         for (const int c : dove)
             riga << (c < 0 ? QString() : MappaAnagrafiche::testo(valori[size_t(c)]));
-        righe << riga;
+        while (riga.size() < larghezza)
+            riga << QString();
+        righe << std::move(riga);
     }
     return righe;
 }
@@ -67,6 +73,36 @@ QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStr
 Value numero(const QString &testo)
 {
     return static_cast<long long>(CampiScheda::numero(testo));
+}
+
+// The typed rows of a grid's lines (`lineeCaricate` of `caricata`, `lineeAdesso` of `adesso`), as
+// loaded and as the form holds them now. A row is read from the texts of its line and its place
+// alone (`riga`), its key from its line (`chiave`). A line left as loaded (the same texts in the
+// same place) is one row in both, the stored row it was loaded from (`lette`, the set as read at
+// the load) when there is one: nothing of it is the operator's to write.
+template <typename Griglia, typename Riga, typename Chiave>
+shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCaricate, const Griglia &adesso,
+                              const QList<int> &lineeAdesso, const Riga &riga, const Chiave &chiave, const QList<RigaRecord> &lette)
+{
+    shared::ParteDelForm parte;
+    parte.registrata = true;
+    QHash<std::int64_t, qsizetype> memorizzate;
+    for (qsizetype i = 0; i < lette.size(); ++i)
+        memorizzate.insert(lette[i].chiave(), i);
+    const auto comeCaricata = [&](int r) { return r < adesso.conteggio() && caricata.righe().riga(r) == adesso.righe().riga(r); };
+    std::vector<qsizetype> dove(size_t(caricata.conteggio()), -1); // a line's row among those loaded
+    std::vector<bool> invariata(size_t(caricata.conteggio()), false);
+    for (const int r : lineeCaricate) {
+        dove[size_t(r)] = parte.caricate.size();
+        invariata[size_t(r)] = comeCaricata(r);
+        const auto letta = invariata[size_t(r)] ? memorizzate.constFind(chiave(caricata, r)) : memorizzate.cend();
+        parte.caricate << (letta != memorizzate.cend() ? lette[*letta] : riga(caricata, r));
+    }
+    for (const int r : lineeAdesso) {
+        const bool stessa = r < caricata.conteggio() && dove[size_t(r)] >= 0 && invariata[size_t(r)];
+        parte.adesso << (stessa ? parte.caricate[dove[size_t(r)]] : riga(adesso, r));
+    }
+    return parte;
 }
 
 } // namespace
@@ -143,11 +179,12 @@ RigheCamere RecordPrenotazione::camere(const shared::RecordLetto &letto)
 {
     RigheTesto righe(RigheCamere::Colonne);
     if (letto.letto())
-        for (const QStringList &r : testi(letto, Camere,
-                                          {QStringLiteral("IndiceRiga"), QStringLiteral("NroCamera"), QStringLiteral("CodiceTipologiaCamera"),
-                                           QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("Avere"), QStringLiteral("Iva"),
-                                           QStringLiteral("Indice")}))
-            righe.aggiungi(r);
+        for (QStringList &r : testi(letto, Camere,
+                                    {QStringLiteral("IndiceRiga"), QStringLiteral("NroCamera"), QStringLiteral("CodiceTipologiaCamera"),
+                                     QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("Avere"), QStringLiteral("Iva"),
+                                     QStringLiteral("Indice")},
+                                    RigheCamere::Colonne))
+            righe.aggiungi(std::move(r));
     RigheCamere camere;
     camere.carica(righe);
     camere.formatta();
@@ -164,7 +201,8 @@ RigheAccessori RecordPrenotazione::accessori(const shared::RecordLetto &letto, c
         testi(letto, Accessori,
               {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
                QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("TipoAccessorio"), QStringLiteral("Descrizione"),
-               QStringLiteral("Qta"), QStringLiteral("Avere"), QStringLiteral("Iva"), QStringLiteral("NroCamera")});
+               QStringLiteral("Qta"), QStringLiteral("Avere"), QStringLiteral("Iva"), QStringLiteral("NroCamera")},
+              RigheAccessori::Colonne);
     const shared::RigheCaricate &lette = letto.righeTabella(letto.record()->tabellaDi(Accessori));
     for (qsizetype i = 0; i < righe.size(); ++i) {
         if (!tipo.isEmpty() && !TabellaRecord::stessoValore(lette.valore(chiavi[i], QStringLiteral("TipoAccessorio")), tipo))
@@ -185,8 +223,8 @@ RigheAnagrafiche RecordPrenotazione::anagrafiche(const shared::RecordLetto &lett
     for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
         if (c.nome[0])
             colonne << QString::fromLatin1(c.nome);
-    for (const QStringList &r : testi(letto, Anagrafiche, colonne))
-        esito.righe().aggiungi(r);
+    for (QStringList &r : testi(letto, Anagrafiche, colonne, MappaAnagrafiche::Colonne))
+        esito.righe().aggiungi(std::move(r));
     return esito;
 }
 
@@ -241,60 +279,64 @@ QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
 shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata)
 {
     const auto &parti = dichiarato().parti();
-    const auto perCamere = [&](const RigheCamere &camere) {
-        QList<RigaRecord> out;
-        for (const int r : righeCamere(camere)) {
-            RigaRecord riga(parti[Camere], CampiScheda::numero(camere.cella(r, RigheCamere::Indice)));
-            riga.imposta(QStringLiteral("IndiceRiga"), numero(camere.cella(r, RigheCamere::IndiceRiga)))
-                .imposta(QStringLiteral("NroCamera"), camere.cella(r, RigheCamere::NroCamera).left(50))
-                .imposta(QStringLiteral("CodiceTipologiaCamera"), camere.cella(r, RigheCamere::CodiceTipologia).left(50))
-                .imposta(QStringLiteral("Dal"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataArrivo)))
-                .imposta(QStringLiteral("Al"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataPartenza)))
-                .imposta(QStringLiteral("Avere"), CampiScheda::importo(camere.cella(r, RigheCamere::Prezzo)))
-                .imposta(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
-            out << riga;
-        }
-        return out;
+    const auto chiaveCamera = [](const RigheCamere &camere, int r) { return CampiScheda::numero(camere.cella(r, RigheCamere::Indice)); };
+    const auto perCamera = [&](const RigheCamere &camere, int r) {
+        RigaRecord riga(parti[Camere], chiaveCamera(camere, r));
+        riga.imposta(QStringLiteral("IndiceRiga"), numero(camere.cella(r, RigheCamere::IndiceRiga)))
+            .imposta(QStringLiteral("NroCamera"), camere.cella(r, RigheCamere::NroCamera).left(50))
+            .imposta(QStringLiteral("CodiceTipologiaCamera"), camere.cella(r, RigheCamere::CodiceTipologia).left(50))
+            .imposta(QStringLiteral("Dal"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataArrivo)))
+            .imposta(QStringLiteral("Al"), CampiScheda::dataONull(camere.cella(r, RigheCamere::DataPartenza)))
+            .imposta(QStringLiteral("Avere"), CampiScheda::importo(camere.cella(r, RigheCamere::Prezzo)))
+            .imposta(QStringLiteral("Iva"), CampiScheda::importo(camere.cella(r, RigheCamere::Iva)));
+        return riga;
     };
-    const auto perAccessori = [&](const RigheAccessori &accessori) {
-        QList<RigaRecord> out;
-        for (int r = 0; r < accessori.conteggio(); ++r) {
-            const auto testo = [&](RigheAccessori::Colonna c) { return accessori.cella(r, c); };
-            RigaRecord riga(parti[Accessori], accessori.indiceMovimento(r));
-            riga.imposta(QStringLiteral("IndiceRiga"), numero(testo(RigheAccessori::IndiceRiga)))
-                .imposta(QStringLiteral("IndiceAccessorio"), numero(testo(RigheAccessori::IndiceAccessorio)))
-                .imposta(QStringLiteral("Data"), CampiScheda::dataONull(testo(RigheAccessori::Data)))
-                .imposta(QStringLiteral("TipoAccessorio"), testo(RigheAccessori::Tipo).left(250))
-                .imposta(QStringLiteral("Descrizione"), testo(RigheAccessori::Descrizione).left(250))
-                .imposta(QStringLiteral("NroCamera"), testo(RigheAccessori::NroCamera).left(50))
-                .imposta(QStringLiteral("Qta"), CampiScheda::importo(testo(RigheAccessori::Qta)))
-                .imposta(QStringLiteral("Avere"), CampiScheda::importo(testo(RigheAccessori::Prezzo)))
-                .imposta(QStringLiteral("Iva"), CampiScheda::importo(testo(RigheAccessori::Iva)));
-            out << riga;
-        }
-        return out;
+    const auto chiaveAccessorio = [](const RigheAccessori &accessori, int r) { return accessori.indiceMovimento(r); };
+    const auto perAccessorio = [&](const RigheAccessori &accessori, int r) {
+        const auto testo = [&](RigheAccessori::Colonna c) { return accessori.cella(r, c); };
+        RigaRecord riga(parti[Accessori], chiaveAccessorio(accessori, r));
+        riga.imposta(QStringLiteral("IndiceRiga"), numero(testo(RigheAccessori::IndiceRiga)))
+            .imposta(QStringLiteral("IndiceAccessorio"), numero(testo(RigheAccessori::IndiceAccessorio)))
+            .imposta(QStringLiteral("Data"), CampiScheda::dataONull(testo(RigheAccessori::Data)))
+            .imposta(QStringLiteral("TipoAccessorio"), testo(RigheAccessori::Tipo).left(250))
+            .imposta(QStringLiteral("Descrizione"), testo(RigheAccessori::Descrizione).left(250))
+            .imposta(QStringLiteral("NroCamera"), testo(RigheAccessori::NroCamera).left(50))
+            .imposta(QStringLiteral("Qta"), CampiScheda::importo(testo(RigheAccessori::Qta)))
+            .imposta(QStringLiteral("Avere"), CampiScheda::importo(testo(RigheAccessori::Prezzo)))
+            .imposta(QStringLiteral("Iva"), CampiScheda::importo(testo(RigheAccessori::Iva)));
+        return riga;
     };
-    const auto perOspiti = [&](const RigheAnagrafiche &ospitiForm) {
-        QList<RigaRecord> out;
-        const auto &campi = MappaAnagrafiche::campi();
-        for (int r = 0; r < ospitiForm.conteggio(); ++r) {
-            RigaRecord riga(parti[Anagrafiche], ospitiForm.cella(r, MappaAnagrafiche::Indice).trimmed().toLongLong());
-            // The guests' columns are declared in the grid's order, those not written left out.
-            int dichiarata = 0;
-            for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
-                if (campi[size_t(c)].tipo != MappaAnagrafiche::Tipo::NonScritto)
-                    riga.imposta(dichiarata++, MappaAnagrafiche::valore(c, ospitiForm.cella(r, c), r + 1));
-            out << riga;
-        }
-        return out;
+    const auto &campi = MappaAnagrafiche::campi();
+    const auto chiaveOspite = [](const RigheAnagrafiche &ospiti, int r) {
+        return ospiti.cella(r, MappaAnagrafiche::Indice).trimmed().toLongLong();
+    };
+    const auto perOspite = [&](const RigheAnagrafiche &ospiti, int r) {
+        const QStringList celle = ospiti.righe().riga(r); // every column of the grid
+        RigaRecord riga(parti[Anagrafiche], chiaveOspite(ospiti, r));
+        // The guests' columns are declared in the grid's order, those not written left out.
+        int dichiarata = 0;
+        for (int c = 0; c < MappaAnagrafiche::Colonne; ++c)
+            if (campi[size_t(c)].tipo != MappaAnagrafiche::Tipo::NonScritto)
+                riga.imposta(dichiarata++, MappaAnagrafiche::valore(c, celle.at(c), r + 1));
+        return riga;
+    };
+    const auto tutte = [](int righe) {
+        QList<int> linee;
+        for (int r = 0; r < righe; ++r)
+            linee << r;
+        return linee;
     };
     shared::RecordDelForm f;
     f.testata = testata(scheda.testata);
     f.testataCaricata = testata(caricata.campiTestata);
     f.parti.resize(parti.size());
-    f.parti[Camere] = {true, perCamere(caricata.righeCamere), perCamere(scheda.camere)};
-    f.parti[Accessori] = {true, perAccessori(caricata.righeAccessori), perAccessori(scheda.accessori)};
-    f.parti[Anagrafiche] = {true, perOspiti(caricata.righeAnagrafiche), perOspiti(scheda.anagrafiche)};
+    const shared::RecordLetto &letto = caricata.letto;
+    f.parti[Camere] = dueVolte(caricata.righeCamere, righeCamere(caricata.righeCamere), scheda.camere, righeCamere(scheda.camere), perCamera,
+                               chiaveCamera, letto.righe(Camere));
+    f.parti[Accessori] = dueVolte(caricata.righeAccessori, tutte(caricata.righeAccessori.conteggio()), scheda.accessori,
+                                  tutte(scheda.accessori.conteggio()), perAccessorio, chiaveAccessorio, letto.righe(Accessori));
+    f.parti[Anagrafiche] = dueVolte(caricata.righeAnagrafiche, tutte(caricata.righeAnagrafiche.conteggio()), scheda.anagrafiche,
+                                    tutte(scheda.anagrafiche.conteggio()), perOspite, chiaveOspite, letto.righe(Anagrafiche));
     return f;
 }
 

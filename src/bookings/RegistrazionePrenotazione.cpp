@@ -1,13 +1,13 @@
 #include "bookings/RegistrazionePrenotazione.h"
 
 #include "bookings/AddebitoCamera.h"
+#include "bookings/CamereOccupate.h"
 #include "bookings/CampiScheda.h"
 #include "bookings/NumerazionePrenotazioni.h"
 #include "bookings/RecordPrenotazione.h"
 #include "bookings/ServiziSky.h"
 #include "bookings/TestataDaRegistrare.h"
 
-#include "shared/Availability.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -85,18 +85,33 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::cameraImpegnata(
 RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::controllaCamere(std::int32_t indice,
                                                                               const RigheCamere &camere) const
 {
-    const shared::Availability disponibilita(m_stato, m_errori);
-    for (int r = 0; r < camere.conteggio(); ++r) {
+    // The lines in order up to the first whose dates are wrong; the rooms of those before it asked
+    // together.
+    QList<int> righe;
+    std::vector<CamereOccupate::Richiesta> richieste;
+    int sbagliata = -1;
+    for (int r = 0; r < camere.conteggio() && sbagliata < 0; ++r) {
         if (!camere.soggiorno(r))
             continue;
-        const QString camera = camere.cella(r, RigheCamere::NroCamera);
         const auto dal = CampiScheda::data(camere.cella(r, RigheCamere::DataArrivo));
         const auto al = CampiScheda::data(camere.cella(r, RigheCamere::DataPartenza));
-        if (!dal || !al || *al <= *dal)
-            return {Esito::DateNonValide, indice, camera, {}};
-        if (disponibilita.CameraOccupata(indice, camera, *dal, *al))
-            return {Esito::CameraImpegnata, indice, camera, {}};
+        if (!dal || !al || *al <= *dal) {
+            sbagliata = r;
+            break;
+        }
+        righe << r;
+        richieste.push_back({camere.cella(r, RigheCamere::NroCamera), *dal, *al});
     }
+    // When the archive cannot tell, every room counts as taken.
+    std::vector<bool> prese(richieste.size(), true);
+    if (!richieste.empty())
+        if (const auto db = m_errori.open(m_stato.programma.PercorsoArchivio))
+            prese = m_errori.value([&] { return CamereOccupate::occupate(*db, indice, richieste); }, prese);
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (prese[size_t(i)])
+            return {Esito::CameraImpegnata, indice, richieste[size_t(i)].camera, {}};
+    if (sbagliata >= 0)
+        return {Esito::DateNonValide, indice, camere.cella(sbagliata, RigheCamere::NroCamera), {}};
     return {Esito::Registrata, indice, QString(), {}};
 }
 
@@ -149,8 +164,10 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
         m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata salvata."),
         [&](const vm::db::Database &db) {
             esito = {};
-            const PrenotazioneCaricata caricata =
-                chiave != 0 && !scheda.caricata.letto.letto() ? caricataOra(db, chiave, scheda.accessori.caricati()) : scheda.caricata;
+            std::optional<PrenotazioneCaricata> lettaOra;
+            if (chiave != 0 && !scheda.caricata.letto.letto())
+                lettaOra = caricataOra(db, chiave, scheda.accessori.caricati());
+            const PrenotazioneCaricata &caricata = lettaOra ? *lettaOra : scheda.caricata;
             // Named by its number as loaded (as the form shows it, when it found no header to load).
             const QString numero = caricata.testata.contiene(chiave) ? caricata.campiTestata.numeroPrenotazione : t.numeroPrenotazione;
             const shared::AltraPostazione::Record record{QStringLiteral("la prenotazione N° ") + numero};
@@ -176,8 +193,9 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                     esito = {Esito::AltraPostazione, chiave, QString(), {record, shared::AltraPostazione::Stato::Modificata}};
                     return false;
                 }
-                const auto data = CampiScheda::data(t.dataPrenotazione).value_or(vm::core::Clock::today());
-                if (!NumerazionePrenotazioni(db).libero(chiave, CampiScheda::numero(t.numeroPrenotazione), data)) {
+                const auto giorno = CampiScheda::data(t.dataPrenotazione);
+                if (!NumerazionePrenotazioni(db).libero(chiave, CampiScheda::numero(t.numeroPrenotazione),
+                                                        giorno ? *giorno : vm::core::Clock::today())) {
                     esito.esito = Esito::NumeroUsato;
                     return false;
                 }
@@ -214,9 +232,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                                               " CheckOutSky = NULL WHERE Indice = ?"),
                                {listino, chiusa, k});
                 // The totals other windows keep, from the rows stored now.
-                AddebitoCamera::allineaTotale(db, std::int32_t(indice));
-                const double totale =
-                    db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {indice}).toDouble();
+                const double totale = AddebitoCamera::totale(db, std::int32_t(indice)).value_or(0);
                 db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"),
                            {TestataDaRegistrare::alCentesimo(totale),
                             TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, std::int32_t(indice)), indice});

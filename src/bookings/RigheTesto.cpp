@@ -1,6 +1,7 @@
 #include "bookings/RigheTesto.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vm::bookings {
 
@@ -32,6 +33,16 @@ void RigheTesto::inserisci(int posizione, const QStringList &valori)
         nuova << QString();
     posizione = std::clamp(posizione, 0, righe());
     m_righe.insert(m_righe.begin() + posizione, std::move(nuova));
+}
+
+void RigheTesto::inserisci(int posizione, QStringList &&valori)
+{
+    if (valori.size() != m_colonne) {
+        inserisci(posizione, std::as_const(valori));
+        return;
+    }
+    posizione = std::clamp(posizione, 0, righe());
+    m_righe.insert(m_righe.begin() + posizione, std::move(valori));
 }
 
 void RigheTesto::rimuovi(int riga)

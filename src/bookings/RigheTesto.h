@@ -25,7 +25,9 @@ public:
 
     // A line at `posizione` (0..righe()), its cells from `valori` (missing ones empty).
     void inserisci(int posizione, const QStringList &valori = {});
+    void inserisci(int posizione, QStringList &&valori);
     void aggiungi(const QStringList &valori = {}) { inserisci(righe(), valori); }
+    void aggiungi(QStringList &&valori) { inserisci(righe(), std::move(valori)); }
     void rimuovi(int riga);
     void svuota() { m_righe.clear(); }
 

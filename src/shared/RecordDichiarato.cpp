@@ -17,6 +17,20 @@ bool numero(K k)
     return k == K::Integer || k == K::Double || k == K::Boolean;
 }
 
+// Whether a value is already as the kind of its column carries it.
+bool delTipo(TipoValore tipo, const vm::db::Value &v)
+{
+    switch (tipo) {
+    case TipoValore::Testo: return v.kind() == K::Text || v.isNull();
+    case TipoValore::Intero: return v.kind() == K::Integer || v.isNull();
+    case TipoValore::Numero: return v.kind() == K::Double || v.isNull();
+    case TipoValore::Data: return v.kind() == K::Date || v.isNull();
+    case TipoValore::SiNo: return v.kind() == K::Boolean || v.isNull();
+    case TipoValore::Binario: return true;
+    }
+    return false;
+}
+
 vm::db::DbError colonnaSconosciuta(const QString &tabella, const QString &nome)
 {
     return vm::db::DbError(vm::db::err::ItemNotFound,
@@ -59,6 +73,7 @@ TabellaRecord &TabellaRecord::colonne(RuoloColonna ruolo, TipoValore tipo, std::
         if (m_indici.contains(n.toLower()))
             throw vm::db::DbError(vm::db::err::FieldExists, QStringLiteral("La colonna '%1' è dichiarata due volte (%2).").arg(n, m_tabella));
         m_indici.insert(n.toLower(), int(m_colonne.size()));
+        m_esatti.insert(n, int(m_colonne.size()));
         m_colonne.push_back({n, tipo, ruolo});
     }
     return *this;
@@ -74,7 +89,8 @@ TabellaRecord &TabellaRecord::posizione(const QString &colonna)
 
 int TabellaRecord::indice(const QString &nome) const
 {
-    return m_indici.value(nome.toLower(), -1);
+    const auto esatto = m_esatti.constFind(nome); // most names are spelt as declared
+    return esatto != m_esatti.cend() ? *esatto : m_indici.value(nome.toLower(), -1);
 }
 
 int TabellaRecord::colonna(const QString &nome) const
@@ -90,6 +106,8 @@ bool TabellaRecord::stessoValore(const vm::db::Value &a, const vm::db::Value &b)
     if (a.isNull() && b.isNull())
         return true;
     if (a.kind() == K::Text || b.kind() == K::Text) {
+        if (a.kind() == K::Text && a == b)
+            return true; // one text
         if (a.isNull() || b.isNull() || (a.kind() == K::Text && b.kind() == K::Text))
             return vm::db::TextRules::compare(a.toString(), b.toString()) == 0;
         return a.toString() == b.toString();
@@ -160,26 +178,55 @@ std::pair<QString, vm::db::Params> RecordDichiarato::condizioneFiglia(int figlia
 }
 
 RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
-    : m_tabella(&tabella), m_chiave(chiave), m_valori(tabella.colonne().size()), m_impostate(tabella.colonne().size(), false)
+    : m_tabella(&tabella), m_chiave(chiave),
+      m_dati(std::make_shared<Dati>(Dati{std::vector<vm::db::Value>(tabella.colonne().size()),
+                                         std::vector<bool>(tabella.colonne().size(), false)}))
 {
 }
 
-RigaRecord &RigaRecord::imposta(const QString &colonna, const vm::db::Value &valore)
+RigaRecord RigaRecord::daValori(const TabellaRecord &tabella, std::int64_t chiave, const std::vector<vm::db::Value> &valori,
+                                const std::vector<int> &dove)
 {
-    return imposta(m_tabella->colonna(colonna), valore);
+    RigaRecord r;
+    r.m_tabella = &tabella;
+    r.m_chiave = chiave;
+    const auto &colonne = tabella.colonne();
+    auto dati = std::make_shared<Dati>();
+    dati->valori.reserve(colonne.size());
+    for (size_t c = 0; c < colonne.size(); ++c) {
+        const vm::db::Value &v = valori[size_t(dove[c])];
+        dati->valori.push_back(delTipo(colonne[c].tipo, v) ? v : TabellaRecord::comeTipo(colonne[c].tipo, v));
+    }
+    dati->impostate.assign(colonne.size(), true);
+    r.m_dati = std::move(dati);
+    return r;
 }
 
-RigaRecord &RigaRecord::imposta(int colonna, const vm::db::Value &valore)
+RigaRecord &RigaRecord::imposta(const QString &colonna, vm::db::Value valore)
 {
-    m_valori[size_t(colonna)] = TabellaRecord::comeTipo(m_tabella->colonne()[size_t(colonna)].tipo, valore);
-    m_impostate[size_t(colonna)] = true;
+    return imposta(m_tabella->colonna(colonna), std::move(valore));
+}
+
+RigaRecord &RigaRecord::imposta(int colonna, vm::db::Value valore)
+{
+    if (m_dati.use_count() > 1)
+        m_dati = std::make_shared<Dati>(*m_dati);
+    const TipoValore tipo = m_tabella->colonne()[size_t(colonna)].tipo;
+    vm::db::Value &v = m_dati->valori[size_t(colonna)];
+    if (delTipo(tipo, valore))
+        v = std::move(valore);
+    else
+        v = TabellaRecord::comeTipo(tipo, valore);
+    m_dati->impostate[size_t(colonna)] = true;
     return *this;
 }
 
 bool RigaRecord::stessa(const RigaRecord &altra, int colonna) const
 {
-    const vm::db::Value &a = m_valori[size_t(colonna)];
-    const vm::db::Value &b = altra.m_valori[size_t(colonna)];
+    if (m_dati == altra.m_dati)
+        return true; // one row's values
+    const vm::db::Value &a = m_dati->valori[size_t(colonna)];
+    const vm::db::Value &b = altra.m_dati->valori[size_t(colonna)];
     // A change of letter case typed on the form is a change of the form's.
     if (a.kind() == vm::db::Value::Kind::Text && b.kind() == vm::db::Value::Kind::Text)
         return a.toString() == b.toString();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,8 @@ private:
     bool m_intera = false;
     QList<std::pair<QString, vm::db::Value>> m_scelta;
     std::vector<ColonnaRecord> m_colonne;
-    QHash<QString, int> m_indici; // by the name in lower case
+    QHash<QString, int> m_indici;  // by the name in lower case
+    QHash<QString, int> m_esatti;  // by the name as declared
     int m_posizione = -1;
 };
 
@@ -143,34 +145,41 @@ private:
 };
 
 // One row of a declared table as typed values, one for each declared column, with its key (0 for
-// a row the form adds).
+// a row the form adds). Copies share their values until one of them is set.
 class RigaRecord
 {
 public:
     RigaRecord() = default;
     explicit RigaRecord(const TabellaRecord &tabella, std::int64_t chiave = 0);
+    // A row with every declared column set: column c from `valori[dove[c]]` (a row as read).
+    static RigaRecord daValori(const TabellaRecord &tabella, std::int64_t chiave, const std::vector<vm::db::Value> &valori,
+                               const std::vector<int> &dove);
 
     const TabellaRecord *tabella() const { return m_tabella; }
     std::int64_t chiave() const { return m_chiave; }
     void setChiave(std::int64_t chiave) { m_chiave = chiave; }
 
-    const vm::db::Value &operator[](const QString &colonna) const { return m_valori[size_t(m_tabella->colonna(colonna))]; }
-    const vm::db::Value &valore(int colonna) const { return m_valori[size_t(colonna)]; }
+    const vm::db::Value &operator[](const QString &colonna) const { return m_dati->valori[size_t(m_tabella->colonna(colonna))]; }
+    const vm::db::Value &valore(int colonna) const { return m_dati->valori[size_t(colonna)]; }
     // Sets a declared column, its value taken as the column's kind.
-    RigaRecord &imposta(const QString &colonna, const vm::db::Value &valore);
-    RigaRecord &imposta(int colonna, const vm::db::Value &valore);
+    RigaRecord &imposta(const QString &colonna, vm::db::Value valore);
+    RigaRecord &imposta(int colonna, vm::db::Value valore);
     // Whether the column was set: one never set is no value the row holds (a field the form
     // does not have), and a write-back leaves it as stored.
-    bool impostata(int colonna) const { return m_impostate[size_t(colonna)]; }
+    bool impostata(int colonna) const { return m_dati->impostate[size_t(colonna)]; }
 
     // Whether the column holds one stored value in both rows.
     bool stessa(const RigaRecord &altra, int colonna) const;
 
 private:
+    struct Dati {
+        std::vector<vm::db::Value> valori;
+        std::vector<bool> impostate;
+    };
+
     const TabellaRecord *m_tabella = nullptr;
     std::int64_t m_chiave = 0;
-    std::vector<vm::db::Value> m_valori;
-    std::vector<bool> m_impostate;
+    std::shared_ptr<Dati> m_dati;
 };
 
 } // namespace vm::shared

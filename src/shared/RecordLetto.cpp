@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace vm::shared {
 
@@ -96,17 +97,20 @@ void RecordLetto::scegli()
             nomi << colonna;
         const std::vector<int> dove = lette.posizioni(nomi);
         const int posizione = t.posizione() >= 0 ? lette.posizioni({t.colonne()[size_t(t.posizione())].nome})[0] : -1;
-        QList<std::int64_t> &scelte = m_insiemi[p];
+        // The rows picked, by their key, with their position.
+        std::vector<std::pair<std::int64_t, std::int64_t>> scelte;
         for (const std::int64_t k : lette.chiavi()) {
             const std::vector<vm::db::Value> &riga = *lette.valoriRiga(k);
             int i = 0;
             if (t.sceglie([&](const QString &) { return riga[size_t(dove[size_t(i++)])]; }))
-                scelte << k;
+                scelte.emplace_back(posizione >= 0 ? riga[size_t(posizione)].toLong() : 0, k);
         }
         if (posizione >= 0)
-            std::stable_sort(scelte.begin(), scelte.end(), [&](std::int64_t a, std::int64_t b) {
-                return (*lette.valoriRiga(a))[size_t(posizione)].toLong() < (*lette.valoriRiga(b))[size_t(posizione)].toLong();
-            });
+            std::stable_sort(scelte.begin(), scelte.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<std::int64_t> &chiavi = m_insiemi[p];
+        chiavi.reserve(qsizetype(scelte.size()));
+        for (const auto &[posto, k] : scelte)
+            chiavi << k;
     }
 }
 
@@ -116,10 +120,7 @@ RigaRecord RecordLetto::daRiga(const TabellaRecord &t, const RigheCaricate &lett
     const std::vector<vm::db::Value> *valori = lette.valoriRiga(chiave);
     if (!valori)
         return r;
-    const std::vector<int> dove = lette.posizioni(nomiDichiarati(t));
-    for (size_t c = 0; c < dove.size(); ++c)
-        r.imposta(int(c), (*valori)[size_t(dove[c])]);
-    return r;
+    return RigaRecord::daValori(t, chiave, *valori, lette.posizioni(nomiDichiarati(t)));
 }
 
 RigaRecord RecordLetto::testata() const
@@ -135,13 +136,10 @@ QList<RigaRecord> RecordLetto::righe(int parte) const
     const TabellaRecord &t = m_record->parti()[size_t(parte)];
     const RigheCaricate &lette = m_tabelle[size_t(m_record->tabellaDi(parte))];
     const std::vector<int> dove = lette.posizioni(nomiDichiarati(t));
-    for (const std::int64_t k : m_insiemi[size_t(parte)]) {
-        RigaRecord r(t, k);
-        const std::vector<vm::db::Value> &valori = *lette.valoriRiga(k);
-        for (size_t c = 0; c < dove.size(); ++c)
-            r.imposta(int(c), valori[size_t(dove[c])]);
-        out << r;
-    }
+    const QList<std::int64_t> &chiavi = m_insiemi[size_t(parte)];
+    out.reserve(chiavi.size());
+    for (const std::int64_t k : chiavi)
+        out << RigaRecord::daValori(t, k, *lette.valoriRiga(k), dove);
     return out;
 }
 

@@ -77,18 +77,19 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
         }
         viste.insert(k);
         const RigaRecord &comeEra = form.caricate[*dove];
-        const Stato stato = statoSuColonne(prima, ora, k, suProprie);
         bool qui = false;
         for (int c = 0; c < int(colonne.size()) && !qui; ++c)
             qui = colonne[size_t(c)].ruolo == RuoloColonna::Propria && !r.stessa(comeEra, c);
         PianoRecord::Scrittura s{i, k, false, false, {}};
+        // How the row stands elsewhere is compared only where the form changed it; a row the
+        // operator left alone needs only to be still stored.
         if (qui) {
-            if (AltraPostazione::scegli(true, stato) == AltraPostazione::Scelta::Rifiuta)
+            if (AltraPostazione::scegli(true, statoSuColonne(prima, ora, k, suProprie)) == AltraPostazione::Scelta::Rifiuta)
                 return false;
             s.proprie = s.posizione = true;
-        } else if (stato == Stato::Cancellata) {
-            continue; // not added again
-        } else if (t.posizione() >= 0 && !r.stessa(comeEra, t.posizione()) && stato == Stato::Invariata
+        } else if (!ora.contiene(k)) {
+            continue; // deleted elsewhere: not added again
+        } else if (t.posizione() >= 0 && !r.stessa(comeEra, t.posizione()) && statoSuColonne(prima, ora, k, suProprie) == Stato::Invariata
                    && statoSuColonne(prima, ora, k, suPosizione) == Stato::Invariata) {
             s.posizione = true; // moved on the form only: where it still stands as loaded
         }

@@ -17,14 +17,29 @@ RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &
     lette.m_colonne = rs.fieldNames();
     const int chiave = selezione.chiave.isEmpty() ? -1 : rs.fieldIndex(selezione.chiave);
     const int colonne = rs.fieldCount();
+    auto righe = std::make_shared<Righe>();
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<vm::db::Value> valori;
         valori.reserve(size_t(colonne));
         for (int c = 0; c < colonne; ++c)
             valori.push_back(rs.value(c));
-        lette.m_righe[chiave < 0 ? 1 : rs.value(chiave).toLong()] = std::move(valori);
+        (*righe)[chiave < 0 ? 1 : rs.value(chiave).toLong()] = std::move(valori);
     }
+    lette.m_righe = std::move(righe);
     return lette;
+}
+
+const RigheCaricate::Righe &RigheCaricate::righe() const
+{
+    static const Righe nessuna;
+    return m_righe ? *m_righe : nessuna;
+}
+
+RigheCaricate::Righe &RigheCaricate::righeDaCambiare()
+{
+    if (!m_righe || m_righe.use_count() > 1)
+        m_righe = std::make_shared<Righe>(righe());
+    return *m_righe; // held by this reading alone from here on
 }
 
 RigheCaricate RigheCaricate::rileggi(const vm::db::Database &db) const
@@ -35,29 +50,33 @@ RigheCaricate RigheCaricate::rileggi(const vm::db::Database &db) const
 RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
 {
     RigheCaricate una;
-    const auto trovata = m_righe.find(chiave);
-    if (trovata == m_righe.end())
+    const auto trovata = righe().find(chiave);
+    if (trovata == righe().end())
         return una;
     if (m_selezione.chiave.isEmpty())
         return *this; // one row already
     una.m_selezione = {m_selezione.tabella, m_selezione.chiave + QStringLiteral(" = ?"), {chiave}, m_selezione.chiave};
     una.m_letta = true;
     una.m_colonne = m_colonne;
-    una.m_righe.emplace(chiave, trovata->second);
+    una.righeDaCambiare().emplace(chiave, trovata->second);
     return una;
 }
 
 QList<std::int64_t> RigheCaricate::chiavi() const
 {
     QList<std::int64_t> chiavi;
-    chiavi.reserve(qsizetype(m_righe.size()));
-    for (const auto &[chiave, valori] : m_righe)
+    chiavi.reserve(qsizetype(righe().size()));
+    for (const auto &[chiave, valori] : righe())
         chiavi << chiave;
     return chiavi;
 }
 
 int RigheCaricate::colonna(const QString &nome) const
 {
+    // Most names are spelt as the archive gives them: those first, without folding letter case.
+    for (int c = 0; c < m_colonne.size(); ++c)
+        if (m_colonne[c] == nome)
+            return c;
     for (int c = 0; c < m_colonne.size(); ++c)
         if (m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0)
             return c;
@@ -66,9 +85,9 @@ int RigheCaricate::colonna(const QString &nome) const
 
 vm::db::Value RigheCaricate::valore(std::int64_t chiave, const QString &nome) const
 {
-    const auto riga = m_righe.find(chiave);
+    const auto riga = righe().find(chiave);
     const int c = colonna(nome);
-    if (riga == m_righe.end() || c < 0)
+    if (riga == righe().end() || c < 0)
         return {};
     return riga->second[size_t(c)];
 }
@@ -79,16 +98,16 @@ std::vector<std::vector<vm::db::Value>> RigheCaricate::valori(const QStringList 
     indici.reserve(size_t(colonne.size()));
     for (const QString &nome : colonne)
         indici.push_back(colonna(nome));
-    std::vector<std::vector<vm::db::Value>> righe;
-    righe.reserve(m_righe.size());
-    for (const auto &[chiave, valori] : m_righe) {
+    std::vector<std::vector<vm::db::Value>> tutte;
+    tutte.reserve(righe().size());
+    for (const auto &[chiave, valori] : righe()) {
         std::vector<vm::db::Value> riga;
         riga.reserve(indici.size());
         for (const int c : indici)
             riga.push_back(c < 0 ? vm::db::Value() : valori[size_t(c)]);
-        righe.push_back(std::move(riga));
+        tutte.push_back(std::move(riga));
     }
-    return righe;
+    return tutte;
 }
 
 std::vector<int> RigheCaricate::posizioni(const QStringList &nomi) const
@@ -102,22 +121,23 @@ std::vector<int> RigheCaricate::posizioni(const QStringList &nomi) const
 
 const std::vector<vm::db::Value> *RigheCaricate::valoriRiga(std::int64_t chiave) const
 {
-    const auto trovata = m_righe.find(chiave);
-    return trovata == m_righe.end() ? nullptr : &trovata->second;
+    const auto trovata = righe().find(chiave);
+    return trovata == righe().end() ? nullptr : &trovata->second;
 }
 
 void RigheCaricate::sostituisci(const RigheCaricate &altra, const QList<std::int64_t> &via)
 {
+    Righe &mie = righeDaCambiare();
     for (const std::int64_t chiave : via)
         if (!altra.contiene(chiave))
-            m_righe.erase(chiave);
+            mie.erase(chiave);
     const std::vector<int> dove = altra.posizioni(m_colonne);
-    for (const auto &[chiave, valori] : altra.m_righe) {
+    for (const auto &[chiave, valori] : altra.righe()) {
         std::vector<vm::db::Value> riga(size_t(m_colonne.size()));
         for (size_t c = 0; c < dove.size(); ++c)
             if (dove[c] >= 0)
                 riga[c] = valori[size_t(dove[c])];
-        m_righe[chiave] = std::move(riga);
+        mie[chiave] = std::move(riga);
     }
 }
 
@@ -130,19 +150,20 @@ std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStr
                 throw vm::db::DbError(vm::db::err::ItemNotFound,
                                       QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nome, m_selezione.tabella));
     std::vector<int> dove(size_t(m_colonne.size()), -1);
+    const bool stesseColonne = m_colonne == ora.m_colonne; // the table as it was: each column where it was
     for (int c = 0; c < m_colonne.size(); ++c)
         if (colonne.contains(m_colonne[c], Qt::CaseInsensitive) == solo)
-            dove[size_t(c)] = ora.colonna(m_colonne[c]); // a column added to the table meanwhile is no change
+            dove[size_t(c)] = stesseColonne ? c : ora.colonna(m_colonne[c]); // a column added to the table meanwhile is no change
     return dove;
 }
 
 RigheCaricate::Stato RigheCaricate::confronta(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confrontate) const
 {
-    const auto prima = m_righe.find(chiave);
-    if (prima == m_righe.end())
+    const auto prima = righe().find(chiave);
+    if (prima == righe().end())
         return Stato::Invariata;
-    const auto adesso = ora.m_righe.find(chiave);
-    if (adesso == ora.m_righe.end())
+    const auto adesso = ora.righe().find(chiave);
+    if (adesso == ora.righe().end())
         return Stato::Cancellata;
     for (size_t c = 0; c < confrontate.size(); ++c)
         if (confrontate[c] >= 0 && !(prima->second[c] == adesso->second[size_t(confrontate[c])]))
@@ -168,7 +189,7 @@ bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, cons
 RigheCaricate::Differenza RigheCaricate::primaDifferenza(const RigheCaricate &ora, const QStringList &esclusa) const
 {
     const std::vector<int> dove = confrontate(ora, esclusa, false);
-    for (const auto &[chiave, valori] : m_righe) {
+    for (const auto &[chiave, valori] : righe()) {
         const Stato s = confronta(ora, chiave, dove);
         if (s != Stato::Invariata)
             return {s, chiave};
@@ -179,7 +200,7 @@ RigheCaricate::Differenza RigheCaricate::primaDifferenza(const RigheCaricate &or
 QList<std::int64_t> RigheCaricate::aggiunte(const RigheCaricate &ora) const
 {
     QList<std::int64_t> nuove;
-    for (const auto &[chiave, valori] : ora.m_righe)
+    for (const auto &[chiave, valori] : ora.righe())
         if (!contiene(chiave))
             nuove << chiave;
     return nuove;

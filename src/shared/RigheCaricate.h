@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace vm::db {
@@ -55,10 +56,10 @@ public:
 
     bool letta() const { return m_letta; }
     const Selezione &selezione() const { return m_selezione; }
-    bool vuota() const { return m_righe.empty(); }
+    bool vuota() const { return righe().empty(); }
     // The keys read, in ascending order.
     QList<std::int64_t> chiavi() const;
-    bool contiene(std::int64_t chiave) const { return m_righe.count(chiave) != 0; }
+    bool contiene(std::int64_t chiave) const { return righe().count(chiave) != 0; }
     // A column of a row read; NULL for a row or column not read.
     vm::db::Value valore(std::int64_t chiave, const QString &colonna) const;
     // Every row read, in the order of its key, with the columns named in that order (NULL for a
@@ -108,10 +109,16 @@ private:
     std::vector<int> confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const;
     Stato confronta(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confrontate) const;
 
+    // The rows by their keys: shared by the copies of a reading (a form keeps its reading and
+    // hands it to its save), copied only when one of them is changed.
+    using Righe = std::map<std::int64_t, std::vector<vm::db::Value>>;
+    const Righe &righe() const;
+    Righe &righeDaCambiare();
+
     Selezione m_selezione;
     bool m_letta = false;
     QStringList m_colonne;
-    std::map<std::int64_t, std::vector<vm::db::Value>> m_righe;
+    std::shared_ptr<Righe> m_righe;
 };
 
 } // namespace vm::shared

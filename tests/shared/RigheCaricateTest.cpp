@@ -1,4 +1,5 @@
 #include "shared/AltraPostazione.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include "db/Database.h"
@@ -139,6 +140,32 @@ TEST_F(RigheCaricateTest, ARowOfAListIsComparedByItsKeyAloneOnTheColumnsASaveWri
     const RigheCaricate dopo = riga.rileggi(qui);
     EXPECT_EQ(riga.stato(dopo, 2), Stato::Cancellata);
     EXPECT_TRUE(dopo.vuota());
+}
+
+// A form keeps its reading and hands copies of it on (to its save, to the record it compares):
+// a copy read again in part, or a typed row of it set, leaves the others as they were.
+TEST_F(RigheCaricateTest, ACopyChangedLeavesTheReadingItCameFrom)
+{
+    const RigheCaricate lette = leggiScheda1();
+    RigheCaricate copia = lette;
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'b' WHERE Indice = 1"));
+    altra.execute(QStringLiteral("DELETE FROM Righe WHERE Indice = 2"));
+    copia.sostituisci(lette.rileggi(qui), lette.chiavi());
+    EXPECT_EQ(copia.chiavi(), (QList<std::int64_t>{1, 3}));
+    EXPECT_EQ(copia.valore(1, QStringLiteral("Nota")).toString(), "b");
+    EXPECT_EQ(lette.chiavi(), (QList<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(lette.valore(1, QStringLiteral("Nota")).toString(), "a");
+    EXPECT_EQ(lette.riga(2).valore(2, QStringLiteral("Nota")).toString(), "a");
+
+    const TabellaRecord tabella = TabellaRecord(QStringLiteral("Righe")).proprie(TipoValore::Testo, {"Nota"});
+    RigaRecord riga(tabella, 1);
+    riga.imposta(QStringLiteral("Nota"), QStringLiteral("a"));
+    RigaRecord altraRiga = riga;
+    EXPECT_TRUE(altraRiga.stessa(riga, 0));
+    altraRiga.imposta(QStringLiteral("Nota"), QStringLiteral("A"));
+    EXPECT_EQ(riga[QStringLiteral("Nota")].toString(), "a");
+    EXPECT_EQ(altraRiga[QStringLiteral("Nota")].toString(), "A");
+    EXPECT_FALSE(altraRiga.stessa(riga, 0)); // a change of letter case typed on the form
 }
 
 TEST(AltraPostazioneTest, ASaveWritesOnlyWhatTheOperatorChangedAndRefusesAClash)

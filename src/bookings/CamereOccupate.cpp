@@ -1,0 +1,70 @@
+#include "bookings/CamereOccupate.h"
+
+#include "bookings/RegistrazionePrenotazione.h"
+
+#include "shared/AvailabilityRules.h"
+
+#include "db/Database.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace vm::bookings {
+
+namespace {
+
+// Lines asked in one statement at most: well inside the values a statement may bind.
+constexpr size_t kPerVolta = 500;
+
+} // namespace
+
+std::vector<bool> CamereOccupate::occupate(const vm::db::Database &db, std::int32_t escludi, const std::vector<Richiesta> &richieste)
+{
+    std::vector<bool> prese(richieste.size(), false);
+    if (richieste.empty())
+        return prese;
+    // One row of values for each line asked: its place, its room and the values of the rule of the
+    // nights near its period, which every line's rule takes in the same order.
+    using shared::AvailabilityRules;
+    const QString regola = AvailabilityRules::roomNightsNearCondition(richieste.front().dal, richieste.front().al).text;
+    QStringList colonne{QStringLiteral("riga"), QStringLiteral("camera")};
+    QString periodo;
+    for (const QChar c : regola) {
+        if (c != u'?') {
+            periodo += c;
+            continue;
+        }
+        colonne << QStringLiteral("p%1").arg(colonne.size() - 2);
+        periodo += QStringLiteral("r.") + colonne.back();
+    }
+    const QString segni = u'(' + QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    for (size_t primo = 0; primo < richieste.size(); primo += kPerVolta) {
+        const size_t fine = std::min(richieste.size(), primo + kPerVolta);
+        QStringList righe;
+        vm::db::Params params;
+        params.reserve((fine - primo) * size_t(colonne.size()) + 3);
+        for (size_t i = primo; i < fine; ++i) {
+            righe << segni;
+            params.emplace_back(static_cast<long long>(i));
+            params.emplace_back(richieste[i].camera);
+            const auto valori = AvailabilityRules::roomNightsNearCondition(richieste[i].dal, richieste[i].al).params;
+            params.insert(params.end(), valori.begin(), valori.end());
+        }
+        params.emplace_back(QString::fromLatin1(RegistrazionePrenotazione::TipoCamera));
+        params.emplace_back(escludi);
+        params.emplace_back(escludi);
+        // The lines of the booking being saved take no part; a line that belongs to no booking does.
+        const QString sql = QStringLiteral("WITH r(") + colonne.join(QStringLiteral(", ")) + QStringLiteral(") AS (VALUES ")
+                            + righe.join(QStringLiteral(", "))
+                            + QStringLiteral(") SELECT r.riga FROM r WHERE EXISTS (SELECT 1 FROM TabellaMovimenti WHERE Tipo = ?"
+                                             " AND PrenotazioneChiusa = 0 AND NroCamera = r.camera"
+                                             " AND (? = 0 OR IndicePrenotazioneAssociata IS NULL OR IndicePrenotazioneAssociata <> ?) AND ")
+                            + periodo + u')';
+        for (const QString &riga : db.columnTexts(sql, params))
+            prese[size_t(riga.toLongLong())] = true;
+    }
+    return prese;
+}
+
+} // namespace vm::bookings
