@@ -1,6 +1,6 @@
 #include "planning/forms/PlanningChartFormTest.h"
 
-#include <sqlite3.h>
+#include "support/IstruzioniContate.h"
 
 #include <cstring>
 
@@ -15,34 +15,23 @@ class LettureConteggi
 {
 public:
     LettureConteggi()
+        : m_viste([](const char *sql) {
+              if (std::strncmp(sql, "SELECT", 6) == 0 && std::strstr(sql, "FROM \"_vm_ci_")) {
+                  ++s_letture;
+                  if (!std::strstr(sql, "INDEXED BY \"_vm_cx_"))
+                      ++s_intere;
+              }
+          })
     {
         s_letture = 0;
         s_intere = 0;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&installa));
     }
-    ~LettureConteggi() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&installa)); }
-    LettureConteggi(const LettureConteggi &) = delete;
-    LettureConteggi &operator=(const LettureConteggi &) = delete;
 
     static int letture() { return s_letture; }
     static int intere() { return s_intere; }
 
 private:
-    static int installa(sqlite3 *db, const char **, const void *)
-    {
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &traccia, nullptr);
-        return SQLITE_OK;
-    }
-    static int traccia(unsigned, void *, void *statement, void *)
-    {
-        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
-        if (sql && std::strncmp(sql, "SELECT", 6) == 0 && std::strstr(sql, "FROM \"_vm_ci_")) {
-            ++s_letture;
-            if (!std::strstr(sql, "INDEXED BY \"_vm_cx_"))
-                ++s_intere;
-        }
-        return 0;
-    }
+    vm::test::IstruzioniViste m_viste;
     static inline int s_letture = 0;
     static inline int s_intere = 0;
 };
