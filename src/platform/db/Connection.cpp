@@ -129,6 +129,7 @@ sqlite3_stmt *Connection::prepare(const QString &sql)
                 sqlite3_finalize(s);
             statements.clear();
             kept.clear();
+            ++statementsGeneration;
         }
         statements.insert(sql, statement);
         kept.insert(statement);
@@ -149,56 +150,59 @@ void Connection::bind(sqlite3_stmt *statement, const std::vector<Value> &params)
     const int expected = sqlite3_bind_parameter_count(statement);
     if (int(params.size()) != expected)
         throw makeError(err::UnknownField, QStringLiteral("Parametri insufficienti. Previsti %1, forniti %2.").arg(expected).arg(params.size()));
-    for (int i = 0; i < expected; ++i) {
-        const Value &v = params[size_t(i)];
-        int rc = SQLITE_OK;
-        switch (v.kind()) {
-        case Value::Kind::Null: rc = sqlite3_bind_null(statement, i + 1); break;
-        case Value::Kind::Integer: rc = sqlite3_bind_int64(statement, i + 1, v.toLong()); break;
-        case Value::Kind::Double: rc = sqlite3_bind_double(statement, i + 1, v.toDouble()); break;
-        case Value::Kind::Boolean: rc = sqlite3_bind_int(statement, i + 1, v.toBool() ? -1 : 0); break;
-        case Value::Kind::Date: {
-            const vm::DateTime d = v.toDate();
-            // A day alone is stored as a whole number, so that days compare exactly.
-            if (d.hasTime())
-                rc = sqlite3_bind_double(statement, i + 1, d.serial());
-            else
-                rc = sqlite3_bind_int64(statement, i + 1, d.dayNumber());
-            break;
-        }
-        case Value::Kind::Text: {
-            // A short text of plain ASCII, the most of an archive's, is its own UTF-8: copied as
-            // it is, without a buffer of its own.
-            const QString text = v.toString();
-            std::array<char, 128> ascii;
-            const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
-            qsizetype n = 0;
-            if (text.size() <= qsizetype(ascii.size())) {
-                while (n < text.size() && chars[n] < 0x80) {
-                    ascii[size_t(n)] = char(chars[n]);
-                    ++n;
-                }
-            }
-            if (n == text.size() && n <= qsizetype(ascii.size())) {
-                rc = sqlite3_bind_text(statement, i + 1, ascii.data(), int(n), SQLITE_TRANSIENT);
-            } else {
-                const QByteArray bytes = text.toUtf8();
-                rc = sqlite3_bind_text(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-            }
-            break;
-        }
-        case Value::Kind::Binary: {
-            const QByteArray bytes = v.toBytes();
-            if (bytes.isEmpty())
-                rc = sqlite3_bind_zeroblob(statement, i + 1, 0);
-            else
-                rc = sqlite3_bind_blob(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        }
-        if (rc != SQLITE_OK)
-            fail(rc);
+    for (int i = 0; i < expected; ++i)
+        bindValue(statement, i + 1, params[size_t(i)]);
+}
+
+void Connection::bindValue(sqlite3_stmt *statement, int index, const Value &v)
+{
+    int rc = SQLITE_OK;
+    switch (v.kind()) {
+    case Value::Kind::Null: rc = sqlite3_bind_null(statement, index); break;
+    case Value::Kind::Integer: rc = sqlite3_bind_int64(statement, index, v.toLong()); break;
+    case Value::Kind::Double: rc = sqlite3_bind_double(statement, index, v.toDouble()); break;
+    case Value::Kind::Boolean: rc = sqlite3_bind_int(statement, index, v.toBool() ? -1 : 0); break;
+    case Value::Kind::Date: {
+        const vm::DateTime d = v.toDate();
+        // A day alone is stored as a whole number, so that days compare exactly.
+        if (d.hasTime())
+            rc = sqlite3_bind_double(statement, index, d.serial());
+        else
+            rc = sqlite3_bind_int64(statement, index, d.dayNumber());
+        break;
     }
+    case Value::Kind::Text: {
+        // A short text of plain ASCII, the most of an archive's, is its own UTF-8: copied as
+        // it is, without a buffer of its own.
+        const QString text = v.toString();
+        std::array<char, 128> ascii;
+        const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
+        qsizetype n = 0;
+        if (text.size() <= qsizetype(ascii.size())) {
+            while (n < text.size() && chars[n] < 0x80) {
+                ascii[size_t(n)] = char(chars[n]);
+                ++n;
+            }
+        }
+        if (n == text.size() && n <= qsizetype(ascii.size())) {
+            rc = sqlite3_bind_text(statement, index, ascii.data(), int(n), SQLITE_TRANSIENT);
+        } else {
+            const QByteArray bytes = text.toUtf8();
+            rc = sqlite3_bind_text(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        break;
+    }
+    case Value::Kind::Binary: {
+        const QByteArray bytes = v.toBytes();
+        if (bytes.isEmpty())
+            rc = sqlite3_bind_zeroblob(statement, index, 0);
+        else
+            rc = sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        fail(rc);
 }
 
 void Connection::run(sqlite3_stmt *statement)

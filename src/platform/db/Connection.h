@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct Connection {
     // one of them from a statement prepared for one run.
     QHash<QString, sqlite3_stmt *> statements;
     QSet<sqlite3_stmt *> kept;
+    // Moves on each time the kept statements are finalized: a statement held since an earlier
+    // value is no longer there.
+    std::uint64_t statementsGeneration = 0;
     // Catalogue cache, valid while the schema does not change.
     int schemaCookie = -1;
     QHash<QString, std::shared_ptr<const TableInfo>> tables;
@@ -118,6 +122,8 @@ struct Connection {
     sqlite3_stmt *prepare(const QString &sql);
     void release(sqlite3_stmt *statement);
     void bind(sqlite3_stmt *statement, const std::vector<Value> &params);
+    // One value for the "?" numbered `index` (from 1).
+    void bindValue(sqlite3_stmt *statement, int index, const Value &value);
     // One step of a statement: SQLITE_ROW, SQLITE_DONE or the failure (not thrown).
     int step(sqlite3_stmt *statement);
     // Steps a statement to its end; throws on failure.

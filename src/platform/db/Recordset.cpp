@@ -156,6 +156,7 @@ void Recordset::addNew()
         r.reservedNumbers.emplace_back(r.numberedFields[i], number);
     }
     r.mode = RecordsetData::EditMode::Adding;
+    r.setCount = 0;
 }
 
 void Recordset::edit()
@@ -169,6 +170,7 @@ void Recordset::edit()
     r.dirty.assign(size_t(r.columns), 0);
     r.chunked.assign(size_t(r.columns), 0);
     r.mode = RecordsetData::EditMode::Editing;
+    r.setCount = 0;
 }
 
 void Recordset::setValue(const QString &field, const Value &value)
@@ -176,7 +178,7 @@ void Recordset::setValue(const QString &field, const Value &value)
     RecordsetData &r = dataOf(d);
     if (r.mode == RecordsetData::EditMode::None)
         notEditing();
-    const int c = r.column(field);
+    const int c = r.columnToSet(field);
     if (c < 0)
         unknownField(field);
     r.table();
@@ -204,37 +206,34 @@ void Recordset::update()
         notEditing();
     const TableInfo &table = r.table();
     const bool adding = r.mode == RecordsetData::EditMode::Adding;
-    // Which fields this write sets: the changed ones, and on a new row its numbers too.
-    QByteArray signature(table.fields.size() + 1, '0');
-    signature[0] = adding ? 'A' : 'E';
-    std::vector<Value> byField(size_t(table.fields.size()));
+    const size_t fieldCount = size_t(table.fields.size());
+    // Which fields this write sets: the changed ones, and on a new row its numbers too; each
+    // given the value it is written with, where it lies.
+    r.signature.assign(fieldCount + 1, '0');
+    r.signature[0] = adding ? 'A' : 'E';
+    r.fieldValues.assign(fieldCount, nullptr);
     bool explicitNumber = false;
     for (int c = 0; c < r.columns; ++c) {
         const FieldInfo *f = r.columnFields[size_t(c)];
-        if (!f || !r.dirty[size_t(c)] || signature[f->ordinal + 1] == '1')
+        if (!f || !r.dirty[size_t(c)] || r.fieldValues[size_t(f->ordinal)])
             continue;
-        signature[f->ordinal + 1] = '1';
-        byField[size_t(f->ordinal)] = r.buffer[size_t(c)];
+        r.signature[size_t(f->ordinal) + 1] = '1';
+        r.fieldValues[size_t(f->ordinal)] = &r.buffer[size_t(c)];
         explicitNumber = explicitNumber || (f->autoNumber && !r.buffer[size_t(c)].isNull());
     }
     if (adding) {
         for (const auto &[f, number] : r.reservedNumbers) {
-            if (signature[f + 1] == '1')
+            if (r.fieldValues[size_t(f)])
                 continue;
-            signature[f + 1] = '1';
-            byField[size_t(f)] = number;
+            r.signature[size_t(f) + 1] = '1';
+            r.fieldValues[size_t(f)] = &number;
         }
     }
-    Params params;
-    params.reserve(byField.size() + 1);
-    for (qsizetype f = 0; f < table.fields.size(); ++f)
-        if (signature[f + 1] == '1')
-            params.push_back(std::move(byField[size_t(f)]));
-    if (signature != r.lastSignature) {
+    if (r.signature != r.lastSignature) {
         QStringList columns;
-        for (qsizetype f = 0; f < table.fields.size(); ++f)
-            if (signature[f + 1] == '1')
-                columns.append(quoteIdentifier(table.fields[f].name));
+        for (size_t f = 0; f < fieldCount; ++f)
+            if (r.fieldValues[f])
+                columns.append(quoteIdentifier(table.fields[qsizetype(f)].name));
         if (adding && columns.isEmpty()) {
             r.lastSql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table.name));
         } else if (adding) {
@@ -249,15 +248,38 @@ void Recordset::update()
             r.lastSql = columns.isEmpty() ? QString()
                                           : QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoteIdentifier(table.name), sets.join(u", "));
         }
-        r.lastSignature = signature;
+        r.lastSignature = r.signature;
+        r.lastStatement = nullptr;
     }
     std::int64_t rowid = 0;
-    if (adding) {
-        r.conn->exec(r.lastSql, params);
-        rowid = sqlite3_last_insert_rowid(r.conn->db);
-    } else if (!r.lastSql.isEmpty()) {
-        params.push_back(Value(static_cast<long long>(r.rowids[size_t(r.position)])));
-        r.conn->exec(r.lastSql, params);
+    if (adding || !r.lastSql.isEmpty()) {
+        // The statement the connection keeps for this write, found again only when the
+        // connection has let its statements go or another run of it is under way.
+        sqlite3_stmt *s = r.lastStatement;
+        if (!s || r.lastStatementGeneration != r.conn->statementsGeneration || sqlite3_stmt_busy(s)) {
+            s = r.conn->prepare(r.lastSql);
+            const bool keptByConnection = r.conn->kept.contains(s);
+            r.lastStatement = keptByConnection ? s : nullptr;
+            r.lastStatementGeneration = r.conn->statementsGeneration;
+        }
+        try {
+            int mark = 0;
+            for (const Value *v : r.fieldValues)
+                if (v)
+                    r.conn->bindValue(s, ++mark, *v);
+            if (!adding)
+                r.conn->bindValue(s, ++mark, Value(static_cast<long long>(r.rowids[size_t(r.position)])));
+            r.conn->run(s);
+        } catch (...) {
+            r.conn->release(s);
+            throw;
+        }
+        if (s == r.lastStatement)
+            sqlite3_reset(s); // the connection's, kept
+        else
+            r.conn->release(s);
+        if (adding)
+            rowid = sqlite3_last_insert_rowid(r.conn->db);
     }
     // A number written by hand into a numbered field moves the numbering past it.
     if (explicitNumber) {

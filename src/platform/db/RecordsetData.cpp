@@ -81,7 +81,23 @@ int RecordsetData::columnLookedUp(const QString &name) const
     return found;
 }
 
-const TableInfo &RecordsetData::table()
+int RecordsetData::columnToSetLookedUp(const QString &name)
+{
+    constexpr std::size_t kRemembered = 256;
+    const int c = column(name);
+    if (c < 0 || name.isEmpty())
+        return c;
+    if (setCount < setOrder.size())
+        setOrder[setCount] = {name, c};
+    else if (setOrder.size() < kRemembered)
+        setOrder.push_back({name, c});
+    else
+        return c;
+    ++setCount;
+    return c;
+}
+
+const TableInfo &RecordsetData::tableFound()
 {
     if (!updatable)
         throw DbError(err::ReadOnly, QStringLiteral("Impossibile aggiornare. Database o oggetto di sola lettura."));
@@ -144,6 +160,8 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid, const Conne
     columns = int(shape.names.size());
     names = shape.names;
     nameCache.fill({});
+    setOrder.clear();
+    setCount = 0;
     originNames = shape.originNames;
     exactNames = shape.exactNames;
     lowerNames = shape.lowerNames;

@@ -73,9 +73,16 @@ struct RecordsetData {
     std::vector<const FieldInfo *> columnFields;
     std::vector<int> numberedFields; // positions in tableInfo->fields
     QStringList counterKeys;         // one per numbered field
-    // The last write statement, reused while the same fields are written.
-    QByteArray lastSignature;
+    // The last write statement, reused while the same fields are written: which fields it sets
+    // (a mark per field of the table after the kind of write), its text, and the connection's
+    // prepared statement for it while the connection keeps that.
+    std::vector<char> signature;
+    std::vector<char> lastSignature;
     QString lastSql;
+    sqlite3_stmt *lastStatement = nullptr;
+    std::uint64_t lastStatementGeneration = 0;
+    // Per field of the table, the value this write gives it (none when it leaves the field).
+    std::vector<const Value *> fieldValues;
 
     // Table recordsets.
     bool isTable = false;
@@ -105,7 +112,25 @@ struct RecordsetData {
     };
     static constexpr int kNameCacheBits = 6;
     mutable std::array<NameSlot, std::size_t(1) << kNameCacheBits> nameCache{};
-    const TableInfo &table();
+    // The fields a write sets, in the order the write before set them: a loop writing row after
+    // row names them in the same order, and each is found at once. Each entry keeps a copy of
+    // the name, as the name cache does.
+    int columnToSet(const QString &name)
+    {
+        if (setCount < setOrder.size()) {
+            const NameSlot &slot = setOrder[setCount];
+            if (slot.name.constData() == name.constData() && slot.name.size() == name.size() && !name.isEmpty()) {
+                ++setCount;
+                return slot.column;
+            }
+        }
+        return columnToSetLookedUp(name);
+    }
+    int columnToSetLookedUp(const QString &name);
+    std::vector<NameSlot> setOrder;
+    std::size_t setCount = 0;
+    const TableInfo &table() { return updatable && tableInfo ? *tableInfo : tableFound(); }
+    const TableInfo &tableFound();
     // The columns of a prepared statement from its column `first` on.
     static Connection::QueryShape describe(sqlite3_stmt *statement, int first);
     void load(sqlite3_stmt *statement, int firstValueColumn, bool withRowid, const Connection::QueryShape &shape);
