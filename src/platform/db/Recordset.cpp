@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+#include <new>
+
 namespace vm::db {
 
 namespace {
@@ -12,6 +15,13 @@ namespace {
 [[noreturn]] void unknownField(const QString &name)
 {
     throw DbError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(name));
+}
+
+// A value put in its place: made there from the one given, the one it replaces gone first.
+void putValue(Value &place, Value &&value) noexcept
+{
+    std::destroy_at(&place);
+    ::new (static_cast<void *>(&place)) Value(std::move(value));
 }
 
 [[noreturn]] void notEditing()
@@ -142,7 +152,7 @@ void Recordset::addNew()
     RecordsetData &r = dataOf(d);
     const TableInfo &table = r.table();
     cancelUpdate();
-    r.buffer.assign(size_t(r.columns), Value());
+    r.buffer.resize(size_t(r.columns)); // emptied by cancelUpdate: NULLs made in place
     r.dirty.assign(size_t(r.columns), 0);
     r.chunked.assign(size_t(r.columns), 0);
     // The database numbers the new row now, so that the number can be read before update.
@@ -185,7 +195,7 @@ void Recordset::setValue(const QString &field, const Value &value)
     const FieldInfo *f = r.columnFields[size_t(c)];
     if (!f)
         throw DbError(err::ReadOnly, QStringLiteral("Il campo '%1' non può essere aggiornato.").arg(field));
-    r.buffer[size_t(c)] = conformToField(*f, value);
+    putValue(r.buffer[size_t(c)], conformToField(*f, value));
     r.dirty[size_t(c)] = 1;
 }
 
@@ -291,8 +301,19 @@ void Recordset::update()
     }
     // The row as written, its values moved from the buffer, which is emptied next.
     if (adding) {
-        if (r.columns > 0)
-            std::move(r.buffer.begin(), r.buffer.end(), r.values.append());
+        constexpr qsizetype kTextInBlocks = 1024;
+        Value *row = r.columns > 0 ? r.values.append() : nullptr;
+        for (int c = 0; c < r.columns; ++c) {
+            Value &v = r.buffer[size_t(c)];
+            if (v.kind() == Value::Kind::Text) {
+                const QString text = v.toString();
+                if (!text.isEmpty() && text.size() <= kTextInBlocks) {
+                    putValue(row[c], Value(r.addedTexts.add(text)));
+                    continue;
+                }
+            }
+            putValue(row[c], std::move(v));
+        }
         r.rowids.push_back(rowid);
         r.deleted.push_back(0);
         ++r.rows;

@@ -3,6 +3,7 @@
 // Internal to the data-access layer: the rows and state behind a Recordset.
 
 #include "db/Connection.h"
+#include "db/TextBlocks.h"
 #include "db/Value.h"
 
 #include <QHash>
@@ -83,6 +84,9 @@ struct RecordsetData {
     std::uint64_t lastStatementGeneration = 0;
     // Per field of the table, the value this write gives it (none when it leaves the field).
     std::vector<const Value *> fieldValues;
+    // The short texts of the rows added, in blocks as the texts read are: each row's own texts
+    // are let go as it is written, and the rows kept take no allocation each.
+    TextBlocks addedTexts;
 
     // Table recordsets.
     bool isTable = false;

@@ -1,5 +1,7 @@
 #include "db/TextBlocks.h"
 
+#include <algorithm>
+
 namespace vm::db {
 
 namespace {
@@ -37,6 +39,24 @@ QString TextBlocks::add(const char *utf8, qsizetype bytes)
     m_next = end + 1;
     m_free -= length + 1;
     QString::DataPointer part = m_block; // one more holder of the block
+    part.ptr = begin;
+    part.size = length;
+    return QString(std::move(part));
+}
+
+QString TextBlocks::add(QStringView text)
+{
+    const qsizetype length = text.size();
+    if (length == 0)
+        return QString::fromUtf8("", 0);
+    if (m_free < length + 1)
+        newBlock(length + 1);
+    char16_t *begin = m_next;
+    std::copy_n(text.utf16(), length, begin);
+    begin[length] = u'\0';
+    m_next = begin + length + 1;
+    m_free -= length + 1;
+    QString::DataPointer part = m_block;
     part.ptr = begin;
     part.size = length;
     return QString(std::move(part));

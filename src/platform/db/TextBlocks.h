@@ -16,6 +16,8 @@ class TextBlocks
 {
 public:
     QString add(const char *utf8, qsizetype bytes);
+    // A copy of a text of the program's, in the blocks.
+    QString add(QStringView text);
 
 private:
     void newBlock(qsizetype atLeast);
