@@ -5,9 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <memory>
-#include <new>
-
 namespace vm::db {
 
 namespace {
@@ -15,13 +12,6 @@ namespace {
 [[noreturn]] void unknownField(const QString &name)
 {
     throw DbError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(name));
-}
-
-// A value put in its place: made there from the one given, the one it replaces gone first.
-void putValue(Value &place, Value &&value) noexcept
-{
-    std::destroy_at(&place);
-    ::new (static_cast<void *>(&place)) Value(std::move(value));
 }
 
 [[noreturn]] void notEditing()
@@ -214,112 +204,7 @@ void Recordset::update()
     RecordsetData &r = dataOf(d);
     if (r.mode == RecordsetData::EditMode::None)
         notEditing();
-    const TableInfo &table = r.table();
-    const bool adding = r.mode == RecordsetData::EditMode::Adding;
-    const size_t fieldCount = size_t(table.fields.size());
-    // Which fields this write sets: the changed ones, and on a new row its numbers too; each
-    // given the value it is written with, where it lies.
-    r.signature.assign(fieldCount + 1, '0');
-    r.signature[0] = adding ? 'A' : 'E';
-    r.fieldValues.assign(fieldCount, nullptr);
-    bool explicitNumber = false;
-    for (int c = 0; c < r.columns; ++c) {
-        const FieldInfo *f = r.columnFields[size_t(c)];
-        if (!f || !r.dirty[size_t(c)] || r.fieldValues[size_t(f->ordinal)])
-            continue;
-        r.signature[size_t(f->ordinal) + 1] = '1';
-        r.fieldValues[size_t(f->ordinal)] = &r.buffer[size_t(c)];
-        explicitNumber = explicitNumber || (f->autoNumber && !r.buffer[size_t(c)].isNull());
-    }
-    if (adding) {
-        for (const auto &[f, number] : r.reservedNumbers) {
-            if (r.fieldValues[size_t(f)])
-                continue;
-            r.signature[size_t(f) + 1] = '1';
-            r.fieldValues[size_t(f)] = &number;
-        }
-    }
-    if (r.signature != r.lastSignature) {
-        QStringList columns;
-        for (size_t f = 0; f < fieldCount; ++f)
-            if (r.fieldValues[f])
-                columns.append(quoteIdentifier(table.fields[qsizetype(f)].name));
-        if (adding && columns.isEmpty()) {
-            r.lastSql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table.name));
-        } else if (adding) {
-            QStringList marks;
-            for (qsizetype i = 0; i < columns.size(); ++i)
-                marks.append(QStringLiteral("?"));
-            r.lastSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(table.name), columns.join(u", "), marks.join(u", "));
-        } else {
-            QStringList sets;
-            for (const QString &c : std::as_const(columns))
-                sets.append(c + QStringLiteral(" = ?"));
-            r.lastSql = columns.isEmpty() ? QString()
-                                          : QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoteIdentifier(table.name), sets.join(u", "));
-        }
-        r.lastSignature = r.signature;
-        r.lastStatement = nullptr;
-    }
-    std::int64_t rowid = 0;
-    if (adding || !r.lastSql.isEmpty()) {
-        // The statement the connection keeps for this write, found again only when the
-        // connection has let its statements go or another run of it is under way.
-        sqlite3_stmt *s = r.lastStatement;
-        if (!s || r.lastStatementGeneration != r.conn->statementsGeneration || sqlite3_stmt_busy(s)) {
-            s = r.conn->prepare(r.lastSql);
-            const bool keptByConnection = r.conn->kept.contains(s);
-            r.lastStatement = keptByConnection ? s : nullptr;
-            r.lastStatementGeneration = r.conn->statementsGeneration;
-        }
-        try {
-            int mark = 0;
-            for (const Value *v : r.fieldValues)
-                if (v)
-                    r.conn->bindValue(s, ++mark, *v);
-            if (!adding)
-                r.conn->bindValue(s, ++mark, Value(static_cast<long long>(r.rowids[size_t(r.position)])));
-            r.conn->run(s);
-        } catch (...) {
-            r.conn->release(s);
-            throw;
-        }
-        if (s == r.lastStatement)
-            sqlite3_reset(s); // the connection's, kept
-        else
-            r.conn->release(s);
-        if (adding)
-            rowid = sqlite3_last_insert_rowid(r.conn->db);
-    }
-    // A number written by hand into a numbered field moves the numbering past it.
-    if (explicitNumber) {
-        for (int c = 0; c < r.columns; ++c) {
-            const FieldInfo *f = r.columnFields[size_t(c)];
-            if (f && f->autoNumber && r.dirty[size_t(c)] && !r.buffer[size_t(c)].isNull())
-                r.conn->noteExplicitNumber(table.name, f->name, r.buffer[size_t(c)].toLong());
-        }
-    }
-    // The row as written, its values moved from the buffer, which is emptied next.
-    if (adding) {
-        constexpr qsizetype kTextInBlocks = 1024;
-        Value *row = r.columns > 0 ? r.values.append() : nullptr;
-        for (int c = 0; c < r.columns; ++c) {
-            Value &v = r.buffer[size_t(c)];
-            if (v.kind() == Value::Kind::Text) {
-                const QString text = v.toString();
-                if (!text.isEmpty() && text.size() <= kTextInBlocks) {
-                    putValue(row[c], Value(r.addedTexts.add(text)));
-                    continue;
-                }
-            }
-            putValue(row[c], std::move(v));
-        }
-        r.rowids.push_back(rowid);
-        r.deleted.push_back(0);
-        ++r.rows;
-    } else {
-        std::move(r.buffer.begin(), r.buffer.end(), r.values.row(r.position));
-    }
+    r.write();
     cancelUpdate();
 }
 

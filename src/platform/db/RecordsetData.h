@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace vm::db {
@@ -35,6 +36,13 @@ private:
     std::size_t m_mask = 0;
     int m_rows = 0;
 };
+
+// A value put in its place: made there from the one given, the one it replaces gone first.
+inline void putValue(Value &place, Value &&value) noexcept
+{
+    std::destroy_at(&place);
+    ::new (static_cast<void *>(&place)) Value(std::move(value));
+}
 
 struct RecordsetData {
     enum class EditMode { None, Adding, Editing };
@@ -133,6 +141,9 @@ struct RecordsetData {
     int columnToSetLookedUp(const QString &name);
     std::vector<NameSlot> setOrder;
     std::size_t setCount = 0;
+    // Writes the row being added or edited (RecordsetWrite.cpp) and keeps it as written; the
+    // caller then ends the edit.
+    void write();
     const TableInfo &table() { return updatable && tableInfo ? *tableInfo : tableFound(); }
     const TableInfo &tableFound();
     // The columns of a prepared statement from its column `first` on.
