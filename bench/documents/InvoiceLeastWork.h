@@ -11,6 +11,7 @@
 
 #include "db/Value.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -55,7 +56,9 @@ public:
     {
         const std::string where = ChiaveDocumento::condizione().toStdString();
         m_header = "SELECT * FROM Testate WHERE " + where;
-        m_lines = "SELECT * FROM Righe WHERE " + where + " ORDER BY RigaDoc";
+        // In the order the index gives them, then put in their order here, as the engine does:
+        // a sort in SQL costs the archive more than the lines' own reading.
+        m_lines = "SELECT * FROM Righe WHERE " + where;
         m_payments = "SELECT * FROM Pagamenti WHERE TipoDiPagamento = ? AND " + where + " ORDER BY Indice";
         m_kind = bench::RawRow{bench::RawArchive::text(RighePagamenti::DocumentoNew())};
         m_kind.insert(m_kind.end(), m_key.begin(), m_key.end());
@@ -164,6 +167,8 @@ private:
     std::vector<bench::RawRow> read()
     {
         std::vector<bench::RawRow> righe = m_raw.rows(m_lines, m_key);
+        std::stable_sort(righe.begin(), righe.end(),
+                         [this](const bench::RawRow &x, const bench::RawRow &y) { return x[m_rigaDoc].i < y[m_rigaDoc].i; });
         m_testata = m_raw.rows(m_header, m_key);
         m_read = m_testata.size() + righe.size() + m_raw.rows(m_payments, m_kind).size();
         return righe;
