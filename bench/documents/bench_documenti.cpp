@@ -4,7 +4,9 @@
 // reload) against the least work on raw SQLite opened as the data layer opens it: the same
 // header, lines and instalments read; the header, the line the operator changed and the
 // instalments (their numbers following the highest stored) written in one transaction; all read
-// again. For the record, also against a round that writes every line again. Prints both medians and their ratio, the engine's time by step,
+// again. Also against the same least work answering where the engine answers (the rows read again
+// inside the write and compared, that reading kept as the one after the commit) and, for the
+// record, against a round that writes every line again. Prints both medians and their ratio, the engine's time by step,
 // and what finding the next numbers of the numbered fields costs.
 //
 //   bench_documenti [runs] [archive] [--no-fsync]   (archive: where to write the generated archive
@@ -14,6 +16,7 @@
 // Run it pinned to one core: taskset -c 2 bench/documents/bench_documenti
 
 #include "BenchTiming.h"
+#include "InvoiceLeastWork.h"
 #include "RawArchive.h"
 #include "SqlTrace.h"
 
@@ -156,138 +159,6 @@ void invoice(MotoreDocumento &motore)
     doc.ConMessaggi = false;
 }
 
-bench::RawValue raw(const db::Value &v)
-{
-    switch (v.kind()) {
-    case db::Value::Kind::Null: return {};
-    case db::Value::Kind::Integer: return bench::RawArchive::integer(v.toLong());
-    case db::Value::Kind::Double: return {SQLITE_FLOAT, 0, v.toDouble(), {}};
-    case db::Value::Kind::Boolean: return bench::RawArchive::integer(v.toBool() ? -1 : 0);
-    case db::Value::Kind::Date: {
-        const vm::DateTime d = v.toDate();
-        return d.hasTime() ? bench::RawValue{SQLITE_FLOAT, 0, d.serial(), {}} : bench::RawArchive::integer(d.dayNumber());
-    }
-    default: return bench::RawArchive::text(v.toString());
-    }
-}
-
-bench::RawRow raw(const db::Params &values)
-{
-    bench::RawRow row;
-    for (const db::Value &v : values)
-        row.push_back(raw(v));
-    return row;
-}
-
-// The least work (soloCambiate) and, for the record, the round that writes every line again.
-class LeastWork
-{
-public:
-    LeastWork(bench::RawArchive &archive, const ChiaveDocumento &chiave, const ArchivioDocumento::Campi &testata,
-              const std::vector<ArchivioDocumento::Campi> &righe, const std::vector<ArchivioDocumento::Campi> &rate)
-        : m_raw(archive), m_key(raw(chiave.parametri()))
-    {
-        const std::string where = ChiaveDocumento::condizione().toStdString();
-        m_header = "SELECT * FROM Testate WHERE " + where;
-        m_lines = "SELECT * FROM Righe WHERE " + where + " ORDER BY RigaDoc";
-        m_payments = "SELECT * FROM Pagamenti WHERE TipoDiPagamento = ? AND " + where + " ORDER BY Indice";
-        m_kind = bench::RawRow{bench::RawArchive::text(RighePagamenti::DocumentoNew())};
-        m_kind.insert(m_kind.end(), m_key.begin(), m_key.end());
-        std::string sets;
-        for (const auto &[nome, valore] : testata) {
-            sets += (sets.empty() ? "\"" : ", \"") + nome.toStdString() + "\" = ?";
-            m_headerValues.push_back(raw(valore));
-        }
-        m_headerValues.insert(m_headerValues.end(), m_key.begin(), m_key.end());
-        m_update = "UPDATE Testate SET " + sets + " WHERE " + where;
-        m_lineInsert = insert("Righe", "IndiceRiga", righe.front(), righe, m_lineValues);
-        m_paymentInsert = insert("Pagamenti", "Indice", rate.front(), rate, m_paymentValues);
-        const std::vector<std::string> colonne = m_raw.columns(m_lines);
-        for (std::size_t c = 0; c < colonne.size(); ++c) {
-            if (colonne[c] == "RigaDoc")
-                m_rigaDoc = c;
-            if (colonne[c] == "IndiceRiga")
-                m_indiceRiga = c;
-        }
-    }
-
-    // The document read, every row written in one transaction, and read again.
-    void operator()()
-    {
-        read();
-        m_raw.run("BEGIN IMMEDIATE");
-        m_raw.run(m_update, m_headerValues);
-        m_raw.run("DELETE FROM Righe WHERE " + ChiaveDocumento::condizione().toStdString(), m_key);
-        long long riga = m_raw.rows("SELECT max(IndiceRiga) FROM Righe").front().front().i;
-        for (bench::RawRow values : m_lineValues) {
-            values.front() = bench::RawArchive::integer(++riga);
-            m_raw.run(m_lineInsert, values);
-        }
-        rate();
-        m_raw.run("COMMIT");
-        read();
-    }
-
-    // The same round writing only what the engine writes when the operator changed one quantity:
-    // the header, that line's quantity and the instalments, between the same two readings.
-    void soloCambiate(int riga, double qta)
-    {
-        const std::vector<bench::RawRow> righe = read();
-        long long indice = 0;
-        for (const bench::RawRow &r : righe)
-            if (r[m_rigaDoc].i == riga)
-                indice = r[m_indiceRiga].i;
-        m_raw.run("BEGIN IMMEDIATE");
-        m_raw.run(m_update, m_headerValues);
-        m_raw.run("UPDATE Righe SET Qta = ? WHERE IndiceRiga = ?", {{SQLITE_FLOAT, 0, qta, {}}, bench::RawArchive::integer(indice)});
-        rate();
-        m_raw.run("COMMIT");
-        read();
-    }
-
-private:
-    // The instalments written again, their numbers following the highest stored.
-    void rate()
-    {
-        m_raw.run("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND " + ChiaveDocumento::condizione().toStdString(), m_kind);
-        long long rata = m_raw.rows("SELECT max(Indice) FROM Pagamenti").front().front().i;
-        for (bench::RawRow values : m_paymentValues) {
-            values.front() = bench::RawArchive::integer(++rata);
-            m_raw.run(m_paymentInsert, values);
-        }
-    }
-    std::vector<bench::RawRow> read()
-    {
-        std::vector<bench::RawRow> righe = m_raw.rows(m_lines, m_key);
-        m_read = m_raw.rows(m_header, m_key).size() + righe.size() + m_raw.rows(m_payments, m_kind).size();
-        return righe;
-    }
-    // An insert of every field of the rows, the numbered one first.
-    static std::string insert(const char *table, const char *numbered, const ArchivioDocumento::Campi &fields,
-                              const std::vector<ArchivioDocumento::Campi> &rows, std::vector<bench::RawRow> &values)
-    {
-        std::string columns = std::string("\"") + numbered + "\"", marks = "?";
-        for (const auto &[nome, valore] : fields) {
-            columns += ", \"" + nome.toStdString() + "\"";
-            marks += ", ?";
-        }
-        for (const auto &row : rows) {
-            bench::RawRow v{bench::RawValue{}};
-            for (const auto &[nome, valore] : row)
-                v.push_back(raw(valore));
-            values.push_back(std::move(v));
-        }
-        return std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + marks + ")";
-    }
-
-    bench::RawArchive &m_raw;
-    bench::RawRow m_key, m_kind, m_headerValues;
-    std::string m_header, m_lines, m_payments, m_update, m_lineInsert, m_paymentInsert;
-    std::vector<bench::RawRow> m_lineValues, m_paymentValues;
-    std::size_t m_read = 0;
-    std::size_t m_rigaDoc = 0, m_indiceRiga = 0;
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -355,14 +226,15 @@ int main(int argc, char *argv[])
         }));
     };
     bench::RawArchive rawArchive(path, sync);
-    LeastWork direct(rawArchive, chiave, testata, righe, rate);
+    bench::documents::LeastWork direct(rawArchive, chiave, testata, righe, rate);
 
-    std::vector<double> engineMs, directMs, numbersMs, changedMs;
+    std::vector<double> engineMs, directMs, numbersMs, changedMs, insideMs;
     for (int r = -2; r < runs; ++r) {
         const double e = bench::timedMs([&] { engine(r + 2); });
         const double d = bench::timedMs(direct);
         // The line and quantity of the engine's round, as the engine has just stored them.
         const double c = bench::timedMs([&] { direct.soloCambiate((r + 2) % kLines + 1, 1 + (r + 2) % 3); });
+        const double w = bench::timedMs([&] { direct.dentro((r + 2) % kLines + 1, 1 + (r + 2) % 3); });
         // What each transaction spends on the next numbers of Righe and Pagamenti (the header keeps
         // its number): the highest number of each table.
         const double n = bench::timedMs([&] {
@@ -374,6 +246,7 @@ int main(int argc, char *argv[])
             directMs.push_back(d);
             numbersMs.push_back(n);
             changedMs.push_back(c);
+            insideMs.push_back(w);
         }
     }
     const double engine_ = bench::median(engineMs);
@@ -387,6 +260,9 @@ int main(int argc, char *argv[])
     std::printf("  least work: the rows read, the header, the line changed and the instalments\n");
     std::printf("  written, the rows read again, raw                        %8.2f ms\n", changed);
     std::printf("  ratio engine / least work                                %8.2f\n", engine_ / changed);
+    const double inside = bench::median(insideMs);
+    std::printf("  the same least work reading again and comparing inside the write, that reading\n");
+    std::printf("  kept as the one after the commit (as the engine answers)   %8.2f ms, ratio %.2f\n", inside, engine_ / inside);
     std::printf("  for the record, every line deleted and written again between the two readings\n");
     std::printf("  %8.2f ms, ratio %.2f\n", direct_, engine_ / direct_);
     std::printf("  paid by both: the search for the next numbers of Righe   %8.2f ms\n", numbers);
@@ -398,5 +274,8 @@ int main(int argc, char *argv[])
     bench::SqlTrace::start();
     const double leastMs = bench::timedMs([&] { direct.soloCambiate((runs + 2) % kLines + 1, 1 + (runs + 2) % 3); });
     bench::SqlTrace::report("its least work", bench::SqlTrace::stop(), leastMs, 20000, true);
+    bench::SqlTrace::start();
+    const double insideTraceMs = bench::timedMs([&] { direct.dentro((runs + 2) % kLines + 1, 1 + (runs + 2) % 3); });
+    bench::SqlTrace::report("the least work comparing inside the write", bench::SqlTrace::stop(), insideTraceMs, 20000, true);
     return 0;
 }

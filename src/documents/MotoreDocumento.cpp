@@ -69,6 +69,11 @@ void MotoreDocumento::Controlla_Corpo_Fattura()
 
 EsitoCaricamento MotoreDocumento::Aggiorna_Click()
 {
+    return carica(nullptr);
+}
+
+EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
+{
     if (doc.DocumentoModificato && !ModificareDoc())
         return EsitoCaricamento::Fermato;
     const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
@@ -94,7 +99,7 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
     m_letto = shared::RecordLetto();
     m_errori.step([&] {
         // What the save compares is what the form shows: one reading of both.
-        m_letto = RecordDocumento::leggi(*db, chiave);
+        m_letto = letto ? std::move(*letto) : RecordDocumento::leggi(*db, chiave);
         trovato = ArchivioDocumento::leggiTestata(m_letto.righeTestata(), m_letto.chiave(), doc);
         // The lines as the body check leaves them, made from the reading in one pass.
         if (trovato)

@@ -124,6 +124,9 @@ private:
     // started as, for a new one): a silent save writes that key only, and asks as the button
     // does before it updates any other stored document.
     bool chiaveCaricata(const ChiaveDocumento &chiave) const;
+    // Aggiorna_Click, the document taken from `letto` (the save's reading of what it stored)
+    // instead of read again; nullptr: read.
+    EsitoCaricamento carica(shared::RecordLetto *letto);
 
     shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

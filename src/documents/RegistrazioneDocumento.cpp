@@ -242,9 +242,13 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     shared::RecordLetto dopoDomanda;
     const shared::RecordLetto *confronto = !numeroProposto && chiaveCaricata(registrata) ? &m_letto : &nessuno;
     std::optional<Altrove> altrove;
+    // The document as the save leaves it, made inside the write from the save's own reading of
+    // the stored document and the rows it wrote: what the reload shows.
+    shared::RecordLetto scritto;
     const auto scrivi = [&] {
         rifiuto = MotivoRifiuto::Nessuno;
         altrove.reset();
+        scritto = shared::RecordLetto();
         if (opzioni.controllo) {
             const QString perche = opzioni.controllo(*db);
             if (!perche.isEmpty()) {
@@ -281,7 +285,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             comeOra = RecordDocumento::leggi(*db, chiave);
         const shared::RecordLetto &base = confronto->trovato() ? *confronto : comeOra;
         shared::RecordDelForm form = RecordDocumento::delForm(doc, chiave, m_multiAzienda, doc.IndiceDocumentoCollegato, base);
-        const shared::PianoRecord piano = shared::RegistrazioneRecord::pianifica(*db, record, base, form, shared::Politica::Chiedi);
+        shared::PianoRecord piano = shared::RegistrazioneRecord::pianifica(*db, record, base, form, shared::Politica::Chiedi);
         if (piano.scontro) {
             altrove = Altrove{*piano.scontro, piano.ora};
             return;
@@ -303,7 +307,8 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         form.testata.imposta(QStringLiteral("IndiceDocumentoCollegato"), indiceCollegato);
         shared::RegistrazioneRecord::Opzioni scrittura;
         scrittura.campi = &RecordDocumento::campi;
-        shared::RegistrazioneRecord::esegui(*db, record, piano, form, scrittura);
+        shared::RegistrazioneRecord::Scritte scritte;
+        const std::int64_t indice = shared::RegistrazioneRecord::esegui(*db, record, piano, form, scrittura, scritte);
 
         // Only invoices and receipts have instalments: the payment rows of any other type (a
         // credit note, a delivery note) are left as they are.
@@ -329,6 +334,8 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         }
         if (opzioni.nellaTransazione)
             opzioni.nellaTransazione(*db, chiave);
+        else if (!piano.nuovo && scritte.note)
+            scritto = shared::RecordLetto::dopoScrittura(*db, std::move(piano.ora), indice, scritte.scritte, scritte.cancellate);
         registrata = chiave;
     };
     for (;;) {
@@ -359,7 +366,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     doc.NumeroNuovoDocumento = 0;
     doc.IndiceDocumentoCollegato = indiceCollegato;
     doc.DocumentoModificato = false;
-    Aggiorna_Click();
+    carica(scritto.letto() ? &scritto : nullptr);
     if (conMessaggi)
         m_dialoghi.notifica(QStringLiteral("Operazione Effettuata!"));
     EsitoRegistrazione esito;

@@ -149,6 +149,54 @@ RigaRecord RecordLetto::riga(int parte, std::int64_t chiave) const
     return daRiga(t, m_tabelle[size_t(m_record->tabellaDi(parte))], chiave);
 }
 
+RecordLetto RecordLetto::dopoScrittura(const vm::db::Database &db, RecordLetto letto, std::int64_t chiave,
+                                       const std::vector<QList<std::int64_t>> &scritte,
+                                       const std::vector<QList<std::int64_t>> &cancellate)
+{
+    // Beyond this many rows written in a table, one reading of its rows costs less.
+    constexpr qsizetype kPerChiave = 32;
+    if (!letto.m_record)
+        return letto;
+    const RecordDichiarato &record = *letto.m_record;
+    if (letto.m_chiave != chiave || !letto.trovato())
+        return leggi(db, record, chiave);
+    RigheCaricate testata = letto.m_testata.rileggi(db);
+    verifica(record.testata(), testata);
+    for (size_t f = 0; f < record.tabelleFiglie().size(); ++f)
+        if (record.condizioneFiglia(int(f), chiave, letto.m_testata) != record.condizioneFiglia(int(f), chiave, testata))
+            return leggi(db, record, chiave);
+    letto.m_testata = std::move(testata);
+    for (size_t f = 0; f < record.tabelleFiglie().size(); ++f) {
+        const QList<std::int64_t> nessuna;
+        const QList<std::int64_t> &qui = f < scritte.size() ? scritte[f] : nessuna;
+        const QList<std::int64_t> &via = f < cancellate.size() ? cancellate[f] : nessuna;
+        if (qui.isEmpty() && via.isEmpty())
+            continue;
+        const RecordDichiarato::TabellaFiglia &figlia = record.tabelleFiglie()[f];
+        auto [condizione, parametri] = record.condizioneFiglia(int(f), chiave, letto.m_testata);
+        if (qui.size() > kPerChiave) {
+            letto.m_tabelle[f] = leggiTabella(db, figlia.tabella, condizione, figlia.chiave, std::move(parametri));
+            continue;
+        }
+        if (!qui.isEmpty()) {
+            // Still picked by the link: a row written away from the record leaves its reading.
+            QString segni;
+            for (const std::int64_t k : qui) {
+                segni += segni.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+                parametri.push_back(k);
+            }
+            condizione = QStringLiteral("(") + condizione + QStringLiteral(") AND ") + figlia.chiave + QStringLiteral(" IN (") + segni
+                         + QStringLiteral(")");
+        }
+        const RigheCaricate ora = qui.isEmpty() ? RigheCaricate() : leggiTabella(db, figlia.tabella, condizione, figlia.chiave, std::move(parametri));
+        letto.m_tabelle[f].sostituisci(ora, qui + via);
+    }
+    for (size_t p = 0; p < record.parti().size(); ++p)
+        verifica(record.parti()[p], letto.m_tabelle[size_t(record.tabellaDi(int(p)))]);
+    letto.scegli();
+    return letto;
+}
+
 void RecordLetto::rileggiParte(const vm::db::Database &db, int parte)
 {
     if (!m_record)

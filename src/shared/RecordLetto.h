@@ -56,6 +56,16 @@ public:
     const RigheCaricate &righeTestata() const { return m_testata; }
     const RigheCaricate &righeTabella(int tabella) const { return m_tabelle[size_t(tabella)]; }
 
+    // The record `chiave` as a write inside the caller's operation leaves it, made from `letto`,
+    // read earlier inside the same operation: its header read again; in each child table the rows
+    // `scritte` (by their keys) read again and those `cancellate` dropped; the rest as read, since
+    // nothing else writes inside the operation. The record is read again whole where that is less
+    // work, where `letto` is of another key or found no header, or where the header's link to its
+    // rows moved.
+    static RecordLetto dopoScrittura(const vm::db::Database &db, RecordLetto letto, std::int64_t chiave,
+                                     const std::vector<QList<std::int64_t>> &scritte,
+                                     const std::vector<QList<std::int64_t>> &cancellate);
+
     // The rows of the set `parte` read again, in place of those read before (a list of deposits
     // shown again): the rest of the reading stays of its moment.
     void rileggiParte(const vm::db::Database &db, int parte);

@@ -282,6 +282,17 @@ PianoRecord RegistrazioneRecord::pianifica(const vm::db::Database &db, const Rec
 std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const RecordDichiarato &record, const PianoRecord &piano,
                                          const RecordDelForm &form, const Opzioni &opzioni)
 {
+    Scritte scritte;
+    return esegui(db, record, piano, form, opzioni, scritte);
+}
+
+std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const RecordDichiarato &record, const PianoRecord &piano,
+                                         const RecordDelForm &form, const Opzioni &opzioni, Scritte &scritte)
+{
+    scritte = {};
+    scritte.scritte.resize(record.tabelleFiglie().size());
+    scritte.cancellate.resize(record.tabelleFiglie().size());
+    scritte.note = !opzioni.dopo;
     const TabellaRecord &t = record.testata();
     vm::db::Recordset h = db.openRecordset(selezioneChiave(t.tabella(), t.chiave()), {piano.nuovo ? std::int64_t(-1) : form.testata.chiave()});
     if (piano.nuovo) {
@@ -309,8 +320,10 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
     for (size_t p = 0; p < record.parti().size() && p < piano.parti.size(); ++p) {
         const TabellaRecord &tp = record.parti()[p];
         const PianoRecord::Parte &pp = piano.parti[p];
+        QList<std::int64_t> &scritteQui = scritte.scritte[size_t(record.tabellaDi(int(p)))];
         for (const std::int64_t k : pp.cancellate)
             db.execute(QStringLiteral("DELETE FROM ") + tp.tabella() + QStringLiteral(" WHERE ") + tp.chiave() + QStringLiteral(" = ?"), {k});
+        scritte.cancellate[size_t(record.tabellaDi(int(p)))] << pp.cancellate;
         const QString sql = selezioneChiave(tp.tabella(), tp.chiave());
         std::optional<vm::db::Recordset> nuove;
         const RigheCaricate &lette = piano.ora.righeTabella(record.tabellaDi(int(p)));
@@ -330,6 +343,7 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
             rs.edit();
             scriviCalcolate(rs, diverse, r);
             rs.update();
+            scritteQui << k;
         }
         for (const PianoRecord::Scrittura &s : pp.scritte) {
             const RigaRecord &r = form.parti[p].adesso[s.riga];
@@ -344,6 +358,7 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
                 if (s.proprie && opzioni.campi)
                     opzioni.campi(rs, int(p), r);
                 rs.update();
+                scritteQui << s.chiave;
                 continue;
             }
             if (!nuove)
@@ -358,6 +373,9 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
             scriviColonne(*nuove, tp, r, s);
             if (opzioni.campi)
                 opzioni.campi(*nuove, int(p), r);
+            const std::int64_t presa = tp.chiave().isEmpty() ? 0 : nuove->value(tp.chiave()).toLong(); // numbered on adding
+            scritte.note = scritte.note && presa != 0;
+            scritteQui << presa;
             nuove->update();
         }
     }

@@ -114,6 +114,16 @@ public:
                                  const RecordDelForm &form, Politica politica);
     static std::int64_t esegui(const vm::db::Database &db, const RecordDichiarato &record, const PianoRecord &piano,
                                const RecordDelForm &form, const Opzioni &opzioni);
+    // What `esegui` wrote, for each child table of the record: the keys of the rows it edited or
+    // added (by the key each took) and of those it deleted. `note` is false where that is not
+    // known (a row added without a key of its own, or the area's `dopo` writing what it will).
+    struct Scritte {
+        std::vector<QList<std::int64_t>> scritte;
+        std::vector<QList<std::int64_t>> cancellate;
+        bool note = true;
+    };
+    static std::int64_t esegui(const vm::db::Database &db, const RecordDichiarato &record, const PianoRecord &piano,
+                               const RecordDelForm &form, const Opzioni &opzioni, Scritte &scritte);
 
     // Inside the delete's operation: when anything of the record changed or was added since the
     // form loaded it (the header, or any row of its child tables, those the form never showed
