@@ -70,6 +70,25 @@ QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStr
     return righe;
 }
 
+// The guests' lines as a reading holds their rows: a line's texts, those of `testi`, worked out
+// when the grid asks for them.
+struct OspitiLetti final : RigheTesto::Fonte {
+    OspitiLetti(const shared::RecordLetto &letto, const QStringList &colonne)
+        : lette(letto.righeTabella(letto.record()->tabellaDi(RecordPrenotazione::Anagrafiche))),
+          chiavi(letto.chiavi(RecordPrenotazione::Anagrafiche)), dove(lette.posizioni(colonne))
+    {
+    }
+    QString cella(int linea, int colonna) const override
+    {
+        const int c = size_t(colonna) < dove.size() ? dove[size_t(colonna)] : -1;
+        return c < 0 ? QString() : MappaAnagrafiche::testo((*lette.valoriRiga(chiavi[linea]))[size_t(c)]);
+    }
+
+    const shared::RigheCaricate lette; // shares the reading's rows
+    const QList<std::int64_t> chiavi;
+    const std::vector<int> dove;
+};
+
 Value numero(const QString &testo)
 {
     return static_cast<long long>(CampiScheda::numero(testo));
@@ -89,7 +108,7 @@ shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCa
     QHash<std::int64_t, qsizetype> memorizzate;
     for (qsizetype i = 0; i < lette.size(); ++i)
         memorizzate.insert(lette[i].chiave(), i);
-    const auto comeCaricata = [&](int r) { return r < adesso.conteggio() && caricata.righe().riga(r) == adesso.righe().riga(r); };
+    const auto comeCaricata = [&](int r) { return r < adesso.conteggio() && caricata.righe().stessaRiga(r, adesso.righe(), r); };
     std::vector<qsizetype> dove(size_t(caricata.conteggio()), -1); // a line's row among those loaded
     std::vector<bool> invariata(size_t(caricata.conteggio()), false);
     for (const int r : lineeCaricate) {
@@ -223,8 +242,9 @@ RigheAnagrafiche RecordPrenotazione::anagrafiche(const shared::RecordLetto &lett
     for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
         if (c.nome[0])
             colonne << QString::fromLatin1(c.nome);
-    for (QStringList &r : testi(letto, Anagrafiche, colonne, MappaAnagrafiche::Colonne))
-        esito.righe().aggiungi(std::move(r));
+    auto fonte = std::make_shared<OspitiLetti>(letto, colonne);
+    const int quante = int(fonte->chiavi.size());
+    esito.righe().aggiungiDa(std::move(fonte), quante);
     return esito;
 }
 
