@@ -168,6 +168,54 @@ TEST_F(RigheCaricateTest, ACopyChangedLeavesTheReadingItCameFrom)
     EXPECT_FALSE(altraRiga.stessa(riga, 0)); // a change of letter case typed on the form
 }
 
+// Rows come from the archive in the order it finds them: the reading holds them by their keys,
+// whatever that order, and a part read again puts its rows among them by their keys.
+TEST_F(RigheCaricateTest, RowsReadInAnyOrderAreHeldByTheirKeys)
+{
+    qui.createTable(QStringLiteral("Numeri"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+    qui.appendField(QStringLiteral("Numeri"), FieldDef{QStringLiteral("Numero"), FieldType::Long});
+    qui.appendField(QStringLiteral("Numeri"), FieldDef{QStringLiteral("Gruppo"), FieldType::Long});
+    int indice = 0;
+    for (const auto &[numero, gruppo] : std::vector<std::pair<int, int>>{{30, 1}, {10, 1}, {20, 1}, {40, 2}, {5, 2}, {25, 2}})
+        qui.execute(QStringLiteral("INSERT INTO Numeri (Indice, Numero, Gruppo) VALUES (?, ?, ?)"), {++indice, numero, gruppo});
+    const RigheCaricate uno = RigheCaricate::leggi(qui, {QStringLiteral("Numeri"), QStringLiteral("Gruppo = 1"), {}, QStringLiteral("Numero")});
+    EXPECT_EQ(uno.chiavi(), (QList<std::int64_t>{10, 20, 30}));
+    struct Caso {
+        std::int64_t chiave;
+        vm::db::Value indice;
+    };
+    for (const Caso &c : std::vector<Caso>{{10, 2}, {20, 3}, {30, 1}, {15, {}}, {5, {}}, {31, {}}}) {
+        EXPECT_EQ(uno.contiene(c.chiave), !c.indice.isNull()) << c.chiave;
+        EXPECT_EQ(uno.valore(c.chiave, QStringLiteral("Indice")).isNull(), c.indice.isNull()) << c.chiave;
+        if (!c.indice.isNull()) {
+            EXPECT_EQ(uno.valore(c.chiave, QStringLiteral("Indice")).toLong(), c.indice.toLong()) << c.chiave;
+            EXPECT_EQ((*uno.valoriRiga(c.chiave))[0].toLong(), c.indice.toLong()) << c.chiave;
+        } else {
+            EXPECT_EQ(uno.valoriRiga(c.chiave), nullptr) << c.chiave;
+        }
+    }
+    const std::vector<std::vector<vm::db::Value>> valori = uno.valori({QStringLiteral("Indice")});
+    ASSERT_EQ(valori.size(), 3u);
+    EXPECT_EQ(valori[0][0].toLong(), 2); // in the order of the keys
+    EXPECT_EQ(valori[2][0].toLong(), 1);
+
+    // Another reading of the table put in place of some rows: its rows among the others by key.
+    RigheCaricate tutte = uno;
+    const RigheCaricate due = RigheCaricate::leggi(qui, {QStringLiteral("Numeri"), QStringLiteral("Gruppo = 2"), {}, QStringLiteral("Numero")});
+    EXPECT_EQ(uno.aggiunte(due), (QList<std::int64_t>{5, 25, 40}));
+    tutte.sostituisci(due, {20});
+    EXPECT_EQ(tutte.chiavi(), (QList<std::int64_t>{5, 10, 25, 30, 40}));
+    EXPECT_EQ(tutte.valore(25, QStringLiteral("Indice")).toLong(), 6);
+    EXPECT_EQ(uno.chiavi(), (QList<std::int64_t>{10, 20, 30}));
+    EXPECT_EQ(uno.primaDifferenza(tutte).chiave, 20);
+    EXPECT_EQ(uno.primaDifferenza(tutte).stato, Stato::Cancellata);
+
+    // Keyed by a text, the one row the condition picks is key 1.
+    const RigheCaricate perTesto = RigheCaricate::leggi(qui, {QStringLiteral("Numeri"), QStringLiteral("Numero = 25"), {}, QString()});
+    EXPECT_EQ(perTesto.chiavi(), (QList<std::int64_t>{1}));
+    EXPECT_EQ(perTesto.valore(1, QStringLiteral("Indice")).toLong(), 6);
+}
+
 TEST(AltraPostazioneTest, ASaveWritesOnlyWhatTheOperatorChangedAndRefusesAClash)
 {
     using Scelta = AltraPostazione::Scelta;
