@@ -120,6 +120,27 @@ TEST_F(OspitiCaricatiTest, TheSaveStoresTheLinesChangedAndLeavesAGuestWrittenEls
                                             QStringLiteral("3|Ospite 3||")}));
 }
 
+// A booking stored as a new one from the lines of one loaded: every line is written whole, those
+// left as loaded with the values stored in them.
+TEST_F(OspitiCaricatiTest, ABookingStoredAsNewFromALoadedOneHasEveryGuestWhole)
+{
+    const std::int32_t p = conTreOspiti();
+    SchedaPrenotazione s = lettura().carica(p);
+    s.testata.indice.clear();
+    s.testata.numeroPrenotazione = QStringLiteral("6");
+    s.camere.righe().setCella(0, RigheCamere::NroCamera, QStringLiteral("102"));
+    s.camere.righe().setCella(0, RigheCamere::Indice, QString());
+    ASSERT_EQ(registra(s), RegistrazionePrenotazione::Esito::Registrata);
+    const QString ospiti = QStringLiteral("SELECT o.IndiceRiga, o.RagSociale, o.DataArrivo, o.NroCameraCliente, o.PrezzoTrattamento,"
+                                          " o.TotalePrezzoTrattamento, o.NascitaItalia, o.ClienteIntestatario"
+                                          " FROM TabellaAnagraficheAssociatePrenotazioni o JOIN TabellaPrenotazioni p"
+                                          " ON p.Indice = o.IndicePrenotazioneAssociata WHERE p.NumeroPrenotazione = %1 ORDER BY o.IndiceRiga");
+    const QStringList primi = archivio.righe(ospiti.arg(5));
+    ASSERT_EQ(primi.size(), 3);
+    EXPECT_EQ(archivio.righe(ospiti.arg(6)), primi);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni WHERE RagSociale IS NULL")), 0);
+}
+
 } // namespace
 
 } // namespace vm::bookings::test
