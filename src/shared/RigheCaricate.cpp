@@ -3,6 +3,8 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace vm::shared {
@@ -196,8 +198,11 @@ std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStr
                                       QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nome, m_selezione.tabella));
     std::vector<int> dove(size_t(m_colonne.size()), -1);
     const bool stesseColonne = m_colonne == ora.m_colonne; // the table as it was: each column where it was
+    // Names spelt as the archive gives them are found at once; the others folding letter case.
+    const QSet<QString> esatti(colonne.cbegin(), colonne.cend());
+    const auto nominata = [&](const QString &nome) { return esatti.contains(nome) || colonne.contains(nome, Qt::CaseInsensitive); };
     for (int c = 0; c < m_colonne.size(); ++c)
-        if (colonne.contains(m_colonne[c], Qt::CaseInsensitive) == solo)
+        if (nominata(m_colonne[c]) == solo)
             dove[size_t(c)] = stesseColonne ? c : ora.colonna(m_colonne[c]); // a column added to the table meanwhile is no change
     return dove;
 }

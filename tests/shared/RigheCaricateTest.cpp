@@ -82,6 +82,39 @@ TEST_F(RigheCaricateTest, TellsWhatAnotherWorkstationDidToEachRow)
     EXPECT_EQ(lette.stato(ora, 5), Stato::Invariata); // not loaded: nothing to lose
 }
 
+// The columns left out of a comparison, or compared alone, are named in any letter case, as the
+// archive names them or not, alone or among others.
+TEST_F(RigheCaricateTest, AColumnNamedInAnyLetterCaseIsLeftOutOrComparedAlone)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'b' WHERE Indice = 1"));
+    altra.execute(QStringLiteral("UPDATE Righe SET Totale = 99 WHERE Indice = 3"));
+    const RigheCaricate ora = lette.rileggi(qui);
+    struct Caso {
+        bool solo;
+        QStringList nomi;
+        std::int64_t chiave;
+        Stato atteso;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {false, {QStringLiteral("Nota")}, 1, Stato::Invariata},
+             {false, {QStringLiteral("NOTA")}, 1, Stato::Invariata},
+             {false, {QStringLiteral("totale"), QStringLiteral("nota")}, 1, Stato::Invariata},
+             {false, {QStringLiteral("nota")}, 3, Stato::Modificata},
+             {false, {QStringLiteral("tOTALE")}, 3, Stato::Invariata},
+             {true, {QStringLiteral("nOta")}, 1, Stato::Modificata},
+             {true, {QStringLiteral("Totale"), QStringLiteral("scheda")}, 1, Stato::Invariata},
+             {true, {QStringLiteral("Scheda"), QStringLiteral("TOTALE")}, 3, Stato::Modificata},
+             {true, {QStringLiteral("nota")}, 3, Stato::Invariata},
+         }) {
+        SCOPED_TRACE((c.nomi.join(u',') + QStringLiteral(" %1 %2").arg(c.solo).arg(c.chiave)).toStdString());
+        EXPECT_EQ(c.solo ? lette.statoSu(ora, c.chiave, c.nomi) : lette.stato(ora, c.chiave, c.nomi), c.atteso);
+        if (c.solo) {
+            EXPECT_EQ(lette.statoCon(ora, c.chiave, lette.confrontoSu(ora, c.nomi)), c.atteso);
+        }
+    }
+}
+
 TEST_F(RigheCaricateTest, RowsWrittenAgainWithTheSameValuesAreUnchanged)
 {
     const RigheCaricate lette = leggiScheda1();
