@@ -5,6 +5,8 @@
 
 #include "shared/Conversioni.h"
 
+#include <optional>
+
 namespace vm::bookings {
 
 namespace {
@@ -70,6 +72,25 @@ QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStr
     return righe;
 }
 
+// The guests' lines as a reading holds their rows: a line's texts, those of `testi`, worked out
+// when the grid asks for them.
+struct OspitiLetti final : RigheTesto::Fonte {
+    OspitiLetti(const shared::RecordLetto &letto, const QStringList &colonne)
+        : lette(letto.righeTabella(letto.record()->tabellaDi(RecordPrenotazione::Anagrafiche))),
+          chiavi(letto.chiavi(RecordPrenotazione::Anagrafiche)), dove(lette.posizioni(colonne))
+    {
+    }
+    QString cella(int linea, int colonna) const override
+    {
+        const int c = size_t(colonna) < dove.size() ? dove[size_t(colonna)] : -1;
+        return c < 0 ? QString() : MappaAnagrafiche::testo((*lette.valoriRiga(chiavi[linea]))[size_t(c)]);
+    }
+
+    const shared::RigheCaricate lette; // shares the reading's rows
+    const QList<std::int64_t> chiavi;
+    const std::vector<int> dove;
+};
+
 Value numero(const QString &testo)
 {
     return static_cast<long long>(CampiScheda::numero(testo));
@@ -78,25 +99,41 @@ Value numero(const QString &testo)
 // The typed rows of a grid's lines (`lineeCaricate` of `caricata`, `lineeAdesso` of `adesso`), as
 // loaded and as the form holds them now. A row is read from the texts of its line and its place
 // alone (`riga`), its key from its line (`chiave`). A line left as loaded (the same texts in the
-// same place) is one row in both, the stored row it was loaded from (`lette`, the set as read at
-// the load) when there is one: nothing of it is the operator's to write.
-template <typename Griglia, typename Riga, typename Chiave>
+// same place) whose stored row was read at the load (`memorizzate`, the keys of the set) is one
+// row in both: nothing of it is the operator's to write, so the save only looks for it, and it
+// holds no value (`lasciata`, a row of the set's table with no column set). Without a header read
+// at the load (`lasciata` has no table) such a line is the stored row as read (`lette()`), which a
+// save that stores the record again writes whole.
+template <typename Griglia, typename Riga, typename Chiave, typename Lette>
 shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCaricate, const Griglia &adesso,
-                              const QList<int> &lineeAdesso, const Riga &riga, const Chiave &chiave, const QList<RigaRecord> &lette)
+                              const QList<int> &lineeAdesso, const Riga &riga, const Chiave &chiave,
+                              const QList<std::int64_t> &memorizzate, const RigaRecord &lasciata, const Lette &lette)
 {
     shared::ParteDelForm parte;
     parte.registrata = true;
-    QHash<std::int64_t, qsizetype> memorizzate;
-    for (qsizetype i = 0; i < lette.size(); ++i)
-        memorizzate.insert(lette[i].chiave(), i);
-    const auto comeCaricata = [&](int r) { return r < adesso.conteggio() && caricata.righe().riga(r) == adesso.righe().riga(r); };
+    QHash<std::int64_t, qsizetype> dovela;
+    for (qsizetype i = 0; i < memorizzate.size(); ++i)
+        dovela.insert(memorizzate[i], i);
+    std::optional<QList<RigaRecord>> comeLette;
+    const auto memorizzata = [&](std::int64_t k, qsizetype i) {
+        if (lasciata.tabella()) {
+            RigaRecord r = lasciata;
+            r.setChiave(k);
+            return r;
+        }
+        if (!comeLette)
+            comeLette = lette();
+        return (*comeLette)[i];
+    };
+    const auto comeCaricata = [&](int r) { return r < adesso.conteggio() && caricata.righe().stessaRiga(r, adesso.righe(), r); };
     std::vector<qsizetype> dove(size_t(caricata.conteggio()), -1); // a line's row among those loaded
     std::vector<bool> invariata(size_t(caricata.conteggio()), false);
     for (const int r : lineeCaricate) {
         dove[size_t(r)] = parte.caricate.size();
         invariata[size_t(r)] = comeCaricata(r);
-        const auto letta = invariata[size_t(r)] ? memorizzate.constFind(chiave(caricata, r)) : memorizzate.cend();
-        parte.caricate << (letta != memorizzate.cend() ? lette[*letta] : riga(caricata, r));
+        const std::int64_t k = invariata[size_t(r)] ? std::int64_t(chiave(caricata, r)) : 0;
+        const auto letta = invariata[size_t(r)] ? dovela.constFind(k) : dovela.cend();
+        parte.caricate << (letta != dovela.cend() ? memorizzata(k, *letta) : riga(caricata, r));
     }
     for (const int r : lineeAdesso) {
         const bool stessa = r < caricata.conteggio() && dove[size_t(r)] >= 0 && invariata[size_t(r)];
@@ -223,8 +260,9 @@ RigheAnagrafiche RecordPrenotazione::anagrafiche(const shared::RecordLetto &lett
     for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
         if (c.nome[0])
             colonne << QString::fromLatin1(c.nome);
-    for (QStringList &r : testi(letto, Anagrafiche, colonne, MappaAnagrafiche::Colonne))
-        esito.righe().aggiungi(std::move(r));
+    auto fonte = std::make_shared<OspitiLetti>(letto, colonne);
+    const int quante = int(fonte->chiavi.size());
+    esito.righe().aggiungiDa(std::move(fonte), quante);
     return esito;
 }
 
@@ -331,12 +369,20 @@ shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &sche
     f.testataCaricata = testata(caricata.campiTestata);
     f.parti.resize(parti.size());
     const shared::RecordLetto &letto = caricata.letto;
+    // Lines left as loaded hold no value where the save finds the header it loaded (it then writes
+    // nothing of them); otherwise they are the rows as read.
+    const bool testataLetta = f.testata.chiave() != 0 && letto.letto() && letto.trovato() && letto.chiave() == f.testata.chiave();
+    const auto lasciata = [&](int parte) { return testataLetta ? RigaRecord(parti[size_t(parte)]) : RigaRecord(); };
+    const auto lette = [&](int parte) { return [&letto, parte] { return letto.righe(parte); }; };
+    const auto chiavi = [&](int parte) { return letto.letto() ? letto.chiavi(parte) : QList<std::int64_t>(); };
     f.parti[Camere] = dueVolte(caricata.righeCamere, righeCamere(caricata.righeCamere), scheda.camere, righeCamere(scheda.camere), perCamera,
-                               chiaveCamera, letto.righe(Camere));
+                               chiaveCamera, chiavi(Camere), lasciata(Camere), lette(Camere));
     f.parti[Accessori] = dueVolte(caricata.righeAccessori, tutte(caricata.righeAccessori.conteggio()), scheda.accessori,
-                                  tutte(scheda.accessori.conteggio()), perAccessorio, chiaveAccessorio, letto.righe(Accessori));
+                                  tutte(scheda.accessori.conteggio()), perAccessorio, chiaveAccessorio, chiavi(Accessori),
+                                  lasciata(Accessori), lette(Accessori));
     f.parti[Anagrafiche] = dueVolte(caricata.righeAnagrafiche, tutte(caricata.righeAnagrafiche.conteggio()), scheda.anagrafiche,
-                                    tutte(scheda.anagrafiche.conteggio()), perOspite, chiaveOspite, letto.righe(Anagrafiche));
+                                    tutte(scheda.anagrafiche.conteggio()), perOspite, chiaveOspite, chiavi(Anagrafiche),
+                                    lasciata(Anagrafiche), lette(Anagrafiche));
     return f;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace vm::bookings {
@@ -13,6 +14,16 @@ namespace vm::bookings {
 class RigheTesto
 {
 public:
+    // Where lines loaded from a reading take their texts: a line's texts are worked out when they
+    // are first asked for, and kept only once one of its cells is written. Shared by the copies.
+    class Fonte
+    {
+    public:
+        virtual ~Fonte() = default;
+        // The text of column `colonna` of the fonte's line `linea`.
+        virtual QString cella(int linea, int colonna) const = 0;
+    };
+
     explicit RigheTesto(int colonne) : m_colonne(colonne) {}
 
     int colonne() const { return m_colonne; }
@@ -28,17 +39,30 @@ public:
     void inserisci(int posizione, QStringList &&valori);
     void aggiungi(const QStringList &valori = {}) { inserisci(righe(), valori); }
     void aggiungi(QStringList &&valori) { inserisci(righe(), std::move(valori)); }
+    // The lines 0..quante-1 of `fonte` appended, their texts worked out when asked for.
+    void aggiungiDa(std::shared_ptr<const Fonte> fonte, int quante);
     void rimuovi(int riga);
     void svuota() { m_righe.clear(); }
 
     // Writes 1..n into the column, from the first line.
     void rinumera(int colonna);
 
-    bool operator==(const RigheTesto &) const = default;
+    // Whether line `r` holds the texts of line `rAltra` of `altra` (the same line of one reading,
+    // untouched in both, without working its texts out).
+    bool stessaRiga(int r, const RigheTesto &altra, int rAltra) const;
+    bool operator==(const RigheTesto &altra) const;
 
 private:
+    // A line's own texts, or (`daFonte` >= 0) the fonte's line it stands for.
+    struct Linea {
+        QStringList testi;
+        int daFonte = -1;
+    };
+    void tieniTesti(Linea &linea) const;
+
     int m_colonne;
-    std::vector<QStringList> m_righe;
+    std::shared_ptr<const Fonte> m_fonte;
+    std::vector<Linea> m_righe;
 };
 
 } // namespace vm::bookings

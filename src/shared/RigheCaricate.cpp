@@ -3,6 +3,10 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace vm::shared {
 
 RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &selezione)
@@ -17,16 +21,59 @@ RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &
     lette.m_colonne = rs.fieldNames();
     const int chiave = selezione.chiave.isEmpty() ? -1 : rs.fieldIndex(selezione.chiave);
     const int colonne = rs.fieldCount();
-    auto righe = std::make_shared<Righe>();
+    std::vector<Righe::Riga> righeLette;
+    righeLette.reserve(size_t(std::max(rs.recordCount(), 0)));
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<vm::db::Value> valori;
         valori.reserve(size_t(colonne));
         for (int c = 0; c < colonne; ++c)
             valori.push_back(rs.value(c));
-        (*righe)[chiave < 0 ? 1 : rs.value(chiave).toLong()] = std::move(valori);
+        const std::int64_t k = chiave < 0 ? 1 : valori[size_t(chiave)].toLong();
+        righeLette.emplace_back(k, std::move(valori));
     }
+    auto righe = std::make_shared<Righe>();
+    righe->ordina(std::move(righeLette));
     lette.m_righe = std::move(righe);
     return lette;
+}
+
+RigheCaricate::Righe::const_iterator RigheCaricate::Righe::find(std::int64_t chiave) const
+{
+    const auto dove = std::lower_bound(m_righe.begin(), m_righe.end(), chiave, [](const Riga &r, std::int64_t k) { return r.first < k; });
+    return dove != m_righe.end() && dove->first == chiave ? dove : m_righe.end();
+}
+
+RigheCaricate::Righe::iterator RigheCaricate::Righe::posto(std::int64_t chiave)
+{
+    return std::lower_bound(m_righe.begin(), m_righe.end(), chiave, [](const Riga &r, std::int64_t k) { return r.first < k; });
+}
+
+std::vector<vm::db::Value> &RigheCaricate::Righe::operator[](std::int64_t chiave)
+{
+    auto dove = posto(chiave);
+    if (dove == m_righe.end() || dove->first != chiave)
+        dove = m_righe.insert(dove, Riga{chiave, {}});
+    return dove->second;
+}
+
+void RigheCaricate::Righe::erase(std::int64_t chiave)
+{
+    const auto dove = posto(chiave);
+    if (dove != m_righe.end() && dove->first == chiave)
+        m_righe.erase(dove);
+}
+
+void RigheCaricate::Righe::ordina(std::vector<Riga> &&lette)
+{
+    const auto perChiave = [](const Riga &a, const Riga &b) { return a.first < b.first; };
+    if (!std::is_sorted(lette.begin(), lette.end(), perChiave))
+        std::stable_sort(lette.begin(), lette.end(), perChiave);
+    // Of the rows read with one key (a table keyed by a text), the last.
+    for (size_t i = 0; i < lette.size(); ++i)
+        if (m_righe.empty() || m_righe.back().first != lette[i].first)
+            m_righe.push_back(std::move(lette[i]));
+        else
+            m_righe.back() = std::move(lette[i]);
 }
 
 const RigheCaricate::Righe &RigheCaricate::righe() const
@@ -58,7 +105,7 @@ RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
     una.m_selezione = {m_selezione.tabella, m_selezione.chiave + QStringLiteral(" = ?"), {chiave}, m_selezione.chiave};
     una.m_letta = true;
     una.m_colonne = m_colonne;
-    una.righeDaCambiare().emplace(chiave, trovata->second);
+    una.righeDaCambiare()[chiave] = trovata->second;
     return una;
 }
 
@@ -151,8 +198,11 @@ std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStr
                                       QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nome, m_selezione.tabella));
     std::vector<int> dove(size_t(m_colonne.size()), -1);
     const bool stesseColonne = m_colonne == ora.m_colonne; // the table as it was: each column where it was
+    // Names spelt as the archive gives them are found at once; the others folding letter case.
+    const QSet<QString> esatti(colonne.cbegin(), colonne.cend());
+    const auto nominata = [&](const QString &nome) { return esatti.contains(nome) || colonne.contains(nome, Qt::CaseInsensitive); };
     for (int c = 0; c < m_colonne.size(); ++c)
-        if (colonne.contains(m_colonne[c], Qt::CaseInsensitive) == solo)
+        if (nominata(m_colonne[c]) == solo)
             dove[size_t(c)] = stesseColonne ? c : ora.colonna(m_colonne[c]); // a column added to the table meanwhile is no change
     return dove;
 }

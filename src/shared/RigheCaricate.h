@@ -7,8 +7,8 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vm::db {
@@ -109,9 +109,32 @@ private:
     std::vector<int> confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const;
     Stato confronta(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confrontate) const;
 
-    // The rows by their keys: shared by the copies of a reading (a form keeps its reading and
-    // hands it to its save), copied only when one of them is changed.
-    using Righe = std::map<std::int64_t, std::vector<vm::db::Value>>;
+    // The rows by their keys, in ascending order of key in one block: shared by the copies of a
+    // reading (a form keeps its reading and hands it to its save), copied only when one of them is
+    // changed.
+    class Righe
+    {
+    public:
+        using Riga = std::pair<std::int64_t, std::vector<vm::db::Value>>;
+        using const_iterator = std::vector<Riga>::const_iterator;
+        using iterator = std::vector<Riga>::iterator;
+
+        const_iterator begin() const { return m_righe.begin(); }
+        const_iterator end() const { return m_righe.end(); }
+        size_t size() const { return m_righe.size(); }
+        bool empty() const { return m_righe.empty(); }
+        const_iterator find(std::int64_t chiave) const;
+        size_t count(std::int64_t chiave) const { return find(chiave) != end() ? 1 : 0; }
+        // The values of row `chiave`, added empty when not held.
+        std::vector<vm::db::Value> &operator[](std::int64_t chiave);
+        void erase(std::int64_t chiave);
+        // Rows read in any order: put in the order of their keys, the last read of a key kept.
+        void ordina(std::vector<Riga> &&lette);
+
+    private:
+        iterator posto(std::int64_t chiave);
+        std::vector<Riga> m_righe;
+    };
     const Righe &righe() const;
     Righe &righeDaCambiare();
 

@@ -82,6 +82,39 @@ TEST_F(RigheCaricateTest, TellsWhatAnotherWorkstationDidToEachRow)
     EXPECT_EQ(lette.stato(ora, 5), Stato::Invariata); // not loaded: nothing to lose
 }
 
+// The columns left out of a comparison, or compared alone, are named in any letter case, as the
+// archive names them or not, alone or among others.
+TEST_F(RigheCaricateTest, AColumnNamedInAnyLetterCaseIsLeftOutOrComparedAlone)
+{
+    const RigheCaricate lette = leggiScheda1();
+    altra.execute(QStringLiteral("UPDATE Righe SET Nota = 'b' WHERE Indice = 1"));
+    altra.execute(QStringLiteral("UPDATE Righe SET Totale = 99 WHERE Indice = 3"));
+    const RigheCaricate ora = lette.rileggi(qui);
+    struct Caso {
+        bool solo;
+        QStringList nomi;
+        std::int64_t chiave;
+        Stato atteso;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {false, {QStringLiteral("Nota")}, 1, Stato::Invariata},
+             {false, {QStringLiteral("NOTA")}, 1, Stato::Invariata},
+             {false, {QStringLiteral("totale"), QStringLiteral("nota")}, 1, Stato::Invariata},
+             {false, {QStringLiteral("nota")}, 3, Stato::Modificata},
+             {false, {QStringLiteral("tOTALE")}, 3, Stato::Invariata},
+             {true, {QStringLiteral("nOta")}, 1, Stato::Modificata},
+             {true, {QStringLiteral("Totale"), QStringLiteral("scheda")}, 1, Stato::Invariata},
+             {true, {QStringLiteral("Scheda"), QStringLiteral("TOTALE")}, 3, Stato::Modificata},
+             {true, {QStringLiteral("nota")}, 3, Stato::Invariata},
+         }) {
+        SCOPED_TRACE((c.nomi.join(u',') + QStringLiteral(" %1 %2").arg(c.solo).arg(c.chiave)).toStdString());
+        EXPECT_EQ(c.solo ? lette.statoSu(ora, c.chiave, c.nomi) : lette.stato(ora, c.chiave, c.nomi), c.atteso);
+        if (c.solo) {
+            EXPECT_EQ(lette.statoCon(ora, c.chiave, lette.confrontoSu(ora, c.nomi)), c.atteso);
+        }
+    }
+}
+
 TEST_F(RigheCaricateTest, RowsWrittenAgainWithTheSameValuesAreUnchanged)
 {
     const RigheCaricate lette = leggiScheda1();
@@ -166,6 +199,54 @@ TEST_F(RigheCaricateTest, ACopyChangedLeavesTheReadingItCameFrom)
     EXPECT_EQ(riga[QStringLiteral("Nota")].toString(), "a");
     EXPECT_EQ(altraRiga[QStringLiteral("Nota")].toString(), "A");
     EXPECT_FALSE(altraRiga.stessa(riga, 0)); // a change of letter case typed on the form
+}
+
+// Rows come from the archive in the order it finds them: the reading holds them by their keys,
+// whatever that order, and a part read again puts its rows among them by their keys.
+TEST_F(RigheCaricateTest, RowsReadInAnyOrderAreHeldByTheirKeys)
+{
+    qui.createTable(QStringLiteral("Numeri"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+    qui.appendField(QStringLiteral("Numeri"), FieldDef{QStringLiteral("Numero"), FieldType::Long});
+    qui.appendField(QStringLiteral("Numeri"), FieldDef{QStringLiteral("Gruppo"), FieldType::Long});
+    int indice = 0;
+    for (const auto &[numero, gruppo] : std::vector<std::pair<int, int>>{{30, 1}, {10, 1}, {20, 1}, {40, 2}, {5, 2}, {25, 2}})
+        qui.execute(QStringLiteral("INSERT INTO Numeri (Indice, Numero, Gruppo) VALUES (?, ?, ?)"), {++indice, numero, gruppo});
+    const RigheCaricate uno = RigheCaricate::leggi(qui, {QStringLiteral("Numeri"), QStringLiteral("Gruppo = 1"), {}, QStringLiteral("Numero")});
+    EXPECT_EQ(uno.chiavi(), (QList<std::int64_t>{10, 20, 30}));
+    struct Caso {
+        std::int64_t chiave;
+        vm::db::Value indice;
+    };
+    for (const Caso &c : std::vector<Caso>{{10, 2}, {20, 3}, {30, 1}, {15, {}}, {5, {}}, {31, {}}}) {
+        EXPECT_EQ(uno.contiene(c.chiave), !c.indice.isNull()) << c.chiave;
+        EXPECT_EQ(uno.valore(c.chiave, QStringLiteral("Indice")).isNull(), c.indice.isNull()) << c.chiave;
+        if (!c.indice.isNull()) {
+            EXPECT_EQ(uno.valore(c.chiave, QStringLiteral("Indice")).toLong(), c.indice.toLong()) << c.chiave;
+            EXPECT_EQ((*uno.valoriRiga(c.chiave))[0].toLong(), c.indice.toLong()) << c.chiave;
+        } else {
+            EXPECT_EQ(uno.valoriRiga(c.chiave), nullptr) << c.chiave;
+        }
+    }
+    const std::vector<std::vector<vm::db::Value>> valori = uno.valori({QStringLiteral("Indice")});
+    ASSERT_EQ(valori.size(), 3u);
+    EXPECT_EQ(valori[0][0].toLong(), 2); // in the order of the keys
+    EXPECT_EQ(valori[2][0].toLong(), 1);
+
+    // Another reading of the table put in place of some rows: its rows among the others by key.
+    RigheCaricate tutte = uno;
+    const RigheCaricate due = RigheCaricate::leggi(qui, {QStringLiteral("Numeri"), QStringLiteral("Gruppo = 2"), {}, QStringLiteral("Numero")});
+    EXPECT_EQ(uno.aggiunte(due), (QList<std::int64_t>{5, 25, 40}));
+    tutte.sostituisci(due, {20});
+    EXPECT_EQ(tutte.chiavi(), (QList<std::int64_t>{5, 10, 25, 30, 40}));
+    EXPECT_EQ(tutte.valore(25, QStringLiteral("Indice")).toLong(), 6);
+    EXPECT_EQ(uno.chiavi(), (QList<std::int64_t>{10, 20, 30}));
+    EXPECT_EQ(uno.primaDifferenza(tutte).chiave, 20);
+    EXPECT_EQ(uno.primaDifferenza(tutte).stato, Stato::Cancellata);
+
+    // Keyed by a text, the one row the condition picks is key 1.
+    const RigheCaricate perTesto = RigheCaricate::leggi(qui, {QStringLiteral("Numeri"), QStringLiteral("Numero = 25"), {}, QString()});
+    EXPECT_EQ(perTesto.chiavi(), (QList<std::int64_t>{1}));
+    EXPECT_EQ(perTesto.valore(1, QStringLiteral("Indice")).toLong(), 6);
 }
 
 TEST(AltraPostazioneTest, ASaveWritesOnlyWhatTheOperatorChangedAndRefusesAClash)
