@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -111,6 +112,9 @@ public:
         for (std::size_t c = 1; c < names.size(); ++c)
             sets += (c > 1 ? ", \"" : "\"") + names[c] + "\" = ?";
         m_testata = "UPDATE TabellaPrenotazioni SET " + sets + " WHERE Indice = ?";
+        m_rigaMovimento = colonna("SELECT * FROM TabellaMovimenti", "IndiceRiga");
+        m_tipoMovimento = colonna("SELECT * FROM TabellaMovimenti", "Tipo");
+        m_rigaOspite = colonna("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni", "IndiceRiga");
     }
 
     void operator()(std::int32_t gruppo)
@@ -132,12 +136,20 @@ private:
         using bench::RawArchive;
         const bench::RawRow chiave{RawArchive::integer(gruppo)};
         auto testata = m_raw.rows("SELECT * FROM TabellaPrenotazioni WHERE Indice = ?", chiave);
-        const auto camere = m_raw.rows("SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = ? ORDER BY IndiceRiga",
-                                       {RawArchive::integer(gruppo), RawArchive::text(kCamera)});
-        const auto accessori = m_raw.rows(
-            "SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori' ORDER BY IndiceRiga", chiave);
-        const auto ospiti = m_raw.rows(
-            "SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ? ORDER BY IndiceRiga", chiave);
+        // The rows in the order the booking's index gives them, then put in their order here, as
+        // the program does: a sort in SQL costs the archive more than the rows' own reading.
+        std::vector<bench::RawRow> camere, accessori;
+        for (bench::RawRow &r : m_raw.rows("SELECT * FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?", chiave)) {
+            const QString &tipo = r[m_tipoMovimento].t;
+            if (tipo == kCamera)
+                camere.push_back(std::move(r));
+            else if (tipo == u"Accessori")
+                accessori.push_back(std::move(r));
+        }
+        auto ospiti = m_raw.rows("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?", chiave);
+        ordina(camere, m_rigaMovimento);
+        ordina(accessori, m_rigaMovimento);
+        ordina(ospiti, m_rigaOspite);
         if (testata.size() != 1 || camere.size() != kCamere || accessori.size() != kAccessori || ospiti.size() != kOspiti) {
             std::printf("raw SQLite did not read the group whole\n");
             std::exit(1);
@@ -145,8 +157,19 @@ private:
         return std::move(testata.front());
     }
 
+    std::size_t colonna(const std::string &sql, const std::string &nome)
+    {
+        const auto names = m_raw.columns(sql);
+        return std::size_t(std::find(names.begin(), names.end(), nome) - names.begin());
+    }
+    static void ordina(std::vector<bench::RawRow> &righe, std::size_t per)
+    {
+        std::stable_sort(righe.begin(), righe.end(), [per](const bench::RawRow &a, const bench::RawRow &b) { return a[per].i < b[per].i; });
+    }
+
     bench::RawArchive &m_raw;
     std::string m_testata;
+    std::size_t m_rigaMovimento = 0, m_tipoMovimento = 0, m_rigaOspite = 0;
 };
 
 struct Misure {
