@@ -124,17 +124,23 @@ sqlite3_stmt *Connection::prepare(const QString &sql)
     if (!statement)
         throw makeError(err::SqlSyntax, QStringLiteral("Istruzione SQL vuota."));
     if (!statements.contains(sql)) {
-        if (statements.size() >= kStatementCacheLimit) {
-            for (sqlite3_stmt *s : std::as_const(statements))
-                sqlite3_finalize(s);
-            statements.clear();
-            kept.clear();
-            ++statementsGeneration;
-        }
+        if (statements.size() >= kStatementCacheLimit)
+            forgetStatements();
         statements.insert(sql, statement);
         kept.insert(statement);
     }
     return statement;
+}
+
+void Connection::forgetStatements()
+{
+    // One running now is finalized when released, as one prepared for a single run is.
+    for (sqlite3_stmt *s : std::as_const(statements))
+        if (!sqlite3_stmt_busy(s))
+            sqlite3_finalize(s);
+    statements.clear();
+    kept.clear();
+    ++statementsGeneration;
 }
 
 void Connection::release(sqlite3_stmt *statement)
@@ -296,6 +302,7 @@ Value Connection::readValue(sqlite3_value *v, int hint, TextBlocks *texts)
 
 void Connection::invalidateCatalogue()
 {
+    schemaSure = false;
     tables.clear();
     schemaKept.clear();
     shapes.clear();
@@ -310,6 +317,7 @@ bool Connection::tableExists(const QString &table)
 void Connection::begin()
 {
     if (transactionDepth == 0) {
+        schemaSure = false;
         // A write ends the snapshot it is made in: what follows reads the archive as it is.
         if (readSnapshot) {
             readSnapshot = false;
@@ -340,6 +348,7 @@ void Connection::commit()
         exec(QStringLiteral("RELEASE vm_sp%1").arg(transactionDepth));
         return;
     }
+    schemaSure = false;
     try {
         flushCounters();
         exec(QStringLiteral("COMMIT"));
@@ -354,6 +363,7 @@ void Connection::commit()
 
 void Connection::rollback()
 {
+    schemaSure = false;
     if (transactionDepth <= 0)
         return;
     --transactionDepth;

@@ -60,6 +60,11 @@ struct Connection {
     std::uint64_t statementsGeneration = 0;
     // Catalogue cache, valid while the schema does not change.
     int schemaCookie = -1;
+    // The schema was found as the cache has it inside the transaction under way, and nothing run
+    // since could change it: no other connection can while this one holds its lock, and each
+    // statement of this one that may (anything but a read or a row written) clears it, as does the
+    // end of the transaction.
+    bool schemaSure = false;
     QHash<QString, std::shared_ptr<const TableInfo>> tables;
     // What a recordset's query is, worked out at its first run and valid with the schema: the
     // statement run for it (with the rowid read first when its rows can be written back), the
@@ -120,6 +125,8 @@ struct Connection {
     void yieldAfterCommit() const;
 
     sqlite3_stmt *prepare(const QString &sql);
+    // Lets every kept statement go (those running now when they are released).
+    void forgetStatements();
     void release(sqlite3_stmt *statement);
     void bind(sqlite3_stmt *statement, const std::vector<Value> &params);
     // One value for the "?" numbered `index` (from 1).
@@ -134,8 +141,11 @@ struct Connection {
     [[noreturn]] void fail(int rc, const QString &context = QString());
 
     std::shared_ptr<const TableInfo> tableInfo(const QString &table);
-    // Reads the schema's version and forgets what was built from an older one.
+    // Reads the schema's version and forgets what was built from an older one; once inside a
+    // transaction while the schema cannot have changed since (schemaSure).
     void checkSchema();
+    // What running `statement` to its end or failure leaves of schemaSure.
+    void noteStatementEnd(sqlite3_stmt *statement);
     void invalidateCatalogue();
     bool tableExists(const QString &table);
 

@@ -38,13 +38,45 @@ void eachRow(Connection &conn, const QString &sql, const std::vector<Value> &par
 
 void Connection::checkSchema()
 {
+    if (schemaSure)
+        return;
     const int cookie = int(scalar(QStringLiteral("PRAGMA schema_version")).toLong());
     if (cookie != schemaCookie) {
         tables.clear();
         schemaKept.clear();
         shapes.clear();
         schemaCookie = cookie;
+        // A statement prepared before gives the columns of the schema it was prepared with until it
+        // runs: each is prepared again, once the engine has read the schema as it stands.
+        forgetStatements();
+        sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
     }
+    // Read under the transaction's lock: it stands until this connection changes it.
+    schemaSure = !sqlite3_get_autocommit(db);
+}
+
+namespace {
+
+// Whether a statement that writes writes rows alone: it cannot change the schema.
+bool writesRowsOnly(sqlite3_stmt *statement)
+{
+    const char *sql = sqlite3_sql(statement);
+    if (!sql)
+        return false;
+    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r')
+        ++sql;
+    for (const char *verb : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
+        if (sqlite3_strnicmp(sql, verb, int(qstrlen(verb))) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void Connection::noteStatementEnd(sqlite3_stmt *statement)
+{
+    if (schemaSure && (sqlite3_get_autocommit(db) || (!sqlite3_stmt_readonly(statement) && !writesRowsOnly(statement))))
+        schemaSure = false;
 }
 
 std::shared_ptr<const TableInfo> Connection::tableInfo(const QString &table)

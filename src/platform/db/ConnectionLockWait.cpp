@@ -105,6 +105,8 @@ int Connection::step(sqlite3_stmt *statement)
     if ((rc == SQLITE_ROW || rc == SQLITE_DONE) && !sqlite3_stmt_readonly(statement) && fileLocks
         && fileLocks->lastFailure != 0)
         fileLocks->lastFailure = 0;
+    if (rc != SQLITE_ROW)
+        noteStatementEnd(statement);
     return rc;
 }
 

@@ -249,6 +249,11 @@ Recordset Database::openRecordset(const QString &sql, const Params &params) cons
                                           sql, params));
 }
 
+RowBlock Database::readRows(const QString &sql, const Params &params) const
+{
+    return RecordsetData::block(m_conn ? *m_conn : throw makeError(err::ObjectNotSet, QStringLiteral("Database non aperto.")), sql, params);
+}
+
 Recordset Database::openTable(const QString &table) const
 {
     return Recordset(RecordsetData::table(m_conn ? m_conn : throw makeError(err::ObjectNotSet, QStringLiteral("Database non aperto.")),
@@ -438,6 +443,7 @@ ReadSnapshot::~ReadSnapshot()
     if (!c.readSnapshot)
         return; // ended by a transaction begun inside it
     c.readSnapshot = false;
+    c.schemaSure = false;
     if (c.transactionDepth == 0 && !sqlite3_get_autocommit(c.db))
         sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/DistinctValues.h"
 #include "db/Recordset.h"
+#include "db/RowBlock.h"
 #include "db/Schema.h"
 #include "db/Value.h"
 
@@ -62,6 +63,8 @@ public:
 
     // A dynaset: the rows of a query, updatable when they come from one table.
     Recordset openRecordset(const QString &sql, const Params &params = {}) const;
+    // The rows of a query read whole into one block, for a reader that only keeps their values.
+    RowBlock readRows(const QString &sql, const Params &params = {}) const;
     // A table recordset, for seek on a named index.
     Recordset openTable(const QString &table) const;
     // Runs a statement; returns the number of rows it changed.

@@ -197,57 +197,60 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid, const Conne
     position = rows > 0 ? 0 : -1;
 }
 
+RecordsetData::Prepared RecordsetData::prepared(Connection &conn, const QString &sql)
+{
+    sqlite3_stmt *s = nullptr;
+    // A query run before is run as it was then, while the schema stands.
+    conn.checkSchema();
+    std::shared_ptr<const Connection::QueryShape> shape = conn.shapes.value(sql);
+    if (shape)
+        return {conn.prepare(shape->sql), std::move(shape)};
+    QString table;
+    const QString updatableSql = withRowid(sql);
+    if (!updatableSql.isEmpty()) {
+        try {
+            s = conn.prepare(updatableSql);
+        } catch (const DbError &) {
+            s = nullptr; // a join or a compound query: read only
+        }
+    }
+    if (s) {
+        // Updatable when every column that is a field comes from the same single table.
+        bool single = true;
+        for (int c = 1; c < sqlite3_column_count(s) && single; ++c) {
+            const char *t = sqlite3_column_table_name(s, c);
+            if (!t)
+                continue;
+            const QString name = QString::fromUtf8(t);
+            if (table.isEmpty())
+                table = name;
+            else if (name.compare(table, Qt::CaseInsensitive) != 0)
+                single = false;
+        }
+        if (!single || table.isEmpty()) {
+            conn.release(s);
+            s = nullptr;
+            table.clear();
+        }
+    }
+    const bool updatable = s != nullptr;
+    if (!s)
+        s = conn.prepare(sql);
+    auto made = std::make_shared<Connection::QueryShape>(describe(s, updatable ? 1 : 0));
+    made->sql = updatable ? updatableSql : sql;
+    made->baseTable = table;
+    if (conn.shapes.size() >= kKeptShapes)
+        conn.shapes.clear();
+    conn.shapes.insert(sql, made);
+    return {s, std::move(made)};
+}
+
 std::unique_ptr<RecordsetData> RecordsetData::query(const std::shared_ptr<Connection> &conn, const QString &sql,
                                                     const std::vector<Value> &params)
 {
     auto d = std::make_unique<RecordsetData>();
     d->conn = conn;
-    sqlite3_stmt *s = nullptr;
-    // A query run before is run as it was then, while the schema stands.
-    conn->checkSchema();
-    std::shared_ptr<const Connection::QueryShape> shape = conn->shapes.value(sql);
-    if (shape) {
-        s = conn->prepare(shape->sql);
-    } else {
-        QString table;
-        const QString updatableSql = withRowid(sql);
-        if (!updatableSql.isEmpty()) {
-            try {
-                s = conn->prepare(updatableSql);
-            } catch (const DbError &) {
-                s = nullptr; // a join or a compound query: read only
-            }
-        }
-        if (s) {
-            // Updatable when every column that is a field comes from the same single table.
-            bool single = true;
-            for (int c = 1; c < sqlite3_column_count(s) && single; ++c) {
-                const char *t = sqlite3_column_table_name(s, c);
-                if (!t)
-                    continue;
-                const QString name = QString::fromUtf8(t);
-                if (table.isEmpty())
-                    table = name;
-                else if (name.compare(table, Qt::CaseInsensitive) != 0)
-                    single = false;
-            }
-            if (!single || table.isEmpty()) {
-                conn->release(s);
-                s = nullptr;
-                table.clear();
-            }
-        }
-        const bool updatable = s != nullptr;
-        if (!s)
-            s = conn->prepare(sql);
-        auto made = std::make_shared<Connection::QueryShape>(describe(s, updatable ? 1 : 0));
-        made->sql = updatable ? updatableSql : sql;
-        made->baseTable = table;
-        if (conn->shapes.size() >= kKeptShapes)
-            conn->shapes.clear();
-        conn->shapes.insert(sql, made);
-        shape = std::move(made);
-    }
+    const auto [s, shape] = prepared(*conn, sql);
     const bool updatable = !shape->baseTable.isEmpty();
     d->baseTable = shape->baseTable;
     try {
@@ -260,6 +263,36 @@ std::unique_ptr<RecordsetData> RecordsetData::query(const std::shared_ptr<Connec
     conn->release(s);
     d->updatable = updatable;
     return d;
+}
+
+RowBlock RecordsetData::block(Connection &conn, const QString &sql, const std::vector<Value> &params)
+{
+    const auto [s, shape] = prepared(conn, sql);
+    const int first = shape->baseTable.isEmpty() ? 0 : 1; // the rowid read for writing back is not kept
+    RowBlock block;
+    block.names = shape->names;
+    const int columns = int(shape->names.size());
+    block.values.reset(columns);
+    const std::vector<int> &hints = shape->hints;
+    TextBlocks texts;
+    try {
+        conn.bind(s, params);
+        int rc;
+        while ((rc = conn.step(s)) == SQLITE_ROW) {
+            if (columns <= 0)
+                continue;
+            Value *row = block.values.append();
+            for (int c = 0; c < columns; ++c)
+                putValue(row[c], Connection::readValue(sqlite3_column_value(s, c + first), hints[size_t(c)], &texts));
+        }
+        if (rc != SQLITE_DONE)
+            conn.fail(sqlite3_extended_errcode(conn.db));
+    } catch (...) {
+        conn.release(s);
+        throw;
+    }
+    conn.release(s);
+    return block;
 }
 
 void RecordsetData::loadTable(const QString &orderBy)

@@ -3,6 +3,7 @@
 // Internal to the data-access layer: the rows and state behind a Recordset.
 
 #include "db/Connection.h"
+#include "db/RowBlock.h"
 #include "db/TextBlocks.h"
 #include "db/Value.h"
 
@@ -17,26 +18,6 @@
 
 namespace vm::db {
 
-// The rows' values, row after row, in blocks of whole rows that never move once made: a value the
-// caller holds stays where it is while rows are added, and a row's values lie side by side.
-class RowValues
-{
-public:
-    void reset(int columns);
-    int rows() const { return m_rows; }
-    // A new row at the end, its values NULL.
-    Value *append();
-    Value *row(int r) { return &m_blocks[std::size_t(r) >> m_shift][(std::size_t(r) & m_mask) * m_columns]; }
-    const Value *row(int r) const { return &m_blocks[std::size_t(r) >> m_shift][(std::size_t(r) & m_mask) * m_columns]; }
-
-private:
-    std::vector<std::unique_ptr<Value[]>> m_blocks;
-    std::size_t m_columns = 0;
-    std::size_t m_shift = 0; // rows per block: 1 << m_shift
-    std::size_t m_mask = 0;
-    int m_rows = 0;
-};
-
 // A value put in its place: made there from the one given, the one it replaces gone first.
 inline void putValue(Value &place, Value &&value) noexcept
 {
@@ -50,6 +31,14 @@ struct RecordsetData {
     static std::unique_ptr<RecordsetData> query(const std::shared_ptr<Connection> &conn, const QString &sql,
                                                 const std::vector<Value> &params);
     static std::unique_ptr<RecordsetData> table(const std::shared_ptr<Connection> &conn, const QString &table);
+    // The rows of a query in one block (Database::readRows).
+    static RowBlock block(Connection &conn, const QString &sql, const std::vector<Value> &params);
+    // The statement for a query and what the query is, worked out at its first run.
+    struct Prepared {
+        sqlite3_stmt *statement;
+        std::shared_ptr<const Connection::QueryShape> shape;
+    };
+    static Prepared prepared(Connection &conn, const QString &sql);
 
     std::shared_ptr<Connection> conn;
 
