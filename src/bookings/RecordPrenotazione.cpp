@@ -60,7 +60,7 @@ QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStr
     const QList<std::int64_t> chiavi = letto.chiavi(parte);
     righe.reserve(chiavi.size());
     for (const std::int64_t k : chiavi) {
-        const std::vector<Value> &valori = *lette.valoriRiga(k);
+        const std::span<const Value> valori = *lette.valoriRiga(k);
         QStringList riga;
         riga.reserve(larghezza);
         for (const int c : dove)

@@ -48,7 +48,7 @@ bool ArchivioDocumento::leggiTestata(const vm::db::Database &db, const ChiaveDoc
 
 bool ArchivioDocumento::leggiTestata(const shared::RigheCaricate &letta, std::int64_t indice, ModelloDocumento &doc)
 {
-    const std::vector<Value> *riga = letta.valoriRiga(indice);
+    const shared::RigheCaricate::Valori riga = letta.valoriRiga(indice);
     if (!riga)
         return false;
     // Each field found by its name as the archive spells it, one look-up each; a name spelled
@@ -150,11 +150,11 @@ ArchivioDocumento::LineeLette ArchivioDocumento::lineeLette(const shared::RigheC
     LineeLette linee;
     linee.dove = lette.posizioni(colonne);
     const int rigaDoc = linee.dove[ColRigaDoc];
-    std::vector<std::pair<std::int64_t, const std::vector<Value> *>> ordine;
+    std::vector<std::pair<std::int64_t, shared::RigheCaricate::Valori>> ordine;
     const QList<std::int64_t> chiavi = lette.chiavi();
     ordine.reserve(std::size_t(chiavi.size()));
     for (const std::int64_t k : chiavi) {
-        const std::vector<Value> *valori = lette.valoriRiga(k);
+        const shared::RigheCaricate::Valori valori = lette.valoriRiga(k);
         ordine.emplace_back(rigaDoc < 0 ? 0 : (*valori)[size_t(rigaDoc)].toLong(), valori);
     }
     // By line number, as the grid shows them; lines of one number in the order they were stored.

@@ -44,7 +44,7 @@ public:
     // columns (nomiCampiRiga()) stands among the columns read (-1: not read).
     struct LineeLette {
         std::vector<int> dove;
-        std::vector<const std::vector<vm::db::Value> *> righe;
+        std::vector<shared::RigheCaricate::Valori> righe;
     };
     static LineeLette lineeLette(const shared::RigheCaricate &lette);
     // The stored lines, read now.

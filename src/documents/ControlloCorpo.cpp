@@ -179,7 +179,7 @@ void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &l
     bool valido = true;
     doc.RigheFatt.assign(linee.righe.size(), RigaFatt());
     for (std::size_t r = 0; r < linee.righe.size(); ++r) {
-        const std::vector<vm::db::Value> &letta = *linee.righe[r];
+        const std::span<const vm::db::Value> letta = *linee.righe[r];
         const vm::db::Value nessuno;
         const auto valore = [&](int c) -> const vm::db::Value & { return dove[size_t(c)] < 0 ? nessuno : letta[size_t(dove[size_t(c)])]; };
         RigaFatt &riga = doc.RigheFatt[r];

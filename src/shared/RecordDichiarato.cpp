@@ -184,7 +184,7 @@ RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
 {
 }
 
-RigaRecord RigaRecord::daValori(const TabellaRecord &tabella, std::int64_t chiave, const std::vector<vm::db::Value> &valori,
+RigaRecord RigaRecord::daValori(const TabellaRecord &tabella, std::int64_t chiave, std::span<const vm::db::Value> valori,
                                 const std::vector<int> &dove)
 {
     RigaRecord r;

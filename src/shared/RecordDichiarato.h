@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -152,7 +153,7 @@ public:
     RigaRecord() = default;
     explicit RigaRecord(const TabellaRecord &tabella, std::int64_t chiave = 0);
     // A row with every declared column set: column c from `valori[dove[c]]` (a row as read).
-    static RigaRecord daValori(const TabellaRecord &tabella, std::int64_t chiave, const std::vector<vm::db::Value> &valori,
+    static RigaRecord daValori(const TabellaRecord &tabella, std::int64_t chiave, std::span<const vm::db::Value> valori,
                                const std::vector<int> &dove);
 
     const TabellaRecord *tabella() const { return m_tabella; }

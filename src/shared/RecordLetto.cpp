@@ -100,7 +100,7 @@ void RecordLetto::scegli()
         // The rows picked, by their key, with their position.
         std::vector<std::pair<std::int64_t, std::int64_t>> scelte;
         for (const std::int64_t k : lette.chiavi()) {
-            const std::vector<vm::db::Value> &riga = *lette.valoriRiga(k);
+            const std::span<const vm::db::Value> riga = *lette.valoriRiga(k);
             int i = 0;
             if (t.sceglie([&](const QString &) { return riga[size_t(dove[size_t(i++)])]; }))
                 scelte.emplace_back(posizione >= 0 ? riga[size_t(posizione)].toLong() : 0, k);
@@ -117,7 +117,7 @@ void RecordLetto::scegli()
 RigaRecord RecordLetto::daRiga(const TabellaRecord &t, const RigheCaricate &lette, std::int64_t chiave) const
 {
     RigaRecord r(t, lette.contiene(chiave) ? chiave : 0);
-    const std::vector<vm::db::Value> *valori = lette.valoriRiga(chiave);
+    const RigheCaricate::Valori valori = lette.valoriRiga(chiave);
     if (!valori)
         return r;
     return RigaRecord::daValori(t, chiave, *valori, lette.posizioni(nomiDichiarati(t)));

@@ -173,7 +173,7 @@ struct Calcolate {
     QList<int> diverse(const TabellaRecord &t, const RigaRecord &r, const RigheCaricate &lette, std::int64_t k) const
     {
         QList<int> out;
-        const std::vector<vm::db::Value> *stored = lette.valoriRiga(k);
+        const RigheCaricate::Valori stored = lette.valoriRiga(k);
         for (qsizetype i = 0; i < colonne.size(); ++i) {
             const int c = colonne[i];
             const vm::db::Value ora = stored && dove[size_t(i)] >= 0 ? TabellaRecord::comeTipo(t.colonne()[size_t(c)].tipo, (*stored)[size_t(dove[size_t(i)])])

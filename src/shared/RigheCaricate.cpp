@@ -17,76 +17,91 @@ RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &
     QString sql = QStringLiteral("SELECT * FROM ") + selezione.tabella;
     if (!selezione.condizione.isEmpty())
         sql += QStringLiteral(" WHERE ") + selezione.condizione;
-    vm::db::Recordset rs = db.openRecordset(sql, selezione.parametri);
-    lette.m_colonne = rs.fieldNames();
-    const int chiave = selezione.chiave.isEmpty() ? -1 : rs.fieldIndex(selezione.chiave);
-    const int colonne = rs.fieldCount();
-    std::vector<Righe::Riga> righeLette;
-    righeLette.reserve(size_t(std::max(rs.recordCount(), 0)));
-    for (; !rs.eof(); rs.moveNext()) {
-        std::vector<vm::db::Value> valori;
-        valori.reserve(size_t(colonne));
-        for (int c = 0; c < colonne; ++c)
-            valori.push_back(rs.value(c));
-        const std::int64_t k = chiave < 0 ? 1 : valori[size_t(chiave)].toLong();
-        righeLette.emplace_back(k, std::move(valori));
+    vm::db::RowBlock blocco = db.readRows(sql, selezione.parametri);
+    lette.m_colonne = std::move(blocco.names);
+    const std::size_t colonne = std::size_t(lette.m_colonne.size());
+    int chiave = -1;
+    if (!selezione.chiave.isEmpty()) {
+        chiave = int(lette.m_colonne.indexOf(selezione.chiave));
+        if (chiave < 0)
+            for (int c = 0; c < lette.m_colonne.size() && chiave < 0; ++c)
+                if (lette.m_colonne[c].compare(selezione.chiave, Qt::CaseInsensitive) == 0)
+                    chiave = c;
     }
-    auto righe = std::make_shared<Righe>();
-    righe->ordina(std::move(righeLette));
-    lette.m_righe = std::move(righe);
+    std::vector<std::int64_t> chiavi(blocco.rows());
+    for (std::size_t r = 0; r < chiavi.size(); ++r)
+        chiavi[r] = chiave < 0 ? 1 : blocco.values.row(int(r))[chiave].toLong();
+    lette.m_righe = std::make_shared<Righe>(colonne, std::move(chiavi), std::move(blocco.values));
     return lette;
 }
 
-RigheCaricate::Righe::const_iterator RigheCaricate::Righe::find(std::int64_t chiave) const
+RigheCaricate::Righe::Righe(std::size_t colonne, std::vector<std::int64_t> &&chiavi, vm::db::RowValues &&valori)
+    : m_colonne(colonne), m_valori(std::move(valori))
 {
-    const auto dove = std::lower_bound(m_righe.begin(), m_righe.end(), chiave, [](const Riga &r, std::int64_t k) { return r.first < k; });
-    return dove != m_righe.end() && dove->first == chiave ? dove : m_righe.end();
+    if (std::is_sorted(chiavi.begin(), chiavi.end()) && std::adjacent_find(chiavi.begin(), chiavi.end()) == chiavi.end()) {
+        m_chiavi = std::move(chiavi);
+        return;
+    }
+    // In the order of their keys; of the rows read with one key (a table keyed by a text), the last.
+    std::vector<std::size_t> ordine(chiavi.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i)
+        ordine[i] = i;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t a, std::size_t b) { return chiavi[a] < chiavi[b]; });
+    m_chiavi.reserve(chiavi.size());
+    m_posti.reserve(chiavi.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) {
+        if (i + 1 < ordine.size() && chiavi[ordine[i + 1]] == chiavi[ordine[i]])
+            continue;
+        m_chiavi.push_back(chiavi[ordine[i]]);
+        m_posti.push_back(ordine[i]);
+    }
 }
 
-RigheCaricate::Righe::iterator RigheCaricate::Righe::posto(std::int64_t chiave)
+std::size_t RigheCaricate::Righe::trova(std::int64_t chiave) const
 {
-    return std::lower_bound(m_righe.begin(), m_righe.end(), chiave, [](const Riga &r, std::int64_t k) { return r.first < k; });
+    const auto dove = std::lower_bound(m_chiavi.begin(), m_chiavi.end(), chiave);
+    return dove != m_chiavi.end() && *dove == chiave ? std::size_t(dove - m_chiavi.begin()) : size();
 }
 
-std::vector<vm::db::Value> &RigheCaricate::Righe::operator[](std::int64_t chiave)
+RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::vector<int> &dove, const QList<std::int64_t> &via) const
 {
-    auto dove = posto(chiave);
-    if (dove == m_righe.end() || dove->first != chiave)
-        dove = m_righe.insert(dove, Riga{chiave, {}});
-    return dove->second;
-}
-
-void RigheCaricate::Righe::erase(std::int64_t chiave)
-{
-    const auto dove = posto(chiave);
-    if (dove != m_righe.end() && dove->first == chiave)
-        m_righe.erase(dove);
-}
-
-void RigheCaricate::Righe::ordina(std::vector<Riga> &&lette)
-{
-    const auto perChiave = [](const Riga &a, const Riga &b) { return a.first < b.first; };
-    if (!std::is_sorted(lette.begin(), lette.end(), perChiave))
-        std::stable_sort(lette.begin(), lette.end(), perChiave);
-    // Of the rows read with one key (a table keyed by a text), the last.
-    for (size_t i = 0; i < lette.size(); ++i)
-        if (m_righe.empty() || m_righe.back().first != lette[i].first)
-            m_righe.push_back(std::move(lette[i]));
-        else
-            m_righe.back() = std::move(lette[i]);
+    std::vector<std::int64_t> tolte(via.cbegin(), via.cend());
+    std::sort(tolte.begin(), tolte.end());
+    const auto tolta = [&](std::int64_t k) { return std::binary_search(tolte.begin(), tolte.end(), k) && altra.trova(k) == altra.size(); };
+    Righe unite;
+    unite.m_colonne = m_colonne;
+    unite.m_chiavi.reserve(size() + altra.size());
+    unite.m_valori.reset(int(m_colonne));
+    std::size_t i = 0, j = 0;
+    while (i < size() || j < altra.size()) {
+        if (j == altra.size() || (i < size() && m_chiavi[i] < altra.m_chiavi[j])) {
+            if (!tolta(m_chiavi[i])) {
+                unite.m_chiavi.push_back(m_chiavi[i]);
+                if (m_colonne > 0)
+                    std::copy_n(valori(i).begin(), m_colonne, unite.m_valori.append());
+            }
+            ++i;
+            continue;
+        }
+        if (i < size() && m_chiavi[i] == altra.m_chiavi[j])
+            ++i; // read again: in its place
+        unite.m_chiavi.push_back(altra.m_chiavi[j]);
+        const std::span<const vm::db::Value> riga = altra.valori(j);
+        if (m_colonne > 0) {
+            vm::db::Value *nuova = unite.m_valori.append();
+            for (std::size_t c = 0; c < m_colonne; ++c)
+                if (c < dove.size() && dove[c] >= 0)
+                    nuova[c] = riga[std::size_t(dove[c])];
+        }
+        ++j;
+    }
+    return unite;
 }
 
 const RigheCaricate::Righe &RigheCaricate::righe() const
 {
     static const Righe nessuna;
     return m_righe ? *m_righe : nessuna;
-}
-
-RigheCaricate::Righe &RigheCaricate::righeDaCambiare()
-{
-    if (!m_righe || m_righe.use_count() > 1)
-        m_righe = std::make_shared<Righe>(righe());
-    return *m_righe; // held by this reading alone from here on
 }
 
 RigheCaricate RigheCaricate::rileggi(const vm::db::Database &db) const
@@ -97,25 +112,25 @@ RigheCaricate RigheCaricate::rileggi(const vm::db::Database &db) const
 RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
 {
     RigheCaricate una;
-    const auto trovata = righe().find(chiave);
-    if (trovata == righe().end())
+    const std::size_t trovata = righe().trova(chiave);
+    if (trovata == righe().size())
         return una;
     if (m_selezione.chiave.isEmpty())
         return *this; // one row already
     una.m_selezione = {m_selezione.tabella, m_selezione.chiave + QStringLiteral(" = ?"), {chiave}, m_selezione.chiave};
     una.m_letta = true;
     una.m_colonne = m_colonne;
-    una.righeDaCambiare()[chiave] = trovata->second;
+    vm::db::RowValues valori;
+    valori.reset(int(righe().colonne()));
+    if (righe().colonne() > 0)
+        std::copy_n(righe().valori(trovata).begin(), righe().colonne(), valori.append());
+    una.m_righe = std::make_shared<Righe>(righe().colonne(), std::vector<std::int64_t>{chiave}, std::move(valori));
     return una;
 }
 
 QList<std::int64_t> RigheCaricate::chiavi() const
 {
-    QList<std::int64_t> chiavi;
-    chiavi.reserve(qsizetype(righe().size()));
-    for (const auto &[chiave, valori] : righe())
-        chiavi << chiave;
-    return chiavi;
+    return QList<std::int64_t>(righe().chiavi().cbegin(), righe().chiavi().cend());
 }
 
 int RigheCaricate::colonna(const QString &nome) const
@@ -132,11 +147,11 @@ int RigheCaricate::colonna(const QString &nome) const
 
 vm::db::Value RigheCaricate::valore(std::int64_t chiave, const QString &nome) const
 {
-    const auto riga = righe().find(chiave);
+    const std::size_t riga = righe().trova(chiave);
     const int c = colonna(nome);
-    if (riga == righe().end() || c < 0)
+    if (riga == righe().size() || c < 0)
         return {};
-    return riga->second[size_t(c)];
+    return righe().valori(riga)[size_t(c)];
 }
 
 std::vector<std::vector<vm::db::Value>> RigheCaricate::valori(const QStringList &colonne) const
@@ -147,7 +162,8 @@ std::vector<std::vector<vm::db::Value>> RigheCaricate::valori(const QStringList 
         indici.push_back(colonna(nome));
     std::vector<std::vector<vm::db::Value>> tutte;
     tutte.reserve(righe().size());
-    for (const auto &[chiave, valori] : righe()) {
+    for (std::size_t r = 0; r < righe().size(); ++r) {
+        const std::span<const vm::db::Value> valori = righe().valori(r);
         std::vector<vm::db::Value> riga;
         riga.reserve(indici.size());
         for (const int c : indici)
@@ -166,26 +182,16 @@ std::vector<int> RigheCaricate::posizioni(const QStringList &nomi) const
     return dove;
 }
 
-const std::vector<vm::db::Value> *RigheCaricate::valoriRiga(std::int64_t chiave) const
+RigheCaricate::Valori RigheCaricate::valoriRiga(std::int64_t chiave) const
 {
-    const auto trovata = righe().find(chiave);
-    return trovata == righe().end() ? nullptr : &trovata->second;
+    const std::size_t trovata = righe().trova(chiave);
+    return trovata == righe().size() ? Valori() : Valori(righe().valori(trovata));
 }
 
 void RigheCaricate::sostituisci(const RigheCaricate &altra, const QList<std::int64_t> &via)
 {
-    Righe &mie = righeDaCambiare();
-    for (const std::int64_t chiave : via)
-        if (!altra.contiene(chiave))
-            mie.erase(chiave);
-    const std::vector<int> dove = altra.posizioni(m_colonne);
-    for (const auto &[chiave, valori] : altra.righe()) {
-        std::vector<vm::db::Value> riga(size_t(m_colonne.size()));
-        for (size_t c = 0; c < dove.size(); ++c)
-            if (dove[c] >= 0)
-                riga[c] = valori[size_t(dove[c])];
-        mie[chiave] = std::move(riga);
-    }
+    Righe unite = righe().unite(altra.righe(), altra.posizioni(m_colonne), via);
+    m_righe = std::make_shared<Righe>(std::move(unite));
 }
 
 std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const
@@ -209,14 +215,16 @@ std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStr
 
 RigheCaricate::Stato RigheCaricate::confronta(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confrontate) const
 {
-    const auto prima = righe().find(chiave);
-    if (prima == righe().end())
+    const std::size_t i = righe().trova(chiave);
+    if (i == righe().size())
         return Stato::Invariata;
-    const auto adesso = ora.righe().find(chiave);
-    if (adesso == ora.righe().end())
+    const std::size_t j = ora.righe().trova(chiave);
+    if (j == ora.righe().size())
         return Stato::Cancellata;
+    const vm::db::Value *prima = righe().valori(i).data();
+    const vm::db::Value *adesso = ora.righe().valori(j).data();
     for (size_t c = 0; c < confrontate.size(); ++c)
-        if (confrontate[c] >= 0 && !(prima->second[c] == adesso->second[size_t(confrontate[c])]))
+        if (confrontate[c] >= 0 && !(prima[c] == adesso[size_t(confrontate[c])]))
             return Stato::Modificata;
     return Stato::Invariata;
 }
@@ -239,7 +247,7 @@ bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, cons
 RigheCaricate::Differenza RigheCaricate::primaDifferenza(const RigheCaricate &ora, const QStringList &esclusa) const
 {
     const std::vector<int> dove = confrontate(ora, esclusa, false);
-    for (const auto &[chiave, valori] : righe()) {
+    for (const std::int64_t chiave : righe().chiavi()) {
         const Stato s = confronta(ora, chiave, dove);
         if (s != Stato::Invariata)
             return {s, chiave};
@@ -250,7 +258,7 @@ RigheCaricate::Differenza RigheCaricate::primaDifferenza(const RigheCaricate &or
 QList<std::int64_t> RigheCaricate::aggiunte(const RigheCaricate &ora) const
 {
     QList<std::int64_t> nuove;
-    for (const auto &[chiave, valori] : ora.righe())
+    for (const std::int64_t chiave : ora.righe().chiavi())
         if (!contiene(chiave))
             nuove << chiave;
     return nuove;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "db/RowBlock.h"
 #include "db/Value.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
+#include <span>
 #include <vector>
 
 namespace vm::db {
@@ -69,8 +71,23 @@ public:
     // among them (-1 for a column not read): worked out once for many rows.
     const QStringList &colonne() const { return m_colonne; }
     std::vector<int> posizioni(const QStringList &nomi) const;
-    // The values of a row read, in the order of colonne(); nullptr for a row not read.
-    const std::vector<vm::db::Value> *valoriRiga(std::int64_t chiave) const;
+    // The values of a row read, in the order of colonne(), where the reading holds them: a view
+    // that is null for a row not read, and whose values are a span (*valori).
+    class Valori
+    {
+    public:
+        Valori() = default;
+        explicit Valori(std::span<const vm::db::Value> valori) : m_valori(valori), m_letta(true) {}
+        explicit operator bool() const { return m_letta; }
+        bool operator==(std::nullptr_t) const { return !m_letta; }
+        std::span<const vm::db::Value> operator*() const { return m_valori; }
+        const vm::db::Value &operator[](std::size_t c) const { return m_valori[c]; }
+
+    private:
+        std::span<const vm::db::Value> m_valori;
+        bool m_letta = false;
+    };
+    Valori valoriRiga(std::int64_t chiave) const;
     // The rows of `altra` put in place of those of this reading with the same keys, and added; the
     // rows of this reading that `via` holds and `altra` does not are dropped. Both are readings of
     // one table: a part of a reading read again.
@@ -109,34 +126,40 @@ private:
     std::vector<int> confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const;
     Stato confronta(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confrontate) const;
 
-    // The rows by their keys, in ascending order of key in one block: shared by the copies of a
-    // reading (a form keeps its reading and hands it to its save), copied only when one of them is
-    // changed.
+    // The rows by their keys, in ascending order of key, their values as read, in blocks of whole
+    // rows: shared by the copies of a reading (a form keeps its reading and hands it to its save);
+    // a reading changed gets rows of its own.
     class Righe
     {
     public:
-        using Riga = std::pair<std::int64_t, std::vector<vm::db::Value>>;
-        using const_iterator = std::vector<Riga>::const_iterator;
-        using iterator = std::vector<Riga>::iterator;
+        Righe() = default;
+        // Rows read in any order (`chiavi` of the rows of `valori`, in the same order): held in the
+        // order of their keys, the last read of a key kept.
+        Righe(std::size_t colonne, std::vector<std::int64_t> &&chiavi, vm::db::RowValues &&valori);
 
-        const_iterator begin() const { return m_righe.begin(); }
-        const_iterator end() const { return m_righe.end(); }
-        size_t size() const { return m_righe.size(); }
-        bool empty() const { return m_righe.empty(); }
-        const_iterator find(std::int64_t chiave) const;
-        size_t count(std::int64_t chiave) const { return find(chiave) != end() ? 1 : 0; }
-        // The values of row `chiave`, added empty when not held.
-        std::vector<vm::db::Value> &operator[](std::int64_t chiave);
-        void erase(std::int64_t chiave);
-        // Rows read in any order: put in the order of their keys, the last read of a key kept.
-        void ordina(std::vector<Riga> &&lette);
+        std::size_t size() const { return m_chiavi.size(); }
+        bool empty() const { return m_chiavi.empty(); }
+        std::size_t colonne() const { return m_colonne; }
+        const std::vector<std::int64_t> &chiavi() const { return m_chiavi; }
+        std::span<const vm::db::Value> valori(std::size_t i) const
+        {
+            return {m_valori.row(int(m_posti.empty() ? i : m_posti[i])), m_colonne};
+        }
+        // Where row `chiave` is; size() when not held.
+        std::size_t trova(std::int64_t chiave) const;
+        size_t count(std::int64_t chiave) const { return trova(chiave) != size() ? 1 : 0; }
+        // The rows of `altra` (its columns where `dove` says, NULL for -1) put in place of those
+        // held with the same keys, and added; those of `via` that `altra` does not hold dropped.
+        Righe unite(const Righe &altra, const std::vector<int> &dove, const QList<std::int64_t> &via) const;
 
     private:
-        iterator posto(std::int64_t chiave);
-        std::vector<Riga> m_righe;
+        std::size_t m_colonne = 0;
+        std::vector<std::int64_t> m_chiavi;
+        vm::db::RowValues m_valori;
+        std::vector<std::size_t> m_posti; // the row of m_valori of each key; none: the same order
+
     };
     const Righe &righe() const;
-    Righe &righeDaCambiare();
 
     Selezione m_selezione;
     bool m_letta = false;

@@ -1,0 +1,202 @@
+// The values a reading of rows holds: every kind the archive stores, read as a recordset reads it,
+// and compared value for value with a reading made after another workstation wrote.
+#include "shared/RigheCaricate.h"
+
+#include "db/Database.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace vm::shared;
+using vm::DateTime;
+using vm::db::Database;
+using vm::db::FieldDef;
+using vm::db::FieldType;
+using vm::db::Value;
+using Stato = RigheCaricate::Stato;
+
+namespace {
+
+const QStringList kColonne = {QStringLiteral("Indice"), QStringLiteral("Scheda"), QStringLiteral("Intero"),
+                              QStringLiteral("Piccolo"), QStringLiteral("Numero"), QStringLiteral("Testo"),
+                              QStringLiteral("Memo"),   QStringLiteral("Giorno"), QStringLiteral("Vero"),
+                              QStringLiteral("Dati")};
+
+// A text longer than a block of the texts read, with characters of two and three bytes.
+QString testoLungo()
+{
+    QString t;
+    for (int i = 0; i < 700; ++i)
+        t += QStringLiteral("riga %1 è € ").arg(i);
+    return t;
+}
+
+class RigheCaricateValori : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString percorso = dir.filePath(QStringLiteral("Archivio.mdb"));
+        qui = Database::create(percorso);
+        qui.createTable(QStringLiteral("Tipi"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+        const std::vector<FieldDef> campi = {
+            {QStringLiteral("Scheda"), FieldType::Long},     {QStringLiteral("Intero"), FieldType::Long},
+            {QStringLiteral("Piccolo"), FieldType::Integer}, {QStringLiteral("Numero"), FieldType::Double},
+            {QStringLiteral("Testo"), FieldType::Text, 60},  {QStringLiteral("Memo"), FieldType::Memo},
+            {QStringLiteral("Giorno"), FieldType::Date},     {QStringLiteral("Vero"), FieldType::Boolean},
+            {QStringLiteral("Dati"), FieldType::LongBinary},
+        };
+        for (FieldDef campo : campi) {
+            campo.allowZeroLength = true;
+            qui.appendField(QStringLiteral("Tipi"), campo);
+        }
+        // Written out of the order of their keys, so that the reading orders them.
+        const std::vector<std::vector<Value>> righe = {
+            {4, 1, 9007199254740993LL, -32768, 1e300, QStringLiteral("a"), QStringLiteral("A"), DateTime::fromDate(2026, 8, 1), false,
+             QByteArray("x")},
+            {1, 1, {}, {}, {}, {}, {}, {}, {}, {}},
+            {3, 1, -1, 32767, 0.1, QStringLiteral("àèìòù €"), testoLungo(), DateTime::fromDateTime(2026, 8, 1, 14, 30, 15), true,
+             QByteArray("\x00\x01\xff", 3)},
+            {2, 1, 0, 0, 0.0, QStringLiteral(""), QStringLiteral(""), DateTime::fromDate(1899, 12, 30), false, QByteArray("")},
+            {5, 1, 7, 1, -2.5, QStringLiteral("a "), QStringLiteral("Città"), DateTime::fromDateTime(2027, 1, 31, 0, 0, 1), true,
+             QByteArray("\xe2\x82", 2)},
+            {9, 2, 1, 1, 1.0, QStringLiteral("altra scheda"), {}, {}, {}, {}},
+        };
+        const QString sql = QStringLiteral("INSERT INTO Tipi (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kColonne.join(QStringLiteral(", ")));
+        for (const std::vector<Value> &riga : righe)
+            qui.execute(sql, riga);
+        altra = Database::openSeparate(percorso);
+    }
+
+    RigheCaricate leggi() const { return RigheCaricate::leggi(qui, {QStringLiteral("Tipi"), QStringLiteral("Scheda = ?"), {1}}); }
+
+    QTemporaryDir dir;
+    Database qui;
+    Database altra;
+};
+
+TEST_F(RigheCaricateValori, EveryKindOfValueReadsAsARecordsetReadsIt)
+{
+    const RigheCaricate lette = leggi();
+    ASSERT_EQ(lette.chiavi(), (QList<std::int64_t>{1, 2, 3, 4, 5}));
+    const std::vector<int> dove = lette.posizioni(kColonne);
+    const std::vector<std::vector<Value>> tutte = lette.valori(kColonne);
+    std::size_t r = 0;
+    for (vm::db::Recordset rs = qui.openRecordset(QStringLiteral("SELECT * FROM Tipi WHERE Scheda = 1 ORDER BY Indice")); !rs.eof();
+         rs.moveNext(), ++r) {
+        const std::int64_t chiave = rs[QStringLiteral("Indice")].toLong();
+        const RigheCaricate::Valori valori = lette.valoriRiga(chiave);
+        ASSERT_TRUE(valori) << chiave;
+        for (qsizetype c = 0; c < kColonne.size(); ++c) {
+            SCOPED_TRACE(kColonne[c].toStdString() + " of row " + std::to_string(chiave));
+            const Value &atteso = rs[kColonne[c]];
+            EXPECT_EQ(lette.valore(chiave, kColonne[c]).kind(), atteso.kind());
+            EXPECT_TRUE(lette.valore(chiave, kColonne[c]) == atteso);
+            EXPECT_TRUE(valori[std::size_t(dove[std::size_t(c)])] == atteso);
+            EXPECT_TRUE(tutte[r][std::size_t(c)] == atteso);
+        }
+    }
+    EXPECT_EQ(r, tutte.size());
+    EXPECT_EQ(lette.valore(3, QStringLiteral("Memo")).toString(), testoLungo());
+    EXPECT_EQ(lette.valore(3, QStringLiteral("Testo")).toString(), QStringLiteral("àèìòù €"));
+    EXPECT_EQ(lette.valore(2, QStringLiteral("Testo")).kind(), Value::Kind::Text); // empty, not NULL
+    EXPECT_EQ(lette.valore(3, QStringLiteral("Dati")).toBytes(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(lette.valore(3, QStringLiteral("Giorno")).toDate(), DateTime::fromDateTime(2026, 8, 1, 14, 30, 15));
+    EXPECT_EQ(lette.valore(4, QStringLiteral("Intero")).toLong(), 9007199254740993LL);
+    EXPECT_FALSE(lette.valoriRiga(9)); // another record's row
+    EXPECT_EQ(lette.valoriRiga(9), nullptr);
+}
+
+// Each case: another workstation writes one value of one row, nearly the same as read; the row is
+// changed on that column alone, the others stand; the value written back as read, it stands again.
+TEST_F(RigheCaricateValori, AValueWrittenElsewhereIsAChangeHoweverCloseToTheOneRead)
+{
+    struct Caso {
+        std::int64_t chiave;
+        const char *colonna;
+        Value ora;
+    };
+    const std::vector<Caso> casi = {
+        {1, "Testo", QStringLiteral("")},   // NULL, now an empty text
+        {2, "Testo", {}},                   // an empty text, now NULL
+        {1, "Intero", 0},                   // NULL, now 0
+        {2, "Intero", {}},                  // 0, now NULL
+        {2, "Numero", {}},                  // 0.0, now NULL
+        {4, "Testo", QStringLiteral("A")},  // another letter case
+        {4, "Testo", QStringLiteral("a ")}, // a blank after it
+        {3, "Testo", QStringLiteral("àèìòù é")},
+        {3, "Memo", testoLungo().chopped(1) + QStringLiteral("x")},
+        {3, "Numero", 0.1 + 1e-15},
+        {4, "Intero", 9007199254740992LL},
+        {4, "Piccolo", -32767},
+        {3, "Giorno", DateTime::fromDateTime(2026, 8, 1, 14, 30, 16)},
+        {4, "Giorno", DateTime::fromDateTime(2026, 8, 1, 0, 0, 1)},
+        {5, "Giorno", DateTime::fromDate(2027, 1, 31)},
+        {3, "Vero", false},
+        {2, "Vero", {}},
+        {3, "Dati", QByteArray("\x00\x01\xfe", 3)},
+        {2, "Dati", {}},
+        {5, "Dati", QByteArray("\xe2\x82\xac", 3)},
+    };
+    const RigheCaricate lette = leggi();
+    for (const Caso &caso : casi) {
+        const QString colonna = QString::fromLatin1(caso.colonna);
+        SCOPED_TRACE(std::string(caso.colonna) + " of row " + std::to_string(caso.chiave));
+        const QString scrivi = QStringLiteral("UPDATE Tipi SET %1 = ? WHERE Indice = ?").arg(colonna);
+        altra.execute(scrivi, {caso.ora, caso.chiave});
+        const RigheCaricate ora = lette.rileggi(qui);
+        EXPECT_TRUE(ora.valore(caso.chiave, colonna) == caso.ora);
+        for (const std::int64_t k : lette.chiavi())
+            EXPECT_EQ(lette.stato(ora, k), k == caso.chiave ? Stato::Modificata : Stato::Invariata) << k;
+        EXPECT_EQ(lette.statoSu(ora, caso.chiave, {colonna}), Stato::Modificata);
+        EXPECT_EQ(lette.stato(ora, caso.chiave, {colonna}), Stato::Invariata);
+        EXPECT_TRUE(lette.cambiata(ora, caso.chiave, colonna));
+        EXPECT_EQ(lette.primaDifferenza(ora).chiave, caso.chiave);
+
+        altra.execute(scrivi, {lette.valore(caso.chiave, colonna), caso.chiave});
+        EXPECT_EQ(lette.primaDifferenza(lette.rileggi(qui)).stato, Stato::Invariata);
+    }
+}
+
+// Rows changed, deleted and added elsewhere between two readings are told apart; a part read again
+// (the rows a save wrote, those it deleted dropped) leaves the reading as a whole reading made then.
+TEST_F(RigheCaricateValori, APartReadAgainLeavesTheReadingAsAWholeReadingMadeThen)
+{
+    const QString nuova = QStringLiteral("INSERT INTO Tipi (Indice, Scheda, Testo, Numero) VALUES (?, 1, ?, ?)");
+    for (int k = 20; k > 10; --k)
+        qui.execute(nuova, {k, QStringLiteral("riga %1").arg(k), k * 1.5});
+    const RigheCaricate lette = leggi();
+    ASSERT_EQ(lette.chiavi().size(), 15);
+
+    altra.execute(QStringLiteral("UPDATE Tipi SET Testo = 'cambiata' WHERE Indice IN (3, 12, 20)"));
+    altra.execute(QStringLiteral("DELETE FROM Tipi WHERE Indice IN (1, 15)"));
+    altra.execute(nuova, {8, QStringLiteral("aggiunta prima"), 0.5});
+    altra.execute(nuova, {30, QStringLiteral("aggiunta dopo"), 2.5});
+    const RigheCaricate ora = lette.rileggi(qui);
+    const std::map<std::int64_t, Stato> attesi = {{1, Stato::Cancellata}, {3, Stato::Modificata}, {12, Stato::Modificata},
+                                                  {15, Stato::Cancellata}, {20, Stato::Modificata}};
+    for (const std::int64_t k : lette.chiavi()) {
+        const auto atteso = attesi.find(k);
+        EXPECT_EQ(lette.stato(ora, k), atteso == attesi.end() ? Stato::Invariata : atteso->second) << k;
+    }
+    EXPECT_EQ(lette.aggiunte(ora), (QList<std::int64_t>{8, 30}));
+
+    // The rows written read again by their keys, those deleted dropped: as the whole reading.
+    const RigheCaricate scritte = RigheCaricate::leggi(qui, {QStringLiteral("Tipi"), QStringLiteral("Indice IN (3, 8, 12, 20, 30)"), {}});
+    RigheCaricate unita = lette;
+    unita.sostituisci(scritte, {1, 3, 8, 12, 15, 20, 30});
+    EXPECT_EQ(unita.chiavi(), ora.chiavi());
+    EXPECT_EQ(unita.primaDifferenza(ora).stato, Stato::Invariata);
+    EXPECT_TRUE(unita.aggiunte(ora).isEmpty());
+    for (const std::int64_t k : ora.chiavi())
+        for (const QString &colonna : kColonne)
+            EXPECT_TRUE(unita.valore(k, colonna) == ora.valore(k, colonna)) << k << " " << colonna.toStdString();
+    EXPECT_EQ(lette.chiavi().size(), 15); // the reading it came from as it was
+    EXPECT_EQ(lette.valore(3, QStringLiteral("Testo")).toString(), QStringLiteral("àèìòù €"));
+}
+
+} // namespace
