@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -135,6 +136,9 @@ struct Connection {
     int step(sqlite3_stmt *statement);
     // Steps a statement to its end; throws on failure.
     void run(sqlite3_stmt *statement);
+    // Runs a prepared statement with `params`, handing each row to `row`, and releases it; throws
+    // the engine's failure on any row.
+    void eachRow(sqlite3_stmt *statement, const std::vector<Value> &params, const std::function<void(sqlite3_stmt *)> &row);
     void exec(const QString &sql, const std::vector<Value> &params = {});
     Value scalar(const QString &sql, const std::vector<Value> &params = {});
 

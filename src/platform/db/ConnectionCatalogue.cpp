@@ -17,24 +17,28 @@ QString textOf(sqlite3_stmt *s, int column)
 // another workstation at that moment) is thrown with its own number: a table description read
 // in part would number no row and know no field rules for as long as it stayed cached.
 template <typename F>
-void eachRow(Connection &conn, const QString &sql, const std::vector<Value> &params, F &&row)
+void catalogueRows(Connection &conn, const QString &sql, const std::vector<Value> &params, F &&row)
 {
-    sqlite3_stmt *s = conn.prepare(sql);
-    try {
-        conn.bind(s, params);
-        int rc;
-        while ((rc = conn.step(s)) == SQLITE_ROW)
-            row(s);
-        if (rc != SQLITE_DONE)
-            conn.fail(sqlite3_extended_errcode(conn.db));
-    } catch (...) {
-        conn.release(s);
-        throw;
-    }
-    conn.release(s);
+    conn.eachRow(conn.prepare(sql), params, row);
 }
 
 } // namespace
+
+void Connection::eachRow(sqlite3_stmt *s, const std::vector<Value> &params, const std::function<void(sqlite3_stmt *)> &row)
+{
+    try {
+        bind(s, params);
+        int rc;
+        while ((rc = step(s)) == SQLITE_ROW)
+            row(s);
+        if (rc != SQLITE_DONE)
+            fail(sqlite3_extended_errcode(db));
+    } catch (...) {
+        release(s);
+        throw;
+    }
+    release(s);
+}
 
 void Connection::checkSchema()
 {
@@ -95,7 +99,7 @@ std::shared_ptr<const TableInfo> Connection::tableInfo(const QString &table)
 
     // The catalogue's view of the fields, then SQLite's for any field it does not know.
     QHash<QString, FieldInfo> catalogued;
-    eachRow(*this, QStringLiteral("SELECT fld, type, size, allowzero, autonum, ord FROM _vm_fields WHERE tbl = ?"), {info->name},
+    catalogueRows(*this, QStringLiteral("SELECT fld, type, size, allowzero, autonum, ord FROM _vm_fields WHERE tbl = ?"), {info->name},
             [&](sqlite3_stmt *s) {
                 FieldInfo f;
                 f.name = textOf(s, 0);
@@ -108,7 +112,7 @@ std::shared_ptr<const TableInfo> Connection::tableInfo(const QString &table)
             });
     info->catalogued = !catalogued.isEmpty();
     int ordinal = 0;
-    eachRow(*this, QStringLiteral("SELECT name, type FROM pragma_table_info(?, 'main') ORDER BY cid"), {info->name}, [&](sqlite3_stmt *s) {
+    catalogueRows(*this, QStringLiteral("SELECT name, type FROM pragma_table_info(?, 'main') ORDER BY cid"), {info->name}, [&](sqlite3_stmt *s) {
         const QString name = textOf(s, 0);
         const QString type = textOf(s, 1).toUpper();
         FieldInfo f = catalogued.value(name.toLower());
@@ -136,7 +140,7 @@ std::shared_ptr<const TableInfo> Connection::tableInfo(const QString &table)
         info->byLowerName.insert(f.name.toLower(), int(info->fields.size()));
         info->fields.append(f);
     });
-    eachRow(*this, QStringLiteral("SELECT name, sqlname, fields, isprimary, isunique FROM _vm_indexes WHERE tbl = ? ORDER BY rowid"),
+    catalogueRows(*this, QStringLiteral("SELECT name, sqlname, fields, isprimary, isunique FROM _vm_indexes WHERE tbl = ? ORDER BY rowid"),
             {info->name}, [&](sqlite3_stmt *s) {
                 IndexDef index;
                 index.name = textOf(s, 0);

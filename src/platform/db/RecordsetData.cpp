@@ -275,23 +275,13 @@ RowBlock RecordsetData::block(Connection &conn, const QString &sql, const std::v
     block.values.reset(columns);
     const std::vector<int> &hints = shape->hints;
     TextBlocks texts;
-    try {
-        conn.bind(s, params);
-        int rc;
-        while ((rc = conn.step(s)) == SQLITE_ROW) {
-            if (columns <= 0)
-                continue;
-            Value *row = block.values.append();
-            for (int c = 0; c < columns; ++c)
-                putValue(row[c], Connection::readValue(sqlite3_column_value(s, c + first), hints[size_t(c)], &texts));
-        }
-        if (rc != SQLITE_DONE)
-            conn.fail(sqlite3_extended_errcode(conn.db));
-    } catch (...) {
-        conn.release(s);
-        throw;
-    }
-    conn.release(s);
+    conn.eachRow(s, params, [&](sqlite3_stmt *) {
+        if (columns <= 0)
+            return;
+        Value *row = block.values.append();
+        for (int c = 0; c < columns; ++c)
+            putValue(row[c], Connection::readValue(sqlite3_column_value(s, c + first), hints[size_t(c)], &texts));
+    });
     return block;
 }
 
