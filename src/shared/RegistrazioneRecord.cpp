@@ -51,31 +51,43 @@ PianoRecord::Scrittura aggiunta(const TabellaRecord &t, int riga)
 bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const RigheCaricate &ora, const ParteDelForm &form,
                     PianoRecord::Parte &piano)
 {
-    // What is compared, worked out once for all the rows: the form's own columns, the position,
-    // each kept column.
+    // What is compared, worked out once for all the rows and only when a row needs it (the rows
+    // the form left alone need none): the form's own columns, the position, each kept column.
     const auto &colonne = t.colonne();
-    const std::vector<int> suProprie = prima.confrontoSu(ora, nomiCon(t, RuoloColonna::Propria));
-    const std::vector<int> suPosizione =
-        t.posizione() >= 0 ? prima.confrontoSu(ora, {colonne[size_t(t.posizione())].nome}) : std::vector<int>();
-    std::vector<std::vector<int>> suTenute(colonne.size());
-    for (size_t c = 0; c < colonne.size(); ++c)
-        if (colonne[c].ruolo == RuoloColonna::DalForm)
-            suTenute[c] = prima.confrontoSu(ora, {colonne[c].nome});
+    std::optional<std::vector<int>> proprie, sullaPosizione;
+    std::vector<std::optional<std::vector<int>>> tenute(colonne.size());
+    const auto suProprie = [&]() -> const std::vector<int> & {
+        if (!proprie)
+            proprie = prima.confrontoSu(ora, nomiCon(t, RuoloColonna::Propria));
+        return *proprie;
+    };
+    const auto suPosizione = [&]() -> const std::vector<int> & {
+        if (!sullaPosizione)
+            sullaPosizione = prima.confrontoSu(ora, {colonne[size_t(t.posizione())].nome});
+        return *sullaPosizione;
+    };
+    const auto suTenuta = [&](int c) -> const std::vector<int> & {
+        if (!tenute[size_t(c)])
+            tenute[size_t(c)] = prima.confrontoSu(ora, {colonne[size_t(c)].nome});
+        return *tenute[size_t(c)];
+    };
+    // Each stored row by its first place among those loaded; whether the form holds it now.
     QHash<std::int64_t, int> caricata;
+    caricata.reserve(form.caricate.size());
     for (int i = 0; i < form.caricate.size(); ++i)
         if (form.caricate[i].chiave() != 0 && !caricata.contains(form.caricate[i].chiave()))
             caricata.insert(form.caricate[i].chiave(), i);
-    QSet<std::int64_t> viste;
+    std::vector<char> vista(size_t(form.caricate.size()), 0);
     for (int i = 0; i < form.adesso.size(); ++i) {
         const RigaRecord &r = form.adesso[i];
         const std::int64_t k = r.chiave();
-        const auto dove = caricata.constFind(k);
+        const auto dove = k == 0 ? caricata.cend() : caricata.constFind(k);
         // A row without a key, or a second one naming one stored row, is a new one.
-        if (k == 0 || dove == caricata.cend() || viste.contains(k)) {
+        if (dove == caricata.cend() || vista[size_t(*dove)]) {
             piano.scritte << aggiunta(t, i);
             continue;
         }
-        viste.insert(k);
+        vista[size_t(*dove)] = 1;
         const RigaRecord &comeEra = form.caricate[*dove];
         // A row the form holds as it loaded it (one row's values in both) differs in no column.
         const bool comeCaricata = colonne.empty() || &r.valore(0) == &comeEra.valore(0);
@@ -86,20 +98,20 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
         // How the row stands elsewhere is compared only where the form changed it; a row the
         // operator left alone needs only to be still stored.
         if (qui) {
-            if (AltraPostazione::scegli(true, statoSuColonne(prima, ora, k, suProprie)) == AltraPostazione::Scelta::Rifiuta)
+            if (AltraPostazione::scegli(true, statoSuColonne(prima, ora, k, suProprie())) == AltraPostazione::Scelta::Rifiuta)
                 return false;
             s.proprie = s.posizione = true;
         } else if (!ora.contiene(k)) {
             continue; // deleted elsewhere: not added again
-        } else if (t.posizione() >= 0 && !r.stessa(comeEra, t.posizione()) && statoSuColonne(prima, ora, k, suProprie) == Stato::Invariata
-                   && statoSuColonne(prima, ora, k, suPosizione) == Stato::Invariata) {
+        } else if (t.posizione() >= 0 && !r.stessa(comeEra, t.posizione()) && statoSuColonne(prima, ora, k, suProprie()) == Stato::Invariata
+                   && statoSuColonne(prima, ora, k, suPosizione()) == Stato::Invariata) {
             s.posizione = true; // moved on the form only: where it still stands as loaded
         }
         for (int c = 0; c < int(colonne.size()) && !comeCaricata; ++c) {
             const ColonnaRecord &col = colonne[size_t(c)];
             if (col.ruolo != RuoloColonna::DalForm || r.stessa(comeEra, c))
                 continue;
-            const bool altrove = prima.contiene(k) && prima.statoCon(ora, k, suTenute[size_t(c)]) != Stato::Invariata;
+            const bool altrove = prima.contiene(k) && prima.statoCon(ora, k, suTenuta(c)) != Stato::Invariata;
             if (altrove && !TabellaRecord::stessoValore(ora.valore(k, col.nome), r.valore(c)))
                 return false;
             s.tenute << c;
@@ -112,9 +124,9 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
     // The rows shown and no longer on the form were taken out; one already gone stays gone.
     for (const RigaRecord &comeEra : form.caricate) {
         const std::int64_t k = comeEra.chiave();
-        if (k == 0 || viste.contains(k) || piano.cancellate.contains(k))
+        if (k == 0 || vista[size_t(caricata.value(k))] || piano.cancellate.contains(k))
             continue;
-        const Stato stato = statoSuColonne(prima, ora, k, suProprie);
+        const Stato stato = statoSuColonne(prima, ora, k, suProprie());
         if (stato == Stato::Cancellata)
             continue;
         if (stato != Stato::Invariata)
