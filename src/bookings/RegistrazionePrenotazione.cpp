@@ -208,11 +208,16 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
             const QList<int> righe = R::righeCamere(scheda.camere);
             const QString listino = t.listinoCamere.left(50);
             QList<shared::RigaRecord> &camere = form.parti[R::Camere].adesso;
+            const shared::TabellaRecord &tabellaCamere = R::dichiarato().parti()[R::Camere];
+            const int colonnaListino = tabellaCamere.colonna(QStringLiteral("Listino"));
+            const int colonnaCheckIn = tabellaCamere.colonna(QStringLiteral("CheckInSky"));
+            const int colonnaCheckOut = tabellaCamere.colonna(QStringLiteral("CheckOutSky"));
+            const int colonnaChiusa = tabellaCamere.colonna(QStringLiteral("PrenotazioneChiusa"));
             for (int i = 0; i < camere.size(); ++i) {
                 const bool sky = righeSky.contains(righe[i]);
-                camere[i].imposta(QStringLiteral("Listino"), listino)
-                    .imposta(QStringLiteral("CheckInSky"), sky ? vm::db::Value(1) : vm::db::Value())
-                    .imposta(QStringLiteral("CheckOutSky"), sky ? vm::db::Value(0) : vm::db::Value());
+                camere[i].imposta(colonnaListino, listino)
+                    .imposta(colonnaCheckIn, sky ? vm::db::Value(1) : vm::db::Value())
+                    .imposta(colonnaCheckOut, sky ? vm::db::Value(0) : vm::db::Value());
             }
             QList<std::int64_t> fuori; // room lines stored now that the form does not hold
             int chiusa = 0;
@@ -241,7 +246,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                              : (piano.ora.testata()[QStringLiteral("PrenotazioneChiusa")].toDouble() != 0 ? 1 : 0);
                 QSet<std::int64_t> mostrate;
                 for (shared::RigaRecord &r : f.parti[R::Camere].adesso) {
-                    r.imposta(QStringLiteral("PrenotazioneChiusa"), chiusa);
+                    r.imposta(colonnaChiusa, chiusa);
                     mostrate.insert(r.chiave());
                 }
                 fuori = righeDaRiallineare(piano, mostrate, listino, chiusa);
