@@ -39,6 +39,36 @@ QList<int> checkIn(const SchedaPrenotazione &scheda, bool abilitato, const Servi
     return righe;
 }
 
+// The room lines stored now that the form does not hold (nor takes out) whose repeat of the
+// header or pay-TV flags differ from what the save gives the lines: read from the stored values,
+// each as its declared kind.
+QList<std::int64_t> righeDaRiallineare(const shared::PianoRecord &piano, const QSet<std::int64_t> &mostrate, const QString &listino,
+                                       int chiusa)
+{
+    using R = RecordPrenotazione;
+    const shared::TabellaRecord &t = R::dichiarato().parti()[R::Camere];
+    const QStringList nomi{QStringLiteral("Listino"), QStringLiteral("PrenotazioneChiusa"), QStringLiteral("CheckInSky"),
+                           QStringLiteral("CheckOutSky")};
+    std::vector<shared::TipoValore> tipi;
+    for (const QString &n : nomi)
+        tipi.push_back(t.colonne()[size_t(t.colonna(n))].tipo);
+    const shared::RigheCaricate &lette = piano.ora.righeTabella(R::dichiarato().tabellaDi(R::Camere));
+    const std::vector<int> dove = lette.posizioni(nomi);
+    const auto valore = [&](std::span<const vm::db::Value> riga, size_t i) {
+        return dove[i] < 0 ? vm::db::Value() : shared::TabellaRecord::comeTipo(tipi[i], riga[size_t(dove[i])]);
+    };
+    QList<std::int64_t> fuori;
+    for (const std::int64_t k : piano.ora.chiavi(R::Camere)) {
+        if (mostrate.contains(k) || piano.parti[R::Camere].cancellate.contains(k))
+            continue;
+        const shared::RigheCaricate::Valori riga = lette.valoriRiga(k);
+        if (riga && (valore(*riga, 0).toString() != listino || valore(*riga, 1).toDouble() != chiusa || !valore(*riga, 2).isNull()
+            || !valore(*riga, 3).isNull()))
+            fuori << k;
+    }
+    return fuori;
+}
+
 } // namespace
 
 RegistrazionePrenotazione::RegistrazionePrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori,
@@ -178,11 +208,16 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
             const QList<int> righe = R::righeCamere(scheda.camere);
             const QString listino = t.listinoCamere.left(50);
             QList<shared::RigaRecord> &camere = form.parti[R::Camere].adesso;
+            const shared::TabellaRecord &tabellaCamere = R::dichiarato().parti()[R::Camere];
+            const int colonnaListino = tabellaCamere.colonna(QStringLiteral("Listino"));
+            const int colonnaCheckIn = tabellaCamere.colonna(QStringLiteral("CheckInSky"));
+            const int colonnaCheckOut = tabellaCamere.colonna(QStringLiteral("CheckOutSky"));
+            const int colonnaChiusa = tabellaCamere.colonna(QStringLiteral("PrenotazioneChiusa"));
             for (int i = 0; i < camere.size(); ++i) {
                 const bool sky = righeSky.contains(righe[i]);
-                camere[i].imposta(QStringLiteral("Listino"), listino)
-                    .imposta(QStringLiteral("CheckInSky"), sky ? vm::db::Value(1) : vm::db::Value())
-                    .imposta(QStringLiteral("CheckOutSky"), sky ? vm::db::Value(0) : vm::db::Value());
+                camere[i].imposta(colonnaListino, listino)
+                    .imposta(colonnaCheckIn, sky ? vm::db::Value(1) : vm::db::Value())
+                    .imposta(colonnaCheckOut, sky ? vm::db::Value(0) : vm::db::Value());
             }
             QList<std::int64_t> fuori; // room lines stored now that the form does not hold
             int chiusa = 0;
@@ -211,14 +246,10 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                              : (piano.ora.testata()[QStringLiteral("PrenotazioneChiusa")].toDouble() != 0 ? 1 : 0);
                 QSet<std::int64_t> mostrate;
                 for (shared::RigaRecord &r : f.parti[R::Camere].adesso) {
-                    r.imposta(QStringLiteral("PrenotazioneChiusa"), chiusa);
+                    r.imposta(colonnaChiusa, chiusa);
                     mostrate.insert(r.chiave());
                 }
-                for (const shared::RigaRecord &r : piano.ora.righe(R::Camere))
-                    if (!mostrate.contains(r.chiave()) && !piano.parti[R::Camere].cancellate.contains(r.chiave())
-                        && (r[QStringLiteral("Listino")].toString() != listino || r[QStringLiteral("PrenotazioneChiusa")].toDouble() != chiusa
-                            || !r[QStringLiteral("CheckInSky")].isNull() || !r[QStringLiteral("CheckOutSky")].isNull()))
-                        fuori << r.chiave();
+                fuori = righeDaRiallineare(piano, mostrate, listino, chiusa);
                 return true;
             };
             opzioni.campi = [&](vm::db::Recordset &riga, int parte, const shared::RigaRecord &) {

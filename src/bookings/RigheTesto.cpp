@@ -87,6 +87,13 @@ void RigheTesto::rinumera(int colonna)
         setCella(r, colonna, QString::number(r + 1));
 }
 
+std::int64_t RigheTesto::chiaveLetta(int r) const
+{
+    if (r < 0 || r >= righe() || m_righe[size_t(r)].daFonte < 0)
+        return 0;
+    return m_fonte->chiave(m_righe[size_t(r)].daFonte);
+}
+
 bool RigheTesto::stessaRiga(int r, const RigheTesto &altra, int rAltra) const
 {
     if (r >= 0 && r < righe() && rAltra >= 0 && rAltra < altra.righe()) {

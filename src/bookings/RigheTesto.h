@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
         virtual ~Fonte() = default;
         // The text of column `colonna` of the fonte's line `linea`.
         virtual QString cella(int linea, int colonna) const = 0;
+        // The key of the stored row behind line `linea`; 0 where the fonte does not know it.
+        virtual std::int64_t chiave(int /*linea*/) const { return 0; }
     };
 
     explicit RigheTesto(int colonne) : m_colonne(colonne) {}
@@ -50,6 +53,9 @@ public:
     // Whether line `r` holds the texts of line `rAltra` of `altra` (the same line of one reading,
     // untouched in both, without working its texts out).
     bool stessaRiga(int r, const RigheTesto &altra, int rAltra) const;
+    // The key of the stored row line `r` still stands for as its fonte gave it; 0 for a line with
+    // texts of its own, or whose fonte does not know it.
+    std::int64_t chiaveLetta(int r) const;
     bool operator==(const RigheTesto &altra) const;
 
 private:

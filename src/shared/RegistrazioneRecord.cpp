@@ -51,53 +51,67 @@ PianoRecord::Scrittura aggiunta(const TabellaRecord &t, int riga)
 bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const RigheCaricate &ora, const ParteDelForm &form,
                     PianoRecord::Parte &piano)
 {
-    // What is compared, worked out once for all the rows: the form's own columns, the position,
-    // each kept column.
+    // What is compared, worked out once for all the rows and only when a row needs it (the rows
+    // the form left alone need none): the form's own columns, the position, each kept column.
     const auto &colonne = t.colonne();
-    const std::vector<int> suProprie = prima.confrontoSu(ora, nomiCon(t, RuoloColonna::Propria));
-    const std::vector<int> suPosizione =
-        t.posizione() >= 0 ? prima.confrontoSu(ora, {colonne[size_t(t.posizione())].nome}) : std::vector<int>();
-    std::vector<std::vector<int>> suTenute(colonne.size());
-    for (size_t c = 0; c < colonne.size(); ++c)
-        if (colonne[c].ruolo == RuoloColonna::DalForm)
-            suTenute[c] = prima.confrontoSu(ora, {colonne[c].nome});
+    std::optional<std::vector<int>> proprie, sullaPosizione;
+    std::vector<std::optional<std::vector<int>>> tenute(colonne.size());
+    const auto suProprie = [&]() -> const std::vector<int> & {
+        if (!proprie)
+            proprie = prima.confrontoSu(ora, nomiCon(t, RuoloColonna::Propria));
+        return *proprie;
+    };
+    const auto suPosizione = [&]() -> const std::vector<int> & {
+        if (!sullaPosizione)
+            sullaPosizione = prima.confrontoSu(ora, {colonne[size_t(t.posizione())].nome});
+        return *sullaPosizione;
+    };
+    const auto suTenuta = [&](int c) -> const std::vector<int> & {
+        if (!tenute[size_t(c)])
+            tenute[size_t(c)] = prima.confrontoSu(ora, {colonne[size_t(c)].nome});
+        return *tenute[size_t(c)];
+    };
+    // Each stored row by its first place among those loaded; whether the form holds it now.
     QHash<std::int64_t, int> caricata;
+    caricata.reserve(form.caricate.size());
     for (int i = 0; i < form.caricate.size(); ++i)
         if (form.caricate[i].chiave() != 0 && !caricata.contains(form.caricate[i].chiave()))
             caricata.insert(form.caricate[i].chiave(), i);
-    QSet<std::int64_t> viste;
+    std::vector<char> vista(size_t(form.caricate.size()), 0);
     for (int i = 0; i < form.adesso.size(); ++i) {
         const RigaRecord &r = form.adesso[i];
         const std::int64_t k = r.chiave();
-        const auto dove = caricata.constFind(k);
+        const auto dove = k == 0 ? caricata.cend() : caricata.constFind(k);
         // A row without a key, or a second one naming one stored row, is a new one.
-        if (k == 0 || dove == caricata.cend() || viste.contains(k)) {
+        if (dove == caricata.cend() || vista[size_t(*dove)]) {
             piano.scritte << aggiunta(t, i);
             continue;
         }
-        viste.insert(k);
+        vista[size_t(*dove)] = 1;
         const RigaRecord &comeEra = form.caricate[*dove];
+        // A row the form holds as it loaded it (one row's values in both) differs in no column.
+        const bool comeCaricata = colonne.empty() || &r.valore(0) == &comeEra.valore(0);
         bool qui = false;
-        for (int c = 0; c < int(colonne.size()) && !qui; ++c)
+        for (int c = 0; c < int(colonne.size()) && !qui && !comeCaricata; ++c)
             qui = colonne[size_t(c)].ruolo == RuoloColonna::Propria && !r.stessa(comeEra, c);
         PianoRecord::Scrittura s{i, k, false, false, {}};
         // How the row stands elsewhere is compared only where the form changed it; a row the
         // operator left alone needs only to be still stored.
         if (qui) {
-            if (AltraPostazione::scegli(true, statoSuColonne(prima, ora, k, suProprie)) == AltraPostazione::Scelta::Rifiuta)
+            if (AltraPostazione::scegli(true, statoSuColonne(prima, ora, k, suProprie())) == AltraPostazione::Scelta::Rifiuta)
                 return false;
             s.proprie = s.posizione = true;
         } else if (!ora.contiene(k)) {
             continue; // deleted elsewhere: not added again
-        } else if (t.posizione() >= 0 && !r.stessa(comeEra, t.posizione()) && statoSuColonne(prima, ora, k, suProprie) == Stato::Invariata
-                   && statoSuColonne(prima, ora, k, suPosizione) == Stato::Invariata) {
+        } else if (t.posizione() >= 0 && !r.stessa(comeEra, t.posizione()) && statoSuColonne(prima, ora, k, suProprie()) == Stato::Invariata
+                   && statoSuColonne(prima, ora, k, suPosizione()) == Stato::Invariata) {
             s.posizione = true; // moved on the form only: where it still stands as loaded
         }
-        for (int c = 0; c < int(colonne.size()); ++c) {
+        for (int c = 0; c < int(colonne.size()) && !comeCaricata; ++c) {
             const ColonnaRecord &col = colonne[size_t(c)];
             if (col.ruolo != RuoloColonna::DalForm || r.stessa(comeEra, c))
                 continue;
-            const bool altrove = prima.contiene(k) && prima.statoCon(ora, k, suTenute[size_t(c)]) != Stato::Invariata;
+            const bool altrove = prima.contiene(k) && prima.statoCon(ora, k, suTenuta(c)) != Stato::Invariata;
             if (altrove && !TabellaRecord::stessoValore(ora.valore(k, col.nome), r.valore(c)))
                 return false;
             s.tenute << c;
@@ -110,9 +124,9 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
     // The rows shown and no longer on the form were taken out; one already gone stays gone.
     for (const RigaRecord &comeEra : form.caricate) {
         const std::int64_t k = comeEra.chiave();
-        if (k == 0 || viste.contains(k) || piano.cancellate.contains(k))
+        if (k == 0 || vista[size_t(caricata.value(k))] || piano.cancellate.contains(k))
             continue;
-        const Stato stato = statoSuColonne(prima, ora, k, suProprie);
+        const Stato stato = statoSuColonne(prima, ora, k, suProprie());
         if (stato == Stato::Cancellata)
             continue;
         if (stato != Stato::Invariata)
@@ -141,53 +155,6 @@ bool interaInvariata(const TabellaRecord &t, const RecordLetto &prima, const Rec
         if (!lette.contains(k))
             return false;
     return true;
-}
-
-void scriviColonne(vm::db::Recordset &rs, const TabellaRecord &t, const RigaRecord &r, const PianoRecord::Scrittura &s)
-{
-    const auto &colonne = t.colonne();
-    for (int c = 0; c < int(colonne.size()); ++c) {
-        const RuoloColonna ruolo = colonne[size_t(c)].ruolo;
-        if ((ruolo == RuoloColonna::Propria && s.proprie) || (ruolo == RuoloColonna::Posizione && s.posizione)
-            || (ruolo == RuoloColonna::DalForm && s.tenute.contains(c)) || (ruolo == RuoloColonna::Calcolata && s.proprie))
-            rs.setValue(colonne[size_t(c)].nome, r.valore(c));
-    }
-}
-
-// The columns the area works out, with where the reading of their table holds each.
-struct Calcolate {
-    QList<int> colonne;
-    std::vector<int> dove;
-
-    Calcolate(const TabellaRecord &t, const RigheCaricate &lette)
-    {
-        QStringList nomi;
-        for (int c = 0; c < int(t.colonne().size()); ++c)
-            if (t.colonne()[size_t(c)].ruolo == RuoloColonna::Calcolata) {
-                colonne << c;
-                nomi << t.colonne()[size_t(c)].nome;
-            }
-        dove = lette.posizioni(nomi);
-    }
-    // Those of row `r` that differ from what is stored now in row `k`.
-    QList<int> diverse(const TabellaRecord &t, const RigaRecord &r, const RigheCaricate &lette, std::int64_t k) const
-    {
-        QList<int> out;
-        const RigheCaricate::Valori stored = lette.valoriRiga(k);
-        for (qsizetype i = 0; i < colonne.size(); ++i) {
-            const int c = colonne[i];
-            const vm::db::Value ora = stored && dove[size_t(i)] >= 0 ? TabellaRecord::comeTipo(t.colonne()[size_t(c)].tipo, (*stored)[size_t(dove[size_t(i)])])
-                                                                     : vm::db::Value();
-            if (!(r.valore(c) == ora))
-                out << c;
-        }
-        return out;
-    }
-};
-
-QString selezioneChiave(const QString &tabella, const QString &chiave)
-{
-    return QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + chiave + QStringLiteral(" = ?");
 }
 
 } // namespace
@@ -277,111 +244,6 @@ PianoRecord RegistrazioneRecord::pianifica(const vm::db::Database &db, const Rec
         }
     }
     return piano;
-}
-
-std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const RecordDichiarato &record, const PianoRecord &piano,
-                                         const RecordDelForm &form, const Opzioni &opzioni)
-{
-    Scritte scritte;
-    return esegui(db, record, piano, form, opzioni, scritte);
-}
-
-std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const RecordDichiarato &record, const PianoRecord &piano,
-                                         const RecordDelForm &form, const Opzioni &opzioni, Scritte &scritte)
-{
-    scritte = {};
-    scritte.scritte.resize(record.tabelleFiglie().size());
-    scritte.cancellate.resize(record.tabelleFiglie().size());
-    scritte.note = !opzioni.dopo;
-    const TabellaRecord &t = record.testata();
-    vm::db::Recordset h = db.openRecordset(selezioneChiave(t.tabella(), t.chiave()), {piano.nuovo ? std::int64_t(-1) : form.testata.chiave()});
-    if (piano.nuovo) {
-        h.addNew();
-    } else if (h.eof()) {
-        throw vm::db::DbError(vm::db::err::NoCurrentRecord, QStringLiteral("Il record è stato cancellato da un'altra postazione."));
-    } else {
-        h.edit();
-    }
-    const auto &colonne = t.colonne();
-    for (int c = 0; c < int(colonne.size()); ++c)
-        if ((colonne[size_t(c)].ruolo == RuoloColonna::Propria && !form.escluse.contains(colonne[size_t(c)].nome, Qt::CaseInsensitive))
-            || piano.tenuteTestata.contains(c))
-            h.setValue(colonne[size_t(c)].nome, form.testata.valore(c));
-    if (opzioni.campi)
-        opzioni.campi(h, -1, form.testata);
-    const std::int64_t chiave = h.value(t.chiave()).toLong(); // numbered on adding
-    // The header's columns that link child rows by their own, as the header holds them now.
-    QHash<QString, vm::db::Value> legami;
-    for (const TabellaRecord &tp : record.parti())
-        for (const QString &colonna : tp.legami())
-            legami.insert(colonna, h.value(colonna));
-    h.update();
-
-    for (size_t p = 0; p < record.parti().size() && p < piano.parti.size(); ++p) {
-        const TabellaRecord &tp = record.parti()[p];
-        const PianoRecord::Parte &pp = piano.parti[p];
-        QList<std::int64_t> &scritteQui = scritte.scritte[size_t(record.tabellaDi(int(p)))];
-        for (const std::int64_t k : pp.cancellate)
-            db.execute(QStringLiteral("DELETE FROM ") + tp.tabella() + QStringLiteral(" WHERE ") + tp.chiave() + QStringLiteral(" = ?"), {k});
-        scritte.cancellate[size_t(record.tabellaDi(int(p)))] << pp.cancellate;
-        const QString sql = selezioneChiave(tp.tabella(), tp.chiave());
-        std::optional<vm::db::Recordset> nuove;
-        const RigheCaricate &lette = piano.ora.righeTabella(record.tabellaDi(int(p)));
-        const Calcolate calcolate(tp, lette);
-        const auto scriviCalcolate = [&](vm::db::Recordset &rs, const QList<int> &diverse, const RigaRecord &r) {
-            for (const int c : diverse)
-                rs.setValue(tp.colonne()[size_t(c)].nome, r.valore(c));
-        };
-        for (const auto &[riga, k] : pp.lasciate) {
-            const RigaRecord &r = form.parti[p].adesso[riga];
-            const QList<int> diverse = calcolate.colonne.isEmpty() ? QList<int>() : calcolate.diverse(tp, r, lette, k);
-            if (diverse.isEmpty())
-                continue;
-            vm::db::Recordset rs = db.openRecordset(sql, {k});
-            if (rs.eof())
-                continue;
-            rs.edit();
-            scriviCalcolate(rs, diverse, r);
-            rs.update();
-            scritteQui << k;
-        }
-        for (const PianoRecord::Scrittura &s : pp.scritte) {
-            const RigaRecord &r = form.parti[p].adesso[s.riga];
-            if (s.chiave != 0) {
-                vm::db::Recordset rs = db.openRecordset(sql, {s.chiave});
-                if (rs.eof())
-                    continue; // not stored: the plan leaves it so
-                rs.edit();
-                scriviColonne(rs, tp, r, s);
-                if (!s.proprie && !calcolate.colonne.isEmpty())
-                    scriviCalcolate(rs, calcolate.diverse(tp, r, lette, s.chiave), r);
-                if (s.proprie && opzioni.campi)
-                    opzioni.campi(rs, int(p), r);
-                rs.update();
-                scritteQui << s.chiave;
-                continue;
-            }
-            if (!nuove)
-                nuove = db.openRecordset(sql, {std::int64_t(-1)});
-            nuove->addNew();
-            if (!tp.legame().isEmpty())
-                nuove->setValue(tp.legame(), chiave);
-            for (const QString &colonna : tp.legami())
-                nuove->setValue(colonna, legami.value(colonna));
-            for (const auto &[colonna, valore] : tp.scelta())
-                nuove->setValue(colonna, valore);
-            scriviColonne(*nuove, tp, r, s);
-            if (opzioni.campi)
-                opzioni.campi(*nuove, int(p), r);
-            const std::int64_t presa = tp.chiave().isEmpty() ? 0 : nuove->value(tp.chiave()).toLong(); // numbered on adding
-            scritte.note = scritte.note && presa != 0;
-            scritteQui << presa;
-            nuove->update();
-        }
-    }
-    if (opzioni.dopo)
-        opzioni.dopo(db, chiave);
-    return chiave;
 }
 
 RegistrazioneRecord::Esito RegistrazioneRecord::registra(const vm::db::Database &db, const RecordDichiarato &record,

@@ -88,8 +88,8 @@ public:
         // record (a customer's key once its card is written). False stops the save; the area keeps
         // why.
         std::function<bool(const vm::db::Database &db, const PianoRecord &piano, RecordDelForm &form)> controlli;
-        // What the declaration does not hold, set on each row that is added or written whole (the
-        // header's `parte` is -1).
+        // What the declaration does not hold, set on each child row that is added or written whole
+        // (the header holds only what is declared: what other windows set on it stays as stored).
         std::function<void(vm::db::Recordset &riga, int parte, const RigaRecord &valori)> campi;
         // Once the rows are written: what the area works out from them (totals, names of charges).
         std::function<void(const vm::db::Database &db, std::int64_t chiave)> dopo;

@@ -297,6 +297,67 @@ TEST_F(RegistrazioneTest, AGuestChangedHereKeepsTheStampThePoliceExportGaveItEls
               QStringList{QStringLiteral("Rossi Anna|0612345|Creato il 15/07/2025")});
 }
 
+// The header of a loaded booking is written over by its key: each of its kinds stored as typed
+// (texts emptied, the discount emptied to nought, a day, the flags), what another workstation wrote meanwhile
+// to a column the form did not change kept, its change to the header's own columns refused, and a
+// fresh load shows what the save stored.
+TEST_F(RegistrazioneTest, TheHeaderOfALoadedBookingIsStoredAsTypedBesideWhatAnotherWorkstationWrote)
+{
+    SchedaPrenotazione s = nuova(5, {k101});
+    s.testata.notePrenotazione = QStringLiteral("da chiamare");
+    s.testata.abbuono = QStringLiteral("12,50");
+    s.testata.tourOperator = QStringLiteral("Viaggi Forlì");
+    const auto primo = registra(s);
+    ASSERT_EQ(primo.esito, Esito::Registrata);
+    const QString colonne = QStringLiteral("SELECT NumeroPrenotazione, DataPrenotazione, NotePrenotazione, ListinoCamere, Abbuono,"
+                                           " TourOperator, PrezziACamera, PrezziAPersona, Saldato, typeof(Abbuono),"
+                                           " typeof(NotePrenotazione), typeof(DataPrenotazione), Totale FROM TabellaPrenotazioni");
+    const db::Database altra = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+    LetturaPrenotazione lettura(archivio.stato, errori);
+
+    SchedaPrenotazione caricata = lettura.carica(primo.indice);
+    altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1"));
+    caricata.testata.listinoCamere = QStringLiteral("Estate"); // as the form's list shows it
+    caricata.testata.notePrenotazione.clear();
+    caricata.testata.abbuono.clear();
+    caricata.testata.tourOperator.clear();
+    caricata.testata.dataPrenotazione = QStringLiteral("16/07/2025");
+    caricata.testata.prezziAPersona = true;
+    caricata.testata.prezziACamera = false;
+    ASSERT_EQ(registra(caricata).esito, Esito::Registrata);
+    EXPECT_EQ(righe(colonne), QStringList{QStringLiteral("5|16/07/2025||Estate|0||Falso|Vero|1|real|text|integer|400")});
+    const SchedaPrenotazione ricaricata = lettura.carica(primo.indice);
+    EXPECT_EQ(ricaricata.testata.notePrenotazione, QString());
+    EXPECT_EQ(ricaricata.testata.abbuono, QStringLiteral("0,00"));
+    EXPECT_EQ(ricaricata.testata.dataPrenotazione, QStringLiteral("16/07/2025"));
+    EXPECT_TRUE(ricaricata.testata.prezziAPersona);
+    EXPECT_TRUE(ricaricata.testata.saldato);
+
+    // Its own columns changed elsewhere after this load: refused, and nothing written.
+    SchedaPrenotazione dopo = lettura.carica(primo.indice);
+    altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET NotePrenotazione = 'scritta altrove'"));
+    const QStringList scrittoAltrove = righe(colonne);
+    dopo.testata.tourOperator = QStringLiteral("Altro");
+    const auto esito = registra(dopo);
+    EXPECT_EQ(esito.esito, Esito::AltraPostazione);
+    EXPECT_EQ(righe(colonne), scrittoAltrove);
+
+    // The header's write refused inside the operation (a trigger at the other workstation): nothing
+    // of the save stored, its room line neither; once the trigger is gone the same save stores it.
+    SchedaPrenotazione rifiutata = lettura.carica(primo.indice);
+    altra.execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE OF TourOperator ON TabellaPrenotazioni"
+                                 " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    rifiutata.testata.tourOperator = QStringLiteral("Altro");
+    rifiutata.camere.righe().setCella(0, RigheCamere::Prezzo, QStringLiteral("450"));
+    const QStringList prima = righe(colonne) + righe(QStringLiteral("SELECT Avere FROM TabellaMovimenti"));
+    EXPECT_EQ(registra(rifiutata).esito, Esito::NonEseguita);
+    EXPECT_EQ(righe(colonne) + righe(QStringLiteral("SELECT Avere FROM TabellaMovimenti")), prima);
+    altra.execute(QStringLiteral("DROP TRIGGER guasto"));
+    ASSERT_EQ(registra(rifiutata).esito, Esito::Registrata);
+    EXPECT_EQ(righe(QStringLiteral("SELECT TourOperator, Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("Altro|450")});
+    EXPECT_EQ(righe(QStringLiteral("SELECT Avere FROM TabellaMovimenti")), QStringList{QStringLiteral("450")});
+}
+
 TEST_F(RegistrazioneTest, ThePayTvRoomOfAnArrivedGuestIsCheckedInOnce)
 {
     SkyDi101 link;

@@ -71,6 +71,12 @@ public:
     int execute(const QString &sql, const Params &params = {}) const;
     // The first column of the first row, or NULL.
     Value scalar(const QString &sql, const Params &params = {}) const;
+    // Writes `fields` of the row whose `keyField` holds `key`, each taken as a recordset's edit
+    // takes it (made the field's kind, with the same refusals: the values come back so), through a
+    // statement the connection keeps; nothing is read first. The rows written: 0 where no row has
+    // that key (with no field named, the rows that have it).
+    int updateByKey(const QString &table, const QString &keyField, const Value &key, const QStringList &fields,
+                    std::vector<Value> &values) const;
     // The first column of every row as a text, in the rows' order (the lists the forms fill from
     // a query). A NULL reads as "" unless `skip` leaves it out; SkipTexts::Empty leaves out every
     // value that reads as "", NULLs and empty texts alike.
