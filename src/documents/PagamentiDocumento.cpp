@@ -86,6 +86,26 @@ int PagamentiDocumento::EsistonoPagamentiDocumento(const QString & /*tipoPagamen
         0);
 }
 
+PagamentiDocumento::StatoPagamenti PagamentiDocumento::StatoEPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc,
+                                                                               const vm::DateTime &dataDoc, std::int32_t nroDoc)
+{
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return {};
+    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
+    StatoPagamenti stato;
+    m_errori.step([&] {
+        const vm::db::Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT sum(TipoDiPagamento = ?), sum(TipoDiPagamento = ? AND Saldato = ?), "
+                           "sum(TipoDiPagamento IS NULL OR TipoDiPagamento NOT IN (?, ?)) FROM Pagamenti WHERE ")
+                + ChiaveDocumento::condizione(),
+            ChiaveDocumento::unisci({tipoPagamento, tipoPagamento, R::Credito(), R::DocumentoNew(), R::Agente()}, chiave.parametri()));
+        stato.saldato = rs.value(0).toLong() > 0 && rs.value(1).toLong() == 0 ? 1 : 0;
+        stato.soloRate = rs.value(2).toLong() == 0 ? 1 : 0;
+    });
+    return stato;
+}
+
 bool PagamentiDocumento::SegnaRataSaldata(const QString &tipoDoc, const vm::DateTime &dataDoc, const vm::DateTime &scadenza,
                                           std::int32_t nroDoc, const QString &stato)
 {
