@@ -37,6 +37,44 @@ QString importoNonNullo(const Value &v)
     return v.isNull() || v.toDouble() == 0 ? QString() : FormattaValuta(v.toDouble());
 }
 
+// Where the header's fields the load asks for stand among the columns of a reading of Testate,
+// by the name the load gives (its own literals): the same for every reading with the same
+// columns, so worked out again only when a reading comes with other columns than the last.
+class PosizioniTestata
+{
+public:
+    static PosizioniTestata &di(const shared::RigheCaricate &letta)
+    {
+        thread_local PosizioniTestata ultime;
+        if (ultime.m_colonne != letta.colonne()) {
+            ultime.m_colonne = letta.colonne();
+            ultime.m_dove.clear();
+            ultime.m_perNome.clear();
+            ultime.m_dove.reserve(letta.colonne().size());
+            for (int c = 0; c < letta.colonne().size(); ++c)
+                if (!ultime.m_dove.contains(letta.colonne()[c]))
+                    ultime.m_dove.insert(letta.colonne()[c], c);
+        }
+        return ultime;
+    }
+
+    int colonna(const shared::RigheCaricate &letta, const char *nome)
+    {
+        if (const auto nota = m_perNome.constFind(nome); nota != m_perNome.cend())
+            return *nota;
+        const QString testo = QString::fromLatin1(nome);
+        const auto trovata = m_dove.constFind(testo);
+        const int c = trovata != m_dove.cend() ? *trovata : letta.posizioni({testo}).front();
+        m_perNome.insert(nome, c);
+        return c;
+    }
+
+private:
+    QStringList m_colonne;
+    QHash<QString, int> m_dove;
+    QHash<const char *, int> m_perNome; // by the literal's address: each name of the load is one literal
+};
+
 } // namespace
 
 bool ArchivioDocumento::leggiTestata(const vm::db::Database &db, const ChiaveDocumento &chiave, ModelloDocumento &doc)
@@ -51,19 +89,13 @@ bool ArchivioDocumento::leggiTestata(const shared::RigheCaricate &letta, std::in
     const shared::RigheCaricate::Valori riga = letta.valoriRiga(indice);
     if (!riga)
         return false;
-    // Each field found by its name as the archive spells it, one look-up each; a name spelled
-    // otherwise as the archive compares names.
-    QHash<QString, int> dove;
-    dove.reserve(letta.colonne().size());
-    for (int c = 0; c < letta.colonne().size(); ++c)
-        if (!dove.contains(letta.colonne()[c]))
-            dove.insert(letta.colonne()[c], c);
-    const auto valore = [&](const QString &nome) {
-        const auto trovata = dove.constFind(nome);
-        const int c = trovata != dove.cend() ? *trovata : letta.posizioni({nome}).front();
+    // Each field found by its name as the archive spells it, a name spelled otherwise as the
+    // archive compares names; where each name stands is worked out once for the columns read.
+    PosizioniTestata &posizioni = PosizioniTestata::di(letta);
+    const auto campo = [&](const char *nome) {
+        const int c = posizioni.colonna(letta, nome);
         return c < 0 ? Value() : (*riga)[size_t(c)];
     };
-    const auto campo = [&](const char *nome) { return valore(QString::fromLatin1(nome)); };
 
     const Value codCliFor = campo("CodCliFor");
     doc.CodCliFor = codCliFor.isNull() ? QString() : QString::number(codCliFor.toLong());
@@ -88,10 +120,12 @@ bool ArchivioDocumento::leggiTestata(const shared::RigheCaricate &letta, std::in
     doc.Annotazioni = testo(campo("Annotazioni"));
     doc.txtImponibile = importo(campo("Imponibile"));
     doc.txtIva[0] = QStringLiteral("0,00"); // slot 0 has no VAT: its stored field is not read
+    static constexpr const char *iva[] = {"Iva0", "Iva1", "Iva2", "Iva3", "Iva4", "Iva5", "Iva6", "Iva7", "Iva8"};
+    static constexpr const char *imp[] = {"Imp0", "Imp1", "Imp2", "Imp3", "Imp4", "Imp5", "Imp6", "Imp7", "Imp8"};
     for (int k = 1; k < 9; ++k)
-        doc.txtIva[std::size_t(k)] = importo(valore(QStringLiteral("Iva%1").arg(k)));
+        doc.txtIva[std::size_t(k)] = importo(campo(iva[k]));
     for (int k = 0; k < 9; ++k)
-        doc.txtImp[std::size_t(k)] = importo(valore(QStringLiteral("Imp%1").arg(k)));
+        doc.txtImp[std::size_t(k)] = importo(campo(imp[k]));
     doc.txtTotale = importo(campo("Totale"));
 
     if (!campo("TotalePagato").isNull())

@@ -107,7 +107,9 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
     });
 
     PagamentiDocumento pagamenti(m_stato, m_errori);
-    const bool pagato = pagamenti.StatoPagamentoDocumento(R::DocumentoNew(), chiave.TipoDoc, *data, *numero) == 1;
+    const PagamentiDocumento::StatoPagamenti statoPagamenti =
+        pagamenti.StatoEPagamentiDocumento(R::DocumentoNew(), chiave.TipoDoc, *data, *numero);
+    const bool pagato = statoPagamenti.saldato == 1;
     if (pagato != doc.Pagato) {
         doc.Pagato = pagato;
         if (pagato && doc.StampaStatoPagamento) {
@@ -115,7 +117,7 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
             doc.TotaleNonPagato.clear();
         }
     }
-    doc.PagatoAbilitato = pagamenti.EsistonoPagamentiDocumento(R::DocumentoNew(), chiave.TipoDoc, *data, *numero) != 0;
+    doc.PagatoAbilitato = statoPagamenti.soloRate != 0;
     doc.PagamentoInTabella =
         !doc.Pagamento.isEmpty()
         && m_errori.value([&] { return TerminiPagamento::leggi(*db, doc.Pagamento).has_value(); }, false);

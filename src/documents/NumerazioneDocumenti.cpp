@@ -109,14 +109,25 @@ QString NumerazioneDocumenti::EsisteNumeroNelGruppo(const QString &tipo, const v
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return QString();
-    const std::optional<vm::db::Value> gruppo = gruppoDi(*db, tipo);
-    if (!gruppo)
-        return QString();
-    for (const QString &altro : tipiDelGruppo(*db, *gruppo, tipo)) {
-        if (documento(*db, altro, data, numero))
-            return messaggioNumeroEsistente(altro, data, numero);
-    }
-    return QString();
+    // In one statement: the type's group (that of its first row), the group's other types in row
+    // order, and the first of them with a document of the number in the year.
+    vm::db::Params params{tipo, tipo};
+    for (vm::db::Value &v : anno(data))
+        params.push_back(std::move(v));
+    params.push_back(numero);
+    QStringList altro;
+    m_errori.step([&] {
+        altro = db->columnTexts(
+            QStringLiteral("SELECT o.TipoDoc FROM TabellaDocumenti o "
+                           "WHERE o.Gruppo IS (SELECT g.Gruppo FROM TabellaDocumenti g WHERE g.TipoDoc = ?1 ORDER BY g.Indice LIMIT 1) "
+                           "AND EXISTS (SELECT 1 FROM TabellaDocumenti g WHERE g.TipoDoc = ?1) "
+                           "AND (o.TipoDoc <> ?2 OR o.TipoDoc IS NULL) "
+                           "AND EXISTS (SELECT 1 FROM Testate h WHERE h.TipoDoc = coalesce(o.TipoDoc, '') AND h.DataDoc >= ?3 "
+                           "AND h.DataDoc < ?4 AND h.NroDoc = ?5) "
+                           "ORDER BY o.Indice LIMIT 1"),
+            params);
+    });
+    return altro.isEmpty() ? QString() : messaggioNumeroEsistente(altro.constFirst(), data, numero);
 }
 
 QString NumerazioneDocumenti::TrovaTipoDocNumero(const QString &tipo, const vm::DateTime &data, std::int32_t numero) const

@@ -51,39 +51,33 @@ bool PagamentiDocumento::CancellaPagamentiDocumento(const QString &tipoPagamento
 int PagamentiDocumento::StatoPagamentoDocumento(const QString &tipoPagamento, const QString &tipoDoc,
                                                 const vm::DateTime &dataDoc, std::int32_t nroDoc)
 {
-    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
-    if (!db)
-        return 0;
-    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
-    int stato = 0;
-    m_errori.step([&] {
-        const vm::db::Recordset rs = db->openRecordset(
-            QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN Saldato = ? THEN 1 ELSE 0 END) FROM Pagamenti "
-                           "WHERE TipoDiPagamento = ? AND ")
-                + ChiaveDocumento::condizione(),
-            ChiaveDocumento::unisci({R::Credito(), tipoPagamento}, chiave.parametri()));
-        stato = rs.value(0).toLong() > 0 && rs.value(1).toLong() == 0 ? 1 : 0;
-    });
-    return stato;
+    return StatoEPagamentiDocumento(tipoPagamento, tipoDoc, dataDoc, nroDoc).saldato;
 }
 
-int PagamentiDocumento::EsistonoPagamentiDocumento(const QString & /*tipoPagamento*/, const QString &tipoDoc,
+int PagamentiDocumento::EsistonoPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc,
                                                    const vm::DateTime &dataDoc, std::int32_t nroDoc)
+{
+    return StatoEPagamentiDocumento(tipoPagamento, tipoDoc, dataDoc, nroDoc).soloRate;
+}
+
+PagamentiDocumento::StatoPagamenti PagamentiDocumento::StatoEPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc,
+                                                                               const vm::DateTime &dataDoc, std::int32_t nroDoc)
 {
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
-        return 0;
+        return {};
     const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
-    return m_errori.value(
-        [&] {
-            const vm::db::Value altre = db->scalar(
-                QStringLiteral("SELECT COUNT(*) FROM Pagamenti WHERE (TipoDiPagamento IS NULL OR "
-                               "TipoDiPagamento NOT IN (?, ?)) AND ")
-                    + ChiaveDocumento::condizione(),
-                ChiaveDocumento::unisci({R::DocumentoNew(), R::Agente()}, chiave.parametri()));
-            return altre.toLong() == 0 ? 1 : 0;
-        },
-        0);
+    StatoPagamenti stato;
+    m_errori.step([&] {
+        const vm::db::Recordset rs = db->openRecordset(
+            QStringLiteral("SELECT sum(TipoDiPagamento = ?), sum(TipoDiPagamento = ? AND Saldato = ?), "
+                           "sum(TipoDiPagamento IS NULL OR TipoDiPagamento NOT IN (?, ?)) FROM Pagamenti WHERE ")
+                + ChiaveDocumento::condizione(),
+            ChiaveDocumento::unisci({tipoPagamento, tipoPagamento, R::Credito(), R::DocumentoNew(), R::Agente()}, chiave.parametri()));
+        stato.saldato = rs.value(0).toLong() > 0 && rs.value(1).toLong() == 0 ? 1 : 0;
+        stato.soloRate = rs.value(2).toLong() == 0 ? 1 : 0;
+    });
+    return stato;
 }
 
 bool PagamentiDocumento::SegnaRataSaldata(const QString &tipoDoc, const vm::DateTime &dataDoc, const vm::DateTime &scadenza,

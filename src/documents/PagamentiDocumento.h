@@ -41,6 +41,14 @@ public:
     // when it has none; 0 when a row has another kind or none. The kind given is not used.
     int EsistonoPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                    std::int32_t nroDoc);
+    // Both answers for the document's instalments of the kind, read in one statement: what
+    // StatoPagamentoDocumento and EsistonoPagamentiDocumento give (0 and 0 when it cannot be read).
+    struct StatoPagamenti {
+        int saldato = 0;
+        int soloRate = 0;
+    };
+    StatoPagamenti StatoEPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                            std::int32_t nroDoc);
     // Sets the state on every row of the document, of any kind, with that due date. False when the
     // write failed.
     bool SegnaRataSaldata(const QString &tipoDoc, const vm::DateTime &dataDoc, const vm::DateTime &scadenza,

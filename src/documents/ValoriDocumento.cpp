@@ -6,6 +6,7 @@
 #include "db/TextRules.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,19 @@ std::optional<double> numeroSemplice(const QString &testo)
     }
     if (prima == 0 || (virgola && dopo == 0))
         return std::nullopt;
+    // Up to fifteen digits with up to fifteen after the comma: the digits as a whole number and a
+    // power of ten are both exact doubles, so their quotient is the double nearest to the text,
+    // which is what the full reading gives.
+    if (prima + dopo <= 15 && dopo <= 15) {
+        static constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::int64_t intero = 0;
+        for (qsizetype j = cifre[0] == '-' ? 1 : 0; j < k; ++j)
+            if (cifre[j] != '.')
+                intero = intero * 10 + (cifre[j] - '0');
+        const double valore = double(intero) / potenze[dopo];
+        return cifre[0] == '-' ? -valore : valore;
+    }
     double valore = 0;
     const auto [fine, errore] = std::from_chars(cifre, cifre + k, valore);
     if (errore != std::errc() || fine != cifre + k)

@@ -156,6 +156,44 @@ TEST_F(DocumentLoad, ThePaidBoxFollowsTheInstalments)
     }
 }
 
+TEST_F(DocumentLoad, ThePaidBoxFollowsTheInstalmentsWhateverTheirKindAndStateHold)
+{
+    using vm::db::Value;
+    const Value nessuno;
+    const struct {
+        const char *caso;
+        std::vector<std::pair<Value, Value>> righe; // kind, state
+        bool pagato;
+        bool abilitato;
+    } casi[] = {
+        {"a state missing is not credit", {{QStringLiteral("DocumentoNew"), QStringLiteral("Saldato")}, {QStringLiteral("DocumentoNew"), nessuno}},
+         true, true},
+        {"a kind missing is another kind", {{QStringLiteral("DocumentoNew"), QStringLiteral("Saldato")}, {nessuno, QStringLiteral("Saldato")}},
+         true, false},
+        {"only rows of another kind", {{nessuno, QStringLiteral("Saldato")}}, false, false},
+        {"the kind in another letter case and with trailing blanks", {{QStringLiteral("documentonew "), QStringLiteral("Saldato")}}, true, true},
+        {"the state in another letter case", {{QStringLiteral("DocumentoNew"), QStringLiteral("credito")}}, false, true},
+        {"only an agent's row", {{QStringLiteral("Agente"), QStringLiteral("Credito")}}, false, true},
+        {"an agent's row in credit beside the instalments", {{QStringLiteral("DocumentoNew"), QStringLiteral("Saldato")},
+                                                            {QStringLiteral("AGENTE"), QStringLiteral("Credito")}}, true, true},
+    };
+    int numero = 20;
+    for (const auto &c : casi) {
+        ++numero;
+        archivio.documento(fattura, "10/03/2025", numero);
+        for (const auto &[tipo, stato] : c.righe)
+            archivio.pagamento(tipo, fattura, "10/03/2025", numero, giorno("10/04/2025"), {{"Saldato", stato}});
+        // Rows of other documents count for nothing: the next number, and the number in another year.
+        archivio.pagamento(QStringLiteral("Scadenze"), fattura, "10/03/2025", numero + 100, giorno("10/04/2025"));
+        archivio.pagamento(QStringLiteral("DocumentoNew"), fattura, "10/03/2024", numero, giorno("10/04/2024"),
+                           {{"Saldato", QStringLiteral("Credito")}});
+        chiave(fattura, QStringLiteral("10/03/2025"), QString::number(numero));
+        ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato) << c.caso;
+        EXPECT_EQ(motore.doc.Pagato, c.pagato) << c.caso;
+        EXPECT_EQ(motore.doc.PagatoAbilitato, c.abilitato) << c.caso;
+    }
+}
+
 TEST_F(DocumentLoad, ANumberThatAnotherTypeOfTheGroupAlsoHoldsIsMarked)
 {
     archivio.documento(fattura, "10/03/2025", 5);

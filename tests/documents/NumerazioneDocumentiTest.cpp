@@ -114,6 +114,54 @@ TEST_F(Numbering, ANumberUsedByAnotherTypeOfTheGroupIsReported)
         << "its own documents are never reported";
 }
 
+TEST_F(Numbering, TheTypeNamedForANumberOfTheGroupIsTheFirstOfItsRowsWithThatNumber)
+{
+    // Group A: Fattura first, then Nota Credito, Bolla and Fattura again; group B names "fattura"
+    // too, later, with the accompanying invoice; Ricevuta and Scontrino share no group name (NULL).
+    const QString bolla = QStringLiteral("Bolla");
+    const QString ricevuta = QStringLiteral("Ricevuta");
+    const QString scontrino = QStringLiteral("Scontrino");
+    archivio.gruppo(QStringLiteral("A"), 0, fattura);
+    archivio.gruppo(QStringLiteral("A"), 1, notaCredito);
+    archivio.gruppo(QStringLiteral("A"), 2, bolla);
+    archivio.gruppo(QStringLiteral("a "), 3, fattura);
+    archivio.gruppo(QStringLiteral("B"), 0, QStringLiteral("fattura"));
+    archivio.gruppo(QStringLiteral("B"), 1, accompagnatoria);
+    archivio.add("TabellaDocumenti", {{"Gruppo", vm::db::Value()}, {"IndiceGruppo", 0}, {"TipoDoc", ricevuta}});
+    archivio.add("TabellaDocumenti", {{"Gruppo", vm::db::Value()}, {"IndiceGruppo", 1}, {"TipoDoc", scontrino}});
+    archivio.documento(accompagnatoria, "05/02/2025", 9);
+    archivio.documento(QStringLiteral("nota credito "), "05/02/2025", 7);
+    archivio.documento(bolla, "06/02/2025", 7);
+    archivio.documento(bolla, "06/02/2025", 8);
+    archivio.documento(fattura, "06/02/2025", 10);
+    archivio.documento(scontrino, "07/02/2025", 4);
+    archivio.documento(notaCredito, "07/02/2024", 11);
+
+    const auto messaggio = [](const QString &tipo, int numero) {
+        return NumerazioneDocumenti::messaggioNumeroEsistente(tipo, giorno("03/03/2025"), numero);
+    };
+    const struct {
+        const char *caso;
+        QString tipo;
+        int numero;
+        QString atteso;
+    } casi[] = {
+        {"the group of the type's first row only", fattura, 9, QString()},
+        {"the first row of the group with the number, spelled as the group spells it", fattura, 7, messaggio(notaCredito, 7)},
+        {"the type asked in another letter case and with trailing blanks", QStringLiteral("FATTURA  "), 8, messaggio(bolla, 8)},
+        {"a document of the type itself, in every row of its group", fattura, 10, QString()},
+        {"from another type of the group: the first type's document", notaCredito, 10, messaggio(fattura, 10)},
+        {"a type whose first row is in another group, spelled as this group spells it", accompagnatoria, 10,
+         messaggio(QStringLiteral("fattura"), 10)},
+        {"types without a group name share it", ricevuta, 4, messaggio(scontrino, 4)},
+        {"and do not see a named group", ricevuta, 7, QString()},
+        {"another year", bolla, 11, QString()},
+        {"a type in no row", QStringLiteral("Preventivo"), 7, QString()},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(numerazione.EsisteNumeroNelGruppo(c.tipo, giorno("03/03/2025"), c.numero), c.atteso) << c.caso;
+}
+
 TEST_F(Numbering, ANumberLeadsToTheTypeAndDateOfItsDocument)
 {
     archivio.gruppo(QStringLiteral("Fatturazione"), 0, accompagnatoria);

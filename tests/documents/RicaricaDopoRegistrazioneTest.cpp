@@ -170,4 +170,49 @@ TEST_F(DocumentShownAfterItsSave, ASaveThatFailsInsideItsWriteLeavesTheFormAsTyp
     EXPECT_EQ(righe(QStringLiteral("SELECT count(*) FROM Righe")), QStringList{QStringLiteral("39")});
 }
 
+TEST_F(DocumentShownAfterItsSave, AwkwardStoredAmountsATypedCellAndALineChangedElsewhereAreShownAndStoredAsAFreshLoadHasThem)
+{
+    // Stored by another program: amounts with many decimals, negative, missing or out of step
+    // with their line, a text line, a large quantity, texts missing or empty.
+    const char *storiche[] = {
+        "UPDATE Righe SET PrezzoIvaInclusa = 12.3456789, Totale = 1.005, TotaleIvato = NULL WHERE RigaDoc = 5",
+        "UPDATE Righe SET Qta = -2, PrezzoIvaInclusa = -4.5 WHERE RigaDoc = 6",
+        "UPDATE Righe SET ScontoArt = NULL, Descrizione = NULL, CodProdotto = '' WHERE RigaDoc = 7",
+        "UPDATE Righe SET Qta = 0, Descrizione = 'Solo testo' WHERE RigaDoc = 8",
+        "UPDATE Righe SET Qta = 1234.567, ScontoArt = 150 WHERE RigaDoc = 9",
+        "UPDATE Righe SET Prezzo = NULL, Totale = NULL, ScontoArt = 12.5 WHERE RigaDoc = 10",
+        "UPDATE Righe SET Qta = 0.001, PrezzoIvaInclusa = 0.999999999 WHERE RigaDoc = 11",
+    };
+    for (const char *sql : storiche)
+        altrove(QString::fromLatin1(sql));
+    ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+    EXPECT_EQ(mostrato(motore.doc), caricatoOra());
+
+    // The operator types a cell the same amount written otherwise, and a new quantity; another
+    // workstation changes a line the form never touched, between the load and the save.
+    motore.doc.RigheFatt[1][col::ColScontoArt] = QStringLiteral("10");
+    motore.doc.RigheFatt[4][col::ColQta] = QStringLiteral("3");
+    motore.doc.RigheFatt[12][col::ColPrezzoIvaInclusa] = QStringLiteral("22,1");
+    motore.doc.DocumentoModificato = true;
+    altrove(QStringLiteral("UPDATE Righe SET Descrizione = 'Cambiata altrove', Qta = 5 WHERE RigaDoc = 20"));
+    registra(true); // Yes: the document as the form holds it is stored over the other's change
+    EXPECT_EQ(mostrato(motore.doc), caricatoOra());
+    EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione, Qta, ScontoArt FROM Righe WHERE RigaDoc IN (2, 5, 13, 20) ORDER BY RigaDoc")),
+              (QStringList{QStringLiteral("Voce 2|300|1000"), QStringLiteral("Voce 5|300|0"), QStringLiteral("Voce 13|200|0"),
+                           QStringLiteral("Voce 20|300|0")}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT PrezzoIvaInclusa FROM Righe WHERE RigaDoc = 13")), QStringList{QStringLiteral("2210")});
+
+    // Shown again and saved unchanged, twice: what is stored stays as it is, and the form keeps
+    // showing what a fresh load shows.
+    const QStringList stored = righe(QStringLiteral("SELECT * FROM Righe ORDER BY RigaDoc"));
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+        EXPECT_EQ(mostrato(motore.doc), caricatoOra());
+        motore.doc.DocumentoModificato = true;
+        registra(false);
+        EXPECT_EQ(mostrato(motore.doc), caricatoOra());
+        EXPECT_EQ(righe(QStringLiteral("SELECT * FROM Righe ORDER BY RigaDoc")), stored) << volta;
+    }
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include <cmath>
 
 namespace {
@@ -57,6 +59,31 @@ TEST(DocumentCellNumbers, EveryTextReadsAsTheSharedReadingReadsIt)
         EXPECT_TRUE(letto == atteso && std::signbit(letto) == std::signbit(atteso))
             << '"' << testo.toStdString() << "\" reads " << letto << ", the shared reading " << atteso;
     }
+}
+
+// Plain texts of every length the cells hold, with and without a sign, leading zeros and a
+// comma: each reads to the very double the shared reading gives.
+TEST(DocumentCellNumbers, PlainTextsOfAnyLengthReadToTheSameDoubleAsTheSharedReading)
+{
+    QRandomGenerator caso(107);
+    int diversi = 0;
+    for (int volta = 0; volta < 20000; ++volta) {
+        const int prima = 1 + int(caso.bounded(18));
+        const int dopo = int(caso.bounded(19)) - 2; // below 1: no comma
+        QString testo = caso.bounded(4) == 0 ? QStringLiteral("-") : QString();
+        for (int i = 0; i < prima; ++i)
+            testo += QChar(u'0' + (i == 0 && caso.bounded(3) != 0 ? 1 + caso.bounded(9) : caso.bounded(10)));
+        if (dopo > 0) {
+            testo += u',';
+            for (int i = 0; i < dopo; ++i)
+                testo += QChar(u'0' + caso.bounded(10));
+        }
+        const double atteso = comeLetturaCondivisa(testo);
+        const double letto = vm::documents::Numero(testo);
+        if (!(letto == atteso && std::signbit(letto) == std::signbit(atteso)) && ++diversi <= 5)
+            ADD_FAILURE() << '"' << testo.toStdString() << "\" reads " << letto << ", the shared reading " << atteso;
+    }
+    EXPECT_EQ(diversi, 0);
 }
 
 } // namespace
