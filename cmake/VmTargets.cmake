@@ -25,10 +25,6 @@ endfunction()
 # compiled without optimisation, which takes less than half the time.
 set(VM_TEST_CODE_OPTIONS -O0 CACHE STRING "Compiler options of the test programs' own code")
 
-# The libraries' optimised code is half of a clean build, three quarters of it code generation;
-# -O2 generates it in less time than the release default -O3, and the programs measure the same.
-set(VM_LIBRARY_OPTIONS "$<$<CONFIG:Release>:-O2>" CACHE STRING "Compiler options of the libraries")
-
 # vm_test_code(target): the target is a test program's code, or the test kind's donor.
 function(vm_test_code target)
   target_compile_options(${target} PRIVATE ${VM_TEST_CODE_OPTIONS})
@@ -74,7 +70,6 @@ function(vm_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/platform)
   target_link_libraries(${name} PUBLIC ${A_LINKS})
   vm_warnings(${name})
-  target_compile_options(${name} PRIVATE ${VM_LIBRARY_OPTIONS})
   vm_use_pch(${name} ${A_PCH})
   if(VM_UNITY)
     vm_moc_in_batches(${name} ${srcs})
