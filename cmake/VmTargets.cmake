@@ -25,6 +25,12 @@ endfunction()
 # compiled without optimisation, which takes less than half the time.
 set(VM_TEST_CODE_OPTIONS -O0 CACHE STRING "Compiler options of the test programs' own code")
 
+# A test program's sources merged whole into one file: its code is compiled without optimisation,
+# where every further file of a program costs seconds of its own (the precompiled header loaded,
+# the test frameworks' templates instantiated and generated again) and a larger one costs no more
+# than its parts.
+set(VM_TEST_UNITY_BATCH_SIZE 0 CACHE STRING "Sources per merged file of a test program (0: the whole program)")
+
 # vm_test_code(target): the target is a test program's code, or the test kind's donor.
 function(vm_test_code target)
   target_compile_options(${target} PRIVATE ${VM_TEST_CODE_OPTIONS})
@@ -148,6 +154,7 @@ function(vm_test name)
   target_link_libraries(${name} PRIVATE vm_testsupport ${A_LINKS})
   vm_warnings(${name})
   vm_use_pch(${name} test)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VM_TEST_UNITY_BATCH_SIZE})
   set(rounds)
   if(A_WIDGETS)
     set(rounds --gtest_repeat=3)
