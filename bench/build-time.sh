@@ -2,6 +2,8 @@
 # Times a clean Release build and the whole test run of a fresh clone, pinned to two cores with
 # ccache off, and prints both. Not a test: run it by hand to watch the cost of a clean build.
 #   bash bench/build-time.sh [commit]      (default: HEAD)
+# VM_BUILD_CORES names the two cores it is pinned to (default 0,1), for a machine whose first
+# cores are busy.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 rev=${1:-HEAD}
@@ -10,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 git -C "$top" worktree add -q --detach "$work/src" "$rev"
 trap 'git -C "$top" worktree remove --force "$work/src"; rm -rf "$work"' EXIT
 export CCACHE_DISABLE=1 QT_QPA_PLATFORM=offscreen
-pin=(taskset -c 0,1)
+pin=(taskset -c "${VM_BUILD_CORES:-0,1}")
 cd "$work/src"
 cmake -S . -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVM_WERROR=ON >/dev/null
 # CPU seconds of the children (user + system) beside the wall clock: on a busy machine the wall

@@ -25,6 +25,12 @@ endfunction()
 # compiled without optimisation, which takes less than half the time.
 set(VM_TEST_CODE_OPTIONS -O0 CACHE STRING "Compiler options of the test programs' own code")
 
+# A test program's sources merged whole into one file: its code is compiled without optimisation,
+# where every further file of a program costs seconds of its own (the precompiled header loaded,
+# the test frameworks' templates instantiated and generated again) and a larger one costs no more
+# than its parts.
+set(VM_TEST_UNITY_BATCH_SIZE 0 CACHE STRING "Sources per merged file of a test program (0: the whole program)")
+
 # vm_test_code(target): the target is a test program's code, or the test kind's donor.
 function(vm_test_code target)
   target_compile_options(${target} PRIVATE ${VM_TEST_CODE_OPTIONS})
@@ -71,6 +77,65 @@ function(vm_library name)
   target_link_libraries(${name} PUBLIC ${A_LINKS})
   vm_warnings(${name})
   vm_use_pch(${name} ${A_PCH})
+  if(VM_UNITY)
+    vm_moc_in_batches(${name} ${srcs})
+  else()
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
+# vm_moc_in_batches(target sources...): the meta code of the Qt objects declared in the target's
+# headers compiled inside its unity batches, each header's beside the source of the same name,
+# instead of in a unit of its own (AUTOMOC's), which would load a precompiled header and parse
+# the target's headers once more. The batches are the target's sources in order, VM_UNITY_BATCH_SIZE
+# at a time (0: one), as a plain unity build makes them. The build writes a file per header
+# (cmake/MocHeaders.cmake), so a Qt object added to any header is found without configuring again;
+# a Qt object declared in a .cpp needs AUTOMOC (VM_UNITY=OFF builds use it).
+function(vm_moc_in_batches name)
+  set(sources ${ARGN})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(headers ${ARGN})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  set(size ${VM_UNITY_BATCH_SIZE})
+  list(LENGTH sources count)
+  if(size LESS_EQUAL 0)
+    set(size ${count})
+  endif()
+  set(index 0)
+  foreach(source IN LISTS sources)
+    math(EXPR batch "${index} / ${size}")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${name}_${batch})
+    get_filename_component(base ${source} NAME_WE)
+    set(batch_of_${base} ${batch})
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_MODE GROUP)
+  if(NOT headers)
+    return()
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+  set(outputs)
+  foreach(header IN LISTS headers)
+    get_filename_component(base ${header} NAME_WE)
+    set(out ${dir}/moc_${base}.cpp)
+    list(APPEND outputs ${out})
+    if(DEFINED batch_of_${base})
+      set(group ${batch_of_${base}})
+    else()
+      set(group ${batch})
+    endif()
+    set_source_files_properties(${out} PROPERTIES UNITY_GROUP ${name}_${group})
+  endforeach()
+  set(includes "$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>")
+  set(definitions "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
+  file(GENERATE OUTPUT ${dir}/moc_parameters CONTENT
+    "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},\n-D>>\n$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>>\n")
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -DMOC=$<TARGET_FILE:Qt6::moc> -DPARAMETERS=${dir}/moc_parameters
+            -DOUT_DIR=${dir} "-DHEADERS=${headers}" -P ${PROJECT_SOURCE_DIR}/cmake/MocHeaders.cmake
+    DEPENDS ${headers} ${PROJECT_SOURCE_DIR}/cmake/MocHeaders.cmake Qt6::moc ${dir}/moc_parameters
+    COMMENT "Meta code of the Qt objects of ${name}" VERBATIM)
+  target_sources(${name} PRIVATE ${outputs})
 endfunction()
 
 # vm_test(name DIR dir [WIDGETS] LINKS ...): one GoogleTest executable of every .cpp under dir,
@@ -87,6 +152,7 @@ function(vm_test name)
   target_link_libraries(${name} PRIVATE vm_testsupport ${A_LINKS})
   vm_warnings(${name})
   vm_use_pch(${name} test)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VM_TEST_UNITY_BATCH_SIZE})
   set(rounds)
   if(A_WIDGETS)
     set(rounds --gtest_repeat=3)
