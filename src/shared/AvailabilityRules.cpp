@@ -121,13 +121,30 @@ AvailabilityRules::SqlCondition AvailabilityRules::roomNightsCondition(const Dat
 // third takes a line that ends by m only when it begins on or after D1.
 AvailabilityRules::SqlCondition AvailabilityRules::roomNightsNearCondition(const DateTime &d1, const DateTime &d2)
 {
-    const DateTime day1 = d1.dateOnly();
-    const DateTime m = std::min(day1, d2.dateOnly());
-    SqlCondition rule = roomNightsCondition(d1, d2);
-    rule.text = QStringLiteral("(%1 AND (Al >= ? OR Dal >= ?))").arg(rule.text);
-    rule.params.emplace_back(m.addDays(1));
-    rule.params.emplace_back(day1);
-    return rule;
+    return {QStringLiteral("(((Dal < ? AND Al >= ?) OR (Dal < ? AND Al >= ?) OR (Dal >= ? AND Al < ?)) AND (Al >= ? OR Dal >= ?))"),
+            roomNightsNearParams(d1, d2)};
+}
+
+void AvailabilityRules::appendRoomNightsNearParams(vm::db::Params &params, const DateTime &d1, const DateTime &d2)
+{
+    const DateTime a = d1.dateOnly(), b = d2.dateOnly();
+    const DateTime afterA = a.addDays(1), afterB = b.addDays(1);
+    params.emplace_back(a);
+    params.emplace_back(afterA);
+    params.emplace_back(b);
+    params.emplace_back(afterB);
+    params.emplace_back(a);
+    params.emplace_back(afterB);
+    params.emplace_back(std::min(a, b).addDays(1));
+    params.emplace_back(a);
+}
+
+vm::db::Params AvailabilityRules::roomNightsNearParams(const DateTime &d1, const DateTime &d2)
+{
+    vm::db::Params params;
+    params.reserve(8);
+    appendRoomNightsNearParams(params, d1, d2);
+    return params;
 }
 
 std::array<AvailabilityRules::SqlCondition, 2> AvailabilityRules::roomNightsBranches(const DateTime &d1, const DateTime &d2)
