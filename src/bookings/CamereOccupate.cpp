@@ -48,8 +48,7 @@ std::vector<bool> CamereOccupate::occupate(const vm::db::Database &db, std::int3
             righe << segni;
             params.emplace_back(static_cast<long long>(i));
             params.emplace_back(richieste[i].camera);
-            const auto valori = AvailabilityRules::roomNightsNearCondition(richieste[i].dal, richieste[i].al).params;
-            params.insert(params.end(), valori.begin(), valori.end());
+            AvailabilityRules::appendRoomNightsNearParams(params, richieste[i].dal, richieste[i].al);
         }
         params.emplace_back(QString::fromLatin1(RegistrazionePrenotazione::TipoCamera));
         params.emplace_back(escludi);

@@ -174,7 +174,7 @@ RigheCamere RecordPrenotazione::camere(const shared::RecordLetto &letto)
             righe.aggiungi(std::move(r));
     RigheCamere camere;
     camere.carica(righe);
-    camere.formatta();
+    camere.formattaPrezzi();
     return camere;
 }
 
@@ -197,7 +197,7 @@ RigheAccessori RecordPrenotazione::accessori(const shared::RecordLetto &letto, c
         esito.righe().aggiungi(righe[i]);
         esito.caricati() << std::int32_t(chiavi[i]);
     }
-    esito.formatta();
+    esito.formattaPrezzi();
     return esito;
 }
 

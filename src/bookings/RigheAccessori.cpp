@@ -88,13 +88,18 @@ void RigheAccessori::tieniFuori(std::int32_t indice)
         m_caricati << indice;
 }
 
-double RigheAccessori::formatta()
+void RigheAccessori::formattaPrezzi()
 {
     for (int r = 0; r < conteggio(); ++r) {
         const QString prezzo = cella(r, Prezzo);
         if (CampiScheda::numerico(prezzo))
             m_righe.setCella(r, Prezzo, shared::FormattaValuta(CampiScheda::importo(prezzo)));
     }
+}
+
+double RigheAccessori::formatta()
+{
+    formattaPrezzi();
     return totale();
 }
 

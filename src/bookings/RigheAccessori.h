@@ -74,6 +74,8 @@ public:
     // FormattaGrigliaAccessori: every amount that reads as a number rewritten as an amount; the
     // sum of the amounts of the lines shown.
     double formatta();
+    // The same rewriting without the sum, for a load that does not show it.
+    void formattaPrezzi();
     double totale() const;
 
     // The stored Indice of a line, 0 when it has none.

@@ -26,13 +26,18 @@ int RigheCamere::soggiorni() const
     return n;
 }
 
-double RigheCamere::formatta()
+void RigheCamere::formattaPrezzi()
 {
     for (int r = 0; r < conteggio(); ++r) {
         const QString prezzo = cella(r, Prezzo);
         if (CampiScheda::numerico(prezzo))
             m_righe.setCella(r, Prezzo, shared::FormattaValuta(CampiScheda::importo(prezzo)));
     }
+}
+
+double RigheCamere::formatta()
+{
+    formattaPrezzi();
     return totale();
 }
 

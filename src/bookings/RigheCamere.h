@@ -43,6 +43,8 @@ public:
     // FormattaGriglia: every price that reads as a number is rewritten as an amount; the sum of
     // the prices (a text that is no plain number read as typed).
     double formatta();
+    // The same rewriting without the sum, for a load that does not show it.
+    void formattaPrezzi();
     double totale() const;
 
     // The clash of a room with the lines of this booking: the same room number (as written) for

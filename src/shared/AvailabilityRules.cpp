@@ -103,6 +103,13 @@ bool AvailabilityRules::ControllaSovrapposizioneRigaSala(const QString &sala1, c
     return slotsClash(*sFrom, *sTo, *rFrom, *rTo);
 }
 
+namespace {
+
+// The room rule's text; its values are the requested days, bound in the order of its marks.
+constexpr char kRoomNights[] = "((Dal < ? AND Al >= ?) OR (Dal < ? AND Al >= ?) OR (Dal >= ? AND Al < ?))";
+
+} // namespace
+
 // The rules compare day values. A stored value is its day plus any time of day, so against the
 // whole days D of the request: day(x) < D is x < D, day(x) > D is x >= D + 1, day(x) >= D is
 // x >= D, day(x) <= D is x < D + 1. Written so, the conditions are exact and an index on the
@@ -111,8 +118,7 @@ AvailabilityRules::SqlCondition AvailabilityRules::roomNightsCondition(const Dat
 {
     const vm::db::Value a(d1.dateOnly()), b(d2.dateOnly());
     const vm::db::Value afterA(d1.dateOnly().addDays(1)), afterB(d2.dateOnly().addDays(1));
-    return {QStringLiteral("((Dal < ? AND Al >= ?) OR (Dal < ? AND Al >= ?) OR (Dal >= ? AND Al < ?))"),
-            {a, afterA, b, afterB, a, afterB}};
+    return {QString::fromLatin1(kRoomNights), {a, afterA, b, afterB, a, afterB}};
 }
 
 // A stored value is at least its day, so a line whose day of departure is past m has Al >= m + 1,
@@ -121,13 +127,30 @@ AvailabilityRules::SqlCondition AvailabilityRules::roomNightsCondition(const Dat
 // third takes a line that ends by m only when it begins on or after D1.
 AvailabilityRules::SqlCondition AvailabilityRules::roomNightsNearCondition(const DateTime &d1, const DateTime &d2)
 {
-    const DateTime day1 = d1.dateOnly();
-    const DateTime m = std::min(day1, d2.dateOnly());
-    SqlCondition rule = roomNightsCondition(d1, d2);
-    rule.text = QStringLiteral("(%1 AND (Al >= ? OR Dal >= ?))").arg(rule.text);
-    rule.params.emplace_back(m.addDays(1));
-    rule.params.emplace_back(day1);
-    return rule;
+    static const QString text = QStringLiteral("(%1 AND (Al >= ? OR Dal >= ?))").arg(QString::fromLatin1(kRoomNights));
+    return {text, roomNightsNearParams(d1, d2)};
+}
+
+void AvailabilityRules::appendRoomNightsNearParams(vm::db::Params &params, const DateTime &d1, const DateTime &d2)
+{
+    const DateTime a = d1.dateOnly(), b = d2.dateOnly();
+    const DateTime afterA = a.addDays(1), afterB = b.addDays(1);
+    params.emplace_back(a);
+    params.emplace_back(afterA);
+    params.emplace_back(b);
+    params.emplace_back(afterB);
+    params.emplace_back(a);
+    params.emplace_back(afterB);
+    params.emplace_back(std::min(a, b).addDays(1));
+    params.emplace_back(a);
+}
+
+vm::db::Params AvailabilityRules::roomNightsNearParams(const DateTime &d1, const DateTime &d2)
+{
+    vm::db::Params params;
+    params.reserve(8);
+    appendRoomNightsNearParams(params, d1, d2);
+    return params;
 }
 
 std::array<AvailabilityRules::SqlCondition, 2> AvailabilityRules::roomNightsBranches(const DateTime &d1, const DateTime &d2)

@@ -75,6 +75,10 @@ public:
     // a room's lines far from the period are not read: the line ends after the earlier of D1
     // and D2, or begins on or after D1.
     static SqlCondition roomNightsNearCondition(const vm::DateTime &d1, const vm::DateTime &d2);
+    // Its values alone, in the order of its marks (its text is the same for every period), and
+    // the same added to the end of a statement's values.
+    static vm::db::Params roomNightsNearParams(const vm::DateTime &d1, const vm::DateTime &d2);
+    static void appendRoomNightsNearParams(vm::db::Params &params, const vm::DateTime &d1, const vm::DateTime &d2);
     // The same split by where a line ends, each part led by a range on one column: the lines that
     // end after the earlier of D1 and D2, and those that end no later yet begin on or after D1 (a
     // line of no nights on D1, or one stored back to front). Together they are the rule's lines,

@@ -50,6 +50,11 @@ TEST_F(CamereOccupateTest, TheFirstLineTakenOrWrongStopsTheSaveAndTheRoomsAreAsk
          Esito::DateNonValide, "103", 1},
         {"the first line's dates wrong", {{"103", "05/08/2025", "05/08/2025"}, {"102", "05/08/2025", "07/08/2025"}},
          Esito::DateNonValide, "103", 0},
+        // Each line against its own period: 102 and 104 are free only over their own nights, the
+        // last line's room is taken over its own.
+        {"each line asked over its own period", {{"102", "01/08/2025", "04/08/2025"}, {"104", "03/08/2025", "05/08/2025"},
+                                                  {"106", "02/08/2025", "04/08/2025"}},
+         Esito::CameraImpegnata, "106", 1},
         // Stored: the last.
         {"free: left on the arrival day, a closed booking", {{"104", "03/08/2025", "05/08/2025"}, {"105", "03/08/2025", "05/08/2025"},
                                                                {"107", "01/08/2025", "20/08/2025"}},
