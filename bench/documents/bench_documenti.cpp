@@ -216,7 +216,7 @@ int main(int argc, char *argv[])
         motore.doc.DataDoc = chiave.DataDoc.toDateText();
         motore.doc.NroDoc = QString::number(chiave.NroDoc);
         loadMs.push_back(bench::timedMs([&] { motore.Aggiorna_Click(); }));
-        motore.doc.RigheFatt[std::size_t(run % kLines)][ColQta] = QString::number(1 + run % 3); // the operator's change
+        motore.doc.RigheFatt[std::size_t(run % kLines)][ColQta] = QString::number(5 + run % 3); // the operator's change, never the stored 1 to 4
         motore.doc.DocumentoModificato = true;
         totalsMs.push_back(bench::timedMs([&] { motore.CalcolaFatt(); }));
         motore.doc.ConMessaggi = false;
@@ -233,8 +233,8 @@ int main(int argc, char *argv[])
         const double e = bench::timedMs([&] { engine(r + 2); });
         const double d = bench::timedMs(direct);
         // The line and quantity of the engine's round, as the engine has just stored them.
-        const double c = bench::timedMs([&] { direct.soloCambiate((r + 2) % kLines + 1, 1 + (r + 2) % 3); });
-        const double w = bench::timedMs([&] { direct.dentro((r + 2) % kLines + 1, 1 + (r + 2) % 3); });
+        const double c = bench::timedMs([&] { direct.soloCambiate((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
+        const double w = bench::timedMs([&] { direct.dentro((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
         // What each transaction spends on the next numbers of Righe and Pagamenti (the header keeps
         // its number): the highest number of each table.
         const double n = bench::timedMs([&] {
@@ -272,10 +272,10 @@ int main(int argc, char *argv[])
     const double roundMs = bench::timedMs([&] { engine(runs + 2); });
     bench::SqlTrace::report("a round of the engine", bench::SqlTrace::stop(), roundMs, 20000, true);
     bench::SqlTrace::start();
-    const double leastMs = bench::timedMs([&] { direct.soloCambiate((runs + 2) % kLines + 1, 1 + (runs + 2) % 3); });
+    const double leastMs = bench::timedMs([&] { direct.soloCambiate((runs + 2) % kLines + 1, 5 + (runs + 2) % 3); });
     bench::SqlTrace::report("its least work", bench::SqlTrace::stop(), leastMs, 20000, true);
     bench::SqlTrace::start();
-    const double insideTraceMs = bench::timedMs([&] { direct.dentro((runs + 2) % kLines + 1, 1 + (runs + 2) % 3); });
+    const double insideTraceMs = bench::timedMs([&] { direct.dentro((runs + 2) % kLines + 1, 5 + (runs + 2) % 3); });
     bench::SqlTrace::report("the least work comparing inside the write", bench::SqlTrace::stop(), insideTraceMs, 20000, true);
     return 0;
 }
