@@ -184,18 +184,26 @@ ArchivioDocumento::LineeLette ArchivioDocumento::lineeLette(const shared::RigheC
     LineeLette linee;
     linee.dove = lette.posizioni(colonne);
     const int rigaDoc = linee.dove[ColRigaDoc];
-    std::vector<std::pair<std::int64_t, shared::RigheCaricate::Valori>> ordine;
+    struct Linea {
+        std::int64_t numero;
+        std::int64_t chiave;
+        shared::RigheCaricate::Valori valori;
+    };
+    std::vector<Linea> ordine;
     const QList<std::int64_t> chiavi = lette.chiavi();
     ordine.reserve(std::size_t(chiavi.size()));
     for (const std::int64_t k : chiavi) {
         const shared::RigheCaricate::Valori valori = lette.valoriRiga(k);
-        ordine.emplace_back(rigaDoc < 0 ? 0 : (*valori)[size_t(rigaDoc)].toLong(), valori);
+        ordine.push_back({rigaDoc < 0 ? 0 : (*valori)[size_t(rigaDoc)].toLong(), k, valori});
     }
     // By line number, as the grid shows them; lines of one number in the order they were stored.
-    std::stable_sort(ordine.begin(), ordine.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(ordine.begin(), ordine.end(), [](const Linea &a, const Linea &b) { return a.numero < b.numero; });
     linee.righe.reserve(ordine.size());
-    for (const auto &[numero, valori] : ordine)
-        linee.righe.push_back(valori);
+    linee.chiavi.reserve(ordine.size());
+    for (const Linea &linea : ordine) {
+        linee.righe.push_back(linea.valori);
+        linee.chiavi.push_back(linea.chiave);
+    }
     return linee;
 }
 

@@ -45,6 +45,7 @@ public:
     struct LineeLette {
         std::vector<int> dove;
         std::vector<shared::RigheCaricate::Valori> righe;
+        std::vector<std::int64_t> chiavi; // each line's key, in the same order
     };
     static LineeLette lineeLette(const shared::RigheCaricate &lette);
     // The stored lines, read now.

@@ -53,33 +53,58 @@ CalcoloDocumento::CalcoloDocumento(const AliquoteIva::Tabella &aliquote, const Q
 
 void CalcoloDocumento::CalcolaFatt(ModelloDocumento &doc) const
 {
+    CalcolaFatt(doc, nullptr);
+}
+
+RigheRicordate::Totali CalcoloDocumento::rigaCalcolata(RigaFatt &riga) const
+{
+    RigheRicordate::Totali t;
+    t.senzaAliquota = vuota(riga[ColIva]);
+    const double aliquota = t.senzaAliquota ? 0 : Numero(riga[ColIva]);
+    if (vuota(riga[ColPrezzoIvaInclusa])) {
+        riga[ColPrezzo].clear();
+    } else {
+        const std::optional<double> divisore = divisoreIva(aliquota);
+        riga[ColPrezzo] = divisore ? FormattaDecimali(Ar(Numero(riga[ColPrezzoIvaInclusa]) / *divisore), 2) : QString();
+    }
+    if (t.senzaAliquota)
+        return t; // no part in the totals; its amounts keep their texts
+    t.slot = m_indice.IndiceAliquotaIva(aliquota);
+    const double q = Numero(riga[ColQta]);
+    const double s = Numero(riga[ColScontoArt]);
+    const double p = Numero(riga[ColPrezzo]);
+    const double u = Numero(riga[ColPrezzoIvaInclusa]);
+    t.netto = Ar(p * q - p * q * s / 100);
+    riga[ColTotale] = FormattaValuta(t.netto);
+    t.lordo = Ar(u * q - u * q * s / 100);
+    riga[ColTotaleIvato] = FormattaValuta(t.lordo);
+    return t;
+}
+
+void CalcoloDocumento::CalcolaFatt(ModelloDocumento &doc, RigheRicordate *ricordate) const
+{
     const double s1 = Numero(doc.ScontoPerc);
     const double s2 = Numero(doc.ScontoPerc2);
     std::array<double, 9> netto{};
     std::array<double, 9> lordo{};
 
-    for (RigaFatt &riga : doc.RigheFatt) {
-        const bool senzaAliquota = vuota(riga[ColIva]);
-        const double aliquota = senzaAliquota ? 0 : Numero(riga[ColIva]);
-        if (vuota(riga[ColPrezzoIvaInclusa])) {
-            riga[ColPrezzo].clear();
+    for (std::size_t r = 0; r < doc.RigheFatt.size(); ++r) {
+        RigaFatt &riga = doc.RigheFatt[r];
+        RigheRicordate::Riga *ricordata = ricordate ? ricordate->intatta(doc.RigheFatt, r) : nullptr;
+        RigheRicordate::Totali t;
+        if (ricordata && ricordata->calcolo == RigheRicordate::Esito::Si) {
+            t = ricordata->totali;
         } else {
-            const std::optional<double> divisore = divisoreIva(aliquota);
-            riga[ColPrezzo] = divisore ? FormattaDecimali(Ar(Numero(riga[ColPrezzoIvaInclusa]) / *divisore), 2) : QString();
+            t = rigaCalcolata(riga);
+            if (ricordata && RigheRicordate::riprendi(riga, *ricordata)) {
+                ricordata->calcolo = RigheRicordate::Esito::Si;
+                ricordata->totali = t;
+            }
         }
-        if (senzaAliquota)
-            continue; // no part in the totals; its amounts keep their texts
-        const int k = m_indice.IndiceAliquotaIva(aliquota);
-        const double q = Numero(riga[ColQta]);
-        const double s = Numero(riga[ColScontoArt]);
-        const double p = Numero(riga[ColPrezzo]);
-        const double u = Numero(riga[ColPrezzoIvaInclusa]);
-        const double a = Ar(p * q - p * q * s / 100);
-        netto[std::size_t(k)] += a;
-        riga[ColTotale] = FormattaValuta(a);
-        const double b = Ar(u * q - u * q * s / 100);
-        lordo[std::size_t(k)] += b;
-        riga[ColTotaleIvato] = FormattaValuta(b);
+        if (t.senzaAliquota)
+            continue;
+        netto[std::size_t(t.slot)] += t.netto;
+        lordo[std::size_t(t.slot)] += t.lordo;
     }
 
     std::array<double, 9> scontoNetto{};

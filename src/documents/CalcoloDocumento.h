@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/AliquoteIva.h"
+#include "documents/RigheRicordate.h"
 
 #include <QString>
 
@@ -25,6 +26,9 @@ public:
     // state follows the total (StampaStatoPagamento and Pagato), the paid amounts. A change of the
     // total marks DatiPagamentoModificati. Running it twice gives the same texts.
     void CalcolaFatt(ModelloDocumento &doc) const;
+    // The same; a line the grid holds as the last load made it, whose texts the totals were
+    // found to leave as they are, gives its part without being worked out again.
+    void CalcolaFatt(ModelloDocumento &doc, RigheRicordate *ricordate) const;
 
     // Rebuilds the VAT summary from the boxes alone (so it also serves a document just loaded):
     // a column for each of the slots 1 to 8 with a rate and a VAT amount, 1200 twips wide, the
@@ -33,6 +37,8 @@ public:
 
 private:
     QString intestazione(int slot) const;
+    // Rewrites one line's net price and amounts; its part in the totals.
+    RigheRicordate::Totali rigaCalcolata(RigaFatt &riga) const;
 
     AliquoteIva::Tabella m_aliquote;
     AliquoteIva m_indice;

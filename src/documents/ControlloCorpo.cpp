@@ -2,6 +2,7 @@
 
 #include "documents/ArchivioDocumento.h"
 #include "documents/ModelloDocumento.h"
+#include "documents/RigheRicordate.h"
 #include "documents/ValoriDocumento.h"
 
 #include "shared/Conversioni.h"
@@ -156,49 +157,83 @@ private:
 
 } // namespace
 
-void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote)
+void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote, RigheRicordate *ricordate)
 {
     bool valido = true;
-    int posizione = 0;
-    for (RigaFatt &riga : doc.RigheFatt) {
-        ++posizione;
+    for (std::size_t r = 0; r < doc.RigheFatt.size(); ++r) {
+        RigaFatt &riga = doc.RigheFatt[r];
+        RigheRicordate::Riga *ricordata = ricordate ? ricordate->intatta(doc.RigheFatt, r) : nullptr;
+        if (ricordata && ricordata->controllo == RigheRicordate::Esito::Si) {
+            valido = valido && ricordata->valida;
+            continue;
+        }
+        bool valida = true;
         if (const double qta = Numero(riga[ColQta]); qta != 0)
-            rigaConPrezzo(riga, numeriDelTesto(riga, qta), posizione, doc, aliquote, valido);
+            rigaConPrezzo(riga, numeriDelTesto(riga, qta), int(r) + 1, doc, aliquote, valida);
         else
             rigaDiTesto(riga);
+        if (ricordata && RigheRicordate::riprendi(riga, *ricordata)) {
+            ricordata->controllo = RigheRicordate::Esito::Si;
+            ricordata->valida = valida;
+        }
+        valido = valido && valida;
     }
     doc.CorpoDocumentoValido = valido;
     scontoMerce(doc);
 }
 
-void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &lette, const AliquoteIva &aliquote)
+void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &lette, const AliquoteIva &aliquote,
+                           RigheRicordate *ricordate, std::vector<RigaFatt> *prima)
 {
     const ArchivioDocumento::LineeLette linee = ArchivioDocumento::lineeLette(lette);
     const std::vector<int> &dove = linee.dove;
     Testi testi;
     bool valido = true;
     doc.RigheFatt.assign(linee.righe.size(), RigaFatt());
+    std::vector<RigheRicordate::Riga> ricordo(ricordate ? linee.righe.size() : 0);
     for (std::size_t r = 0; r < linee.righe.size(); ++r) {
         const std::span<const vm::db::Value> letta = *linee.righe[r];
+        RigaFatt &riga = doc.RigheFatt[r];
+        if (RigheRicordate::Riga *ricordata = ricordate ? ricordate->stessaLetta(r, linee.chiavi[r], letta) : nullptr) {
+            // The stored line as the last load read it: the grid line made of it then. The one
+            // the grid still holds is taken over as it is.
+            if (prima && r < prima->size() && ricordate->intatta(*prima, r))
+                riga = std::move((*prima)[r]);
+            else
+                riga = ricordata->testi;
+            valido = valido && ricordata->valida;
+            ricordo[r] = std::move(*ricordata);
+            continue;
+        }
         const vm::db::Value nessuno;
         const auto valore = [&](int c) -> const vm::db::Value & { return dove[size_t(c)] < 0 ? nessuno : letta[size_t(dove[size_t(c)])]; };
-        RigaFatt &riga = doc.RigheFatt[r];
+        bool valida = true;
         // What a text line keeps.
         for (const int c : {ColNroDoc, ColDataDoc, ColTipoDoc, ColDescrizione})
             riga[std::size_t(c)] = testi(c, valore(c));
-        const double qta = numeroMostrato(valore(ColQta));
-        if (qta == 0) {
+        if (const double qta = numeroMostrato(valore(ColQta)); qta == 0) {
             riga[ColRigaDoc] = testi(ColRigaDoc, valore(ColRigaDoc));
-            continue;
+        } else {
+            // What a priced line keeps as read; the others the check writes from their numbers.
+            for (const int c :
+                 {ColCodProdotto, ColIva, ColScontoArt, ColMatricola, ColChiMovimenta, ColGruppo, ColReparto, ColNroStampe})
+                riga[std::size_t(c)] = testi(c, valore(c));
+            const NumeriRiga numeri{numeroMostrato(valore(ColPrezzo)), numeroMostrato(valore(ColPrezzoIvaInclusa)), qta,
+                                    numeroMostrato(valore(ColTotale)), numeroMostrato(valore(ColTotaleIvato)),
+                                    numeroMostrato(valore(ColScontoArt))};
+            rigaConPrezzo(riga, numeri, int(r) + 1, doc, aliquote, valida);
         }
-        // What a priced line keeps as read; the others the check writes from their numbers.
-        for (const int c : {ColCodProdotto, ColIva, ColScontoArt, ColMatricola, ColChiMovimenta, ColGruppo, ColReparto, ColNroStampe})
-            riga[std::size_t(c)] = testi(c, valore(c));
-        const NumeriRiga numeri{numeroMostrato(valore(ColPrezzo)), numeroMostrato(valore(ColPrezzoIvaInclusa)), qta,
-                                numeroMostrato(valore(ColTotale)), numeroMostrato(valore(ColTotaleIvato)),
-                                numeroMostrato(valore(ColScontoArt))};
-        rigaConPrezzo(riga, numeri, int(r) + 1, doc, aliquote, valido);
+        valido = valido && valida;
+        if (ricordate) {
+            RigheRicordate::Riga &nuova = ricordo[r];
+            nuova.chiave = linee.chiavi[r];
+            nuova.letti.assign(letta.begin(), letta.end());
+            nuova.testi = riga;
+            nuova.valida = valida;
+        }
     }
+    if (ricordate)
+        ricordate->sostituisci(std::move(ricordo));
     doc.CorpoDocumentoValido = valido;
     scontoMerce(doc);
 }

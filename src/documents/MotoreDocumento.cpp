@@ -7,6 +7,7 @@
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/PagamentiDocumento.h"
 #include "documents/RecordDocumento.h"
+#include "documents/RigheRicordate.h"
 #include "documents/TerminiPagamento.h"
 #include "documents/ValoriDocumento.h"
 
@@ -52,9 +53,15 @@ MotoreDocumento::MotoreDocumento(shared::StatoGlobale &stato, shared::GestoreErr
 {
 }
 
+RigheRicordate &MotoreDocumento::ricordate()
+{
+    m_ricordate.impostazioni(m_stato.fattura.AliquoteIva, doc.MarcaCella);
+    return m_ricordate;
+}
+
 void MotoreDocumento::CalcolaFatt()
 {
-    CalcoloDocumento(m_stato.fattura.AliquoteIva, m_stato.configurazione.SiglaImposta).CalcolaFatt(doc);
+    CalcoloDocumento(m_stato.fattura.AliquoteIva, m_stato.configurazione.SiglaImposta).CalcolaFatt(doc, &ricordate());
 }
 
 void MotoreDocumento::AggiornaTabellaIva()
@@ -64,7 +71,7 @@ void MotoreDocumento::AggiornaTabellaIva()
 
 void MotoreDocumento::Controlla_Corpo_Fattura()
 {
-    documents::Controlla_Corpo_Fattura(doc, AliquoteIva(m_stato.fattura.AliquoteIva));
+    documents::Controlla_Corpo_Fattura(doc, AliquoteIva(m_stato.fattura.AliquoteIva), &ricordate());
 }
 
 EsitoCaricamento MotoreDocumento::Aggiorna_Click()
@@ -94,17 +101,23 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
     m_caricata = chiave;
 
     doc.ChiaveConsegnata.reset();
+    // The lines shown until now: those a stored line read again gives back are taken over.
+    std::vector<RigaFatt> prima = std::move(doc.RigheFatt);
     doc.pulisci_campi();
     bool trovato = false;
     m_letto = shared::RecordLetto();
+    RigheRicordate &righeRicordate = ricordate();
     m_errori.step([&] {
         // What the save compares is what the form shows: one reading of both.
         m_letto = letto ? std::move(*letto) : RecordDocumento::leggi(*db, chiave);
         trovato = ArchivioDocumento::leggiTestata(m_letto.righeTestata(), m_letto.chiave(), doc);
         // The lines as the body check leaves them, made from the reading in one pass.
         if (trovato)
-            documents::Controlla_Corpo_Letto(doc, m_letto.righeTabella(0), AliquoteIva(m_stato.fattura.AliquoteIva));
+            documents::Controlla_Corpo_Letto(doc, m_letto.righeTabella(0), AliquoteIva(m_stato.fattura.AliquoteIva),
+                                             &righeRicordate, &prima);
     });
+    if (!trovato)
+        righeRicordate.dimentica();
 
     PagamentiDocumento pagamenti(m_stato, m_errori);
     const PagamentiDocumento::StatoPagamenti statoPagamenti =

@@ -3,6 +3,7 @@
 #include "documents/EsitoDocumento.h"
 #include "documents/ModelloDocumento.h"
 #include "documents/RighePagamenti.h"
+#include "documents/RigheRicordate.h"
 
 #include "shared/Avvisi.h"
 #include "shared/RecordLetto.h"
@@ -127,6 +128,8 @@ private:
     // Aggiorna_Click, the document taken from `letto` (the save's reading of what it stored)
     // instead of read again; nullptr: read.
     EsitoCaricamento carica(shared::RecordLetto *letto);
+    // The grid's lines as the last load made them, for the VAT table and edit mark in use now.
+    RigheRicordate &ricordate();
 
     shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
@@ -134,6 +137,7 @@ private:
     bool m_multiAzienda = false;
     std::optional<ChiaveDocumento> m_caricata; // the key of the last load
     shared::RecordLetto m_letto;               // the document as the last load read it
+    RigheRicordate m_ricordate;                // its lines as the load made them, while m_letto holds them
 };
 
 } // namespace vm::documents

@@ -1,5 +1,7 @@
 #include "documents/RecordDocumento.h"
 
+#include "documents/RigheRicordate.h"
+
 #include "db/Database.h"
 
 #include <array>
@@ -11,6 +13,14 @@ namespace {
 using shared::RuoloColonna;
 using shared::TabellaRecord;
 using shared::TipoValore;
+
+bool ugualeInOgniColonna(const TabellaRecord &t, const shared::RigaRecord &a, const shared::RigaRecord &b)
+{
+    for (int c = 0; c < int(t.colonne().size()); ++c)
+        if (!a.stessa(b, c))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -67,7 +77,8 @@ void RecordDocumento::campi(vm::db::Recordset &riga, int parte, const shared::Ri
 }
 
 shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, const ChiaveDocumento &chiave, bool multiAzienda,
-                                               std::int32_t indiceCollegato, const shared::RecordLetto &base)
+                                               std::int32_t indiceCollegato, const shared::RecordLetto &base,
+                                               RigheRicordate *ricordate)
 {
     const shared::RecordDichiarato &record = dichiarato();
     shared::RecordDelForm form;
@@ -95,10 +106,24 @@ shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, cons
     righe.adesso.reserve(qsizetype(doc.RigheFatt.size()));
     for (std::size_t r = 0; r < doc.RigheFatt.size(); ++r) {
         const qsizetype i = qsizetype(r);
-        shared::RigaRecord riga(t, i < righe.caricate.size() ? righe.caricate[i].chiave() : 0);
+        const shared::RigaRecord *caricata = i < righe.caricate.size() ? &righe.caricate.at(i) : nullptr;
+        // A line the grid holds as the load made it of this stored line.
+        RigheRicordate::Riga *ricordata = ricordate && caricata ? ricordate->intatta(doc.RigheFatt, r) : nullptr;
+        if (ricordata && ricordata->chiave != caricata->chiave())
+            ricordata = nullptr;
+        if (ricordata && ricordata->salvata == RigheRicordate::Esito::Si) {
+            righe.adesso << *caricata; // what it would be typed into is what is stored
+            continue;
+        }
+        shared::RigaRecord riga(t, caricata ? caricata->chiave() : 0);
         const ArchivioDocumento::ValoriRiga valori = ArchivioDocumento::valoriRiga(doc.RigheFatt[r], int(r) + 1, chiaveRiga);
         for (std::size_t c = 0; c < valori.size(); ++c)
             riga.imposta(colonne[c], valori[c]);
+        if (ricordata && ugualeInOgniColonna(t, riga, *caricata)) {
+            ricordata->salvata = RigheRicordate::Esito::Si;
+            righe.adesso << *caricata;
+            continue;
+        }
         righe.adesso << std::move(riga);
     }
     form.parti = {righe};

@@ -17,6 +17,8 @@ class Recordset;
 
 namespace vm::documents {
 
+class RigheRicordate;
+
 // A document as the document form loads, saves and deletes it: its header in Testate and its
 // lines in Righe, which go with it by its type, day and number. The form owns both whole: any
 // change of the header's columns it writes, or of any line, made elsewhere since the load is a
@@ -40,8 +42,12 @@ public:
     // nothing of what the row held (the line of its place before), as a line added holds nothing.
     static void campi(vm::db::Recordset &riga, int parte, const shared::RigaRecord &valori);
 
+    // The document as the form hands it to its save. With the lines remembered of `base`, a line
+    // the grid holds as the load made it, found to be typed into what is stored, is the stored
+    // line itself.
     static shared::RecordDelForm delForm(const ModelloDocumento &doc, const ChiaveDocumento &chiave, bool multiAzienda,
-                                         std::int32_t indiceCollegato, const shared::RecordLetto &base);
+                                         std::int32_t indiceCollegato, const shared::RecordLetto &base,
+                                         RigheRicordate *ricordate = nullptr);
 };
 
 } // namespace vm::documents

@@ -10,6 +10,7 @@
 #include "documents/PagamentiDocumento.h"
 #include "documents/ProvvigioniAgente.h"
 #include "documents/RecordDocumento.h"
+#include "documents/RigheRicordate.h"
 #include "documents/ValoriDocumento.h"
 
 #include "shared/ControlloPermessi.h"
@@ -54,7 +55,7 @@ QString descrizione(const QString &tipo, const vm::DateTime &data, std::int32_t 
 // The first amount, quantity, discount or number typed that its field does not take, as the
 // refusal tells it; "" when all are taken. Checked before the body is brought into its stored
 // form, which would read "1,234,50" as 1,23.
-QString numeroErratoNelDocumento(const ModelloDocumento &doc)
+QString numeroErratoNelDocumento(const ModelloDocumento &doc, RigheRicordate &ricordate)
 {
     using shared::RegolaNumero;
     const struct {
@@ -82,7 +83,10 @@ QString numeroErratoNelDocumento(const ModelloDocumento &doc)
             return letto.messaggio;
     const std::pair<int, const char *> colonne[] = {
         {ColQta, "Qtà"}, {ColPrezzo, "Prezzo"}, {ColPrezzoIvaInclusa, "Prezzo Ivato"}, {ColScontoArt, "Sconto"}};
-    for (size_t r = 0; r < doc.RigheFatt.size(); ++r)
+    for (size_t r = 0; r < doc.RigheFatt.size(); ++r) {
+        RigheRicordate::Riga *ricordata = ricordate.intatta(doc.RigheFatt, r);
+        if (ricordata && ricordata->numeri == RigheRicordate::Esito::Si)
+            continue;
         for (const auto &[colonna, nome] : colonne) {
             QString testo = doc.RigheFatt[r][size_t(colonna)];
             if (testo.endsWith(doc.MarcaCella))
@@ -91,6 +95,9 @@ QString numeroErratoNelDocumento(const ModelloDocumento &doc)
                 return shared::MessaggioNumeroErrato(QString::fromUtf8(nome) + QStringLiteral(" della riga ") + QString::number(r + 1),
                                                      testo);
         }
+        if (ricordata)
+            ricordata->numeri = RigheRicordate::Esito::Si;
+    }
     return QString();
 }
 
@@ -182,7 +189,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     if (doc.DatiPagamentoModificati && pagamenti.ControllaOperazioniCollegate(doc.TipoDoc, doc.DataDoc, doc.NroDoc, chiedi))
         return rifiuta(MotivoRifiuto::OperazioniCollegate, QString(), Icona::Nessuna);
 
-    if (const QString errato = numeroErratoNelDocumento(doc); !errato.isEmpty())
+    if (const QString errato = numeroErratoNelDocumento(doc, ricordate()); !errato.isEmpty())
         return rifiuta(MotivoRifiuto::NumeroNonValido, conMessaggi ? errato : nonRegistrato(errato), Icona::Errore);
     Controlla_Corpo_Fattura();
     if (!doc.CorpoDocumentoValido) {
@@ -284,7 +291,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         if (!confronto->trovato())
             comeOra = RecordDocumento::leggi(*db, chiave);
         const shared::RecordLetto &base = confronto->trovato() ? *confronto : comeOra;
-        shared::RecordDelForm form = RecordDocumento::delForm(doc, chiave, m_multiAzienda, doc.IndiceDocumentoCollegato, base);
+        // The lines remembered are those of the form's reading: they serve only a save compared with it.
+        shared::RecordDelForm form = RecordDocumento::delForm(doc, chiave, m_multiAzienda, doc.IndiceDocumentoCollegato, base,
+                                                              &base == &m_letto ? &ricordate() : nullptr);
         shared::PianoRecord piano = shared::RegistrazioneRecord::pianifica(*db, record, base, form, shared::Politica::Chiedi);
         if (piano.scontro) {
             altrove = Altrove{*piano.scontro, piano.ora};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "documents/AliquoteIva.h"
+#include "documents/ModelloDocumento.h"
+
+#include "db/Value.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vm::documents {
+
+// The body grid's lines as the last load made them from the stored lines, with what the body
+// check, the totals and the save found of each while the grid holds it as made, so that a line
+// nobody touched is not worked out again at every check, total, save and load of a long document.
+//
+// A grid line is the line remembered in its place only while each of its cells holds the very
+// text remembered: the same shared text, not an equal one. Any edit of a cell gives it a text of
+// its own, even one typed back to what it was, and the line is worked out again. What was found
+// of a line holds for its texts, its place, its stored line (every column as read), the VAT table
+// and the grid's edit mark it was found with: a load keeps a line remembered only where the
+// stored line is the same in every column, and another VAT table or edit mark forgets it all.
+class RigheRicordate
+{
+public:
+    enum class Esito : std::int8_t { Ignoto, Si };
+
+    // A priced line's part in the totals: its VAT slot and its net and gross amounts.
+    struct Totali {
+        bool senzaAliquota = false;
+        int slot = 0;
+        double netto = 0;
+        double lordo = 0;
+    };
+
+    struct Riga {
+        std::int64_t chiave = 0;            // the stored line's key
+        std::vector<vm::db::Value> letti;   // the stored line, every column, as read
+        RigaFatt testi;                     // the grid line the load made of it
+        bool valida = true;                 // no wrong VAT code (the body check's finding)
+        Esito numeri = Esito::Ignoto;       // its quantity, prices and discount read as numbers
+        Esito controllo = Esito::Ignoto;    // the body check leaves its texts as they are
+        Esito calcolo = Esito::Ignoto;      // the totals leave its texts as they are
+        Totali totali;                      // ... and take this from it
+        Esito salvata = Esito::Ignoto;      // the save's line equals the stored one in every declared column
+    };
+
+    // Whether two cells hold one text: the same shared characters, or both empty alike (null or not).
+    static bool stessoTesto(const QString &a, const QString &b);
+    // Whether two cells read the same: equal texts, both null or neither.
+    static bool ugualeTesto(const QString &a, const QString &b);
+
+    // What was found with another VAT table or another edit mark is forgotten.
+    void impostazioni(const AliquoteIva::Tabella &aliquote, const QString &marca);
+    void dimentica() { m_righe.clear(); }
+
+    // The line remembered for grid line r while the grid holds it as made; null otherwise.
+    Riga *intatta(const std::vector<RigaFatt> &griglia, std::size_t r);
+    // The line remembered in place r for a stored line read again: kept only when every column
+    // reads as remembered.
+    Riga *stessaLetta(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti);
+
+    // The lines of a new load, in the grid's order.
+    void sostituisci(std::vector<Riga> righe) { m_righe = std::move(righe); }
+
+    // After a step that may rewrite the cells of line r (the check, the totals): when the line
+    // was the one remembered before it and the step left it reading the same, it gets the
+    // remembered texts back, so that it stays the line remembered; the finding `esito` is kept.
+    // Returns whether it did.
+    static bool riprendi(RigaFatt &riga, const Riga &ricordata);
+
+private:
+    std::vector<Riga> m_righe;
+    AliquoteIva::Tabella m_aliquote{};
+    QString m_marca;
+};
+
+} // namespace vm::documents
