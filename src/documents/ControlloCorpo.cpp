@@ -203,6 +203,7 @@ void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &l
                 riga = ricordata->testi;
             valido = valido && ricordata->valida;
             ricordo[r] = std::move(*ricordata);
+            ricordo[r].letti = letta; // the same values, in the reading kept from now on
             continue;
         }
         const vm::db::Value nessuno;
@@ -227,13 +228,13 @@ void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &l
         if (ricordate) {
             RigheRicordate::Riga &nuova = ricordo[r];
             nuova.chiave = linee.chiavi[r];
-            nuova.letti.assign(letta.begin(), letta.end());
+            nuova.letti = letta;
             nuova.testi = riga;
             nuova.valida = valida;
         }
     }
     if (ricordate)
-        ricordate->sostituisci(std::move(ricordo));
+        ricordate->sostituisci(std::move(ricordo), lette);
     doc.CorpoDocumentoValido = valido;
     scontoMerce(doc);
 }

@@ -1,6 +1,27 @@
 #include "documents/RigheRicordate.h"
 
+#include <bit>
+
 namespace vm::documents {
+
+namespace {
+
+// One stored value in both: of one kind and equal, a number to the bit (0 is not -0).
+bool stessoValore(const vm::db::Value &a, const vm::db::Value &b)
+{
+    using K = vm::db::Value::Kind;
+    if (a.kind() != b.kind())
+        return false;
+    switch (a.kind()) {
+    case K::Null: return true;
+    case K::Integer: return a.toLong() == b.toLong();
+    case K::Double: return std::bit_cast<std::uint64_t>(a.toDouble()) == std::bit_cast<std::uint64_t>(b.toDouble());
+    case K::Boolean: return a.toBool() == b.toBool();
+    default: return a == b;
+    }
+}
+
+} // namespace
 
 bool RigheRicordate::stessoTesto(const QString &a, const QString &b)
 {
@@ -20,9 +41,21 @@ void RigheRicordate::impostazioni(const AliquoteIva::Tabella &aliquote, const QS
 {
     if (aliquote == m_aliquote && ugualeTesto(marca, m_marca))
         return;
-    m_righe.clear();
+    dimentica();
     m_aliquote = aliquote;
     m_marca = marca;
+}
+
+void RigheRicordate::dimentica()
+{
+    m_righe.clear();
+    m_lette = shared::RigheCaricate();
+}
+
+void RigheRicordate::sostituisci(std::vector<Riga> righe, const shared::RigheCaricate &lette)
+{
+    m_righe = std::move(righe);
+    m_lette = lette;
 }
 
 RigheRicordate::Riga *RigheRicordate::intatta(const std::vector<RigaFatt> &griglia, std::size_t r)
@@ -43,8 +76,10 @@ RigheRicordate::Riga *RigheRicordate::stessaLetta(std::size_t r, std::int64_t ch
     Riga &ricordata = m_righe[r];
     if (ricordata.chiave != chiave || ricordata.letti.size() != letti.size())
         return nullptr;
+    if (ricordata.letti.data() == letti.data())
+        return &ricordata; // one reading's values
     for (std::size_t c = 0; c < letti.size(); ++c)
-        if (!(ricordata.letti[c] == letti[c]))
+        if (!stessoValore(ricordata.letti[c], letti[c]))
             return nullptr;
     return &ricordata;
 }

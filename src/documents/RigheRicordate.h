@@ -3,6 +3,8 @@
 #include "documents/AliquoteIva.h"
 #include "documents/ModelloDocumento.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "db/Value.h"
 
 #include <cstdint>
@@ -36,7 +38,7 @@ public:
 
     struct Riga {
         std::int64_t chiave = 0;            // the stored line's key
-        std::vector<vm::db::Value> letti;   // the stored line, every column, as read
+        std::span<const vm::db::Value> letti; // the stored line, every column, as read (in lette())
         RigaFatt testi;                     // the grid line the load made of it
         bool valida = true;                 // no wrong VAT code (the body check's finding)
         Esito numeri = Esito::Ignoto;       // its quantity, prices and discount read as numbers
@@ -53,7 +55,7 @@ public:
 
     // What was found with another VAT table or another edit mark is forgotten.
     void impostazioni(const AliquoteIva::Tabella &aliquote, const QString &marca);
-    void dimentica() { m_righe.clear(); }
+    void dimentica();
 
     // The line remembered for grid line r while the grid holds it as made; null otherwise.
     Riga *intatta(const std::vector<RigaFatt> &griglia, std::size_t r);
@@ -61,8 +63,8 @@ public:
     // reads as remembered.
     Riga *stessaLetta(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti);
 
-    // The lines of a new load, in the grid's order.
-    void sostituisci(std::vector<Riga> righe) { m_righe = std::move(righe); }
+    // The lines of a new load, in the grid's order, their stored values those of `lette`.
+    void sostituisci(std::vector<Riga> righe, const shared::RigheCaricate &lette);
 
     // After a step that may rewrite the cells of line r (the check, the totals): when the line
     // was the one remembered before it and the step left it reading the same, it gets the
@@ -72,6 +74,7 @@ public:
 
 private:
     std::vector<Riga> m_righe;
+    shared::RigheCaricate m_lette; // the reading the lines' stored values are part of (shared, never changed)
     AliquoteIva::Tabella m_aliquote{};
     QString m_marca;
 };
