@@ -191,10 +191,12 @@ void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &l
     bool valido = true;
     doc.RigheFatt.assign(linee.righe.size(), RigaFatt());
     std::vector<RigheRicordate::Riga> ricordo(ricordate ? linee.righe.size() : 0);
+    if (ricordate)
+        ricordate->perColonne(dove);
     for (std::size_t r = 0; r < linee.righe.size(); ++r) {
         const std::span<const vm::db::Value> letta = *linee.righe[r];
         RigaFatt &riga = doc.RigheFatt[r];
-        if (RigheRicordate::Riga *ricordata = ricordate ? ricordate->stessaLetta(r, linee.chiavi[r], letta) : nullptr) {
+        if (RigheRicordate::Riga *ricordata = ricordate ? ricordate->stessaLetta(r, linee.chiavi[r], letta, dove) : nullptr) {
             // The stored line as the last load read it: the grid line made of it then. The one
             // the grid still holds is taken over as it is.
             if (prima && r < prima->size() && ricordate->intatta(*prima, r))
@@ -234,7 +236,7 @@ void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &l
         }
     }
     if (ricordate)
-        ricordate->sostituisci(std::move(ricordo), lette);
+        ricordate->sostituisci(std::move(ricordo), lette, dove);
     doc.CorpoDocumentoValido = valido;
     scontoMerce(doc);
 }

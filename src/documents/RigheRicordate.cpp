@@ -50,12 +50,20 @@ void RigheRicordate::dimentica()
 {
     m_righe.clear();
     m_lette = shared::RigheCaricate();
+    m_colonne.clear();
 }
 
-void RigheRicordate::sostituisci(std::vector<Riga> righe, const shared::RigheCaricate &lette)
+void RigheRicordate::sostituisci(std::vector<Riga> righe, const shared::RigheCaricate &lette, const std::vector<int> &colonne)
 {
     m_righe = std::move(righe);
     m_lette = lette;
+    m_colonne = colonne;
+}
+
+void RigheRicordate::perColonne(const std::vector<int> &colonne)
+{
+    if (colonne != m_colonne)
+        dimentica();
 }
 
 RigheRicordate::Riga *RigheRicordate::intatta(const std::vector<RigaFatt> &griglia, std::size_t r)
@@ -69,7 +77,8 @@ RigheRicordate::Riga *RigheRicordate::intatta(const std::vector<RigaFatt> &grigl
     return &ricordata;
 }
 
-RigheRicordate::Riga *RigheRicordate::stessaLetta(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti)
+RigheRicordate::Riga *RigheRicordate::stessaLetta(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti,
+                                                  const std::vector<int> &colonne)
 {
     if (r >= m_righe.size())
         return nullptr;
@@ -78,8 +87,8 @@ RigheRicordate::Riga *RigheRicordate::stessaLetta(std::size_t r, std::int64_t ch
         return nullptr;
     if (ricordata.letti.data() == letti.data())
         return &ricordata; // one reading's values
-    for (std::size_t c = 0; c < letti.size(); ++c)
-        if (!stessoValore(ricordata.letti[c], letti[c]))
+    for (const int c : colonne)
+        if (c >= 0 && !stessoValore(ricordata.letti[std::size_t(c)], letti[std::size_t(c)]))
             return nullptr;
     return &ricordata;
 }

@@ -22,7 +22,8 @@ namespace vm::documents {
 // its own, even one typed back to what it was, and the line is worked out again. What was found
 // of a line holds for its texts, its place, its stored line (every column as read), the VAT table
 // and the grid's edit mark it was found with: a load keeps a line remembered only where the
-// stored line is the same in every column, and another VAT table or edit mark forgets it all.
+// stored line is the same in every column the grid shows (the columns the save writes and
+// compares), and another VAT table or edit mark forgets it all.
 class RigheRicordate
 {
 public:
@@ -38,7 +39,7 @@ public:
 
     struct Riga {
         std::int64_t chiave = 0;            // the stored line's key
-        std::span<const vm::db::Value> letti; // the stored line, every column, as read (in lette())
+        std::span<const vm::db::Value> letti; // the stored line, every column, as read (in m_lette)
         RigaFatt testi;                     // the grid line the load made of it
         bool valida = true;                 // no wrong VAT code (the body check's finding)
         Esito numeri = Esito::Ignoto;       // its quantity, prices and discount read as numbers
@@ -59,12 +60,16 @@ public:
 
     // The line remembered for grid line r while the grid holds it as made; null otherwise.
     Riga *intatta(const std::vector<RigaFatt> &griglia, std::size_t r);
-    // The line remembered in place r for a stored line read again: kept only when every column
-    // reads as remembered.
-    Riga *stessaLetta(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti);
+    // The line remembered in place r for a stored line read again: kept only when each of
+    // `colonne` (places in the line read; -1 for one not read) reads as remembered. They are the
+    // columns the grid shows, which are those the save writes and compares.
+    Riga *stessaLetta(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti, const std::vector<int> &colonne);
 
-    // The lines of a new load, in the grid's order, their stored values those of `lette`.
-    void sostituisci(std::vector<Riga> righe, const shared::RigheCaricate &lette);
+    // The lines of a new load, in the grid's order, their stored values those of `lette`, the
+    // grid's columns at `colonne` of each.
+    void sostituisci(std::vector<Riga> righe, const shared::RigheCaricate &lette, const std::vector<int> &colonne);
+    // Forgets the lines when a reading's columns stand elsewhere (the table changed meanwhile).
+    void perColonne(const std::vector<int> &colonne);
 
     // After a step that may rewrite the cells of line r (the check, the totals): when the line
     // was the one remembered before it and the step left it reading the same, it gets the
@@ -75,6 +80,7 @@ public:
 private:
     std::vector<Riga> m_righe;
     shared::RigheCaricate m_lette; // the reading the lines' stored values are part of (shared, never changed)
+    std::vector<int> m_colonne;    // where the grid's columns stand in it
     AliquoteIva::Tabella m_aliquote{};
     QString m_marca;
 };

@@ -185,6 +185,7 @@ TEST_F(LinesRemembered, ALineChangedElsewhereIsShownAsStoredAndAskedAboutAtTheSa
         {"a description stored as a number", QStringLiteral("UPDATE Righe SET Descrizione = 5 WHERE RigaDoc = 10")},
         {"a column the form does not show", QStringLiteral("UPDATE Righe SET um = 'kg' WHERE RigaDoc = 8")},
         {"a quantity of 0: a line of text", QStringLiteral("UPDATE Righe SET Qta = 0 WHERE RigaDoc = 9")},
+        {"a column added to the table", QStringLiteral("ALTER TABLE Righe ADD COLUMN Nota VARCHAR(20)")},
         // Last: the document can no longer be saved.
         {"a VAT code the table lacks", QStringLiteral("UPDATE Righe SET Iva = 7 WHERE RigaDoc = 6")},
     };
