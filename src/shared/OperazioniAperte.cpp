@@ -17,9 +17,31 @@ struct Profondita {
     bool operator==(const Profondita &) const = default;
 };
 
+// The same file, however it was named.
+QString chiave(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    const QString canonico = info.canonicalFilePath();
+    return canonico.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonico;
+}
+
+// An open operation's archive as it was named, and as the file it names, asked of the file
+// system only when another name has to be compared with it.
 struct Aperta {
-    QString archivio;
+    QString percorso;
     Profondita profondita;
+    mutable QString archivio;
+
+    bool stesso(const QString &altro, QString &altroArchivio) const
+    {
+        if (altro == percorso)
+            return true; // one name, one file
+        if (archivio.isEmpty())
+            archivio = chiave(percorso);
+        if (altroArchivio.isEmpty())
+            altroArchivio = chiave(altro);
+        return archivio == altroArchivio;
+    }
 };
 
 // The program has one user-interface thread; each thread keeps its own.
@@ -31,19 +53,11 @@ Profondita adesso()
     return {QThread::currentThread()->loopLevel(), attese};
 }
 
-// The same file, however it was named.
-QString chiave(const QString &percorso)
-{
-    const QFileInfo info(percorso);
-    const QString canonico = info.canonicalFilePath();
-    return canonico.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonico;
-}
-
 } // namespace
 
 OperazioniAperte::Operazione::Operazione(const QString &percorso)
 {
-    aperte.push_back({chiave(percorso), adesso()});
+    aperte.push_back({percorso, adesso(), QString()});
 }
 
 OperazioniAperte::Operazione::~Operazione()
@@ -68,9 +82,9 @@ bool OperazioniAperte::inCorso()
 
 bool OperazioniAperte::parteDellAperta(const QString &percorso)
 {
-    const QString archivio = chiave(percorso);
+    QString archivio;
     for (auto it = aperte.crbegin(); it != aperte.crend(); ++it) {
-        if (it->archivio == archivio)
+        if (it->stesso(percorso, archivio))
             return it->profondita == adesso();
     }
     return attese == 0;
