@@ -140,8 +140,9 @@ int RigheCaricate::colonna(const QString &nome) const
     for (int c = 0; c < m_colonne.size(); ++c)
         if (m_colonne[c] == nome)
             return c;
+    // Letter case folded character by character: a name of another length is another name.
     for (int c = 0; c < m_colonne.size(); ++c)
-        if (m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0)
+        if (m_colonne[c].size() == nome.size() && m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
 }
@@ -178,8 +179,15 @@ std::vector<int> RigheCaricate::posizioni(const QStringList &nomi) const
 {
     std::vector<int> dove;
     dove.reserve(size_t(nomi.size()));
-    for (const QString &nome : nomi)
-        dove.push_back(colonna(nome));
+    // The columns of one table, each name once: names that follow the columns' order are found
+    // at the column after the one found before.
+    qsizetype dopo = 0;
+    for (const QString &nome : nomi) {
+        const int c = dopo < m_colonne.size() && m_colonne[dopo] == nome ? int(dopo) : colonna(nome);
+        dove.push_back(c);
+        if (c >= 0)
+            dopo = c + 1;
+    }
     return dove;
 }
 

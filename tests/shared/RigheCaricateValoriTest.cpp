@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace vm::shared;
@@ -236,6 +237,39 @@ TEST_F(RigheCaricateValori, OneColumnAskedAloneAnswersAsTheComparisonOnIt)
     qui.execute(tabella);
     qui.execute(QStringLiteral("INSERT INTO Tipi (%1) SELECT %1 FROM Vecchia").arg(kColonne.join(QStringLiteral(", "))));
     ognuna(lette.rileggi(qui), "a field added in front");
+}
+
+// Where names stand among the columns read, the names given in the columns' order or not, in any
+// letter case, repeated, or naming no column.
+TEST_F(RigheCaricateValori, NamesInAnyOrderAndLetterCaseFindTheirColumns)
+{
+    const RigheCaricate lette = leggi();
+    ASSERT_EQ(lette.colonne(), kColonne);
+    QStringList inverse = kColonne;
+    std::reverse(inverse.begin(), inverse.end());
+    QStringList minuscole;
+    for (const QString &n : kColonne)
+        minuscole << n.toLower();
+    const std::vector<QStringList> elenchi = {
+        kColonne,
+        inverse,
+        minuscole,
+        {QStringLiteral("Intero"), QStringLiteral("Intero"), QStringLiteral("Piccolo"), QStringLiteral("Indice")},
+        {QStringLiteral("Scheda"), QStringLiteral("Nessuna"), QStringLiteral("Intero"), QStringLiteral("INTERO"), QStringLiteral("Dati"),
+         QStringLiteral("Oltre")},
+    };
+    for (const QStringList &nomi : elenchi) {
+        SCOPED_TRACE(nomi.join(u',').toStdString());
+        const std::vector<int> dove = lette.posizioni(nomi);
+        ASSERT_EQ(dove.size(), std::size_t(nomi.size()));
+        for (qsizetype i = 0; i < nomi.size(); ++i) {
+            int atteso = int(kColonne.indexOf(nomi[i]));
+            for (qsizetype c = 0; c < kColonne.size() && atteso < 0; ++c)
+                if (kColonne[c].compare(nomi[i], Qt::CaseInsensitive) == 0)
+                    atteso = int(c);
+            EXPECT_EQ(dove[std::size_t(i)], atteso) << nomi[i].toStdString();
+        }
+    }
 }
 
 } // namespace
