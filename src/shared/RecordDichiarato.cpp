@@ -31,6 +31,12 @@ bool delTipo(TipoValore tipo, const vm::db::Value &v)
     return false;
 }
 
+// A value read as its column's kind carries it.
+vm::db::Value comeDichiarata(TipoValore tipo, const vm::db::Value &v)
+{
+    return delTipo(tipo, v) ? v : TabellaRecord::comeTipo(tipo, v);
+}
+
 vm::db::DbError colonnaSconosciuta(const QString &tabella, const QString &nome)
 {
     return vm::db::DbError(vm::db::err::ItemNotFound,
@@ -195,7 +201,16 @@ RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
 RigaRecord RigaRecord::daValori(const TabellaRecord &tabella, std::int64_t chiave, std::span<const vm::db::Value> valori,
                                 const std::vector<int> &dove)
 {
-    return daValori(tabella, {chiave}, [&](qsizetype) { return valori; }, dove).front();
+    RigaRecord r;
+    r.m_tabella = &tabella;
+    r.m_chiave = chiave;
+    const auto &colonne = tabella.colonne();
+    std::vector<vm::db::Value> tipizzati;
+    tipizzati.reserve(colonne.size());
+    for (size_t c = 0; c < colonne.size(); ++c)
+        tipizzati.push_back(comeDichiarata(colonne[c].tipo, valori[size_t(dove[c])]));
+    r.m_dati = propri(std::move(tipizzati), {});
+    return r;
 }
 
 QList<RigaRecord> RigaRecord::daValori(const TabellaRecord &tabella, const QList<std::int64_t> &chiavi,
@@ -216,10 +231,8 @@ QList<RigaRecord> RigaRecord::daValori(const TabellaRecord &tabella, const QList
     out.reserve(chiavi.size());
     for (qsizetype i = 0; i < chiavi.size(); ++i) {
         const std::span<const vm::db::Value> riga = valori(i);
-        for (std::size_t c = 0; c < n; ++c) {
-            const vm::db::Value &v = riga[size_t(dove[c])];
-            blocco->valori.push_back(delTipo(colonne[c].tipo, v) ? v : TabellaRecord::comeTipo(colonne[c].tipo, v));
-        }
+        for (std::size_t c = 0; c < n; ++c)
+            blocco->valori.push_back(comeDichiarata(colonne[c].tipo, riga[size_t(dove[c])]));
         Dati &dati = blocco->righe[std::size_t(i)];
         dati.valori = blocco->valori.data() + std::size_t(i) * n; // never moves: reserved for every row
         RigaRecord r;
