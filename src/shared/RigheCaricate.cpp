@@ -6,8 +6,29 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace vm::shared {
+
+namespace {
+
+// Makes the `n` places of a row not made yet, each from `valore(c)`; a failure leaves the places
+// not made NULL.
+template <typename F>
+void facciRiga(vm::db::Value *riga, std::size_t n, F &&valore)
+{
+    std::size_t c = 0;
+    try {
+        for (; c < n; ++c)
+            ::new (static_cast<void *>(riga + c)) vm::db::Value(valore(c));
+    } catch (...) {
+        std::uninitialized_value_construct_n(riga + c, n - c);
+        throw;
+    }
+}
+
+} // namespace
 
 RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &selezione)
 {
@@ -79,7 +100,7 @@ RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::
             if (!tolta(m_chiavi[i])) {
                 unite.m_chiavi.push_back(m_chiavi[i]);
                 if (m_colonne > 0)
-                    std::copy_n(valori(i).begin(), m_colonne, unite.m_valori.append());
+                    facciRiga(unite.m_valori.appendUnmade(), m_colonne, [&](std::size_t c) { return valori(i)[c]; });
             }
             ++i;
             continue;
@@ -89,10 +110,8 @@ RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::
         unite.m_chiavi.push_back(altra.m_chiavi[j]);
         const std::span<const vm::db::Value> riga = altra.valori(j);
         if (m_colonne > 0) {
-            vm::db::Value *nuova = unite.m_valori.append();
-            for (std::size_t c = 0; c < m_colonne; ++c)
-                if (c < dove.size() && dove[c] >= 0)
-                    nuova[c] = riga[std::size_t(dove[c])];
+            facciRiga(unite.m_valori.appendUnmade(), m_colonne,
+                      [&](std::size_t c) { return c < dove.size() && dove[c] >= 0 ? riga[std::size_t(dove[c])] : vm::db::Value(); });
         }
         ++j;
     }
