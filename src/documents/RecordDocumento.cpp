@@ -55,9 +55,7 @@ const shared::RecordDichiarato &RecordDocumento::dichiarato()
 
 std::int64_t RecordDocumento::indice(const vm::db::Database &db, const ChiaveDocumento &chiave)
 {
-    const vm::db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT Indice FROM Testate WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
-    return rs.eof() ? 0 : rs.value(0).toLong();
+    return db.scalar(QStringLiteral("SELECT Indice FROM Testate WHERE ") + ChiaveDocumento::condizione(), chiave.parametri()).toLong();
 }
 
 shared::RecordLetto RecordDocumento::leggi(const vm::db::Database &db, const ChiaveDocumento &chiave)

@@ -31,6 +31,12 @@ bool delTipo(TipoValore tipo, const vm::db::Value &v)
     return false;
 }
 
+// A value read as its column's kind carries it.
+vm::db::Value comeDichiarata(TipoValore tipo, const vm::db::Value &v)
+{
+    return delTipo(tipo, v) ? v : TabellaRecord::comeTipo(tipo, v);
+}
+
 vm::db::DbError colonnaSconosciuta(const QString &tabella, const QString &nome)
 {
     return vm::db::DbError(vm::db::err::ItemNotFound,
@@ -177,10 +183,18 @@ std::pair<QString, vm::db::Params> RecordDichiarato::condizioneFiglia(int figlia
     return {condizioni.join(QStringLiteral(" AND ")), std::move(valori)};
 }
 
+std::shared_ptr<RigaRecord::Dati> RigaRecord::propri(std::vector<vm::db::Value> valori, std::vector<bool> impostate)
+{
+    auto dati = std::make_shared<Dati>();
+    dati->proprie = std::move(valori);
+    dati->valori = dati->proprie.data();
+    dati->impostate = std::move(impostate);
+    return dati;
+}
+
 RigaRecord::RigaRecord(const TabellaRecord &tabella, std::int64_t chiave)
     : m_tabella(&tabella), m_chiave(chiave),
-      m_dati(std::make_shared<Dati>(Dati{std::vector<vm::db::Value>(tabella.colonne().size()),
-                                         std::vector<bool>(tabella.colonne().size(), false)}))
+      m_dati(propri(std::vector<vm::db::Value>(tabella.colonne().size()), std::vector<bool>(tabella.colonne().size(), false)))
 {
 }
 
@@ -191,15 +205,43 @@ RigaRecord RigaRecord::daValori(const TabellaRecord &tabella, std::int64_t chiav
     r.m_tabella = &tabella;
     r.m_chiave = chiave;
     const auto &colonne = tabella.colonne();
-    auto dati = std::make_shared<Dati>();
-    dati->valori.reserve(colonne.size());
-    for (size_t c = 0; c < colonne.size(); ++c) {
-        const vm::db::Value &v = valori[size_t(dove[c])];
-        dati->valori.push_back(delTipo(colonne[c].tipo, v) ? v : TabellaRecord::comeTipo(colonne[c].tipo, v));
-    }
-    dati->impostate.assign(colonne.size(), true);
-    r.m_dati = std::move(dati);
+    std::vector<vm::db::Value> tipizzati;
+    tipizzati.reserve(colonne.size());
+    for (size_t c = 0; c < colonne.size(); ++c)
+        tipizzati.push_back(comeDichiarata(colonne[c].tipo, valori[size_t(dove[c])]));
+    r.m_dati = propri(std::move(tipizzati), {});
     return r;
+}
+
+QList<RigaRecord> RigaRecord::daValori(const TabellaRecord &tabella, const QList<std::int64_t> &chiavi,
+                                       const std::function<std::span<const vm::db::Value>(qsizetype)> &valori,
+                                       const std::vector<int> &dove)
+{
+    // The values of every row and the rows' own parts, in one block that each row shares.
+    struct Blocco {
+        std::vector<vm::db::Value> valori;
+        std::vector<Dati> righe;
+    };
+    const auto &colonne = tabella.colonne();
+    const std::size_t n = colonne.size();
+    auto blocco = std::make_shared<Blocco>();
+    blocco->valori.reserve(n * std::size_t(chiavi.size()));
+    blocco->righe.resize(std::size_t(chiavi.size()));
+    QList<RigaRecord> out;
+    out.reserve(chiavi.size());
+    for (qsizetype i = 0; i < chiavi.size(); ++i) {
+        const std::span<const vm::db::Value> riga = valori(i);
+        for (std::size_t c = 0; c < n; ++c)
+            blocco->valori.push_back(comeDichiarata(colonne[c].tipo, riga[size_t(dove[c])]));
+        Dati &dati = blocco->righe[std::size_t(i)];
+        dati.valori = blocco->valori.data() + std::size_t(i) * n; // never moves: reserved for every row
+        RigaRecord r;
+        r.m_tabella = &tabella;
+        r.m_chiave = chiavi[i];
+        r.m_dati = std::shared_ptr<Dati>(blocco, &dati);
+        out << std::move(r);
+    }
+    return out;
 }
 
 RigaRecord &RigaRecord::imposta(const QString &colonna, vm::db::Value valore)
@@ -209,15 +251,18 @@ RigaRecord &RigaRecord::imposta(const QString &colonna, vm::db::Value valore)
 
 RigaRecord &RigaRecord::imposta(int colonna, vm::db::Value valore)
 {
-    if (m_dati.use_count() > 1)
-        m_dati = std::make_shared<Dati>(*m_dati);
+    if (m_dati.use_count() > 1 || m_dati->proprie.empty()) {
+        const std::size_t n = m_tabella->colonne().size();
+        m_dati = propri(std::vector<vm::db::Value>(m_dati->valori, m_dati->valori + n), m_dati->impostate);
+    }
     const TipoValore tipo = m_tabella->colonne()[size_t(colonna)].tipo;
     vm::db::Value &v = m_dati->valori[size_t(colonna)];
     if (delTipo(tipo, valore))
         v = std::move(valore);
     else
         v = TabellaRecord::comeTipo(tipo, valore);
-    m_dati->impostate[size_t(colonna)] = true;
+    if (!m_dati->impostate.empty())
+        m_dati->impostate[size_t(colonna)] = true;
     return *this;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -155,6 +156,11 @@ public:
     // A row with every declared column set: column c from `valori[dove[c]]` (a row as read).
     static RigaRecord daValori(const TabellaRecord &tabella, std::int64_t chiave, std::span<const vm::db::Value> valori,
                                const std::vector<int> &dove);
+    // The same for many rows read: row i keyed `chiavi[i]`, its values `valori(i)`. The rows'
+    // values lie in one block made once for them all.
+    static QList<RigaRecord> daValori(const TabellaRecord &tabella, const QList<std::int64_t> &chiavi,
+                                      const std::function<std::span<const vm::db::Value>(qsizetype)> &valori,
+                                      const std::vector<int> &dove);
 
     const TabellaRecord *tabella() const { return m_tabella; }
     std::int64_t chiave() const { return m_chiave; }
@@ -167,16 +173,20 @@ public:
     RigaRecord &imposta(int colonna, vm::db::Value valore);
     // Whether the column was set: one never set is no value the row holds (a field the form
     // does not have), and a write-back leaves it as stored.
-    bool impostata(int colonna) const { return m_dati->impostate[size_t(colonna)]; }
+    bool impostata(int colonna) const { return m_dati->impostate.empty() || m_dati->impostate[size_t(colonna)]; }
 
     // Whether the column holds one stored value in both rows.
     bool stessa(const RigaRecord &altra, int colonna) const;
 
 private:
+    // The values are those of `proprie`, or, for a row made among many (daValori), its place in
+    // the block of all of them, which the row shares.
     struct Dati {
-        std::vector<vm::db::Value> valori;
-        std::vector<bool> impostate;
+        vm::db::Value *valori = nullptr;
+        std::vector<vm::db::Value> proprie;
+        std::vector<bool> impostate; // none: every column set
     };
+    static std::shared_ptr<Dati> propri(std::vector<vm::db::Value> valori, std::vector<bool> impostate);
 
     const TabellaRecord *m_tabella = nullptr;
     std::int64_t m_chiave = 0;

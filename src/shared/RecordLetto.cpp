@@ -130,17 +130,12 @@ RigaRecord RecordLetto::testata() const
 
 QList<RigaRecord> RecordLetto::righe(int parte) const
 {
-    QList<RigaRecord> out;
     if (!m_record)
-        return out;
+        return {};
     const TabellaRecord &t = m_record->parti()[size_t(parte)];
     const RigheCaricate &lette = m_tabelle[size_t(m_record->tabellaDi(parte))];
-    const std::vector<int> dove = lette.posizioni(nomiDichiarati(t));
     const QList<std::int64_t> &chiavi = m_insiemi[size_t(parte)];
-    out.reserve(chiavi.size());
-    for (const std::int64_t k : chiavi)
-        out << RigaRecord::daValori(t, k, *lette.valoriRiga(k), dove);
-    return out;
+    return RigaRecord::daValori(t, chiavi, [&](qsizetype i) { return *lette.valoriRiga(chiavi[i]); }, lette.posizioni(nomiDichiarati(t)));
 }
 
 RigaRecord RecordLetto::riga(int parte, std::int64_t chiave) const

@@ -6,8 +6,29 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace vm::shared {
+
+namespace {
+
+// Makes the `n` places of a row not made yet, each from `valore(c)`; a failure leaves the places
+// not made NULL.
+template <typename F>
+void facciRiga(vm::db::Value *riga, std::size_t n, F &&valore)
+{
+    std::size_t c = 0;
+    try {
+        for (; c < n; ++c)
+            ::new (static_cast<void *>(riga + c)) vm::db::Value(valore(c));
+    } catch (...) {
+        std::uninitialized_value_construct_n(riga + c, n - c);
+        throw;
+    }
+}
+
+} // namespace
 
 RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &selezione)
 {
@@ -28,14 +49,15 @@ RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &
                 if (lette.m_colonne[c].compare(selezione.chiave, Qt::CaseInsensitive) == 0)
                     chiave = c;
     }
-    std::vector<std::int64_t> chiavi(blocco.rows());
-    for (std::size_t r = 0; r < chiavi.size(); ++r)
-        chiavi[r] = chiave < 0 ? 1 : blocco.values.row(int(r))[chiave].toLong();
+    QList<std::int64_t> chiavi(qsizetype(blocco.rows()));
+    std::int64_t *k = chiavi.data();
+    for (std::size_t r = 0; r < blocco.rows(); ++r)
+        k[r] = chiave < 0 ? 1 : blocco.values.row(int(r))[chiave].toLong();
     lette.m_righe = std::make_shared<Righe>(colonne, std::move(chiavi), std::move(blocco.values));
     return lette;
 }
 
-RigheCaricate::Righe::Righe(std::size_t colonne, std::vector<std::int64_t> &&chiavi, vm::db::RowValues &&valori)
+RigheCaricate::Righe::Righe(std::size_t colonne, QList<std::int64_t> &&chiavi, vm::db::RowValues &&valori)
     : m_colonne(colonne), m_valori(std::move(valori))
 {
     if (std::is_sorted(chiavi.begin(), chiavi.end()) && std::adjacent_find(chiavi.begin(), chiavi.end()) == chiavi.end()) {
@@ -43,7 +65,7 @@ RigheCaricate::Righe::Righe(std::size_t colonne, std::vector<std::int64_t> &&chi
         return;
     }
     // In the order of their keys; of the rows read with one key (a table keyed by a text), the last.
-    std::vector<std::size_t> ordine(chiavi.size());
+    std::vector<std::size_t> ordine(std::size_t(chiavi.size()));
     for (std::size_t i = 0; i < ordine.size(); ++i)
         ordine[i] = i;
     std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t a, std::size_t b) { return chiavi[a] < chiavi[b]; });
@@ -78,7 +100,7 @@ RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::
             if (!tolta(m_chiavi[i])) {
                 unite.m_chiavi.push_back(m_chiavi[i]);
                 if (m_colonne > 0)
-                    std::copy_n(valori(i).begin(), m_colonne, unite.m_valori.append());
+                    facciRiga(unite.m_valori.appendUnmade(), m_colonne, [&](std::size_t c) { return valori(i)[c]; });
             }
             ++i;
             continue;
@@ -88,10 +110,8 @@ RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::
         unite.m_chiavi.push_back(altra.m_chiavi[j]);
         const std::span<const vm::db::Value> riga = altra.valori(j);
         if (m_colonne > 0) {
-            vm::db::Value *nuova = unite.m_valori.append();
-            for (std::size_t c = 0; c < m_colonne; ++c)
-                if (c < dove.size() && dove[c] >= 0)
-                    nuova[c] = riga[std::size_t(dove[c])];
+            facciRiga(unite.m_valori.appendUnmade(), m_colonne,
+                      [&](std::size_t c) { return c < dove.size() && dove[c] >= 0 ? riga[std::size_t(dove[c])] : vm::db::Value(); });
         }
         ++j;
     }
@@ -124,13 +144,13 @@ RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
     valori.reset(int(righe().colonne()));
     if (righe().colonne() > 0)
         std::copy_n(righe().valori(trovata).begin(), righe().colonne(), valori.append());
-    una.m_righe = std::make_shared<Righe>(righe().colonne(), std::vector<std::int64_t>{chiave}, std::move(valori));
+    una.m_righe = std::make_shared<Righe>(righe().colonne(), QList<std::int64_t>{chiave}, std::move(valori));
     return una;
 }
 
 QList<std::int64_t> RigheCaricate::chiavi() const
 {
-    return QList<std::int64_t>(righe().chiavi().cbegin(), righe().chiavi().cend());
+    return righe().chiavi();
 }
 
 int RigheCaricate::colonna(const QString &nome) const
@@ -139,8 +159,9 @@ int RigheCaricate::colonna(const QString &nome) const
     for (int c = 0; c < m_colonne.size(); ++c)
         if (m_colonne[c] == nome)
             return c;
+    // Letter case folded character by character: a name of another length is another name.
     for (int c = 0; c < m_colonne.size(); ++c)
-        if (m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0)
+        if (m_colonne[c].size() == nome.size() && m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
 }
@@ -177,8 +198,15 @@ std::vector<int> RigheCaricate::posizioni(const QStringList &nomi) const
 {
     std::vector<int> dove;
     dove.reserve(size_t(nomi.size()));
-    for (const QString &nome : nomi)
-        dove.push_back(colonna(nome));
+    // The columns of one table, each name once: names that follow the columns' order are found
+    // at the column after the one found before.
+    qsizetype dopo = 0;
+    for (const QString &nome : nomi) {
+        const int c = dopo < m_colonne.size() && m_colonne[dopo] == nome ? int(dopo) : colonna(nome);
+        dove.push_back(c);
+        if (c >= 0)
+            dopo = c + 1;
+    }
     return dove;
 }
 
@@ -239,9 +267,31 @@ RigheCaricate::Stato RigheCaricate::statoSu(const RigheCaricate &ora, std::int64
     return confronta(ora, chiave, confrontate(ora, solo, true));
 }
 
-bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &colonna) const
+bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &nome) const
 {
-    return contiene(chiave) && statoSu(ora, chiave, {colonna}) != Stato::Invariata;
+    // As statoSu(ora, chiave, {nome}) != Invariata, without a map of every column for one: a
+    // header's columns are asked one by one.
+    const std::size_t i = righe().trova(chiave);
+    if (i == righe().size())
+        return false;
+    if (!m_colonne.isEmpty() && colonna(nome) < 0)
+        (void)confrontate(ora, {nome}, true); // the error it gives
+    const std::size_t j = ora.righe().trova(chiave);
+    if (j == ora.righe().size())
+        return true;
+    const vm::db::Value *prima = righe().valori(i).data();
+    const vm::db::Value *adesso = ora.righe().valori(j).data();
+    const bool stesseColonne = m_colonne == ora.m_colonne;
+    for (int c = 0; c < m_colonne.size(); ++c) {
+        // Letter case folded character by character: a name of another length is another name.
+        const QString &n = m_colonne[c];
+        if (n.size() != nome.size() || (n != nome && n.compare(nome, Qt::CaseInsensitive) != 0))
+            continue;
+        const int d = stesseColonne ? c : ora.colonna(n);
+        if (d >= 0 && !(prima[c] == adesso[size_t(d)]))
+            return true;
+    }
+    return false;
 }
 
 RigheCaricate::Differenza RigheCaricate::primaDifferenza(const RigheCaricate &ora, const QStringList &esclusa) const

@@ -135,12 +135,12 @@ private:
         Righe() = default;
         // Rows read in any order (`chiavi` of the rows of `valori`, in the same order): held in the
         // order of their keys, the last read of a key kept.
-        Righe(std::size_t colonne, std::vector<std::int64_t> &&chiavi, vm::db::RowValues &&valori);
+        Righe(std::size_t colonne, QList<std::int64_t> &&chiavi, vm::db::RowValues &&valori);
 
-        std::size_t size() const { return m_chiavi.size(); }
+        std::size_t size() const { return std::size_t(m_chiavi.size()); }
         bool empty() const { return m_chiavi.empty(); }
         std::size_t colonne() const { return m_colonne; }
-        const std::vector<std::int64_t> &chiavi() const { return m_chiavi; }
+        const QList<std::int64_t> &chiavi() const { return m_chiavi; }
         std::span<const vm::db::Value> valori(std::size_t i) const
         {
             return {m_valori.row(int(m_posti.empty() ? i : m_posti[i])), m_colonne};
@@ -154,7 +154,7 @@ private:
 
     private:
         std::size_t m_colonne = 0;
-        std::vector<std::int64_t> m_chiavi;
+        QList<std::int64_t> m_chiavi; // handed out as they are: a reading's keys are never changed
         vm::db::RowValues m_valori;
         std::vector<std::size_t> m_posti; // the row of m_valori of each key; none: the same order
 

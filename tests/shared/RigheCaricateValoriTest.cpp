@@ -3,11 +3,13 @@
 #include "shared/RigheCaricate.h"
 
 #include "db/Database.h"
+#include "db/DbError.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace vm::shared;
@@ -197,6 +199,77 @@ TEST_F(RigheCaricateValori, APartReadAgainLeavesTheReadingAsAWholeReadingMadeThe
             EXPECT_TRUE(unita.valore(k, colonna) == ora.valore(k, colonna)) << k << " " << colonna.toStdString();
     EXPECT_EQ(lette.chiavi().size(), 15); // the reading it came from as it was
     EXPECT_EQ(lette.valore(3, QStringLiteral("Testo")).toString(), QStringLiteral("àèìòù €"));
+}
+
+// One column asked at a time (a header's columns are) answers as the comparison on that column
+// alone: for every column however its name is spelt, every row changed, deleted or never read,
+// and after another workstation added a field in front of the columns read.
+TEST_F(RigheCaricateValori, OneColumnAskedAloneAnswersAsTheComparisonOnIt)
+{
+    const RigheCaricate lette = leggi();
+    altra.execute(QStringLiteral("UPDATE Tipi SET Testo = 'x', Giorno = NULL WHERE Indice = 3"));
+    altra.execute(QStringLiteral("UPDATE Tipi SET Intero = 8 WHERE Indice = 5"));
+    altra.execute(QStringLiteral("DELETE FROM Tipi WHERE Indice = 2"));
+    const auto ognuna = [&](const RigheCaricate &ora, const char *quando) {
+        for (const std::int64_t k : {1, 2, 3, 4, 5, 9, 77})
+            for (const QString &colonna : kColonne)
+                for (const QString &nome : {colonna, colonna.toLower(), colonna.toUpper()}) {
+                    SCOPED_TRACE(std::string(quando) + ": " + nome.toStdString() + " of row " + std::to_string(k));
+                    const bool atteso = lette.contiene(k) && lette.statoSu(ora, k, {nome}) != Stato::Invariata;
+                    EXPECT_EQ(lette.cambiata(ora, k, nome), atteso);
+                    EXPECT_EQ(atteso, k == 2 || (k == 3 && (colonna == u"Testo" || colonna == u"Giorno")) || (k == 5 && colonna == u"Intero"));
+                }
+        EXPECT_FALSE(lette.cambiata(ora, 77, QStringLiteral("Nessuna"))); // a row not read: nothing to lose
+        for (const std::int64_t k : {1, 2}) {
+            try {
+                lette.cambiata(ora, k, QStringLiteral("Nessuna"));
+                ADD_FAILURE() << "a name that is no column of row " << k;
+            } catch (const vm::db::DbError &e) {
+                EXPECT_EQ(e.number(), vm::db::err::ItemNotFound);
+            }
+        }
+    };
+    ognuna(lette.rileggi(qui), "the same columns");
+    // The table made again with the same declared fields after one added first.
+    QString tabella = qui.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Tipi'")).toString();
+    tabella.insert(tabella.indexOf(u'(') + 1, QStringLiteral("Aggiunta TEXT, "));
+    qui.execute(QStringLiteral("ALTER TABLE Tipi RENAME TO Vecchia"));
+    qui.execute(tabella);
+    qui.execute(QStringLiteral("INSERT INTO Tipi (%1) SELECT %1 FROM Vecchia").arg(kColonne.join(QStringLiteral(", "))));
+    ognuna(lette.rileggi(qui), "a field added in front");
+}
+
+// Where names stand among the columns read, the names given in the columns' order or not, in any
+// letter case, repeated, or naming no column.
+TEST_F(RigheCaricateValori, NamesInAnyOrderAndLetterCaseFindTheirColumns)
+{
+    const RigheCaricate lette = leggi();
+    ASSERT_EQ(lette.colonne(), kColonne);
+    QStringList inverse = kColonne;
+    std::reverse(inverse.begin(), inverse.end());
+    QStringList minuscole;
+    for (const QString &n : kColonne)
+        minuscole << n.toLower();
+    const std::vector<QStringList> elenchi = {
+        kColonne,
+        inverse,
+        minuscole,
+        {QStringLiteral("Intero"), QStringLiteral("Intero"), QStringLiteral("Piccolo"), QStringLiteral("Indice")},
+        {QStringLiteral("Scheda"), QStringLiteral("Nessuna"), QStringLiteral("Intero"), QStringLiteral("INTERO"), QStringLiteral("Dati"),
+         QStringLiteral("Oltre")},
+    };
+    for (const QStringList &nomi : elenchi) {
+        SCOPED_TRACE(nomi.join(u',').toStdString());
+        const std::vector<int> dove = lette.posizioni(nomi);
+        ASSERT_EQ(dove.size(), std::size_t(nomi.size()));
+        for (qsizetype i = 0; i < nomi.size(); ++i) {
+            int atteso = int(kColonne.indexOf(nomi[i]));
+            for (qsizetype c = 0; c < kColonne.size() && atteso < 0; ++c)
+                if (kColonne[c].compare(nomi[i], Qt::CaseInsensitive) == 0)
+                    atteso = int(c);
+            EXPECT_EQ(dove[std::size_t(i)], atteso) << nomi[i].toStdString();
+        }
+    }
 }
 
 } // namespace

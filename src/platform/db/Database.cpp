@@ -263,8 +263,10 @@ Recordset Database::openTable(const QString &table) const
 QStringList Database::columnTexts(const QString &sql, const Params &params, SkipTexts skip) const
 {
     QStringList texts;
-    for (Recordset rs = openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
-        const Value &v = rs.value(0);
+    const RowBlock rows = readRows(sql, params);
+    texts.reserve(qsizetype(rows.rows()));
+    for (std::size_t r = 0; r < rows.rows(); ++r) {
+        const Value &v = rows.row(r)[0];
         if (skip == SkipTexts::Null && v.isNull())
             continue;
         QString text = v.toString();

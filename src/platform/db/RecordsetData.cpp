@@ -6,8 +6,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace vm::db {
 
@@ -29,13 +31,54 @@ QString withRowid(const QString &sql)
     return QStringLiteral("SELECT _rowid_ AS ") + kRowidColumn + QStringLiteral(", ") + sql.mid(m.capturedEnd());
 }
 
+// The values of the statement's row from column `first` on, made in the places of `row`, each
+// read as its column's hint says; a failure leaves the places not read NULL.
+void readRow(Value *row, sqlite3_stmt *s, int first, const std::vector<int> &hints, TextBlocks &texts)
+{
+    const std::size_t columns = hints.size();
+    std::size_t c = 0;
+    try {
+        for (; c < columns; ++c)
+            ::new (static_cast<void *>(row + c)) Value(Connection::readValue(sqlite3_column_value(s, int(c) + first), hints[c], &texts));
+    } catch (...) {
+        std::uninitialized_value_construct_n(row + c, columns - c);
+        throw;
+    }
+}
+
 } // namespace
+
+RowValues &RowValues::operator=(RowValues &&other) noexcept
+{
+    if (this != &other) {
+        clear();
+        m_blocks = std::exchange(other.m_blocks, {});
+        m_columns = other.m_columns;
+        m_shift = other.m_shift;
+        m_mask = other.m_mask;
+        m_rows = std::exchange(other.m_rows, 0);
+    }
+    return *this;
+}
+
+void RowValues::clear() noexcept
+{
+    const std::size_t made = std::size_t(m_rows) * m_columns;
+    const std::size_t perBlock = (m_mask + 1) * m_columns;
+    for (std::size_t b = 0; b < m_blocks.size(); ++b) {
+        const std::size_t first = b * perBlock;
+        if (first < made)
+            std::destroy_n(m_blocks[b], std::min(perBlock, made - first));
+        ::operator delete(static_cast<void *>(m_blocks[b]));
+    }
+    m_blocks.clear();
+    m_rows = 0;
+}
 
 void RowValues::reset(int columns)
 {
-    m_blocks.clear();
+    clear();
     m_columns = std::size_t(std::max(columns, 0));
-    m_rows = 0;
     // Blocks of about a thousand values, a whole number of rows each.
     m_shift = 0;
     while (m_shift < 10 && (std::size_t(2) << m_shift) * std::max<std::size_t>(m_columns, 1) <= 1024)
@@ -43,13 +86,23 @@ void RowValues::reset(int columns)
     m_mask = (std::size_t(1) << m_shift) - 1;
 }
 
-Value *RowValues::append()
+Value *RowValues::appendUnmade()
 {
     const std::size_t r = std::size_t(m_rows);
-    if ((r >> m_shift) == m_blocks.size())
-        m_blocks.push_back(std::make_unique<Value[]>((m_mask + 1) * m_columns));
+    if ((r >> m_shift) == m_blocks.size()) {
+        if (m_blocks.size() == m_blocks.capacity())
+            m_blocks.reserve(std::max<std::size_t>(8, m_blocks.size() * 2));
+        m_blocks.push_back(static_cast<Value *>(::operator new(std::max<std::size_t>((m_mask + 1) * m_columns, 1) * sizeof(Value))));
+    }
     ++m_rows;
     return row(int(r));
+}
+
+Value *RowValues::append()
+{
+    Value *made = appendUnmade();
+    std::uninitialized_value_construct_n(made, m_columns);
+    return made;
 }
 
 int RecordsetData::columnLookedUp(const QString &name) const
@@ -177,17 +230,7 @@ void RecordsetData::load(sqlite3_stmt *s, int first, bool withRowid, const Conne
             rowids.push_back(sqlite3_column_int64(s, 0));
         if (columns <= 0)
             continue;
-        Value *row = values.append();
-        for (int c = 0; c < columns; ++c) {
-            // Made in its place: a row's NULLs are replaced without a value moved in.
-            std::destroy_at(row + c);
-            try {
-                ::new (static_cast<void *>(row + c)) Value(Connection::readValue(sqlite3_column_value(s, c + first), hints[size_t(c)], &texts));
-            } catch (...) {
-                ::new (static_cast<void *>(row + c)) Value();
-                throw;
-            }
-        }
+        readRow(values.appendUnmade(), s, first, hints, texts);
     }
     if (rc != SQLITE_DONE)
         conn->fail(sqlite3_extended_errcode(conn->db));
@@ -278,9 +321,7 @@ RowBlock RecordsetData::block(Connection &conn, const QString &sql, const std::v
     conn.eachRow(s, params, [&](sqlite3_stmt *) {
         if (columns <= 0)
             return;
-        Value *row = block.values.append();
-        for (int c = 0; c < columns; ++c)
-            putValue(row[c], Connection::readValue(sqlite3_column_value(s, c + first), hints[size_t(c)], &texts));
+        readRow(block.values.appendUnmade(), s, first, hints, texts);
     });
     return block;
 }

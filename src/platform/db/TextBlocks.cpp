@@ -6,13 +6,17 @@ namespace vm::db {
 
 namespace {
 
+// The first block is small, for the few texts of a lookup; each next one twice the one before, up
+// to the largest.
+constexpr qsizetype kFirstBlockCharacters = 128;
 constexpr qsizetype kBlockCharacters = 4096;
 
 } // namespace
 
 void TextBlocks::newBlock(qsizetype atLeast)
 {
-    QString block(std::max(atLeast, kBlockCharacters), Qt::Uninitialized);
+    m_blockSize = m_blockSize == 0 ? kFirstBlockCharacters : std::min(m_blockSize * 2, kBlockCharacters);
+    QString block(std::max(atLeast, m_blockSize), Qt::Uninitialized);
     m_block = std::move(block.data_ptr());
     m_next = m_block.data();
     m_free = m_block.size;

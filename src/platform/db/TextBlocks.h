@@ -25,6 +25,7 @@ private:
     QString::DataPointer m_block;
     char16_t *m_next = nullptr;
     qsizetype m_free = 0;
+    qsizetype m_blockSize = 0; // of the last block made
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 
