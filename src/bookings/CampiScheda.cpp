@@ -7,6 +7,15 @@
 
 namespace vm::bookings {
 
+std::int32_t CampiScheda::chiave(const RigheTesto &righe, int riga, int colonna)
+{
+    // A key of up to nine digits is shown as its digits, which numero() reads back as the key.
+    const std::int64_t letta = righe.chiaveLetta(riga);
+    if (letta > 0 && letta <= 999999999)
+        return std::int32_t(letta);
+    return numero(righe.cella(riga, colonna));
+}
+
 std::int32_t CampiScheda::numero(const QString &testo)
 {
     // Keys, positions and counters are written as a plain run of digits: read at once.

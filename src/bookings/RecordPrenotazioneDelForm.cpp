@@ -103,7 +103,7 @@ QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
 shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata)
 {
     const auto &parti = dichiarato().parti();
-    const auto chiaveCamera = [](const RigheCamere &camere, int r) { return CampiScheda::numero(camere.cella(r, RigheCamere::Indice)); };
+    const auto chiaveCamera = [](const RigheCamere &camere, int r) { return CampiScheda::chiave(camere.righe(), r, RigheCamere::Indice); };
     const auto perCamera = [&](const RigheCamere &camere, int r) {
         RigaRecord riga(parti[Camere], chiaveCamera(camere, r));
         riga.imposta(QStringLiteral("IndiceRiga"), numero(camere.cella(r, RigheCamere::IndiceRiga)))

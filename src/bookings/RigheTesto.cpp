@@ -30,6 +30,9 @@ void RigheTesto::setCella(int riga, int colonna, const QString &testo)
     if (riga < 0 || riga >= righe() || colonna < 0 || colonna >= m_colonne)
         return;
     Linea &linea = m_righe[size_t(riga)];
+    // The text a line as loaded already shows leaves it as loaded.
+    if (linea.daFonte >= 0 && m_fonte->cella(linea.daFonte, colonna) == testo)
+        return;
     tieniTesti(linea);
     linea.testi[colonna] = testo;
 }

@@ -16,7 +16,8 @@ class RigheTesto
 {
 public:
     // Where lines loaded from a reading take their texts: a line's texts are worked out when they
-    // are first asked for, and kept only once one of its cells is written. Shared by the copies.
+    // are first asked for, and kept only once one of its cells is written with a text other than
+    // the one it shows. Shared by the copies.
     class Fonte
     {
     public:
