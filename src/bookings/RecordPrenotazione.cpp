@@ -195,10 +195,13 @@ RigheAnagrafiche RecordPrenotazione::anagrafiche(const shared::RecordLetto &lett
     RigheAnagrafiche esito;
     if (!letto.letto())
         return esito;
-    QStringList colonne;
-    for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
-        if (c.nome[0])
-            colonne << QString::fromLatin1(c.nome);
+    static const QStringList colonne = [] {
+        QStringList nomi;
+        for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
+            if (c.nome[0])
+                nomi << QString::fromLatin1(c.nome);
+        return nomi;
+    }();
     auto fonte = std::make_shared<RigheLette>(letto, Anagrafiche, colonne, letto.chiavi(Anagrafiche));
     const int quante = int(fonte->chiavi.size());
     esito.righe().aggiungiDa(std::move(fonte), quante);

@@ -36,9 +36,20 @@ shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCa
 {
     shared::ParteDelForm parte;
     parte.registrata = true;
-    QHash<std::int64_t, qsizetype> dovela;
-    for (qsizetype i = 0; i < memorizzate.size(); ++i)
-        dovela.insert(memorizzate[i], i);
+    // Where key k is among the keys of the set (each once): the lines loaded stand in the order of
+    // those keys, so the place of the line among those loaded is looked at first.
+    std::optional<QHash<std::int64_t, qsizetype>> dovela;
+    const auto trova = [&](std::int64_t k, qsizetype posto) -> std::optional<qsizetype> {
+        if (posto < memorizzate.size() && memorizzate[posto] == k)
+            return posto;
+        if (!dovela) {
+            dovela.emplace();
+            for (qsizetype i = 0; i < memorizzate.size(); ++i)
+                dovela->insert(memorizzate[i], i);
+        }
+        const auto dove = dovela->constFind(k);
+        return dove != dovela->cend() ? std::optional<qsizetype>(*dove) : std::nullopt;
+    };
     std::optional<QList<RigaRecord>> comeLette;
     const auto memorizzata = [&](std::int64_t k, qsizetype i) {
         if (lasciata.tabella()) {
@@ -57,8 +68,8 @@ shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCa
         dove[size_t(r)] = parte.caricate.size();
         invariata[size_t(r)] = comeCaricata(r);
         const std::int64_t k = invariata[size_t(r)] ? std::int64_t(chiave(caricata, r)) : 0;
-        const auto letta = invariata[size_t(r)] ? dovela.constFind(k) : dovela.cend();
-        parte.caricate << (letta != dovela.cend() ? memorizzata(k, *letta) : riga(caricata, r));
+        const std::optional<qsizetype> letta = invariata[size_t(r)] ? trova(k, parte.caricate.size()) : std::nullopt;
+        parte.caricate << (letta ? memorizzata(k, *letta) : riga(caricata, r));
     }
     for (const int r : lineeAdesso) {
         const bool stessa = r < caricata.conteggio() && dove[size_t(r)] >= 0 && invariata[size_t(r)];

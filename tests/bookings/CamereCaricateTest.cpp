@@ -163,6 +163,32 @@ TEST_F(CamereCaricateTest, TheSaveWritesTheLinesChangedHereAndAsksAboutThoseChan
     }
 }
 
+// The totals other windows keep after an unchanged save: those of the rows stored then, whatever
+// the header held (a deposit written by another workstation after the load included).
+TEST_F(CamereCaricateTest, AnUnchangedSaveLeavesTheHeaderWithTheTotalsOfTheStoredRows)
+{
+    for (const char *prima : {"NULL", "0", "1537", "'1537'", "'molto'", "1537.004"}) {
+        SCOPED_TRACE(prima);
+        for (const char *tabella : {"TabellaMovimenti", "TabellaPrenotazioni"})
+            archivio.db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabella)));
+        righe.clear();
+        extra.clear();
+        const std::int32_t p = conDueCamere();
+        archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = %1, TotaleAcconto = %1").arg(QString::fromLatin1(prima)));
+        const SchedaPrenotazione s = lettura().carica(p);
+        archivio.acconto(p, 50);
+        ASSERT_EQ(registra(s), RegistrazionePrenotazione::Esito::Registrata);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT typeof(Totale) || ' ' || Totale || ' ' || typeof(TotaleAcconto) || ' ' || TotaleAcconto"
+                                                " FROM TabellaPrenotazioni")),
+                  QStringList{QStringLiteral("real 1537.0 real 50.0")});
+        // Saved again unchanged from a fresh load, it stays so.
+        ASSERT_EQ(registra(lettura().carica(p)), RegistrazionePrenotazione::Esito::Registrata);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT typeof(Totale) || ' ' || Totale || ' ' || typeof(TotaleAcconto) || ' ' || TotaleAcconto"
+                                                " FROM TabellaPrenotazioni")),
+                  QStringList{QStringLiteral("real 1537.0 real 50.0")});
+    }
+}
+
 } // namespace
 
 } // namespace vm::bookings::test
