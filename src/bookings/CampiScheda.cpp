@@ -53,6 +53,17 @@ std::optional<vm::DateTime> CampiScheda::data(const QString &testo)
     return letta->dateOnly();
 }
 
+std::optional<vm::DateTime> CampiScheda::data(const RigheTesto &righe, int riga, int colonna)
+{
+    // A stored day of a four-digit year shows as dd/mm/yyyy, which data() reads back as that day.
+    if (const std::optional<vm::db::Value> letto = righe.valoreLetto(riga, colonna); letto && letto->kind() == vm::db::Value::Kind::Date) {
+        const vm::DateTime giorno = letto->toDate().dateOnly();
+        if (giorno.year() >= 1000 && giorno.year() <= 9999)
+            return giorno.isTimeOnly() ? std::nullopt : std::optional<vm::DateTime>(giorno);
+    }
+    return data(righe.cella(riga, colonna));
+}
+
 vm::db::Value CampiScheda::dataONull(const QString &testo)
 {
     const auto giorno = data(testo);

@@ -31,6 +31,9 @@ public:
     // The day a text names ("dd/mm/yyyy" and the other forms of a date), without its time of day;
     // nothing for a text that is no date.
     static std::optional<vm::DateTime> data(const QString &testo);
+    // The day grid cell (riga, colonna) names, as data() reads its text: taken from the stored
+    // value while the line is as loaded.
+    static std::optional<vm::DateTime> data(const RigheTesto &righe, int riga, int colonna);
     // The same day as a stored field takes it: Null for a text that is no date.
     static vm::db::Value dataONull(const QString &testo);
     // A number as a plain text: no thousands separator, decimals only when it has any ("1,5", "3").

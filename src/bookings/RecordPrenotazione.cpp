@@ -73,6 +73,13 @@ struct RigheLette final : RigheTesto::Fonte {
         return testo;
     }
     std::int64_t chiave(int linea) const override { return chiavi[linea]; }
+    std::optional<Value> valore(int linea, int colonna) const override
+    {
+        const int c = size_t(colonna) < dove.size() ? dove[size_t(colonna)] : -1;
+        if (c < 0)
+            return std::nullopt;
+        return (*lette.valoriRiga(chiavi[linea]))[size_t(c)];
+    }
 
     const shared::RigheCaricate lette; // shares the reading's rows
     const QList<std::int64_t> chiavi;

@@ -123,8 +123,8 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::controllaCamere(
     for (int r = 0; r < camere.conteggio() && sbagliata < 0; ++r) {
         if (!camere.soggiorno(r))
             continue;
-        const auto dal = CampiScheda::data(camere.cella(r, RigheCamere::DataArrivo));
-        const auto al = CampiScheda::data(camere.cella(r, RigheCamere::DataPartenza));
+        const auto dal = CampiScheda::data(camere.righe(), r, RigheCamere::DataArrivo);
+        const auto al = CampiScheda::data(camere.righe(), r, RigheCamere::DataPartenza);
         if (!dal || !al || *al <= *dal) {
             sbagliata = r;
             break;

@@ -97,6 +97,13 @@ std::int64_t RigheTesto::chiaveLetta(int r) const
     return m_fonte->chiave(m_righe[size_t(r)].daFonte);
 }
 
+std::optional<vm::db::Value> RigheTesto::valoreLetto(int r, int colonna) const
+{
+    if (r < 0 || r >= righe() || m_righe[size_t(r)].daFonte < 0 || colonna < 0 || colonna >= m_colonne)
+        return std::nullopt;
+    return m_fonte->valore(m_righe[size_t(r)].daFonte, colonna);
+}
+
 bool RigheTesto::stessaRiga(int r, const RigheTesto &altra, int rAltra) const
 {
     if (r >= 0 && r < righe() && rAltra >= 0 && rAltra < altra.righe()) {

@@ -189,6 +189,38 @@ TEST_F(CamereCaricateTest, AnUnchangedSaveLeavesTheHeaderWithTheTotalsOfTheStore
     }
 }
 
+// The day of a room line as loaded, taken from the stored value, is the day its text names, whatever
+// the archive holds there.
+TEST_F(CamereCaricateTest, TheDayOfALineAsLoadedIsTheDayItsTextNames)
+{
+    const std::int32_t p = archivio.prenotazione(8, giorno(3, 5, 2025));
+    struct Caso {
+        db::Value dal;
+        std::optional<vm::DateTime> giorno;
+    };
+    const std::vector<Caso> casi{{giorno(1, 8, 2025), giorno(1, 8, 2025)},
+                                 {giorno(29, 2, 2024), giorno(29, 2, 2024)},
+                                 {giorno(31, 12, 9999), giorno(31, 12, 9999)},
+                                 {giorno(1, 1, 1000), giorno(1, 1, 1000)},
+                                 {giorno(31, 12, 999), giorno(31, 12, 999)},
+                                 {giorno(30, 12, 1899), std::nullopt},
+                                 {vm::DateTime::fromDateTime(2025, 8, 1, 14, 30), giorno(1, 8, 2025)},
+                                 {db::Value(), std::nullopt},
+                                 {QStringLiteral("02/08/2025"), giorno(2, 8, 2025)},
+                                 {QStringLiteral("domani"), std::nullopt}};
+    for (size_t i = 0; i < casi.size(); ++i)
+        archivio.db().execute(QStringLiteral("UPDATE TabellaMovimenti SET Dal = ? WHERE Indice = ?"),
+                              {casi[i].dal, archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(5, 8, 2025), 0, 0, int(i + 1))});
+    const SchedaPrenotazione s = lettura().carica(p);
+    ASSERT_EQ(s.camere.conteggio(), int(casi.size()));
+    for (size_t i = 0; i < casi.size(); ++i) {
+        SCOPED_TRACE(s.camere.cella(int(i), C::DataArrivo).toStdString());
+        const std::optional<vm::DateTime> dalTesto = CampiScheda::data(s.camere.cella(int(i), C::DataArrivo));
+        EXPECT_EQ(CampiScheda::data(s.camere.righe(), int(i), C::DataArrivo), dalTesto);
+        EXPECT_EQ(dalTesto, casi[i].giorno);
+    }
+}
+
 } // namespace
 
 } // namespace vm::bookings::test
