@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <utility>
+
 namespace vm::bookings {
 
 namespace {
@@ -275,7 +277,8 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                                           " AND (Totale IS NOT ? OR TotaleAcconto IS NOT ?)"),
                            {totale, acconti, indice, totale, acconti});
             };
-            const shared::RegistrazioneRecord::Esito e = shared::RegistrazioneRecord::registra(db, R::dichiarato(), caricata.letto, form, opzioni);
+            const shared::RegistrazioneRecord::Esito e =
+                shared::RegistrazioneRecord::registra(db, R::dichiarato(), caricata.letto, std::move(form), opzioni);
             if (e.scontro) {
                 esito = {Esito::AltraPostazione, chiave, QString(), {record, *e.scontro}};
                 return;

@@ -88,7 +88,11 @@ TEST_F(CamereCaricateTest, EachLoadedLineShowsTheTextsOfItsStoredRow)
                                            {accessori, 0, A::Iva, QStringLiteral("22")},
                                            {accessori, 1, A::NroCamera, QString()},
                                            {accessori, 0, A::NroCamera, QStringLiteral("101")}}) {
-        SCOPED_TRACE(QStringLiteral("%1 riga %2, colonna %3").arg(c.griglia == camere ? "camere" : "accessori").arg(c.riga).arg(c.colonna).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 riga %2, colonna %3")
+                         .arg(QString::fromLatin1(c.griglia == camere ? "camere" : "accessori"))
+                         .arg(c.riga)
+                         .arg(c.colonna)
+                         .toStdString());
         EXPECT_EQ(c.griglia->cella(c.riga, c.colonna), c.testo);
         if (c.riga < c.griglia->righe()) {
             EXPECT_EQ(c.griglia->riga(c.riga).at(c.colonna), c.testo);
