@@ -64,6 +64,8 @@ shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCa
     const auto comeCaricata = [&](int r) { return r < adesso.conteggio() && caricata.righe().stessaRiga(r, adesso.righe(), r); };
     std::vector<qsizetype> dove(size_t(caricata.conteggio()), -1); // a line's row among those loaded
     std::vector<bool> invariata(size_t(caricata.conteggio()), false);
+    parte.caricate.reserve(lineeCaricate.size());
+    parte.adesso.reserve(lineeAdesso.size());
     for (const int r : lineeCaricate) {
         dove[size_t(r)] = parte.caricate.size();
         invariata[size_t(r)] = comeCaricata(r);
@@ -105,6 +107,7 @@ RigaRecord RecordPrenotazione::testata(const TestataPrenotazione &t)
 QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
 {
     QList<int> righe;
+    righe.reserve(camere.conteggio());
     for (int r = 0; r < camere.conteggio(); ++r)
         if (camere.soggiorno(r))
             righe << r;
@@ -160,13 +163,15 @@ shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &sche
     };
     const auto tutte = [](int righe) {
         QList<int> linee;
+        linee.reserve(righe);
         for (int r = 0; r < righe; ++r)
             linee << r;
         return linee;
     };
     shared::RecordDelForm f;
     f.testata = testata(scheda.testata);
-    f.testataCaricata = testata(caricata.campiTestata);
+    // A header left as loaded is read once: the same values for both.
+    f.testataCaricata = scheda.testata == caricata.campiTestata ? f.testata : testata(caricata.campiTestata);
     f.parti.resize(parti.size());
     const shared::RecordLetto &letto = caricata.letto;
     // Lines left as loaded hold no value where the save finds the header it loaded (it then writes
