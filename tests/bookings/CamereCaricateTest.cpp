@@ -14,14 +14,9 @@ namespace {
 using C = RigheCamere;
 using A = RigheAccessori;
 
-class CamereCaricateTest : public BookingsRulesTest
+class CamereCaricateTest : public BookingsLoadSaveTest
 {
 protected:
-    LetturaPrenotazione lettura() const { return LetturaPrenotazione(archivio.stato, errori); }
-    RegistrazionePrenotazione::Esito registra(const SchedaPrenotazione &s)
-    {
-        return RegistrazionePrenotazione(archivio.stato, errori, sky).registra(s, false).esito;
-    }
     // A booking of rooms 101 and 102 for 01/08-05/08/2025 and two extras of two types.
     std::int32_t conDueCamere()
     {
