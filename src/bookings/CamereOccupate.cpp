@@ -28,6 +28,32 @@ std::vector<bool> CamereOccupate::occupate(const vm::db::Database &db, std::int3
     // nights near its period, which every line's rule takes in the same order.
     using shared::AvailabilityRules;
     const QString regola = AvailabilityRules::roomNightsNearCondition(richieste.front().dal, richieste.front().al).text;
+    for (size_t primo = 0; primo < richieste.size(); primo += kPerVolta) {
+        const size_t fine = std::min(richieste.size(), primo + kPerVolta);
+        vm::db::Params params;
+        params.reserve((fine - primo) * 10 + 3);
+        for (size_t i = primo; i < fine; ++i) {
+            params.emplace_back(static_cast<long long>(i));
+            params.emplace_back(richieste[i].camera);
+            AvailabilityRules::appendRoomNightsNearParams(params, richieste[i].dal, richieste[i].al);
+        }
+        params.emplace_back(QString::fromLatin1(RegistrazionePrenotazione::TipoCamera));
+        params.emplace_back(escludi);
+        params.emplace_back(escludi);
+        for (const QString &riga : db.columnTexts(testo(regola, fine - primo), params))
+            prese[size_t(riga.toLongLong())] = true;
+    }
+    return prese;
+}
+
+QString CamereOccupate::testo(const QString &regola, size_t righe)
+{
+    // The same rule and number of lines give the same statement: the last one is kept.
+    thread_local QString ultimaRegola;
+    thread_local size_t ultimeRighe = 0;
+    thread_local QString ultimo;
+    if (!ultimo.isEmpty() && righe == ultimeRighe && regola == ultimaRegola)
+        return ultimo;
     QStringList colonne{QStringLiteral("riga"), QStringLiteral("camera")};
     QString periodo;
     for (const QChar c : regola) {
@@ -39,31 +65,16 @@ std::vector<bool> CamereOccupate::occupate(const vm::db::Database &db, std::int3
         periodo += QStringLiteral("r.") + colonne.back();
     }
     const QString segni = u'(' + QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-    for (size_t primo = 0; primo < richieste.size(); primo += kPerVolta) {
-        const size_t fine = std::min(richieste.size(), primo + kPerVolta);
-        QStringList righe;
-        vm::db::Params params;
-        params.reserve((fine - primo) * size_t(colonne.size()) + 3);
-        for (size_t i = primo; i < fine; ++i) {
-            righe << segni;
-            params.emplace_back(static_cast<long long>(i));
-            params.emplace_back(richieste[i].camera);
-            AvailabilityRules::appendRoomNightsNearParams(params, richieste[i].dal, richieste[i].al);
-        }
-        params.emplace_back(QString::fromLatin1(RegistrazionePrenotazione::TipoCamera));
-        params.emplace_back(escludi);
-        params.emplace_back(escludi);
-        // The lines of the booking being saved take no part; a line that belongs to no booking does.
-        const QString sql = QStringLiteral("WITH r(") + colonne.join(QStringLiteral(", ")) + QStringLiteral(") AS (VALUES ")
-                            + righe.join(QStringLiteral(", "))
-                            + QStringLiteral(") SELECT r.riga FROM r WHERE EXISTS (SELECT 1 FROM TabellaMovimenti WHERE Tipo = ?"
-                                             " AND PrenotazioneChiusa = 0 AND NroCamera = r.camera"
-                                             " AND (? = 0 OR IndicePrenotazioneAssociata IS NULL OR IndicePrenotazioneAssociata <> ?) AND ")
-                            + periodo + u')';
-        for (const QString &riga : db.columnTexts(sql, params))
-            prese[size_t(riga.toLongLong())] = true;
-    }
-    return prese;
+    // The lines of the booking being saved take no part; a line that belongs to no booking does.
+    ultimo = QStringLiteral("WITH r(") + colonne.join(QStringLiteral(", ")) + QStringLiteral(") AS (VALUES ")
+             + QStringList(qsizetype(righe), segni).join(QStringLiteral(", "))
+             + QStringLiteral(") SELECT r.riga FROM r WHERE EXISTS (SELECT 1 FROM TabellaMovimenti WHERE Tipo = ?"
+                              " AND PrenotazioneChiusa = 0 AND NroCamera = r.camera"
+                              " AND (? = 0 OR IndicePrenotazioneAssociata IS NULL OR IndicePrenotazioneAssociata <> ?) AND ")
+             + periodo + u')';
+    ultimaRegola = regola;
+    ultimeRighe = righe;
+    return ultimo;
 }
 
 } // namespace vm::bookings

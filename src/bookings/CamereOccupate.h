@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
 
     // For each of `richieste`, whether it is taken; `escludi` is the booking being saved (0: none).
     static std::vector<bool> occupate(const vm::db::Database &db, std::int32_t escludi, const std::vector<Richiesta> &richieste);
+
+private:
+    // The statement asking `righe` lines whose nights near their period follow `regola`.
+    static QString testo(const QString &regola, size_t righe);
 };
 
 } // namespace vm::bookings

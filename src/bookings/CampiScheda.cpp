@@ -7,6 +7,15 @@
 
 namespace vm::bookings {
 
+std::int32_t CampiScheda::chiave(const RigheTesto &righe, int riga, int colonna)
+{
+    // A key of up to nine digits is shown as its digits, which numero() reads back as the key.
+    const std::int64_t letta = righe.chiaveLetta(riga);
+    if (letta > 0 && letta <= 999999999)
+        return std::int32_t(letta);
+    return numero(righe.cella(riga, colonna));
+}
+
 std::int32_t CampiScheda::numero(const QString &testo)
 {
     // Keys, positions and counters are written as a plain run of digits: read at once.
@@ -42,6 +51,17 @@ std::optional<vm::DateTime> CampiScheda::data(const QString &testo)
     if (!letta || letta->isTimeOnly())
         return std::nullopt;
     return letta->dateOnly();
+}
+
+std::optional<vm::DateTime> CampiScheda::data(const RigheTesto &righe, int riga, int colonna)
+{
+    // A stored day of a four-digit year shows as dd/mm/yyyy, which data() reads back as that day.
+    if (const std::optional<vm::db::Value> letto = righe.valoreLetto(riga, colonna); letto && letto->kind() == vm::db::Value::Kind::Date) {
+        const vm::DateTime giorno = letto->toDate().dateOnly();
+        if (giorno.year() >= 1000 && giorno.year() <= 9999)
+            return giorno.isTimeOnly() ? std::nullopt : std::optional<vm::DateTime>(giorno);
+    }
+    return data(righe.cella(riga, colonna));
 }
 
 vm::db::Value CampiScheda::dataONull(const QString &testo)

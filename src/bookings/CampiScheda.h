@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bookings/RigheTesto.h"
+
 #include "db/DateTime.h"
 #include "db/Value.h"
 
@@ -19,6 +21,9 @@ public:
     // The number the text begins with ("." as the decimal point), rounded to a whole number; 0
     // when the text does not begin with one.
     static std::int32_t numero(const QString &testo);
+    // The stored key column `colonna` of grid line `riga` shows, as numero() reads it: taken from
+    // the stored row while the line is as loaded.
+    static std::int32_t chiave(const RigheTesto &righe, int riga, int colonna);
     // An amount, quantity or rate (ConvertiInNumero); 0 for a text of more digits than a number holds.
     static double importo(const QString &testo);
     // Whether the text is a plain Italian number ("1.234,5", "-3").
@@ -26,6 +31,9 @@ public:
     // The day a text names ("dd/mm/yyyy" and the other forms of a date), without its time of day;
     // nothing for a text that is no date.
     static std::optional<vm::DateTime> data(const QString &testo);
+    // The day grid cell (riga, colonna) names, as data() reads its text: taken from the stored
+    // value while the line is as loaded.
+    static std::optional<vm::DateTime> data(const RigheTesto &righe, int riga, int colonna);
     // The same day as a stored field takes it: Null for a text that is no date.
     static vm::db::Value dataONull(const QString &testo);
     // A number as a plain text: no thousands separator, decimals only when it has any ("1,5", "3").

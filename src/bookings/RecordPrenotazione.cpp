@@ -5,7 +5,9 @@
 
 #include "shared/Conversioni.h"
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace vm::bookings {
 
@@ -50,46 +52,39 @@ TabellaRecord ospiti()
     return t;
 }
 
-// The raw values of the rows a reading picked for a set, in the order of `colonne`, as lines of a
-// grid of `larghezza` columns (those after `colonne` empty).
-QList<QStringList> testi(const shared::RecordLetto &letto, int parte, const QStringList &colonne, int larghezza)
-{
-    QList<QStringList> righe;
-    const shared::RigheCaricate &lette = letto.righeTabella(letto.record()->tabellaDi(parte));
-    const std::vector<int> dove = lette.posizioni(colonne);
-    const QList<std::int64_t> chiavi = letto.chiavi(parte);
-    righe.reserve(chiavi.size());
-    for (const std::int64_t k : chiavi) {
-        const std::span<const Value> valori = *lette.valoriRiga(k);
-        QStringList riga;
-        riga.reserve(larghezza);
-        for (const int c : dove)
-            riga << (c < 0 ? QString() : MappaAnagrafiche::testo(valori[size_t(c)]));
-        while (riga.size() < larghezza)
-            riga << QString();
-        righe << std::move(riga);
-    }
-    return righe;
-}
-
-// The guests' lines as a reading holds their rows: a line's texts, those of `testi`, worked out
-// when the grid asks for them.
-struct OspitiLetti final : RigheTesto::Fonte {
-    OspitiLetti(const shared::RecordLetto &letto, const QStringList &colonne)
-        : lette(letto.righeTabella(letto.record()->tabellaDi(RecordPrenotazione::Anagrafiche))),
-          chiavi(letto.chiavi(RecordPrenotazione::Anagrafiche)), dove(lette.posizioni(colonne))
+// The lines of a set as a reading holds their rows (those of `chiavi`): a line's texts, the
+// stored values of `colonne` as texts, worked out when the grid asks for them. The amount column
+// (`importo`, when one is named) shows an amount where its text reads as a number, as the grid
+// formats it at the load.
+struct RigheLette final : RigheTesto::Fonte {
+    RigheLette(const shared::RecordLetto &letto, int parte, const QStringList &colonne, QList<std::int64_t> chiaviLette, int importo = -1)
+        : lette(letto.righeTabella(letto.record()->tabellaDi(parte))), chiavi(std::move(chiaviLette)), dove(lette.posizioni(colonne)),
+          colonnaImporto(importo)
     {
     }
     QString cella(int linea, int colonna) const override
     {
         const int c = size_t(colonna) < dove.size() ? dove[size_t(colonna)] : -1;
-        return c < 0 ? QString() : MappaAnagrafiche::testo((*lette.valoriRiga(chiavi[linea]))[size_t(c)]);
+        if (c < 0)
+            return QString();
+        QString testo = MappaAnagrafiche::testo((*lette.valoriRiga(chiavi[linea]))[size_t(c)]);
+        if (colonna == colonnaImporto && CampiScheda::numerico(testo))
+            return shared::FormattaValuta(CampiScheda::importo(testo));
+        return testo;
     }
     std::int64_t chiave(int linea) const override { return chiavi[linea]; }
+    std::optional<Value> valore(int linea, int colonna) const override
+    {
+        const int c = size_t(colonna) < dove.size() ? dove[size_t(colonna)] : -1;
+        if (c < 0)
+            return std::nullopt;
+        return (*lette.valoriRiga(chiavi[linea]))[size_t(c)];
+    }
 
     const shared::RigheCaricate lette; // shares the reading's rows
     const QList<std::int64_t> chiavi;
     const std::vector<int> dove;
+    const int colonnaImporto;
 };
 
 } // namespace
@@ -165,16 +160,17 @@ bool RecordPrenotazione::testata(const shared::RecordLetto &letto, TestataPrenot
 RigheCamere RecordPrenotazione::camere(const shared::RecordLetto &letto)
 {
     RigheTesto righe(RigheCamere::Colonne);
-    if (letto.letto())
-        for (QStringList &r : testi(letto, Camere,
-                                    {QStringLiteral("IndiceRiga"), QStringLiteral("NroCamera"), QStringLiteral("CodiceTipologiaCamera"),
-                                     QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("Avere"), QStringLiteral("Iva"),
-                                     QStringLiteral("Indice")},
-                                    RigheCamere::Colonne))
-            righe.aggiungi(std::move(r));
+    if (letto.letto()) {
+        auto fonte = std::make_shared<RigheLette>(
+            letto, Camere,
+            QStringList{QStringLiteral("IndiceRiga"), QStringLiteral("NroCamera"), QStringLiteral("CodiceTipologiaCamera"),
+                        QStringLiteral("Dal"), QStringLiteral("Al"), QStringLiteral("Avere"), QStringLiteral("Iva"), QStringLiteral("Indice")},
+            letto.chiavi(Camere), RigheCamere::Prezzo);
+        const int quante = int(fonte->chiavi.size());
+        righe.aggiungiDa(std::move(fonte), quante);
+    }
     RigheCamere camere;
     camere.carica(righe);
-    camere.formattaPrezzi();
     return camere;
 }
 
@@ -183,21 +179,21 @@ RigheAccessori RecordPrenotazione::accessori(const shared::RecordLetto &letto, c
     RigheAccessori esito;
     if (!letto.letto())
         return esito;
-    const QList<std::int64_t> chiavi = letto.chiavi(Accessori);
-    const QList<QStringList> righe =
-        testi(letto, Accessori,
-              {QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
-               QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("TipoAccessorio"), QStringLiteral("Descrizione"),
-               QStringLiteral("Qta"), QStringLiteral("Avere"), QStringLiteral("Iva"), QStringLiteral("NroCamera")},
-              RigheAccessori::Colonne);
     const shared::RigheCaricate &lette = letto.righeTabella(letto.record()->tabellaDi(Accessori));
-    for (qsizetype i = 0; i < righe.size(); ++i) {
-        if (!tipo.isEmpty() && !TabellaRecord::stessoValore(lette.valore(chiavi[i], QStringLiteral("TipoAccessorio")), tipo))
-            continue;
-        esito.righe().aggiungi(righe[i]);
-        esito.caricati() << std::int32_t(chiavi[i]);
-    }
-    esito.formattaPrezzi();
+    QList<std::int64_t> chiavi;
+    for (const std::int64_t k : letto.chiavi(Accessori))
+        if (tipo.isEmpty() || TabellaRecord::stessoValore(lette.valore(k, QStringLiteral("TipoAccessorio")), tipo)) {
+            chiavi << k;
+            esito.caricati() << std::int32_t(k);
+        }
+    auto fonte = std::make_shared<RigheLette>(
+        letto, Accessori,
+        QStringList{QStringLiteral("Indice"), QStringLiteral("IndiceRiga"), QStringLiteral("IndicePrenotazioneAssociata"),
+                    QStringLiteral("IndiceAccessorio"), QStringLiteral("Data"), QStringLiteral("TipoAccessorio"), QStringLiteral("Descrizione"),
+                    QStringLiteral("Qta"), QStringLiteral("Avere"), QStringLiteral("Iva"), QStringLiteral("NroCamera")},
+        std::move(chiavi), RigheAccessori::Prezzo);
+    const int quante = int(fonte->chiavi.size());
+    esito.righe().aggiungiDa(std::move(fonte), quante);
     return esito;
 }
 
@@ -206,11 +202,14 @@ RigheAnagrafiche RecordPrenotazione::anagrafiche(const shared::RecordLetto &lett
     RigheAnagrafiche esito;
     if (!letto.letto())
         return esito;
-    QStringList colonne;
-    for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
-        if (c.nome[0])
-            colonne << QString::fromLatin1(c.nome);
-    auto fonte = std::make_shared<OspitiLetti>(letto, colonne);
+    static const QStringList colonne = [] {
+        QStringList nomi;
+        for (const MappaAnagrafiche::Campo &c : MappaAnagrafiche::campi())
+            if (c.nome[0])
+                nomi << QString::fromLatin1(c.nome);
+        return nomi;
+    }();
+    auto fonte = std::make_shared<RigheLette>(letto, Anagrafiche, colonne, letto.chiavi(Anagrafiche));
     const int quante = int(fonte->chiavi.size());
     esito.righe().aggiungiDa(std::move(fonte), quante);
     return esito;

@@ -36,9 +36,20 @@ shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCa
 {
     shared::ParteDelForm parte;
     parte.registrata = true;
-    QHash<std::int64_t, qsizetype> dovela;
-    for (qsizetype i = 0; i < memorizzate.size(); ++i)
-        dovela.insert(memorizzate[i], i);
+    // Where key k is among the keys of the set (each once): the lines loaded stand in the order of
+    // those keys, so the place of the line among those loaded is looked at first.
+    std::optional<QHash<std::int64_t, qsizetype>> dovela;
+    const auto trova = [&](std::int64_t k, qsizetype posto) -> std::optional<qsizetype> {
+        if (posto < memorizzate.size() && memorizzate[posto] == k)
+            return posto;
+        if (!dovela) {
+            dovela.emplace();
+            for (qsizetype i = 0; i < memorizzate.size(); ++i)
+                dovela->insert(memorizzate[i], i);
+        }
+        const auto dove = dovela->constFind(k);
+        return dove != dovela->cend() ? std::optional<qsizetype>(*dove) : std::nullopt;
+    };
     std::optional<QList<RigaRecord>> comeLette;
     const auto memorizzata = [&](std::int64_t k, qsizetype i) {
         if (lasciata.tabella()) {
@@ -53,12 +64,14 @@ shared::ParteDelForm dueVolte(const Griglia &caricata, const QList<int> &lineeCa
     const auto comeCaricata = [&](int r) { return r < adesso.conteggio() && caricata.righe().stessaRiga(r, adesso.righe(), r); };
     std::vector<qsizetype> dove(size_t(caricata.conteggio()), -1); // a line's row among those loaded
     std::vector<bool> invariata(size_t(caricata.conteggio()), false);
+    parte.caricate.reserve(lineeCaricate.size());
+    parte.adesso.reserve(lineeAdesso.size());
     for (const int r : lineeCaricate) {
         dove[size_t(r)] = parte.caricate.size();
         invariata[size_t(r)] = comeCaricata(r);
         const std::int64_t k = invariata[size_t(r)] ? std::int64_t(chiave(caricata, r)) : 0;
-        const auto letta = invariata[size_t(r)] ? dovela.constFind(k) : dovela.cend();
-        parte.caricate << (letta != dovela.cend() ? memorizzata(k, *letta) : riga(caricata, r));
+        const std::optional<qsizetype> letta = invariata[size_t(r)] ? trova(k, parte.caricate.size()) : std::nullopt;
+        parte.caricate << (letta ? memorizzata(k, *letta) : riga(caricata, r));
     }
     for (const int r : lineeAdesso) {
         const bool stessa = r < caricata.conteggio() && dove[size_t(r)] >= 0 && invariata[size_t(r)];
@@ -94,6 +107,7 @@ RigaRecord RecordPrenotazione::testata(const TestataPrenotazione &t)
 QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
 {
     QList<int> righe;
+    righe.reserve(camere.conteggio());
     for (int r = 0; r < camere.conteggio(); ++r)
         if (camere.soggiorno(r))
             righe << r;
@@ -103,7 +117,7 @@ QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
 shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata)
 {
     const auto &parti = dichiarato().parti();
-    const auto chiaveCamera = [](const RigheCamere &camere, int r) { return CampiScheda::numero(camere.cella(r, RigheCamere::Indice)); };
+    const auto chiaveCamera = [](const RigheCamere &camere, int r) { return CampiScheda::chiave(camere.righe(), r, RigheCamere::Indice); };
     const auto perCamera = [&](const RigheCamere &camere, int r) {
         RigaRecord riga(parti[Camere], chiaveCamera(camere, r));
         riga.imposta(QStringLiteral("IndiceRiga"), numero(camere.cella(r, RigheCamere::IndiceRiga)))
@@ -149,13 +163,15 @@ shared::RecordDelForm RecordPrenotazione::delForm(const SchedaPrenotazione &sche
     };
     const auto tutte = [](int righe) {
         QList<int> linee;
+        linee.reserve(righe);
         for (int r = 0; r < righe; ++r)
             linee << r;
         return linee;
     };
     shared::RecordDelForm f;
     f.testata = testata(scheda.testata);
-    f.testataCaricata = testata(caricata.campiTestata);
+    // A header left as loaded is read once: the same values for both.
+    f.testataCaricata = scheda.testata == caricata.campiTestata ? f.testata : testata(caricata.campiTestata);
     f.parti.resize(parti.size());
     const shared::RecordLetto &letto = caricata.letto;
     // Lines left as loaded hold no value where the save finds the header it loaded (it then writes

@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <utility>
+
 namespace vm::bookings {
 
 namespace {
@@ -112,8 +114,8 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::cameraImpegnata(
     return controllaCamere(indice, camere);
 }
 
-RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::controllaCamere(std::int32_t indice,
-                                                                              const RigheCamere &camere) const
+RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::controllaCamere(std::int32_t indice, const RigheCamere &camere,
+                                                                              const vm::db::Database *inScrittura) const
 {
     // The lines in order up to the first whose dates are wrong; the rooms of those before it asked
     // together.
@@ -123,8 +125,8 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::controllaCamere(
     for (int r = 0; r < camere.conteggio() && sbagliata < 0; ++r) {
         if (!camere.soggiorno(r))
             continue;
-        const auto dal = CampiScheda::data(camere.cella(r, RigheCamere::DataArrivo));
-        const auto al = CampiScheda::data(camere.cella(r, RigheCamere::DataPartenza));
+        const auto dal = CampiScheda::data(camere.righe(), r, RigheCamere::DataArrivo);
+        const auto al = CampiScheda::data(camere.righe(), r, RigheCamere::DataPartenza);
         if (!dal || !al || *al <= *dal) {
             sbagliata = r;
             break;
@@ -134,9 +136,13 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::controllaCamere(
     }
     // When the archive cannot tell, every room counts as taken.
     std::vector<bool> prese(richieste.size(), true);
-    if (!richieste.empty())
-        if (const auto db = m_errori.open(m_stato.programma.PercorsoArchivio))
-            prese = m_errori.value([&] { return CamereOccupate::occupate(*db, indice, richieste); }, prese);
+    if (!richieste.empty()) {
+        std::optional<vm::db::Database> aperto;
+        if (!inScrittura && (aperto = m_errori.open(m_stato.programma.PercorsoArchivio)))
+            inScrittura = &*aperto;
+        if (inScrittura)
+            prese = m_errori.value([&] { return CamereOccupate::occupate(*inScrittura, indice, richieste); }, prese);
+    }
     for (qsizetype i = 0; i < righe.size(); ++i)
         if (prese[size_t(i)])
             return {Esito::CameraImpegnata, indice, richieste[size_t(i)].camera, {}};
@@ -234,7 +240,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                     esito.esito = Esito::NumeroUsato;
                     return false;
                 }
-                const Risultato occupate = controllaCamere(chiave, scheda.camere);
+                const Risultato occupate = controllaCamere(chiave, scheda.camere, &db);
                 if (occupate.esito != Esito::Registrata) {
                     esito = occupate;
                     return false;
@@ -262,13 +268,17 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                     db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Listino = ?, PrenotazioneChiusa = ?, CheckInSky = NULL,"
                                               " CheckOutSky = NULL WHERE Indice = ?"),
                                {listino, chiusa, k});
-                // The totals other windows keep, from the rows stored now.
-                const double totale = AddebitoCamera::totale(db, std::int32_t(indice)).value_or(0);
-                db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"),
-                           {TestataDaRegistrare::alCentesimo(totale),
-                            TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, std::int32_t(indice)), indice});
+                // The totals other windows keep, from the rows stored now; written where they differ
+                // from what the header holds (both columns hold real numbers or NULL, so a header
+                // that already holds them is left exactly as it would be written).
+                const double totale = TestataDaRegistrare::alCentesimo(AddebitoCamera::totale(db, std::int32_t(indice)).value_or(0));
+                const double acconti = TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, std::int32_t(indice));
+                db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"
+                                          " AND (Totale IS NOT ? OR TotaleAcconto IS NOT ?)"),
+                           {totale, acconti, indice, totale, acconti});
             };
-            const shared::RegistrazioneRecord::Esito e = shared::RegistrazioneRecord::registra(db, R::dichiarato(), caricata.letto, form, opzioni);
+            const shared::RegistrazioneRecord::Esito e =
+                shared::RegistrazioneRecord::registra(db, R::dichiarato(), caricata.letto, std::move(form), opzioni);
             if (e.scontro) {
                 esito = {Esito::AltraPostazione, chiave, QString(), {record, *e.scontro}};
                 return;

@@ -78,7 +78,8 @@ public:
     Risultato registra(const SchedaPrenotazione &scheda, bool multiAzienda);
 
 private:
-    Risultato controllaCamere(std::int32_t indice, const RigheCamere &camere) const;
+    // Inside a write, on its connection (`inScrittura`); otherwise on the archive opened here.
+    Risultato controllaCamere(std::int32_t indice, const RigheCamere &camere, const vm::db::Database *inScrittura = nullptr) const;
     static PrenotazioneCaricata caricataOra(const vm::db::Database &db, std::int32_t chiave, const QList<std::int32_t> &accessoriCaricati);
     // A document made from the booking elsewhere since the load, and a save that changes what it
     // billed.

@@ -113,7 +113,7 @@ double RigheAccessori::totale() const
 
 std::int32_t RigheAccessori::indiceMovimento(int riga) const
 {
-    return CampiScheda::numero(cella(riga, Indice));
+    return CampiScheda::chiave(m_righe, riga, Indice);
 }
 
 } // namespace vm::bookings

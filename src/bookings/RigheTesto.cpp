@@ -30,6 +30,9 @@ void RigheTesto::setCella(int riga, int colonna, const QString &testo)
     if (riga < 0 || riga >= righe() || colonna < 0 || colonna >= m_colonne)
         return;
     Linea &linea = m_righe[size_t(riga)];
+    // The text a line as loaded already shows leaves it as loaded.
+    if (linea.daFonte >= 0 && m_fonte->cella(linea.daFonte, colonna) == testo)
+        return;
     tieniTesti(linea);
     linea.testi[colonna] = testo;
 }
@@ -92,6 +95,13 @@ std::int64_t RigheTesto::chiaveLetta(int r) const
     if (r < 0 || r >= righe() || m_righe[size_t(r)].daFonte < 0)
         return 0;
     return m_fonte->chiave(m_righe[size_t(r)].daFonte);
+}
+
+std::optional<vm::db::Value> RigheTesto::valoreLetto(int r, int colonna) const
+{
+    if (r < 0 || r >= righe() || m_righe[size_t(r)].daFonte < 0 || colonna < 0 || colonna >= m_colonne)
+        return std::nullopt;
+    return m_fonte->valore(m_righe[size_t(r)].daFonte, colonna);
 }
 
 bool RigheTesto::stessaRiga(int r, const RigheTesto &altra, int rAltra) const

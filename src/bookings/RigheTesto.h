@@ -1,10 +1,13 @@
 #pragma once
 
+#include "db/Value.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vm::bookings {
@@ -16,7 +19,8 @@ class RigheTesto
 {
 public:
     // Where lines loaded from a reading take their texts: a line's texts are worked out when they
-    // are first asked for, and kept only once one of its cells is written. Shared by the copies.
+    // are first asked for, and kept only once one of its cells is written with a text other than
+    // the one it shows. Shared by the copies.
     class Fonte
     {
     public:
@@ -25,6 +29,9 @@ public:
         virtual QString cella(int linea, int colonna) const = 0;
         // The key of the stored row behind line `linea`; 0 where the fonte does not know it.
         virtual std::int64_t chiave(int /*linea*/) const { return 0; }
+        // The stored value column `colonna` of line `linea` shows; nothing where it is no stored
+        // value the fonte knows.
+        virtual std::optional<vm::db::Value> valore(int /*linea*/, int /*colonna*/) const { return std::nullopt; }
     };
 
     explicit RigheTesto(int colonne) : m_colonne(colonne) {}
@@ -56,6 +63,9 @@ public:
     // The key of the stored row line `r` still stands for as its fonte gave it; 0 for a line with
     // texts of its own, or whose fonte does not know it.
     std::int64_t chiaveLetta(int r) const;
+    // The stored value cell (r, colonna) shows while line `r` is as its fonte gave it; nothing for
+    // a line with texts of its own.
+    std::optional<vm::db::Value> valoreLetto(int r, int colonna) const;
     bool operator==(const RigheTesto &altra) const;
 
 private:

@@ -5,6 +5,8 @@
 
 #include "rooms/RoomsTestArchive.h"
 
+#include "bookings/LetturaPrenotazione.h"
+#include "bookings/RegistrazionePrenotazione.h"
 #include "bookings/ServiziSky.h"
 
 #include "core/FixedClock.h"
@@ -109,6 +111,17 @@ protected:
     AvvisiRegistrati avvisi;
     mutable shared::GestoreErrori errori{archivio.stato, avvisi};
     ServiziSky sky;
+};
+
+// A rules test that loads bookings as the form loads them and saves them as "Registra" does.
+class BookingsLoadSaveTest : public BookingsRulesTest
+{
+protected:
+    LetturaPrenotazione lettura() const { return LetturaPrenotazione(archivio.stato, errori); }
+    RegistrazionePrenotazione::Esito registra(const SchedaPrenotazione &s)
+    {
+        return RegistrazionePrenotazione(archivio.stato, errori, sky).registra(s, false).esito;
+    }
 };
 
 } // namespace vm::bookings::test

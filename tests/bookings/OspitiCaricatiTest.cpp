@@ -13,14 +13,9 @@ namespace {
 
 using M = MappaAnagrafiche;
 
-class OspitiCaricatiTest : public BookingsRulesTest
+class OspitiCaricatiTest : public BookingsLoadSaveTest
 {
 protected:
-    LetturaPrenotazione lettura() const { return LetturaPrenotazione(archivio.stato, errori); }
-    RegistrazionePrenotazione::Esito registra(const SchedaPrenotazione &s)
-    {
-        return RegistrazionePrenotazione(archivio.stato, errori, sky).registra(s, false).esito;
-    }
     // A booking of one room for 01/08-05/08/2025 with three guests, their fields set one kind each.
     std::int32_t conTreOspiti() const
     {
