@@ -53,6 +53,8 @@ RecordLetto RecordLetto::leggi(const vm::db::Database &db, const RecordDichiarat
     r.m_record = &record;
     r.m_chiave = chiave;
     const vm::db::ReadSnapshot momento(db); // nothing inside a transaction, which is one moment already
+    // Taken before the rows: a write that comes between makes the stamp older than the reading.
+    r.m_momento = db.stamp();
     const TabellaRecord &t = record.testata();
     r.m_testata = leggiTabella(db, t.tabella(), t.chiave() + QStringLiteral(" = ?"), t.chiave(), {chiave});
     verifica(t, r.m_testata);
@@ -83,7 +85,11 @@ RecordLetto RecordLetto::daElenco(const RecordDichiarato &record, const RigheCar
 
 RecordLetto RecordLetto::rileggi(const vm::db::Database &db) const
 {
-    return m_record ? leggi(db, *m_record, m_chiave) : RecordLetto();
+    if (!m_record)
+        return RecordLetto();
+    if (db.unchangedSince(m_momento))
+        return *this;
+    return leggi(db, *m_record, m_chiave);
 }
 
 void RecordLetto::scegli()
@@ -161,6 +167,7 @@ RecordLetto RecordLetto::dopoScrittura(const vm::db::Database &db, RecordLetto l
         if (record.condizioneFiglia(int(f), chiave, letto.m_testata) != record.condizioneFiglia(int(f), chiave, testata))
             return leggi(db, record, chiave);
     letto.m_testata = std::move(testata);
+    letto.m_momento = {}; // parts read now beside parts read before
     for (size_t f = 0; f < record.tabelleFiglie().size(); ++f) {
         const QList<std::int64_t> nessuna;
         const QList<std::int64_t> &qui = f < scritte.size() ? scritte[f] : nessuna;
@@ -206,6 +213,7 @@ void RecordLetto::rileggiParte(const vm::db::Database &db, int parte)
     }
     const RigheCaricate ora = leggiTabella(db, f.tabella, condizione, f.chiave, std::move(parametri));
     m_tabelle[size_t(m_record->tabellaDi(parte))].sostituisci(ora, m_insiemi[size_t(parte)]);
+    m_momento = {};
     scegli();
 }
 

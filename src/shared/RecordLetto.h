@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ArchiveStamp.h"
 #include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
@@ -31,7 +32,9 @@ public:
     // Every column the declaration `tabella` names (its columns, key, link and picks) is one of
     // `lette`, a reading of its table: an error at once otherwise (db::DbError ItemNotFound).
     static void verifica(const TabellaRecord &tabella, const RigheCaricate &lette);
-    // The same record read again now (inside a save's or a delete's operation).
+    // The same record read again now (inside a save's or a delete's operation): this reading
+    // itself, its rows shared, where nothing was written to the archive, here or elsewhere, since
+    // it was read whole (Database::unchangedSince).
     RecordLetto rileggi(const vm::db::Database &db) const;
     // A record of a header alone as the reading of a list holds its row (the deposit a form picks
     // from the list it shows): nothing is read again; a key the list does not hold is a record not
@@ -79,6 +82,9 @@ private:
     RigheCaricate m_testata;
     std::vector<RigheCaricate> m_tabelle;
     std::vector<QList<std::int64_t>> m_insiemi;
+    // Where the archive stood when the record was read whole in one moment; none for a reading
+    // made of parts of several moments.
+    vm::db::ArchiveStamp m_momento;
 };
 
 } // namespace vm::shared

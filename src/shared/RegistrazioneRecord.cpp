@@ -151,7 +151,10 @@ bool interaInvariata(const TabellaRecord &t, const RecordLetto &prima, const Rec
     for (const std::int64_t k : lette)
         if (a.statoCon(b, k, confronto) != Stato::Invariata)
             return false;
-    for (const std::int64_t k : ora.chiavi(parte))
+    const QList<std::int64_t> adesso = ora.chiavi(parte);
+    if (adesso == lette)
+        return true;
+    for (const std::int64_t k : adesso)
         if (!lette.contains(k))
             return false;
     return true;

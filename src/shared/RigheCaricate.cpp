@@ -244,7 +244,7 @@ std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStr
 RigheCaricate::Stato RigheCaricate::confronta(const RigheCaricate &ora, std::int64_t chiave, const std::vector<int> &confrontate) const
 {
     const std::size_t i = righe().trova(chiave);
-    if (i == righe().size())
+    if (i == righe().size() || stesseRighe(ora))
         return Stato::Invariata;
     const std::size_t j = ora.righe().trova(chiave);
     if (j == ora.righe().size())
@@ -276,6 +276,8 @@ bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, cons
         return false;
     if (!m_colonne.isEmpty() && colonna(nome) < 0)
         (void)confrontate(ora, {nome}, true); // the error it gives
+    if (stesseRighe(ora))
+        return false;
     const std::size_t j = ora.righe().trova(chiave);
     if (j == ora.righe().size())
         return true;

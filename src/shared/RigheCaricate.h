@@ -121,6 +121,9 @@ public:
 
 private:
     int colonna(const QString &nome) const;
+    // Whether `ora` holds the very rows of this reading (a reading handed over as still stored):
+    // every row stands as read.
+    bool stesseRighe(const RigheCaricate &ora) const { return m_righe && m_righe == ora.m_righe && m_colonne == ora.m_colonne; }
     // For each column of this reading, where `ora` holds it; -1 for a column not compared (left
     // out by `colonne`, or not in `ora`). Worked out once for all the rows compared.
     std::vector<int> confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const;

@@ -182,9 +182,30 @@ void togli(QList<RigaRecord> &r, std::int64_t chiave)
 
 class SalvataggioRighe : public RecordDichiaratoTest, public ::testing::WithParamInterface<CasoRighe>
 {
+protected:
+    // Who writes between the load and the save: another workstation.
+    virtual const Database &chiScrive() const { return altra; }
+    void provaIlCaso();
+};
+
+// The same writes made by another window of this program, through the form's own connection.
+class SalvataggioRigheQui : public SalvataggioRighe
+{
+protected:
+    const Database &chiScrive() const override { return qui; }
 };
 
 TEST_P(SalvataggioRighe, WhatTheOtherWorkstationWroteIsNeitherLostNorRevived)
+{
+    provaIlCaso();
+}
+
+TEST_P(SalvataggioRigheQui, WhatAnotherWindowWroteIsNeitherLostNorRevived)
+{
+    provaIlCaso();
+}
+
+void SalvataggioRighe::provaIlCaso()
 {
     const CasoRighe &caso = GetParam();
     const RecordLetto letto = RecordLetto::leggi(qui, scheda(), 1);
@@ -192,7 +213,7 @@ TEST_P(SalvataggioRighe, WhatTheOtherWorkstationWroteIsNeitherLostNorRevived)
     f.testata.imposta(QStringLiteral("Nota"), QStringLiteral("nota del form"));
     caso.qui(f.parti[0].adesso);
     for (const QString &sql : QString::fromUtf8(caso.altrove).split(u';', Qt::SkipEmptyParts))
-        altra.execute(sql);
+        chiScrive().execute(sql);
     const QStringList scrittoAltrove = righe();
 
     const RegistrazioneRecord::Esito esito = salva(letto, f);
@@ -210,9 +231,7 @@ TEST_P(SalvataggioRighe, WhatTheOtherWorkstationWroteIsNeitherLostNorRevived)
 
 const auto nulla = [](QList<RigaRecord> &) {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, SalvataggioRighe,
-    ::testing::Values(
+const auto casiRighe = ::testing::Values(
         CasoRighe{"LeftAloneChangedElsewhere", "UPDATE Righe SET Prezzo = 11 WHERE Indice = 2", nulla, false, {"A|1|11", "B|2|20"}},
         CasoRighe{"LeftAloneDeletedElsewhere", "DELETE FROM Righe WHERE Indice = 2", nulla, false, {"B|2|20"}},
         CasoRighe{"ChangedHereAndElsewhere", "UPDATE Righe SET Prezzo = 11 WHERE Indice = 2",
@@ -249,8 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
                       di(r, 1).imposta(QStringLiteral("Pos"), 1);
                       di(r, 2).imposta(QStringLiteral("Pos"), 2);
                   },
-                  false, {"A|2|10", "B|2|21"}}),
-    nomeDelCaso<CasoRighe>);
+                  false, {"A|2|10", "B|2|21"}});
+INSTANTIATE_TEST_SUITE_P(Casi, SalvataggioRighe, casiRighe, nomeDelCaso<CasoRighe>);
+INSTANTIATE_TEST_SUITE_P(Casi, SalvataggioRigheQui, casiRighe, nomeDelCaso<CasoRighe>);
 
 // A record whose rows go with it by columns both hold, a number and a day, and which the form owns
 // whole, as a document its lines.
@@ -358,6 +378,64 @@ TEST_F(RecordDichiaratoTest, KeptColumnsAreWrittenOnlyWhenChangedHereOrWorkedOut
     EXPECT_EQ(salva(dopo, g).scontro, Stato::Modificata);
     g.testata.imposta(QStringLiteral("Rif"), QStringLiteral("Fattura 4"));
     EXPECT_TRUE(salva(dopo, g).registrato);
+}
+
+// A reading read again: the very rows while nothing was written to the archive since, what is
+// stored as soon as anything may read otherwise.
+TEST_F(RecordDichiaratoTest, ARecordReadAgainIsTheReadingItselfOnlyWhileNothingWasWritten)
+{
+    const auto prezzo = [](const RecordLetto &r) { return r.righeTabella(0).valore(2, QStringLiteral("Prezzo")).toDouble(); };
+    const auto stesse = [](const RecordLetto &a, const RecordLetto &b) {
+        return (*a.righeTabella(0).valoriRiga(2)).data() == (*b.righeTabella(0).valoriRiga(2)).data();
+    };
+    const RecordLetto letto = RecordLetto::leggi(qui, scheda(), 1);
+    {
+        vm::db::Transaction t(qui);
+        (void)qui.scalar(QStringLiteral("SELECT count(*) FROM Righe"));
+        const RecordLetto ora = letto.rileggi(qui);
+        EXPECT_TRUE(stesse(letto, ora)) << "nothing written: the rows as read";
+        t.commit();
+    }
+    EXPECT_TRUE(stesse(letto, letto.rileggi(qui)));
+
+    const struct {
+        const char *come;
+        std::function<void(const Database &qui, const Database &altra)> scrivi;
+    } casi[] = {
+        {"written here", [](const Database &d, const Database &) { d.execute(QStringLiteral("UPDATE Righe SET Prezzo = 11 WHERE Indice = 2")); }},
+        {"written elsewhere", [](const Database &, const Database &a) { a.execute(QStringLiteral("UPDATE Righe SET Prezzo = 12 WHERE Indice = 2")); }},
+        {"a column added here",
+         [](const Database &d, const Database &) {
+             d.appendField(QStringLiteral("Righe"), FieldDef{QStringLiteral("Nota"), FieldType::Text, 50});
+         }},
+    };
+    for (const auto &caso : casi) {
+        const RecordLetto prima = RecordLetto::leggi(qui, scheda(), 1);
+        caso.scrivi(qui, altra);
+        const RecordLetto ora = prima.rileggi(qui);
+        const RecordLetto fresca = RecordLetto::leggi(qui, scheda(), 1);
+        EXPECT_FALSE(stesse(prima, ora)) << caso.come;
+        EXPECT_EQ(prezzo(ora), prezzo(fresca)) << caso.come;
+        EXPECT_EQ(ora.righeTabella(0).colonne(), fresca.righeTabella(0).colonne()) << caso.come;
+    }
+}
+
+// Read inside an operation that was then taken back, the record is not what is stored: its save
+// compares with what is.
+TEST_F(RecordDichiaratoTest, AReadingOfAWriteTakenBackIsNotTakenForWhatIsStored)
+{
+    RecordLetto letto;
+    {
+        vm::db::Transaction t(qui);
+        qui.execute(QStringLiteral("UPDATE Righe SET Prezzo = 99 WHERE Indice = 2"));
+        letto = RecordLetto::leggi(qui, scheda(), 1);
+    }
+    ASSERT_EQ(letto.righeTabella(0).valore(2, QStringLiteral("Prezzo")).toDouble(), 99.0);
+    RecordDelForm f = delForm(letto);
+    di(f.parti[0].adesso, 2).imposta(QStringLiteral("Descr"), QStringLiteral("A2"));
+    const RegistrazioneRecord::Esito esito = salva(letto, f);
+    EXPECT_EQ(esito.scontro, Stato::Modificata) << "the price read was never stored";
+    EXPECT_EQ(righe(QStringLiteral("SELECT Descr, Prezzo FROM Righe WHERE Indice = 2")), QStringList{"A|10"});
 }
 
 TEST_F(RecordDichiaratoTest, ARecordDeletedElsewhereIsRefusedOrAfterTheQuestionStoredAgain)

@@ -38,6 +38,7 @@ std::unique_ptr<Connection> openOwn(const QString &path, bool readOnly)
     if (rc != SQLITE_OK)
         conn->fail(rc);
     sqlite3_extended_result_codes(conn->db, 1);
+    conn->watchRollbacks();
     sqlite3_busy_timeout(conn->db, kLockWaitMs);
     registerSqlFunctions(conn->db);
     Value catalogue;

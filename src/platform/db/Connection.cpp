@@ -302,6 +302,7 @@ Value Connection::readValue(sqlite3_value *v, int hint, TextBlocks *texts)
 
 void Connection::invalidateCatalogue()
 {
+    ++forgotten;
     schemaSure = false;
     tables.clear();
     schemaKept.clear();

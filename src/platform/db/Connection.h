@@ -2,6 +2,7 @@
 
 // Internal to the data-access layer: one SQLite connection and what the layer keeps beside it.
 
+#include "db/ArchiveStamp.h"
 #include "db/DbError.h"
 #include "db/DistinctValues.h"
 #include "db/Schema.h"
@@ -85,14 +86,18 @@ struct Connection {
     // Numbers handed out by the database inside the current transaction, written back at commit.
     QHash<QString, std::int64_t> pendingCounters;
 
-    // What tells that the archive may have changed since: the writes of other connections
-    // (data_version) and the rows this one has written.
-    struct DataStamp {
-        std::int64_t otherWrites = -1;
-        std::int64_t ownChanges = -1;
-        bool operator==(const DataStamp &) const = default;
-    };
+    // What tells that the archive may have changed since (ArchiveStamp): the writes of other
+    // connections (data_version), the rows this one has written, and what it took back or
+    // found changed in the schema (forgotten).
+    using DataStamp = ArchiveStamp;
     DataStamp dataStamp();
+    // This connection among all those the process opened: a stamp is of one connection.
+    const std::uint64_t serial = nextSerial();
+    // Moves on at every transaction taken back (by this layer or by the engine after a failure)
+    // and every schema change found: what was read before may not read so now.
+    std::int64_t forgotten = 0;
+    static std::uint64_t nextSerial();
+    void watchRollbacks();
     // The lists of distinct values read while the archive stood as the stamp says.
     struct KeptList {
         DistinctValues request;

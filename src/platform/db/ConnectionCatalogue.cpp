@@ -46,6 +46,9 @@ void Connection::checkSchema()
         return;
     const int cookie = int(scalar(QStringLiteral("PRAGMA schema_version")).toLong());
     if (cookie != schemaCookie) {
+        // Not known yet (the connection new, or its catalogue just forgotten, which counted).
+        if (schemaCookie >= 0)
+            ++forgotten;
         tables.clear();
         schemaKept.clear();
         shapes.clear();
@@ -61,25 +64,37 @@ void Connection::checkSchema()
 
 namespace {
 
-// Whether a statement that writes writes rows alone: it cannot change the schema.
-bool writesRowsOnly(sqlite3_stmt *statement)
+// Whether a statement's text begins with one of `verbs`.
+bool beginsWith(sqlite3_stmt *statement, std::initializer_list<const char *> verbs)
 {
     const char *sql = sqlite3_sql(statement);
     if (!sql)
         return false;
     while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r')
         ++sql;
-    for (const char *verb : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
+    for (const char *verb : verbs)
         if (sqlite3_strnicmp(sql, verb, int(qstrlen(verb))) == 0)
             return true;
     return false;
+}
+
+// Whether a statement that writes writes rows alone: it cannot change the schema.
+bool writesRowsOnly(sqlite3_stmt *statement)
+{
+    return beginsWith(statement, {"INSERT", "UPDATE", "DELETE", "REPLACE"});
 }
 
 } // namespace
 
 void Connection::noteStatementEnd(sqlite3_stmt *statement)
 {
-    if (schemaSure && (sqlite3_get_autocommit(db) || (!sqlite3_stmt_readonly(statement) && !writesRowsOnly(statement))))
+    const bool readOnly = sqlite3_stmt_readonly(statement);
+    const bool schema = !readOnly && !writesRowsOnly(statement);
+    // What a reading made before holds may change with no row counted as written: a column added,
+    // a part of a transaction taken back; not with a transaction begun or ended as it stands.
+    if (schema ? !beginsWith(statement, {"BEGIN", "COMMIT", "END", "SAVEPOINT", "RELEASE"}) : readOnly && beginsWith(statement, {"ROLLBACK"}))
+        ++forgotten;
+    if (schemaSure && (sqlite3_get_autocommit(db) || schema))
         schemaSure = false;
 }
 

@@ -75,6 +75,7 @@ std::shared_ptr<Connection> connect(const QString &path, bool create)
         conn->fail(rc);
     }
     sqlite3_extended_result_codes(conn->db, 1);
+    conn->watchRollbacks();
     conn->installLockWait();
     if (!durableWrites)
         sqlite3_exec(conn->db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr); // only saves time
@@ -426,6 +427,13 @@ void Database::beginTransaction() const { conn().begin(); }
 void Database::commit() const { conn().commit(); }
 void Database::rollback() const { conn().rollback(); }
 bool Database::inTransaction() const { return conn().transactionDepth > 0; }
+
+ArchiveStamp Database::stamp() const { return conn().dataStamp(); }
+
+bool Database::unchangedSince(const ArchiveStamp &stamp) const
+{
+    return isOpen() && stamp.connection == conn().serial && conn().dataStamp() == stamp;
+}
 
 ReadSnapshot::ReadSnapshot(const Database &db) : m_db(db)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ArchiveStamp.h"
 #include "db/DbError.h"
 #include "db/DistinctValues.h"
 #include "db/Recordset.h"
@@ -142,6 +143,13 @@ public:
     void commit() const;
     void rollback() const;
     bool inTransaction() const;
+
+    // Where the archive stands now for this connection (ArchiveStamp): a reading made at an equal
+    // stamp reads as the archive does.
+    ArchiveStamp stamp() const;
+    // Whether nothing was written to the archive, here or elsewhere, nothing taken back and no
+    // table changed since `stamp`, a stamp of this connection.
+    bool unchangedSince(const ArchiveStamp &stamp) const;
 
     bool operator==(const Database &other) const { return m_conn == other.m_conn; }
 

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace vm::db {
 
@@ -42,7 +43,20 @@ bool indexServes(const IndexDef &index, const QString &field, const std::vector<
 
 Connection::DataStamp Connection::dataStamp()
 {
-    return {scalar(QStringLiteral("PRAGMA data_version")).toLong(), sqlite3_total_changes64(db)};
+    return {serial, scalar(QStringLiteral("PRAGMA data_version")).toLong(), sqlite3_total_changes64(db), forgotten};
+}
+
+std::uint64_t Connection::nextSerial()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void Connection::watchRollbacks()
+{
+    // Every end of a transaction that takes its writes back, whoever asks it: a ROLLBACK, the
+    // engine's own after a failure, a commit that fails.
+    sqlite3_rollback_hook(db, [](void *c) { ++static_cast<Connection *>(c)->forgotten; }, this);
 }
 
 std::vector<Value> Database::distinctValues(const DistinctValues &request) const
