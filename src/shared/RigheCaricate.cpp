@@ -140,6 +140,7 @@ RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
     una.m_selezione = {m_selezione.tabella, m_selezione.chiave + QStringLiteral(" = ?"), {chiave}, m_selezione.chiave};
     una.m_letta = true;
     una.m_colonne = m_colonne;
+    una.m_piegate = m_piegate;
     vm::db::RowValues valori;
     valori.reset(int(righe().colonne()));
     if (righe().colonne() > 0)
@@ -159,9 +160,21 @@ int RigheCaricate::colonna(const QString &nome) const
     for (int c = 0; c < m_colonne.size(); ++c)
         if (m_colonne[c] == nome)
             return c;
-    // Letter case folded character by character: a name of another length is another name.
+    // Letter case folded character by character: a name of another length is another name. The
+    // folded names are worked out once for the reading, at the first name spelt otherwise.
+    const auto stessa = [&](int c) { return m_colonne[c].size() == nome.size() && m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0; };
+    if (!m_piegate) {
+        auto piegate = std::make_shared<QHash<QString, int>>();
+        piegate->reserve(m_colonne.size());
+        for (int c = 0; c < m_colonne.size(); ++c)
+            if (const QString k = m_colonne[c].toCaseFolded(); !piegate->contains(k))
+                piegate->insert(k, c);
+        m_piegate = std::move(piegate);
+    }
+    if (const auto trovata = m_piegate->constFind(nome.toCaseFolded()); trovata != m_piegate->cend() && stessa(*trovata))
+        return *trovata;
     for (int c = 0; c < m_colonne.size(); ++c)
-        if (m_colonne[c].size() == nome.size() && m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0)
+        if (stessa(c))
             return c;
     return -1;
 }

@@ -3,6 +3,7 @@
 #include "db/RowBlock.h"
 #include "db/Value.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -167,6 +168,8 @@ private:
     Selezione m_selezione;
     bool m_letta = false;
     QStringList m_colonne;
+    // Each column by its name with letter case folded, made when first needed.
+    mutable std::shared_ptr<const QHash<QString, int>> m_piegate;
     std::shared_ptr<Righe> m_righe;
 };
 
