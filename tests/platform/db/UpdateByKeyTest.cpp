@@ -140,4 +140,24 @@ TEST_F(UpdateByKey, AKeyNoRowHasWritesNothingAndNoFieldOnlyCountsTheRow)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Cognome || ' ' || Citta FROM Ospiti WHERE Indice = 1")).toString(), QStringLiteral("Neri Siena"));
 }
 
+// The same fields written again once another workstation changed the table: the write follows the
+// table as it stands then.
+TEST_F(UpdateByKey, TheSameFieldsWrittenAgainFollowTheTableAsAnotherWorkstationLeftIt)
+{
+    Database altra = Database::openSeparate(path());
+    const QString lungo = QStringLiteral("Lunghissimo Cognome");
+    const auto scrivi = [&](const QString &cognome) {
+        std::vector<Value> valori{cognome, 41};
+        return errorOf([&] { db.updateByKey(QStringLiteral("Ospiti"), QStringLiteral("Indice"), 1, {QStringLiteral("Cognome"), QStringLiteral("Eta")}, valori); });
+    };
+    EXPECT_EQ(scrivi(QStringLiteral("Neri")), 0);
+    EXPECT_NE(scrivi(lungo), 0) << "longer than the field";
+    altra.widenTextField(QStringLiteral("Ospiti"), QStringLiteral("Cognome"), 30);
+    EXPECT_EQ(scrivi(lungo), 0) << "the field widened elsewhere";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Cognome FROM Ospiti WHERE Indice = 1")).toString(), lungo);
+    altra.execute(QStringLiteral("ALTER TABLE Ospiti RENAME COLUMN Eta TO Anni"));
+    EXPECT_EQ(scrivi(QStringLiteral("Neri")), err::ItemNotFound) << "a field no longer there";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Cognome || ' ' || Anni FROM Ospiti WHERE Indice = 1")).toString(), lungo + QStringLiteral(" 41"));
+}
+
 } // namespace
