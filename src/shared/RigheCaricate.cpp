@@ -58,7 +58,7 @@ RigheCaricate RigheCaricate::leggi(const vm::db::Database &db, const Selezione &
 }
 
 RigheCaricate::Righe::Righe(std::size_t colonne, QList<std::int64_t> &&chiavi, vm::db::RowValues &&valori)
-    : m_colonne(colonne), m_valori(std::move(valori))
+    : m_colonne(colonne), m_blocchi{std::make_shared<const vm::db::RowValues>(std::move(valori))}
 {
     if (std::is_sorted(chiavi.begin(), chiavi.end()) && std::adjacent_find(chiavi.begin(), chiavi.end()) == chiavi.end()) {
         m_chiavi = std::move(chiavi);
@@ -87,20 +87,32 @@ std::size_t RigheCaricate::Righe::trova(std::int64_t chiave) const
 
 RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::vector<int> &dove, const QList<std::int64_t> &via) const
 {
+    // Beyond this many blocks a reading's rows are gathered into one again.
+    constexpr std::size_t kBlocchi = 8;
     std::vector<std::int64_t> tolte(via.cbegin(), via.cend());
     std::sort(tolte.begin(), tolte.end());
     const auto tolta = [&](std::int64_t k) { return std::binary_search(tolte.begin(), tolte.end(), k) && altra.trova(k) == altra.size(); };
     Righe unite;
     unite.m_colonne = m_colonne;
     unite.m_chiavi.reserve(size() + altra.size());
-    unite.m_valori.reset(int(m_colonne));
+    // The rows read again, in this reading's columns, in a block of their own.
+    auto lette = std::make_shared<vm::db::RowValues>();
+    lette->reset(int(m_colonne));
+    for (std::size_t j = 0; j < altra.size() && m_colonne > 0; ++j) {
+        const std::span<const vm::db::Value> riga = altra.valori(j);
+        facciRiga(lette->appendUnmade(), m_colonne,
+                  [&](std::size_t c) { return c < dove.size() && dove[c] >= 0 ? riga[std::size_t(dove[c])] : vm::db::Value(); });
+    }
+    unite.m_blocchi = m_blocchi;
+    const std::uint64_t nuovo = std::uint64_t(unite.m_blocchi.size()) << 32;
+    unite.m_blocchi.push_back(std::move(lette));
+    unite.m_posti.reserve(size() + altra.size());
     std::size_t i = 0, j = 0;
     while (i < size() || j < altra.size()) {
         if (j == altra.size() || (i < size() && m_chiavi[i] < altra.m_chiavi[j])) {
             if (!tolta(m_chiavi[i])) {
                 unite.m_chiavi.push_back(m_chiavi[i]);
-                if (m_colonne > 0)
-                    facciRiga(unite.m_valori.appendUnmade(), m_colonne, [&](std::size_t c) { return valori(i)[c]; });
+                unite.m_posti.push_back(posto(i));
             }
             ++i;
             continue;
@@ -108,13 +120,18 @@ RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::
         if (i < size() && m_chiavi[i] == altra.m_chiavi[j])
             ++i; // read again: in its place
         unite.m_chiavi.push_back(altra.m_chiavi[j]);
-        const std::span<const vm::db::Value> riga = altra.valori(j);
-        if (m_colonne > 0) {
-            facciRiga(unite.m_valori.appendUnmade(), m_colonne,
-                      [&](std::size_t c) { return c < dove.size() && dove[c] >= 0 ? riga[std::size_t(dove[c])] : vm::db::Value(); });
-        }
+        unite.m_posti.push_back(nuovo | j);
         ++j;
     }
+    if (unite.m_blocchi.size() <= kBlocchi)
+        return unite;
+    // Gathered: each row made again from where it is.
+    auto tutte = std::make_shared<vm::db::RowValues>();
+    tutte->reset(int(m_colonne));
+    for (std::size_t r = 0; r < unite.size() && m_colonne > 0; ++r)
+        facciRiga(tutte->appendUnmade(), m_colonne, [&](std::size_t c) { return unite.valori(r)[c]; });
+    unite.m_blocchi = {std::move(tutte)};
+    unite.m_posti.clear();
     return unite;
 }
 

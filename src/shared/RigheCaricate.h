@@ -147,20 +147,28 @@ private:
         const QList<std::int64_t> &chiavi() const { return m_chiavi; }
         std::span<const vm::db::Value> valori(std::size_t i) const
         {
-            return {m_valori.row(int(m_posti.empty() ? i : m_posti[i])), m_colonne};
+            if (m_posti.empty())
+                return {m_blocchi.front()->row(int(i)), m_colonne};
+            const std::uint64_t posto = m_posti[i];
+            return {m_blocchi[std::size_t(posto >> 32)]->row(int(posto & 0xffffffffU)), m_colonne};
         }
         // Where row `chiave` is; size() when not held.
         std::size_t trova(std::int64_t chiave) const;
         size_t count(std::int64_t chiave) const { return trova(chiave) != size() ? 1 : 0; }
         // The rows of `altra` (its columns where `dove` says, NULL for -1) put in place of those
         // held with the same keys, and added; those of `via` that `altra` does not hold dropped.
+        // The rows kept stay where they are, shared with this.
         Righe unite(const Righe &altra, const std::vector<int> &dove, const QList<std::int64_t> &via) const;
 
     private:
         std::size_t m_colonne = 0;
         QList<std::int64_t> m_chiavi; // handed out as they are: a reading's keys are never changed
-        vm::db::RowValues m_valori;
-        std::vector<std::size_t> m_posti; // the row of m_valori of each key; none: the same order
+        // The rows' values, in blocks shared by the readings made of them (a part read again keeps
+        // the rows it did not read where they are); where each key's row is (block << 32 | row);
+        // none: the first block's rows in the keys' order.
+        std::vector<std::shared_ptr<const vm::db::RowValues>> m_blocchi;
+        std::vector<std::uint64_t> m_posti;
+        std::uint64_t posto(std::size_t i) const { return m_posti.empty() ? i : m_posti[i]; }
 
     };
     const Righe &righe() const;

@@ -201,6 +201,40 @@ TEST_F(RigheCaricateValori, APartReadAgainLeavesTheReadingAsAWholeReadingMadeThe
     EXPECT_EQ(lette.valore(3, QStringLiteral("Testo")).toString(), QStringLiteral("àèìòù €"));
 }
 
+// Save after save, each reading's rows written read again and put in place: the reading stays a
+// whole reading made then, however many times its parts were read again, and each reading of the
+// way stays as it was.
+TEST_F(RigheCaricateValori, PartsReadAgainSaveAfterSaveLeaveEveryReadingAsAWholeOneOfItsMoment)
+{
+    const QString nuova = QStringLiteral("INSERT INTO Tipi (Indice, Scheda, Testo, Numero) VALUES (?, 1, ?, ?)");
+    for (int k = 40; k > 10; --k)
+        qui.execute(nuova, {k, QStringLiteral("riga %1").arg(k), k * 1.5});
+    const auto uguali = [](const RigheCaricate &a, const RigheCaricate &b) {
+        if (a.chiavi() != b.chiavi())
+            return false;
+        for (const std::int64_t k : a.chiavi())
+            for (const QString &colonna : kColonne)
+                if (!(a.valore(k, colonna) == b.valore(k, colonna)))
+                    return false;
+        return true;
+    };
+    RigheCaricate unita = leggi();
+    std::vector<std::pair<RigheCaricate, RigheCaricate>> via; // each reading made of parts, and the whole one of its moment
+    for (int giro = 0; giro < 20; ++giro) {
+        const int cambiata = 11 + (giro * 7) % 30, tolta = 11 + (giro * 13 + 5) % 30, aggiunta = 100 + giro;
+        qui.execute(QStringLiteral("UPDATE Tipi SET Testo = ?, Numero = ? WHERE Indice = ?"), {QStringLiteral("giro %1").arg(giro), giro, cambiata});
+        qui.execute(QStringLiteral("DELETE FROM Tipi WHERE Indice = ?"), {tolta});
+        qui.execute(nuova, {aggiunta, QStringLiteral("aggiunta %1").arg(giro), 0.5});
+        const RigheCaricate scritte =
+            RigheCaricate::leggi(qui, {QStringLiteral("Tipi"), QStringLiteral("Indice IN (?, ?, ?)"), {cambiata, tolta, aggiunta}});
+        unita.sostituisci(scritte, {cambiata, tolta, aggiunta});
+        via.emplace_back(unita, leggi());
+        EXPECT_TRUE(uguali(unita, leggi())) << "save " << giro;
+    }
+    for (std::size_t g = 0; g < via.size(); ++g)
+        EXPECT_TRUE(uguali(via[g].first, via[g].second)) << "the reading after save " << g << " as it was";
+}
+
 // One column asked at a time (a header's columns are) answers as the comparison on that column
 // alone: for every column however its name is spelt, every row changed, deleted or never read,
 // and after another workstation added a field in front of the columns read.
