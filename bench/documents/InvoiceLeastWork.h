@@ -117,10 +117,16 @@ public:
     // The same question answered where the engine answers it: the rows read again inside the
     // write and compared, value for value, with those read first (a change stops the write); that
     // reading, with what was written, is the document after the commit, read no more.
-    void dentro(int riga, double qta)
+    void dentro(int riga, double qta) { dentro(riga, qta, [] {}); }
+
+    // The same, with `altrove` run between the first reading and the write (another
+    // workstation's write, which the caller leaves out of the time).
+    template <typename Altrove>
+    void dentro(int riga, double qta, Altrove &&altrove)
     {
         const std::vector<bench::RawRow> righe = read();
         const std::vector<bench::RawRow> testata = m_testata;
+        altrove();
         m_raw.run("BEGIN IMMEDIATE");
         const std::vector<bench::RawRow> ora = read();
         if (!uguali(righe, ora) || !uguali(testata, m_testata)) {

@@ -6,8 +6,10 @@
 // instalments (their numbers following the highest stored) written in one transaction; all read
 // again. Also against the same least work answering where the engine answers (the rows read again
 // inside the write and compared, that reading kept as the one after the commit) and, for the
-// record, against a round that writes every line again. Prints both medians and their ratio, the engine's time by step,
-// and what finding the next numbers of the numbered fields costs.
+// record, against a round that writes every line again. Then the same round when another workstation writes a line
+// of another document between the load and the save (the save reads the invoice again inside the write), against the
+// least work reading again and comparing inside the write. Prints the medians and their ratios, the engine's time by
+// step, and what finding the next numbers of the numbered fields costs.
 //
 //   bench_documenti [runs] [archive] [--no-fsync]   (archive: where to write the generated archive
 //                                                    and keep it; --no-fsync: commits waiting for the
@@ -210,31 +212,54 @@ int main(int argc, char *argv[])
     }
     std::printf("invoice: %zu lines, %zu instalments, total %s\n", righe.size(), rate.size(), qPrintable(motore.doc.txtTotale));
 
+    // Another workstation: its own connection to the archive, writing a line of another
+    // document (the first one generated), which has nothing to do with the invoice.
+    const db::Database altra = db::Database::openSeparate(path);
+    const auto altrove = [&](int run) {
+        altra.execute(QStringLiteral("UPDATE Righe SET Descrizione = ? WHERE IndiceRiga = 1"), {QStringLiteral("Voce %1").arg(run)});
+    };
+
     std::vector<double> loadMs, totalsMs, saveMs;
-    const auto engine = [&](int run) {
+    // The round; with `frattanto`, another workstation writes between the totals and the save,
+    // and the round's time, without that write, is returned and not kept by step.
+    const auto engine = [&](int run, const std::function<void()> &frattanto = {}) {
         motore.doc.TipoDoc = chiave.TipoDoc;
         motore.doc.DataDoc = chiave.DataDoc.toDateText();
         motore.doc.NroDoc = QString::number(chiave.NroDoc);
-        loadMs.push_back(bench::timedMs([&] { motore.Aggiorna_Click(); }));
+        const double load = bench::timedMs([&] { motore.Aggiorna_Click(); });
         motore.doc.RigheFatt[std::size_t(run % kLines)][ColQta] = QString::number(5 + run % 3); // the operator's change, never the stored 1 to 4
         motore.doc.DocumentoModificato = true;
-        totalsMs.push_back(bench::timedMs([&] { motore.CalcolaFatt(); }));
+        const double totals = bench::timedMs([&] { motore.CalcolaFatt(); });
         motore.doc.ConMessaggi = false;
-        saveMs.push_back(bench::timedMs([&] {
+        if (frattanto)
+            frattanto();
+        const double save = bench::timedMs([&] {
             if (!motore.Registra_Click().registrato)
                 std::fprintf(stderr, "engine run %d not saved\n", run);
-        }));
+        });
+        if (!frattanto) {
+            loadMs.push_back(load);
+            totalsMs.push_back(totals);
+            saveMs.push_back(save);
+        }
+        return load + totals + save;
     };
     bench::RawArchive rawArchive(path, sync);
     bench::documents::LeastWork direct(rawArchive, chiave, testata, righe, rate);
 
-    std::vector<double> engineMs, directMs, numbersMs, changedMs, insideMs;
+    std::vector<double> engineMs, directMs, numbersMs, changedMs, insideMs, elsewhereMs, elsewhereLeastMs;
     for (int r = -2; r < runs; ++r) {
         const double e = bench::timedMs([&] { engine(r + 2); });
         const double d = bench::timedMs(direct);
         // The line and quantity of the engine's round, as the engine has just stored them.
         const double c = bench::timedMs([&] { direct.soloCambiate((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
         const double w = bench::timedMs([&] { direct.dentro((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
+        // The same rounds with another workstation writing between the reading and the save.
+        const double ea = engine(r + 2, [&] { altrove(2 * r); });
+        double altroveMs = 0;
+        const double wa = bench::timedMs([&] {
+            direct.dentro((r + 2) % kLines + 1, 5 + (r + 2) % 3, [&] { altroveMs = bench::timedMs([&] { altrove(2 * r + 1); }); });
+        }) - altroveMs;
         // What each transaction spends on the next numbers of Righe and Pagamenti (the header keeps
         // its number): the highest number of each table.
         const double n = bench::timedMs([&] {
@@ -247,6 +272,8 @@ int main(int argc, char *argv[])
             numbersMs.push_back(n);
             changedMs.push_back(c);
             insideMs.push_back(w);
+            elsewhereMs.push_back(ea);
+            elsewhereLeastMs.push_back(wa);
         }
     }
     const double engine_ = bench::median(engineMs);
@@ -263,6 +290,10 @@ int main(int argc, char *argv[])
     const double inside = bench::median(insideMs);
     std::printf("  the same least work reading again and comparing inside the write, that reading\n");
     std::printf("  kept as the one after the commit (as the engine answers)   %8.2f ms, ratio %.2f\n", inside, engine_ / inside);
+    const double elsewhere = bench::median(elsewhereMs), elsewhereLeast = bench::median(elsewhereLeastMs);
+    std::printf("  another workstation writing a line of another document between the load and the\n");
+    std::printf("  save (its write not timed): engine %.2f ms, least work reading again and comparing\n", elsewhere);
+    std::printf("  inside the write %.2f ms, ratio %.2f\n", elsewhereLeast, elsewhere / elsewhereLeast);
     std::printf("  for the record, every line deleted and written again between the two readings\n");
     std::printf("  %8.2f ms, ratio %.2f\n", direct_, engine_ / direct_);
     std::printf("  paid by both: the search for the next numbers of Righe   %8.2f ms\n", numbers);
@@ -277,5 +308,9 @@ int main(int argc, char *argv[])
     bench::SqlTrace::start();
     const double insideTraceMs = bench::timedMs([&] { direct.dentro((runs + 2) % kLines + 1, 5 + (runs + 2) % 3); });
     bench::SqlTrace::report("the least work comparing inside the write", bench::SqlTrace::stop(), insideTraceMs, 20000, true);
+    bench::SqlTrace::start();
+    const double elsewhereTraceMs = engine(runs + 3, [&] { altrove(2 * runs + 4); });
+    bench::SqlTrace::report("a round with another workstation's write (its UPDATE of Righe included)", bench::SqlTrace::stop(),
+                            elsewhereTraceMs, 20000, true);
     return 0;
 }

@@ -184,27 +184,37 @@ ArchivioDocumento::LineeLette ArchivioDocumento::lineeLette(const shared::RigheC
     LineeLette linee;
     linee.dove = lette.posizioni(colonne);
     const int rigaDoc = linee.dove[ColRigaDoc];
-    struct Linea {
-        std::int64_t numero;
-        std::int64_t chiave;
-        shared::RigheCaricate::Valori valori;
-    };
-    std::vector<Linea> ordine;
     const QList<std::int64_t> chiavi = lette.chiavi();
-    ordine.reserve(std::size_t(chiavi.size()));
+    const std::size_t n = std::size_t(chiavi.size());
+    linee.righe.reserve(n);
+    linee.chiavi.reserve(n);
+    std::vector<std::int64_t> numeri;
+    numeri.reserve(n);
+    bool inOrdine = true;
     for (const std::int64_t k : chiavi) {
         const shared::RigheCaricate::Valori valori = lette.valoriRiga(k);
-        ordine.push_back({rigaDoc < 0 ? 0 : (*valori)[size_t(rigaDoc)].toLong(), k, valori});
+        const std::int64_t numero = rigaDoc < 0 ? 0 : (*valori)[size_t(rigaDoc)].toLong();
+        inOrdine = inOrdine && (numeri.empty() || numeri.back() <= numero);
+        numeri.push_back(numero);
+        linee.righe.push_back(valori);
+        linee.chiavi.push_back(k);
     }
+    if (inOrdine)
+        return linee;
     // By line number, as the grid shows them; lines of one number in the order they were stored.
-    std::stable_sort(ordine.begin(), ordine.end(), [](const Linea &a, const Linea &b) { return a.numero < b.numero; });
-    linee.righe.reserve(ordine.size());
-    linee.chiavi.reserve(ordine.size());
-    for (const Linea &linea : ordine) {
-        linee.righe.push_back(linea.valori);
-        linee.chiavi.push_back(linea.chiave);
+    std::vector<std::size_t> ordine(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ordine[i] = i;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t a, std::size_t b) { return numeri[a] < numeri[b]; });
+    LineeLette ordinate;
+    ordinate.dove = std::move(linee.dove);
+    ordinate.righe.reserve(n);
+    ordinate.chiavi.reserve(n);
+    for (const std::size_t i : ordine) {
+        ordinate.righe.push_back(linee.righe[i]);
+        ordinate.chiavi.push_back(linee.chiavi[i]);
     }
-    return linee;
+    return ordinate;
 }
 
 std::vector<RigaFatt> ArchivioDocumento::righe(const shared::RigheCaricate &lette)

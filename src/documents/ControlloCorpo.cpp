@@ -9,6 +9,7 @@
 
 #include "db/TextRules.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -187,56 +188,67 @@ void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &l
 {
     const ArchivioDocumento::LineeLette linee = ArchivioDocumento::lineeLette(lette);
     const std::vector<int> &dove = linee.dove;
+    const std::size_t n = linee.righe.size();
     Testi testi;
     bool valido = true;
-    doc.RigheFatt.assign(linee.righe.size(), RigaFatt());
-    std::vector<RigheRicordate::Riga> ricordo(ricordate ? linee.righe.size() : 0);
-    if (ricordate)
+    // The grid is made where the grid before the load lay: a line it still holds as remembered
+    // stays in its place as it is; any other place is cleared first.
+    std::size_t tenute = 0;
+    if (prima && ricordate) {
+        tenute = std::min(prima->size(), n);
+        doc.RigheFatt.swap(*prima);
+        doc.RigheFatt.resize(n);
+    } else {
+        doc.RigheFatt.assign(n, RigaFatt());
+    }
+    if (ricordate) {
         ricordate->perColonne(dove);
-    for (std::size_t r = 0; r < linee.righe.size(); ++r) {
-        const std::span<const vm::db::Value> letta = *linee.righe[r];
-        RigaFatt &riga = doc.RigheFatt[r];
-        if (RigheRicordate::Riga *ricordata = ricordate ? ricordate->stessaLetta(r, linee.chiavi[r], letta, dove) : nullptr) {
-            // The stored line as the last load read it: the grid line made of it then. The one
-            // the grid still holds is taken over as it is.
-            if (prima && r < prima->size() && ricordate->intatta(*prima, r))
-                riga = std::move((*prima)[r]);
-            else
-                riga = ricordata->testi;
-            valido = valido && ricordata->valida;
-            ricordo[r] = std::move(*ricordata);
-            ricordo[r].letti = letta; // the same values, in the reading kept from now on
-            continue;
-        }
-        const vm::db::Value nessuno;
-        const auto valore = [&](int c) -> const vm::db::Value & { return dove[size_t(c)] < 0 ? nessuno : letta[size_t(dove[size_t(c)])]; };
-        bool valida = true;
-        // What a text line keeps.
-        for (const int c : {ColNroDoc, ColDataDoc, ColTipoDoc, ColDescrizione})
-            riga[std::size_t(c)] = testi(c, valore(c));
-        if (const double qta = numeroMostrato(valore(ColQta)); qta == 0) {
-            riga[ColRigaDoc] = testi(ColRigaDoc, valore(ColRigaDoc));
-        } else {
-            // What a priced line keeps as read; the others the check writes from their numbers.
-            for (const int c :
-                 {ColCodProdotto, ColIva, ColScontoArt, ColMatricola, ColChiMovimenta, ColGruppo, ColReparto, ColNroStampe})
+        ricordate->inLettura(n);
+    }
+    try {
+        for (std::size_t r = 0; r < n; ++r) {
+            const std::span<const vm::db::Value> letta = *linee.righe[r];
+            RigaFatt &riga = doc.RigheFatt[r];
+            if (RigheRicordate::Riga *ricordata = ricordate ? ricordate->stessaLetta(r, linee.chiavi[r], letta, dove) : nullptr) {
+                // The stored line as the last load read it: the grid line made of it then, left
+                // where it is when the grid still holds it.
+                if (r >= tenute || !ricordate->intatta(doc.RigheFatt, r))
+                    riga = ricordata->testi;
+                valido = valido && ricordata->valida;
+                ricordata->letti = letta; // the same values, in the reading kept from now on
+                continue;
+            }
+            if (r < tenute)
+                riga = RigaFatt();
+            const vm::db::Value nessuno;
+            const auto valore = [&](int c) -> const vm::db::Value & { return dove[size_t(c)] < 0 ? nessuno : letta[size_t(dove[size_t(c)])]; };
+            bool valida = true;
+            // What a text line keeps.
+            for (const int c : {ColNroDoc, ColDataDoc, ColTipoDoc, ColDescrizione})
                 riga[std::size_t(c)] = testi(c, valore(c));
-            const NumeriRiga numeri{numeroMostrato(valore(ColPrezzo)), numeroMostrato(valore(ColPrezzoIvaInclusa)), qta,
-                                    numeroMostrato(valore(ColTotale)), numeroMostrato(valore(ColTotaleIvato)),
-                                    numeroMostrato(valore(ColScontoArt))};
-            rigaConPrezzo(riga, numeri, int(r) + 1, doc, aliquote, valida);
+            if (const double qta = numeroMostrato(valore(ColQta)); qta == 0) {
+                riga[ColRigaDoc] = testi(ColRigaDoc, valore(ColRigaDoc));
+            } else {
+                // What a priced line keeps as read; the others the check writes from their numbers.
+                for (const int c :
+                     {ColCodProdotto, ColIva, ColScontoArt, ColMatricola, ColChiMovimenta, ColGruppo, ColReparto, ColNroStampe})
+                    riga[std::size_t(c)] = testi(c, valore(c));
+                const NumeriRiga numeri{numeroMostrato(valore(ColPrezzo)), numeroMostrato(valore(ColPrezzoIvaInclusa)), qta,
+                                        numeroMostrato(valore(ColTotale)), numeroMostrato(valore(ColTotaleIvato)),
+                                        numeroMostrato(valore(ColScontoArt))};
+                rigaConPrezzo(riga, numeri, int(r) + 1, doc, aliquote, valida);
+            }
+            valido = valido && valida;
+            if (ricordate)
+                ricordate->nuova(r, linee.chiavi[r], letta, riga, valida);
         }
-        valido = valido && valida;
-        if (ricordate) {
-            RigheRicordate::Riga &nuova = ricordo[r];
-            nuova.chiave = linee.chiavi[r];
-            nuova.letti = letta;
-            nuova.testi = riga;
-            nuova.valida = valida;
-        }
+    } catch (...) {
+        if (ricordate)
+            ricordate->dimentica();
+        throw;
     }
     if (ricordate)
-        ricordate->sostituisci(std::move(ricordo), lette, dove);
+        ricordate->letta(lette, dove);
     doc.CorpoDocumentoValido = valido;
     scontoMerce(doc);
 }

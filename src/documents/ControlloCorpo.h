@@ -29,7 +29,8 @@ void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote,
 // stored values as their shown texts read back, without making those texts first.
 // With the lines remembered, a stored line read as the last load read it is the grid line made
 // of it then (the one in `prima`, the grid before the load, when it still holds it), and the
-// lines remembered become those of this load.
+// lines remembered become those of this load. The grid is then made where `prima` lay, a line it
+// still holds as remembered left in its place; `prima` is left without its lines.
 void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &lette, const AliquoteIva &aliquote,
                            RigheRicordate *ricordate = nullptr, std::vector<RigaFatt> *prima = nullptr);
 

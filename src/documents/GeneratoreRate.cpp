@@ -57,14 +57,15 @@ void GeneratoreRate::aggiornaStati(const vm::db::Database &db, const Richiesta &
         bool saldato;
     };
     std::vector<Gruppo> gruppi;
-    for (vm::db::Recordset rs = db.openRecordset(
-             QStringLiteral("SELECT DataScadenzaRata, SUM(ImportoFattura), SUM(ImportoSaldo) FROM Pagamenti WHERE ")
-                 + ChiaveDocumento::condizione()
-                 + QStringLiteral(" AND DataScadenzaRata IS NOT NULL GROUP BY DataScadenzaRata"),
-             chiave.parametri());
-         !rs.eof(); rs.moveNext()) {
+    const vm::db::RowBlock somme =
+        db.readRows(QStringLiteral("SELECT DataScadenzaRata, SUM(ImportoFattura), SUM(ImportoSaldo) FROM Pagamenti WHERE ")
+                        + ChiaveDocumento::condizione()
+                        + QStringLiteral(" AND DataScadenzaRata IS NOT NULL GROUP BY DataScadenzaRata"),
+                    chiave.parametri());
+    for (std::size_t r = 0; r < somme.rows(); ++r) {
+        const std::span<const vm::db::Value> somma = somme.row(r);
         // Compared in cents: sums of binary fractions that are equal as money may differ as doubles.
-        gruppi.push_back({rs.value(0).toDate(), InCentesimi(rs.value(1).toDouble()) == InCentesimi(rs.value(2).toDouble())});
+        gruppi.push_back({somma[0].toDate(), InCentesimi(somma[1].toDouble()) == InCentesimi(somma[2].toDouble())});
     }
     for (const Gruppo &g : gruppi)
         AggiornaStatoRata(db, richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc, g.scadenza,

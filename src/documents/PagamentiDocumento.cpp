@@ -69,13 +69,16 @@ PagamentiDocumento::StatoPagamenti PagamentiDocumento::StatoEPagamentiDocumento(
     const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
     StatoPagamenti stato;
     m_errori.step([&] {
-        const vm::db::Recordset rs = db->openRecordset(
+        // One row of sums, read without a recordset.
+        const vm::db::RowBlock somme = db->readRows(
             QStringLiteral("SELECT sum(TipoDiPagamento = ?), sum(TipoDiPagamento = ? AND Saldato = ?), "
                            "sum(TipoDiPagamento IS NULL OR TipoDiPagamento NOT IN (?, ?)) FROM Pagamenti WHERE ")
                 + ChiaveDocumento::condizione(),
             ChiaveDocumento::unisci({tipoPagamento, tipoPagamento, R::Credito(), R::DocumentoNew(), R::Agente()}, chiave.parametri()));
-        stato.saldato = rs.value(0).toLong() > 0 && rs.value(1).toLong() == 0 ? 1 : 0;
-        stato.soloRate = rs.value(2).toLong() == 0 ? 1 : 0;
+        const vm::db::Value nessuna;
+        const auto somma = [&](std::size_t c) -> const vm::db::Value & { return somme.rows() ? somme.row(0)[c] : nessuna; };
+        stato.saldato = somma(0).toLong() > 0 && somma(1).toLong() == 0 ? 1 : 0;
+        stato.soloRate = somma(2).toLong() == 0 ? 1 : 0;
     });
     return stato;
 }

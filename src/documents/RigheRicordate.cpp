@@ -53,9 +53,23 @@ void RigheRicordate::dimentica()
     m_colonne.clear();
 }
 
-void RigheRicordate::sostituisci(std::vector<Riga> righe, const shared::RigheCaricate &lette, const std::vector<int> &colonne)
+void RigheRicordate::inLettura(std::size_t n)
 {
-    m_righe = std::move(righe);
+    m_righe.resize(n);
+}
+
+void RigheRicordate::nuova(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti, const RigaFatt &testi, bool valida)
+{
+    Riga &riga = m_righe[r];
+    riga = Riga();
+    riga.chiave = chiave;
+    riga.letti = letti;
+    riga.testi = testi;
+    riga.valida = valida;
+}
+
+void RigheRicordate::letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne)
+{
     m_lette = lette;
     m_colonne = colonne;
 }

@@ -65,9 +65,13 @@ public:
     // columns the grid shows, which are those the save writes and compares.
     Riga *stessaLetta(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti, const std::vector<int> &colonne);
 
-    // The lines of a new load, in the grid's order, their stored values those of `lette`, the
-    // grid's columns at `colonne` of each.
-    void sostituisci(std::vector<Riga> righe, const shared::RigheCaricate &lette, const std::vector<int> &colonne);
+    // The lines of a new load of `n` lines, made in place, in the grid's order: until `nuova`
+    // makes place r anew, it holds the line remembered there (which `stessaLetta` finds), and
+    // `letta` closes the load, the stored values of every line being those of `lette`, the grid's
+    // columns at `colonne` of each.
+    void inLettura(std::size_t n);
+    void nuova(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti, const RigaFatt &testi, bool valida);
+    void letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne);
     // Forgets the lines when a reading's columns stand elsewhere (the table changed meanwhile).
     void perColonne(const std::vector<int> &colonne);
 

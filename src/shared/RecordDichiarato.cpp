@@ -231,8 +231,14 @@ QList<RigaRecord> RigaRecord::daValori(const TabellaRecord &tabella, const QList
     out.reserve(chiavi.size());
     for (qsizetype i = 0; i < chiavi.size(); ++i) {
         const std::span<const vm::db::Value> riga = valori(i);
-        for (std::size_t c = 0; c < n; ++c)
-            blocco->valori.push_back(comeDichiarata(colonne[c].tipo, riga[size_t(dove[c])]));
+        for (std::size_t c = 0; c < n; ++c) {
+            // A value already of its column's kind copied in its place; another turned into it.
+            const vm::db::Value &v = riga[size_t(dove[c])];
+            if (delTipo(colonne[c].tipo, v))
+                blocco->valori.push_back(v);
+            else
+                blocco->valori.push_back(TabellaRecord::comeTipo(colonne[c].tipo, v));
+        }
         Dati &dati = blocco->righe[std::size_t(i)];
         dati.valori = blocco->valori.data() + std::size_t(i) * n; // never moves: reserved for every row
         RigaRecord r;
