@@ -204,12 +204,21 @@ PianoRecord RegistrazioneRecord::pianifica(const vm::db::Database &db, const Rec
     }
 
     const bool conCaricata = form.testataCaricata.tabella() != nullptr;
+    // Which columns the save compares, and which of them changed elsewhere, asked once for all.
+    std::vector<int> confrontata(colonne.size(), -1);
+    QStringList confrontate;
+    for (int c = 0; c < int(colonne.size()); ++c)
+        if (!form.escluse.contains(colonne[size_t(c)].nome, Qt::CaseInsensitive)) {
+            confrontata[size_t(c)] = int(confrontate.size());
+            confrontate << colonne[size_t(c)].nome;
+        }
+    const std::vector<char> cambiateAltrove = piano.nuovo ? std::vector<char>() : prima.cambiate(ora, chiave, confrontate);
     for (int c = 0; c < int(colonne.size()); ++c) {
         const ColonnaRecord &col = colonne[size_t(c)];
-        if (form.escluse.contains(col.nome, Qt::CaseInsensitive))
+        if (confrontata[size_t(c)] < 0)
             continue;
         const bool qui = piano.nuovo || !conCaricata || !form.testata.stessa(form.testataCaricata, c);
-        const bool altrove = !piano.nuovo && prima.cambiata(ora, chiave, col.nome);
+        const bool altrove = !piano.nuovo && cambiateAltrove[size_t(confrontata[size_t(c)])];
         if (col.ruolo == RuoloColonna::Propria && qui)
             piano.testataCambiata = true;
         if (!tenuta(col.ruolo))

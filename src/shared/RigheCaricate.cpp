@@ -157,7 +157,7 @@ RigheCaricate RigheCaricate::riga(std::int64_t chiave) const
     una.m_selezione = {m_selezione.tabella, m_selezione.chiave + QStringLiteral(" = ?"), {chiave}, m_selezione.chiave};
     una.m_letta = true;
     una.m_colonne = m_colonne;
-    una.m_piegate = m_piegate;
+    una.m_indice = m_indice;
     vm::db::RowValues valori;
     valori.reset(int(righe().colonne()));
     if (righe().colonne() > 0)
@@ -171,25 +171,56 @@ QList<std::int64_t> RigheCaricate::chiavi() const
     return righe().chiavi();
 }
 
+// Where each column of a reading is by its name as the archive spells it, and with letter case
+// folded (the first column of each).
+struct IndiceColonne {
+    QHash<QString, int> esatti;
+    QHash<QString, int> piegati;
+};
+
+namespace {
+
+// The index of a list of columns, worked out once for each list the readings share (the columns of
+// one query, as the data layer hands them to every reading of it): the lists are known by their
+// own characters, which a list kept here keeps from being given to another.
+std::shared_ptr<const IndiceColonne> indiceDi(const QStringList &colonne)
+{
+    constexpr std::size_t kListe = 32;
+    thread_local std::vector<std::pair<QStringList, std::shared_ptr<const IndiceColonne>>> note;
+    for (std::size_t n = 0; n < note.size(); ++n)
+        if (note[n].first.constData() == colonne.constData() && note[n].first.size() == colonne.size()) {
+            if (n > 0)
+                std::swap(note[n], note[n - 1]); // the lists asked most stay first
+            return note[n > 0 ? n - 1 : 0].second;
+        }
+    auto indice = std::make_shared<IndiceColonne>();
+    indice->esatti.reserve(colonne.size());
+    indice->piegati.reserve(colonne.size());
+    for (int c = 0; c < colonne.size(); ++c) {
+        if (!indice->esatti.contains(colonne[c]))
+            indice->esatti.insert(colonne[c], c);
+        if (const QString k = colonne[c].toCaseFolded(); !indice->piegati.contains(k))
+            indice->piegati.insert(k, c);
+    }
+    if (note.size() >= kListe)
+        note.pop_back();
+    note.emplace_back(colonne, indice);
+    return indice;
+}
+
+} // namespace
+
 int RigheCaricate::colonna(const QString &nome) const
 {
+    if (!m_indice)
+        m_indice = indiceDi(m_colonne);
     // Most names are spelt as the archive gives them: those first, without folding letter case.
-    for (int c = 0; c < m_colonne.size(); ++c)
-        if (m_colonne[c] == nome)
-            return c;
-    // Letter case folded character by character: a name of another length is another name. The
-    // folded names are worked out once for the reading, at the first name spelt otherwise.
+    if (const auto esatta = m_indice->esatti.constFind(nome); esatta != m_indice->esatti.cend())
+        return *esatta;
+    // Letter case folded character by character: a name of another length is another name.
     const auto stessa = [&](int c) { return m_colonne[c].size() == nome.size() && m_colonne[c].compare(nome, Qt::CaseInsensitive) == 0; };
-    if (!m_piegate) {
-        auto piegate = std::make_shared<QHash<QString, int>>();
-        piegate->reserve(m_colonne.size());
-        for (int c = 0; c < m_colonne.size(); ++c)
-            if (const QString k = m_colonne[c].toCaseFolded(); !piegate->contains(k))
-                piegate->insert(k, c);
-        m_piegate = std::move(piegate);
-    }
-    if (const auto trovata = m_piegate->constFind(nome.toCaseFolded()); trovata != m_piegate->cend() && stessa(*trovata))
-        return *trovata;
+    if (const auto piegata = m_indice->piegati.constFind(nome.toCaseFolded()); piegata != m_indice->piegati.cend() && stessa(*piegata))
+        return *piegata;
     for (int c = 0; c < m_colonne.size(); ++c)
         if (stessa(c))
             return c;
@@ -324,6 +355,35 @@ bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, cons
             return true;
     }
     return false;
+}
+
+std::vector<char> RigheCaricate::cambiate(const RigheCaricate &ora, std::int64_t chiave, const QStringList &nomi) const
+{
+    std::vector<char> esito(std::size_t(nomi.size()), 0);
+    const std::size_t i = righe().trova(chiave);
+    if (i == righe().size())
+        return esito;
+    const std::vector<int> dove = posizioni(nomi);
+    if (!m_colonne.isEmpty())
+        for (qsizetype n = 0; n < nomi.size(); ++n)
+            if (dove[std::size_t(n)] < 0)
+                (void)confrontate(ora, {nomi[n]}, true); // the error it gives
+    if (stesseRighe(ora))
+        return esito;
+    const std::size_t j = ora.righe().trova(chiave);
+    if (j == ora.righe().size()) {
+        std::fill(esito.begin(), esito.end(), 1);
+        return esito;
+    }
+    const vm::db::Value *prima = righe().valori(i).data();
+    const vm::db::Value *adesso = ora.righe().valori(j).data();
+    const bool stesseColonne = m_colonne == ora.m_colonne;
+    for (std::size_t n = 0; n < esito.size(); ++n) {
+        const int c = dove[n];
+        const int d = c < 0 ? -1 : stesseColonne ? c : ora.colonna(m_colonne[c]);
+        esito[n] = d >= 0 && !(prima[c] == adesso[std::size_t(d)]);
+    }
+    return esito;
 }
 
 RigheCaricate::Differenza RigheCaricate::primaDifferenza(const RigheCaricate &ora, const QStringList &esclusa) const

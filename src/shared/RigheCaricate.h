@@ -20,6 +20,8 @@ class Database;
 
 namespace vm::shared {
 
+struct IndiceColonne;
+
 // Some rows of one table as a form read them when it loaded its record, kept so that its save can
 // compare them, inside its own transaction, with what is stored then. Several workstations work on
 // one archive: between the load and the save another one may have changed a row, deleted it or
@@ -110,6 +112,8 @@ public:
     }
     // Whether the one column stands now as it was read (a row gone counts as changed).
     bool cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &colonna) const;
+    // The same for each of `colonne` at once (a header's columns).
+    std::vector<char> cambiate(const RigheCaricate &ora, std::int64_t chiave, const QStringList &colonne) const;
     // The first row read that is no longer Invariata in `ora` (on every column but `esclusa`),
     // with its state; Invariata and key 0 when every one is.
     struct Differenza {
@@ -176,8 +180,8 @@ private:
     Selezione m_selezione;
     bool m_letta = false;
     QStringList m_colonne;
-    // Each column by its name with letter case folded, made when first needed.
-    mutable std::shared_ptr<const QHash<QString, int>> m_piegate;
+    // Each column by its name, as spelt and with letter case folded, found when first needed.
+    mutable std::shared_ptr<const IndiceColonne> m_indice;
     std::shared_ptr<Righe> m_righe;
 };
 

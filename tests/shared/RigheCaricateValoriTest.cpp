@@ -253,6 +253,16 @@ TEST_F(RigheCaricateValori, OneColumnAskedAloneAnswersAsTheComparisonOnIt)
                     EXPECT_EQ(lette.cambiata(ora, k, nome), atteso);
                     EXPECT_EQ(atteso, k == 2 || (k == 3 && (colonna == u"Testo" || colonna == u"Giorno")) || (k == 5 && colonna == u"Intero"));
                 }
+        // Every column asked at once, spelt as the archive or otherwise, answers as each asked alone.
+        QStringList tutte = kColonne;
+        for (const QString &colonna : kColonne)
+            tutte << colonna.toUpper();
+        for (const std::int64_t k : {1, 2, 3, 4, 5, 9, 77}) {
+            const std::vector<char> insieme = lette.cambiate(ora, k, tutte);
+            for (qsizetype n = 0; n < tutte.size(); ++n)
+                EXPECT_EQ(bool(insieme[size_t(n)]), lette.cambiata(ora, k, tutte[n])) << quando << ": " << tutte[n].toStdString() << " of row " << k;
+        }
+        EXPECT_THROW(lette.cambiate(ora, 1, {QStringLiteral("Testo"), QStringLiteral("Nessuna")}), vm::db::DbError);
         EXPECT_FALSE(lette.cambiata(ora, 77, QStringLiteral("Nessuna"))); // a row not read: nothing to lose
         for (const std::int64_t k : {1, 2}) {
             try {
