@@ -176,6 +176,7 @@ QList<std::int64_t> RigheCaricate::chiavi() const
 struct IndiceColonne {
     QHash<QString, int> esatti;
     QHash<QString, int> piegati;
+    bool unici = true; // no two columns alike with letter case folded
 };
 
 namespace {
@@ -201,6 +202,8 @@ std::shared_ptr<const IndiceColonne> indiceDi(const QStringList &colonne)
             indice->esatti.insert(colonne[c], c);
         if (const QString k = colonne[c].toCaseFolded(); !indice->piegati.contains(k))
             indice->piegati.insert(k, c);
+        else
+            indice->unici = false;
     }
     if (note.size() >= kListe)
         note.pop_back();
@@ -293,11 +296,22 @@ std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStr
                                       QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nome, m_selezione.tabella));
     std::vector<int> dove(size_t(m_colonne.size()), -1);
     const bool stesseColonne = m_colonne == ora.m_colonne; // the table as it was: each column where it was
-    // Names spelt as the archive gives them are found at once; the others folding letter case.
-    const QSet<QString> esatti(colonne.cbegin(), colonne.cend());
-    const auto nominata = [&](const QString &nome) { return esatti.contains(nome) || colonne.contains(nome, Qt::CaseInsensitive); };
+    // The columns named: each name's own column, where no two columns are alike but for letter
+    // case; otherwise every column alike.
+    std::vector<char> nominate(size_t(m_colonne.size()), 0);
+    if (!m_indice)
+        m_indice = indiceDi(m_colonne);
+    if (m_indice->unici) {
+        for (const QString &nome : colonne)
+            if (const int c = colonna(nome); c >= 0)
+                nominate[size_t(c)] = 1;
+    } else {
+        const QSet<QString> esatti(colonne.cbegin(), colonne.cend());
+        for (int c = 0; c < m_colonne.size(); ++c)
+            nominate[size_t(c)] = esatti.contains(m_colonne[c]) || colonne.contains(m_colonne[c], Qt::CaseInsensitive);
+    }
     for (int c = 0; c < m_colonne.size(); ++c)
-        if (nominata(m_colonne[c]) == solo)
+        if (bool(nominate[size_t(c)]) == solo)
             dove[size_t(c)] = stesseColonne ? c : ora.colonna(m_colonne[c]); // a column added to the table meanwhile is no change
     return dove;
 }
