@@ -2,10 +2,12 @@
 // archive of 200 000 bookings (each with its room line and guest), loaded as the form loads it
 // (header, room lines, extras, guests, and the rows as stored for the save to compare) and then
 // saved unchanged as "Registra" saves it (the number and clash checks repeated inside one
-// transaction, the rows read again and compared, the header updated, the rows kept by their keys,
-// the totals worked out from the stored rows). Compared in the same run with the least work on raw
-// SQLite opened as the data layer opens it: the header and its rows read, then, inside one write
-// transaction, read again and the header written, without any check. Measured twice: with the
+// transaction, the rows compared with those stored, read again unless nothing was written to the
+// archive since the load, the header updated, the rows kept by their keys, the totals worked out
+// from the stored rows). Compared in the same run with the least work on raw SQLite opened as the
+// data layer opens it: the header and its rows read, then, inside one write transaction, the
+// archive's version asked (and the rows read again had anything been written since) and the
+// header written, without any check; and, as before, with the rows read again. Measured twice: with the
 // archive's writes made durable as the program makes them, then with SQLite's synchronous off on
 // both sides, so that the disk's flushes do not hide the work done. Prints the medians and ratios.
 //
@@ -129,6 +131,22 @@ public:
         m_raw.run("COMMIT");
     }
 
+    // The same read once: the archive's version, taken before the reading, asked again inside the
+    // write; where nothing was written since, the rows read are those stored, and only the header
+    // is written; otherwise they are read again, as above.
+    void unaLettura(std::int32_t gruppo)
+    {
+        const long long versione = m_raw.rows("PRAGMA data_version").front().front().i;
+        bench::RawRow testata = leggi(gruppo);
+        m_raw.run("BEGIN IMMEDIATE");
+        if (m_raw.rows("PRAGMA data_version").front().front().i != versione)
+            testata = leggi(gruppo);
+        bench::RawRow valori(testata.begin() + 1, testata.end());
+        valori.push_back(testata.front());
+        m_raw.run(m_testata, valori);
+        m_raw.run("COMMIT");
+    }
+
 private:
     // The header and its rows; the header.
     bench::RawRow leggi(std::int32_t gruppo)
@@ -173,7 +191,7 @@ private:
 };
 
 struct Misure {
-    double carica = 0, salva = 0, totale = 0, diretto = 0;
+    double carica = 0, salva = 0, totale = 0, diretto = 0, unaLettura = 0;
 };
 
 // `runs` loads and unchanged saves of the group through the booking rules, each followed by the
@@ -181,7 +199,7 @@ struct Misure {
 Misure misura(int runs, std::int32_t gruppo, const bookings::LetturaPrenotazione &lettura,
               bookings::RegistrazionePrenotazione &registrazione, Diretto &diretto)
 {
-    std::vector<double> carica, salva, totale, direttoMs;
+    std::vector<double> carica, salva, totale, direttoMs, unaLetturaMs;
     for (int r = 0; r < runs; ++r) {
         bookings::SchedaPrenotazione scheda;
         // With the rows as stored, which the save compares with what is stored when it runs.
@@ -197,8 +215,9 @@ Misure misura(int runs, std::int32_t gruppo, const bookings::LetturaPrenotazione
         salva.push_back(s);
         totale.push_back(c + s);
         direttoMs.push_back(bench::timedMs([&] { diretto(gruppo); }));
+        unaLetturaMs.push_back(bench::timedMs([&] { diretto.unaLettura(gruppo); }));
     }
-    return {bench::median(carica), bench::median(salva), bench::median(totale), bench::median(direttoMs)};
+    return {bench::median(carica), bench::median(salva), bench::median(totale), bench::median(direttoMs), bench::median(unaLetturaMs)};
 }
 
 void stampa(const Misure &m, int runs)
@@ -206,8 +225,12 @@ void stampa(const Misure &m, int runs)
     std::printf("  load through the booking rules                     %8.2f ms\n", m.carica);
     std::printf("  save unchanged (checks repeated in the operation)  %8.2f ms\n", m.salva);
     std::printf("  load and save                                      %8.2f ms\n", m.totale);
-    std::printf("  least work: read; in one write, read and header    %8.2f ms\n", m.diretto);
-    std::printf("  ratio booking / least work (goal: at most 1.4)     %8.2f   (%d runs, medians)\n", m.totale / m.diretto, runs);
+    std::printf("  least work: read once; in one write, the archive's\n");
+    std::printf("  version asked (nothing written since), the header  %8.2f ms\n", m.unaLettura);
+    std::printf("  ratio booking / least work (goal: at most 1.4)     %8.2f   (%d runs, medians)\n", m.totale / m.unaLettura, runs);
+    std::printf("  the least work reading again: read; in one write,\n");
+    std::printf("  read and header                                    %8.2f ms\n", m.diretto);
+    std::printf("  ratio booking / that least work                    %8.2f\n", m.totale / m.diretto);
 }
 
 } // namespace

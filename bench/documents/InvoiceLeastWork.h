@@ -114,6 +114,34 @@ public:
         read();
     }
 
+    // The same round read once: the archive's version, taken before the reading, asked again
+    // inside the write; where nothing was written since, the rows read are the rows stored, and
+    // that reading, with what was written, is the document after the commit. Otherwise the rows
+    // are read again and compared, as dentro does.
+    void unaLettura(int riga, double qta)
+    {
+        const long long versione = m_raw.rows("PRAGMA data_version").front().front().i;
+        std::vector<bench::RawRow> righe = read();
+        const std::vector<bench::RawRow> testata = m_testata;
+        m_raw.run("BEGIN IMMEDIATE");
+        if (m_raw.rows("PRAGMA data_version").front().front().i != versione) {
+            const std::vector<bench::RawRow> ora = read();
+            if (!uguali(righe, ora) || !uguali(testata, m_testata)) {
+                m_raw.run("ROLLBACK");
+                std::fprintf(stderr, "the invoice changed between the readings\n");
+                return;
+            }
+        }
+        long long indice = 0;
+        for (const bench::RawRow &r : righe)
+            if (r[m_rigaDoc].i == riga)
+                indice = r[m_indiceRiga].i;
+        m_raw.run(m_update, m_headerValues);
+        m_raw.run("UPDATE Righe SET Qta = ? WHERE IndiceRiga = ?", {{SQLITE_FLOAT, 0, qta, {}}, bench::RawArchive::integer(indice)});
+        rate();
+        m_raw.run("COMMIT");
+    }
+
     // The same question answered where the engine answers it: the rows read again inside the
     // write and compared, value for value, with those read first (a change stops the write); that
     // reading, with what was written, is the document after the commit, read no more.

@@ -2,9 +2,11 @@
 // instalments. Times, in one run, the operator's round on an invoice of 500 lines with a payment
 // term of 3 instalments (the load, the totals, the save with its checks, its instalments and its
 // reload) against the least work on raw SQLite opened as the data layer opens it: the same
-// header, lines and instalments read; the header, the line the operator changed and the
-// instalments (their numbers following the highest stored) written in one transaction; all read
-// again. Also against the same least work answering where the engine answers (the rows read again
+// header, lines and instalments read once; inside one transaction the archive's version asked
+// (nothing written since the reading: the rows read are those stored), the header, the line the
+// operator changed and the instalments (their numbers following the highest stored) written. Also
+// against the same least work reading all again after the commit, answering where the engine
+// answers when another workstation wrote (the rows read again
 // inside the write and compared, that reading kept as the one after the commit) and, for the
 // record, against a round that writes every line again. Then the same round when another workstation writes a line
 // of another document between the load and the save (the save reads the invoice again inside the write), against the
@@ -247,13 +249,14 @@ int main(int argc, char *argv[])
     bench::RawArchive rawArchive(path, sync);
     bench::documents::LeastWork direct(rawArchive, chiave, testata, righe, rate);
 
-    std::vector<double> engineMs, directMs, numbersMs, changedMs, insideMs, elsewhereMs, elsewhereLeastMs;
+    std::vector<double> engineMs, directMs, numbersMs, changedMs, insideMs, onceMs, elsewhereMs, elsewhereLeastMs;
     for (int r = -2; r < runs; ++r) {
         const double e = bench::timedMs([&] { engine(r + 2); });
         const double d = bench::timedMs(direct);
         // The line and quantity of the engine's round, as the engine has just stored them.
         const double c = bench::timedMs([&] { direct.soloCambiate((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
         const double w = bench::timedMs([&] { direct.dentro((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
+        const double u = bench::timedMs([&] { direct.unaLettura((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
         // The same rounds with another workstation writing between the reading and the save.
         const double ea = engine(r + 2, [&] { altrove(2 * r); });
         double altroveMs = 0;
@@ -272,6 +275,7 @@ int main(int argc, char *argv[])
             numbersMs.push_back(n);
             changedMs.push_back(c);
             insideMs.push_back(w);
+            onceMs.push_back(u);
             elsewhereMs.push_back(ea);
             elsewhereLeastMs.push_back(wa);
         }
@@ -283,10 +287,17 @@ int main(int argc, char *argv[])
     std::printf("  engine: load, totals, save with instalments and reload   %8.2f ms\n", engine_);
     std::printf("    load %.2f, totals %.2f, save with its checks and reload %.2f\n", bench::median(loadMs), bench::median(totalsMs),
                 bench::median(saveMs));
+    const double once = bench::median(onceMs);
+    std::printf("  least work: the rows read once, the archive's version asked inside the write\n");
+    std::printf("  (nothing written since the reading), the header, the line changed and the\n");
+    std::printf("  instalments written, that reading kept as the document after the commit\n");
+    std::printf("                                                            %8.2f ms\n", once);
+    std::printf("  ratio engine / least work read once                      %8.2f\n", engine_ / once);
     const double changed = bench::median(changedMs);
-    std::printf("  least work: the rows read, the header, the line changed and the instalments\n");
+    std::printf("  the least work reading the rows again after the commit: the rows read, the\n");
+    std::printf("  header, the line changed and the instalments\n");
     std::printf("  written, the rows read again, raw                        %8.2f ms\n", changed);
-    std::printf("  ratio engine / least work                                %8.2f\n", engine_ / changed);
+    std::printf("  ratio engine / that least work                           %8.2f\n", engine_ / changed);
     const double inside = bench::median(insideMs);
     std::printf("  the same least work reading again and comparing inside the write, that reading\n");
     std::printf("  kept as the one after the commit (as the engine answers)   %8.2f ms, ratio %.2f\n", inside, engine_ / inside);
