@@ -314,8 +314,11 @@ int main(int argc, char *argv[])
     const double roundMs = bench::timedMs([&] { engine(runs + 2); });
     bench::SqlTrace::report("a round of the engine", bench::SqlTrace::stop(), roundMs, 20000, true);
     bench::SqlTrace::start();
+    const double onceTraceMs = bench::timedMs([&] { direct.unaLettura((runs + 2) % kLines + 1, 5 + (runs + 2) % 3); });
+    bench::SqlTrace::report("the least work read once", bench::SqlTrace::stop(), onceTraceMs, 20000, true);
+    bench::SqlTrace::start();
     const double leastMs = bench::timedMs([&] { direct.soloCambiate((runs + 2) % kLines + 1, 5 + (runs + 2) % 3); });
-    bench::SqlTrace::report("its least work", bench::SqlTrace::stop(), leastMs, 20000, true);
+    bench::SqlTrace::report("the least work reading again after the commit", bench::SqlTrace::stop(), leastMs, 20000, true);
     bench::SqlTrace::start();
     const double insideTraceMs = bench::timedMs([&] { direct.dentro((runs + 2) % kLines + 1, 5 + (runs + 2) % 3); });
     bench::SqlTrace::report("the least work comparing inside the write", bench::SqlTrace::stop(), insideTraceMs, 20000, true);
