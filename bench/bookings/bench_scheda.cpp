@@ -290,6 +290,9 @@ int main(int argc, char *argv[])
     bench::SqlTrace::report("a load and an unchanged save", bench::SqlTrace::stop(), operazioneMs, 20000, true);
     bench::SqlTrace::start();
     const double direttoMs = bench::timedMs([&] { diretto(gruppo); });
-    bench::SqlTrace::report("their least work", bench::SqlTrace::stop(), direttoMs, 20000, true);
+    bench::SqlTrace::report("their least work reading again", bench::SqlTrace::stop(), direttoMs, 20000, true);
+    bench::SqlTrace::start();
+    const double unaLetturaMs = bench::timedMs([&] { diretto.unaLettura(gruppo); });
+    bench::SqlTrace::report("their least work read once", bench::SqlTrace::stop(), unaLetturaMs, 20000, true);
     return 0;
 }
