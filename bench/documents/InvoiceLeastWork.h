@@ -1,8 +1,10 @@
 #pragma once
 
 // The least work of the invoice round, on raw SQLite opened as the data layer opens it: the
-// invoice read; the header, the line changed and the instalments written in one transaction; the
-// rows read again. For the record, the round that writes every line again.
+// invoice read once; the archive's version asked, then the header, the line changed and the
+// instalments written, in one transaction. Beside it the same reading the rows again after the
+// commit, or inside the write to compare them; for the record, the round that writes every line
+// again.
 
 #include "RawArchive.h"
 
@@ -46,7 +48,8 @@ inline bench::RawRow raw(const db::Params &values)
     return row;
 }
 
-// The least work (soloCambiate) and, for the record, the round that writes every line again.
+// The least works of the invoice round (unaLettura, soloCambiate, dentro) and, for the record, the
+// round that writes every line again.
 class LeastWork
 {
 public:
@@ -121,25 +124,12 @@ public:
     void unaLettura(int riga, double qta)
     {
         const long long versione = m_raw.rows("PRAGMA data_version").front().front().i;
-        std::vector<bench::RawRow> righe = read();
+        const std::vector<bench::RawRow> righe = read();
         const std::vector<bench::RawRow> testata = m_testata;
         m_raw.run("BEGIN IMMEDIATE");
-        if (m_raw.rows("PRAGMA data_version").front().front().i != versione) {
-            const std::vector<bench::RawRow> ora = read();
-            if (!uguali(righe, ora) || !uguali(testata, m_testata)) {
-                m_raw.run("ROLLBACK");
-                std::fprintf(stderr, "the invoice changed between the readings\n");
-                return;
-            }
-        }
-        long long indice = 0;
-        for (const bench::RawRow &r : righe)
-            if (r[m_rigaDoc].i == riga)
-                indice = r[m_indiceRiga].i;
-        m_raw.run(m_update, m_headerValues);
-        m_raw.run("UPDATE Righe SET Qta = ? WHERE IndiceRiga = ?", {{SQLITE_FLOAT, 0, qta, {}}, bench::RawArchive::integer(indice)});
-        rate();
-        m_raw.run("COMMIT");
+        if (m_raw.rows("PRAGMA data_version").front().front().i != versione && !comeLette(righe, testata))
+            return;
+        scrivi(righe, riga, qta);
     }
 
     // The same question answered where the engine answers it: the rows read again inside the
@@ -156,14 +146,28 @@ public:
         const std::vector<bench::RawRow> testata = m_testata;
         altrove();
         m_raw.run("BEGIN IMMEDIATE");
+        if (comeLette(righe, testata))
+            scrivi(righe, riga, qta);
+    }
+
+private:
+    // Inside the write: the rows read again and compared, value for value, with `righe` and
+    // `testata`, read first; a change takes the write back.
+    bool comeLette(const std::vector<bench::RawRow> &righe, const std::vector<bench::RawRow> &testata)
+    {
         const std::vector<bench::RawRow> ora = read();
-        if (!uguali(righe, ora) || !uguali(testata, m_testata)) {
-            m_raw.run("ROLLBACK");
-            std::fprintf(stderr, "the invoice changed between the readings\n");
-            return;
-        }
+        if (uguali(righe, ora) && uguali(testata, m_testata))
+            return true;
+        m_raw.run("ROLLBACK");
+        std::fprintf(stderr, "the invoice changed between the readings\n");
+        return false;
+    }
+    // Inside the write: the header, the quantity of line `riga` of `righe` and the instalments
+    // written, and the write committed.
+    void scrivi(const std::vector<bench::RawRow> &righe, int riga, double qta)
+    {
         long long indice = 0;
-        for (const bench::RawRow &r : ora)
+        for (const bench::RawRow &r : righe)
             if (r[m_rigaDoc].i == riga)
                 indice = r[m_indiceRiga].i;
         m_raw.run(m_update, m_headerValues);
@@ -171,8 +175,6 @@ public:
         rate();
         m_raw.run("COMMIT");
     }
-
-private:
     static bool uguali(const std::vector<bench::RawRow> &a, const std::vector<bench::RawRow> &b)
     {
         if (a.size() != b.size())
