@@ -344,31 +344,7 @@ RigheCaricate::Stato RigheCaricate::statoSu(const RigheCaricate &ora, std::int64
 
 bool RigheCaricate::cambiata(const RigheCaricate &ora, std::int64_t chiave, const QString &nome) const
 {
-    // As statoSu(ora, chiave, {nome}) != Invariata, without a map of every column for one: a
-    // header's columns are asked one by one.
-    const std::size_t i = righe().trova(chiave);
-    if (i == righe().size())
-        return false;
-    if (!m_colonne.isEmpty() && colonna(nome) < 0)
-        (void)confrontate(ora, {nome}, true); // the error it gives
-    if (stesseRighe(ora))
-        return false;
-    const std::size_t j = ora.righe().trova(chiave);
-    if (j == ora.righe().size())
-        return true;
-    const vm::db::Value *prima = righe().valori(i).data();
-    const vm::db::Value *adesso = ora.righe().valori(j).data();
-    const bool stesseColonne = m_colonne == ora.m_colonne;
-    for (int c = 0; c < m_colonne.size(); ++c) {
-        // Letter case folded character by character: a name of another length is another name.
-        const QString &n = m_colonne[c];
-        if (n.size() != nome.size() || (n != nome && n.compare(nome, Qt::CaseInsensitive) != 0))
-            continue;
-        const int d = stesseColonne ? c : ora.colonna(n);
-        if (d >= 0 && !(prima[c] == adesso[size_t(d)]))
-            return true;
-    }
-    return false;
+    return cambiate(ora, chiave, {nome}).front() != 0;
 }
 
 std::vector<char> RigheCaricate::cambiate(const RigheCaricate &ora, std::int64_t chiave, const QStringList &nomi) const
