@@ -81,8 +81,18 @@ RigheCaricate::Righe::Righe(std::size_t colonne, QList<std::int64_t> &&chiavi, v
 
 std::size_t RigheCaricate::Righe::trova(std::int64_t chiave) const
 {
-    const auto dove = std::lower_bound(m_chiavi.begin(), m_chiavi.end(), chiave);
-    return dove != m_chiavi.end() && *dove == chiave ? std::size_t(dove - m_chiavi.begin()) : size();
+    if (m_chiavi.empty() || chiave < m_chiavi.front() || chiave > m_chiavi.back())
+        return size();
+    // The keys are distinct and ascending: key `chiave` can stand no further than `chiave` less the
+    // first key from the start, nor than the last key less `chiave` from the end. Keys numbered one
+    // after the other (the lines of one document) are found at once.
+    const auto n = std::uint64_t(m_chiavi.size());
+    const std::uint64_t dopo = std::uint64_t(m_chiavi.back()) - std::uint64_t(chiave); // exact, whatever the keys' range
+    const std::uint64_t prima = std::uint64_t(chiave) - std::uint64_t(m_chiavi.front());
+    const auto primo = qsizetype(dopo >= n - 1 ? 0 : n - 1 - dopo);
+    const auto ultimo = qsizetype(std::min(n - 1, prima));
+    const auto dove = std::lower_bound(m_chiavi.begin() + primo, m_chiavi.begin() + ultimo + 1, chiave);
+    return *dove == chiave ? std::size_t(dove - m_chiavi.begin()) : size();
 }
 
 RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::vector<int> &dove, const QList<std::int64_t> &via) const

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 using namespace vm::shared;
 using vm::db::Database;
 using vm::db::FieldDef;
@@ -247,6 +250,51 @@ TEST_F(RigheCaricateTest, RowsReadInAnyOrderAreHeldByTheirKeys)
     const RigheCaricate perTesto = RigheCaricate::leggi(qui, {QStringLiteral("Numeri"), QStringLiteral("Numero = 25"), {}, QString()});
     EXPECT_EQ(perTesto.chiavi(), (QList<std::int64_t>{1}));
     EXPECT_EQ(perTesto.valore(1, QStringLiteral("Indice")).toLong(), 6);
+}
+
+TEST_F(RigheCaricateTest, EveryKeyIsFoundWhereverTheKeysStand)
+{
+    // Keys numbered one after the other, with gaps, negative, and at both ends of their range.
+    qui.createTable(QStringLiteral("Chiavi"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+    qui.appendField(QStringLiteral("Chiavi"), FieldDef{QStringLiteral("Numero"), FieldType::Long});
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min() + 1, kMax = std::numeric_limits<std::int64_t>::max();
+    const std::vector<std::vector<std::int64_t>> serie = {
+        {7},
+        {1, 2, 3, 4, 5},
+        {1, 2, 3, 10, 11, 12, 40},
+        {-5, -4, -1, 0, 1, 100},
+        {kMin, -1, 0, 1, kMax},
+        {kMin, kMin + 1, kMax - 1, kMax},
+    };
+    int indice = 0;
+    for (const std::vector<std::int64_t> &chiavi : serie)
+        for (const std::int64_t numero : chiavi)
+            qui.execute(QStringLiteral("INSERT INTO Chiavi (Indice, Numero) VALUES (?, ?)"),
+                        {++indice, vm::db::Value(static_cast<long long>(numero))});
+    std::size_t primo = 0;
+    for (std::size_t g = 0; g < serie.size(); ++g) {
+        const std::vector<std::int64_t> &chiavi = serie[g];
+        const RigheCaricate lette = RigheCaricate::leggi(
+            qui, {QStringLiteral("Chiavi"), QStringLiteral("Indice > ? AND Indice <= ?"), {int(primo), int(primo + chiavi.size())},
+                  QStringLiteral("Numero")});
+        ASSERT_EQ(lette.chiavi().size(), qsizetype(chiavi.size())) << g;
+        for (std::size_t i = 0; i < chiavi.size(); ++i) {
+            EXPECT_TRUE(lette.contiene(chiavi[i])) << g << " " << chiavi[i];
+            EXPECT_EQ(lette.valore(chiavi[i], QStringLiteral("Indice")).toLong(), std::int64_t(primo + i + 1)) << g << " " << chiavi[i];
+            // The keys next to it that the reading does not hold.
+            std::vector<std::int64_t> accanto = {kMin - 1};
+            if (chiavi[i] > kMin)
+                accanto.push_back(chiavi[i] - 1);
+            if (chiavi[i] < kMax)
+                accanto.push_back(chiavi[i] + 1);
+            for (const std::int64_t k : accanto) {
+                if (std::find(chiavi.begin(), chiavi.end(), k) == chiavi.end()) {
+                    EXPECT_FALSE(lette.contiene(k)) << g << " " << k;
+                }
+            }
+        }
+        primo += chiavi.size();
+    }
 }
 
 TEST(AltraPostazioneTest, ASaveWritesOnlyWhatTheOperatorChangedAndRefusesAClash)
