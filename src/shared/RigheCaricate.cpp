@@ -299,11 +299,12 @@ void RigheCaricate::sostituisci(const RigheCaricate &altra, const QList<std::int
 std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStringList &colonne, bool solo) const
 {
     // A name that is no column of the rows read is an error at once, never a column left out of the comparison.
+    const std::vector<int> nomi = posizioni(colonne);
     if (!m_colonne.isEmpty())
-        for (const QString &nome : colonne)
-            if (colonna(nome) < 0)
+        for (qsizetype n = 0; n < colonne.size(); ++n)
+            if (nomi[std::size_t(n)] < 0)
                 throw vm::db::DbError(vm::db::err::ItemNotFound,
-                                      QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nome, m_selezione.tabella));
+                                      QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(colonne[n], m_selezione.tabella));
     std::vector<int> dove(size_t(m_colonne.size()), -1);
     const bool stesseColonne = m_colonne == ora.m_colonne; // the table as it was: each column where it was
     // The columns named: each name's own column, where no two columns are alike but for letter
@@ -312,8 +313,8 @@ std::vector<int> RigheCaricate::confrontate(const RigheCaricate &ora, const QStr
     if (!m_indice)
         m_indice = indiceDi(m_colonne);
     if (m_indice->unici) {
-        for (const QString &nome : colonne)
-            if (const int c = colonna(nome); c >= 0)
+        for (const int c : nomi)
+            if (c >= 0)
                 nominate[size_t(c)] = 1;
     } else {
         const QSet<QString> esatti(colonne.cbegin(), colonne.cend());
