@@ -46,6 +46,44 @@ void readRow(Value *row, sqlite3_stmt *s, int first, const std::vector<int> &hin
     }
 }
 
+// A read run outside any transaction: the check of the schema, the statement's preparing and its
+// rows in one read transaction of the archive, taken and left once, as the statement alone would
+// take it. A statement that writes is run as it stands, in a transaction of its own.
+class OneRead
+{
+public:
+    explicit OneRead(Connection &conn)
+        : m_conn(conn), m_began(conn.transactionDepth == 0 && !conn.readSnapshot && sqlite3_get_autocommit(conn.db))
+    {
+        if (m_began)
+            conn.exec(QStringLiteral("BEGIN DEFERRED"));
+    }
+    ~OneRead() { end(); }
+    OneRead(const OneRead &) = delete;
+    OneRead &operator=(const OneRead &) = delete;
+
+    // Before `statement` runs: one that writes runs outside the read.
+    void running(sqlite3_stmt *statement)
+    {
+        if (!sqlite3_stmt_readonly(statement))
+            end();
+    }
+
+private:
+    void end()
+    {
+        if (!m_began)
+            return;
+        m_began = false;
+        m_conn.schemaSure = false;
+        if (m_conn.transactionDepth == 0 && !m_conn.readSnapshot && !sqlite3_get_autocommit(m_conn.db))
+            sqlite3_exec(m_conn.db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+    Connection &m_conn;
+    bool m_began;
+};
+
 } // namespace
 
 RowValues &RowValues::operator=(RowValues &&other) noexcept
@@ -293,7 +331,9 @@ std::unique_ptr<RecordsetData> RecordsetData::query(const std::shared_ptr<Connec
 {
     auto d = std::make_unique<RecordsetData>();
     d->conn = conn;
+    OneRead read(*conn);
     const auto [s, shape] = prepared(*conn, sql);
+    read.running(s);
     const bool updatable = !shape->baseTable.isEmpty();
     d->baseTable = shape->baseTable;
     try {
@@ -310,7 +350,9 @@ std::unique_ptr<RecordsetData> RecordsetData::query(const std::shared_ptr<Connec
 
 RowBlock RecordsetData::block(Connection &conn, const QString &sql, const std::vector<Value> &params)
 {
+    OneRead read(conn);
     const auto [s, shape] = prepared(conn, sql);
+    read.running(s);
     const int first = shape->baseTable.isEmpty() ? 0 : 1; // the rowid read for writing back is not kept
     RowBlock block;
     block.names = shape->names;

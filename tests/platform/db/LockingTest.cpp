@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include <cstring>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -53,6 +54,38 @@ TEST_F(Locking, AnOpenRecordsetHoldsNoLock)
     Database workstation = Database::openSeparate(path());
     EXPECT_EQ(errorOf([&] { workstation.execute(QStringLiteral("DELETE FROM T")); }), 0);
     EXPECT_EQ(rs.recordCount(), 2);
+}
+
+TEST_F(Locking, AReadOutsideATransactionLeavesNothingOpenWhateverItRan)
+{
+    makeTable(QStringLiteral("T"), {text(QStringLiteral("N"), 10)});
+    db.execute(QStringLiteral("INSERT INTO T (Indice, N) VALUES (1, 'a')"));
+    Database workstation = Database::openSeparate(path());
+    struct Case {
+        const char *name;
+        std::function<void()> read;
+        int error; // 0: none
+    };
+    const std::vector<Case> cases = {
+        {"rows read", [&] { db.readRows(QStringLiteral("SELECT * FROM T")); }, 0},
+        {"a recordset", [&] { db.openRecordset(QStringLiteral("SELECT * FROM T WHERE N = ?"), {QStringLiteral("a")}); }, 0},
+        {"a read failing on a row", [&] { db.readRows(QStringLiteral("SELECT N, abs(-9223372036854775807 - 1) FROM T")); }, -1},
+        {"a table that is not there", [&] { db.openRecordset(QStringLiteral("SELECT * FROM Manca")); }, -1},
+        {"a write handing rows back",
+         [&] { db.readRows(QStringLiteral("UPDATE T SET N = 'scritta' WHERE Indice = 1 RETURNING N")); }, 0},
+    };
+    int indice = 1;
+    for (const Case &c : cases) {
+        const int error = errorOf(c.read);
+        EXPECT_EQ(error != 0, c.error != 0) << c.name;
+        // Nothing of this workstation's is left open: the other one writes and empties the log,
+        // and this one reads what it wrote.
+        ++indice;
+        EXPECT_EQ(errorOf([&] { workstation.execute(QStringLiteral("INSERT INTO T (Indice, N) VALUES (?, 'b')"), {indice}); }), 0) << c.name;
+        EXPECT_EQ(workstation.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toLong(), 0) << c.name;
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM T")).toLong(), indice) << c.name;
+    }
+    EXPECT_EQ(workstation.scalar(QStringLiteral("SELECT N FROM T WHERE Indice = 1")).toString(), "scritta");
 }
 
 TEST_F(Locking, AReadSnapshotShowsOneMomentAndEndsForAWriteOrWhenItGoes)
