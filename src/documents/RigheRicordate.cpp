@@ -1,5 +1,6 @@
 #include "documents/RigheRicordate.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace vm::documents {
@@ -48,6 +49,7 @@ void RigheRicordate::impostazioni(const AliquoteIva::Tabella &aliquote, const QS
 
 void RigheRicordate::dimentica()
 {
+    sciogli();
     m_righe.clear();
     m_lette = shared::RigheCaricate();
     m_colonne.clear();
@@ -55,11 +57,15 @@ void RigheRicordate::dimentica()
 
 void RigheRicordate::inLettura(std::size_t n)
 {
+    // The lines found at the operation's start stay where they are only while none is added or dropped.
+    if (n != m_righe.size())
+        sciogli();
     m_righe.resize(n);
 }
 
 void RigheRicordate::nuova(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti, const RigaFatt &testi, bool valida)
 {
+    riscritta(r);
     Riga &riga = m_righe[r];
     riga = Riga();
     riga.chiave = chiave;
@@ -80,10 +86,38 @@ void RigheRicordate::perColonne(const std::vector<int> &colonne)
         dimentica();
 }
 
+void RigheRicordate::fissa(const std::vector<RigaFatt> &griglia, const std::int32_t &attese)
+{
+    sciogli();
+    m_intatte.resize(std::min(griglia.size(), m_righe.size()));
+    for (std::size_t r = 0; r < m_intatte.size(); ++r)
+        m_intatte[r] = intatta(griglia, r);
+    m_fissata = griglia.data();
+    m_attese = &attese;
+    m_atteseAllInizio = attese;
+}
+
+void RigheRicordate::sciogli()
+{
+    m_fissata = nullptr;
+    m_intatte.clear();
+    m_attese = nullptr;
+}
+
+void RigheRicordate::riscritta(std::size_t r)
+{
+    if (r < m_intatte.size())
+        m_intatte[r] = nullptr;
+}
+
 RigheRicordate::Riga *RigheRicordate::intatta(const std::vector<RigaFatt> &griglia, std::size_t r)
 {
     if (r >= m_righe.size() || r >= griglia.size())
         return nullptr;
+    if (m_fissata && m_attese && *m_attese != m_atteseAllInizio)
+        sciogli();
+    if (m_fissata && griglia.data() == m_fissata && r < m_intatte.size())
+        return m_intatte[r];
     Riga &ricordata = m_righe[r];
     for (std::size_t c = 0; c < ricordata.testi.size(); ++c)
         if (!stessoTesto(griglia[r][c], ricordata.testi[c]))

@@ -60,6 +60,33 @@ public:
 
     // The line remembered for grid line r while the grid holds it as made; null otherwise.
     Riga *intatta(const std::vector<RigaFatt> &griglia, std::size_t r);
+
+    // One operation whose passes over the grid (a save's checks, totals and writing) run with
+    // nothing else editing the grid between them: which lines the grid holds as made is worked
+    // out once, at its start, for all of them. A pass that rewrites a cell of a line tells it
+    // (`riscritta`); anything that may hand the grid to someone else (a question to the operator,
+    // a caller's hook) ends it first (`sciogli`); so does the operation's end, and so does any
+    // move of `attese`, a count that moves whenever other events may have run meanwhile (the
+    // error routine's waits, which run clicks and keys outside a write).
+    class Operazione
+    {
+    public:
+        Operazione(RigheRicordate &ricordate, const std::vector<RigaFatt> &griglia, const std::int32_t &attese)
+            : m_ricordate(ricordate)
+        {
+            ricordate.fissa(griglia, attese);
+        }
+        ~Operazione() { m_ricordate.sciogli(); }
+        Operazione(const Operazione &) = delete;
+        Operazione &operator=(const Operazione &) = delete;
+
+    private:
+        RigheRicordate &m_ricordate;
+    };
+    void fissa(const std::vector<RigaFatt> &griglia, const std::int32_t &attese);
+    void sciogli();
+    // Grid line r was rewritten by a pass, which did not give it back the remembered texts.
+    void riscritta(std::size_t r);
     // The line remembered in place r for a stored line read again: kept only when each of
     // `colonne` (places in the line read; -1 for one not read) reads as remembered. They are the
     // columns the grid shows, which are those the save writes and compares.
@@ -87,6 +114,12 @@ private:
     std::vector<int> m_colonne;    // where the grid's columns stand in it
     AliquoteIva::Tabella m_aliquote{};
     QString m_marca;
+    // While an operation lasts: the grid's lines (where they lie) and, for each, the line
+    // remembered that it held as made at the start and no pass rewrote since (null: none).
+    const RigaFatt *m_fissata = nullptr;
+    std::vector<Riga *> m_intatte;
+    const std::int32_t *m_attese = nullptr;
+    std::int32_t m_atteseAllInizio = 0;
 };
 
 } // namespace vm::documents
