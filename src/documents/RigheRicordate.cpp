@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace vm::documents {
 
@@ -119,6 +120,11 @@ RigheRicordate::Riga *RigheRicordate::intatta(const std::vector<RigaFatt> &grigl
     if (m_fissata && griglia.data() == m_fissata && r < m_intatte.size())
         return m_intatte[r];
     Riga &ricordata = m_righe[r];
+    // Cells that hold the remembered texts themselves are those texts to the byte (where their
+    // characters lie, how many): one comparison of the whole line answers for a line left alone.
+    static_assert(sizeof(RigaFatt) == NumeroColonne * sizeof(QString) && sizeof(QString) == 3 * sizeof(void *));
+    if (std::memcmp(static_cast<const void *>(griglia[r].data()), static_cast<const void *>(ricordata.testi.data()), sizeof(RigaFatt)) == 0)
+        return &ricordata;
     for (std::size_t c = 0; c < ricordata.testi.size(); ++c)
         if (!stessoTesto(griglia[r][c], ricordata.testi[c]))
             return nullptr;
@@ -139,6 +145,42 @@ RigheRicordate::Riga *RigheRicordate::stessaLetta(std::size_t r, std::int64_t ch
         if (c >= 0 && !stessoValore(ricordata.letti[std::size_t(c)], letti[std::size_t(c)]))
             return nullptr;
     return &ricordata;
+}
+
+namespace {
+
+// Whether the line remembered holds the very values of its row in the reading.
+bool dellaLettura(const RigheRicordate::Riga &riga, std::int64_t chiave, const shared::RigheCaricate &lette)
+{
+    if (riga.chiave != chiave)
+        return false;
+    const shared::RigheCaricate::Valori valori = lette.valoriRiga(chiave);
+    return valori && (*valori).data() == riga.letti.data() && (*valori).size() == riga.letti.size();
+}
+
+} // namespace
+
+bool RigheRicordate::righeTipizzate(const QList<std::int64_t> &chiavi, const shared::RigheCaricate &lette,
+                                    QList<shared::RigaRecord> &righe) const
+{
+    if (std::size_t(chiavi.size()) != m_righe.size())
+        return false;
+    for (std::size_t r = 0; r < m_righe.size(); ++r)
+        if (!m_righe[r].tipizzata.tabella() || m_righe[r].tipizzata.chiave() != chiavi[qsizetype(r)]
+            || !dellaLettura(m_righe[r], chiavi[qsizetype(r)], lette))
+            return false;
+    righe.clear();
+    righe.reserve(chiavi.size());
+    for (const Riga &riga : m_righe)
+        righe << riga.tipizzata;
+    return true;
+}
+
+void RigheRicordate::tipizzate(const QList<shared::RigaRecord> &righe, const shared::RigheCaricate &lette)
+{
+    for (std::size_t r = 0; r < m_righe.size() && r < std::size_t(righe.size()); ++r)
+        if (dellaLettura(m_righe[r], righe[qsizetype(r)].chiave(), lette))
+            m_righe[r].tipizzata = righe[qsizetype(r)];
 }
 
 bool RigheRicordate::riprendi(RigaFatt &riga, const Riga &ricordata)

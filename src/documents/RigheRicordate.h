@@ -3,9 +3,12 @@
 #include "documents/AliquoteIva.h"
 #include "documents/ModelloDocumento.h"
 
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include "db/Value.h"
+
+#include <QList>
 
 #include <cstdint>
 #include <span>
@@ -47,6 +50,7 @@ public:
         Esito calcolo = Esito::Ignoto;      // the totals leave its texts as they are
         Totali totali;                      // ... and take this from it
         Esito salvata = Esito::Ignoto;      // the save's line equals the stored one in every declared column
+        shared::RigaRecord tipizzata;       // the stored line as the save's typed row, once made (no table: not yet)
     };
 
     // Whether two cells hold one text: the same shared characters, or both empty alike (null or not).
@@ -99,6 +103,13 @@ public:
     void inLettura(std::size_t n);
     void nuova(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti, const RigaFatt &testi, bool valida);
     void letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne);
+    // The stored lines of `chiavi` (a set of lines in its order) as typed rows, taken from the
+    // lines remembered: true only where each key is the line remembered in its place, with the
+    // very values of its row in `lette` (the reading the lines are part of) and its typed row
+    // kept. A line read again as remembered keeps it: it reads the same in every column.
+    bool righeTipizzate(const QList<std::int64_t> &chiavi, const shared::RigheCaricate &lette, QList<shared::RigaRecord> &righe) const;
+    // The typed rows made of the stored lines (RecordLetto::righe of `lette`), kept by the lines they were made of.
+    void tipizzate(const QList<shared::RigaRecord> &righe, const shared::RigheCaricate &lette);
     // Forgets the lines when a reading's columns stand elsewhere (the table changed meanwhile).
     void perColonne(const std::vector<int> &colonne);
 
