@@ -94,7 +94,8 @@ shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, cons
     // The lines as loaded, typed: those the lines remembered keep, where they are the lines of
     // the reading; made once otherwise, and kept by them for the next save.
     const auto lette = [&]() -> const shared::RigheCaricate & { return base.righeTabella(record.tabellaDi(0)); };
-    if (!ricordate || !base.letto() || !ricordate->righeTipizzate(base.chiavi(0), lette(), righe.caricate)) {
+    const auto tipizza = [&base](std::int64_t chiaveRiga) { return base.riga(0, chiaveRiga); };
+    if (!ricordate || !base.letto() || !ricordate->righeTipizzate(base.chiavi(0), lette(), tipizza, righe.caricate)) {
         righe.caricate = base.righe(0);
         if (ricordate && base.letto())
             ricordate->tipizzate(righe.caricate, lette());

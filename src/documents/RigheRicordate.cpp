@@ -161,14 +161,23 @@ bool dellaLettura(const RigheRicordate::Riga &riga, std::int64_t chiave, const s
 } // namespace
 
 bool RigheRicordate::righeTipizzate(const QList<std::int64_t> &chiavi, const shared::RigheCaricate &lette,
-                                    QList<shared::RigaRecord> &righe) const
+                                    const std::function<shared::RigaRecord(std::int64_t)> &tipizza, QList<shared::RigaRecord> &righe)
 {
+    // Beyond this many lines without one, the typed rows are made together.
+    constexpr std::size_t kDaFare = 16;
     if (std::size_t(chiavi.size()) != m_righe.size())
         return false;
-    for (std::size_t r = 0; r < m_righe.size(); ++r)
-        if (!m_righe[r].tipizzata.tabella() || m_righe[r].tipizzata.chiave() != chiavi[qsizetype(r)]
-            || !dellaLettura(m_righe[r], chiavi[qsizetype(r)], lette))
+    std::size_t daFare = 0;
+    for (std::size_t r = 0; r < m_righe.size(); ++r) {
+        const Riga &riga = m_righe[r];
+        if (!dellaLettura(riga, chiavi[qsizetype(r)], lette))
             return false;
+        if ((!riga.tipizzata.tabella() || riga.tipizzata.chiave() != riga.chiave) && ++daFare > kDaFare)
+            return false;
+    }
+    for (Riga &riga : m_righe)
+        if (!riga.tipizzata.tabella() || riga.tipizzata.chiave() != riga.chiave)
+            riga.tipizzata = tipizza(riga.chiave);
     righe.clear();
     righe.reserve(chiavi.size());
     for (const Riga &riga : m_righe)

@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -105,9 +106,11 @@ public:
     void letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne);
     // The stored lines of `chiavi` (a set of lines in its order) as typed rows, taken from the
     // lines remembered: true only where each key is the line remembered in its place, with the
-    // very values of its row in `lette` (the reading the lines are part of) and its typed row
-    // kept. A line read again as remembered keeps it: it reads the same in every column.
-    bool righeTipizzate(const QList<std::int64_t> &chiavi, const shared::RigheCaricate &lette, QList<shared::RigaRecord> &righe) const;
+    // very values of its row in `lette` (the reading the lines are part of). A line read again
+    // as remembered keeps its typed row (it reads the same in every column); the few without
+    // one get it from `tipizza` (the typed row of a key) and keep it.
+    bool righeTipizzate(const QList<std::int64_t> &chiavi, const shared::RigheCaricate &lette,
+                        const std::function<shared::RigaRecord(std::int64_t)> &tipizza, QList<shared::RigaRecord> &righe);
     // The typed rows made of the stored lines (RecordLetto::righe of `lette`), kept by the lines they were made of.
     void tipizzate(const QList<shared::RigaRecord> &righe, const shared::RigheCaricate &lette);
     // Forgets the lines when a reading's columns stand elsewhere (the table changed meanwhile).
