@@ -191,9 +191,10 @@ ArchivioDocumento::LineeLette ArchivioDocumento::lineeLette(const shared::RigheC
     std::vector<std::int64_t> numeri;
     numeri.reserve(n);
     bool inOrdine = true;
-    for (const std::int64_t k : chiavi) {
-        const shared::RigheCaricate::Valori valori = lette.valoriRiga(k);
-        const std::int64_t numero = rigaDoc < 0 ? 0 : (*valori)[size_t(rigaDoc)].toLong();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t k = chiavi[qsizetype(i)];
+        const shared::RigheCaricate::Valori valori(lette.valoriAl(i));
+        const std::int64_t numero = rigaDoc < 0 ? 0 : valori[size_t(rigaDoc)].toLong();
         inOrdine = inOrdine && (numeri.empty() || numeri.back() <= numero);
         numeri.push_back(numero);
         linee.righe.push_back(valori);

@@ -147,30 +147,18 @@ RigheRicordate::Riga *RigheRicordate::stessaLetta(std::size_t r, std::int64_t ch
     return &ricordata;
 }
 
-namespace {
-
-// Whether the line remembered holds the very values of its row in the reading.
-bool dellaLettura(const RigheRicordate::Riga &riga, std::int64_t chiave, const shared::RigheCaricate &lette)
-{
-    if (riga.chiave != chiave)
-        return false;
-    const shared::RigheCaricate::Valori valori = lette.valoriRiga(chiave);
-    return valori && (*valori).data() == riga.letti.data() && (*valori).size() == riga.letti.size();
-}
-
-} // namespace
-
 bool RigheRicordate::righeTipizzate(const QList<std::int64_t> &chiavi, const shared::RigheCaricate &lette,
                                     const std::function<shared::RigaRecord(std::int64_t)> &tipizza, QList<shared::RigaRecord> &righe)
 {
     // Beyond this many lines without one, the typed rows are made together.
     constexpr std::size_t kDaFare = 16;
-    if (std::size_t(chiavi.size()) != m_righe.size())
+    // Every line remembered holds its row's values in the reading the load closed with.
+    if (std::size_t(chiavi.size()) != m_righe.size() || !m_lette.stessaLettura(lette))
         return false;
     std::size_t daFare = 0;
     for (std::size_t r = 0; r < m_righe.size(); ++r) {
         const Riga &riga = m_righe[r];
-        if (!dellaLettura(riga, chiavi[qsizetype(r)], lette))
+        if (riga.chiave != chiavi[qsizetype(r)])
             return false;
         if ((!riga.tipizzata.tabella() || riga.tipizzata.chiave() != riga.chiave) && ++daFare > kDaFare)
             return false;
@@ -187,8 +175,10 @@ bool RigheRicordate::righeTipizzate(const QList<std::int64_t> &chiavi, const sha
 
 void RigheRicordate::tipizzate(const QList<shared::RigaRecord> &righe, const shared::RigheCaricate &lette)
 {
+    if (!m_lette.stessaLettura(lette))
+        return;
     for (std::size_t r = 0; r < m_righe.size() && r < std::size_t(righe.size()); ++r)
-        if (dellaLettura(m_righe[r], righe[qsizetype(r)].chiave(), lette))
+        if (m_righe[r].chiave == righe[qsizetype(r)].chiave())
             m_righe[r].tipizzata = righe[qsizetype(r)];
 }
 
