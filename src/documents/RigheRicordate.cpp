@@ -156,20 +156,20 @@ bool RigheRicordate::righeTipizzate(const QList<std::int64_t> &chiavi, const sha
     if (std::size_t(chiavi.size()) != m_righe.size() || !m_lette.stessaLettura(lette))
         return false;
     std::size_t daFare = 0;
+    QList<shared::RigaRecord> fatte;
+    fatte.reserve(chiavi.size());
     for (std::size_t r = 0; r < m_righe.size(); ++r) {
-        const Riga &riga = m_righe[r];
+        Riga &riga = m_righe[r];
         if (riga.chiave != chiavi[qsizetype(r)])
             return false;
-        if ((!riga.tipizzata.tabella() || riga.tipizzata.chiave() != riga.chiave) && ++daFare > kDaFare)
-            return false;
-    }
-    for (Riga &riga : m_righe)
-        if (!riga.tipizzata.tabella() || riga.tipizzata.chiave() != riga.chiave)
+        if (!riga.tipizzata.tabella() || riga.tipizzata.chiave() != riga.chiave) {
+            if (++daFare > kDaFare)
+                return false;
             riga.tipizzata = tipizza(riga.chiave);
-    righe.clear();
-    righe.reserve(chiavi.size());
-    for (const Riga &riga : m_righe)
-        righe << riga.tipizzata;
+        }
+        fatte << riga.tipizzata;
+    }
+    righe = std::move(fatte);
     return true;
 }
 
