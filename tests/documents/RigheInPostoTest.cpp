@@ -232,13 +232,14 @@ TEST_F(LinesLoadedInPlace, CellsEditedAfterTheTotalsAfterASaveOrWhileTheSaveAsks
         motore.doc.ConMessaggi = true;
         return registrato;
     };
-    enum class Quando { DopoITotali, DopoUnSalvataggio, MentreChiedeSi, MentreChiedeNo };
+    enum class Quando { DopoITotali, DopoUnSalvataggio, DopoUnRifiuto, MentreChiedeSi, MentreChiedeNo };
     const struct {
         const char *caso;
         Quando quando;
     } casi[] = {
         {"edited after the totals", Quando::DopoITotali},
         {"edited after a save", Quando::DopoUnSalvataggio},
+        {"edited after a save refused for a wrong rate", Quando::DopoUnRifiuto},
         {"edited while the save asks whether to update the stored document, Yes", Quando::MentreChiedeSi},
         {"edited while the save asks whether to update the stored document, No, then saved", Quando::MentreChiedeNo},
     };
@@ -256,14 +257,25 @@ TEST_F(LinesLoadedInPlace, CellsEditedAfterTheTotalsAfterASaveOrWhileTheSaveAsks
         case Quando::DopoITotali:
             motore.CalcolaFatt();
             modifica(volta);
-            motore.CalcolaFatt();
-            modifica(volta);
+            comeAfresco(); // the check and the totals of the lines as edited
             ASSERT_TRUE(registraInSilenzio());
             break;
         case Quando::DopoUnSalvataggio:
             modifica(volta);
             ASSERT_TRUE(registraInSilenzio());
             break;
+        case Quando::DopoUnRifiuto: {
+            const QString aliquota = motore.doc.RigheFatt[1][col::ColIva];
+            motore.doc.RigheFatt[1][col::ColIva] = QStringLiteral("99");
+            motore.doc.DocumentoModificato = true;
+            dialoghi.attendi(Tipo::Messaggio, QStringLiteral("inesatti"));
+            EXPECT_FALSE(registraInSilenzio());
+            motore.doc.RigheFatt[1][col::ColIva] = aliquota;
+            modifica(volta);
+            comeAfresco();
+            ASSERT_TRUE(registraInSilenzio());
+            break;
+        }
         case Quando::MentreChiedeSi:
         case Quando::MentreChiedeNo: {
             const bool si = c.quando == Quando::MentreChiedeSi;
