@@ -191,9 +191,10 @@ ArchivioDocumento::LineeLette ArchivioDocumento::lineeLette(const shared::RigheC
     std::vector<std::int64_t> numeri;
     numeri.reserve(n);
     bool inOrdine = true;
-    for (const std::int64_t k : chiavi) {
-        const shared::RigheCaricate::Valori valori = lette.valoriRiga(k);
-        const std::int64_t numero = rigaDoc < 0 ? 0 : (*valori)[size_t(rigaDoc)].toLong();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t k = chiavi[qsizetype(i)];
+        const shared::RigheCaricate::Valori valori(lette.valoriAl(i));
+        const std::int64_t numero = rigaDoc < 0 ? 0 : valori[size_t(rigaDoc)].toLong();
         inOrdine = inOrdine && (numeri.empty() || numeri.back() <= numero);
         numeri.push_back(numero);
         linee.righe.push_back(valori);
@@ -256,77 +257,85 @@ ArchivioDocumento::Campi ArchivioDocumento::campiTestata(const ModelloDocumento 
                                                          bool multiAzienda, std::int32_t indiceCollegato)
 {
     Campi c;
-    const auto metti = [&c](const char *nome, const Value &valore) { c.emplace_back(QString::fromLatin1(nome), valore); };
-    metti("DataDoc", chiave.DataDoc.dateOnly());
-    metti("NroDoc", chiave.NroDoc);
-    metti("TipoDoc", chiave.TipoDoc);
+    c.reserve(96);
+    // The names are the program's own texts, never made again.
+    const auto metti = [&c](const QString &nome, const Value &valore) { c.emplace_back(nome, valore); };
+    metti(QStringLiteral("DataDoc"), chiave.DataDoc.dateOnly());
+    metti(QStringLiteral("NroDoc"), chiave.NroDoc);
+    metti(QStringLiteral("TipoDoc"), chiave.TipoDoc);
     if (multiAzienda)
-        metti("CodiceAzienda", doc.CodiceAzienda);
-    metti("IndiceDocumentoCollegato", indiceCollegato);
-    metti("CodCliFor", CodiceClienteDocumento(doc.CodCliFor).value_or(0));
-    metti("CodiceCliente", doc.CodiceCliente);
-    metti("Titolo", doc.Titolo.left(20));
-    metti("RagSociale", doc.RagSociale.left(200));
-    metti("Nome", QStringLiteral(" "));
-    metti("Cognome", QStringLiteral(" "));
-    metti("Indirizzo", doc.Indirizzo);
-    metti("Cap", doc.Cap);
-    metti("Citta", doc.Citta);
-    metti("Provincia", doc.Provincia);
-    metti("Piva", doc.Piva);
-    metti("CliForVar1", doc.CliForVar1);
-    metti("CodFis", doc.CodFis);
-    metti("Pagamento", doc.Pagamento.left(50));
-    metti("Banca", doc.Banca);
-    metti("Agenzia", doc.Agenzia);
-    metti("Cab", doc.Cab);
-    metti("Abi", doc.Abi);
-    metti("Cin", doc.Cin);
-    metti("NroCC", doc.NroCC);
-    metti("Iban", doc.Iban);
-    metti("Annotazioni", doc.Annotazioni);
-    metti("Imponibile", Numero(doc.txtImponibile));
-    metti("Totale", Numero(doc.txtTotale));
-    metti("TotalePagato", Numero(doc.TotalePagato));
-    metti("TotaleNonPagato", Numero(doc.TotaleNonPagato));
-    for (int k = 0; k < 9; ++k)
-        c.emplace_back(QStringLiteral("Iva%1").arg(k), Numero(doc.txtIva[std::size_t(k)]));
-    for (int k = 0; k < 9; ++k)
-        c.emplace_back(QStringLiteral("Imp%1").arg(k), Numero(doc.txtImp[std::size_t(k)]));
-    metti("NroDecEuro", 2);
-    metti("RifTipoDoc", doc.RifTipoDoc);
-    metti("RifDataDoc", doc.RifDataDoc);
-    metti("RifNroDoc", doc.RifNroDoc);
-    metti("BoTrasportoaMezzo", doc.BoTrasportoaMezzo);
-    metti("BoDataTrasporto", doc.BoDataTrasporto);
-    metti("BoOraTrasporto", doc.BoOraTrasporto);
-    metti("BoCausale", doc.BoCausale);
-    metti("BoDestRagSociale", doc.BoDestRagSociale.left(200));
-    metti("BoDestIndirizzo", doc.BoDestIndirizzo.left(50));
-    metti("BoDestCap", doc.BoDestCap);
-    metti("BoDestCitta", doc.BoDestCitta);
-    metti("BoDestPr", doc.BoDestPr);
-    metti("BoVettRagSociale", doc.BoVettRagSociale.left(50));
-    metti("BoVettIndirizzo", doc.BoVettIndirizzo);
-    metti("BoVettCap", doc.BoVettCap);
-    metti("BoVettCitta", doc.BoVettCitta);
-    metti("BoVettPr", doc.BoVettPr);
-    metti("BoAspetto", doc.BoAspetto);
-    metti("BoNrColli", doc.BoNrColli);
-    metti("BoPeso", doc.BoPeso);
-    metti("BoPorto", doc.BoPorto);
-    metti("NonStamparePrezziDoc", doc.NonStamparePrezziDoc);
-    metti("StampaTotaleSuDDT", doc.StampaTotaleSuDDT);
-    metti("StampaPrezziSuDDT", doc.StampaPrezziSuDDT);
-    metti("NonStampareQuantitaDoc", doc.NonStampareQuantitaDoc);
-    metti("StampaTotaleQta", doc.StampaTotaleQta);
-    metti("ScontoMerceVal", Numero(doc.ScontoMerceVal));
-    metti("ScontoMerceDes", doc.ScontoMerceDes.left(50));
-    metti("ScontoPerc", Numero(doc.ScontoPerc));
-    metti("ScontoPerc2", Numero(doc.ScontoPerc2));
-    metti("ScontoVal", Numero(doc.ScontoVal));
-    metti("ScontoValIvato", Numero(doc.ScontoValIvato));
-    metti("PrezziIvaInclusa", 1);
+        metti(QStringLiteral("CodiceAzienda"), doc.CodiceAzienda);
+    metti(QStringLiteral("IndiceDocumentoCollegato"), indiceCollegato);
+    metti(QStringLiteral("CodCliFor"), CodiceClienteDocumento(doc.CodCliFor).value_or(0));
+    metti(QStringLiteral("CodiceCliente"), doc.CodiceCliente);
+    metti(QStringLiteral("Titolo"), doc.Titolo.left(20));
+    metti(QStringLiteral("RagSociale"), doc.RagSociale.left(200));
+    metti(QStringLiteral("Nome"), QStringLiteral(" "));
+    metti(QStringLiteral("Cognome"), QStringLiteral(" "));
+    metti(QStringLiteral("Indirizzo"), doc.Indirizzo);
+    metti(QStringLiteral("Cap"), doc.Cap);
+    metti(QStringLiteral("Citta"), doc.Citta);
+    metti(QStringLiteral("Provincia"), doc.Provincia);
+    metti(QStringLiteral("Piva"), doc.Piva);
+    metti(QStringLiteral("CliForVar1"), doc.CliForVar1);
+    metti(QStringLiteral("CodFis"), doc.CodFis);
+    metti(QStringLiteral("Pagamento"), doc.Pagamento.left(50));
+    metti(QStringLiteral("Banca"), doc.Banca);
+    metti(QStringLiteral("Agenzia"), doc.Agenzia);
+    metti(QStringLiteral("Cab"), doc.Cab);
+    metti(QStringLiteral("Abi"), doc.Abi);
+    metti(QStringLiteral("Cin"), doc.Cin);
+    metti(QStringLiteral("NroCC"), doc.NroCC);
+    metti(QStringLiteral("Iban"), doc.Iban);
+    metti(QStringLiteral("Annotazioni"), doc.Annotazioni);
+    metti(QStringLiteral("Imponibile"), Numero(doc.txtImponibile));
+    metti(QStringLiteral("Totale"), Numero(doc.txtTotale));
+    metti(QStringLiteral("TotalePagato"), Numero(doc.TotalePagato));
+    metti(QStringLiteral("TotaleNonPagato"), Numero(doc.TotaleNonPagato));
+    static const std::array<QString, 9> iva = {QStringLiteral("Iva0"), QStringLiteral("Iva1"), QStringLiteral("Iva2"),
+                                               QStringLiteral("Iva3"), QStringLiteral("Iva4"), QStringLiteral("Iva5"),
+                                               QStringLiteral("Iva6"), QStringLiteral("Iva7"), QStringLiteral("Iva8")};
+    static const std::array<QString, 9> imp = {QStringLiteral("Imp0"), QStringLiteral("Imp1"), QStringLiteral("Imp2"),
+                                               QStringLiteral("Imp3"), QStringLiteral("Imp4"), QStringLiteral("Imp5"),
+                                               QStringLiteral("Imp6"), QStringLiteral("Imp7"), QStringLiteral("Imp8")};
+    for (std::size_t k = 0; k < 9; ++k)
+        metti(iva[k], Numero(doc.txtIva[k]));
+    for (std::size_t k = 0; k < 9; ++k)
+        metti(imp[k], Numero(doc.txtImp[k]));
+    metti(QStringLiteral("NroDecEuro"), 2);
+    metti(QStringLiteral("RifTipoDoc"), doc.RifTipoDoc);
+    metti(QStringLiteral("RifDataDoc"), doc.RifDataDoc);
+    metti(QStringLiteral("RifNroDoc"), doc.RifNroDoc);
+    metti(QStringLiteral("BoTrasportoaMezzo"), doc.BoTrasportoaMezzo);
+    metti(QStringLiteral("BoDataTrasporto"), doc.BoDataTrasporto);
+    metti(QStringLiteral("BoOraTrasporto"), doc.BoOraTrasporto);
+    metti(QStringLiteral("BoCausale"), doc.BoCausale);
+    metti(QStringLiteral("BoDestRagSociale"), doc.BoDestRagSociale.left(200));
+    metti(QStringLiteral("BoDestIndirizzo"), doc.BoDestIndirizzo.left(50));
+    metti(QStringLiteral("BoDestCap"), doc.BoDestCap);
+    metti(QStringLiteral("BoDestCitta"), doc.BoDestCitta);
+    metti(QStringLiteral("BoDestPr"), doc.BoDestPr);
+    metti(QStringLiteral("BoVettRagSociale"), doc.BoVettRagSociale.left(50));
+    metti(QStringLiteral("BoVettIndirizzo"), doc.BoVettIndirizzo);
+    metti(QStringLiteral("BoVettCap"), doc.BoVettCap);
+    metti(QStringLiteral("BoVettCitta"), doc.BoVettCitta);
+    metti(QStringLiteral("BoVettPr"), doc.BoVettPr);
+    metti(QStringLiteral("BoAspetto"), doc.BoAspetto);
+    metti(QStringLiteral("BoNrColli"), doc.BoNrColli);
+    metti(QStringLiteral("BoPeso"), doc.BoPeso);
+    metti(QStringLiteral("BoPorto"), doc.BoPorto);
+    metti(QStringLiteral("NonStamparePrezziDoc"), doc.NonStamparePrezziDoc);
+    metti(QStringLiteral("StampaTotaleSuDDT"), doc.StampaTotaleSuDDT);
+    metti(QStringLiteral("StampaPrezziSuDDT"), doc.StampaPrezziSuDDT);
+    metti(QStringLiteral("NonStampareQuantitaDoc"), doc.NonStampareQuantitaDoc);
+    metti(QStringLiteral("StampaTotaleQta"), doc.StampaTotaleQta);
+    metti(QStringLiteral("ScontoMerceVal"), Numero(doc.ScontoMerceVal));
+    metti(QStringLiteral("ScontoMerceDes"), doc.ScontoMerceDes.left(50));
+    metti(QStringLiteral("ScontoPerc"), Numero(doc.ScontoPerc));
+    metti(QStringLiteral("ScontoPerc2"), Numero(doc.ScontoPerc2));
+    metti(QStringLiteral("ScontoVal"), Numero(doc.ScontoVal));
+    metti(QStringLiteral("ScontoValIvato"), Numero(doc.ScontoValIvato));
+    metti(QStringLiteral("PrezziIvaInclusa"), 1);
     return c;
 }
 

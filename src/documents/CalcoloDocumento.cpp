@@ -99,6 +99,8 @@ void CalcoloDocumento::CalcolaFatt(ModelloDocumento &doc, RigheRicordate *ricord
             if (ricordata && RigheRicordate::riprendi(riga, *ricordata)) {
                 ricordata->calcolo = RigheRicordate::Esito::Si;
                 ricordata->totali = t;
+            } else if (ricordata) {
+                ricordate->riscritta(r);
             }
         }
         if (t.senzaAliquota)

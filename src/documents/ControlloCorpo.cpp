@@ -176,6 +176,8 @@ void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote,
         if (ricordata && RigheRicordate::riprendi(riga, *ricordata)) {
             ricordata->controllo = RigheRicordate::Esito::Si;
             ricordata->valida = valida;
+        } else if (ricordata) {
+            ricordate->riscritta(r);
         }
         valido = valido && valida;
     }

@@ -91,7 +91,15 @@ shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, cons
 
     shared::ParteDelForm righe;
     righe.registrata = true;
-    righe.caricate = base.righe(0);
+    // The lines as loaded, typed: those the lines remembered keep, where they are the lines of
+    // the reading; made once otherwise, and kept by them for the next save.
+    const auto lette = [&]() -> const shared::RigheCaricate & { return base.righeTabella(record.tabellaDi(0)); };
+    const auto tipizza = [&base](std::int64_t chiaveRiga) { return base.riga(0, chiaveRiga); };
+    if (!ricordate || !base.letto() || !ricordate->righeTipizzate(base.chiavi(0), lette(), tipizza, righe.caricate)) {
+        righe.caricate = base.righe(0);
+        if (ricordate && base.letto())
+            ricordate->tipizzate(righe.caricate, lette());
+    }
     const TabellaRecord &t = record.parti().front();
     // Where each field of a line is declared, worked out once.
     static const std::array<int, ArchivioDocumento::CampiRiga> colonne = [&t] {

@@ -176,7 +176,11 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         return rifiuta(MotivoRifiuto::ErroreArchivio, nonSalvato(), Icona::Attenzione);
     const NumerazioneDocumenti numerazione(m_stato, m_errori);
     PagamentiDocumento pagamenti(m_stato, m_errori);
-    const auto chiedi = [this](const QString &domanda) { return m_dialoghi.domanda(domanda, Icona::Nessuna); };
+    // A question hands the form back to the operator: what the grid holds is worked out again after it.
+    const auto chiedi = [this](const QString &domanda) {
+        m_ricordate.sciogli();
+        return m_dialoghi.domanda(domanda, Icona::Nessuna);
+    };
     const auto nelGruppo = [](const QString &messaggio) {
         return QStringLiteral("Attenzione! Operazione non possibile ...") + u'\r' + messaggio;
     };
@@ -189,6 +193,8 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     if (doc.DatiPagamentoModificati && pagamenti.ControllaOperazioniCollegate(doc.TipoDoc, doc.DataDoc, doc.NroDoc, chiedi))
         return rifiuta(MotivoRifiuto::OperazioniCollegate, QString(), Icona::Nessuna);
 
+    // From here to the writing of the lines nothing but the save's own passes edits the grid.
+    const RigheRicordate::Operazione passate(ricordate(), doc.RigheFatt, m_stato.ContatoreErrori);
     if (const QString errato = numeroErratoNelDocumento(doc, ricordate()); !errato.isEmpty())
         return rifiuta(MotivoRifiuto::NumeroNonValido, conMessaggi ? errato : nonRegistrato(errato), Icona::Errore);
     Controlla_Corpo_Fattura();
@@ -257,6 +263,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         altrove.reset();
         scritto = shared::RecordLetto();
         if (opzioni.controllo) {
+            m_ricordate.sciogli(); // the caller's hook may do what it will
             const QString perche = opzioni.controllo(*db);
             if (!perche.isEmpty()) {
                 rifiuto = MotivoRifiuto::CambiatoNelFrattempo;
@@ -294,6 +301,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         // The lines remembered are those of the form's reading: they serve only a save compared with it.
         shared::RecordDelForm form = RecordDocumento::delForm(doc, chiave, m_multiAzienda, doc.IndiceDocumentoCollegato, base,
                                                               &base == &m_letto ? &ricordate() : nullptr);
+        m_ricordate.sciogli(); // what follows may ask the operator (the instalments)
         shared::PianoRecord piano = shared::RegistrazioneRecord::pianifica(*db, record, base, form, shared::Politica::Chiedi);
         if (piano.scontro) {
             altrove = Altrove{*piano.scontro, piano.ora};
@@ -341,8 +349,10 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(rate);
             ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(tipo, chiave.DataDoc, chiave.NroDoc);
         }
-        if (opzioni.nellaTransazione)
+        if (opzioni.nellaTransazione) {
+            m_ricordate.sciogli();
             opzioni.nellaTransazione(*db, chiave);
+        }
         else if (!piano.nuovo && scritte.note)
             scritto = shared::RecordLetto::dopoScrittura(*db, std::move(piano.ora), indice, scritte.scritte, scritte.cancellate);
         registrata = chiave;
@@ -355,6 +365,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         const shared::AltraPostazione::Conflitto conflitto{
             {QStringLiteral("il documento ") + descrizione(tipo, *data, *numero), false}, altrove->stato};
         bool ricaricare = false;
+        m_ricordate.sciogli();
         if (!m_dialoghi.sovrascrivere(conflitto, ricaricare)) {
             if (ricaricare) {
                 doc.DocumentoModificato = false;

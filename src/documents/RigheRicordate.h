@@ -3,11 +3,15 @@
 #include "documents/AliquoteIva.h"
 #include "documents/ModelloDocumento.h"
 
+#include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
 #include "db/Value.h"
 
+#include <QList>
+
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -47,6 +51,7 @@ public:
         Esito calcolo = Esito::Ignoto;      // the totals leave its texts as they are
         Totali totali;                      // ... and take this from it
         Esito salvata = Esito::Ignoto;      // the save's line equals the stored one in every declared column
+        shared::RigaRecord tipizzata;       // the stored line as the save's typed row, once made (no table: not yet)
     };
 
     // Whether two cells hold one text: the same shared characters, or both empty alike (null or not).
@@ -60,6 +65,33 @@ public:
 
     // The line remembered for grid line r while the grid holds it as made; null otherwise.
     Riga *intatta(const std::vector<RigaFatt> &griglia, std::size_t r);
+
+    // One operation whose passes over the grid (a save's checks, totals and writing) run with
+    // nothing else editing the grid between them: which lines the grid holds as made is worked
+    // out once, at its start, for all of them. A pass that rewrites a cell of a line tells it
+    // (`riscritta`); anything that may hand the grid to someone else (a question to the operator,
+    // a caller's hook) ends it first (`sciogli`); so does the operation's end, and so does any
+    // move of `attese`, a count that moves whenever other events may have run meanwhile (the
+    // error routine's waits, which run clicks and keys outside a write).
+    class Operazione
+    {
+    public:
+        Operazione(RigheRicordate &ricordate, const std::vector<RigaFatt> &griglia, const std::int32_t &attese)
+            : m_ricordate(ricordate)
+        {
+            ricordate.fissa(griglia, attese);
+        }
+        ~Operazione() { m_ricordate.sciogli(); }
+        Operazione(const Operazione &) = delete;
+        Operazione &operator=(const Operazione &) = delete;
+
+    private:
+        RigheRicordate &m_ricordate;
+    };
+    void fissa(const std::vector<RigaFatt> &griglia, const std::int32_t &attese);
+    void sciogli();
+    // Grid line r was rewritten by a pass, which did not give it back the remembered texts.
+    void riscritta(std::size_t r);
     // The line remembered in place r for a stored line read again: kept only when each of
     // `colonne` (places in the line read; -1 for one not read) reads as remembered. They are the
     // columns the grid shows, which are those the save writes and compares.
@@ -72,6 +104,15 @@ public:
     void inLettura(std::size_t n);
     void nuova(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti, const RigaFatt &testi, bool valida);
     void letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne);
+    // The stored lines of `chiavi` (a set of lines in its order) as typed rows, taken from the
+    // lines remembered: true only where each key is the line remembered in its place, with the
+    // very values of its row in `lette` (the reading the lines are part of). A line read again
+    // as remembered keeps its typed row (it reads the same in every column); the few without
+    // one get it from `tipizza` (the typed row of a key) and keep it.
+    bool righeTipizzate(const QList<std::int64_t> &chiavi, const shared::RigheCaricate &lette,
+                        const std::function<shared::RigaRecord(std::int64_t)> &tipizza, QList<shared::RigaRecord> &righe);
+    // The typed rows made of the stored lines (RecordLetto::righe of `lette`), kept by the lines they were made of.
+    void tipizzate(const QList<shared::RigaRecord> &righe, const shared::RigheCaricate &lette);
     // Forgets the lines when a reading's columns stand elsewhere (the table changed meanwhile).
     void perColonne(const std::vector<int> &colonne);
 
@@ -87,6 +128,12 @@ private:
     std::vector<int> m_colonne;    // where the grid's columns stand in it
     AliquoteIva::Tabella m_aliquote{};
     QString m_marca;
+    // While an operation lasts: the grid's lines (where they lie) and, for each, the line
+    // remembered that it held as made at the start and no pass rewrote since (null: none).
+    const RigaFatt *m_fissata = nullptr;
+    std::vector<Riga *> m_intatte;
+    const std::int32_t *m_attese = nullptr;
+    std::int32_t m_atteseAllInizio = 0;
 };
 
 } // namespace vm::documents

@@ -91,6 +91,11 @@ public:
         bool m_letta = false;
     };
     Valori valoriRiga(std::int64_t chiave) const;
+    // The same for the row `i` in the order of the keys (chiavi()[i]; i below their number): rows
+    // walked in that order without finding each key.
+    std::span<const vm::db::Value> valoriAl(std::size_t i) const { return righe().valori(i); }
+    // Whether `altra` is this very reading (a copy of it, its rows shared), not another reading of the same rows.
+    bool stessaLettura(const RigheCaricate &altra) const { return stesseRighe(altra); }
     // The rows of `altra` put in place of those of this reading with the same keys, and added; the
     // rows of this reading that `via` holds and `altra` does not are dropped. Both are readings of
     // one table: a part of a reading read again.

@@ -217,4 +217,89 @@ TEST_F(LinesLoadedInPlace, ALineChangedElsewhereBetweenTheLoadAndTheSaveIsAskedA
     }
 }
 
+TEST_F(LinesLoadedInPlace, CellsEditedAfterTheTotalsAfterASaveOrWhileTheSaveAsksAreStoredAndShownAsAFreshLoadShowsThem)
+{
+    const QString otto = QStringLiteral("TipoDoc = 'Fattura' AND NroDoc = 8");
+    // Lines the save before left as loaded: a text cell of one, the quantity of another.
+    const auto modifica = [this](int volta) {
+        motore.doc.RigheFatt[2][col::ColDescrizione] = QStringLiteral("Scritta %1").arg(volta);
+        motore.doc.RigheFatt[4][col::ColQta] = QString::number(4 + volta);
+        motore.doc.DocumentoModificato = true;
+    };
+    const auto registraInSilenzio = [this] {
+        motore.doc.ConMessaggi = false;
+        const bool registrato = motore.Registra_Click().registrato;
+        motore.doc.ConMessaggi = true;
+        return registrato;
+    };
+    enum class Quando { DopoITotali, DopoUnSalvataggio, DopoUnRifiuto, MentreChiedeSi, MentreChiedeNo };
+    const struct {
+        const char *caso;
+        Quando quando;
+    } casi[] = {
+        {"edited after the totals", Quando::DopoITotali},
+        {"edited after a save", Quando::DopoUnSalvataggio},
+        {"edited after a save refused for a wrong rate", Quando::DopoUnRifiuto},
+        {"edited while the save asks whether to update the stored document, Yes", Quando::MentreChiedeSi},
+        {"edited while the save asks whether to update the stored document, No, then saved", Quando::MentreChiedeNo},
+    };
+    int volta = 0;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ++volta;
+        chiave(fattura, QStringLiteral("03/03/2025"), QStringLiteral("8"));
+        ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+        // A save that leaves every other line as loaded, what it found of them remembered.
+        motore.doc.RigheFatt[0][col::ColQta] = QString::number(volta % 3 + 1);
+        motore.doc.DocumentoModificato = true;
+        ASSERT_TRUE(registraInSilenzio());
+        switch (c.quando) {
+        case Quando::DopoITotali:
+            motore.CalcolaFatt();
+            modifica(volta);
+            comeAfresco(); // the check and the totals of the lines as edited
+            ASSERT_TRUE(registraInSilenzio());
+            break;
+        case Quando::DopoUnSalvataggio:
+            modifica(volta);
+            ASSERT_TRUE(registraInSilenzio());
+            break;
+        case Quando::DopoUnRifiuto: {
+            const QString aliquota = motore.doc.RigheFatt[1][col::ColIva];
+            motore.doc.RigheFatt[1][col::ColIva] = QStringLiteral("99");
+            motore.doc.DocumentoModificato = true;
+            dialoghi.attendi(Tipo::Messaggio, QStringLiteral("inesatti"));
+            EXPECT_FALSE(registraInSilenzio());
+            motore.doc.RigheFatt[1][col::ColIva] = aliquota;
+            modifica(volta);
+            comeAfresco();
+            ASSERT_TRUE(registraInSilenzio());
+            break;
+        }
+        case Quando::MentreChiedeSi:
+        case Quando::MentreChiedeNo: {
+            const bool si = c.quando == Quando::MentreChiedeSi;
+            motore.doc.RigheFatt[0][col::ColQta] = QStringLiteral("9");
+            motore.doc.DocumentoModificato = true;
+            dialoghi.attendi(Tipo::Domanda, QStringLiteral("aggiornando un Documento"), si, [&] { modifica(volta); });
+            if (si)
+                dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata"));
+            EXPECT_EQ(motore.Registra_Click().registrato, si);
+            if (!si) {
+                EXPECT_NE(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE %1 AND RigaDoc = 3").arg(otto)),
+                          QStringList{QStringLiteral("Scritta %1").arg(volta)});
+                ASSERT_TRUE(registraInSilenzio());
+            }
+            break;
+        }
+        }
+        EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE %1 AND RigaDoc = 3").arg(otto)),
+                  QStringList{QStringLiteral("Scritta %1").arg(volta)});
+        EXPECT_EQ(righe(QStringLiteral("SELECT Qta FROM Righe WHERE %1 AND RigaDoc = 5").arg(otto)),
+                  QStringList{QString::number((4 + volta) * 100)});
+        EXPECT_EQ(mostratoInPosto(motore.doc), caricatoOra());
+        comeAfresco();
+    }
+}
+
 } // namespace
