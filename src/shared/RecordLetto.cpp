@@ -21,8 +21,33 @@ QStringList nomiDichiarati(const TabellaRecord &t)
 
 } // namespace
 
+namespace {
+
+// The column lists already found to hold every column of a declaration: the readings of one query
+// share their list of columns, which the data layer hands to each of them as one. A list kept here
+// keeps its characters from being given to another list; a declaration lives as long as the
+// readings that point to it, which is the program's life.
+bool giaVerificata(const TabellaRecord &t, const QStringList &colonne, bool aggiungi)
+{
+    constexpr std::size_t kListe = 32;
+    thread_local std::vector<std::pair<const TabellaRecord *, QStringList>> verificate;
+    for (const auto &[tabella, lista] : verificate)
+        if (tabella == &t && lista.constData() == colonne.constData() && lista.size() == colonne.size())
+            return true;
+    if (aggiungi) {
+        if (verificate.size() >= kListe)
+            verificate.erase(verificate.begin());
+        verificate.emplace_back(&t, colonne);
+    }
+    return false;
+}
+
+} // namespace
+
 void RecordLetto::verifica(const TabellaRecord &t, const RigheCaricate &lette)
 {
+    if (!lette.colonne().isEmpty() && giaVerificata(t, lette.colonne(), false))
+        return;
     QStringList nomi = nomiDichiarati(t);
     nomi << t.chiave();
     if (!t.legame().isEmpty())
@@ -35,6 +60,8 @@ void RecordLetto::verifica(const TabellaRecord &t, const RigheCaricate &lette)
         if (dove[size_t(i)] < 0)
             throw vm::db::DbError(vm::db::err::ItemNotFound,
                                   QStringLiteral("Elemento '%1' non trovato in questo insieme (%2).").arg(nomi[i], t.tabella()));
+    if (!lette.colonne().isEmpty())
+        giaVerificata(t, lette.colonne(), true);
 }
 
 namespace {
@@ -105,14 +132,18 @@ void RecordLetto::scegli()
         const int posizione = t.posizione() >= 0 ? lette.posizioni({t.colonne()[size_t(t.posizione())].nome})[0] : -1;
         // The rows picked, by their key, with their position.
         std::vector<std::pair<std::int64_t, std::int64_t>> scelte;
-        for (const std::int64_t k : lette.chiavi()) {
-            const std::span<const vm::db::Value> riga = *lette.valoriRiga(k);
+        const QList<std::int64_t> &tutte = lette.chiavi();
+        scelte.reserve(std::size_t(tutte.size()));
+        for (qsizetype n = 0; n < tutte.size(); ++n) {
+            const std::span<const vm::db::Value> riga = lette.valoriAl(std::size_t(n));
             int i = 0;
             if (t.sceglie([&](const QString &) { return riga[size_t(dove[size_t(i++)])]; }))
-                scelte.emplace_back(posizione >= 0 ? riga[size_t(posizione)].toLong() : 0, k);
+                scelte.emplace_back(posizione >= 0 ? riga[size_t(posizione)].toLong() : 0, tutte[n]);
         }
-        if (posizione >= 0)
-            std::stable_sort(scelte.begin(), scelte.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        // Rows numbered in the order of their keys, as rows added one after the other are, stay as they are.
+        const auto primaPer = [](const auto &a, const auto &b) { return a.first < b.first; };
+        if (posizione >= 0 && !std::is_sorted(scelte.begin(), scelte.end(), primaPer))
+            std::stable_sort(scelte.begin(), scelte.end(), primaPer);
         QList<std::int64_t> &chiavi = m_insiemi[p];
         chiavi.reserve(qsizetype(scelte.size()));
         for (const auto &[posto, k] : scelte)

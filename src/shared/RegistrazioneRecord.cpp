@@ -143,6 +143,8 @@ bool interaInvariata(const TabellaRecord &t, const RecordLetto &prima, const Rec
     const int ti = prima.record()->tabellaDi(parte);
     const RigheCaricate &a = prima.righeTabella(ti);
     const RigheCaricate &b = ora.righeTabella(ti);
+    if (a.stessaLettura(b) && prima.chiavi(parte) == ora.chiavi(parte))
+        return true; // the reading itself: every row as read
     QStringList nomi;
     for (const ColonnaRecord &c : t.colonne())
         nomi << c.nome;

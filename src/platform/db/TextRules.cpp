@@ -131,9 +131,39 @@ QString key(const QString &text)
 
 int compare(const QString &a, const QString &b)
 {
-    const QByteArray x = a.toUtf8();
-    const QByteArray y = b.toUtf8();
-    return compare(x.constData(), int(x.size()), y.constData(), int(y.size()));
+    // Texts of ASCII letters alone are compared as they stand, as their UTF-8 would be, byte for
+    // byte; any other letter sends both to the comparison of their UTF-8.
+    const auto slow = [&] {
+        const QByteArray x = a.toUtf8();
+        const QByteArray y = b.toUtf8();
+        return compare(x.constData(), int(x.size()), y.constData(), int(y.size()));
+    };
+    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
+    qsizetype na = a.size();
+    qsizetype nb = b.size();
+    while (na > 0 && pa[na - 1] == u' ')
+        --na;
+    while (nb > 0 && pb[nb - 1] == u' ')
+        --nb;
+    const qsizetype n = std::min(na, nb);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = pa[i];
+        const char16_t y = pb[i];
+        if ((x | y) >= 0x80)
+            return slow();
+        const int fx = x >= u'A' && x <= u'Z' ? x + (u'a' - u'A') : x;
+        const int fy = y >= u'A' && y <= u'Z' ? y + (u'a' - u'A') : y;
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+    if (na == nb)
+        return 0;
+    const char16_t *rest = na > nb ? pa + n : pb + n;
+    for (qsizetype i = 0; i < std::abs(na - nb); ++i)
+        if (rest[i] >= 0x80)
+            return slow();
+    return na < nb ? -1 : 1;
 }
 
 namespace {

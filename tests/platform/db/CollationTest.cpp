@@ -72,6 +72,24 @@ TEST(CollationKey, TextsShareTheirKeyExactlyWhenTheyCompareEqual)
     }
 }
 
+TEST(CollationKey, TextsCompareAsTheirUtf8CompareWhateverTheirLetters)
+{
+    // Letters next to the capitals and the small ones, blanks inside and at the end, a control
+    // character, letters outside ASCII at the start, inside, at the end and after a shorter text.
+    const char *texts[] = {"", " ", "  ", "a", "A", "a ", "@", "[", "`", "{", "Z", "z", "_", "~", "\x7f", "a\tb", "a b", "ab",
+                           "AB ", "aB", "abc", "abd", "ABD  ", "101", "101 ", "0101", "rossi", "Rossi", "ROSSI ", "rossì",
+                           "ROSSÌ", "Città", "città ", "citta", "àb", "ab", "Àb", "b", "straße", "STRASSE", "été", "ETE",
+                           "\xf0\x90\x90\x80", "a\xf0\x90\x90\xa8", "abc\xc3\xa0", "abcà ", "abc "};
+    for (const char *a : texts) {
+        for (const char *b : texts) {
+            const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
+            const QByteArray u = x.toUtf8(), v = y.toUtf8();
+            EXPECT_EQ(sign(TextRules::compare(x, y)), sign(TextRules::compare(u.constData(), int(u.size()), v.constData(), int(v.size()))))
+                << a << " / " << b;
+        }
+    }
+}
+
 TEST_F(Collation, UniqueIndexRefusesTextsEqualButForCaseAndTrailingBlanks)
 {
     makeTable(QStringLiteral("Clienti"), {text(QStringLiteral("Cognome"), 50)});
