@@ -37,9 +37,9 @@ std::vector<bool> CamereOccupate::occupate(const vm::db::Database &db, std::int3
             params.emplace_back(richieste[i].camera);
             AvailabilityRules::appendRoomNightsNearParams(params, richieste[i].dal, richieste[i].al);
         }
+        params.emplace_back(escludi);
+        params.emplace_back(escludi);
         params.emplace_back(QString::fromLatin1(RegistrazionePrenotazione::TipoCamera));
-        params.emplace_back(escludi);
-        params.emplace_back(escludi);
         for (const QString &riga : db.columnTexts(testo(regola, fine - primo), params))
             prese[size_t(riga.toLongLong())] = true;
     }
@@ -66,11 +66,14 @@ QString CamereOccupate::testo(const QString &regola, size_t righe)
     }
     const QString segni = u'(' + QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
     // The lines of the booking being saved take no part; a line that belongs to no booking does.
+    // That is asked first: the booking's own lines, which every room of it finds near its period
+    // on both of the room's indexes, are then left at the first value read of their row, before
+    // the texts compared by the archive's rules.
     ultimo = QStringLiteral("WITH r(") + colonne.join(QStringLiteral(", ")) + QStringLiteral(") AS (VALUES ")
              + QStringList(qsizetype(righe), segni).join(QStringLiteral(", "))
-             + QStringLiteral(") SELECT r.riga FROM r WHERE EXISTS (SELECT 1 FROM TabellaMovimenti WHERE Tipo = ?"
-                              " AND PrenotazioneChiusa = 0 AND NroCamera = r.camera"
-                              " AND (? = 0 OR IndicePrenotazioneAssociata IS NULL OR IndicePrenotazioneAssociata <> ?) AND ")
+             + QStringLiteral(") SELECT r.riga FROM r WHERE EXISTS (SELECT 1 FROM TabellaMovimenti WHERE"
+                              " (? = 0 OR IndicePrenotazioneAssociata IS NULL OR IndicePrenotazioneAssociata <> ?)"
+                              " AND PrenotazioneChiusa = 0 AND NroCamera = r.camera AND Tipo = ? AND ")
              + periodo + u')';
     ultimaRegola = regola;
     ultimeRighe = righe;

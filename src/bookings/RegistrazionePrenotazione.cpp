@@ -1,6 +1,5 @@
 #include "bookings/RegistrazionePrenotazione.h"
 
-#include "bookings/AddebitoCamera.h"
 #include "bookings/CamereOccupate.h"
 #include "bookings/CampiScheda.h"
 #include "bookings/NumerazionePrenotazioni.h"
@@ -271,8 +270,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                 // The totals other windows keep, from the rows stored now; written where they differ
                 // from what the header holds (both columns hold real numbers or NULL, so a header
                 // that already holds them is left exactly as it would be written).
-                const double totale = TestataDaRegistrare::alCentesimo(AddebitoCamera::totale(db, std::int32_t(indice)).value_or(0));
-                const double acconti = TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, std::int32_t(indice));
+                const auto [totale, acconti] = TestataDaRegistrare::totaliCamera(db, std::int32_t(indice));
                 db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"
                                           " AND (Totale IS NOT ? OR TotaleAcconto IS NOT ?)"),
                            {totale, acconti, indice, totale, acconti});

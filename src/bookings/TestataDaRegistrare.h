@@ -16,6 +16,14 @@ public:
 
     // The booking's deposits as stored now: the sum of Dare of its "Acconto" rows, to the cent.
     static double totaleAcconti(const vm::db::Database &db, Tabella tabella, std::int32_t chiave);
+    // A room booking's total as AddebitoCamera::totale works it out (0 for a booking not stored)
+    // and its deposits as totaleAcconti, from one reading of its lines: the same sums, over the
+    // same rows in the same order.
+    struct TotaliCamera {
+        double totale = 0;
+        double acconti = 0;
+    };
+    static TotaliCamera totaliCamera(const vm::db::Database &db, std::int32_t chiave);
     // An amount written as a total: to the cent.
     static double alCentesimo(double importo);
 };

@@ -1,0 +1,167 @@
+// What the save of a loaded booking asks again inside its write, after another workstation wrote
+// between the load and the save: whether the rooms are still free over the nights of each line,
+// and the totals the header keeps, worked out from the rows stored then.
+#include "bookings/BookingsTestArchive.h"
+
+#include "bookings/AddebitoCamera.h"
+#include "bookings/TestataDaRegistrare.h"
+
+namespace vm::bookings::test {
+
+namespace {
+
+using E = RegistrazionePrenotazione::Esito;
+
+class ControlliInScritturaTest : public BookingsLoadSaveTest
+{
+protected:
+    // A booking of rooms 101 and 102 for 01/08-05/08/2025, its header's totals those of its rows.
+    std::int32_t conDueCamere()
+    {
+        const std::int32_t p = archivio.prenotazione(7, giorno(3, 5, 2025));
+        archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(5, 8, 2025), 400, 0, 1);
+        archivio.rigaCamera(p, QStringLiteral("102"), giorno(1, 8, 2025), giorno(5, 8, 2025), 300, 0, 2);
+        archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 700, TotaleAcconto = 0 WHERE Indice = ?"), {p});
+        return p;
+    }
+    void svuota() const
+    {
+        for (const char *tabella : {"TabellaMovimenti", "TabellaPrenotazioni", "TabellaAnagraficheAssociatePrenotazioni"})
+            archivio.db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabella)));
+    }
+    // Everything the save may write, as stored.
+    QStringList salvato() const
+    {
+        return archivio.righe(QStringLiteral("SELECT Indice, NumeroPrenotazione, Totale, TotaleAcconto FROM TabellaPrenotazioni"
+                                             " ORDER BY Indice"))
+               + archivio.righe(QStringLiteral("SELECT Indice, IndicePrenotazioneAssociata, NroCamera, Dal, Al, Listino, PrenotazioneChiusa,"
+                                               " Avere FROM TabellaMovimenti ORDER BY Indice"));
+    }
+};
+
+// A room line another workstation stores between the load and the save: the save finds it inside
+// its write and stores nothing when it takes one of the booking's rooms over the nights of that
+// room's line, whichever way it does, and stores the booking otherwise.
+TEST_F(ControlliInScritturaTest, ARoomTakenElsewhereAfterTheLoadStopsTheSave)
+{
+    struct Caso {
+        const char *cosa;
+        const char *camera;
+        db::Value dal, al;
+        int prenotazione; // 0: another booking, -1: no booking, 1: this one
+        int chiusa;
+        const char *tipo;
+        E esito;
+        const char *presa; // the room the result names
+    };
+    const db::Value nulla;
+    const std::vector<Caso> casi{
+        {"over the last nights of 102", "102", giorno(3, 8, 2025), giorno(7, 8, 2025), 0, 0, "PrenotazioneCamera", E::CameraImpegnata, "102"},
+        {"a stay around the whole period of 101", "101", giorno(20, 7, 2025), giorno(20, 8, 2025), 0, 0, "PrenotazioneCamera",
+         E::CameraImpegnata, "101"},
+        {"101 spelt with a space after it", "101 ", giorno(2, 8, 2025), giorno(3, 8, 2025), 0, 0, "PrenotazioneCamera", E::CameraImpegnata,
+         "101"},
+        {"a line of no booking in 102", "102", giorno(4, 8, 2025), giorno(9, 8, 2025), -1, 0, "PrenotazioneCamera", E::CameraImpegnata, "102"},
+        {"no night in 101 on the day of arrival", "101", giorno(1, 8, 2025), giorno(1, 8, 2025), 0, 0, "PrenotazioneCamera",
+         E::CameraImpegnata, "101"},
+        {"a line of 102 leaving before it arrives", "102", giorno(10, 8, 2025), giorno(20, 7, 2025), 0, 0, "PrenotazioneCamera",
+         E::CameraImpegnata, "102"},
+        {"leaving 101 on the day of arrival", "101", giorno(28, 7, 2025), giorno(1, 8, 2025), 0, 0, "PrenotazioneCamera", E::Registrata, ""},
+        {"arriving in 102 on the day of departure", "102", giorno(5, 8, 2025), giorno(8, 8, 2025), 0, 0, "PrenotazioneCamera", E::Registrata,
+         ""},
+        {"a closed booking in 101", "101", giorno(2, 8, 2025), giorno(4, 8, 2025), 0, 1, "PrenotazioneCamera", E::Registrata, ""},
+        {"an extra charged to 102", "102", giorno(2, 8, 2025), giorno(4, 8, 2025), 0, 0, "Accessori", E::Registrata, ""},
+        {"another room", "103", giorno(1, 8, 2025), giorno(5, 8, 2025), 0, 0, "PrenotazioneCamera", E::Registrata, ""},
+        {"a line of this booking in 101", "101", giorno(2, 8, 2025), giorno(4, 8, 2025), 1, 0, "PrenotazioneCamera", E::Registrata, ""},
+        {"a line without dates in 101", "101", nulla, nulla, 0, 0, "PrenotazioneCamera", E::Registrata, ""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.cosa);
+        svuota();
+        const std::int32_t p = conDueCamere();
+        const std::int32_t altra = archivio.prenotazione(8, giorno(1, 7, 2025));
+        const SchedaPrenotazione s = lettura().carica(p);
+        {
+            const db::Database postazione = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+            const db::Value di = c.prenotazione == 0 ? db::Value(altra) : c.prenotazione > 0 ? db::Value(p) : db::Value();
+            ArchivioPrenotazioni::riga(postazione, QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", di},
+                                                                                          {"Tipo", QString::fromLatin1(c.tipo)},
+                                                                                          {"NroCamera", QString::fromLatin1(c.camera)},
+                                                                                          {"Dal", c.dal},
+                                                                                          {"Al", c.al},
+                                                                                          {"PrenotazioneChiusa", c.chiusa},
+                                                                                          {"IndiceRiga", 9}});
+        }
+        const QStringList prima = salvato();
+        const RegistrazionePrenotazione::Risultato esito = RegistrazionePrenotazione(archivio.stato, errori, sky).registra(s, false);
+        EXPECT_EQ(esito.esito, c.esito);
+        EXPECT_EQ(esito.camera, QString::fromLatin1(c.presa));
+        if (c.esito != E::Registrata)
+            EXPECT_EQ(salvato(), prima);
+        else // the booking's two lines, and the one written elsewhere kept
+            EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti")), 3);
+    }
+    EXPECT_TRUE(avvisi.testi.isEmpty());
+}
+
+// The totals an unchanged save leaves on the header, after another workstation wrote rows they
+// count between the load and the save: those the rows stored give, as the booking's total and its
+// deposits are worked out alone.
+TEST_F(ControlliInScritturaTest, TheTotalsOfAnUnchangedSaveAreThoseOfTheRowsStoredThen)
+{
+    struct Caso {
+        const char *cosa;
+        std::vector<const char *> scritture; // by another workstation; ? is the booking
+        const char *totali;                  // Totale|TotaleAcconto stored
+    };
+    const std::vector<Caso> casi{
+        {"nothing", {}, "700|0"},
+        {"a deposit", {"INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, Dare) VALUES (?, 'Acconto', 150.25)"}, "700|150,25"},
+        {"deposits spelt otherwise, one without an amount, one of another booking",
+         {"INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, Dare) VALUES (?, 'acconto ', 20)",
+          "INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, Dare) VALUES (?, 'ACCONTO', NULL)",
+          "INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, Dare) VALUES (? + 1000, 'Acconto', 99)"},
+         "700|20"},
+        {"a charge with a deposit's Dare that is no deposit",
+         {"INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, Dare, Avere) VALUES (?, 'Telefono', 40, 12.5)"}, "712,5|0"},
+        {"a guest's board and a discount of cents",
+         {"INSERT INTO TabellaAnagraficheAssociatePrenotazioni (IndicePrenotazioneAssociata, RagSociale, IndiceRiga,"
+          " TotalePrezzoTrattamento) VALUES (?, 'Rossi', 1, 80.1)",
+          "INSERT INTO TabellaAnagraficheAssociatePrenotazioni (IndicePrenotazioneAssociata, RagSociale, IndiceRiga,"
+          " TotalePrezzoTrattamento) VALUES (?, 'Bianchi', 2, 0.2)",
+          "INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, Avere) VALUES (?, 'Accessori', 0.1)"},
+         "780,4|0"},
+        {"amounts stored as texts, one that reads as a number only in part",
+         {"INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, Avere) VALUES (?, 'Telefono', '10,5')",
+          "INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, Dare) VALUES (?, 'Acconto', '30')"},
+         "710|30"},
+        {"no line with an amount", {"UPDATE TabellaMovimenti SET Avere = NULL WHERE IndicePrenotazioneAssociata = ?",
+                                    "INSERT INTO TabellaAnagraficheAssociatePrenotazioni (IndicePrenotazioneAssociata, RagSociale,"
+                                    " IndiceRiga, TotalePrezzoTrattamento) VALUES (?, 'Rossi', 1, 80)"},
+         "0|0"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.cosa);
+        svuota();
+        const std::int32_t p = conDueCamere();
+        const SchedaPrenotazione s = lettura().carica(p);
+        {
+            const db::Database postazione = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+            for (const char *sql : c.scritture)
+                postazione.execute(QString::fromLatin1(sql), {p});
+        }
+        ASSERT_EQ(registra(s), E::Registrata);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale, TotaleAcconto FROM TabellaPrenotazioni WHERE Indice = %1").arg(p)),
+                  QStringList{QString::fromLatin1(c.totali)});
+        // As each is worked out alone, on the rows stored now.
+        const db::Database db = archivio.db();
+        const db::Value totale = db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {p});
+        const db::Value acconti = db.scalar(QStringLiteral("SELECT TotaleAcconto FROM TabellaPrenotazioni WHERE Indice = ?"), {p});
+        EXPECT_EQ(totale.toDouble(), TestataDaRegistrare::alCentesimo(AddebitoCamera::totale(db, p).value_or(0)));
+        EXPECT_EQ(acconti.toDouble(), TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, p));
+    }
+}
+
+} // namespace
+
+} // namespace vm::bookings::test
