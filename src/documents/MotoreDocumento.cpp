@@ -107,6 +107,8 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
     bool trovato = false;
     m_letto = shared::RecordLetto();
     RigheRicordate &righeRicordate = ricordate();
+    // The record and what the form shows beside it, read at one moment.
+    std::optional<vm::db::ReadSnapshot> momento(std::in_place, *db);
     m_errori.step([&] {
         // What the save compares is what the form shows: one reading of both.
         m_letto = letto ? std::move(*letto) : RecordDocumento::leggi(*db, chiave);
@@ -121,7 +123,7 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
 
     PagamentiDocumento pagamenti(m_stato, m_errori);
     const PagamentiDocumento::StatoPagamenti statoPagamenti =
-        pagamenti.StatoEPagamentiDocumento(R::DocumentoNew(), chiave.TipoDoc, *data, *numero);
+        pagamenti.StatoEPagamentiDocumento(*db, R::DocumentoNew(), chiave.TipoDoc, *data, *numero);
     const bool pagato = statoPagamenti.saldato == 1;
     if (pagato != doc.Pagato) {
         doc.Pagato = pagato;
@@ -136,7 +138,8 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
         && m_errori.value([&] { return TerminiPagamento::leggi(*db, doc.Pagamento).has_value(); }, false);
 
     doc.MessaggioNumeroNelGruppo =
-        NumerazioneDocumenti(m_stato, m_errori).EsisteNumeroNelGruppo(chiave.TipoDoc, *data, *numero);
+        NumerazioneDocumenti(m_stato, m_errori).EsisteNumeroNelGruppo(*db, chiave.TipoDoc, *data, *numero);
+    momento.reset();
     doc.NumeroDoppioNelGruppo = !doc.MessaggioNumeroNelGruppo.isEmpty();
     doc.DestinazioneOrdine =
         ordine(doc.TipoDoc)

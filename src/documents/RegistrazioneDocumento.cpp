@@ -181,12 +181,19 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         return QStringLiteral("Attenzione! Operazione non possibile ...") + u'\r' + messaggio;
     };
 
-    if (!numeroProposto) {
-        const QString messaggio = numerazione.EsisteNumeroNelGruppo(tipo, *data, *numero);
-        if (!messaggio.isEmpty())
-            return rifiuta(MotivoRifiuto::NumeroNelGruppo, nelGruppo(messaggio), Icona::Errore);
+    // The first checks read at one moment; their question asked after.
+    QString numeroNelGruppo;
+    bool collegate = false;
+    {
+        const vm::db::ReadSnapshot momento(*db);
+        if (!numeroProposto)
+            numeroNelGruppo = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
+        collegate = numeroNelGruppo.isEmpty() && doc.DatiPagamentoModificati
+                    && pagamenti.OperazioniCollegateDaChiedere(*db, doc.TipoDoc, doc.DataDoc, doc.NroDoc);
     }
-    if (doc.DatiPagamentoModificati && pagamenti.ControllaOperazioniCollegate(doc.TipoDoc, doc.DataDoc, doc.NroDoc, chiedi))
+    if (!numeroNelGruppo.isEmpty())
+        return rifiuta(MotivoRifiuto::NumeroNelGruppo, nelGruppo(numeroNelGruppo), Icona::Errore);
+    if (collegate && PagamentiDocumento::ChiediOperazioniCollegate(chiedi))
         return rifiuta(MotivoRifiuto::OperazioniCollegate, QString(), Icona::Nessuna);
 
     if (const QString errato = numeroErratoNelDocumento(doc, ricordate()); !errato.isEmpty())
