@@ -8,6 +8,7 @@
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/OrdiniLavoro.h"
 #include "documents/PagamentiDocumento.h"
+#include "documents/PagamentiDocumentoDopoScrittura.h"
 #include "documents/ProvvigioniAgente.h"
 #include "documents/RecordDocumento.h"
 #include "documents/RigheRicordate.h"
@@ -259,10 +260,13 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     // The document as the save leaves it, made inside the write from the save's own reading of
     // the stored document and the rows it wrote: what the reload shows.
     shared::RecordLetto scritto;
+    // What the reload shows beside it, as the write found it.
+    PagamentiDocumentoDopoScrittura dopo;
     const auto scrivi = [&] {
         rifiuto = MotivoRifiuto::Nessuno;
         altrove.reset();
         scritto = shared::RecordLetto();
+        dopo = PagamentiDocumentoDopoScrittura();
         if (opzioni.controllo) {
             const QString perche = opzioni.controllo(*db);
             if (!perche.isEmpty()) {
@@ -345,13 +349,23 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             rate.DataBase = chiave.DataDoc;
             rate.Saldato = doc.Pagato && senzaSaldi ? R::Saldato() : R::Credito();
             rate.DescrizionePagamento = doc.Pagamento;
-            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(rate);
+            rate.RateDelTipoCancellate = true;
+            GeneratoreRate::Esito generate;
+            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(rate, &generate);
             ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(tipo, chiave.DataDoc, chiave.NroDoc);
+            dopo.termine = rate.DescrizionePagamento;
+            dopo.termineInTabella = generate.termineTrovato;
         }
-        if (opzioni.nellaTransazione)
+        if (opzioni.nellaTransazione) {
             opzioni.nellaTransazione(*db, chiave);
-        else if (!piano.nuovo && scritte.note)
+        } else if (!piano.nuovo && scritte.note) {
             scritto = shared::RecordLetto::dopoScrittura(*db, std::move(piano.ora), indice, scritte.scritte, scritte.cancellate);
+            dopo.chiave = chiave;
+            dopo.statoPagamenti = pagamenti.StatoEPagamentiDocumento(*db, R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc);
+            // The number checked above stands: the save wrote documents of its own type only.
+            dopo.messaggioNumeroNelGruppo =
+                numeroProposto ? numerazione.EsisteNumeroNelGruppo(*db, tipo, chiave.DataDoc, chiave.NroDoc) : QString();
+        }
         registrata = chiave;
     };
     for (;;) {
@@ -382,7 +396,10 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     doc.NumeroNuovoDocumento = 0;
     doc.IndiceDocumentoCollegato = indiceCollegato;
     doc.DocumentoModificato = false;
-    carica(scritto.letto() ? &scritto : nullptr);
+    if (scritto.letto())
+        carica(&scritto, &dopo);
+    else
+        carica(nullptr);
     if (conMessaggi)
         m_dialoghi.notifica(QStringLiteral("Operazione Effettuata!"));
     EsitoRegistrazione esito;
