@@ -111,66 +111,89 @@ void GeneratoreRate::aggiornaStati(const vm::db::Database &db, const Richiesta &
     }
 }
 
+namespace {
+
+QString rateNonRegistrate()
+{
+    return QStringLiteral("Le rate del documento non sono state registrate.");
+}
+
+} // namespace
+
 bool GeneratoreRate::GeneraRate(const Richiesta &richiesta, Esito *esito)
 {
-    const ChiaveDocumento chiave{richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc};
-    bool esisteva = false;
-    const bool scritto = m_errori.write(
-        m_stato.programma.PercorsoArchivio, QStringLiteral("Le rate del documento non sono state registrate."),
-        [&](const vm::db::Database &db) {
-            esisteva = false;
-            const std::optional<TerminePagamento> termine = TerminiPagamento::leggi(db, richiesta.DescrizionePagamento);
-            if (esito)
-                esito->termineTrovato = termine.has_value();
-            // A term whose count is missing splits like a missing term: one instalment.
-            const int n = termine ? termine->NumeroDiRate.value_or(1) : 1;
-            const QString ripartizione = termine ? termine->RipartizioneIva.value_or(QString()) : QString();
-            const std::vector<RipartizioneRate::Rata> rate =
-                RipartizioneRate::Ripartisci(richiesta.Totale, richiesta.Imponibile, richiesta.Provvigione, n, ripartizione);
+    bool generate = true;
+    const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, rateNonRegistrate(),
+                                        [&](const vm::db::Database &db) { generate = genera(db, richiesta, esito); });
+    return this->esito(scritto, generate);
+}
 
-            esisteva = !richiesta.RateDelTipoCancellate
-                       && db.scalar(QStringLiteral("SELECT COUNT(*) FROM Pagamenti WHERE TipoDiPagamento = ? AND ")
-                                     + ChiaveDocumento::condizione(),
-                                 ChiaveDocumento::unisci({richiesta.TipoDiPagamento}, chiave.parametri()))
-                           .toLong()
-                       > 0;
-            if (!esisteva) {
-                const bool saldato = richiesta.Saldato == R::Saldato();
-                // An empty selection to add to: the table itself would be read whole first.
-                vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
-                for (int k = 1; k <= int(rate.size()); ++k) {
-                    const RipartizioneRate::Rata &rata = rate[std::size_t(k - 1)];
-                    const vm::DateTime scadenza = CalcolaDataScadenzaRata(
-                        richiesta.DataBase, k, n, termine ? termine->GiorniDaPrimaRata.value_or(0) : 0,
-                        termine ? termine->GiorniTraRate.value_or(0) : 0, termine ? termine->MesiTraRate.value_or(0) : 0,
-                        termine ? termine->MesiDaPrimaRata.value_or(0) : 0,
-                        termine ? termine->DecorrenzaRate.value_or(QString()) : TerminePagamento::DataFattura());
-                    rs.addNew();
-                    rs.setValue(QStringLiteral("TipoDiPagamento"), richiesta.TipoDiPagamento);
-                    rs.setValue(QStringLiteral("TipoDoc"), richiesta.TipoDoc);
-                    rs.setValue(QStringLiteral("DataDoc"), richiesta.DataDoc.dateOnly());
-                    rs.setValue(QStringLiteral("NroDoc"), richiesta.NroDoc);
-                    rs.setValue(QStringLiteral("CodCliente"), richiesta.CodCliente);
-                    rs.setValue(QStringLiteral("DesCliente"), richiesta.DesCliente);
-                    rs.setValue(QStringLiteral("Agente"), richiesta.Agente.left(50));
-                    rs.setValue(QStringLiteral("PercentualeProvvigione"), richiesta.PercentualeProvvigione);
-                    rs.setValue(QStringLiteral("ImportoFattura"), rata.importo);
-                    rs.setValue(QStringLiteral("ValoreProvvigione"), rata.provvigione);
-                    rs.setValue(QStringLiteral("ImportoSaldo"), saldato ? rata.importo : 0.0);
-                    rs.setValue(QStringLiteral("DataSaldo"), richiesta.DataBase.dateOnly());
-                    rs.setValue(QStringLiteral("Saldato"), richiesta.Saldato);
-                    rs.setValue(QStringLiteral("Note"), QString());
-                    rs.setValue(QStringLiteral("DescrizionePagamento"), richiesta.DescrizionePagamento.left(50));
-                    rs.setValue(QStringLiteral("DataScadenzaRata"), scadenza);
-                    rs.setValue(QStringLiteral("TipoCliFor"), TipoCliFor(richiesta));
-                    rs.update();
-                }
-            }
-            aggiornaStati(db, richiesta);
-        });
-    if (scritto && esisteva)
+bool GeneratoreRate::GeneraRate(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito)
+{
+    bool generate = true;
+    const bool scritto = m_errori.write(db, rateNonRegistrate(), [&] { generate = genera(db, richiesta, esito); });
+    return this->esito(scritto, generate);
+}
+
+bool GeneratoreRate::esito(bool scritto, bool generate)
+{
+    if (scritto && !generate)
         m_avvisi.messaggio(MessaggioPagamentoEsistente(), shared::Avvisi::Icona::Nessuna);
-    return scritto && !esisteva;
+    return scritto && generate;
+}
+
+bool GeneratoreRate::genera(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito)
+{
+    const ChiaveDocumento chiave{richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc};
+    const std::optional<TerminePagamento> termine = TerminiPagamento::leggi(db, richiesta.DescrizionePagamento);
+    if (esito)
+        esito->termineTrovato = termine.has_value();
+    // A term whose count is missing splits like a missing term: one instalment.
+    const int n = termine ? termine->NumeroDiRate.value_or(1) : 1;
+    const QString ripartizione = termine ? termine->RipartizioneIva.value_or(QString()) : QString();
+    const std::vector<RipartizioneRate::Rata> rate =
+        RipartizioneRate::Ripartisci(richiesta.Totale, richiesta.Imponibile, richiesta.Provvigione, n, ripartizione);
+
+    const bool esisteva = !richiesta.RateDelTipoCancellate
+                          && db.scalar(QStringLiteral("SELECT COUNT(*) FROM Pagamenti WHERE TipoDiPagamento = ? AND ")
+                                           + ChiaveDocumento::condizione(),
+                                       ChiaveDocumento::unisci({richiesta.TipoDiPagamento}, chiave.parametri()))
+                                     .toLong()
+                                 > 0;
+    if (!esisteva) {
+        const bool saldato = richiesta.Saldato == R::Saldato();
+        // An empty selection to add to: the table itself would be read whole first.
+        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
+        for (int k = 1; k <= int(rate.size()); ++k) {
+            const RipartizioneRate::Rata &rata = rate[std::size_t(k - 1)];
+            const vm::DateTime scadenza = CalcolaDataScadenzaRata(
+                richiesta.DataBase, k, n, termine ? termine->GiorniDaPrimaRata.value_or(0) : 0,
+                termine ? termine->GiorniTraRate.value_or(0) : 0, termine ? termine->MesiTraRate.value_or(0) : 0,
+                termine ? termine->MesiDaPrimaRata.value_or(0) : 0,
+                termine ? termine->DecorrenzaRate.value_or(QString()) : TerminePagamento::DataFattura());
+            rs.addNew();
+            rs.setValue(QStringLiteral("TipoDiPagamento"), richiesta.TipoDiPagamento);
+            rs.setValue(QStringLiteral("TipoDoc"), richiesta.TipoDoc);
+            rs.setValue(QStringLiteral("DataDoc"), richiesta.DataDoc.dateOnly());
+            rs.setValue(QStringLiteral("NroDoc"), richiesta.NroDoc);
+            rs.setValue(QStringLiteral("CodCliente"), richiesta.CodCliente);
+            rs.setValue(QStringLiteral("DesCliente"), richiesta.DesCliente);
+            rs.setValue(QStringLiteral("Agente"), richiesta.Agente.left(50));
+            rs.setValue(QStringLiteral("PercentualeProvvigione"), richiesta.PercentualeProvvigione);
+            rs.setValue(QStringLiteral("ImportoFattura"), rata.importo);
+            rs.setValue(QStringLiteral("ValoreProvvigione"), rata.provvigione);
+            rs.setValue(QStringLiteral("ImportoSaldo"), saldato ? rata.importo : 0.0);
+            rs.setValue(QStringLiteral("DataSaldo"), richiesta.DataBase.dateOnly());
+            rs.setValue(QStringLiteral("Saldato"), richiesta.Saldato);
+            rs.setValue(QStringLiteral("Note"), QString());
+            rs.setValue(QStringLiteral("DescrizionePagamento"), richiesta.DescrizionePagamento.left(50));
+            rs.setValue(QStringLiteral("DataScadenzaRata"), scadenza);
+            rs.setValue(QStringLiteral("TipoCliFor"), TipoCliFor(richiesta));
+            rs.update();
+        }
+    }
+    aggiornaStati(db, richiesta);
+    return !esisteva;
 }
 
 } // namespace vm::documents

@@ -61,6 +61,8 @@ public:
     // One write operation; inside a write of the caller on the same archive it becomes part of it.
     // False when nothing was written.
     bool GeneraRate(const Richiesta &richiesta, Esito *esito = nullptr);
+    // The same on an archive the caller holds open.
+    bool GeneraRate(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito = nullptr);
     // Sets the state on every row of the document, of any kind, with that due date.
     static void AggiornaStatoRata(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                   std::int32_t nroDoc, const vm::DateTime &scadenza, const QString &stato);
@@ -71,6 +73,10 @@ public:
     static QString TipoCliFor(const Richiesta &richiesta);
 
 private:
+    // The rows' part of GeneraRate: false when rows of the kind were there and none was written.
+    static bool genera(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito);
+    // What GeneraRate answers once its write is done.
+    bool esito(bool scritto, bool generate);
     // The status pass over every due date of the document.
     static void aggiornaStati(const vm::db::Database &db, const Richiesta &richiesta);
 

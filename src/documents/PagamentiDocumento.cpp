@@ -17,6 +17,11 @@ namespace {
 
 using R = RighePagamenti;
 
+QString pagamentiNonAggiornati()
+{
+    return QStringLiteral("I pagamenti del documento non sono stati aggiornati.");
+}
+
 QString settlementRows()
 {
     return QStringLiteral("(TipoDiPagamento = ? OR TipoDiPagamento IS NULL)");
@@ -42,20 +47,33 @@ PagamentiDocumento::PagamentiDocumento(const shared::StatoGlobale &stato, shared
 bool PagamentiDocumento::CancellaPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc,
                                                     const vm::DateTime &dataDoc, std::int32_t nroDoc, const QString &azione)
 {
-    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
     bool senzaSaldi = false;
-    const bool scritto = m_errori.write(
-        m_stato.programma.PercorsoArchivio, QStringLiteral("I pagamenti del documento non sono stati aggiornati."),
-        [&](const vm::db::Database &db) {
-            if (azione == R::Cancella())
-                db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(),
-                           ChiaveDocumento::unisci({tipoPagamento}, chiave.parametri()));
-            const int saldi = db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + settlementRows()
-                                             + QStringLiteral(" AND ") + ChiaveDocumento::condizione(),
-                                         ChiaveDocumento::unisci({R::Credito(), R::Scadenze()}, chiave.parametri()));
-            senzaSaldi = saldi == 0;
-        });
+    const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, pagamentiNonAggiornati(), [&](const vm::db::Database &db) {
+        senzaSaldi = cancella(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
+    });
     return scritto && senzaSaldi;
+}
+
+bool PagamentiDocumento::CancellaPagamentiDocumento(const vm::db::Database &db, const QString &tipoPagamento, const QString &tipoDoc,
+                                                    const vm::DateTime &dataDoc, std::int32_t nroDoc, const QString &azione)
+{
+    bool senzaSaldi = false;
+    const bool scritto = m_errori.write(db, pagamentiNonAggiornati(), [&] {
+        senzaSaldi = cancella(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
+    });
+    return scritto && senzaSaldi;
+}
+
+bool PagamentiDocumento::cancella(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
+                                  const QString &azione)
+{
+    if (azione == R::Cancella())
+        db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(),
+                   ChiaveDocumento::unisci({tipoPagamento}, chiave.parametri()));
+    const int saldi = db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + settlementRows() + QStringLiteral(" AND ")
+                                     + ChiaveDocumento::condizione(),
+                                 ChiaveDocumento::unisci({R::Credito(), R::Scadenze()}, chiave.parametri()));
+    return saldi == 0;
 }
 
 int PagamentiDocumento::StatoPagamentoDocumento(const QString &tipoPagamento, const QString &tipoDoc,

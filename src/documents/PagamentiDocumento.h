@@ -40,6 +40,9 @@ public:
     // row, false when it had some (or when the write failed).
     bool CancellaPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                     std::int32_t nroDoc, const QString &azione);
+    // The same on an archive the caller holds open.
+    bool CancellaPagamentiDocumento(const vm::db::Database &db, const QString &tipoPagamento, const QString &tipoDoc,
+                                    const vm::DateTime &dataDoc, std::int32_t nroDoc, const QString &azione);
     // 1 when the document has rows of the kind and none of them is "Credito"; else 0.
     int StatoPagamentoDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                 std::int32_t nroDoc);
@@ -78,6 +81,9 @@ public:
     static QString DomandaOperazioniCollegate();
 
 private:
+    // The rows' part of CancellaPagamentiDocumento: true when the document has no settlement row.
+    static bool cancella(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
+                         const QString &azione);
     // Whether a row of the document is of another kind than "DocumentoNew" (an agent's counts, one
     // without a kind does not).
     bool collegate(const vm::db::Database &db, const ChiaveDocumento &chiave);

@@ -281,7 +281,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             // takes the next one of its group, under the transaction's write lock.
             chiave.NroDoc = numerazione.UltimoNumeroDocumento(tipo, *data) + 1;
         } else {
-            const QString messaggio = numerazione.EsisteNumeroNelGruppo(tipo, *data, *numero);
+            const QString messaggio = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
             if (!messaggio.isEmpty()) {
                 rifiuto = MotivoRifiuto::NumeroNelGruppo;
                 messaggioRifiuto = nelGruppo(messaggio);
@@ -313,7 +313,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         if (!numeroProposto && previsto.sostituito) {
             const ChiaveDocumento vecchio{tipo, *previsto.sostituito, *numero};
             ArchivioDocumento::cancella(*db, vecchio);
-            pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
+            pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
         }
         // Lines stored under the key without a header belong to no document: the new one's take
         // their place.
@@ -334,7 +334,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         // credit note, a delivery note) are left as they are.
         if (conRate(tipo)) {
             const bool senzaSaldi =
-                pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
+                pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
             GeneratoreRate::Richiesta rate;
             rate.TipoDiPagamento = R::DocumentoNew();
             rate.TipoDoc = tipo;
@@ -351,8 +351,8 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             rate.DescrizionePagamento = doc.Pagamento;
             rate.RateDelTipoCancellate = true;
             GeneratoreRate::Esito generate;
-            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(rate, &generate);
-            ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(tipo, chiave.DataDoc, chiave.NroDoc);
+            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(*db, rate, &generate);
+            ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(*db, tipo, chiave.DataDoc, chiave.NroDoc);
             dopo.termine = rate.DescrizionePagamento;
             dopo.termineInTabella = generate.termineTrovato;
         }
