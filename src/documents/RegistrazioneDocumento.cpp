@@ -185,8 +185,11 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     // The first checks read at one moment; their question asked after.
     QString numeroNelGruppo;
     bool collegate = false;
+    // Where the archive stood for them: while it stands there, they and the plan below hold inside the write.
+    vm::db::ArchiveStamp controllato;
     {
         const vm::db::ReadSnapshot momento(*db);
+        controllato = db->stamp();
         if (!numeroProposto)
             numeroNelGruppo = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
         collegate = numeroNelGruppo.isEmpty() && doc.DatiPagamentoModificati
@@ -280,7 +283,8 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             // Another workstation may have stored the proposed number meanwhile: the document
             // takes the next one of its group, under the transaction's write lock.
             chiave.NroDoc = numerazione.UltimoNumeroDocumento(tipo, *data) + 1;
-        } else {
+        } else if (!db->unchangedSince(controllato)) {
+            // Something was written since the checks before the write, here or elsewhere: asked again.
             const QString messaggio = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
             if (!messaggio.isEmpty()) {
                 rifiuto = MotivoRifiuto::NumeroNelGruppo;

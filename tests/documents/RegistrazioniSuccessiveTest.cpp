@@ -148,4 +148,59 @@ TEST_F(SavesWithAnotherWorkstationBetween, TheSecondSaveFindsTheTermTheGroupsAnd
     }
 }
 
+TEST_F(SavesWithAnotherWorkstationBetween, WhatIsWrittenWhileTheOperatorAnswersIsCheckedAgainInsideTheWrite)
+{
+    const QString numero = QStringLiteral(
+        "INSERT INTO Testate (Indice, TipoDoc, DataDoc, NroDoc) SELECT max(Indice) + 1, 'Fattura Differita', DataDoc + 20, 7 FROM Testate");
+    const QString altroDocumento = QStringLiteral(
+        "INSERT INTO Testate (Indice, TipoDoc, DataDoc, NroDoc) SELECT max(Indice) + 1, 'Fattura', DataDoc, 8 FROM Testate");
+    const struct {
+        const char *caso;
+        bool stessoProgramma; // written by another window of this program, on its connection
+        QString sql;
+        MotivoRifiuto motivo;
+    } casi[] = {
+        {"another type of the group takes the number elsewhere", false, numero, MotivoRifiuto::NumeroNelGruppo},
+        {"another type of the group takes the number here", true, numero, MotivoRifiuto::NumeroNelGruppo},
+        {"the invoice taken out elsewhere", false, QStringLiteral("DELETE FROM Testate WHERE NroDoc = 7"),
+         MotivoRifiuto::CambiatoNelFrattempo},
+        {"the invoice taken out here", true, QStringLiteral("DELETE FROM Testate WHERE NroDoc = 7"), MotivoRifiuto::CambiatoNelFrattempo},
+        {"another invoice stored elsewhere", false, altroDocumento, MotivoRifiuto::Nessuno},
+        {"another invoice stored here", true, altroDocumento, MotivoRifiuto::Nessuno},
+    };
+    const QString percorso = archivio.stato.programma.PercorsoArchivio;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        // Back to the invoice alone, loaded and changed.
+        archivio.db.execute(QStringLiteral("DELETE FROM Testate WHERE NroDoc <> 7 OR TipoDoc <> 'Fattura'"));
+        if (archivio.db.scalar(QStringLiteral("SELECT count(*) FROM Testate")).toLong() == 0)
+            archivio.documento(fattura, "10/03/2025", 7);
+        ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+        const QStringList prima = righe(QStringLiteral("SELECT Descrizione FROM Righe ORDER BY RigaDoc"));
+        motore.doc.RigheFatt[0][col::ColDescrizione] = QStringLiteral("Cambiata");
+        motore.doc.DocumentoModificato = true;
+        dialoghi.attendi(Tipo::Domanda, QStringLiteral("si stà aggiornando un Documento già esistente"), true, [&] {
+            const vm::db::Database altra =
+                c.stessoProgramma ? vm::db::Database::open(percorso) : vm::db::Database::openSeparate(percorso);
+            altra.execute(c.sql);
+        });
+        if (c.motivo == MotivoRifiuto::Nessuno) {
+            dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+            EXPECT_TRUE(motore.Registra_Click().registrato);
+            EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE RigaDoc = 1")), QStringList{QStringLiteral("Cambiata")});
+            motore.doc.RigheFatt[0][col::ColDescrizione] = QStringLiteral("Voce 1");
+            motore.doc.DocumentoModificato = true;
+            dialoghi.attendi(Tipo::Domanda, QStringLiteral("si stà aggiornando un Documento già esistente"));
+            dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+            ASSERT_TRUE(motore.Registra_Click().registrato);
+        } else {
+            dialoghi.attendi(Tipo::Messaggio, c.motivo == MotivoRifiuto::NumeroNelGruppo ? QStringLiteral("Esiste già il documento Fattura Differita")
+                                                                                          : QStringLiteral("nel frattempo un'altra postazione"));
+            EXPECT_EQ(motore.Registra_Click().motivo, c.motivo);
+            EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe ORDER BY RigaDoc")), prima) << "nothing written";
+            motore.doc.DocumentoModificato = false;
+        }
+    }
+}
+
 } // namespace
