@@ -125,17 +125,17 @@ bool GeneratoreRate::GeneraRate(const Richiesta &richiesta, Esito *esito)
     bool generate = true;
     const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, rateNonRegistrate(),
                                         [&](const vm::db::Database &db) { generate = genera(db, richiesta, esito); });
-    return this->esito(scritto, generate);
+    return risposta(scritto, generate);
 }
 
 bool GeneratoreRate::GeneraRate(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito)
 {
     bool generate = true;
     const bool scritto = m_errori.write(db, rateNonRegistrate(), [&] { generate = genera(db, richiesta, esito); });
-    return this->esito(scritto, generate);
+    return risposta(scritto, generate);
 }
 
-bool GeneratoreRate::esito(bool scritto, bool generate)
+bool GeneratoreRate::risposta(bool scritto, bool generate)
 {
     if (scritto && !generate)
         m_avvisi.messaggio(MessaggioPagamentoEsistente(), shared::Avvisi::Icona::Nessuna);

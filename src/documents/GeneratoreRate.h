@@ -76,7 +76,7 @@ private:
     // The rows' part of GeneraRate: false when rows of the kind were there and none was written.
     static bool genera(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito);
     // What GeneraRate answers once its write is done.
-    bool esito(bool scritto, bool generate);
+    bool risposta(bool scritto, bool generate);
     // The status pass over every due date of the document.
     static void aggiornaStati(const vm::db::Database &db, const Richiesta &richiesta);
 
