@@ -203,4 +203,53 @@ TEST_F(SavesWithAnotherWorkstationBetween, WhatIsWrittenWhileTheOperatorAnswersI
     }
 }
 
+TEST_F(SavesWithAnotherWorkstationBetween, ASettlementRecordedElsewhereIsAskedAboutBeforeANewTotalIsSaved)
+{
+    altrove(QStringLiteral("INSERT INTO Pagamenti (Indice, TipoDiPagamento, TipoDoc, DataDoc, NroDoc, DataScadenzaRata, ImportoSaldo) "
+                           "SELECT max(Indice) + 1, 'Scadenze', TipoDoc, DataDoc, NroDoc, DataScadenzaRata, 50 FROM Pagamenti"));
+    const QString gruppo = QStringLiteral(
+        "INSERT INTO Testate (Indice, TipoDoc, DataDoc, NroDoc) SELECT max(Indice) + 1, 'Fattura Differita', DataDoc, 7 FROM Testate");
+    const struct {
+        const char *caso;
+        QString altrove; // before the save
+        bool risposta;   // to the question on the settlement
+        MotivoRifiuto motivo;
+    } casi[] = {
+        {"No: nothing stored", QString(), false, MotivoRifiuto::OperazioniCollegate},
+        {"another type of the group holds the number: refused before any question", gruppo, true, MotivoRifiuto::NumeroNelGruppo},
+        {"Yes: stored, the settlement kept", QStringLiteral("DELETE FROM Testate WHERE TipoDoc = 'Fattura Differita'"), true,
+         MotivoRifiuto::Nessuno},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        if (!c.altrove.isEmpty())
+            altrove(c.altrove);
+        const QStringList prima = rate();
+        motore.doc.RigheFatt[2][col::ColQta] = QStringLiteral("2");
+        motore.CalcolaFatt();
+        ASSERT_TRUE(motore.doc.DatiPagamentoModificati);
+        motore.doc.DocumentoModificato = true;
+        if (c.motivo == MotivoRifiuto::NumeroNelGruppo) {
+            dialoghi.attendi(Tipo::Messaggio, QStringLiteral("Esiste già il documento Fattura Differita"));
+        } else {
+            dialoghi.attendi(Tipo::Domanda, QStringLiteral("Ci sono delle operazioni effettuate collegate a questo documento"),
+                             c.risposta);
+            if (c.risposta) {
+                dialoghi.attendi(Tipo::Domanda, QStringLiteral("si stà aggiornando un Documento già esistente"));
+                dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+            }
+        }
+        const auto esito = motore.Registra_Click();
+        EXPECT_EQ(esito.motivo, c.motivo);
+        if (c.motivo == MotivoRifiuto::Nessuno) {
+            EXPECT_TRUE(esito.registrato);
+            EXPECT_EQ(righe(QStringLiteral("SELECT count(*) FROM Pagamenti WHERE TipoDiPagamento = 'Scadenze'")),
+                      QStringList{QStringLiteral("1")});
+            EXPECT_EQ(accanto(motore.doc), accantoOra());
+        } else {
+            EXPECT_EQ(rate(), prima) << "nothing written";
+        }
+    }
+}
+
 } // namespace
