@@ -12,6 +12,7 @@
 
 #include "db/Database.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace vm::documents {
@@ -52,83 +53,147 @@ void GeneratoreRate::AggiornaStatoRata(const vm::db::Database &db, const QString
 void GeneratoreRate::aggiornaStati(const vm::db::Database &db, const Richiesta &richiesta)
 {
     const ChiaveDocumento chiave{richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc};
+    // Each due date's sums, with the storage of its value and how many of its rows hold each state
+    // otherwise than exactly.
+    const vm::db::RowBlock somme = db.readRows(
+        QStringLiteral("SELECT DataScadenzaRata, SUM(ImportoFattura), SUM(ImportoSaldo), typeof(DataScadenzaRata), "
+                       "CAST(DataScadenzaRata AS REAL), SUM(Saldato COLLATE BINARY IS NOT ?), SUM(Saldato COLLATE BINARY IS NOT ?) "
+                       "FROM Pagamenti WHERE ")
+            + ChiaveDocumento::condizione() + QStringLiteral(" AND DataScadenzaRata IS NOT NULL GROUP BY DataScadenzaRata"),
+        ChiaveDocumento::unisci({R::Saldato(), R::Credito()}, chiave.parametri()));
     struct Gruppo {
         vm::DateTime scadenza;
         bool saldato;
+        std::int64_t giorno; // the first day of the day its update selects
+        std::int64_t diversi[2]; // its rows not holding exactly "Saldato", "Credito"
     };
     std::vector<Gruppo> gruppi;
-    const vm::db::RowBlock somme =
-        db.readRows(QStringLiteral("SELECT DataScadenzaRata, SUM(ImportoFattura), SUM(ImportoSaldo) FROM Pagamenti WHERE ")
-                        + ChiaveDocumento::condizione()
-                        + QStringLiteral(" AND DataScadenzaRata IS NOT NULL GROUP BY DataScadenzaRata"),
-                    chiave.parametri());
+    // Whether every due date is a number within the day its update selects: then the rows each
+    // update selects are those of the due dates of that day, and a day's rows end in the state of
+    // its last due date.
+    bool perGiorno = true;
     for (std::size_t r = 0; r < somme.rows(); ++r) {
         const std::span<const vm::db::Value> somma = somme.row(r);
         // Compared in cents: sums of binary fractions that are equal as money may differ as doubles.
-        gruppi.push_back({somma[0].toDate(), InCentesimi(somma[1].toDouble()) == InCentesimi(somma[2].toDouble())});
+        Gruppo g{somma[0].toDate(), InCentesimi(somma[1].toDouble()) == InCentesimi(somma[2].toDouble()), 0,
+                 {somma[5].toLong(), somma[6].toLong()}};
+        const QString memoria = somma[3].toString();
+        const vm::db::Params giorno = ChiaveDocumento::parametriScadenza(g.scadenza);
+        g.giorno = giorno[0].toLong();
+        const double valore = somma[4].toDouble();
+        perGiorno = perGiorno && (memoria == QLatin1String("integer") || memoria == QLatin1String("real"))
+                    && giorno[0].kind() == vm::db::Value::Kind::Date && giorno[1].kind() == vm::db::Value::Kind::Date
+                    && !giorno[0].toDate().hasTime() && !giorno[1].toDate().hasTime() && std::abs(g.giorno) < (std::int64_t(1) << 40)
+                    && giorno[1].toLong() == g.giorno + 1 && double(g.giorno) <= valore && valore < double(g.giorno + 1);
+        gruppi.push_back(g);
     }
-    for (const Gruppo &g : gruppi)
-        AggiornaStatoRata(db, richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc, g.scadenza,
-                          g.saldato ? R::Saldato() : R::Credito());
+    if (!perGiorno) {
+        for (const Gruppo &g : gruppi)
+            AggiornaStatoRata(db, richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc, g.scadenza,
+                              g.saldato ? R::Saldato() : R::Credito());
+        return;
+    }
+    // Each day written once, in the state of its last due date, and only where a row holds another.
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        bool ultimo = true;
+        for (std::size_t j = i + 1; j < gruppi.size() && ultimo; ++j)
+            ultimo = gruppi[j].giorno != gruppi[i].giorno;
+        if (!ultimo)
+            continue;
+        const int stato = gruppi[i].saldato ? 0 : 1;
+        std::int64_t diversi = 0;
+        for (const Gruppo &g : gruppi)
+            if (g.giorno == gruppi[i].giorno)
+                diversi += g.diversi[stato];
+        if (diversi > 0)
+            AggiornaStatoRata(db, richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc, gruppi[i].scadenza,
+                              gruppi[i].saldato ? R::Saldato() : R::Credito());
+    }
 }
 
-bool GeneratoreRate::GeneraRate(const Richiesta &richiesta)
+namespace {
+
+QString rateNonRegistrate()
+{
+    return QStringLiteral("Le rate del documento non sono state registrate.");
+}
+
+} // namespace
+
+bool GeneratoreRate::GeneraRate(const Richiesta &richiesta, Esito *esito)
+{
+    bool generate = true;
+    const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, rateNonRegistrate(),
+                                        [&](const vm::db::Database &db) { generate = genera(db, richiesta, esito); });
+    return risposta(scritto, generate);
+}
+
+bool GeneratoreRate::GeneraRate(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito)
+{
+    bool generate = true;
+    const bool scritto = m_errori.write(db, rateNonRegistrate(), [&] { generate = genera(db, richiesta, esito); });
+    return risposta(scritto, generate);
+}
+
+bool GeneratoreRate::risposta(bool scritto, bool generate)
+{
+    if (scritto && !generate)
+        m_avvisi.messaggio(MessaggioPagamentoEsistente(), shared::Avvisi::Icona::Nessuna);
+    return scritto && generate;
+}
+
+bool GeneratoreRate::genera(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito)
 {
     const ChiaveDocumento chiave{richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc};
-    bool esisteva = false;
-    const bool scritto = m_errori.write(
-        m_stato.programma.PercorsoArchivio, QStringLiteral("Le rate del documento non sono state registrate."),
-        [&](const vm::db::Database &db) {
-            esisteva = false;
-            const std::optional<TerminePagamento> termine = TerminiPagamento::leggi(db, richiesta.DescrizionePagamento);
-            // A term whose count is missing splits like a missing term: one instalment.
-            const int n = termine ? termine->NumeroDiRate.value_or(1) : 1;
-            const QString ripartizione = termine ? termine->RipartizioneIva.value_or(QString()) : QString();
-            const std::vector<RipartizioneRate::Rata> rate =
-                RipartizioneRate::Ripartisci(richiesta.Totale, richiesta.Imponibile, richiesta.Provvigione, n, ripartizione);
+    const std::optional<TerminePagamento> termine = TerminiPagamento::leggi(db, richiesta.DescrizionePagamento);
+    if (esito)
+        esito->termineTrovato = termine.has_value();
+    // A term whose count is missing splits like a missing term: one instalment.
+    const int n = termine ? termine->NumeroDiRate.value_or(1) : 1;
+    const QString ripartizione = termine ? termine->RipartizioneIva.value_or(QString()) : QString();
+    const std::vector<RipartizioneRate::Rata> rate =
+        RipartizioneRate::Ripartisci(richiesta.Totale, richiesta.Imponibile, richiesta.Provvigione, n, ripartizione);
 
-            esisteva = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Pagamenti WHERE TipoDiPagamento = ? AND ")
-                                     + ChiaveDocumento::condizione(),
-                                 ChiaveDocumento::unisci({richiesta.TipoDiPagamento}, chiave.parametri()))
-                           .toLong()
-                       > 0;
-            if (!esisteva) {
-                const bool saldato = richiesta.Saldato == R::Saldato();
-                // An empty selection to add to: the table itself would be read whole first.
-                vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
-                for (int k = 1; k <= int(rate.size()); ++k) {
-                    const RipartizioneRate::Rata &rata = rate[std::size_t(k - 1)];
-                    const vm::DateTime scadenza = CalcolaDataScadenzaRata(
-                        richiesta.DataBase, k, n, termine ? termine->GiorniDaPrimaRata.value_or(0) : 0,
-                        termine ? termine->GiorniTraRate.value_or(0) : 0, termine ? termine->MesiTraRate.value_or(0) : 0,
-                        termine ? termine->MesiDaPrimaRata.value_or(0) : 0,
-                        termine ? termine->DecorrenzaRate.value_or(QString()) : TerminePagamento::DataFattura());
-                    rs.addNew();
-                    rs.setValue(QStringLiteral("TipoDiPagamento"), richiesta.TipoDiPagamento);
-                    rs.setValue(QStringLiteral("TipoDoc"), richiesta.TipoDoc);
-                    rs.setValue(QStringLiteral("DataDoc"), richiesta.DataDoc.dateOnly());
-                    rs.setValue(QStringLiteral("NroDoc"), richiesta.NroDoc);
-                    rs.setValue(QStringLiteral("CodCliente"), richiesta.CodCliente);
-                    rs.setValue(QStringLiteral("DesCliente"), richiesta.DesCliente);
-                    rs.setValue(QStringLiteral("Agente"), richiesta.Agente.left(50));
-                    rs.setValue(QStringLiteral("PercentualeProvvigione"), richiesta.PercentualeProvvigione);
-                    rs.setValue(QStringLiteral("ImportoFattura"), rata.importo);
-                    rs.setValue(QStringLiteral("ValoreProvvigione"), rata.provvigione);
-                    rs.setValue(QStringLiteral("ImportoSaldo"), saldato ? rata.importo : 0.0);
-                    rs.setValue(QStringLiteral("DataSaldo"), richiesta.DataBase.dateOnly());
-                    rs.setValue(QStringLiteral("Saldato"), richiesta.Saldato);
-                    rs.setValue(QStringLiteral("Note"), QString());
-                    rs.setValue(QStringLiteral("DescrizionePagamento"), richiesta.DescrizionePagamento.left(50));
-                    rs.setValue(QStringLiteral("DataScadenzaRata"), scadenza);
-                    rs.setValue(QStringLiteral("TipoCliFor"), TipoCliFor(richiesta));
-                    rs.update();
-                }
-            }
-            aggiornaStati(db, richiesta);
-        });
-    if (scritto && esisteva)
-        m_avvisi.messaggio(MessaggioPagamentoEsistente(), shared::Avvisi::Icona::Nessuna);
-    return scritto && !esisteva;
+    const bool esisteva = !richiesta.RateDelTipoCancellate
+                          && db.scalar(QStringLiteral("SELECT COUNT(*) FROM Pagamenti WHERE TipoDiPagamento = ? AND ")
+                                           + ChiaveDocumento::condizione(),
+                                       ChiaveDocumento::unisci({richiesta.TipoDiPagamento}, chiave.parametri()))
+                                     .toLong()
+                                 > 0;
+    if (!esisteva) {
+        const bool saldato = richiesta.Saldato == R::Saldato();
+        // An empty selection to add to: the table itself would be read whole first.
+        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
+        for (int k = 1; k <= int(rate.size()); ++k) {
+            const RipartizioneRate::Rata &rata = rate[std::size_t(k - 1)];
+            const vm::DateTime scadenza = CalcolaDataScadenzaRata(
+                richiesta.DataBase, k, n, termine ? termine->GiorniDaPrimaRata.value_or(0) : 0,
+                termine ? termine->GiorniTraRate.value_or(0) : 0, termine ? termine->MesiTraRate.value_or(0) : 0,
+                termine ? termine->MesiDaPrimaRata.value_or(0) : 0,
+                termine ? termine->DecorrenzaRate.value_or(QString()) : TerminePagamento::DataFattura());
+            rs.addNew();
+            rs.setValue(QStringLiteral("TipoDiPagamento"), richiesta.TipoDiPagamento);
+            rs.setValue(QStringLiteral("TipoDoc"), richiesta.TipoDoc);
+            rs.setValue(QStringLiteral("DataDoc"), richiesta.DataDoc.dateOnly());
+            rs.setValue(QStringLiteral("NroDoc"), richiesta.NroDoc);
+            rs.setValue(QStringLiteral("CodCliente"), richiesta.CodCliente);
+            rs.setValue(QStringLiteral("DesCliente"), richiesta.DesCliente);
+            rs.setValue(QStringLiteral("Agente"), richiesta.Agente.left(50));
+            rs.setValue(QStringLiteral("PercentualeProvvigione"), richiesta.PercentualeProvvigione);
+            rs.setValue(QStringLiteral("ImportoFattura"), rata.importo);
+            rs.setValue(QStringLiteral("ValoreProvvigione"), rata.provvigione);
+            rs.setValue(QStringLiteral("ImportoSaldo"), saldato ? rata.importo : 0.0);
+            rs.setValue(QStringLiteral("DataSaldo"), richiesta.DataBase.dateOnly());
+            rs.setValue(QStringLiteral("Saldato"), richiesta.Saldato);
+            rs.setValue(QStringLiteral("Note"), QString());
+            rs.setValue(QStringLiteral("DescrizionePagamento"), richiesta.DescrizionePagamento.left(50));
+            rs.setValue(QStringLiteral("DataScadenzaRata"), scadenza);
+            rs.setValue(QStringLiteral("TipoCliFor"), TipoCliFor(richiesta));
+            rs.update();
+        }
+    }
+    aggiornaStati(db, richiesta);
+    return !esisteva;
 }
 
 } // namespace vm::documents

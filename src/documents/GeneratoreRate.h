@@ -46,13 +46,23 @@ public:
         QString Agente;
         double PercentualeProvvigione = 0;
         double Provvigione = 0; // C, the commission total
+        // The caller deleted the document's rows of the kind in this same write just before: none
+        // is there to count.
+        bool RateDelTipoCancellate = false;
+    };
+
+    // What the write found, for a caller that shows it after: whether the term looked up is in the table.
+    struct Esito {
+        bool termineTrovato = false;
     };
 
     GeneratoreRate(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
 
     // One write operation; inside a write of the caller on the same archive it becomes part of it.
     // False when nothing was written.
-    bool GeneraRate(const Richiesta &richiesta);
+    bool GeneraRate(const Richiesta &richiesta, Esito *esito = nullptr);
+    // The same on an archive the caller holds open.
+    bool GeneraRate(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito = nullptr);
     // Sets the state on every row of the document, of any kind, with that due date.
     static void AggiornaStatoRata(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                   std::int32_t nroDoc, const vm::DateTime &scadenza, const QString &stato);
@@ -63,6 +73,10 @@ public:
     static QString TipoCliFor(const Richiesta &richiesta);
 
 private:
+    // The rows' part of GeneraRate: false when rows of the kind were there and none was written.
+    static bool genera(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito);
+    // What GeneraRate answers once its write is done.
+    bool risposta(bool scritto, bool generate);
     // The status pass over every due date of the document.
     static void aggiornaStati(const vm::db::Database &db, const Richiesta &richiesta);
 

@@ -6,6 +6,7 @@
 #include "documents/DialoghiDocumento.h"
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/PagamentiDocumento.h"
+#include "documents/PagamentiDocumentoDopoScrittura.h"
 #include "documents/RecordDocumento.h"
 #include "documents/RigheRicordate.h"
 #include "documents/TerminiPagamento.h"
@@ -79,7 +80,7 @@ EsitoCaricamento MotoreDocumento::Aggiorna_Click()
     return carica(nullptr);
 }
 
-EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
+EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto, const PagamentiDocumentoDopoScrittura *dopo)
 {
     if (doc.DocumentoModificato && !ModificareDoc())
         return EsitoCaricamento::Fermato;
@@ -99,6 +100,10 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
         return EsitoCaricamento::Fermato;
     const ChiaveDocumento chiave{doc.TipoDoc, *data, *numero};
     m_caricata = chiave;
+    // What the save found beside the document it hands over, for this very key.
+    if (dopo && !(dopo->chiave && dopo->chiave->TipoDoc == chiave.TipoDoc && dopo->chiave->DataDoc == chiave.DataDoc
+                  && dopo->chiave->NroDoc == chiave.NroDoc))
+        dopo = nullptr;
 
     doc.ChiaveConsegnata.reset();
     // The lines shown until now: those a stored line read again gives back are taken over.
@@ -107,6 +112,10 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
     bool trovato = false;
     m_letto = shared::RecordLetto();
     RigheRicordate &righeRicordate = ricordate();
+    // The record and what the form shows beside it, read at one moment.
+    std::optional<vm::db::ReadSnapshot> momento;
+    if (!letto || !dopo || !dopo->statoPagamenti || !dopo->termine || !dopo->messaggioNumeroNelGruppo)
+        momento.emplace(*db);
     m_errori.step([&] {
         // What the save compares is what the form shows: one reading of both.
         m_letto = letto ? std::move(*letto) : RecordDocumento::leggi(*db, chiave);
@@ -121,7 +130,8 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
 
     PagamentiDocumento pagamenti(m_stato, m_errori);
     const PagamentiDocumento::StatoPagamenti statoPagamenti =
-        pagamenti.StatoEPagamentiDocumento(R::DocumentoNew(), chiave.TipoDoc, *data, *numero);
+        dopo && dopo->statoPagamenti ? *dopo->statoPagamenti
+                                     : pagamenti.StatoEPagamentiDocumento(*db, R::DocumentoNew(), chiave.TipoDoc, *data, *numero);
     const bool pagato = statoPagamenti.saldato == 1;
     if (pagato != doc.Pagato) {
         doc.Pagato = pagato;
@@ -133,10 +143,14 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto)
     doc.PagatoAbilitato = statoPagamenti.soloRate != 0;
     doc.PagamentoInTabella =
         !doc.Pagamento.isEmpty()
-        && m_errori.value([&] { return TerminiPagamento::leggi(*db, doc.Pagamento).has_value(); }, false);
+        && (dopo && dopo->termine == doc.Pagamento
+                ? dopo->termineInTabella
+                : m_errori.value([&] { return TerminiPagamento::leggi(*db, doc.Pagamento).has_value(); }, false));
 
-    doc.MessaggioNumeroNelGruppo =
-        NumerazioneDocumenti(m_stato, m_errori).EsisteNumeroNelGruppo(chiave.TipoDoc, *data, *numero);
+    doc.MessaggioNumeroNelGruppo = dopo && dopo->messaggioNumeroNelGruppo
+                                       ? *dopo->messaggioNumeroNelGruppo
+                                       : NumerazioneDocumenti(m_stato, m_errori).EsisteNumeroNelGruppo(*db, chiave.TipoDoc, *data, *numero);
+    momento.reset();
     doc.NumeroDoppioNelGruppo = !doc.MessaggioNumeroNelGruppo.isEmpty();
     doc.DestinazioneOrdine =
         ordine(doc.TipoDoc)

@@ -26,6 +26,7 @@ struct StatoGlobale;
 namespace vm::documents {
 
 class DialoghiDocumento;
+struct PagamentiDocumentoDopoScrittura;
 
 // The document engine: the procedures of the document form that load, total, check, save and
 // delete the document it shows, and serve the other forms' requests. It works on its model
@@ -126,8 +127,8 @@ private:
     // does before it updates any other stored document.
     bool chiaveCaricata(const ChiaveDocumento &chiave) const;
     // Aggiorna_Click, the document taken from `letto` (the save's reading of what it stored)
-    // instead of read again; nullptr: read.
-    EsitoCaricamento carica(shared::RecordLetto *letto);
+    // instead of read again, with what the save found beside it (`dopo`); nullptr: read.
+    EsitoCaricamento carica(shared::RecordLetto *letto, const PagamentiDocumentoDopoScrittura *dopo = nullptr);
     // The grid's lines as the last load made them, for the VAT table and edit mark in use now.
     RigheRicordate &ricordate();
 

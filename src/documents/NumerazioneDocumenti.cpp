@@ -109,6 +109,12 @@ QString NumerazioneDocumenti::EsisteNumeroNelGruppo(const QString &tipo, const v
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return QString();
+    return EsisteNumeroNelGruppo(*db, tipo, data, numero);
+}
+
+QString NumerazioneDocumenti::EsisteNumeroNelGruppo(const vm::db::Database &db, const QString &tipo, const vm::DateTime &data,
+                                                    std::int32_t numero) const
+{
     // In one statement: the type's group (that of its first row), the group's other types in row
     // order, and the first of them with a document of the number in the year.
     vm::db::Params params{tipo, tipo};
@@ -117,7 +123,7 @@ QString NumerazioneDocumenti::EsisteNumeroNelGruppo(const QString &tipo, const v
     params.push_back(numero);
     QStringList altro;
     m_errori.step([&] {
-        altro = db->columnTexts(
+        altro = db.columnTexts(
             QStringLiteral("SELECT o.TipoDoc FROM TabellaDocumenti o "
                            "WHERE o.Gruppo IS (SELECT g.Gruppo FROM TabellaDocumenti g WHERE g.TipoDoc = ?1 ORDER BY g.Indice LIMIT 1) "
                            "AND EXISTS (SELECT 1 FROM TabellaDocumenti g WHERE g.TipoDoc = ?1) "

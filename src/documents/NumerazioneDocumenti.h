@@ -42,6 +42,9 @@ public:
     // "" when no other type of the group has a document with the number in the year; otherwise
     // the message that names the first such type, the date given and the number.
     QString EsisteNumeroNelGruppo(const QString &tipo, const vm::DateTime &data, std::int32_t numero) const;
+    // The same on an archive the caller holds open (its read snapshot or its write).
+    QString EsisteNumeroNelGruppo(const vm::db::Database &db, const QString &tipo, const vm::DateTime &data,
+                                  std::int32_t numero) const;
     // The type of the document that carries the number in the year: the type given when it has
     // one itself, else the first type of its group (in row order) that has one, as the document
     // stores it; the type given when none has.

@@ -17,9 +17,24 @@ namespace {
 
 using R = RighePagamenti;
 
+QString pagamentiNonAggiornati()
+{
+    return QStringLiteral("I pagamenti del documento non sono stati aggiornati.");
+}
+
 QString settlementRows()
 {
     return QStringLiteral("(TipoDiPagamento = ? OR TipoDiPagamento IS NULL)");
+}
+
+// The key of the document form's fields as typed; nothing for a date or number that is none.
+std::optional<ChiaveDocumento> chiaveDigitata(const QString &tipoDoc, const QString &dataDoc, const QString &nroDoc)
+{
+    const std::optional<vm::DateTime> data = vm::DateTime::parse(dataDoc.trimmed());
+    const std::optional<double> numero = vm::core::ItalianFormat::parseNumber(nroDoc);
+    if (!data || !numero || *numero != std::floor(*numero) || std::fabs(*numero) > 2147483647.0)
+        return std::nullopt;
+    return ChiaveDocumento{tipoDoc, *data, std::int32_t(*numero)};
 }
 
 } // namespace
@@ -32,20 +47,33 @@ PagamentiDocumento::PagamentiDocumento(const shared::StatoGlobale &stato, shared
 bool PagamentiDocumento::CancellaPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc,
                                                     const vm::DateTime &dataDoc, std::int32_t nroDoc, const QString &azione)
 {
-    const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
     bool senzaSaldi = false;
-    const bool scritto = m_errori.write(
-        m_stato.programma.PercorsoArchivio, QStringLiteral("I pagamenti del documento non sono stati aggiornati."),
-        [&](const vm::db::Database &db) {
-            if (azione == R::Cancella())
-                db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(),
-                           ChiaveDocumento::unisci({tipoPagamento}, chiave.parametri()));
-            const int saldi = db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + settlementRows()
-                                             + QStringLiteral(" AND ") + ChiaveDocumento::condizione(),
-                                         ChiaveDocumento::unisci({R::Credito(), R::Scadenze()}, chiave.parametri()));
-            senzaSaldi = saldi == 0;
-        });
+    const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, pagamentiNonAggiornati(), [&](const vm::db::Database &db) {
+        senzaSaldi = cancella(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
+    });
     return scritto && senzaSaldi;
+}
+
+bool PagamentiDocumento::CancellaPagamentiDocumento(const vm::db::Database &db, const QString &tipoPagamento, const QString &tipoDoc,
+                                                    const vm::DateTime &dataDoc, std::int32_t nroDoc, const QString &azione)
+{
+    bool senzaSaldi = false;
+    const bool scritto = m_errori.write(db, pagamentiNonAggiornati(), [&] {
+        senzaSaldi = cancella(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
+    });
+    return scritto && senzaSaldi;
+}
+
+bool PagamentiDocumento::cancella(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
+                                  const QString &azione)
+{
+    if (azione == R::Cancella())
+        db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(),
+                   ChiaveDocumento::unisci({tipoPagamento}, chiave.parametri()));
+    const int saldi = db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + settlementRows() + QStringLiteral(" AND ")
+                                     + ChiaveDocumento::condizione(),
+                                 ChiaveDocumento::unisci({R::Credito(), R::Scadenze()}, chiave.parametri()));
+    return saldi == 0;
 }
 
 int PagamentiDocumento::StatoPagamentoDocumento(const QString &tipoPagamento, const QString &tipoDoc,
@@ -66,11 +94,18 @@ PagamentiDocumento::StatoPagamenti PagamentiDocumento::StatoEPagamentiDocumento(
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return {};
+    return StatoEPagamentiDocumento(*db, tipoPagamento, tipoDoc, dataDoc, nroDoc);
+}
+
+PagamentiDocumento::StatoPagamenti PagamentiDocumento::StatoEPagamentiDocumento(const vm::db::Database &db, const QString &tipoPagamento,
+                                                                               const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                                                               std::int32_t nroDoc)
+{
     const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
     StatoPagamenti stato;
     m_errori.step([&] {
         // One row of sums, read without a recordset.
-        const vm::db::RowBlock somme = db->readRows(
+        const vm::db::RowBlock somme = db.readRows(
             QStringLiteral("SELECT sum(TipoDiPagamento = ?), sum(TipoDiPagamento = ? AND Saldato = ?), "
                            "sum(TipoDiPagamento IS NULL OR TipoDiPagamento NOT IN (?, ?)) FROM Pagamenti WHERE ")
                 + ChiaveDocumento::condizione(),
@@ -101,18 +136,30 @@ bool PagamentiDocumento::ControllaOperazioniCollegate(const QString &tipoDoc, co
 {
     if (m_stato.fattura.ModalitaSilenziosa)
         return false;
-    const std::optional<vm::DateTime> data = vm::DateTime::parse(dataDoc.trimmed());
-    const std::optional<double> numero = vm::core::ItalianFormat::parseNumber(nroDoc);
-    if (!data || !numero || *numero != std::floor(*numero) || std::fabs(*numero) > 2147483647.0)
+    const std::optional<ChiaveDocumento> chiave = chiaveDigitata(tipoDoc, dataDoc, nroDoc);
+    if (!chiave)
         return false;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return false;
-    const ChiaveDocumento chiave{tipoDoc, *data, std::int32_t(*numero)};
+    return collegate(*db, *chiave) && ChiediOperazioniCollegate(continuare);
+}
+
+bool PagamentiDocumento::OperazioniCollegateDaChiedere(const vm::db::Database &db, const QString &tipoDoc, const QString &dataDoc,
+                                                       const QString &nroDoc)
+{
+    if (m_stato.fattura.ModalitaSilenziosa)
+        return false;
+    const std::optional<ChiaveDocumento> chiave = chiaveDigitata(tipoDoc, dataDoc, nroDoc);
+    return chiave && collegate(db, *chiave);
+}
+
+bool PagamentiDocumento::collegate(const vm::db::Database &db, const ChiaveDocumento &chiave)
+{
     bool collegate = false;
     m_errori.step([&] {
         collegate = false;
-        for (vm::db::Recordset rs = db->openRecordset(
+        for (vm::db::Recordset rs = db.openRecordset(
                  QStringLiteral("SELECT TipoDiPagamento FROM Pagamenti WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
              !rs.eof(); rs.moveNext()) {
             const vm::db::Value tipo = rs.value(0);
@@ -122,9 +169,12 @@ bool PagamentiDocumento::ControllaOperazioniCollegate(const QString &tipoDoc, co
             }
         }
     });
-    if (!collegate || !continuare)
-        return false;
-    return !continuare(DomandaOperazioniCollegate());
+    return collegate;
+}
+
+bool PagamentiDocumento::ChiediOperazioniCollegate(const std::function<bool(const QString &domanda)> &continuare)
+{
+    return continuare && !continuare(DomandaOperazioniCollegate());
 }
 
 QString PagamentiDocumento::DomandaOperazioniCollegate()

@@ -12,7 +12,13 @@ class GestoreErrori;
 struct StatoGlobale;
 } // namespace vm::shared
 
+namespace vm::db {
+class Database;
+}
+
 namespace vm::documents {
+
+struct ChiaveDocumento;
 
 // The services over the payment rows of one document (Pagamenti) that the document form and the
 // receivables use without knowing the rows' kinds: clearing a document's instalments before they
@@ -34,6 +40,9 @@ public:
     // row, false when it had some (or when the write failed).
     bool CancellaPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                     std::int32_t nroDoc, const QString &azione);
+    // The same on an archive the caller holds open.
+    bool CancellaPagamentiDocumento(const vm::db::Database &db, const QString &tipoPagamento, const QString &tipoDoc,
+                                    const vm::DateTime &dataDoc, std::int32_t nroDoc, const QString &azione);
     // 1 when the document has rows of the kind and none of them is "Credito"; else 0.
     int StatoPagamentoDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                 std::int32_t nroDoc);
@@ -49,6 +58,9 @@ public:
     };
     StatoPagamenti StatoEPagamentiDocumento(const QString &tipoPagamento, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                             std::int32_t nroDoc);
+    // The same on an archive the caller holds open (its read snapshot or its write).
+    StatoPagamenti StatoEPagamentiDocumento(const vm::db::Database &db, const QString &tipoPagamento, const QString &tipoDoc,
+                                            const vm::DateTime &dataDoc, std::int32_t nroDoc);
     // Sets the state on every row of the document, of any kind, with that due date. False when the
     // write failed.
     bool SegnaRataSaldata(const QString &tipoDoc, const vm::DateTime &dataDoc, const vm::DateTime &scadenza,
@@ -59,10 +71,23 @@ public:
     // the document form's fields as typed; one that is no date or number matches no row.
     bool ControllaOperazioniCollegate(const QString &tipoDoc, const QString &dataDoc, const QString &nroDoc,
                                       const std::function<bool(const QString &domanda)> &continuare);
+    // The same in two halves, for a caller that reads its checks at one moment and asks after:
+    // whether the question is to be asked, read on an archive the caller holds open, and the
+    // question itself (true when the caller must stop).
+    bool OperazioniCollegateDaChiedere(const vm::db::Database &db, const QString &tipoDoc, const QString &dataDoc,
+                                       const QString &nroDoc);
+    static bool ChiediOperazioniCollegate(const std::function<bool(const QString &domanda)> &continuare);
 
     static QString DomandaOperazioniCollegate();
 
 private:
+    // The rows' part of CancellaPagamentiDocumento: true when the document has no settlement row.
+    static bool cancella(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
+                         const QString &azione);
+    // Whether a row of the document is of another kind than "DocumentoNew" (an agent's counts, one
+    // without a kind does not).
+    bool collegate(const vm::db::Database &db, const ChiaveDocumento &chiave);
+
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

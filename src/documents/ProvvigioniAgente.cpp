@@ -61,47 +61,64 @@ bool ProvvigioniAgente::SommaProvvigioniRata(const vm::db::Database &db, const Q
     return !rs.eof() && InCentesimi(shared::ConvertiInNumero(rs.value(0))) == InCentesimi(pagato);
 }
 
+namespace {
+
+QString provvigioniNonAggiornate()
+{
+    return QStringLiteral("Lo stato delle provvigioni non è stato aggiornato.");
+}
+
+} // namespace
+
 bool ProvvigioniAgente::AggiornaProvvigioniAgente(const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc)
 {
+    return m_errori.write(m_stato.programma.PercorsoArchivio, provvigioniNonAggiornate(),
+                          [&](const vm::db::Database &db) { aggiorna(db, tipoDoc, dataDoc, nroDoc); });
+}
+
+bool ProvvigioniAgente::AggiornaProvvigioniAgente(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                                  std::int32_t nroDoc)
+{
+    return m_errori.write(db, provvigioniNonAggiornate(), [&] { aggiorna(db, tipoDoc, dataDoc, nroDoc); });
+}
+
+void ProvvigioniAgente::aggiorna(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc)
+{
     const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
-    return m_errori.write(
-        m_stato.programma.PercorsoArchivio, QStringLiteral("Lo stato delle provvigioni non è stato aggiornato."),
-        [&](const vm::db::Database &db) {
-            struct Stato {
-                std::int64_t indice;
-                QString valore;
-            };
-            std::vector<Stato> stati;
-            for (vm::db::Recordset rs = db.openRecordset(
-                     QStringLiteral("SELECT Indice, TipoDiPagamento, TipoDoc, DataDoc, NroDoc, DataScadenzaRata, Agente, "
-                                    "ValoreProvvigione, ValoreSaldatoProvvigione FROM Pagamenti WHERE ")
-                         + ChiaveDocumento::condizione() + QStringLiteral(" ORDER BY Indice"),
-                     chiave.parametri());
-                 !rs.eof(); rs.moveNext()) {
-                const QString tipo = rs[QStringLiteral("TipoDiPagamento")].toString();
-                const vm::db::Value agente = rs[QStringLiteral("Agente")];
-                const QString tipoRiga = rs[QStringLiteral("TipoDoc")].toString();
-                const vm::DateTime dataRiga = rs[QStringLiteral("DataDoc")].toDate();
-                const auto nroRiga = std::int32_t(rs[QStringLiteral("NroDoc")].toLong());
-                const vm::DateTime scadenza = rs[QStringLiteral("DataScadenzaRata")].toDate();
-                bool saldato = false;
-                if (tipo == R::DocumentoNew() && !agente.isNull() && !agente.toString().isEmpty()) {
-                    saldato = LeggiProvvigioneSaldata(db, tipoRiga, dataRiga, nroRiga, scadenza,
-                                                      shared::ConvertiInNumero(rs[QStringLiteral("ValoreProvvigione")]),
-                                                      agente.toString());
-                } else if (tipo == R::Agente()) {
-                    saldato = !agente.isNull()
-                              && SommaProvvigioniRata(db, tipoRiga, dataRiga, nroRiga, scadenza,
-                                                      shared::ConvertiInNumero(rs[QStringLiteral("ValoreSaldatoProvvigione")]),
-                                                      agente.toString());
-                } else {
-                    continue;
-                }
-                stati.push_back({rs[QStringLiteral("Indice")].toLong(), saldato ? R::Saldato() : QString()});
-            }
-            for (const Stato &s : stati)
-                db.execute(QStringLiteral("UPDATE Pagamenti SET StatoProvvigione = ? WHERE Indice = ?"), {s.valore, s.indice});
-        });
+    struct Stato {
+        std::int64_t indice;
+        QString valore;
+    };
+    std::vector<Stato> stati;
+    for (vm::db::Recordset rs = db.openRecordset(
+             QStringLiteral("SELECT Indice, TipoDiPagamento, TipoDoc, DataDoc, NroDoc, DataScadenzaRata, Agente, "
+                            "ValoreProvvigione, ValoreSaldatoProvvigione FROM Pagamenti WHERE ")
+                 + ChiaveDocumento::condizione() + QStringLiteral(" ORDER BY Indice"),
+             chiave.parametri());
+         !rs.eof(); rs.moveNext()) {
+        const QString tipo = rs[QStringLiteral("TipoDiPagamento")].toString();
+        const vm::db::Value agente = rs[QStringLiteral("Agente")];
+        const QString tipoRiga = rs[QStringLiteral("TipoDoc")].toString();
+        const vm::DateTime dataRiga = rs[QStringLiteral("DataDoc")].toDate();
+        const auto nroRiga = std::int32_t(rs[QStringLiteral("NroDoc")].toLong());
+        const vm::DateTime scadenza = rs[QStringLiteral("DataScadenzaRata")].toDate();
+        bool saldato = false;
+        if (tipo == R::DocumentoNew() && !agente.isNull() && !agente.toString().isEmpty()) {
+            saldato = LeggiProvvigioneSaldata(db, tipoRiga, dataRiga, nroRiga, scadenza,
+                                              shared::ConvertiInNumero(rs[QStringLiteral("ValoreProvvigione")]),
+                                              agente.toString());
+        } else if (tipo == R::Agente()) {
+            saldato = !agente.isNull()
+                      && SommaProvvigioniRata(db, tipoRiga, dataRiga, nroRiga, scadenza,
+                                              shared::ConvertiInNumero(rs[QStringLiteral("ValoreSaldatoProvvigione")]),
+                                              agente.toString());
+        } else {
+            continue;
+        }
+        stati.push_back({rs[QStringLiteral("Indice")].toLong(), saldato ? R::Saldato() : QString()});
+    }
+    for (const Stato &s : stati)
+        db.execute(QStringLiteral("UPDATE Pagamenti SET StatoProvvigione = ? WHERE Indice = ?"), {s.valore, s.indice});
 }
 
 } // namespace vm::documents

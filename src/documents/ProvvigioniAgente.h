@@ -31,6 +31,9 @@ public:
     // "Agente" rows; other rows stay as they are. One write operation, part of the caller's when
     // one is under way. False when nothing was written.
     bool AggiornaProvvigioniAgente(const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc);
+    // The same on an archive the caller holds open.
+    bool AggiornaProvvigioniAgente(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                   std::int32_t nroDoc);
 
     // Whether a row of kind "Agente" of the document and due date has exactly this agent (letter
     // case counting) and a paid amount equal to the commission.
@@ -43,6 +46,8 @@ public:
                                      std::int32_t nroDoc, const vm::DateTime &scadenza, double pagato, const QString &agente);
 
 private:
+    static void aggiorna(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc);
+
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

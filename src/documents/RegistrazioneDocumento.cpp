@@ -8,6 +8,7 @@
 #include "documents/NumerazioneDocumenti.h"
 #include "documents/OrdiniLavoro.h"
 #include "documents/PagamentiDocumento.h"
+#include "documents/PagamentiDocumentoDopoScrittura.h"
 #include "documents/ProvvigioniAgente.h"
 #include "documents/RecordDocumento.h"
 #include "documents/RigheRicordate.h"
@@ -185,12 +186,22 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         return QStringLiteral("Attenzione! Operazione non possibile ...") + u'\r' + messaggio;
     };
 
-    if (!numeroProposto) {
-        const QString messaggio = numerazione.EsisteNumeroNelGruppo(tipo, *data, *numero);
-        if (!messaggio.isEmpty())
-            return rifiuta(MotivoRifiuto::NumeroNelGruppo, nelGruppo(messaggio), Icona::Errore);
+    // The first checks read at one moment; their question asked after.
+    QString numeroNelGruppo;
+    bool collegate = false;
+    // Where the archive stood for them: while it stands there, they and the plan below hold inside the write.
+    vm::db::ArchiveStamp controllato;
+    {
+        const vm::db::ReadSnapshot momento(*db);
+        controllato = db->stamp();
+        if (!numeroProposto)
+            numeroNelGruppo = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
+        collegate = numeroNelGruppo.isEmpty() && doc.DatiPagamentoModificati
+                    && pagamenti.OperazioniCollegateDaChiedere(*db, doc.TipoDoc, doc.DataDoc, doc.NroDoc);
     }
-    if (doc.DatiPagamentoModificati && pagamenti.ControllaOperazioniCollegate(doc.TipoDoc, doc.DataDoc, doc.NroDoc, chiedi))
+    if (!numeroNelGruppo.isEmpty())
+        return rifiuta(MotivoRifiuto::NumeroNelGruppo, nelGruppo(numeroNelGruppo), Icona::Errore);
+    if (collegate && PagamentiDocumento::ChiediOperazioniCollegate(chiedi))
         return rifiuta(MotivoRifiuto::OperazioniCollegate, QString(), Icona::Nessuna);
 
     // From here to the writing of the lines nothing but the save's own passes edits the grid.
@@ -258,10 +269,13 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     // The document as the save leaves it, made inside the write from the save's own reading of
     // the stored document and the rows it wrote: what the reload shows.
     shared::RecordLetto scritto;
+    // What the reload shows beside it, as the write found it.
+    PagamentiDocumentoDopoScrittura dopo;
     const auto scrivi = [&] {
         rifiuto = MotivoRifiuto::Nessuno;
         altrove.reset();
         scritto = shared::RecordLetto();
+        dopo = PagamentiDocumentoDopoScrittura();
         if (opzioni.controllo) {
             m_ricordate.sciogli(); // the caller's hook may do what it will
             const QString perche = opzioni.controllo(*db);
@@ -276,8 +290,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             // Another workstation may have stored the proposed number meanwhile: the document
             // takes the next one of its group, under the transaction's write lock.
             chiave.NroDoc = numerazione.UltimoNumeroDocumento(tipo, *data) + 1;
-        } else {
-            const QString messaggio = numerazione.EsisteNumeroNelGruppo(tipo, *data, *numero);
+        } else if (!db->unchangedSince(controllato)) {
+            // Something was written since the checks before the write, here or elsewhere: asked again.
+            const QString messaggio = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
             if (!messaggio.isEmpty()) {
                 rifiuto = MotivoRifiuto::NumeroNelGruppo;
                 messaggioRifiuto = nelGruppo(messaggio);
@@ -310,7 +325,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         if (!numeroProposto && previsto.sostituito) {
             const ChiaveDocumento vecchio{tipo, *previsto.sostituito, *numero};
             ArchivioDocumento::cancella(*db, vecchio);
-            pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
+            pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
         }
         // Lines stored under the key without a header belong to no document: the new one's take
         // their place.
@@ -331,7 +346,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         // credit note, a delivery note) are left as they are.
         if (conRate(tipo)) {
             const bool senzaSaldi =
-                pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
+                pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
             GeneratoreRate::Richiesta rate;
             rate.TipoDiPagamento = R::DocumentoNew();
             rate.TipoDoc = tipo;
@@ -346,15 +361,24 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             rate.DataBase = chiave.DataDoc;
             rate.Saldato = doc.Pagato && senzaSaldi ? R::Saldato() : R::Credito();
             rate.DescrizionePagamento = doc.Pagamento;
-            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(rate);
-            ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(tipo, chiave.DataDoc, chiave.NroDoc);
+            rate.RateDelTipoCancellate = true;
+            GeneratoreRate::Esito generate;
+            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(*db, rate, &generate);
+            ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(*db, tipo, chiave.DataDoc, chiave.NroDoc);
+            dopo.termine = rate.DescrizionePagamento;
+            dopo.termineInTabella = generate.termineTrovato;
         }
         if (opzioni.nellaTransazione) {
             m_ricordate.sciogli();
             opzioni.nellaTransazione(*db, chiave);
-        }
-        else if (!piano.nuovo && scritte.note)
+        } else if (!piano.nuovo && scritte.note) {
             scritto = shared::RecordLetto::dopoScrittura(*db, std::move(piano.ora), indice, scritte.scritte, scritte.cancellate);
+            dopo.chiave = chiave;
+            dopo.statoPagamenti = pagamenti.StatoEPagamentiDocumento(*db, R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc);
+            // The number checked above stands: the save wrote documents of its own type only.
+            dopo.messaggioNumeroNelGruppo =
+                numeroProposto ? numerazione.EsisteNumeroNelGruppo(*db, tipo, chiave.DataDoc, chiave.NroDoc) : QString();
+        }
         registrata = chiave;
     };
     for (;;) {
@@ -386,7 +410,10 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     doc.NumeroNuovoDocumento = 0;
     doc.IndiceDocumentoCollegato = indiceCollegato;
     doc.DocumentoModificato = false;
-    carica(scritto.letto() ? &scritto : nullptr);
+    if (scritto.letto())
+        carica(&scritto, &dopo);
+    else
+        carica(nullptr);
     if (conMessaggi)
         m_dialoghi.notifica(QStringLiteral("Operazione Effettuata!"));
     EsitoRegistrazione esito;

@@ -125,6 +125,70 @@ TEST_F(Instalments, TheStateOfEachDueDateFollowsWhatIsDueAndWhatIsSettled)
                                    QStringLiteral("DocumentoNew|31/03/2025|40666|0|Credito")}));
 }
 
+TEST_F(Instalments, EachDueDaysRowsEndInTheStateOfItsLastDueDateWrittenExactlyWhateverTheyHeld)
+{
+    using Valori = std::vector<std::pair<const char *, vm::db::Value>>;
+    struct Saldo {
+        const char *tipo; // nullptr: a row without a kind
+        vm::db::Value scadenza;
+        Valori valori;
+    };
+    const vm::DateTime gennaio = giorno("31/01/2025");
+    const vm::DateTime sera = vm::DateTime::fromDays(gennaio.dayNumber(), 18 * 3600);
+    const struct {
+        const char *caso;
+        std::vector<Saldo> saldi; // stored before the instalments are generated
+        QStringList attese;       // every row's kind, due date and state after
+    } casi[] = {
+        {"one instalment paid in full in two parts, one in part though stored as paid",
+         {{"Scadenze", gennaio, {{"ImportoSaldo", 400.0}, {"Saldato", "Credito"}}},
+          {nullptr, gennaio, {{"ImportoSaldo", 6.67}}},
+          {"Scadenze", giorno("28/02/2025"), {{"ImportoSaldo", 100.0}, {"Saldato", "Saldato"}}}},
+         {"Scadenze|31/01/2025|Saldato", "NULL|31/01/2025|Saldato", "Scadenze|28/02/2025|Credito", "DocumentoNew|31/01/2025|Saldato",
+          "DocumentoNew|28/02/2025|Credito", "DocumentoNew|31/03/2025|Credito"}},
+        {"nothing paid, every row already in its state",
+         {{"Scadenze", giorno("28/02/2025"), {{"ImportoSaldo", 50.0}, {"Saldato", "Credito"}}}},
+         {"Scadenze|28/02/2025|Credito", "DocumentoNew|31/01/2025|Credito", "DocumentoNew|28/02/2025|Credito",
+          "DocumentoNew|31/03/2025|Credito"}},
+        {"states stored in other letters are written as the states are spelt",
+         {{"Scadenze", gennaio, {{"ImportoSaldo", 406.67}, {"Saldato", "saldato"}}},
+          {"Scadenze", giorno("28/02/2025"), {{"ImportoSaldo", 50.0}, {"Saldato", "CREDITO "}}}},
+         {"Scadenze|31/01/2025|Saldato", "Scadenze|28/02/2025|Credito", "DocumentoNew|31/01/2025|Saldato",
+          "DocumentoNew|28/02/2025|Credito", "DocumentoNew|31/03/2025|Credito"}},
+        {"two due times on one day, the first paid, the last not: the day is not",
+         {{"Scadenze", gennaio, {{"ImportoSaldo", 406.67}, {"Saldato", "Saldato"}}},
+          {"Scadenze", sera, {{"ImportoSaldo", 10.0}, {"Saldato", "Saldato"}}}},
+         {"Scadenze|31/01/2025|Credito", "Scadenze|31/01/2025|Credito", "DocumentoNew|31/01/2025|Credito",
+          "DocumentoNew|28/02/2025|Credito", "DocumentoNew|31/03/2025|Credito"}},
+        {"two due times on one day, the last settled: the whole day is",
+         {{"Scadenze", gennaio, {{"ImportoSaldo", 100.0}}}, {"Scadenze", sera, {{"ImportoSaldo", 0.0}}}},
+         {"Scadenze|31/01/2025|Saldato", "Scadenze|31/01/2025|Saldato", "DocumentoNew|31/01/2025|Saldato",
+          "DocumentoNew|28/02/2025|Credito", "DocumentoNew|31/03/2025|Credito"}},
+        {"a due date stored as a text settles the day it reads as, itself left as it was",
+         {{"Scadenze", vm::db::Value(), {{"DataScadenzaRata", "31/01/2025"}, {"ImportoSaldo", 0.0}, {"Saldato", "Credito"}}}},
+         {"Scadenze|31/01/2025|Credito", "DocumentoNew|31/01/2025|Saldato", "DocumentoNew|28/02/2025|Credito",
+          "DocumentoNew|31/03/2025|Credito"}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        archivio.db.execute(QStringLiteral("DELETE FROM Pagamenti"));
+        archivio.db.execute(QStringLiteral("DELETE FROM TabellaPagamenti"));
+        archivio.termine(QStringLiteral("Tre rate"), 3, TerminePagamento::IvaSuTutteLeRate(), 0, 0, 1, 0);
+        for (const Saldo &s : c.saldi) {
+            const std::int64_t indice =
+                archivio.pagamento(s.tipo ? vm::db::Value(s.tipo) : vm::db::Value(), fattura, "31/01/2025", 12, s.scadenza);
+            for (const auto &[campo, valore] : s.valori)
+                archivio.db.execute(QStringLiteral("UPDATE Pagamenti SET %1 = ? WHERE Indice = ?").arg(QString::fromLatin1(campo)),
+                                    {valore, indice});
+        }
+        ASSERT_TRUE(generatore.GeneraRate(documento(QStringLiteral("Tre rate"))));
+        QStringList attese;
+        for (const QString &a : c.attese)
+            attese << a;
+        EXPECT_EQ(archivio.righe(QStringLiteral("TipoDiPagamento,DataScadenzaRata,Saldato")), attese);
+    }
+}
+
 TEST_F(Instalments, SettlementsThatAddUpInCentsSettleTheInstalment)
 {
     auto r = documento(QString());
