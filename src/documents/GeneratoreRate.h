@@ -1,10 +1,13 @@
 #pragma once
 
+#include "documents/PagamentiDocumento.h"
+
 #include "db/DateTime.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace vm::shared {
 class Avvisi;
@@ -52,8 +55,16 @@ public:
     };
 
     // What the write found, for a caller that shows it after: whether the term looked up is in the table.
+    // And, from the one reading of the document's rows that sets the states of its due dates, what
+    // the rows answer as the write leaves them: the paid state of the instalments of the kind
+    // (PagamentiDocumento::StatoEPagamentiDocumento), when the states were set day by day; and
+    // whether a row may carry a commission or a commission paid (else the commission states have
+    // nothing to update: ProvvigioniAgente::AggiornaProvvigioniAgente would write nothing). A
+    // write that failed answers nothing (no state, a commission possible).
     struct Esito {
         bool termineTrovato = false;
+        std::optional<PagamentiDocumento::StatoPagamenti> statoPagamenti;
+        bool provvigioni = true;
     };
 
     GeneratoreRate(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
@@ -75,10 +86,10 @@ public:
 private:
     // The rows' part of GeneraRate: false when rows of the kind were there and none was written.
     static bool genera(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito);
-    // What GeneraRate answers once its write is done.
-    bool risposta(bool scritto, bool generate);
-    // The status pass over every due date of the document.
-    static void aggiornaStati(const vm::db::Database &db, const Richiesta &richiesta);
+    // What GeneraRate answers once its write is done (a write that failed leaves nothing in the esito).
+    bool risposta(bool scritto, bool generate, Esito *esito);
+    // The status pass over every due date of the document; what its reading answers goes to the esito.
+    static void aggiornaStati(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito);
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

@@ -344,6 +344,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
 
         // Only invoices and receipts have instalments: the payment rows of any other type (a
         // credit note, a delivery note) are left as they are.
+        GeneratoreRate::Esito generate;
         if (conRate(tipo)) {
             const bool senzaSaldi =
                 pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
@@ -362,9 +363,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             rate.Saldato = doc.Pagato && senzaSaldi ? R::Saldato() : R::Credito();
             rate.DescrizionePagamento = doc.Pagamento;
             rate.RateDelTipoCancellate = true;
-            GeneratoreRate::Esito generate;
             GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(*db, rate, &generate);
-            ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(*db, tipo, chiave.DataDoc, chiave.NroDoc);
+            if (generate.provvigioni)
+                ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(*db, tipo, chiave.DataDoc, chiave.NroDoc);
             dopo.termine = rate.DescrizionePagamento;
             dopo.termineInTabella = generate.termineTrovato;
         }
@@ -374,7 +375,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         } else if (!piano.nuovo && scritte.note) {
             scritto = shared::RecordLetto::dopoScrittura(*db, std::move(piano.ora), indice, scritte.scritte, scritte.cancellate);
             dopo.chiave = chiave;
-            dopo.statoPagamenti = pagamenti.StatoEPagamentiDocumento(*db, R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc);
+            dopo.statoPagamenti = generate.statoPagamenti ? generate.statoPagamenti
+                                                          : pagamenti.StatoEPagamentiDocumento(*db, R::DocumentoNew(), tipo,
+                                                                                               chiave.DataDoc, chiave.NroDoc);
             // The number checked above stands: the save wrote documents of its own type only.
             dopo.messaggioNumeroNelGruppo =
                 numeroProposto ? numerazione.EsisteNumeroNelGruppo(*db, tipo, chiave.DataDoc, chiave.NroDoc) : QString();

@@ -1,5 +1,6 @@
 #include "documents/GeneratoreRate.h"
 #include "documents/PagamentiDocumento.h"
+#include "documents/ProvvigioniAgente.h"
 #include "documents/TerminePagamento.h"
 
 #include "DocumentsTestArchive.h"
@@ -8,6 +9,7 @@
 
 using vm::documents::GeneratoreRate;
 using vm::documents::PagamentiDocumento;
+using vm::documents::ProvvigioniAgente;
 using vm::documents::TerminePagamento;
 using vm::documents::test::DocumentsTestArchive;
 using vm::documents::test::fattura;
@@ -274,6 +276,94 @@ TEST_F(Instalments, PartOfTheDocumentSaveTheyGoWhenTheSaveFails)
     EXPECT_EQ(rate(), QStringList{QStringLiteral("DocumentoNew|31/01/2025|900|NULL|NULL")}) << "nothing of the save stays";
     ASSERT_EQ(archivio.avvisi.shown.size(), 1u);
     EXPECT_TRUE(archivio.avvisi.shown[0].text.startsWith(QStringLiteral("Documento non salvato.")));
+}
+
+TEST_F(Instalments, TheStatePassAnswersThePaidStateAndTheCommissionsAsTheArchiveDoesAfterIt)
+{
+    using Valori = std::vector<std::pair<const char *, vm::db::Value>>;
+    struct Riga {
+        vm::db::Value tipo;
+        vm::db::Value scadenza;
+        Valori valori;
+    };
+    const vm::DateTime gennaio = giorno("31/01/2025");
+    const vm::DateTime sera = vm::DateTime::fromDays(gennaio.dayNumber(), 18 * 3600);
+    const vm::db::Value scadenze(QStringLiteral("Scadenze"));
+    const struct {
+        const char *caso;
+        std::vector<Riga> righe; // stored before the instalments are generated
+        const char *saldato;     // the request's state
+        const char *agente;
+        int statoSaldato;        // the paid state as the archive answers it after
+        int soloRate;
+        bool dallaLettura;       // answered by the state pass itself
+        bool provvigioni;        // a row may carry a commission
+    } casi[] = {
+        {"nothing else stored", {}, "Credito", "", 0, 1, true, false},
+        {"generated settled", {}, "Saldato", "", 1, 1, true, false},
+        {"the first due date settled by two rows, one without a kind",
+         {{scadenze, gennaio, {{"ImportoSaldo", 400.0}}}, {vm::db::Value(), gennaio, {{"ImportoSaldo", 6.67}}}},
+         "Credito", "", 0, 0, true, false},
+        {"every due date settled: the state pass settles each",
+         {{scadenze, gennaio, {{"ImportoSaldo", 406.67}}},
+          {scadenze, giorno("28/02/2025"), {{"ImportoSaldo", 406.67}}},
+          {scadenze, giorno("31/03/2025"), {{"ImportoSaldo", 406.66}}}},
+         "Credito", "", 1, 0, true, false},
+        {"generated settled, a due date paid in part: it goes back to credit",
+         {{scadenze, giorno("28/02/2025"), {{"ImportoFattura", 100.0}, {"ImportoSaldo", 0.0}, {"Saldato", "Saldato"}}}},
+         "Saldato", "", 0, 0, true, false},
+        {"two due times on one day, the last settled: the whole day is",
+         {{scadenze, gennaio, {{"ImportoSaldo", 100.0}, {"Saldato", "Credito"}}}, {scadenze, sera, {{"ImportoSaldo", 0.0}}}},
+         "Credito", "", 0, 0, true, false},
+        {"a commission paid: no other kind",
+         {{QStringLiteral("Agente"), gennaio, {{"Agente", "Bianchi"}, {"ValoreSaldatoProvvigione", 5.0}}}},
+         "Saldato", "", 1, 1, true, true},
+        {"the instalments carry an agent", {}, "Credito", "Bianchi", 0, 1, true, true},
+        {"an instalment in other letters without a due date, with an agent, still in credit",
+         {{QStringLiteral("documentonew"), vm::db::Value(), {{"Agente", "Bianchi"}, {"Saldato", "Credito"}}}},
+         "Saldato", "", 0, 1, true, false},
+        {"an instalment without a due date and an empty agent",
+         {{QStringLiteral("DocumentoNew"), vm::db::Value(), {{"Agente", ""}, {"Saldato", "Saldato"}}}},
+         "Saldato", "", 1, 1, true, false},
+        {"a kind written as a number", {{vm::db::Value(5), gennaio, {}}}, "Credito", "", 0, 0, true, false},
+        {"a due date stored as a text: the archive asked after",
+         {{scadenze, vm::db::Value(), {{"DataScadenzaRata", "31/01/2025"}, {"ImportoSaldo", 0.0}}}},
+         "Credito", "", 0, 0, false, false},
+    };
+    PagamentiDocumento pagamenti(archivio.stato, archivio.errori);
+    ProvvigioniAgente provvigioni(archivio.stato, archivio.errori);
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        archivio.db.execute(QStringLiteral("DELETE FROM Pagamenti"));
+        archivio.db.execute(QStringLiteral("DELETE FROM TabellaPagamenti"));
+        archivio.termine(QStringLiteral("Tre rate"), 3, TerminePagamento::IvaSuTutteLeRate(), 0, 0, 1, 0);
+        for (const Riga &r : c.righe) {
+            const std::int64_t indice = archivio.pagamento(r.tipo, fattura, "31/01/2025", 12, r.scadenza);
+            for (const auto &[campo, valore] : r.valori)
+                archivio.db.execute(QStringLiteral("UPDATE Pagamenti SET %1 = ? WHERE Indice = ?").arg(QString::fromLatin1(campo)),
+                                    {valore, indice});
+        }
+        auto richiesta = documento(QStringLiteral("Tre rate"), QString::fromLatin1(c.saldato));
+        richiesta.Agente = QString::fromLatin1(c.agente);
+        richiesta.RateDelTipoCancellate = true; // as the document save asks, right after deleting them
+        GeneratoreRate::Esito esito;
+        ASSERT_TRUE(generatore.GeneraRate(richiesta, &esito));
+        const PagamentiDocumento::StatoPagamenti letto =
+            pagamenti.StatoEPagamentiDocumento(QStringLiteral("DocumentoNew"), fattura, giorno("31/01/2025"), 12);
+        EXPECT_EQ(std::pair(letto.saldato, letto.soloRate), std::pair(c.statoSaldato, c.soloRate));
+        ASSERT_EQ(esito.statoPagamenti.has_value(), c.dallaLettura);
+        if (esito.statoPagamenti) {
+            EXPECT_EQ(std::pair(esito.statoPagamenti->saldato, esito.statoPagamenti->soloRate), std::pair(letto.saldato, letto.soloRate));
+        }
+        EXPECT_EQ(esito.provvigioni, c.provvigioni);
+        if (!esito.provvigioni) {
+            const QString campi = QStringLiteral("Indice,TipoDiPagamento,Agente,StatoProvvigione");
+            const QStringList prima = archivio.righe(campi);
+            ASSERT_TRUE(provvigioni.AggiornaProvvigioniAgente(fattura, giorno("31/01/2025"), 12));
+            EXPECT_EQ(archivio.righe(campi), prima) << "the commission states had something to update";
+        }
+    }
+    EXPECT_TRUE(archivio.avvisi.shown.empty());
 }
 
 } // namespace
