@@ -24,12 +24,16 @@ std::int32_t NumerazionePrenotazioni::prossimo(const vm::DateTime &oggi) const
 
 bool NumerazionePrenotazioni::libero(std::int32_t indice, std::int32_t numero, const vm::DateTime &data) const
 {
-    if (indice != 0) {
-        const vm::db::Value salvato =
-            m_db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM %1 WHERE Indice = ?").arg(m_tabella), {indice});
-        if (!salvato.isNull() && salvato.toLong() == numero)
-            return true;
-    }
+    return liberoComeSalvato(indice != 0 ? m_db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM %1 WHERE Indice = ?").arg(m_tabella),
+                                                       {indice})
+                                         : vm::db::Value(),
+                             numero, data);
+}
+
+bool NumerazionePrenotazioni::liberoComeSalvato(const vm::db::Value &salvato, std::int32_t numero, const vm::DateTime &data) const
+{
+    if (!salvato.isNull() && salvato.toLong() == numero)
+        return true;
     vm::db::Params params{numero};
     const vm::db::Params y = anno(data.year());
     params.insert(params.end(), y.begin(), y.end());

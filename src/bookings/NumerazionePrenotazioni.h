@@ -27,6 +27,9 @@ public:
     // stored with `numero` and booking date `data`. A stored booking that keeps its number passes;
     // otherwise the number must not belong to a booking dated in the year of `data`.
     bool libero(std::int32_t indice, std::int32_t numero, const vm::DateTime &data) const;
+    // The same for a booking whose number as stored now is `salvato` (NULL when it is not stored),
+    // read inside the caller's operation.
+    bool liberoComeSalvato(const vm::db::Value &salvato, std::int32_t numero, const vm::DateTime &data) const;
 
 private:
     const vm::db::Database &m_db;

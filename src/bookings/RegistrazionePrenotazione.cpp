@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace vm::bookings {
@@ -69,6 +71,53 @@ QList<std::int64_t> righeDaRiallineare(const shared::PianoRecord &piano, const Q
     }
     return fuori;
 }
+
+// What the save gives each room line of the form: what it repeats of the header, and the pay-TV
+// flags its guests give it (a line for which no guest qualifies has none). A line left as loaded
+// holds no value (nothing of it is the operator's): it takes a row that holds only these, made
+// once for either flags and shared by all such lines, which is what setting them on it gives.
+class ValoriCamere
+{
+public:
+    ValoriCamere(const QString &listino, int chiusa)
+        : m_tabella(RecordPrenotazione::dichiarato().parti()[RecordPrenotazione::Camere]), m_listino(listino), m_chiusa(chiusa),
+          m_colonne{m_tabella.colonna(QStringLiteral("Listino")), m_tabella.colonna(QStringLiteral("CheckInSky")),
+                    m_tabella.colonna(QStringLiteral("CheckOutSky")), m_tabella.colonna(QStringLiteral("PrenotazioneChiusa"))}
+    {
+    }
+
+    void imposta(shared::RigaRecord &riga, bool sky)
+    {
+        bool vuota = riga.tabella() == &m_tabella;
+        for (int c = 0; c < int(m_tabella.colonne().size()) && vuota; ++c)
+            vuota = !riga.impostata(c);
+        if (!vuota) {
+            valori(riga, sky);
+            return;
+        }
+        std::optional<shared::RigaRecord> &comune = m_comuni[sky ? 1 : 0];
+        if (!comune)
+            valori(comune.emplace(m_tabella), sky);
+        shared::RigaRecord r = *comune;
+        r.setChiave(riga.chiave());
+        riga = std::move(r);
+    }
+
+private:
+    void valori(shared::RigaRecord &riga, bool sky) const
+    {
+        riga.imposta(m_colonne[0], m_listino)
+            .imposta(m_colonne[1], sky ? vm::db::Value(1) : vm::db::Value())
+            .imposta(m_colonne[2], sky ? vm::db::Value(0) : vm::db::Value())
+            .imposta(m_colonne[3], m_chiusa);
+    }
+
+    const shared::TabellaRecord &m_tabella;
+    QString m_listino;
+    int m_chiusa;
+    std::array<int, 4> m_colonne;
+    std::array<std::optional<shared::RigaRecord>, 2> m_comuni;
+};
 
 } // namespace
 
@@ -207,23 +256,10 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
             const QString numero = caricata.testata.contiene(chiave) ? caricata.campiTestata.numeroPrenotazione : t.numeroPrenotazione;
             const shared::AltraPostazione::Record record{QStringLiteral("la prenotazione N° ") + numero};
 
-            // The booking as typed values; what every room line repeats of the header, and the
-            // pay-TV flags its guests give it (a line for which no guest qualifies has none).
+            // The booking as typed values.
             shared::RecordDelForm form = R::delForm(scheda, caricata);
             const QList<int> righe = R::righeCamere(scheda.camere);
             const QString listino = t.listinoCamere.left(50);
-            QList<shared::RigaRecord> &camere = form.parti[R::Camere].adesso;
-            const shared::TabellaRecord &tabellaCamere = R::dichiarato().parti()[R::Camere];
-            const int colonnaListino = tabellaCamere.colonna(QStringLiteral("Listino"));
-            const int colonnaCheckIn = tabellaCamere.colonna(QStringLiteral("CheckInSky"));
-            const int colonnaCheckOut = tabellaCamere.colonna(QStringLiteral("CheckOutSky"));
-            const int colonnaChiusa = tabellaCamere.colonna(QStringLiteral("PrenotazioneChiusa"));
-            for (int i = 0; i < camere.size(); ++i) {
-                const bool sky = righeSky.contains(righe[i]);
-                camere[i].imposta(colonnaListino, listino)
-                    .imposta(colonnaCheckIn, sky ? vm::db::Value(1) : vm::db::Value())
-                    .imposta(colonnaCheckOut, sky ? vm::db::Value(0) : vm::db::Value());
-            }
             QList<std::int64_t> fuori; // room lines stored now that the form does not hold
             int chiusa = 0;
 
@@ -233,9 +269,13 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                     esito = {Esito::AltraPostazione, chiave, QString(), {record, shared::AltraPostazione::Stato::Modificata}};
                     return false;
                 }
+                // The number as stored now: from the header the plan read inside this write.
                 const auto giorno = CampiScheda::data(t.dataPrenotazione);
-                if (!NumerazionePrenotazioni(db).libero(chiave, CampiScheda::numero(t.numeroPrenotazione),
-                                                        giorno ? *giorno : vm::core::Clock::today())) {
+                const shared::RigheCaricate &testate = piano.ora.righeTestata();
+                const vm::db::Value salvato =
+                    chiave != 0 && testate.contiene(chiave) ? testate.valore(chiave, QStringLiteral("NumeroPrenotazione")) : vm::db::Value();
+                if (!NumerazionePrenotazioni(db).liberoComeSalvato(salvato, CampiScheda::numero(t.numeroPrenotazione),
+                                                                   giorno ? *giorno : vm::core::Clock::today())) {
                     esito.esito = Esito::NumeroUsato;
                     return false;
                 }
@@ -250,9 +290,11 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                              ? (t.prenotazioneChiusa ? 1 : 0)
                              : (piano.ora.testata()[QStringLiteral("PrenotazioneChiusa")].toDouble() != 0 ? 1 : 0);
                 QSet<std::int64_t> mostrate;
-                for (shared::RigaRecord &r : f.parti[R::Camere].adesso) {
-                    r.imposta(colonnaChiusa, chiusa);
-                    mostrate.insert(r.chiave());
+                QList<shared::RigaRecord> &camere = f.parti[R::Camere].adesso;
+                ValoriCamere valori(listino, chiusa);
+                for (int i = 0; i < camere.size(); ++i) {
+                    valori.imposta(camere[i], righeSky.contains(righe[i]));
+                    mostrate.insert(camere[i].chiave());
                 }
                 fuori = righeDaRiallineare(piano, mostrate, listino, chiusa);
                 return true;

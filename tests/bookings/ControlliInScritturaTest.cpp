@@ -162,6 +162,94 @@ TEST_F(ControlliInScritturaTest, TheTotalsOfAnUnchangedSaveAreThoseOfTheRowsStor
     }
 }
 
+// The pay-TV link of a hotel whose room 101 has pay-TV.
+class SkyNella101 : public ServiziSky
+{
+public:
+    bool CameraConSky(const QString &camera) const override { return camera == QLatin1String("101"); }
+    void AccodaCheckInSky(const QString &) override {}
+};
+
+// What each room line repeats of the header (the rate list, the closed flag) and the pay-TV flags
+// its guests give it, after a save of room lines left as loaded, however they were stored at the
+// load and whatever another workstation wrote to them since: as the header and the guests give
+// them, in the kinds the save writes.
+TEST_F(ControlliInScritturaTest, TheRoomLinesLeftAsLoadedRepeatTheHeaderAsStoredThen)
+{
+    struct Caso {
+        const char *cosa;
+        std::vector<const char *> prima;   // before the load
+        std::vector<const char *> altrove; // by another workstation after it
+        bool arrivato;                     // a guest arrived in 101, pay-TV on
+        bool cambiata;                     // the price of 102 changed on the form
+        QStringList salvate;               // room, rate list, closed flag (with their kinds), pay-TV flags
+    };
+    const QStringList comeTestata{QStringLiteral("101|Estate|text|0|integer||"), QStringLiteral("102|Estate|text|0|integer||")};
+    const std::vector<Caso> casi{
+        {"as the header gives them", {}, {}, false, false, comeTestata},
+        {"as the header gives them, 102 changed on the form", {}, {}, false, true, comeTestata},
+        {"an open flag stored as a text and as a real number",
+         {"UPDATE TabellaMovimenti SET PrenotazioneChiusa = '0' WHERE NroCamera = '101'",
+          "UPDATE TabellaMovimenti SET PrenotazioneChiusa = 0.0 WHERE NroCamera = '102'"},
+         {},
+         false,
+         false,
+         comeTestata},
+        {"no rate list and a closed flag at the load", {"UPDATE TabellaMovimenti SET Listino = NULL, PrenotazioneChiusa = 1"}, {}, false,
+         false, comeTestata},
+        {"another rate list written elsewhere on 101", {}, {"UPDATE TabellaMovimenti SET Listino = 'Inverno' WHERE NroCamera = '101'"},
+         false, false, comeTestata},
+        {"pay-TV flags and a closed flag written elsewhere",
+         {},
+         {"UPDATE TabellaMovimenti SET CheckInSky = 1, CheckOutSky = 0, PrenotazioneChiusa = 1"},
+         false,
+         true,
+         comeTestata},
+        {"a guest arrived in 101", {}, {}, true, false,
+         {QStringLiteral("101|Estate|text|0|integer|1|0"), QStringLiteral("102|Estate|text|0|integer||")}},
+        {"a guest arrived in 101, its flags written elsewhere",
+         {},
+         {"UPDATE TabellaMovimenti SET CheckInSky = 0, CheckOutSky = 1"},
+         true,
+         true,
+         {QStringLiteral("101|Estate|text|0|integer|1|0"), QStringLiteral("102|Estate|text|0|integer||")}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.cosa);
+        svuota();
+        const std::int32_t p = conDueCamere();
+        archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET ListinoCamere = 'Estate' WHERE Indice = ?"), {p});
+        archivio.db().execute(QStringLiteral("UPDATE TabellaMovimenti SET Listino = 'Estate', PrenotazioneChiusa = 0"));
+        for (const char *sql : c.prima)
+            archivio.db().execute(QString::fromLatin1(sql));
+        SchedaPrenotazione s = lettura().carica(p);
+        s.testata.listinoCamere = QStringLiteral("Estate"); // as the form's list shows it
+        if (c.cambiata)
+            s.camere.righe().setCella(1, RigheCamere::Prezzo, QStringLiteral("320"));
+        if (c.arrivato) {
+            s.anagrafiche.aggiungiVuota();
+            const int g = s.anagrafiche.conteggio() - 1;
+            s.anagrafiche.righe().setCella(g, MappaAnagrafiche::RagSociale, QStringLiteral("Ospite"));
+            s.anagrafiche.righe().setCella(g, MappaAnagrafiche::NroCameraCliente, QStringLiteral("101"));
+            s.anagrafiche.righe().setCella(g, MappaAnagrafiche::NroArrivo, QStringLiteral("3"));
+        }
+        {
+            const db::Database postazione = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+            for (const char *sql : c.altrove)
+                postazione.execute(QString::fromLatin1(sql));
+        }
+        SkyNella101 conSky;
+        archivio.stato.configurazione.SkyAbilitato = c.arrivato;
+        ASSERT_EQ(RegistrazionePrenotazione(archivio.stato, errori, conSky).registra(s, false).esito, E::Registrata);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NroCamera, Listino, typeof(Listino), PrenotazioneChiusa, typeof(PrenotazioneChiusa),"
+                                                " CheckInSky, CheckOutSky FROM TabellaMovimenti ORDER BY NroCamera")),
+                  c.salvate);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Avere FROM TabellaMovimenti WHERE NroCamera = '102'")),
+                  QStringList{c.cambiata ? QStringLiteral("320") : QStringLiteral("300")});
+    }
+    EXPECT_TRUE(avvisi.testi.isEmpty());
+}
+
 } // namespace
 
 } // namespace vm::bookings::test
