@@ -47,6 +47,43 @@ PianoRecord::Scrittura aggiunta(const TabellaRecord &t, int riga)
     return s;
 }
 
+// Each stored row the form loaded by its first place among those loaded. Where the form holds
+// the rows loaded at their places, and their keys ascend (none twice), each row's place is its
+// own and no key is looked up.
+class PostiCaricati
+{
+public:
+    explicit PostiCaricati(const ParteDelForm &form)
+    {
+        const QList<RigaRecord> &caricate = form.caricate;
+        m_inPosto = caricate.size() == form.adesso.size();
+        for (int i = 0; i < caricate.size() && m_inPosto; ++i) {
+            const std::int64_t k = caricate[i].chiave();
+            m_inPosto = k != 0 && form.adesso[i].chiave() == k && (i == 0 || caricate[i - 1].chiave() < k);
+        }
+        if (m_inPosto)
+            return;
+        m_posti.reserve(caricate.size());
+        for (int i = 0; i < caricate.size(); ++i)
+            if (caricate[i].chiave() != 0 && !m_posti.contains(caricate[i].chiave()))
+                m_posti.insert(caricate[i].chiave(), i);
+    }
+    // The place of the stored row `chiave` held at place `i` of the form now; -1 for none.
+    int posto(int i, std::int64_t chiave) const
+    {
+        if (m_inPosto)
+            return i;
+        const auto dove = chiave == 0 ? m_posti.cend() : m_posti.constFind(chiave);
+        return dove == m_posti.cend() ? -1 : *dove;
+    }
+    // The first place of the loaded row `chiave` at place `i` (a key among those loaded).
+    int primo(int i, std::int64_t chiave) const { return m_inPosto ? i : m_posti.value(chiave); }
+
+private:
+    bool m_inPosto = false;
+    QHash<std::int64_t, int> m_posti;
+};
+
 // The plan of one set of child rows; false on a clash.
 bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const RigheCaricate &ora, const ParteDelForm &form,
                     PianoRecord::Parte &piano)
@@ -72,23 +109,19 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
         return *tenute[size_t(c)];
     };
     // Each stored row by its first place among those loaded; whether the form holds it now.
-    QHash<std::int64_t, int> caricata;
-    caricata.reserve(form.caricate.size());
-    for (int i = 0; i < form.caricate.size(); ++i)
-        if (form.caricate[i].chiave() != 0 && !caricata.contains(form.caricate[i].chiave()))
-            caricata.insert(form.caricate[i].chiave(), i);
+    const PostiCaricati caricata(form);
     std::vector<char> vista(size_t(form.caricate.size()), 0);
     for (int i = 0; i < form.adesso.size(); ++i) {
         const RigaRecord &r = form.adesso[i];
         const std::int64_t k = r.chiave();
-        const auto dove = k == 0 ? caricata.cend() : caricata.constFind(k);
+        const int dove = caricata.posto(i, k);
         // A row without a key, or a second one naming one stored row, is a new one.
-        if (dove == caricata.cend() || vista[size_t(*dove)]) {
+        if (dove < 0 || vista[size_t(dove)]) {
             piano.scritte << aggiunta(t, i);
             continue;
         }
-        vista[size_t(*dove)] = 1;
-        const RigaRecord &comeEra = form.caricate[*dove];
+        vista[size_t(dove)] = 1;
+        const RigaRecord &comeEra = form.caricate[dove];
         // A row the form holds as it loaded it (one row's values in both) differs in no column.
         const bool comeCaricata = colonne.empty() || &r.valore(0) == &comeEra.valore(0);
         bool qui = false;
@@ -122,9 +155,9 @@ bool pianificaParte(const TabellaRecord &t, const RigheCaricate &prima, const Ri
             piano.lasciate.append({i, k});
     }
     // The rows shown and no longer on the form were taken out; one already gone stays gone.
-    for (const RigaRecord &comeEra : form.caricate) {
-        const std::int64_t k = comeEra.chiave();
-        if (k == 0 || vista[size_t(caricata.value(k))] || piano.cancellate.contains(k))
+    for (int i = 0; i < form.caricate.size(); ++i) {
+        const std::int64_t k = form.caricate[i].chiave();
+        if (k == 0 || vista[size_t(caricata.primo(i, k))] || piano.cancellate.contains(k))
             continue;
         const Stato stato = statoSuColonne(prima, ora, k, suProprie());
         if (stato == Stato::Cancellata)
