@@ -5,18 +5,13 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace vm::db::TextRules {
 
 namespace {
-
-int trimmedLength(const char *s, int n)
-{
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
 
 char32_t folded(char32_t c)
 {
@@ -74,35 +69,45 @@ int compareSlow(const char *a, int na, const char *b, int nb)
     return 0;
 }
 
-} // namespace
-
-int compare(const char *a, int na, const char *b, int nb)
+// Two texts compared unit by unit while both hold ASCII alone, trailing blanks aside (`C` a byte of
+// UTF-8 or a unit of UTF-16: below 0x80 both are the letter itself); `slow`, given the lengths
+// without the trailing blanks, orders any pair that holds another letter.
+template <typename C, typename Slow>
+int compareAscii(const C *a, qsizetype na, const C *b, qsizetype nb, Slow &&slow)
 {
-    na = trimmedLength(a, na);
-    nb = trimmedLength(b, nb);
-    const int n = std::min(na, nb);
-    for (int i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(a[i]);
-        const auto y = static_cast<unsigned char>(b[i]);
-        if ((x | y) & 0x80)
-            return compareSlow(a, na, b, nb);
+    const auto unit = [](C c) { return std::uint32_t(static_cast<std::make_unsigned_t<C>>(c)); };
+    while (na > 0 && a[na - 1] == C(' '))
+        --na;
+    while (nb > 0 && b[nb - 1] == C(' '))
+        --nb;
+    const qsizetype n = std::min(na, nb);
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::uint32_t x = unit(a[i]);
+        const std::uint32_t y = unit(b[i]);
+        if ((x | y) >= 0x80)
+            return slow(na, nb);
         // ASCII letters fold by themselves, whatever the locale the program runs in: the order
         // of the archive's indexes must not follow it.
-        const int fx = x >= 'A' && x <= 'Z' ? x + ('a' - 'A') : x;
-        const int fy = y >= 'A' && y <= 'Z' ? y + ('a' - 'A') : y;
+        const std::uint32_t fx = x >= 'A' && x <= 'Z' ? x + ('a' - 'A') : x;
+        const std::uint32_t fy = y >= 'A' && y <= 'Z' ? y + ('a' - 'A') : y;
         if (fx != fy)
             return fx < fy ? -1 : 1;
     }
     if (na == nb)
         return 0;
     // The longer one may still hold letters outside ASCII, which only the slow path orders.
-    const char *rest = na > nb ? a + n : b + n;
-    const int restLength = std::abs(na - nb);
-    for (int i = 0; i < restLength; ++i) {
-        if (static_cast<unsigned char>(rest[i]) & 0x80)
-            return compareSlow(a, na, b, nb);
-    }
+    const C *rest = na > nb ? a + n : b + n;
+    for (qsizetype i = 0; i < std::abs(na - nb); ++i)
+        if (unit(rest[i]) >= 0x80)
+            return slow(na, nb);
     return na < nb ? -1 : 1;
+}
+
+} // namespace
+
+int compare(const char *a, int na, const char *b, int nb)
+{
+    return compareAscii(a, na, b, nb, [&](qsizetype ta, qsizetype tb) { return compareSlow(a, int(ta), b, int(tb)); });
 }
 
 QString key(const QString &text)
@@ -131,39 +136,14 @@ QString key(const QString &text)
 
 int compare(const QString &a, const QString &b)
 {
-    // Texts of ASCII letters alone are compared as they stand, as their UTF-8 would be, byte for
-    // byte; any other letter sends both to the comparison of their UTF-8.
-    const auto slow = [&] {
-        const QByteArray x = a.toUtf8();
-        const QByteArray y = b.toUtf8();
-        return compare(x.constData(), int(x.size()), y.constData(), int(y.size()));
-    };
-    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
-    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
-    qsizetype na = a.size();
-    qsizetype nb = b.size();
-    while (na > 0 && pa[na - 1] == u' ')
-        --na;
-    while (nb > 0 && pb[nb - 1] == u' ')
-        --nb;
-    const qsizetype n = std::min(na, nb);
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = pa[i];
-        const char16_t y = pb[i];
-        if ((x | y) >= 0x80)
-            return slow();
-        const int fx = x >= u'A' && x <= u'Z' ? x + (u'a' - u'A') : x;
-        const int fy = y >= u'A' && y <= u'Z' ? y + (u'a' - u'A') : y;
-        if (fx != fy)
-            return fx < fy ? -1 : 1;
-    }
-    if (na == nb)
-        return 0;
-    const char16_t *rest = na > nb ? pa + n : pb + n;
-    for (qsizetype i = 0; i < std::abs(na - nb); ++i)
-        if (rest[i] >= 0x80)
-            return slow();
-    return na < nb ? -1 : 1;
+    // Texts of ASCII letters compared as they stand, as their UTF-8 would be byte for byte; any
+    // other letter sends both to the comparison of their UTF-8.
+    return compareAscii(reinterpret_cast<const char16_t *>(a.constData()), a.size(), reinterpret_cast<const char16_t *>(b.constData()),
+                        b.size(), [&](qsizetype, qsizetype) {
+                            const QByteArray x = a.toUtf8();
+                            const QByteArray y = b.toUtf8();
+                            return compare(x.constData(), int(x.size()), y.constData(), int(y.size()));
+                        });
 }
 
 namespace {
