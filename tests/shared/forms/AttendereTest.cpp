@@ -112,14 +112,17 @@ TEST_F(ErrorRoutineOnScreen, NoticeClosesItselfWhenNoRetryFollows)
     avvisi.occupato();
     Attendere *notice = avvisi.attendere();
     ASSERT_NE(notice, nullptr);
+    // The notice deletes itself once closed: it is watched, never reached through a stale pointer,
+    // however late a loaded machine runs the test's events.
+    const QPointer<Attendere> closed = notice;
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->Label1->text(), "Attendere... Database Occupato");
-    runEventsFor(150);
-    EXPECT_EQ(notice->Label1->text(), "Attendere... Database Occupato  //0//");
-    runEventsFor(200);
+    QString atClose; // what it showed as it closed: refreshed before its time ran out
+    QObject::connect(notice->TimerAttesa, &QTimer::timeout, notice, [&] { atClose = closed->Label1->text(); });
+    runEventsFor(350);
     EXPECT_EQ(avvisi.attendere(), nullptr);
+    EXPECT_EQ(atClose, "Attendere... Database Occupato  //0//");
     // The next retry makes a new one; the closed one is gone by then.
-    const QPointer<Attendere> closed = notice;
     avvisi.occupato();
     Attendere *next = avvisi.attendere();
     ASSERT_NE(next, nullptr);
