@@ -49,7 +49,7 @@ bool PagamentiDocumento::CancellaPagamentiDocumento(const QString &tipoPagamento
 {
     bool senzaSaldi = false;
     const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, pagamentiNonAggiornati(), [&](const vm::db::Database &db) {
-        senzaSaldi = cancella(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
+        senzaSaldi = CancellaNellaScrittura(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
     });
     return scritto && senzaSaldi;
 }
@@ -59,13 +59,13 @@ bool PagamentiDocumento::CancellaPagamentiDocumento(const vm::db::Database &db, 
 {
     bool senzaSaldi = false;
     const bool scritto = m_errori.write(db, pagamentiNonAggiornati(), [&] {
-        senzaSaldi = cancella(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
+        senzaSaldi = CancellaNellaScrittura(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
     });
     return scritto && senzaSaldi;
 }
 
-bool PagamentiDocumento::cancella(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
-                                  const QString &azione)
+bool PagamentiDocumento::CancellaNellaScrittura(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
+                                                const QString &azione)
 {
     if (azione == R::Cancella())
         db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(),

@@ -80,10 +80,12 @@ public:
 
     static QString DomandaOperazioniCollegate();
 
+    // The rows' part of CancellaPagamentiDocumento alone, for a caller whose own write is under way
+    // on `db` and answers for its failure: true when the document has no settlement row.
+    static bool CancellaNellaScrittura(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
+                                       const QString &azione);
+
 private:
-    // The rows' part of CancellaPagamentiDocumento: true when the document has no settlement row.
-    static bool cancella(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
-                         const QString &azione);
     // Whether a row of the document is of another kind than "DocumentoNew" (an agent's counts, one
     // without a kind does not).
     bool collegate(const vm::db::Database &db, const ChiaveDocumento &chiave);

@@ -73,16 +73,17 @@ QString provvigioniNonAggiornate()
 bool ProvvigioniAgente::AggiornaProvvigioniAgente(const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc)
 {
     return m_errori.write(m_stato.programma.PercorsoArchivio, provvigioniNonAggiornate(),
-                          [&](const vm::db::Database &db) { aggiorna(db, tipoDoc, dataDoc, nroDoc); });
+                          [&](const vm::db::Database &db) { AggiornaNellaScrittura(db, tipoDoc, dataDoc, nroDoc); });
 }
 
 bool ProvvigioniAgente::AggiornaProvvigioniAgente(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                                   std::int32_t nroDoc)
 {
-    return m_errori.write(db, provvigioniNonAggiornate(), [&] { aggiorna(db, tipoDoc, dataDoc, nroDoc); });
+    return m_errori.write(db, provvigioniNonAggiornate(), [&] { AggiornaNellaScrittura(db, tipoDoc, dataDoc, nroDoc); });
 }
 
-void ProvvigioniAgente::aggiorna(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc)
+void ProvvigioniAgente::AggiornaNellaScrittura(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                               std::int32_t nroDoc)
 {
     const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
     struct Stato {

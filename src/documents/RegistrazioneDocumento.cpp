@@ -325,7 +325,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         if (!numeroProposto && previsto.sostituito) {
             const ChiaveDocumento vecchio{tipo, *previsto.sostituito, *numero};
             ArchivioDocumento::cancella(*db, vecchio);
-            pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
+            PagamentiDocumento::CancellaNellaScrittura(*db, R::DocumentoNew(), vecchio, R::Cancella());
         }
         // Lines stored under the key without a header belong to no document: the new one's take
         // their place.
@@ -346,8 +346,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         // credit note, a delivery note) are left as they are.
         GeneratoreRate::Esito generate;
         if (conRate(tipo)) {
-            const bool senzaSaldi =
-                pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
+            const bool senzaSaldi = PagamentiDocumento::CancellaNellaScrittura(*db, R::DocumentoNew(), chiave, R::Cancella());
             GeneratoreRate::Richiesta rate;
             rate.TipoDiPagamento = R::DocumentoNew();
             rate.TipoDoc = tipo;
@@ -363,9 +362,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             rate.Saldato = doc.Pagato && senzaSaldi ? R::Saldato() : R::Credito();
             rate.DescrizionePagamento = doc.Pagamento;
             rate.RateDelTipoCancellate = true;
-            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(*db, rate, &generate);
+            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRateNellaScrittura(*db, rate, &generate);
             if (generate.provvigioni)
-                ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(*db, tipo, chiave.DataDoc, chiave.NroDoc);
+                ProvvigioniAgente::AggiornaNellaScrittura(*db, tipo, chiave.DataDoc, chiave.NroDoc);
             dopo.termine = rate.DescrizionePagamento;
             dopo.termineInTabella = generate.termineTrovato;
         }
