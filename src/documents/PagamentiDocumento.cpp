@@ -163,18 +163,6 @@ bool PagamentiDocumento::collegate(const vm::db::Database &db, const ChiaveDocum
     bool collegate = false;
     m_errori.step([&] {
         collegate = false;
-        if (!saldi) {
-            for (vm::db::Recordset rs = db.openRecordset(
-                     QStringLiteral("SELECT TipoDiPagamento FROM Pagamenti WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
-                 !rs.eof(); rs.moveNext()) {
-                const vm::db::Value tipo = rs.value(0);
-                if (!tipo.isNull() && tipo.toString() != R::DocumentoNew()) {
-                    collegate = true;
-                    break;
-                }
-            }
-            return;
-        }
         // Every row, with whether the settlements' update selects it (its very condition).
         const vm::db::RowBlock tipi = db.readRows(QStringLiteral("SELECT TipoDiPagamento, ") + settlementRows()
                                                       + QStringLiteral(" FROM Pagamenti WHERE ") + ChiaveDocumento::condizione(),
@@ -187,7 +175,8 @@ bool PagamentiDocumento::collegate(const vm::db::Database &db, const ChiaveDocum
             if (riga[1].toLong() != 0)
                 ++letti.righe;
         }
-        *saldi = letti;
+        if (saldi)
+            *saldi = letti;
     });
     return collegate;
 }

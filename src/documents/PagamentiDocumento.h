@@ -89,14 +89,14 @@ public:
 
     // The rows' part of CancellaPagamentiDocumento alone, for a caller whose own write is under way
     // on `db` and answers for its failure: true when the document has no settlement row. With
-    // `letti`, a count of that key's settlement rows that still holds (nothing written anywhere
-    // since it was read but what deletes payment rows): none there, none is set "Credito".
+    // `letti`, a count of that key's settlement rows that still holds (no row of the key written
+    // since it was read, here or elsewhere): where it found none, none is set "Credito".
     static bool CancellaNellaScrittura(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
                                        const QString &azione, const std::optional<Saldi> &letti = std::nullopt);
 
 private:
     // Whether a row of the document is of another kind than "DocumentoNew" (an agent's counts, one
-    // without a kind does not).
+    // without a kind does not); with `saldi`, also how many settlement rows it has.
     bool collegate(const vm::db::Database &db, const ChiaveDocumento &chiave, std::optional<Saldi> *saldi = nullptr);
 
     const shared::StatoGlobale &m_stato;
