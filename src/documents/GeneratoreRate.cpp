@@ -170,6 +170,11 @@ bool GeneratoreRate::GeneraRate(const vm::db::Database &db, const Richiesta &ric
     return risposta(scritto, generate, esito);
 }
 
+bool GeneratoreRate::GeneraRateNellaScrittura(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito)
+{
+    return risposta(true, genera(db, richiesta, esito), esito);
+}
+
 bool GeneratoreRate::risposta(bool scritto, bool generate, Esito *esito)
 {
     if (!scritto && esito) {

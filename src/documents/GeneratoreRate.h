@@ -74,6 +74,8 @@ public:
     bool GeneraRate(const Richiesta &richiesta, Esito *esito = nullptr);
     // The same on an archive the caller holds open.
     bool GeneraRate(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito = nullptr);
+    // The same for a caller whose own write is under way on `db` and answers for its failure.
+    bool GeneraRateNellaScrittura(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito = nullptr);
     // Sets the state on every row of the document, of any kind, with that due date.
     static void AggiornaStatoRata(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                   std::int32_t nroDoc, const vm::DateTime &scadenza, const QString &stato);

@@ -49,7 +49,7 @@ bool PagamentiDocumento::CancellaPagamentiDocumento(const QString &tipoPagamento
 {
     bool senzaSaldi = false;
     const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio, pagamentiNonAggiornati(), [&](const vm::db::Database &db) {
-        senzaSaldi = cancella(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
+        senzaSaldi = CancellaNellaScrittura(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
     });
     return scritto && senzaSaldi;
 }
@@ -59,17 +59,19 @@ bool PagamentiDocumento::CancellaPagamentiDocumento(const vm::db::Database &db, 
 {
     bool senzaSaldi = false;
     const bool scritto = m_errori.write(db, pagamentiNonAggiornati(), [&] {
-        senzaSaldi = cancella(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
+        senzaSaldi = CancellaNellaScrittura(db, tipoPagamento, ChiaveDocumento{tipoDoc, dataDoc, nroDoc}, azione);
     });
     return scritto && senzaSaldi;
 }
 
-bool PagamentiDocumento::cancella(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
-                                  const QString &azione)
+bool PagamentiDocumento::CancellaNellaScrittura(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
+                                                const QString &azione, const std::optional<Saldi> &letti)
 {
     if (azione == R::Cancella())
         db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento = ? AND ") + ChiaveDocumento::condizione(),
                    ChiaveDocumento::unisci({tipoPagamento}, chiave.parametri()));
+    if (letti && letti->righe == 0 && letti->chiave.parametri() == chiave.parametri())
+        return true;
     const int saldi = db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + settlementRows() + QStringLiteral(" AND ")
                                      + ChiaveDocumento::condizione(),
                                  ChiaveDocumento::unisci({R::Credito(), R::Scadenze()}, chiave.parametri()));
@@ -146,28 +148,35 @@ bool PagamentiDocumento::ControllaOperazioniCollegate(const QString &tipoDoc, co
 }
 
 bool PagamentiDocumento::OperazioniCollegateDaChiedere(const vm::db::Database &db, const QString &tipoDoc, const QString &dataDoc,
-                                                       const QString &nroDoc)
+                                                       const QString &nroDoc, std::optional<Saldi> *saldi)
 {
+    if (saldi)
+        saldi->reset();
     if (m_stato.fattura.ModalitaSilenziosa)
         return false;
     const std::optional<ChiaveDocumento> chiave = chiaveDigitata(tipoDoc, dataDoc, nroDoc);
-    return chiave && collegate(db, *chiave);
+    return chiave && collegate(db, *chiave, saldi);
 }
 
-bool PagamentiDocumento::collegate(const vm::db::Database &db, const ChiaveDocumento &chiave)
+bool PagamentiDocumento::collegate(const vm::db::Database &db, const ChiaveDocumento &chiave, std::optional<Saldi> *saldi)
 {
     bool collegate = false;
     m_errori.step([&] {
         collegate = false;
-        for (vm::db::Recordset rs = db.openRecordset(
-                 QStringLiteral("SELECT TipoDiPagamento FROM Pagamenti WHERE ") + ChiaveDocumento::condizione(), chiave.parametri());
-             !rs.eof(); rs.moveNext()) {
-            const vm::db::Value tipo = rs.value(0);
-            if (!tipo.isNull() && tipo.toString() != R::DocumentoNew()) {
+        // Every row, with whether the settlements' update selects it (its very condition).
+        const vm::db::RowBlock tipi = db.readRows(QStringLiteral("SELECT TipoDiPagamento, ") + settlementRows()
+                                                      + QStringLiteral(" FROM Pagamenti WHERE ") + ChiaveDocumento::condizione(),
+                                                  ChiaveDocumento::unisci({R::Scadenze()}, chiave.parametri()));
+        Saldi letti{chiave, 0};
+        for (std::size_t r = 0; r < tipi.rows(); ++r) {
+            const std::span<const vm::db::Value> riga = tipi.row(r);
+            if (!riga[0].isNull() && riga[0].toString() != R::DocumentoNew())
                 collegate = true;
-                break;
-            }
+            if (riga[1].toLong() != 0)
+                ++letti.righe;
         }
+        if (saldi)
+            *saldi = letti;
     });
     return collegate;
 }

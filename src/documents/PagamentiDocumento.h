@@ -1,11 +1,14 @@
 #pragma once
 
+#include "documents/RighePagamenti.h"
+
 #include "db/DateTime.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace vm::shared {
 class GestoreErrori;
@@ -17,8 +20,6 @@ class Database;
 }
 
 namespace vm::documents {
-
-struct ChiaveDocumento;
 
 // The services over the payment rows of one document (Pagamenti) that the document form and the
 // receivables use without knowing the rows' kinds: clearing a document's instalments before they
@@ -74,19 +75,29 @@ public:
     // The same in two halves, for a caller that reads its checks at one moment and asks after:
     // whether the question is to be asked, read on an archive the caller holds open, and the
     // question itself (true when the caller must stop).
+    // With `saldi`, the same reading also counts the document's settlement rows (those
+    // CancellaPagamentiDocumento sets "Credito" on), for the key read; left empty when nothing was read.
+    struct Saldi {
+        ChiaveDocumento chiave;
+        std::int64_t righe = 0;
+    };
     bool OperazioniCollegateDaChiedere(const vm::db::Database &db, const QString &tipoDoc, const QString &dataDoc,
-                                       const QString &nroDoc);
+                                       const QString &nroDoc, std::optional<Saldi> *saldi = nullptr);
     static bool ChiediOperazioniCollegate(const std::function<bool(const QString &domanda)> &continuare);
 
     static QString DomandaOperazioniCollegate();
 
+    // The rows' part of CancellaPagamentiDocumento alone, for a caller whose own write is under way
+    // on `db` and answers for its failure: true when the document has no settlement row. With
+    // `letti`, a count of that key's settlement rows that still holds (no row of the key written
+    // since it was read, here or elsewhere): where it found none, none is set "Credito".
+    static bool CancellaNellaScrittura(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
+                                       const QString &azione, const std::optional<Saldi> &letti = std::nullopt);
+
 private:
-    // The rows' part of CancellaPagamentiDocumento: true when the document has no settlement row.
-    static bool cancella(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave,
-                         const QString &azione);
     // Whether a row of the document is of another kind than "DocumentoNew" (an agent's counts, one
-    // without a kind does not).
-    bool collegate(const vm::db::Database &db, const ChiaveDocumento &chiave);
+    // without a kind does not); with `saldi`, also how many settlement rows it has.
+    bool collegate(const vm::db::Database &db, const ChiaveDocumento &chiave, std::optional<Saldi> *saldi = nullptr);
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

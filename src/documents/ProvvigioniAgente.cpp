@@ -73,16 +73,17 @@ QString provvigioniNonAggiornate()
 bool ProvvigioniAgente::AggiornaProvvigioniAgente(const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc)
 {
     return m_errori.write(m_stato.programma.PercorsoArchivio, provvigioniNonAggiornate(),
-                          [&](const vm::db::Database &db) { aggiorna(db, tipoDoc, dataDoc, nroDoc); });
+                          [&](const vm::db::Database &db) { AggiornaNellaScrittura(db, tipoDoc, dataDoc, nroDoc); });
 }
 
 bool ProvvigioniAgente::AggiornaProvvigioniAgente(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                                   std::int32_t nroDoc)
 {
-    return m_errori.write(db, provvigioniNonAggiornate(), [&] { aggiorna(db, tipoDoc, dataDoc, nroDoc); });
+    return m_errori.write(db, provvigioniNonAggiornate(), [&] { AggiornaNellaScrittura(db, tipoDoc, dataDoc, nroDoc); });
 }
 
-void ProvvigioniAgente::aggiorna(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc)
+void ProvvigioniAgente::AggiornaNellaScrittura(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                               std::int32_t nroDoc)
 {
     const ChiaveDocumento chiave{tipoDoc, dataDoc, nroDoc};
     struct Stato {
@@ -90,11 +91,19 @@ void ProvvigioniAgente::aggiorna(const vm::db::Database &db, const QString &tipo
         QString valore;
     };
     std::vector<Stato> stati;
+    // With each row, whether it holds each state exactly (a text of those very bytes) and whether
+    // it is the only row its update by Indice selects (an integer Indice no other row has): such a
+    // row that holds its state already is left as it is, as writing it again would leave it.
     for (vm::db::Recordset rs = db.openRecordset(
              QStringLiteral("SELECT Indice, TipoDiPagamento, TipoDoc, DataDoc, NroDoc, DataScadenzaRata, Agente, "
-                            "ValoreProvvigione, ValoreSaldatoProvvigione FROM Pagamenti WHERE ")
+                            "ValoreProvvigione, ValoreSaldatoProvvigione, "
+                            "typeof(StatoProvvigione) = 'text' AND StatoProvvigione COLLATE BINARY = ?, "
+                            "typeof(StatoProvvigione) = 'text' AND StatoProvvigione COLLATE BINARY = '', "
+                            "typeof(Indice) = 'integer' AND NOT EXISTS (SELECT 1 FROM Pagamenti p WHERE p.Indice = Pagamenti.Indice "
+                            "AND p._rowid_ <> Pagamenti._rowid_) "
+                            "FROM Pagamenti WHERE ")
                  + ChiaveDocumento::condizione() + QStringLiteral(" ORDER BY Indice"),
-             chiave.parametri());
+             ChiaveDocumento::unisci({R::Saldato()}, chiave.parametri()));
          !rs.eof(); rs.moveNext()) {
         const QString tipo = rs[QStringLiteral("TipoDiPagamento")].toString();
         const vm::db::Value agente = rs[QStringLiteral("Agente")];
@@ -115,7 +124,9 @@ void ProvvigioniAgente::aggiorna(const vm::db::Database &db, const QString &tipo
         } else {
             continue;
         }
-        stati.push_back({rs[QStringLiteral("Indice")].toLong(), saldato ? R::Saldato() : QString()});
+        const bool tiene = rs.value(saldato ? 9 : 10).toLong() != 0 && rs.value(11).toLong() != 0;
+        if (!tiene)
+            stati.push_back({rs[QStringLiteral("Indice")].toLong(), saldato ? R::Saldato() : QString()});
     }
     for (const Stato &s : stati)
         db.execute(QStringLiteral("UPDATE Pagamenti SET StatoProvvigione = ? WHERE Indice = ?"), {s.valore, s.indice});

@@ -34,6 +34,9 @@ public:
     // The same on an archive the caller holds open.
     bool AggiornaProvvigioniAgente(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
                                    std::int32_t nroDoc);
+    // The same for a caller whose own write is under way on `db` and answers for its failure.
+    static void AggiornaNellaScrittura(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc,
+                                       std::int32_t nroDoc);
 
     // Whether a row of kind "Agente" of the document and due date has exactly this agent (letter
     // case counting) and a paid amount equal to the commission.
@@ -46,8 +49,6 @@ public:
                                      std::int32_t nroDoc, const vm::DateTime &scadenza, double pagato, const QString &agente);
 
 private:
-    static void aggiorna(const vm::db::Database &db, const QString &tipoDoc, const vm::DateTime &dataDoc, std::int32_t nroDoc);
-
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

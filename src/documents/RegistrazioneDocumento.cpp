@@ -189,6 +189,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     // The first checks read at one moment; their question asked after.
     QString numeroNelGruppo;
     bool collegate = false;
+    std::optional<PagamentiDocumento::Saldi> saldi;
     // Where the archive stood for them: while it stands there, they and the plan below hold inside the write.
     vm::db::ArchiveStamp controllato;
     {
@@ -197,7 +198,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         if (!numeroProposto)
             numeroNelGruppo = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
         collegate = numeroNelGruppo.isEmpty() && doc.DatiPagamentoModificati
-                    && pagamenti.OperazioniCollegateDaChiedere(*db, doc.TipoDoc, doc.DataDoc, doc.NroDoc);
+                    && pagamenti.OperazioniCollegateDaChiedere(*db, doc.TipoDoc, doc.DataDoc, doc.NroDoc, &saldi);
     }
     if (!numeroNelGruppo.isEmpty())
         return rifiuta(MotivoRifiuto::NumeroNelGruppo, nelGruppo(numeroNelGruppo), Icona::Errore);
@@ -286,11 +287,13 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             }
         }
         ChiaveDocumento chiave{tipo, *data, *numero};
+        // Whether what the checks read still holds: nothing written anywhere since.
+        const bool comeControllato = !numeroProposto && db->unchangedSince(controllato);
         if (numeroProposto) {
             // Another workstation may have stored the proposed number meanwhile: the document
             // takes the next one of its group, under the transaction's write lock.
             chiave.NroDoc = numerazione.UltimoNumeroDocumento(tipo, *data) + 1;
-        } else if (!db->unchangedSince(controllato)) {
+        } else if (!comeControllato) {
             // Something was written since the checks before the write, here or elsewhere: asked again.
             const QString messaggio = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
             if (!messaggio.isEmpty()) {
@@ -325,7 +328,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         if (!numeroProposto && previsto.sostituito) {
             const ChiaveDocumento vecchio{tipo, *previsto.sostituito, *numero};
             ArchivioDocumento::cancella(*db, vecchio);
-            pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, vecchio.DataDoc, vecchio.NroDoc, R::Cancella());
+            PagamentiDocumento::CancellaNellaScrittura(*db, R::DocumentoNew(), vecchio, R::Cancella());
         }
         // Lines stored under the key without a header belong to no document: the new one's take
         // their place.
@@ -346,8 +349,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         // credit note, a delivery note) are left as they are.
         GeneratoreRate::Esito generate;
         if (conRate(tipo)) {
-            const bool senzaSaldi =
-                pagamenti.CancellaPagamentiDocumento(*db, R::DocumentoNew(), tipo, chiave.DataDoc, chiave.NroDoc, R::Cancella());
+            // Since the checks the save has written its header and lines, and the payment rows of another key only.
+            const bool senzaSaldi = PagamentiDocumento::CancellaNellaScrittura(*db, R::DocumentoNew(), chiave, R::Cancella(),
+                                                                               comeControllato ? saldi : std::nullopt);
             GeneratoreRate::Richiesta rate;
             rate.TipoDiPagamento = R::DocumentoNew();
             rate.TipoDoc = tipo;
@@ -363,9 +367,9 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             rate.Saldato = doc.Pagato && senzaSaldi ? R::Saldato() : R::Credito();
             rate.DescrizionePagamento = doc.Pagamento;
             rate.RateDelTipoCancellate = true;
-            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRate(*db, rate, &generate);
+            GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRateNellaScrittura(*db, rate, &generate);
             if (generate.provvigioni)
-                ProvvigioniAgente(m_stato, m_errori).AggiornaProvvigioniAgente(*db, tipo, chiave.DataDoc, chiave.NroDoc);
+                ProvvigioniAgente::AggiornaNellaScrittura(*db, tipo, chiave.DataDoc, chiave.NroDoc);
             dopo.termine = rate.DescrizionePagamento;
             dopo.termineInTabella = generate.termineTrovato;
         }

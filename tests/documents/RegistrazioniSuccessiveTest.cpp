@@ -252,4 +252,65 @@ TEST_F(SavesWithAnotherWorkstationBetween, ASettlementRecordedElsewhereIsAskedAb
     }
 }
 
+// A settlement recorded while the operator answers, here or at another workstation, is found by
+// the save (the instalments of a paid invoice are generated open and the settlement set "Credito")
+// whatever the checks before the question read; nothing recorded, they are generated settled.
+TEST_F(SavesWithAnotherWorkstationBetween, ASettlementRecordedWhileTheOperatorAnswersIsFoundByTheSave)
+{
+    const auto saldo = [](const char *tipo, int numero) {
+        return QStringLiteral("INSERT INTO Pagamenti (Indice, TipoDiPagamento, TipoDoc, DataDoc, NroDoc, DataScadenzaRata, ImportoSaldo, "
+                              "Saldato) SELECT max(Indice) + 1, %1, TipoDoc, DataDoc, %2, max(DataScadenzaRata), 50, 'Saldato' "
+                              "FROM Pagamenti WHERE NroDoc = 7")
+            .arg(QLatin1String(tipo))
+            .arg(numero);
+    };
+    const struct {
+        const char *caso;
+        bool stessoProgramma;
+        QString sql; // while the operator answers
+        const char *qta; // the third line's new quantity
+        QStringList rate; // the invoice's rows after the save
+    } casi[] = {
+        {"nothing recorded", false, QString(), "4",
+         {"DocumentoNew|10/04/2025|20000|20000|Saldato", "DocumentoNew|10/05/2025|20000|20000|Saldato",
+          "DocumentoNew|10/06/2025|20000|20000|Saldato"}},
+        {"a settlement recorded elsewhere", false, saldo("'Scadenze'", 7), "7",
+         {"DocumentoNew|10/04/2025|30000|0|Credito", "DocumentoNew|10/05/2025|30000|0|Credito",
+          "Scadenze|10/06/2025|NULL|5000|Credito", "DocumentoNew|10/06/2025|30000|0|Credito"}},
+        {"a settlement recorded here", true, saldo("'Scadenze'", 7), "4",
+         {"DocumentoNew|10/04/2025|20000|0|Credito", "DocumentoNew|10/05/2025|20000|0|Credito",
+          "Scadenze|10/06/2025|NULL|5000|Credito", "DocumentoNew|10/06/2025|20000|0|Credito"}},
+        {"a settlement without a kind recorded elsewhere", false, saldo("NULL", 7), "7",
+         {"DocumentoNew|10/04/2025|30000|0|Credito", "DocumentoNew|10/05/2025|30000|0|Credito",
+          "NULL|10/06/2025|NULL|5000|Credito", "DocumentoNew|10/06/2025|30000|0|Credito"}},
+        {"a settlement of another invoice recorded elsewhere", false, saldo("'Scadenze'", 8), "4",
+         {"DocumentoNew|10/04/2025|20000|20000|Saldato", "DocumentoNew|10/05/2025|20000|20000|Saldato",
+          "DocumentoNew|10/06/2025|20000|20000|Saldato"}},
+    };
+    const QString percorso = archivio.stato.programma.PercorsoArchivio;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        archivio.db.execute(QStringLiteral("DELETE FROM Pagamenti WHERE TipoDiPagamento IS NOT 'DocumentoNew'"));
+        ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+        motore.doc.RigheFatt[2][col::ColQta] = QString::fromLatin1(c.qta);
+        motore.CalcolaFatt();
+        ASSERT_TRUE(motore.doc.DatiPagamentoModificati);
+        motore.doc.Pagato = true;
+        motore.doc.DocumentoModificato = true;
+        dialoghi.attendi(Tipo::Domanda, QStringLiteral("si stà aggiornando un Documento già esistente"), true, [&] {
+            if (c.sql.isEmpty())
+                return;
+            const vm::db::Database altra =
+                c.stessoProgramma ? vm::db::Database::open(percorso) : vm::db::Database::openSeparate(percorso);
+            altra.execute(c.sql);
+        });
+        dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+        ASSERT_TRUE(motore.Registra_Click().registrato);
+        EXPECT_EQ(righe(QStringLiteral("SELECT TipoDiPagamento, DataScadenzaRata, ImportoFattura, ImportoSaldo, Saldato FROM Pagamenti "
+                                       "WHERE NroDoc = 7 ORDER BY DataScadenzaRata, Indice")),
+                  c.rate);
+        EXPECT_EQ(accanto(motore.doc), accantoOra());
+    }
+}
+
 } // namespace
