@@ -64,14 +64,17 @@ shared::RecordLetto RecordDocumento::leggi(const vm::db::Database &db, const Chi
     return shared::RecordLetto::leggi(db, dichiarato(), indice(db, chiave));
 }
 
-void RecordDocumento::campi(vm::db::Recordset &riga, int parte, const shared::RigaRecord &)
+void RecordDocumento::campi(const QStringList &colonne, int parte, const shared::RigaRecord &, QStringList &nomi,
+                            std::vector<vm::db::Value> &valori)
 {
     if (parte < 0)
         return; // the header keeps what other windows set on it
     const TabellaRecord &t = dichiarato().parti()[size_t(parte)];
-    for (const QString &nome : riga.fieldNames())
-        if (t.indice(nome) < 0 && nome.compare(t.chiave(), Qt::CaseInsensitive) != 0 && !t.legami().contains(nome, Qt::CaseInsensitive))
-            riga.setValue(nome, vm::db::Value());
+    for (const QString &nome : colonne)
+        if (t.indice(nome) < 0 && nome.compare(t.chiave(), Qt::CaseInsensitive) != 0 && !t.legami().contains(nome, Qt::CaseInsensitive)) {
+            nomi << nome;
+            valori.emplace_back();
+        }
 }
 
 shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, const ChiaveDocumento &chiave, bool multiAzienda,
