@@ -106,4 +106,36 @@ TEST_F(DocumentSaveByKey, ALineWrittenAgainTakesNothingOfAColumnAddedElsewhereSi
                            QStringLiteral("3|Cena tardi|NULL|NULL")}));
 }
 
+TEST_F(DocumentSaveByKey, TheHeaderIsStoredFieldByFieldWithTheCompanyAndWithout)
+{
+    chiave(fattura, QStringLiteral("11/03/2025"), QStringLiteral("5"));
+    motore.doc.RigheFatt = {riga(QStringLiteral("Camera"), QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("10"))};
+    struct Passo {
+        bool multiAzienda;
+        const char *azienda;
+        const char *ragioneSociale;
+        const char *annotazioni;
+        const char *memorizzata; // the header's company, name and notes as stored then
+    };
+    const Passo passi[] = {
+        {true, "02", "Rossi Mario", "prima", "02|Rossi Mario|prima"},
+        {false, "03", "Rossi Maria", "seconda", "02|Rossi Maria|seconda"}, // the company stays as stored
+        {true, "03", "Zeta srl", "terza", "03|Zeta srl|terza"},
+        {false, "", "Alberti Gino", "quarta", "03|Alberti Gino|quarta"},
+    };
+    bool esistente = false;
+    for (const Passo &p : passi) {
+        SCOPED_TRACE(p.memorizzata);
+        motore.setMultiAzienda(p.multiAzienda);
+        motore.doc.CodiceAzienda = QString::fromLatin1(p.azienda);
+        motore.doc.RagSociale = QString::fromLatin1(p.ragioneSociale);
+        motore.doc.Annotazioni = QString::fromLatin1(p.annotazioni);
+        ASSERT_TRUE(salva(esistente));
+        esistente = true;
+        EXPECT_EQ(righe(QStringLiteral("SELECT CodiceAzienda, RagSociale, Annotazioni FROM Testate")),
+                  QStringList{QString::fromLatin1(p.memorizzata)});
+        EXPECT_EQ(righe(QStringLiteral("SELECT NroDoc, TipoDoc, Pagamento FROM Testate")), QStringList{QStringLiteral("5|Fattura|")});
+    }
+}
+
 } // namespace
