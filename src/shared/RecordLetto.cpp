@@ -4,7 +4,6 @@
 #include "db/DbError.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -66,43 +65,6 @@ void RecordLetto::verifica(const TabellaRecord &t, const RigheCaricate &lette)
 }
 
 namespace {
-
-// Where each declared column of `t` stands among the columns of `lette`, worked out once for each
-// list of columns the readings share and each list of declared names: a list and names kept here
-// keep their characters from being given to another list or name, so that the same characters
-// are the same columns.
-std::shared_ptr<const std::vector<int>> posizioniDichiarate(const TabellaRecord &t, const RigheCaricate &lette)
-{
-    constexpr std::size_t kListe = 32;
-    struct Nota {
-        QStringList colonne;
-        QStringList nomi;
-        std::shared_ptr<const std::vector<int>> dove;
-    };
-    thread_local std::vector<Nota> note;
-    const QStringList &colonne = lette.colonne();
-    const auto &dichiarate = t.colonne();
-    const auto stessiNomi = [&dichiarate](const QStringList &nomi) {
-        if (nomi.size() != qsizetype(dichiarate.size()))
-            return false;
-        for (std::size_t c = 0; c < dichiarate.size(); ++c)
-            if (nomi[qsizetype(c)].constData() != dichiarate[c].nome.constData() || nomi[qsizetype(c)].size() != dichiarate[c].nome.size())
-                return false;
-        return true;
-    };
-    if (!colonne.isEmpty())
-        for (const Nota &nota : note)
-            if (nota.colonne.constData() == colonne.constData() && nota.colonne.size() == colonne.size() && stessiNomi(nota.nomi))
-                return nota.dove;
-    QStringList nomi = nomiDichiarati(t);
-    auto dove = std::make_shared<const std::vector<int>>(lette.posizioni(nomi));
-    if (!colonne.isEmpty()) {
-        if (note.size() >= kListe)
-            note.erase(note.begin());
-        note.push_back({colonne, std::move(nomi), dove});
-    }
-    return dove;
-}
 
 RigheCaricate leggiTabella(const vm::db::Database &db, const QString &tabella, const QString &condizione, const QString &chiave,
                            vm::db::Params parametri)
@@ -195,7 +157,7 @@ RigaRecord RecordLetto::daRiga(const TabellaRecord &t, const RigheCaricate &lett
     const RigheCaricate::Valori valori = lette.valoriRiga(chiave);
     if (!valori)
         return r;
-    return RigaRecord::daValori(t, chiave, *valori, *posizioniDichiarate(t, lette));
+    return RigaRecord::daValori(t, chiave, *valori, lette.posizioni(nomiDichiarati(t)));
 }
 
 RigaRecord RecordLetto::testata() const
@@ -210,7 +172,7 @@ QList<RigaRecord> RecordLetto::righe(int parte) const
     const TabellaRecord &t = m_record->parti()[size_t(parte)];
     const RigheCaricate &lette = m_tabelle[size_t(m_record->tabellaDi(parte))];
     const QList<std::int64_t> &chiavi = m_insiemi[size_t(parte)];
-    return RigaRecord::daValori(t, chiavi, [&](qsizetype i) { return *lette.valoriRiga(chiavi[i]); }, *posizioniDichiarate(t, lette));
+    return RigaRecord::daValori(t, chiavi, [&](qsizetype i) { return *lette.valoriRiga(chiavi[i]); }, lette.posizioni(nomiDichiarati(t)));
 }
 
 RigaRecord RecordLetto::riga(int parte, std::int64_t chiave) const
