@@ -5,6 +5,7 @@
 #include "db/Database.h"
 
 #include <array>
+#include <vector>
 
 namespace vm::documents {
 
@@ -13,6 +14,40 @@ namespace {
 using shared::RuoloColonna;
 using shared::TabellaRecord;
 using shared::TipoValore;
+
+// Where each of the header's fields (`campi`, in the order given) is declared in `t`: worked out
+// once for each list of names the header's fields come in (the program's own texts, kept here so
+// that their characters name no other text).
+std::vector<int> postiTestata(const TabellaRecord &t, const ArchivioDocumento::Campi &campi)
+{
+    struct Posti {
+        const TabellaRecord *tabella;
+        QStringList nomi;
+        std::vector<int> dove;
+    };
+    thread_local std::vector<Posti> noti; // with and without the company (the declaration lives as long as the program)
+    const auto stessi = [&campi, &t](const TabellaRecord *tabella, const QStringList &nomi) {
+        if (tabella != &t || nomi.size() != qsizetype(campi.size()))
+            return false;
+        for (std::size_t i = 0; i < campi.size(); ++i)
+            if (nomi[qsizetype(i)].constData() != campi[i].first.constData() || nomi[qsizetype(i)].size() != campi[i].first.size())
+                return false;
+        return true;
+    };
+    for (const Posti &posti : noti)
+        if (stessi(posti.tabella, posti.nomi))
+            return posti.dove;
+    Posti posti{&t, {}, {}};
+    for (const auto &[nome, valore] : campi) {
+        posti.nomi << nome;
+        posti.dove.push_back(t.colonna(nome));
+    }
+    constexpr std::size_t kListe = 4;
+    if (noti.size() >= kListe)
+        noti.erase(noti.begin());
+    noti.push_back(posti);
+    return posti.dove;
+}
 
 bool ugualeInOgniColonna(const TabellaRecord &t, const shared::RigaRecord &a, const shared::RigaRecord &b)
 {
@@ -64,14 +99,17 @@ shared::RecordLetto RecordDocumento::leggi(const vm::db::Database &db, const Chi
     return shared::RecordLetto::leggi(db, dichiarato(), indice(db, chiave));
 }
 
-void RecordDocumento::campi(vm::db::Recordset &riga, int parte, const shared::RigaRecord &)
+void RecordDocumento::campi(const QStringList &colonne, int parte, const shared::RigaRecord &, QStringList &nomi,
+                            std::vector<vm::db::Value> &valori)
 {
     if (parte < 0)
         return; // the header keeps what other windows set on it
     const TabellaRecord &t = dichiarato().parti()[size_t(parte)];
-    for (const QString &nome : riga.fieldNames())
-        if (t.indice(nome) < 0 && nome.compare(t.chiave(), Qt::CaseInsensitive) != 0 && !t.legami().contains(nome, Qt::CaseInsensitive))
-            riga.setValue(nome, vm::db::Value());
+    for (const QString &nome : colonne)
+        if (t.indice(nome) < 0 && nome.compare(t.chiave(), Qt::CaseInsensitive) != 0 && !t.legami().contains(nome, Qt::CaseInsensitive)) {
+            nomi << nome;
+            valori.emplace_back();
+        }
 }
 
 shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, const ChiaveDocumento &chiave, bool multiAzienda,
@@ -82,8 +120,10 @@ shared::RecordDelForm RecordDocumento::delForm(const ModelloDocumento &doc, cons
     shared::RecordDelForm form;
     const std::int64_t k = base.trovato() ? base.chiave() : 0;
     form.testata = shared::RigaRecord(record.testata(), k);
-    for (const auto &[nome, valore] : ArchivioDocumento::campiTestata(doc, chiave, multiAzienda, indiceCollegato))
-        form.testata.imposta(nome, valore);
+    ArchivioDocumento::Campi campi = ArchivioDocumento::campiTestata(doc, chiave, multiAzienda, indiceCollegato);
+    const std::vector<int> posti = postiTestata(record.testata(), campi);
+    for (std::size_t i = 0; i < campi.size(); ++i)
+        form.testata.imposta(posti[i], std::move(campi[i].second));
     if (!multiAzienda)
         form.escluse << QStringLiteral("CodiceAzienda");
     if (base.trovato())

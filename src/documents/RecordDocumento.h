@@ -8,11 +8,13 @@
 #include "shared/RecordLetto.h"
 #include "shared/RegistrazioneRecord.h"
 
+#include <QStringList>
+
 #include <cstdint>
+#include <vector>
 
 namespace vm::db {
 class Database;
-class Recordset;
 } // namespace vm::db
 
 namespace vm::documents {
@@ -40,7 +42,8 @@ public:
     // `multiAzienda`: the header's company is written (otherwise it stays as stored).
     // What the save sets besides the declared columns: a line written into a stored row takes
     // nothing of what the row held (the line of its place before), as a line added holds nothing.
-    static void campi(vm::db::Recordset &riga, int parte, const shared::RigaRecord &valori);
+    static void campi(const QStringList &colonne, int parte, const shared::RigaRecord &riga, QStringList &nomi,
+                      std::vector<vm::db::Value> &valori);
 
     // The document as the form hands it to its save. With the lines remembered of `base`, a line
     // the grid holds as the load made it, found to be typed into what is stored, is the stored

@@ -341,7 +341,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             indiceCollegato = doc.IndiceDocumentoCollegato;
         form.testata.imposta(QStringLiteral("IndiceDocumentoCollegato"), indiceCollegato);
         shared::RegistrazioneRecord::Opzioni scrittura;
-        scrittura.campi = &RecordDocumento::campi;
+        scrittura.campiPerNome = &RecordDocumento::campi;
         shared::RegistrazioneRecord::Scritte scritte;
         const std::int64_t indice = shared::RegistrazioneRecord::esegui(*db, record, piano, form, scrittura, scritte);
 

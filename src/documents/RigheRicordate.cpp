@@ -1,29 +1,9 @@
 #include "documents/RigheRicordate.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace vm::documents {
-
-namespace {
-
-// One stored value in both: of one kind and equal, a number to the bit (0 is not -0).
-bool stessoValore(const vm::db::Value &a, const vm::db::Value &b)
-{
-    using K = vm::db::Value::Kind;
-    if (a.kind() != b.kind())
-        return false;
-    switch (a.kind()) {
-    case K::Null: return true;
-    case K::Integer: return a.toLong() == b.toLong();
-    case K::Double: return std::bit_cast<std::uint64_t>(a.toDouble()) == std::bit_cast<std::uint64_t>(b.toDouble());
-    case K::Boolean: return a.toBool() == b.toBool();
-    default: return a == b;
-    }
-}
-
-} // namespace
 
 bool RigheRicordate::stessoTesto(const QString &a, const QString &b)
 {
@@ -142,7 +122,7 @@ RigheRicordate::Riga *RigheRicordate::stessaLetta(std::size_t r, std::int64_t ch
     if (ricordata.letti.data() == letti.data())
         return &ricordata; // one reading's values
     for (const int c : colonne)
-        if (c >= 0 && !stessoValore(ricordata.letti[std::size_t(c)], letti[std::size_t(c)]))
+        if (c >= 0 && !ricordata.letti[std::size_t(c)].sameAs(letti[std::size_t(c)]))
             return nullptr;
     return &ricordata;
 }

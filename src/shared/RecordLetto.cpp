@@ -194,9 +194,14 @@ RecordLetto RecordLetto::dopoScrittura(const vm::db::Database &db, RecordLetto l
         return leggi(db, record, chiave);
     RigheCaricate testata = letto.m_testata.rileggi(db);
     verifica(record.testata(), testata);
-    for (size_t f = 0; f < record.tabelleFiglie().size(); ++f)
-        if (record.condizioneFiglia(int(f), chiave, letto.m_testata) != record.condizioneFiglia(int(f), chiave, testata))
+    // What picks each child table's rows, by the header as written: the same as by the header read before.
+    std::vector<std::pair<QString, vm::db::Params>> condizioni;
+    condizioni.reserve(record.tabelleFiglie().size());
+    for (size_t f = 0; f < record.tabelleFiglie().size(); ++f) {
+        condizioni.push_back(record.condizioneFiglia(int(f), chiave, testata));
+        if (record.condizioneFiglia(int(f), chiave, letto.m_testata) != condizioni.back())
             return leggi(db, record, chiave);
+    }
     letto.m_testata = std::move(testata);
     letto.m_momento = {}; // parts read now beside parts read before
     for (size_t f = 0; f < record.tabelleFiglie().size(); ++f) {
@@ -206,7 +211,7 @@ RecordLetto RecordLetto::dopoScrittura(const vm::db::Database &db, RecordLetto l
         if (qui.isEmpty() && via.isEmpty())
             continue;
         const RecordDichiarato::TabellaFiglia &figlia = record.tabelleFiglie()[f];
-        auto [condizione, parametri] = record.condizioneFiglia(int(f), chiave, letto.m_testata);
+        auto &[condizione, parametri] = condizioni[f];
         if (qui.size() > kPerChiave) {
             letto.m_tabelle[f] = leggiTabella(db, figlia.tabella, condizione, figlia.chiave, std::move(parametri));
             continue;

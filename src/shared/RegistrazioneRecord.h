@@ -91,6 +91,12 @@ public:
         // What the declaration does not hold, set on each child row that is added or written whole
         // (the header holds only what is declared: what other windows set on it stays as stored).
         std::function<void(vm::db::Recordset &riga, int parte, const RigaRecord &valori)> campi;
+        // The same said by name, for an area that sets it without `campi`: of the columns of the
+        // row's table (`colonne`), those it sets, added to `nomi` with their values in `valori`. A
+        // row written whole into a stored row then goes by its key, without reading it again.
+        std::function<void(const QStringList &colonne, int parte, const RigaRecord &riga, QStringList &nomi,
+                           std::vector<vm::db::Value> &valori)>
+            campiPerNome;
         // Once the rows are written: what the area works out from them (totals, names of charges).
         std::function<void(const vm::db::Database &db, std::int64_t chiave)> dopo;
     };

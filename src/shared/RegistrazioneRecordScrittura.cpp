@@ -14,14 +14,28 @@ namespace vm::shared {
 
 namespace {
 
-void scriviColonne(vm::db::Recordset &rs, const TabellaRecord &t, const RigaRecord &r, const PianoRecord::Scrittura &s)
+// The columns a write of row `r` sets, by name, with their values, in the order they are set.
+struct Campi {
+    QStringList nomi;
+    std::vector<vm::db::Value> valori;
+
+    void scrivi(vm::db::Recordset &rs) const
+    {
+        for (qsizetype i = 0; i < nomi.size(); ++i)
+            rs.setValue(nomi[i], valori[size_t(i)]);
+    }
+};
+
+void scriviColonne(Campi &campi, const TabellaRecord &t, const RigaRecord &r, const PianoRecord::Scrittura &s)
 {
     const auto &colonne = t.colonne();
     for (int c = 0; c < int(colonne.size()); ++c) {
         const RuoloColonna ruolo = colonne[size_t(c)].ruolo;
         if ((ruolo == RuoloColonna::Propria && s.proprie) || (ruolo == RuoloColonna::Posizione && s.posizione)
-            || (ruolo == RuoloColonna::DalForm && s.tenute.contains(c)) || (ruolo == RuoloColonna::Calcolata && s.proprie))
-            rs.setValue(colonne[size_t(c)].nome, r.valore(c));
+            || (ruolo == RuoloColonna::DalForm && s.tenute.contains(c)) || (ruolo == RuoloColonna::Calcolata && s.proprie)) {
+            campi.nomi << colonne[size_t(c)].nome;
+            campi.valori.push_back(r.valore(c));
+        }
     }
 }
 
@@ -55,6 +69,19 @@ struct Calcolate {
         return out;
     }
 };
+
+// What the area sets besides the declared columns of a row written through the recordset `rs`:
+// said by name, added to `campi`; set on the recordset, after `campi`, otherwise.
+void campiDellArea(const RegistrazioneRecord::Opzioni &opzioni, vm::db::Recordset &rs, int parte, const RigaRecord &r, Campi &campi)
+{
+    if (opzioni.campi) {
+        campi.scrivi(rs);
+        campi = {};
+        opzioni.campi(rs, parte, r);
+    } else if (opzioni.campiPerNome) {
+        opzioni.campiPerNome(rs.fieldNames(), parte, r, campi.nomi, campi.valori);
+    }
+}
 
 QString selezioneChiave(const QString &tabella, const QString &chiave)
 {
@@ -159,15 +186,31 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
         for (const PianoRecord::Scrittura &s : pp.scritte) {
             const RigaRecord &r = form.parti[p].adesso[s.riga];
             if (s.chiave != 0) {
+                Campi campi;
+                scriviColonne(campi, tp, r, s);
+                if (!s.proprie && !calcolate.colonne.isEmpty())
+                    for (const int c : calcolate.diverse(tp, r, lette, s.chiave)) {
+                        campi.nomi << tp.colonne()[size_t(c)].nome;
+                        campi.valori.push_back(r.valore(c));
+                    }
+                // An area that says by name what its declaration does not hold writes by the key,
+                // through the statement the connection keeps, where the table's columns are known
+                // from its reading inside this operation; otherwise through the row read again.
+                if (opzioni.campiPerNome && !opzioni.campi && !lette.colonne().isEmpty()) {
+                    if (s.proprie)
+                        opzioni.campiPerNome(lette.colonne(), int(p), r, campi.nomi, campi.valori);
+                    if (db.updateByKey(tp.tabella(), tp.chiave(), s.chiave, campi.nomi, campi.valori) == 0)
+                        continue; // not stored: the plan leaves it so
+                    scritteQui << s.chiave;
+                    continue;
+                }
                 vm::db::Recordset rs = db.openRecordset(sql, {s.chiave});
                 if (rs.eof())
                     continue; // not stored: the plan leaves it so
                 rs.edit();
-                scriviColonne(rs, tp, r, s);
-                if (!s.proprie && !calcolate.colonne.isEmpty())
-                    scriviCalcolate(rs, calcolate.diverse(tp, r, lette, s.chiave), r);
-                if (s.proprie && opzioni.campi)
-                    opzioni.campi(rs, int(p), r);
+                if (s.proprie)
+                    campiDellArea(opzioni, rs, int(p), r, campi);
+                campi.scrivi(rs);
                 rs.update();
                 scritteQui << s.chiave;
                 continue;
@@ -181,9 +224,10 @@ std::int64_t RegistrazioneRecord::esegui(const vm::db::Database &db, const Recor
                 nuove->setValue(colonna, legami.value(colonna));
             for (const auto &[colonna, valore] : tp.scelta())
                 nuove->setValue(colonna, valore);
-            scriviColonne(*nuove, tp, r, s);
-            if (opzioni.campi)
-                opzioni.campi(*nuove, int(p), r);
+            Campi campi;
+            scriviColonne(campi, tp, r, s);
+            campiDellArea(opzioni, *nuove, int(p), r, campi);
+            campi.scrivi(*nuove);
             const std::int64_t presa = tp.chiave().isEmpty() ? 0 : nuove->value(tp.chiave()).toLong(); // numbered on adding
             scritte.note = scritte.note && presa != 0;
             scritteQui << presa;

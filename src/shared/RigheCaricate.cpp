@@ -268,8 +268,49 @@ std::vector<std::vector<vm::db::Value>> RigheCaricate::valori(const QStringList 
     return tutte;
 }
 
+namespace {
+
+// Where the names of a long list stand among the columns of a reading, for the lists asked again
+// and again (a declaration's columns, named by its own texts): known by the characters of the
+// list of columns and of each name, which the entry kept here keeps from being given to another
+// list or name, so that the same characters are the same texts.
+struct PosizioniNote {
+    QStringList colonne;
+    QStringList nomi;
+    std::vector<int> dove;
+};
+
+constexpr qsizetype kNomiDaRicordare = 8;
+
+bool stessiCaratteri(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.constData() == b.constData())
+        return true;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].constData() != b[i].constData() || a[i].size() != b[i].size())
+            return false;
+    return true;
+}
+
+std::vector<PosizioniNote> &posizioniNote()
+{
+    thread_local std::vector<PosizioniNote> note;
+    return note;
+}
+
+} // namespace
+
 std::vector<int> RigheCaricate::posizioni(const QStringList &nomi) const
 {
+    constexpr std::size_t kListe = 32;
+    const bool daRicordare = nomi.size() >= kNomiDaRicordare && !m_colonne.isEmpty();
+    if (daRicordare)
+        for (const PosizioniNote &nota : posizioniNote())
+            if (nota.colonne.constData() == m_colonne.constData() && nota.colonne.size() == m_colonne.size()
+                && stessiCaratteri(nota.nomi, nomi))
+                return nota.dove;
     std::vector<int> dove;
     dove.reserve(size_t(nomi.size()));
     // The columns of one table, each name once: names that follow the columns' order are found
@@ -280,6 +321,12 @@ std::vector<int> RigheCaricate::posizioni(const QStringList &nomi) const
         dove.push_back(c);
         if (c >= 0)
             dopo = c + 1;
+    }
+    if (daRicordare) {
+        std::vector<PosizioniNote> &note = posizioniNote();
+        if (note.size() >= kListe)
+            note.erase(note.begin());
+        note.push_back({m_colonne, nomi, dove});
     }
     return dove;
 }

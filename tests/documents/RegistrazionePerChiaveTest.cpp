@@ -76,4 +76,66 @@ TEST_F(DocumentSaveByKey, ALineIsWrittenInTheRowOfItsPlaceAndOnlyWhenItChanged)
     EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{QStringLiteral("1")});
 }
 
+TEST_F(DocumentSaveByKey, ALineWrittenAgainTakesNothingOfAColumnAddedElsewhereSinceTheLoad)
+{
+    chiave(fattura, QStringLiteral("10/03/2025"), QStringLiteral("4"));
+    motore.doc.RigheFatt = {riga(QStringLiteral("Camera"), QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("10")),
+                            riga(QStringLiteral("Colazione"), QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("10")),
+                            riga(QStringLiteral("Cena"), QStringLiteral("1"), QStringLiteral("30,00"), QStringLiteral("10"))};
+    ASSERT_TRUE(salva(false));
+    ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+    // Another workstation gives the lines a column of its own, and a value in it, after the load.
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        altra.execute(QStringLiteral("ALTER TABLE Righe ADD COLUMN Appunto VARCHAR(20)"));
+        altra.execute(QStringLiteral("UPDATE Righe SET Appunto = 'altrove', um = 'pz'"));
+    }
+    motore.doc.RigheFatt[1][col::ColDescrizione] = QStringLiteral("Colazione doppia");
+    ASSERT_TRUE(salva(true));
+    // The line written is written whole, the column added included; the others stay as stored.
+    EXPECT_EQ(righe(QStringLiteral("SELECT RigaDoc, Descrizione, um, Appunto FROM Righe ORDER BY RigaDoc")),
+              (QStringList{QStringLiteral("1|Camera|pz|altrove"), QStringLiteral("2|Colazione doppia|NULL|NULL"),
+                           QStringLiteral("3|Cena|pz|altrove")}));
+
+    // Loaded and saved again with the table as it is now: the same.
+    ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+    motore.doc.RigheFatt[2][col::ColDescrizione] = QStringLiteral("Cena tardi");
+    ASSERT_TRUE(salva(true));
+    EXPECT_EQ(righe(QStringLiteral("SELECT RigaDoc, Descrizione, um, Appunto FROM Righe ORDER BY RigaDoc")),
+              (QStringList{QStringLiteral("1|Camera|pz|altrove"), QStringLiteral("2|Colazione doppia|NULL|NULL"),
+                           QStringLiteral("3|Cena tardi|NULL|NULL")}));
+}
+
+TEST_F(DocumentSaveByKey, TheHeaderIsStoredFieldByFieldWithTheCompanyAndWithout)
+{
+    chiave(fattura, QStringLiteral("11/03/2025"), QStringLiteral("5"));
+    motore.doc.RigheFatt = {riga(QStringLiteral("Camera"), QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("10"))};
+    struct Passo {
+        bool multiAzienda;
+        const char *azienda;
+        const char *ragioneSociale;
+        const char *annotazioni;
+        const char *memorizzata; // the header's company, name and notes as stored then
+    };
+    const Passo passi[] = {
+        {true, "02", "Rossi Mario", "prima", "02|Rossi Mario|prima"},
+        {false, "03", "Rossi Maria", "seconda", "02|Rossi Maria|seconda"}, // the company stays as stored
+        {true, "03", "Zeta srl", "terza", "03|Zeta srl|terza"},
+        {false, "", "Alberti Gino", "quarta", "03|Alberti Gino|quarta"},
+    };
+    bool esistente = false;
+    for (const Passo &p : passi) {
+        SCOPED_TRACE(p.memorizzata);
+        motore.setMultiAzienda(p.multiAzienda);
+        motore.doc.CodiceAzienda = QString::fromLatin1(p.azienda);
+        motore.doc.RagSociale = QString::fromLatin1(p.ragioneSociale);
+        motore.doc.Annotazioni = QString::fromLatin1(p.annotazioni);
+        ASSERT_TRUE(salva(esistente));
+        esistente = true;
+        EXPECT_EQ(righe(QStringLiteral("SELECT CodiceAzienda, RagSociale, Annotazioni FROM Testate")),
+                  QStringList{QString::fromLatin1(p.memorizzata)});
+        EXPECT_EQ(righe(QStringLiteral("SELECT NroDoc, TipoDoc, Pagamento FROM Testate")), QStringList{QStringLiteral("5|Fattura|")});
+    }
+}
+
 } // namespace

@@ -138,6 +138,48 @@ TEST_F(RecordDichiaratoTest, OneReadingGivesTheTypedValuesAndEverySetInItsOrder)
     EXPECT_FALSE(RecordLetto::leggi(qui, scheda(), 99).trovato());
 }
 
+TEST_F(RecordDichiaratoTest, EachDeclarationOfATableTypesTheValuesOfItsOwnColumns)
+{
+    struct Dichiarazione {
+        std::initializer_list<const char *> testata;
+        TipoValore tipoTestata;
+        std::initializer_list<const char *> righe;
+        TipoValore tipoRighe;
+    };
+    // One after the other, each made where the one before lay: the same tables, read by the same
+    // queries, with other columns, in other orders, of other kinds, in other letter case.
+    const std::vector<Dichiarazione> dichiarazioni = {
+        {{"Numero", "Nota"}, TipoValore::Testo, {"Descr", "Prezzo"}, TipoValore::Testo},
+        {{"Nota", "Numero"}, TipoValore::Testo, {"Prezzo", "Descr"}, TipoValore::Testo},
+        {{"Nota", "Numero"}, TipoValore::Numero, {"Prezzo", "Descr"}, TipoValore::Numero},
+        {{"Totale", "Rif", "Numero"}, TipoValore::Testo, {"Timbro", "Pos", "Descr"}, TipoValore::Testo},
+        {{"NUMERO"}, TipoValore::Intero, {"pos"}, TipoValore::Intero},
+        {{"Numero", "Nota"}, TipoValore::Testo, {"Descr", "Prezzo"}, TipoValore::Testo},
+    };
+    for (const Dichiarazione &d : dichiarazioni) {
+        const RecordDichiarato record(TabellaRecord(QStringLiteral("Testate")).proprie(d.tipoTestata, d.testata),
+                                      {TabellaRecord(QStringLiteral("Righe"))
+                                           .legata(QStringLiteral("Scheda"))
+                                           .dove(QStringLiteral("Tipo"), QStringLiteral("Riga"))
+                                           .proprie(d.tipoRighe, d.righe)});
+        SCOPED_TRACE(record.testata().colonne().front().nome.toStdString() + " " + record.parti().front().colonne().front().nome.toStdString());
+        const RecordLetto letto = RecordLetto::leggi(qui, record, 1);
+        // Each declared column as the reading holds it under its name, of the declared kind.
+        const auto comeLetta = [](const TabellaRecord &t, const RigaRecord &r, const RigheCaricate &lette) {
+            for (std::size_t c = 0; c < t.colonne().size(); ++c) {
+                const ColonnaRecord &col = t.colonne()[c];
+                EXPECT_TRUE(r.valore(int(c)) == TabellaRecord::comeTipo(col.tipo, lette.valore(r.chiave(), col.nome))) << col.nome.toStdString();
+            }
+        };
+        comeLetta(record.testata(), letto.testata(), letto.righeTestata());
+        const QList<RigaRecord> righe = letto.righe(0);
+        ASSERT_EQ(righe.size(), 2);
+        for (const RigaRecord &r : righe)
+            comeLetta(record.parti().front(), r, letto.righeTabella(0));
+        comeLetta(record.parti().front(), letto.riga(0, 2), letto.righeTabella(0));
+    }
+}
+
 TEST_F(RecordDichiaratoTest, AColumnTheArchiveDoesNotHaveIsAnErrorAtOnce)
 {
     static const RecordDichiarato sbagliato(TabellaRecord(QStringLiteral("Testate")).proprie(TipoValore::Testo, {"Notta"}), {});

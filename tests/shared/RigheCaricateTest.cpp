@@ -297,6 +297,41 @@ TEST_F(RigheCaricateTest, EveryKeyIsFoundWhereverTheKeysStand)
     }
 }
 
+TEST_F(RigheCaricateTest, LongListsOfNamesStandWhereTheirOwnReadingHoldsThemAskedAgainOrNot)
+{
+    // The same columns in another order, in a table of their own.
+    qui.createTable(QStringLiteral("Altre"), FieldDef{QStringLiteral("Indice"), FieldType::Long, 0, true, true});
+    qui.appendField(QStringLiteral("Altre"), FieldDef{QStringLiteral("Totale"), FieldType::Double});
+    qui.appendField(QStringLiteral("Altre"), FieldDef{QStringLiteral("Nota"), FieldType::Text, 50});
+    qui.appendField(QStringLiteral("Altre"), FieldDef{QStringLiteral("Scheda"), FieldType::Long});
+    const RigheCaricate righe = leggiScheda1();
+    const RigheCaricate altre = RigheCaricate::leggi(qui, {QStringLiteral("Altre"), QStringLiteral("Scheda = ?"), {1}});
+    const QString i = QStringLiteral("Indice"), s = QStringLiteral("Scheda"), n = QStringLiteral("Nota"), t = QStringLiteral("Totale");
+    const QString minuscolo = QStringLiteral("nota"), manca = QStringLiteral("Manca"), nDiNuovo = QString(n.constData(), n.size());
+    struct Caso {
+        const RigheCaricate *lette;
+        QStringList nomi;
+        std::vector<int> dove;
+    };
+    const std::vector<Caso> casi = {
+        {&righe, {i, s, n, t, i, s, n, t}, {0, 1, 2, 3, 0, 1, 2, 3}},
+        {&righe, {t, n, s, i, t, n, s, i}, {3, 2, 1, 0, 3, 2, 1, 0}},
+        {&righe, {minuscolo, manca, t, minuscolo, manca, t, s, s}, {2, -1, 3, 2, -1, 3, 1, 1}},
+        {&righe, {i, s, nDiNuovo, t, i, s, n, t}, {0, 1, 2, 3, 0, 1, 2, 3}},
+        {&righe, {i, s, QStringLiteral("Note"), t, i, s, n, t}, {0, 1, -1, 3, 0, 1, 2, 3}},
+        {&righe, {i, s, n, t, i, s, n}, {0, 1, 2, 3, 0, 1, 2}},
+        {&altre, {i, s, n, t, i, s, n, t}, {0, 3, 2, 1, 0, 3, 2, 1}},
+        {&altre, {t, n, s, i, t, n, s, i}, {1, 2, 3, 0, 1, 2, 3, 0}},
+        {&altre, {i, s, QStringLiteral("Note"), t, i, s, n, t}, {0, 3, -1, 1, 0, 3, 2, 1}},
+    };
+    // Each list asked three times, in turn with the others.
+    for (int volta = 0; volta < 3; ++volta)
+        for (const Caso &caso : casi) {
+            SCOPED_TRACE(caso.nomi.join(u',').toStdString() + (caso.lette == &altre ? " of Altre" : " of Righe"));
+            EXPECT_EQ(caso.lette->posizioni(caso.nomi), caso.dove);
+        }
+}
+
 TEST(AltraPostazioneTest, ASaveWritesOnlyWhatTheOperatorChangedAndRefusesAClash)
 {
     using Scelta = AltraPostazione::Scelta;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <bit>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -42,9 +43,35 @@ public:
     vm::DateTime toDate() const;
     QByteArray toBytes() const;
 
-    bool operator==(const Value &other) const { return m_v == other.m_v; }
+    // Of one kind and equal. Whole numbers, reals and texts are compared in place; the other kinds
+    // as the general comparison compares them.
+    bool operator==(const Value &other) const
+    {
+        if (m_v.index() != other.m_v.index())
+            return false;
+        switch (m_v.index()) {
+        case 0: return true;
+        case 1: return *std::get_if<1>(&m_v) == *std::get_if<1>(&other.m_v);
+        case 2: return *std::get_if<2>(&m_v) == *std::get_if<2>(&other.m_v);
+        case 3: return sameText(*std::get_if<3>(&m_v), *std::get_if<3>(&other.m_v));
+        default: return m_v == other.m_v;
+        }
+    }
+    // The same as ==, a real to the bit besides (0 is not -0; a NaN is itself): one value read
+    // twice, as the archive gave it both times.
+    bool sameAs(const Value &other) const
+    {
+        if (m_v.index() == 2 && other.m_v.index() == 2)
+            return std::bit_cast<std::uint64_t>(*std::get_if<2>(&m_v)) == std::bit_cast<std::uint64_t>(*std::get_if<2>(&other.m_v));
+        return *this == other;
+    }
 
 private:
+    // Texts that share their characters are equal without looking at them.
+    static bool sameText(const QString &a, const QString &b)
+    {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    }
     struct Bool {
         bool v;
         bool operator==(const Bool &) const = default;
