@@ -174,6 +174,7 @@ TEST_F(ControlliInScritturaTest, TheTotalsOfASaveWritingNoRowAreThoseTheArchiveW
         std::vector<const char *> prima; // before the load; ? is the booking
         const char *abbuono;             // typed on the form; nullptr: as loaded
         const char *totali;              // Totale|TotaleAcconto stored
+        bool altrove = false;            // `prima` written by another workstation after the load
     };
     // Rows added with their keys, as the program adds them.
     const char *acconto = "INSERT INTO TabellaMovimenti (Indice, IndicePrenotazioneAssociata, Tipo, Dare)"
@@ -200,14 +201,24 @@ TEST_F(ControlliInScritturaTest, TheTotalsOfASaveWritingNoRowAreThoseTheArchiveW
         {"amounts stored as texts and a blob", {"UPDATE TabellaMovimenti SET Avere = '400,5' WHERE NroCamera = '101'",
                                                  acconto, "UPDATE TabellaMovimenti SET Dare = x'3130' WHERE Tipo = 'Acconto'"},
          nullptr, "700|10"},
+        {"deposits and boards with their keys, written elsewhere after the load",
+         {acconto, "UPDATE TabellaMovimenti SET Tipo = 'acconto' WHERE Dare = 10", ospite}, nullptr, "733,33|10", true},
+        {"a room line's price changed elsewhere after the load", {"UPDATE TabellaMovimenti SET Avere = 450.5 WHERE NroCamera = '101'"},
+         nullptr, "750,5|0", true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.cosa);
         svuota();
         const std::int32_t p = conDueCamere();
-        for (const char *sql : c.prima)
-            archivio.db().execute(QString::fromLatin1(sql), std::strchr(sql, '?') ? db::Params{p} : db::Params{});
+        const auto scrivi = [&](const db::Database &postazione) {
+            for (const char *sql : c.prima)
+                postazione.execute(QString::fromLatin1(sql), std::strchr(sql, '?') ? db::Params{p} : db::Params{});
+        };
+        if (!c.altrove)
+            scrivi(archivio.db());
         SchedaPrenotazione s = lettura().carica(p);
+        if (c.altrove)
+            scrivi(db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio));
         if (c.abbuono)
             s.testata.abbuono = QString::fromUtf8(c.abbuono);
         ASSERT_EQ(registra(s), E::Registrata);
