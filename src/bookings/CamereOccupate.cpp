@@ -74,16 +74,18 @@ QString CamereOccupate::testo(const QString &regola, size_t righe, bool stessiGi
         periodo += QStringLiteral("r.") + colonne.back();
     }
     const QString segni = u'(' + QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-    // The lines of the booking being saved take no part; a line that belongs to no booking does.
-    // That is asked first: the booking's own lines, which every room of it finds near its period
-    // on both of the room's indexes, are then left at the first value read of their row, before
-    // the texts compared by the archive's rules.
+    // Each line, in turn, joined with the room lines stored that take its room: the stored lines
+    // are read once for all of them, each line named once however many it finds. The lines of the
+    // booking being saved take no part; a line that belongs to no booking does. That is asked
+    // first: the booking's own lines, which every room of it finds near its period on both of the
+    // room's indexes, are then left at the first value read of their row, before the texts
+    // compared by the archive's rules.
     ultimo = QStringLiteral("WITH r(") + colonne.join(QStringLiteral(", ")) + QStringLiteral(") AS (VALUES ")
              + QStringList(qsizetype(righe), segni).join(QStringLiteral(", "))
-             + QStringLiteral(") SELECT r.riga FROM r WHERE EXISTS (SELECT 1 FROM TabellaMovimenti WHERE"
+             + QStringLiteral(") SELECT DISTINCT r.riga FROM r CROSS JOIN TabellaMovimenti WHERE"
                               " (? = 0 OR IndicePrenotazioneAssociata IS NULL OR IndicePrenotazioneAssociata <> ?)"
                               " AND PrenotazioneChiusa = 0 AND NroCamera = r.camera AND Tipo = ? AND ")
-             + periodo + u')';
+             + periodo;
     ultimaRegola = regola;
     ultimeRighe = righe;
     ultimiGiorni = stessiGiorni;
