@@ -30,8 +30,10 @@ public:
     static std::vector<bool> occupate(const vm::db::Database &db, std::int32_t escludi, const std::vector<Richiesta> &richieste);
 
 private:
-    // The statement asking `righe` lines whose nights near their period follow `regola`.
-    static QString testo(const QString &regola, size_t righe);
+    // The statement asking `righe` lines whose nights near their period follow `regola`: the
+    // rule's values bound once after the lines' when they share their days (`stessiGiorni`),
+    // read from each line's row otherwise.
+    static QString testo(const QString &regola, size_t righe, bool stessiGiorni);
 };
 
 } // namespace vm::bookings

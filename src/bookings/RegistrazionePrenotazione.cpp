@@ -72,6 +72,25 @@ QList<std::int64_t> righeDaRiallineare(const shared::PianoRecord &piano, const Q
     return fuori;
 }
 
+// The totals of a booking whose save writes none of its lines and guests, from the rows stored
+// now that the plan holds and the discount its header is left with; nothing where the archive
+// must tell.
+std::optional<TestataDaRegistrare::TotaliCamera> totaliSenzaRigheScritte(const shared::PianoRecord &piano, const shared::RecordDelForm &form,
+                                                                         std::int32_t chiave)
+{
+    using R = RecordPrenotazione;
+    if (piano.nuovo || chiave == 0 || !piano.ora.righeTestata().contiene(chiave))
+        return std::nullopt;
+    for (const shared::PianoRecord::Parte &parte : piano.parti)
+        if (!parte.scritte.isEmpty() || !parte.cancellate.isEmpty())
+            return std::nullopt;
+    const QString abbuono = QStringLiteral("Abbuono");
+    const vm::db::Value sconto =
+        form.escluse.contains(abbuono, Qt::CaseInsensitive) ? piano.ora.righeTestata().valore(chiave, abbuono) : form.testata[abbuono];
+    return TestataDaRegistrare::totaliCamera(piano.ora.righeTabella(R::dichiarato().tabellaDi(R::Camere)),
+                                             piano.ora.righeTabella(R::dichiarato().tabellaDi(R::Anagrafiche)), sconto);
+}
+
 // What the save gives each room line of the form: what it repeats of the header, and the pay-TV
 // flags its guests give it (a line for which no guest qualifies has none). A line left as loaded
 // holds no value (nothing of it is the operator's): it takes a row that holds only these, made
@@ -262,6 +281,8 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
             const QString listino = t.listinoCamere.left(50);
             QList<std::int64_t> fuori; // room lines stored now that the form does not hold
             int chiusa = 0;
+            // The totals from the rows stored, where the save writes none of them.
+            std::optional<TestataDaRegistrare::TotaliCamera> totaliLetti;
 
             shared::RegistrazioneRecord::Opzioni opzioni;
             opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &piano, shared::RecordDelForm &f) {
@@ -297,6 +318,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                     mostrate.insert(camere[i].chiave());
                 }
                 fuori = righeDaRiallineare(piano, mostrate, listino, chiusa);
+                totaliLetti = totaliSenzaRigheScritte(piano, f, chiave);
                 return true;
             };
             opzioni.campi = [&](vm::db::Recordset &riga, int parte, const shared::RigaRecord &) {
@@ -312,7 +334,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                 // The totals other windows keep, from the rows stored now; written where they differ
                 // from what the header holds (both columns hold real numbers or NULL, so a header
                 // that already holds them is left exactly as it would be written).
-                const auto [totale, acconti] = TestataDaRegistrare::totaliCamera(db, std::int32_t(indice));
+                const auto [totale, acconti] = totaliLetti ? *totaliLetti : TestataDaRegistrare::totaliCamera(db, std::int32_t(indice));
                 db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"
                                           " AND (Totale IS NOT ? OR TotaleAcconto IS NOT ?)"),
                            {totale, acconti, indice, totale, acconti});

@@ -3,6 +3,11 @@
 #include "db/Database.h"
 
 #include <cstdint>
+#include <optional>
+
+namespace vm::shared {
+class RigheCaricate;
+}
 
 namespace vm::bookings {
 
@@ -24,6 +29,13 @@ public:
         double acconti = 0;
     };
     static TotaliCamera totaliCamera(const vm::db::Database &db, std::int32_t chiave);
+    // The same from the booking's lines (`righe`, every line stored with its key) and guests
+    // (`ospiti`) as stored, with the discount `abbuono` its stored header holds: to the cent what
+    // the archive works out, whatever the order of the rows. Nothing where the archive alone can
+    // tell (a value that is no number, an amount not to the cent or beyond any booking's, a line
+    // without a key), for the caller to ask it.
+    static std::optional<TotaliCamera> totaliCamera(const shared::RigheCaricate &righe, const shared::RigheCaricate &ospiti,
+                                                    const vm::db::Value &abbuono);
     // An amount written as a total: to the cent.
     static double alCentesimo(double importo);
 };

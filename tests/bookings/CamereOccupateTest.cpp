@@ -55,6 +55,9 @@ TEST_F(CamereOccupateTest, TheFirstLineTakenOrWrongStopsTheSaveAndTheRoomsAreAsk
         {"each line asked over its own period", {{"102", "01/08/2025", "04/08/2025"}, {"104", "03/08/2025", "05/08/2025"},
                                                   {"106", "02/08/2025", "04/08/2025"}},
          Esito::CameraImpegnata, "106", 1},
+        // Lines of one arrival: 102 is taken over its own departure only, not over the first line's.
+        {"one arrival, the second line's departure later", {{"101", "01/08/2025", "04/08/2025"}, {"102", "01/08/2025", "05/08/2025"}},
+         Esito::CameraImpegnata, "102", 1},
         // Stored: the last.
         {"free: left on the arrival day, a closed booking", {{"104", "03/08/2025", "05/08/2025"}, {"105", "03/08/2025", "05/08/2025"},
                                                                {"107", "01/08/2025", "20/08/2025"}},

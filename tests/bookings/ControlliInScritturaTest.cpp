@@ -6,6 +6,8 @@
 #include "bookings/AddebitoCamera.h"
 #include "bookings/TestataDaRegistrare.h"
 
+#include <cstring>
+
 namespace vm::bookings::test {
 
 namespace {
@@ -159,6 +161,73 @@ TEST_F(ControlliInScritturaTest, TheTotalsOfAnUnchangedSaveAreThoseOfTheRowsStor
         const db::Value acconti = db.scalar(QStringLiteral("SELECT TotaleAcconto FROM TabellaPrenotazioni WHERE Indice = ?"), {p});
         EXPECT_EQ(totale.toDouble(), TestataDaRegistrare::alCentesimo(AddebitoCamera::totale(db, p).value_or(0)));
         EXPECT_EQ(acconti.toDouble(), TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Camere, p));
+    }
+}
+
+// The totals a save that writes none of the booking's rows leaves on the header, however the
+// rows were stored before the load and whatever discount the form gives: those the archive works
+// out from the rows stored and the discount written, to the cent.
+TEST_F(ControlliInScritturaTest, TheTotalsOfASaveWritingNoRowAreThoseTheArchiveWorksOut)
+{
+    struct Caso {
+        const char *cosa;
+        std::vector<const char *> prima; // before the load; ? is the booking
+        const char *abbuono;             // typed on the form; nullptr: as loaded
+        const char *totali;              // Totale|TotaleAcconto stored
+        bool altrove = false;            // `prima` written by another workstation after the load
+    };
+    // Rows added with their keys, as the program adds them.
+    const char *acconto = "INSERT INTO TabellaMovimenti (Indice, IndicePrenotazioneAssociata, Tipo, Dare)"
+                          " VALUES ((SELECT max(Indice) + 1 FROM TabellaMovimenti), ?, 'Acconto', 10)";
+    const char *ospite = "INSERT INTO TabellaAnagraficheAssociatePrenotazioni (Indice, IndicePrenotazioneAssociata, RagSociale, IndiceRiga,"
+                         " TotalePrezzoTrattamento) VALUES ((SELECT coalesce(max(Indice), 0) + 1 FROM TabellaAnagraficheAssociatePrenotazioni),"
+                         " ?, 'Rossi', 1, 33.33)";
+    const char *telefono = "INSERT INTO TabellaMovimenti (Indice, IndicePrenotazioneAssociata, Tipo, Avere)"
+                           " VALUES ((SELECT max(Indice) + 1 FROM TabellaMovimenti), ?, 'Telefono', 0.004)";
+    const std::vector<Caso> casi{
+        {"as stored", {}, nullptr, "700|0"},
+        {"a discount stored", {"UPDATE TabellaPrenotazioni SET Abbuono = 50 WHERE Indice = ?"}, nullptr, "650|0"},
+        {"a discount of cents typed over one stored", {"UPDATE TabellaPrenotazioni SET Abbuono = 50 WHERE Indice = ?"}, "12,35",
+         "687,65|0"},
+        {"the discount taken away on the form", {"UPDATE TabellaPrenotazioni SET Abbuono = 50 WHERE Indice = ?"}, "", "700|0"},
+        {"deposits spelt otherwise and boards of cents", {acconto, "UPDATE TabellaMovimenti SET Tipo = 'ACCONTO ' WHERE Dare = 10", ospite,
+                                                           ospite, ospite},
+         nullptr, "799,99|10"},
+        {"two deposits without a key", {acconto, acconto, "UPDATE TabellaMovimenti SET Indice = NULL WHERE Tipo = 'Acconto'"}, nullptr,
+         "700|20"},
+        {"amounts of a tenth of a cent", {telefono, telefono}, nullptr, "700,01|0"},
+        {"an amount beyond any booking's", {"UPDATE TabellaMovimenti SET Avere = 123456789.01 WHERE NroCamera = '101'"}, nullptr,
+         "123457089,01|0"},
+        {"amounts stored as texts and a blob", {"UPDATE TabellaMovimenti SET Avere = '400,5' WHERE NroCamera = '101'",
+                                                 acconto, "UPDATE TabellaMovimenti SET Dare = x'3130' WHERE Tipo = 'Acconto'"},
+         nullptr, "700|10"},
+        {"deposits and boards with their keys, written elsewhere after the load",
+         {acconto, "UPDATE TabellaMovimenti SET Tipo = 'acconto' WHERE Dare = 10", ospite}, nullptr, "733,33|10", true},
+        {"a room line's price changed elsewhere after the load", {"UPDATE TabellaMovimenti SET Avere = 450.5 WHERE NroCamera = '101'"},
+         nullptr, "750,5|0", true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.cosa);
+        svuota();
+        const std::int32_t p = conDueCamere();
+        const auto scrivi = [&](const db::Database &postazione) {
+            for (const char *sql : c.prima)
+                postazione.execute(QString::fromLatin1(sql), std::strchr(sql, '?') ? db::Params{p} : db::Params{});
+        };
+        if (!c.altrove)
+            scrivi(archivio.db());
+        SchedaPrenotazione s = lettura().carica(p);
+        if (c.altrove)
+            scrivi(db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio));
+        if (c.abbuono)
+            s.testata.abbuono = QString::fromUtf8(c.abbuono);
+        ASSERT_EQ(registra(s), E::Registrata);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale, TotaleAcconto FROM TabellaPrenotazioni WHERE Indice = %1").arg(p)),
+                  QStringList{QString::fromLatin1(c.totali)});
+        const db::Database db = archivio.db();
+        const auto [totale, acconti] = TestataDaRegistrare::totaliCamera(db, p);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {p}).toDouble(), totale);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT TotaleAcconto FROM TabellaPrenotazioni WHERE Indice = ?"), {p}).toDouble(), acconti);
     }
 }
 
