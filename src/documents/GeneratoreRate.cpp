@@ -206,8 +206,14 @@ bool GeneratoreRate::genera(const vm::db::Database &db, const Richiesta &richies
                                  > 0;
     if (!esisteva) {
         const bool saldato = richiesta.Saldato == R::Saldato();
-        // An empty selection to add to: the table itself would be read whole first.
-        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
+        // Each instalment added through the connection's kept statement, numbered as a new row of a recordset is.
+        static const QStringList campi = {
+            QStringLiteral("TipoDiPagamento"), QStringLiteral("TipoDoc"), QStringLiteral("DataDoc"), QStringLiteral("NroDoc"),
+            QStringLiteral("CodCliente"), QStringLiteral("DesCliente"), QStringLiteral("Agente"), QStringLiteral("PercentualeProvvigione"),
+            QStringLiteral("ImportoFattura"), QStringLiteral("ValoreProvvigione"), QStringLiteral("ImportoSaldo"), QStringLiteral("DataSaldo"),
+            QStringLiteral("Saldato"), QStringLiteral("Note"), QStringLiteral("DescrizionePagamento"), QStringLiteral("DataScadenzaRata"),
+            QStringLiteral("TipoCliFor")};
+        std::vector<vm::db::Value> valori;
         for (int k = 1; k <= int(rate.size()); ++k) {
             const RipartizioneRate::Rata &rata = rate[std::size_t(k - 1)];
             const vm::DateTime scadenza = CalcolaDataScadenzaRata(
@@ -215,25 +221,24 @@ bool GeneratoreRate::genera(const vm::db::Database &db, const Richiesta &richies
                 termine ? termine->GiorniTraRate.value_or(0) : 0, termine ? termine->MesiTraRate.value_or(0) : 0,
                 termine ? termine->MesiDaPrimaRata.value_or(0) : 0,
                 termine ? termine->DecorrenzaRate.value_or(QString()) : TerminePagamento::DataFattura());
-            rs.addNew();
-            rs.setValue(QStringLiteral("TipoDiPagamento"), richiesta.TipoDiPagamento);
-            rs.setValue(QStringLiteral("TipoDoc"), richiesta.TipoDoc);
-            rs.setValue(QStringLiteral("DataDoc"), richiesta.DataDoc.dateOnly());
-            rs.setValue(QStringLiteral("NroDoc"), richiesta.NroDoc);
-            rs.setValue(QStringLiteral("CodCliente"), richiesta.CodCliente);
-            rs.setValue(QStringLiteral("DesCliente"), richiesta.DesCliente);
-            rs.setValue(QStringLiteral("Agente"), richiesta.Agente.left(50));
-            rs.setValue(QStringLiteral("PercentualeProvvigione"), richiesta.PercentualeProvvigione);
-            rs.setValue(QStringLiteral("ImportoFattura"), rata.importo);
-            rs.setValue(QStringLiteral("ValoreProvvigione"), rata.provvigione);
-            rs.setValue(QStringLiteral("ImportoSaldo"), saldato ? rata.importo : 0.0);
-            rs.setValue(QStringLiteral("DataSaldo"), richiesta.DataBase.dateOnly());
-            rs.setValue(QStringLiteral("Saldato"), richiesta.Saldato);
-            rs.setValue(QStringLiteral("Note"), QString());
-            rs.setValue(QStringLiteral("DescrizionePagamento"), richiesta.DescrizionePagamento.left(50));
-            rs.setValue(QStringLiteral("DataScadenzaRata"), scadenza);
-            rs.setValue(QStringLiteral("TipoCliFor"), TipoCliFor(richiesta));
-            rs.update();
+            valori = {richiesta.TipoDiPagamento,
+                      richiesta.TipoDoc,
+                      richiesta.DataDoc.dateOnly(),
+                      richiesta.NroDoc,
+                      richiesta.CodCliente,
+                      richiesta.DesCliente,
+                      richiesta.Agente.left(50),
+                      richiesta.PercentualeProvvigione,
+                      rata.importo,
+                      rata.provvigione,
+                      saldato ? rata.importo : 0.0,
+                      richiesta.DataBase.dateOnly(),
+                      richiesta.Saldato,
+                      QString(),
+                      richiesta.DescrizionePagamento.left(50),
+                      scadenza,
+                      TipoCliFor(richiesta)};
+            db.insertRow(QStringLiteral("Pagamenti"), campi, valori);
         }
     }
     aggiornaStati(db, richiesta, esito);

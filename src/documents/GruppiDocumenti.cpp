@@ -16,15 +16,12 @@ bool pieno(const QString &tipo)
     return !tipo.trimmed().isEmpty();
 }
 
-// Added through the table, so that the row gets its number as every row of the archive does.
+// Added as a new row of the table, so that the row gets its number as every row of the archive does.
 void aggiungi(const vm::db::Database &db, const QString &gruppo, int slot, const QString &tipo)
 {
-    vm::db::Recordset rs = db.openTable(QStringLiteral("TabellaDocumenti"));
-    rs.addNew();
-    rs.setValue(QStringLiteral("TipoDoc"), tipo);
-    rs.setValue(QStringLiteral("IndiceGruppo"), slot);
-    rs.setValue(QStringLiteral("Gruppo"), gruppo);
-    rs.update();
+    static const QStringList campi = {QStringLiteral("TipoDoc"), QStringLiteral("IndiceGruppo"), QStringLiteral("Gruppo")};
+    std::vector<vm::db::Value> valori{tipo, slot, gruppo};
+    db.insertRow(QStringLiteral("TabellaDocumenti"), campi, valori);
 }
 
 // Whether `lette` is the reading of the group of that name.

@@ -78,6 +78,12 @@ public:
     // that key (with no field named, the rows that have it).
     int updateByKey(const QString &table, const QString &keyField, const Value &key, const QStringList &fields,
                     std::vector<Value> &values) const;
+    // Adds a row with `fields` set to `values`, as a recordset's new row adds it (addNew, the
+    // fields set, update): each value made the field's kind, with the same refusals (the values
+    // come back so); every numbered field of the table takes its next number as addNew takes it,
+    // before the values, a field named or not (a number named stands and moves the numbering past
+    // it). Through a statement the connection keeps.
+    void insertRow(const QString &table, const QStringList &fields, std::vector<Value> &values) const;
     // The first column of every row as a text, in the rows' order (the lists the forms fill from
     // a query). A NULL reads as "" unless `skip` leaves it out; SkipTexts::Empty leaves out every
     // value that reads as "", NULLs and empty texts alike.
