@@ -189,7 +189,8 @@ bool GeneratoreRate::risposta(bool scritto, bool generate, Esito *esito)
 bool GeneratoreRate::genera(const vm::db::Database &db, const Richiesta &richiesta, Esito *esito)
 {
     const ChiaveDocumento chiave{richiesta.TipoDoc, richiesta.DataDoc, richiesta.NroDoc};
-    const std::optional<TerminePagamento> termine = TerminiPagamento::leggi(db, richiesta.DescrizionePagamento);
+    const std::optional<TerminePagamento> termine =
+        richiesta.TermineLetto ? *richiesta.TermineLetto : TerminiPagamento::leggi(db, richiesta.DescrizionePagamento);
     if (esito)
         *esito = Esito{termine.has_value(), std::nullopt, true};
     // A term whose count is missing splits like a missing term: one instalment.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/PagamentiDocumento.h"
+#include "documents/TerminePagamento.h"
 
 #include "db/DateTime.h"
 
@@ -52,6 +53,9 @@ public:
         // The caller deleted the document's rows of the kind in this same write just before: none
         // is there to count.
         bool RateDelTipoCancellate = false;
+        // The term of DescrizionePagamento as the caller read it (nothing: none in the table) at a
+        // moment nothing has been written since but the caller's own document rows: not read again.
+        const std::optional<TerminePagamento> *TermineLetto = nullptr;
     };
 
     // What the write found, for a caller that shows it after: whether the term looked up is in the table.

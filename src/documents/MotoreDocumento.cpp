@@ -128,10 +128,10 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto, const Pagam
     if (!trovato)
         righeRicordate.dimentica();
 
-    PagamentiDocumento pagamenti(m_stato, m_errori);
-    const PagamentiDocumento::StatoPagamenti statoPagamenti =
-        dopo && dopo->statoPagamenti ? *dopo->statoPagamenti
-                                     : pagamenti.StatoEPagamentiDocumento(*db, R::DocumentoNew(), chiave.TipoDoc, *data, *numero);
+    // What the form shows beside the record, read at its moment, and kept for the save's checks.
+    const PagamentiDocumentoLetti::Accanto accanto = m_accanto.leggi(
+        *db, m_stato, m_errori, chiave, doc.Pagamento, dopo, momento && !letto && m_letto.letto() ? &m_letto.momento() : nullptr);
+    const PagamentiDocumento::StatoPagamenti &statoPagamenti = accanto.stato;
     const bool pagato = statoPagamenti.saldato == 1;
     if (pagato != doc.Pagato) {
         doc.Pagato = pagato;
@@ -141,15 +141,8 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto, const Pagam
         }
     }
     doc.PagatoAbilitato = statoPagamenti.soloRate != 0;
-    doc.PagamentoInTabella =
-        !doc.Pagamento.isEmpty()
-        && (dopo && dopo->termine == doc.Pagamento
-                ? dopo->termineInTabella
-                : m_errori.value([&] { return TerminiPagamento::leggi(*db, doc.Pagamento).has_value(); }, false));
-
-    doc.MessaggioNumeroNelGruppo = dopo && dopo->messaggioNumeroNelGruppo
-                                       ? *dopo->messaggioNumeroNelGruppo
-                                       : NumerazioneDocumenti(m_stato, m_errori).EsisteNumeroNelGruppo(*db, chiave.TipoDoc, *data, *numero);
+    doc.PagamentoInTabella = accanto.termineInTabella;
+    doc.MessaggioNumeroNelGruppo = accanto.messaggioNumeroNelGruppo;
     momento.reset();
     doc.NumeroDoppioNelGruppo = !doc.MessaggioNumeroNelGruppo.isEmpty();
     doc.DestinazioneOrdine =

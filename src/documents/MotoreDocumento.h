@@ -2,6 +2,7 @@
 
 #include "documents/EsitoDocumento.h"
 #include "documents/ModelloDocumento.h"
+#include "documents/PagamentiDocumentoLetti.h"
 #include "documents/RighePagamenti.h"
 #include "documents/RigheRicordate.h"
 
@@ -139,6 +140,7 @@ private:
     std::optional<ChiaveDocumento> m_caricata; // the key of the last load
     shared::RecordLetto m_letto;               // the document as the last load read it
     RigheRicordate m_ricordate;                // its lines as the load made them, while m_letto holds them
+    PagamentiDocumentoLetti m_accanto;         // what the last load read beside the document, at its moment
 };
 
 } // namespace vm::documents

@@ -115,6 +115,12 @@ QString NumerazioneDocumenti::EsisteNumeroNelGruppo(const QString &tipo, const v
 QString NumerazioneDocumenti::EsisteNumeroNelGruppo(const vm::db::Database &db, const QString &tipo, const vm::DateTime &data,
                                                     std::int32_t numero) const
 {
+    return NumeroNelGruppoLetto(db, tipo, data, numero).value_or(QString());
+}
+
+std::optional<QString> NumerazioneDocumenti::NumeroNelGruppoLetto(const vm::db::Database &db, const QString &tipo,
+                                                                  const vm::DateTime &data, std::int32_t numero) const
+{
     // In one statement: the type's group (that of its first row), the group's other types in row
     // order, and the first of them with a document of the number in the year.
     vm::db::Params params{tipo, tipo};
@@ -122,7 +128,7 @@ QString NumerazioneDocumenti::EsisteNumeroNelGruppo(const vm::db::Database &db, 
         params.push_back(std::move(v));
     params.push_back(numero);
     QStringList altro;
-    m_errori.step([&] {
+    const bool letto = m_errori.step([&] {
         altro = db.columnTexts(
             QStringLiteral("SELECT o.TipoDoc FROM TabellaDocumenti o "
                            "WHERE o.Gruppo IS (SELECT g.Gruppo FROM TabellaDocumenti g WHERE g.TipoDoc = ?1 ORDER BY g.Indice LIMIT 1) "
@@ -133,6 +139,8 @@ QString NumerazioneDocumenti::EsisteNumeroNelGruppo(const vm::db::Database &db, 
                            "ORDER BY o.Indice LIMIT 1"),
             params);
     });
+    if (!letto)
+        return std::nullopt;
     return altro.isEmpty() ? QString() : messaggioNumeroEsistente(altro.constFirst(), data, numero);
 }
 

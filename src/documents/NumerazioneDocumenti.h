@@ -45,6 +45,9 @@ public:
     // The same on an archive the caller holds open (its read snapshot or its write).
     QString EsisteNumeroNelGruppo(const vm::db::Database &db, const QString &tipo, const vm::DateTime &data,
                                   std::int32_t numero) const;
+    // The same, nothing when the reading failed (the error routine answered go on).
+    std::optional<QString> NumeroNelGruppoLetto(const vm::db::Database &db, const QString &tipo, const vm::DateTime &data,
+                                                std::int32_t numero) const;
     // The type of the document that carries the number in the year: the type given when it has
     // one itself, else the first type of its group (in row order) that has one, as the document
     // stores it; the type given when none has.

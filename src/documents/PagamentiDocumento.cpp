@@ -148,14 +148,51 @@ bool PagamentiDocumento::ControllaOperazioniCollegate(const QString &tipoDoc, co
 }
 
 bool PagamentiDocumento::OperazioniCollegateDaChiedere(const vm::db::Database &db, const QString &tipoDoc, const QString &dataDoc,
-                                                       const QString &nroDoc, std::optional<Saldi> *saldi)
+                                                       const QString &nroDoc, std::optional<Saldi> *saldi, const Righe *lette)
 {
     if (saldi)
         saldi->reset();
     if (m_stato.fattura.ModalitaSilenziosa)
         return false;
     const std::optional<ChiaveDocumento> chiave = chiaveDigitata(tipoDoc, dataDoc, nroDoc);
+    if (chiave && lette && lette->saldi.chiave.parametri() == chiave->parametri()) {
+        if (saldi)
+            *saldi = Saldi{*chiave, lette->saldi.righe};
+        return lette->collegate;
+    }
     return chiave && collegate(db, *chiave, saldi);
+}
+
+std::optional<PagamentiDocumento::Righe> PagamentiDocumento::LeggiRighe(const vm::db::Database &db, const QString &tipoPagamento,
+                                                                       const ChiaveDocumento &chiave)
+{
+    Righe lette;
+    const bool letto = m_errori.step([&] {
+        // Each row with the conditions of the paid state's sums and of the settlements' update,
+        // as the archive answers them; whether it is linked, from its kind as it stands.
+        const vm::db::RowBlock righe = db.readRows(
+            QStringLiteral("SELECT TipoDiPagamento, TipoDiPagamento = ?, TipoDiPagamento = ? AND Saldato = ?, "
+                           "TipoDiPagamento IS NULL OR TipoDiPagamento NOT IN (?, ?), ")
+                + settlementRows() + QStringLiteral(" FROM Pagamenti WHERE ") + ChiaveDocumento::condizione(),
+            ChiaveDocumento::unisci({tipoPagamento, tipoPagamento, R::Credito(), R::DocumentoNew(), R::Agente(), R::Scadenze()},
+                                    chiave.parametri()));
+        lette = Righe{{}, false, {chiave, 0}};
+        bool delTipo = false, inCredito = false, altre = false;
+        for (std::size_t r = 0; r < righe.rows(); ++r) {
+            const std::span<const vm::db::Value> riga = righe.row(r);
+            if (!riga[0].isNull() && riga[0].toString() != R::DocumentoNew())
+                lette.collegate = true;
+            delTipo = delTipo || riga[1].toLong() != 0;
+            inCredito = inCredito || riga[2].toLong() != 0;
+            altre = altre || riga[3].toLong() != 0;
+            if (riga[4].toLong() != 0)
+                ++lette.saldi.righe;
+        }
+        lette.stato = StatoPagamenti{delTipo && !inCredito ? 1 : 0, altre ? 0 : 1};
+    });
+    if (!letto)
+        return std::nullopt;
+    return lette;
 }
 
 bool PagamentiDocumento::collegate(const vm::db::Database &db, const ChiaveDocumento &chiave, std::optional<Saldi> *saldi)

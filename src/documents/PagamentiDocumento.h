@@ -81,11 +81,25 @@ public:
         ChiaveDocumento chiave;
         std::int64_t righe = 0;
     };
+    // With `lette`, the document's rows as read for that key at a moment that still holds answer
+    // without a reading (another key's are not used).
+    struct Righe;
     bool OperazioniCollegateDaChiedere(const vm::db::Database &db, const QString &tipoDoc, const QString &dataDoc,
-                                       const QString &nroDoc, std::optional<Saldi> *saldi = nullptr);
+                                       const QString &nroDoc, std::optional<Saldi> *saldi = nullptr, const Righe *lette = nullptr);
     static bool ChiediOperazioniCollegate(const std::function<bool(const QString &domanda)> &continuare);
 
     static QString DomandaOperazioniCollegate();
+
+    // What the document's rows answer, read in one statement: the paid state of its instalments of
+    // the kind (StatoEPagamentiDocumento), whether a row is of another kind than "DocumentoNew"
+    // (the question of ControllaOperazioniCollegate) and its settlement rows (Saldi).
+    struct Righe {
+        StatoPagamenti stato;
+        bool collegate = false;
+        Saldi saldi;
+    };
+    // Nothing when the reading failed (the error routine answered go on).
+    std::optional<Righe> LeggiRighe(const vm::db::Database &db, const QString &tipoPagamento, const ChiaveDocumento &chiave);
 
     // The rows' part of CancellaPagamentiDocumento alone, for a caller whose own write is under way
     // on `db` and answers for its failure: true when the document has no settlement row. With

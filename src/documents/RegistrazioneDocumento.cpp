@@ -195,10 +195,13 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
     {
         const vm::db::ReadSnapshot momento(*db);
         controllato = db->stamp();
+        // What the load read beside the document serves while nothing was written since.
+        const QString *caricato = m_accanto.messaggioA(controllato, {tipo, *data, *numero});
         if (!numeroProposto)
-            numeroNelGruppo = numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
+            numeroNelGruppo = caricato ? *caricato : numerazione.EsisteNumeroNelGruppo(*db, tipo, *data, *numero);
         collegate = numeroNelGruppo.isEmpty() && doc.DatiPagamentoModificati
-                    && pagamenti.OperazioniCollegateDaChiedere(*db, doc.TipoDoc, doc.DataDoc, doc.NroDoc, &saldi);
+                    && pagamenti.OperazioniCollegateDaChiedere(*db, doc.TipoDoc, doc.DataDoc, doc.NroDoc, &saldi,
+                                                               m_accanto.righeA(controllato));
     }
     if (!numeroNelGruppo.isEmpty())
         return rifiuta(MotivoRifiuto::NumeroNelGruppo, nelGruppo(numeroNelGruppo), Icona::Errore);
@@ -367,6 +370,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             rate.Saldato = doc.Pagato && senzaSaldi ? R::Saldato() : R::Credito();
             rate.DescrizionePagamento = doc.Pagamento;
             rate.RateDelTipoCancellate = true;
+            rate.TermineLetto = comeControllato ? m_accanto.termineA(controllato, rate.DescrizionePagamento) : nullptr;
             GeneratoreRate(m_stato, m_errori, m_dialoghi).GeneraRateNellaScrittura(*db, rate, &generate);
             if (generate.provvigioni)
                 ProvvigioniAgente::AggiornaNellaScrittura(*db, tipo, chiave.DataDoc, chiave.NroDoc);
