@@ -327,6 +327,7 @@ void Connection::begin()
         }
         yieldAfterCommit();
         exec(QStringLiteral("BEGIN IMMEDIATE"));
+        writeDataVersion = -1;
         pendingCounters.clear();
     } else {
         exec(QStringLiteral("SAVEPOINT vm_sp%1").arg(transactionDepth));

@@ -50,6 +50,9 @@ struct Connection {
     std::shared_ptr<UseLock> useLock;
     bool shared = true;
     int transactionDepth = 0;
+    // The archive's version as the write under way found it (-1: not read in it): no other
+    // connection commits while this one holds its write.
+    std::int64_t writeDataVersion = -1;
     // A read snapshot (ReadSnapshot) holds the engine's transaction, outside any of ours.
     bool readSnapshot = false;
 

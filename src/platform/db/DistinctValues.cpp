@@ -43,7 +43,15 @@ bool indexServes(const IndexDef &index, const QString &field, const std::vector<
 
 Connection::DataStamp Connection::dataStamp()
 {
-    return {serial, scalar(QStringLiteral("PRAGMA data_version")).toLong(), sqlite3_total_changes64(db), forgotten};
+    // Inside a write of ours the version read first serves the whole write.
+    const bool writing = transactionDepth > 0 && !sqlite3_get_autocommit(db);
+    std::int64_t version = writing ? writeDataVersion : -1;
+    if (version < 0) {
+        version = scalar(QStringLiteral("PRAGMA data_version")).toLong();
+        if (writing)
+            writeDataVersion = version;
+    }
+    return {serial, version, sqlite3_total_changes64(db), forgotten};
 }
 
 std::uint64_t Connection::nextSerial()
@@ -56,7 +64,14 @@ void Connection::watchRollbacks()
 {
     // Every end of a transaction that takes its writes back, whoever asks it: a ROLLBACK, the
     // engine's own after a failure, a commit that fails.
-    sqlite3_rollback_hook(db, [](void *c) { ++static_cast<Connection *>(c)->forgotten; }, this);
+    sqlite3_rollback_hook(
+        db,
+        [](void *p) {
+            auto *c = static_cast<Connection *>(p);
+            ++c->forgotten;
+            c->writeDataVersion = -1; // the write is over
+        },
+        this);
 }
 
 std::vector<Value> Database::distinctValues(const DistinctValues &request) const
