@@ -136,6 +136,21 @@ protected:
         motore.doc.NroDoc = numero;
     }
 
+    // Invoice 7 of 10/03/2025 for Rossi Mario, on the payment term given (already in the table),
+    // three lines of 1 × 100,00 at 10 %, stored by this engine.
+    void fatturaSetteRegistrata(const QString &termine)
+    {
+        chiave(fattura, QStringLiteral("10/03/2025"), QStringLiteral("7"));
+        motore.doc.RagSociale = QStringLiteral("Rossi Mario");
+        motore.doc.Pagamento = termine;
+        for (int r = 1; r <= 3; ++r)
+            motore.doc.RigheFatt.push_back(riga(QStringLiteral("Voce %1").arg(r), QStringLiteral("1"), QStringLiteral("100,00"),
+                                                QStringLiteral("10")));
+        motore.doc.DocumentoModificato = true;
+        dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+        ASSERT_TRUE(motore.Registra_Click().registrato);
+    }
+
     // The rows of a query, each "a|b|c": Null as NULL, numbers in cents, dates dd/mm/yyyy.
     QStringList righe(const QString &sql, const vm::db::Params &params = {}) const
     {

@@ -37,15 +37,7 @@ protected:
     void SetUp() override
     {
         archivio.termine(QStringLiteral("30/60/90"), 3, TerminePagamento::IvaSuTutteLeRate(), 1, 0, 1, 0);
-        chiave(fattura, QStringLiteral("10/03/2025"), QStringLiteral("7"));
-        motore.doc.RagSociale = QStringLiteral("Rossi Mario");
-        motore.doc.Pagamento = QStringLiteral("30/60/90");
-        for (int r = 1; r <= 3; ++r)
-            motore.doc.RigheFatt.push_back(riga(QStringLiteral("Voce %1").arg(r), QStringLiteral("1"), QStringLiteral("100,00"),
-                                                QStringLiteral("10")));
-        motore.doc.DocumentoModificato = true;
-        dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
-        ASSERT_TRUE(motore.Registra_Click().registrato);
+        fatturaSetteRegistrata(QStringLiteral("30/60/90"));
     }
 
     void altrove(const QString &sql) const
