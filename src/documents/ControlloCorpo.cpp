@@ -186,7 +186,7 @@ void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote,
 }
 
 void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &lette, const AliquoteIva &aliquote,
-                           RigheRicordate *ricordate, std::vector<RigaFatt> *prima)
+                           RigheRicordate *ricordate, std::vector<RigaFatt> *prima, const vm::db::ArchiveStamp &momento)
 {
     const ArchivioDocumento::LineeLette linee = ArchivioDocumento::lineeLette(lette);
     const std::vector<int> &dove = linee.dove;
@@ -205,7 +205,7 @@ void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &l
     }
     if (ricordate) {
         ricordate->perColonne(dove);
-        ricordate->inLettura(n);
+        ricordate->inLettura(n, momento);
     }
     try {
         for (std::size_t r = 0; r < n; ++r) {
@@ -250,7 +250,7 @@ void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &l
         throw;
     }
     if (ricordate)
-        ricordate->letta(lette, dove);
+        ricordate->letta(lette, dove, momento);
     doc.CorpoDocumentoValido = valido;
     scontoMerce(doc);
 }

@@ -3,6 +3,8 @@
 #include "documents/AliquoteIva.h"
 #include "documents/ModelloDocumento.h"
 
+#include "db/ArchiveStamp.h"
+
 #include <vector>
 
 namespace vm::shared {
@@ -30,8 +32,10 @@ void Controlla_Corpo_Fattura(ModelloDocumento &doc, const AliquoteIva &aliquote,
 // With the lines remembered, a stored line read as the last load read it is the grid line made
 // of it then (the one in `prima`, the grid before the load, when it still holds it), and the
 // lines remembered become those of this load. The grid is then made where `prima` lay, a line it
-// still holds as remembered left in its place; `prima` is left without its lines.
+// still holds as remembered left in its place; `prima` is left without its lines. `momento` is
+// a stamp at which the archive stored the lines as `lette` holds them (none: not known).
 void Controlla_Corpo_Letto(ModelloDocumento &doc, const shared::RigheCaricate &lette, const AliquoteIva &aliquote,
-                           RigheRicordate *ricordate = nullptr, std::vector<RigaFatt> *prima = nullptr);
+                           RigheRicordate *ricordate = nullptr, std::vector<RigaFatt> *prima = nullptr,
+                           const vm::db::ArchiveStamp &momento = {});
 
 } // namespace vm::documents

@@ -120,10 +120,12 @@ EsitoCaricamento MotoreDocumento::carica(shared::RecordLetto *letto, const Pagam
         // What the save compares is what the form shows: one reading of both.
         m_letto = letto ? std::move(*letto) : RecordDocumento::leggi(*db, chiave);
         trovato = ArchivioDocumento::leggiTestata(m_letto.righeTestata(), m_letto.chiave(), doc);
-        // The lines as the body check leaves them, made from the reading in one pass.
+        // The lines as the body check leaves them, made from the reading in one pass; a reading of
+        // its own is of the moment of its stamp (a reading of the save's, of several moments).
+        const vm::db::ArchiveStamp archiviate = letto ? vm::db::ArchiveStamp() : m_letto.momento();
         if (trovato)
             documents::Controlla_Corpo_Letto(doc, m_letto.righeTabella(0), AliquoteIva(m_stato.fattura.AliquoteIva),
-                                             &righeRicordate, &prima);
+                                             &righeRicordate, &prima, archiviate);
     });
     if (!trovato)
         righeRicordate.dimentica();

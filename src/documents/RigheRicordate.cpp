@@ -34,13 +34,17 @@ void RigheRicordate::dimentica()
     m_righe.clear();
     m_lette = shared::RigheCaricate();
     m_colonne.clear();
+    m_momento = {};
+    m_comeArchiviate = false;
 }
 
-void RigheRicordate::inLettura(std::size_t n)
+void RigheRicordate::inLettura(std::size_t n, const vm::db::ArchiveStamp &momento)
 {
     // The lines found at the operation's start stay where they are only while none is added or dropped.
     if (n != m_righe.size())
         sciogli();
+    // A stamp of no connection is no stamp: it tells nothing.
+    m_comeArchiviate = momento.connection != 0 && momento == m_momento && !m_righe.empty();
     m_righe.resize(n);
 }
 
@@ -55,10 +59,12 @@ void RigheRicordate::nuova(std::size_t r, std::int64_t chiave, std::span<const v
     riga.valida = valida;
 }
 
-void RigheRicordate::letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne)
+void RigheRicordate::letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne, const vm::db::ArchiveStamp &momento)
 {
     m_lette = lette;
     m_colonne = colonne;
+    m_momento = momento;
+    m_comeArchiviate = false;
 }
 
 void RigheRicordate::perColonne(const std::vector<int> &colonne)
@@ -119,8 +125,8 @@ RigheRicordate::Riga *RigheRicordate::stessaLetta(std::size_t r, std::int64_t ch
     Riga &ricordata = m_righe[r];
     if (ricordata.chiave != chiave || ricordata.letti.size() != letti.size())
         return nullptr;
-    if (ricordata.letti.data() == letti.data())
-        return &ricordata; // one reading's values
+    if (ricordata.letti.data() == letti.data() || m_comeArchiviate)
+        return &ricordata; // one reading's values, or a reading of the same moment
     for (const int c : colonne)
         if (c >= 0 && !ricordata.letti[std::size_t(c)].sameAs(letti[std::size_t(c)]))
             return nullptr;

@@ -6,6 +6,7 @@
 #include "shared/RecordDichiarato.h"
 #include "shared/RigheCaricate.h"
 
+#include "db/ArchiveStamp.h"
 #include "db/Value.h"
 
 #include <QList>
@@ -101,9 +102,13 @@ public:
     // makes place r anew, it holds the line remembered there (which `stessaLetta` finds), and
     // `letta` closes the load, the stored values of every line being those of `lette`, the grid's
     // columns at `colonne` of each.
-    void inLettura(std::size_t n);
+    // `momento` is a stamp at which the archive stored the lines as they are read (none: not
+    // known), kept with the lines remembered: a load whose lines are known stored at the very
+    // stamp the lines remembered were finds nothing written anywhere in between, and a line read
+    // again in its place with its key is the line remembered without its values being compared.
+    void inLettura(std::size_t n, const vm::db::ArchiveStamp &momento = {});
     void nuova(std::size_t r, std::int64_t chiave, std::span<const vm::db::Value> letti, const RigaFatt &testi, bool valida);
-    void letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne);
+    void letta(const shared::RigheCaricate &lette, const std::vector<int> &colonne, const vm::db::ArchiveStamp &momento = {});
     // The stored lines of `chiavi` (a set of lines in its order) as typed rows, taken from the
     // lines remembered: true only where each key is the line remembered in its place, with the
     // very values of its row in `lette` (the reading the lines are part of). A line read again
@@ -126,6 +131,10 @@ private:
     std::vector<Riga> m_righe;
     shared::RigheCaricate m_lette; // the reading the lines' stored values are part of (shared, never changed)
     std::vector<int> m_colonne;    // where the grid's columns stand in it
+    // Where the archive stood when the stored lines were those remembered (none: not known), and
+    // whether the load under way reads them at that very stamp.
+    vm::db::ArchiveStamp m_momento;
+    bool m_comeArchiviate = false;
     AliquoteIva::Tabella m_aliquote{};
     QString m_marca;
     // While an operation lasts: the grid's lines (where they lie) and, for each, the line

@@ -57,6 +57,11 @@ public:
     // One row of the set (any child row of its table) by its key; a row with key 0 when not read.
     RigaRecord riga(int parte, std::int64_t chiave) const;
 
+    // Where the archive stood when the record was read whole in one moment, taken in the reading's
+    // own read transaction, before its rows: the archive stored the record as read at this stamp.
+    // None for a reading made of parts of several moments.
+    const vm::db::ArchiveStamp &momento() const { return m_momento; }
+
     // The rows as read, for comparisons.
     const RigheCaricate &righeTestata() const { return m_testata; }
     const RigheCaricate &righeTabella(int tabella) const { return m_tabelle[size_t(tabella)]; }

@@ -104,7 +104,6 @@ RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::
     const auto tolta = [&](std::int64_t k) { return std::binary_search(tolte.begin(), tolte.end(), k) && altra.trova(k) == altra.size(); };
     Righe unite;
     unite.m_colonne = m_colonne;
-    unite.m_chiavi.reserve(size() + altra.size());
     // The rows read again, in this reading's columns, in a block of their own.
     auto lette = std::make_shared<vm::db::RowValues>();
     lette->reset(int(m_colonne));
@@ -116,6 +115,20 @@ RigheCaricate::Righe RigheCaricate::Righe::unite(const Righe &altra, const std::
     unite.m_blocchi = m_blocchi;
     const std::uint64_t nuovo = std::uint64_t(unite.m_blocchi.size()) << 32;
     unite.m_blocchi.push_back(std::move(lette));
+    // Rows only put in place of rows held (a save that wrote some lines again): the keys stay
+    // these, shared, and only the places of the rows read again move to the new block.
+    const bool soloSostituite = std::all_of(altra.m_chiavi.cbegin(), altra.m_chiavi.cend(), [&](std::int64_t k) { return trova(k) != size(); })
+                                && std::none_of(tolte.cbegin(), tolte.cend(), [&](std::int64_t k) { return trova(k) != size() && tolta(k); });
+    if (soloSostituite && unite.m_blocchi.size() <= kBlocchi) {
+        unite.m_chiavi = m_chiavi;
+        unite.m_posti.resize(size());
+        for (std::size_t i = 0; i < size(); ++i)
+            unite.m_posti[i] = posto(i);
+        for (std::size_t j = 0; j < altra.size(); ++j)
+            unite.m_posti[trova(altra.m_chiavi[qsizetype(j)])] = nuovo | j;
+        return unite;
+    }
+    unite.m_chiavi.reserve(size() + altra.size());
     unite.m_posti.reserve(size() + altra.size());
     std::size_t i = 0, j = 0;
     while (i < size() || j < altra.size()) {

@@ -243,6 +243,59 @@ TEST_F(LinesRemembered, ALineChangedElsewhereIsShownAsStoredAndAskedAboutAtTheSa
     }
 }
 
+TEST_F(LinesRemembered, ALoadAfterASaveOrALoadShowsTheLinesAsStoredWhoeverWroteThemMeanwhile)
+{
+    const auto quiQui = [this](const QString &sql) { archivio.db.execute(sql); };
+    const auto ripresa = [this](const QString &sql) {
+        const vm::db::Transaction annullata(archivio.db); // never committed: taken back
+        archivio.db.execute(sql);
+    };
+    const auto altroveQui = [this](const QString &sql) { altrove(sql); };
+    const struct {
+        const char *caso;
+        std::function<void(const QString &)> scrivi;
+        QString sql;
+    } casi[] = {
+        {"a description changed at another workstation", altroveQui,
+         QStringLiteral("UPDATE Righe SET Descrizione = 'Altrove {giro}' WHERE RigaDoc = 3")},
+        {"a description changed on this program's own connection", quiQui,
+         QStringLiteral("UPDATE Righe SET Descrizione = 'Qui {giro}' WHERE RigaDoc = 12")},
+        {"a quantity changed on this program's own connection", quiQui, QStringLiteral("UPDATE Righe SET Qta = 7 + {giro} WHERE RigaDoc = 2")},
+        {"a price changed on this connection and taken back", ripresa,
+         QStringLiteral("UPDATE Righe SET PrezzoIvaInclusa = 99 WHERE RigaDoc = 4")},
+        {"a line deleted at another workstation", altroveQui, QStringLiteral("DELETE FROM Righe WHERE RigaDoc = 2{giro}")},
+        {"a column added to the table at another workstation", altroveQui,
+         QStringLiteral("ALTER TABLE Righe ADD COLUMN Appunto{giro} VARCHAR(20)")},
+        {"a price changed at another workstation and changed back", altroveQui,
+         QStringLiteral("UPDATE Righe SET PrezzoIvaInclusa = PrezzoIvaInclusa + 1 WHERE RigaDoc = 6; "
+                        "UPDATE Righe SET PrezzoIvaInclusa = PrezzoIvaInclusa - 1 WHERE RigaDoc = 6")},
+    };
+    int quantita = 1;
+    for (const bool dopoRegistrazione : {true, false}) {
+        for (const auto &c : casi) {
+            SCOPED_TRACE(std::string(c.caso) + (dopoRegistrazione ? ", after a save" : ", after a load"));
+            ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+            if (dopoRegistrazione) {
+                // The lines remembered are those the save stored, shown by its reload.
+                motore.doc.RigheFatt[0][col::ColQta] = QString::number(++quantita % 4 + 1);
+                motore.doc.DocumentoModificato = true;
+                motore.doc.ConMessaggi = false;
+                ASSERT_TRUE(motore.Registra_Click().registrato);
+                motore.doc.ConMessaggi = true;
+            } else {
+                ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+            }
+            // Each round its own values, line and column: `{giro}` is the round.
+            const QString sql = QString(c.sql).replace(QStringLiteral("{giro}"), QString::number(dopoRegistrazione));
+            for (const QString &istruzione : sql.split(QStringLiteral("; ")))
+                c.scrivi(istruzione);
+            ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);
+            EXPECT_EQ(dopoControlli(motore.doc), caricatoOra());
+            EXPECT_EQ(nelMotore(), afresco(motore.doc));
+        }
+    }
+}
+
 TEST_F(LinesRemembered, ANumberTypedWrongInOneLineIsRefusedWhateverWasFoundOfTheOthers)
 {
     ASSERT_EQ(motore.Aggiorna_Click(), EsitoCaricamento::Caricato);

@@ -27,6 +27,18 @@ const QStringList kColonne = {QStringLiteral("Indice"), QStringLiteral("Scheda")
                               QStringLiteral("Memo"),   QStringLiteral("Giorno"), QStringLiteral("Vero"),
                               QStringLiteral("Dati")};
 
+// Whether two readings hold the same keys with the same values in every column.
+bool stesseRigheLette(const RigheCaricate &a, const RigheCaricate &b)
+{
+    if (a.chiavi() != b.chiavi())
+        return false;
+    for (const std::int64_t k : a.chiavi())
+        for (const QString &colonna : kColonne)
+            if (!(a.valore(k, colonna) == b.valore(k, colonna)))
+                return false;
+    return true;
+}
+
 // A text longer than a block of the texts read, with characters of two and three bytes.
 QString testoLungo()
 {
@@ -209,15 +221,6 @@ TEST_F(RigheCaricateValori, PartsReadAgainSaveAfterSaveLeaveEveryReadingAsAWhole
     const QString nuova = QStringLiteral("INSERT INTO Tipi (Indice, Scheda, Testo, Numero) VALUES (?, 1, ?, ?)");
     for (int k = 40; k > 10; --k)
         qui.execute(nuova, {k, QStringLiteral("riga %1").arg(k), k * 1.5});
-    const auto uguali = [](const RigheCaricate &a, const RigheCaricate &b) {
-        if (a.chiavi() != b.chiavi())
-            return false;
-        for (const std::int64_t k : a.chiavi())
-            for (const QString &colonna : kColonne)
-                if (!(a.valore(k, colonna) == b.valore(k, colonna)))
-                    return false;
-        return true;
-    };
     RigheCaricate unita = leggi();
     std::vector<std::pair<RigheCaricate, RigheCaricate>> via; // each reading made of parts, and the whole one of its moment
     for (int giro = 0; giro < 20; ++giro) {
@@ -229,10 +232,41 @@ TEST_F(RigheCaricateValori, PartsReadAgainSaveAfterSaveLeaveEveryReadingAsAWhole
             RigheCaricate::leggi(qui, {QStringLiteral("Tipi"), QStringLiteral("Indice IN (?, ?, ?)"), {cambiata, tolta, aggiunta}});
         unita.sostituisci(scritte, {cambiata, tolta, aggiunta});
         via.emplace_back(unita, leggi());
-        EXPECT_TRUE(uguali(unita, leggi())) << "save " << giro;
+        EXPECT_TRUE(stesseRigheLette(unita, leggi())) << "save " << giro;
     }
     for (std::size_t g = 0; g < via.size(); ++g)
-        EXPECT_TRUE(uguali(via[g].first, via[g].second)) << "the reading after save " << g << " as it was";
+        EXPECT_TRUE(stesseRigheLette(via[g].first, via[g].second)) << "the reading after save " << g << " as it was";
+}
+
+// Save after save writing rows again without adding or deleting any (the lines a form changed),
+// now and then one deleted too, and keys named that are not stored: each reading made of parts is
+// the whole reading of its moment, and the readings it was made from stay as they were.
+TEST_F(RigheCaricateValori, RowsOnlyWrittenAgainSaveAfterSaveLeaveEveryReadingAsAWholeOneOfItsMoment)
+{
+    const QString nuova = QStringLiteral("INSERT INTO Tipi (Indice, Scheda, Testo, Numero) VALUES (?, 1, ?, ?)");
+    for (int k = 40; k > 10; --k)
+        qui.execute(nuova, {k, QStringLiteral("riga %1").arg(k), k * 1.5});
+    RigheCaricate unita = leggi();
+    std::vector<std::pair<RigheCaricate, RigheCaricate>> via;
+    for (int giro = 0; giro < 24; ++giro) {
+        // The first row, the last, one between, the same one twice running; a key never stored.
+        const int prima = 11 + (giro * 7) % 30, seconda = giro % 3 == 0 ? 40 : giro % 3 == 1 ? 1 : prima;
+        QList<std::int64_t> nominate{prima, seconda, 999};
+        qui.execute(QStringLiteral("UPDATE Tipi SET Testo = ?, Numero = ? WHERE Indice IN (?, ?)"),
+                    {QStringLiteral("giro %1").arg(giro), giro, prima, seconda});
+        if (giro % 5 == 4) {
+            const int tolta = 11 + (giro * 13 + 5) % 30;
+            qui.execute(QStringLiteral("DELETE FROM Tipi WHERE Indice = ?"), {tolta});
+            nominate << tolta;
+        }
+        const RigheCaricate scritte =
+            RigheCaricate::leggi(qui, {QStringLiteral("Tipi"), QStringLiteral("Indice IN (?, ?)"), {prima, seconda}});
+        unita.sostituisci(scritte, nominate);
+        via.emplace_back(unita, leggi());
+        EXPECT_TRUE(stesseRigheLette(unita, leggi())) << "save " << giro;
+    }
+    for (std::size_t g = 0; g < via.size(); ++g)
+        EXPECT_TRUE(stesseRigheLette(via[g].first, via[g].second)) << "the reading after save " << g << " as it was";
 }
 
 // One column asked at a time (a header's columns are) answers as the comparison on that column
