@@ -15,12 +15,48 @@ namespace vm::db {
 class TextBlocks
 {
 public:
-    QString add(const char *utf8, qsizetype bytes);
+    QString add(const char *utf8, qsizetype bytes)
+    {
+        if (bytes <= 0)
+            return empty();
+        // A text never has more UTF-16 units than its UTF-8 bytes; one more for the terminating zero.
+        if (m_free < bytes + 1)
+            newBlock(bytes + 1);
+        char16_t *begin = m_next;
+        // Most texts of an archive are plain ASCII: each byte is its character.
+        char16_t *end = begin;
+        const auto *p = reinterpret_cast<const unsigned char *>(utf8);
+        qsizetype i = 0;
+        while (i < bytes && p[i] < 0x80)
+            *end++ = char16_t(p[i++]);
+        if (i < bytes)
+            end = decode(end, utf8 + i, bytes - i);
+        return made(begin, end);
+    }
     // A copy of a text of the program's, in the blocks.
     QString add(QStringView text);
+    // The empty text (not NULL), ending in its zero as every text does; it takes no block.
+    static QString empty()
+    {
+        static const char16_t nothing[1] = {u'\0'};
+        return QString(QString::DataPointer::fromRawData(nothing, 0));
+    }
 
 private:
     void newBlock(qsizetype atLeast);
+    char16_t *decode(char16_t *to, const char *utf8, qsizetype bytes);
+    // The text from `begin` to `end` in the last block, its zero written after it.
+    QString made(char16_t *begin, char16_t *end)
+    {
+        *end = u'\0';
+        const qsizetype length = end - begin;
+        m_next = end + 1;
+        m_free -= length + 1;
+        QString::DataPointer part = m_block; // one more holder of the block
+        part.ptr = begin;
+        part.size = length;
+        return QString(std::move(part));
+    }
 
     QString::DataPointer m_block;
     char16_t *m_next = nullptr;

@@ -6,7 +6,7 @@
 
 namespace vm::db {
 
-std::int64_t Value::toLong() const
+std::int64_t Value::longOfOther() const
 {
     switch (kind()) {
     case Kind::Null: return 0;
@@ -20,7 +20,7 @@ std::int64_t Value::toLong() const
     return 0;
 }
 
-double Value::toDouble() const
+double Value::doubleOfOther() const
 {
     switch (kind()) {
     case Kind::Null: return 0;
@@ -34,7 +34,7 @@ double Value::toDouble() const
     return 0;
 }
 
-QString Value::toString() const
+QString Value::textOfOther() const
 {
     switch (kind()) {
     case Kind::Null: return QString();
