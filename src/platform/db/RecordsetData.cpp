@@ -130,11 +130,8 @@ void RowValues::clear() noexcept
     const std::size_t perBlock = (m_mask + 1) * m_columns;
     for (std::size_t b = 0; b < m_blocks.size(); ++b) {
         const std::size_t first = b * perBlock;
-        // Most values hold nothing to let go (NULL, numbers, dates): only texts and bytes are ended.
         if (first < made)
-            for (Value *v = m_blocks[b], *end = v + std::min(perBlock, made - first); v != end; ++v)
-                if (!v->holdsNothingToFree())
-                    std::destroy_at(v);
+            Value::endAll(m_blocks[b], m_blocks[b] + std::min(perBlock, made - first));
         ::operator delete(static_cast<void *>(m_blocks[b]));
     }
     m_blocks.clear();

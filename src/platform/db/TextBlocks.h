@@ -11,10 +11,17 @@ namespace vm::db {
 // allocation each: reading 100 000 rows of a list took a million small allocations, and as many
 // frees when the recordset closed. Each text is an ordinary QString over its own part of a block,
 // followed by its terminating zero; the block lives for as long as any of its texts, and a text
-// that is changed first gets a copy of its own, as shared QString data always does.
+// that is changed first gets a copy of its own, as shared QString data always does. A block's
+// holders are counted ahead, as many as it has places, and those not given out are taken back when
+// the next block is made or these blocks end: one count for a block rather than one for each text.
 class TextBlocks
 {
 public:
+    TextBlocks() = default;
+    TextBlocks(const TextBlocks &) = delete;
+    TextBlocks &operator=(const TextBlocks &) = delete;
+    ~TextBlocks() { retire(); }
+
     QString add(const char *utf8, qsizetype bytes)
     {
         if (bytes <= 0)
@@ -44,6 +51,8 @@ public:
 
 private:
     void newBlock(qsizetype atLeast);
+    // Takes back the holders counted ahead for the last block and not given out.
+    void retire() noexcept;
     char16_t *decode(char16_t *to, const char *utf8, qsizetype bytes);
     // The text from `begin` to `end` in the last block, its zero written after it.
     QString made(char16_t *begin, char16_t *end)
@@ -52,16 +61,15 @@ private:
         const qsizetype length = end - begin;
         m_next = end + 1;
         m_free -= length + 1;
-        QString::DataPointer part = m_block; // one more holder of the block
-        part.ptr = begin;
-        part.size = length;
-        return QString(std::move(part));
+        --m_aheadLeft; // a holder counted ahead, now the text's
+        return QString(QString::DataPointer(m_block.d_ptr(), begin, length));
     }
 
     QString::DataPointer m_block;
     char16_t *m_next = nullptr;
     qsizetype m_free = 0;
     qsizetype m_blockSize = 0; // of the last block made
+    int m_aheadLeft = 0;       // holders of the last block counted ahead and not given out yet
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 

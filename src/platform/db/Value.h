@@ -67,13 +67,10 @@ public:
         return *this == other;
     }
 
-    // Whether the value holds nothing to let go (NULL, a number, a date, a boolean): its end may be
-    // left out where its place is let go whole.
-    bool holdsNothingToFree() const
-    {
-        const std::size_t i = m_v.index();
-        return i != 3 && i != 6;
-    }
+    // Ends the values made from `begin` to `end` whose places are let go whole: those that hold
+    // nothing to let go (NULL, numbers, dates, booleans) are left as they are, and the texts that
+    // share one storage (a reading's) give their holds on it back together, at the last of them.
+    static void endAll(Value *begin, Value *end) noexcept;
 
 private:
     std::int64_t longOfOther() const;
