@@ -32,14 +32,39 @@ QString withRowid(const QString &sql)
 }
 
 // The values of the statement's row from column `first` on, made in the places of `row`, each
-// read as its column's hint says; a failure leaves the places not read NULL.
+// read as its column's hint says (Connection::readValue); a failure leaves the places not read NULL.
+// A NULL, a text and a number of a column without a hint, most of a row, are made here at once.
 void readRow(Value *row, sqlite3_stmt *s, int first, const std::vector<int> &hints, TextBlocks &texts)
 {
     const std::size_t columns = hints.size();
     std::size_t c = 0;
     try {
-        for (; c < columns; ++c)
-            ::new (static_cast<void *>(row + c)) Value(Connection::readValue(sqlite3_column_value(s, int(c) + first), hints[c], &texts));
+        for (; c < columns; ++c) {
+            void *place = row + c;
+            sqlite3_value *v = sqlite3_column_value(s, int(c) + first);
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_NULL: ::new (place) Value(); continue;
+            case SQLITE_TEXT: {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+                ::new (place) Value(texts.add(text, sqlite3_value_bytes(v)));
+                continue;
+            }
+            case SQLITE_INTEGER:
+                if (hints[c] == 0) {
+                    ::new (place) Value(static_cast<long long>(sqlite3_value_int64(v)));
+                    continue;
+                }
+                break;
+            case SQLITE_FLOAT:
+                if (hints[c] == 0) {
+                    ::new (place) Value(sqlite3_value_double(v));
+                    continue;
+                }
+                break;
+            default: break;
+            }
+            ::new (place) Value(Connection::readValue(v, hints[c], &texts));
+        }
     } catch (...) {
         std::uninitialized_value_construct_n(row + c, columns - c);
         throw;
@@ -106,7 +131,7 @@ void RowValues::clear() noexcept
     for (std::size_t b = 0; b < m_blocks.size(); ++b) {
         const std::size_t first = b * perBlock;
         if (first < made)
-            std::destroy_n(m_blocks[b], std::min(perBlock, made - first));
+            Value::endAll(m_blocks[b], m_blocks[b] + std::min(perBlock, made - first));
         ::operator delete(static_cast<void *>(m_blocks[b]));
     }
     m_blocks.clear();

@@ -5,7 +5,43 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 namespace vm::db {
+
+namespace {
+
+// The text of a new row's write of some fields of a table, worked out from the table's
+// description once for each set of fields written and kept with the schema: the recordsets opened
+// one after the other to add rows to one table (a document's instalments) write the same fields.
+constexpr qsizetype kKeptWriteTexts = 1024;
+struct WriteText {
+    std::shared_ptr<const TableInfo> info; // the description it was worked out from
+    QString sql;
+};
+
+QString writeText(const TableInfo &info, bool adding, const std::vector<const Value *> &fieldValues)
+{
+    const size_t fieldCount = size_t(info.fields.size());
+    QStringList written;
+    for (size_t f = 0; f < fieldCount; ++f)
+        if (fieldValues[f])
+            written.append(quoteIdentifier(info.fields[qsizetype(f)].name));
+    if (adding && written.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(info.name));
+    if (adding) {
+        QStringList marks;
+        for (qsizetype i = 0; i < written.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(info.name), written.join(u", "), marks.join(u", "));
+    }
+    QStringList sets;
+    for (const QString &c : std::as_const(written))
+        sets.append(c + QStringLiteral(" = ?"));
+    return written.isEmpty() ? QString() : QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoteIdentifier(info.name), sets.join(u", "));
+}
+
+} // namespace
 
 void RecordsetData::write()
 {
@@ -35,23 +71,22 @@ void RecordsetData::write()
         }
     }
     if (signature != lastSignature) {
-        QStringList written;
-        for (size_t f = 0; f < fieldCount; ++f)
-            if (fieldValues[f])
-                written.append(quoteIdentifier(info.fields[qsizetype(f)].name));
-        if (adding && written.isEmpty()) {
-            lastSql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(info.name));
-        } else if (adding) {
-            QStringList marks;
-            for (qsizetype i = 0; i < written.size(); ++i)
-                marks.append(QStringLiteral("?"));
-            lastSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(info.name), written.join(u", "), marks.join(u", "));
+        if (adding) {
+            // Kept by the table's name and the fields written; used only with the very description
+            // the marks refer to (the same table made again may hold its fields in other places).
+            const QString name = QStringLiteral("recordsetWrite\n") + info.name + u'\n'
+                                 + QLatin1StringView(signature.data(), qsizetype(signature.size()));
+            const auto found = conn->schemaKept.constFind(name);
+            const WriteText *kept = found == conn->schemaKept.cend() ? nullptr : static_cast<const WriteText *>(found->get());
+            if (kept && kept->info.get() == &info) {
+                lastSql = kept->sql;
+            } else {
+                lastSql = writeText(info, true, fieldValues);
+                if (tableInfo.get() == &info && conn->schemaKept.size() < kKeptWriteTexts)
+                    conn->schemaKept.insert(name, std::make_shared<const WriteText>(WriteText{tableInfo, lastSql}));
+            }
         } else {
-            QStringList sets;
-            for (const QString &c : std::as_const(written))
-                sets.append(c + QStringLiteral(" = ?"));
-            lastSql = written.isEmpty() ? QString()
-                                        : QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoteIdentifier(info.name), sets.join(u", "));
+            lastSql = writeText(info, false, fieldValues);
         }
         lastSignature = signature;
         lastStatement = nullptr;

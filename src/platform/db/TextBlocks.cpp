@@ -13,46 +13,37 @@ constexpr qsizetype kBlockCharacters = 4096;
 
 } // namespace
 
+void TextBlocks::retire() noexcept
+{
+    // Never the last holder: the block itself is one.
+    if (m_block.d_ptr() && m_aheadLeft > 0)
+        m_block.d_ptr()->ref_.fetchAndSubRelaxed(m_aheadLeft);
+    m_aheadLeft = 0;
+}
+
 void TextBlocks::newBlock(qsizetype atLeast)
 {
+    retire();
     m_blockSize = m_blockSize == 0 ? kFirstBlockCharacters : std::min(m_blockSize * 2, kBlockCharacters);
     QString block(std::max(atLeast, m_blockSize), Qt::Uninitialized);
     m_block = std::move(block.data_ptr());
     m_next = m_block.data();
     m_free = m_block.size;
+    // Each text takes at least its one character and its zero.
+    m_aheadLeft = int(m_free / 2 + 1);
+    m_block.d_ptr()->ref_.fetchAndAddRelaxed(m_aheadLeft);
 }
 
-QString TextBlocks::add(const char *utf8, qsizetype bytes)
+char16_t *TextBlocks::decode(char16_t *to, const char *utf8, qsizetype bytes)
 {
-    if (bytes <= 0)
-        return QString::fromUtf8(utf8 ? utf8 : "", 0);
-    // A text never has more UTF-16 units than its UTF-8 bytes; one more for the terminating zero.
-    if (m_free < bytes + 1)
-        newBlock(bytes + 1);
-    char16_t *begin = m_next;
-    // Most texts of an archive are plain ASCII: each byte is its character.
-    char16_t *end = begin;
-    const auto *p = reinterpret_cast<const unsigned char *>(utf8);
-    qsizetype i = 0;
-    while (i < bytes && p[i] < 0x80)
-        *end++ = char16_t(p[i++]);
-    if (i < bytes)
-        end = reinterpret_cast<char16_t *>(m_decoder.appendToBuffer(reinterpret_cast<QChar *>(end), QByteArrayView(utf8 + i, bytes - i)));
-    *end = u'\0';
-    const qsizetype length = end - begin;
-    m_next = end + 1;
-    m_free -= length + 1;
-    QString::DataPointer part = m_block; // one more holder of the block
-    part.ptr = begin;
-    part.size = length;
-    return QString(std::move(part));
+    return reinterpret_cast<char16_t *>(m_decoder.appendToBuffer(reinterpret_cast<QChar *>(to), QByteArrayView(utf8, bytes)));
 }
 
 QString TextBlocks::add(QStringView text)
 {
     const qsizetype length = text.size();
     if (length == 0)
-        return QString::fromUtf8("", 0);
+        return empty();
     if (m_free < length + 1)
         newBlock(length + 1);
     char16_t *begin = m_next;
@@ -60,10 +51,8 @@ QString TextBlocks::add(QStringView text)
     begin[length] = u'\0';
     m_next = begin + length + 1;
     m_free -= length + 1;
-    QString::DataPointer part = m_block;
-    part.ptr = begin;
-    part.size = length;
-    return QString(std::move(part));
+    --m_aheadLeft;
+    return QString(QString::DataPointer(m_block.d_ptr(), begin, length));
 }
 
 } // namespace vm::db

@@ -3,10 +3,11 @@
 #include "db/TextRules.h"
 
 #include <cmath>
+#include <memory>
 
 namespace vm::db {
 
-std::int64_t Value::toLong() const
+std::int64_t Value::longOfOther() const
 {
     switch (kind()) {
     case Kind::Null: return 0;
@@ -20,7 +21,7 @@ std::int64_t Value::toLong() const
     return 0;
 }
 
-double Value::toDouble() const
+double Value::doubleOfOther() const
 {
     switch (kind()) {
     case Kind::Null: return 0;
@@ -34,7 +35,7 @@ double Value::toDouble() const
     return 0;
 }
 
-QString Value::toString() const
+QString Value::textOfOther() const
 {
     switch (kind()) {
     case Kind::Null: return QString();
@@ -76,6 +77,45 @@ QByteArray Value::toBytes() const
     case Kind::Text: return std::get<QString>(m_v).toUtf8();
     default: return QByteArray();
     }
+}
+
+void Value::endAll(Value *begin, Value *end) noexcept
+{
+    // The last text met of the storage `shared`, and how many before it held that storage too.
+    Value *last = nullptr;
+    QArrayData *shared = nullptr;
+    int before = 0;
+    const auto endShared = [&] {
+        if (!last)
+            return;
+        // Never the last hold: `last` keeps one, and its end gives that back as any text's does.
+        if (before > 0)
+            shared->ref_.fetchAndSubOrdered(before);
+        std::destroy_at(last);
+        last = nullptr;
+        before = 0;
+    };
+    for (Value *v = begin; v != end; ++v) {
+        switch (v->m_v.index()) {
+        case 3: {
+            QArrayData *d = std::get_if<3>(&v->m_v)->data_ptr().d_ptr();
+            if (!d)
+                continue; // characters of the program's, held by nobody
+            if (d == shared) {
+                ++before;
+                last = v;
+                continue;
+            }
+            endShared();
+            shared = d;
+            last = v;
+            continue;
+        }
+        case 6: std::destroy_at(v); continue;
+        default: continue;
+        }
+    }
+    endShared();
 }
 
 } // namespace vm::db

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -36,9 +37,9 @@ public:
 
     // Reads as the old engine's values read: NULL gives 0, "" or a null date; a boolean is -1/0
     // as a number and "Vero"/"Falso" as text; a text read as a number takes its leading number.
-    std::int64_t toLong() const;
-    double toDouble() const;
-    QString toString() const;
+    std::int64_t toLong() const { return m_v.index() == 1 ? *std::get_if<1>(&m_v) : longOfOther(); }
+    double toDouble() const { return m_v.index() == 2 ? *std::get_if<2>(&m_v) : doubleOfOther(); }
+    QString toString() const { return m_v.index() == 3 ? *std::get_if<3>(&m_v) : textOfOther(); }
     bool toBool() const;
     vm::DateTime toDate() const;
     QByteArray toBytes() const;
@@ -66,7 +67,15 @@ public:
         return *this == other;
     }
 
+    // Ends the values made from `begin` to `end` whose places are let go whole: those that hold
+    // nothing to let go (NULL, numbers, dates, booleans) are left as they are, and the texts that
+    // share one storage (a reading's) give their holds on it back together, at the last of them.
+    static void endAll(Value *begin, Value *end) noexcept;
+
 private:
+    std::int64_t longOfOther() const;
+    double doubleOfOther() const;
+    QString textOfOther() const;
     // Texts that share their characters are equal without looking at them.
     static bool sameText(const QString &a, const QString &b)
     {
@@ -78,6 +87,8 @@ private:
     };
     std::variant<std::monostate, std::int64_t, double, QString, vm::DateTime, Bool, QByteArray> m_v;
 };
+
+static_assert(std::is_trivially_destructible_v<vm::DateTime>, "a date holds nothing to let go");
 
 // The bound values of a statement, in the order of its "?" marks.
 using Params = std::vector<Value>;

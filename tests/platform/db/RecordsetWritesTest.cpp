@@ -133,6 +133,62 @@ TEST_F(RecordsetWrites, RowsAddedOneAfterAnotherReadBackAsSetInTheRecordsetAndAs
     expectStored(rows);
 }
 
+// Rows added through recordsets opened one after another, while another workstation makes the
+// table again with the same fields in other places (and an older recordset, of the table as it
+// was, goes on adding): each row's values stand in the fields they were given to.
+TEST_F(RecordsetWrites, RowsAddedAfterTheTableWasMadeAgainWithItsFieldsElsewhereStandInTheirOwnFields)
+{
+    makeTable(QStringLiteral("Voci"), {text(QStringLiteral("Cognome"), 30), text(QStringLiteral("Nome"), 30), of(QStringLiteral("Eta"), FieldType::Long)});
+    const Database other = Database::openSeparate(path());
+    struct Step {
+        const char *name;
+        const char *elsewhere; // run at the other workstation first, "" for nothing
+        bool older;            // added through the recordset opened at the start
+        bool withName;         // the name written besides the key and the surname
+    };
+    const std::vector<Step> steps = {
+        {"a first row", "", false, true},
+        {"the older recordset, the surname alone", "", true, false},
+        {"the same fields again", "", false, true},
+        {"the table made again, its fields in another order",
+         "DROP TABLE Voci; CREATE TABLE Voci (Indice INTEGER PRIMARY KEY, Nome VARCHAR(30), Cognome VARCHAR(30), Eta INTEGER)", false, true},
+        {"the older recordset, of the table as it was, writing the name too", "", true, true},
+        {"a recordset of the table as it is, after the older one wrote", "", false, true},
+        {"the table made again once more, in yet another order",
+         "DROP TABLE Voci; CREATE TABLE Voci (Nome VARCHAR(30), Indice INTEGER PRIMARY KEY, Cognome VARCHAR(30), Eta INTEGER)", true, true},
+        {"and a new recordset after it", "", false, true},
+        {"and the older one, the surname alone", "", true, false},
+    };
+    Recordset older = db.openRecordset(QStringLiteral("SELECT * FROM Voci"));
+    std::vector<std::pair<QString, QString>> added; // surname, name ("" for none), in the order added
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i];
+        SCOPED_TRACE(step.name);
+        if (*step.elsewhere) {
+            for (const QString &statement : QString::fromLatin1(step.elsewhere).split(QStringLiteral("; ")))
+                other.execute(statement);
+            added.clear(); // the rows went with the table
+        }
+        const QString surname = QStringLiteral("Cognome %1").arg(i), name = step.withName ? QStringLiteral("Nome %1").arg(i) : QString();
+        Recordset fresh = step.older ? Recordset() : db.openRecordset(QStringLiteral("SELECT * FROM Voci WHERE Indice = 0"));
+        Recordset &rs = step.older ? older : fresh;
+        rs.addNew();
+        // The key given too: the same fields written each time, wherever they stand.
+        rs.setValue(QStringLiteral("Indice"), int(i) + 100);
+        rs.setValue(QStringLiteral("Cognome"), surname);
+        if (step.withName)
+            rs.setValue(QStringLiteral("Nome"), name);
+        rs.update();
+        added.emplace_back(surname, name);
+        std::vector<std::pair<QString, QString>> stored;
+        for (Recordset back = db.openRecordset(QStringLiteral("SELECT Nome, Cognome, Eta FROM Voci ORDER BY Indice")); !back.eof(); back.moveNext()) {
+            stored.emplace_back(back[QStringLiteral("Cognome")].toString(), back[QStringLiteral("Nome")].toString());
+            EXPECT_TRUE(back[QStringLiteral("Eta")].isNull());
+        }
+        EXPECT_EQ(stored, added);
+    }
+}
+
 TEST_F(RecordsetWrites, WritesGoOnRightAfterTheConnectionLetItsStatementsGoAndAfterTheTableChanged)
 {
     std::vector<RowSet> rows;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 
 #include <limits>
+#include <map>
+#include <memory>
 
 using namespace vm::db;
 
@@ -87,6 +89,93 @@ TEST_F(RowsRead, EveryKindOfValueComesBackAsStoredInOneBlockOrMany)
                 ASSERT_EQ(walk.value(f), block.row(r)[std::size_t(f)]) << "row " << r + 1 << ", column " << f;
         if (t)
             t->commit();
+    }
+}
+
+// Each reader of rows, the block and the recordset: an empty text comes back as a text that is
+// empty and not NULL, NULL as nothing, and every text and byte string a reading holds is let go
+// with it, whatever kinds the row holds beside them (what the caller took out is then its own).
+TEST_F(RowsRead, AnEmptyTextStaysATextAndAReadingLetGoLetsGoOfEveryTextAndByteString)
+{
+    struct Row {
+        const char *name;
+        Value intero, numero, testo, giorno, flag, dati;
+        bool emptyText; // the text is there and empty
+    };
+    const std::vector<Row> rows = {
+        {"an empty text among NULLs", {}, {}, QStringLiteral(""), {}, {}, {}, true},
+        {"an empty text among numbers, a day and bytes", 3, 0.5, QStringLiteral(""), vm::DateTime::fromDays(45000), true,
+         QByteArray("ab"), true},
+        {"NULL where the text goes", 4, 0.1 + 0.2, {}, vm::DateTime::fromSerial(45000.5), false, QByteArray("c"), false},
+        {"a plain text", {}, 1e300, QStringLiteral("Rossi"), {}, {}, QByteArray(3, '\0'), false},
+        {"a text of other letters", -5, {}, QStringLiteral("Città €"), vm::DateTime::fromDays(1), true, {}, false},
+        {"a text over a block of texts", 6, 2.25, QString(5000, QChar(u'q')), {}, false, QByteArray(9000, 'z'), false},
+    };
+    {
+        Transaction t(db);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const Row &c = rows[r];
+            db.execute(QStringLiteral("INSERT INTO Valori (Indice, Intero, Numero, Testo, Giorno, Flag, Dati) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {int(r) + 1, c.intero, c.numero, c.testo, c.giorno, c.flag, c.dati});
+        }
+        t.commit();
+    }
+    const QString sql = QStringLiteral("SELECT * FROM Valori ORDER BY Indice");
+    for (const bool asBlock : {true, false}) {
+        SCOPED_TRACE(asBlock ? "read as a block" : "read as a recordset");
+        std::vector<Value> taken; // a copy of every text and byte string read
+        {
+            std::vector<std::vector<Value>> read;
+            RowBlock block;
+            std::unique_ptr<Recordset> rs;
+            if (asBlock) {
+                block = db.readRows(sql);
+                for (std::size_t r = 0; r < block.rows(); ++r)
+                    read.emplace_back(block.row(r).begin(), block.row(r).end());
+            } else {
+                rs = std::make_unique<Recordset>(db.openRecordset(sql));
+                for (; !rs->eof(); rs->moveNext()) {
+                    read.emplace_back();
+                    for (int f = 0; f < rs->fieldCount(); ++f)
+                        read.back().push_back(rs->value(f));
+                }
+            }
+            ASSERT_EQ(read.size(), rows.size());
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                const Row &c = rows[r];
+                SCOPED_TRACE(c.name);
+                const Value expected[] = {c.intero, c.numero, c.testo, c.giorno, c.flag, c.dati};
+                for (std::size_t f = 0; f < std::size(expected); ++f) {
+                    EXPECT_EQ(read[r][f + 1].kind(), expected[f].kind()) << "column " << f + 1;
+                    EXPECT_TRUE(read[r][f + 1].sameAs(expected[f])) << "column " << f + 1;
+                }
+                const QString text = read[r][3].toString();
+                EXPECT_EQ(text.isNull(), read[r][3].isNull()) << "an empty text is a text, NULL is none";
+                EXPECT_EQ(text.isEmpty() && !read[r][3].isNull(), c.emptyText);
+                if (c.emptyText) {
+                    EXPECT_EQ(text.utf16()[0], 0) << "the empty text ends in its zero";
+                }
+                for (const std::size_t f : {std::size_t(3), std::size_t(6)})
+                    if (!read[r][f].isNull() && !(read[r][f].kind() == Value::Kind::Text && read[r][f].toString().isEmpty()))
+                        taken.push_back(read[r][f]);
+            }
+        }
+        // The reading is gone: what was taken out is held by nothing else (texts read together
+        // may share their storage: by the copies taken of them alone, and by the one made here).
+        ASSERT_EQ(taken.size(), std::size_t(7));
+        std::map<const void *, int> holders;
+        for (const Value &v : taken)
+            ++holders[v.kind() == Value::Kind::Text ? static_cast<const void *>(v.toString().data_ptr().d_ptr())
+                                                     : static_cast<const void *>(v.toBytes().data_ptr().d_ptr())];
+        for (const Value &v : taken) {
+            if (v.kind() == Value::Kind::Text) {
+                QString text = v.toString();
+                EXPECT_EQ(text.data_ptr().d_ptr()->ref_.loadRelaxed(), holders[text.data_ptr().d_ptr()] + 1) << text.left(20).toStdString();
+            } else {
+                QByteArray bytes = v.toBytes();
+                EXPECT_EQ(bytes.data_ptr().d_ptr()->ref_.loadRelaxed(), holders[bytes.data_ptr().d_ptr()] + 1) << bytes.size() << " bytes";
+            }
+        }
     }
 }
 
