@@ -42,8 +42,6 @@ public:
     static RecordLetto daElenco(const RecordDichiarato &record, const RigheCaricate &elenco, std::int64_t chiave);
 
     bool letto() const { return m_record != nullptr; }
-    // Where the archive stood when the record was read whole (Database::stamp); no stamp otherwise.
-    const vm::db::ArchiveStamp &momento() const { return m_momento; }
     const RecordDichiarato *record() const { return m_record; }
     std::int64_t chiave() const { return m_chiave; }
     // Whether the header was stored when read.
