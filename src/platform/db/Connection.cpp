@@ -132,6 +132,26 @@ sqlite3_stmt *Connection::prepare(const QString &sql)
     return statement;
 }
 
+bool sameNames(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!(a[i].constData() == b[i].constData() && a[i].size() == b[i].size()) && a[i] != b[i])
+            return false;
+    return true;
+}
+
+sqlite3_stmt *Connection::prepare(const QString &sql, StatementHandle &handle)
+{
+    if (handle.statement && handle.generation == statementsGeneration && !sqlite3_stmt_busy(handle.statement))
+        return handle.statement;
+    sqlite3_stmt *statement = prepare(sql);
+    if (kept.contains(statement))
+        handle = {statement, statementsGeneration};
+    return statement;
+}
+
 void Connection::forgetStatements()
 {
     // One running now is finalized when released, as one prepared for a single run is.

@@ -63,6 +63,12 @@ struct Connection {
     // Moves on each time the kept statements are finalized: a statement held since an earlier
     // value is no longer there.
     std::uint64_t statementsGeneration = 0;
+    // A kept statement found again without its text: good while the connection keeps the
+    // statements it kept when it was found and no run of it is under way.
+    struct StatementHandle {
+        sqlite3_stmt *statement = nullptr;
+        std::uint64_t generation = 0;
+    };
     // Catalogue cache, valid while the schema does not change.
     int schemaCookie = -1;
     // The schema was found as the cache has it inside the transaction under way, and nothing run
@@ -82,6 +88,8 @@ struct Connection {
         QHash<QString, int> exactNames;
         QHash<QString, int> lowerNames;
         std::vector<int> hints;
+        // The statement kept for `sql` when it was last prepared.
+        mutable StatementHandle statement;
     };
     QHash<QString, std::shared_ptr<const QueryShape>> shapes;
     // What the layers built from the schema (Database::keptWithSchema), valid with it.
@@ -134,6 +142,8 @@ struct Connection {
     void yieldAfterCommit() const;
 
     sqlite3_stmt *prepare(const QString &sql);
+    // The same, through `handle` while it holds the kept statement, which it is set to hold.
+    sqlite3_stmt *prepare(const QString &sql, StatementHandle &handle);
     // Lets every kept statement go (those running now when they are released).
     void forgetStatements();
     void release(sqlite3_stmt *statement);
@@ -182,6 +192,9 @@ DbError makeError(int number, const QString &description);
 // 3051: the file cannot be opened, for another program holds it exclusively or for its permissions.
 DbError notAccessible(const QString &path);
 QString quoteIdentifier(const QString &name);
+// Whether two lists name the same fields letter for letter; a name sharing its characters with
+// the other is not read.
+bool sameNames(const QStringList &a, const QStringList &b);
 QString declaredType(const FieldDef &field);
 
 } // namespace vm::db

@@ -5,6 +5,7 @@
 
 #include "db/Connection.h"
 #include "db/FieldRules.h"
+#include "db/KeptPlans.h"
 
 #include <sqlite3.h>
 
@@ -26,17 +27,16 @@ struct InsertPlan {
     std::vector<const FieldInfo *> numbered;  // the table's numbered fields, in the table's order
     QStringList counterKeys;                  // one per numbered field
     std::vector<bool> numberNamed;            // whether a value is named for it
+    QStringList fields;                       // as named; held, so that their characters stay theirs
+    mutable Connection::StatementHandle statement;
 };
 
 std::shared_ptr<const InsertPlan> insertPlanOf(Connection &c, const QString &table, const QStringList &fields, std::size_t values)
 {
     std::shared_ptr<const TableInfo> info = c.tableInfo(table);
-    const QString name = QStringLiteral("insertRow\n") + table + u'\n' + fields.join(u'\n');
-    if (const auto found = c.schemaKept.constFind(name); found != c.schemaKept.cend()) {
-        auto plan = std::static_pointer_cast<const InsertPlan>(*found);
-        if (plan->info == info && plan->fieldOf.size() == values)
-            return plan;
-    }
+    const QString name = QStringLiteral("insertRow\n") + table;
+    if (auto plan = KeptPlans<InsertPlan>::find(c, name, info, fields, values))
+        return plan;
     if (qsizetype(values) != fields.size())
         throw makeError(err::UnknownField, QStringLiteral("Parametri insufficienti. Previsti %1, forniti %2.").arg(fields.size()).arg(values));
     auto plan = std::make_shared<InsertPlan>();
@@ -76,7 +76,8 @@ std::shared_ptr<const InsertPlan> insertPlanOf(Connection &c, const QString &tab
                     + QStringLiteral(") VALUES (") + marks.join(u", ") + u')';
     }
     plan->info = std::move(info);
-    c.schemaKept.insert(name, plan);
+    plan->fields = fields;
+    KeptPlans<InsertPlan>::keep(c, name, plan);
     return plan;
 }
 
@@ -96,7 +97,7 @@ void Database::insertRow(const QString &table, const QStringList &fields, std::v
             throw DbError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(fields[qsizetype(i)]));
         values[i] = conformToField(*plan->fieldOf[i], values[i]);
     }
-    sqlite3_stmt *s = c.prepare(plan->sql);
+    sqlite3_stmt *s = c.prepare(plan->sql, plan->statement);
     try {
         int mark = 0;
         for (const size_t from : plan->boundFrom)

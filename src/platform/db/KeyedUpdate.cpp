@@ -5,6 +5,7 @@
 
 #include "db/Connection.h"
 #include "db/FieldRules.h"
+#include "db/KeptPlans.h"
 
 #include <sqlite3.h>
 
@@ -19,22 +20,21 @@ namespace {
 // value, as the edit buffer holds it).
 struct KeyedPlan {
     std::shared_ptr<const TableInfo> info;
+    QStringList fields; // as named; held, so that their characters stay theirs
     QString sql;
     std::vector<const FieldInfo *> fieldOf; // of each field named
     std::vector<const FieldInfo *> written; // each field once, in the statement's order
     std::vector<std::size_t> boundFrom;     // the field named whose value each of them takes
+    mutable Connection::StatementHandle statement;
 };
 
 std::shared_ptr<const KeyedPlan> planOf(Connection &c, const QString &table, const QString &keyField, const QStringList &fields,
                                         std::size_t values)
 {
     std::shared_ptr<const TableInfo> info = c.tableInfo(table);
-    const QString name = QStringLiteral("updateByKey\n") + table + u'\n' + keyField + u'\n' + fields.join(u'\n');
-    if (const auto found = c.schemaKept.constFind(name); found != c.schemaKept.cend()) {
-        auto plan = std::static_pointer_cast<const KeyedPlan>(*found);
-        if (plan->info == info && plan->fieldOf.size() == values)
-            return plan;
-    }
+    const QString name = QStringLiteral("updateByKey\n") + table + u'\n' + keyField;
+    if (auto plan = KeptPlans<KeyedPlan>::find(c, name, info, fields, values))
+        return plan;
     const FieldInfo *keyInfo = info->field(keyField);
     if (!keyInfo)
         throw DbError(err::ItemNotFound, QStringLiteral("Elemento '%1' non trovato in questo insieme.").arg(keyField));
@@ -62,7 +62,8 @@ std::shared_ptr<const KeyedPlan> planOf(Connection &c, const QString &table, con
         plan->sql += where;
     }
     plan->info = std::move(info);
-    c.schemaKept.insert(name, plan);
+    plan->fields = fields;
+    KeptPlans<KeyedPlan>::keep(c, name, plan);
     return plan;
 }
 
@@ -77,7 +78,7 @@ int Database::updateByKey(const QString &table, const QString &keyField, const V
         return int(c.scalar(plan->sql, {key}).toLong());
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = conformToField(*plan->fieldOf[i], values[i]);
-    sqlite3_stmt *s = c.prepare(plan->sql);
+    sqlite3_stmt *s = c.prepare(plan->sql, plan->statement);
     try {
         int mark = 0;
         for (const size_t from : plan->boundFrom)

@@ -310,7 +310,7 @@ RecordsetData::Prepared RecordsetData::prepared(Connection &conn, const QString 
     conn.checkSchema();
     std::shared_ptr<const Connection::QueryShape> shape = conn.shapes.value(sql);
     if (shape)
-        return {conn.prepare(shape->sql), std::move(shape)};
+        return {conn.prepare(shape->sql, shape->statement), std::move(shape)};
     QString table;
     const QString updatableSql = withRowid(sql);
     if (!updatableSql.isEmpty()) {
@@ -345,6 +345,7 @@ RecordsetData::Prepared RecordsetData::prepared(Connection &conn, const QString 
     auto made = std::make_shared<Connection::QueryShape>(describe(s, updatable ? 1 : 0));
     made->sql = updatable ? updatableSql : sql;
     made->baseTable = table;
+    made->statement = {conn.kept.contains(s) ? s : nullptr, conn.statementsGeneration};
     if (conn.shapes.size() >= kKeptShapes)
         conn.shapes.clear();
     conn.shapes.insert(sql, made);

@@ -2,6 +2,8 @@
 // is what a recordset's edit of the same row stores or refuses.
 #include "ArchiveFixture.h"
 
+#include <functional>
+
 using namespace vm::db;
 
 namespace {
@@ -20,6 +22,11 @@ protected:
     void SetUp() override
     {
         ArchiveFixture::SetUp();
+        makeGuests();
+    }
+
+    void makeGuests()
+    {
         makeTable(QStringLiteral("Ospiti"),
                   {text(QStringLiteral("Cognome"), 12), text(QStringLiteral("Sigla"), 5, false), of(QStringLiteral("Note"), FieldType::Memo),
                    of(QStringLiteral("Eta"), FieldType::Long), of(QStringLiteral("Piano"), FieldType::Integer),
@@ -158,6 +165,80 @@ TEST_F(UpdateByKey, TheSameFieldsWrittenAgainFollowTheTableAsAnotherWorkstationL
     altra.execute(QStringLiteral("ALTER TABLE Ospiti RENAME COLUMN Eta TO Anni"));
     EXPECT_EQ(scrivi(QStringLiteral("Neri")), err::ItemNotFound) << "a field no longer there";
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Cognome || ' ' || Anni FROM Ospiti WHERE Indice = 1")).toString(), lungo + QStringLiteral(" 41"));
+}
+
+// What another workstation does to the table between two writes of the same lists of names.
+struct CambioTraDueScritture {
+    const char *nome;
+    std::function<void(Database &)> cambio;
+    QString cognome; // written the second time with Eta = 42
+    int errore;      // of the second write
+};
+
+// A caller's lists of names written again and again (as each save of a form writes them), two of
+// the same length naming other fields, with another workstation changing the table between two
+// writes: each write follows the names it is given and the table as it stands then.
+TEST_F(UpdateByKey, ListsOfNamesWrittenAgainFollowTheirOwnNamesAndTheTableAsItStandsThen)
+{
+    const QString lungo = QStringLiteral("Lunghissimo Cognome");
+    const std::vector<CambioTraDueScritture> casi = {
+        {"Nothing", [](Database &) {}, QStringLiteral("Verdi"), 0},
+        {"AColumnAdded", [](Database &a) { a.execute(QStringLiteral("ALTER TABLE Ospiti ADD COLUMN Citta TEXT")); }, QStringLiteral("Verdi"), 0},
+        {"AColumnNotNamedDropped", [](Database &a) { a.execute(QStringLiteral("ALTER TABLE Ospiti DROP COLUMN Arrivo")); }, QStringLiteral("Verdi"), 0},
+        {"ANamedFieldWidened", [](Database &a) { a.widenTextField(QStringLiteral("Ospiti"), QStringLiteral("Cognome"), 30); }, lungo, 0},
+        {"ANamedFieldLeftAsItWas", [](Database &) {}, lungo, err::FieldTooSmall},
+        {"ANamedColumnRenamed", [](Database &a) { a.execute(QStringLiteral("ALTER TABLE Ospiti RENAME COLUMN Eta TO Anni")); },
+         QStringLiteral("Verdi"), err::ItemNotFound},
+        {"ANamedColumnDropped", [](Database &a) { a.execute(QStringLiteral("ALTER TABLE Ospiti DROP COLUMN Eta")); }, QStringLiteral("Verdi"),
+         err::ItemNotFound},
+    };
+    for (const CambioTraDueScritture &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        // An archive of its own for each case, made as the first one.
+        const QString archivio = path(QString::fromLatin1(caso.nome) + QStringLiteral(".mdb"));
+        db = Database::create(archivio);
+        makeGuests();
+        Database altra = Database::openSeparate(archivio);
+        const QStringList persona = {QStringLiteral("Cognome"), QStringLiteral("Eta")};
+        const QStringList stanza = {QStringLiteral("Note"), QStringLiteral("Piano")};
+        const auto scrivi = [&](const QStringList &campi, std::vector<Value> valori) {
+            Transaction tx(db);
+            const int errore = errorOf([&] { db.updateByKey(QStringLiteral("Ospiti"), QStringLiteral("Indice"), 1, campi, valori); });
+            tx.commit();
+            return errore;
+        };
+        const auto riga = [&] {
+            return db.scalar(QStringLiteral("SELECT Cognome || '|' || Note || '|' || Piano FROM Ospiti WHERE Indice = 1")).toString();
+        };
+        ASSERT_EQ(scrivi(persona, {QStringLiteral("Neri"), 40}), 0);
+        ASSERT_EQ(scrivi(stanza, {QStringLiteral("vista mare"), 3}), 0);
+        EXPECT_EQ(riga(), QStringLiteral("Neri|vista mare|3"));
+        caso.cambio(altra);
+        EXPECT_EQ(scrivi(persona, {caso.cognome, 42}), caso.errore);
+        EXPECT_EQ(scrivi(stanza, {QStringLiteral("cortile"), 1}), 0);
+        EXPECT_EQ(riga(), (caso.errore ? QStringLiteral("Neri") : caso.cognome) + QStringLiteral("|cortile|1"));
+        if (caso.errore == 0) {
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT Eta FROM Ospiti WHERE Indice = 1")).toLong(), 42);
+        }
+    }
+}
+
+// The statements the connection keeps let go (more of them run than it keeps) between two writes
+// and two readings of the same names and query: each is prepared again.
+TEST_F(UpdateByKey, TheSameWriteAndReadingAfterTheConnectionLetItsStatementsGo)
+{
+    const QStringList campi = {QStringLiteral("Cognome"), QStringLiteral("Eta")};
+    const QString lettura = QStringLiteral("SELECT Cognome, Eta FROM Ospiti WHERE Indice = ?");
+    for (int giro = 0; giro < 3; ++giro) {
+        SCOPED_TRACE(giro);
+        std::vector<Value> valori{QStringLiteral("Neri %1").arg(giro), 40 + giro};
+        EXPECT_EQ(db.updateByKey(QStringLiteral("Ospiti"), QStringLiteral("Indice"), 1, campi, valori), 1);
+        Recordset rs = db.openRecordset(lettura, {1});
+        EXPECT_EQ(rs.value(QStringLiteral("Cognome")).toString(), QStringLiteral("Neri %1").arg(giro));
+        EXPECT_EQ(rs.value(QStringLiteral("Eta")).toLong(), 40 + giro);
+        for (int n = 0; n < 300; ++n)
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT %1 + %2").arg(n).arg(giro)).toLong(), n + giro);
+    }
 }
 
 } // namespace
