@@ -6,6 +6,7 @@
 #include "documents/RighePagamenti.h"
 #include "documents/RigheRicordate.h"
 
+#include "shared/AltraPostazione.h"
 #include "shared/Avvisi.h"
 #include "shared/RecordLetto.h"
 
@@ -46,9 +47,13 @@ public:
     // `controllo` repeats the caller's own check inside the save's transaction, before anything is
     // written (a text refuses the save with that reason: the deposits billed changed meanwhile);
     // `nellaTransazione` writes what must go with the document (deposits marked billed) in the
-    // save's own transaction, given the key the document was stored under.
+    // save's own transaction, given the key the document was stored under. `confronto` runs
+    // first inside the transaction: whether the record the document bills (the booking a form
+    // loaded) stands as loaded; a clash stores nothing and the engine says nothing, for the caller,
+    // which keeps the clash its hook found, tells the operator and offers the reload.
     struct OpzioniRegistrazione {
         bool soloNuovo = false;
+        std::function<std::optional<shared::AltraPostazione::Conflitto>(const vm::db::Database &db)> confronto;
         std::function<QString(const vm::db::Database &db)> controllo;
         std::function<void(const vm::db::Database &db, const ChiaveDocumento &chiave)> nellaTransazione;
     };

@@ -280,6 +280,13 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         altrove.reset();
         scritto = shared::RecordLetto();
         dopo = PagamentiDocumentoDopoScrittura();
+        if (opzioni.confronto) {
+            m_ricordate.sciogli(); // the caller's hook may do what it will
+            if (opzioni.confronto(*db)) {
+                rifiuto = MotivoRifiuto::CambiatoNelFrattempo; // the caller tells it
+                return;
+            }
+        }
         if (opzioni.controllo) {
             m_ricordate.sciogli(); // the caller's hook may do what it will
             const QString perche = opzioni.controllo(*db);

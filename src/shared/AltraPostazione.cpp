@@ -39,6 +39,18 @@ QString AltraPostazione::rifiutoCancellazione(const Conflitto &c)
            + QLatin1Char('.');
 }
 
+QString AltraPostazione::rifiutoPrimaDi(const Conflitto &c, const QString &azione)
+{
+    return accaduto(c) + QStringLiteral(": ricaricar") + pronome(c.record) + QStringLiteral(" prima di ") + azione + QLatin1Char('.');
+}
+
+QString AltraPostazione::daRegistrarePrimaDi(const Record &record, const QString &azione)
+{
+    const QString finale = record.femminile ? QStringLiteral("a") : QStringLiteral("o");
+    return QStringLiteral("Attenzione, ") + record.nome + QStringLiteral(" è stat") + finale + QStringLiteral(" modificat") + finale
+           + QStringLiteral(": registrar") + pronome(record) + QStringLiteral(" prima di ") + azione + QLatin1Char('.');
+}
+
 QString AltraPostazione::domanda(const Conflitto &c)
 {
     if (c.stato == Stato::Cancellata)

@@ -58,6 +58,14 @@ public:
     // A delete refused: "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione
     // dopo la sua apertura: ricaricarla prima di eliminarla."
     static QString rifiutoCancellazione(const Conflitto &conflitto);
+    // A command that bills the record refused for the same reason: "Attenzione, la prenotazione N°
+    // 12 è stata modificata da un'altra postazione dopo la sua apertura: ricaricarla prima di
+    // <azione>." (`azione`: "creare il documento", "addebitarla alla camera").
+    static QString rifiutoPrimaDi(const Conflitto &conflitto, const QString &azione);
+    // The same command refused because the form holds changes not saved: "Attenzione, <record> è
+    // stata modificata: registrarla prima di <azione>." (`record` as the form names it, with its
+    // article and without its number: "la prenotazione").
+    static QString daRegistrarePrimaDi(const Record &record, const QString &azione);
     // Where the last save may win: "Attenzione, <record> è stata modificata da un'altra postazione
     // dopo la sua apertura. Sovrascriverla con i dati mostrati?", or "…è stata cancellata… Registrarla
     // di nuovo?".

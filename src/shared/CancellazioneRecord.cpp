@@ -19,47 +19,69 @@ QStringList calcolateDi(const TabellaRecord &t)
     return nomi;
 }
 
+// How the record `caricato` stands now against what the form loaded: changed (a column the form
+// owns or keeps, a row of any child table added or changed, those the form never showed included)
+// or not. A row gone since counts only where `spariteContano`: a delete loses nothing by it, a
+// bill does. What the areas work out (a total, a flag another window sets by itself) is no change.
+std::optional<AltraPostazione::Stato> differenza(const vm::db::Database &db, const RecordDichiarato &record, std::int64_t chiave,
+                                                 const RecordLetto &caricato, const RigaRecord &mostrata, bool spariteContano)
+{
+    const TabellaRecord &t = record.testata();
+    const RecordLetto ora = caricato.rileggi(db);
+    const RigheCaricate &prima = caricato.righeTestata();
+    const RigheCaricate &adesso = ora.righeTestata();
+    if (!prima.contiene(chiave) && adesso.contiene(chiave))
+        return AltraPostazione::Stato::Modificata;
+    if (spariteContano && prima.contiene(chiave) && !adesso.contiene(chiave))
+        return AltraPostazione::Stato::Cancellata;
+    if (prima.contiene(chiave) && adesso.contiene(chiave)) {
+        const auto &colonne = t.colonne();
+        for (int c = 0; c < int(colonne.size()); ++c) {
+            const ColonnaRecord &col = colonne[size_t(c)];
+            if (col.ruolo != RuoloColonna::Propria && col.ruolo != RuoloColonna::DalForm)
+                continue; // a total follows its rows, which are compared
+            if (prima.cambiata(adesso, chiave, col.nome)
+                && !(mostrata.tabella() && TabellaRecord::stessoValore(adesso.valore(chiave, col.nome), mostrata.valore(c))))
+                return AltraPostazione::Stato::Modificata;
+        }
+    }
+    for (size_t ti = 0; ti < record.tabelleFiglie().size(); ++ti) {
+        const RigheCaricate &righePrima = caricato.righeTabella(int(ti));
+        const RigheCaricate &righeOra = ora.righeTabella(int(ti));
+        if (!righePrima.aggiunte(righeOra).isEmpty())
+            return AltraPostazione::Stato::Modificata;
+        QStringList calcolate;
+        for (size_t p = 0; p < record.parti().size(); ++p)
+            if (record.tabellaDi(int(p)) == int(ti))
+                calcolate << calcolateDi(record.parti()[p]);
+        for (const std::int64_t k : righePrima.chiavi()) {
+            const RigheCaricate::Stato stato = righePrima.stato(righeOra, k, calcolate);
+            if (stato == RigheCaricate::Stato::Modificata || (spariteContano && stato == RigheCaricate::Stato::Cancellata))
+                return AltraPostazione::Stato::Modificata;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<AltraPostazione::Stato> RegistrazioneRecord::confronta(const vm::db::Database &db, const RecordDichiarato &record,
+                                                                     const RecordLetto &caricato)
+{
+    // A command handed no reading of a stored record has nothing to stand for: it bills nothing.
+    if (!caricato.letto() || !caricato.trovato())
+        return AltraPostazione::Stato::Modificata;
+    return differenza(db, record, caricato.chiave(), caricato, RigaRecord(), true);
+}
 
 std::optional<AltraPostazione::Stato> RegistrazioneRecord::cancella(const vm::db::Database &db, const RecordDichiarato &record,
                                                                     std::int64_t chiave, const RecordLetto &caricato,
                                                                     const RigaRecord &mostrata)
 {
     const TabellaRecord &t = record.testata();
-    if (caricato.letto() && caricato.chiave() == chiave) {
-        const RecordLetto ora = caricato.rileggi(db);
-        const RigheCaricate &prima = caricato.righeTestata();
-        const RigheCaricate &adesso = ora.righeTestata();
-        if (!prima.contiene(chiave) && adesso.contiene(chiave))
-            return AltraPostazione::Stato::Modificata;
-        if (prima.contiene(chiave) && adesso.contiene(chiave)) {
-            const auto &colonne = t.colonne();
-            for (int c = 0; c < int(colonne.size()); ++c) {
-                const ColonnaRecord &col = colonne[size_t(c)];
-                if (col.ruolo != RuoloColonna::Propria && col.ruolo != RuoloColonna::DalForm)
-                    continue; // a total follows its rows, which are compared
-                if (prima.cambiata(adesso, chiave, col.nome)
-                    && !(mostrata.tabella() && TabellaRecord::stessoValore(adesso.valore(chiave, col.nome), mostrata.valore(c))))
-                    return AltraPostazione::Stato::Modificata;
-            }
-        }
-        // Every row that goes with the record, shown on the form or not: one added or changed
-        // since stops the delete; one gone since is no loss. What the areas work out on a row (a
-        // flag another window sets by itself) is no change of it.
-        for (size_t ti = 0; ti < record.tabelleFiglie().size(); ++ti) {
-            const RigheCaricate &righePrima = caricato.righeTabella(int(ti));
-            const RigheCaricate &righeOra = ora.righeTabella(int(ti));
-            if (!righePrima.aggiunte(righeOra).isEmpty())
-                return AltraPostazione::Stato::Modificata;
-            QStringList calcolate;
-            for (size_t p = 0; p < record.parti().size(); ++p)
-                if (record.tabellaDi(int(p)) == int(ti))
-                    calcolate << calcolateDi(record.parti()[p]);
-            for (const std::int64_t k : righePrima.chiavi())
-                if (righePrima.stato(righeOra, k, calcolate) == RigheCaricate::Stato::Modificata)
-                    return AltraPostazione::Stato::Modificata;
-        }
-    }
+    if (caricato.letto() && caricato.chiave() == chiave)
+        if (const auto stato = differenza(db, record, chiave, caricato, mostrata, false))
+            return stato;
     // Rows linked by columns of the header's go by the header as stored before it goes.
     bool perColonne = false;
     for (const RecordDichiarato::TabellaFiglia &f : record.tabelleFiglie())

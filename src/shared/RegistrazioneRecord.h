@@ -140,6 +140,15 @@ public:
                                                           std::int64_t chiave, const RecordLetto &caricato,
                                                           const RigaRecord &mostrata = {});
 
+    // Inside the write of a command that bills what a form loaded (a document or a charge made
+    // from it, a conversion, a merge): whether the record stands as the form loaded it, compared as
+    // a delete compares it (the header's own and kept columns, every row of its child tables, those
+    // the form never showed included, added rows too; not what the areas work out), and a row or
+    // the header gone since is a change too. Nothing when it stands as loaded; a reading that found
+    // no stored record is no record to bill (Modificata).
+    static std::optional<AltraPostazione::Stato> confronta(const vm::db::Database &db, const RecordDichiarato &record,
+                                                           const RecordLetto &caricato);
+
     // Inside a set-wide command's operation (every deposit marked): `colonna` takes `valore` on the
     // rows the form listed (`elencate`, read when the list was shown) that are still stored; the
     // rows the selection picks now that the list did not hold are not touched, and told.

@@ -642,4 +642,55 @@ TEST_F(RecordDichiaratoTest, ASetWideCommandTouchesOnlyTheRowsListedAndTellsOfTh
     EXPECT_EQ(righe(QStringLiteral("SELECT Indice, Timbro FROM Righe WHERE Scheda = 1 ORDER BY Indice")), (QStringList{"1|X", "3|", "9|"}));
 }
 
+struct CasoFatturazione {
+    const char *nome;
+    const char *altrove;
+    std::optional<Stato> scontro;
+};
+
+void PrintTo(const CasoFatturazione &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+class Fatturazione : public RecordDichiaratoTest, public ::testing::WithParamInterface<CasoFatturazione>
+{
+};
+
+// A command that bills what a form loaded bills only a record stored as loaded: any change since,
+// a row gone included, stops it; what the areas work out does not.
+TEST_P(Fatturazione, ARecordIsBilledOnlyAsLoaded)
+{
+    const CasoFatturazione &caso = GetParam();
+    const RecordLetto letto = RecordLetto::leggi(qui, scheda(), 1);
+    for (const QString &sql : QString::fromUtf8(caso.altrove).split(u';', Qt::SkipEmptyParts))
+        altra.execute(sql);
+    const QStringList prima = righe();
+    {
+        vm::db::Transaction t(qui);
+        EXPECT_EQ(RegistrazioneRecord::confronta(qui, scheda(), letto), caso.scontro);
+        t.commit();
+    }
+    EXPECT_EQ(righe(), prima) << "the comparison writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Fatturazione,
+    ::testing::Values(CasoFatturazione{"NothingElsewhere", "", std::nullopt},
+                      CasoFatturazione{"ADepositTaken", "INSERT INTO Righe (Scheda, Tipo, Descr) VALUES (1, 'Acconto', 'x')", Stato::Modificata},
+                      CasoFatturazione{"ARowTheFormNeverShowedChanged", "UPDATE Righe SET Prezzo = 1 WHERE Indice = 3", Stato::Modificata},
+                      CasoFatturazione{"ARowGone", "DELETE FROM Righe WHERE Indice = 3", Stato::Modificata},
+                      CasoFatturazione{"TheHeaderChanged", "UPDATE Testate SET Rif = 'Fattura 3'", Stato::Modificata},
+                      CasoFatturazione{"TheTotalOnly", "UPDATE Testate SET Totale = 1", std::nullopt},
+                      CasoFatturazione{"AFlagAnotherWindowWorksOut", "UPDATE Righe SET Chiusa = 1 WHERE Indice = 1", std::nullopt},
+                      CasoFatturazione{"TheHeaderGone", "DELETE FROM Testate", Stato::Cancellata}),
+    nomeDelCaso<CasoFatturazione>);
+
+TEST_F(RecordDichiaratoTest, ARecordNeverReadOrNotFoundIsNoRecordToBill)
+{
+    vm::db::Transaction t(qui);
+    EXPECT_EQ(RegistrazioneRecord::confronta(qui, scheda(), RecordLetto()), Stato::Modificata);
+    EXPECT_EQ(RegistrazioneRecord::confronta(qui, scheda(), RecordLetto::leggi(qui, scheda(), 77)), Stato::Modificata);
+}
+
 } // namespace

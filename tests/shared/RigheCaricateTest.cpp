@@ -365,6 +365,13 @@ TEST(AltraPostazioneTest, MessagesNameTheRecordWithItsGender)
               "Attenzione, il piano 1 è stato cancellato da un'altra postazione dopo la sua apertura. Registrarlo di nuovo?");
     EXPECT_EQ(AltraPostazione::ricarica(piano),
               "Ricaricare il piano 1 dall'archivio? Le modifiche non registrate andranno perse.");
+    EXPECT_EQ(AltraPostazione::rifiutoPrimaDi({prenotazione, Stato::Modificata}, QStringLiteral("creare il documento")),
+              "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura: "
+              "ricaricarla prima di creare il documento.");
+    EXPECT_EQ(AltraPostazione::daRegistrarePrimaDi({QStringLiteral("la prenotazione"), true}, QStringLiteral("creare il documento")),
+              "Attenzione, la prenotazione è stata modificata: registrarla prima di creare il documento.");
+    EXPECT_EQ(AltraPostazione::daRegistrarePrimaDi(piano, QStringLiteral("stamparlo")),
+              "Attenzione, il piano 1 è stato modificato: registrarlo prima di stamparlo.");
 }
 
 } // namespace

@@ -27,6 +27,12 @@ bool RifiutoCancellazioneAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPo
     return vuoleRicaricare(dialogs, conflitto.record);
 }
 
+bool RifiutoPrimaDiAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto, const QString &azione)
+{
+    dialogs.message(AltraPostazione::rifiutoPrimaDi(conflitto, azione), vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
+    return vuoleRicaricare(dialogs, conflitto.record);
+}
+
 RispostaAltraPostazione ChiediAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto)
 {
     if (dialogs.message(AltraPostazione::domanda(conflitto), vm::ui::Buttons::YesNo, vm::ui::Icon::Question, QString(),

@@ -26,6 +26,11 @@ bool RifiutoAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Con
 // operator chose to reload.
 bool RifiutoCancellazioneAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto);
 
+// A command that bills the record (a document, a charge, a conversion, a merge) refused for the
+// same reason: the refusal naming what it was to do, then the offer to reload. True when the
+// operator chose to reload.
+bool RifiutoPrimaDiAltraPostazione(vm::ui::Dialogs &dialogs, const AltraPostazione::Conflitto &conflitto, const QString &azione);
+
 // Where the last save may win, the save asks first.
 enum class RispostaAltraPostazione {
     Sovrascrivi, // Yes: the save goes on as the form shows it
