@@ -1,5 +1,7 @@
 #include "beach/DocumentoPrenotazioneSpiaggia.h"
 
+#include "beach/LetturaPrenotazioneSpiaggia.h"
+#include "beach/RecordPrenotazioneSpiaggia.h"
 #include "beach/RiferimentoPrenotazioneSpiaggia.h"
 
 #include "bookings/CampiScheda.h"
@@ -13,6 +15,7 @@
 #include "shared/Conversioni.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -25,6 +28,12 @@ using bookings::DocumentoPrenotazione;
 using bookings::ScritturaDocumentoPrenotazione;
 using bookings::RigaDocumento;
 using Icona = shared::Avvisi::Icona;
+using shared::AltraPostazione;
+
+QString giornoDocumentoSpiaggia(const vm::db::Value &v)
+{
+    return v.isNull() ? QString() : v.toDate().toDateText();
+}
 
 } // namespace
 
@@ -41,31 +50,39 @@ std::optional<rooms::Rifiuto> DocumentoPrenotazioneSpiaggia::controlla(const Pan
     return DocumentoPrenotazione::controllaPannello(pannello.data, pannello.numero, pannello.tipo);
 }
 
-QList<RigaDocumento> DocumentoPrenotazioneSpiaggia::righe(const PrenotazioneSpiaggia &prenotazione, double ivaAbbuono)
+QList<RigaDocumento> DocumentoPrenotazioneSpiaggia::righe(const shared::RecordLetto &letta, double ivaAbbuono)
 {
     QList<RigaDocumento> out;
-    // Quantity times unit price: the line's own total does not reach the document.
-    for (const RigaSpiaggia &r : prenotazione.righe) {
-        const double qta = shared::ConvertiInNumero(r[RigaSpiaggia::Qta]);
+    for (const shared::RigaRecord &r : letta.righe(RecordPrenotazioneSpiaggia::Righe)) {
+        const double qta = r[QStringLiteral("Qta")].toDouble();
+        // The line's amount over its quantity: the document keeps up to eight decimals of such a
+        // unit price, so the line bills what the booking holds (116,14 for 3 at 38,714285…),
+        // where the unit price cut to the cent would bill 3 × 38,71.
         out.append({QString(),
-                    QStringLiteral("Dal ") + r[RigaSpiaggia::Dal] + QStringLiteral(" al ") + r[RigaSpiaggia::Al] + u' '
-                        + r[RigaSpiaggia::Descrizione],
-                    qta == 0 ? 0 : shared::ConvertiInNumero(r[RigaSpiaggia::PrezzoUnitario]), shared::ConvertiInNumero(r[RigaSpiaggia::Iva]),
-                    qta});
+                    QStringLiteral("Dal ") + giornoDocumentoSpiaggia(r[QStringLiteral("Dal")]) + QStringLiteral(" al ")
+                        + giornoDocumentoSpiaggia(r[QStringLiteral("Al")]) + u' ' + r[QStringLiteral("Descrizione")].toString(),
+                    qta == 0 ? 0 : r[QStringLiteral("Avere")].toDouble() / qta, r[QStringLiteral("Iva")].toDouble(), qta});
     }
     out.append(RigaDocumento{});
-    const double abbuono = shared::ConvertiInNumero(prenotazione.testata.abbuono);
+    const double abbuono = letta.testata()[QStringLiteral("Abbuono")].toDouble();
     if (abbuono != 0)
         out.append({QString(), QStringLiteral("Abbuono"), -abbuono, ivaAbbuono, 1});
     return out;
 }
 
-std::optional<ClienteSpiaggia> DocumentoPrenotazioneSpiaggia::intestatario(const PrenotazioneSpiaggia &prenotazione)
+std::optional<ScritturaDocumentoPrenotazione::Cliente> DocumentoPrenotazioneSpiaggia::intestatario(const shared::RecordLetto &letta)
 {
-    std::optional<ClienteSpiaggia> out;
-    for (const ClienteSpiaggia &c : prenotazione.clienti)
-        if (shared::ConvertiInNumero(c[ClienteSpiaggia::ClienteIntestatario]) == 1)
-            out = c;
+    std::optional<ScritturaDocumentoPrenotazione::Cliente> out;
+    for (const shared::RigaRecord &c : letta.righe(RecordPrenotazioneSpiaggia::Clienti)) {
+        if (c[QStringLiteral("ClienteIntestatario")].toLong() != 1)
+            continue;
+        // The holder's fields in the order of the header's.
+        ScritturaDocumentoPrenotazione::Cliente cliente;
+        const char *const campi[] = {"RagSociale", "Indirizzo", "Cap", "Comune", "Provincia", "Piva", "CodiceFiscale"};
+        for (std::size_t i = 0; i < cliente.size(); ++i)
+            cliente[i] = c[QString::fromLatin1(campi[i])].toString();
+        out = cliente;
+    }
     return out;
 }
 
@@ -74,11 +91,13 @@ QString DocumentoPrenotazioneSpiaggia::riferimento(const QString &tipo, const vm
     return tipo + QStringLiteral(" del ") + data.toDateText() + QStringLiteral(" n.ro ") + numero;
 }
 
-DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione)
+DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const Pannello &pannello,
+                                                                         const PrenotazioneSpiaggiaCaricata &caricata)
 {
     Esito esito;
     if (!ScritturaDocumentoPrenotazione::consentita(m_stato, shared::ControlloPermessi::Area::Spiaggia, m_dialoghi))
         return esito;
+    const PrenotazioneSpiaggia &prenotazione = caricata.valori;
     if ((esito.rifiuto = controlla(pannello, prenotazione))) {
         m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
         return esito;
@@ -94,42 +113,84 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
     const std::int32_t indice = bookings::CampiScheda::numero(prenotazione.testata.indice);
     const vm::DateTime data = *bookings::CampiScheda::data(pannello.data);
     const auto numero = std::int32_t(*letto.valore);
+    const shared::RecordLetto &letta = caricata.letto;
+    const AltraPostazione::Record record{QStringLiteral("la prenotazione N° ") + prenotazione.testata.numeroPrenotazione};
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return esito;
+    // Whether the booking still stands as loaded, before each question: nothing is asked of a
+    // booking the write would refuse. The write compares again.
+    const auto cambiata = [&] {
+        std::optional<AltraPostazione::Stato> stato;
+        if (!m_errori.step([&] { stato = shared::RegistrazioneRecord::confronta(*db, RecordPrenotazioneSpiaggia::dichiarato(), letta); }))
+            return true; // the error routine has told the operator
+        if (stato)
+            esito.conflitto = AltraPostazione::Conflitto{record, *stato};
+        return stato.has_value();
+    };
+    if (cambiata())
+        return esito;
     // A booking already charged to a room or billed: the operator is asked before its reference
     // is replaced, so that it is never replaced without a word.
-    if (const auto db = m_errori.open(m_stato.programma.PercorsoArchivio)) {
-        const QString gia = m_errori.value([&] { return RiferimentoPrenotazioneSpiaggia::letto(*db, indice); }, QString());
-        if (!gia.isEmpty() && !m_dialoghi.domanda(RiferimentoPrenotazioneSpiaggia::domandaDocumento(gia), Icona::Domanda))
-            return esito;
-    }
+    const QString gia = letta.testata()[QStringLiteral("Riferimento")].toString();
+    if (!gia.isEmpty() && (!m_dialoghi.domanda(RiferimentoPrenotazioneSpiaggia::domandaDocumento(gia), Icona::Domanda) || cambiata()))
+        return esito;
     // Asked before anything is written, so that the answer is stored with the document.
     const bool saldata = m_dialoghi.domanda(domandaSaldata(), Icona::Nessuna);
 
-    // The holder's fields in the order of the header's.
-    std::optional<ScritturaDocumentoPrenotazione::Cliente> cliente;
-    if (const std::optional<ClienteSpiaggia> c = intestatario(prenotazione))
-        cliente = ScritturaDocumentoPrenotazione::Cliente{(*c)[ClienteSpiaggia::RagSociale], (*c)[ClienteSpiaggia::Indirizzo],
-                                                          (*c)[ClienteSpiaggia::Cap],        (*c)[ClienteSpiaggia::Comune],
-                                                          (*c)[ClienteSpiaggia::Provincia],  (*c)[ClienteSpiaggia::Piva],
-                                                          (*c)[ClienteSpiaggia::CodiceFiscale]};
+    // What is billed is the booking as read, which the write finds stored as it was.
     const ScritturaDocumentoPrenotazione::Documento documento{
-        pannello.tipo, data, numero, indice, cliente, righe(prenotazione, m_stato.configurazione.IvaAbbuonoSpiaggia)};
+        pannello.tipo, data, numero, indice, intestatario(letta), righe(letta, m_stato.configurazione.IvaAbbuonoSpiaggia)};
 
     esito.riferimento = riferimento(pannello.tipo, data, QString::number(numero));
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
-    opzioni.controllo = [&](const vm::db::Database &db) {
-        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {indice}).toLong() > 0
-                   ? QString()
-                   : QStringLiteral("nel frattempo la prenotazione della spiaggia è stata eliminata.");
+    opzioni.confronto = [&](const vm::db::Database &scrittura) -> std::optional<AltraPostazione::Conflitto> {
+        esito.conflitto.reset(); // the body runs again after a lock
+        if (const auto stato = shared::RegistrazioneRecord::confronta(scrittura, RecordPrenotazioneSpiaggia::dichiarato(), letta))
+            esito.conflitto = AltraPostazione::Conflitto{record, *stato};
+        return esito.conflitto;
     };
-    opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &) {
-        RiferimentoPrenotazioneSpiaggia::registra(db, indice, esito.riferimento, saldata);
+    opzioni.nellaTransazione = [&](const vm::db::Database &scrittura, const documents::ChiaveDocumento &) {
+        RiferimentoPrenotazioneSpiaggia::registra(scrittura, indice, esito.riferimento, saldata);
     };
     // The type is written as chosen, with no company.
     if (!ScritturaDocumentoPrenotazione(m_stato, m_errori, m_dialoghi, false).registra(documento, opzioni))
-        return esito; // the engine has told why
+        return esito; // the engine has told why, or the clash is the caller's to tell
 
     esito.registrato = true;
     return esito;
+}
+
+DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione)
+{
+    const std::int32_t indice = bookings::CampiScheda::numero(prenotazione.testata.indice);
+    PrenotazioneSpiaggiaCaricata caricata;
+    if (indice != 0) {
+        const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+        if (!db)
+            return Esito();
+        // One moment of the archive, as the form reads it.
+        const bool letta = m_errori.step([&] {
+            const vm::db::ReadSnapshot momento(*db);
+            const LetturaPrenotazioneSpiaggia lettura(*db);
+            caricata = lettura.caricate(indice);
+            caricata.valori = lettura.leggi(indice).value_or(PrenotazioneSpiaggia());
+        });
+        if (!letta)
+            return Esito();
+        if (caricata.valori != prenotazione) {
+            // Not the booking stored: what the copy shows is billed by no one.
+            Esito esito;
+            const QString numero = caricata.letto.trovato() ? caricata.valori.testata.numeroPrenotazione : prenotazione.testata.numeroPrenotazione;
+            esito.conflitto = AltraPostazione::Conflitto{{QStringLiteral("la prenotazione N° ") + numero},
+                                                         caricata.letto.trovato() ? AltraPostazione::Stato::Modificata
+                                                                                  : AltraPostazione::Stato::Cancellata};
+            return esito;
+        }
+    } else {
+        caricata.valori = prenotazione; // refused as never saved
+    }
+    return crea(pannello, caricata);
 }
 
 } // namespace vm::beach

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "beach/PrenotazioneSpiaggia.h"
+#include "beach/PrenotazioneSpiaggiaCaricata.h"
 
 #include "bookings/PannelloDocumentoPrenotazione.h"
 #include "bookings/RigheDocumentoPrenotazione.h"
+#include "bookings/ScritturaDocumentoPrenotazione.h"
 
 #include "rooms/Rifiuto.h"
+
+#include "shared/AltraPostazione.h"
 
 #include "db/DateTime.h"
 
@@ -26,13 +29,18 @@ class DialoghiDocumento;
 namespace vm::beach {
 
 // The invoice or receipt made from a beach booking: one line per line of the booking (of every
-// place, in the grid's order), an empty line and, with a discount, "Abbuono". The type is written
-// as chosen, with no company. The panel is checked first and the operator asked whether the
+// place, in the order of the lines), an empty line and, with a discount, "Abbuono". The type is
+// written as chosen, with no company. The panel is checked first; then, the booking standing as the
+// form loaded it, the operator is asked whether to replace a reference it holds and whether the
 // booking is now settled; then the document (in the holder's name, prices VAT included, linked to
 // the booking), the booking's reference and its settled flag are stored through the document
 // engine in one transaction with the totals, VAT summary and instalments, as a new document only:
 // a number of the type already used in the year refuses it and nothing is written. Then it is
 // handed to the document form, which shows it. A text too long for its field is cut, and told.
+//
+// The document bills the booking as the form loaded it, which the write compares with what is
+// stored: changed, added to or deleted elsewhere since, nothing is written (no document, no
+// reference, no settled flag) and the clash comes back for the form to tell and offer the reload.
 class DocumentoPrenotazioneSpiaggia
 {
 public:
@@ -40,22 +48,32 @@ public:
 
     struct Esito : bookings::EsitoDocumentoPrenotazione {
         QString riferimento;
+        // The booking changed or deleted elsewhere since the form loaded it: nothing was stored.
+        std::optional<shared::AltraPostazione::Conflitto> conflitto;
     };
 
     static QStringList tipi() { return {QStringLiteral("Ricevuta Fiscale"), QStringLiteral("Fattura")}; }
     static QString domandaSaldata() { return QStringLiteral("Impostare la prenotazione della spiaggia come saldata?"); }
+    // What the refusals name: "…ricaricarla prima di creare il documento."
+    static QString azione() { return QStringLiteral("creare il documento"); }
 
     DocumentoPrenotazioneSpiaggia(shared::StatoGlobale &stato, shared::GestoreErrori &errori, documents::DialoghiDocumento &dialoghi);
 
     // The checks of the panel in their order, before anything is asked, read or written.
     static std::optional<rooms::Rifiuto> controlla(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione);
-    // The lines of the document, in the order written.
-    static QList<bookings::RigaDocumento> righe(const PrenotazioneSpiaggia &prenotazione, double ivaAbbuono);
-    // The customer whom documents are made out to: the last one marked; none when none is.
-    static std::optional<ClienteSpiaggia> intestatario(const PrenotazioneSpiaggia &prenotazione);
+    // The lines of the document, in the order written, from the booking as read: each line billed
+    // at its own amount.
+    static QList<bookings::RigaDocumento> righe(const shared::RecordLetto &letta, double ivaAbbuono);
+    // The customer whom documents are made out to, as read: the last one marked; none when none is.
+    static std::optional<bookings::ScritturaDocumentoPrenotazione::Cliente> intestatario(const shared::RecordLetto &letta);
     // "Fattura del 16/12/2026 n.ro 12".
     static QString riferimento(const QString &tipo, const vm::DateTime &data, const QString &numero);
 
+    // The document of the booking the form loaded (`caricata`: its reading and the booking as the
+    // form showed it then, which it shows still: a form with changes not saved is refused before).
+    Esito crea(const Pannello &pannello, const PrenotazioneSpiaggiaCaricata &caricata);
+    // The same for a caller that holds a copy of the booking and not its reading: the booking is
+    // read now, and billed only when it is stored as the copy shows it.
     Esito crea(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione);
 
 private:

@@ -1,6 +1,8 @@
 #include "beach/DocumentoPrenotazioneSpiaggia.h"
 
+#include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "beach/PrenotazioneSpiaggiaTestArchive.h"
+#include "beach/RegistrazionePrenotazioneSpiaggia.h"
 #include "documents/MotoreTestSupport.h"
 
 #include "documents/AliquoteIva.h"
@@ -24,8 +26,8 @@ protected:
         aliquote[1] = 22;
         archivio.stato.fattura.AliquoteIva = aliquote;
         archivio.stato.configurazione.IvaAbbuonoSpiaggia = 10;
-        indice = archivio.prenotazione(12, giornoSpiaggia(20, 6, 2026));
-        p.testata.indice = QString::number(indice);
+        p.testata.numeroPrenotazione = QStringLiteral("12");
+        p.testata.dataPrenotazione = QStringLiteral("20/06/2026");
         p.testata.abbuono = QStringLiteral("5,50");
         p.posti = {kOmbrellone};
         RigaSpiaggia ombrellone = rigaSpiaggia(QStringLiteral("01"), QStringLiteral("150"), 1, kOmbrellone);
@@ -34,9 +36,11 @@ protected:
         RigaSpiaggia lettino = rigaSpiaggia(QStringLiteral("LET"), QStringLiteral("12,50"), 1, kOmbrellone);
         lettino[RigaSpiaggia::Descrizione] = QStringLiteral("Lettino");
         lettino[RigaSpiaggia::Qta] = QStringLiteral("2");
+        lettino[RigaSpiaggia::Avere] = QStringLiteral("25");
         RigaSpiaggia omaggio = rigaSpiaggia(QStringLiteral("LET"), QStringLiteral("12,50"), 1, kOmbrellone);
         omaggio[RigaSpiaggia::Descrizione] = QStringLiteral("Omaggio");
         omaggio[RigaSpiaggia::Qta] = QStringLiteral("0");
+        omaggio[RigaSpiaggia::Avere] = QStringLiteral("0");
         p.righe = {ombrellone, lettino, omaggio};
         ClienteSpiaggia primo, intestatario;
         primo[ClienteSpiaggia::RagSociale] = QStringLiteral("Altro Ospite");
@@ -45,12 +49,25 @@ protected:
         intestatario[ClienteSpiaggia::CodiceFiscale] = QStringLiteral("RSSMRA80A01H294X");
         intestatario[ClienteSpiaggia::ClienteIntestatario] = QStringLiteral("1");
         p.clienti = {primo, intestatario};
+        indice = RegistrazionePrenotazioneSpiaggia(archivio.stato, errori).registra(p, giornoSpiaggia(20, 6, 2026)).indice;
+        EXPECT_GT(indice, 0);
     }
 
-    DocumentoPrenotazioneSpiaggia::Esito crea()
+    // The booking as the form reads it when it loads it.
+    PrenotazioneSpiaggiaCaricata caricata() const
     {
-        return DocumentoPrenotazioneSpiaggia(archivio.stato, errori, dialoghi).crea(pannello, p);
+        const db::Database db = archivio.db();
+        const LetturaPrenotazioneSpiaggia lettura(db);
+        PrenotazioneSpiaggiaCaricata c = lettura.caricate(indice);
+        c.valori = lettura.leggi(indice).value_or(PrenotazioneSpiaggia());
+        return c;
     }
+
+    DocumentoPrenotazioneSpiaggia::Esito crea(const PrenotazioneSpiaggiaCaricata &c)
+    {
+        return DocumentoPrenotazioneSpiaggia(archivio.stato, errori, dialoghi).crea(pannello, c);
+    }
+    DocumentoPrenotazioneSpiaggia::Esito crea() { return crea(caricata()); }
     QStringList righe() const
     {
         return archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, Qta, PrezzoIvaInclusa, Iva FROM Righe ORDER BY RigaDoc"));
@@ -76,14 +93,16 @@ TEST_F(DocumentoSpiaggia, TheLinesTheEmptyLineAndTheDiscountWithTheReferenceAndT
         pannello.numero = saldata ? QStringLiteral("12") : QStringLiteral("13");
         dialoghi.attendi(Tipo::Domanda, DocumentoPrenotazioneSpiaggia::domandaSaldata(), saldata);
         ASSERT_TRUE(crea().registrato);
-        // Quantity times unit price; a quantity 0 carries the price 0 (the engine clears its rate); the
-        // discount at its own rate.
-        EXPECT_EQ(righe(), (QStringList{"1|Dal 01/07/2026 al 15/07/2026 Ombrellone|1|150|22",
+        // Each line at its own amount, the one typed by hand too; a quantity 0 carries the price 0
+        // (the engine clears its rate); the discount at its own rate.
+        EXPECT_EQ(righe(), (QStringList{"1|Dal 01/07/2026 al 15/07/2026 Ombrellone|1|999|22",
                                         "2|Dal 01/07/2026 al 15/07/2026 Lettino|2|12,5|22",
                                         "3|Dal 01/07/2026 al 15/07/2026 Omaggio|0|0|0", "4||0|0|0", "5|Abbuono|1|-5,5|10"}));
         EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, RagSociale, Citta, CodFis, PrezziIvaInclusa, IndiceDocumentoCollegato,"
                                                 " Totale FROM Testate")),
-                  QStringList{QStringLiteral("Fattura|Mario Rossi|Rimini|RSSMRA80A01H294X|1|%1|169,5").arg(indice)});
+                  QStringList{QStringLiteral("Fattura|Mario Rossi|Rimini|RSSMRA80A01H294X|1|%1|1018,5").arg(indice)});
+        // As the booking totals it: 999 + 2 × 12,50 − 5,50.
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioniSpiaggia")), QStringList{"1018,5"});
         EXPECT_EQ(prenotazione(), QStringList{QStringLiteral("Fattura del 16/07/2026 n.ro %1|%2").arg(pannello.numero).arg(saldata ? 1 : 0)});
         EXPECT_EQ(archivio.stato.fattura.NumeroDocumentoDaAprire, pannello.numero);
     }
@@ -109,7 +128,7 @@ TEST_F(DocumentoSpiaggia, ABookingChargedIsAskedAboutAndASettledOneStaysSettled)
 
 TEST_F(DocumentoSpiaggia, WithoutLinesOnlyTheEmptyLineAndTheDiscount)
 {
-    p.righe.clear();
+    archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimentiSpiaggia WHERE Tipo = 'Attrezzature'"));
     dialoghi.attendi(Tipo::Domanda, DocumentoPrenotazioneSpiaggia::domandaSaldata());
     ASSERT_TRUE(crea().registrato);
     EXPECT_EQ(righe(), (QStringList{"1||0|0|0", "2|Abbuono|1|-5,5|10"}));
@@ -131,10 +150,11 @@ TEST_F(DocumentoSpiaggia, ThePanelIsCheckedBeforeAnythingIsAskedOrWritten)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.messaggio);
-        p.testata.indice = c.indice;
+        PrenotazioneSpiaggiaCaricata mostrata = caricata();
+        mostrata.valori.testata.indice = c.indice;
         pannello = {c.tipo, c.data, c.numero};
         dialoghi.attendi(Tipo::Messaggio, QString::fromUtf8(c.messaggio));
-        const auto esito = crea();
+        const auto esito = crea(mostrata);
         ASSERT_TRUE(esito.rifiuto);
         EXPECT_EQ(esito.rifiuto->campo, QString::fromLatin1(c.campo));
     }
@@ -157,14 +177,40 @@ TEST_F(DocumentoSpiaggia, ANumberUsedInTheYearIsRefusedAndNothingIsWritten)
     EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());
 }
 
+// Deleted while the operator is asked: the write refuses, says nothing and hands back the clash.
 TEST_F(DocumentoSpiaggia, ABookingDeletedMeanwhileGetsNoDocument)
 {
     dialoghi.attendi(Tipo::Domanda, DocumentoPrenotazioneSpiaggia::domandaSaldata(), true, [this] {
         archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {indice});
     });
-    dialoghi.attendi(Tipo::Messaggio, QStringLiteral("eliminata"));
-    EXPECT_FALSE(crea().registrato);
+    const auto esito = crea();
+    EXPECT_FALSE(esito.registrato);
+    ASSERT_TRUE(esito.conflitto);
+    EXPECT_EQ(esito.conflitto->stato, shared::AltraPostazione::Stato::Cancellata);
+    EXPECT_EQ(shared::AltraPostazione::rifiutoPrimaDi(*esito.conflitto, DocumentoPrenotazioneSpiaggia::azione()),
+              QStringLiteral("Attenzione, la prenotazione N° 12 è stata cancellata da un'altra postazione dopo la sua apertura:"
+                             " ricaricarla prima di creare il documento."));
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Pagamenti")), 0);
+}
+
+// A caller holding a copy of the booking, not its reading: billed when the booking is stored as
+// the copy shows it, refused with nothing asked or written otherwise.
+TEST_F(DocumentoSpiaggia, ACopyIsBilledOnlyWhenTheBookingIsStoredAsItShows)
+{
+    const PrenotazioneSpiaggia copia = caricata().valori;
+    archivio.db().execute(QStringLiteral("UPDATE TabellaMovimentiSpiaggia SET Avere = 200 WHERE Tipo = 'Attrezzature' AND IndiceRiga = 1"));
+    DocumentoPrenotazioneSpiaggia documento(archivio.stato, errori, dialoghi);
+    const auto rifiutata = documento.crea(pannello, copia);
+    ASSERT_TRUE(rifiutata.conflitto);
+    EXPECT_EQ(rifiutata.conflitto->stato, shared::AltraPostazione::Stato::Modificata);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
+    EXPECT_EQ(prenotazione(), QStringList{QStringLiteral("|0")});
+
+    dialoghi.attendi(Tipo::Domanda, DocumentoPrenotazioneSpiaggia::domandaSaldata(), false);
+    ASSERT_TRUE(documento.crea(pannello, caricata().valori).registrato);
+    // 200 + 2 × 12,50 − 5,50.
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT totale FROM Testate")), QStringList{"219,5"});
 }
 
 } // namespace

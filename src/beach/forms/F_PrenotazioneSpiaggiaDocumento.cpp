@@ -10,9 +10,9 @@
 #include "bookings/forms/StampaSchedaPrenotazione.h"
 #include "documents/forms/DialoghiDocumentoForm.h"
 #include "rooms/forms/FormControls.h"
-#include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/PrintersLookup.h"
 
 #include "ui/FormRegistry.h"
@@ -73,22 +73,36 @@ void F_PrenotazioneSpiaggia::NewDocumento_Click()
 
 void F_PrenotazioneSpiaggia::TrasformaIn_Click()
 {
-    // The document reloads the booking when it is made: a change not saved would be lost without a word,
-    // and the stored booking would no longer match its document.
+    // The document bills the booking as loaded and the form is reloaded once it is made: a change
+    // not saved would be lost without a word, and the stored booking would no longer match its
+    // document.
     if (chiave() != 0 && modificata()) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, la prenotazione è stata modificata: registrarla prima di creare il documento."),
                               vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
         return;
     }
-    // The discount goes into the document as the form shows it: a text that is no amount is refused.
-    if (!shared::NumeroCorretto(Abbuono, QStringLiteral("Abbuono"), shared::RegolaNumero::importo(), m_ctx.dialogs))
-        return;
     documents::DialoghiDocumentoForm dialoghi(m_ctx.dialogs, m_ctx.forms, m_ctx.stato);
     DocumentoPrenotazioneSpiaggia documento(m_ctx.stato, m_ctx.errori, dialoghi);
-    const auto esito = documento.crea({NewDocumento->currentText(), NewData->text(), NewNroDoc->text()}, prenotazione());
+    // A booking never stored has no reading: the document refuses it.
+    const PrenotazioneSpiaggiaCaricata caricata =
+        chiave() != 0 && m_caricata ? *m_caricata : PrenotazioneSpiaggiaCaricata{{}, {}, prenotazione()};
+    const auto esito = documento.crea({NewDocumento->currentText(), NewData->text(), NewNroDoc->text()}, caricata);
+    if (esito.conflitto) {
+        // Changed or deleted at another workstation since the load: nothing was stored; the
+        // booking as stored is shown on request (of one deleted nothing is: a new booking).
+        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, DocumentoPrenotazioneSpiaggia::azione())) {
+            if (esito.conflitto->stato == shared::AltraPostazione::Stato::Cancellata)
+                nuovaPrenotazione();
+            else
+                mostraPrenotazione(chiave());
+            TabArticoli_Click();
+        }
+        return;
+    }
     if (!bookings::CampiPannelloDocumento::creato(esito, *FrameCreaDoc, m_ctx.apriDocumento))
         return; // the panel stays open, as it was
     FrameCreaDoc->hide();
+    // What the form keeps from now on is the booking as stored with its document's reference.
     AggiornaPrenotazione_Click();
 }
 
