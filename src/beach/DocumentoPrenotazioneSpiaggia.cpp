@@ -12,7 +12,6 @@
 #include "documents/MotoreDocumento.h"
 #include "documents/ValoriDocumento.h"
 
-#include "shared/Conversioni.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/GestoreErrori.h"
 #include "shared/RegistrazioneRecord.h"
