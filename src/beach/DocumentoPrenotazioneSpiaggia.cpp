@@ -54,13 +54,14 @@ QList<RigaDocumento> DocumentoPrenotazioneSpiaggia::righe(const shared::RecordLe
     QList<RigaDocumento> out;
     for (const shared::RigaRecord &r : letta.righe(RecordPrenotazioneSpiaggia::Righe)) {
         const double qta = r[QStringLiteral("Qta")].toDouble();
-        // The line's amount over its quantity: the document keeps up to eight decimals of such a
-        // unit price, so the line bills what the booking holds (116,14 for 3 at 38,714285…),
-        // where the unit price cut to the cent would bill 3 × 38,71.
+        // Quantity times the unit price as stored, not as the form shows it cut to the cent: the
+        // document keeps up to eight decimals of it, so 3 at 38,714285… bill 116,14 as the
+        // booking holds, where 3 × 38,71 would bill 116,13. A line total typed by hand does not
+        // reach the document.
         out.append({QString(),
                     QStringLiteral("Dal ") + giornoDocumentoSpiaggia(r[QStringLiteral("Dal")]) + QStringLiteral(" al ")
                         + giornoDocumentoSpiaggia(r[QStringLiteral("Al")]) + u' ' + r[QStringLiteral("Descrizione")].toString(),
-                    qta == 0 ? 0 : r[QStringLiteral("Avere")].toDouble() / qta, r[QStringLiteral("Iva")].toDouble(), qta});
+                    qta == 0 ? 0 : r[QStringLiteral("PrezzoUnitario")].toDouble(), r[QStringLiteral("Iva")].toDouble(), qta});
     }
     out.append(RigaDocumento{});
     const double abbuono = letta.testata()[QStringLiteral("Abbuono")].toDouble();

@@ -93,16 +93,14 @@ TEST_F(DocumentoSpiaggia, TheLinesTheEmptyLineAndTheDiscountWithTheReferenceAndT
         pannello.numero = saldata ? QStringLiteral("12") : QStringLiteral("13");
         dialoghi.attendi(Tipo::Domanda, DocumentoPrenotazioneSpiaggia::domandaSaldata(), saldata);
         ASSERT_TRUE(crea().registrato);
-        // Each line at its own amount, the one typed by hand too; a quantity 0 carries the price 0
-        // (the engine clears its rate); the discount at its own rate.
-        EXPECT_EQ(righe(), (QStringList{"1|Dal 01/07/2026 al 15/07/2026 Ombrellone|1|999|22",
+        // Quantity times unit price, a total typed by hand (999) not reaching the document; a
+        // quantity 0 carries the price 0 (the engine clears its rate); the discount at its own rate.
+        EXPECT_EQ(righe(), (QStringList{"1|Dal 01/07/2026 al 15/07/2026 Ombrellone|1|150|22",
                                         "2|Dal 01/07/2026 al 15/07/2026 Lettino|2|12,5|22",
                                         "3|Dal 01/07/2026 al 15/07/2026 Omaggio|0|0|0", "4||0|0|0", "5|Abbuono|1|-5,5|10"}));
         EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, RagSociale, Citta, CodFis, PrezziIvaInclusa, IndiceDocumentoCollegato,"
                                                 " Totale FROM Testate")),
-                  QStringList{QStringLiteral("Fattura|Mario Rossi|Rimini|RSSMRA80A01H294X|1|%1|1018,5").arg(indice)});
-        // As the booking totals it: 999 + 2 × 12,50 − 5,50.
-        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioniSpiaggia")), QStringList{"1018,5"});
+                  QStringList{QStringLiteral("Fattura|Mario Rossi|Rimini|RSSMRA80A01H294X|1|%1|169,5").arg(indice)});
         EXPECT_EQ(prenotazione(), QStringList{QStringLiteral("Fattura del 16/07/2026 n.ro %1|%2").arg(pannello.numero).arg(saldata ? 1 : 0)});
         EXPECT_EQ(archivio.stato.fattura.NumeroDocumentoDaAprire, pannello.numero);
     }
@@ -199,7 +197,8 @@ TEST_F(DocumentoSpiaggia, ABookingDeletedMeanwhileGetsNoDocument)
 TEST_F(DocumentoSpiaggia, ACopyIsBilledOnlyWhenTheBookingIsStoredAsItShows)
 {
     const PrenotazioneSpiaggia copia = caricata().valori;
-    archivio.db().execute(QStringLiteral("UPDATE TabellaMovimentiSpiaggia SET Avere = 200 WHERE Tipo = 'Attrezzature' AND IndiceRiga = 1"));
+    archivio.db().execute(QStringLiteral(
+        "UPDATE TabellaMovimentiSpiaggia SET PrezzoUnitario = 200, Avere = 200 WHERE Tipo = 'Attrezzature' AND IndiceRiga = 1"));
     DocumentoPrenotazioneSpiaggia documento(archivio.stato, errori, dialoghi);
     const auto rifiutata = documento.crea(pannello, copia);
     ASSERT_TRUE(rifiutata.conflitto);
