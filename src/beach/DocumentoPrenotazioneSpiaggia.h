@@ -62,7 +62,7 @@ public:
     // The checks of the panel in their order, before anything is asked, read or written.
     static std::optional<rooms::Rifiuto> controlla(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione);
     // The lines of the document, in the order written, from the booking as read: each line billed
-    // at its own amount.
+    // at its quantity times its unit price as stored.
     static QList<bookings::RigaDocumento> righe(const shared::RecordLetto &letta, double ivaAbbuono);
     // The customer whom documents are made out to, as read: the last one marked; none when none is.
     static std::optional<bookings::ScritturaDocumentoPrenotazione::Cliente> intestatario(const shared::RecordLetto &letta);
