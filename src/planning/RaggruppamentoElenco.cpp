@@ -1,5 +1,7 @@
 #include "planning/RaggruppamentoElenco.h"
 
+#include "bookings/RecordPrenotazione.h"
+
 #include "shared/AvailabilityRules.h"
 
 #include "db/Database.h"
@@ -37,6 +39,18 @@ QList<RigaRaggruppamento> RaggruppamentoElenco::elenca(const vm::db::Database &d
         righe << RigaRaggruppamento{std::int32_t(rs.value(0).toLong()), rs.value(1).isNull() ? QString() : QString::number(rs.value(1).toLong()),
                                     testoDataRaggruppa(rs.value(2)), rs.value(3).toString(), testoDataRaggruppa(rs.value(4)), testoDataRaggruppa(rs.value(5))};
     return righe;
+}
+
+RaggruppamentoElenco::Letto RaggruppamentoElenco::leggi(const vm::db::Database &db, const vm::DateTime &dal, const vm::DateTime &al,
+                                                        const QString &azienda)
+{
+    const vm::db::ReadSnapshot momento(db);
+    Letto letto;
+    letto.righe = elenca(db, dal, al, azienda);
+    for (const RigaRaggruppamento &r : letto.righe)
+        if (!letto.prenotazioni.contains(r.indice))
+            letto.prenotazioni.insert(r.indice, shared::RecordLetto::leggi(db, bookings::RecordPrenotazione::dichiarato(), r.indice));
+    return letto;
 }
 
 QList<std::int32_t> RaggruppamentoElenco::marcate(const QList<std::int32_t> &chiavi, const QList<bool> &segni)

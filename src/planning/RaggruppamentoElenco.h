@@ -1,7 +1,9 @@
 #pragma once
 
 #include "db/DateTime.h"
+#include "shared/RecordLetto.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -31,6 +33,15 @@ public:
     // `azienda` empty: every company.
     static QList<RigaRaggruppamento> elenca(const vm::db::Database &db, const vm::DateTime &dal, const vm::DateTime &al,
                                             const QString &azienda);
+
+    // The list with every booking it shows read whole (as the room booking declares it) at the
+    // same moment: what the operator marks is what the list showed, and the merge compares each
+    // marked booking from this reading, not from a later one.
+    struct Letto {
+        QList<RigaRaggruppamento> righe;
+        QHash<std::int32_t, shared::RecordLetto> prenotazioni; // by Indice
+    };
+    static Letto leggi(const vm::db::Database &db, const vm::DateTime &dal, const vm::DateTime &al, const QString &azienda);
 
     // The marked bookings in list order, each taken once per run of marked rows of its key; rows
     // and marks side by side.

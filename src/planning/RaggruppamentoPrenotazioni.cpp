@@ -2,12 +2,14 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/LetturaPrenotazione.h"
+#include "bookings/RecordPrenotazione.h"
 #include "bookings/RegistrazionePrenotazione.h"
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/TotaliPrenotazione.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -43,6 +45,36 @@ bookings::SchedaPrenotazione caricaUnita(const vm::db::Database &db, const share
     else
         s.anagrafiche.tieniConNome();
     return s;
+}
+
+// "N° 12, N° 5 e N° 7": the bookings as the list named them.
+QString elencoNumeri(const QList<shared::AltraPostazione::Conflitto> &conflitti)
+{
+    QStringList nomi;
+    for (const shared::AltraPostazione::Conflitto &c : conflitti)
+        nomi << c.record.nome.mid(c.record.nome.indexOf(QStringLiteral("N° ")));
+    if (nomi.size() < 2)
+        return nomi.join(QString());
+    const QString ultimo = nomi.takeLast();
+    return nomi.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+}
+
+// One booking changed: the refusal of every command that bills a loaded record; several: the same
+// words for all of them at once.
+QString rifiutoCambiate(const QList<shared::AltraPostazione::Conflitto> &conflitti)
+{
+    if (conflitti.isEmpty())
+        return QString();
+    if (conflitti.size() == 1)
+        return shared::AltraPostazione::rifiutoPrimaDi(conflitti.front(), RaggruppamentoPrenotazioni::azione());
+    bool modificate = false, cancellate = false;
+    for (const shared::AltraPostazione::Conflitto &c : conflitti)
+        (c.stato == shared::AltraPostazione::Stato::Cancellata ? cancellate : modificate) = true;
+    const QString accaduto = modificate && cancellate ? QStringLiteral("modificate o cancellate")
+                             : cancellate           ? QStringLiteral("cancellate")
+                                                    : QStringLiteral("modificate");
+    return QStringLiteral("Attenzione, le prenotazioni ") + elencoNumeri(conflitti) + QStringLiteral(" sono state ") + accaduto
+           + QStringLiteral(" da un'altra postazione dopo la loro apertura: ricaricarle prima di raggrupparle.");
 }
 
 } // namespace
@@ -101,15 +133,14 @@ RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(cons
                 esito.esito = Esito::NonTrovata;
                 return;
             }
-            // What the list showed, checked again where it is written: each booking still there and open.
-            for (const Marcata &m : prenotazioni) {
-                const vm::db::Recordset rs =
-                    db.openRecordset(QStringLiteral("SELECT PrenotazioneChiusa FROM TabellaPrenotazioni WHERE Indice = ?"), {m.indice});
-                if (rs.eof() || rs.value(0).isNull() || rs.value(0).toLong() != 0) {
-                    esito.esito = Esito::NonPiuAperta;
-                    esito.numero = m.numero;
-                    return;
-                }
+            // Each booking, the main one too, as the list read it against what is stored now: the
+            // merge moves what the operator saw or nothing.
+            for (const Marcata &m : prenotazioni)
+                if (const auto stato = shared::RegistrazioneRecord::confronta(db, bookings::RecordPrenotazione::dichiarato(), m.letto))
+                    esito.conflitti << shared::AltraPostazione::Conflitto{{QStringLiteral("la prenotazione N° ") + m.numero}, *stato};
+            if (!esito.conflitti.isEmpty()) {
+                esito.esito = Esito::AltraPostazione;
+                return;
             }
             for (const Marcata &m : prenotazioni) {
                 const std::int32_t p = m.indice;
@@ -144,8 +175,8 @@ RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(cons
             case RegistrazionePrenotazione::Esito::DateNonValide: esito.esito = Esito::DateNonValide; break;
             case RegistrazionePrenotazione::Esito::NonEseguita: esito.esito = Esito::NonEseguita; break;
             case RegistrazionePrenotazione::Esito::AltraPostazione: // changed meanwhile by another workstation
-                esito.esito = Esito::NonPiuAperta;
-                esito.numero = s.testata.numeroPrenotazione;
+                esito.esito = Esito::AltraPostazione;
+                esito.conflitti = {r.conflitto};
                 break;
             }
             esito.camera = r.camera;
@@ -159,10 +190,7 @@ QString RaggruppamentoPrenotazioni::messaggio(const Risultato &r)
 {
     switch (r.esito) {
     case Esito::NonTrovata: return QStringLiteral("Attenzione, prenotazione non trovata");
-    case Esito::NonPiuAperta:
-        return QStringLiteral("Attenzione, la prenotazione N° ") + r.numero
-               + QStringLiteral(" non è più aperta: è stata raggruppata, chiusa o cancellata da un'altra postazione. "
-                                "Il raggruppamento non è stato eseguito.");
+    case Esito::AltraPostazione: return rifiutoCambiate(r.conflitti);
     case Esito::NumeroUsato: return RegistrazionePrenotazione::messaggioNumeroUsato();
     case Esito::DataNonValida: return QStringLiteral("Attenzione valorizzare correttamente la data di prenotazione");
     case Esito::CameraImpegnata: return RegistrazionePrenotazione::messaggioCameraImpegnata(r.camera);
@@ -172,6 +200,13 @@ QString RaggruppamentoPrenotazioni::messaggio(const Risultato &r)
     case Esito::NonEseguita: break;
     }
     return QString();
+}
+
+shared::AltraPostazione::Record RaggruppamentoPrenotazioni::cambiate(const QList<shared::AltraPostazione::Conflitto> &conflitti)
+{
+    if (conflitti.size() == 1)
+        return conflitti.front().record;
+    return {QStringLiteral("le prenotazioni ") + elencoNumeri(conflitti)};
 }
 
 } // namespace vm::planning

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/AltraPostazione.h"
+#include "shared/RecordLetto.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,22 +26,27 @@ namespace vm::planning {
 // deposits left as moved). All of it is one operation: the save's checks (number, date, rooms
 // taken by open bookings outside the merge, at least one room) are made on the merged booking
 // before it is stored, and a refusal or a failure leaves every booking as it was. Inside the same
-// operation every marked booking must still be there and open: one that another workstation has
-// merged, deleted or closed since the list was read refuses the merge, naming it.
+// operation every marked booking, the main one included, is compared whole with what the list read
+// of it when it was shown: one that another workstation changed, added to (a charge, a deposit, a
+// guest), invoiced, closed, merged or deleted since refuses the whole merge, naming each such
+// booking. A booking the list showed already invoiced is merged as the list showed it.
 class RaggruppamentoPrenotazioni
 {
 public:
-    enum class Esito { Raggruppata, NonTrovata, NonPiuAperta, NumeroUsato, DataNonValida, CameraImpegnata, DateNonValide, NessunaCamera,
-                       NonEseguita };
-    // A marked booking: its key and the number the list shows for it.
+    enum class Esito { Raggruppata, NonTrovata, AltraPostazione, NumeroUsato, DataNonValida, CameraImpegnata, DateNonValide,
+                       NessunaCamera, NonEseguita };
+    // A marked booking: its key, the number the list shows for it, and the booking as the list read
+    // it (none read: nothing to merge, as a booking changed).
     struct Marcata {
         std::int32_t indice = 0;
         QString numero;
+        shared::RecordLetto letto;
     };
     struct Risultato {
         Esito esito = Esito::NonEseguita;
         QString camera; // the room that clashes, or whose dates do not read
-        QString numero; // the marked booking no longer there or no longer open
+        // AltraPostazione: each marked booking changed since the list, in list order.
+        QList<shared::AltraPostazione::Conflitto> conflitti;
     };
 
     RaggruppamentoPrenotazioni(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, bookings::ServiziSky &sky);
@@ -51,8 +59,13 @@ public:
     // The merge. `principale` is one of `prenotazioni`.
     Risultato raggruppa(const QList<Marcata> &prenotazioni, std::int32_t principale, bool multiAzienda);
 
-    // The save's refusal, in its own words ("" for none and for a failure already told).
+    // The save's refusal, in its own words ("" for none and for a failure already told); for
+    // bookings changed since the list, the refusal naming each of them.
     static QString messaggio(const Risultato &r);
+    // The bookings changed since the list, as the offer to reload them names them.
+    static shared::AltraPostazione::Record cambiate(const QList<shared::AltraPostazione::Conflitto> &conflitti);
+    // What the refusal asks the operator to do first.
+    static QString azione() { return QStringLiteral("raggrupparla"); }
 
 private:
     const shared::StatoGlobale &m_stato;

@@ -137,6 +137,18 @@ std::vector<ElencoScadenze::Riga> ElencoScadenze::leggi(const vm::db::Database &
     return righe;
 }
 
+ElencoScadenze::Letto ElencoScadenze::leggiConPagamenti(const vm::db::Database &db, const FiltroScadenze &filtro)
+{
+    const vm::db::ReadSnapshot momento(db);
+    Letto letto;
+    letto.righe = leggi(db, filtro);
+    // The rows the list sums, by the list's own selection.
+    const Query q = sorgente(filtro);
+    letto.pagamenti = shared::RigheCaricate::leggi(
+        db, {QStringLiteral("Pagamenti"), QStringLiteral("Indice IN (SELECT Pagamenti.Indice") + q.sql + u')', q.parametri});
+    return letto;
+}
+
 QStringList ElencoScadenze::Nomi(const vm::db::Database &db, const QString &testo)
 {
     return db.columnTexts(QStringLiteral("SELECT DesCliente FROM Pagamenti WHERE DesCliente >= ?"

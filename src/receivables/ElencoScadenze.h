@@ -2,6 +2,8 @@
 
 #include "receivables/ColonneScadenze.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "db/DateTime.h"
 #include "db/Value.h"
 
@@ -57,6 +59,15 @@ public:
     // The rows as the grid shows them: dates dd/mm/yyyy, amounts through FormattaValuta (a
     // missing amount as 0,00), the rest as stored.
     static std::vector<Riga> leggi(const vm::db::Database &db, const FiltroScadenze &filtro);
+
+    // The list as the window shows it, with the rows of Pagamenti it is made of read whole at the
+    // same moment: what the operator marks settlements on, which the registration compares with
+    // what is stored when it writes.
+    struct Letto {
+        std::vector<Riga> righe;
+        shared::RigheCaricate pagamenti;
+    };
+    static Letto leggiConPagamenti(const vm::db::Database &db, const FiltroScadenze &filtro);
 
     // The names of Pagamenti from the text followed by a blank onwards, each once, in order.
     static QStringList Nomi(const vm::db::Database &db, const QString &testo);

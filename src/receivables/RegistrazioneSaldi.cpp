@@ -7,6 +7,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -35,6 +36,44 @@ QString importo(std::int64_t centesimi)
     return shared::FormattaValuta(double(centesimi) / 100);
 }
 
+// Whether the row `chiave` of a reading of Pagamenti is one of the instalment's, as its condition
+// picks them: the type as the archive compares texts, the days by the day.
+bool dellaRata(const shared::RigheCaricate &lette, std::int64_t chiave, const ChiaveRata &rata)
+{
+    const auto giorno = [](const vm::db::Value &v) { return v.toDate().dateOnly(); };
+    if (!shared::TabellaRecord::stessoValore(lette.valore(chiave, QStringLiteral("TipoDoc")), rata.documento.TipoDoc))
+        return false;
+    const vm::db::Value data = lette.valore(chiave, QStringLiteral("DataDoc"));
+    if (data.isNull() || giorno(data) != rata.documento.DataDoc.dateOnly()
+        || lette.valore(chiave, QStringLiteral("NroDoc")).toLong() != rata.documento.NroDoc)
+        return false;
+    const vm::db::Value scadenza = lette.valore(chiave, QStringLiteral("DataScadenzaRata"));
+    return rata.scadenza ? !scadenza.isNull() && giorno(scadenza) == rata.scadenza->dateOnly() : scadenza.isNull();
+}
+
+// Whether the instalment's rows that the list was made of stand now as listed (`ora`, the list's
+// selection read again): none of them changed or gone (settled elsewhere, it leaves an open list),
+// and no other row of the instalment come.
+bool rataComeElencata(const shared::RigheCaricate &elencate, const shared::RigheCaricate &ora, const QList<std::int64_t> &aggiunte,
+                      const ChiaveRata &rata)
+{
+    if (!elencate.letta())
+        return false;
+    bool letta = false;
+    for (const std::int64_t k : elencate.chiavi()) {
+        if (!dellaRata(elencate, k, rata))
+            continue;
+        letta = true;
+        if (elencate.stato(ora, k) != shared::RigheCaricate::Stato::Invariata)
+            return false;
+    }
+    for (const std::int64_t k : aggiunte)
+        if (dellaRata(ora, k, rata))
+            return false;
+    // A mark on an instalment the list did not read is no mark on what the operator saw.
+    return letta;
+}
+
 } // namespace
 
 RegistrazioneSaldi::RegistrazioneSaldi(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
@@ -42,12 +81,23 @@ RegistrazioneSaldi::RegistrazioneSaldi(const shared::StatoGlobale &stato, shared
 {
 }
 
-RegistrazioneSaldi::Esito RegistrazioneSaldi::Registra(const std::vector<Saldo> &saldi, const vm::DateTime &dataSaldo)
+RegistrazioneSaldi::Esito RegistrazioneSaldi::Registra(const std::vector<Saldo> &saldi, const vm::DateTime &dataSaldo,
+                                                       const shared::RigheCaricate &elencate)
 {
     Esito esito;
     esito.scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("I pagamenti non sono stati registrati."), [&](const vm::db::Database &db) {
             esito.avvisi.clear();
+            esito.cambiate.clear();
+            // Every marked instalment as the list showed it, or nothing registered.
+            const shared::RigheCaricate ora = elencate.letta() ? elencate.rileggi(db) : shared::RigheCaricate();
+            const QList<std::int64_t> aggiunte = elencate.letta() ? elencate.aggiunte(ora) : QList<std::int64_t>();
+            for (const Saldo &s : saldi)
+                if (!rataComeElencata(elencate, ora, aggiunte, s.rata))
+                    esito.cambiate << shared::AltraPostazione::Conflitto{{QStringLiteral("la rata di ") + s.rata.descrizione()},
+                                                                         shared::AltraPostazione::Stato::Modificata};
+            if (!esito.cambiate.isEmpty())
+                return;
             vm::documents::PagamentiDocumento pagamenti(m_stato, m_errori);
             for (const Saldo &s : saldi) {
                 const std::int64_t aperto = residuoAperto(db, s.rata);
@@ -98,9 +148,28 @@ RegistrazioneSaldi::Esito RegistrazioneSaldi::Registra(const std::vector<Saldo> 
                                ChiaveDocumento::unisci({R::Saldato()}, s.rata.parametri()));
             }
         });
-    if (!esito.scritto)
+    if (!esito.scritto) {
         esito.avvisi.clear();
+        esito.cambiate.clear();
+    }
     return esito;
+}
+
+QString RegistrazioneSaldi::MessaggioCambiate(const QList<shared::AltraPostazione::Conflitto> &cambiate)
+{
+    if (cambiate.size() == 1)
+        return shared::AltraPostazione::rifiutoPrimaDi(cambiate.front(), Azione());
+    QStringList rate;
+    for (const shared::AltraPostazione::Conflitto &c : cambiate)
+        rate << c.record.nome.mid(QStringLiteral("la rata di ").size());
+    return QStringLiteral("Attenzione, le rate seguenti sono state modificate da un'altra postazione dopo la loro apertura:"
+                          " ricaricarle prima di registrare i pagamenti.")
+           + u'\n' + rate.join(u'\n');
+}
+
+shared::AltraPostazione::Record RegistrazioneSaldi::Cambiate(const QList<shared::AltraPostazione::Conflitto> &cambiate)
+{
+    return cambiate.size() == 1 ? cambiate.front().record : shared::AltraPostazione::Record{QStringLiteral("le rate")};
 }
 
 QString RegistrazioneSaldi::Messaggio(const QStringList &avvisi)

@@ -4,6 +4,7 @@
 #include "planning/RaggruppamentoPrenotazioni.h"
 
 #include "bookings/NumerazionePrenotazioni.h"
+#include "bookings/RecordPrenotazione.h"
 #include "shared/GestoreErrori.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,16 @@ protected:
             out << QStringLiteral("%1:%2").arg(r.numero, r.camera);
         return out;
     }
-    // Bookings 12 and 7 marked, as the list shows them.
-    QList<RaggruppamentoPrenotazioni::Marcata> marcate() const
+    // Bookings 12 and 7 marked, as the list shows them (read now, when not given).
+    QList<RaggruppamentoPrenotazioni::Marcata> marcate(const RaggruppamentoElenco::Letto &elenco) const
     {
-        return {{archivio.dodici, QStringLiteral("12")}, {archivio.sette, QStringLiteral("7")}};
+        return {{archivio.dodici, QStringLiteral("12"), elenco.prenotazioni.value(archivio.dodici)},
+                {archivio.sette, QStringLiteral("7"), elenco.prenotazioni.value(archivio.sette)}};
+    }
+    QList<RaggruppamentoPrenotazioni::Marcata> marcate() const { return marcate(elenco()); }
+    RaggruppamentoElenco::Letto elenco() const
+    {
+        return RaggruppamentoElenco::leggi(archivio.db(), giorno(10, 7, 2025), giorno(20, 7, 2025), QString());
     }
     double campo(const char *sql, std::int32_t indice) const { return archivio.db().scalar(QString::fromLatin1(sql), {indice}).toDouble(); }
 };
@@ -126,6 +133,74 @@ TEST_F(RaggruppamentoTest, ARefusedOrFailedMergeLeavesEveryBookingAsItWas)
     EXPECT_EQ(esito.esito, E::NonEseguita);
     EXPECT_EQ(archivio.istantanea(), senzaAltra);
     EXPECT_TRUE(avvisi.testi.join(u'\n').contains(QStringLiteral("il raggruppamento non è stato eseguito")));
+}
+
+// The list reads every booking it shows whole, at the moment it lists them.
+TEST_F(RaggruppamentoTest, TheListReadsEachBookingItShowsWhole)
+{
+    archivio.esempio();
+    const RaggruppamentoElenco::Letto letto = elenco();
+    EXPECT_EQ(letto.righe.size(), 3);
+    ASSERT_EQ(letto.prenotazioni.size(), 2);
+    const shared::RecordLetto &sette = letto.prenotazioni.value(archivio.sette);
+    ASSERT_TRUE(sette.trovato());
+    EXPECT_EQ(sette.chiavi(bookings::RecordPrenotazione::Camere).size(), 1);
+    EXPECT_EQ(sette.chiavi(bookings::RecordPrenotazione::Accessori).size(), 1);
+    EXPECT_EQ(sette.chiavi(bookings::RecordPrenotazione::Anagrafiche).size(), 2);
+    EXPECT_EQ(letto.prenotazioni.value(archivio.dodici).chiavi(bookings::RecordPrenotazione::Acconti).size(), 1);
+}
+
+class RaggruppamentoDopoAltraPostazione : public RaggruppamentoTest, public ::testing::WithParamInterface<ScritturaAltrove>
+{
+};
+
+// Whatever the other workstation changed after the list, nothing is written and each booking it
+// changed is named, the main one too.
+TEST_P(RaggruppamentoDopoAltraPostazione, NothingIsMergedAndEachChangedBookingIsNamed)
+{
+    archivio.esempio();
+    const std::int32_t venti = archivio.prenotazione(20, giorno(2, 6, 2025));
+    const RaggruppamentoElenco::Letto letto = elenco();
+    GetParam().fa(db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio), archivio.dodici, archivio.sette, venti);
+    const QStringList dopo = archivio.istantanea();
+    const auto esito = raggruppamento.raggruppa(marcate(letto), archivio.dodici, false);
+    EXPECT_EQ(esito.esito, E::AltraPostazione);
+    EXPECT_EQ(RaggruppamentoPrenotazioni::messaggio(esito), QString::fromUtf8(GetParam().rifiuto));
+    EXPECT_EQ(shared::AltraPostazione::ricarica(RaggruppamentoPrenotazioni::cambiate(esito.conflitti)),
+              QString::fromUtf8(GetParam().ricarica));
+    EXPECT_EQ(archivio.istantanea(), dopo);
+    if (GetParam().ancoraElencate) {
+        EXPECT_EQ(raggruppamento.raggruppa(marcate(), archivio.dodici, false).esito, E::Raggruppata) << "listed again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, RaggruppamentoDopoAltraPostazione, ::testing::ValuesIn(kScrittureAltrove),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
+TEST_F(RaggruppamentoTest, BookingsNotReadByAListMergeNothing)
+{
+    archivio.esempio();
+    const QStringList prima = archivio.istantanea();
+    const auto esito = raggruppamento.raggruppa({{archivio.dodici, QStringLiteral("12"), {}}, {archivio.sette, QStringLiteral("7"), {}}},
+                                                archivio.dodici, false);
+    EXPECT_EQ(esito.esito, E::AltraPostazione);
+    EXPECT_EQ(esito.conflitti.size(), 2);
+    EXPECT_EQ(archivio.istantanea(), prima);
+}
+
+// A booking that the list showed already invoiced is merged as the list showed it: its header,
+// with its reference, goes with the merge, and the document stays as it was.
+TEST_F(RaggruppamentoTest, ABookingInvoicedBeforeTheListIsMergedAsListed)
+{
+    archivio.esempio();
+    kScrittureAltrove[0].fa(archivio.db(), archivio.dodici, archivio.sette, 0);
+    const RaggruppamentoElenco::Letto letto = elenco();
+    ASSERT_TRUE(letto.prenotazioni.contains(archivio.sette));
+    EXPECT_EQ(raggruppamento.raggruppa(marcate(letto), archivio.dodici, false).esito, E::Raggruppata);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni")), 1);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COALESCE(RiferimentoDoc, ''), COALESCE(Saldato, 0) FROM TabellaPrenotazioni")),
+              QStringList{"|0"});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, Totale FROM Testate")), QStringList{"Fattura|1|170"});
 }
 
 } // namespace

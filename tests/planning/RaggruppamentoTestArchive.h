@@ -6,6 +6,8 @@
 
 #include "bookings/BookingsTestArchive.h"
 
+#include "db/Database.h"
+
 #include <QStringList>
 
 namespace vm::planning::test {
@@ -49,6 +51,123 @@ public:
             }
         return righe;
     }
+};
+
+// What another workstation does to the example's bookings after this one listed them, on a
+// connection of its own (booking 20 is another booking it may merge 7 into), and how the merge
+// then refuses: its message and the offer to list again.
+struct ScritturaAltrove {
+    const char *nome;
+    void (*fa)(const db::Database &altra, std::int32_t dodici, std::int32_t sette, std::int32_t venti);
+    const char *rifiuto;
+    const char *ricarica;
+    bool ancoraElencate; // 12 and 7 are listed again, open, once the list is read again
+};
+
+// A row added as the program adds it (its key numbered by the archive), on the connection given.
+inline void aggiungiRiga(const db::Database &db, const char *tabella, std::initializer_list<std::pair<const char *, db::Value>> valori)
+{
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QString::fromLatin1(tabella)));
+    rs.addNew();
+    for (const auto &[campo, valore] : valori)
+        rs.setValue(QString::fromLatin1(campo), valore);
+    rs.update();
+}
+
+inline void PrintTo(const ScritturaAltrove &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+inline constexpr const char *kSetteModificata = "Attenzione, la prenotazione N° 7 è stata modificata da un'altra postazione dopo la sua"
+                                                " apertura: ricaricarla prima di raggrupparla.";
+inline constexpr const char *kSetteCancellata = "Attenzione, la prenotazione N° 7 è stata cancellata da un'altra postazione dopo la sua"
+                                                " apertura: ricaricarla prima di raggrupparla.";
+inline constexpr const char *kRicaricaSette = "Ricaricare la prenotazione N° 7 dall'archivio? Le modifiche non registrate andranno perse.";
+
+inline const ScritturaAltrove kScrittureAltrove[] = {
+    // Booking 7's closing invoice, as the booking's document makes it: the document, its lines and
+    // instalment, and the booking referenced to it and settled.
+    {"FatturaDiChiusuraDellaSette",
+     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
+         const db::Value data = giorno(15, 7, 2025);
+         aggiungiRiga(altra, "Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", data}, {"NroDoc", 1},
+                                         {"RagSociale", QStringLiteral("Bianchi Bruno")}, {"Imponibile", 154.55}, {"Totale", 170.0}});
+         aggiungiRiga(altra, "Righe", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", data}, {"NroDoc", 1}, {"RigaDoc", 1},
+                                       {"Descrizione", QStringLiteral("Camera 103 dal 11/07/2025 al 13/07/2025")}, {"Qta", 1.0},
+                                       {"Prezzo", 150.0}, {"Iva", 10.0}, {"Totale", 150.0}});
+         aggiungiRiga(altra, "Righe", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", data}, {"NroDoc", 1}, {"RigaDoc", 2},
+                                       {"Descrizione", QStringLiteral("Caffè")}, {"Qta", 1.0}, {"Prezzo", 20.0}, {"Iva", 10.0},
+                                       {"Totale", 20.0}});
+         aggiungiRiga(altra, "Pagamenti", {{"TipoDiPagamento", QStringLiteral("DocumentoNew")}, {"TipoDoc", QStringLiteral("Fattura")},
+                                           {"DataDoc", data}, {"NroDoc", 1}, {"ImportoFattura", 170.0}, {"ImportoSaldo", 0.0},
+                                           {"DesCliente", QStringLiteral("Bianchi Bruno")}, {"Saldato", QStringLiteral("Credito")}});
+         altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET RiferimentoDoc = 'Fattura', RiferimentoNumero = '1',"
+                                      " RiferimentoData = ?, Saldato = 1 WHERE Indice = ?"),
+                       {data, sette});
+     },
+     kSetteModificata, kRicaricaSette, true},
+    {"CameraDellaSetteCambiata",
+     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
+         altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET Al = ?, Avere = 225 WHERE IndicePrenotazioneAssociata = ?"
+                                      " AND Tipo = 'PrenotazioneCamera'"),
+                       {giorno(14, 7, 2025), sette});
+     },
+     kSetteModificata, kRicaricaSette, true},
+    {"AddebitoSullaSette",
+     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
+         aggiungiRiga(altra, "TabellaMovimenti", {{"IndicePrenotazioneAssociata", sette}, {"Tipo", QStringLiteral("Accessori")},
+                                                  {"TipoAccessorio", QStringLiteral("Ristorante")}, {"Descrizione", QStringLiteral("Cena")},
+                                                  {"Qta", 1.0}, {"Avere", 35.5}, {"Data", giorno(12, 7, 2025)}});
+     },
+     kSetteModificata, kRicaricaSette, true},
+    {"OspiteAggiuntoAllaSette",
+     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
+         aggiungiRiga(altra, "TabellaAnagraficheAssociatePrenotazioni", {{"IndicePrenotazioneAssociata", sette},
+                                                                         {"RagSociale", QStringLiteral("Neri Dario")},
+                                                                         {"IndiceRiga", 3}, {"ClienteIntestatario", 0}});
+     },
+     kSetteModificata, kRicaricaSette, true},
+    // The main booking counts as much as the others.
+    {"AccontoSullaDodici",
+     [](const db::Database &altra, std::int32_t dodici, std::int32_t, std::int32_t) {
+         aggiungiRiga(altra, "TabellaMovimenti", {{"IndicePrenotazioneAssociata", dodici}, {"Tipo", QStringLiteral("Acconto")},
+                                                  {"Descrizione", QStringLiteral("Acconto")}, {"Dare", 50.0}});
+     },
+     "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura: ricaricarla prima di"
+     " raggrupparla.",
+     "Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse.", true},
+    {"EntrambeCambiate",
+     [](const db::Database &altra, std::int32_t dodici, std::int32_t sette, std::int32_t) {
+         altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Abbuono = 25 WHERE Indice = ?"), {dodici});
+         altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET Avere = 24 WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori'"),
+                       {sette});
+     },
+     "Attenzione, le prenotazioni N° 12 e N° 7 sono state modificate da un'altra postazione dopo la loro apertura: ricaricarle"
+     " prima di raggrupparle.",
+     "Ricaricare le prenotazioni N° 12 e N° 7 dall'archivio? Le modifiche non registrate andranno perse.", true},
+    {"SetteCancellata",
+     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
+         altra.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"), {sette});
+         altra.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"), {sette});
+         altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {sette});
+     },
+     kSetteCancellata, kRicaricaSette, false},
+    {"SetteRaggruppataInUnAltra",
+     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t venti) {
+         altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET IndicePrenotazioneAssociata = ? WHERE IndicePrenotazioneAssociata = ?"),
+                       {venti, sette});
+         altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET IndicePrenotazioneAssociata = ?"
+                                      " WHERE IndicePrenotazioneAssociata = ?"),
+                       {venti, sette});
+         altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {sette});
+     },
+     kSetteCancellata, kRicaricaSette, false},
+    {"SetteChiusa",
+     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
+         altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1 WHERE Indice = ?"), {sette});
+     },
+     kSetteModificata, kRicaricaSette, false},
 };
 
 } // namespace vm::planning::test

@@ -1,3 +1,4 @@
+#include "receivables/ElencoScadenze.h"
 #include "receivables/MovimentiRegistrati.h"
 #include "receivables/MovimentoManuale.h"
 #include "receivables/RegistrazioneSaldi.h"
@@ -32,9 +33,22 @@ protected:
         s.TipoCliFor = QStringLiteral("CLIENTE");
         return s;
     }
+    // The open rows as the settlement mode lists them now.
+    vm::shared::RigheCaricate elenco() const
+    {
+        FiltroScadenze f;
+        f.SoloDaSaldare = true;
+        return ElencoScadenze::leggiConPagamenti(archivio.db, f).pagamenti;
+    }
+    // Marks made on `elencate`, or on the list read just now.
+    RegistrazioneSaldi::Esito registra(std::vector<RegistrazioneSaldi::Saldo> saldi, const vm::shared::RigheCaricate &elencate,
+                                       const char *data = "20/03/2025")
+    {
+        return RegistrazioneSaldi(archivio.stato, archivio.errori).Registra(saldi, giorno(data), elencate);
+    }
     RegistrazioneSaldi::Esito registra(std::vector<RegistrazioneSaldi::Saldo> saldi, const char *data = "20/03/2025")
     {
-        return RegistrazioneSaldi(archivio.stato, archivio.errori).Registra(saldi, giorno(data));
+        return registra(saldi, elenco(), data);
     }
     // Kind, due date, invoiced, settled and state of every row.
     QStringList stati() const { return archivio.righe(QStringLiteral("TipoDiPagamento, DataScadenzaRata, ImportoFattura, ImportoSaldo, Saldato")); }
@@ -90,36 +104,66 @@ TEST_F(Registrazioni, ANegativeResidualIsSettledNegative)
     EXPECT_EQ(stati(), (QStringList{"DocumentoNew|10/04/2025|-8000|0|Saldato", "Scadenze|10/04/2025|0|-8000|Saldato"}));
 }
 
-// The list the marks were made on is older than what another workstation registered meanwhile.
-TEST_F(Registrazioni, MarksMadeOnAStaleListPayAnInstalmentOnce)
+// The list the marks were made on is older than what another workstation registered meanwhile:
+// nothing is registered while any marked instalment changed since, and each changed one is named;
+// marked again on the list read again, the rest is registered.
+TEST_F(Registrazioni, MarksMadeOnAStaleListRegisterNothingUntilListedAgain)
 {
     archivio.rata(fattura, "10/03/2025", 5, "10/04/2025", 100.0);
     archivio.rata(fattura, "10/03/2025", 5, "10/05/2025", 100.0);
     archivio.rata(fattura, "10/03/2025", 5, "10/06/2025", 100.0);
-    // The other workstation: the first settled, 70,00 of the second and 40,00 of the third paid.
+    const vm::shared::RigheCaricate vecchia = elenco();
+    // The other workstation, on its own list: the first settled in full, 70,00 of the second paid.
     vm::shared::StatoGlobale altroStato;
     altroStato.programma.PercorsoArchivio = archivio.stato.programma.PercorsoArchivio;
     vm::documents::test::Avvisi altriAvvisi;
     vm::shared::GestoreErrori altroErrori{altroStato, altriAvvisi};
     ASSERT_TRUE(RegistrazioneSaldi(altroStato, altroErrori)
-                    .Registra({segnato("10/04/2025", 100.0, true), segnato("10/05/2025", 70.0, false),
-                               segnato("10/06/2025", 40.0, false)},
-                              giorno("18/03/2025"))
+                    .Registra({segnato("10/04/2025", 100.0, true), segnato("10/05/2025", 70.0, false)}, giorno("18/03/2025"), elenco())
                     .scritto);
-    // This one, from its list: the first in full, 50,00 of the second, the third in full.
-    const RegistrazioneSaldi::Esito esito = registra(
-        {segnato("10/04/2025", 100.0, true), segnato("10/05/2025", 50.0, false), segnato("10/06/2025", 100.0, true)});
+    const QStringList altrove = stati();
+
+    // This one, from its list: the first in full, 50,00 of the second, the third (unchanged) in full.
+    RegistrazioneSaldi::Esito esito = registra(
+        {segnato("10/04/2025", 100.0, true), segnato("10/05/2025", 50.0, false), segnato("10/06/2025", 100.0, true)}, vecchia);
     ASSERT_TRUE(esito.scritto);
+    EXPECT_EQ(stati(), altrove) << "nothing registered, the unchanged instalment neither";
+    ASSERT_EQ(esito.cambiate.size(), 2);
+    EXPECT_EQ(RegistrazioneSaldi::MessaggioCambiate(esito.cambiate),
+              QStringLiteral("Attenzione, le rate seguenti sono state modificate da un'altra postazione dopo la loro apertura:"
+                             " ricaricarle prima di registrare i pagamenti.\n"
+                             "Fattura 5 del 10/03/2025, scadenza 10/04/2025\nFattura 5 del 10/03/2025, scadenza 10/05/2025"));
+    EXPECT_EQ(vm::shared::AltraPostazione::ricarica(RegistrazioneSaldi::Cambiate(esito.cambiate)),
+              QStringLiteral("Ricaricare le rate dall'archivio? Le modifiche non registrate andranno perse."));
+    EXPECT_TRUE(esito.avvisi.isEmpty());
+
+    // The settled one alone: refused as well, never paid twice.
+    esito = registra({segnato("10/04/2025", 100.0, true)}, vecchia);
+    EXPECT_EQ(stati(), altrove);
+    ASSERT_EQ(esito.cambiate.size(), 1);
+    EXPECT_EQ(RegistrazioneSaldi::MessaggioCambiate(esito.cambiate),
+              QStringLiteral("Attenzione, la rata di Fattura 5 del 10/03/2025, scadenza 10/04/2025 è stata modificata da un'altra"
+                             " postazione dopo la sua apertura: ricaricarla prima di registrare il pagamento."));
+
+    // Listed again: what is open now, 30,00 of the second, is registered as marked.
+    esito = registra({segnato("10/05/2025", 30.0, true), segnato("10/06/2025", 100.0, true)});
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.cambiate.isEmpty());
+    EXPECT_TRUE(esito.avvisi.isEmpty());
     EXPECT_EQ(archivio.righe(QStringLiteral("DataScadenzaRata, ImportoSaldo, Saldato, DescrizionePagamento, DataSaldo"),
                              QStringLiteral("TipoDiPagamento = 'Scadenze'")),
               (QStringList{"10/04/2025|10000|Saldato|Saldo|18/03/2025", "10/05/2025|7000|Saldato|Acconto|18/03/2025",
-                           "10/06/2025|4000|Saldato|Acconto|18/03/2025", "10/05/2025|3000|Saldato|Saldo|20/03/2025",
-                           "10/06/2025|6000|Saldato|Saldo|20/03/2025"}))
-        << "nothing more on the settled one; the others cut to what was open";
-    ASSERT_EQ(esito.avvisi.size(), 3);
-    EXPECT_TRUE(esito.avvisi[0].contains(QStringLiteral("scadenza 10/04/2025: già saldata, non registrato")));
-    EXPECT_TRUE(esito.avvisi[1].contains(QStringLiteral("scadenza 10/05/2025: il residuo è ora 30,00, registrato il residuo")));
-    EXPECT_TRUE(esito.avvisi[2].contains(QStringLiteral("scadenza 10/06/2025: il residuo è ora 60,00, registrato il residuo")));
+                           "10/05/2025|3000|Saldato|Saldo|20/03/2025", "10/06/2025|10000|Saldato|Saldo|20/03/2025"}));
+}
+
+// A mark on no list at all registers nothing.
+TEST_F(Registrazioni, MarksWithoutTheirListRegisterNothing)
+{
+    archivio.rata(fattura, "10/03/2025", 5, "10/04/2025", 100.0);
+    const QStringList prima = stati();
+    const RegistrazioneSaldi::Esito esito = registra({segnato("10/04/2025", 100.0, true)}, vm::shared::RigheCaricate());
+    EXPECT_EQ(esito.cambiate.size(), 1);
+    EXPECT_EQ(stati(), prima);
 }
 
 // A settlement marked in full on an instalment whose residual grew meanwhile (a payment deleted

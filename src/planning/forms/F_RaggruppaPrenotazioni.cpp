@@ -122,9 +122,11 @@ void F_RaggruppaPrenotazioni::CAzienda_Click()
 void F_RaggruppaPrenotazioni::Aggiorna_Click()
 {
     const QString azienda = m_ctx.MultiAzienda() ? CodiceAzienda->currentText() : QString();
-    QList<RigaRaggruppamento> righe;
+    RaggruppamentoElenco::Letto elenco;
     if (auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
-        m_ctx.errori.step([&] { righe = RaggruppamentoElenco::elenca(*db, Dal->value(), Al->value(), azienda); });
+        m_ctx.errori.step([&] { elenco = RaggruppamentoElenco::leggi(*db, Dal->value(), Al->value(), azienda); });
+    const QList<RigaRaggruppamento> &righe = elenco.righe;
+    m_lette = elenco.prenotazioni;
     RigheArt->hide();
     RigheArt->setRows(1);
     RigheArt->setCols(Colonne);
@@ -203,7 +205,7 @@ QList<RaggruppamentoPrenotazioni::Marcata> F_RaggruppaPrenotazioni::marcateConNu
 {
     QList<RaggruppamentoPrenotazioni::Marcata> elenco;
     for (const std::int32_t chiave : marcate()) {
-        RaggruppamentoPrenotazioni::Marcata m{chiave, QString()};
+        RaggruppamentoPrenotazioni::Marcata m{chiave, QString(), m_lette.value(chiave)};
         for (int r = 1; r < RigheArt->rows() && m.numero.isEmpty(); ++r)
             if (numeroRaggruppa(RigheArt->textMatrix(r, CIndice)) == chiave)
                 m.numero = RigheArt->textMatrix(r, CNumero);

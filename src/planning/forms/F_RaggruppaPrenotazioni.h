@@ -7,6 +7,7 @@
 #include "db/DateTime.h"
 #include "ui/Form.h"
 
+#include <QHash>
 #include <QList>
 
 #include <cstdint>
@@ -63,7 +64,7 @@ public:
 
     // The marked bookings, in list order.
     QList<std::int32_t> marcate() const;
-    // The same with the number each shows on its first row.
+    // The same with the number each shows on its first row and the booking as the list read it.
     QList<RaggruppamentoPrenotazioni::Marcata> marcateConNumero() const;
     // The number of the main booking chosen in the panel; 0 when none is.
     std::int32_t numeroPrincipale() const;
@@ -76,10 +77,15 @@ protected:
 private:
     void build();
     bool confermato();
+    // The merge refused for bookings changed since the list: the refusal naming them, then the
+    // offer to list again (which drops the marks). True when the operator chose to.
+    bool rifiutoAltraPostazione(const RaggruppamentoPrenotazioni::Risultato &esito);
 
     RaggruppamentoContext &m_ctx;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded
     bool m_impostando = false;
+    // Every booking the list shows, read whole when it was listed: what the operator marks.
+    QHash<std::int32_t, shared::RecordLetto> m_lette;
 };
 
 } // namespace vm::planning

@@ -5,6 +5,7 @@
 
 #include "shared/ControlloPermessi.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/VerificaPermesso.h"
 #include "ui/Dialogs.h"
 
@@ -33,6 +34,17 @@ bool F_RaggruppaPrenotazioni::confermato()
     const std::optional<QString> parola =
         m_ctx.dialogs.inputBox(QStringLiteral("Confermare l'operazione di raggruppamento digitando: confermo"));
     return parola && parola->toUpper() == QLatin1String("CONFERMO");
+}
+
+bool F_RaggruppaPrenotazioni::rifiutoAltraPostazione(const RaggruppamentoPrenotazioni::Risultato &esito)
+{
+    using R = RaggruppamentoPrenotazioni;
+    if (esito.conflitti.size() == 1)
+        return shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, esito.conflitti.front(), R::azione());
+    m_ctx.dialogs.message(R::messaggio(esito), Buttons::Ok, Icon::Exclamation);
+    return m_ctx.dialogs.message(shared::AltraPostazione::ricarica(R::cambiate(esito.conflitti)), Buttons::YesNo, Icon::Question,
+                                 QString(), Answer::No)
+           == Answer::Yes;
 }
 
 void F_RaggruppaPrenotazioni::EseguiComando_Click()
@@ -78,6 +90,12 @@ void F_RaggruppaPrenotazioni::EseguiComando_Click()
     }
     if (principale != 0 && tra)
         esito = raggruppamento.raggruppa(prenotazioni, principale, m_ctx.MultiAzienda());
+    if (esito.esito == RaggruppamentoPrenotazioni::Esito::AltraPostazione) {
+        // Nothing merged: the list and its marks stay as the operator made them, unless listed again.
+        if (rifiutoAltraPostazione(esito))
+            Aggiorna_Click();
+        return;
+    }
     if (const QString rifiuto = RaggruppamentoPrenotazioni::messaggio(esito); !rifiuto.isEmpty())
         m_ctx.dialogs.message(rifiuto, Buttons::Ok, Icon::Critical);
     Aggiorna_Click();

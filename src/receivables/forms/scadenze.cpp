@@ -82,9 +82,11 @@ void scadenze::Aggiorna_Click()
 {
     Aggiorna->setText(QStringLiteral("Aggiorna"));
     const FiltroScadenze f = filtro();
-    std::vector<ElencoScadenze::Riga> righe;
+    ElencoScadenze::Letto letto;
     if (const std::optional<vm::db::Database> db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
-        righe = m_ctx.errori.value([&] { return ElencoScadenze::leggi(*db, f); }, righe);
+        letto = m_ctx.errori.value([&] { return ElencoScadenze::leggiConPagamenti(*db, f); }, letto);
+    const std::vector<ElencoScadenze::Riga> &righe = letto.righe;
+    m_elencate = letto.pagamenti;
     // Hidden while it is filled, laid out and marked.
     RigheArt->setRedraw(false);
     RigheArt->clear();

@@ -224,6 +224,8 @@ private:
 
     ReceivablesContext m_ctx;
     vm::ui::RecordMostrato m_manuale; // the manual entry as last emptied
+    // The rows of Pagamenti the list shows, read with it: what the settlement marks are made on.
+    shared::RigheCaricate m_elencate;
 };
 
 } // namespace vm::receivables

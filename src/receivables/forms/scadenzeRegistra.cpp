@@ -7,6 +7,7 @@
 #include "receivables/RegistrazioneSaldi.h"
 
 #include "shared/Conversioni.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -53,7 +54,23 @@ void scadenze::SaldaTutto_Click()
     if (!saldi.empty()) {
         // Leaving the box always puts a date into it.
         const vm::DateTime data = shared::LeggiData(DataSaldo->text()).value_or(vm::core::Clock::today());
-        const RegistrazioneSaldi::Esito esito = RegistrazioneSaldi(m_ctx.stato, m_ctx.errori).Registra(saldi, data);
+        const RegistrazioneSaldi::Esito esito = RegistrazioneSaldi(m_ctx.stato, m_ctx.errori).Registra(saldi, data, m_elencate);
+        if (esito.scritto && !esito.cambiate.isEmpty()) {
+            // Nothing registered: the marks stay on the list as shown, unless it is listed again.
+            bool ricarica = false;
+            if (esito.cambiate.size() == 1) {
+                ricarica = shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, esito.cambiate.front(), RegistrazioneSaldi::Azione());
+            } else {
+                m_ctx.dialogs.message(RegistrazioneSaldi::MessaggioCambiate(esito.cambiate), vm::ui::Buttons::Ok,
+                                      vm::ui::Icon::Exclamation);
+                ricarica = m_ctx.dialogs.message(shared::AltraPostazione::ricarica(RegistrazioneSaldi::Cambiate(esito.cambiate)),
+                                                 vm::ui::Buttons::YesNo, vm::ui::Icon::Question, QString(), vm::ui::Answer::No)
+                           == vm::ui::Answer::Yes;
+            }
+            if (ricarica)
+                Aggiorna_Click();
+            return;
+        }
         if (esito.scritto && !esito.avvisi.isEmpty())
             m_ctx.dialogs.message(RegistrazioneSaldi::Messaggio(esito.avvisi), vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
     }

@@ -238,57 +238,78 @@ TEST_F(F_RaggruppaPrenotazioniTest, AUserWithoutTheBookingsPermissionIsToldBefor
     EXPECT_EQ(dialogs.prompts().size(), 1);
 }
 
-// What another workstation does to booking 7 after this one listed it, on its own connection:
-// booking 20 is the other booking it may merge 7 into.
-struct AltraPostazione {
-    const char *nome;
-    void (*fa)(const db::Database &altra, std::int32_t sette, std::int32_t venti);
-};
-
-class RaggruppaDopoAltraPostazione : public F_RaggruppaPrenotazioniTest, public ::testing::WithParamInterface<AltraPostazione>
+class RaggruppaDopoAltraPostazione : public F_RaggruppaPrenotazioniTest, public ::testing::WithParamInterface<ScritturaAltrove>
 {
+protected:
+    static QStringList segni(const F &f) { return colonna(f, F::CSelezione); }
+    // The refusal and the offer to list again, answered.
+    void rifiuto(ui::Answer ricarica)
+    {
+        dialogs.expectMessage(QString::fromUtf8(GetParam().rifiuto)).icon(ui::Icon::Exclamation);
+        dialogs.expectMessage(QString::fromUtf8(GetParam().ricarica)).icon(ui::Icon::Question).answer(ricarica);
+    }
 };
 
-TEST_P(RaggruppaDopoAltraPostazione, TheMergeIsRefusedNamingTheBookingAndChangesNothing)
+// Bookings 12 and 7 listed and marked, then changed at the other workstation before the command:
+// nothing is merged whichever booking changed (one of them or both), the changed ones are named,
+// and the list is offered again; once listed again, the merge goes through.
+TEST_P(RaggruppaDopoAltraPostazione, TheMergeIsRefusedWholeNamingTheChangedBookingsUntilListedAgain)
 {
     archivio.esempio();
     const std::int32_t venti = archivio.prenotazione(20, giorno(2, 6, 2025));
     F &f = apri();
     segnaEsempio(f);
-    GetParam().fa(db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio), archivio.sette, venti);
+    GetParam().fa(db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio), archivio.dodici, archivio.sette, venti);
     const QStringList dopo = archivio.istantanea();
+    const QStringList riferimenti =
+        archivio.righe(QStringLiteral("SELECT Indice, NumeroPrenotazione, Saldato, RiferimentoDoc, RiferimentoNumero FROM TabellaPrenotazioni"
+                                      " ORDER BY Indice"));
+    const QStringList marcate{"Camera Selezionata", "Camera Selezionata", "Camera Selezionata"};
+
+    // No to a question still merges nothing and says nothing more.
+    dialogs.expectMessage(QStringLiteral("raggrupperà le camere selezionate")).answer(ui::Answer::No);
+    f.EseguiComando->click();
     conferme(QStringLiteral("Confermo"));
-    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 7 non è più aperta: è stata raggruppata, chiusa o cancellata "
-                                         "da un'altra postazione. Il raggruppamento non è stato eseguito."))
-        .icon(ui::Icon::Critical);
+    rifiuto(ui::Answer::No);
+    f.EseguiComando->click();
+    EXPECT_EQ(archivio.istantanea(), dopo) << "nothing merged";
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice, NumeroPrenotazione, Saldato, RiferimentoDoc, RiferimentoNumero"
+                                            " FROM TabellaPrenotazioni ORDER BY Indice")),
+              riferimenti);
+    EXPECT_EQ(segni(f), marcate) << "not listed again: the marks stay";
+    EXPECT_EQ(f.NumeroPrenotazione->currentText(), QStringLiteral("12"));
+    EXPECT_FALSE(archivio.stato.richieste.AvvioDaAggiornare);
+
+    // Pressed again on the same list: refused again; then listed again.
+    conferme(QStringLiteral("confermo"));
+    rifiuto(ui::Answer::Yes);
     f.EseguiComando->click();
     EXPECT_EQ(archivio.istantanea(), dopo);
+    EXPECT_FALSE(segni(f).contains(QStringLiteral("Camera Selezionata")));
     EXPECT_FALSE(archivio.stato.richieste.AvvioDaAggiornare);
+    if (!GetParam().ancoraElencate) {
+        EXPECT_FALSE(colonna(f, F::CNumero).contains(QStringLiteral("7")));
+        return;
+    }
+
+    // What the list shows now is what is merged.
+    ASSERT_EQ(colonna(f, F::CNumero), (QStringList{"12", "", "7"}));
+    segnaEsempio(f);
+    conferme(QStringLiteral("Confermo"));
+    dialogs.expectMessage(QStringLiteral("Raggruppamento eseguito correttamente!")).icon(ui::Icon::Information);
+    f.EseguiComando->click();
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni WHERE Indice = ?"), {archivio.sette}), 0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"),
+                             {archivio.sette}),
+              0);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"
+                                            " AND Tipo = 'PrenotazioneCamera'"),
+                             {archivio.dodici}),
+              3);
+    EXPECT_TRUE(archivio.stato.richieste.AvvioDaAggiornare);
 }
 
-const AltraPostazione altrePostazioni[] = {
-    {"Cancellata",
-     [](const db::Database &altra, std::int32_t sette, std::int32_t) {
-         altra.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"), {sette});
-         altra.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"), {sette});
-         altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {sette});
-     }},
-    {"RaggruppataInUnAltra",
-     [](const db::Database &altra, std::int32_t sette, std::int32_t venti) {
-         altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET IndicePrenotazioneAssociata = ? WHERE IndicePrenotazioneAssociata = ?"),
-                       {venti, sette});
-         altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET IndicePrenotazioneAssociata = ?"
-                                      " WHERE IndicePrenotazioneAssociata = ?"),
-                       {venti, sette});
-         altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {sette});
-     }},
-    {"Chiusa",
-     [](const db::Database &altra, std::int32_t sette, std::int32_t) {
-         altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1 WHERE Indice = ?"), {sette});
-     }},
-};
-
-INSTANTIATE_TEST_SUITE_P(Casi, RaggruppaDopoAltraPostazione, ::testing::ValuesIn(altrePostazioni),
+INSTANTIATE_TEST_SUITE_P(Casi, RaggruppaDopoAltraPostazione, ::testing::ValuesIn(kScrittureAltrove),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "planning/RaggruppamentoPrenotazioni.h"
 
+#include "bookings/RecordPrenotazione.h"
+
 #include "shared/SharedTestSupport.h"
 
 #include "bookings/ServiziSky.h"
@@ -40,8 +42,13 @@ protected:
         shared::test::AvvisiRegistrati avvisiAltrove;
         shared::GestoreErrori erroriAltrove{stato, avvisiAltrove};
         bookings::ServiziSky sky;
+        // Both as its list has just read them.
+        const auto letta = [&](std::int32_t indice) {
+            return shared::RecordLetto::leggi(archivio.db(), bookings::RecordPrenotazione::dichiarato(), indice);
+        };
         const auto esito = RaggruppamentoPrenotazioni(stato, erroriAltrove, sky)
-                               .raggruppa({{dodici, QStringLiteral("12")}, {sette, QStringLiteral("7")}}, dodici, false);
+                               .raggruppa({{dodici, QStringLiteral("12"), letta(dodici)}, {sette, QStringLiteral("7"), letta(sette)}},
+                                          dodici, false);
         ASSERT_EQ(esito.esito, RaggruppamentoPrenotazioni::Esito::Raggruppata);
     }
 

@@ -78,6 +78,69 @@ TEST_F(scadenzeRegistra, SelectedPaymentsAreDeletedOnlyAfterYesAndReopenTheirIns
     EXPECT_EQ(righe(f), 1);
 }
 
+// Settlements marked on the list, then another workstation pays part of one instalment before the
+// registration: nothing is registered, the instalment is named and the list offered again; listed
+// again, the marks are made on what is stored and registered.
+TEST_F(scadenzeRegistra, MarksOnAListChangedElsewhereRegisterNothingUntilListedAgain)
+{
+    archivio.rata(fattura, "10/03/2025", 5, "10/04/2025", 100.0);
+    archivio.rata(fattura, "10/03/2025", 5, "10/05/2025", 100.0);
+    scadenze &f = apri();
+    f.show();
+    f.activateWindow();
+    f.SaldaDoc->click();
+    ASSERT_EQ(righe(f), 2);
+    clicca(f, 1, colonna::RagSociale);
+    clicca(f, 2, colonna::RagSociale);
+    ASSERT_EQ(testo(f, 1, colonna::ValoreSaldo), QStringLiteral("100,00"));
+    ASSERT_EQ(testo(f, 2, colonna::Stato), QStringLiteral("Saldato"));
+
+    // The other desk: 30,00 of the first instalment paid.
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(stato().programma.PercorsoArchivio);
+        vm::db::Recordset rs = altra.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
+        rs.addNew();
+        for (const auto &[campo, valore] : std::initializer_list<std::pair<const char *, vm::db::Value>>{
+                 {"TipoDiPagamento", QStringLiteral("Scadenze")}, {"TipoDoc", fattura}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 5},
+                 {"DataScadenzaRata", giorno("10/04/2025")}, {"ImportoFattura", 0.0}, {"ImportoSaldo", 30.0},
+                 {"DesCliente", QStringLiteral("ROSSI MARIO")}, {"DataSaldo", giorno("14/03/2025")}, {"Saldato", QStringLiteral("Credito")},
+                 {"TipoCliFor", QStringLiteral("CLIENTE")}})
+            rs.setValue(QString::fromLatin1(campo), valore);
+        rs.update();
+    }
+    const QStringList altrove = stati();
+    const QString rifiuto = QStringLiteral("Attenzione, la rata di Fattura 5 del 10/03/2025, scadenza 10/04/2025 è stata modificata da"
+                                           " un'altra postazione dopo la sua apertura: ricaricarla prima di registrare il pagamento.");
+    const QString ricarica = QStringLiteral("Ricaricare la rata di Fattura 5 del 10/03/2025, scadenza 10/04/2025 dall'archivio? Le"
+                                            " modifiche non registrate andranno perse.");
+
+    dialogs.expectMessage(QStringLiteral("Procedo con la registrazione S/N")).answer(Answer::Yes);
+    dialogs.expectMessage(rifiuto).icon(vm::ui::Icon::Exclamation);
+    dialogs.expectMessage(ricarica).answer(Answer::No);
+    f.SaldaTutto->click();
+    EXPECT_EQ(stati(), altrove) << "nothing registered, the unchanged instalment neither";
+    EXPECT_EQ(testo(f, 1, colonna::ValoreSaldo), QStringLiteral("100,00")) << "not listed again: the marks stay";
+    EXPECT_EQ(testo(f, 2, colonna::ValoreSaldo), QStringLiteral("100,00"));
+
+    dialogs.expectMessage(QStringLiteral("Procedo con la registrazione S/N")).answer(Answer::Yes);
+    dialogs.expectMessage(rifiuto);
+    dialogs.expectMessage(ricarica).answer(Answer::Yes);
+    f.SaldaTutto->click();
+    EXPECT_EQ(stati(), altrove);
+    ASSERT_EQ(righe(f), 2);
+    EXPECT_EQ(testo(f, 1, colonna::Residuo), QStringLiteral("70,00")) << "listed again, with the payment made elsewhere";
+    EXPECT_EQ(testo(f, 1, colonna::ValoreSaldo), QString());
+
+    clicca(f, 1, colonna::RagSociale);
+    ASSERT_EQ(testo(f, 1, colonna::ValoreSaldo), QStringLiteral("70,00"));
+    dialogs.expectMessage(QStringLiteral("Procedo con la registrazione S/N")).answer(Answer::Yes);
+    f.SaldaTutto->click();
+    EXPECT_EQ(stati(), (QStringList{"DocumentoNew|10/04/2025|0|Saldato|NULL", "DocumentoNew|10/05/2025|0|Credito|NULL",
+                                    "Scadenze|10/04/2025|3000|Saldato|14/03/2025", "Scadenze|10/04/2025|7000|Saldato|15/03/2025"}))
+        << "70,00 + 30,00: the instalment of 100,00 paid once";
+    EXPECT_EQ(righe(f), 1);
+}
+
 } // namespace
 
 } // namespace vm::receivables::test
