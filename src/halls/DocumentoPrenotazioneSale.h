@@ -18,10 +18,6 @@
 #include <cstdint>
 #include <optional>
 
-namespace vm::db {
-class Database;
-}
-
 namespace vm::shared {
 class GestoreErrori;
 struct StatoGlobale;
