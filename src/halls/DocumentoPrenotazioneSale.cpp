@@ -1,5 +1,7 @@
 #include "halls/DocumentoPrenotazioneSale.h"
 
+#include "halls/RecordPrenotazioneSala.h"
+
 #include "bookings/CampiScheda.h"
 #include "bookings/DocumentoPrenotazione.h"
 #include "bookings/ScritturaDocumentoPrenotazione.h"
@@ -10,6 +12,7 @@
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
 #include "shared/NumeroDigitato.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -133,20 +136,31 @@ QList<RigaDocumento> DocumentoPrenotazioneSale::righe(const SchedaPrenotazioneSa
     return out;
 }
 
-QList<DocumentoPrenotazioneSale::Accessorio> DocumentoPrenotazioneSale::accessori(const vm::db::Database &db, std::int32_t indice)
+QList<DocumentoPrenotazioneSale::Accessorio> DocumentoPrenotazioneSale::accessori(const shared::RecordLetto &letto)
 {
     QList<Accessorio> out;
-    vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT TipoAccessorio, Descrizione, Qta, Avere, Iva FROM TabellaMovimentiSale"
-                                                           " WHERE Tipo = 'Accessori' AND IndicePrenotazioneAssociata = ?"
-                                                           " ORDER BY IndiceRiga, Indice"),
-                                            {indice});
-    for (; !rs.eof(); rs.moveNext())
-        out.append({rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toDouble(), rs.value(3).toDouble(),
-                    rs.value(4).toDouble()});
+    if (!letto.letto())
+        return out;
+    // Whatever type filter the grid shows: the booking's every extra.
+    for (const shared::RigaRecord &r : letto.righe(RecordPrenotazioneSala::Accessori))
+        out.append({r[QStringLiteral("TipoAccessorio")].toString(), r[QStringLiteral("Descrizione")].toString(), r[QStringLiteral("Qta")].toDouble(),
+                    r[QStringLiteral("Avere")].toDouble(), r[QStringLiteral("Iva")].toDouble()});
     return out;
 }
 
 DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda)
+{
+    shared::RecordLetto letto;
+    if (scheda.indice != 0) {
+        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+        if (!db || !m_errori.step([&] { letto = shared::RecordLetto::leggi(*db, RecordPrenotazioneSala::dichiarato(), scheda.indice); }))
+            return {};
+    }
+    return crea(pannello, scheda, letto);
+}
+
+DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda,
+                                                                  const shared::RecordLetto &letto)
 {
     Esito esito;
     if (!bookings::ScritturaDocumentoPrenotazione::consentita(m_stato, shared::ControlloPermessi::Area::Sale, m_dialoghi))
@@ -158,31 +172,34 @@ DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello 
     const vm::DateTime data = *bookings::CampiScheda::data(pannello.data);
     const auto numero = std::int32_t(*numeroDocumento(pannello.numero).valore);
 
-    QList<Accessorio> letti;
-    {
-        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-        if (!db || !m_errori.step([&] { letti = accessori(*db, scheda.indice); }))
-            return esito;
-    }
-
+    // What the document bills is the booking as the window loaded it, which must stand so when
+    // it is written. A reading of another booking is none of this one.
+    static const shared::RecordLetto nessuna;
+    const shared::RecordLetto &caricata = letto.chiave() == scheda.indice ? letto : nessuna;
     // The customer's fields in the order of the header's.
     const bookings::ScritturaDocumentoPrenotazione::Cliente cliente = {
         scheda.ragSociale, scheda.indirizzo, scheda.cap, scheda.citta, scheda.provincia, scheda.piva, scheda.codiceFiscale};
     const bookings::ScritturaDocumentoPrenotazione::Documento documento{
-        pannello.tipo, data, numero, scheda.indice, cliente, righe(scheda, letti, pannello.dettagliato, m_stato.configurazione.IvaAbbuono)};
+        pannello.tipo, data, numero, scheda.indice, cliente,
+        righe(scheda, accessori(caricata), pannello.dettagliato, m_stato.configurazione.IvaAbbuono)};
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
-    // The extras billed must be those stored now: changed meanwhile, they would be billed wrongly.
-    opzioni.controllo = [&](const vm::db::Database &db) {
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSale WHERE Indice = ?"), {scheda.indice}).toLong() == 0)
-            return bookings::ScritturaDocumentoPrenotazione::prenotazioneNonAperta();
-        return accessori(db, scheda.indice) == letti
-                   ? QString()
-                   : QStringLiteral("nel frattempo gli accessori della prenotazione sono stati cambiati. Ripetere l'operazione.");
+    const shared::AltraPostazione::Record nome =
+        RecordPrenotazioneSala::nome(caricata.righeTestata(), scheda.indice, scheda.numeroPrenotazione);
+    opzioni.confronto = [&](const vm::db::Database &db) {
+        esito.conflitto.reset(); // the write may run again after a lock
+        if (const auto stato = shared::RegistrazioneRecord::confronta(db, RecordPrenotazioneSala::dichiarato(), caricata))
+            esito.conflitto = shared::AltraPostazione::Conflitto{nome, *stato};
+        return esito.conflitto;
+    };
+    opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &) {
+        esito.letto = shared::RecordLetto::leggi(db, RecordPrenotazioneSala::dichiarato(), scheda.indice);
     };
     const auto registrato =
         bookings::ScritturaDocumentoPrenotazione(m_stato, m_errori, m_dialoghi, m_multiAzienda).registra(documento, opzioni);
-    if (!registrato)
-        return esito; // the engine has told why
+    if (!registrato) {
+        esito.letto = {};
+        return esito; // the engine has told why, or the caller tells the clash
+    }
 
     esito.registrato = true;
     esito.tipo = registrato->tipo;

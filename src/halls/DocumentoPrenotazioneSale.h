@@ -7,6 +7,9 @@
 
 #include "rooms/Rifiuto.h"
 
+#include "shared/AltraPostazione.h"
+#include "shared/RecordLetto.h"
+
 #include "db/DateTime.h"
 
 #include <QList>
@@ -14,10 +17,6 @@
 
 #include <cstdint>
 #include <optional>
-
-namespace vm::db {
-class Database;
-}
 
 namespace vm::shared {
 class GestoreErrori;
@@ -31,13 +30,18 @@ class DialoghiDocumento;
 namespace vm::halls {
 
 // The invoice or receipt made from a hall booking: one line per hall booked (as the hall grid
-// shows it), a blank line, the extras stored for the booking (one by one, or one line per kind),
-// a blank line and the discount "Abbuono". The panel is checked first; then the document (in the
+// shows it), a blank line, the extras of the booking (one by one, or one line per kind), a blank
+// line and the discount "Abbuono". The panel is checked first; then the document (in the
 // booking's customer's name, prices VAT included, linked to the booking) is stored through the
 // document engine in one transaction with its totals, VAT summary and instalments, as a new
 // document only: a key, or a number of the type in the year, already stored refuses it and
 // nothing is written. Then it is handed to the document form, which shows it. The booking is
 // not changed. A text too long for its field is cut, and the operator is told.
+//
+// The document bills the booking as the window loaded it (its one reading, whose extras are the
+// document's): inside the document's write the reading is compared with what is stored, and a
+// booking changed, added to or deleted since at another workstation writes nothing. The window
+// shows the booking as loaded: one holding changes not saved is refused before.
 class DocumentoPrenotazioneSale
 {
 public:
@@ -60,6 +64,11 @@ public:
         QString tipo;
         QString numero;
         vm::DateTime data;
+        // The booking changed or deleted elsewhere since the window loaded it: nothing written,
+        // and nothing told yet.
+        std::optional<shared::AltraPostazione::Conflitto> conflitto;
+        // Once stored: the booking as stored then, read inside the document's write.
+        shared::RecordLetto letto;
     };
 
     DocumentoPrenotazioneSale(shared::StatoGlobale &stato, shared::GestoreErrori &errori, documents::DialoghiDocumento &dialoghi,
@@ -77,9 +86,13 @@ public:
     // The lines of the document, in the order written.
     static QList<bookings::RigaDocumento> righe(const SchedaPrenotazioneSale &scheda, const QList<Accessorio> &accessori,
                                                 bool dettagliato, double ivaAbbuono);
-    // The extras stored for the booking, in the order they were written.
-    static QList<Accessorio> accessori(const vm::db::Database &db, std::int32_t indice);
+    // The extras of the booking read, in the order they were written.
+    static QList<Accessorio> accessori(const shared::RecordLetto &letto);
 
+    // The document of the booking the window shows (`scheda`) and loaded (`letto`).
+    Esito crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda, const shared::RecordLetto &letto);
+    // The same for a caller that keeps no reading of the booking (another desk's command that reads
+    // it and bills it at once): the booking as stored when called.
     Esito crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda);
 
 private:

@@ -35,6 +35,7 @@ struct SchedaPrenotazioneSale {
     };
 
     std::int32_t indice = 0; // 0: never saved
+    QString numeroPrenotazione;
     QString ragSociale;
     QString indirizzo;
     QString cap;

@@ -251,6 +251,13 @@ double RecordPrenotazioneSala::accessoriNascosti(const shared::RecordLetto &lett
     return somma;
 }
 
+shared::AltraPostazione::Record RecordPrenotazioneSala::nome(const shared::RigheCaricate &testata, std::int64_t chiave,
+                                                           const QString &numeroMostrato)
+{
+    const Value numero = testata.valore(chiave, QStringLiteral("NumeroPrenotazione"));
+    return {QStringLiteral("la prenotazione N° ") + (numero.isNull() ? numeroMostrato : QString::number(numero.toLong()))};
+}
+
 RigaRecord RecordPrenotazioneSala::cliente(const ClienteSala &c)
 {
     RigaRecord r(scheda(), rooms::LetturaCampi::intero(c.indiceCliente));

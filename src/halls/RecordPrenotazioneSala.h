@@ -2,6 +2,7 @@
 
 #include "halls/PrenotazioneSala.h"
 
+#include "shared/AltraPostazione.h"
 #include "shared/RecordDichiarato.h"
 #include "shared/RecordLetto.h"
 
@@ -33,6 +34,10 @@ public:
     static QList<QStringList> griglia(const shared::RecordLetto &letto, Parte parte, const QString &tipoSel = QString());
     // The sum of the amounts of the extras read that a type filter on `tipoSel` keeps out of the grid.
     static double accessoriNascosti(const shared::RecordLetto &letto, const QString &tipoSel);
+
+    // How the messages name the booking: "la prenotazione N° 12", its number as the header read
+    // (`testata`, the row of `chiave`) holds it, else as shown (`numeroMostrato`).
+    static shared::AltraPostazione::Record nome(const shared::RigheCaricate &testata, std::int64_t chiave, const QString &numeroMostrato);
 
     // The customer's fields as the card's typed fields; and the same with what a new card gets.
     static shared::RigaRecord cliente(const ClienteSala &c);

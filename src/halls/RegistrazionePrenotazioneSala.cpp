@@ -157,8 +157,7 @@ shared::RecordDelForm RegistrazionePrenotazioneSala::valori(const PrenotazioneSa
 AltraPostazione::Record RegistrazionePrenotazioneSala::record(const PrenotazioneSala &p)
 {
     // Its number as the window loaded it.
-    const vm::db::Value numero = p.caricata.testata.valore(LetturaCampi::intero(p.testata.indice), QStringLiteral("NumeroPrenotazione"));
-    return {QStringLiteral("la prenotazione N° ") + (numero.isNull() ? p.testata.numeroPrenotazione : QString::number(numero.toLong()))};
+    return RecordPrenotazioneSala::nome(p.caricata.testata, LetturaCampi::intero(p.testata.indice), p.testata.numeroPrenotazione);
 }
 
 void RegistrazionePrenotazioneSala::scriviTotali(const vm::db::Database &db, std::int64_t indice, double abbuono)
@@ -201,7 +200,8 @@ shared::AltraPostazione::Record RegistrazionePrenotazioneSala::recordScheda(cons
 }
 
 RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra(PrenotazioneSala &p, bool multiAzienda,
-                                                                                  const shared::RigheCaricate *schedaDopoDomanda)
+                                                                                  const shared::RigheCaricate *schedaDopoDomanda,
+                                                                                  const FatturatoPrenotazioneSala::Documento *fatturatoAccettato)
 {
     const TestataSala &t = p.testata;
     // The typed values the checks read from the window; read here for a caller that did not run
@@ -234,6 +234,7 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
     ClienteSala cliente;
     std::optional<Rifiuto> rifiuto;
     std::optional<AltraPostazione::Scontro> sceltaScheda;
+    std::optional<FatturatoPrenotazioneSala::Documento> fatturato;
     std::optional<AltraPostazione::Stato> scontro;
     shared::RecordLetto registrato;
     shared::RigheCaricate schedaScritta;
@@ -243,8 +244,9 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
         cliente = t.cliente;
         rifiuto.reset();
         sceltaScheda.reset();
+        fatturato.reset();
         shared::RegistrazioneRecord::Opzioni opzioni;
-        opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &, shared::RecordDelForm &f) {
+        opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &piano, shared::RecordDelForm &f) {
             // A new customer's code is drawn now that no other workstation can take it.
             if (cliente.codiceAnagrafica.isEmpty())
                 cliente.codiceAnagrafica = shared::Lookups(m_stato, m_errori, m_avvisi).NuovoCodiceAnagrafica();
@@ -258,6 +260,19 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
                 rifiuto = salaImpegnata(std::int32_t(f.testata.chiave()), f.parti[R::Sale].adesso);
             if (rifiuto)
                 return false;
+            // What a document made from the booking billed, changed by this save: asked first,
+            // naming the document (the last one, made here or elsewhere, as stored now).
+            if (!piano.nuovo && FatturatoPrenotazioneSala::cambiaIlFatturato(f, piano.ora)) {
+                if (const auto documento = FatturatoPrenotazioneSala::ultimo(db, f.testata.chiave())) {
+                    if (!fatturatoAccettato || !(*documento == *fatturatoAccettato)) {
+                        fatturato = documento; // nothing written before the operator answers
+                        return false;
+                    }
+                    // What changes is on no document: the booking is to be billed again.
+                    if (FatturatoPrenotazioneSala::saldata(f.testata[QStringLiteral("Stato")]))
+                        f.testata.imposta(QStringLiteral("Stato"), QString());
+                }
+            }
             const shared::RiscritturaRecord::Esito e = shared::RiscritturaRecord::scrivi(
                 db, R::scheda(), LetturaCampi::intero(cliente.indiceCliente), scheda, schedaDopoDomanda ? *schedaDopoDomanda : scheda.letta,
                 R::cliente(cliente), R::nuovoCliente(cliente), false, recordScheda(p));
@@ -291,6 +306,8 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
         return {Esito::AltraPostazione, {}, sceltaScheda->conflitto, sceltaScheda};
     if (rifiuto)
         return {Esito::Rifiutata, *rifiuto};
+    if (fatturato)
+        return {Esito::Rifiutata, Rifiuto{FatturatoPrenotazioneSala::domanda(record(p), *fatturato), QString()}, {}, {}, fatturato};
     if (!scritto)
         return {};
     p.testata.indice = QString::number(indice);
@@ -298,6 +315,7 @@ RegistrazionePrenotazioneSala::Risultato RegistrazionePrenotazioneSala::registra
     p.clienteCaricato = cliente;
     p.schedaCliente = {schedaScritta, R::cliente(cliente)};
     p.letto = std::move(registrato);
+    p.testata.stato = p.letto.testata()[QStringLiteral("Stato")].toString();
     using C = CaricamentoSala;
     p.caricata = {p.letto.righeTestata(), C::griglia(p.letto, R::Sale), C::griglia(p.letto, R::Accessori, p.tipoSel),
                   C::griglia(p.letto, R::Riferimenti)};

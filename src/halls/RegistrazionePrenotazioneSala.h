@@ -1,5 +1,6 @@
 #pragma once
 
+#include "halls/FatturatoPrenotazioneSala.h"
 #include "halls/PrenotazioneSala.h"
 
 #include "rooms/Rifiuto.h"
@@ -70,6 +71,9 @@ public:
         // AltraPostazione over the customer's card, which the operator is asked about: the card as
         // stored now, the base of the save made after Yes.
         std::optional<shared::AltraPostazione::Scontro> scheda = {};
+        // Rifiutata because the save changes what a document made from the booking billed: that
+        // document (the last one), which the question in `rifiuto` names; the operator is asked.
+        std::optional<FatturatoPrenotazioneSala::Documento> fatturato = {};
     };
 
     RegistrazionePrenotazioneSala(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi);
@@ -83,11 +87,15 @@ public:
     static std::optional<rooms::Rifiuto> controllaRighe(const PrenotazioneSala &p);
 
     // Writes the booking. On Registrata the header's new key is in p.testata.indice, a new
-    // customer's key and code in p.testata.cliente, and the grids' rows, p.caricata and p.letto are
-    // the booking as now stored (the rows with their keys); on any other answer nothing was written
-    // and `p` is as it was. `schedaDopoDomanda`: after the operator's Yes to the question about the
-    // customer's card, the card as it stood then.
-    Risultato registra(PrenotazioneSala &p, bool multiAzienda, const shared::RigheCaricate *schedaDopoDomanda = nullptr);
+    // customer's key and code in p.testata.cliente, its state in p.testata.stato, and the grids'
+    // rows, p.caricata and p.letto are the booking as now stored (the rows with their keys); on any
+    // other answer nothing was written and `p` is as it was. `schedaDopoDomanda`: after the
+    // operator's Yes to the question about the customer's card, the card as it stood then.
+    // A save that changes what a document made from the booking billed writes nothing and is
+    // refused with that document and the question to ask, unless it is `fatturatoAccettato`, the
+    // one the operator agreed to leave as it is: the booking is then saved, and left not settled.
+    Risultato registra(PrenotazioneSala &p, bool multiAzienda, const shared::RigheCaricate *schedaDopoDomanda = nullptr,
+                       const FatturatoPrenotazioneSala::Documento *fatturatoAccettato = nullptr);
     // How the question about the customer's card names it.
     static shared::AltraPostazione::Record recordScheda(const PrenotazioneSala &p);
 
@@ -95,6 +103,7 @@ private:
     // The booking as typed values, from the window's texts.
     static shared::RecordDelForm valori(const PrenotazioneSala &p, const NumeriTestata &numeri, const vm::DateTime &data);
     static std::optional<rooms::Rifiuto> controllaClienteIn(const vm::db::Database &db, const ClienteSala &c);
+    // How the save's refusals and questions name the booking: its number as the window loaded it.
     static shared::AltraPostazione::Record record(const PrenotazioneSala &p);
     // TotaleAcconto and Totale of the stored rows.
     static void scriviTotali(const vm::db::Database &db, std::int64_t indice, double abbuono);

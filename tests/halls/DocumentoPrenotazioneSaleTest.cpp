@@ -1,5 +1,7 @@
 #include "halls/DocumentoPrenotazioneSale.h"
 
+#include "halls/RecordPrenotazioneSala.h"
+
 #include "PlanningSaleRighe.h"
 #include "documents/MotoreTestSupport.h"
 
@@ -41,7 +43,16 @@ protected:
                         QStringLiteral("18.00"), QStringLiteral("20"), QStringLiteral("300,00"), QStringLiteral("20")}};
     }
 
-    DocumentoPrenotazioneSale::Esito crea() { return DocumentoPrenotazioneSale(archivio.stato, errori, dialoghi, true).crea(pannello, scheda); }
+    // The booking as a window loads it.
+    vm::shared::RecordLetto lettura() const
+    {
+        return vm::shared::RecordLetto::leggi(archivio.db(), RecordPrenotazioneSala::dichiarato(), indice);
+    }
+    DocumentoPrenotazioneSale::Esito crea(const vm::shared::RecordLetto &letto)
+    {
+        return DocumentoPrenotazioneSale(archivio.stato, errori, dialoghi, true).crea(pannello, scheda, letto);
+    }
+    DocumentoPrenotazioneSale::Esito crea() { return crea(lettura()); }
     int conta(const char *tabella) const
     {
         return archivio.righe(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabella))).value(0).toInt();
@@ -98,7 +109,7 @@ TEST_F(DocumentoSale, DetailedTheStoredExtrasOneByOne)
     scheda.sale[1].aOra = QStringLiteral("18");
     scheda.sale[0].aOra.clear();
     prenotazioni.accessorio(indice, QStringLiteral("Audio"), QStringLiteral("Prova"), 0, 5, 20);
-    const auto detailed = DocumentoPrenotazioneSale::righe(scheda, DocumentoPrenotazioneSale::accessori(archivio.db(), indice), true, 20);
+    const auto detailed = DocumentoPrenotazioneSale::righe(scheda, DocumentoPrenotazioneSale::accessori(lettura()), true, 20);
     const QList<bookings_RigaDocumento> attese{
         {"PrenotazioneSala", "Sala: SALA1 Dal 12/03/2025 Al 13/03/2025 Dalle 09.00", 800, 20, 1},
         {"PrenotazioneSala", "Sala: SALA2 Dal 12/03/2025 Al 12/03/2025 Alle 18.00", 300, 20, 1},
@@ -140,7 +151,7 @@ TEST_F(DocumentoSale, ThePanelIsCheckedBeforeAnythingIsWritten)
             s.sale.clear();
         const DocumentoPrenotazioneSale::Pannello p{QString::fromUtf8(c.tipo), QString::fromUtf8(c.data), QString::fromUtf8(c.numero), false};
         dialoghi.attendi(Tipo::Messaggio, QString::fromUtf8(c.messaggio));
-        const auto esito = DocumentoPrenotazioneSale(archivio.stato, errori, dialoghi, false).crea(p, s);
+        const auto esito = DocumentoPrenotazioneSale(archivio.stato, errori, dialoghi, false).crea(p, s, lettura());
         EXPECT_FALSE(esito.registrato);
         ASSERT_TRUE(esito.rifiuto);
         EXPECT_EQ(esito.rifiuto->campo, QString::fromUtf8(c.campo));
@@ -166,12 +177,17 @@ TEST_F(DocumentoSale, AnExistingNumberIsRefusedWithNothingWritten)
     EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());
 }
 
-// The booking deleted at another workstation after the form showed it: no document is made.
+// The booking deleted at another workstation after the form showed it: no document is made, and
+// the clash comes back for the form to tell.
 TEST_F(DocumentoSale, ABookingDeletedMeanwhileGetsNoDocument)
 {
+    const vm::shared::RecordLetto letto = lettura();
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSale WHERE Indice = ?"), {indice});
-    dialoghi.attendi(Tipo::Messaggio, QStringLiteral("Il documento non è stato registrato: la prenotazione non esiste più o è stata chiusa."));
-    EXPECT_FALSE(crea().registrato);
+    const auto esito = crea(letto);
+    EXPECT_FALSE(esito.registrato);
+    ASSERT_TRUE(esito.conflitto);
+    EXPECT_EQ(esito.conflitto->stato, vm::shared::AltraPostazione::Stato::Cancellata);
+    EXPECT_EQ(esito.conflitto->record.nome, QStringLiteral("la prenotazione N° 3"));
     EXPECT_EQ(conta("Testate"), 0);
     EXPECT_EQ(conta("Righe"), 0);
     EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());

@@ -51,7 +51,7 @@ SchedaPrenotazioneSale DocumentoPrenotazioneSaleLettura::leggi(const QWidget &fi
     using S = SchedaPrenotazioneSale;
     // The boxes, by the names the window gives them.
     static constexpr std::pair<QString S::*, const char *> caselle[] = {
-        {&S::ragSociale, "RagSociale"}, {&S::indirizzo, "Indirizzo"}, {&S::cap, "Cap"},
+        {&S::numeroPrenotazione, "NumeroPrenotazione"}, {&S::ragSociale, "RagSociale"}, {&S::indirizzo, "Indirizzo"}, {&S::cap, "Cap"},
         {&S::citta, "Citta"}, {&S::provincia, "Provincia"}, {&S::piva, "Piva"},
         {&S::codiceFiscale, "CodiceFiscale"}, {&S::abbuono, "Abbuono"}, {&S::codiceAzienda, "CodiceAzienda"},
     };

@@ -7,7 +7,7 @@ class QWidget;
 namespace vm::halls {
 
 // The hall booking as its window shows it, read from the window's controls by their names: the
-// key "Indice", the customer's boxes, "Abbuono", the company "CodiceAzienda", the hall rows grid
+// key "Indice", its number "NumeroPrenotazione", the customer's boxes, "Abbuono", the company "CodiceAzienda", the hall rows grid
 // "Griglia", the extras grid "RigheArt" and the contacts grid "GrigliaRiferimenti", by column.
 // Grid rows that are wholly empty are no rows; a control the window lacks reads empty.
 class DocumentoPrenotazioneSaleLettura

@@ -189,7 +189,24 @@ void F_PrenotazioneSale::clienteCaricato(const ClienteSala &cliente)
 void F_PrenotazioneSale::CaricaPrenotazione()
 {
     // The whole booking in one reading: the grids are filled from it.
-    m_letto = m_prenotazioni.leggi(indice());
+    mostraTestata(m_prenotazioni.leggi(indice()));
+}
+
+void F_PrenotazioneSale::riletta(shared::RecordLetto letto)
+{
+    // The window showed the booking as loaded, which the command's write found stored: shown again
+    // from the reading made there, the entry lines left as they are.
+    if (!letto.trovato() || letto.chiave() != indice())
+        return;
+    mostraTestata(std::move(letto));
+    caricaGriglie();
+    calcolatotali();
+    m_record.fissa();
+}
+
+void F_PrenotazioneSale::mostraTestata(shared::RecordLetto letto)
+{
+    m_letto = std::move(letto);
     m_caricata.testata = m_letto.righeTestata();
     const std::optional<TestataSala> t = CaricamentoSala::testataDa(m_letto);
     if (!t)

@@ -2,6 +2,7 @@
 
 #include "halls/PrenotazioneSala.h"
 #include "halls/PrenotazioniSale.h"
+#include "halls/forms/PrenotazioneSaleMostrata.h"
 
 #include "ui/Form.h"
 #include "ui/RecordMostrato.h"
@@ -34,8 +35,9 @@ struct HallsContext;
 
 // "Prenotazione Sale": one hall booking at a time: its customer, the halls booked by day and time
 // slot, the extras, the contacts, the discount, the deposits and the totals. The printout, the
-// documents and the hall planning read its controls by name.
-class F_PrenotazioneSale : public vm::ui::Form
+// documents and the hall planning read its controls by name; the document made from it compares
+// the booking as the window loaded it with what is stored.
+class F_PrenotazioneSale : public vm::ui::Form, public PrenotazioneSaleMostrata
 {
     Q_OBJECT
 
@@ -166,6 +168,12 @@ public:
     bool hasUnsavedChanges() const override { return m_record.modificato(); }
     bool confirmClose() override;
 
+    // The booking for the commands that bill it.
+    const shared::RecordLetto &lettura() const override { return letto(); }
+    bool modificata() const override { return m_record.modificato(); }
+    void ricarica() override { ricaricaPrenotazione(); }
+    void riletta(shared::RecordLetto letto) override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -188,6 +196,8 @@ private:
     bool scegliData(QLineEdit &campo);
     void coloreCampo(QWidget &campo, bool daListino);
     void caricaGriglie();
+    // The header and customer of the booking read (`letto`, kept as the window's reading).
+    void mostraTestata(shared::RecordLetto letto);
     // The booking shown as read; nothing read for a new one.
     const shared::RecordLetto &letto() const;
     // The customer's fields loaded from `cliente`: what the card is compared with at the save.

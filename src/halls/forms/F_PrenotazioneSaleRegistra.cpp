@@ -112,16 +112,32 @@ void F_PrenotazioneSale::Registra_Click()
                                  Buttons::YesNo, Icon::Question, QString(), Answer::Yes)
                != Answer::Yes)
         return;
-    auto esito = registrazione.registra(p, m_ctx.MultiAzienda());
-    // The customer's card changed or deleted elsewhere in what the window would write: asked as
-    // the card's own window asks; Yes saves against the card as it stood then.
-    while (esito.scheda) {
-        switch (shared::ChiediAltraPostazione(m_ctx.dialogs, esito.scheda->conflitto)) {
-        case shared::RispostaAltraPostazione::Sovrascrivi: {
-            const shared::RigheCaricate ora = esito.scheda->ora;
-            esito = registrazione.registra(p, m_ctx.MultiAzienda(), &ora);
+    // What the operator agreed to as the save went: the customer's card as it stood when asked
+    // about, the document left without the changes.
+    std::optional<shared::RigheCaricate> schedaOra;
+    std::optional<FatturatoPrenotazioneSala::Documento> fatturato;
+    const auto salva = [&] {
+        return registrazione.registra(p, m_ctx.MultiAzienda(), schedaOra ? &*schedaOra : nullptr, fatturato ? &*fatturato : nullptr);
+    };
+    auto esito = salva();
+    while (esito.scheda || esito.fatturato) {
+        // What a document made from the booking billed would change: the document is named, and
+        // "No" writes nothing.
+        if (esito.fatturato) {
+            if (m_ctx.dialogs.message(esito.rifiuto.messaggio, Buttons::YesNo, Icon::Question, QString(), Answer::No)
+                != Answer::Yes)
+                return;
+            fatturato = esito.fatturato;
+            esito = salva();
             continue;
         }
+        // The customer's card changed or deleted elsewhere in what the window would write: asked as
+        // the card's own window asks; Yes saves against the card as it stood then.
+        switch (shared::ChiediAltraPostazione(m_ctx.dialogs, esito.scheda->conflitto)) {
+        case shared::RispostaAltraPostazione::Sovrascrivi:
+            schedaOra = esito.scheda->ora;
+            esito = salva();
+            continue;
         case shared::RispostaAltraPostazione::Ricarica: CaricaDatiCliente(); break;
         case shared::RispostaAltraPostazione::Annulla: break;
         }
@@ -139,6 +155,7 @@ void F_PrenotazioneSale::Registra_Click()
     if (esito.esito != RegistrazionePrenotazioneSala::Esito::Registrata)
         return;
     Indice->setText(p.testata.indice);
+    Stato->setEditText(p.testata.stato); // no longer settled, when what a document billed changed
     mostraCliente(p.testata.cliente);
     m_clienteCaricato = p.testata.cliente;
     m_schedaCliente = p.schedaCliente;

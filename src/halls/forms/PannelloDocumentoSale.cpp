@@ -3,6 +3,7 @@
 #include "halls/DocumentoPrenotazioneSale.h"
 #include "halls/forms/DocumentoPrenotazioneSaleLettura.h"
 #include "halls/forms/HallsContext.h"
+#include "halls/forms/PrenotazioneSaleMostrata.h"
 
 #include "bookings/forms/CampiPannelloDocumento.h"
 #include "bookings/forms/EventiPannelloDocumento.h"
@@ -13,6 +14,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/StatoGlobale.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 
 #include "ui/Dialogs.h"
 #include "ui/FormRegistry.h"
@@ -27,6 +29,13 @@
 namespace vm::halls {
 
 using rooms::controls::make;
+
+namespace {
+
+// What the document's refusals say it was to do.
+const QString kCreareDocumento = QStringLiteral("creare il documento");
+
+} // namespace
 
 PannelloDocumentoSale::PannelloDocumentoSale(HallsContext &ctx, QWidget &finestra, QFrame &frame, std::function<void()> apriDocumento)
     : QObject(&frame), m_ctx(ctx), m_finestra(finestra), m_frame(frame), m_apriDocumento(std::move(apriDocumento))
@@ -91,6 +100,14 @@ void PannelloDocumentoSale::ProponiNumero()
 
 void PannelloDocumentoSale::TrasformaIn_Click()
 {
+    // The document bills the booking as stored: typing not saved would be billed, and then dropped.
+    auto *mostrata = dynamic_cast<PrenotazioneSaleMostrata *>(&m_finestra);
+    const SchedaPrenotazioneSale scheda = DocumentoPrenotazioneSaleLettura::leggi(m_finestra);
+    if (scheda.indice != 0 && mostrata && mostrata->modificata()) {
+        m_ctx.dialogs.message(shared::AltraPostazione::daRegistrarePrimaDi({QStringLiteral("la prenotazione")}, kCreareDocumento),
+                              vm::ui::Buttons::Ok, vm::ui::Icon::Critical);
+        return;
+    }
     DocumentoPrenotazioneSale::Pannello pannello;
     pannello.tipo = NewDocumento->currentText();
     pannello.data = NewData->text();
@@ -98,9 +115,20 @@ void PannelloDocumentoSale::TrasformaIn_Click()
     pannello.dettagliato = DocumentoDettagliato->isChecked();
     documents::DialoghiDocumentoForm dialoghi(m_ctx.dialogs, m_ctx.forms, m_ctx.stato);
     DocumentoPrenotazioneSale documento(m_ctx.stato, m_ctx.errori, dialoghi, m_ctx.MultiAzienda());
-    const DocumentoPrenotazioneSale::Esito esito = documento.crea(pannello, DocumentoPrenotazioneSaleLettura::leggi(m_finestra));
-    if (bookings::CampiPannelloDocumento::creato(esito, m_frame, m_apriDocumento))
-        Command1_Click(); // the frame is open: it closes
+    // A window that keeps no reading of the booking bills nothing: nothing is known to stand as shown.
+    static const shared::RecordLetto nessuna;
+    DocumentoPrenotazioneSale::Esito esito = documento.crea(pannello, scheda, mostrata ? mostrata->lettura() : nessuna);
+    if (esito.conflitto) {
+        // Changed or deleted at another workstation since the window loaded it: nothing was written.
+        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, kCreareDocumento) && mostrata)
+            mostrata->ricarica();
+        return;
+    }
+    if (!bookings::CampiPannelloDocumento::creato(esito, m_frame, m_apriDocumento))
+        return;
+    if (mostrata)
+        mostrata->riletta(std::move(esito.letto));
+    Command1_Click(); // the frame is open: it closes
 }
 
 } // namespace vm::halls

@@ -6,6 +6,8 @@
 #include "halls/StampaPrenotazioneSaleRighe.h"
 #include "halls/forms/DocumentoPrenotazioneSaleLettura.h"
 #include "halls/forms/PannelloDocumentoSale.h"
+#include "halls/forms/PrenotazioneSaleMostrata.h"
+#include "halls/RecordPrenotazioneSala.h"
 
 #include "bookings/forms/StampaSchedaPrenotazione.h"
 #include "documents/AliquoteIva.h"
@@ -26,10 +28,17 @@ namespace {
 
 using D = test::PrenotazioniSaleDiProva;
 
-// The controls of the hall booking window that its printout and documents read, by their names.
-class FinestraSale : public QWidget
+// The controls of the hall booking window that its printout and documents read, by their names,
+// and the reading of the booking it shows, unchanged.
+class FinestraSale : public QWidget, public PrenotazioneSaleMostrata
 {
 public:
+    const vm::shared::RecordLetto &lettura() const override { return letta; }
+    bool modificata() const override { return false; }
+    void ricarica() override {}
+    void riletta(vm::shared::RecordLetto letto) override { letta = std::move(letto); }
+    vm::shared::RecordLetto letta;
+
     FinestraSale()
     {
         for (const char *nome : {"Indice", "Indirizzo", "Cap", "Citta", "Provincia", "Piva", "CodiceFiscale", "Abbuono"})
@@ -97,6 +106,7 @@ protected:
         f.riga("Griglia", {{4, "SALA1"}, {6, "Convegno"}, {7, "12/03/2025"}, {8, "13/03/2025"}, {9, "09.00"}, {10, "13.00"},
                            {11, "40"}, {18, "150,00"}, {19, "10"}});
         f.riga("RigheArt", {{4, "12/03/2025"}, {5, "Bar"}, {6, "Caffè"}, {7, "10"}, {8, "15,00"}, {9, "10"}});
+        f.letta = vm::shared::RecordLetto::leggi(archivio.db(), RecordPrenotazioneSala::dichiarato(), indice);
     }
 
     PannelloDocumentoSale &pannello()
