@@ -229,3 +229,34 @@ INSTANTIATE_TEST_SUITE_P(Casi, ConversionInstalments, ::testing::ValuesIn(CasiRa
                          });
 
 } // namespace
+
+namespace {
+
+// A receipt another workstation changed after the load: the conversion into an invoice writes
+// nothing, neither the invoice nor the settlement of the receipt's instalment.
+TEST_F(DocumentConversion, AReceiptChangedElsewhereIsNeitherConvertedNorSettled)
+{
+    const QString ricevuta = QStringLiteral("Ricevuta Fiscale");
+    chiave(ricevuta, QStringLiteral("10/03/2025"), QStringLiteral("1"));
+    motore.doc.RagSociale = QStringLiteral("Rossi Mario");
+    motore.doc.RigheFatt = {riga(QStringLiteral("Camera"), QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("10"))};
+    dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+    ASSERT_TRUE(motore.Registra_Click().registrato);
+    vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio)
+        .execute(QStringLiteral("UPDATE Righe SET Descrizione = 'Camera doppia' WHERE TipoDoc = 'Ricevuta Fiscale'"));
+    const QString documento = QStringLiteral("il documento Ricevuta Fiscale del 10/03/2025 n.ro 1");
+    dialoghi.attendi(Tipo::Messaggio, documento + QStringLiteral(" è stato modificato da un'altra postazione dopo la sua apertura: "
+                                                                 "ricaricarlo prima di trasformarlo."))
+        .attendi(Tipo::Domanda, QStringLiteral("Ricaricare ") + documento, false);
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "8"), Esito::AltraPostazione);
+    EXPECT_TRUE(fatture().isEmpty());
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDiPagamento, TipoDoc, ImportoFattura, ImportoSaldo, Saldato FROM Pagamenti")),
+              QStringList{"DocumentoNew|Ricevuta Fiscale|10000|0|Credito"});
+    // The receipt is shown again as it was loaded, unsaved changes none.
+    EXPECT_EQ(motore.doc.TipoDoc, ricevuta);
+    EXPECT_EQ(motore.doc.NroDoc, QStringLiteral("1"));
+    EXPECT_TRUE(motore.doc.RifTipoDoc.isEmpty());
+    EXPECT_FALSE(motore.doc.DocumentoModificato);
+}
+
+} // namespace
