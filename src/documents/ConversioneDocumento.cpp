@@ -2,6 +2,7 @@
 
 #include "documents/DialoghiDocumento.h"
 #include "documents/MotoreDocumento.h"
+#include "documents/RateRifatturate.h"
 #include "documents/ValoriDocumento.h"
 
 #include "shared/ControlloPermessi.h"
@@ -57,6 +58,7 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
         m_dialoghi.messaggio(shared::ControlloPermessi::messaggioNegato(), Icona::Attenzione);
         return Esito::NonRegistrato;
     }
+    const bool modificato = doc.DocumentoModificato;
     doc.DocumentoModificato = false;
     if (nuovoTipo.trimmed().isEmpty()) {
         m_dialoghi.messaggio(QStringLiteral("Selezionare un Tipo di Documento"), Icona::Informazione);
@@ -88,11 +90,13 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
         if (data && nro)
             origine = ChiaveDocumento{doc.TipoDoc, *data, *nro};
     }
+    // Only a stored source has a mark to set or instalments to settle.
+    const bool registrata = m_motore.ContenutoRegistrato();
 
     // The delivery note invoiced by this conversion: its key as stored, when it is one.
     std::optional<ChiaveDocumento> bolla;
     bool giaFatturata = false;
-    if (nuovoTipo == QLatin1String("Fattura") && origine && origine->TipoDoc == QLatin1String("Bolla")) {
+    if (registrata && nuovoTipo == QLatin1String("Fattura") && origine->TipoDoc == QLatin1String("Bolla")) {
         bolla = origine;
         // A mark that cannot be read counts as set: the operator is asked.
         const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
@@ -102,7 +106,12 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
         if (giaFatturata && !m_dialoghi.domanda(DomandaGiaFatturata(), Icona::Nessuna))
             return Esito::GiaFatturata;
     }
+    // The source whose open instalments the new document bills again.
+    const std::optional<ChiaveDocumento> rifatturata =
+        registrata && RateRifatturate::RifatturaLaVendita(origine->TipoDoc, nuovoTipo) ? origine : std::nullopt;
 
+    // What the form shows, given back when the source turns out changed elsewhere.
+    const ModelloDocumento mostrato = doc;
     if (doc.RifTipoDoc.trimmed().isEmpty() && doc.RifDataDoc.trimmed().isEmpty() && doc.RifNroDoc.trimmed().isEmpty()) {
         const QString tipo = origine ? origine->TipoDoc : doc.TipoDoc;
         doc.RifTipoDoc = tipo == QLatin1String("Bolla") ? QStringLiteral("D.D.T.") : tipo;
@@ -118,20 +127,47 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
     doc.Pagato = false;
 
     MotoreDocumento::OpzioniRegistrazione opzioni;
-    if (bolla) {
-        opzioni.nellaTransazione = [&](const vm::db::Database &db, const ChiaveDocumento &) {
+    // Found again at each run of the save's write, which may run again after a lock.
+    std::optional<shared::AltraPostazione::Conflitto> altrove;
+    opzioni.confronto = [&](const vm::db::Database &db) {
+        altrove = m_motore.ComeCaricato(db);
+        return altrove;
+    };
+    if (bolla || rifatturata) {
+        opzioni.nellaTransazione = [&](const vm::db::Database &db, const ChiaveDocumento &nuovo) {
             // Invoiced by another workstation since the question: the operator did not agree to
             // bill it twice.
-            if (RegistraComeFatturata(db, *bolla) && !giaFatturata)
+            if (bolla && RegistraComeFatturata(db, *bolla) && !giaFatturata)
                 throw shared::GestoreErrori::Interrotta(
                     0, QStringLiteral("nel frattempo un'altra postazione ha fatturato la Bolla ") + bolla->DataDoc.toDateText()
                            + QStringLiteral(" n.ro ") + QString::number(bolla->NroDoc) + u'.');
+            // A conversion onto the source's own key is a save of it, which bills nothing again.
+            const bool stesso = rifatturata && nuovo.TipoDoc.compare(rifatturata->TipoDoc, Qt::CaseInsensitive) == 0
+                                && nuovo.DataDoc.dayNumber() == rifatturata->DataDoc.dayNumber() && nuovo.NroDoc == rifatturata->NroDoc;
+            if (rifatturata && !stesso)
+                RateRifatturate::SaldaRateAperte(db, *rifatturata, nuovo);
         };
     }
     const bool conMessaggi = doc.ConMessaggi;
     doc.ConMessaggi = true;
     const EsitoRegistrazione registrazione = m_motore.Registra(opzioni);
     doc.ConMessaggi = conMessaggi;
+    if (!registrazione.registrato && altrove && registrazione.motivo == MotivoRifiuto::CambiatoNelFrattempo) {
+        // Nothing was written: the source is shown again as it was, typing included.
+        doc = mostrato;
+        doc.DocumentoModificato = modificato;
+        if (!m_dialoghi.rifiutoPrimaDi(*altrove, Azione()))
+            return Esito::AltraPostazione;
+        // The document whose content was converted, whatever key was typed into the boxes since.
+        if (origine) {
+            doc.TipoDoc = origine->TipoDoc;
+            doc.DataDoc = origine->DataDoc.toDateText();
+            doc.NroDoc = QString::number(origine->NroDoc);
+        }
+        doc.DocumentoModificato = false;
+        m_motore.Aggiorna_Click();
+        return Esito::Ricaricato;
+    }
     if (!registrazione.registrato) {
         // The re-keyed content is not stored: leaving it asks first.
         doc.DocumentoModificato = true;

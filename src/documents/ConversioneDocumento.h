@@ -28,7 +28,15 @@ class MotoreDocumento;
 // through the ordinary save. A delivery note ("Bolla") turned into an invoice ("Fattura") is
 // marked invoiced in the same transaction as the invoice's save, so that a refused or failed
 // save leaves it not invoiced; the question on a note already invoiced comes before the save.
+// A document with instalments turned into another with instalments (a receipt into an invoice)
+// bills the same sale again: in the same transaction its open instalments are settled by the new
+// document (RateRifatturate), so that the sale is owed once.
 // The question on the shown document's unsaved changes, which has three answers, is the form's.
+//
+// The source goes into the new document only as the form loaded it: inside the save's
+// transaction, first of all, it is compared with what is stored; changed or deleted by another
+// workstation since, nothing is written (no document, no mark, no settlement), the operator is
+// told and offered the reload, and the form shows the source again.
 class ConversioneDocumento
 {
 public:
@@ -39,6 +47,8 @@ public:
         NumeroNonValido,  // "Inserire un Numero Doc Valido": the focus goes to NewNroDoc
         GiaFatturata,     // the operator stopped on the note already invoiced
         NonRegistrato,    // the form was re-keyed but the save stored nothing
+        AltraPostazione,  // the source changed elsewhere since its load: nothing written, the source shown again
+        Ricaricato,       // the same, and the source read again at the operator's choice
     };
 
     ConversioneDocumento(shared::StatoGlobale &stato, shared::GestoreErrori &errori, DialoghiDocumento &dialoghi,
@@ -56,6 +66,8 @@ public:
     static bool RegistraComeFatturata(const vm::db::Database &db, const ChiaveDocumento &chiave);
 
     static QString DomandaGiaFatturata() { return QStringLiteral("Attenzione questa Bolla risulta già fatturata. Continuare?"); }
+    // What the refusal says the conversion was to do: "…ricaricarlo prima di trasformarlo."
+    static QString Azione() { return QStringLiteral("trasformarlo"); }
 
 private:
     shared::StatoGlobale &m_stato;

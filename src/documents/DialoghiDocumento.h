@@ -36,6 +36,14 @@ public:
         messaggio(shared::AltraPostazione::rifiutoCancellazione(conflitto), Icona::Attenzione);
         return domanda(shared::AltraPostazione::ricarica(conflitto.record), Icona::Domanda);
     }
+    // The refusal of a command made from the shown document (its conversion, its print) that
+    // another workstation's change of it since its load stopped, naming what it was to do
+    // ("trasformarlo"): true when the operator chose to read the document again.
+    virtual bool rifiutoPrimaDi(const shared::AltraPostazione::Conflitto &conflitto, const QString &azione)
+    {
+        messaggio(shared::AltraPostazione::rifiutoPrimaDi(conflitto, azione), Icona::Attenzione);
+        return domanda(shared::AltraPostazione::ricarica(conflitto.record), Icona::Domanda);
+    }
 };
 
 } // namespace vm::documents

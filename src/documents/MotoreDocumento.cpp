@@ -162,6 +162,34 @@ bool MotoreDocumento::chiaveCaricata(const ChiaveDocumento &chiave) const
            && m_caricata->DataDoc.dayNumber() == chiave.DataDoc.dayNumber() && m_caricata->NroDoc == chiave.NroDoc;
 }
 
+bool MotoreDocumento::ChiaveMostrataCaricata() const
+{
+    const std::optional<vm::DateTime> data = DataDocumento(doc.DataDoc);
+    const std::optional<std::int32_t> numero = NumeroDocumento(doc.NroDoc);
+    return data && numero && chiaveCaricata(ChiaveDocumento{doc.TipoDoc, *data, *numero});
+}
+
+std::optional<shared::AltraPostazione::Conflitto> MotoreDocumento::ComeCaricato(const vm::db::Database &db) const
+{
+    if (!m_caricata || !m_letto.letto())
+        return std::nullopt;
+    std::optional<shared::AltraPostazione::Stato> stato;
+    if (m_letto.trovato())
+        stato = shared::RegistrazioneRecord::confronta(db, RecordDocumento::dichiarato(), m_letto);
+    else if (RecordDocumento::indice(db, *m_caricata) != 0)
+        stato = shared::AltraPostazione::Stato::Modificata;
+    if (!stato)
+        return std::nullopt;
+    return shared::AltraPostazione::Conflitto{NomeDocumento(*m_caricata), *stato};
+}
+
+shared::AltraPostazione::Record MotoreDocumento::NomeDocumento(const ChiaveDocumento &chiave)
+{
+    return {QStringLiteral("il documento ") + chiave.TipoDoc + QStringLiteral(" del ") + chiave.DataDoc.toDateText()
+                + QStringLiteral(" n.ro ") + QString::number(chiave.NroDoc),
+            false};
+}
+
 bool MotoreDocumento::ScritturaConsentita(const shared::StatoGlobale &stato)
 {
     using shared::ControlloPermessi;
@@ -221,11 +249,7 @@ bool MotoreDocumento::Cancella_Click()
     if (!cancellato)
         return false;
     if (altrove) {
-        const shared::AltraPostazione::Conflitto conflitto{
-            {QStringLiteral("il documento ") + chiave.TipoDoc + QStringLiteral(" del ") + chiave.DataDoc.toDateText()
-                 + QStringLiteral(" n.ro ") + QString::number(chiave.NroDoc),
-             false},
-            *altrove};
+        const shared::AltraPostazione::Conflitto conflitto{NomeDocumento(chiave), *altrove};
         if (m_dialoghi.rifiutoCancellazione(conflitto)) {
             doc.DocumentoModificato = false;
             Aggiorna_Click();

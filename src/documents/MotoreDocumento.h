@@ -84,6 +84,17 @@ public:
     // The key the shown content was last loaded under (stored or started new): a key typed into
     // the boxes and not loaded is not it.
     const std::optional<ChiaveDocumento> &chiaveDelContenuto() const { return m_caricata; }
+    // Whether the shown content was loaded from a stored document (not started as a new one).
+    bool ContenutoRegistrato() const { return m_caricata && m_letto.trovato(); }
+    // Whether the key in TipoDoc, DataDoc and NroDoc is the one the shown content was loaded under.
+    bool ChiaveMostrataCaricata() const;
+    // Inside the caller's operation (a print's reading, a conversion's write): whether the
+    // document the shown content was loaded from stands as loaded, compared as its save compares
+    // it; the clash, naming the document, when it was changed or deleted since, or when a document
+    // was stored under the key of one that was not stored at the load. Nothing when nothing was loaded.
+    std::optional<shared::AltraPostazione::Conflitto> ComeCaricato(const vm::db::Database &db) const;
+    // The document as the messages name it: "il documento Fattura del 02/01/2025 n.ro 1".
+    static shared::AltraPostazione::Record NomeDocumento(const ChiaveDocumento &chiave);
     // Checks, totals and stores the document with its lines and instalments, then reloads it.
     // With ConMessaggi false it asks nothing and reports no success; a document it may not store
     // (one that would replace another, a wrong VAT code) is refused with a message saying why.

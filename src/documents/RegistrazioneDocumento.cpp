@@ -133,11 +133,6 @@ struct Altrove {
     shared::RecordLetto ora;
 };
 
-bool conRate(const QString &tipo)
-{
-    return tipo.startsWith(QLatin1String("Fattura")) || tipo.startsWith(QLatin1String("Ricevuta Fiscale"));
-}
-
 } // namespace
 
 EsitoRegistrazione MotoreDocumento::rifiuta(MotivoRifiuto motivo, const QString &messaggio, Icona icona)
@@ -358,7 +353,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
         // Only invoices and receipts have instalments: the payment rows of any other type (a
         // credit note, a delivery note) are left as they are.
         GeneratoreRate::Esito generate;
-        if (conRate(tipo)) {
+        if (R::ConRate(tipo)) {
             // Since the checks the save has written its header and lines, and the payment rows of another key only.
             const bool senzaSaldi = PagamentiDocumento::CancellaNellaScrittura(*db, R::DocumentoNew(), chiave, R::Cancella(),
                                                                                comeControllato ? saldi : std::nullopt);
@@ -404,8 +399,7 @@ EsitoRegistrazione MotoreDocumento::Registra(const OpzioniRegistrazione &opzioni
             return rifiuta(MotivoRifiuto::ErroreArchivio, QString(), Icona::Nessuna);
         if (!altrove)
             break;
-        const shared::AltraPostazione::Conflitto conflitto{
-            {QStringLiteral("il documento ") + descrizione(tipo, *data, *numero), false}, altrove->stato};
+        const shared::AltraPostazione::Conflitto conflitto{NomeDocumento({tipo, *data, *numero}), altrove->stato};
         bool ricaricare = false;
         m_ricordate.sciogli();
         if (!m_dialoghi.sovrascrivere(conflitto, ricaricare)) {

@@ -28,6 +28,11 @@ struct RighePagamenti {
     static QString Fornitore() { return QStringLiteral("FORNITORE"); }
     // The action of CancellaPagamentiDocumento that deletes the rows of the kind.
     static QString Cancella() { return QStringLiteral("CANCELLA"); }
+    // Whether documents of the type have instalments: invoices and receipts only.
+    static bool ConRate(const QString &tipoDoc)
+    {
+        return tipoDoc.startsWith(QLatin1String("Fattura")) || tipoDoc.startsWith(QLatin1String("Ricevuta Fiscale"));
+    }
 };
 
 // A document key in a selection of Pagamenti: the type as the archive compares texts, the date

@@ -169,3 +169,94 @@ TEST_F(DocumentConversion, ThePanelsBoxesAreCheckedBeforeAnything)
 }
 
 } // namespace
+
+namespace {
+
+// Which conversions bill the same sale again: where both types have instalments (invoices and
+// receipts), the source's open ones are settled by the new document; otherwise what is owed stays
+// as it is. In every case the sale of 100,00 is owed once at most.
+struct CasoRate {
+    const char *origine;
+    const char *nuovo;
+    const char *rateOrigine; // the source's rows after the conversion, "kind|state|settled", ";"-joined
+    const char *aperto;      // what is open in all, in cents
+};
+
+class ConversionInstalments : public DocumentConversion, public ::testing::WithParamInterface<CasoRate>
+{
+protected:
+    QString rateDi(const QString &tipo) const
+    {
+        return righe(QStringLiteral("SELECT TipoDiPagamento, Saldato, ImportoSaldo FROM Pagamenti WHERE TipoDoc = ? ORDER BY Indice"), {tipo})
+            .join(u';');
+    }
+};
+
+TEST_P(ConversionInstalments, TheSaleIsOwedOnce)
+{
+    const CasoRate &caso = GetParam();
+    const QString origine = QString::fromUtf8(caso.origine);
+    chiave(origine, QStringLiteral("10/03/2025"), QStringLiteral("7"));
+    motore.doc.RagSociale = QStringLiteral("Rossi Mario");
+    motore.doc.RigheFatt = {riga(QStringLiteral("Camera"), QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("10"))};
+    motore.doc.DocumentoModificato = true;
+    dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+    ASSERT_TRUE(motore.Registra_Click().registrato);
+    carica(origine, "10/03/2025", "7");
+    dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+    ASSERT_EQ(converti(caso.nuovo, "15/03/2025", "8"), Esito::Registrato);
+    EXPECT_EQ(rateDi(origine), QString::fromUtf8(caso.rateOrigine));
+    EXPECT_EQ(righe(QStringLiteral("SELECT COALESCE(SUM(ImportoFattura) - SUM(ImportoSaldo), 0) FROM Pagamenti WHERE Saldato = 'Credito'")),
+              QStringList{QString::fromUtf8(caso.aperto)});
+}
+
+const CasoRate CasiRate[] = {
+    {"Ricevuta Fiscale", "Fattura", "DocumentoNew|Saldato|0;Scadenze|Saldato|10000", "10000"},
+    {"Fattura", "Ricevuta Fiscale", "DocumentoNew|Saldato|0;Scadenze|Saldato|10000", "10000"},
+    {"Fattura", "Fattura Differita", "DocumentoNew|Saldato|0;Scadenze|Saldato|10000", "10000"},
+    {"Fattura", "Nota Credito", "DocumentoNew|Credito|0", "10000"},
+    {"Ricevuta Fiscale", "Corrispettivo", "DocumentoNew|Credito|0", "10000"},
+    {"Preventivo", "Fattura", "", "10000"},
+    {"Bolla", "Fattura", "", "10000"},
+    {"Preventivo", "Ordine da Cliente", "", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, ConversionInstalments, ::testing::ValuesIn(CasiRate),
+                         [](const ::testing::TestParamInfo<CasoRate> &caso) {
+                             std::string nome = std::string(caso.param.origine) + "In" + caso.param.nuovo;
+                             std::erase(nome, ' ');
+                             return nome;
+                         });
+
+} // namespace
+
+namespace {
+
+// A receipt another workstation changed after the load: the conversion into an invoice writes
+// nothing, neither the invoice nor the settlement of the receipt's instalment.
+TEST_F(DocumentConversion, AReceiptChangedElsewhereIsNeitherConvertedNorSettled)
+{
+    const QString ricevuta = QStringLiteral("Ricevuta Fiscale");
+    chiave(ricevuta, QStringLiteral("10/03/2025"), QStringLiteral("1"));
+    motore.doc.RagSociale = QStringLiteral("Rossi Mario");
+    motore.doc.RigheFatt = {riga(QStringLiteral("Camera"), QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("10"))};
+    dialoghi.attendi(Tipo::Notifica, QStringLiteral("Operazione Effettuata!"));
+    ASSERT_TRUE(motore.Registra_Click().registrato);
+    vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio)
+        .execute(QStringLiteral("UPDATE Righe SET Descrizione = 'Camera doppia' WHERE TipoDoc = 'Ricevuta Fiscale'"));
+    const QString documento = QStringLiteral("il documento Ricevuta Fiscale del 10/03/2025 n.ro 1");
+    dialoghi.attendi(Tipo::Messaggio, documento + QStringLiteral(" è stato modificato da un'altra postazione dopo la sua apertura: "
+                                                                 "ricaricarlo prima di trasformarlo."))
+        .attendi(Tipo::Domanda, QStringLiteral("Ricaricare ") + documento, false);
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "8"), Esito::AltraPostazione);
+    EXPECT_TRUE(fatture().isEmpty());
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDiPagamento, TipoDoc, ImportoFattura, ImportoSaldo, Saldato FROM Pagamenti")),
+              QStringList{"DocumentoNew|Ricevuta Fiscale|10000|0|Credito"});
+    // The receipt is shown again as it was loaded, unsaved changes none.
+    EXPECT_EQ(motore.doc.TipoDoc, ricevuta);
+    EXPECT_EQ(motore.doc.NroDoc, QStringLiteral("1"));
+    EXPECT_TRUE(motore.doc.RifTipoDoc.isEmpty());
+    EXPECT_FALSE(motore.doc.DocumentoModificato);
+}
+
+} // namespace

@@ -40,6 +40,11 @@ bool DialoghiDocumentoForm::sovrascrivere(const shared::AltraPostazione::Conflit
     return risposta == shared::RispostaAltraPostazione::Sovrascrivi;
 }
 
+bool DialoghiDocumentoForm::rifiutoPrimaDi(const shared::AltraPostazione::Conflitto &conflitto, const QString &azione)
+{
+    return shared::RifiutoPrimaDiAltraPostazione(m_dialogs, conflitto, azione);
+}
+
 void DialoghiDocumentoForm::notifica(const QString &testo)
 {
     shared::MostraMessaggio(m_forms, QStringLiteral("Conferma"), testo, 600, 0);

@@ -24,6 +24,7 @@ public:
     bool domanda(const QString &testo, Icona icona) override;
     void notifica(const QString &testo) override;
     bool sovrascrivere(const shared::AltraPostazione::Conflitto &conflitto, bool &ricaricare) override;
+    bool rifiutoPrimaDi(const shared::AltraPostazione::Conflitto &conflitto, const QString &azione) override;
 
 private:
     vm::ui::Dialogs &m_dialogs;

@@ -52,6 +52,16 @@ void DocumentoNew_E::Command2_Click()
         mostraDocumento();
         NewNroDoc->setFocus();
         break;
+    case ConversioneDocumento::Esito::AltraPostazione:
+        // The source again, with the company its type names.
+        mostraDocumento();
+        TipoDoc_Change();
+        break;
+    case ConversioneDocumento::Esito::Ricaricato:
+        mostraDocumento();
+        TipoDoc_Change();
+        dopoCaricamento(EsitoCaricamento::Caricato);
+        break;
     default:
         mostraDocumento();
         break;

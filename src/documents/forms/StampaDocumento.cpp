@@ -1,7 +1,10 @@
 #include "documents/forms/StampaDocumento.h"
 
+#include "documents/ArchivioDocumento.h"
+#include "documents/CalcoloDocumento.h"
 #include "documents/DialoghiDocumento.h"
 #include "documents/MotoreDocumento.h"
+#include "documents/PagamentiDocumento.h"
 #include "documents/ParametriStampaDocumento.h"
 #include "documents/RichiestaStampaPersonalizzata.h"
 #include "documents/ScadenzeDocumento.h"
@@ -51,6 +54,13 @@ StampaDocumento::Esito StampaDocumento::Anteprima_Click(const OpzioniStampaDocum
         const EsitoCaricamento caricato = m_motore.Aggiorna_Click();
         if (caricato != EsitoCaricamento::Caricato && caricato != EsitoCaricamento::NonRegistrato)
             return Esito::Fermato;
+    } else if (DataDocumento(doc.DataDoc) && NumeroDocumento(doc.NroDoc) && !m_motore.ChiaveMostrataCaricata()) {
+        // A key typed into the boxes and not loaded names the document printed: the form shows it
+        // too, rather than another document's summary beside its lines. (A key that is none
+        // selects nothing: the print says so.)
+        const EsitoCaricamento caricato = m_motore.Aggiorna_Click();
+        if (caricato != EsitoCaricamento::Caricato && caricato != EsitoCaricamento::NonRegistrato)
+            return Esito::Fermato;
     }
     if (NumeroIniziale(opzioni.NumeroCopie) <= 0) {
         m_dialoghi.messaggio(QStringLiteral("Attenzione, inserire il numero di copie da stampare"), Icona::Errore);
@@ -68,11 +78,32 @@ StampaDocumento::Esito StampaDocumento::Anteprima_Click(const OpzioniStampaDocum
         return Esito::ModuloMancante;
     }
     if (m_stato.configurazione.NomePersonalizzazione.isEmpty() && opzioni.ModuloPersonalizzato)
-        return StampaModuloPersonalizzato(opzioni) ? Esito::RichiestaInviata : Esito::NonEseguita;
-    return StampaModuloPreimpostato(opzioni, finestra) ? Esito::Stampato : Esito::NonEseguita;
+        return StampaModuloPersonalizzato(opzioni);
+    return StampaModuloPreimpostato(opzioni, finestra);
 }
 
-bool StampaDocumento::StampaModuloPreimpostato(const OpzioniStampaDocumento &opzioni, QWidget *finestra)
+ModelloDocumento StampaDocumento::archiviato(const vm::db::Database &db) const
+{
+    const ModelloDocumento &doc = m_motore.doc;
+    ModelloDocumento stampato;
+    stampato.TipoDoc = doc.TipoDoc;
+    stampato.DataDoc = doc.DataDoc;
+    stampato.NroDoc = doc.NroDoc;
+    stampato.CodiceAzienda = doc.CodiceAzienda;
+    stampato.StampaStatoPagamento = doc.StampaStatoPagamento;
+    const ChiaveDocumento chiave{doc.TipoDoc, *DataDocumento(doc.DataDoc), *NumeroDocumento(doc.NroDoc)};
+    if (ArchivioDocumento::leggiTestata(db, chiave, stampato))
+        CalcoloDocumento(m_stato.fattura.AliquoteIva, m_stato.configurazione.SiglaImposta).AggiornaTabellaIva(stampato);
+    // Paid as the load finds it: every instalment settled.
+    stampato.Pagato =
+        PagamentiDocumento(m_stato, m_errori).StatoEPagamentiDocumento(db, RighePagamenti::DocumentoNew(), chiave.TipoDoc, chiave.DataDoc,
+                                                                       chiave.NroDoc)
+            .saldato
+        == 1;
+    return stampato;
+}
+
+StampaDocumento::Esito StampaDocumento::StampaModuloPreimpostato(const OpzioniStampaDocumento &opzioni, QWidget *finestra)
 {
     m_risultato = {};
     m_modello.clear();
@@ -94,8 +125,6 @@ bool StampaDocumento::StampaModuloPreimpostato(const OpzioniStampaDocumento &opz
         richiesta.destination = ReportRequest::Destination::Printer;
         richiesta.copies = copie;
     }
-    const QStringList parametri = ParametriStampaDocumento(m_stato.fattura.AliquoteIva, m_stato.configurazione.DescrizioneImposta)
-                                      .parametri(doc, opzioni, m_multiAzienda, personalizzazione);
     richiesta.templateName = ParametriStampaDocumento::NomeModello(personalizzazione, opzioni);
 
     // The company's letterhead goes with this print alone.
@@ -105,8 +134,9 @@ bool StampaDocumento::StampaModuloPreimpostato(const OpzioniStampaDocumento &opz
         settings::IntestazioneStampa::applica(multiAzienda, richiesta);
     }
 
+    std::optional<shared::AltraPostazione::Conflitto> altrove;
     bool stampato = false;
-    for (int tentativo = 1; !stampato;) {
+    for (int tentativo = 1; !stampato && !altrove;) {
         try {
             const std::optional<QString> formula = ParametriStampaDocumento::FormulaSelezione(doc);
             if (!formula)
@@ -114,8 +144,18 @@ bool StampaDocumento::StampaModuloPreimpostato(const OpzioniStampaDocumento &opz
                                   QStringLiteral("La data o il numero del documento non sono validi."));
             richiesta.formula = *formula;
             richiesta.database = vm::db::Database::open(richiesta.archivePath);
+            // One reading for the whole print: the document compared with what the form loaded,
+            // its summaries, its payment state, the lines and totals the template reads, its
+            // instalments.
+            const vm::db::ReadSnapshot momento(richiesta.database);
+            altrove = m_motore.ComeCaricato(richiesta.database);
+            if (altrove)
+                break;
+            const ModelloDocumento archivio = archiviato(richiesta.database);
             richiesta.parameters = {};
-            for (const QString &testo : parametri)
+            for (const QString &testo :
+                 ParametriStampaDocumento(m_stato.fattura.AliquoteIva, m_stato.configurazione.DescrizioneImposta)
+                     .parametri(archivio, opzioni, m_multiAzienda, personalizzazione))
                 richiesta.parameters.setField(testo);
             const ChiaveDocumento chiave{doc.TipoDoc, *DataDocumento(doc.DataDoc), *NumeroDocumento(doc.NroDoc)};
             richiesta.parameters.set(QStringLiteral("Scadenze"), ScadenzeDocumento::testo(richiesta.database, chiave));
@@ -129,24 +169,43 @@ bool StampaDocumento::StampaModuloPreimpostato(const OpzioniStampaDocumento &opz
                 richiesta.templateName = ParametriStampaDocumento::ModelloStandard(opzioni);
                 continue;
             }
-            if (!m_errori.GestioneErrore(e.number(), e.description(), tentativo++))
-                return fallita(e.number(), e.description());
+            if (!m_errori.GestioneErrore(e.number(), e.description(), tentativo++)) {
+                fallita(e.number(), e.description());
+                return Esito::NonEseguita;
+            }
         } catch (...) {
             const auto [numero, descrizione] = shared::GestoreErrori::descrivi(std::current_exception());
-            if (!m_errori.GestioneErrore(numero, descrizione, tentativo++))
-                return fallita(numero, descrizione);
+            if (!m_errori.GestioneErrore(numero, descrizione, tentativo++)) {
+                fallita(numero, descrizione);
+                return Esito::NonEseguita;
+            }
         }
     }
     if (m_multiAzienda)
         multiAzienda.RipristinaBackupConfigurazione();
+    if (altrove)
+        return rifiutata(*altrove);
     // Our own PDF printer writes a file: the operator is told where.
     if (!m_risultato.pdfPath.isEmpty())
         m_dialoghi.messaggio(QStringLiteral("Stampa salvata nel file: ") + m_risultato.pdfPath, Icona::Informazione);
-    return true;
+    return Esito::Stampato;
 }
 
-bool StampaDocumento::StampaModuloPersonalizzato(const OpzioniStampaDocumento &opzioni)
+StampaDocumento::Esito StampaDocumento::StampaModuloPersonalizzato(const OpzioniStampaDocumento &opzioni)
 {
+    // The companion reads the document itself: it prints the one shown only while it stands as loaded.
+    const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return Esito::NonEseguita;
+    std::optional<shared::AltraPostazione::Conflitto> altrove;
+    if (!m_errori.step([&] {
+            const vm::db::ReadSnapshot momento(*db);
+            altrove = m_motore.ComeCaricato(*db);
+        }))
+        return Esito::NonEseguita;
+    if (altrove)
+        return rifiutata(*altrove);
+
     const auto &programma = m_stato.programma;
     const QString condivisa = programma.CartellaCondivisa.isEmpty() ? core::Paths::sharedFolder() : programma.CartellaCondivisa;
     const RichiestaStampaPersonalizzata::Chiavi chiavi =
@@ -156,7 +215,7 @@ bool StampaDocumento::StampaModuloPersonalizzato(const OpzioniStampaDocumento &o
                                  + QString::fromLatin1(RichiestaStampaPersonalizzata::NomeFile)
                                  + QStringLiteral(" nella cartella ") + condivisa,
                              Icona::Attenzione);
-        return false;
+        return Esito::NonEseguita;
     }
     const QString cartella = programma.PercorsoProgramma.isEmpty() ? core::Paths::programFolder() : programma.PercorsoProgramma;
     const QString companion = core::Paths::companionProgram();
@@ -164,9 +223,18 @@ bool StampaDocumento::StampaModuloPersonalizzato(const OpzioniStampaDocumento &o
         m_dialoghi.messaggio(NonEseguita() + QStringLiteral("\n\nNon è stato possibile avviare il programma di stampa ")
                                  + companion,
                              Icona::Attenzione);
-        return false;
+        return Esito::NonEseguita;
     }
-    return true;
+    return Esito::RichiestaInviata;
+}
+
+StampaDocumento::Esito StampaDocumento::rifiutata(const shared::AltraPostazione::Conflitto &conflitto)
+{
+    if (m_dialoghi.rifiutoPrimaDi(conflitto, Azione())) {
+        m_motore.doc.DocumentoModificato = false;
+        m_motore.Aggiorna_Click();
+    }
+    return Esito::AltraPostazione;
 }
 
 bool StampaDocumento::fallita(int numero, const QString &descrizione)

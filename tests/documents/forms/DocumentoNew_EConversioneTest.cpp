@@ -1,4 +1,4 @@
-#include "DocumentoFormTest.h"
+#include "DocumentoConversioneFormTest.h"
 
 #include "documents/ConversioneDocumento.h"
 #include "documents/forms/TabellaDocumenti.h"
@@ -13,24 +13,8 @@ namespace vm::documents::test {
 
 namespace {
 
-class DocumentoNew_EConversioneTest : public DocumentoFormTest
+class DocumentoNew_EConversioneTest : public DocumentoConversioneFormTest
 {
-protected:
-    // The delivery note 5 of 10/03/2025 on screen, in the advanced view.
-    DocumentoNew_E &bolla()
-    {
-        archivio.add("Testate", {{"TipoDoc", QStringLiteral("Bolla")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 5},
-                                 {"RagSociale", QStringLiteral("ROSSI MARIO")}});
-        archivio.add("Righe", {{"TipoDoc", QStringLiteral("Bolla")}, {"DataDoc", giorno("10/03/2025")}, {"NroDoc", 5}, {"RigaDoc", 1},
-                               {"Descrizione", QStringLiteral("Lenzuola")}, {"Qta", 2}, {"PrezzoIvaInclusa", 12.2}, {"Iva", 20}});
-        stato().fattura.RichiestaApriDocumento = QStringLiteral("CercaDoc");
-        stato().fattura.TipoDocumentoDaAprire = QStringLiteral("Bolla");
-        stato().fattura.DataDocumentoDaAprire = QStringLiteral("10/03/2025");
-        stato().fattura.NumeroDocumentoDaAprire = QStringLiteral("5");
-        DocumentoNew_E &f = apri();
-        f.VisualizzazioneAvanzata->click();
-        return f;
-    }
 };
 
 TEST_F(DocumentoNew_EConversioneTest, TheDeliveryNoteBecomesAnInvoiceThroughThePanel)
