@@ -90,8 +90,11 @@ TEST_F(AddebitoCameraTest, AChargeWritesItsLineAndTheTotalOfItsBookingAlone)
     {
         const db::Database db = archivio.db();
         db::Transaction t(db);
-        linea = AddebitoCamera::aggiungi(db, {p, vm::DateTime::fromDateTime(2025, 7, 12, 21, 30), QStringLiteral("Telefono"),
-                                              QStringLiteral("Ora 21:30:00 - Durata: 00:02:00"), 0.3, 22, QStringLiteral("101")});
+        linea = AddebitoCamera::aggiungi(db,
+                                         {p, vm::DateTime::fromDateTime(2025, 7, 12, 21, 30), QStringLiteral("Telefono"),
+                                          QStringLiteral("Ora 21:30:00 - Durata: 00:02:00"), 0.3, 22, QStringLiteral("101")},
+                                         AddebitoCamera::SeFatturata::Rifiuta)
+                    .riga;
         t.commit();
     }
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, Tipo, IndiceAccessorio, Data, TipoAccessorio,"
@@ -119,7 +122,8 @@ TEST_F(AddebitoCameraTest, TheTotalOfManyChargesIsStoredToTheCent)
     for (int i = 0; i < 1500; ++i) {
         const double importo = importi[i % std::size(importi)];
         AddebitoCamera::aggiungi(db, {p, giorno(12, 7, 2025), QStringLiteral("Telefono"), QStringLiteral("Chiamata"), importo, 22,
-                                      QStringLiteral("101")});
+                                      QStringLiteral("101")},
+                                 AddebitoCamera::SeFatturata::Rifiuta);
         centesimi += std::llround(importo * 100);
         if (i % 100 == 0 || i == 1499) {
             ASSERT_EQ(db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {p}).toDouble(),
@@ -139,7 +143,8 @@ TEST_F(AddebitoCameraTest, AChargeWhoseTransactionIsRolledBackLeavesNeitherLineN
         const db::Database db = archivio.db();
         db::Transaction t(db);
         AddebitoCamera::aggiungi(db, {p, giorno(12, 7, 2025), QStringLiteral("Eventi Sky"), QStringLiteral("Acquisto eventi sky"),
-                                      9.9, 22, QStringLiteral("101")});
+                                      9.9, 22, QStringLiteral("101")},
+                                 AddebitoCamera::SeFatturata::Rifiuta);
     }
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 0);
     EXPECT_EQ(totale(p), 400.0);
