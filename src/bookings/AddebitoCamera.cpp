@@ -1,7 +1,6 @@
 #include "bookings/AddebitoCamera.h"
 
 #include "documents/Arrotondamenti.h"
-#include "documents/RighePagamenti.h"
 
 #include "db/Database.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/RighePagamenti.h"
+
 #include "db/DateTime.h"
 #include "db/Value.h"
 
@@ -10,10 +12,6 @@
 
 namespace vm::db {
 class Database;
-}
-
-namespace vm::documents {
-struct ChiaveDocumento;
 }
 
 namespace vm::bookings {

@@ -88,8 +88,8 @@ QString ImportazioneEventiSky::messaggioDopoLaFattura(const QStringList &eventi)
 {
     if (eventi.isEmpty())
         return {};
-    return QStringLiteral("Attenzione, questi eventi Sky sono stati addebitati a prenotazioni già fatturate a saldo, ora da saldare:"
-                          " l'addebito non è in alcun documento.\n")
+    return QStringLiteral("Attenzione, questi eventi Sky sono stati addebitati a prenotazioni già fatturate a saldo: gli addebiti non"
+                          " sono in alcun documento e le prenotazioni non risultano più saldate.\n")
            + eventi.join(u'\n');
 }
 
