@@ -246,25 +246,31 @@ TEST_F(AddebitoElenco, DeletionsAreOfTheBookingsAsTheListShowedThem)
     // "Elimina" of the dinner whose covers changed elsewhere since the list: it stays, with its charge.
     clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Esterno")));
     altra().execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET NroPersone = 3 WHERE Indice = ?"), {cena});
-    dialogs.expectMessage(QStringLiteral("Attenzione, cancellare la prenotazione selezionata?")).answer(Answer::Yes);
-    dialogs.expectMessage(QStringLiteral("Attenzione, esistono degli addebiti associati alla prenotazione, cancellarli?")).answer(Answer::Yes);
-    dialogs.expectMessage(kModificataEsterno + QStringLiteral("eliminarla."));
-    dialogs.expectMessage(kRicaricaEsterno).answer(Answer::Yes);
-    premi(f.Cancella);
-    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 2);
-    EXPECT_EQ(linee().size(), 1);
-    EXPECT_EQ(totale(camera), QStringLiteral("235,5"));
+    for (const Answer ricarica : {Answer::No, Answer::Yes}) {
+        dialogs.expectMessage(QStringLiteral("Attenzione, cancellare la prenotazione selezionata?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Attenzione, esistono degli addebiti associati alla prenotazione, cancellarli?"))
+            .answer(Answer::Yes);
+        dialogs.expectMessage(kModificataEsterno + QStringLiteral("eliminarla."));
+        dialogs.expectMessage(kRicaricaEsterno).answer(ricarica);
+        premi(f.Cancella);
+        EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 2);
+        EXPECT_EQ(linee().size(), 1);
+        EXPECT_EQ(totale(camera), QStringLiteral("235,5"));
+        EXPECT_EQ(f.IndicePrenotazione->text().isEmpty(), ricarica == Answer::Yes);
+    }
 
     // "Elimina Visualizzati" with Bianchi changed elsewhere since the list: none is deleted,
     // Bianchi named; after the reload, both go and the dinner's charge with them.
     altra().execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET Prezzo = 22 WHERE Indice = ?"), {bianchi});
-    dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
-    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione del ristorante di Bianchi del 11/12 è stata modificata da un'altra"
-                                         " postazione dopo la sua apertura: ricaricarla prima di eliminarla."));
-    dialogs.expectMessage(QStringLiteral("Ricaricare la prenotazione del ristorante di Bianchi")).answer(Answer::Yes);
-    premi(f.Command5);
-    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 2);
-    EXPECT_EQ(linee().size(), 1);
+    for (const Answer ricarica : {Answer::No, Answer::Yes}) {
+        dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione del ristorante di Bianchi del 11/12 è stata modificata da"
+                                             " un'altra postazione dopo la sua apertura: ricaricarla prima di eliminarla."));
+        dialogs.expectMessage(QStringLiteral("Ricaricare la prenotazione del ristorante di Bianchi")).answer(ricarica);
+        premi(f.Command5);
+        EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 2);
+        EXPECT_EQ(linee().size(), 1);
+    }
     dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
     premi(f.Command5);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 0);
@@ -272,9 +278,9 @@ TEST_F(AddebitoElenco, DeletionsAreOfTheBookingsAsTheListShowedThem)
     EXPECT_EQ(totale(camera), QStringLiteral("200"));
 }
 
-// A room booking already invoiced in full (1 365,00 ... here 200,00, settled) takes the dinner only
-// after the operator's Yes, and is then left not settled, to be billed again; a deposits' invoice
-// closes nothing.
+// A room booking already invoiced in full (its 200,00, settled) takes the dinner only after the
+// operator's Yes, and is then left not settled, to be billed again; a deposits' invoice closes
+// nothing, and is not asked about.
 struct CasoFatturata {
     const char *nome;
     bookings::test::GenereFattura genere;
