@@ -1,11 +1,13 @@
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
 
 #include "beach/PrenotazioneSpiaggia.h"
+#include "beach/RecordPrenotazioneSpiaggia.h"
 #include "beach/RiferimentoPrenotazioneSpiaggia.h"
 #include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -131,42 +133,52 @@ QString AddebitoPrenotazioneSpiaggia::domandaAliquota(double configurata, const 
            + QStringLiteral("): addebitare il conto alla camera con l'aliquota della configurazione?");
 }
 
-AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi,
-                                                                           QString *riferimento)
+AddebitoPrenotazioneSpiaggia::Risultato AddebitoPrenotazioneSpiaggia::addebitaLetta(const Addebito &a, const vm::DateTime &oggi)
 {
-    Esito esito = Esito::NonEseguito;
+    Risultato r;
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il conto non è stato addebitato."), [&](const vm::db::Database &db) {
-            esito = Esito::PrenotazioneAssente;
-            if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {a.spiaggia}).toLong() == 0)
+            r = {};
+            // What the form showed is what is charged: changed or deleted since, nothing is.
+            if (a.letto.letto()) {
+                r.altraPostazione = shared::RegistrazioneRecord::confronta(db, RecordPrenotazioneSpiaggia::dichiarato(), a.letto);
+                if (r.altraPostazione)
+                    return;
+            }
+            const QString linea = lineaAddebito(db, a.spiaggia);
+            r.esito = Esito::PrenotazioneAssente;
+            if (linea.isEmpty())
                 return;
             if (const QString gia = riferimentoBloccante(db, a.spiaggia); !gia.isEmpty()) {
-                esito = Esito::GiaRiferita;
-                if (riferimento)
-                    *riferimento = gia;
+                r.esito = Esito::GiaRiferita;
+                r.riferimento = gia;
                 return;
             }
-            if (!bookings::AddebitoCamera::aperta(db, a.camera.prenotazione)) {
-                esito = Esito::CameraNonAperta;
+            r.esito = Esito::CameraNonAperta;
+            if (!bookings::AddebitoCamera::aperta(db, a.camera.prenotazione))
+                return;
+            r.esito = Esito::NonEseguito;
+            const bookings::AddebitoCamera::Esito e = bookings::AddebitoCamera::aggiungi(
+                db,
+                {a.camera.prenotazione, oggi, QStringLiteral("Spiaggia"), linea, a.importo, m_stato.configurazione.IvaSpiaggia,
+                 a.camera.nroCamera, std::nullopt},
+                a.seFatturata);
+            if (e.riga == 0) {
+                r.fatturata = e.numeroPrenotazione;
                 return;
             }
-            vm::db::Recordset riga = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = 0"));
-            riga.addNew();
-            riga.setValue(QStringLiteral("IndicePrenotazioneAssociata"), a.camera.prenotazione);
-            riga.setValue(QStringLiteral("Data"), oggi.dateOnly());
-            riga.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
-            riga.setValue(QStringLiteral("TipoAccessorio"), QStringLiteral("Spiaggia"));
-            riga.setValue(QStringLiteral("Descrizione"), descrizione(a.numeroPrenotazione, a.dataPrenotazione));
-            riga.setValue(QStringLiteral("Qta"), 1);
-            riga.setValue(QStringLiteral("Avere"), a.importo);
-            riga.setValue(QStringLiteral("Iva"), m_stato.configurazione.IvaSpiaggia);
-            riga.setValue(QStringLiteral("NroCamera"), a.camera.nroCamera);
-            riga.update();
-            bookings::AddebitoCamera::allineaTotale(db, a.camera.prenotazione);
             RiferimentoPrenotazioneSpiaggia::registra(db, a.spiaggia, AddebitoPrenotazioneSpiaggia::riferimento(a.camera), a.saldata);
-            esito = Esito::Addebitato;
+            r.esito = Esito::Addebitato;
         });
-    return scritto ? esito : Esito::NonEseguito;
+    return scritto ? r : Risultato{};
+}
+
+AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi, QString *riferimento)
+{
+    const Risultato r = addebitaLetta(a, oggi);
+    if (riferimento && r.esito == Esito::GiaRiferita)
+        *riferimento = r.riferimento;
+    return r.esito;
 }
 
 } // namespace vm::beach

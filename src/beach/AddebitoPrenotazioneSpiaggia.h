@@ -1,5 +1,10 @@
 #pragma once
 
+#include "bookings/AddebitoCamera.h"
+
+#include "shared/AltraPostazione.h"
+#include "shared/RecordLetto.h"
+
 #include "db/DateTime.h"
 
 #include <QList>
@@ -25,10 +30,13 @@ struct RigaSpiaggia;
 // the booking's date (arrival and departure days included), and the charge, which in one
 // transaction adds the extra "Spiaggia" to the room booking, raises its total, and stores the beach
 // booking's reference "Addebitato a ..." and its settled flag (a No leaves the flag as it was).
-// Read again inside the transaction: a beach booking deleted meanwhile is not charged, nor one
-// billed by a document or charged with its line still on the room booking (the guest never pays
-// twice), nor a room booking deleted or closed since it was picked (the line would be on no bill).
-// A charge whose line was taken off the room booking may be made again.
+// Read again inside the transaction: a beach booking changed or deleted since the form loaded it is
+// not charged, nor one billed by a document or charged with its line still on the room booking
+// (the guest never pays twice), nor a room booking deleted or closed since it was picked (the line
+// would be on no bill). A charge whose line was taken off the room booking may be made again. The
+// line is named from the booking as stored, as every later save keeps naming it, so that the
+// charge is found whatever the booking's number or date become. A room booking invoiced in full is
+// refused for the operator's question, or charged and left not settled.
 class AddebitoPrenotazioneSpiaggia
 {
 public:
@@ -43,14 +51,31 @@ public:
 
     struct Addebito {
         std::int32_t spiaggia = 0; // the beach booking
+        // Both as the form shows them; the line is named from the booking as stored, which the
+        // comparison with `letto` holds equal to them.
         QString numeroPrenotazione;
-        QString dataPrenotazione; // both as the form shows them
+        QString dataPrenotazione;
         Camera camera;
         double importo = 0;
         bool saldata = false;
+        // The booking as the form loaded it (RecordPrenotazioneSpiaggia::dichiarato): charged only
+        // while it is stored as loaded. Nothing read: a caller that loaded nothing charges it as
+        // stored.
+        shared::RecordLetto letto{};
+        bookings::AddebitoCamera::SeFatturata seFatturata = bookings::AddebitoCamera::SeFatturata::Addebita;
     };
 
     enum class Esito { Addebitato, PrenotazioneAssente, GiaRiferita, CameraNonAperta, NonEseguito };
+
+    // What the charge did; nothing is written where either refusal is given (esito NonEseguito).
+    struct Risultato {
+        Esito esito = Esito::NonEseguito;
+        QString riferimento; // for GiaRiferita, the stored reference that refused the charge
+        // The booking changed or deleted since the form loaded it.
+        std::optional<shared::AltraPostazione::Stato> altraPostazione;
+        // The room booking invoiced in full, left for the operator's question: its number.
+        QString fatturata;
+    };
 
     static QString messaggioPrenotazioneAssente()
     {
@@ -81,7 +106,9 @@ public:
     static QList<double> aliquoteDiverse(const QList<RigaSpiaggia> &righe, double configurata);
     static QString domandaAliquota(double configurata, const QList<double> &righe);
 
-    // `riferimento`: for GiaRiferita, the stored reference that refused the charge.
+    Risultato addebitaLetta(const Addebito &addebito, const vm::DateTime &oggi);
+    // The same for a caller that needs only what it did. `riferimento`: for GiaRiferita, the stored
+    // reference that refused the charge.
     Esito addebita(const Addebito &addebito, const vm::DateTime &oggi, QString *riferimento = nullptr);
 
 private:

@@ -6,6 +6,13 @@
 
 namespace vm::bookings {
 
+namespace {
+
+// The kind of the lines a deposits' document bills (every one of them).
+const QString kRigaAcconto = QStringLiteral("Acconto");
+
+} // namespace
+
 bool AddebitoCamera::aperta(const vm::db::Database &db, std::int32_t prenotazione)
 {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioni WHERE Indice = ? AND COALESCE(PrenotazioneChiusa, 0) = 0"),
@@ -14,15 +21,63 @@ bool AddebitoCamera::aperta(const vm::db::Database &db, std::int32_t prenotazion
            > 0;
 }
 
-std::int32_t AddebitoCamera::aggiungi(const vm::db::Database &db, const Riga &r)
+std::optional<documents::ChiaveDocumento> AddebitoCamera::documentoDiChiusura(const vm::db::Database &db, std::int32_t prenotazione)
 {
+    const vm::db::Recordset b = db.openRecordset(
+        QStringLiteral("SELECT RiferimentoDoc, RiferimentoNumero, RiferimentoData FROM TabellaPrenotazioni WHERE Indice = ?"), {prenotazione});
+    if (b.eof() || b.value(2).isNull())
+        return std::nullopt;
+    bool numero = false;
+    documents::ChiaveDocumento chiave{b.value(0).toString().trimmed(), b.value(2).toDate(), b.value(1).toString().trimmed().toInt(&numero)};
+    if (chiave.TipoDoc.isEmpty() || !numero)
+        return std::nullopt;
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Testate WHERE ") + documents::ChiaveDocumento::condizione(), chiave.parametri())
+            .toLong()
+        == 0)
+        return std::nullopt; // a reference to no stored document bills nothing
+    vm::db::Params p = chiave.parametri();
+    p.push_back(kRigaAcconto);
+    const bool oltreGliAcconti =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Righe WHERE ") + documents::ChiaveDocumento::condizione()
+                      + QStringLiteral(" AND (CodArt IS NULL OR CodArt <> ?)"),
+                  p)
+            .toLong()
+        > 0;
+    return oltreGliAcconti ? std::optional(chiave) : std::nullopt;
+}
+
+QString AddebitoCamera::domandaFatturata(const QString &numeroPrenotazione)
+{
+    return QStringLiteral("Attenzione, la prenotazione N° ") + numeroPrenotazione
+           + QStringLiteral(" è già stata fatturata a saldo: addebitare comunque?");
+}
+
+AddebitoCamera::Esito AddebitoCamera::aggiungi(const vm::db::Database &db, const Riga &r, SeFatturata seFatturata)
+{
+    Esito esito;
+    if (documentoDiChiusura(db, r.prenotazione)) {
+        esito.fatturata = true;
+        esito.numeroPrenotazione = QString::number(
+            db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM TabellaPrenotazioni WHERE Indice = ?"), {r.prenotazione}).toLong());
+        if (seFatturata == SeFatturata::Rifiuta)
+            return esito;
+        // On no document yet: the booking is to be billed again, so it is settled no more.
+        const vm::db::Value saldato =
+            db.scalar(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioni WHERE Indice = ?"), {r.prenotazione});
+        if (!saldato.isNull() && saldato.toLong() != 0) {
+            db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 0 WHERE Indice = ?"), {r.prenotazione});
+            esito.saldatoPrima = saldato;
+        }
+    }
     vm::db::Recordset linea = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
     linea.addNew();
-    const auto indice = std::int32_t(linea.value(QStringLiteral("Indice")).toLong());
+    esito.riga = std::int32_t(linea.value(QStringLiteral("Indice")).toLong());
     linea.setValue(QStringLiteral("IndicePrenotazioneAssociata"), r.prenotazione);
     linea.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
-    linea.setValue(QStringLiteral("IndiceAccessorio"), 0);
-    linea.setValue(QStringLiteral("Data"), r.data.dateOnly());
+    if (r.indiceAccessorio)
+        linea.setValue(QStringLiteral("IndiceAccessorio"), *r.indiceAccessorio);
+    if (r.data)
+        linea.setValue(QStringLiteral("Data"), r.data->dateOnly());
     linea.setValue(QStringLiteral("TipoAccessorio"), r.tipoAccessorio);
     linea.setValue(QStringLiteral("Descrizione"), r.descrizione);
     linea.setValue(QStringLiteral("Qta"), 1.0);
@@ -31,7 +86,22 @@ std::int32_t AddebitoCamera::aggiungi(const vm::db::Database &db, const Riga &r)
     linea.setValue(QStringLiteral("NroCamera"), r.nroCamera);
     linea.update();
     allineaTotale(db, r.prenotazione);
-    return indice;
+    return esito;
+}
+
+void AddebitoCamera::annulla(const vm::db::Database &db, std::int32_t riga, const QString &tipoAccessorio, const Esito &esito)
+{
+    const vm::db::Value prenotazione =
+        db.scalar(QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Indice = ?"), {riga});
+    db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE Indice = ? AND Tipo = 'Accessori' AND TipoAccessorio = ?"),
+               {riga, tipoAccessorio});
+    if (prenotazione.isNull())
+        return;
+    // Settled again only where nothing changed the mark since the charge cleared it.
+    if (!esito.saldatoPrima.isNull())
+        db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = ? WHERE Indice = ? AND Saldato = 0"),
+                   {esito.saldatoPrima, prenotazione});
+    allineaTotale(db, std::int32_t(prenotazione.toLong()));
 }
 
 void AddebitoCamera::allineaTotale(const vm::db::Database &db, std::int32_t prenotazione)

@@ -9,6 +9,7 @@
 #include "db/Database.h"
 
 #include <QList>
+#include <QSet>
 
 namespace vm::paytv {
 
@@ -18,7 +19,6 @@ using vm::db::Params;
 using vm::db::Value;
 
 const QString kTipoCamera = QStringLiteral("PrenotazioneCamera");
-const QString kTipoAccessori = QStringLiteral("Accessori");
 
 } // namespace
 
@@ -27,7 +27,7 @@ ImportazioneEventiSky::ImportazioneEventiSky(const shared::StatoGlobale &stato, 
 {
 }
 
-ImportazioneEventiSky::Risultato ImportazioneEventiSky::ImportaEventiSky(const Avanzamento &avanzamento)
+ImportazioneEventiSky::Risultato ImportazioneEventiSky::ImportaEventiSky(const Avanzamento &avanzamento, const Domanda &domanda)
 {
     Risultato risultato;
     QList<std::int32_t> eventi;
@@ -46,14 +46,34 @@ ImportazioneEventiSky::Risultato ImportazioneEventiSky::ImportaEventiSky(const A
             return risultato;
         }
     }
+    // The operator's answer for each booking invoiced in full, asked once.
+    QSet<std::int32_t> consentite, negate;
     for (int i = 0; i < eventi.size(); ++i) {
-        if (!importaEvento(eventi.at(i), risultato)) {
+        SeFatturata seFatturata = domanda ? SeFatturata::Rifiuta : SeFatturata::Addebita;
+        bool fatto = false;
+        for (;;) {
+            std::optional<DaChiedere> daChiedere;
+            fatto = importaEvento(eventi.at(i), risultato, seFatturata, daChiedere);
+            if (!fatto || !daChiedere || seFatturata == SeFatturata::Addebita || negate.contains(daChiedere->prenotazione))
+                break; // a No leaves the event to import
+            if (!consentite.contains(daChiedere->prenotazione)) {
+                if (!domanda(bookings::AddebitoCamera::domandaFatturata(daChiedere->numero))) {
+                    negate.insert(daChiedere->prenotazione);
+                    break;
+                }
+                consentite.insert(daChiedere->prenotazione);
+            }
+            seFatturata = SeFatturata::Addebita;
+        }
+        if (!fatto) {
             risultato.completata = false;
             break;
         }
         if (avanzamento)
             avanzamento(i + 1, int(eventi.size()));
     }
+    if (domanda)
+        risultato.dopoLaFattura.clear(); // charged as the operator agreed
     return risultato;
 }
 
@@ -62,6 +82,15 @@ std::optional<double> ImportazioneEventiSky::prezzo(const Value &costo)
     if (costo.isNull())
         return std::nullopt;
     return shared::LeggiNumeroEsterno(costo.toString(), shared::RegolaImportoEsterno());
+}
+
+QString ImportazioneEventiSky::messaggioDopoLaFattura(const QStringList &eventi)
+{
+    if (eventi.isEmpty())
+        return {};
+    return QStringLiteral("Attenzione, questi eventi Sky sono stati addebitati a prenotazioni già fatturate a saldo: gli addebiti non"
+                          " sono in alcun documento e le prenotazioni non risultano più saldate.\n")
+           + eventi.join(u'\n');
 }
 
 QString ImportazioneEventiSky::messaggioPrezzi(const QStringList &eventi)
@@ -75,42 +104,49 @@ QString ImportazioneEventiSky::messaggioPrezzi(const QStringList &eventi)
            + eventi.join(u'\n');
 }
 
-bool ImportazioneEventiSky::importaEvento(std::int32_t indice, Risultato &risultato)
+bool ImportazioneEventiSky::importaEvento(std::int32_t indice, Risultato &risultato, SeFatturata seFatturata,
+                                          std::optional<DaChiedere> &daChiedere)
 {
-    std::optional<std::int32_t> riga; // a charge already written for this event, kept across retries
+    std::optional<Addebito> scritto; // a charge already written for this event, kept across retries
     bool segnato = false;
     bool senzaPrenotazione = false;
     bool fermata = false;
-    QString prezzoNonLeggibile;
-    const bool scritto = m_errori.write(
+    QString prezzoNonLeggibile, evento;
+    const bool eseguito = m_errori.write(
         m_stato.programma.PercorsoArchivioSky, QStringLiteral("Attenzione, l'evento Sky non è stato importato."),
         [&](const vm::db::Database &db) {
             segnato = senzaPrenotazione = fermata = false;
             prezzoNonLeggibile.clear();
+            daChiedere.reset();
             vm::db::Recordset ev =
                 db.openRecordset(QStringLiteral("SELECT * FROM TabellaRigheSky WHERE Indice = ? AND stato <> ?"),
                                  {indice, QString::fromLatin1(Importato)});
             if (ev.eof())
                 return; // imported meanwhile by another workstation, or deleted
-            if (!riga) {
-                const Value data = ev.value(QStringLiteral("data"));
+            const Value data = ev.value(QStringLiteral("data"));
+            evento = QStringLiteral("camera ") + ev.value(QStringLiteral("descr_camera")).toString()
+                     + (data.isNull() ? QString() : QStringLiteral(" del ") + data.toDate().toDateText());
+            if (!scritto) {
                 const Value ora = ev.value(QStringLiteral("ora"));
                 const Value costo = ev.value(QStringLiteral("costo"));
                 const std::optional<double> importo = prezzo(costo);
                 if (!importo) {
                     // Left as it is, to be imported once its price reads.
-                    prezzoNonLeggibile = QStringLiteral("camera ") + ev.value(QStringLiteral("descr_camera")).toString()
-                                         + (data.isNull() ? QString() : QStringLiteral(" del ") + data.toDate().toDateText())
-                                         + QStringLiteral(": «") + costo.toString() + QStringLiteral("»");
+                    prezzoNonLeggibile = evento + QStringLiteral(": «") + costo.toString() + QStringLiteral("»");
                     return;
                 }
                 Addebito addebito;
                 if (!data.isNull())
                     addebito = ImportaEventoInPrenotazione(
                         ev.value(QStringLiteral("descr_camera")).toString(), data.toDate().dateOnly(),
-                        ora.isNull() ? std::nullopt : std::optional(ora.toDate().timeOnly()), *importo);
+                        ora.isNull() ? std::nullopt : std::optional(ora.toDate().timeOnly()), *importo, seFatturata);
                 else
                     addebito.esito = Esito::NessunaPrenotazione; // an event of no day has no stay
+                if (addebito.esito == Esito::NonEseguito && addebito.fatturata) {
+                    // Its booking invoiced in full: left as it is, for the operator's answer.
+                    daChiedere = DaChiedere{addebito.prenotazione, addebito.camera.numeroPrenotazione};
+                    return;
+                }
                 if (addebito.esito == Esito::NonEseguito) {
                     fermata = true; // the operator was told; the event stays as it was
                     return;
@@ -122,28 +158,30 @@ bool ImportazioneEventiSky::importaEvento(std::int32_t indice, Risultato &risult
                     senzaPrenotazione = true;
                     return;
                 }
-                riga = addebito.riga;
+                scritto = addebito;
             }
             ev.edit();
             ev.setValue(QStringLiteral("stato"), QString::fromLatin1(Importato));
             ev.update();
             segnato = true;
         });
-    if (riga && !(scritto && segnato))
-        annullaAddebito(*riga); // the event was not marked: its charge goes too
-    if (!scritto || fermata)
+    if (scritto && !(eseguito && segnato))
+        annullaAddebito(*scritto); // the event was not marked: its charge goes too
+    if (!eseguito || fermata)
         return false;
     risultato.importati += segnato ? 1 : 0;
     risultato.senzaPrenotazione += senzaPrenotazione ? 1 : 0;
     if (!prezzoNonLeggibile.isEmpty())
         risultato.prezziNonLeggibili << prezzoNonLeggibile;
+    if (segnato && scritto->fatturata && seFatturata == SeFatturata::Addebita && !daChiedere)
+        risultato.dopoLaFattura << evento + QStringLiteral(": Prenotazione N° ") + scritto->camera.numeroPrenotazione;
     return true;
 }
 
 ImportazioneEventiSky::Addebito ImportazioneEventiSky::ImportaEventoInPrenotazione(const QString &camera,
                                                                                   const vm::DateTime &giorno,
                                                                                   const std::optional<vm::DateTime> &ora,
-                                                                                  double prezzo)
+                                                                                  double prezzo, SeFatturata seFatturata)
 {
     Addebito addebito;
     const auto &configurazione = m_stato.configurazione;
@@ -159,10 +197,14 @@ ImportazioneEventiSky::Addebito ImportazioneEventiSky::ImportaEventoInPrenotazio
                 addebito.esito = Esito::NessunaPrenotazione;
                 return;
             }
-            const std::int32_t riga = bookings::AddebitoCamera::aggiungi(
+            addebito.prenotazione = *prenotazione;
+            addebito.camera = bookings::AddebitoCamera::aggiungi(
                 db, {*prenotazione, giorno, QString::fromLatin1(TipoAccessorio), QString::fromLatin1(Descrizione), prezzo,
-                     configurazione.IvaSky, camera});
-            addebito = {Esito::Addebitato, riga};
+                     configurazione.IvaSky, camera},
+                seFatturata);
+            addebito.fatturata = addebito.camera.fatturata;
+            addebito.riga = addebito.camera.riga;
+            addebito.esito = addebito.riga != 0 ? Esito::Addebitato : Esito::NonEseguito;
         });
     if (!scritto)
         return {};
@@ -195,18 +237,13 @@ std::optional<std::int32_t> ImportazioneEventiSky::prenotazioneCoperta(const vm:
     return std::int32_t(rs.value(0).toLong());
 }
 
-void ImportazioneEventiSky::annullaAddebito(std::int32_t riga)
+void ImportazioneEventiSky::annullaAddebito(const Addebito &addebito)
 {
     m_errori.write(m_stato.programma.PercorsoArchivio,
                    QStringLiteral("Attenzione, un addebito di eventi Sky non segnato come importato è rimasto nella prenotazione:"
                                   " controllarne gli accessori."),
                    [&](const vm::db::Database &db) {
-                       const Value prenotazione = db.scalar(
-                           QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Indice = ?"), {riga});
-                       db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE Indice = ? AND Tipo = ? AND TipoAccessorio = ?"),
-                                  {riga, kTipoAccessori, QString::fromLatin1(TipoAccessorio)});
-                       if (!prenotazione.isNull())
-                           bookings::AddebitoCamera::allineaTotale(db, std::int32_t(prenotazione.toLong()));
+                       bookings::AddebitoCamera::annulla(db, addebito.riga, QString::fromLatin1(TipoAccessorio), addebito.camera);
                    });
 }
 

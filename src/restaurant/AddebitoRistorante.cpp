@@ -1,8 +1,9 @@
 #include "restaurant/AddebitoRistorante.h"
 
-#include "bookings/AddebitoCamera.h"
+#include "restaurant/RegistrazionePrenotazione.h"
 
 #include "shared/Conversioni.h"
+#include "shared/RegistrazioneRecord.h"
 
 #include "db/Database.h"
 
@@ -18,48 +19,52 @@ const QString kLineaRistorante = QStringLiteral(
 
 } // namespace
 
-AddebitoRistorante::Esito AddebitoRistorante::addebita(const vm::db::Database &db, std::int32_t indice, const Addebito &a)
+AddebitoRistorante::Risultato AddebitoRistorante::addebitaLetta(const vm::db::Database &db, std::int32_t indice, const Addebito &a)
 {
+    Risultato r;
+    // What the list showed is what is charged: changed or deleted since, nothing is.
+    if (a.letta.letto()) {
+        r.altraPostazione = shared::RegistrazioneRecord::confronta(db, RegistrazionePrenotazione::dichiarato(), a.letta);
+        if (r.altraPostazione)
+            return r;
+    }
     vm::db::Recordset prenotazione =
         db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice});
     if (prenotazione.eof())
-        return Esito::NonTrovata;
+        return r; // NonTrovata
+    r.esito = Esito::GiaAddebitata;
     if (movimentoAddebitato(db, indice))
-        return Esito::GiaAddebitata;
+        return r;
+    r.esito = Esito::CameraNonAperta;
     if (!bookings::AddebitoCamera::aperta(db, a.prenotazioneCamera))
-        return Esito::CameraNonAperta;
+        return r;
     Addebito addebito = a;
     if (a.comeRegistrata) {
         const vm::db::Value giorno = prenotazione.value(QStringLiteral("Data"));
         addebito.data = giorno.isNull() ? std::nullopt : std::optional<vm::DateTime>(giorno.toDate());
         addebito.tipo = prenotazione.value(QStringLiteral("Tipo")).toString();
         addebito.importo = shared::ConvertiInNumero(prenotazione.value(QStringLiteral("Prezzo")));
+        r.esito = Esito::PrezzoZero;
         if (addebito.importo == 0)
-            return Esito::PrezzoZero;
+            return r;
     }
 
-    vm::db::Recordset linea = db.openRecordset(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE Indice = -1"));
-    linea.addNew();
-    const std::int64_t indiceLinea = linea.value(QStringLiteral("Indice")).toLong();
-    linea.setValue(QStringLiteral("IndicePrenotazioneAssociata"), addebito.prenotazioneCamera);
-    if (addebito.data)
-        linea.setValue(QStringLiteral("Data"), addebito.data->dateOnly());
-    linea.setValue(QStringLiteral("Tipo"), QStringLiteral("Accessori"));
-    linea.setValue(QStringLiteral("TipoAccessorio"), QStringLiteral("Ristorante"));
-    linea.setValue(QStringLiteral("Descrizione"), descrizione(addebito.tipo));
-    linea.setValue(QStringLiteral("Qta"), 1.0);
-    linea.setValue(QStringLiteral("Avere"), addebito.importo);
-    linea.setValue(QStringLiteral("Iva"), addebito.iva);
-    linea.setValue(QStringLiteral("NroCamera"), addebito.nroCamera);
-    linea.update();
-    bookings::AddebitoCamera::allineaTotale(db, addebito.prenotazioneCamera);
-
+    r.camera = bookings::AddebitoCamera::aggiungi(db,
+                                                  {addebito.prenotazioneCamera, addebito.data, QStringLiteral("Ristorante"),
+                                                   descrizione(addebito.tipo), addebito.importo, addebito.iva, addebito.nroCamera,
+                                                   std::nullopt},
+                                                  a.seFatturata);
+    if (r.camera.riga == 0) {
+        r.fatturata = r.camera.numeroPrenotazione;
+        return r;
+    }
     prenotazione.edit();
     prenotazione.setValue(QStringLiteral("IndicePrenotazioneDaAddebitare"), addebito.prenotazioneCamera);
     prenotazione.setValue(QStringLiteral("NroCameraDaAddebitare"), addebito.nroCamera);
-    prenotazione.setValue(QStringLiteral("IndiceMovimentoCreato"), indiceLinea);
+    prenotazione.setValue(QStringLiteral("IndiceMovimentoCreato"), r.camera.riga);
     prenotazione.update();
-    return Esito::Addebitata;
+    r.esito = Esito::Addebitata;
+    return r;
 }
 
 std::optional<std::int32_t> AddebitoRistorante::movimentoAddebitato(const vm::db::Database &db, std::int32_t indice)
@@ -82,6 +87,22 @@ void AddebitoRistorante::cancellaAddebito(const vm::db::Database &db, std::int32
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0,"
                               " NroCameraDaAddebitare = '', IndiceMovimentoCreato = 0 WHERE Indice = ?"),
                {indice});
+    togliLinea(db, linea);
+}
+
+std::optional<shared::AltraPostazione::Stato> AddebitoRistorante::cancellaAddebitoLetta(const vm::db::Database &db, std::int32_t indice,
+                                                                                         const shared::RecordLetto &letta)
+{
+    // The charge the entry showed is the one taken back, never one made or moved elsewhere since.
+    if (letta.letto())
+        if (const auto stato = shared::RegistrazioneRecord::confronta(db, RegistrazionePrenotazione::dichiarato(), letta))
+            return stato;
+    cancellaAddebito(db, indice);
+    return std::nullopt;
+}
+
+void AddebitoRistorante::togliLinea(const vm::db::Database &db, std::int64_t linea)
+{
     const vm::db::Value camera = db.scalar(QStringLiteral("SELECT IndicePrenotazioneAssociata") + kLineaRistorante, {linea});
     db.execute(QStringLiteral("DELETE") + kLineaRistorante, {linea});
     if (!camera.isNull())

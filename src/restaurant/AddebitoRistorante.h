@@ -1,5 +1,10 @@
 #pragma once
 
+#include "bookings/AddebitoCamera.h"
+
+#include "shared/AltraPostazione.h"
+#include "shared/RecordLetto.h"
+
 #include "db/DateTime.h"
 
 #include <QList>
@@ -18,12 +23,14 @@ namespace vm::restaurant {
 // A restaurant booking charged to a room: an extra of kind "Ristorante" on the room booking
 // ("Ristorazione: " and the meal, 1 at the amount, the restaurant's VAT), whose Indice the
 // booking keeps in IndiceMovimentoCreato beside the room booking and the room. The room
-// booking's stored total follows its lines, the charge's and its taking back. Both functions run
+// booking's stored total follows its lines, the charge's and its taking back. Every function runs
 // inside the caller's transaction: the line, the total and the link are written together, or
 // neither.
 class AddebitoRistorante
 {
 public:
+    using SeFatturata = bookings::AddebitoCamera::SeFatturata;
+
     struct Addebito {
         std::int32_t prenotazioneCamera = 0;
         QString nroCamera;
@@ -34,21 +41,50 @@ public:
         // The day, the meal and the amount of the booking as stored, not as given above: the
         // operator dropped the changes the entry showed.
         bool comeRegistrata = false;
+        // The booking as the form's list read it (RegistrazionePrenotazione::dichiarato): charged
+        // only while it is stored as read. Nothing read: a caller that loaded nothing charges the
+        // booking as stored.
+        shared::RecordLetto letta{};
+        // A room booking whose closing document is made: refused for the operator's question, or
+        // charged and left not settled.
+        SeFatturata seFatturata = SeFatturata::Addebita;
     };
 
     enum class Esito { Addebitata, NonTrovata, GiaAddebitata, CameraNonAperta, PrezzoZero };
 
-    // Charges the booking `indice`. A booking gone (deleted from another workstation) or charged
-    // meanwhile (its charge line stands on a room booking), or a room booking deleted or closed
-    // since it was picked, is left as it is, and nothing is written; so is a booking stored at a
-    // price of 0 charged as stored. A charge whose line was taken off the room booking elsewhere
-    // may be made again.
-    static Esito addebita(const vm::db::Database &db, std::int32_t indice, const Addebito &addebito);
+    // What a charge of a booking read did; nothing is written where either refusal is given.
+    struct Risultato {
+        Esito esito = Esito::NonTrovata; // when neither refusal below
+        // The booking changed or deleted since the list read it.
+        std::optional<shared::AltraPostazione::Stato> altraPostazione;
+        // The room booking invoiced in full, left for the operator's question: its number.
+        QString fatturata;
+        bookings::AddebitoCamera::Esito camera; // what the charge did on the room booking
+    };
+
+    // Charges the booking `indice`, as `addebito.letta` read it. A booking gone (deleted from
+    // another workstation) or charged meanwhile (its charge line stands on a room booking), or a
+    // room booking deleted or closed since it was picked, is left as it is, and nothing is
+    // written; so is a booking stored at a price of 0 charged as stored. A charge whose line was
+    // taken off the room booking elsewhere may be made again.
+    static Risultato addebitaLetta(const vm::db::Database &db, std::int32_t indice, const Addebito &addebito);
+    // The same, for a caller that needs only what it did.
+    static Esito addebita(const vm::db::Database &db, std::int32_t indice, const Addebito &addebito)
+    {
+        return addebitaLetta(db, indice, addebito).esito;
+    }
     // Takes the charge of booking `indice` back: its charge fields reset to 0, "" and 0, and its own
     // charge line deleted when it is still there. No line but that one is ever deleted.
     static void cancellaAddebito(const vm::db::Database &db, std::int32_t indice);
+    // The same for the booking as `letta` read it: changed or deleted since, nothing is written and
+    // the clash comes back.
+    static std::optional<shared::AltraPostazione::Stato> cancellaAddebitoLetta(const vm::db::Database &db, std::int32_t indice,
+                                                                                const shared::RecordLetto &letta);
     // The charge line the booking points at, when it still exists.
     static std::optional<std::int32_t> movimentoAddebitato(const vm::db::Database &db, std::int32_t indice);
+    // The charge line `linea` deleted, when it is a restaurant charge, and its room booking's total
+    // in line again.
+    static void togliLinea(const vm::db::Database &db, std::int64_t linea);
 
     // One room in house on a day: an open room line whose stay covers it (both ends included),
     // with its arrived guests.

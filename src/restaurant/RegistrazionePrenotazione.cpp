@@ -15,8 +15,20 @@ const vm::shared::TabellaRecord &RegistrazionePrenotazione::dichiarata()
                                                    .proprie(TipoValore::Intero, {"IndiceCliente"})
                                                    .proprie(TipoValore::Testo, {"CodiceAnagrafica", "RagSociale", "Tipo", "TipoPrenotazione",
                                                                                 "Stato", "NroCamera"})
-                                                   .proprie(TipoValore::Numero, {"NroPersone", "Prezzo"});
+                                                   .proprie(TipoValore::Numero, {"NroPersone", "Prezzo"})
+                                                   // The charge to a room: the entry never writes it; what a
+                                                   // charge, its undoing and a delete compare.
+                                                   .colonne(vm::shared::RuoloColonna::DalForm, TipoValore::Intero,
+                                                            {"IndicePrenotazioneDaAddebitare", "IndiceMovimentoCreato"})
+                                                   .colonne(vm::shared::RuoloColonna::DalForm, TipoValore::Testo,
+                                                            {"NroCameraDaAddebitare"});
     return t;
+}
+
+const vm::shared::RecordDichiarato &RegistrazionePrenotazione::dichiarato()
+{
+    static const vm::shared::RecordDichiarato record(dichiarata(), {});
+    return record;
 }
 
 bool RegistrazionePrenotazione::esiste(const vm::db::Database &db, std::int32_t indice)

@@ -25,8 +25,12 @@ class RegistrazionePrenotazione
 {
 public:
     // The booking's row as the entry owns it: the typed fields, written and compared. The links to
-    // the guest, the arrival and the charge are other windows' fields.
+    // the guest and the arrival are other windows' fields; the charge's fields too, which the entry
+    // never sets (a charge made elsewhere is no change of what it writes), while the commands that
+    // charge, take a charge back or delete compare them.
     static const vm::shared::TabellaRecord &dichiarata();
+    // The same as a record of one row, as those commands compare it with what the list read.
+    static const vm::shared::RecordDichiarato &dichiarato();
 
     static bool esiste(const vm::db::Database &db, std::int32_t indice);
     // The booking as the questions name it: "la prenotazione del ristorante di Rossi del 12/08",

@@ -32,13 +32,14 @@ const QString kSegnaChiamata = QStringLiteral(
     "UPDATE TabellaMovimentiCentralino SET Stato = ?, AddebitatoA = ?, IndicePrenotazioneAssociata = ?"
     " WHERE Indice = ? AND (Stato IS NULL OR Stato <> ?)");
 
-QList<ChiamataDaAddebitare> chiamateDaAddebitare(const vm::db::Database &db)
+const QString kChiamateDaAddebitare = QStringLiteral(
+    "SELECT Indice, Data, Ora, Durata, NroCamera, Importo, Stato, AddebitatoA, IndicePrenotazioneAssociata"
+    " FROM TabellaMovimentiCentralino WHERE Indice > 0 AND (Stato IS NULL OR Stato <> ?)");
+
+QList<ChiamataDaAddebitare> chiamateLette(const vm::db::Database &db, const QString &condizione, const vm::db::Params &parametri)
 {
     QList<ChiamataDaAddebitare> chiamate;
-    vm::db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT Indice, Data, Ora, Durata, NroCamera, Importo, Stato, AddebitatoA, IndicePrenotazioneAssociata"
-                       " FROM TabellaMovimentiCentralino WHERE Indice > 0 AND (Stato IS NULL OR Stato <> ?) ORDER BY Indice"),
-        {QString::fromLatin1(AddebitoChiamate::Addebitato)});
+    vm::db::Recordset rs = db.openRecordset(kChiamateDaAddebitare + condizione, parametri);
     for (; !rs.eof(); rs.moveNext())
         chiamate << ChiamataDaAddebitare{std::int32_t(rs.value(0).toLong()), rs.value(1).toDate(), rs.value(2).toDate(),
                                          rs.value(3).toDate(), rs.value(4).toString(), shared::ConvertiInNumero(rs.value(5)),
@@ -46,10 +47,28 @@ QList<ChiamataDaAddebitare> chiamateDaAddebitare(const vm::db::Database &db)
     return chiamate;
 }
 
-void aggiungiAddebito(const vm::db::Database &db, const ChiamataDaAddebitare &c, std::int32_t prenotazione, double iva)
+QList<ChiamataDaAddebitare> chiamateDaAddebitare(const vm::db::Database &db)
 {
-    bookings::AddebitoCamera::aggiungi(db, {prenotazione, c.data, QStringLiteral("Telefono"),
-                                            AddebitoChiamate::descrizione(c.ora, c.durata), c.importo, iva, c.camera});
+    return chiamateLette(db, QStringLiteral(" ORDER BY Indice"), {QString::fromLatin1(AddebitoChiamate::Addebitato)});
+}
+
+// The call `indice` as stored now, while it is still to charge.
+std::optional<ChiamataDaAddebitare> chiamataDaAddebitare(const vm::db::Database &db, std::int32_t indice)
+{
+    const QList<ChiamataDaAddebitare> c =
+        chiamateLette(db, QStringLiteral(" AND Indice = ?"), {QString::fromLatin1(AddebitoChiamate::Addebitato), indice});
+    return c.isEmpty() ? std::nullopt : std::optional(c.constFirst());
+}
+
+// The call charged as an extra "Telefono"; the booking invoiced in full is charged all the same,
+// since no operator is there to ask, and left not settled.
+bookings::AddebitoCamera::Esito aggiungiAddebito(const vm::db::Database &db, const ChiamataDaAddebitare &c, std::int32_t prenotazione,
+                                                double iva)
+{
+    return bookings::AddebitoCamera::aggiungi(db,
+                                              {prenotazione, c.data, QStringLiteral("Telefono"), AddebitoChiamate::descrizione(c.ora, c.durata),
+                                               c.importo, iva, c.camera},
+                                              bookings::AddebitoCamera::SeFatturata::Addebita);
 }
 
 } // namespace
@@ -116,13 +135,19 @@ AddebitoChiamate::Esito AddebitoChiamate::AddebitaMovimenti()
             bool addebitata = false;
             scritta = ScritturaCentralino::esegui(db, [&] {
                 addebitata = false;
-                // What was found is found again inside the write, so that a booking closed or a
-                // call charged meanwhile by another workstation is never charged.
-                if (prenotazioneDellaNotte(db, c.camera, giorno) != trovata)
+                // What was found is found again inside the write, and the call charged as stored
+                // then, so that a booking closed or a call charged or deleted meanwhile by another
+                // workstation is never charged.
+                const std::optional<ChiamataDaAddebitare> ora = chiamataDaAddebitare(db, c.indice);
+                if (!ora || prenotazioneDellaNotte(db, ora->camera, giornoDiRicerca(ora->data, ora->ora, configurazione.CheckInDalleOre))
+                                != trovata)
                     return;
                 if (db.execute(kSegnaChiamata, {addebitato, descrizione, *trovata, c.indice, addebitato}) == 0)
                     return;
-                aggiungiAddebito(db, c, *trovata, configurazione.IvaCentralino);
+                // A booking billed in full before the call: the list says so, for the call to be billed.
+                if (aggiungiAddebito(db, *ora, *trovata, configurazione.IvaCentralino).fatturata)
+                    db.execute(QStringLiteral("UPDATE TabellaMovimentiCentralino SET AddebitatoA = ? WHERE Indice = ?"),
+                               {descrizione + QString::fromUtf8(DopoLaFattura), c.indice});
                 addebitata = true;
             });
             esito.addebitate += addebitata ? 1 : 0;

@@ -23,13 +23,18 @@ namespace vm::switchboard {
 // extra of kind "Telefono", to the open booking that holds its room on the night the call belongs
 // to, and is marked "Addebitato"; a call without such a booking is marked "Non Addebitato" and
 // tried again at every later charging. Each call is charged in one transaction that first claims
-// it, so that two workstations charging at once never charge one call twice.
+// it, so that two workstations charging at once never charge one call twice, and charged as that
+// transaction reads it: the charging lists no call to an operator, and charges what is stored.
+// No operator is there to ask about a booking already invoiced in full: the call is charged, the
+// booking left not settled, and the call's "Addebitato a" says it (DopoLaFattura).
 class AddebitoChiamate
 {
 public:
     static constexpr const char *Addebitato = "Addebitato";
     static constexpr const char *NonAddebitato = "Non Addebitato";
     static constexpr const char *NessunaPrenotazione = "Nessuna prenotazione trovata";
+    // After the booking's description, for a call charged to a booking already invoiced in full.
+    static constexpr const char *DopoLaFattura = " (già fatturata a saldo: addebito da fatturare)";
 
     struct Esito {
         int addebitate = 0;

@@ -139,6 +139,26 @@ TEST_F(AddebitoSpiaggia, AChargeStandsOnlyWhileItsLineStandsAndGoesOnlyOnAnOpenR
               QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024")});
 }
 
+// The caller's copy says 15/07, while the booking was moved to 16/07 meanwhile: the line is named
+// as the booking is stored, so the charge is found again and a second one refused, whatever the
+// copy it was made from.
+TEST_F(AddebitoSpiaggia, TheLineIsNamedAsTheBookingIsStoredSoItIsChargedOnce)
+{
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET DataPrenotazione = ? WHERE Indice = ?"),
+                          {giornoSpiaggia(16, 7, 2024), spiaggia});
+    A addebito(archivio.stato, errori);
+    A::Addebito a{spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2024"), in(giornoSpiaggia(16, 7, 2024)).value(0), 80, false};
+    ASSERT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Avere FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")),
+              QStringList{QStringLiteral("Prenotazione N° 12 del 16/07/2024|80")});
+    QString riferita;
+    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024), &riferita), A::Esito::GiaRiferita);
+    EXPECT_EQ(riferita, QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024"));
+    EXPECT_EQ(lineeSpiaggia(), 1);
+    // 500,00 + 80,00, once.
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("580")});
+}
+
 } // namespace
 
 } // namespace vm::beach::test

@@ -2,6 +2,8 @@
 
 #include "bookings/AddebitoCamera.h"
 
+#include "restaurant/PrenotazioneFatturata.h"
+
 #include "db/Database.h"
 
 #include <cmath>
@@ -90,8 +92,11 @@ TEST_F(AddebitoCameraTest, AChargeWritesItsLineAndTheTotalOfItsBookingAlone)
     {
         const db::Database db = archivio.db();
         db::Transaction t(db);
-        linea = AddebitoCamera::aggiungi(db, {p, vm::DateTime::fromDateTime(2025, 7, 12, 21, 30), QStringLiteral("Telefono"),
-                                              QStringLiteral("Ora 21:30:00 - Durata: 00:02:00"), 0.3, 22, QStringLiteral("101")});
+        linea = AddebitoCamera::aggiungi(db,
+                                         {p, vm::DateTime::fromDateTime(2025, 7, 12, 21, 30), QStringLiteral("Telefono"),
+                                          QStringLiteral("Ora 21:30:00 - Durata: 00:02:00"), 0.3, 22, QStringLiteral("101")},
+                                         AddebitoCamera::SeFatturata::Rifiuta)
+                    .riga;
         t.commit();
     }
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, Tipo, IndiceAccessorio, Data, TipoAccessorio,"
@@ -119,7 +124,8 @@ TEST_F(AddebitoCameraTest, TheTotalOfManyChargesIsStoredToTheCent)
     for (int i = 0; i < 1500; ++i) {
         const double importo = importi[i % std::size(importi)];
         AddebitoCamera::aggiungi(db, {p, giorno(12, 7, 2025), QStringLiteral("Telefono"), QStringLiteral("Chiamata"), importo, 22,
-                                      QStringLiteral("101")});
+                                      QStringLiteral("101")},
+                                 AddebitoCamera::SeFatturata::Rifiuta);
         centesimi += std::llround(importo * 100);
         if (i % 100 == 0 || i == 1499) {
             ASSERT_EQ(db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {p}).toDouble(),
@@ -139,11 +145,110 @@ TEST_F(AddebitoCameraTest, AChargeWhoseTransactionIsRolledBackLeavesNeitherLineN
         const db::Database db = archivio.db();
         db::Transaction t(db);
         AddebitoCamera::aggiungi(db, {p, giorno(12, 7, 2025), QStringLiteral("Eventi Sky"), QStringLiteral("Acquisto eventi sky"),
-                                      9.9, 22, QStringLiteral("101")});
+                                      9.9, 22, QStringLiteral("101")},
+                                 AddebitoCamera::SeFatturata::Rifiuta);
     }
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 0);
     EXPECT_EQ(totale(p), 400.0);
 }
+
+// A charge to a booking whose closing document is made: refused for the operator's question, or
+// charged and the booking left not settled. A deposits' document, or a reference to a document no
+// longer stored, closes nothing.
+struct CasoFatturata {
+    const char *nome;
+    void (*documento)(const db::Database &db, std::int32_t prenotazione);
+    bool chiusa; // a closing document found
+};
+
+void PrintTo(const CasoFatturata &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+const CasoFatturata kCasiFatturata[] = {
+    {"SenzaDocumento", [](const db::Database &, std::int32_t) {}, false},
+    {"FatturaASaldo", [](const db::Database &db, std::int32_t p) { fatturaDellaPrenotazione(db, p, 1, giorno(6, 8, 2025), 1365); }, true},
+    {"FatturaDegliAcconti",
+     [](const db::Database &db, std::int32_t p) { fatturaDellaPrenotazione(db, p, 2, giorno(1, 7, 2025), 300, GenereFattura::Acconti); },
+     false},
+    {"DocumentoCancellato",
+     [](const db::Database &db, std::int32_t p) {
+         fatturaDellaPrenotazione(db, p, 3, giorno(6, 8, 2025), 1365);
+         db.execute(QStringLiteral("DELETE FROM Righe"));
+         db.execute(QStringLiteral("DELETE FROM Testate"));
+     },
+     false},
+};
+
+class AddebitoCameraFatturata : public AddebitoCameraTest, public ::testing::WithParamInterface<CasoFatturata>
+{
+protected:
+    AddebitoCamera::Esito aggiungi(std::int32_t p, AddebitoCamera::SeFatturata se) const
+    {
+        const db::Database db = archivio.db();
+        db::Transaction t(db);
+        const AddebitoCamera::Esito e = AddebitoCamera::aggiungi(
+            db, {p, giorno(7, 8, 2025), QStringLiteral("Ristorante"), QStringLiteral("Ristorazione: Cena"), 70, 10, QStringLiteral("101"),
+                 std::nullopt},
+            se);
+        t.commit();
+        return e;
+    }
+    QStringList saldatoETotale(std::int32_t p) const
+    {
+        return archivio.righe(QStringLiteral("SELECT Saldato, Totale FROM TabellaPrenotazioni WHERE Indice = %1").arg(p));
+    }
+};
+
+TEST_P(AddebitoCameraFatturata, AChargeToABookingInvoicedInFullIsAskedAndLeavesItNotSettled)
+{
+    const CasoFatturata &caso = GetParam();
+    const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
+    archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(6, 8, 2025), 1365);
+    allinea(p);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1 WHERE Indice = ?"), {p});
+    caso.documento(archivio.db(), p);
+    const bool saldata = archivio.conta(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioni WHERE Indice = ?"), {p}) == 1;
+    EXPECT_EQ(AddebitoCamera::documentoDiChiusura(archivio.db(), p).has_value(), caso.chiusa);
+
+    // Refused where the document closes the booking: nothing is written, the question named.
+    AddebitoCamera::Esito e = aggiungi(p, AddebitoCamera::SeFatturata::Rifiuta);
+    EXPECT_EQ(e.fatturata, caso.chiusa);
+    if (caso.chiusa) {
+        EXPECT_EQ(e.riga, 0);
+        EXPECT_EQ(AddebitoCamera::domandaFatturata(e.numeroPrenotazione),
+                  QStringLiteral("Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: addebitare comunque?"));
+        EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 0);
+        EXPECT_EQ(saldatoETotale(p), QStringList{QStringLiteral("1|1365")});
+        // Charged all the same: 1 365,00 + 70,00, on no document, so the booking is no longer settled.
+        e = aggiungi(p, AddebitoCamera::SeFatturata::Addebita);
+        EXPECT_TRUE(e.fatturata);
+        EXPECT_EQ(saldatoETotale(p), QStringList{QStringLiteral("0|1435")});
+        EXPECT_EQ(e.saldatoPrima.toLong(), 1);
+    } else {
+        // 1 365,00 + 70,00, the settled mark as it was.
+        EXPECT_EQ(saldatoETotale(p), QStringList{QString::number(saldata ? 1 : 0) + QStringLiteral("|1435")});
+        EXPECT_TRUE(e.saldatoPrima.isNull());
+    }
+    EXPECT_GT(e.riga, 0);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Avere, Data, IndiceAccessorio IS NULL FROM TabellaMovimenti WHERE Indice = %1")
+                                 .arg(e.riga)),
+              QStringList{QStringLiteral("Ristorazione: Cena|70|07/08/2025|1")});
+
+    // Taken back before its own area could mark it: the line goes, the booking is as it was.
+    {
+        const db::Database db = archivio.db();
+        db::Transaction t(db);
+        AddebitoCamera::annulla(db, e.riga, QStringLiteral("Ristorante"), e);
+        t.commit();
+    }
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 0);
+    EXPECT_EQ(saldatoETotale(p), QStringList{QString::number(saldata ? 1 : 0) + QStringLiteral("|1365")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Documenti, AddebitoCameraFatturata, ::testing::ValuesIn(kCasiFatturata),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace
 

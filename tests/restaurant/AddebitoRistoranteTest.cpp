@@ -131,7 +131,7 @@ TEST_F(AddebitoRistoranteTest, DeletingTheListedBookingsTakesTheirChargesBack)
     const db::Database db = archivio.db();
     {
         db::Transaction t(db);
-        EXPECT_EQ(EliminazionePrenotazioni::eliminaElenco(db, {cena, pranzo, 424242}), 2);
+        EXPECT_EQ(EliminazionePrenotazioni::eliminaElenco(db, {cena, pranzo, 424242}).eliminate, 2);
         t.commit();
     }
     EXPECT_EQ(lineeRistorante(), 0);
@@ -144,9 +144,9 @@ TEST_F(AddebitoRistoranteTest, DeletingOneBookingKeepsItsChargeWhenAsked)
     ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
     const db::Database db = archivio.db();
     EXPECT_TRUE(AddebitoRistorante::movimentoAddebitato(db, cena));
-    EXPECT_TRUE(EliminazionePrenotazioni::elimina(db, cena, false));
+    EXPECT_EQ(EliminazionePrenotazioni::elimina(db, cena, false).eliminate, 1);
     EXPECT_EQ(lineeRistorante(), 1);
-    EXPECT_FALSE(EliminazionePrenotazioni::elimina(db, cena, true));
+    EXPECT_EQ(EliminazionePrenotazioni::elimina(db, cena, true).eliminate, 0);
 }
 
 TEST_F(AddebitoRistoranteTest, RoomsInHouseByNumberWithTheirArrivedGuests)

@@ -2,12 +2,15 @@
 // with the tree of the room lines in house on the booking's date.
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
 
+#include "beach/RecordPrenotazioneSpiaggia.h"
 #include "beach/RiferimentoPrenotazioneSpiaggia.h"
 
 #include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
 #include "rooms/forms/FormControls.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/VerificaPermesso.h"
@@ -142,6 +145,24 @@ void F_PrenotazioneSpiaggia::Addebita_Click()
                               Buttons::Ok, Icon::Critical);
         return;
     }
+    // The booking as loaded is what is charged: one changed elsewhere since is refused before any
+    // question (and again inside the charge), with the reload offered.
+    const shared::RecordLetto letto = m_caricata ? m_caricata->letto : shared::RecordLetto();
+    const shared::AltraPostazione::Record record{QStringLiteral("la prenotazione N° ")
+                                                 + (m_caricata ? m_caricata->valori.testata.numeroPrenotazione : NumeroPrenotazione->text())};
+    const auto rifiutaAltrove = [&](shared::AltraPostazione::Stato stato) {
+        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, {record, stato}, QStringLiteral("addebitarla alla camera"))) {
+            AggiornaPrenotazione_Click();
+            riempiAddebito(); // the total and the rooms of the booking as stored
+        }
+    };
+    if (m_db.isOpen())
+        if (const auto stato = m_ctx.errori.value(
+                [&] { return shared::RegistrazioneRecord::confronta(m_db, RecordPrenotazioneSpiaggia::dichiarato(), letto); },
+                std::optional<shared::AltraPostazione::Stato>())) {
+            rifiutaAltrove(*stato);
+            return;
+        }
     // A booking charged or billed before is not charged again (checked again by the charge itself).
     const QString gia = m_db.isOpen() ? m_ctx.errori.value([&] { return AddebitoPrenotazioneSpiaggia::riferimentoBloccante(m_db, chiave()); }, QString())
                                       : QString();
@@ -172,17 +193,29 @@ void F_PrenotazioneSpiaggia::Addebita_Click()
     a.dataPrenotazione = DataPrenotazione->text();
     a.camera = *m_cameraScelta;
     a.importo = *importo;
+    a.letto = letto;
     a.saldata = m_ctx.dialogs.message(QStringLiteral("Impostare la prenotazione della spiaggia come saldata?"), Buttons::YesNo, Icon::None)
                 == Answer::Yes;
-    QString riferita;
-    const auto esito = AddebitoPrenotazioneSpiaggia(m_ctx.stato, m_ctx.errori).addebita(a, core::Clock::today(), &riferita);
-    if (esito == AddebitoPrenotazioneSpiaggia::Esito::PrenotazioneAssente)
+    AddebitoPrenotazioneSpiaggia::Risultato esito;
+    bookings::AddebitoCamera::chiedendoSeFatturata(
+        [&](bookings::AddebitoCamera::SeFatturata seFatturata) {
+            a.seFatturata = seFatturata;
+            esito = AddebitoPrenotazioneSpiaggia(m_ctx.stato, m_ctx.errori).addebitaLetta(a, core::Clock::today());
+            return esito.fatturata;
+        },
+        [&](const QString &domanda) {
+            return m_ctx.dialogs.message(domanda, Buttons::YesNo, Icon::Question, QString(), Answer::No) == Answer::Yes;
+        });
+    if (esito.altraPostazione)
+        return rifiutaAltrove(*esito.altraPostazione);
+    using E = AddebitoPrenotazioneSpiaggia::Esito;
+    if (esito.esito == E::PrenotazioneAssente)
         m_ctx.dialogs.message(AddebitoPrenotazioneSpiaggia::messaggioPrenotazioneAssente(), Buttons::Ok, Icon::Critical);
-    else if (esito == AddebitoPrenotazioneSpiaggia::Esito::GiaRiferita)
-        m_ctx.dialogs.message(RiferimentoPrenotazioneSpiaggia::messaggioGiaRiferita(riferita), Buttons::Ok, Icon::Critical);
-    else if (esito == AddebitoPrenotazioneSpiaggia::Esito::CameraNonAperta)
+    else if (esito.esito == E::GiaRiferita)
+        m_ctx.dialogs.message(RiferimentoPrenotazioneSpiaggia::messaggioGiaRiferita(esito.riferimento), Buttons::Ok, Icon::Critical);
+    else if (esito.esito == E::CameraNonAperta)
         m_ctx.dialogs.message(bookings::AddebitoCamera::messaggioNonAperta(), Buttons::Ok, Icon::Critical);
-    if (esito != AddebitoPrenotazioneSpiaggia::Esito::Addebitato)
+    if (esito.esito != E::Addebitato)
         return;
     AggiornaPrenotazione_Click();
     FrameAddebitaConto->hide();

@@ -212,7 +212,10 @@ void F_Sky::Command4_Click()
     ImportazioneEventiSky::Risultato risultato;
     {
         const vm::ui::BusyCursor attesa;
-        risultato = ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky();
+        // A booking already invoiced in full is charged only after the operator's Yes.
+        risultato = ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky({}, [this](const QString &domanda) {
+            return m_ctx.dialogs.message(domanda, Buttons::YesNo, Icon::Question, QString(), Answer::No) == Answer::Yes;
+        });
     }
     Aggiorna_Click();
     if (!risultato.prezziNonLeggibili.isEmpty())

@@ -39,9 +39,9 @@ ScambioSky::Esito ScambioSky::EseguiOperazioneSky(const QString &operazione, con
     const Esito esito = esegui(operazione, finestra);
     if (esito == Esito::Rifiutato)
         return esito; // no wait window of its own: one shown is another exchange's
-    QStringList prezzi;
+    ImportazioneEventiSky::Risultato importati;
     if (!finestra && esito == Esito::Completato)
-        prezzi = ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky().prezziNonLeggibili;
+        importati = ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky();
     m_ctx.forms.unload<F_SkyAttendere>();
     if (!finestra) {
         // Its lists no longer hold: it closes, also when the operator had it open, unless it holds
@@ -51,9 +51,14 @@ ScambioSky::Esito ScambioSky::EseguiOperazioneSky(const QString &operazione, con
         else
             m_ctx.forms.unload<F_Sky>();
     }
-    // Events left to import for their price: the one thing the unattended exchange tells.
-    if (!prezzi.isEmpty())
-        m_ctx.dialogs.message(ImportazioneEventiSky::messaggioPrezzi(prezzi), ui::Buttons::Ok, ui::Icon::Exclamation);
+    // Events left to import for their price, and those charged to a booking already invoiced in
+    // full (nobody was there to ask): what the unattended exchange tells.
+    if (!importati.prezziNonLeggibili.isEmpty())
+        m_ctx.dialogs.message(ImportazioneEventiSky::messaggioPrezzi(importati.prezziNonLeggibili), ui::Buttons::Ok,
+                              ui::Icon::Exclamation);
+    if (!importati.dopoLaFattura.isEmpty())
+        m_ctx.dialogs.message(ImportazioneEventiSky::messaggioDopoLaFattura(importati.dopoLaFattura), ui::Buttons::Ok,
+                              ui::Icon::Exclamation);
     return esito;
 }
 

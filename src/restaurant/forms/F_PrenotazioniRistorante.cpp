@@ -203,6 +203,8 @@ void F_PrenotazioniRistorante::RigheArt_Click()
     NroCameraDaAddebitare->setText(cella(R::CCameraAddebito));
     MovimentoGiaAddebitato = RigheArt->cellBackColor(riga, R::CCameraAddebito) == ColoreAddebitata;
     IndicePrenotazioneDaAddebitare->setText(cella(R::CPrenotazioneAddebito));
+    // What the commands on the entry's booking compare with: the row as this list read it.
+    m_voceLetta = m_caricate.riga(IndicePrenotazione->text().toLongLong());
     m_record.fissa();
 }
 

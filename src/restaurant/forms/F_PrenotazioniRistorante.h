@@ -9,6 +9,8 @@
 #include "ui/Form.h"
 #include "ui/RecordMostrato.h"
 
+#include "shared/RecordLetto.h"
+
 #include <optional>
 
 class QCheckBox;
@@ -133,12 +135,20 @@ private:
     void messaggioFatto();
     // The user may save and delete restaurant bookings; otherwise told so.
     bool consentito() const;
+    // The booking `indice` of the entry as the list read it when it was picked; once saved at the
+    // question of a charge (the entry emptied), as the list read it again, or as stored right after
+    // the save where the list's search leaves it out.
+    vm::shared::RecordLetto voceLetta(std::int32_t indice);
+    // A charge or a delete refused for what another workstation did: the list read again, the
+    // entry emptied, the charge frame closed.
+    void ricaricaDopoRifiuto();
     // The entry emptied for the list refreshed, unless it holds changes (the day aside).
     void pulisciVoceSenzaModifiche();
 
     RestaurantContext &m_ctx;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded
     vm::shared::RigheCaricate m_caricate; // the bookings listed, as the list loaded them
+    vm::shared::RigheCaricate m_voceLetta; // the entry's booking, as the list read it when picked
     bool m_guardiaNomi = false;
     QList<std::int32_t> m_indiciAlbero;
     std::optional<vm::reports::ReportResult> m_ultimaStampa;

@@ -71,6 +71,7 @@ void F_PrenotazioniRistorante::PulisciCampiPrenotazione()
     for (QComboBox *box : {Tipo, TipoPrenotazione, Stato})
         box->setEditText(QString());
     MovimentoGiaAddebitato = false;
+    m_voceLetta = {};
     m_record.fissa();
 }
 
