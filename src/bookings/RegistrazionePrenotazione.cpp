@@ -250,7 +250,46 @@ std::optional<shared::AltraPostazione::Conflitto> RegistrazionePrenotazione::con
     return conflitto;
 }
 
+std::optional<FatturatoPrenotazione::Documento> RegistrazionePrenotazione::fatturatoCambiato(const SchedaPrenotazione &scheda) const
+{
+    using R = RecordPrenotazione;
+    const std::int32_t chiave = CampiScheda::numero(scheda.testata.indice);
+    const PrenotazioneCaricata &caricata = scheda.caricata;
+    if (chiave == 0 || !caricata.letto.letto() || !caricata.letto.trovato() || caricata.letto.chiave() != chiave)
+        return std::nullopt;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return std::nullopt;
+    return m_errori.value(
+        [&]() -> std::optional<FatturatoPrenotazione::Documento> {
+            const vm::db::ReadSnapshot momento(*db);
+            const shared::RigaRecord ora = caricata.letto.rileggi(*db).testata();
+            const shared::RigaRecord prima = caricata.letto.testata();
+            // A document made elsewhere since the load is the save's own refusal.
+            for (const char *colonna : {"RiferimentoDoc", "RiferimentoNumero", "RiferimentoData"})
+                if (!shared::TabellaRecord::stessoValore(ora[QString::fromLatin1(colonna)], prima[QString::fromLatin1(colonna)]))
+                    return std::nullopt;
+            const std::optional<FatturatoPrenotazione::Documento> chiusura = FatturatoPrenotazione::chiusura(*db, ora);
+            if (chiusura && FatturatoPrenotazione::cambia(R::delForm(scheda, caricata)))
+                return chiusura;
+            return std::nullopt;
+        },
+        std::optional<FatturatoPrenotazione::Documento>());
+}
+
 RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const SchedaPrenotazione &scheda, bool multiAzienda)
+{
+    return scrivi(scheda, multiAzienda, nullptr);
+}
+
+RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const SchedaPrenotazione &scheda, bool multiAzienda,
+                                                                        const std::optional<FatturatoPrenotazione::Documento> &accettato)
+{
+    return scrivi(scheda, multiAzienda, &accettato);
+}
+
+RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::scrivi(const SchedaPrenotazione &scheda, bool multiAzienda,
+                                                                     const std::optional<FatturatoPrenotazione::Documento> *accettato)
 {
     using R = RecordPrenotazione;
     const TestataPrenotazione &t = scheda.testata;
@@ -283,12 +322,21 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
             int chiusa = 0;
             // The totals from the rows stored, where the save writes none of them.
             std::optional<TestataDaRegistrare::TotaliCamera> totaliLetti;
+            bool nonSaldata = false; // a closing document changed by the operator's leave: billed again
 
             shared::RegistrazioneRecord::Opzioni opzioni;
             opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &piano, shared::RecordDelForm &f) {
-                if (documentoAltrove(piano, f) && cambiaIlFatturato(piano, f)) {
-                    esito = {Esito::AltraPostazione, chiave, QString(), {record, shared::AltraPostazione::Stato::Modificata}};
-                    return false;
+                // What a closing document billed is changed only where the operator knew of the
+                // document and agreed; a deposit document bills nothing the save writes.
+                nonSaldata = false;
+                const std::optional<FatturatoPrenotazione::Documento> chiusura =
+                    piano.nuovo ? std::nullopt : FatturatoPrenotazione::chiusura(db, piano.ora.testata());
+                if (chiusura && FatturatoPrenotazione::cambia(f)) {
+                    if (documentoAltrove(piano, f) || (accettato && *accettato != chiusura)) {
+                        esito = {Esito::AltraPostazione, chiave, QString(), {record, shared::AltraPostazione::Stato::Modificata}};
+                        return false;
+                    }
+                    nonSaldata = accettato != nullptr;
                 }
                 // The number as stored now: from the header the plan read inside this write.
                 const auto giorno = CampiScheda::data(t.dataPrenotazione);
@@ -326,6 +374,8 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                     riga.setValue(QStringLiteral("CodiceAzienda"), t.codiceAzienda.left(50));
             };
             opzioni.dopo = [&](const vm::db::Database &, std::int64_t indice) {
+                if (nonSaldata)
+                    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 0 WHERE Indice = ?"), {indice});
                 // The lines the form did not hold repeat the header too, and have no pay-TV flags.
                 for (const std::int64_t k : fuori)
                     db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Listino = ?, PrenotazioneChiusa = ?, CheckInSky = NULL,"
@@ -365,19 +415,6 @@ bool RegistrazionePrenotazione::documentoAltrove(const shared::PianoRecord &pian
             && !shared::TabellaRecord::stessoValore(piano.ora.testata()[nome], form.testata[nome]))
             return true;
     }
-    return false;
-}
-
-bool RegistrazionePrenotazione::cambiaIlFatturato(const shared::PianoRecord &piano, const shared::RecordDelForm &form)
-{
-    using R = RecordPrenotazione;
-    for (const int parte : {R::Camere, R::Accessori, R::Anagrafiche})
-        if (piano.parti[size_t(parte)].cambiata())
-            return true;
-    const shared::TabellaRecord &t = R::dichiarato().testata();
-    for (const char *colonna : {"Abbuono", "PrezziACamera", "PrezziAPersona"})
-        if (!form.testata.stessa(form.testataCaricata, t.colonna(QString::fromLatin1(colonna))))
-            return true;
     return false;
 }
 

@@ -15,7 +15,10 @@ namespace vm::bookings::test {
 
 namespace {
 
+using vm::ui::Answer;
 using vm::ui::Icon;
+
+const QString kAggiornamento = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
 
 // The booking form's documents panel: what it proposes, what it says it will create, and the
 // create button's choice, down to the document stored and handed to the document form.
@@ -50,6 +53,17 @@ protected:
         f.Command2->click();
         EXPECT_TRUE(f.FrameCreaDoc->isVisible());
         return f;
+    }
+
+    // The booking settled as the operator settles it before its closing document: "Saldato"
+    // ticked, and the booking saved.
+    void salda(F_Prenotazione &f)
+    {
+        f.Saldato->click();
+        dialogs.expectMessage(kAggiornamento).answer(Answer::Yes);
+        f.Registra->click();
+        ASSERT_TRUE(f.RegistrazioneCompletata);
+        ASSERT_TRUE(f.Saldato->isChecked());
     }
 
     QStringList marche() const
@@ -202,7 +216,7 @@ TEST_F(F_PrenotazioneDocumentoTest, ASettledBookingGetsItsClosingDocumentPricedA
     acconto(giorno(9, 7, 2025), "Bonifico", 50, false); // not on a document: not deducted, not marked
     F_Prenotazione &f = pannello();
     ASSERT_TRUE(f.PrezziACamera->isChecked());
-    f.Saldato->click();
+    salda(f);
     f.FrameCreaDoc->TrasformaIn->click();
     EXPECT_EQ(documentiAperti, 1);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, Qta, PrezzoIvaInclusa FROM Righe ORDER BY RigaDoc")),
@@ -227,7 +241,7 @@ TEST_F(F_PrenotazioneDocumentoTest, ASettledBookingPricedPerPersonIsBilledByTheG
     acconto(giorno(9, 7, 2025), "Bonifico", 50, false);
     F_Prenotazione &f = pannello();
     ASSERT_TRUE(f.PrezziAPersona->isChecked());
-    f.Saldato->click();
+    salda(f);
     f.FrameCreaDoc->TrasformaIn->click();
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, Qta, PrezzoIvaInclusa FROM Righe ORDER BY RigaDoc")),
               (QStringList{"1|Trattamento: Mezza Pensione|2|330", "2||0|0", "3||0|0"}));
@@ -239,8 +253,9 @@ TEST_F(F_PrenotazioneDocumentoTest, InMultiCompanyModeTheTypeCarriesTheBookingsC
 {
     ctx.multiAzienda = [] { return true; };
     acconto(giorno(2, 7, 2025), "Caparra", 100, false);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET CodiceAzienda = '02'"));
     F_Prenotazione &f = apri(prenotazione);
-    f.CodiceAzienda->setText(QStringLiteral("02"));
+    ASSERT_EQ(f.CodiceAzienda->text(), QStringLiteral("02"));
     f.Command2->click();
     PannelloDocumento &p = *f.FrameCreaDoc;
     QStringList lista;
