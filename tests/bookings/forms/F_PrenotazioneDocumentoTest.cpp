@@ -18,7 +18,7 @@ namespace {
 using vm::ui::Answer;
 using vm::ui::Icon;
 
-const QString kAggiornamento = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
+const QString kAggiornamentoDocumento = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
 
 // The booking form's documents panel: what it proposes, what it says it will create, and the
 // create button's choice, down to the document stored and handed to the document form.
@@ -60,7 +60,7 @@ protected:
     void salda(F_Prenotazione &f)
     {
         f.Saldato->click();
-        dialogs.expectMessage(kAggiornamento).answer(Answer::Yes);
+        dialogs.expectMessage(kAggiornamentoDocumento).answer(Answer::Yes);
         f.Registra->click();
         ASSERT_TRUE(f.RegistrazioneCompletata);
         ASSERT_TRUE(f.Saldato->isChecked());
