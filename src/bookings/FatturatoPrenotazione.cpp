@@ -1,8 +1,10 @@
 #include "bookings/FatturatoPrenotazione.h"
 
+#include "bookings/CampiScheda.h"
 #include "bookings/DocumentoPrenotazione.h"
 #include "bookings/RecordPrenotazione.h"
 #include "bookings/RigheDocumentoPrenotazione.h"
+#include "bookings/SchedaPrenotazione.h"
 
 #include "documents/RighePagamenti.h"
 #include "documents/ValoriDocumento.h"
@@ -89,6 +91,16 @@ std::optional<FatturatoPrenotazione::Documento> FatturatoPrenotazione::chiusura(
     return documento;
 }
 
+bool FatturatoPrenotazione::fattoAltrove(const shared::PianoRecord &piano, const shared::RecordDelForm &form)
+{
+    for (const char *colonna : {"RiferimentoDoc", "RiferimentoNumero", "RiferimentoData"}) {
+        const QString nome = QString::fromLatin1(colonna);
+        if (piano.cambiateAltrove.contains(nome) && !shared::TabellaRecord::stessoValore(piano.ora.testata()[nome], form.testata[nome]))
+            return true;
+    }
+    return false;
+}
+
 bool FatturatoPrenotazione::cambia(const shared::RecordDelForm &form)
 {
     const shared::TabellaRecord &t = R::dichiarato().testata();
@@ -102,6 +114,23 @@ bool FatturatoPrenotazione::cambia(const shared::RecordDelForm &form)
             return true;
     }
     return false;
+}
+
+std::optional<FatturatoPrenotazione::Documento> FatturatoPrenotazione::daChiedere(const vm::db::Database &db, const SchedaPrenotazione &scheda)
+{
+    const shared::RecordLetto &letto = scheda.caricata.letto;
+    if (!letto.letto() || !letto.trovato() || letto.chiave() != CampiScheda::numero(scheda.testata.indice))
+        return std::nullopt;
+    const vm::db::ReadSnapshot momento(db);
+    const shared::RigaRecord ora = letto.rileggi(db).testata();
+    const shared::RigaRecord prima = letto.testata();
+    for (const char *colonna : {"RiferimentoDoc", "RiferimentoNumero", "RiferimentoData"})
+        if (!shared::TabellaRecord::stessoValore(ora[QString::fromLatin1(colonna)], prima[QString::fromLatin1(colonna)]))
+            return std::nullopt;
+    const std::optional<Documento> documento = chiusura(db, ora);
+    if (documento && cambia(R::delForm(scheda, scheda.caricata)))
+        return documento;
+    return std::nullopt;
 }
 
 QString FatturatoPrenotazione::domanda(const QString &numeroPrenotazione, const Documento &documento)

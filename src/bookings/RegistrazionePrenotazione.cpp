@@ -252,29 +252,13 @@ std::optional<shared::AltraPostazione::Conflitto> RegistrazionePrenotazione::con
 
 std::optional<FatturatoPrenotazione::Documento> RegistrazionePrenotazione::fatturatoCambiato(const SchedaPrenotazione &scheda) const
 {
-    using R = RecordPrenotazione;
-    const std::int32_t chiave = CampiScheda::numero(scheda.testata.indice);
-    const PrenotazioneCaricata &caricata = scheda.caricata;
-    if (chiave == 0 || !caricata.letto.letto() || !caricata.letto.trovato() || caricata.letto.chiave() != chiave)
+    if (CampiScheda::numero(scheda.testata.indice) == 0)
         return std::nullopt;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return std::nullopt;
-    return m_errori.value(
-        [&]() -> std::optional<FatturatoPrenotazione::Documento> {
-            const vm::db::ReadSnapshot momento(*db);
-            const shared::RigaRecord ora = caricata.letto.rileggi(*db).testata();
-            const shared::RigaRecord prima = caricata.letto.testata();
-            // A document made elsewhere since the load is the save's own refusal.
-            for (const char *colonna : {"RiferimentoDoc", "RiferimentoNumero", "RiferimentoData"})
-                if (!shared::TabellaRecord::stessoValore(ora[QString::fromLatin1(colonna)], prima[QString::fromLatin1(colonna)]))
-                    return std::nullopt;
-            const std::optional<FatturatoPrenotazione::Documento> chiusura = FatturatoPrenotazione::chiusura(*db, ora);
-            if (chiusura && FatturatoPrenotazione::cambia(R::delForm(scheda, caricata)))
-                return chiusura;
-            return std::nullopt;
-        },
-        std::optional<FatturatoPrenotazione::Documento>());
+    return m_errori.value([&] { return FatturatoPrenotazione::daChiedere(*db, scheda); },
+                          std::optional<FatturatoPrenotazione::Documento>());
 }
 
 RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const SchedaPrenotazione &scheda, bool multiAzienda)
@@ -322,7 +306,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::scrivi(const Sch
             int chiusa = 0;
             // The totals from the rows stored, where the save writes none of them.
             std::optional<TestataDaRegistrare::TotaliCamera> totaliLetti;
-            bool nonSaldata = false; // a closing document changed by the operator's leave: billed again
+            bool nonSaldata = false; // a closing document changed as the operator agreed: to be billed again
 
             shared::RegistrazioneRecord::Opzioni opzioni;
             opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &piano, shared::RecordDelForm &f) {
@@ -332,7 +316,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::scrivi(const Sch
                 const std::optional<FatturatoPrenotazione::Documento> chiusura =
                     piano.nuovo ? std::nullopt : FatturatoPrenotazione::chiusura(db, piano.ora.testata());
                 if (chiusura && FatturatoPrenotazione::cambia(f)) {
-                    if (documentoAltrove(piano, f) || (accettato && *accettato != chiusura)) {
+                    if (FatturatoPrenotazione::fattoAltrove(piano, f) || (accettato && *accettato != chiusura)) {
                         esito = {Esito::AltraPostazione, chiave, QString(), {record, shared::AltraPostazione::Stato::Modificata}};
                         return false;
                     }
@@ -404,18 +388,6 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::scrivi(const Sch
         for (const QString &camera : daAccodare)
             m_sky.AccodaCheckInSky(camera);
     return esito;
-}
-
-bool RegistrazionePrenotazione::documentoAltrove(const shared::PianoRecord &piano, const shared::RecordDelForm &form)
-{
-    // A document's reference written since the load that the form does not show: made elsewhere.
-    for (const char *colonna : {"RiferimentoDoc", "RiferimentoNumero", "RiferimentoData"}) {
-        const QString nome = QString::fromLatin1(colonna);
-        if (piano.cambiateAltrove.contains(nome)
-            && !shared::TabellaRecord::stessoValore(piano.ora.testata()[nome], form.testata[nome]))
-            return true;
-    }
-    return false;
 }
 
 PrenotazioneCaricata RegistrazionePrenotazione::caricataOra(const vm::db::Database &db, std::int32_t chiave,

@@ -97,8 +97,6 @@ private:
     static PrenotazioneCaricata caricataOra(const vm::db::Database &db, std::int32_t chiave, const QList<std::int32_t> &accessoriCaricati);
     // `accettato`: nullptr for a caller that asks nothing about a closing document.
     Risultato scrivi(const SchedaPrenotazione &scheda, bool multiAzienda, const std::optional<FatturatoPrenotazione::Documento> *accettato);
-    // A document made from the booking elsewhere since the load.
-    static bool documentoAltrove(const shared::PianoRecord &piano, const shared::RecordDelForm &form);
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

@@ -79,6 +79,7 @@ protected:
         pannello.tipo = tipo;
         pannello.data = QStringLiteral("15/07/2025");
         pannello.numero = QStringLiteral("1");
+        pannello.opzioni.dettaglioAcconti = true; // the deposits one by one
         DocumentoPrenotazione::Scheda d;
         d.indice = p;
         d.numeroPrenotazione = s.testata.numeroPrenotazione;
@@ -122,8 +123,9 @@ TEST_F(Fatturato, AfterADepositsReceiptMadeElsewhereADiscountTypedHereIsSaved)
 {
     F_Prenotazione &f = aperta();
     documentoAltrove(Genere::Acconto, QStringLiteral("Ricevuta Fiscale"));
-    ASSERT_EQ(archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, PrezzoIvaInclusa FROM Righe")),
-              QStringList{"1|Acconto Prenotazione N° 3 del 01/07/2025|100"});
+    ASSERT_EQ(archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, Qta FROM Righe ORDER BY RigaDoc")),
+              (QStringList{"1|Acconto Prenotazione N° 3 del 01/07/2025|0", "2| - 02/07/2025 : Caparra|1"}));
+    ASSERT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM Testate")), QStringList{"100"});
     const QStringList fatto = documenti();
     digita(f.Abbuono, QStringLiteral("10"));
     dialogs.expectMessage(kAggiornamentoFatturato).answer(Answer::Yes);
