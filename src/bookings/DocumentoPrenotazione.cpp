@@ -5,6 +5,7 @@
 #include "bookings/CampiScheda.h"
 #include "bookings/MappaAnagrafiche.h"
 #include "bookings/MovimentiDocumento.h"
+#include "bookings/RecordPrenotazione.h"
 
 #include "documents/DialoghiDocumento.h"
 #include "documents/MotoreDocumento.h"
@@ -12,6 +13,7 @@
 
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -89,6 +91,16 @@ QString DocumentoPrenotazione::messaggioNienteDaFatturare()
     return QStringLiteral("Attenzione, non ci sono acconti da fatturare: il documento non è stato registrato.");
 }
 
+QString DocumentoPrenotazione::azione()
+{
+    return QStringLiteral("creare il documento");
+}
+
+QString DocumentoPrenotazione::messaggioDaRegistrare()
+{
+    return shared::AltraPostazione::daRegistrarePrimaDi({QStringLiteral("la prenotazione")}, azione());
+}
+
 std::optional<ScritturaDocumentoPrenotazione::Cliente> DocumentoPrenotazione::cliente(const RigheAnagrafiche &ospiti)
 {
     // With no guest marked the customer is left for the operator to fill in.
@@ -103,11 +115,18 @@ std::optional<ScritturaDocumentoPrenotazione::Cliente> DocumentoPrenotazione::cl
     return out;
 }
 
-DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pannello &pannello, const Scheda &scheda)
+DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pannello &pannello, const Scheda &scheda,
+                                                         const shared::RecordLetto &letto)
 {
+    using R = RecordPrenotazione;
     Esito esito;
     if (!ScritturaDocumentoPrenotazione::consentita(m_stato, shared::ControlloPermessi::Area::Prenotazioni, m_dialoghi))
         return esito;
+    // The document bills the booking as stored: typing not saved would be billed and then dropped.
+    if (scheda.indice != 0 && scheda.modificata) {
+        m_dialoghi.messaggio(messaggioDaRegistrare(), Icona::Errore);
+        return esito;
+    }
     if ((esito.rifiuto = controlla(pannello, scheda))) {
         m_dialoghi.messaggio(esito.rifiuto->messaggio, Icona::Errore);
         return esito;
@@ -115,12 +134,26 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
     const vm::DateTime data = *CampiScheda::data(pannello.data);
     const auto numero = std::int32_t(*shared::LeggiNumeroCampo(pannello.numero, QString(), documents::RegolaNumeroDocumento()).valore);
     const std::int32_t indice = scheda.indice;
+    // Named by its number as loaded.
+    const shared::AltraPostazione::Record record{QStringLiteral("la prenotazione N° ")
+                                                 + (letto.trovato() ? QString::number(letto.testata()[QStringLiteral("NumeroPrenotazione")].toLong())
+                                                                    : scheda.numeroPrenotazione)};
+    const auto confronta = [&](const vm::db::Database &db) -> std::optional<shared::AltraPostazione::Conflitto> {
+        if (letto.letto() && letto.chiave() != indice)
+            return shared::AltraPostazione::Conflitto{record, shared::AltraPostazione::Stato::Modificata};
+        if (const auto stato = shared::RegistrazioneRecord::confronta(db, R::dichiarato(), letto))
+            return shared::AltraPostazione::Conflitto{record, *stato};
+        return std::nullopt;
+    };
 
     Archiviati letti;
     {
         const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
         if (!db || !m_errori.step([&] {
                 const vm::db::ReadSnapshot momento(*db);
+                // What the lines are made from, read at one moment with the comparison: a booking
+                // changed since the load is refused before its deposits are looked at.
+                esito.conflitto = confronta(*db);
                 letti.acconti = MovimentiDocumento::acconti(*db, indice);
                 letti.righeAcconti = shared::RigheCaricate::leggi(
                     *db, {QStringLiteral("TabellaMovimenti"), QStringLiteral("Tipo = ? AND IndicePrenotazioneAssociata = ?"),
@@ -130,9 +163,10 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
             }))
             return esito;
     }
+    if (esito.conflitto)
+        return esito;
 
-    // The deposits to bill, as stored now: none left makes no empty document. The save checks
-    // them again inside its transaction.
+    // The deposits to bill, as stored now: none left makes no empty document.
     if (genere == Genere::Acconto) {
         double daFatturare = 0;
         for (const MovimentiDocumento::Acconto &a : letti.acconti)
@@ -162,31 +196,35 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
 
     ScritturaDocumentoPrenotazione::Documento documento{pannello.tipo, data, numero, indice, cliente(scheda.ospiti), righe};
     documents::MotoreDocumento::OpzioniRegistrazione opzioni;
-    // What the lines were made from must still hold: a deposit billed or changed elsewhere
-    // meanwhile would be billed twice, or deducted wrongly.
+    // What the lines were made from must still stand as loaded: a room line, an extra, a guest or
+    // a deposit changed elsewhere meanwhile would be billed otherwise than it is stored.
+    opzioni.confronto = [&](const vm::db::Database &db) {
+        esito.conflitto = confronta(db); // the body may run again after a lock: its last run counts
+        return esito.conflitto;
+    };
+    // A booking closed is billed no more.
     opzioni.controllo = [&](const vm::db::Database &db) {
-        // A booking deleted or closed is billed no more.
-        if (!AddebitoCamera::aperta(db, indice))
-            return ScritturaDocumentoPrenotazione::prenotazioneNonAperta();
-        return MovimentiDocumento::acconti(db, indice) == letti.acconti
-                   ? QString()
-                   : QStringLiteral("nel frattempo gli acconti della prenotazione sono stati cambiati. Ripetere l'operazione.");
+        return AddebitoCamera::aperta(db, indice) ? QString() : ScritturaDocumentoPrenotazione::prenotazioneNonAperta();
     };
     bool riferimento = false;
+    shared::RecordLetto dopo;
     opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &chiave) {
         AccontiPrenotazione::segnaFatturati(db, letti.righeAcconti, fatturati);
         riferimento = MovimentiDocumento::SalvaRiferimentoInPrenotazione(db, indice, chiave.TipoDoc, QString::number(chiave.NroDoc),
                                                                          chiave.DataDoc);
+        dopo = letto.rileggi(db);
     };
     const auto registrato = ScritturaDocumentoPrenotazione(m_stato, m_errori, m_dialoghi, m_multiAzienda).registra(documento, opzioni);
     if (!registrato)
-        return esito; // the engine has told why
+        return esito; // the engine has told why, or the clash is the caller's to tell
 
+    esito.conflitto.reset();
     esito.registrato = true;
     esito.tipo = registrato->tipo;
     esito.numero = registrato->numero;
     esito.data = data;
     esito.riferimento = riferimento;
+    esito.letto = std::move(dopo);
     return esito;
 }
 

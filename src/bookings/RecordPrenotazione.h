@@ -36,6 +36,9 @@ public:
     // The booking as the form hands it to its save: `scheda` now (its guests those to store) and
     // `caricata` as it stood after the load; the room lines that are stays only.
     static shared::RecordDelForm delForm(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata);
+    // Whether the booking as the form shows it (`scheda`) differs from what the form loaded, as its
+    // save reads both: a header column or a line of its grids changed, added, taken out or moved.
+    static bool cambiata(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata);
     // The room line of each typed room line of delForm, in the grid.
     static QList<int> righeCamere(const RigheCamere &camere);
 };

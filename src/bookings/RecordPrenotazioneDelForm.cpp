@@ -104,6 +104,29 @@ RigaRecord RecordPrenotazione::testata(const TestataPrenotazione &t)
     return r;
 }
 
+bool RecordPrenotazione::cambiata(const SchedaPrenotazione &scheda, const PrenotazioneCaricata &caricata)
+{
+    const shared::RecordDelForm f = delForm(scheda, caricata);
+    const auto stesse = [](const RigaRecord &a, const RigaRecord &b) {
+        if (a.chiave() != b.chiave() || a.tabella() != b.tabella())
+            return false;
+        for (int c = 0; a.tabella() && c < int(a.tabella()->colonne().size()); ++c)
+            if (!a.stessa(b, c))
+                return false;
+        return true;
+    };
+    if (!stesse(f.testata, f.testataCaricata))
+        return true;
+    for (const shared::ParteDelForm &parte : f.parti) {
+        if (parte.caricate.size() != parte.adesso.size())
+            return true;
+        for (qsizetype i = 0; i < parte.adesso.size(); ++i)
+            if (!stesse(parte.caricate[i], parte.adesso[i]))
+                return true;
+    }
+    return false;
+}
+
 QList<int> RecordPrenotazione::righeCamere(const RigheCamere &camere)
 {
     QList<int> righe;

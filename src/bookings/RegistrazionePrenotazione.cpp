@@ -250,7 +250,30 @@ std::optional<shared::AltraPostazione::Conflitto> RegistrazionePrenotazione::con
     return conflitto;
 }
 
+std::optional<FatturatoPrenotazione::Documento> RegistrazionePrenotazione::fatturatoCambiato(const SchedaPrenotazione &scheda) const
+{
+    if (CampiScheda::numero(scheda.testata.indice) == 0)
+        return std::nullopt;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return std::nullopt;
+    return m_errori.value([&] { return FatturatoPrenotazione::daChiedere(*db, scheda); },
+                          std::optional<FatturatoPrenotazione::Documento>());
+}
+
 RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const SchedaPrenotazione &scheda, bool multiAzienda)
+{
+    return scrivi(scheda, multiAzienda, nullptr);
+}
+
+RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const SchedaPrenotazione &scheda, bool multiAzienda,
+                                                                        const std::optional<FatturatoPrenotazione::Documento> &accettato)
+{
+    return scrivi(scheda, multiAzienda, &accettato);
+}
+
+RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::scrivi(const SchedaPrenotazione &scheda, bool multiAzienda,
+                                                                     const std::optional<FatturatoPrenotazione::Documento> *accettato)
 {
     using R = RecordPrenotazione;
     const TestataPrenotazione &t = scheda.testata;
@@ -283,12 +306,21 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
             int chiusa = 0;
             // The totals from the rows stored, where the save writes none of them.
             std::optional<TestataDaRegistrare::TotaliCamera> totaliLetti;
+            bool nonSaldata = false; // a closing document changed as the operator agreed: to be billed again
 
             shared::RegistrazioneRecord::Opzioni opzioni;
             opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &piano, shared::RecordDelForm &f) {
-                if (documentoAltrove(piano, f) && cambiaIlFatturato(piano, f)) {
-                    esito = {Esito::AltraPostazione, chiave, QString(), {record, shared::AltraPostazione::Stato::Modificata}};
-                    return false;
+                // What a closing document billed is changed only where the operator knew of the
+                // document and agreed; a deposit document bills nothing the save writes.
+                nonSaldata = false;
+                const std::optional<FatturatoPrenotazione::Documento> chiusura =
+                    piano.nuovo ? std::nullopt : FatturatoPrenotazione::chiusura(db, piano.ora.testata());
+                if (chiusura && FatturatoPrenotazione::cambia(f)) {
+                    if (FatturatoPrenotazione::fattoAltrove(piano, f) || (accettato && *accettato != chiusura)) {
+                        esito = {Esito::AltraPostazione, chiave, QString(), {record, shared::AltraPostazione::Stato::Modificata}};
+                        return false;
+                    }
+                    nonSaldata = accettato != nullptr;
                 }
                 // The number as stored now: from the header the plan read inside this write.
                 const auto giorno = CampiScheda::data(t.dataPrenotazione);
@@ -326,6 +358,8 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
                     riga.setValue(QStringLiteral("CodiceAzienda"), t.codiceAzienda.left(50));
             };
             opzioni.dopo = [&](const vm::db::Database &, std::int64_t indice) {
+                if (nonSaldata)
+                    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 0 WHERE Indice = ?"), {indice});
                 // The lines the form did not hold repeat the header too, and have no pay-TV flags.
                 for (const std::int64_t k : fuori)
                     db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Listino = ?, PrenotazioneChiusa = ?, CheckInSky = NULL,"
@@ -354,31 +388,6 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::registra(const S
         for (const QString &camera : daAccodare)
             m_sky.AccodaCheckInSky(camera);
     return esito;
-}
-
-bool RegistrazionePrenotazione::documentoAltrove(const shared::PianoRecord &piano, const shared::RecordDelForm &form)
-{
-    // A document's reference written since the load that the form does not show: made elsewhere.
-    for (const char *colonna : {"RiferimentoDoc", "RiferimentoNumero", "RiferimentoData"}) {
-        const QString nome = QString::fromLatin1(colonna);
-        if (piano.cambiateAltrove.contains(nome)
-            && !shared::TabellaRecord::stessoValore(piano.ora.testata()[nome], form.testata[nome]))
-            return true;
-    }
-    return false;
-}
-
-bool RegistrazionePrenotazione::cambiaIlFatturato(const shared::PianoRecord &piano, const shared::RecordDelForm &form)
-{
-    using R = RecordPrenotazione;
-    for (const int parte : {R::Camere, R::Accessori, R::Anagrafiche})
-        if (piano.parti[size_t(parte)].cambiata())
-            return true;
-    const shared::TabellaRecord &t = R::dichiarato().testata();
-    for (const char *colonna : {"Abbuono", "PrezziACamera", "PrezziAPersona"})
-        if (!form.testata.stessa(form.testataCaricata, t.colonna(QString::fromLatin1(colonna))))
-            return true;
-    return false;
 }
 
 PrenotazioneCaricata RegistrazionePrenotazione::caricataOra(const vm::db::Database &db, std::int32_t chiave,

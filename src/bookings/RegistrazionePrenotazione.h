@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookings/FatturatoPrenotazione.h"
 #include "bookings/SchedaPrenotazione.h"
 
 #include "shared/AltraPostazione.h"
@@ -37,8 +38,11 @@ class ServiziSky;
 // the rows the form did not load (charged meanwhile, hidden by the extras' filter, added
 // elsewhere) and the deposits stay; the deposits total and the total are worked out from the rows
 // stored. A save that would undo another workstation's change, or store again a booking deleted
-// elsewhere, writes nothing and tells so; so does a save that changes what a document made from the
-// booking elsewhere since the load billed (the prices, the lines, the guests, the discount). A
+// elsewhere, writes nothing and tells so; so does a save that changes what a closing document made
+// from the booking elsewhere since the load billed (FatturatoPrenotazione: its rooms, extras,
+// guests as billed, discount; a deposit document bills none of what a save writes). A closing
+// document the form knew of is asked about before the save (`fatturatoCambiato`): the save the
+// operator then agrees to leaves the booking not settled, so that what it changed is billed. A
 // booking saved by a caller that did not load it is compared with what is stored when the save
 // begins.
 class RegistrazionePrenotazione
@@ -74,17 +78,25 @@ public:
     // workstation changed, deleted or merged it away since the load; nothing when it did not.
     std::optional<shared::AltraPostazione::Conflitto> confronto(const SchedaPrenotazione &scheda) const;
 
+    // The closing document the booking's stored reference names, when the save of the booking as
+    // the form holds it would change what that document billed; nothing when it would not, or when
+    // the document was made elsewhere since the load (the save refuses that itself).
+    std::optional<FatturatoPrenotazione::Documento> fatturatoCambiato(const SchedaPrenotazione &scheda) const;
+
     // Stores the booking. `multiAzienda`: the guest rows carry the booking's company.
     Risultato registra(const SchedaPrenotazione &scheda, bool multiAzienda);
+    // The same after the question of `fatturatoCambiato`: `accettato` is the closing document the
+    // operator agreed to change (nothing when none was asked about). A save that changes what
+    // another closing document billed is refused; one that changes the document agreed to stores
+    // the booking not settled.
+    Risultato registra(const SchedaPrenotazione &scheda, bool multiAzienda, const std::optional<FatturatoPrenotazione::Documento> &accettato);
 
 private:
     // Inside a write, on its connection (`inScrittura`); otherwise on the archive opened here.
     Risultato controllaCamere(std::int32_t indice, const RigheCamere &camere, const vm::db::Database *inScrittura = nullptr) const;
     static PrenotazioneCaricata caricataOra(const vm::db::Database &db, std::int32_t chiave, const QList<std::int32_t> &accessoriCaricati);
-    // A document made from the booking elsewhere since the load, and a save that changes what it
-    // billed.
-    static bool documentoAltrove(const shared::PianoRecord &piano, const shared::RecordDelForm &form);
-    static bool cambiaIlFatturato(const shared::PianoRecord &piano, const shared::RecordDelForm &form);
+    // `accettato`: nullptr for a caller that asks nothing about a closing document.
+    Risultato scrivi(const SchedaPrenotazione &scheda, bool multiAzienda, const std::optional<FatturatoPrenotazione::Documento> *accettato);
 
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;

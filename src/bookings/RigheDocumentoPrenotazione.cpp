@@ -20,6 +20,8 @@ using vm::db::TextRules::key;
 const QString RigaCamera = QStringLiteral("PrenotazioneCamera");
 const QString RigaAccessori = QStringLiteral("Accessori");
 const QString RigaAcconto = QStringLiteral("Acconto");
+const QString TitoloAcconti = QStringLiteral("Acconto Prenotazione N° ");
+const QString PrimaDiUnAcconto = QStringLiteral(" - ");
 
 QString testoData(const std::optional<vm::DateTime> &giorno)
 {
@@ -59,7 +61,12 @@ std::vector<Gruppo> raggruppa(std::vector<Gruppo> righe, Uguale uguale, Prima pr
 
 QString RigheDocumentoPrenotazione::titoloAcconti() const
 {
-    return QStringLiteral("Acconto Prenotazione N° ") + m_dati.numeroPrenotazione + QStringLiteral(" del ") + m_dati.dataPrenotazione;
+    return TitoloAcconti + m_dati.numeroPrenotazione + QStringLiteral(" del ") + m_dati.dataPrenotazione;
+}
+
+bool RigheDocumentoPrenotazione::rigaDiAcconto(const QString &descrizione)
+{
+    return descrizione.startsWith(TitoloAcconti) || descrizione.startsWith(PrimaDiUnAcconto);
 }
 
 QList<RigaDocumento> RigheDocumentoPrenotazione::CreaDocumentoPrezziACamera() const
@@ -102,7 +109,7 @@ QList<RigaDocumento> RigheDocumentoPrenotazione::CreaDocumentoAcconto() const
             continue;
         if (righe.isEmpty())
             righe << RigaDocumento{RigaAcconto, titoloAcconti(), totale, m_dati.ivaPrenotazioni, 0};
-        righe << RigaDocumento{RigaAcconto, QStringLiteral(" - ") + testoData(a.data) + QStringLiteral(" : ") + a.descrizione, a.dare,
+        righe << RigaDocumento{RigaAcconto, PrimaDiUnAcconto + testoData(a.data) + QStringLiteral(" : ") + a.descrizione, a.dare,
                                m_dati.ivaPrenotazioni, 1};
     }
     return righe;
@@ -240,7 +247,7 @@ void RigheDocumentoPrenotazione::accontiFatturati(QList<RigaDocumento> &righe) c
         if (!titolo)
             righe << RigaDocumento{RigaAcconto, titoloAcconti(), -totale, m_dati.ivaPrenotazioni, 0};
         titolo = true;
-        righe << RigaDocumento{RigaAcconto, QStringLiteral(" - ") + testoData(a.data) + QStringLiteral(" : ") + a.descrizione, -a.dare,
+        righe << RigaDocumento{RigaAcconto, PrimaDiUnAcconto + testoData(a.data) + QStringLiteral(" : ") + a.descrizione, -a.dare,
                                m_dati.ivaPrenotazioni, 1};
     }
 }

@@ -64,6 +64,9 @@ public:
 
     // "Acconto Prenotazione N° 12 del 01/07/2025".
     QString titoloAcconti() const;
+    // Whether a line's text is a deposit's: the deposits' total or heading, or one deposit (" - "
+    // followed by its day). A document of such lines alone bills the deposits only.
+    static bool rigaDiAcconto(const QString &descrizione);
 
 private:
     void camere(QList<RigaDocumento> &righe) const;

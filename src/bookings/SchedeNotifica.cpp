@@ -2,10 +2,12 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/MappaAnagrafiche.h"
+#include "bookings/RecordPrenotazione.h"
 #include "bookings/RigheAnagrafiche.h"
 #include "bookings/RuoliAlloggiato.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
@@ -72,22 +74,32 @@ QString SchedeNotifica::formula(const QList<std::int32_t> &chiavi)
 
 SchedeNotifica::SchedeNotifica(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
 
-bool SchedeNotifica::ScriviPersoneAssociate(const QList<std::pair<std::int32_t, QString>> &persone)
+bool SchedeNotifica::ScriviPersoneAssociate(const QList<std::pair<std::int32_t, QString>> &persone, shared::RecordLetto &letto)
 {
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, le schede di notifica non sono state preparate."),
-                          [&](const vm::db::Database &db) {
-                              for (const auto &[chiave, testo] : persone) {
-                                  if (chiave == 0)
-                                      continue;
-                                  vm::db::Recordset rs = db.openRecordset(
-                                      QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = ?"), {chiave});
-                                  if (rs.eof())
-                                      continue;
-                                  rs.edit();
-                                  rs.setValue(QStringLiteral("PersoneAssociate"), testo);
-                                  rs.update();
-                              }
-                          });
+    shared::RecordLetto dopo;
+    const bool scritto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, le schede di notifica non sono state preparate."),
+        [&](const vm::db::Database &db) {
+            // The body may run again after a lock: only its last run counts.
+            const bool comeLetto = letto.letto() && !shared::RegistrazioneRecord::confronta(db, RecordPrenotazione::dichiarato(), letto);
+            dopo = shared::RecordLetto();
+            for (const auto &[chiave, testo] : persone) {
+                if (chiave == 0)
+                    continue;
+                vm::db::Recordset rs =
+                    db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = ?"), {chiave});
+                if (rs.eof())
+                    continue;
+                rs.edit();
+                rs.setValue(QStringLiteral("PersoneAssociate"), testo);
+                rs.update();
+            }
+            if (comeLetto)
+                dopo = letto.rileggi(db);
+        });
+    if (scritto && dopo.letto())
+        letto = std::move(dopo);
+    return scritto;
 }
 
 } // namespace vm::bookings

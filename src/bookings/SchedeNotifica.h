@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/RecordLetto.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,7 +49,11 @@ public:
 
     // ScriviPersoneAssociateSuDB for every marked guest in one operation: the text into the saved
     // row of each key (a key without a row is passed over). False when nothing was written.
-    bool ScriviPersoneAssociate(const QList<std::pair<std::int32_t, QString>> &persone);
+    // `letto`, the booking as its form loaded it: where it stood so until this write, it is read
+    // again inside it, so that the form's next command finds the lists its own print stored (and
+    // not a change of another workstation's); otherwise it is left as it was, for that command to
+    // find what changed.
+    bool ScriviPersoneAssociate(const QList<std::pair<std::int32_t, QString>> &persone, shared::RecordLetto &letto);
 
 private:
     const shared::StatoGlobale &m_stato;

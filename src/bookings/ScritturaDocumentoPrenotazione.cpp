@@ -1,9 +1,12 @@
 #include "bookings/ScritturaDocumentoPrenotazione.h"
 
+#include "documents/Arrotondamenti.h"
 #include "documents/DialoghiDocumento.h"
 #include "documents/ValoriDocumento.h"
 
 #include "shared/StatoGlobale.h"
+
+#include <cmath>
 
 namespace vm::bookings {
 
@@ -59,6 +62,37 @@ QString ScritturaDocumentoPrenotazione::messaggioTroncati(const QStringList &tro
            + troncati.join(u'\r');
 }
 
+namespace {
+
+// A number of a document's line to its eighth decimal, the most the document keeps.
+double rigaAllOttavoDecimale(double valore)
+{
+    constexpr double OttoDecimali = 1e8;
+    return std::nearbyint(valore * OttoDecimali) / OttoDecimali;
+}
+
+} // namespace
+
+QString ScritturaDocumentoPrenotazione::numeroDellaRiga(double valore)
+{
+    const double arrotondato = rigaAllOttavoDecimale(valore);
+    if (arrotondato == 0)
+        return QStringLiteral("0");
+    int decimali = 0;
+    for (double scalato = arrotondato; decimali < 8 && std::abs(scalato - std::nearbyint(scalato)) > 1e-6; scalato *= 10)
+        ++decimali;
+    return QString::number(arrotondato, 'f', decimali).replace(u'.', u',');
+}
+
+QString ScritturaDocumentoPrenotazione::prezzoDellaRiga(const RigaDocumento &riga)
+{
+    const auto alCentesimo = [](double importo) { return double(documents::InCentesimi(importo)) / 100; };
+    const double qta = rigaAllOttavoDecimale(riga.qta);
+    if (qta == 0)
+        return numeroDellaRiga(alCentesimo(riga.prezzo));
+    return numeroDellaRiga(alCentesimo(qta * riga.prezzo) / qta);
+}
+
 std::optional<ScritturaDocumentoPrenotazione::Registrato>
 ScritturaDocumentoPrenotazione::registra(const Documento &documento, documents::MotoreDocumento::OpzioniRegistrazione opzioni)
 {
@@ -104,9 +138,9 @@ void ScritturaDocumentoPrenotazione::scriviRighe(ModelloDocumento &doc, const QL
         riga[documents::ColCodArt] = r.codArt;
         riga[documents::ColDescrizione] = taglia(r.descrizione, LunghezzaDescrizione,
                                                  QStringLiteral("Descrizione della riga ") + QString::number(n), troncati);
-        riga[documents::ColQta] = documents::TestoNumero(r.qta);
-        riga[documents::ColPrezzoIvaInclusa] = documents::TestoNumero(r.prezzo);
-        riga[documents::ColIva] = documents::TestoNumero(r.iva);
+        riga[documents::ColQta] = numeroDellaRiga(r.qta);
+        riga[documents::ColPrezzoIvaInclusa] = prezzoDellaRiga(r);
+        riga[documents::ColIva] = numeroDellaRiga(r.iva);
         riga[documents::ColScontoArt] = QStringLiteral("0");
         riga[documents::ColChiMovimenta] = doc.TipoDoc;
         doc.RigheFatt.push_back(riga);

@@ -62,6 +62,15 @@ public:
     // `opzioni` brings the booking's check and writes; the document is always stored as new.
     std::optional<Registrato> registra(const Documento &documento, documents::MotoreDocumento::OpzioniRegistrazione opzioni);
 
+    // A number as a cell of the document's lines takes it: plain, never in exponent form, with the
+    // decimals it has up to the eighth (what lies beyond is a sum's rounding left over, no amount).
+    static QString numeroDellaRiga(double valore);
+    // The unit price, VAT included, a line hands to the document: the line's amount (its quantity
+    // times its price) to the cent, and the unit worked out from it keeping up to eight decimals, as
+    // the document body keeps them; of a line that only informs (quantity 0), its price to the cent.
+    // Extras that cancel out give 0, never the exponent text of what summing them in doubles leaves.
+    static QString prezzoDellaRiga(const RigaDocumento &riga);
+
     // The text cut to `lunghezza` characters; a text cut is named in `troncati`, as the warning says.
     static QString taglia(const QString &testo, int lunghezza, const QString &nome, QStringList &troncati);
     // The warning of the texts cut, one per line; "" when none was.

@@ -3,6 +3,7 @@
 #include "BookingsTestArchive.h"
 
 #include "bookings/MappaAnagrafiche.h"
+#include "bookings/RecordPrenotazione.h"
 
 #include "documents/AliquoteIva.h"
 #include "documents/DialoghiDocumento.h"
@@ -86,10 +87,14 @@ protected:
                                                                    {"EffettuataFatturaRicevuta", fatturato}});
     }
 
-    DocumentoPrenotazione::Esito crea(Genere genere)
+    // The booking as a form loads it now.
+    shared::RecordLetto letto() const { return shared::RecordLetto::leggi(archivio.db(), RecordPrenotazione::dichiarato(), indice); }
+
+    DocumentoPrenotazione::Esito crea(Genere genere, const shared::RecordLetto &caricato)
     {
-        return DocumentoPrenotazione(archivio.stato, errori, dialoghi, false).crea(genere, pannello, scheda);
+        return DocumentoPrenotazione(archivio.stato, errori, dialoghi, false).crea(genere, pannello, scheda, caricato);
     }
+    DocumentoPrenotazione::Esito crea(Genere genere) { return crea(genere, letto()); }
 
     QStringList fatturati() const
     {
@@ -154,7 +159,7 @@ TEST_F(DocumentoDaPrenotazione, ThePanelIsCheckedBeforeAnythingIsWritten)
             p.tipo = QString::fromUtf8(c.tipo);
             dialoghi.testi.clear();
             dialoghi.icone.clear();
-            const DocumentoPrenotazione::Esito esito = DocumentoPrenotazione(archivio.stato, errori, dialoghi, false).crea(genere, p, s);
+            const DocumentoPrenotazione::Esito esito = DocumentoPrenotazione(archivio.stato, errori, dialoghi, false).crea(genere, p, s, letto());
             EXPECT_FALSE(esito.registrato);
             ASSERT_TRUE(esito.rifiuto);
             EXPECT_EQ(esito.rifiuto->campo, QString::fromUtf8(c.campo));
@@ -219,24 +224,101 @@ TEST_F(DocumentoDaPrenotazione, ADepositDocumentWithNothingLeftToBillIsRefused)
     EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());
 }
 
-// The booking closed or deleted at another workstation after the form showed it: it is billed no
-// more, and nothing is written.
-TEST_F(DocumentoDaPrenotazione, ABookingClosedOrDeletedMeanwhileGetsNoDocument)
+// The booking changed, added to, closed or deleted at another workstation after the form loaded it:
+// nothing is written, and the clash comes back for the form to tell (the rules say nothing).
+TEST_F(DocumentoDaPrenotazione, ABookingChangedSinceTheLoadGetsNoDocument)
+{
+    struct Caso {
+        const char *nome;
+        const char *sql; // "?" the booking
+        shared::AltraPostazione::Stato stato;
+    };
+    using Stato = shared::AltraPostazione::Stato;
+    const Caso casi[] = {
+        {"the stay extended", "UPDATE TabellaMovimenti SET Al = Al + 1, Avere = 400 WHERE Tipo = 'PrenotazioneCamera'", Stato::Modificata},
+        {"a guest added",
+         "INSERT INTO TabellaAnagraficheAssociatePrenotazioni (IndicePrenotazioneAssociata, RagSociale, IndiceRiga) VALUES (?, 'Gialli Ada', 2)",
+         Stato::Modificata},
+        {"an extra charged", "INSERT INTO TabellaMovimenti (IndicePrenotazioneAssociata, Tipo, TipoAccessorio, Qta, Avere) VALUES (?, 'Accessori', 'Bar', 1, 5)",
+         Stato::Modificata},
+        {"the deposit invoiced", "UPDATE TabellaMovimenti SET EffettuataFatturaRicevuta = -1 WHERE Tipo = 'Acconto'", Stato::Modificata},
+        {"closed", "UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1", Stato::Modificata},
+        {"deleted", "DELETE FROM TabellaPrenotazioni", Stato::Cancellata},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const Genere genere : {Genere::Acconto, Genere::PrezziACamera, Genere::PrezziAPersona}) {
+            // The booking of the fixture again, with a deposit to bill.
+            const vm::db::Database db = archivio.db();
+            for (const char *t : {"TabellaPrenotazioni", "TabellaMovimenti", "TabellaAnagraficheAssociatePrenotazioni"})
+                db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+            scheda.indice = indice = archivio.prenotazione(12, giorno(1, 6, 2025));
+            archivio.rigaCamera(indice, QStringLiteral("101"), giorno(1, 7, 2025), giorno(4, 7, 2025), 300);
+            acconto(giorno(2, 6, 2025), 100, false);
+
+            const shared::RecordLetto caricato = letto();
+            const QString sql = QString::fromLatin1(c.sql);
+            db.execute(sql, sql.contains(u'?') ? vm::db::Params{indice} : vm::db::Params{});
+            const QStringList scritto = archivio.righe(QStringLiteral("SELECT * FROM TabellaPrenotazioni"))
+                                        + archivio.righe(QStringLiteral("SELECT * FROM TabellaMovimenti ORDER BY Indice"));
+            dialoghi.testi.clear();
+            const DocumentoPrenotazione::Esito esito = crea(genere, caricato);
+            EXPECT_FALSE(esito.registrato);
+            ASSERT_TRUE(esito.conflitto);
+            EXPECT_EQ(esito.conflitto->stato, c.stato);
+            EXPECT_EQ(esito.conflitto->record.nome, QStringLiteral("la prenotazione N° 12"));
+            EXPECT_TRUE(dialoghi.testi.isEmpty()) << dialoghi.testi.join(u'\n').toStdString();
+            EXPECT_EQ(archivio.righe(QStringLiteral("SELECT * FROM TabellaPrenotazioni"))
+                          + archivio.righe(QStringLiteral("SELECT * FROM TabellaMovimenti ORDER BY Indice")),
+                      scritto)
+                << "nothing written";
+            EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
+            EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Righe")), 0);
+            EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Pagamenti")), 0);
+            EXPECT_TRUE(archivio.stato.fattura.RichiestaApriDocumento.isEmpty());
+        }
+    }
+}
+
+// A booking the form shows with changes not saved, and one loaded closed: refused before anything is
+// read or written.
+TEST_F(DocumentoDaPrenotazione, ABookingWithTypingNotSavedOrClosedGetsNoDocument)
 {
     acconto(giorno(2, 6, 2025), 100, false);
-    for (const char *sql : {"UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1", "DELETE FROM TabellaPrenotazioni"}) {
-        SCOPED_TRACE(sql);
-        archivio.db().execute(QString::fromLatin1(sql));
-        for (const Genere genere : {Genere::Acconto, Genere::PrezziACamera, Genere::PrezziAPersona}) {
-            dialoghi.testi.clear();
-            EXPECT_FALSE(crea(genere).registrato);
-            EXPECT_EQ(dialoghi.testi, QStringList{QStringLiteral("Il documento non è stato registrato: la prenotazione non esiste più o "
-                                                                 "è stata chiusa.")});
-        }
+    scheda.modificata = true;
+    for (const Genere genere : {Genere::Acconto, Genere::PrezziACamera, Genere::PrezziAPersona}) {
+        dialoghi.testi.clear();
+        EXPECT_FALSE(crea(genere).registrato);
+        EXPECT_EQ(dialoghi.testi, QStringList{QStringLiteral("Attenzione, la prenotazione è stata modificata: registrarla prima di creare il "
+                                                             "documento.")});
+    }
+    scheda.modificata = false;
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1"));
+    for (const Genere genere : {Genere::Acconto, Genere::PrezziACamera, Genere::PrezziAPersona}) {
+        dialoghi.testi.clear();
+        EXPECT_FALSE(crea(genere).registrato);
+        EXPECT_EQ(dialoghi.testi, QStringList{QStringLiteral("Il documento non è stato registrato: la prenotazione non esiste più o "
+                                                             "è stata chiusa.")});
     }
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Righe")), 0);
     EXPECT_EQ(fatturati(), QStringList{QStringLiteral("100|Falso")});
+}
+
+// The booking read again inside the document's own write: what the form keeps from then on stands
+// as stored, for the next document.
+TEST_F(DocumentoDaPrenotazione, TheReadingAfterTheDocumentIsTheBookingAsStored)
+{
+    acconto(giorno(2, 6, 2025), 100, false);
+    const DocumentoPrenotazione::Esito acconti = crea(Genere::Acconto);
+    ASSERT_TRUE(acconti.registrato);
+    ASSERT_TRUE(acconti.letto.letto());
+    EXPECT_EQ(acconti.letto.testata()[QStringLiteral("RiferimentoNumero")].toString(), QStringLiteral("7"));
+    pannello.numero = QStringLiteral("8");
+    const DocumentoPrenotazione::Esito chiusura = crea(Genere::PrezziACamera, acconti.letto);
+    EXPECT_TRUE(chiusura.registrato);
+    EXPECT_FALSE(chiusura.conflitto);
+    EXPECT_EQ(riferimento(), QStringLiteral("Fattura|8|15/07/2025"));
 }
 
 TEST_F(DocumentoDaPrenotazione, AStoredDocumentIsNeverOverwritten)

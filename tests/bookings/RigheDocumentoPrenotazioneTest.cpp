@@ -1,6 +1,7 @@
 #include "bookings/RigheDocumentoPrenotazione.h"
 
 #include "bookings/MappaAnagrafiche.h"
+#include "bookings/ScritturaDocumentoPrenotazione.h"
 
 #include "db/DateTime.h"
 
@@ -260,6 +261,59 @@ TEST_F(RigheDocumento, PerPersonGuestsWithoutABoardMakeAGroupOfTheirOwn)
     ospite("Verdi Paolo", "Pernottamento", 80, il(1, 7, 2024), il(8, 7, 2024));
     EXPECT_EQ(testi(aPersona()).mid(0, 2),
               (QStringList{QStringLiteral("|Trattamento: |7500|10|2"), QStringLiteral("|Trattamento: Pernottamento|8000|10|1")}));
+}
+
+// What the lines hand to the document, as its cells take them: each line's amount to the cent and
+// its unit price worked out from it with up to eight decimals, never the exponent text of what
+// summing amounts in doubles leaves (0,10 + 0,20 - 0,30 is 5,55e-17, not 0).
+TEST_F(RigheDocumento, TheLinesHandTheDocumentTheirAmountsToTheCentNeverAnExponent)
+{
+    struct Caso {
+        const char *nome;
+        bool dettagliata;
+        QStringList prezzi; // of the extras' lines, as the document's cells take them
+        QStringList quantita;
+    };
+    const Caso casi[] = {
+        // Bar: 5 + 6 + 22 for 5 pieces; Tassa: 0,10 + 0,20 - 0,30.
+        {"by kind, cancelling out", false, {QStringLiteral("33"), QStringLiteral("0")}, {QStringLiteral("1"), QStringLiteral("1")}},
+        // Bar: Caffè 11 for 3, Cornetto 22 for 2; Tassa: Rimborso, Soggiorno adulto, Soggiorno bambino.
+        {"in detail", true,
+         {QStringLiteral("3,66666667"), QStringLiteral("11"), QStringLiteral("-0,3"), QStringLiteral("0,1"), QStringLiteral("0,2")},
+         {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        dati.accessori.clear();
+        accessorio("Tassa", "Soggiorno adulto", 1, 0.1, 0);
+        accessorio("Tassa", "Soggiorno bambino", 1, 0.2, 0);
+        accessorio("Tassa", "Rimborso", 1, -0.3, 0);
+        accessorio("Bar", "Caffè", 1, 5);
+        accessorio("Bar", "Caffè", 2, 6); // 11 for 3: 3,666... each
+        accessorio("Bar", "Cornetto", 2, 22);
+        opzioni.dettagliata = c.dettagliata;
+        const QList<RigaDocumento> righe = aCamera();
+        QStringList prezzi, quantita;
+        for (const RigaDocumento &r : righe.mid(1, righe.size() - 2)) { // between the two blank lines
+            prezzi << ScritturaDocumentoPrenotazione::prezzoDellaRiga(r);
+            quantita << ScritturaDocumentoPrenotazione::numeroDellaRiga(r.qta);
+        }
+        if (!c.dettagliata) {
+            ASSERT_NE(righe.at(2).prezzo, 0) << "the sum in doubles leaves a remainder";
+            EXPECT_EQ(righe.at(2).descrizione, QStringLiteral("Tassa (3 pz)"));
+        }
+        EXPECT_EQ(prezzi, c.prezzi);
+        EXPECT_EQ(quantita, c.quantita);
+    }
+    EXPECT_EQ(ScritturaDocumentoPrenotazione::numeroDellaRiga(5.551115123125783e-17), QStringLiteral("0"));
+    EXPECT_EQ(ScritturaDocumentoPrenotazione::numeroDellaRiga(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(ScritturaDocumentoPrenotazione::numeroDellaRiga(0.1 + 0.2), QStringLiteral("0,3"));
+    EXPECT_EQ(ScritturaDocumentoPrenotazione::numeroDellaRiga(1234567.5), QStringLiteral("1234567,5"));
+    EXPECT_EQ(ScritturaDocumentoPrenotazione::numeroDellaRiga(1e-9), QStringLiteral("0"));
+    // A price worked out per guest keeps its decimals: three guests of 605,00 bill 605,00.
+    EXPECT_EQ(ScritturaDocumentoPrenotazione::prezzoDellaRiga({QString(), QString(), 605.0 / 3, 10, 3}), QStringLiteral("201,66666667"));
+    // A line that only informs keeps its amount to the cent.
+    EXPECT_EQ(ScritturaDocumentoPrenotazione::prezzoDellaRiga({QString(), QString(), -300.004, 10, 0}), QStringLiteral("-300"));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "bookings/BookingsTestArchive.h"
 
 #include "bookings/MappaAnagrafiche.h"
+#include "bookings/RecordPrenotazione.h"
 #include "bookings/RigheAnagrafiche.h"
 #include "bookings/SchedeNotifica.h"
+
+#include "shared/RegistrazioneRecord.h"
 
 namespace vm::bookings::test {
 
@@ -69,18 +72,33 @@ TEST_F(SchedeNotificaTest, TheListsAreWrittenIntoTheSavedRowsInOneOperation)
     const std::int32_t anna = archivio.ospite(p, QStringLiteral("Rossi Anna"), 1);
     const std::int32_t luca = archivio.ospite(p, QStringLiteral("Rossi Luca"), 2);
     SchedeNotifica schede(archivio.stato, errori);
+    using shared::RegistrazioneRecord;
+    const vm::db::Database db = archivio.db();
+    shared::RecordLetto letto = shared::RecordLetto::leggi(db, RecordPrenotazione::dichiarato(), p);
     ASSERT_TRUE(schede.ScriviPersoneAssociate({{anna, QStringLiteral("Rossi Luca (Roma 01/02/2010 ITALIA) - ")}, {0, QStringLiteral("x")},
-                                               {luca, QString()}}));
+                                               {luca, QString()}},
+                                              letto));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RagSociale, PersoneAssociate FROM TabellaAnagraficheAssociatePrenotazioni ORDER BY IndiceRiga")),
               (QStringList{"Rossi Anna|Rossi Luca (Roma 01/02/2010 ITALIA) - ", "Rossi Luca|"}));
+    EXPECT_FALSE(RegistrazioneRecord::confronta(db, RecordPrenotazione::dichiarato(), letto)) << "the form's reading: the booking as written";
+
+    // A guest changed elsewhere before the print stays to be found by the form's next command.
+    db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Telefono = '055 9' WHERE Indice = ?"), {luca});
+    ASSERT_TRUE(schede.ScriviPersoneAssociate({{anna, QStringLiteral("Rossi Luca - ")}}, letto));
+    EXPECT_TRUE(RegistrazioneRecord::confronta(db, RecordPrenotazione::dichiarato(), letto));
 
     // A failure on the second row leaves the first as it was.
-    archivio.db().execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON TabellaAnagraficheAssociatePrenotazioni"
-                                         " WHEN NEW.RagSociale = 'Rossi Luca' BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
-    EXPECT_FALSE(schede.ScriviPersoneAssociate({{anna, QString()}, {luca, QStringLiteral("y")}}));
+    db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET PersoneAssociate = 'Rossi Luca (Roma 01/02/2010 ITALIA) - '"
+                              " WHERE Indice = ?"),
+               {anna});
+    letto = shared::RecordLetto::leggi(db, RecordPrenotazione::dichiarato(), p);
+    db.execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON TabellaAnagraficheAssociatePrenotazioni"
+                              " WHEN NEW.RagSociale = 'Rossi Luca' BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    EXPECT_FALSE(schede.ScriviPersoneAssociate({{anna, QString()}, {luca, QStringLiteral("y")}}, letto));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT PersoneAssociate FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = ?")
                                  .replace(u'?', QString::number(anna))),
               QStringList{QStringLiteral("Rossi Luca (Roma 01/02/2010 ITALIA) - ")});
+    EXPECT_FALSE(RegistrazioneRecord::confronta(db, RecordPrenotazione::dichiarato(), letto)) << "the reading as it was";
     ASSERT_EQ(avvisi.testi.size(), 1);
     EXPECT_TRUE(avvisi.testi[0].startsWith(QStringLiteral("Attenzione, le schede di notifica non sono state preparate.")));
 }

@@ -199,7 +199,7 @@ SecondaPostazione::Risposta SecondaPostazione::documentoCamere(std::int32_t indi
     const DocumentoPrenotazione::Genere genere = !m_avvisi.risposta         ? DocumentoPrenotazione::Genere::Acconto
                                                  : s.testata.prezziAPersona ? DocumentoPrenotazione::Genere::PrezziAPersona
                                                                             : DocumentoPrenotazione::Genere::PrezziACamera;
-    const auto esito = DocumentoPrenotazione(m_stato, m_errori, m_avvisi, false).crea(genere, pannello, scheda);
+    const auto esito = DocumentoPrenotazione(m_stato, m_errori, m_avvisi, false).crea(genere, pannello, scheda, s.caricata.letto);
     return documentoFatto(esito);
 }
 

@@ -168,6 +168,9 @@ public:
     bool VerificaModificato();
     // Every way of leaving a changed booking asks VerificaModificato.
     bool hasUnsavedChanges() const override { return Modificato; }
+    // Whether the booking shown differs from what the form loaded, compared as its save reads
+    // both: a document made from the booking waits for such changes to be saved.
+    bool modificata() const;
     bool confirmClose() override { return VerificaModificato(); }
     std::int32_t CalcolaNumeroPrenotazione();
     bool ControllaEsistenzaNumeroPrenotazione();
@@ -180,6 +183,9 @@ public:
     bool TrovataIntersezione();
     // The refusal of a save over another workstation's change or deletion, with its offer to reload.
     void rifiutoAltraPostazione(const shared::AltraPostazione::Conflitto &conflitto);
+    // After a refusal over another workstation's change, the reload the operator chose: the booking
+    // as stored (of one deleted nothing is: the form is left on a new booking).
+    void ricaricaDopoRifiuto(const shared::AltraPostazione::Conflitto &conflitto);
     void CaricaCamerePrenotate();
     void DimensionaGrigliaCamerePrenotate_Click();
     void FormattaGriglia_Click();

@@ -9,6 +9,8 @@
 
 #include "documents/forms/DialoghiDocumentoForm.h"
 
+#include "shared/forms/DomandeAltraPostazione.h"
+
 #include "ui/Dialogs.h"
 
 #include <QCheckBox>
@@ -76,10 +78,20 @@ bool F_Prenotazione::creaDocumento(Genere genere)
     scheda.abbuono = Abbuono->text();
     scheda.camere = m_scheda.camere;
     scheda.ospiti = Clienti->righe();
+    scheda.modificata = scheda.indice != 0 && modificata();
 
     documents::DialoghiDocumentoForm dialoghi(m_ctx.dialogs, m_ctx.forms, m_ctx.stato);
     DocumentoPrenotazione documento(m_ctx.stato, m_ctx.errori, dialoghi, m_ctx.MultiAzienda());
-    const DocumentoPrenotazione::Esito esito = documento.crea(genere, pannello, scheda);
+    const DocumentoPrenotazione::Esito esito = documento.crea(genere, pannello, scheda, letto());
+    if (esito.conflitto) {
+        // Nothing was written: the booking is billed once it is shown as stored.
+        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, DocumentoPrenotazione::azione())) {
+            ricaricaDopoRifiuto(*esito.conflitto);
+            ImpostaTipoSaldoDocumentoDaCreare();
+            AggiornaGrigliaAcconti_Click();
+        }
+        return false;
+    }
     // The booking's reference boxes show the document before the document form does.
     const bool creato = CampiPannelloDocumento::creato(esito, *this, [&] {
         if (esito.riferimento) {
@@ -87,13 +99,19 @@ bool F_Prenotazione::creaDocumento(Genere genere)
             RiferimentoNumero->setText(esito.numero);
             RiferimentoData->setText(esito.data.toDateText());
         }
+        // What the form keeps of the booking is what the document left stored (its reference, the
+        // deposits it marked), so that its next command sees no other workstation in its own document.
+        if (esito.letto.letto()) {
+            PrenotazioneCaricata &caricata = m_scheda.caricata;
+            caricata.letto = esito.letto;
+            caricata.testata = caricata.letto.righeTestata();
+            caricata.campiTestata = testata();
+        }
         if (m_ctx.apriDocumento)
             m_ctx.apriDocumento();
     });
     if (!creato)
         return false; // the panel stays open, as it was
-    // The deposits the document marked are the booking's as the form knows them now.
-    m_lettura.rileggiAcconti(m_scheda.caricata.letto);
     Command2_Click(); // the panel is open: it closes
     return true;
 }

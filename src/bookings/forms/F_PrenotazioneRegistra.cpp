@@ -76,14 +76,27 @@ bool F_Prenotazione::TrovataIntersezione()
 
 void F_Prenotazione::rifiutoAltraPostazione(const shared::AltraPostazione::Conflitto &conflitto)
 {
-    // Nothing was written; the typing stays unless the operator asks for the booking as stored
-    // (of one deleted nothing is: the form is left on a new booking).
-    if (shared::RifiutoAltraPostazione(m_ctx.dialogs, conflitto)) {
-        if (conflitto.stato == shared::AltraPostazione::Stato::Cancellata)
-            nuovaPrenotazione();
-        else
-            caricaPrenotazione(chiave());
-    }
+    // Nothing was written; the typing stays unless the operator asks for the booking as stored.
+    if (shared::RifiutoAltraPostazione(m_ctx.dialogs, conflitto))
+        ricaricaDopoRifiuto(conflitto);
+}
+
+void F_Prenotazione::ricaricaDopoRifiuto(const shared::AltraPostazione::Conflitto &conflitto)
+{
+    if (conflitto.stato == shared::AltraPostazione::Stato::Cancellata)
+        nuovaPrenotazione();
+    else
+        caricaPrenotazione(chiave());
+}
+
+bool F_Prenotazione::modificata() const
+{
+    SchedaPrenotazione mostrata;
+    mostrata.testata = testata();
+    mostrata.camere = m_scheda.camere;
+    mostrata.accessori = m_scheda.accessori;
+    mostrata.anagrafiche = Clienti->righe();
+    return RecordPrenotazione::cambiata(mostrata, m_scheda.caricata);
 }
 
 void F_Prenotazione::Registra_Click()
@@ -131,7 +144,15 @@ void F_Prenotazione::Registra_Click()
     CalcolaTotale_Click();
     m_scheda.testata = testata();
     m_scheda.anagrafiche = ospiti;
-    const RegistrazionePrenotazione::Risultato esito = m_registrazione.registra(m_scheda, m_ctx.MultiAzienda());
+    // A change of what the booking's closing document billed is asked about, naming the document:
+    // agreed to, the booking is stored not settled, so that the change is billed.
+    std::optional<FatturatoPrenotazione::Documento> fatturato = m_registrazione.fatturatoCambiato(m_scheda);
+    if (fatturato
+        && m_ctx.dialogs.message(FatturatoPrenotazione::domanda(m_scheda.caricata.campiTestata.numeroPrenotazione, *fatturato),
+                                 Buttons::YesNo, Icon::Question, QString(), Answer::No)
+               != Answer::Yes)
+        return;
+    const RegistrazionePrenotazione::Risultato esito = m_registrazione.registra(m_scheda, m_ctx.MultiAzienda(), fatturato);
     switch (esito.esito) {
     case Esito::Registrata: break;
     case Esito::NumeroUsato:

@@ -241,6 +241,7 @@ private:
     shared::RecordRiscritto m_schedaCaricata;
     QHash<QObject *, std::function<void()>> m_invio; // what Enter does in a box
     QHash<QObject *, std::function<void()>> m_rilascio; // what a mouse click on a switch adds (MouseUp)
+    QString m_dataAllIngresso; // the arrival or departure as it stood when the operator entered its box
     QHash<const QComboBox *, QList<vm::guests::ElencoCodici::Voce>> m_voci; // the entries of the code lists
 };
 

@@ -100,7 +100,7 @@ void PannelloClienti::StampaModuloArrivo_Click()
         return;
     }
     // The cards read the lists from the saved rows: nothing is printed when they cannot be written.
-    if (!SchedeNotifica(m_ctx.stato, m_ctx.errori).ScriviPersoneAssociate(persone)) {
+    if (!SchedeNotifica(m_ctx.stato, m_ctx.errori).ScriviPersoneAssociate(persone, m_scheda.scheda().caricata.letto)) {
         azienda.RipristinaBackupConfigurazione();
         return;
     }

@@ -162,8 +162,16 @@ bool PannelloClienti::focus(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == DataArrivo || watched == DataPartenza) {
-        if (!entra)
-            Data_LostFocus(static_cast<QWidget *>(watched));
+        auto *data = static_cast<QComboBox *>(watched);
+        if (entra) {
+            m_dataAllIngresso = data->currentText();
+            return false;
+        }
+        Data_LostFocus(data);
+        // A date typed changes the stay as a pick from the list or the calendar does: the board is
+        // priced again for the nights the guest stays.
+        if (data->currentText() != m_dataAllIngresso)
+            m_scheda.CalcolaTrattamento();
         return false;
     }
     if (watched == ResidenzaIstat) {

@@ -15,7 +15,10 @@ namespace vm::bookings::test {
 
 namespace {
 
+using vm::ui::Answer;
 using vm::ui::Icon;
+
+const QString kAggiornamentoDocumento = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
 
 // The booking form's documents panel: what it proposes, what it says it will create, and the
 // create button's choice, down to the document stored and handed to the document form.
@@ -50,6 +53,17 @@ protected:
         f.Command2->click();
         EXPECT_TRUE(f.FrameCreaDoc->isVisible());
         return f;
+    }
+
+    // The booking settled as the operator settles it before its closing document: "Saldato"
+    // ticked, and the booking saved.
+    void salda(F_Prenotazione &f)
+    {
+        f.Saldato->click();
+        dialogs.expectMessage(kAggiornamentoDocumento).answer(Answer::Yes);
+        f.Registra->click();
+        ASSERT_TRUE(f.RegistrazioneCompletata);
+        ASSERT_TRUE(f.Saldato->isChecked());
     }
 
     QStringList marche() const
@@ -202,7 +216,7 @@ TEST_F(F_PrenotazioneDocumentoTest, ASettledBookingGetsItsClosingDocumentPricedA
     acconto(giorno(9, 7, 2025), "Bonifico", 50, false); // not on a document: not deducted, not marked
     F_Prenotazione &f = pannello();
     ASSERT_TRUE(f.PrezziACamera->isChecked());
-    f.Saldato->click();
+    salda(f);
     f.FrameCreaDoc->TrasformaIn->click();
     EXPECT_EQ(documentiAperti, 1);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, Qta, PrezzoIvaInclusa FROM Righe ORDER BY RigaDoc")),
@@ -227,7 +241,7 @@ TEST_F(F_PrenotazioneDocumentoTest, ASettledBookingPricedPerPersonIsBilledByTheG
     acconto(giorno(9, 7, 2025), "Bonifico", 50, false);
     F_Prenotazione &f = pannello();
     ASSERT_TRUE(f.PrezziAPersona->isChecked());
-    f.Saldato->click();
+    salda(f);
     f.FrameCreaDoc->TrasformaIn->click();
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, Qta, PrezzoIvaInclusa FROM Righe ORDER BY RigaDoc")),
               (QStringList{"1|Trattamento: Mezza Pensione|2|330", "2||0|0", "3||0|0"}));
@@ -235,12 +249,56 @@ TEST_F(F_PrenotazioneDocumentoTest, ASettledBookingPricedPerPersonIsBilledByTheG
     EXPECT_EQ(marche(), QStringList{"50|Falso"}) << "a closing document marks no deposit";
 }
 
+// A charge taken back cancels the extras of its kind: their sum in doubles leaves 5,55e-17, which
+// the closing invoice bills as 0,00 (by kind) or line by line (in detail), never as its exponent text.
+TEST_F(F_PrenotazioneDocumentoTest, ExtrasThatCancelOutDoNotStopTheClosingInvoice)
+{
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1"));
+    for (const auto &[descrizione, avere] : {std::pair{"Soggiorno adulto", 0.10}, std::pair{"Soggiorno bambino", 0.20},
+                                             std::pair{"Rimborso", -0.30}})
+        archivio.accessorio(prenotazione, QStringLiteral("Tassa di soggiorno"), QString::fromLatin1(descrizione), avere, 1);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaMovimenti SET Iva = 0 WHERE Tipo = 'Accessori'"));
+    struct Caso {
+        const char *nome;
+        bool dettagliata;
+        QStringList righe;
+    };
+    const QString camera = QStringLiteral("1|Camera N°101 DBL Dal 01/08/2025 Al 05/08/2025|1|400");
+    const Caso casi[] = {
+        {"by kind", false, {camera, "2||0|0", "3|Tassa di soggiorno (3 pz)|1|0", "4||0|0"}},
+        {"in detail", true,
+         {camera, "2||0|0", "3|Tassa di soggiorno: Rimborso|1|-0,3", "4|Tassa di soggiorno: Soggiorno adulto|1|0,1",
+          "5|Tassa di soggiorno: Soggiorno bambino|1|0,2", "6||0|0"}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        archivio.db().execute(QStringLiteral("DELETE FROM Testate"));
+        archivio.db().execute(QStringLiteral("DELETE FROM Righe"));
+        archivio.db().execute(QStringLiteral("DELETE FROM Pagamenti"));
+        F_Prenotazione &f = pannello();
+        if (f.FrameCreaDoc->DocumentoDettagliato->isChecked() != c.dettagliata)
+            f.FrameCreaDoc->DocumentoDettagliato->click();
+        f.FrameCreaDoc->TrasformaIn->click();
+        EXPECT_EQ(documentiAperti, 1);
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RigaDoc, Descrizione, Qta, PrezzoIvaInclusa FROM Righe ORDER BY RigaDoc")), c.righe);
+        // By hand: the room's 400,00; the extras add 0,00.
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, Totale FROM Testate")), QStringList{"Fattura|1|400"});
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT ImportoFattura FROM Pagamenti")), QStringList{"400"});
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RiferimentoDoc, RiferimentoNumero FROM TabellaPrenotazioni")),
+                  QStringList{"Fattura|1"});
+        forms.unloadAll();
+        settle();
+        documentiAperti = 0;
+    }
+}
+
 TEST_F(F_PrenotazioneDocumentoTest, InMultiCompanyModeTheTypeCarriesTheBookingsCompany)
 {
     ctx.multiAzienda = [] { return true; };
     acconto(giorno(2, 7, 2025), "Caparra", 100, false);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET CodiceAzienda = '02'"));
     F_Prenotazione &f = apri(prenotazione);
-    f.CodiceAzienda->setText(QStringLiteral("02"));
+    ASSERT_EQ(f.CodiceAzienda->text(), QStringLiteral("02"));
     f.Command2->click();
     PannelloDocumento &p = *f.FrameCreaDoc;
     QStringList lista;

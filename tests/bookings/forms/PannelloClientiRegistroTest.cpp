@@ -2,6 +2,9 @@
 // police guest cards of the guests marked in the list.
 #include "bookings/forms/OspitiFormsTestSupport.h"
 
+#include "bookings/forms/PannelloDocumento.h"
+
+#include "documents/AliquoteIva.h"
 #include "reports/Printers.h"
 #include "reports/ReportPreview.h"
 #include "ui/FlexGrid.h"
@@ -422,6 +425,47 @@ TEST_F(PannelloClientiRegistroTest, ThePoliceCardsOfTheMarkedGuestsArePrinted)
     forms.unloadAll();
     settle();
     EXPECT_EQ(apri().Clienti->TipoStampaSchedaNotifica->currentText(), QStringLiteral("Scheda di notifica compilata doppia"));
+}
+
+// The cards' lists the print stores on the guests' rows are this form's own write: the booking's
+// document made next is no other workstation's business, and goes through without a reload.
+TEST_F(PannelloClientiRegistroTest, AfterThePoliceCardsTheBookingIsBilledWithoutAReload)
+{
+    const std::int32_t p = prenotazione();
+    ospite(p, 1, QStringLiteral("Rossi"), QStringLiteral("Anna"), QStringLiteral("CAPOFAMIGLIA"), QStringLiteral("Rossi Anna"),
+           {{"ClienteIntestatario", 1}});
+    ospite(p, 2, QStringLiteral("Rossi"), QStringLiteral("Luca"), QStringLiteral("FAMILIARE"), QStringLiteral("Rossi Anna"));
+    archivio.riga(QStringLiteral("TabellaMovimenti"), {{"IndicePrenotazioneAssociata", p},
+                                                       {"Tipo", QStringLiteral("Acconto")},
+                                                       {"Data", giorno(2, 7, 2025)},
+                                                       {"Descrizione", QStringLiteral("Caparra")},
+                                                       {"Dare", 100.0},
+                                                       {"EffettuataFatturaRicevuta", false}});
+    archivio.stato.fattura.AliquoteIva = documents::AliquoteIva::Predefinite;
+    ctx.apriDocumento = [] {};
+    QTemporaryDir cartella;
+    ctx.printers = [&cartella] {
+        reports::Printers stampanti({}, QString());
+        stampanti.setPdfFolder(cartella.path());
+        return stampanti;
+    };
+    F_Prenotazione &f = attiva(apri(p));
+    PannelloClienti &c = *f.Clienti;
+    c.ModalitaSchedaNotifica->click();
+    clicca(c, 1);
+    c.StampaModuloArrivo->click();
+    ASSERT_EQ(archivio.righe(QStringLiteral("SELECT PersoneAssociate FROM TabellaAnagraficheAssociatePrenotazioni ORDER BY IndiceRiga")),
+              (QStringList{"Rossi Luca (Roma 01/02/2010 ITALIA) - ", ""}));
+    if (auto *anteprima = f.findChild<reports::ReportPreview *>())
+        anteprima->close();
+    c.Command16->click();
+    attiva(f);
+
+    f.Command2->click();
+    f.FrameCreaDoc->TrasformaIn->click();
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, RagSociale, Totale FROM Testate")), QStringList{"Fattura|1|Rossi Anna|100"});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT EffettuataFatturaRicevuta FROM TabellaMovimenti WHERE Tipo = 'Acconto'")),
+              QStringList{"Vero"});
 }
 
 } // namespace

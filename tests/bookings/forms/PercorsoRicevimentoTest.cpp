@@ -291,6 +291,10 @@ TEST_F(PercorsoRicevimento, FromTheRoomPlanToTheClosingInvoicePrinted)
     // The stay settled: the closing invoice, less the deposit invoiced.
     forms.show<F_Prenotazione>(); // the operator goes back to the booking
     f.Saldato->click();
+    // Saved settled first: the document bills the booking as stored.
+    dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?")).answer(Answer::Yes);
+    f.Registra_Click();
+    ASSERT_TRUE(f.RegistrazioneCompletata);
     f.Command2->click();
     EXPECT_EQ(p.TipoSaldoDocumento->currentText(), QStringLiteral("Fattura in saldo"));
     EXPECT_EQ(p.ImportoDoc->text(), QStringLiteral("200,00"));
