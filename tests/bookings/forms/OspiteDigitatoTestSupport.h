@@ -53,6 +53,19 @@ protected:
         scrivi(QString::fromUtf8(testo));
     }
 
+    // Keys as the operator types them, a letter beyond ASCII ("ü") too, into the box that has the
+    // focus.
+    static void digita(const QString &testo)
+    {
+        for (const QChar c : testo) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(QChar(c).toUpper().unicode()), QString(c),
+                                    Qt::NoModifier);
+        }
+    }
+
     // The guest typed into the panel, up to the insert button (not pressed).
     void compila(PannelloClienti &c, const OspiteDigitato &o)
     {
@@ -66,9 +79,9 @@ protected:
         voce(c.MezzoDiTrasporto, "Auto");
         voce(c.TipoTrattamento, "Pernottamento");
         vai(c.Cognome);
-        scrivi(QString::fromUtf8(o.cognome));
+        digita(QString::fromUtf8(o.cognome));
         vai(c.Nome);
-        scrivi(QString::fromUtf8(o.nome));
+        digita(QString::fromUtf8(o.nome));
         vai(c.Citta);
         scrivi(QStringLiteral("ROMA"));
         vai(c.Provincia);
