@@ -163,7 +163,8 @@ std::unique_ptr<FileSchedeInCorso> FileSchedeInCorso::crea(const QString &cartel
 {
     constexpr int kTentativi = 5;
     for (int i = 0; i < kTentativi; ++i) {
-        const QString sigla = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFull, 12, 16, QLatin1Char('0'));
+        const quint64 caso = QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFull;
+        const QString sigla = QStringLiteral("%1").arg(caso, 12, 16, QLatin1Char('0'));
         std::unique_ptr<FileSchedeInCorso> f(new FileSchedeInCorso(cartella, giorno, sigla));
         if (f->m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
             if (bloccaFileInCorso(f->m_file))

@@ -173,8 +173,9 @@ TEST_F(InvioInterrottoTest, KilledAfterTheCommitTheFileTakesItsNameAtTheNextOpen
     EXPECT_EQ(invio.Recupera(archivio.db, cartella), QStringList()) << "done once";
 
     ospite(99, QStringLiteral("Tardi"), "OSPITE SINGOLO", "16", QStringLiteral("Tardi Anna"));
-    const InvioTelematico::Risultato r = invio.CreaFile(archivio.db, cartella, invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}),
-                                                        vm::DateTime::fromDateTime(2024, 8, 1, 19, 0));
+    const InvioTelematico::Risultato r =
+        invio.CreaFile(archivio.db, cartella, invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}),
+                       vm::DateTime::fromDateTime(2024, 8, 1, 19, 0));
     ASSERT_EQ(r.esito, InvioTelematico::Esito::Esportate);
     EXPECT_EQ(r.schede, 1);
     EXPECT_EQ(QFileInfo(r.percorso).fileName(), QStringLiteral("Schede Notifica del 01082024_2.txt"));
@@ -188,8 +189,9 @@ TEST_F(InvioInterrottoTest, KilledAfterTheCommitTheNextExportNamesTheStoppedFile
 {
     ASSERT_NO_FATAL_FAILURE(interrottaAl("TimbriConfermati"));
     ospite(99, QStringLiteral("Tardi"), "OSPITE SINGOLO", "16", QStringLiteral("Tardi Anna"));
-    const InvioTelematico::Risultato r = invio.CreaFile(archivio.db, cartella, invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}),
-                                                        vm::DateTime::fromDateTime(2024, 8, 1, 19, 0));
+    const InvioTelematico::Risultato r =
+        invio.CreaFile(archivio.db, cartella, invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}),
+                       vm::DateTime::fromDateTime(2024, 8, 1, 19, 0));
     ASSERT_EQ(r.esito, InvioTelematico::Esito::Esportate);
     EXPECT_EQ(r.recuperati, QStringList{QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024.txt"))});
     EXPECT_EQ(QFileInfo(r.percorso).fileName(), QStringLiteral("Schede Notifica del 01082024_2.txt"));
@@ -202,8 +204,9 @@ TEST_F(InvioInterrottoTest, KilledAfterTheCommitTheNextExportNamesTheStoppedFile
 TEST_F(InvioInterrottoTest, AnEmptyFileOfTheDayIsNoEarlierFile)
 {
     ASSERT_TRUE(vm::core::TextFile::writeBytes(QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024.txt")), {}));
-    const InvioTelematico::Risultato r = invio.CreaFile(archivio.db, cartella, invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}),
-                                                        vm::DateTime::fromDateTime(2024, 8, 1, 19, 0));
+    const InvioTelematico::Risultato r =
+        invio.CreaFile(archivio.db, cartella, invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()}),
+                       vm::DateTime::fromDateTime(2024, 8, 1, 19, 0));
     ASSERT_EQ(r.esito, InvioTelematico::Esito::Esportate);
     EXPECT_EQ(QFileInfo(r.percorso).fileName(), QStringLiteral("Schede Notifica del 01082024.txt"));
     EXPECT_FALSE(r.ulteriore);

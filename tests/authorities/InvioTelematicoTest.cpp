@@ -362,7 +362,8 @@ TEST_F(InvioTelematicoTest, AMemberTakenAlongPassesHerOwnCheckOrTheFamilyWaitsWh
     tutti << persona(7, "Rossi", "Mario", "CAPOFAMIGLIA", "17", "") << persona(7, "Rossi", " Piero", "FAMILIARE", "19", "Rossi Mario")
           << persona(7, "Rossi", "Anna", "FAMILIARE", "19", "Rossi Mario") << persona(8, "Verdi", "Ugo", "CAPOGRUPPO", "18", "")
           << persona(8, "Neri", "Ada", "MEMBRO GRUPPO", "20", "Verdi Ugo") << persona(9, "Leone", "Sara", "OSPITE SINGOLO", "16", "")
-          << persona(10, "Bianchi", "Paolo", "CAPOFAMIGLIA", "17", "") << persona(10, "Bianchi", "Sara", "FAMILIARE", "19", "Bianchi Paolo");
+          << persona(10, "Bianchi", "Paolo", "CAPOFAMIGLIA", "17", "")
+          << persona(10, "Bianchi", "Sara", "FAMILIARE", "19", "Bianchi Paolo");
     const InvioTelematico::Filtro daInviare{"01/08/2024", "01/08/2024", true, QString()};
     const QList<SchedaOspite> elenco = invio.Elenco(archivio.db, daInviare);
     const CodiciPolizia codici = invio.Codici(archivio.db, elenco);
@@ -437,23 +438,27 @@ TEST_F(InvioTelematicoTest, AMemberWhoseHeadWasSentGoesWithHimAgainOnlyByChoice)
         archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Nome = ?, RagSociale = ? WHERE Indice = ?"),
                             {QString::fromLatin1(nome), QString::fromLatin1(ragSociale), indice});
     }
-    archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Arrivato = 0 WHERE Indice IN (?, ?)"), {sara, ada});
+    archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Arrivato = 0 WHERE Indice IN (?, ?)"),
+                        {sara, ada});
     const InvioTelematico::Filtro daInviare{"01/08/2024", "01/08/2024", true, QString()};
     ASSERT_EQ(invio.CreaFile(archivio.db, archivio.dir.path(), invio.Elenco(archivio.db, daInviare), adesso).schede, 2);
-    archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Arrivato = 1 WHERE Indice IN (?, ?)"), {sara, ada});
+    archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Arrivato = 1 WHERE Indice IN (?, ?)"),
+                        {sara, ada});
 
     QList<SchedaOspite> elenco = invio.Elenco(archivio.db, daInviare);
     EXPECT_EQ(invio.ControllaElenco(archivio.db, elenco, invio.Codici(archivio.db, elenco), adesso),
               (QStringList{"Capofamiglia già inviato: Bianchi Paolo", "Capogruppo già inviato: Verdi Ugo"}));
     const InvioTelematico::Risultato sole = invio.CreaFile(archivio.db, archivio.dir.path(), elenco, adesso.addSeconds(60));
     EXPECT_EQ(sole.esito, InvioTelematico::Esito::Escluse);
-    EXPECT_EQ(sole.escluse, (QStringList{"Bianchi Sara: Capofamiglia già inviato: Bianchi Paolo", "Neri Ada: Capogruppo già inviato: Verdi Ugo"}));
+    EXPECT_EQ(sole.escluse,
+              (QStringList{"Bianchi Sara: Capofamiglia già inviato: Bianchi Paolo", "Neri Ada: Capogruppo già inviato: Verdi Ugo"}));
 
     // Among the guests sent the head is shown; the member still says he was sent.
     elenco = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", false, QString()});
     EXPECT_EQ(invio.ControllaElenco(archivio.db, elenco, invio.Codici(archivio.db, elenco), adesso),
               (QStringList{"", "Capofamiglia già inviato: Bianchi Paolo", "", "Capogruppo già inviato: Verdi Ugo"}));
-    const InvioTelematico::Risultato insieme = invio.CreaFile(archivio.db, archivio.dir.path(), {elenco[0], elenco[1]}, adesso.addSeconds(120));
+    const InvioTelematico::Risultato insieme =
+        invio.CreaFile(archivio.db, archivio.dir.path(), {elenco[0], elenco[1]}, adesso.addSeconds(120));
     ASSERT_EQ(insieme.esito, InvioTelematico::Esito::Esportate);
     EXPECT_EQ(vm::authorities::test::tipiENomiSchede(*vm::core::TextFile::readBytes(insieme.percorso)),
               (QStringList{"17 Bianchi Paolo", "19 Bianchi Sara"}));

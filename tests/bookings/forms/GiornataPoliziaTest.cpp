@@ -148,8 +148,9 @@ TEST_F(GiornataPoliziaTest, EveryRecordSentKeepsThePortalsRulesAndEveryFamilyGoe
         EXPECT_EQ(authorities::test::tipiENomiSchede(file("Schede Notifica del 01082025.txt")), QStringList{"17 Bianchi Paolo"});
     }
     const auto aggiorna = [&altra](const char *set, const char *cognome, const char *nome) {
-        altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET %1 WHERE Cognome = ? AND Nome = ?").arg(QLatin1String(set)),
-                      {QString::fromUtf8(cognome), QString::fromUtf8(nome)});
+        altra.execute(
+            QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET %1 WHERE Cognome = ? AND Nome = ?").arg(QLatin1String(set)),
+            {QString::fromUtf8(cognome), QString::fromUtf8(nome)});
     };
     aggiorna("Arrivato = 1", "Bianchi", "Sara");
     aggiorna("Nome = ' Piero'", "Rossi", "Piero");
@@ -197,7 +198,8 @@ TEST_F(GiornataPoliziaTest, EveryRecordSentKeepsThePortalsRulesAndEveryFamilyGoe
         for (const QString &nome : ada.fieldNames())
             if (nome.compare(u"Indice", Qt::CaseInsensitive) != 0)
                 valori.emplace_back(nome, ada.value(nome));
-        vm::db::Recordset pia = altra.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = -1"));
+        vm::db::Recordset pia =
+            altra.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = -1"));
         pia.addNew();
         for (const auto &[nome, valore] : valori)
             pia.setValue(nome, valore);
@@ -288,8 +290,9 @@ TEST_F(GiornataPoliziaTest, EveryRecordSentKeepsThePortalsRulesAndEveryFamilyGoe
 
     // The stamps: each guest sent in one file, her head sent again only with her; the guests the
     // check names still to send.
-    const QString alle11 = QStringLiteral("Creato il 01/08/2025 alle 11:00:00"),
-                  alle1110 = QStringLiteral("Creato il 01/08/2025 alle 11:10:00"), alle1120 = QStringLiteral("Creato il 01/08/2025 alle 11:20:00");
+    const QString alle11 = QStringLiteral("Creato il 01/08/2025 alle 11:00:00");
+    const QString alle1110 = QStringLiteral("Creato il 01/08/2025 alle 11:10:00");
+    const QString alle1120 = QStringLiteral("Creato il 01/08/2025 alle 11:20:00");
     const std::pair<std::pair<const char *, const char *>, QString> timbri[] = {
         {{"Rossi", "Mario"}, alle1110}, {{"Rossi", "Lucia"}, alle1110}, {{"Rossi", "Piero"}, alle1110}, {{"Verdi", "Ugo"}, alle1110},
         {{"Neri", "Ada"}, alle1110},    {{"Gallo", "Pia"}, alle1110},   {{"Müller", "Anna"}, alle11},   {{"Costa", "Ivo"}, alle11},

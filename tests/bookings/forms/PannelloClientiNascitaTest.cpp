@@ -13,7 +13,8 @@ class PannelloClientiNascitaTest : public OspiteDigitatoTest
 protected:
     int schede(const char *cognome) const
     {
-        return int(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaAnagrafiche WHERE Cognome = ?"), {QString::fromLatin1(cognome)}));
+        return int(
+            archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaAnagrafiche WHERE Cognome = ?"), {QString::fromLatin1(cognome)}));
     }
 };
 
