@@ -1,6 +1,7 @@
 #include "authorities/InvioTelematico.h"
 
 #include "authorities/CodiciPolizia.h"
+#include "authorities/ComposizioneInvio.h"
 #include "authorities/SchedaNotifica.h"
 
 #include "shared/GestoreErrori.h"
@@ -87,18 +88,38 @@ SchedaOspite InvioTelematico::scheda(const vm::db::Recordset &rs)
     return o;
 }
 
-QStringList InvioTelematico::ControllaElenco(const QList<SchedaOspite> &righe, const CodiciPolizia &codici)
+QStringList InvioTelematico::ControllaElenco(const vm::db::Database &db, const QList<SchedaOspite> &righe, const CodiciPolizia &codici,
+                                             const vm::DateTime &giorno) const
 {
-    QSet<QString> capi;
+    QSet<QString> daInviare, inviati; // the heads listed, by their key
     for (const SchedaOspite &o : righe)
-        capi.insert(SchedaNotifica::chiaveCapo(o, codici));
+        if (const QString chiave = SchedaNotifica::chiaveCapo(o, codici); !chiave.isEmpty())
+            (o.StatoInvioTelematico.isEmpty() ? daInviare : inviati).insert(chiave);
     QStringList errori;
     errori.reserve(righe.size());
-    for (const SchedaOspite &o : righe) {
-        QString errore = SchedaNotifica::ControllaCorrettezzaRiga(o, codici);
-        if (const QString capo = SchedaNotifica::chiaveDelCapo(o, codici); errore.isEmpty() && !capo.isEmpty() && !capi.contains(capo))
-            errore = SchedaNotifica::capoMancante(o, codici);
-        errori << errore;
+    QList<qsizetype> senzaCapo; // complete members whose head the list does not hold to send
+    QList<SchedaOspite> membri;
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const SchedaOspite &o = righe[i];
+        errori << SchedaNotifica::ControllaCorrettezzaRiga(o, codici, giorno);
+        const QString capo = SchedaNotifica::chiaveDelCapo(o, codici);
+        if (!errori.back().isEmpty() || capo.isEmpty() || daInviare.contains(capo)
+            || (!o.StatoInvioTelematico.isEmpty() && inviati.contains(capo)))
+            continue;
+        senzaCapo << i;
+        membri << o;
+    }
+    if (senzaCapo.isEmpty())
+        return errori;
+    CodiciPolizia codiciCapi = codici;
+    const QSet<QString> capiInviati =
+        inviati + m_errori.value([&] { return ComposizioneInvio::capiInviati(db, membri, codiciCapi); }, QSet<QString>());
+    for (const qsizetype i : senzaCapo) {
+        const SchedaOspite &o = righe[i];
+        if (!capiInviati.contains(SchedaNotifica::chiaveDelCapo(o, codici)))
+            errori[i] = SchedaNotifica::capoMancante(o, codici);
+        else if (o.StatoInvioTelematico.isEmpty())
+            errori[i] = SchedaNotifica::capoInviato(o, codici); // sent again with her only by marking him
     }
     return errori;
 }

@@ -113,8 +113,11 @@ QString SchedaNotifica::PreparaRecordSchedaNotifica(const SchedaOspite &o, const
     return r;
 }
 
-QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const CodiciPolizia &codici)
+QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const CodiciPolizia &codici, const vm::DateTime &giornoFile)
 {
+    // Neither option set is born in Italy, as the record writes it: a town and a province of
+    // birth are then asked for.
+    const bool nascitaItalia = natoInItalia(o);
     const bool capo = o.TipoDiAlloggiato == QLatin1String("OSPITE SINGOLO") || o.TipoDiAlloggiato == QLatin1String("CAPOFAMIGLIA")
                       || o.TipoDiAlloggiato == QLatin1String("CAPOGRUPPO");
     const struct {
@@ -127,8 +130,8 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
         {!eData(o.DataArrivo), "Data Arrivo"},
         {o.MaschioFemmina.isEmpty(), "Sesso"},
         {!eData(o.DataNascita), "Data di Nascita"},
-        {o.NascitaItalia && o.LuogoNascita.isEmpty(), "Comune di Nascita"},
-        {o.NascitaItalia && o.ProvinciaDiNascita.isEmpty(), "Provincia di Nascita"},
+        {nascitaItalia && o.LuogoNascita.isEmpty(), "Comune di Nascita"},
+        {nascitaItalia && o.ProvinciaDiNascita.isEmpty(), "Provincia di Nascita"},
         {o.StatoDiNascita.isEmpty(), "Stato di Nascita"},
         {o.Cittadinanza.isEmpty(), "Cittadinanza"},
         {capo && o.ResidenzaItaliana && o.Comune.isEmpty(), "Comune di Residenza"},
@@ -148,7 +151,6 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
     // not know (a blank code, which the police reject), is named too.
     const QString codiceTipo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
     const bool capoNelRecord = !eMembro(codiceTipo);
-    const bool nascitaItalia = natoInItalia(o);
     const struct {
         bool scritto;
         const QString &valore;
@@ -193,8 +195,14 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
         return QStringLiteral("Stato di Nascita diverso da ITALIA per Nato/a in Italia");
     if (!nascitaItalia && statoItalia)
         return QStringLiteral("Stato di Nascita ITALIA per Nato/a all'estero");
-    if (vm::DateTime::parse(o.DataNascita)->dayNumber() > vm::DateTime::parse(o.DataArrivo)->dayNumber())
+    const std::int64_t arrivo = vm::DateTime::parse(o.DataArrivo)->dayNumber();
+    if (vm::DateTime::parse(o.DataNascita)->dayNumber() > arrivo)
         return QStringLiteral("Data di Nascita successiva alla Data Arrivo");
+    // The portal takes the arrivals of the file's day and of the day before only.
+    if (arrivo < giornoFile.dayNumber() - 1)
+        return QStringLiteral("Data Arrivo anteriore a ieri: da comunicare in altro modo");
+    if (arrivo > giornoFile.dayNumber())
+        return QStringLiteral("Data Arrivo successiva a oggi");
     return QString();
 }
 
@@ -234,6 +242,14 @@ QString SchedaNotifica::capoMancante(const SchedaOspite &membro, const CodiciPol
     const bool gruppo =
         codici.TrovaCodice(membro.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato)) == QLatin1String("20");
     return (gruppo ? QStringLiteral("Capogruppo non presente: ") : QStringLiteral("Capofamiglia non presente: "))
+           + membro.CapoGruppoFamiglia;
+}
+
+QString SchedaNotifica::capoInviato(const SchedaOspite &membro, const CodiciPolizia &codici)
+{
+    const bool gruppo =
+        codici.TrovaCodice(membro.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato)) == QLatin1String("20");
+    return (gruppo ? QStringLiteral("Capogruppo già inviato: ") : QStringLiteral("Capofamiglia già inviato: "))
            + membro.CapoGruppoFamiglia;
 }
 

@@ -2,6 +2,8 @@
 
 #include "authorities/SchedaOspite.h"
 
+#include "db/DateTime.h"
+
 #include <QList>
 #include <QString>
 
@@ -38,8 +40,10 @@ public:
     // Then what the police portal refuses of a record: a field written as stored that starts with
     // a blank ("Cognome con spazio iniziale"; fields are left-aligned), a state of birth that the
     // born-in-Italy option contradicts (born in Italy is born in the state ITALIA, and only then
-    // are a town and a province of birth written), a birth after the arrival.
-    static QString ControllaCorrettezzaRiga(const SchedaOspite &ospite, const CodiciPolizia &codici);
+    // are a town and a province of birth written), a birth after the arrival, an arrival that the
+    // file of `giornoFile` cannot carry (the portal takes only that day's arrivals and the day
+    // before's). Born in Italy reads as the record reads it: the option, or neither option.
+    static QString ControllaCorrettezzaRiga(const SchedaOspite &ospite, const CodiciPolizia &codici, const vm::DateTime &giornoFile);
 
     // Whether the guest is a family or group member (the record's lodging-type code "19" or
     // "20"). The police tie a member to the head before it: a member is reported right after its
@@ -52,8 +56,10 @@ public:
     static QString chiaveCapo(const SchedaOspite &ospite, const CodiciPolizia &codici);
     static QString chiaveDelCapo(const SchedaOspite &membro, const CodiciPolizia &codici);
     // What the check tells of a member whose head is not with it: "Capofamiglia non presente:
-    // Rossi Mario" (a group member's: "Capogruppo non presente: ").
+    // Rossi Mario" (a group member's: "Capogruppo non presente: "); of one whose head was sent
+    // already: "Capofamiglia già inviato: Rossi Mario" ("Capogruppo già inviato: ").
     static QString capoMancante(const SchedaOspite &membro, const CodiciPolizia &codici);
+    static QString capoInviato(const SchedaOspite &membro, const CodiciPolizia &codici);
 
     // The records joined by CR LF, none after the last.
     static QString testoFile(const QStringList &records);

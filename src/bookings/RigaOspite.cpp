@@ -41,7 +41,9 @@ std::optional<RigaOspite::Rifiuto> RigaOspite::controlla(const Pannello &p)
         if (*arrivo >= *partenza)
             return Rifiuto{QStringLiteral("Attenzione inserire correttamente le date"), Campo::DataArrivo};
     }
-    if (shared::DataFutura(p.dataNascita))
+    // A birth date that is no date would be stored as none, as one after today would be wrong:
+    // both are refused alike.
+    if (shared::DataFutura(p.dataNascita) || (!p.dataNascita.trimmed().isEmpty() && !CampiScheda::data(p.dataNascita)))
         return Rifiuto{QStringLiteral("La data non è corretta"), Campo::DataNascita};
     return std::nullopt;
 }

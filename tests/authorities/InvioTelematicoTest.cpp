@@ -1,4 +1,5 @@
 #include "authorities/AuthoritiesTestArchive.h"
+#include "authorities/RegolePubblicheSchede.h"
 
 #include "authorities/CodiciPolizia.h"
 #include "authorities/InvioTelematico.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <tuple>
 
 using namespace vm::authorities;
 using vm::authorities::test::AuthoritiesTestArchive;
@@ -249,7 +252,7 @@ TEST_F(InvioTelematicoTest, AHeadTakesItsMembersAlongAndAMemberFollowsOnlyItsOwn
     const QList<SchedaOspite> qui = invio.Elenco(archivio.db, daInviare);
     const CodiciPolizia codici = invio.Codici(archivio.db, qui);
     EXPECT_EQ(cognomi(qui), (QStringList{"Bianchi", "Bianchi", "Rossi", "Rossi", "Neri"}));
-    EXPECT_EQ(InvioTelematico::ControllaElenco(qui, codici), (QStringList{"", "", "", "", "Capogruppo non presente: Verdi Ugo"}));
+    EXPECT_EQ(invio.ControllaElenco(archivio.db, qui, codici, adesso), (QStringList{"", "", "", "", "Capogruppo non presente: Verdi Ugo"}));
 
     // The other workstation exports Rossi Mario alone: his daughter goes with him.
     const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
@@ -305,7 +308,7 @@ TEST_F(InvioTelematicoTest, EachGuestIsWrittenAsStoredWhenTheFileIsMade)
     }
     const QList<SchedaOspite> righe = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", true, QString()});
     const CodiciPolizia codici = invio.Codici(archivio.db, righe);
-    EXPECT_EQ(InvioTelematico::ControllaElenco(righe, codici), QStringList(6, QString()));
+    EXPECT_EQ(invio.ControllaElenco(archivio.db, righe, codici, adesso), QStringList(6, QString()));
 
     const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
     const auto cambia = [&](const char *sql, std::int32_t indice) {
@@ -333,6 +336,135 @@ TEST_F(InvioTelematicoTest, EachGuestIsWrittenAsStoredWhenTheFileIsMade)
         timbri << archivio.campo("TabellaAnagraficheAssociatePrenotazioni", i, "StatoInvioTelematico").toString();
     const QString timbro = QStringLiteral("Creato il 01/08/2024 alle 18:05:09");
     EXPECT_EQ(timbri, (QStringList{timbro, "", "", "", timbro, ""}));
+}
+
+// A member taken along with her head passes her own check as stored, or her whole family or group
+// waits: a member the list shows with a fault and not marked, one that another workstation adds
+// after the list (her check never seen here), a marked one changed meanwhile into a row the check
+// refuses. Nobody of those families is written or stamped, the member is named with her fault;
+// once she is mended, the family goes whole.
+TEST_F(InvioTelematicoTest, AMemberTakenAlongPassesHerOwnCheckOrTheFamilyWaitsWhole)
+{
+    const auto persona = [this](std::int32_t prenotazione, const char *cognome, const char *nome, const char *tipo, const char *codice,
+                                const char *capo) {
+        const QString ragSociale = QString::fromUtf8(cognome) + u' ' + QString::fromUtf8(nome).trimmed();
+        const std::int32_t indice = archivio.add(
+            "TabellaAnagraficheAssociatePrenotazioni",
+            {{"IndicePrenotazioneAssociata", prenotazione}, {"Arrivato", 1}, {"DataArrivo", giorno("01/08/2024")},
+             {"DataPartenza", giorno("05/08/2024")}, {"Cognome", cognome}, {"RagSociale", ragSociale}, {"TipoDiAlloggiato", tipo},
+             {"CodiceTipoDiAlloggiato", codice}, {"CapoGruppoFamiglia", *capo ? QString::fromUtf8(capo) : ragSociale}});
+        completa(indice);
+        archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Nome = ? WHERE Indice = ?"),
+                            {QString::fromUtf8(nome), indice});
+        return indice;
+    };
+    QList<std::int32_t> tutti;
+    tutti << persona(7, "Rossi", "Mario", "CAPOFAMIGLIA", "17", "") << persona(7, "Rossi", " Piero", "FAMILIARE", "19", "Rossi Mario")
+          << persona(7, "Rossi", "Anna", "FAMILIARE", "19", "Rossi Mario") << persona(8, "Verdi", "Ugo", "CAPOGRUPPO", "18", "")
+          << persona(8, "Neri", "Ada", "MEMBRO GRUPPO", "20", "Verdi Ugo") << persona(9, "Leone", "Sara", "OSPITE SINGOLO", "16", "")
+          << persona(10, "Bianchi", "Paolo", "CAPOFAMIGLIA", "17", "")
+          << persona(10, "Bianchi", "Sara", "FAMILIARE", "19", "Bianchi Paolo");
+    const InvioTelematico::Filtro daInviare{"01/08/2024", "01/08/2024", true, QString()};
+    const QList<SchedaOspite> elenco = invio.Elenco(archivio.db, daInviare);
+    const CodiciPolizia codici = invio.Codici(archivio.db, elenco);
+    const QStringList controlli = invio.ControllaElenco(archivio.db, elenco, codici, adesso);
+    QList<SchedaOspite> marcate;
+    for (qsizetype i = 0; i < elenco.size(); ++i) {
+        if (elenco[i].Nome == u" Piero")
+            EXPECT_EQ(controlli[i], QStringLiteral("Nome con spazio iniziale"));
+        else
+            EXPECT_EQ(controlli[i], QString()) << elenco[i].Cognome.toStdString();
+        if (elenco[i].Nome != u" Piero") // the member with her fault left unmarked
+            marcate << elenco[i];
+    }
+
+    // Meanwhile the other workstation adds a group member with no birth date and spoils a marked
+    // family member's name.
+    const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+    const std::int32_t pia = persona(8, "Gallo", "Pia", "MEMBRO GRUPPO", "20", "Verdi Ugo");
+    tutti << pia;
+    altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET DataNascita = NULL WHERE Indice = ?"), {pia});
+    altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Nome = ' Sara' WHERE Indice = ?"), {tutti[7]});
+
+    const InvioTelematico::Risultato r = invio.CreaFile(archivio.db, archivio.dir.path(), marcate, adesso);
+    ASSERT_EQ(r.esito, InvioTelematico::Esito::Esportate);
+    const QByteArray byte = *vm::core::TextFile::readBytes(r.percorso);
+    EXPECT_EQ(vm::authorities::test::tipiENomiSchede(byte), QStringList{"16 Leone Sara"});
+    EXPECT_EQ(r.schede, 1);
+    EXPECT_EQ(r.escluse, (QStringList{"Bianchi Sara: modificato/a nel frattempo, Nome con spazio iniziale",
+                                      "Rossi Mario: famiglia in attesa di Rossi Piero", "Rossi Anna: famiglia in attesa di Rossi Piero",
+                                      "Rossi Piero: Nome con spazio iniziale", "Verdi Ugo: gruppo in attesa di Gallo Pia",
+                                      "Neri Ada: gruppo in attesa di Gallo Pia", "Gallo Pia: Data di Nascita",
+                                      "Bianchi Paolo: famiglia in attesa di Bianchi Sara"}));
+    const auto timbro = [this](std::int32_t indice) {
+        return archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indice, "StatoInvioTelematico").toString();
+    };
+    for (const std::int32_t i : tutti)
+        EXPECT_EQ(timbro(i), i == tutti[5] ? QStringLiteral("Creato il 01/08/2024 alle 18:05:09") : QString()) << i;
+
+    // Mended, and the heads marked: each family and the group go whole, each member after her head.
+    altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Nome = 'Piero' WHERE Indice = ?"), {tutti[1]});
+    altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Nome = 'Sara' WHERE Indice = ?"), {tutti[7]});
+    altra.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET DataNascita = ? WHERE Indice = ?"),
+                  {giorno("03/03/1990"), pia});
+    QList<SchedaOspite> capi;
+    for (const SchedaOspite &o : invio.Elenco(archivio.db, daInviare))
+        if (o.CodiceTipoDiAlloggiato == u"17" || o.CodiceTipoDiAlloggiato == u"18")
+            capi << o;
+    const InvioTelematico::Risultato dopo = invio.CreaFile(archivio.db, archivio.dir.path(), capi, adesso.addSeconds(60));
+    ASSERT_EQ(dopo.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_TRUE(dopo.escluse.isEmpty()) << dopo.escluse.join(u'\n').toStdString();
+    const QByteArray intero = *vm::core::TextFile::readBytes(dopo.percorso);
+    EXPECT_EQ(vm::authorities::test::tipiENomiSchede(intero),
+              (QStringList{"17 Rossi Mario", "19 Rossi Piero", "19 Rossi Anna", "18 Verdi Ugo", "20 Neri Ada", "20 Gallo Pia",
+                           "17 Bianchi Paolo", "19 Bianchi Sara"}));
+    EXPECT_EQ(vm::authorities::test::regolePubblicheSchede(intero, adesso), QString());
+    for (const std::int32_t i : tutti)
+        EXPECT_FALSE(timbro(i).isEmpty()) << i;
+}
+
+// A member whose head was sent earlier (she arrived after him) is told so, not "non presente";
+// marked alone she is not written; she goes with her head again only when the operator marks him
+// too, among the guests sent.
+TEST_F(InvioTelematicoTest, AMemberWhoseHeadWasSentGoesWithHimAgainOnlyByChoice)
+{
+    const std::int32_t paolo = ospite(5, "Bianchi", "CAPOFAMIGLIA", "17");
+    const std::int32_t sara = ospite(5, "Bianchi", "FAMILIARE", "19", "Bianchi Paolo");
+    const std::int32_t ugo = ospite(6, "Verdi", "CAPOGRUPPO", "18");
+    const std::int32_t ada = ospite(6, "Neri", "MEMBRO GRUPPO", "20", "Verdi Ugo");
+    for (const auto &[indice, nome, ragSociale] : {std::tuple{paolo, "Paolo", "Bianchi Paolo"}, std::tuple{sara, "Sara", "Bianchi Sara"},
+                                                   std::tuple{ugo, "Ugo", "Verdi Ugo"}, std::tuple{ada, "Ada", "Neri Ada"}}) {
+        completa(indice);
+        archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Nome = ?, RagSociale = ? WHERE Indice = ?"),
+                            {QString::fromLatin1(nome), QString::fromLatin1(ragSociale), indice});
+    }
+    archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Arrivato = 0 WHERE Indice IN (?, ?)"),
+                        {sara, ada});
+    const InvioTelematico::Filtro daInviare{"01/08/2024", "01/08/2024", true, QString()};
+    ASSERT_EQ(invio.CreaFile(archivio.db, archivio.dir.path(), invio.Elenco(archivio.db, daInviare), adesso).schede, 2);
+    archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET Arrivato = 1 WHERE Indice IN (?, ?)"),
+                        {sara, ada});
+
+    QList<SchedaOspite> elenco = invio.Elenco(archivio.db, daInviare);
+    EXPECT_EQ(invio.ControllaElenco(archivio.db, elenco, invio.Codici(archivio.db, elenco), adesso),
+              (QStringList{"Capofamiglia già inviato: Bianchi Paolo", "Capogruppo già inviato: Verdi Ugo"}));
+    const InvioTelematico::Risultato sole = invio.CreaFile(archivio.db, archivio.dir.path(), elenco, adesso.addSeconds(60));
+    EXPECT_EQ(sole.esito, InvioTelematico::Esito::Escluse);
+    EXPECT_EQ(sole.escluse,
+              (QStringList{"Bianchi Sara: Capofamiglia già inviato: Bianchi Paolo", "Neri Ada: Capogruppo già inviato: Verdi Ugo"}));
+
+    // Among the guests sent the head is shown; the member still says he was sent.
+    elenco = invio.Elenco(archivio.db, {"01/08/2024", "01/08/2024", false, QString()});
+    EXPECT_EQ(invio.ControllaElenco(archivio.db, elenco, invio.Codici(archivio.db, elenco), adesso),
+              (QStringList{"", "Capofamiglia già inviato: Bianchi Paolo", "", "Capogruppo già inviato: Verdi Ugo"}));
+    const InvioTelematico::Risultato insieme =
+        invio.CreaFile(archivio.db, archivio.dir.path(), {elenco[0], elenco[1]}, adesso.addSeconds(120));
+    ASSERT_EQ(insieme.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(vm::authorities::test::tipiENomiSchede(*vm::core::TextFile::readBytes(insieme.percorso)),
+              (QStringList{"17 Bianchi Paolo", "19 Bianchi Sara"}));
+    EXPECT_EQ(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", sara, "StatoInvioTelematico").toString(),
+              QStringLiteral("Creato il 01/08/2024 alle 18:07:09"));
+    EXPECT_TRUE(archivio.campo("TabellaAnagraficheAssociatePrenotazioni", ada, "StatoInvioTelematico").isNull());
 }
 
 TEST_F(InvioTelematicoTest, AFileThatCannotBeWrittenStampsNothing)

@@ -63,12 +63,13 @@ protected:
         EXPECT_EQ(r.size(), SchedaNotifica::Lunghezza);
         return r;
     }
-    // The list's check of the row, with the codes of its descriptions.
-    QString controllo(const SchedaOspite &o) const
+    // The list's check of the row, with the codes of its descriptions, for a file of the day of
+    // the arrival unless `giornoFile` says otherwise.
+    QString controllo(const SchedaOspite &o, const char *giornoFile = "01/08/2024") const
     {
         CodiciPolizia codici;
         SchedaNotifica::leggiCodici(codici, archivio.db, {o});
-        return SchedaNotifica::ControllaCorrettezzaRiga(o, codici);
+        return SchedaNotifica::ControllaCorrettezzaRiga(o, codici, *vm::DateTime::parse(QString::fromLatin1(giornoFile)));
     }
     // Positions counted from 1, both included.
     static QString pos(const QString &r, int da, int a) { return r.mid(da - 1, a - da + 1); }
@@ -113,14 +114,6 @@ TEST_F(SchedaNotificaTest, MembersBornAbroadAndGuestsWithoutFlagsOrCode)
     SchedaOspite senzaFlag = capo();
     senzaFlag.NascitaItalia = false;
     EXPECT_EQ(pos(record(senzaFlag), 106, 116), "C353     LE") << "neither flag: born in Italy";
-    EXPECT_EQ(controllo([] {
-                  SchedaOspite o = capo();
-                  o.NascitaItalia = false;
-                  o.LuogoNascita.clear();
-                  o.ProvinciaDiNascita.clear();
-                  return o;
-              }()),
-              QString()) << "the check asks no town of birth of a guest without the flag";
 
     SchedaOspite documentoEstero = capo();
     documentoEstero.DocumentoEstero = true;
@@ -272,7 +265,8 @@ TEST_F(SchedaNotificaTest, ControlCharactersAreBlanksAndTheCheckNamesTheirField)
 // What the police portal refuses of a record the check names, never "Nessun Errore": a field
 // written as stored that starts with a blank (fields are left-aligned), a state of birth the
 // born-in-Italy option contradicts (the record gives a town and a province of birth exactly for
-// one born in Italy), a birth after the arrival.
+// one born in Italy, and neither option set is born in Italy), a birth after the arrival, an
+// arrival the file's day cannot carry (the portal takes that day's arrivals and the day before's).
 TEST_F(SchedaNotificaTest, WhatThePortalRefusesIsNamed)
 {
     const auto con = [](const std::function<void(SchedaOspite &)> &cambia) {
@@ -327,9 +321,31 @@ TEST_F(SchedaNotificaTest, WhatThePortalRefusesIsNamed)
         {"born the day after the arrival", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("02/08/2024"); }),
          "Data di Nascita successiva alla Data Arrivo"},
         {"born on the arrival day", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("01/08/2024"); }), ""},
+        // An older workstation or an import stored neither option: born in Italy, as the record
+        // writes it, so its town and province are asked for.
+        {"neither option and no town of birth", con([](SchedaOspite &o) {
+             o.NascitaItalia = false;
+             o.LuogoNascita.clear();
+             o.ProvinciaDiNascita.clear();
+         }),
+         "Comune di Nascita"},
+        {"neither option and no province of birth", con([](SchedaOspite &o) {
+             o.NascitaItalia = false;
+             o.ProvinciaDiNascita.clear();
+         }),
+         "Provincia di Nascita"},
+        {"neither option, town and province", con([](SchedaOspite &o) { o.NascitaItalia = false; }), ""},
+        {"arrived the day before the file", con([](SchedaOspite &o) { o.DataArrivo = QStringLiteral("31/07/2024"); }), ""},
+        {"arrived two days before the file", con([](SchedaOspite &o) { o.DataArrivo = QStringLiteral("30/07/2024"); }),
+         "Data Arrivo anteriore a ieri: da comunicare in altro modo"},
+        {"arrival after the file's day", con([](SchedaOspite &o) { o.DataArrivo = QStringLiteral("02/08/2024"); }),
+         "Data Arrivo successiva a oggi"},
     };
     for (const auto &c : casi)
         EXPECT_EQ(controllo(c.ospite), QString::fromUtf8(c.voce)) << c.caso;
+    // The file's day decides: the same arrival, a file made two days later.
+    EXPECT_EQ(controllo(capo(), "03/08/2024"), QStringLiteral("Data Arrivo anteriore a ieri: da comunicare in altro modo"));
+    EXPECT_EQ(controllo(capo(), "02/08/2024"), QString());
 }
 
 // A description that the code tables do not know would leave its code blank in the record: the

@@ -74,6 +74,9 @@ void F_InvioTelematico::Form_Load()
             QDir().mkpath(cartella);
     }
     PercorsoEsportazione->setText(cartella);
+    // An export stopped here or elsewhere is ended before the list shows its guests.
+    if (m_db.isOpen())
+        avvisaRecuperati(InvioTelematico(m_ctx.errori).Recupera(m_db, cartella));
     SoloDaInviare->setChecked(true);
     const bool multi = m_ctx.MultiAzienda();
     FMultiAzienda->setVisible(multi);
@@ -130,7 +133,7 @@ void F_InvioTelematico::Aggiorna_Click()
     const InvioTelematico invio(m_ctx.errori);
     m_righe = invio.Elenco(m_db, filtro());
     m_codici = invio.Codici(m_db, m_righe);
-    m_errori = InvioTelematico::ControllaElenco(m_righe, m_codici);
+    m_errori = invio.ControllaElenco(m_db, m_righe, m_codici, core::Clock::today());
     RigheArt->setRows(int(m_righe.size()) + 1);
     for (int r = 1; r <= m_righe.size(); ++r) {
         riempiRiga(r, m_righe[r - 1]);
@@ -242,6 +245,16 @@ QString escluse(const QStringList &righe)
 
 } // namespace
 
+void F_InvioTelematico::avvisaRecuperati(const QStringList &file)
+{
+    // The guests of such a file are held as sent: the operator sends it as any file of the day.
+    for (const QString &percorso : file)
+        m_ctx.dialogs.message(QStringLiteral("Il file \"") + QFileInfo(percorso).fileName()
+                                  + QStringLiteral("\" di un'esportazione interrotta è stato completato: contiene schede segnate come "
+                                                   "inviate."),
+                              ui::Buttons::Ok, ui::Icon::Information);
+}
+
 void F_InvioTelematico::CreaFile_Click()
 {
     // The export stamps the guests it writes.
@@ -272,16 +285,19 @@ void F_InvioTelematico::CreaFile_Click()
     const InvioTelematico::Risultato r =
         InvioTelematico(m_ctx.errori).CreaFile(m_db, PercorsoEsportazione->text(), marcate, core::Clock::now());
     ProgressBar1->setValue(0);
+    avvisaRecuperati(r.recuperati);
     switch (r.esito) {
     case E::Esportate:
         Aggiorna_Click();
-        if (r.ulteriore || r.giaInviate > 0 || !r.escluse.isEmpty()) {
+        if (r.ulteriore || !r.nominato || r.giaInviate > 0 || !r.escluse.isEmpty()) {
             QString testo = QStringLiteral("Esportate ") + QString::number(r.schede) + QStringLiteral(" schede di notifica nel file \"")
                             + QFileInfo(r.percorso).fileName() + QStringLiteral("\"");
             // The day's earlier file stays as it was: the operator sends this one too.
             if (r.ulteriore)
                 testo += QStringLiteral("; il file di oggi creato in precedenza resta com'era");
             testo += QStringLiteral(".");
+            if (!r.nominato)
+                testo += QStringLiteral("\n") + QString::fromUtf8(InvioTelematico::NomeNonDato);
             if (r.giaInviate > 0)
                 testo += QStringLiteral("\n") + giaInviateAltrove(r.giaInviate);
             if (!r.escluse.isEmpty())

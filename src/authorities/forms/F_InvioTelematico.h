@@ -89,6 +89,8 @@ private:
     // Moves a date box by one day; false when it holds no date.
     bool sposta(QLineEdit *box, int giorni);
     bool aziendaScelta() const;
+    // Tells of the files of a stopped export that were given their names.
+    void avvisaRecuperati(const QStringList &file);
 
     AuthoritiesContext &m_ctx;
     vm::db::Database m_db;

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <stdexcept>
+
 using namespace vm::authorities;
 using vm::authorities::test::giorno;
 using vm::ui::Icon;
@@ -257,6 +259,39 @@ TEST_F(SchedeDelGiornoTest, TheCheckFlagsANameTheFileCannotHoldAsItStands)
     ASSERT_EQ(letti.size(), 3);
     EXPECT_EQ(letti[0].mid(14, 8), QStringLiteral("\u00c3 LVAREZ"));
     EXPECT_EQ(letti[2].mid(64, 6), QStringLiteral("Lukasz"));
+}
+
+// Another workstation stopped after its stamps' commit, before its file took its name: the form's
+// next opening gives the file its name and tells the operator, who sends it as any file of the day.
+TEST_F(SchedeDelGiornoTest, AnExportStoppedAfterItsStampsIsEndedWhenTheFormOpens)
+{
+    const std::int32_t uno = ospite(1, "Uno", "Anna");
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        const InvioTelematico invioAltra(archivio.errori);
+        const auto fermata = [](InvioTelematico::Passo passo) {
+            if (passo == InvioTelematico::Passo::TimbriConfermati)
+                throw std::runtime_error("the workstation stops here");
+        };
+        EXPECT_THROW(invioAltra.CreaFile(altra, cartella, invioAltra.Elenco(altra, {"01/08/2024", "01/08/2024", true, QString()}),
+                                         vm::DateTime::fromDateTime(2024, 8, 1, 17, 0, 0), fermata),
+                     std::runtime_error);
+    }
+    EXPECT_EQ(stato(uno), QStringLiteral("Creato il 01/08/2024 alle 17:00:00"));
+    EXPECT_TRUE(QDir(cartella).entryList({QStringLiteral("Schede Notifica del *.txt")}).isEmpty());
+
+    dialogs.expectMessage(QStringLiteral("Il file \"Schede Notifica del 01082024.txt\" di un'esportazione interrotta è stato completato: "
+                                         "contiene schede segnate come inviate."))
+        .icon(Icon::Information);
+    F_InvioTelematico &f = apri();
+    EXPECT_EQ(f.RigheArt->rows(), 1) << "nothing left to send";
+    const QStringList letti = records(QStringLiteral("Schede Notifica del 01082024.txt"));
+    ASSERT_EQ(letti.size(), 1);
+    EXPECT_EQ(letti[0].mid(14, 3), QStringLiteral("Uno"));
+    EXPECT_EQ(QDir(cartella).entryList({QStringLiteral("*.tmp")}), QStringList());
+    f.Fine->click();
+    settle();
+    apri(); // done once: nothing to tell again
 }
 
 // A new account without a Desktop: the default export folder is made when the form opens, and the
