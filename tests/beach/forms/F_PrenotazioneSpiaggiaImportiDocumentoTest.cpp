@@ -89,8 +89,8 @@ protected:
 
 // Three sunbeds at the weekly rate and an umbrella: the booking stores the sunbeds' line at
 // 3 × 38,714285… = 116,142857… → 116,14 and its total 116,14 + 79,99 = 196,13. The invoice and the
-// receipt bill each line at its stored unit price, kept to eight decimals (3 × 38,71428571 = 116,14),
-// not at the unit the form shows cut to the cent (3 × 38,71 = 116,13), so they
+// receipt bill each line at its stored unit price (3 × 38,714285… = 116,14 to the cent, written as
+// 116,14 / 3 = 38,71333333), not at the unit the form shows cut to the cent (3 × 38,71 = 116,13), so they
 // total 196,13 as the booking does, and so do their instalments. Loading and saving the booking
 // again changes none of its lines.
 TEST_F(ImportiDocumentoSpiaggia, TheInvoiceAndTheReceiptBillWhatTheBookingTotals)
@@ -121,7 +121,7 @@ TEST_F(ImportiDocumentoSpiaggia, TheInvoiceAndTheReceiptBillWhatTheBookingTotals
     QTest::mouseClick(f.Command8, Qt::LeftButton);
     dialogs.expectMessage(kSaldata).answer(Answer::Yes);
     QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
-    EXPECT_EQ(righeDi(QStringLiteral("Fattura")), (QStringList{QStringLiteral("1|3|38,71428571|116,14"), QStringLiteral("2|1|79,99|79,99")}));
+    EXPECT_EQ(righeDi(QStringLiteral("Fattura")), (QStringList{QStringLiteral("1|3|38,71333333|116,14"), QStringLiteral("2|1|79,99|79,99")}));
     EXPECT_EQ(totaliDi(QStringLiteral("Fattura")), QStringList{QStringLiteral("196,13|196,13")});
     EXPECT_EQ(testataDi(f), QStringList{QStringLiteral("Fattura del 15/07/2025 n.ro 1|1")});
 
@@ -132,7 +132,7 @@ TEST_F(ImportiDocumentoSpiaggia, TheInvoiceAndTheReceiptBillWhatTheBookingTotals
     dialogs.expectMessage(kSaldata).answer(Answer::No);
     QTest::mouseClick(f.TrasformaIn, Qt::LeftButton);
     EXPECT_EQ(righeDi(QStringLiteral("Ricevuta Fiscale")),
-              (QStringList{QStringLiteral("1|3|38,71428571|116,14"), QStringLiteral("2|1|79,99|79,99")}));
+              (QStringList{QStringLiteral("1|3|38,71333333|116,14"), QStringLiteral("2|1|79,99|79,99")}));
     EXPECT_EQ(totaliDi(QStringLiteral("Ricevuta Fiscale")), QStringList{QStringLiteral("196,13|196,13")});
     EXPECT_EQ(testataDi(f), QStringList{QStringLiteral("Ricevuta Fiscale del 15/07/2025 n.ro 1|1")});
     EXPECT_EQ(lineeSpiaggia(), comeSalvate);
