@@ -106,7 +106,7 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
         if (giaFatturata && !m_dialoghi.domanda(DomandaGiaFatturata(), Icona::Nessuna))
             return Esito::GiaFatturata;
     }
-    // The source whose open instalments the new document bills again.
+    // The source whose sale the new document bills again: what it still owes is owed on the new one.
     const std::optional<ChiaveDocumento> rifatturata =
         registrata && RateRifatturate::RifatturaLaVendita(origine->TipoDoc, nuovoTipo) ? origine : std::nullopt;
 
@@ -145,7 +145,7 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
             const bool stesso = rifatturata && nuovo.TipoDoc.compare(rifatturata->TipoDoc, Qt::CaseInsensitive) == 0
                                 && nuovo.DataDoc.dayNumber() == rifatturata->DataDoc.dayNumber() && nuovo.NroDoc == rifatturata->NroDoc;
             if (rifatturata && !stesso)
-                RateRifatturate::SaldaRateAperte(db, *rifatturata, nuovo);
+                RateRifatturate::Rifattura(db, *rifatturata, nuovo);
         };
     }
     const bool conMessaggi = doc.ConMessaggi;

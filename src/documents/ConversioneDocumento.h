@@ -30,7 +30,8 @@ class MotoreDocumento;
 // save leaves it not invoiced; the question on a note already invoiced comes before the save.
 // A document with instalments turned into another with instalments (a receipt into an invoice)
 // bills the same sale again: in the same transaction its open instalments are settled by the new
-// document (RateRifatturate), so that the sale is owed once.
+// document, and what was paid on it is recorded paid on the new one (RateRifatturate), so that the
+// sale is owed once, and as much as the source still owed.
 // The question on the shown document's unsaved changes, which has three answers, is the form's.
 //
 // The source goes into the new document only as the form loaded it: inside the save's

@@ -1,10 +1,11 @@
 #include "documents/RateRifatturate.h"
 
 #include "documents/Arrotondamenti.h"
-#include "documents/GeneratoreRate.h"
+#include "documents/SaldoRata.h"
 
 #include "db/Database.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -14,92 +15,136 @@ namespace {
 
 using R = RighePagamenti;
 
-constexpr int LunghezzaDescrizione = 50; // DescrizionePagamento
+constexpr int LunghezzaNotaRifatturata = 50; // DescrizionePagamento
 
-// One open instalment: its due date (none for the rows without one) and what its rows in
-// "Credito" are due and settled, with the counterpart of its first row.
-struct RataAperta {
+// One instalment of a document (the rows of one due date): what all its rows are due, what its
+// rows in "Credito" are due and settled, and the counterpart of its first row in "Credito" (of its
+// first row when none is).
+struct RataRifatturata {
     std::optional<vm::DateTime> scadenza;
     double dovuto = 0;
-    double saldato = 0;
+    double dovutoAperto = 0;
+    double saldatoAperto = 0;
+    bool conAperte = false;
     vm::db::Value codCliente;
     vm::db::Value desCliente;
     vm::db::Value tipoCliFor;
+
+    // Compared in cents, as the receivables measure a residual.
+    std::int64_t aperto() const { return InCentesimi(dovutoAperto) - InCentesimi(saldatoAperto); }
+    // What the instalment no longer owes: paid, or settled otherwise.
+    std::int64_t chiuso() const { return InCentesimi(dovuto) - aperto(); }
 };
 
-std::vector<RataAperta> rateAperte(const vm::db::Database &db, const ChiaveDocumento &chiave)
+// The document's instalments, the first due first (those without a due date last).
+std::vector<RataRifatturata> rateRifatturate(const vm::db::Database &db, const ChiaveDocumento &chiave)
 {
     const vm::db::RowBlock righe = db.readRows(
-        QStringLiteral("SELECT DataScadenzaRata, ImportoFattura, ImportoSaldo, CodCliente, DesCliente, TipoCliFor FROM Pagamenti "
-                       "WHERE Saldato = ? AND ")
+        QStringLiteral("SELECT DataScadenzaRata, ImportoFattura, ImportoSaldo, Saldato = ?, CodCliente, DesCliente, TipoCliFor "
+                       "FROM Pagamenti WHERE ")
             + ChiaveDocumento::condizione() + QStringLiteral(" ORDER BY Indice"),
         ChiaveDocumento::unisci({R::Credito()}, chiave.parametri()));
-    std::vector<RataAperta> rate;
+    std::vector<RataRifatturata> rate;
     for (std::size_t r = 0; r < righe.rows(); ++r) {
         const std::span<const vm::db::Value> riga = righe.row(r);
         std::optional<vm::DateTime> scadenza;
         if (!riga[0].isNull())
             scadenza = riga[0].toDate().dateOnly();
         // A due date is a day, as the receivables group it.
-        RataAperta *rata = nullptr;
-        for (RataAperta &a : rate)
+        RataRifatturata *rata = nullptr;
+        for (RataRifatturata &a : rate)
             if (a.scadenza.has_value() == scadenza.has_value() && (!scadenza || a.scadenza->dayNumber() == scadenza->dayNumber()))
                 rata = &a;
         if (!rata) {
-            rate.push_back(RataAperta{scadenza, 0, 0, riga[3], riga[4], riga[5]});
+            rate.push_back(RataRifatturata{scadenza, 0, 0, 0, false, riga[4], riga[5], riga[6]});
             rata = &rate.back();
         }
         rata->dovuto += riga[1].toDouble();
-        rata->saldato += riga[2].toDouble();
+        if (riga[3].toLong() == 0)
+            continue;
+        if (!rata->conAperte) {
+            rata->codCliente = riga[4];
+            rata->desCliente = riga[5];
+            rata->tipoCliFor = riga[6];
+        }
+        rata->conAperte = true;
+        rata->dovutoAperto += riga[1].toDouble();
+        rata->saldatoAperto += riga[2].toDouble();
     }
+    std::stable_sort(rate.begin(), rate.end(), [](const RataRifatturata &a, const RataRifatturata &b) {
+        if (!a.scadenza || !b.scadenza)
+            return a.scadenza.has_value() && !b.scadenza.has_value();
+        return a.scadenza->dayNumber() < b.scadenza->dayNumber();
+    });
     return rate;
+}
+
+QString nomeRifatturato(const ChiaveDocumento &chiave)
+{
+    return chiave.TipoDoc + QStringLiteral(" n.ro ") + QString::number(chiave.NroDoc) + QStringLiteral(" del ")
+           + chiave.DataDoc.toDateText();
+}
+
+QString notaRifatturata(const QString &prima, const ChiaveDocumento &chiave)
+{
+    const QString documento = nomeRifatturato(chiave);
+    const QString nota = prima + documento;
+    return nota.size() <= LunghezzaNotaRifatturata ? nota : documento.left(LunghezzaNotaRifatturata);
+}
+
+SaldoRata saldoRifatturato(const ChiaveDocumento &documento, const RataRifatturata &rata, std::int64_t centesimi, const vm::DateTime &data,
+                           const QString &nota)
+{
+    SaldoRata saldo;
+    saldo.documento = documento;
+    saldo.scadenza = rata.scadenza;
+    saldo.importo = double(centesimi) / 100;
+    saldo.totale = centesimi == rata.aperto();
+    saldo.dataSaldo = data;
+    saldo.descrizione = nota;
+    saldo.codCliente = rata.codCliente;
+    saldo.desCliente = rata.desCliente;
+    saldo.tipoCliFor = rata.tipoCliFor;
+    return saldo;
 }
 
 } // namespace
 
 QString RateRifatturate::Nota(const ChiaveDocumento &nuovo)
 {
-    const QString documento = nuovo.TipoDoc + QStringLiteral(" n.ro ") + QString::number(nuovo.NroDoc) + QStringLiteral(" del ")
-                              + nuovo.DataDoc.toDateText();
-    const QString nota = QStringLiteral("Trasformata in ") + documento;
-    return nota.size() <= LunghezzaDescrizione ? nota : documento.left(LunghezzaDescrizione);
+    return notaRifatturata(QStringLiteral("Trasformata in "), nuovo);
 }
 
-int RateRifatturate::SaldaRateAperte(const vm::db::Database &db, const ChiaveDocumento &origine, const ChiaveDocumento &nuovo)
+QString RateRifatturate::NotaPagato(const ChiaveDocumento &origine)
 {
-    static const QStringList campi = {QStringLiteral("TipoDiPagamento"), QStringLiteral("TipoDoc"),      QStringLiteral("DataDoc"),
-                                      QStringLiteral("NroDoc"),          QStringLiteral("CodCliente"),   QStringLiteral("DesCliente"),
-                                      QStringLiteral("ImportoFattura"),  QStringLiteral("ImportoSaldo"), QStringLiteral("DataSaldo"),
-                                      QStringLiteral("Saldato"),         QStringLiteral("DescrizionePagamento"),
-                                      QStringLiteral("DataScadenzaRata"), QStringLiteral("TipoCliFor")};
-    int saldate = 0;
-    for (const RataAperta &rata : rateAperte(db, origine)) {
-        // Compared in cents, as the receivables measure a residual.
-        const std::int64_t aperto = InCentesimi(rata.dovuto) - InCentesimi(rata.saldato);
-        if (aperto == 0)
+    return notaRifatturata(QStringLiteral("Pagato su "), origine);
+}
+
+RateRifatturate::Esito RateRifatturate::Rifattura(const vm::db::Database &db, const ChiaveDocumento &origine, const ChiaveDocumento &nuovo)
+{
+    Esito esito;
+    // What the source no longer owes, read before its open instalments are settled.
+    std::int64_t coperto = 0;
+    for (const RataRifatturata &rata : rateRifatturate(db, origine)) {
+        coperto += rata.chiuso();
+        if (rata.aperto() == 0)
             continue;
-        std::vector<vm::db::Value> valori = {R::Scadenze(),
-                                             origine.TipoDoc,
-                                             origine.DataDoc.dateOnly(),
-                                             origine.NroDoc,
-                                             rata.codCliente,
-                                             rata.desCliente,
-                                             0.0,
-                                             double(aperto) / 100,
-                                             nuovo.DataDoc.dateOnly(),
-                                             R::Saldato(),
-                                             Nota(nuovo),
-                                             rata.scadenza ? vm::db::Value(*rata.scadenza) : vm::db::Value(),
-                                             rata.tipoCliFor};
-        db.insertRow(QStringLiteral("Pagamenti"), campi, valori);
-        if (rata.scadenza)
-            GeneratoreRate::AggiornaStatoRata(db, origine.TipoDoc, origine.DataDoc, origine.NroDoc, *rata.scadenza, R::Saldato());
-        else
-            db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE DataScadenzaRata IS NULL AND ") + ChiaveDocumento::condizione(),
-                       ChiaveDocumento::unisci({R::Saldato()}, origine.parametri()));
-        ++saldate;
+        saldoRifatturato(origine, rata, rata.aperto(), nuovo.DataDoc, Nota(nuovo)).registra(db);
+        esito.saldato += rata.aperto();
     }
-    return saldate;
+    // Recorded on what the new document owes, the first instalment first; an instalment that owes
+    // nothing, or a credit, takes none of it.
+    for (const RataRifatturata &rata : rateRifatturate(db, nuovo)) {
+        if (coperto <= 0)
+            break;
+        if (rata.aperto() <= 0)
+            continue;
+        const std::int64_t quota = std::min(coperto, rata.aperto());
+        saldoRifatturato(nuovo, rata, quota, nuovo.DataDoc, NotaPagato(origine)).registra(db);
+        coperto -= quota;
+        esito.pagato += quota;
+    }
+    return esito;
 }
 
 } // namespace vm::documents

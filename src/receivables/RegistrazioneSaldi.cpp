@@ -3,7 +3,7 @@
 #include "receivables/MarcatureScadenze.h"
 
 #include "documents/Arrotondamenti.h"
-#include "documents/PagamentiDocumento.h"
+#include "documents/SaldoRata.h"
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
@@ -98,7 +98,6 @@ RegistrazioneSaldi::Esito RegistrazioneSaldi::Registra(const std::vector<Saldo> 
                                                                          shared::AltraPostazione::Stato::Modificata};
             if (!esito.cambiate.isEmpty())
                 return;
-            vm::documents::PagamentiDocumento pagamenti(m_stato, m_errori);
             for (const Saldo &s : saldi) {
                 const std::int64_t aperto = residuoAperto(db, s.rata);
                 std::int64_t centesimi = InCentesimi(s.Importo);
@@ -120,32 +119,17 @@ RegistrazioneSaldi::Esito RegistrazioneSaldi::Registra(const std::vector<Saldo> 
                 if (s.Totale && !totale)
                     esito.avvisi << s.rata.descrizione() + QStringLiteral(": il residuo è ora ") + importo(aperto)
                                         + QStringLiteral(", registrato come pagamento parziale");
-                vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Pagamenti WHERE 1 = 0"));
-                rs.addNew();
-                rs.setValue(QStringLiteral("TipoDiPagamento"), R::Scadenze());
-                rs.setValue(QStringLiteral("TipoDoc"), s.rata.documento.TipoDoc);
-                rs.setValue(QStringLiteral("DataDoc"), s.rata.documento.DataDoc.dateOnly());
-                rs.setValue(QStringLiteral("NroDoc"), s.rata.documento.NroDoc);
-                rs.setValue(QStringLiteral("ImportoFattura"), 0.0);
-                rs.setValue(QStringLiteral("ImportoSaldo"), valore);
-                rs.setValue(QStringLiteral("DesCliente"), s.DesCliente);
-                rs.setValue(QStringLiteral("DataSaldo"), dataSaldo.dateOnly());
-                if (s.rata.scadenza)
-                    rs.setValue(QStringLiteral("DataScadenzaRata"), s.rata.scadenza->dateOnly());
-                rs.setValue(QStringLiteral("DescrizionePagamento"),
-                            totale && !s.Totale ? MarcatureScadenze::NotaSaldo() : s.Descrizione);
-                rs.setValue(QStringLiteral("Saldato"), totale ? R::Saldato() : R::Credito());
-                rs.setValue(QStringLiteral("CodCliente"), s.CodCliente);
-                rs.setValue(QStringLiteral("TipoCliFor"), s.TipoCliFor);
-                rs.update();
-                if (!totale)
-                    continue;
-                if (s.rata.scadenza)
-                    pagamenti.SegnaRataSaldata(s.rata.documento.TipoDoc, s.rata.documento.DataDoc, *s.rata.scadenza,
-                                               s.rata.documento.NroDoc, R::Saldato());
-                else
-                    db.execute(QStringLiteral("UPDATE Pagamenti SET Saldato = ? WHERE ") + s.rata.condizione(),
-                               ChiaveDocumento::unisci({R::Saldato()}, s.rata.parametri()));
+                vm::documents::SaldoRata saldo;
+                saldo.documento = s.rata.documento;
+                saldo.scadenza = s.rata.scadenza;
+                saldo.importo = valore;
+                saldo.totale = totale;
+                saldo.dataSaldo = dataSaldo;
+                saldo.descrizione = totale && !s.Totale ? MarcatureScadenze::NotaSaldo() : s.Descrizione;
+                saldo.codCliente = s.CodCliente;
+                saldo.desCliente = s.DesCliente;
+                saldo.tipoCliFor = s.TipoCliFor;
+                saldo.registra(db);
             }
         });
     if (!esito.scritto) {
