@@ -4,6 +4,8 @@
 // a fixed today (15/03/2025); the administrator logged in; scripted dialogs behind every message;
 // the program's registry with the receivables forms and the payment-terms form.
 
+#include "OperatoreScadenze.h"
+
 #include "receivables/ScadenzeTestArchive.h"
 
 #include "receivables/forms/ImmissioneSaldo.h"
@@ -35,7 +37,7 @@
 
 namespace vm::receivables::test {
 
-class ScadenzeFormTest : public ::testing::Test
+class ScadenzeFormTest : public ::testing::Test, protected OperatoreScadenze
 {
 protected:
     ScadenzeFormTest()
@@ -96,33 +98,7 @@ protected:
     }
     static void invio(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 
-    // The middle of a cell in the grid's window, in pixels.
-    static QPoint cella(const vm::ui::FlexGrid &g, int riga, int colonna)
-    {
-        int x = 0, y = 0;
-        for (int c = 0; c < colonna; ++c)
-            x += g.colWidth(c);
-        for (int r = 0; r < riga; ++r)
-            y += g.rowHeight(r);
-        return {vm::ui::Twips::toPixels(x + g.colWidth(colonna) / 2), vm::ui::Twips::toPixels(y + g.rowHeight(riga) / 2)};
-    }
-    static void clicca(scadenze &f, int riga, int colonna)
-    {
-        EXPECT_GT(f.RigheArt->colWidth(colonna), 0) << "column " << colonna << " is hidden";
-        QTest::mouseClick(f.RigheArt->viewport(), Qt::LeftButton, {}, cella(*f.RigheArt, riga, colonna));
-    }
-    static void doppioClic(scadenze &f, int riga, int colonna)
-    {
-        const QPointF at = cella(*f.RigheArt, riga, colonna);
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease}) {
-            QMouseEvent e(t, at, f.RigheArt->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(f.RigheArt->viewport(), &e);
-        }
-    }
-    static QString testo(const scadenze &f, int riga, int colonna) { return f.RigheArt->textMatrix(riga, colonna); }
-    static int righe(const scadenze &f) { return f.RigheArt->rows() - 1; }
+    static int righe(const scadenze &f) { return righeElenco(f); }
     static QList<int> larghezze(const scadenze &f)
     {
         return {f.RigheArt->colWidth(colonna::Descrizione), f.RigheArt->colWidth(colonna::ValoreSaldo),
@@ -133,16 +109,7 @@ protected:
     // "Confermo" or "Annulla".
     void rispondiSaldo(const QString &importo, bool conferma = true, const std::optional<QString> &nota = std::nullopt)
     {
-        QTimer::singleShot(0, &forms, [this, importo, conferma, nota] {
-            ImmissioneSaldo *d = forms.find<ImmissioneSaldo>();
-            ASSERT_NE(d, nullptr);
-            ASSERT_TRUE(d->isVisible());
-            if (nota)
-                d->nota->setText(*nota);
-            d->saldo->selectAll();
-            QTest::keyClicks(d->saldo, importo);
-            (conferma ? d->DataOk : d->Annulla)->click();
-        });
+        OperatoreScadenze::rispondiSaldo(forms, importo, conferma, nota);
     }
 
     // What Pagamenti holds, in the order written (see DocumentsTestArchive::righe).
