@@ -144,6 +144,14 @@ LoginUsers::Esito LoginUsers::Accedi(const QString &nome, const QString &typed, 
     return Esito::Ok;
 }
 
+void LoginUsers::FineSessione(shared::StatoGlobale &stato)
+{
+    stato.programma.UtenteCorrente.clear();
+    stato.programma.UtenteAmministratore = false;
+    stato.programma.PasswordAmministratoreVerificata = false;
+    UserPermissions::clear(stato.permessi);
+}
+
 QString LoginUsers::message(Esito esito)
 {
     switch (esito) {

@@ -53,6 +53,10 @@ public:
                  shared::StatoGlobale &stato) const;
     static QString message(Esito esito); // the error box's text, "" for Ok
 
+    // The logout: nobody is logged in, no administrator flag and no permission flag stands, until
+    // the next login sets them.
+    static void FineSessione(shared::StatoGlobale &stato);
+
 private:
     QString m_percorso;
     shared::GestoreErrori &m_errori;

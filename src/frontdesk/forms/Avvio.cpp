@@ -3,6 +3,7 @@
 #include "frontdesk/forms/Avvio.h"
 
 #include "frontdesk/DaytimeCheck.h"
+#include "frontdesk/LoginUsers.h"
 #include "frontdesk/MainTimers.h"
 #include "frontdesk/UserPermissions.h"
 #include "frontdesk/forms/F_AvvioSelezioneUtente.h"
@@ -379,10 +380,17 @@ void Avvio::mFine_Click()
 
 void Avvio::mCambiaUtente_Click()
 {
-    chiudiDbAvvio();
+    // The session ends with the user: every window of it closes first, each after its own
+    // question about unsaved work ("Annulla" keeps the session), so that none is left to write
+    // with the rights of the user who left; then nobody is logged in until the next "Accedi".
     ui::FormRegistry &forms = m_ctx.forms;
+    shared::StatoGlobale &stato = m_ctx.stato;
+    if (!forms.confirmUnsavedChanges(this) || !forms.unloadAll(this))
+        return;
+    chiudiDbAvvio();
     if (!unloadForm())
         return;
+    LoginUsers::FineSessione(stato);
     forms.show<F_AvvioSelezioneUtente>();
 }
 
