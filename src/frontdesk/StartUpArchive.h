@@ -30,11 +30,14 @@ public:
         NonAggiornata,   // the upgrade stopped, or the archive could not be written: nothing
                          // stamped, the login is refused and the next start tries again
         NonRegistrata,   // upgraded in full, but the version could not be stamped
+        Illeggibile,     // the version could not be read: nothing upgraded or written, the
+                         // login is refused
     };
     struct Versione {
         Esito esito = Esito::Uguale;
         QString versioneArchivio;             // as stored ("" for none)
         archive::ArchiveBuildResult aggiornamento; // when an upgrade ran
+        QString errore;                       // Illeggibile: why ("3000 database disk image is malformed")
     };
 
     // True when the archive opens and its room table reads: an empty room table passes, a first
@@ -63,6 +66,8 @@ public:
     static constexpr const char *NoticePrefix = "Aggiornamento eseguito alla versione: ";
     static QString newerArchiveText();
     static QString notCorrectText();
+    // The last line of the start-up panel for an archive that cannot be read.
+    static QString unreadableText(const QString &errore);
 };
 
 } // namespace vm::frontdesk

@@ -198,21 +198,27 @@ void F_AvvioSelezioneUtente::LetturaPath_Click()
     programma.PercorsoArchivioSky = where.PercorsoArchivioSky;
     PercorsoDataBase->setPlainText(where.PercorsoArchivio);
 
+    m_daPercorsoTxt = where.daPercorsoTxt;
     if (where.accessError()) {
-        ErroreAvvio->setPlainText(where.ErroreAvvio);
-        ErroreAvvio->setGeometry(Twips::rect(0, 0, 5745, 2055));
-        ErroreAvvio->show();
-        ErroreAvvio->raise();
-        m_erroreAvvio = true;
-        Command5->setEnabled(true);
-        Accedi->setEnabled(false);
-        setAltezza(AltezzaErrore);
+        mostraErroreAvvio(where.ErroreAvvio);
+        Command5->setEnabled(true); // a missing archive can be made at the path shown
         return;
     }
     if (where.CartellaArchivio)
         programma.CartellaArchivio = *where.CartellaArchivio;
     if (where.CartellaImmaginiSpiaggia)
         programma.CartellaImmaginiSpiaggia = *where.CartellaImmaginiSpiaggia;
+}
+
+void F_AvvioSelezioneUtente::mostraErroreAvvio(const QString &testo)
+{
+    ErroreAvvio->setPlainText(testo);
+    ErroreAvvio->setGeometry(Twips::rect(0, 0, 5745, 2055));
+    ErroreAvvio->show();
+    ErroreAvvio->raise();
+    m_erroreAvvio = true;
+    Accedi->setEnabled(false);
+    setAltezza(AltezzaErrore);
 }
 
 void F_AvvioSelezioneUtente::AssegnaMesi()
@@ -234,6 +240,8 @@ void F_AvvioSelezioneUtente::Form_Activate()
     }
     auto &programma = m_ctx.stato.programma;
     ControllaVersione(programma.VersioneProgramma);
+    if (m_erroreAvvio)
+        return; // an archive that cannot be read offers no login
     if (programma.AggiornamentoEseguito) {
         Ver->setText(QString::fromLatin1(StartUpArchive::NoticePrefix) + programma.VersioneProgramma);
         programma.AggiornamentoEseguito = false;
@@ -273,6 +281,10 @@ void F_AvvioSelezioneUtente::ControllaVersione(const QString &versione)
         break;
     case StartUpArchive::Esito::Aggiornata:
         m_ctx.stato.programma.AggiornamentoEseguito = true;
+        break;
+    case StartUpArchive::Esito::Illeggibile:
+        // Told as the archive that cannot be reached is; nothing is made at its path.
+        mostraErroreAvvio(StartUpLocation::accessErrorText(m_daPercorsoTxt, StartUpArchive::unreadableText(esito.errore)));
         break;
     case StartUpArchive::Esito::Uguale:
     case StartUpArchive::Esito::Registrata:
