@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLockFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -223,7 +224,15 @@ void EsecuzioneStampe::Stampa_Click()
     });
     if (!esito.trovata)
         return; // no such layout: nothing is counted or drawn
-    if (!esito.rifiuto.isEmpty()) {
+    m_erroreDati = esito.errore;
+    if (!esito.errore.isEmpty()) {
+        // Nothing is drawn: the fixed texts alone are no document. A direct print tells it as a
+        // print that failed, a request's preview with its request; a preview asked here, at once.
+        if (!r.anteprima)
+            m_erroreStampa = esito.errore;
+        else if (!m_anteprimaRichiesta)
+            m_ctx.dialogs.message(esito.errore, ui::Buttons::Ok, ui::Icon::Exclamation);
+    } else if (!esito.rifiuto.isEmpty()) {
         m_rifiuto = esito.rifiuto;
         m_ctx.dialogs.message(esito.rifiuto);
     }
@@ -317,9 +326,39 @@ void EsecuzioneStampe::Fine_Click()
 
 void EsecuzioneStampe::StampaAutomatica_Click()
 {
-    const QString file = m_ctx.ambiente.fileRichiestaStampa();
-    if (m_ctx.ambiente.CartellaCondivisa.isEmpty() || !QFile::exists(file))
+    // A preview of a request is the operator's now: a request written meanwhile is another
+    // runner's, not a reason to take this one's page away.
+    if (ChiudiDopoStampa || m_ctx.ambiente.richiesteStampa().isEmpty())
         return;
+    // One runner at a time works through Velmora's requests, each once, in the order written;
+    // one started meanwhile (a second print a moment later) waits for it, then finds what is left.
+    QLockFile turno(m_ctx.ambiente.fileTurnoStampe());
+    turno.setStaleLockTime(0); // a long print is no runner that has ended: only a dead one's turn goes
+    if (!turno.lock())
+        return;
+    QStringList fallite; // they stay for the next start, behind nothing: tried again first
+    for (;;) {
+        QString file;
+        for (const QString &richiesta : m_ctx.ambiente.richiesteStampa()) {
+            if (!fallite.contains(richiesta)) {
+                file = richiesta;
+                break;
+            }
+        }
+        if (file.isEmpty())
+            break;
+        const EsitoRichiesta esito = eseguiRichiesta(file);
+        if (esito == EsitoRichiesta::Anteprima)
+            return; // the turn goes as the preview shows: the operator prints or closes it
+        if (esito == EsitoRichiesta::Fallita)
+            fallite << file;
+    }
+    turno.unlock();
+    m_ctx.dialogs.exitProgram(0);
+}
+
+EsecuzioneStampe::EsitoRichiesta EsecuzioneStampe::eseguiRichiesta(const QString &file)
+{
     const QString sezione = QStringLiteral("Stampa");
     NomeConfigurazione->setEditText(LeggiIni(file, sezione, QStringLiteral("Nome Report")));
     QueryDiSelezione->setEditText(LeggiIni(file, sezione, QStringLiteral("Where")));
@@ -333,17 +372,12 @@ void EsecuzioneStampe::StampaAutomatica_Click()
     const QString anteprima = LeggiIni(file, sezione, QStringLiteral("Anteprima"));
     m_codiceAzienda = LeggiIni(file, sezione, QString::fromLatin1(kChiaveAzienda));
     const bool conAnteprima = anteprima.toUpper() == u"SI";
-    const auto fine = [&] {
-        if (!conAnteprima)
-            m_ctx.dialogs.exitProgram(0);
-    };
 
     if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(copie, QStringLiteral("Numero Copie"), RegoleNumeri::copie()); !letto) {
         m_ctx.dialogs.message(letto.messaggio + QStringLiteral("\n\nLa stampa non è stata eseguita."), ui::Buttons::Ok,
                               ui::Icon::Exclamation);
         QFile::remove(file);
-        fine();
-        return;
+        return EsitoRichiesta::Scartata;
     }
     ValorizzaIndice_Click();
 
@@ -353,8 +387,7 @@ void EsecuzioneStampe::StampaAutomatica_Click()
                                   + QStringLiteral("\" non è presente in memoria: la stampa non è stata eseguita."),
                               ui::Buttons::Ok, ui::Icon::Exclamation);
         QFile::remove(file);
-        fine();
-        return;
+        return EsitoRichiesta::Scartata;
     }
     if (conAnteprima) {
         AnteprimaStampa->hide();
@@ -362,19 +395,29 @@ void EsecuzioneStampe::StampaAutomatica_Click()
         LQuery->clear();
         NomeConfigurazione->setEnabled(false);
         Anteprima->setChecked(true);
+        m_anteprimaRichiesta = true;
         AnteprimaStampa_Click();
+        m_anteprimaRichiesta = false;
+        if (!m_erroreDati.isEmpty()) {
+            // Nothing to show: the request stays for the next start, as a print that failed.
+            m_ctx.dialogs.message(QStringLiteral("La stampa non è stata eseguita.\n\n") + m_erroreDati
+                                      + QString::fromUtf8(kRichiestaInAttesa),
+                                  ui::Buttons::Ok, ui::Icon::Exclamation);
+            return EsitoRichiesta::Fallita;
+        }
         QFile::remove(file);
         ChiudiDopoStampa = true;
-        return;
+        return EsitoRichiesta::Anteprima;
     }
     Anteprima->setChecked(false);
     m_richiestaInCorso = true;
     const EsitoStampa esito = stampaDiretta();
     m_richiestaInCorso = false;
     // A print that failed leaves the request for the next start; the operator has been told.
-    if (esito != EsitoStampa::Fallita)
-        QFile::remove(file);
-    m_ctx.dialogs.exitProgram(0);
+    if (esito == EsitoStampa::Fallita)
+        return EsitoRichiesta::Fallita;
+    QFile::remove(file);
+    return EsitoRichiesta::Eseguita;
 }
 
 } // namespace vm::companion

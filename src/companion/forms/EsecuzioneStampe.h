@@ -89,6 +89,10 @@ private:
     // A direct print of every copy: done (or refused, and told), or failed at the printer.
     enum class EsitoStampa { Eseguita, NonEseguita, Fallita };
     EsitoStampa stampaDiretta();
+    // One of Velmora's requests carried out: printed (or shown, for a preview) and deleted,
+    // dropped as one that can never print (told), or failed and left waiting (told).
+    enum class EsitoRichiesta { Eseguita, Anteprima, Scartata, Fallita };
+    EsitoRichiesta eseguiRichiesta(const QString &file);
     void pulisciLavagna();
     void mostraPagina(const reports::ReportPage &pagina);
     void stampaPagina(const reports::ReportPage &pagina);
@@ -103,6 +107,8 @@ private:
     std::unique_ptr<reports::PrintTarget> m_lavoro; // the print job of a direct print, while it runs
     QString m_erroreStampa;
     QString m_rifiuto; // the condition the last run of the engine refused
+    QString m_erroreDati; // why the last run of the engine could not print at all
+    bool m_anteprimaRichiesta = false; // the preview of a request is being drawn
     bool m_richiestaInCorso = false; // a direct print for Velmora's request
 };
 
