@@ -5,6 +5,7 @@
 #include "core/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -67,6 +68,19 @@ QStringList Ambiente::richiesteStampa() const
     for (const auto &[n, file] : coda)
         richieste << file;
     return richieste;
+}
+
+bool Ambiente::prendiBigliettoAvvio() const
+{
+    if (CartellaCondivisa.isEmpty())
+        return false;
+    const QDir dir(CartellaCondivisa);
+    // Each ticket goes to one start only: the one whose removal succeeds.
+    for (const QString &nome : dir.entryList({QString::fromLatin1(PrefissoBigliettoAvvio) + u'*'}, QDir::Files | QDir::Hidden)) {
+        if (QFile::remove(dir.filePath(nome)))
+            return true;
+    }
+    return false;
 }
 
 QString Ambiente::fileTurnoStampe() const

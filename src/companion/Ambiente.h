@@ -13,6 +13,7 @@ struct Ambiente {
     static constexpr const char *RichiestaConfigurazione = "QLConfig.ini";
     static constexpr const char *RichiestaStampa = "QLStampa.ini";
     static constexpr const char *PrefissoCodaStampa = "QLStampa-"; // a request queued behind another
+    static constexpr const char *PrefissoBigliettoAvvio = ".QLStampa-avvio-"; // a start asked for by a request
     static constexpr const char *NomeDBPredefinito = "Stampe.mdb";
 
     QString CartellaCondivisa;
@@ -35,6 +36,9 @@ struct Ambiente {
     QStringList richiesteStampa() const;
     // The turn of the print runners: one at a time works through the requests.
     QString fileTurnoStampe() const;
+    // Takes one of the start tickets Velmora leaves with its requests: true when this start was
+    // asked for by a request, which another start may have printed already.
+    bool prendiBigliettoAvvio() const;
     QString fileRichiestaConfigurazione() const;
     // A file of the program folder (QLFiltro.ini, nessunlogo.BMP, tmp.bin).
     QString fileProgramma(const QString &nome) const;

@@ -88,6 +88,11 @@ bool RichiestaStampaPersonalizzata::CreaFileDiStampa(const QString &cartella, co
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         if (QFile::rename(scritta.fileName(), prossimoFile(cartella))) {
             scritta.setAutoRemove(false);
+            // The ticket after the request: a start that takes it finds the request in place. One
+            // that cannot be made leaves the start to find the request itself.
+            QTemporaryFile biglietto(QDir(cartella).filePath(QString::fromLatin1(PrefissoAvvio) + QStringLiteral("XXXXXX")));
+            if (biglietto.open() && !biglietto.fileName().isEmpty()) // a name given, it stays in the folder
+                biglietto.setAutoRemove(false);
             return true;
         }
     }

@@ -65,8 +65,9 @@ TEST(CustomLayoutRequest, TheKeysInTheirOrderForInvoice12)
     // What the companion reads back, as the Windows profile reader gives it.
     EXPECT_EQ(vm::core::IniFile::readString(ini, u"Stampa", u"Where"),
               QStringLiteral("DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("QLStampa.ini")})
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("QLStampa.ini")})
         << "no temporary file is left beside the request";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "but the start ticket";
 }
 
 TEST(CustomLayoutRequest, KeysThatChangeWithTheOptionsAndTheKeysLeftOut)
@@ -155,7 +156,9 @@ TEST(CustomLayoutRequest, AWaitingRequestIsNeverReplacedTheNextQueuesBehindIt)
     EXPECT_EQ(RichiestaStampaPersonalizzata::prossimoFile(dir.path()), dir.filePath(QStringLiteral("QLStampa-3.ini")));
     ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("QLStampa-2.ini"))));
     EXPECT_EQ(RichiestaStampaPersonalizzata::prossimoFile(dir.path()), ini);
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no work file is left";
+    // Nothing else is left but a start ticket for each request written.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".QLStampa-avvio-*")}, QDir::Files | QDir::Hidden).size(), 2);
 
     EXPECT_FALSE(RichiestaStampaPersonalizzata::CreaFileDiStampa(dir.filePath(QStringLiteral("manca")), chiavi));
 }

@@ -328,14 +328,16 @@ void EsecuzioneStampe::StampaAutomatica_Click()
 {
     // A preview of a request is the operator's now: a request written meanwhile is another
     // runner's, not a reason to take this one's page away.
-    if (ChiudiDopoStampa || m_ctx.ambiente.richiesteStampa().isEmpty())
+    if (ChiudiDopoStampa || (!PerRichiesta && m_ctx.ambiente.richiesteStampa().isEmpty()))
         return;
+    PerRichiesta = false;
     // One runner at a time works through Velmora's requests, each once, in the order written;
     // one started meanwhile (a second print a moment later) waits for it, then finds what is left.
     QLockFile turno(m_ctx.ambiente.fileTurnoStampe());
     turno.setStaleLockTime(0); // a long print is no runner that has ended: only a dead one's turn goes
-    if (!turno.lock())
-        return;
+    if (!turno.lock()) {
+        // a folder where the turn cannot be kept: the requests are carried out all the same
+    }
     QStringList fallite; // they stay for the next start, behind nothing: tried again first
     for (;;) {
         QString file;

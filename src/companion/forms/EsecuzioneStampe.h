@@ -51,6 +51,9 @@ public:
 
     std::int32_t PagineTotali = 0;
     bool ChiudiDopoStampa = false;
+    // Opened for Velmora's requests (by the start form's request check): once they are carried
+    // out, or found printed by another start, the program ends.
+    bool PerRichiesta = false;
 
     void CaricaCombo_Click();
     void CaricaStampante_Click();

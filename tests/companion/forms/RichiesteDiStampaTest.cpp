@@ -117,6 +117,19 @@ TEST_F(RichiesteDiStampa, RequestsWrittenOneAfterAnotherPrintOnceEachInOrder)
     EXPECT_FALSE(testi[0].contains(QStringLiteral("Altra")));
     EXPECT_TRUE(testi[1].contains(QStringLiteral("Altra"))) << "then invoice 16";
     EXPECT_FALSE(testi[1].contains(QStringLiteral("Riga 1 ")));
+
+    // The start Velmora asked for with the second request finds it printed: it ends at once,
+    // without its start form and without printing anything again.
+    chiudi();
+    const int uscite = dialogs.exitRequests().size();
+    avvia();
+    EXPECT_EQ(dialogs.exitRequests().size(), uscite + 1);
+    EXPECT_EQ(stampati().size(), 2);
+    chiudi();
+    // A start by hand after them shows the start form.
+    forms.show<Avvio>();
+    settle();
+    EXPECT_TRUE(forms.isLoaded<Avvio>());
 }
 
 TEST_F(RichiesteDiStampa, AFailedRequestPrintsAtTheNextStartBeforeTheOneVelmoraWroteAfterIt)
