@@ -3,7 +3,6 @@
 #include "frontdesk/forms/Avvio.h"
 
 #include "frontdesk/DaytimeCheck.h"
-#include "frontdesk/LoginUsers.h"
 #include "frontdesk/MainTimers.h"
 #include "frontdesk/UserPermissions.h"
 #include "frontdesk/forms/F_AvvioSelezioneUtente.h"
@@ -384,14 +383,12 @@ void Avvio::mCambiaUtente_Click()
     // question about unsaved work ("Annulla" keeps the session), so that none is left to write
     // with the rights of the user who left; then nobody is logged in until the next "Accedi".
     ui::FormRegistry &forms = m_ctx.forms;
-    shared::StatoGlobale &stato = m_ctx.stato;
     if (!forms.confirmUnsavedChanges(this) || !forms.unloadAll(this))
         return;
     chiudiDbAvvio();
     if (!unloadForm())
         return;
-    LoginUsers::FineSessione(stato);
-    forms.show<F_AvvioSelezioneUtente>();
+    forms.show<F_AvvioSelezioneUtente>(); // its load ends the session
 }
 
 } // namespace vm::frontdesk

@@ -1,6 +1,7 @@
 #include "frontdesk/forms/F_AvvioSelezioneUtente.h"
 
 #include "frontdesk/forms/StartUpPictures.h"
+#include "frontdesk/LoginUsers.h"
 #include "frontdesk/RegionalSettings.h"
 #include "frontdesk/StartUpArchive.h"
 #include "frontdesk/StartUpFiles.h"
@@ -172,6 +173,10 @@ void F_AvvioSelezioneUtente::Form_Load()
     };
     check.report = [this](const QString &text) { m_ctx.dialogs.message(text, Buttons::Ok, Icon::Exclamation); };
     check.ControllaImpostazioniInternazionali();
+
+    // Whoever brings the form back (the change of user, an archive the main window could not
+    // open) ends the session: nobody is logged in and no flag stands until the next "Accedi".
+    LoginUsers::FineSessione(m_ctx.stato);
 
     auto &programma = m_ctx.stato.programma;
     programma.PercorsoProgramma = m_ctx.programFolder;
