@@ -95,6 +95,9 @@ private:
     // One of Velmora's requests carried out: printed (or shown, for a preview) and deleted,
     // dropped as one that can never print (told), or failed and left waiting (told).
     enum class EsitoRichiesta { Eseguita, Anteprima, Scartata, Fallita };
+    // What the operator is told of a request that could not be carried out and stays.
+    static constexpr const char *RichiestaInAttesa =
+        "\n\nLa richiesta di stampa resta in attesa nella cartella condivisa: sarà eseguita al prossimo avvio di Quirendal.";
     EsitoRichiesta eseguiRichiesta(const QString &file);
     void pulisciLavagna();
     void mostraPagina(const reports::ReportPage &pagina);
