@@ -29,8 +29,9 @@ namespace vm::companion {
 struct QuirendalContext;
 
 // The print runner "Stampa": prints a document from a stored layout on the chosen printer, or
-// shows it page by page. Velmora's print request (QLStampa.ini) is carried out as soon as the
-// form becomes active, and deleted once done; after a direct print for a request the program ends.
+// shows it page by page. Velmora's print requests (QLStampa.ini and those queued behind it) are
+// carried out as soon as the form becomes active, in order, each deleted once done and a failed
+// one left for the next start; after the direct prints for requests the program ends.
 // Every copy of a print goes into one print job (one PDF file on the PDF printer).
 class EsecuzioneStampe : public ui::Form
 {
