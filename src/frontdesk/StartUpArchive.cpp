@@ -22,7 +22,7 @@ const QString kVersionRows = QStringLiteral("SELECT * FROM TabellaVersione ORDER
 
 } // namespace
 
-bool StartUpArchive::ControllaCorrettezzaArchivio(const QString &percorsoArchivio)
+bool StartUpArchive::ControllaCorrettezzaArchivio(const QString &percorsoArchivio, QString *illeggibile)
 {
     try {
         const Database db = Database::open(percorsoArchivio);
@@ -31,6 +31,16 @@ bool StartUpArchive::ControllaCorrettezzaArchivio(const QString &percorsoArchivi
         if (!rs.eof() && rs.value(QStringLiteral("NroCamera")).isNull())
             return false;
         return true;
+    } catch (const db::DbError &e) {
+        // A room table that is not there, or no archive of ours, is an archive that is not
+        // correct; one whose pages do not read (a damaged disk, a lock that outlasted the engine's
+        // wait) is an archive that cannot be read, and is told as such.
+        const int numero = e.number();
+        const bool strutturale = numero == db::err::NoSuchTable || numero == db::err::UnknownField || numero == db::err::ItemNotFound
+                                 || numero == db::err::NotADatabase || numero == db::err::FileNotFound || numero == db::err::BadPath;
+        if (illeggibile && !strutturale)
+            *illeggibile = QString::number(numero) + u' ' + e.description();
+        return false;
     } catch (...) {
         return false;
     }

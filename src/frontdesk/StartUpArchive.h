@@ -41,8 +41,9 @@ public:
     };
 
     // True when the archive opens and its room table reads: an empty room table passes, a first
-    // room without a number fails. Shows nothing.
-    static bool ControllaCorrettezzaArchivio(const QString &percorsoArchivio);
+    // room without a number fails. Shows nothing. `illeggibile` takes why, when the table is
+    // there but could not be read.
+    static bool ControllaCorrettezzaArchivio(const QString &percorsoArchivio, QString *illeggibile = nullptr);
 
     // Compares the archive's version with the program's, part by part as numbers, and upgrades and
     // stamps an archive without a version or with an older one. Failures of its reads and of the

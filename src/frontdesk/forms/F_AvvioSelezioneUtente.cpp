@@ -238,7 +238,13 @@ void F_AvvioSelezioneUtente::Form_Activate()
 {
     if (m_erroreAvvio)
         return;
-    if (!ControllaCorrettezzaArchivio()) {
+    QString illeggibile;
+    if (!ControllaCorrettezzaArchivio(&illeggibile)) {
+        if (!illeggibile.isEmpty()) {
+            // Not "not correct": told as the archive that cannot be reached is.
+            mostraErroreAvvio(StartUpLocation::accessErrorText(m_daPercorsoTxt, StartUpArchive::unreadableText(illeggibile)));
+            return;
+        }
         Accedi->setEnabled(false);
         m_ctx.dialogs.message(StartUpArchive::notCorrectText(), Buttons::Ok, Icon::Critical);
         return;
@@ -258,9 +264,9 @@ void F_AvvioSelezioneUtente::Form_Activate()
     ControllaSeAmministratore();
 }
 
-bool F_AvvioSelezioneUtente::ControllaCorrettezzaArchivio()
+bool F_AvvioSelezioneUtente::ControllaCorrettezzaArchivio(QString *illeggibile)
 {
-    return StartUpArchive::ControllaCorrettezzaArchivio(m_ctx.stato.programma.PercorsoArchivio);
+    return StartUpArchive::ControllaCorrettezzaArchivio(m_ctx.stato.programma.PercorsoArchivio, illeggibile);
 }
 
 void F_AvvioSelezioneUtente::ControllaVersione(const QString &versione)

@@ -58,7 +58,7 @@ public:
 
     // Procedures.
     void LetturaPath_Click();
-    bool ControllaCorrettezzaArchivio();
+    bool ControllaCorrettezzaArchivio(QString *illeggibile = nullptr);
     void ControllaVersione(const QString &versione);
     void AssegnaMesi();
     void CaricaUtenteSelezionato();

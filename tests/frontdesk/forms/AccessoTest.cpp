@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 using namespace vm::frontdesk;
 using vm::core::Passwords;
@@ -161,11 +163,15 @@ TEST_F(AccessoTest, AnotherNameClosesTheAdministratorsArchiveSection)
 
 TEST_F(AccessoTest, AnArchiveWhoseVersionPageIsDamagedIsNeitherUpgradedNorOpened)
 {
-    for (const char *versione : {"9.9.9", "3.8.9"}) {
-        SCOPED_TRACE(versione);
+    // A newer and an older archive whose version page is damaged; one whose room table is.
+    const std::pair<const char *, const char *> casi[] = {
+        {"9.9.9", "TabellaVersione"}, {"3.8.9", "TabellaVersione"}, {"3.9.4", "TabellaStrutturaCamere"}};
+    for (const auto &[versione, tabella] : casi) {
+        SCOPED_TRACE(tabella + std::string(" ") + versione);
         ASSERT_TRUE(test::BuiltArchive::copyTo(archivio));
         test::setVersion(archivio, QString::fromLatin1(versione));
-        test::zeroTablePage(archivio, QStringLiteral("TabellaVersione"));
+        test::addRoom(archivio, QStringLiteral("101"), 1); // a row to read on the room table's page
+        test::zeroTablePage(archivio, QString::fromLatin1(tabella));
         const QByteArray prima = test::fileBytes(archivio);
 
         // No box: the start-up panel tells it.
