@@ -4,7 +4,13 @@
 
 #include "core/Paths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vm::companion {
 
@@ -30,7 +36,7 @@ Ambiente::Richiesta Ambiente::richiestaInAttesa() const
 {
     if (CartellaCondivisa.isEmpty())
         return Richiesta::Nessuna;
-    if (QFileInfo(fileRichiestaStampa()).isFile())
+    if (!richiesteStampa().isEmpty())
         return Richiesta::Stampa;
     if (QFileInfo(fileRichiestaConfigurazione()).isFile())
         return Richiesta::Configurazione;
@@ -40,6 +46,46 @@ Ambiente::Richiesta Ambiente::richiestaInAttesa() const
 QString Ambiente::fileRichiestaStampa() const
 {
     return core::Paths::join(CartellaCondivisa, QString::fromLatin1(RichiestaStampa));
+}
+
+QStringList Ambiente::richiesteStampa() const
+{
+    if (CartellaCondivisa.isEmpty())
+        return {};
+    const QDir dir(CartellaCondivisa);
+    QStringList richieste;
+    if (QFileInfo(fileRichiestaStampa()).isFile())
+        richieste << fileRichiestaStampa();
+    const QString prefisso = QString::fromLatin1(PrefissoCodaStampa);
+    std::vector<std::pair<qlonglong, QString>> coda;
+    for (const QString &nome : dir.entryList({prefisso + QStringLiteral("*.ini")}, QDir::Files)) {
+        bool numero = false;
+        const qlonglong n = nome.mid(prefisso.size(), nome.size() - prefisso.size() - 4).toLongLong(&numero);
+        if (numero && n > 0)
+            coda.emplace_back(n, dir.filePath(nome));
+    }
+    std::sort(coda.begin(), coda.end());
+    for (const auto &[n, file] : coda)
+        richieste << file;
+    return richieste;
+}
+
+bool Ambiente::prendiBigliettoAvvio() const
+{
+    if (CartellaCondivisa.isEmpty())
+        return false;
+    const QDir dir(CartellaCondivisa);
+    // Each ticket goes to one start only: the one whose removal succeeds.
+    for (const QString &nome : dir.entryList({QString::fromLatin1(PrefissoBigliettoAvvio) + u'*'}, QDir::Files | QDir::Hidden)) {
+        if (QFile::remove(dir.filePath(nome)))
+            return true;
+    }
+    return false;
+}
+
+QString Ambiente::fileTurnoStampe() const
+{
+    return core::Paths::join(CartellaCondivisa, QStringLiteral("QLStampa.lock"));
 }
 
 QString Ambiente::fileRichiestaConfigurazione() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vm::companion {
 
@@ -11,6 +12,8 @@ struct Ambiente {
     static constexpr const char *FileConfigurazioneDB = "Quirendal.ini"; // written by Velmora
     static constexpr const char *RichiestaConfigurazione = "QLConfig.ini";
     static constexpr const char *RichiestaStampa = "QLStampa.ini";
+    static constexpr const char *PrefissoCodaStampa = "QLStampa-"; // a request queued behind another
+    static constexpr const char *PrefissoBigliettoAvvio = ".QLStampa-avvio-"; // a start asked for by a request
     static constexpr const char *NomeDBPredefinito = "Stampe.mdb";
 
     QString CartellaCondivisa;
@@ -28,6 +31,14 @@ struct Ambiente {
     Richiesta richiestaInAttesa() const;
 
     QString fileRichiestaStampa() const;
+    // Velmora's print requests waiting in the exchange folder, in the order it wrote them:
+    // QLStampa.ini (written when none waited), then QLStampa-<n>.ini by their number.
+    QStringList richiesteStampa() const;
+    // The turn of the print runners: one at a time works through the requests.
+    QString fileTurnoStampe() const;
+    // Takes one of the start tickets Velmora leaves with its requests: true when this start was
+    // asked for by a request, which another start may have printed already.
+    bool prendiBigliettoAvvio() const;
     QString fileRichiestaConfigurazione() const;
     // A file of the program folder (QLFiltro.ini, nessunlogo.BMP, tmp.bin).
     QString fileProgramma(const QString &nome) const;

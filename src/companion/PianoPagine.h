@@ -34,6 +34,10 @@ public:
         std::int32_t scostamento = 0;
     };
 
+    // The lowest body row a printer draws, in millimetres (a few dots at 600 dpi): a row height
+    // above 0 and below it is refused, by the designer and by the print.
+    static constexpr double RigaMinima = 0.1;
+
     explicit PianoPagine(const Sezioni &sezioni);
 
     const Righe &righe() const { return m_righe; }

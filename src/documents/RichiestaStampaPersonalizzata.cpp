@@ -5,10 +5,12 @@
 #include "shared/Conversioni.h"
 
 #include "core/IniFile.h"
-#include "core/Paths.h"
-#include "core/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace vm::documents {
 
@@ -53,12 +55,48 @@ QByteArray RichiestaStampaPersonalizzata::contenuto(const Chiavi &chiavi)
     return bytes;
 }
 
+QString RichiestaStampaPersonalizzata::prossimoFile(const QString &cartella)
+{
+    const QDir dir(cartella);
+    const QString prefisso = QString::fromLatin1(PrefissoCoda);
+    bool attesa = dir.exists(QString::fromLatin1(NomeFile));
+    qlonglong ultimo = 0;
+    for (const QString &nome : dir.entryList({prefisso + QStringLiteral("*.ini")}, QDir::Files)) {
+        bool numero = false;
+        const qlonglong n = nome.mid(prefisso.size(), nome.size() - prefisso.size() - 4).toLongLong(&numero);
+        if (numero && n > 0) {
+            attesa = true;
+            ultimo = std::max(ultimo, n);
+        }
+    }
+    return attesa ? dir.filePath(prefisso + QString::number(ultimo + 1) + QStringLiteral(".ini"))
+                   : dir.filePath(QString::fromLatin1(NomeFile));
+}
+
 bool RichiestaStampaPersonalizzata::CreaFileDiStampa(const QString &cartella, const Chiavi &chiavi)
 {
-    const QString percorso = core::Paths::join(cartella, QString::fromLatin1(NomeFile));
-    // A request the companion has not read yet is replaced, never merged.
-    QFile::remove(percorso);
-    return core::TextFile::writeBytes(percorso, contenuto(chiavi));
+    if (cartella.isEmpty() || !QDir(cartella).exists())
+        return false;
+    // Whole under a name the companion does not read, then put in its place in one step.
+    QTemporaryFile scritta(QDir(cartella).filePath(QStringLiteral(".QLStampa-XXXXXX.tmp")));
+    const QByteArray bytes = contenuto(chiavi);
+    if (!scritta.open() || scritta.write(bytes) != bytes.size() || !scritta.flush())
+        return false;
+    scritta.close();
+    // The rename never replaces a file: a request another program has just written there keeps
+    // its place, and this one takes the next.
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        if (QFile::rename(scritta.fileName(), prossimoFile(cartella))) {
+            scritta.setAutoRemove(false);
+            // The ticket after the request: a start that takes it finds the request in place. One
+            // that cannot be made leaves the start to find the request itself.
+            QTemporaryFile biglietto(QDir(cartella).filePath(QString::fromLatin1(PrefissoAvvio) + QStringLiteral("XXXXXX")));
+            if (biglietto.open() && !biglietto.fileName().isEmpty()) // a name given, it stays in the folder
+                biglietto.setAutoRemove(false);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vm::documents

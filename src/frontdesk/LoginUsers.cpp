@@ -1,5 +1,6 @@
 #include "frontdesk/LoginUsers.h"
 
+#include "frontdesk/LetturaAvvio.h"
 #include "frontdesk/UserPermissions.h"
 
 #include "core/Passwords.h"
@@ -17,6 +18,9 @@ namespace {
 
 const QString kUserRow = QStringLiteral("SELECT * FROM TabellaUtenti WHERE Utente = ? ORDER BY Indice");
 const QString kSettingsRow = QStringLiteral("SELECT * FROM Configurazioni WHERE Indice > ? ORDER BY Indice");
+// An archive without its settings table holds no administrator password: the main window makes
+// the table again as it loads.
+const QString kSettingsTable = QStringLiteral("Configurazioni");
 
 } // namespace
 
@@ -58,6 +62,9 @@ std::optional<QString> LoginUsers::LeggiPasswordUtente(const QString &nome) cons
         return std::nullopt;
     std::optional<QString> stored;
     const bool read = m_errori.step([&] {
+        stored = QString();
+        if (UserPermissions::isAdministrator(nome) && !db->tableExists(kSettingsTable))
+            return;
         const Recordset rs = UserPermissions::isAdministrator(nome)
                                  ? db->openRecordset(kSettingsRow, {0})
                                  : db->openRecordset(kUserRow, {nome});
@@ -66,30 +73,32 @@ std::optional<QString> LoginUsers::LeggiPasswordUtente(const QString &nome) cons
     return read ? stored : std::nullopt;
 }
 
-bool LoginUsers::UtenteAttivo(const QString &nome) const
+std::optional<LoginUsers::Riga> LoginUsers::leggiRiga(const QString &nome, QString *errore) const
 {
-    const std::optional<Database> db = m_errori.open(m_percorso);
-    if (!db)
-        return false;
-    bool attivo = false;
-    m_errori.step([&] {
-        const Recordset rs = db->openRecordset(kUserRow, {nome});
-        attivo = rs.eof() || rs.value(QStringLiteral("NonAttivo")).toDouble() != 1;
+    const bool admin = UserPermissions::isAdministrator(nome);
+    Riga riga;
+    const QString fallita = LetturaAvvio(m_errori, [&] {
+        riga = Riga();
+        const Database db = Database::open(m_percorso);
+        riga.esiste = admin;
+        if (admin && !db.tableExists(kSettingsTable))
+            return;
+        const Recordset rs = admin ? db.openRecordset(kSettingsRow, {0}) : db.openRecordset(kUserRow, {nome});
+        riga.esiste = admin || !rs.eof();
+        if (rs.eof())
+            return;
+        riga.password = rs.value(QStringLiteral("Password")).toString();
+        if (admin)
+            return;
+        riga.nonAttivo = rs.value(QStringLiteral("NonAttivo")).toDouble() == 1;
+        UserPermissions::load(rs, riga.permessi);
     });
-    return attivo;
-}
-
-void LoginUsers::PermessiUtente(const QString &nome, shared::StatoGlobale::Permessi &permessi) const
-{
-    UserPermissions::clear(permessi);
-    const std::optional<Database> db = m_errori.open(m_percorso);
-    if (!db)
-        return;
-    m_errori.step([&] {
-        const Recordset rs = db->openRecordset(kUserRow, {nome});
-        if (!rs.eof())
-            UserPermissions::load(rs, permessi);
-    });
+    if (!fallita.isEmpty()) {
+        if (errore)
+            *errore = fallita;
+        return std::nullopt;
+    }
+    return riga;
 }
 
 bool LoginUsers::passwordMatches(const std::optional<QString> &stored, const QString &typed)
@@ -121,42 +130,61 @@ void LoginUsers::storeHashed(const QString &nome, const QString &typed, const QS
                    });
 }
 
-LoginUsers::Esito LoginUsers::Accedi(const QString &nome, const QString &typed, const std::optional<QString> &stored,
-                                     shared::StatoGlobale &stato) const
+LoginUsers::Esito LoginUsers::Accedi(const QString &nome, const QString &typed, shared::StatoGlobale &stato,
+                                     QString *errore) const
 {
     if (nome.isEmpty())
         return Esito::NomeVuoto;
-    // The row is read again now: another workstation may have changed it since the name was chosen.
-    if (!UtenteAttivo(nome))
+    const std::optional<Riga> riga = leggiRiga(nome, errore);
+    if (!riga)
+        return Esito::Illeggibile;
+    if (!riga->esiste)
+        return Esito::Sconosciuto;
+    if (riga->nonAttivo)
         return Esito::NonAttivo;
-    if (!passwordMatches(stored, typed))
+    if (!passwordMatches(riga->password, typed))
         return Esito::PasswordErrata;
-    if (stored && !stored->isEmpty() && core::Passwords::needsRehash(*stored))
-        storeHashed(nome, typed, *stored);
+    if (!riga->password.isEmpty() && core::Passwords::needsRehash(riga->password))
+        storeHashed(nome, typed, riga->password);
 
     stato.programma.UtenteCorrente = nome;
-    UserPermissions::clear(stato.permessi);
     const bool admin = UserPermissions::isAdministrator(nome);
     stato.programma.UtenteAmministratore = admin;
     stato.programma.PasswordAmministratoreVerificata = admin;
-    if (!admin)
-        PermessiUtente(nome, stato.permessi);
+    stato.permessi = admin ? shared::StatoGlobale::Permessi() : riga->permessi;
     return Esito::Ok;
+}
+
+void LoginUsers::FineSessione(shared::StatoGlobale &stato)
+{
+    stato.programma.UtenteCorrente.clear();
+    stato.programma.UtenteAmministratore = false;
+    stato.programma.PasswordAmministratoreVerificata = false;
+    UserPermissions::clear(stato.permessi);
 }
 
 QString LoginUsers::message(Esito esito)
 {
     switch (esito) {
     case Esito::NomeVuoto:
+    case Esito::Sconosciuto:
         return QStringLiteral("Selezionare un utente!");
     case Esito::NonAttivo:
         return QStringLiteral("Attenzione, Utente non attivo");
     case Esito::PasswordErrata:
         return QStringLiteral("Password errata!");
+    case Esito::Illeggibile:
+        return QString::fromUtf8(TestoIlleggibile);
     case Esito::Ok:
         break;
     }
     return QString();
+}
+
+QString LoginUsers::message(Esito esito, const QString &errore)
+{
+    const QString testo = message(esito);
+    return errore.isEmpty() || esito != Esito::Illeggibile ? testo : testo + QStringLiteral("\r\n\r\nERRORE: ") + errore;
 }
 
 } // namespace vm::frontdesk

@@ -33,11 +33,17 @@ public:
     // cannot be read (then no typed text matches).
     std::optional<QString> LeggiPasswordUtente(const QString &nome) const;
 
-    // False when the user's row is marked not active, or cannot be read (UtenteAttivo).
-    bool UtenteAttivo(const QString &nome) const;
-
-    // The user's flags from the row of that name; all lowered without one (PermessiUtente).
-    void PermessiUtente(const QString &nome, shared::StatoGlobale::Permessi &permessi) const;
+    // The user's row as the login reads it when "Accedi" is pressed, in one reading: the stored
+    // password ("" for none), the switch and the flags. The built-in administrator is no row of
+    // TabellaUtenti: his password is the settings row's, and no row's switch or flag is his.
+    struct Riga {
+        bool esiste = false; // the administrator's always
+        QString password;
+        bool nonAttivo = false;
+        shared::StatoGlobale::Permessi permessi;
+    };
+    // Nothing when the archive could not be read; then `errore` tells why.
+    std::optional<Riga> leggiRiga(const QString &nome, QString *errore = nullptr) const;
 
     // Whether the typed password matches: a hash as a hash, a password stored as typed exactly,
     // no password only an empty box; an unreadable one never.
@@ -46,12 +52,28 @@ public:
     // while the row still holds `matched`, never a password another workstation has just set.
     void storeHashed(const QString &nome, const QString &typed, const QString &matched) const;
 
-    enum class Esito { Ok, NomeVuoto, NonAttivo, PasswordErrata };
-    // The login (Accedi_Click without the form): on success the current user, the administrator
-    // flags and the permission flags of `stato` are set, and a password kept as typed is hashed.
-    Esito Accedi(const QString &nome, const QString &typed, const std::optional<QString> &stored,
-                 shared::StatoGlobale &stato) const;
+    enum class Esito {
+        Ok,
+        NomeVuoto,      // no name shown
+        Sconosciuto,    // no row of that name (deleted at another workstation since the list)
+        NonAttivo,
+        PasswordErrata,
+        Illeggibile,    // the user's row or the administrator's password could not be read
+    };
+    // The login (Accedi_Click without the form), on the row as stored now: another workstation
+    // may have changed the password, the switch or the rights, or deleted the user, since the
+    // name was chosen. On success the current user, the administrator flags and the permission
+    // flags of `stato` are set, and a password kept as typed is hashed. `errore` takes why the
+    // archive could not be read.
+    Esito Accedi(const QString &nome, const QString &typed, shared::StatoGlobale &stato, QString *errore = nullptr) const;
     static QString message(Esito esito); // the error box's text, "" for Ok
+    // The same, with why the archive could not be read on a line of its own.
+    static QString message(Esito esito, const QString &errore);
+    static constexpr const char *TestoIlleggibile = "Attenzione, PROBLEMI DI ACCESSO AI DATI: l'archivio non può essere letto.";
+
+    // The logout: nobody is logged in, no administrator flag and no permission flag stands, until
+    // the next login sets them.
+    static void FineSessione(shared::StatoGlobale &stato);
 
 private:
     QString m_percorso;

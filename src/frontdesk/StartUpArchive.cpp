@@ -1,5 +1,6 @@
 #include "frontdesk/StartUpArchive.h"
 
+#include "frontdesk/LetturaAvvio.h"
 #include "frontdesk/VersionNumber.h"
 
 #include "archive/ArchiveBuilder.h"
@@ -21,7 +22,7 @@ const QString kVersionRows = QStringLiteral("SELECT * FROM TabellaVersione ORDER
 
 } // namespace
 
-bool StartUpArchive::ControllaCorrettezzaArchivio(const QString &percorsoArchivio)
+bool StartUpArchive::ControllaCorrettezzaArchivio(const QString &percorsoArchivio, QString *illeggibile)
 {
     try {
         const Database db = Database::open(percorsoArchivio);
@@ -30,6 +31,16 @@ bool StartUpArchive::ControllaCorrettezzaArchivio(const QString &percorsoArchivi
         if (!rs.eof() && rs.value(QStringLiteral("NroCamera")).isNull())
             return false;
         return true;
+    } catch (const db::DbError &e) {
+        // A room table that is not there, or no archive of ours, is an archive that is not
+        // correct; one whose pages do not read (a damaged disk, a lock that outlasted the engine's
+        // wait) is an archive that cannot be read, and is told as such.
+        const int numero = e.number();
+        const bool strutturale = numero == db::err::NoSuchTable || numero == db::err::UnknownField || numero == db::err::ItemNotFound
+                                 || numero == db::err::NotADatabase || numero == db::err::FileNotFound || numero == db::err::BadPath;
+        if (illeggibile && !strutturale)
+            *illeggibile = QString::number(numero) + u' ' + e.description();
+        return false;
     } catch (...) {
         return false;
     }
@@ -41,19 +52,25 @@ StartUpArchive::Versione StartUpArchive::ControllaVersione(const QString &percor
 {
     Versione risultato;
     bool riga = false;
-    {
-        const std::optional<Database> db = errori.open(percorsoArchivio);
-        // An archive of the oldest versions has no version table: it counts as one without a row,
-        // and the upgrade creates it.
-        if (db && errori.test([&] { return db->tableExists(QStringLiteral("TabellaVersione")); })) {
-            errori.step([&] {
-                const Recordset rs = db->openRecordset(kVersionRows);
-                riga = !rs.eof();
-                if (riga)
-                    risultato.versioneArchivio = rs.value(QStringLiteral("Versione")).toString();
-            });
-        }
-    } // closed before the upgrade, which opens the archive on its own
+    // Closed before the upgrade, which opens the archive on its own. A version that cannot be
+    // read is no "no version": the archive is neither upgraded nor written into.
+    risultato.errore = LetturaAvvio(errori, [&] {
+        riga = false;
+        risultato.versioneArchivio.clear();
+        const Database db = Database::open(percorsoArchivio);
+        // An archive of the oldest versions has no version table: it counts as one without a
+        // row, and the upgrade creates it.
+        if (!db.tableExists(QStringLiteral("TabellaVersione")))
+            return;
+        const Recordset rs = db.openRecordset(kVersionRows);
+        riga = !rs.eof();
+        if (riga)
+            risultato.versioneArchivio = rs.value(QStringLiteral("Versione")).toString();
+    });
+    if (!risultato.errore.isEmpty()) {
+        risultato.esito = Esito::Illeggibile;
+        return risultato;
+    }
 
     if (riga) {
         const int confronto = VersionNumber::compare(versioneProgramma, risultato.versioneArchivio);
@@ -149,6 +166,11 @@ QString StartUpArchive::newerArchiveText()
 {
     return QStringLiteral("Attenzione, la versione del database è più aggiornata rispetto a quella del programma!")
            + QStringLiteral("\r\n") + QStringLiteral("Eseguire l'aggiornamento del programma");
+}
+
+QString StartUpArchive::unreadableText(const QString &errore)
+{
+    return QStringLiteral("Errore lettura Archivio (") + errore + u')';
 }
 
 QString StartUpArchive::notCorrectText()

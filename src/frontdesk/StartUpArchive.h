@@ -30,16 +30,20 @@ public:
         NonAggiornata,   // the upgrade stopped, or the archive could not be written: nothing
                          // stamped, the login is refused and the next start tries again
         NonRegistrata,   // upgraded in full, but the version could not be stamped
+        Illeggibile,     // the version could not be read: nothing upgraded or written, the
+                         // login is refused
     };
     struct Versione {
         Esito esito = Esito::Uguale;
         QString versioneArchivio;             // as stored ("" for none)
         archive::ArchiveBuildResult aggiornamento; // when an upgrade ran
+        QString errore;                       // Illeggibile: why ("3000 database disk image is malformed")
     };
 
     // True when the archive opens and its room table reads: an empty room table passes, a first
-    // room without a number fails. Shows nothing.
-    static bool ControllaCorrettezzaArchivio(const QString &percorsoArchivio);
+    // room without a number fails. Shows nothing. `illeggibile` takes why, when the table is
+    // there but could not be read.
+    static bool ControllaCorrettezzaArchivio(const QString &percorsoArchivio, QString *illeggibile = nullptr);
 
     // Compares the archive's version with the program's, part by part as numbers, and upgrades and
     // stamps an archive without a version or with an older one. Failures of its reads and of the
@@ -63,6 +67,8 @@ public:
     static constexpr const char *NoticePrefix = "Aggiornamento eseguito alla versione: ";
     static QString newerArchiveText();
     static QString notCorrectText();
+    // The last line of the start-up panel for an archive that cannot be read.
+    static QString unreadableText(const QString &errore);
 };
 
 } // namespace vm::frontdesk

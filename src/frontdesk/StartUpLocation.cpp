@@ -65,6 +65,7 @@ StartUpLocation StartUpLocation::LetturaPath(const QString &programFolder, const
         // activation's own check then speaks.
         const QString named = StartUpFiles::readLine(percorsoFile).value_or(QString());
         if (!named.trimmed().isEmpty()) {
+            where.daPercorsoTxt = true;
             where.PercorsoArchivio = named;
             where.PercorsoArchivioSky = payTvArchiveBeside(named);
             const QString message = shared::GestoreErrori::ControllaArchivio(named);

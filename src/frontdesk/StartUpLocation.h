@@ -23,6 +23,8 @@ struct StartUpLocation {
     std::optional<QString> CartellaImmaginiSpiaggia;
     // The text of the access error box, empty when the archive opens.
     QString ErroreAvvio;
+    // The path came from Percorso.txt (the first wording of the access error).
+    bool daPercorsoTxt = false;
 
     bool accessError() const { return !ErroreAvvio.isEmpty(); }
 

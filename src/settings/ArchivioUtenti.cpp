@@ -3,6 +3,7 @@
 #include "settings/CampiUtente.h"
 
 #include "db/Database.h"
+#include "db/TextRules.h"
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/RegistrazioneRiga.h"
@@ -18,6 +19,14 @@ using db::Recordset;
 namespace {
 
 const QString kOthersNamed = QStringLiteral("SELECT Indice FROM TabellaUtenti WHERE Utente = ? AND Indice <> ?");
+
+// The built-in administrator is no row of the table: no row may bear a name that the archive
+// compares equal to his ("amministratore", "Amministratore " with a blank after it), whose
+// switch or flags a lookup by name would then take for his.
+bool nomeDellAmministratore(const QString &nome)
+{
+    return db::TextRules::compare(nome, QString::fromLatin1(shared::ControlloPermessi::Amministratore)) == 0;
+}
 
 SchedaUtente leggi(const Recordset &rs)
 {
@@ -83,7 +92,7 @@ ArchivioUtenti::Risultato ArchivioUtenti::registra(const SchedaUtente &scheda, c
     Risultato r;
     if (scheda.nome.isEmpty()) {
         r.esito = Esito::NomeVuoto;
-    } else if (shared::ControlloPermessi::isAmministratore(scheda.nome)) {
+    } else if (nomeDellAmministratore(scheda.nome)) {
         r.esito = Esito::Amministratore;
     } else if (ControllaEsistenzaUtente(scheda.nome, scheda.indice)) {
         r.esito = Esito::Esistente;

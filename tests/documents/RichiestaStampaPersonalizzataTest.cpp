@@ -65,8 +65,9 @@ TEST(CustomLayoutRequest, TheKeysInTheirOrderForInvoice12)
     // What the companion reads back, as the Windows profile reader gives it.
     EXPECT_EQ(vm::core::IniFile::readString(ini, u"Stampa", u"Where"),
               QStringLiteral("DataDoc = datevalue('31/12/2024') and nrodoc = 12 and tipodoc = 'Fattura'"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("QLStampa.ini")})
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("QLStampa.ini")})
         << "no temporary file is left beside the request";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "but the start ticket";
 }
 
 TEST(CustomLayoutRequest, KeysThatChangeWithTheOptionsAndTheKeysLeftOut)
@@ -126,23 +127,38 @@ TEST(CustomLayoutRequest, KeysThatChangeWithTheOptionsAndTheKeysLeftOut)
     }
 }
 
-TEST(CustomLayoutRequest, ALeftoverRequestIsReplacedNotMerged)
+TEST(CustomLayoutRequest, AWaitingRequestIsNeverReplacedTheNextQueuesBehindIt)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("QLStampa.ini"));
+    // A request the companion could not print: it waits for its next start.
+    const QByteArray inAttesa("[Stampa]\r\nNome Report=Bolla\r\nCodice Azienda=01\r\nNome Stampante=Magazzino\r\n");
     QFile vecchio(ini);
     ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
-    vecchio.write("[Stampa]\r\nNome Report=Bolla\r\nCodice Azienda=01\r\nNome Stampante=Magazzino\r\n");
+    vecchio.write(inAttesa);
     vecchio.close();
 
     const Chiavi chiavi{{"Nome Report", "Fattura"}, {"Numero Copie", "1"}};
     ASSERT_TRUE(RichiestaStampaPersonalizzata::CreaFileDiStampa(dir.path(), chiavi));
-    EXPECT_EQ(contenutoDi(ini), QByteArray("[Stampa]\r\nNome Report=Fattura\r\nNumero Copie=1\r\n"));
+    EXPECT_EQ(contenutoDi(ini), inAttesa) << "left as it was";
+    EXPECT_EQ(contenutoDi(dir.filePath(QStringLiteral("QLStampa-1.ini"))), QByteArray("[Stampa]\r\nNome Report=Fattura\r\nNumero Copie=1\r\n"));
 
     // A value cannot add keys of its own; the request is Windows-1252.
     ASSERT_TRUE(RichiestaStampaPersonalizzata::CreaFileDiStampa(
         dir.path(), {{"Nome Report", "Fattura\r\nNome Stampante=Altra"}, {"Anteprima", QStringLiteral("Sì")}}));
-    EXPECT_EQ(contenutoDi(ini), QByteArray("[Stampa]\r\nNome Report=Fattura  Nome Stampante=Altra\r\nAnteprima=S\xec\r\n"));
+    EXPECT_EQ(contenutoDi(dir.filePath(QStringLiteral("QLStampa-2.ini"))),
+              QByteArray("[Stampa]\r\nNome Report=Fattura  Nome Stampante=Altra\r\nAnteprima=S\xec\r\n"));
+
+    // The first ones printed, the one left still has the next behind it; with none left, the
+    // next is QLStampa.ini again.
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("QLStampa-1.ini"))));
+    EXPECT_EQ(RichiestaStampaPersonalizzata::prossimoFile(dir.path()), dir.filePath(QStringLiteral("QLStampa-3.ini")));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("QLStampa-2.ini"))));
+    EXPECT_EQ(RichiestaStampaPersonalizzata::prossimoFile(dir.path()), ini);
+    // Nothing else is left but a start ticket for each request written.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".QLStampa-avvio-*")}, QDir::Files | QDir::Hidden).size(), 2);
 
     EXPECT_FALSE(RichiestaStampaPersonalizzata::CreaFileDiStampa(dir.filePath(QStringLiteral("manca")), chiavi));
 }

@@ -36,7 +36,7 @@ TEST_F(LoginUsersTest, WithoutUsersOnlyTheAdministratorIsShown)
     EXPECT_TRUE(elenco.nomi.isEmpty());
     EXPECT_EQ(elenco.mostrato, QStringLiteral("Amministratore"));
     EXPECT_EQ(users().LeggiPasswordUtente(QStringLiteral("Amministratore")), QString()); // no settings row
-    EXPECT_EQ(users().Accedi(QStringLiteral("Amministratore"), QString(), QString(), stato), Esito::Ok);
+    EXPECT_EQ(users().Accedi(QStringLiteral("Amministratore"), QString(), stato), Esito::Ok);
 }
 
 TEST_F(LoginUsersTest, TheRememberedNameMustMatchExactly)
@@ -72,8 +72,7 @@ TEST_F(LoginUsersTest, LoginRefusalsComeInOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString() + " / " + c.typed.toStdString());
-        const std::optional<QString> stored = users().LeggiPasswordUtente(c.name);
-        EXPECT_EQ(users().Accedi(c.name, c.typed, stored, stato), c.esito);
+        EXPECT_EQ(users().Accedi(c.name, c.typed, stato), c.esito);
         EXPECT_EQ(LoginUsers::message(c.esito), c.message);
     }
     EXPECT_EQ(stato.programma.UtenteCorrente, QStringLiteral("Rossi"));
@@ -83,19 +82,16 @@ TEST_F(LoginUsersTest, LoginRefusalsComeInOrder)
 TEST_F(LoginUsersTest, APasswordKeptAsTypedMatchesOnceAndIsThenHashed)
 {
     test::addUser(home.archive(), QStringLiteral("Rossi"), QStringLiteral("vecchia"));
-    std::optional<QString> stored = users().LeggiPasswordUtente(QStringLiteral("Rossi"));
-    ASSERT_EQ(users().Accedi(QStringLiteral("Rossi"), QStringLiteral("vecchia"), stored, stato), Esito::Ok);
+    ASSERT_EQ(users().Accedi(QStringLiteral("Rossi"), QStringLiteral("vecchia"), stato), Esito::Ok);
 
     const QString now = test::storedPassword(home.archive(), QStringLiteral("Rossi"));
     EXPECT_TRUE(Passwords::isHash(now));
     EXPECT_TRUE(Passwords::verify(now, QStringLiteral("vecchia")));
-    stored = users().LeggiPasswordUtente(QStringLiteral("Rossi"));
-    EXPECT_EQ(users().Accedi(QStringLiteral("Rossi"), now, stored, stato), Esito::PasswordErrata); // the hash is no password
+    EXPECT_EQ(users().Accedi(QStringLiteral("Rossi"), now, stato), Esito::PasswordErrata); // the hash is no password
 
     test::setAdminPassword(home.archive(), QStringLiteral("capo"));
-    stored = users().LeggiPasswordUtente(QStringLiteral("amministratore"));
-    EXPECT_EQ(stored, QStringLiteral("capo"));
-    ASSERT_EQ(users().Accedi(QStringLiteral("amministratore"), QStringLiteral("capo"), stored, stato), Esito::Ok);
+    EXPECT_EQ(users().LeggiPasswordUtente(QStringLiteral("amministratore")), QStringLiteral("capo"));
+    ASSERT_EQ(users().Accedi(QStringLiteral("amministratore"), QStringLiteral("capo"), stato), Esito::Ok);
     EXPECT_TRUE(Passwords::isHash(users().LeggiPasswordUtente(QStringLiteral("Amministratore")).value_or(QString())));
 }
 
@@ -109,7 +105,7 @@ TEST_F(LoginUsersTest, EachPermissionColumnRaisesItsOwnFlag)
     test::addUser(home.archive(), QStringLiteral("Rossi"), QString(), false, granted);
 
     stato.permessi.PermessoPlanning = true; // a former user's flag is replaced
-    ASSERT_EQ(users().Accedi(QStringLiteral("Rossi"), QString(), QString(), stato), Esito::Ok);
+    ASSERT_EQ(users().Accedi(QStringLiteral("Rossi"), QString(), stato), Esito::Ok);
     std::set<const bool *> flags;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         SCOPED_TRACE(columns[i].column);
@@ -128,7 +124,7 @@ TEST_F(LoginUsersTest, AmministratoreInAnyCaseIsTheAdministrator)
         stato = {};
         stato.permessi.PermessoListini = true;
         const QString user = QString::fromLatin1(name);
-        ASSERT_EQ(users().Accedi(user, QString(), users().LeggiPasswordUtente(user), stato), Esito::Ok);
+        ASSERT_EQ(users().Accedi(user, QString(), stato), Esito::Ok);
         EXPECT_TRUE(stato.programma.UtenteAmministratore);
         EXPECT_TRUE(stato.programma.PasswordAmministratoreVerificata);
         EXPECT_FALSE(stato.permessi.PermessoListini); // no column is read for the administrator

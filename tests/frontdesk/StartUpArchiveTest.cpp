@@ -121,11 +121,17 @@ TEST_F(StartUpArchiveTest, ARunThatCannotWorkOnTheArchiveStopsAndStampsNothing)
 {
     const QString archive = home.path(QStringLiteral("Archivi/Vecchio.mdb"));
     test::olderArchiveWithTwinRoomTypes(archive);
-    // Where the archive's journal belongs there is a folder: the engine will not touch the file.
-    ASSERT_TRUE(QDir().mkpath(archive + QStringLiteral("-journal")));
+    // Where the archive's journal belongs there is a folder when the upgrade starts: the engine
+    // will not touch the file.
+    const QString journal = archive + QStringLiteral("-journal");
     const StartUpArchive::Versione result = StartUpArchive::ControllaVersione(
-        archive, QStringLiteral("3.9.4"), [&] { return test::buildArchive(archive); }, errori);
-    ASSERT_TRUE(QDir(archive + QStringLiteral("-journal")).removeRecursively());
+        archive, QStringLiteral("3.9.4"),
+        [&] {
+            EXPECT_TRUE(QDir().mkpath(journal));
+            return test::buildArchive(archive);
+        },
+        errori);
+    ASSERT_TRUE(QDir(journal).removeRecursively());
 
     EXPECT_EQ(result.esito, EsitoArchivio::NonAggiornata);
     EXPECT_EQ(test::versions(archive), QStringList{QStringLiteral("3.8.9")});

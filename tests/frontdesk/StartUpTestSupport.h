@@ -95,6 +95,31 @@ private:
     }
 };
 
+// The file's bytes, to show that nothing was written into it.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A table's first page zeroed in the file, as a disk that lost a sector leaves it: the rows of
+// the table no longer read, the rest of the archive does.
+inline void zeroTablePage(const QString &archivePath, const QString &table)
+{
+    qint64 page = 0;
+    qint64 size = 0;
+    {
+        const db::Database db = db::Database::open(archivePath);
+        page = db.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?"), {table}).toLong();
+        size = db.scalar(QStringLiteral("PRAGMA page_size")).toLong();
+    }
+    ASSERT_GT(page, 1) << table.toStdString();
+    QFile f(archivePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((page - 1) * size));
+    ASSERT_EQ(f.write(QByteArray(int(size), '\0')), size);
+}
+
 // The version rows: none, or one holding the text (an empty optional text stands for Null).
 inline void setVersion(const QString &archivePath, const std::optional<std::optional<QString>> &version)
 {

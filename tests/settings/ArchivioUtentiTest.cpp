@@ -54,7 +54,7 @@ protected:
     LoginUsers::Esito accedi(const QString &nome, const QString &digitata, vm::shared::StatoGlobale &sessione)
     {
         const LoginUsers login(stato.programma.PercorsoArchivio, errori);
-        return login.Accedi(nome, digitata, login.LeggiPasswordUtente(nome), sessione);
+        return login.Accedi(nome, digitata, sessione);
     }
 };
 
@@ -72,6 +72,8 @@ TEST_F(ArchivioUtentiTest, RefusalsComeInTheDesignedOrderWithTheirMessages)
         {QString(), password(QStringLiteral("ab")), Esito::NomeVuoto, QStringLiteral("Attenzione un nome all'utente")},
         {QStringLiteral("amministratore"), password(QStringLiteral("ab")), Esito::Amministratore, amministratore},
         {QStringLiteral("AMMINISTRATORE"), password(QStringLiteral("abcd")), Esito::Amministratore, amministratore},
+        // The archive compares names without their trailing blanks: his name too.
+        {QStringLiteral("Amministratore "), password(QStringLiteral("abcd")), Esito::Amministratore, amministratore},
         // The duplicate test comes before the password rules, without regard to case.
         {QStringLiteral("mario"), password(QStringLiteral("ab")), Esito::Esistente, QStringLiteral("Attenzione, utente già esistente")},
         {QStringLiteral("MARIO"), password(QStringLiteral("abcd")), Esito::Esistente, QStringLiteral("Attenzione, utente già esistente")},
@@ -88,8 +90,8 @@ TEST_F(ArchivioUtentiTest, RefusalsComeInTheDesignedOrderWithTheirMessages)
     EXPECT_EQ(righe(QStringLiteral("TabellaUtenti")), 1); // no refusal wrote anything
     EXPECT_TRUE(avvisi.messaggi.isEmpty());
 
-    // A name that only adds a blank to the administrator's is an ordinary user.
-    EXPECT_EQ(registra(nuovo(QStringLiteral("Amministratore "))).esito, Esito::Registrato);
+    // A name that adds a blank before it is another name.
+    EXPECT_EQ(registra(nuovo(QStringLiteral(" Amministratore"))).esito, Esito::Registrato);
 }
 
 TEST_F(ArchivioUtentiTest, AUserKeepsItsOwnNameInAnotherCaseAndApostrophesAreText)
@@ -178,7 +180,9 @@ TEST_F(ArchivioUtentiTest, TheLoginNeverHashesOverAPasswordChangedMeanwhile)
     const QString nuova = passwordMemorizzata(QStringLiteral("Verdi"));
 
     vm::shared::StatoGlobale sessione;
-    EXPECT_EQ(login.Accedi(QStringLiteral("Verdi"), QStringLiteral("vecchia"), letta, sessione), LoginUsers::Esito::Ok);
+    EXPECT_EQ(letta, QStringLiteral("vecchia"));
+    // The login compares what is stored when "Accedi" is pressed: the old password opens nothing.
+    EXPECT_EQ(login.Accedi(QStringLiteral("Verdi"), QStringLiteral("vecchia"), sessione), LoginUsers::Esito::PasswordErrata);
     EXPECT_EQ(passwordMemorizzata(QStringLiteral("Verdi")), nuova);
     EXPECT_EQ(accedi(QStringLiteral("Verdi"), QStringLiteral("vecchia"), sessione), LoginUsers::Esito::PasswordErrata);
     EXPECT_EQ(accedi(QStringLiteral("Verdi"), QStringLiteral("nuova12"), sessione), LoginUsers::Esito::Ok);

@@ -49,7 +49,7 @@ inline void accediCon(shared::StatoGlobale &stato, shared::GestoreErrori &errori
             utente.setValue(QString::fromLatin1(diritto), 1);
         utente.update();
     }
-    ASSERT_EQ(frontdesk::LoginUsers(percorso, errori).Accedi(nome, QString(), QString(), stato), frontdesk::LoginUsers::Esito::Ok);
+    ASSERT_EQ(frontdesk::LoginUsers(percorso, errori).Accedi(nome, QString(), stato), frontdesk::LoginUsers::Esito::Ok);
 }
 
 } // namespace vm::test

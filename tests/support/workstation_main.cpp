@@ -6,6 +6,10 @@
 //                                            computer is seen from here
 //   vm_test_workstation blocca <archivio>   opens it and holds its write lock, as a workstation in
 //                                            the middle of a long write: nobody else reads or writes
+//   vm_test_workstation riservato <archivio>  opens it as "apri" does, as a program whose umask
+//                                            (077) keeps every file it makes to its own user
+//   vm_test_workstation utente <archivio>   opens it as "apri" does, as an ordinary user when
+//                                            started by the administrator
 //   vm_test_workstation prova <archivio>    answers whether a program other than it holds the mark
 //   vm_test_workstation crea|leggi|scrivi <archivio>   creates it, reads it or writes to it once,
 //                                            as an ordinary user when started by the administrator
@@ -27,6 +31,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vm::db;
@@ -124,6 +129,13 @@ int main(int argc, char *argv[])
     int mark = -1;
     try {
         if (command == "apri") {
+            db = Database::open(path);
+        } else if (command == "riservato") {
+            ::umask(077);
+            db = Database::open(path);
+        } else if (command == "utente") {
+            if (!becomeOrdinaryUser())
+                throw DbError(0, QStringLiteral("impossibile diventare un utente comune"));
             db = Database::open(path);
         } else if (command == "blocca") {
             db = Database::open(path);

@@ -79,11 +79,17 @@ void Avvio::Form_Load()
 
 void Avvio::ControllaIni_Click()
 {
-    switch (m_ctx.ambiente.richiestaInAttesa()) {
-    case Ambiente::Richiesta::Stampa:
-        m_ctx.forms.show<EsecuzioneStampe>();
+    // A start Velmora asked for with a print request is the runner's, even when the request has
+    // been printed meanwhile by the start before it: then the runner ends at once.
+    const bool perRichiesta = m_ctx.ambiente.prendiBigliettoAvvio();
+    switch (perRichiesta ? Ambiente::Richiesta::Stampa : m_ctx.ambiente.richiestaInAttesa()) {
+    case Ambiente::Richiesta::Stampa: {
+        EsecuzioneStampe &esecuzione = m_ctx.forms.load<EsecuzioneStampe>();
+        esecuzione.PerRichiesta = true;
+        m_ctx.forms.show(&esecuzione);
         unloadForm();
         break;
+    }
     case Ambiente::Richiesta::Configurazione:
         m_ctx.forms.show<ConfigurazioneStampe>();
         unloadForm();

@@ -147,10 +147,11 @@ void ConfigurazioneStampe::CaricaCombo_Click()
 
 void ConfigurazioneStampe::Anteprima_Click()
 {
-    // Only the name goes to the runner: the preview shows the layout as stored.
+    // The layout shown goes to the runner by its key, as stored: a name typed over it may be
+    // another layout's, or none.
     EsecuzioneStampe &esecuzione = m_ctx.forms.show<EsecuzioneStampe>();
     esecuzione.NomeConfigurazione->setEditText(NomeConfigurazione->currentText());
-    esecuzione.ValorizzaIndice_Click();
+    esecuzione.Indice->setEditText(QString::number(chiave()));
     esecuzione.QueryDiSelezione->setEditText(QString());
     esecuzione.AnteprimaStampa_Click();
 }

@@ -2,6 +2,8 @@
 // height, the background picture, and the values of a blank layout.
 #include "companion/forms/ConfigurazioneStampe.h"
 
+#include "companion/PianoPagine.h"
+
 #include "companion/forms/GeometriaTwips.h"
 #include "companion/forms/NumeroMostrato.h"
 #include "companion/forms/QuirendalContext.h"
@@ -235,6 +237,17 @@ std::optional<ImpostazioniPagina> ConfigurazioneStampe::impostazioniDaRegistrare
         p.*b.numero = leggiNumeroDelBox(this->*b.box, QString::fromUtf8(b.campo), b.regola(), m_ctx.dialogs);
         if (!(p.*b.numero))
             return std::nullopt;
+    }
+    // A body row lower than any printer draws would lay out rows without end: no body (0), or a
+    // row a printer can draw.
+    if (const double riga = *p.H_CorpoST; riga > 0 && riga < PianoPagine::RigaMinima) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, «") + H_CorpoST->text().trimmed()
+                                  + QStringLiteral("» nel campo Altezza righe del Corpo non è ammesso: scrivere 0 (nessun corpo) o un "
+                                                   "numero da 0,1 in su."),
+                              ui::Buttons::Ok, ui::Icon::Critical);
+        H_CorpoST->setFocus();
+        H_CorpoST->selectAll();
+        return std::nullopt;
     }
     return p;
 }

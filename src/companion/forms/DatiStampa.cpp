@@ -40,6 +40,11 @@ std::int64_t DatiStampa::conta(const QString &archivio, const QString &tabella, 
     return std::int64_t(r.righe.size());
 }
 
+void DatiStampa::leggibile(const QString &archivio, const QString &tabella)
+{
+    righe(archivio, tabella);
+}
+
 std::optional<db::Value> DatiStampa::valore(const QString &archivio, const QString &tabella, std::int64_t riga,
                                             const QString &colonna)
 {

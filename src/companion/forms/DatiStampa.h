@@ -32,6 +32,9 @@ public:
     // when the condition names what the table does not have, DbError when the archive or the table
     // cannot be read.
     std::int64_t conta(const QString &archivio, const QString &tabella, const QString &colonna);
+    // Reads the table's selection now: DbError when the archive or the table cannot be read,
+    // ReportError when the condition names what the table does not have.
+    void leggibile(const QString &archivio, const QString &tabella);
     // The column's value in row `riga` (from 0) of the selection; nothing past the last row.
     std::optional<db::Value> valore(const QString &archivio, const QString &tabella, std::int64_t riga, const QString &colonna);
 

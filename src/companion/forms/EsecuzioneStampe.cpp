@@ -33,11 +33,6 @@ namespace vm::companion {
 
 namespace {
 
-// The key of the document company in Velmora's request (multi-company mode).
-constexpr const char *kChiaveAzienda = "Codice Azienda";
-// What the operator is told of a request that could not be carried out and stays.
-constexpr const char *kRichiestaInAttesa =
-    "\n\nLa richiesta di stampa resta in attesa nella cartella condivisa: sarà eseguita al prossimo avvio di Quirendal.";
 // ... and of a requested preview whose print failed: its request is gone, the preview stays.
 constexpr const char *kAnteprimaAperta = "\n\nIl documento resta in anteprima: si può ripetere la stampa con «Stampa».";
 
@@ -170,7 +165,7 @@ EsecuzioneStampe::EsitoStampa EsecuzioneStampe::stampaDiretta()
         // Velmora's request stays in the exchange folder, for the next start.
         QString testo = QStringLiteral("La stampa non è stata eseguita.\n\n") + m_erroreStampa;
         if (m_richiestaInCorso)
-            testo += QString::fromUtf8(kRichiestaInAttesa);
+            testo += QString::fromUtf8(RichiestaInAttesa);
         else if (ChiudiDopoStampa)
             testo += QString::fromUtf8(kAnteprimaAperta);
         m_ctx.dialogs.message(testo, ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -223,7 +218,15 @@ void EsecuzioneStampe::Stampa_Click()
     });
     if (!esito.trovata)
         return; // no such layout: nothing is counted or drawn
-    if (!esito.rifiuto.isEmpty()) {
+    m_erroreDati = esito.errore;
+    if (!esito.errore.isEmpty()) {
+        // Nothing is drawn: the fixed texts alone are no document. A direct print tells it as a
+        // print that failed, a request's preview with its request; a preview asked here, at once.
+        if (!r.anteprima)
+            m_erroreStampa = esito.errore;
+        else if (!m_anteprimaRichiesta)
+            m_ctx.dialogs.message(esito.errore, ui::Buttons::Ok, ui::Icon::Exclamation);
+    } else if (!esito.rifiuto.isEmpty()) {
         m_rifiuto = esito.rifiuto;
         m_ctx.dialogs.message(esito.rifiuto);
     }
@@ -313,68 +316,6 @@ void EsecuzioneStampe::PosizizionaSezioni_Click()
 void EsecuzioneStampe::Fine_Click()
 {
     unloadForm();
-}
-
-void EsecuzioneStampe::StampaAutomatica_Click()
-{
-    const QString file = m_ctx.ambiente.fileRichiestaStampa();
-    if (m_ctx.ambiente.CartellaCondivisa.isEmpty() || !QFile::exists(file))
-        return;
-    const QString sezione = QStringLiteral("Stampa");
-    NomeConfigurazione->setEditText(LeggiIni(file, sezione, QStringLiteral("Nome Report")));
-    QueryDiSelezione->setEditText(LeggiIni(file, sezione, QStringLiteral("Where")));
-    prnDocs->setEditText(LeggiIni(file, sezione, QStringLiteral("Nome Stampante")));
-    // No copies asked (none, or 0) is one; a count that is no whole number of copies is told,
-    // and the request, which can never print, goes.
-    QString copie = LeggiIni(file, sezione, QStringLiteral("Numero Copie")).trimmed();
-    if (const auto letto = shared::LeggiNumeroDigitato(copie); letto && *letto == 0)
-        copie = QStringLiteral("1");
-    NumeroDiCopie->setText(copie);
-    const QString anteprima = LeggiIni(file, sezione, QStringLiteral("Anteprima"));
-    m_codiceAzienda = LeggiIni(file, sezione, QString::fromLatin1(kChiaveAzienda));
-    const bool conAnteprima = anteprima.toUpper() == u"SI";
-    const auto fine = [&] {
-        if (!conAnteprima)
-            m_ctx.dialogs.exitProgram(0);
-    };
-
-    if (const shared::NumeroLetto letto = shared::LeggiNumeroCampo(copie, QStringLiteral("Numero Copie"), RegoleNumeri::copie()); !letto) {
-        m_ctx.dialogs.message(letto.messaggio + QStringLiteral("\n\nLa stampa non è stata eseguita."), ui::Buttons::Ok,
-                              ui::Icon::Exclamation);
-        QFile::remove(file);
-        fine();
-        return;
-    }
-    ValorizzaIndice_Click();
-
-    // A layout that is not stored: the operator is told which, and the request goes.
-    if (ArchivioConfigurazioni::chiaveDelTesto(Indice->currentText()) == 0) {
-        m_ctx.dialogs.message(QStringLiteral("Attenzione, la configurazione di stampa \"") + NomeConfigurazione->currentText()
-                                  + QStringLiteral("\" non è presente in memoria: la stampa non è stata eseguita."),
-                              ui::Buttons::Ok, ui::Icon::Exclamation);
-        QFile::remove(file);
-        fine();
-        return;
-    }
-    if (conAnteprima) {
-        AnteprimaStampa->hide();
-        QueryDiSelezione->hide();
-        LQuery->clear();
-        NomeConfigurazione->setEnabled(false);
-        Anteprima->setChecked(true);
-        AnteprimaStampa_Click();
-        QFile::remove(file);
-        ChiudiDopoStampa = true;
-        return;
-    }
-    Anteprima->setChecked(false);
-    m_richiestaInCorso = true;
-    const EsitoStampa esito = stampaDiretta();
-    m_richiestaInCorso = false;
-    // A print that failed leaves the request for the next start; the operator has been told.
-    if (esito != EsitoStampa::Fallita)
-        QFile::remove(file);
-    m_ctx.dialogs.exitProgram(0);
 }
 
 } // namespace vm::companion

@@ -29,8 +29,9 @@ namespace vm::companion {
 struct QuirendalContext;
 
 // The print runner "Stampa": prints a document from a stored layout on the chosen printer, or
-// shows it page by page. Velmora's print request (QLStampa.ini) is carried out as soon as the
-// form becomes active, and deleted once done; after a direct print for a request the program ends.
+// shows it page by page. Velmora's print requests (QLStampa.ini and those queued behind it) are
+// carried out as soon as the form becomes active, in order, each deleted once done and a failed
+// one left for the next start; after the direct prints for requests the program ends.
 // Every copy of a print goes into one print job (one PDF file on the PDF printer).
 class EsecuzioneStampe : public ui::Form
 {
@@ -51,6 +52,9 @@ public:
 
     std::int32_t PagineTotali = 0;
     bool ChiudiDopoStampa = false;
+    // Opened for Velmora's requests (by the start form's request check): once they are carried
+    // out, or found printed by another start, the program ends.
+    bool PerRichiesta = false;
 
     void CaricaCombo_Click();
     void CaricaStampante_Click();
@@ -89,6 +93,13 @@ private:
     // A direct print of every copy: done (or refused, and told), or failed at the printer.
     enum class EsitoStampa { Eseguita, NonEseguita, Fallita };
     EsitoStampa stampaDiretta();
+    // One of Velmora's requests carried out: printed (or shown, for a preview) and deleted,
+    // dropped as one that can never print (told), or failed and left waiting (told).
+    enum class EsitoRichiesta { Eseguita, Anteprima, Scartata, Fallita };
+    // What the operator is told of a request that could not be carried out and stays.
+    static constexpr const char *RichiestaInAttesa =
+        "\n\nLa richiesta di stampa resta in attesa nella cartella condivisa: sarà eseguita al prossimo avvio di Quirendal.";
+    EsitoRichiesta eseguiRichiesta(const QString &file);
     void pulisciLavagna();
     void mostraPagina(const reports::ReportPage &pagina);
     void stampaPagina(const reports::ReportPage &pagina);
@@ -103,6 +114,8 @@ private:
     std::unique_ptr<reports::PrintTarget> m_lavoro; // the print job of a direct print, while it runs
     QString m_erroreStampa;
     QString m_rifiuto; // the condition the last run of the engine refused
+    QString m_erroreDati; // why the last run of the engine could not print at all
+    bool m_anteprimaRichiesta = false; // the preview of a request is being drawn
     bool m_richiestaInCorso = false; // a direct print for Velmora's request
 };
 

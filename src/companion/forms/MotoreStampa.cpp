@@ -15,6 +15,7 @@
 #include "reports/ReportError.h"
 #include "reports/TextMetrics.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vm::companion {
@@ -136,6 +137,11 @@ private:
     reports::ReportPage m_pagina;
 };
 
+QString numeroMm(double mm)
+{
+    return QString::number(mm, 'g', 15).replace(u'.', u',');
+}
+
 } // namespace
 
 MotoreStampa::MotoreStampa(const Ambiente &ambiente, shared::GestoreErrori &errori) : m_ambiente(ambiente), m_errori(errori) {}
@@ -194,21 +200,48 @@ MotoreStampa::Esito MotoreStampa::Stampa(const Richiesta &richiesta, const Pagin
         }
     });
 
-    // The records are counted on the first data field of the body; a condition that cannot be
-    // read is refused whole, and nothing is drawn.
+    // A body row lower than any printer draws lays out rows without end: the layout is refused.
+    if (sezioni.riga > 0 && sezioni.riga < PianoPagine::RigaMinima) {
+        esito.errore = QStringLiteral("Attenzione, l'altezza delle righe del corpo (") + numeroMm(sezioni.riga)
+                       + QStringLiteral(" mm) è minore di quella che una stampante può disegnare (") + numeroMm(PianoPagine::RigaMinima)
+                       + QStringLiteral(" mm): correggere la configurazione di stampa.");
+        return esito;
+    }
+
+    // A condition that cannot be read is refused whole, and nothing is drawn.
     DatiStampa dati(richiesta.condizione, richiesta.codiceAzienda);
-    std::int64_t record = 0;
     try {
         dati.verificaCondizione();
-        for (const CampoLayout &f : campi[1]) {
-            if (f.tipo == TipiCampo::CampoDB && !f.colonna.isEmpty() && !f.tabella.isEmpty() && !f.archivio.isEmpty()) {
-                try {
-                    record = dati.conta(f.archivio, f.tabella, f.colonna);
-                } catch (const db::DbError &) {
-                    record = 0; // an archive that cannot be read has no records to count
-                }
-                break;
+    } catch (const reports::ReportError &e) {
+        esito.rifiuto = e.description();
+        return esito;
+    }
+    // Every data field's source is read before anything is laid out: one that cannot be read (an
+    // archive moved, or named by the path of another workstation, a table gone) stops the print,
+    // told with its archive, rather than print the fixed texts alone.
+    for (const auto &sezione : campi) {
+        for (const CampoLayout &f : sezione) {
+            if (f.tipo != TipiCampo::CampoDB || f.tabella.isEmpty() || f.archivio.isEmpty())
+                continue;
+            try {
+                dati.leggibile(f.archivio, f.tabella);
+            } catch (const db::DbError &e) {
+                esito.errore = QStringLiteral("Attenzione, i dati della stampa non possono essere letti dall'archivio: ") + f.archivio
+                               + QStringLiteral("\n\n") + QString::number(e.number()) + u' ' + e.description();
+                return esito;
+            } catch (const reports::ReportError &) {
+                // a table the condition does not fit: its fields print nothing, as designed
             }
+        }
+    }
+    // The pages hold the body's own lines: as many rows as the most records any data field of the
+    // body selects, so that a field of another table dropped into the body (the header's, one
+    // record) never cuts the lines short. A field whose column the table lacks is refused by name.
+    std::int64_t record = 0;
+    try {
+        for (const CampoLayout &f : campi[1]) {
+            if (f.tipo == TipiCampo::CampoDB && !f.colonna.isEmpty() && !f.tabella.isEmpty() && !f.archivio.isEmpty())
+                record = std::max(record, dati.conta(f.archivio, f.tabella, f.colonna));
         }
     } catch (const reports::ReportError &e) {
         esito.rifiuto = e.description();

@@ -41,6 +41,8 @@ public:
         bool trovata = false;        // the layout is stored: the print ran
         std::int32_t totalePagine = 0;
         QString rifiuto;             // the condition was refused: why
+        QString errore;              // the print cannot be made (its data cannot be read, a body
+                                     // row no printer draws): why; nothing is laid out
     };
     using Pagina = std::function<void(std::int32_t numero, const reports::ReportPage &pagina)>;
 

@@ -379,11 +379,16 @@ void Avvio::mFine_Click()
 
 void Avvio::mCambiaUtente_Click()
 {
-    chiudiDbAvvio();
+    // The session ends with the user: every window of it closes first, each after its own
+    // question about unsaved work ("Annulla" keeps the session), so that none is left to write
+    // with the rights of the user who left; then nobody is logged in until the next "Accedi".
     ui::FormRegistry &forms = m_ctx.forms;
+    if (!forms.confirmUnsavedChanges(this) || !forms.unloadAll(this))
+        return;
+    chiudiDbAvvio();
     if (!unloadForm())
         return;
-    forms.show<F_AvvioSelezioneUtente>();
+    forms.show<F_AvvioSelezioneUtente>(); // its load ends the session
 }
 
 } // namespace vm::frontdesk

@@ -1,6 +1,7 @@
 #include "frontdesk/forms/F_AvvioSelezioneUtente.h"
 
 #include "frontdesk/forms/StartUpPictures.h"
+#include "frontdesk/LoginUsers.h"
 #include "frontdesk/RegionalSettings.h"
 #include "frontdesk/StartUpArchive.h"
 #include "frontdesk/StartUpFiles.h"
@@ -173,6 +174,10 @@ void F_AvvioSelezioneUtente::Form_Load()
     check.report = [this](const QString &text) { m_ctx.dialogs.message(text, Buttons::Ok, Icon::Exclamation); };
     check.ControllaImpostazioniInternazionali();
 
+    // Whoever brings the form back (the change of user, an archive the main window could not
+    // open) ends the session: nobody is logged in and no flag stands until the next "Accedi".
+    LoginUsers::FineSessione(m_ctx.stato);
+
     auto &programma = m_ctx.stato.programma;
     programma.PercorsoProgramma = m_ctx.programFolder;
     QDir::setCurrent(m_ctx.programFolder);
@@ -198,21 +203,27 @@ void F_AvvioSelezioneUtente::LetturaPath_Click()
     programma.PercorsoArchivioSky = where.PercorsoArchivioSky;
     PercorsoDataBase->setPlainText(where.PercorsoArchivio);
 
+    m_daPercorsoTxt = where.daPercorsoTxt;
     if (where.accessError()) {
-        ErroreAvvio->setPlainText(where.ErroreAvvio);
-        ErroreAvvio->setGeometry(Twips::rect(0, 0, 5745, 2055));
-        ErroreAvvio->show();
-        ErroreAvvio->raise();
-        m_erroreAvvio = true;
-        Command5->setEnabled(true);
-        Accedi->setEnabled(false);
-        setAltezza(AltezzaErrore);
+        mostraErroreAvvio(where.ErroreAvvio);
+        Command5->setEnabled(true); // a missing archive can be made at the path shown
         return;
     }
     if (where.CartellaArchivio)
         programma.CartellaArchivio = *where.CartellaArchivio;
     if (where.CartellaImmaginiSpiaggia)
         programma.CartellaImmaginiSpiaggia = *where.CartellaImmaginiSpiaggia;
+}
+
+void F_AvvioSelezioneUtente::mostraErroreAvvio(const QString &testo)
+{
+    ErroreAvvio->setPlainText(testo);
+    ErroreAvvio->setGeometry(Twips::rect(0, 0, 5745, 2055));
+    ErroreAvvio->show();
+    ErroreAvvio->raise();
+    m_erroreAvvio = true;
+    Accedi->setEnabled(false);
+    setAltezza(AltezzaErrore);
 }
 
 void F_AvvioSelezioneUtente::AssegnaMesi()
@@ -227,13 +238,21 @@ void F_AvvioSelezioneUtente::Form_Activate()
 {
     if (m_erroreAvvio)
         return;
-    if (!ControllaCorrettezzaArchivio()) {
+    QString illeggibile;
+    if (!ControllaCorrettezzaArchivio(&illeggibile)) {
+        if (!illeggibile.isEmpty()) {
+            // Not "not correct": told as the archive that cannot be reached is.
+            mostraErroreAvvio(StartUpLocation::accessErrorText(m_daPercorsoTxt, StartUpArchive::unreadableText(illeggibile)));
+            return;
+        }
         Accedi->setEnabled(false);
         m_ctx.dialogs.message(StartUpArchive::notCorrectText(), Buttons::Ok, Icon::Critical);
         return;
     }
     auto &programma = m_ctx.stato.programma;
     ControllaVersione(programma.VersioneProgramma);
+    if (m_erroreAvvio)
+        return; // an archive that cannot be read offers no login
     if (programma.AggiornamentoEseguito) {
         Ver->setText(QString::fromLatin1(StartUpArchive::NoticePrefix) + programma.VersioneProgramma);
         programma.AggiornamentoEseguito = false;
@@ -245,9 +264,9 @@ void F_AvvioSelezioneUtente::Form_Activate()
     ControllaSeAmministratore();
 }
 
-bool F_AvvioSelezioneUtente::ControllaCorrettezzaArchivio()
+bool F_AvvioSelezioneUtente::ControllaCorrettezzaArchivio(QString *illeggibile)
 {
-    return StartUpArchive::ControllaCorrettezzaArchivio(m_ctx.stato.programma.PercorsoArchivio);
+    return StartUpArchive::ControllaCorrettezzaArchivio(m_ctx.stato.programma.PercorsoArchivio, illeggibile);
 }
 
 void F_AvvioSelezioneUtente::ControllaVersione(const QString &versione)
@@ -273,6 +292,10 @@ void F_AvvioSelezioneUtente::ControllaVersione(const QString &versione)
         break;
     case StartUpArchive::Esito::Aggiornata:
         m_ctx.stato.programma.AggiornamentoEseguito = true;
+        break;
+    case StartUpArchive::Esito::Illeggibile:
+        // Told as the archive that cannot be reached is; nothing is made at its path.
+        mostraErroreAvvio(StartUpLocation::accessErrorText(m_daPercorsoTxt, StartUpArchive::unreadableText(esito.errore)));
         break;
     case StartUpArchive::Esito::Uguale:
     case StartUpArchive::Esito::Registrata:

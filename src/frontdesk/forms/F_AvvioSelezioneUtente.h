@@ -58,7 +58,7 @@ public:
 
     // Procedures.
     void LetturaPath_Click();
-    bool ControllaCorrettezzaArchivio();
+    bool ControllaCorrettezzaArchivio(QString *illeggibile = nullptr);
     void ControllaVersione(const QString &versione);
     void AssegnaMesi();
     void CaricaUtenteSelezionato();
@@ -90,6 +90,8 @@ protected:
 private:
     void build();
     void setAltezza(int twips);
+    // The access error over the login controls, "Accedi" disabled, the archive section open.
+    void mostraErroreAvvio(const QString &testo);
     void ricarica(); // unload, then show again: load and activation run afresh
     void TMPPassword_Change();
     void Password_Change();
@@ -100,6 +102,7 @@ private:
     StartUpContext &m_ctx;
     int m_altezza = AltezzaChiusa;
     bool m_erroreAvvio = false;
+    bool m_daPercorsoTxt = false; // the archive was named by Percorso.txt
     std::optional<QString> m_passwordUtente; // the chosen user's stored password; nothing: unreadable
     bool m_passwordVerificata = false;       // the typed text was checked and matched
 };

@@ -103,6 +103,14 @@ void F_AvvioSelezioneUtente::ControllaSeAmministratore()
     const bool enable = UserPermissions::isAdministrator(Utente->currentText()) && matches;
     Impostazioni->setEnabled(enable);
     AggiornamentoOnLine->setEnabled(enable);
+    if (m_erroreAvvio)
+        return; // the archive is not reached: anyone chooses another
+    // The archive section is the administrator's: it closes for another name, or a password that
+    // no longer matches, and its commands with it.
+    Command2->setEnabled(enable);
+    Command3->setEnabled(enable);
+    if (!enable && m_altezza == AltezzaArchivio)
+        setAltezza(AltezzaChiusa);
 }
 
 void F_AvvioSelezioneUtente::Utente_Click()
@@ -116,9 +124,11 @@ void F_AvvioSelezioneUtente::Accedi_Click()
 {
     const QString nome = Utente->currentText();
     const LoginUsers users(m_ctx.stato.programma.PercorsoArchivio, m_ctx.errori);
-    const LoginUsers::Esito esito = users.Accedi(nome, Password->text(), m_passwordUtente, m_ctx.stato);
+    // The password compared is the one stored now, not the one read when the name was chosen.
+    QString errore;
+    const LoginUsers::Esito esito = users.Accedi(nome, Password->text(), m_ctx.stato, &errore);
     if (esito != LoginUsers::Esito::Ok) {
-        m_ctx.dialogs.message(LoginUsers::message(esito), Buttons::Ok, Icon::Critical);
+        m_ctx.dialogs.message(LoginUsers::message(esito, errore), Buttons::Ok, Icon::Critical);
         if (esito == LoginUsers::Esito::PasswordErrata) {
             Password->setFocus();
             Password->selectAll();

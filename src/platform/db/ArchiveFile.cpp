@@ -12,8 +12,11 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vm::db {
@@ -193,6 +196,35 @@ void intoNewFile(const QString &target, Work &&work)
     }
 }
 
+// The file that takes another's place takes its rights as well: the mode an administrator gave
+// the archive of every workstation (0666 in a shared folder), and its owner and group where this
+// user may give them (the group, when the user is in it). A mode that cannot be given is told
+// before anything is replaced: the file in place would shut the other accounts out.
+void keepRights(const QString &source, const QString &target)
+{
+    struct stat old {};
+    if (::stat(QFile::encodeName(target).constData(), &old) != 0)
+        return; // nothing in place: the new file keeps the rights it was made with
+    const QByteArray file = QFile::encodeName(source);
+    // Owner and group before the mode: a change of owner may clear bits of the mode.
+    if (::chown(file.constData(), old.st_uid, old.st_gid) != 0 && ::chown(file.constData(), uid_t(-1), old.st_gid) != 0) {
+        // the owner and group this user can give: its own
+    }
+    constexpr mode_t kRights = 0777;
+    const mode_t mode = old.st_mode & kRights;
+    struct stat now {};
+    errno = 0;
+    const bool given = ::chmod(file.constData(), mode) == 0 && ::stat(file.constData(), &now) == 0 && (now.st_mode & kRights) == mode;
+    if (!given) {
+        const int why = errno;
+        throw makeError(err::Generic, QStringLiteral("Impossibile dare al nuovo file i permessi di '%1' (%2): %3. Il file non è stato "
+                                                     "sostituito.")
+                                          .arg(target, QString::number(mode, 8).rightJustified(4, u'0'),
+                                               why ? QString::fromLocal8Bit(std::strerror(why))
+                                                   : QStringLiteral("il file system non li conserva")));
+    }
+}
+
 } // namespace
 
 void ArchiveFile::snapshot(const QString &source, const QString &target, const Progress &progress)
@@ -275,6 +307,7 @@ void ArchiveFile::replace(const QString &source, const QString &target)
         if (QFileInfo(journal).size() > 0 && QFileInfo::exists(target))
             throw makeError(err::FileInUse, QStringLiteral("L'archivio '%1' ha una scrittura in sospeso.").arg(target));
     }
+    keepRights(source, target);
     syncFile(source);
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
         fileFailure(QStringLiteral("Impossibile sostituire il file"), target);

@@ -39,6 +39,8 @@ public:
     // Puts the file `source` at the place of `target` in one step (both in one folder): the old
     // target stays whole until the new one is in place. A rollback left pending beside the target
     // by a crash is played back into the old file first, so that it never reaches the new one.
+    // The new file keeps the old one's mode, and its owner and group where the system lets this
+    // user give them; a mode that cannot be given throws 3000 and replaces nothing.
     static void replace(const QString &source, const QString &target);
 
     // Whether a connection of this program holds the file open (a file replaced under it would

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <cerrno>
@@ -81,6 +82,50 @@ bool heldAlone(int fd)
     return ::fstat(fd, &info) == 0 && info.st_size > 0;
 }
 
+// Who may use the mark's file: every class of user that may write the archive reads and writes
+// it, one that may only read the archive reads it (a shared lock needs no more), and its owner
+// both; whatever the umask of the program that makes it. Nothing when there is no archive to
+// take the rights from.
+std::optional<mode_t> markMode(const QString &archivePath, struct stat &archive)
+{
+    if (::stat(QFile::encodeName(archivePath).constData(), &archive) != 0)
+        return std::nullopt;
+    mode_t mode = S_IRUSR | S_IWUSR;
+    for (const int shift : {6, 3, 0}) {
+        const mode_t bits = (archive.st_mode >> shift) & 07;
+        if (bits & 02)
+            mode |= mode_t(06) << shift;
+        else if (bits & 04)
+            mode |= mode_t(04) << shift;
+    }
+    return mode;
+}
+
+// The mark's file as the archive's users may use it: the mode above, and the archive's group
+// where this user may give it. Only its owner can change them: a file made by another user's
+// program keeps what that program gave it.
+void giveMarkRights(int fd, const struct stat &opened, const QString &archivePath)
+{
+    struct stat archive {};
+    const std::optional<mode_t> mode = markMode(archivePath, archive);
+    if (!mode || opened.st_uid != ::geteuid())
+        return;
+    if (opened.st_gid != archive.st_gid && ::fchown(fd, uid_t(-1), archive.st_gid) != 0) {
+        // a group this user is not in: the file keeps the user's own
+    }
+    if ((opened.st_mode & 0777) != *mode && ::fchmod(fd, *mode) != 0) {
+        // a file system that keeps no modes: nothing more to give
+    }
+}
+
+// Whether an opening refused by the file's rights met a mark's file that is there (one this user
+// may not read), rather than a folder where no file can be made.
+bool markUnreadable(const QByteArray &file)
+{
+    struct stat existing {};
+    return errno == EACCES && ::lstat(file.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+}
+
 void forget(std::vector<std::weak_ptr<UseLock>> &all)
 {
     all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<UseLock> &m) { return m.expired(); }), all.end());
@@ -118,16 +163,26 @@ std::shared_ptr<UseLock> UseLock::take(const QString &archivePath)
             if (auto mark = findOwn(existing.st_dev, existing.st_ino))
                 return own(mark);
         }
-        // Everyone may read the file, which is all that a shared lock needs.
+        // Every user of the archive may use the file, whatever this program's umask.
         int fd = openRetrying(file, O_RDWR | O_CREAT | kMarkFlags, 0666);
         if (fd == -1 && errno != ELOOP)
             fd = openRetrying(file, O_RDONLY | kMarkFlags);
+        if (fd == -1 && markUnreadable(file)) {
+            // A mark this user cannot read hides whether the archive is held: never opened
+            // unmarked, since a restore would then go through under this program. One being made
+            // gets its rights in a moment.
+            if (attempt + 1 == kAttempts)
+                throw notAccessible(archivePath);
+            QThread::msleep(2);
+            continue;
+        }
         struct stat opened {};
         if (fd == -1 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             if (fd != -1)
                 ::close(fd);
             return nullptr;
         }
+        giveMarkRights(fd, opened, archivePath);
         if (auto mark = findOwn(opened.st_dev, opened.st_ino)) {
             // The same file by another name: closing this descriptor dropped the other's lock.
             ::close(fd);
@@ -187,6 +242,7 @@ std::shared_ptr<UseLock> UseLock::takeExclusive(const QString &archivePath)
             ::close(fd);
             throw notAccessible(archivePath);
         }
+        giveMarkRights(fd, opened, archivePath);
         const int failure = setLock(fd, F_WRLCK);
         if (failure == EAGAIN || failure == EACCES) {
             // Another program has the archive open, or holds it alone; or the last one to close

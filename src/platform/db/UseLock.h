@@ -16,8 +16,10 @@ namespace vm::db {
 // when it ends or fails, and the last program to close the archive removes the file. Record locks
 // on a shared folder go through its file server, so the programs of every workstation see each
 // other's marks, where open files are seen only by the computer that opened them. In a folder
-// where the file cannot be made no mark is held. The file is never reached through a symbolic
-// link. A program that replaces the archive (a restore) holds the file's write lock instead, with
+// where the file cannot be made no mark is held; a mark's file that is there but that this user
+// may not read refuses the opening as an archive in use. The file is made readable and writable
+// by every user who may write the archive, whatever the umask of the program that makes it. It
+// is never reached through a symbolic link. A program that replaces the archive (a restore) holds the file's write lock instead, with
 // one byte written into it, for as long as the work lasts: meanwhile nobody else takes a mark.
 class UseLock
 {
@@ -28,7 +30,7 @@ public:
 
     // Marks the archive at `archivePath` as open by this program until the result is released:
     // where no mark can be held, the result holds none. Throws 3051 while a program, this one
-    // included, holds the archive for itself alone.
+    // included, holds the archive for itself alone, or when the mark's file cannot be read.
     static std::shared_ptr<UseLock> take(const QString &archivePath);
     // Holds the archive for this program alone until the result is released. Throws 3051 when a
     // program, this one included, has it open or holds it. In a folder without record locks the

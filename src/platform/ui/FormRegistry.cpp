@@ -178,11 +178,14 @@ bool FormRegistry::unload(Form *form, Form::UnloadMode mode)
     return true;
 }
 
-bool FormRegistry::unloadAll()
+bool FormRegistry::unloadAll(const Form *except)
 {
-    const QList<Form *> loaded = loadedForms();
+    // One form's unload may unload another, or show a message whose loop deletes one.
+    QList<QPointer<Form>> loaded;
+    for (Form *form : loadedForms())
+        loaded << form;
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
-        if (!unload(*it, Form::UnloadMode::AppWindows))
+        if (*it && *it != except && isLoaded(*it) && !unload(*it, Form::UnloadMode::AppWindows))
             return false;
     return true;
 }

@@ -87,9 +87,10 @@ public:
     void showModal(Form *form);
     bool unload(Form *form, Form::UnloadMode mode = Form::UnloadMode::Code);
     void hide(Form *form);
-    // Unloads every form, the latest loaded first, as when the program closes; false when one cancels.
-    // Nothing is asked about unsaved changes: see confirmUnsavedChanges().
-    bool unloadAll();
+    // Unloads every form but `except`, the latest loaded first, as when the program closes (or a
+    // session ends); false when one cancels, the later ones unloaded already. Nothing is asked
+    // about unsaved changes: see confirmUnsavedChanges().
+    bool unloadAll(const Form *except = nullptr);
     // Before the program ends: each loaded form but `except` that holds unsaved changes, the latest
     // loaded first, is brought forward and asks its save question; false as soon as the operator
     // goes back to one (the program goes on).

@@ -104,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Configurazione, NumeriPagina,
                              {"H_CorpoST", "H_CorpoST", "Altezza righe del Corpo", &kAltezzaSezione},
                              {"H_PiePaginaST", "H_PiePaginaST", "Altezza Piè di Pagina", &kAltezzaSezione},
                              {"HTot_CorpoST", "H_CorpoTotST", "Altezza Corpo", &kAltezzaCorpo},
-                         })));
+                         },
+                                                  {
+                                                      // A body row no printer draws; the least one that is drawn.
+                                                      {"H_CorpoST", "H_CorpoST", "Altezza righe del Corpo", QStringLiteral("0,0001"), kRifiutato},
+                                                      {"H_CorpoST", "H_CorpoST", "Altezza righe del Corpo", QStringLiteral("0,1"), 0.1},
+                                                  })));
 
 // The editors of the selected field: what they show is what its row stores.
 class NumeriCampoSelezionato : public test::ConfigurazioneStampeFixture, public ::testing::WithParamInterface<Caso>

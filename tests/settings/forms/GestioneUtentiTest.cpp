@@ -123,9 +123,7 @@ TEST_F(GestioneUtentiTest, AUserTypedInIsSavedListedAndLogsInWithThoseRights)
 
     vm::shared::StatoGlobale sessione;
     const LoginUsers login(stato.programma.PercorsoArchivio, errori);
-    ASSERT_EQ(login.Accedi(QStringLiteral("Rossi"), QStringLiteral("Mare2024"), login.LeggiPasswordUtente(QStringLiteral("Rossi")),
-                           sessione),
-              LoginUsers::Esito::Ok);
+    ASSERT_EQ(login.Accedi(QStringLiteral("Rossi"), QStringLiteral("Mare2024"), sessione), LoginUsers::Esito::Ok);
     const vm::shared::ControlloPermessi permessi(sessione);
     using Area = vm::shared::ControlloPermessi::Area;
     using Azione = vm::shared::ControlloPermessi::Azione;
@@ -149,6 +147,11 @@ TEST_F(GestioneUtentiTest, RefusalsAreToldAndLeaveTheFrameAsItWas)
     const QList<Caso> casi = {
         {QString(), QString(), QString(), QStringLiteral("Attenzione un nome all'utente")},
         {QStringLiteral("amministratore"), QString(), QString(),
+         QStringLiteral("Attenzione l'utente amministratore già esiste, impossibile crearne un'altro!")},
+        // The archive compares names without their trailing blanks: these are his name too.
+        {QStringLiteral("Amministratore "), QString(), QString(),
+         QStringLiteral("Attenzione l'utente amministratore già esiste, impossibile crearne un'altro!")},
+        {QStringLiteral("AMMINISTRATORE   "), QString(), QString(),
          QStringLiteral("Attenzione l'utente amministratore già esiste, impossibile crearne un'altro!")},
         {QStringLiteral("mario"), QString(), QString(), QStringLiteral("Attenzione, utente già esistente")},
         {QStringLiteral("Luigi"), QStringLiteral("abcd"), QString(), QStringLiteral("Attenzione, valorizzare il campo: CONFERMA PASSWORD")},

@@ -1,0 +1,228 @@
+// The login form on what is stored when "Accedi" is pressed: a password or a user changed or
+// deleted at another workstation since the name was shown, the built-in administrator whom no
+// row of the users' table binds, the archive section that is his alone, and archives whose pages
+// a disk has damaged, which are neither upgraded nor written into and are told as unreadable.
+#include "frontdesk/forms/StartUpFormTestSupport.h"
+
+#include "frontdesk/LoginUsers.h"
+
+#include "core/Passwords.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+using namespace vm::frontdesk;
+using vm::core::Passwords;
+using vm::ui::Icon;
+
+namespace {
+
+class AccessoTest : public test::StartUpProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartUpProgram::SetUp();
+        archivio = useArchive();
+    }
+    // The other workstation: a connection of its own, writing while the form waits.
+    void altrove(const QString &sql, const vm::db::Params &valori = {}) const
+    {
+        vm::db::Database::open(archivio).execute(sql, valori);
+    }
+    void accedi(F_AvvioSelezioneUtente &form, const QString &password)
+    {
+        form.Password->clear();
+        if (!password.isEmpty())
+            QTest::keyClicks(form.Password, password);
+        form.Accedi->click();
+        settle();
+    }
+    void TearDown() override
+    {
+        forms.unloadAll();
+        settle();
+    }
+
+    QString archivio;
+};
+
+TEST_F(AccessoTest, TheLoginComparesWhatIsStoredWhenAccediIsPressed)
+{
+    const QString vecchia = Passwords::hash(QStringLiteral("vecchia"));
+    const QString nuova = Passwords::hash(QStringLiteral("nuova"));
+    struct Caso {
+        const char *nome;
+        QString utente;      // the name shown
+        QString password;    // stored when the name is shown ("" none)
+        std::function<void()> cambio; // another workstation, before "Accedi"
+        QString digitata;    // typed: what opened the program before the change
+        QString messaggio;
+        QString giusta;      // what opens it now; no login when null
+    };
+    const QString admin = QStringLiteral("Amministratore");
+    const QString rossi = QStringLiteral("Rossi");
+    const auto passwordAdmin = [this](const QString &p) { return [this, p] { test::setAdminPassword(archivio, p); }; };
+    const auto passwordRossi = [this](const QString &p) {
+        return [this, p] { altrove(QStringLiteral("UPDATE TabellaUtenti SET Password = ? WHERE Utente = 'Rossi'"), {p}); };
+    };
+    const QList<Caso> casi = {
+        {"administrator's password set for the first time", admin, QString(), passwordAdmin(nuova), QString(),
+         QStringLiteral("Password errata!"), QStringLiteral("nuova")},
+        {"administrator's password changed", admin, vecchia, passwordAdmin(nuova), QStringLiteral("vecchia"),
+         QStringLiteral("Password errata!"), QStringLiteral("nuova")},
+        {"user's password set", rossi, QString(), passwordRossi(nuova), QString(), QStringLiteral("Password errata!"),
+         QStringLiteral("nuova")},
+        {"user's password changed", rossi, vecchia, passwordRossi(nuova), QStringLiteral("vecchia"),
+         QStringLiteral("Password errata!"), QStringLiteral("nuova")},
+        {"user deleted", rossi, vecchia,
+         [this] { altrove(QStringLiteral("DELETE FROM TabellaUtenti WHERE Utente = 'Rossi'")); },
+         QStringLiteral("vecchia"), QStringLiteral("Selezionare un utente!"), QString()},
+        {"user made inactive", rossi, vecchia,
+         [this] { altrove(QStringLiteral("UPDATE TabellaUtenti SET NonAttivo = 1 WHERE Utente = 'Rossi'")); },
+         QStringLiteral("vecchia"), QStringLiteral("Attenzione, Utente non attivo"), QString()},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        stato = {};
+        altrove(QStringLiteral("DELETE FROM TabellaUtenti"));
+        test::addUser(archivio, rossi, c.utente == rossi ? c.password : QString());
+        test::setAdminPassword(archivio, c.utente == admin ? c.password : QString());
+        F_AvvioSelezioneUtente &form = start();
+        if (form.Utente->currentText() != c.utente)
+            choose(form, c.utente);
+
+        c.cambio();
+        dialogs.expectMessage(c.messaggio).icon(Icon::Critical);
+        accedi(form, c.digitata);
+        EXPECT_EQ(mainWindow(), nullptr);
+        ASSERT_EQ(startForm(), &form);
+        EXPECT_TRUE(stato.programma.UtenteCorrente.isEmpty());
+        EXPECT_FALSE(stato.programma.UtenteAmministratore);
+
+        if (!c.giusta.isNull()) {
+            choose(form, c.utente); // as the operator does, to show the box the password now needs
+            accedi(form, c.giusta);
+            ASSERT_NE(mainWindow(), nullptr);
+            EXPECT_EQ(stato.programma.UtenteCorrente, c.utente);
+        }
+        forms.unloadAll();
+        settle();
+    }
+}
+
+TEST_F(AccessoTest, NoRowOfTheUsersTableBindsTheBuiltInAdministrator)
+{
+    // A row the archive compares equal to his name (an older users' page let it in), inactive
+    // and with a right: it is a user of its own, and none of it is his.
+    test::addUser(archivio, QStringLiteral("Amministratore "), QString(), /*nonAttivo=*/true, {QStringLiteral("Listini")});
+    test::addUser(archivio, QStringLiteral("Rossi"), QString());
+    F_AvvioSelezioneUtente &form = start();
+    EXPECT_EQ(form.Utente->itemText(form.Utente->count() - 1), QStringLiteral("Amministratore"));
+    choose(form, QStringLiteral("Amministratore"));
+    form.Accedi->click();
+    settle();
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_EQ(stato.programma.UtenteCorrente, QStringLiteral("Amministratore"));
+    EXPECT_TRUE(stato.programma.UtenteAmministratore);
+    EXPECT_FALSE(stato.permessi.PermessoListini);
+}
+
+TEST_F(AccessoTest, AnotherNameClosesTheAdministratorsArchiveSection)
+{
+    test::addUser(archivio, QStringLiteral("Rossi"), QString());
+    F_AvvioSelezioneUtente &form = start();
+    ASSERT_EQ(form.Utente->currentText(), QStringLiteral("Amministratore"));
+    form.Impostazioni->click();
+    ASSERT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaArchivio);
+    EXPECT_TRUE(form.Command2->isEnabled());
+    EXPECT_TRUE(form.Command3->isEnabled());
+
+    QTest::keyClick(form.Utente->lineEdit(), Qt::Key_Up);
+    ASSERT_EQ(form.Utente->currentText(), QStringLiteral("Rossi"));
+    EXPECT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaChiusa);
+    EXPECT_FALSE(form.Impostazioni->isEnabled());
+    EXPECT_FALSE(form.Command2->isEnabled()) << "Seleziona Archivio ...";
+    EXPECT_FALSE(form.Command3->isEnabled()) << "Imposta Archivio di Default ...";
+
+    // Back to the administrator: his buttons again, the section closed until he opens it.
+    QTest::keyClick(form.Utente->lineEdit(), Qt::Key_Down);
+    ASSERT_EQ(form.Utente->currentText(), QStringLiteral("Amministratore"));
+    EXPECT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaChiusa);
+    EXPECT_TRUE(form.Command2->isEnabled());
+    EXPECT_TRUE(form.Impostazioni->isEnabled());
+}
+
+TEST_F(AccessoTest, AnArchiveWhoseVersionPageIsDamagedIsNeitherUpgradedNorOpened)
+{
+    // A newer and an older archive whose version page is damaged; one whose room table is.
+    const std::pair<const char *, const char *> casi[] = {
+        {"9.9.9", "TabellaVersione"}, {"3.8.9", "TabellaVersione"}, {"3.9.4", "TabellaStrutturaCamere"}};
+    for (const auto &[versione, tabella] : casi) {
+        SCOPED_TRACE(tabella + std::string(" ") + versione);
+        ASSERT_TRUE(test::BuiltArchive::copyTo(archivio));
+        test::setVersion(archivio, QString::fromLatin1(versione));
+        test::addRoom(archivio, QStringLiteral("101"), 1); // a row to read on the room table's page
+        test::zeroTablePage(archivio, QString::fromLatin1(tabella));
+        const QByteArray prima = test::fileBytes(archivio);
+
+        // No box: the start-up panel tells it.
+        F_AvvioSelezioneUtente &form = start();
+        ASSERT_FALSE(form.ErroreAvvio->isHidden());
+        EXPECT_EQ(form.ErroreAvvio->toPlainText(),
+                  QStringLiteral("ATTENZIONE!!!  PROBLEMI DI ACCESSO AI DATI (Controllare il percorso dell'archivio e "
+                                 "verificare che sia raggiungibile) \n\nERRORE: Errore lettura Archivio (3000 database disk "
+                                 "image is malformed)"));
+        EXPECT_FALSE(form.Accedi->isEnabled());
+        EXPECT_FALSE(form.Command5->isEnabled()) << "nothing is made over it";
+        EXPECT_TRUE(form.Impostazioni->isEnabled()) << "another archive can be chosen";
+        EXPECT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaErrore);
+        EXPECT_EQ(form.Utente->count(), 0);
+        EXPECT_TRUE(test::fileBytes(archivio) == prima) << "nothing was written into the archive";
+
+        // Enter does not log in either.
+        QTest::keyClick(form.Utente->lineEdit(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(mainWindow(), nullptr);
+        forms.unloadAll();
+        settle();
+    }
+}
+
+TEST_F(AccessoTest, ADamagedUsersTableIsToldAsUnreadableAndTheAdministratorStillLogsIn)
+{
+    test::addUser(archivio, QStringLiteral("Rossi"), QString());
+    F_AvvioSelezioneUtente &form = start();
+    choose(form, QStringLiteral("Rossi"));
+    test::zeroTablePage(archivio, QStringLiteral("TabellaUtenti"));
+    const QByteArray prima = test::fileBytes(archivio);
+
+    dialogs
+        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
+                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
+        .icon(Icon::Critical);
+    form.Accedi->click();
+    settle();
+    EXPECT_EQ(mainWindow(), nullptr);
+    EXPECT_TRUE(stato.programma.UtenteCorrente.isEmpty());
+    EXPECT_TRUE(test::fileBytes(archivio) == prima) << "nothing was written into the archive";
+    for (const vm::ui::ScriptedDialogs::Prompt &p : dialogs.prompts())
+        EXPECT_FALSE(p.text.contains(QStringLiteral("non attivo"))) << p.text.toStdString();
+
+    // The administrator, whose password is in the settings row, logs in to restore a backup.
+    choose(form, QStringLiteral("Amministratore"));
+    form.Accedi->click();
+    settle();
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_TRUE(stato.programma.UtenteAmministratore);
+}
+
+} // namespace
