@@ -288,11 +288,15 @@ TEST_F(StampaDocumentoTest, TheCustomLayoutWritesTheRequestAndStartsTheCompanion
     EXPECT_EQ(avvii, QStringList{vm::core::Paths::companionProgram() + u'|' + percorso("programma")});
     EXPECT_TRUE(filePdf().isEmpty()) << "the main program prints nothing itself";
 
-    // A companion that does not start: the operator is told, the request stays for the next one.
+    // A companion that does not start: the operator is told, the request stays for the next one,
+    // queued behind the first, which still waits.
     avvioRiesce = false;
     dialoghi.attendi(DialoghiScriptati::Tipo::Messaggio, QStringLiteral("Non è stato possibile avviare il programma di stampa"));
     EXPECT_EQ(stampa.Anteprima_Click(suPdf(o)), Esito::NonEseguita);
-    EXPECT_TRUE(richiesta().contains(QStringLiteral("Nome Stampante=Velmora PDF\r\n")));
+    EXPECT_TRUE(richiesta().contains(QStringLiteral("Nome Stampante=Ufficio\r\n")));
+    QFile inCoda(archivio.dir.filePath(QStringLiteral("Condivisa/QLStampa-1.ini")));
+    ASSERT_TRUE(inCoda.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(inCoda.readAll()).contains(QStringLiteral("Nome Stampante=Velmora PDF\r\n")));
 
     // No shared folder to write in: nothing is started.
     avvii.clear();
