@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include <algorithm>
+#include <utility>
+
 namespace vm::beach {
 
 using bookings::CampiScheda;
@@ -80,6 +83,7 @@ QString F_PrenotazioneSpiaggia::tipoListino() const
 
 void F_PrenotazioneSpiaggia::PulisciCampiAttrezzature()
 {
+    rimettiRigaFuori(); // a line given up is the booking's still
     for (QLineEdit *box : {DalAttrezzatura, AlAttrezzatura, Codice, Qta, PrezzoUnitario, Prezzo, Iva, IndiceRiga})
         box->clear();
     for (QComboBox *box : {Descrizione, Settore, Listino})
@@ -247,6 +251,7 @@ void F_PrenotazioneSpiaggia::Ins_Click()
         RigheArt->setTextMatrix(p, c, celle[c]);
     for (int r = 1; r < RigheArt->rows(); ++r)
         RigheArt->setTextMatrix(r, RigaSpiaggia::IndiceRiga, QString::number(r));
+    m_rigaFuori.reset(); // put back as edited
     PulisciCampiAttrezzature();
     PulisciGrigliaAttrezzature();
     CalcolaTotale_Click();
@@ -288,10 +293,21 @@ void F_PrenotazioneSpiaggia::RigheArt_Click()
 
 void F_PrenotazioneSpiaggia::RigheArt_DblClick()
 {
-    const int riga = RigheArt->mouseRow();
+    int riga = RigheArt->mouseRow();
     if (riga < 1 || riga >= RigheArt->rows())
         return;
+    // A line already out goes back as it stood before this one comes out.
+    if (m_rigaFuori) {
+        const int prima = m_rigaFuori->riga;
+        rimettiRigaFuori();
+        if (prima <= riga)
+            ++riga;
+    }
     RigaArticoloInModifica = true;
+    RigaFuori fuori{riga, {}};
+    for (int c = 0; c < RigheArt->cols(); ++c)
+        fuori.celle << RigheArt->textMatrix(riga, c);
+    m_rigaFuori = std::move(fuori);
     QLineEdit *const testi[] = {IndiceRiga, DalAttrezzatura, AlAttrezzatura};
     for (int c = 0; c < 3; ++c)
         testi[c]->setText(RigheArt->textMatrix(riga, RigaSpiaggia::IndiceRiga + c));
@@ -314,6 +330,21 @@ void F_PrenotazioneSpiaggia::RigheArt_DblClick()
     RigaArticoloInModifica = false;
 }
 
+void F_PrenotazioneSpiaggia::rimettiRigaFuori()
+{
+    const std::optional<RigaFuori> fuori = std::exchange(m_rigaFuori, std::nullopt);
+    if (!fuori)
+        return;
+    const int p = std::min(fuori->riga, RigheArt->rows());
+    RigheArt->addItem(QString(), p);
+    for (int c = 0; c < fuori->celle.size() && c < RigheArt->cols(); ++c)
+        RigheArt->setTextMatrix(p, c, fuori->celle.at(c));
+    for (int r = 1; r < RigheArt->rows(); ++r)
+        RigheArt->setTextMatrix(r, RigaSpiaggia::IndiceRiga, QString::number(r));
+    CalcolaTotale_Click();
+    DimensionaGriglia_Click();
+}
+
 void F_PrenotazioneSpiaggia::Command3_Click()
 {
     PulisciCampiAttrezzature();
@@ -329,6 +360,7 @@ void F_PrenotazioneSpiaggia::Command11_Click()
 
 void F_PrenotazioneSpiaggia::Aggiorna_Click()
 {
+    m_rigaFuori.reset(); // the lines read again: the one out is among them, or was stored without it
     RigheArt->setRows(1);
     const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     const QList<RigaSpiaggia> righe =
