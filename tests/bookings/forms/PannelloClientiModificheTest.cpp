@@ -165,6 +165,40 @@ TEST_F(PannelloClientiModifiche, EscapeOnTheListAndANewGuestAskAboutTheGuestType
     EXPECT_EQ(telefoni(), (QStringList{QStringLiteral("Rossi Anna|NULL"), QStringLiteral("Bianchi Luca|NULL")}));
 }
 
+// The police cards' mode empties the panel too: asked about, "Annulla" leaves mode and guest as they
+// were. A room line taken out and put back starts a new guest only when the panel has no changes.
+TEST_F(PannelloClientiModifiche, TheCardsModeAndARoomLineLeaveAGuestChangedInThePanel)
+{
+    F_Prenotazione &f = attiva(apri(prenotazioneConOspiti()));
+    PannelloClienti &c = *f.Clienti;
+    vm::test::clickCell(*c.GrigliaAnagrafiche, 1, M::RagSociale);
+    vai(c.Telefono);
+    scrivi(QStringLiteral("055 123"));
+
+    dialogs.expectMessage(kSalvareLeModifiche).answer(Answer::Cancel);
+    QTest::mouseClick(c.ModalitaSchedaNotifica, Qt::LeftButton, {}, QPoint(6, c.ModalitaSchedaNotifica->height() / 2));
+    EXPECT_FALSE(c.ModalitaSchedaNotifica->isChecked());
+    EXPECT_EQ(c.Telefono->text(), QStringLiteral("055 123"));
+
+    doppioClick(*f.GrigliaCamerePrenotate, 1, RigheCamere::NroCamera);
+    ASSERT_EQ(f.NC->text(), QStringLiteral("101"));
+    vm::test::premi(f.Command7); // ">>": the line back
+    EXPECT_EQ(colonna(*f.GrigliaCamerePrenotate, RigheCamere::NroCamera), QStringList{QStringLiteral("101")});
+    EXPECT_EQ(c.RigaClienteSelezionato->text(), QStringLiteral("1")) << "the guest changed stays in the panel";
+    EXPECT_EQ(c.Telefono->text(), QStringLiteral("055 123"));
+
+    dialogs.expectMessage(kSalvareLeModifiche).answer(Answer::No);
+    QTest::mouseClick(c.ModalitaSchedaNotifica, Qt::LeftButton, {}, QPoint(6, c.ModalitaSchedaNotifica->height() / 2));
+    EXPECT_TRUE(c.ModalitaSchedaNotifica->isChecked());
+    EXPECT_EQ(c.Telefono->text(), QString());
+    EXPECT_EQ(c.RigaClienteSelezionato->text(), QString());
+    // The room line put back carries the room stays' rate now: still a change of the booking.
+    dialogs.expectMessage(kSalvareLeModifiche).answer(Answer::No);
+    vm::test::premi(f.Fine);
+    EXPECT_FALSE(forms.isLoaded<F_Prenotazione>());
+    EXPECT_EQ(telefoni(), (QStringList{QStringLiteral("Rossi Anna|NULL"), QStringLiteral("Bianchi Luca|NULL")}));
+}
+
 } // namespace
 
 } // namespace vm::bookings::test
