@@ -38,6 +38,8 @@ public:
         bool residenzaItaliana = true, residenzaEstera = false;
         QString tipoTurismo, mezzoDiTrasporto;
         QString statoInvio; // the police sending state shown for the guest
+
+        bool operator==(const Pannello &) const = default;
     };
 
     // The box that takes the focus after a refusal.
