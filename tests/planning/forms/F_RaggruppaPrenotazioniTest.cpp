@@ -211,6 +211,8 @@ TEST_P(RaggruppaDopoAltraPostazione, TheMergeIsRefusedWholeNamingTheChangedBooki
     ASSERT_EQ(colonna(f, F::CNumero), (QStringList{"12", "", "7"}));
     segnaEsempio(f);
     conferme(QStringLiteral("Confermo"));
+    if (GetParam().fatturata)
+        dialogs.expectMessage(QString::fromUtf8(GetParam().fatturata)).icon(ui::Icon::Question).answer(ui::Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Raggruppamento eseguito correttamente!")).icon(ui::Icon::Information);
     f.EseguiComando->click();
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni WHERE Indice = ?"), {archivio.sette}), 0);
