@@ -52,6 +52,19 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
         return r;
     }
 
+    // A working file carries the sign of its archive, whose mark is given once, in a write of its
+    // own: another archive's recovery then leaves the file alone.
+    QString archivio = m_errori.value([&] { return FileSchedeInCorso::archivio(db); }, QString());
+    if (archivio.isEmpty()) {
+        if (!m_errori.write(db, QString::fromUtf8(TimbriNonEseguiti), [&] {
+                FileSchedeInCorso::segnaArchivio(db);
+                archivio = FileSchedeInCorso::archivio(db);
+            })) {
+            r.esito = Esito::TimbriNonScritti;
+            return r;
+        }
+    }
+
     const vm::db::Value timbro = Timbro(adesso);
     ComposizioneInvio file;
     std::unique_ptr<FileSchedeInCorso> inCorso;
@@ -76,7 +89,7 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
         for (const SchedaOspite &o : file.righe)
             records << SchedaNotifica::PreparaRecordSchedaNotifica(o, codici);
         contenuto = vm::core::Cp1252::encode(SchedaNotifica::testoFile(records));
-        inCorso = FileSchedeInCorso::crea(cartella, adesso);
+        inCorso = FileSchedeInCorso::crea(cartella, adesso, archivio);
         if (!inCorso) {
             fileNonScritto = true;
             return;
