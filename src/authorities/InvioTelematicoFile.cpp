@@ -33,6 +33,13 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
                                                      const QList<SchedaOspite> &marcate, const vm::DateTime &adesso,
                                                      const OsservatorePassi &osservatore) const
 {
+    return CreaFile(db, cartella, marcate, adesso, adesso, osservatore);
+}
+
+InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db, const QString &cartella,
+                                                     const QList<SchedaOspite> &marcate, const vm::DateTime &adesso,
+                                                     const vm::DateTime &giornoElenco, const OsservatorePassi &osservatore) const
+{
     Risultato r;
     if (marcate.isEmpty())
         return r;
@@ -81,7 +88,7 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
         fileNonScritto = false;
         // Read again under the operation's lock: what another export stamped meanwhile stays out,
         // what another workstation changed is written as it stands now.
-        file = ComposizioneInvio::componi(db, marcate, codici, adesso);
+        file = ComposizioneInvio::componi(db, marcate, codici, adesso, giornoElenco);
         if (file.righe.isEmpty())
             return;
         QStringList records;
