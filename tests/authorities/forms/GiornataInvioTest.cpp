@@ -26,10 +26,10 @@ using vm::ui::Icon;
 
 namespace {
 
-class ProvaGiornataInvioTest : public test::AuthoritiesFormTest
+class GiornataInvioTest : public test::AuthoritiesFormTest
 {
 protected:
-    ProvaGiornataInvioTest()
+    GiornataInvioTest()
     {
         archivio.tipiAlloggiato();
         archivio.comune("H501", "ROMA", "RM");
@@ -116,7 +116,7 @@ protected:
     QString cartella;
 };
 
-TEST_F(ProvaGiornataInvioTest, ADayChangedMeanwhileReachesThePoliceWholeAndTheRegionAndIstatCountIt)
+TEST_F(GiornataInvioTest, ADayChangedMeanwhileReachesThePoliceWholeAndTheRegionAndIstatCountIt)
 {
     const QString capoA = QStringLiteral("D'Angelo"), nicolo = QStringLiteral("Nicolò");
     ospite(1, capoA, nicolo, {{"TipoDiAlloggiato", "CAPOFAMIGLIA"}, {"CodiceTipoDiAlloggiato", "17"}, {"MaschioFemmina", "Maschio"}});
@@ -234,7 +234,7 @@ TEST_F(ProvaGiornataInvioTest, ADayChangedMeanwhileReachesThePoliceWholeAndTheRe
 }
 
 // The folder cannot take the file; a file of the day an older version left holds its own guests.
-TEST_F(ProvaGiornataInvioTest, AFolderThatCannotTakeTheFileAndAnOlderVersionsFileOfTheDay)
+TEST_F(GiornataInvioTest, AFolderThatCannotTakeTheFileAndAnOlderVersionsFileOfTheDay)
 {
     ospite(1, QStringLiteral("Uno"), QStringLiteral("Anna"));
     F_InvioTelematico &f = apri();
