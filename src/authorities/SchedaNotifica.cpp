@@ -62,14 +62,14 @@ QString SchedaNotifica::GiorniPermanenza(const QString &arrivo, const QString &p
 
 namespace {
 
-// The record's sex, "1" or "2", from "Maschio" or "Femmina" compared as the archive compares texts
-// (letter case and trailing blanks ignored); "" for any other text, which the check names.
+// The record's sex, "1" or "2", from "Maschio" or "Femmina" in any letter case; "" for any other
+// text ("M", "Maschio " with a blank), which the check names. A trailing blank is kept as the
+// guest panel and the regional record read the field: neither takes "Maschio " for "Maschio".
 QString codiceSesso(const QString &sesso)
 {
-    const QString chiave = vm::db::TextRules::key(sesso);
-    if (chiave == vm::db::TextRules::key(QStringLiteral("Maschio")))
+    if (sesso.compare(QLatin1String("Maschio"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("1");
-    if (chiave == vm::db::TextRules::key(QStringLiteral("Femmina")))
+    if (sesso.compare(QLatin1String("Femmina"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("2");
     return QString();
 }

@@ -38,7 +38,7 @@ public:
     // non validi") and a description whose code the tables lack ("Comune di Nascita senza
     // codice"), each where the record writes it.
     // A sex the record does not write as "1" or "2" ("Sesso né Maschio né Femmina": only
-    // "Maschio" and "Femmina" are written, compared as the archive compares texts).
+    // "Maschio" and "Femmina" are written, in any letter case).
     // Then what the police portal refuses of a record: a field written as stored that starts with
     // a blank ("Cognome con spazio iniziale"; fields are left-aligned), a state of birth that the
     // born-in-Italy option contradicts (born in Italy is born in the state ITALIA, and only then
