@@ -283,8 +283,9 @@ TEST_F(InvioInterrottoTest, AnotherArchivesExportLeavesTheStoppedFileWhole)
             QFile::remove(QDir(cartella).filePath(f));
         archivio.db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = NULL"));
         const auto secondo = std::make_unique<AuthoritiesTestArchive>();
+        // Both archives have exported before: each holds its own mark.
+        FileSchedeInCorso::segnaArchivio(archivio.db);
         if (c.copia) {
-            FileSchedeInCorso::segnaArchivio(archivio.db); // it has exported before: its own mark is given
             secondo->db.close();
             archivio.db.close();
             const QString copia = secondo->stato.programma.PercorsoArchivio;
@@ -294,6 +295,7 @@ TEST_F(InvioInterrottoTest, AnotherArchivesExportLeavesTheStoppedFileWhole)
             secondo->db.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni"));
         } else {
             codici(*secondo);
+            FileSchedeInCorso::segnaArchivio(secondo->db);
         }
         for (int p = 1; p <= 3; ++p) {
             const QString capo = QStringLiteral("Secondo%1").arg(p);
