@@ -190,9 +190,9 @@ QStringList fileInCorsoDi(const QString &cartella, const QString &archivio)
 // the archive, elsewhere, is another archive); "" when the archive has no mark yet.
 QString siglaDellArchivio(const vm::db::Database &db)
 {
-    const QString marca =
-        db.scalar(QStringLiteral("SELECT ValoreStringa FROM %1 WHERE NomeVar = ?").arg(QLatin1String(kTabellaMarche)), {QString::fromLatin1(kMarcaArchivio)})
-            .toString();
+    const QString marca = db.scalar(QStringLiteral("SELECT ValoreStringa FROM %1 WHERE NomeVar = ?").arg(QLatin1String(kTabellaMarche)),
+                                    {QString::fromLatin1(kMarcaArchivio)})
+                              .toString();
     if (marca.isEmpty())
         return QString();
     const QFileInfo file(db.path());

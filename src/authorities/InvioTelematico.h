@@ -121,8 +121,9 @@ public:
     Risultato CreaFile(const vm::db::Database &db, const QString &cartella, const QList<SchedaOspite> &marcate,
                        const vm::DateTime &adesso, const OsservatorePassi &osservatore = {}) const;
     // Ends what a stopped export left: a working file whose stamps were committed takes its name
-    // (wherever its folder), one of `cartella` whose stamps were not is removed. The files named.
-    // Run when the form opens and by every export. Failures go to the error routine, which has
+    // (wherever its folder), one of `cartella` whose stamps were not is removed when this archive
+    // made it (another archive's is that archive's to end). The files named. Run when the form
+    // opens and by every export. Failures go to the error routine, which has
     // told the operator; the working files then wait for the next time.
     QStringList Recupera(const vm::db::Database &db, const QString &cartella) const;
 

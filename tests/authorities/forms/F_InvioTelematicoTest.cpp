@@ -301,14 +301,15 @@ TEST_F(F_InvioTelematicoTest, AListReadBeforeMidnightAndAFileMadeAfterIt)
     EXPECT_EQ(stato(oggiArrivata), QStringLiteral("Creato il 01/08/2024 alle 00:05:00"));
 
     ASSERT_EQ(cognomi(f), QStringList{"Ieri"});
-    EXPECT_EQ(f.RigheArt->textMatrix(1, F_InvioTelematico::ColErrori), QStringLiteral("Data Arrivo anteriore a ieri: da comunicare in altro modo"));
+    EXPECT_EQ(f.RigheArt->textMatrix(1, F_InvioTelematico::ColErrori),
+              QStringLiteral("Data Arrivo anteriore a ieri: da comunicare in altro modo"));
     clicca(f.RigheArt, 1, 3);
     dialogs.expectMessage(QStringLiteral("Esportate 1 schede di notifica nel file \"Schede Notifica del 01082024_2.txt\"; il file di oggi "
                                          "creato in precedenza resta com'era."))
         .icon(Icon::Information);
     QTest::mouseClick(f.CreaFile, Qt::LeftButton);
-    EXPECT_EQ(test::tipiENomiSchede(*vm::core::TextFile::readBytes(QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024_2.txt")))),
-              QStringList{"16 Ieri Anna"});
+    const QByteArray secondo = *vm::core::TextFile::readBytes(QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024_2.txt")));
+    EXPECT_EQ(test::tipiENomiSchede(secondo), QStringList{"16 Ieri Anna"});
     EXPECT_EQ(stato(ieri), QStringLiteral("Creato il 01/08/2024 alle 00:05:00"));
 }
 

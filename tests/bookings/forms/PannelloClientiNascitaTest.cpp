@@ -96,7 +96,8 @@ TEST_F(PannelloClientiNascitaTest, TheRegistryCardRefusesWhatItsBoxCallsNoDate)
     guests::GuestsForms::registerIn(ospiti);
     const struct {
         const char *cognome, *nascita, *salvata;
-    } casi[] = {{"Febbraio", "31/02/1980", "-"}, {"Anno", "01/01/0080", "-"}, {"Futura", "18/08/2030", "-"}, {"Breve", "18/02/80", "18/02/1980"}};
+    } casi[] = {
+        {"Febbraio", "31/02/1980", "-"}, {"Anno", "01/01/0080", "-"}, {"Futura", "18/08/2030", "-"}, {"Breve", "18/02/80", "18/02/1980"}};
     for (const auto &caso : casi) {
         SCOPED_TRACE(caso.nascita);
         const bool rifiutata = *caso.salvata == '-';
