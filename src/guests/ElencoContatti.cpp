@@ -11,10 +11,12 @@ namespace vm::guests {
 
 namespace {
 
-// The filter's condition from fixed texts; the values are bound.
-QString condizione(const ElencoContatti::Filtro &filtro, vm::db::Params &params)
+// The filter's condition from fixed texts; the values are bound. For the pages of the list the
+// key's condition is left to the rows the order's index gives: through the key's own index the
+// rows would be read whole and sorted for each page.
+QString condizione(const ElencoContatti::Filtro &filtro, vm::db::Params &params, bool perPagine = false)
 {
-    QString where = QStringLiteral(" WHERE Indice > 0");
+    QString where = perPagine ? QStringLiteral(" WHERE Indice + 0 > 0") : QStringLiteral(" WHERE Indice > 0");
     if (!filtro.provincia.isEmpty()) {
         where += QStringLiteral(" AND Provincia = ?");
         params.push_back(filtro.provincia);
@@ -134,7 +136,7 @@ ElencoContatti::Pagina ElencoContatti::Righe(const Filtro &filtro, const std::op
         std::optional<Posizione> da = dopo;
         for (;;) {
             vm::db::Params params;
-            QString sql = colonne + condizione(filtro, params);
+            QString sql = colonne + condizione(filtro, params, true);
             if (parte == Parte::Nulli) {
                 sql += QStringLiteral(" AND ") + primo + QStringLiteral(" IS NULL");
             } else {
@@ -181,7 +183,12 @@ int ElencoContatti::Conta(const Filtro &filtro) const
     if (!db)
         return 0;
     vm::db::Params params;
-    const QString sql = QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche") + condizione(filtro, params);
+    // Without a filter, the registry's rows less those without a key above 0: the engine counts a
+    // whole table from its pages, not from each of its rows.
+    const QString sql = filtro.provincia.isEmpty() && filtro.comune.isEmpty()
+                            ? QStringLiteral("SELECT (SELECT count(*) FROM TabellaAnagrafiche) - (SELECT count(*) FROM TabellaAnagrafiche"
+                                             " WHERE Indice <= 0) - (SELECT count(*) FROM TabellaAnagrafiche WHERE Indice IS NULL)")
+                            : QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche") + condizione(filtro, params);
     return m_errori.value([&] { return int(db->scalar(sql, params).toLong()); }, 0);
 }
 

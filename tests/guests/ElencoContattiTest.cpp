@@ -75,6 +75,8 @@ TEST_F(ElencoContattiTest, PagesOfTheListFollowOneAnotherInEveryOrder)
     };
     for (const auto &a : altri)
         archivio.anagrafica(a);
+    // A row without a key above 0 is neither listed nor counted.
+    archivio.db.execute(QStringLiteral("INSERT INTO TabellaAnagrafiche (Indice, CodiceAnagrafica, RagSociale) VALUES (0, 'Z', 'Zero')"));
     const ElencoContatti elenco(archivio.stato, archivio.errori);
     for (const O ordine : {O::Codice, O::RagioneSociale, O::Comune, O::Provincia})
         for (const bool decrescente : {false, true})
