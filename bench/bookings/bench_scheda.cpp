@@ -40,6 +40,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -248,9 +250,12 @@ Misure misura(int runs, std::int32_t gruppo, const bookings::LetturaPrenotazione
               bookings::RegistrazionePrenotazione &registrazione, Diretto &diretto, bench::RawArchive &altra)
 {
     std::vector<double> carica, salva, totale, direttoMs, unaLetturaMs;
-    // Another workstation saves another booking: every connection drops its cache.
+    // Another workstation saves another booking: every connection drops its cache. Each side
+    // starts a while after the last commit, as an operator's next save does (the data layer lets
+    // another workstation take the lock for a millisecond after each of its commits).
     int scritture = 0;
     const auto altrove = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
         altra.run("UPDATE TabellaPrenotazioni SET NotePrenotazione = ? WHERE Indice = 1", {bench::RawArchive::text(QString::number(++scritture))});
     };
     for (int r = 0; r < runs; ++r) {

@@ -46,6 +46,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -254,7 +256,12 @@ int main(int argc, char *argv[])
     // Each side starts right after another workstation's write, which drops every connection's
     // cache: both read the archive from the same state, as a document opened at a busy desk does.
     int scritture = 0;
-    const auto primaAltrove = [&] { altrove(1000000 + ++scritture); };
+    // Each side starts a while after the last commit, as an operator's next save does (the data
+    // layer lets another workstation take the lock for a millisecond after each of its commits).
+    const auto primaAltrove = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        altrove(1000000 + ++scritture);
+    };
     for (int r = -2; r < runs; ++r) {
         double e = 0, d = 0, c = 0, w = 0, u = 0;
         const auto ours = [&] {
