@@ -110,8 +110,8 @@ std::array<double, 12> FigureMensili::presenze(int anno) const
     QStringList somme;
     Params valori;
     for (std::size_t m = 0; m < 12; ++m) {
-        somme << QStringLiteral("SUM(CASE WHEN a < ? AND p > ? THEN (CASE WHEN p < ? THEN p ELSE ? END) - (CASE WHEN a > ? THEN a ELSE ? END)"
-                                " ELSE 0 END)");
+        somme << QStringLiteral("SUM(CASE WHEN arrivo < ? AND partenza > ? THEN (CASE WHEN partenza < ? THEN partenza ELSE ? END)"
+                                " - (CASE WHEN arrivo > ? THEN arrivo ELSE ? END) ELSE 0 END)");
         const Value inizio = static_cast<long long>(inizi[m]), dopo = static_cast<long long>(inizi[m + 1]);
         valori.insert(valori.end(), {dopo, inizio, dopo, dopo, inizio, inizio});
     }
@@ -119,8 +119,8 @@ std::array<double, 12> FigureMensili::presenze(int anno) const
     // The days of the dates, their time aside.
     const vm::db::Recordset somma = m_archivio.openRecordset(
         QStringLiteral("SELECT ") + somme.join(QStringLiteral(", "))
-            + QStringLiteral(" FROM (SELECT CAST(g.DataArrivo AS INTEGER) AS a, CAST(g.DataPartenza AS INTEGER) AS p FROM ") + tabella
-            + c.where() + QStringLiteral(") WHERE p > a"),
+            + QStringLiteral(" FROM (SELECT CAST(g.DataArrivo AS INTEGER) AS arrivo, CAST(g.DataPartenza AS INTEGER) AS partenza FROM ") + tabella
+            + c.where() + QStringLiteral(") WHERE partenza > arrivo"),
         valori);
     if (!somma.eof())
         for (int m = 0; m < 12; ++m)
