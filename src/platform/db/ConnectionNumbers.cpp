@@ -36,11 +36,17 @@ std::int64_t Connection::reserveNumber(const QString &table, const QString &fiel
 
 std::int64_t Connection::reserveNumber(const QString &key, const QString &table, const QString &field)
 {
+    // The numbers handed out already: in a transaction, any table's; outside one, a private
+    // table's only, which stay with the connection until its next transaction begins, so that rows
+    // added one after another, in a write or not, never share a number.
+    auto it = pendingCounters.find(key);
+    if (it != pendingCounters.end())
+        return (*it)++;
+    if (privateWorkTable(*this, table)) {
+        it = pendingCounters.insert(key, nextAfterHighest(*this, table, field));
+        return (*it)++;
+    }
     if (transactionDepth == 0) {
-        // Outside a transaction a private table's next number is read from its rows: no write of
-        // the archive is begun for it.
-        if (privateWorkTable(*this, table))
-            return nextAfterHighest(*this, table, field);
         begin();
         try {
             const std::int64_t n = reserveNumber(key, table, field);
@@ -51,22 +57,15 @@ std::int64_t Connection::reserveNumber(const QString &key, const QString &table,
             throw;
         }
     }
-    auto it = pendingCounters.find(key);
-    if (it == pendingCounters.end()) {
-        const std::int64_t highest = nextAfterHighest(*this, table, field);
-        const std::int64_t stored =
-            privateWorkTable(*this, table)
-                ? 0
-                : scalar(QStringLiteral("SELECT nextval FROM _vm_fields WHERE tbl = ? AND fld = ?"), {table, field}).toLong();
-        it = pendingCounters.insert(key, std::max(stored, highest));
-    }
+    const std::int64_t stored = scalar(QStringLiteral("SELECT nextval FROM _vm_fields WHERE tbl = ? AND fld = ?"), {table, field}).toLong();
+    it = pendingCounters.insert(key, std::max(stored, nextAfterHighest(*this, table, field)));
     return (*it)++;
 }
 
 void Connection::noteExplicitNumber(const QString &table, const QString &field, std::int64_t value)
 {
     const QString key = counterKey(table, field);
-    if (transactionDepth > 0 && pendingCounters.contains(key)) {
+    if (pendingCounters.contains(key)) {
         std::int64_t &next = pendingCounters[key];
         next = std::max(next, value + 1);
         return;

@@ -95,7 +95,16 @@ TEST_F(PrivateWorkTableNumbers, RowsNumberedInAPrivateCopyLeaveTheArchiveFileAsI
     rs.setValue(QStringLiteral("Descrizione"), QStringLiteral("g"));
     rs.update();
     addRows(db, {QStringLiteral("h")});
-    EXPECT_EQ(numbers(QStringLiteral("temp.Stampa")), (QList<std::int64_t>{1, 2, 3, 4, 40, 41, 50, 51}));
+    // Two rows begun before either is written, outside a write: each its own number.
+    Recordset uno = db.openRecordset(QStringLiteral("SELECT * FROM Stampa WHERE 1 = 0"));
+    Recordset due = db.openRecordset(QStringLiteral("SELECT * FROM Stampa WHERE 1 = 0"));
+    uno.addNew();
+    due.addNew();
+    uno.setValue(QStringLiteral("Descrizione"), QStringLiteral("i"));
+    due.setValue(QStringLiteral("Descrizione"), QStringLiteral("j"));
+    uno.update();
+    due.update();
+    EXPECT_EQ(numbers(QStringLiteral("temp.Stampa")), (QList<std::int64_t>{1, 2, 3, 4, 40, 41, 50, 51, 52, 53}));
     EXPECT_EQ(changeCounter(), before);
     EXPECT_EQ(catalogue(), catalogueBefore);
 }
