@@ -13,13 +13,15 @@
 // every page and every kept list is read again).
 //
 // With --trace it runs each operation once on the ten-year archive instead (after another
-// workstation's write) and prints the SQL each runs with the engine's steps.
+// workstation's write) and prints the SQL each runs with the engine's steps, and the plan of each
+// statement that takes half a millisecond or more.
 //
 //   bench_finestre_storico [runs] [cache folder] [--trace]
 //
 // Run it pinned to one core: taskset -c 2 bench/planning/bench_finestre_storico
 
 #include "BenchTiming.h"
+#include "RawArchive.h"
 #include "SqlTrace.h"
 #include "history/HistoryArchive.h"
 
@@ -208,7 +210,10 @@ int main(int argc, char *argv[])
             dieciAnni.scritturaAltrove();
             bench::SqlTrace::start();
             const double ms = bench::timedMs([&] { o.lavoro(dieciAnni); });
-            bench::SqlTrace::report(o.nome, bench::SqlTrace::stop(), ms);
+            const std::vector<bench::SqlTrace::Statement> list = bench::SqlTrace::stop();
+            bench::SqlTrace::report(o.nome, list, ms);
+            bench::RawArchive raw(dieciAnni.archive.path);
+            bench::SqlTrace::plans(raw.handle(), list);
         }
         return 0;
     }
