@@ -5,6 +5,7 @@
 
 #include "halls/forms/F_PrenotazioneSale.h"
 #include "halls/forms/HallsForms.h"
+#include "halls/forms/PannelloDocumentoSale.h"
 
 #include "shared/AvailabilityRules.h"
 #include "shared/NumeroDigitato.h"
@@ -12,6 +13,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +75,7 @@ void ScenarioPrenotazioneSale::semina(Banco &banco)
 
 void ScenarioPrenotazioneSale::apri(Banco &banco, Caso &)
 {
+    banco.stato.fattura.AliquoteIva[1] = 22; // the halls' rate, which their documents bill
     halls::HallsForms::registerIn(contesto(banco), banco.commands);
     banco.forms.show<F_PrenotazioneSale>();
 }
@@ -223,6 +226,29 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSale::mosse()
              f.Abbuono_LostFocus();
          }},
         {QStringLiteral("Registra"), 10, [this](Caso &) { modulo().Registra->click(); }},
+        {QStringLiteral("Documento"), 3,
+         [this](Caso &caso) {
+             // A booking with changes is mostly saved first, as a desk told to save it does (the
+             // move is that save); else the frame opened, a type chosen (its number proposed), now
+             // and then a number typed over; "CREA DOCUMENTO >>", of what the booking stores at
+             // the press.
+             F_PrenotazioneSale &f = modulo();
+             if (f.modificata() && caso.su(60)) {
+                 f.Registra->click();
+                 return;
+             }
+             halls::PannelloDocumentoSale *p = halls::PannelloDocumentoSale::di(f);
+             if (!p)
+                 return;
+             if (f.FrameCreaDoc->isHidden())
+                 p->Command1_Click();
+             p->NewDocumento->setCurrentIndex(caso.intero(std::max(1, p->NewDocumento->count())));
+             p->ProponiNumero();
+             if (caso.su(15))
+                 p->NewNroDoc->setText(QString::number(caso.intero(4)));
+             m_fatturabile = Fatturabile::leggi(m_banco->db(), Area::Sale, f.Indice->text().toInt());
+             p->TrasformaIn->click();
+         }},
         {QStringLiteral("Elimina"), 2, [this](Caso &) { modulo().Cancella->click(); }},
     };
 }
@@ -266,6 +292,7 @@ QStringList ScenarioPrenotazioneSale::accessoriMemorizzati(std::int32_t chiave) 
 void ScenarioPrenotazioneSale::prima()
 {
     m_prima = istantanea();
+    m_fatturabile.reset();
     m_chiavePrima = modulo().Indice->text().toInt();
     m_accessoriPrima = m_chiavePrima == 0 ? QStringList() : accessoriMemorizzati(m_chiavePrima);
     const F_PrenotazioneSale &f = modulo();
@@ -300,6 +327,8 @@ void ScenarioPrenotazioneSale::controlla(const Passo &passo, QStringList &violaz
     const bool riuscita = passo.notizia == QLatin1String("Operazione Effettuata!");
     if (riuscita && (passo.rifiutato() || no))
         violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto o un No");
+    if (m_fatturabile)
+        m_fatturabile->controlla(m_banco->db(), false, violazioni);
 
     // Only the form's own booking changes (a new one gets a key of its own).
     QSet<QString> chiavi;
