@@ -22,9 +22,9 @@ namespace vm::soak {
 // The booking form F_Prenotazione as the front desk uses it: bookings loaded, stepped through,
 // made from rooms handed over, their header, rooms, extras (with the type filter) and guests
 // changed, marked settled, saved (some saves refused by a failing archive), closed and opened
-// again; their documents made from the document panel ("CREA DOCUMENTO", the deposits' or the
-// closing one as the settled box says); the list of a room's bookings double-clicked while the
-// form is open.
+// again; their documents made from the document panel (opened at one move, "CREA DOCUMENTO"
+// pressed at a later one: the deposits' or the closing one as the settled box says); the list of a
+// room's bookings double-clicked while the form is open.
 //
 // After every move: a move without "Operazione Effettuata!" (or a document made) changed no
 // booking; a move with it changed only the booking shown, which is stored as the form shows it,
