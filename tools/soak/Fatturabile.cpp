@@ -138,7 +138,11 @@ void Fatturabile::controlla(const vm::db::Database &db, bool addebiti, QStringLi
         const vm::db::Recordset t = db.openRecordset(QStringLiteral("SELECT Totale, IndiceDocumentoCollegato FROM Testate WHERE ")
                                                          + documents::ChiaveDocumento::condizione(),
                                                      d.chiave.parametri());
-        if (!m_trovata || t.value(1).toLong() != m_prenotazione) {
+        if (!m_trovata) {
+            violazioni << QStringLiteral("il documento %1 è fatto %2, che non era registrata").arg(d.testo, prenotazione);
+            continue;
+        }
+        if (t.value(1).toLong() != m_prenotazione) {
             violazioni << QStringLiteral("il documento %1 è collegato alla prenotazione %2, fatto %3").arg(d.testo).arg(t.value(1).toLong()).arg(prenotazione);
             continue;
         }
@@ -153,7 +157,9 @@ void Fatturabile::controlla(const vm::db::Database &db, bool addebiti, QStringLi
             continue;
         const std::int64_t importo =
             inCentesimi(db.scalar(QStringLiteral("SELECT Avere FROM TabellaMovimenti WHERE Indice = ?"), {linea}));
-        if (!m_trovata || importo != m_totale)
+        if (!m_trovata)
+            violazioni << QStringLiteral("l'addebito %1 alla camera è fatto %2, che non era registrata").arg(QString::number(linea), prenotazione);
+        else if (importo != m_totale)
             violazioni << QStringLiteral("l'addebito %1 %2 alla camera è di %3, la prenotazione registrata %4")
                               .arg(QString::number(linea), prenotazione, euro(importo), euro(m_totale));
     }
