@@ -51,7 +51,8 @@ AddebitoRistorante::Risultato AddebitoRistorante::addebitaLetta(const vm::db::Da
         const vm::db::Value giorno = prenotazione.value(QStringLiteral("Data"));
         addebito.data = giorno.isNull() ? std::nullopt : std::optional<vm::DateTime>(giorno.toDate());
         addebito.tipo = prenotazione.value(QStringLiteral("Tipo")).toString();
-        addebito.importo = shared::ConvertiInNumero(prenotazione.value(QStringLiteral("Prezzo")));
+        if (!a.importoDigitato)
+            addebito.importo = shared::ConvertiInNumero(prenotazione.value(QStringLiteral("Prezzo")));
         r.esito = Esito::PrezzoZero;
         if (addebito.importo == 0)
             return r;
@@ -85,8 +86,34 @@ std::optional<std::int32_t> AddebitoRistorante::movimentoAddebitato(const vm::db
     return std::int32_t(linea);
 }
 
+QString AddebitoRistorante::domandaTogliere(const QString &numeroPrenotazione)
+{
+    return QStringLiteral("Attenzione, la prenotazione N° ") + numeroPrenotazione
+           + QStringLiteral(" è già stata fatturata a saldo: togliere comunque l'addebito?");
+}
+
+QString AddebitoRistorante::domandaModificare(const QString &numeroPrenotazione)
+{
+    return QStringLiteral("Attenzione, la prenotazione N° ") + numeroPrenotazione
+           + QStringLiteral(" è già stata fatturata a saldo: modificare comunque l'addebito?");
+}
+
+QString AddebitoRistorante::fatturataASaldo(const vm::db::Database &db, std::int64_t linea, SeFatturata seFatturata)
+{
+    const vm::db::Value camera = db.scalar(QStringLiteral("SELECT IndicePrenotazioneAssociata") + kLineaRistorante, {linea});
+    if (camera.isNull() || !bookings::AddebitoCamera::documentoDiChiusura(db, std::int32_t(camera.toLong())))
+        return {};
+    if (seFatturata == SeFatturata::Rifiuta)
+        return QString::number(
+            db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM TabellaPrenotazioni WHERE Indice = ?"), {camera}).toLong());
+    // What the document billed changes: the booking is to be billed again.
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 0 WHERE Indice = ? AND Saldato <> 0"), {camera});
+    return {};
+}
+
 std::optional<shared::AltraPostazione::Stato> AddebitoRistorante::cancellaAddebitoLetta(const vm::db::Database &db, std::int32_t indice,
-                                                                                         const shared::RecordLetto &letta)
+                                                                                         const shared::RecordLetto &letta,
+                                                                                         SeFatturata seFatturata, QString *fatturata)
 {
     // The charge the entry showed is the one taken back, never one made or moved elsewhere since.
     if (const auto stato = cambiataDallaLettura(db, indice, letta))
@@ -96,6 +123,11 @@ std::optional<shared::AltraPostazione::Stato> AddebitoRistorante::cancellaAddebi
             .toLong();
     if (linea <= 0)
         return std::nullopt;
+    if (const QString numero = fatturataASaldo(db, linea, seFatturata); !numero.isEmpty()) {
+        if (fatturata)
+            *fatturata = numero;
+        return std::nullopt;
+    }
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0,"
                               " NroCameraDaAddebitare = '', IndiceMovimentoCreato = 0 WHERE Indice = ?"),
                {indice});
@@ -107,6 +139,43 @@ void AddebitoRistorante::togliLinea(const vm::db::Database &db, std::int64_t lin
 {
     const vm::db::Value camera = db.scalar(QStringLiteral("SELECT IndicePrenotazioneAssociata") + kLineaRistorante, {linea});
     db.execute(QStringLiteral("DELETE") + kLineaRistorante, {linea});
+    if (!camera.isNull())
+        bookings::AddebitoCamera::allineaTotale(db, std::int32_t(camera.toLong()));
+}
+
+std::optional<AddebitoRistorante::LineaAddebitata> AddebitoRistorante::lineaAddebitata(const vm::db::Database &db, std::int32_t indice)
+{
+    const std::optional<std::int32_t> linea = movimentoAddebitato(db, indice);
+    if (!linea)
+        return std::nullopt;
+    vm::db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT Data, Tipo, Prezzo FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice});
+    return LineaAddebitata{*linea, rs.value(0), rs.value(1).toString(), shared::ConvertiInNumero(rs.value(2))};
+}
+
+namespace {
+
+bool altroGiorno(const vm::db::Value &prima, const vm::DateTime &dopo)
+{
+    return prima.kind() != vm::db::Value::Kind::Date || prima.toDate().dayNumber() != dopo.dayNumber();
+}
+
+} // namespace
+
+bool AddebitoRistorante::cambiaLinea(const LineaAddebitata &prima, const DatiPrenotazione &dati)
+{
+    return altroGiorno(prima.data, dati.data) || prima.tipo != dati.tipo || prima.prezzo != dati.prezzo;
+}
+
+void AddebitoRistorante::allineaLinea(const vm::db::Database &db, const LineaAddebitata &prima, const DatiPrenotazione &dati)
+{
+    if (altroGiorno(prima.data, dati.data))
+        db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Data = ? WHERE Indice = ?"), {dati.data.dateOnly(), prima.linea});
+    if (prima.tipo != dati.tipo)
+        db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Descrizione = ? WHERE Indice = ?"), {descrizione(dati.tipo), prima.linea});
+    if (prima.prezzo != dati.prezzo)
+        db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Avere = ? WHERE Indice = ?"), {dati.prezzo, prima.linea});
+    const vm::db::Value camera = db.scalar(QStringLiteral("SELECT IndicePrenotazioneAssociata") + kLineaRistorante, {prima.linea});
     if (!camera.isNull())
         bookings::AddebitoCamera::allineaTotale(db, std::int32_t(camera.toLong()));
 }

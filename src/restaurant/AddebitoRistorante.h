@@ -1,5 +1,7 @@
 #pragma once
 
+#include "restaurant/PrenotazioneRistorante.h"
+
 #include "bookings/AddebitoCamera.h"
 
 #include "shared/AltraPostazione.h"
@@ -39,8 +41,10 @@ public:
         double importo = 0;
         double iva = 0;
         // The day, the meal and the amount of the booking as stored, not as given above: the
-        // operator dropped the changes the entry showed.
+        // operator saved or dropped, at the charge's question, the changes the entry showed.
         bool comeRegistrata = false;
+        // The amount typed in the frame over the one it proposed: charged as typed, as stored or not.
+        bool importoDigitato = false;
         // The booking as the form's list read it (RegistrazionePrenotazione::dichiarato): charged
         // only while it is stored as read. A caller that read nothing, or another booking, has
         // nothing to charge.
@@ -72,14 +76,42 @@ public:
     // Takes back the charge of booking `indice` as `letta` read it: its charge fields reset to 0,
     // "" and 0, and its own charge line deleted when it is still there; no line but that one is
     // ever deleted. Changed or deleted since the reading (or no reading of it), nothing is written
-    // and the clash comes back.
+    // and the clash comes back. A line on a room booking whose closing document is made is what
+    // that document billed: refused for the operator's question (the booking's number in
+    // `fatturata`, nothing written), or taken back and the booking left not settled.
     static std::optional<shared::AltraPostazione::Stato> cancellaAddebitoLetta(const vm::db::Database &db, std::int32_t indice,
-                                                                                const shared::RecordLetto &letta);
+                                                                                const shared::RecordLetto &letta,
+                                                                                SeFatturata seFatturata = SeFatturata::Addebita,
+                                                                                QString *fatturata = nullptr);
+    // "Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: togliere comunque l'addebito?"
+    static QString domandaTogliere(const QString &numeroPrenotazione);
+    // "Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: modificare comunque l'addebito?"
+    static QString domandaModificare(const QString &numeroPrenotazione);
+    // The charge line `linea` of a room booking whose closing document is made: with Rifiuta, the
+    // booking's number (nothing written); with Addebita, the booking left not settled and "".
+    // "" too for a line on a booking not invoiced in full, or no restaurant line.
+    static QString fatturataASaldo(const vm::db::Database &db, std::int64_t linea, SeFatturata seFatturata);
     // The charge line the booking points at, when it still exists.
     static std::optional<std::int32_t> movimentoAddebitato(const vm::db::Database &db, std::int32_t indice);
     // The charge line `linea` deleted, when it is a restaurant charge, and its room booking's total
     // in line again.
     static void togliLinea(const vm::db::Database &db, std::int64_t linea);
+
+    // A charged booking as stored before a save: its charge line and what of the booking it bills.
+    struct LineaAddebitata {
+        std::int64_t linea = 0;
+        vm::db::Value data;
+        QString tipo;
+        double prezzo = 0;
+    };
+    // The booking `indice` when its charge line stands.
+    static std::optional<LineaAddebitata> lineaAddebitata(const vm::db::Database &db, std::int32_t indice);
+    // Whether the save of `dati` over the booking as `prima` found it changes what its line bills.
+    static bool cambiaLinea(const LineaAddebitata &prima, const DatiPrenotazione &dati);
+    // The line brought in step with the booking saved: the day, the meal and the amount that the
+    // save changed (an amount typed in the frame stays while the price stands), the room booking's
+    // total in line again.
+    static void allineaLinea(const vm::db::Database &db, const LineaAddebitata &prima, const DatiPrenotazione &dati);
 
     // One room in house on a day: an open room line whose stay covers it (both ends included),
     // with its arrived guests.

@@ -1,32 +1,57 @@
 #include "restaurant/EliminazionePrenotazioni.h"
 
-#include "restaurant/AddebitoRistorante.h"
 #include "restaurant/RegistrazionePrenotazione.h"
 
 #include "shared/RecordLetto.h"
 #include "shared/RegistrazioneRecord.h"
-#include "shared/RegistrazioneRiga.h"
 
 #include "db/Database.h"
 
 namespace vm::restaurant {
 
+namespace {
+
+// The booking `indice` as `elenco` read it; nothing read where the list does not hold it.
+shared::RecordLetto comeElencata(const shared::RigheCaricate &elenco, std::int32_t indice)
+{
+    return elenco.contiene(indice) ? shared::RecordLetto::daElenco(RegistrazionePrenotazione::dichiarato(), elenco, indice)
+                                   : shared::RecordLetto();
+}
+
+} // namespace
+
 EliminazionePrenotazioni::Esito EliminazionePrenotazioni::elimina(const vm::db::Database &db, std::int32_t indice, bool conAddebito,
-                                                                 const shared::RigheCaricate &elenco)
+                                                                 const shared::RigheCaricate &elenco,
+                                                                 AddebitoRistorante::SeFatturata seFatturata)
 {
     Esito esito;
     // The line is found by the booking, which goes first.
-    const vm::db::Value linea =
-        db.scalar(QStringLiteral("SELECT IndiceMovimentoCreato FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice});
-    const bool stava =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice}).toLong() > 0;
-    esito.scontro = shared::RegistrazioneRiga::cancella(db, RegistrazionePrenotazione::dichiarata(), elenco, static_cast<long long>(indice),
-                                                        RegistrazionePrenotazione::record(elenco, indice));
-    if (esito.scontro || !stava)
+    const std::int64_t linea =
+        db.scalar(QStringLiteral("SELECT IndiceMovimentoCreato FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice}).toLong();
+    if (!RegistrazionePrenotazione::esiste(db, indice))
         return esito;
+    const shared::RecordDichiarato &record = RegistrazionePrenotazione::dichiarato();
+    const shared::RecordLetto letta = comeElencata(elenco, indice);
+    const auto scontro = [&](shared::AltraPostazione::Stato stato) {
+        esito.scontro = shared::AltraPostazione::Scontro{{RegistrazionePrenotazione::record(elenco, indice), stato}, {}};
+        return esito;
+    };
+    // A charge an invoice billed is asked about only once the booking stands as the list showed it.
+    if (conAddebito && linea > 0 && seFatturata == AddebitoRistorante::SeFatturata::Rifiuta) {
+        if (letta.letto())
+            if (const auto stato = shared::RegistrazioneRecord::confronta(db, record, letta))
+                return scontro(*stato);
+        esito.fatturata = AddebitoRistorante::fatturataASaldo(db, linea, seFatturata);
+        if (!esito.fatturata.isEmpty())
+            return esito;
+    }
+    if (const auto stato = shared::RegistrazioneRecord::cancella(db, record, indice, letta))
+        return scontro(*stato);
+    if (conAddebito && linea > 0) {
+        AddebitoRistorante::fatturataASaldo(db, linea, AddebitoRistorante::SeFatturata::Addebita);
+        AddebitoRistorante::togliLinea(db, linea);
+    }
     esito.eliminate = 1;
-    if (conAddebito && linea.toLong() > 0)
-        AddebitoRistorante::togliLinea(db, linea.toLong());
     return esito;
 }
 
@@ -34,22 +59,21 @@ EliminazionePrenotazioni::Esito EliminazionePrenotazioni::eliminaElenco(const vm
                                                                        const shared::RigheCaricate &elenco)
 {
     Esito esito;
-    // Every booking is compared before any is deleted: the list goes whole, or not at all.
     const shared::RecordDichiarato &record = RegistrazionePrenotazione::dichiarato();
-    for (const std::int32_t indice : indici) {
-        if (!elenco.contiene(indice))
-            continue;
-        const auto stato = shared::RegistrazioneRecord::confronta(db, record, shared::RecordLetto::daElenco(record, elenco, indice));
-        if (stato == shared::AltraPostazione::Stato::Modificata) {
-            esito.scontro = shared::AltraPostazione::Scontro{{RegistrazionePrenotazione::record(elenco, indice), *stato}, {}};
-            return esito;
-        }
+    if (elenco.letta()) {
+        const shared::RigheCaricate ora = elenco.rileggi(db);
+        for (const std::int64_t k : elenco.aggiunte(ora))
+            esito.aggiunte << RegistrazionePrenotazione::record(ora, std::int32_t(k));
     }
     for (const std::int32_t indice : indici) {
-        Esito una = elimina(db, indice, true, elenco);
-        esito.eliminate += una.eliminate;
-        if (una.scontro) // not met: each was compared above, in this same operation
-            return una;
+        if (elenco.contiene(indice)) {
+            const auto stato = shared::RegistrazioneRecord::confronta(db, record, shared::RecordLetto::daElenco(record, elenco, indice));
+            if (stato == shared::AltraPostazione::Stato::Modificata) {
+                esito.lasciate << shared::AltraPostazione::Conflitto{RegistrazionePrenotazione::record(elenco, indice), *stato};
+                continue;
+            }
+        }
+        esito.eliminate += elimina(db, indice, true, elenco).eliminate;
     }
     return esito;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "restaurant/AddebitoRistorante.h"
+
 #include "shared/AltraPostazione.h"
 #include "shared/RigheCaricate.h"
 
 #include <QList>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -14,23 +17,30 @@ class Database;
 
 namespace vm::restaurant {
 
-// Deleting restaurant bookings, inside the caller's transaction, as the form's list read them
-// (`elenco`; nothing read: as stored). A booking changed since on what the list read (its typed
-// fields, its charge to a room) is the clash: nothing is deleted, nor any charge taken back. A
-// booking gone since is no loss.
+// Deleting restaurant bookings, inside the caller's transaction, through the declared record's
+// delete, as the form's list read them (`elenco`; nothing read: as stored). A booking changed since
+// on what the list read (its typed fields, its charge to a room) is left as it is, with its
+// charge. A booking gone since is no loss.
 class EliminazionePrenotazioni
 {
 public:
     struct Esito {
         int eliminate = 0; // the bookings deleted
-        std::optional<shared::AltraPostazione::Scontro> scontro; // nothing deleted
+        std::optional<shared::AltraPostazione::Scontro> scontro; // the one booking: nothing deleted
+        // Its charge on a room booking whose closing document is made, left for the operator's
+        // question: that booking's number, nothing deleted.
+        QString fatturata;
+        // A list: the bookings left as stored, changed since the list (named as it showed them),
+        // and those its search picks now that it did not show (named as stored).
+        QList<shared::AltraPostazione::Conflitto> lasciate;
+        QList<shared::AltraPostazione::Record> aggiunte;
     };
-    // The booking `indice`; its charge line too when `conAddebito`. None deleted when it was gone
-    // already.
-    static Esito elimina(const vm::db::Database &db, std::int32_t indice, bool conAddebito, const shared::RigheCaricate &elenco = {});
+    // The booking `indice`; its charge line too when `conAddebito` (on a room booking invoiced in
+    // full, as `seFatturata` says). None deleted when it was gone already.
+    static Esito elimina(const vm::db::Database &db, std::int32_t indice, bool conAddebito, const shared::RigheCaricate &elenco = {},
+                         AddebitoRistorante::SeFatturata seFatturata = AddebitoRistorante::SeFatturata::Addebita);
     // Exactly the bookings given (the rows a list shows), each with its charge taken back; the
-    // bookings already gone are passed over. One changed since the list stops them all: the first
-    // such comes back, and nothing is deleted.
+    // bookings already gone are passed over, those changed since the list are left and told.
     static Esito eliminaElenco(const vm::db::Database &db, const QList<std::int32_t> &indici, const shared::RigheCaricate &elenco = {});
 };
 

@@ -47,8 +47,24 @@ vm::shared::AltraPostazione::Record RegistrazionePrenotazione::record(const vm::
 }
 
 RegistrazionePrenotazione::Esito RegistrazionePrenotazione::registra(const vm::db::Database &db, const vm::shared::RigheCaricate &caricate,
-                                                                     std::int32_t indice, const DatiPrenotazione &d)
+                                                                     std::int32_t indice, const DatiPrenotazione &d,
+                                                                     AddebitoRistorante::SeFatturata seFatturata)
 {
+    // The charge line as the save finds it: what it billed of the booking stored before.
+    const std::optional<AddebitoRistorante::LineaAddebitata> addebitata =
+        indice > 0 ? AddebitoRistorante::lineaAddebitata(db, indice) : std::nullopt;
+    const bool cambiaLinea = addebitata && AddebitoRistorante::cambiaLinea(*addebitata, d);
+    QString fatturata;
+    vm::shared::RegistrazioneRiga::Opzioni opzioni;
+    opzioni.controlli = [&](const vm::db::Database &scrittura) {
+        if (cambiaLinea)
+            fatturata = AddebitoRistorante::fatturataASaldo(scrittura, addebitata->linea, seFatturata);
+        return fatturata.isEmpty();
+    };
+    opzioni.dopo = [&](const vm::db::Database &scrittura, std::int64_t) {
+        if (cambiaLinea)
+            AddebitoRistorante::allineaLinea(scrittura, *addebitata, d);
+    };
     vm::shared::RigaRecord valori(dichiarata(), indice > 0 ? indice : 0);
     valori.imposta(QStringLiteral("Data"), d.data.dateOnly())
         .imposta(QStringLiteral("IndiceCliente"), static_cast<long long>(d.indiceCliente))
@@ -62,8 +78,8 @@ RegistrazionePrenotazione::Esito RegistrazionePrenotazione::registra(const vm::d
         .imposta(QStringLiteral("NroCamera"), d.nroCamera)
         .imposta(QStringLiteral("Prezzo"), d.prezzo);
     const auto esito = vm::shared::RegistrazioneRiga::registra(db, dichiarata(), caricate, {indice > 0 ? indice : 0, valori, {}},
-                                                               record(caricate, indice));
-    return {esito.scontro, esito.chiave};
+                                                               record(caricate, indice), opzioni);
+    return {esito.scontro, esito.chiave, esito.fermata ? fatturata : QString()};
 }
 
 } // namespace vm::restaurant

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "restaurant/AddebitoRistorante.h"
 #include "restaurant/PrenotazioneRistorante.h"
 
 #include "shared/AltraPostazione.h"
@@ -40,9 +41,16 @@ public:
     struct Esito {
         std::optional<vm::shared::AltraPostazione::Scontro> scontro; // nothing was written
         std::int64_t chiave = 0;                                     // the booking saved
+        // Its charge line on a room booking whose closing document is made, which the save would
+        // change: that booking's number, left for the operator's question; nothing was written.
+        QString fatturata;
     };
+    // A charged booking's line follows what the save changes of its day, meal and price, in the
+    // same write; on a room booking invoiced in full as `seFatturata` says (charged anyway: that
+    // booking left not settled).
     static Esito registra(const vm::db::Database &db, const vm::shared::RigheCaricate &caricate, std::int32_t indice,
-                          const DatiPrenotazione &dati);
+                          const DatiPrenotazione &dati,
+                          AddebitoRistorante::SeFatturata seFatturata = AddebitoRistorante::SeFatturata::Addebita);
 };
 
 } // namespace vm::restaurant

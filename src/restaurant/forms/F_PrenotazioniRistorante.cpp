@@ -243,6 +243,8 @@ void F_PrenotazioniRistorante::Cerca_Click()
 
 void F_PrenotazioniRistorante::Command2_Click()
 {
+    if (!lasciaGiornoDellaVoce())
+        return;
     const QString oggi = core::Clock::today().toDateText();
     for (QLineEdit *box : {Dal, Al, Data})
         box->setText(oggi);

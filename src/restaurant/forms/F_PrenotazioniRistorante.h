@@ -118,7 +118,7 @@ public:
 
     // Leaving the booking in the entry with changes ("Nuovo", another booking picked from the list,
     // Escape on it, "Esci", the close button) asks whether to save it first; a refresh of the list
-    // (the search, another day, the automatic meals) keeps it.
+    // (the search, the automatic meals, a date typed) keeps it; the day buttons ask first.
     bool hasUnsavedChanges() const override { return m_record.modificato(); }
     bool confirmClose() override;
 
@@ -142,8 +142,13 @@ private:
     // A charge or a delete refused for what another workstation did: the list read again, the
     // entry emptied, the charge frame closed.
     void ricaricaDopoRifiuto();
+    // The question on a room booking invoiced in full (Yes and No, No the default): true for Yes.
+    bool chiediSeFatturata(const QString &domanda);
     // The entry emptied for the list refreshed, unless it holds changes (the day aside).
     void pulisciVoceSenzaModifiche();
+    // Before the day buttons put another day in the date box: the booking changed in the entry
+    // saved or given up at the form's question; false when the operator stays on it.
+    bool lasciaGiornoDellaVoce();
 
     RestaurantContext &m_ctx;
     vm::db::Database m_db; // the form's own connection, kept while it is loaded
@@ -151,6 +156,7 @@ private:
     vm::shared::RigheCaricate m_voceLetta; // the entry's booking, as the list read it when picked
     bool m_guardiaNomi = false;
     QList<std::int32_t> m_indiciAlbero;
+    QString m_prezzoProposto; // the amount the charge frame proposed when it opened
     std::optional<vm::reports::ReportResult> m_ultimaStampa;
     vm::ui::RecordMostrato m_record; // the booking in the entry as last picked, saved or emptied
 };

@@ -75,6 +75,7 @@ void F_PrenotazioniRistorante::CheckAddebitaConto_Click()
     }
     CaricaAlbero_Click();
     PrezzoDaAddebitare->setText(Prezzo->text());
+    m_prezzoProposto = PrezzoDaAddebitare->text();
     Frame5->show();
     Frame5->raise();
 }
@@ -135,6 +136,11 @@ shared::RecordLetto F_PrenotazioniRistorante::voceLetta(std::int32_t indice)
     return shared::RecordLetto::daElenco(record, riga, indice);
 }
 
+bool F_PrenotazioniRistorante::chiediSeFatturata(const QString &domanda)
+{
+    return m_ctx.dialogs.message(domanda, ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::Answer::No) == ui::Answer::Yes;
+}
+
 void F_PrenotazioniRistorante::ricaricaDopoRifiuto()
 {
     CheckAddebitaConto->setChecked(false);
@@ -169,11 +175,13 @@ void F_PrenotazioniRistorante::Addebita_Click()
     a.tipo = Tipo->currentText();
     a.importo = *importo;
     a.iva = m_ctx.stato.configurazione.IvaRistorante;
+    a.importoDigitato = PrezzoDaAddebitare->text() != m_prezzoProposto;
     const bool modificata = hasUnsavedChanges();
     if (!confirmLeave())
         return;
-    // Changes dropped at the question: the charge is the booking's as stored, not the typing's.
-    a.comeRegistrata = modificata && hasUnsavedChanges();
+    // Changes saved or dropped at the question: the charge is the booking's as stored then, not
+    // the copy the frame took when it opened.
+    a.comeRegistrata = modificata;
     a.letta = voceLetta(indice);
     AddebitoRistorante::Risultato esito;
     bool scritta = false;
@@ -184,9 +192,7 @@ void F_PrenotazioniRistorante::Addebita_Click()
                                          [&](const vm::db::Database &db) { esito = AddebitoRistorante::addebitaLetta(db, indice, a); });
             return scritta ? esito.fatturata : QString();
         },
-        [&](const QString &domanda) {
-            return m_ctx.dialogs.message(domanda, ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::Answer::No) == ui::Answer::Yes;
-        });
+        [&](const QString &domanda) { return chiediSeFatturata(domanda); });
     if (scritta && esito.altraPostazione) {
         const shared::AltraPostazione::Conflitto conflitto{RegistrazionePrenotazione::record(a.letta.righeTestata(), indice),
                                                            *esito.altraPostazione};
@@ -232,9 +238,22 @@ void F_PrenotazioniRistorante::Command3_Click()
     // The charge the entry showed is the one taken back.
     const shared::RecordLetto letta = voceLetta(indice);
     std::optional<shared::AltraPostazione::Stato> altrove;
-    const bool scritta = m_ctx.errori.write(
-        m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("L'addebito non è stato cancellato."),
-        [&](const vm::db::Database &db) { altrove = AddebitoRistorante::cancellaAddebitoLetta(db, indice, letta); });
+    bool scritta = false;
+    const auto scrivi = [&](AddebitoRistorante::SeFatturata seFatturata) {
+        QString fatturata;
+        scritta = m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("L'addebito non è stato cancellato."),
+                                     [&](const vm::db::Database &db) {
+                                         fatturata.clear();
+                                         altrove = AddebitoRistorante::cancellaAddebitoLetta(db, indice, letta, seFatturata, &fatturata);
+                                     });
+        return scritta ? fatturata : QString();
+    };
+    // A charge the room booking's closing document billed is taken back only after the operator's Yes.
+    if (const QString fatturata = scrivi(AddebitoRistorante::SeFatturata::Rifiuta); !fatturata.isEmpty()) {
+        if (!chiediSeFatturata(AddebitoRistorante::domandaTogliere(fatturata)))
+            return; // nothing written: the entry stays as it is
+        scrivi(AddebitoRistorante::SeFatturata::Addebita);
+    }
     if (scritta && altrove) {
         if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, {RegistrazionePrenotazione::record(letta.righeTestata(), indice), *altrove},
                                                   QStringLiteral("cancellarne l'addebito")))

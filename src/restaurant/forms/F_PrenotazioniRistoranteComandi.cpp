@@ -38,6 +38,21 @@ std::int32_t chiaveRistorante(const QString &testo)
     return std::int32_t(std::lround(vm::db::TextRules::val(testo)));
 }
 
+// The bookings "Elimina Visualizzati" left as stored, named one a line as the list showed them (those
+// added since, as stored).
+QString nonEliminate(const EliminazionePrenotazioni::Esito &esito)
+{
+    const QString prefisso = QStringLiteral("la prenotazione del ristorante di ");
+    const auto nome = [&](const shared::AltraPostazione::Record &r) { return r.nome.startsWith(prefisso) ? r.nome.mid(prefisso.size()) : r.nome; };
+    QString testo = QStringLiteral("Attenzione, le prenotazioni seguenti sono state modificate o aggiunte da un'altra postazione dopo"
+                                   " l'apertura dell'elenco e non sono state eliminate:");
+    for (const shared::AltraPostazione::Conflitto &c : esito.lasciate)
+        testo += u'\n' + nome(c.record) + QStringLiteral(" (modificata)");
+    for (const shared::AltraPostazione::Record &r : esito.aggiunte)
+        testo += u'\n' + nome(r) + QStringLiteral(" (aggiunta)");
+    return testo;
+}
+
 } // namespace
 
 bool F_PrenotazioniRistorante::consentito() const
@@ -101,9 +116,23 @@ void F_PrenotazioniRistorante::Cancella_Click()
     // The booking as the list showed it when it was picked: changed since, it stays.
     const shared::RigheCaricate letta = m_voceLetta.contiene(indice) ? m_voceLetta : m_caricate;
     std::optional<shared::AltraPostazione::Scontro> scontro;
-    const bool scritta = m_ctx.errori.write(
-        m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("La prenotazione non è stata cancellata."),
-        [&](const vm::db::Database &db) { scontro = EliminazionePrenotazioni::elimina(db, indice, conAddebito, letta).scontro; });
+    bool scritta = false;
+    const auto scrivi = [&](AddebitoRistorante::SeFatturata seFatturata) {
+        QString fatturata;
+        scritta = m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("La prenotazione non è stata cancellata."),
+                                     [&](const vm::db::Database &db) {
+                                         const auto esito = EliminazionePrenotazioni::elimina(db, indice, conAddebito, letta, seFatturata);
+                                         scontro = esito.scontro;
+                                         fatturata = esito.fatturata;
+                                     });
+        return scritta ? fatturata : QString();
+    };
+    // A charge the room booking's closing document billed is taken back only after the operator's Yes.
+    if (const QString fatturata = scrivi(AddebitoRistorante::SeFatturata::Rifiuta); !fatturata.isEmpty()) {
+        if (!chiediSeFatturata(AddebitoRistorante::domandaTogliere(fatturata)))
+            return;
+        scrivi(AddebitoRistorante::SeFatturata::Addebita);
+    }
     if (scritta && scontro) {
         if (shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, scontro->conflitto))
             ricaricaDopoRifiuto();
@@ -131,19 +160,18 @@ void F_PrenotazioniRistorante::Command5_Click()
     QList<std::int32_t> indici;
     for (int r = 1; r < RigheArt->rows(); ++r)
         indici << chiaveRistorante(RigheArt->textMatrix(r, RicercaPrenotazioni::CIndice));
-    std::optional<shared::AltraPostazione::Scontro> scontro;
+    EliminazionePrenotazioni::Esito esito;
     const bool scritta = m_ctx.errori.write(
         m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("Le prenotazioni non sono state cancellate."),
-        [&](const vm::db::Database &db) { scontro = EliminazionePrenotazioni::eliminaElenco(db, indici, m_caricate).scontro; });
-    if (scritta && scontro) {
-        if (shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, scontro->conflitto))
-            ricaricaDopoRifiuto();
-        return;
-    }
+        [&](const vm::db::Database &db) { esito = EliminazionePrenotazioni::eliminaElenco(db, indici, m_caricate); });
     PulisciCampiPrenotazione();
     Aggiorna_Click();
-    if (scritta)
+    if (!scritta)
+        return;
+    if (esito.lasciate.isEmpty() && esito.aggiunte.isEmpty())
         messaggioFatto();
+    else
+        m_ctx.dialogs.message(nonEliminate(esito), ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 } // namespace vm::restaurant

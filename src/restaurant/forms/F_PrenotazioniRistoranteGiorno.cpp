@@ -34,10 +34,21 @@ void F_PrenotazioniRistorante::AggiornaPrenotazioniAutomatiche_Click()
     Aggiorna_Click();
 }
 
+bool F_PrenotazioniRistorante::lasciaGiornoDellaVoce()
+{
+    // The date box is also the day of the booking in the entry: showing another day would move a
+    // booking changed there, so it is saved or given up first.
+    if (!confirmLeave())
+        return false;
+    if (hasUnsavedChanges())
+        svuotaVoce(); // "No": the changes given up
+    return true;
+}
+
 void F_PrenotazioniRistorante::CambiaGiorno(int giorni)
 {
     const std::optional<vm::DateTime> giorno = shared::LeggiData(Data->text());
-    if (!giorno)
+    if (!giorno || !lasciaGiornoDellaVoce())
         return;
     const QString nuovo = giorno->addDays(giorni).toDateText();
     for (QLineEdit *box : {Data, Dal, Al})

@@ -242,13 +242,27 @@ void F_PrenotazioniRistorante::Registra_Click()
                                  ui::Buttons::YesNo, ui::Icon::Question)
                != ui::Answer::Yes)
         return;
-    // A booking another workstation changed or deleted since the list loaded it is asked about.
-    const auto risposta = shared::ScriviDopoDomanda(
-        m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("La prenotazione non è stata salvata."),
-        m_caricate, [&](const vm::db::Database &db, const shared::RigheCaricate &caricate) {
-            return RegistrazionePrenotazione::registra(db, caricate, indice, d).scontro;
-        });
-    if (!risposta || *risposta == shared::RispostaAltraPostazione::Annulla)
+    // A booking another workstation changed or deleted since it was picked is asked about: compared
+    // with the entry's own reading, which no refresh of the list replaces.
+    const shared::RigheCaricate letta = m_voceLetta.contiene(indice) ? m_voceLetta : m_caricate;
+    QString fatturata;
+    const auto scrivi = [&](AddebitoRistorante::SeFatturata seFatturata) {
+        return shared::ScriviDopoDomanda(
+            m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("La prenotazione non è stata salvata."),
+            letta, [&](const vm::db::Database &db, const shared::RigheCaricate &caricate) {
+                const auto esito = RegistrazionePrenotazione::registra(db, caricate, indice, d, seFatturata);
+                fatturata = esito.fatturata;
+                return esito.scontro;
+            });
+    };
+    auto risposta = scrivi(AddebitoRistorante::SeFatturata::Rifiuta);
+    // The charge a room booking's closing document billed is changed only after the operator's Yes.
+    if (risposta && !fatturata.isEmpty()) {
+        if (!chiediSeFatturata(AddebitoRistorante::domandaModificare(fatturata)))
+            return; // nothing written: the entry keeps what was typed
+        risposta = scrivi(AddebitoRistorante::SeFatturata::Addebita);
+    }
+    if (!risposta || *risposta == shared::RispostaAltraPostazione::Annulla || !fatturata.isEmpty())
         return; // the entry keeps what was typed
     // Saved, or the operator chose to see what is stored.
     PulisciCampiPrenotazione();

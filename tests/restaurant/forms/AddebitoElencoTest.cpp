@@ -1,21 +1,9 @@
 // The charges to a room, their taking back and the deletions of the restaurant form, while another
 // workstation writes to the bookings the list shows: each command works on a booking only as the
 // list showed it, and a room booking invoiced in full takes a charge only after the operator's Yes.
-#include "restaurant/forms/RestaurantFormTest.h"
+#include "restaurant/forms/AddebitoElenco.h"
 
-#include "restaurant/AddebitoRistorante.h"
 #include "restaurant/PrenotazioneFatturata.h"
-#include "restaurant/RegistrazionePrenotazione.h"
-
-#include "shared/RecordLetto.h"
-
-#include "db/Database.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
 
 namespace vm::restaurant::test {
 namespace {
@@ -23,77 +11,8 @@ namespace {
 using ui::Answer;
 using R = RicercaPrenotazioni;
 
-const QString kModificataEsterno = QStringLiteral("Attenzione, la prenotazione del ristorante di Esterno del 11/12 è stata modificata da"
-                                                  " un'altra postazione dopo la sua apertura: ricaricarla prima di ");
-const QString kRicaricaEsterno =
-    QStringLiteral("Ricaricare la prenotazione del ristorante di Esterno del 11/12 dall'archivio? Le modifiche non registrate andranno perse.");
-
-// The other workstation's "ADDEBITA" inside its write `b`: the booking loaded, then charged to the room.
-AddebitoRistorante::Esito addebitataDallAltra(const db::Database &b, std::int32_t cena, std::int32_t camera, const QString &nroCamera)
-{
-    AddebitoRistorante::Addebito a{camera, nroCamera, giorno(11, 12, 2026), QStringLiteral("Cena"), 35.5, 10};
-    a.letta = shared::RecordLetto::leggi(b, RegistrazionePrenotazione::dichiarato(), cena);
-    return AddebitoRistorante::addebitaLetta(b, cena, a).esito;
-}
-
-class AddebitoElenco : public RestaurantFormTest
-{
-protected:
-    void SetUp() override
-    {
-        // Room 101 in house, 200,00 stored as its total; the dinner of 11/12 for two at 35,50.
-        archivio.rigaCamera(camera, QStringLiteral("101"), giorno(10, 12, 2026), giorno(12, 12, 2026), 200);
-        archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 200 WHERE Indice = ?"), {camera});
-        cena = archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Esterno"), QStringLiteral("Cena"), 2, 35.5,
-                                               DateTime::fromTime(21, 0));
-    }
-
-    db::Database altra() const { return db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio); }
-
-    // The operator picks the booking in the list, opens the charge frame and picks room `n`.
-    void scegli(F_PrenotazioniRistorante &f, const QString &nome, int n = 0)
-    {
-        const int riga = rigaDi(f.RigheArt, nome);
-        ASSERT_GT(riga, 0);
-        clicca(f.RigheArt, riga);
-        if (!f.CheckAddebitaConto->isChecked())
-            QTest::mouseClick(f.CheckAddebitaConto, Qt::LeftButton);
-        ASSERT_FALSE(f.Frame5->isHidden());
-        ASSERT_GT(f.AlberoPrenotazioni->topLevelItemCount(), n);
-        QTreeWidgetItem *nodo = f.AlberoPrenotazioni->topLevelItem(n);
-        QTest::mouseClick(f.AlberoPrenotazioni->viewport(), Qt::LeftButton, {}, f.AlberoPrenotazioni->visualItemRect(nodo).center());
-        ASSERT_TRUE(f.Addebita->isEnabled());
-    }
-    void premi(QPushButton *tasto)
-    {
-        tasto->setFocus();
-        QTest::keyClick(tasto, Qt::Key_Space);
-        settle();
-    }
-
-    // The restaurant's charge lines: description, day, amount, room and room booking.
-    QStringList linee() const
-    {
-        return archivio.righe(QStringLiteral("SELECT Descrizione, Data, Avere, NroCamera, IndicePrenotazioneAssociata FROM TabellaMovimenti"
-                                             " WHERE TipoAccessorio = 'Ristorante' ORDER BY Indice"));
-    }
-    QString totale(std::int32_t p) const
-    {
-        return archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = %1").arg(p)).value(0);
-    }
-    // The restaurant booking's charge fields: room booking, room, and whether it points at a line.
-    QString addebito(std::int32_t r) const
-    {
-        return archivio
-            .righe(QStringLiteral("SELECT IndicePrenotazioneDaAddebitare, NroCameraDaAddebitare, IndiceMovimentoCreato > 0"
-                                  " FROM TabellaPrenotazioniRistorante WHERE Indice = %1")
-                       .arg(r))
-            .value(0);
-    }
-
-    std::int32_t camera = archivio.prenotazione(1, giorno(1, 12, 2026));
-    std::int32_t cena = 0;
-};
+const QString kNonEliminate = QStringLiteral("Attenzione, le prenotazioni seguenti sono state modificate o aggiunte da un'altra"
+                                             " postazione dopo l'apertura dell'elenco e non sono state eliminate:");
 
 // What the other workstation does to the dinner between the list and "ADDEBITA", and the charge
 // made once the list is read again.
@@ -243,7 +162,7 @@ TEST_F(AddebitoElenco, TakingAChargeBackIsOfTheChargeTheListShowed)
 }
 
 // A deletion takes the charges of the bookings back: it deletes a booking only as the list showed
-// it, and the displayed bookings all or none.
+// it; "Elimina Visualizzati" deletes the others, and names those changed or added since.
 TEST_F(AddebitoElenco, DeletionsAreOfTheBookingsAsTheListShowedThem)
 {
     const std::int32_t bianchi =
@@ -269,23 +188,60 @@ TEST_F(AddebitoElenco, DeletionsAreOfTheBookingsAsTheListShowedThem)
         EXPECT_EQ(f.IndicePrenotazione->text().isEmpty(), ricarica == Answer::Yes);
     }
 
-    // "Elimina Visualizzati" with Bianchi changed elsewhere since the list: none is deleted,
-    // Bianchi named; after the reload, both go and the dinner's charge with them.
+    // "Elimina Visualizzati" with Bianchi changed elsewhere since the list: the dinner goes with
+    // its charge, Bianchi stays and is named.
     altra().execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET Prezzo = 22 WHERE Indice = ?"), {bianchi});
-    for (const Answer ricarica : {Answer::No, Answer::Yes}) {
-        dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
-        dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione del ristorante di Bianchi del 11/12 è stata modificata da"
-                                             " un'altra postazione dopo la sua apertura: ricaricarla prima di eliminarla."));
-        dialogs.expectMessage(QStringLiteral("Ricaricare la prenotazione del ristorante di Bianchi")).answer(ricarica);
-        premi(f.Command5);
-        EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 2);
-        EXPECT_EQ(linee().size(), 1);
-    }
+    dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
+    dialogs.expectMessage(kNonEliminate + QStringLiteral("\nBianchi del 11/12 (modificata)")).icon(ui::Icon::Exclamation);
+    premi(f.Command5);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RagSociale, Prezzo FROM TabellaPrenotazioniRistorante")), QStringList{"Bianchi|22"});
+    EXPECT_TRUE(linee().isEmpty());
+    EXPECT_EQ(totale(camera), QStringLiteral("200"));
+    EXPECT_EQ(colonna(f.RigheArt, R::CRagSociale), QStringList{"Bianchi"});
+
     dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
     premi(f.Command5);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 0);
-    EXPECT_TRUE(linee().isEmpty());
-    EXPECT_EQ(totale(camera), QStringLiteral("200"));
+}
+
+// "Elimina Visualizzati" over a list where, since it was shown, one booking was changed, one charged
+// and one added elsewhere: the one as shown goes with its charge; the others stay as stored, the
+// charge made elsewhere too, and are named.
+TEST_F(AddebitoElenco, DeletingTheDisplayedLeavesWhatChangedSinceAndNamesIt)
+{
+    const std::int32_t bianchi =
+        archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Bianchi"), QStringLiteral("Pranzo"), 1, 20, DateTime::fromTime(13, 0));
+    const std::int32_t verdi =
+        archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Verdi"), QStringLiteral("Cena"), 2, 35.5, DateTime::fromTime(20, 0));
+    F_PrenotazioniRistorante &f = apri();
+    scegli(f, QStringLiteral("Esterno"));
+    premi(f.Addebita);
+    ASSERT_EQ(totale(camera), QStringLiteral("235,5"));
+    ASSERT_EQ(colonna(f.RigheArt, R::CRagSociale), (QStringList{"Bianchi", "Verdi", "Esterno"}));
+
+    {
+        const db::Database b = altra();
+        db::Transaction t(b);
+        b.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET Data = ?, NroPersone = 6 WHERE Indice = ?"),
+                  {giorno(12, 12, 2026), bianchi});
+        ASSERT_EQ(addebitataDallAltra(b, verdi, camera, QStringLiteral("101")), AddebitoRistorante::Esito::Addebitata);
+        t.commit();
+    }
+    archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Neri"), QStringLiteral("Cena"), 4, 0, DateTime::fromTime(21, 0));
+    // 200,00 + 35,50 (the dinner, here) + 35,50 (Verdi, there).
+    ASSERT_EQ(totale(camera), QStringLiteral("271"));
+
+    dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
+    dialogs.expectMessage(kNonEliminate
+                          + QStringLiteral("\nBianchi del 11/12 (modificata)\nVerdi del 11/12 (modificata)\nNeri del 11/12 (aggiunta)"));
+    premi(f.Command5);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RagSociale, Data, NroPersone FROM TabellaPrenotazioniRistorante ORDER BY Indice")),
+              (QStringList{"Bianchi|12/12/2026|6", "Verdi|11/12/2026|2", "Neri|11/12/2026|4"}));
+    // The dinner's charge taken back; Verdi's stands: 200,00 + 35,50.
+    EXPECT_EQ(linee(), QStringList{QStringLiteral("Ristorazione: Cena|11/12/2026|35,5|101|%1").arg(camera)});
+    EXPECT_EQ(addebito(verdi), QString::number(camera) + QStringLiteral("|101|1"));
+    EXPECT_EQ(totale(camera), QStringLiteral("235,5"));
+    EXPECT_EQ(colonna(f.RigheArt, R::CRagSociale), (QStringList{"Verdi", "Neri"}));
 }
 
 // A room booking already invoiced in full (its 200,00, settled) takes the dinner only after the
