@@ -142,6 +142,9 @@ private:
     // A charge or a delete refused for what another workstation did: the list read again, the
     // entry emptied, the charge frame closed.
     void ricaricaDopoRifiuto();
+    // Before the entry's changes are asked about for a charge: whether the booking stands as the
+    // list showed it and is not charged meanwhile; otherwise told (the reload offered), and false.
+    bool addebitabile(std::int32_t indice);
     // The question on a room booking invoiced in full (Yes and No, No the default): true for Yes.
     bool chiediSeFatturata(const QString &domanda);
     // The entry emptied for the list refreshed, unless it holds changes (the day aside).

@@ -11,6 +11,7 @@
 
 #include "shared/Conversioni.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RegistrazioneRecord.h"
 #include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
@@ -136,6 +137,30 @@ shared::RecordLetto F_PrenotazioniRistorante::voceLetta(std::int32_t indice)
     return shared::RecordLetto::daElenco(record, riga, indice);
 }
 
+bool F_PrenotazioniRistorante::addebitabile(std::int32_t indice)
+{
+    std::optional<shared::AltraPostazione::Stato> altrove;
+    bool addebitata = false;
+    const shared::RecordLetto letta = voceLetta(indice);
+    if (auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
+        m_ctx.errori.step([&] {
+            altrove = shared::RegistrazioneRecord::confronta(*db, RegistrazionePrenotazione::dichiarato(), letta);
+            addebitata = AddebitoRistorante::movimentoAddebitato(*db, indice).has_value();
+        });
+    if (altrove) {
+        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, {RegistrazionePrenotazione::record(letta.righeTestata(), indice), *altrove},
+                                                  QStringLiteral("addebitarla alla camera")))
+            ricaricaDopoRifiuto();
+        return false;
+    }
+    if (addebitata) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, il movimento è già stato addebitato ad una camera"), ui::Buttons::Ok,
+                              ui::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
 bool F_PrenotazioniRistorante::chiediSeFatturata(const QString &domanda)
 {
     return m_ctx.dialogs.message(domanda, ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::Answer::No) == ui::Answer::Yes;
@@ -177,6 +202,8 @@ void F_PrenotazioniRistorante::Addebita_Click()
     a.iva = m_ctx.stato.configurazione.IvaRistorante;
     a.importoDigitato = PrezzoDaAddebitare->text() != m_prezzoProposto;
     const bool modificata = hasUnsavedChanges();
+    if (modificata && !addebitabile(indice))
+        return;
     if (!confirmLeave())
         return;
     // Changes saved or dropped at the question: the charge is the booking's as stored then, not

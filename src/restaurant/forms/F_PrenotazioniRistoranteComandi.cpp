@@ -171,7 +171,7 @@ void F_PrenotazioniRistorante::Command5_Click()
     if (esito.lasciate.isEmpty() && esito.aggiunte.isEmpty())
         messaggioFatto();
     else
-        m_ctx.dialogs.message(nonEliminate(esito), ui::Buttons::Ok, ui::Icon::Exclamation);
+        m_ctx.dialogs.message(nonEliminate(esito), ui::Buttons::Ok, ui::Icon::Information);
 }
 
 } // namespace vm::restaurant

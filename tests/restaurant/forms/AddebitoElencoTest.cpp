@@ -192,7 +192,7 @@ TEST_F(AddebitoElenco, DeletionsAreOfTheBookingsAsTheListShowedThem)
     // its charge, Bianchi stays and is named.
     altra().execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET Prezzo = 22 WHERE Indice = ?"), {bianchi});
     dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
-    dialogs.expectMessage(kNonEliminate + QStringLiteral("\nBianchi del 11/12 (modificata)")).icon(ui::Icon::Exclamation);
+    dialogs.expectMessage(kNonEliminate + QStringLiteral("\nBianchi del 11/12 (modificata)")).icon(ui::Icon::Information);
     premi(f.Command5);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RagSociale, Prezzo FROM TabellaPrenotazioniRistorante")), QStringList{"Bianchi|22"});
     EXPECT_TRUE(linee().isEmpty());

@@ -209,5 +209,29 @@ INSTANTIATE_TEST_SUITE_P(Importi, AddebitoDopoIlSalvataggio,
                                            CasoSalvataPrima{"Digitato", "30", "Ristorazione: Cena|11/12/2026|30|101", "230"}),
                          [](const auto &c) { return std::string(c.param.nome); });
 
+// The entry's typing and the frame open, the dinner charged at the other workstation: "ADDEBITA"
+// tells it before asking to save the typing, which then stays unsaved; nothing is charged twice.
+TEST_F(AddebitoFatturato, AChargeMadeElsewhereIsToldBeforeTheTypingIsSaved)
+{
+    F_PrenotazioniRistorante &f = apri();
+    scegli(f, QStringLiteral("Esterno"));
+    digita(f.NroPersone, QStringLiteral("3"));
+    {
+        const db::Database b = altra();
+        db::Transaction t(b);
+        ASSERT_EQ(addebitataDallAltra(b, cena, camera, QStringLiteral("101")), AddebitoRistorante::Esito::Addebitata);
+        t.commit();
+    }
+    const QStringList lineePrima = linee();
+    dialogs.expectMessage(kModificataEsterno + QStringLiteral("addebitarla alla camera."));
+    dialogs.expectMessage(kRicaricaEsterno).answer(Answer::No);
+    premi(f.Addebita);
+    EXPECT_EQ(linee(), lineePrima);
+    EXPECT_EQ(totale(camera), QStringLiteral("235,5"));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NroPersone FROM TabellaPrenotazioniRistorante")), QStringList{"2"});
+    EXPECT_EQ(f.NroPersone->text(), QStringLiteral("3"));
+    EXPECT_FALSE(f.Frame5->isHidden());
+}
+
 } // namespace
 } // namespace vm::restaurant::test
