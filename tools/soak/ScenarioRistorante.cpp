@@ -148,12 +148,13 @@ QMap<QString, QString> ScenarioRistorante::prenotazioni() const
     return out;
 }
 
-QString ScenarioRistorante::altreRighe() const
+QString ScenarioRistorante::altreRighe(bool conSaldato) const
 {
     // A room booking's header but its total, which follows the charges (checked in controllaAddebiti).
     return (m_banco->righe(QStringLiteral("SELECT Indice, NumeroPrenotazione, DataPrenotazione, PrezziACamera, PrezziAPersona,"
-                                          " PrenotazioneChiusa, Abbuono, TotaleAcconto, Saldato, Stato FROM TabellaPrenotazioni"
-                                          " ORDER BY Indice"))
+                                          " PrenotazioneChiusa, Abbuono, TotaleAcconto, ")
+                           + (conSaldato ? QStringLiteral("Saldato") : QStringLiteral("0"))
+                           + QStringLiteral(", Stato FROM TabellaPrenotazioni ORDER BY Indice"))
             + m_banco->righe(QStringLiteral("SELECT * FROM TabellaMovimenti WHERE NOT (Tipo = 'Accessori'"
                                             " AND TipoAccessorio = 'Ristorante') ORDER BY Indice"))
             + m_banco->righe(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni ORDER BY Indice"))
@@ -169,10 +170,46 @@ QString ScenarioRistorante::lineeAddebito() const
         .join(u'\n');
 }
 
+QMap<QString, QString> ScenarioRistorante::lineeLegate() const
+{
+    // Each restaurant line by its Indice: its own fields, then the day, meal and price of the
+    // booking that points at it.
+    QMap<QString, QString> out;
+    const QMap<QString, QStringList> g = m_banco->gruppi(QStringLiteral(
+        "SELECT m.Indice, m.IndicePrenotazioneAssociata, m.Data, m.Descrizione, m.Avere, m.Iva, m.NroCamera, p.Data, p.Tipo, p.Prezzo"
+        " FROM TabellaMovimenti m LEFT JOIN TabellaPrenotazioniRistorante p ON p.IndiceMovimentoCreato = m.Indice"
+        " WHERE m.Tipo = 'Accessori' AND m.TipoAccessorio = 'Ristorante'"));
+    for (auto it = g.cbegin(); it != g.cend(); ++it)
+        out[it.key()] = it.value().join(u'\n');
+    return out;
+}
+
+bool ScenarioRistorante::lineeAlPasso() const
+{
+    // A save of a charged booking keeps its line in step: the same lines, on the same room
+    // bookings, each changed one carrying its booking's day and meal, and its price where the
+    // price changed.
+    const QMap<QString, QString> ora = lineeLegate();
+    if (ora.keys() != m_lineeLegatePrima.keys())
+        return false;
+    for (auto it = ora.cbegin(); it != ora.cend(); ++it) {
+        const QStringList p = m_lineeLegatePrima.value(it.key()).split(u'|'), d = it.value().split(u'|');
+        if (p == d)
+            continue;
+        // 0 room booking, 1 day, 2 description, 3 amount, 4 VAT, 5 room; 6-8 the booking's day, meal, price.
+        if (d.size() < 9 || p.size() < 9 || d[0] != p[0] || d[4] != p[4] || d[5] != p[5] || d[1] != d[6]
+            || d[2] != QStringLiteral("Ristorazione: ") + d[7] || (d[3] != p[3] && d[3] != d[8]))
+            return false;
+    }
+    return true;
+}
+
 void ScenarioRistorante::prima()
 {
     m_prima = prenotazioni();
     m_altrePrima = altreRighe();
+    m_altrePrimaSenzaSaldato = altreRighe(false);
+    m_lineeLegatePrima = lineeLegate();
     m_lineePrima = lineeAddebito();
     m_mostratePrima.clear();
     if (const F_PrenotazioniRistorante *f = scheda())
@@ -211,7 +248,13 @@ QString ScenarioRistorante::attesa(const Attesa &a)
 
 void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
 {
+    // "Elimina Visualizzati" that left some bookings names them in place of its notice.
+    const bool inParte = passo.mossa == QLatin1String("elimina visualizzati")
+                         && std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
+                                return d.testo.startsWith(QLatin1String("Attenzione, le prenotazioni seguenti sono state modificate o aggiunte"));
+                            });
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
+    const bool fatto = successo || inParte;
     // After the entry's own save, a refusal or a No may be that save's, the notice the move's.
     const bool dueSalvataggi = uscitaSalvata(passo);
     if (successo && !dueSalvataggi && passo.rifiutato())
@@ -220,9 +263,13 @@ void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
         if (successo && !dueSalvataggi && d.risposta != vm::ui::Answer::Yes && d.pulsanti == vm::ui::Buttons::YesNo
             && !d.testo.contains(QLatin1String("esistono degli addebiti")))
             violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo No a: ") + d.testo;
-    if (altreRighe() != m_altrePrima)
+    // A room booking invoiced in full is left not settled by what changes its charges after a Yes.
+    const bool fatturataSi = std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
+        return d.risposta == vm::ui::Answer::Yes && d.testo.contains(QLatin1String("è già stata fatturata a saldo"));
+    });
+    if (fatturataSi ? altreRighe(false) != m_altrePrimaSenzaSaldato : altreRighe() != m_altrePrima)
         violazioni << QStringLiteral("una prenotazione camera, un suo ospite, una riga non del ristorante o l'anagrafica è cambiata");
-    if (lineeAddebito() != m_lineePrima && !successo)
+    if (lineeAddebito() != m_lineePrima && !fatto && !lineeAlPasso())
         violazioni << QStringLiteral("una riga di addebito del ristorante è cambiata senza \"Operazione Effettuata!\"");
 
     const QMap<QString, QString> dopo = prenotazioni();
@@ -230,8 +277,11 @@ void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
     for (auto it = m_prima.cbegin(); it != m_prima.cend(); ++it)
         if (!dopo.contains(it.key()))
             tolte << it.key();
-    if (!tolte.isEmpty() && !successo)
+    if (!tolte.isEmpty() && !fatto)
         violazioni << QStringLiteral("prenotazioni cancellate senza \"Operazione Effettuata!\": ") + QStringList(tolte.values()).join(u',');
+    if (inParte && !m_mostratePrima.contains(tolte))
+        violazioni << QStringLiteral("\"Elimina Visualizzati\" ha cancellato [%1], la lista mostrava [%2]")
+                          .arg(QStringList(tolte.values()).join(u','), QStringList(m_mostratePrima.values()).join(u','));
     if (passo.mossa == QLatin1String("elimina visualizzati") && successo && tolte != m_mostratePrima)
         violazioni << QStringLiteral("\"Elimina Visualizzati\" ha cancellato [%1], la lista mostrava [%2]")
                           .arg(QStringList(tolte.values()).join(u','), QStringList(m_mostratePrima.values()).join(u','));
@@ -424,8 +474,9 @@ bool ScenarioRistorante::consente(const QString &tabella, const QString &, const
     };
     // A charge is taken back, with the booking or not, after a Yes to a question about it.
     const bool tolto = si("cancellare l'addebito") || si("esistono degli addebiti") || si("cancellerà tutte le prenotazioni visualizzate");
+    // A save of a charged booking takes its line along (checked in lineeAlPasso).
     if (tabella == QLatin1String("TabellaMovimenti"))
-        return tolto;
+        return tolto || lineeAlPasso();
     if (tabella == QLatin1String("TabellaPrenotazioniRistorante"))
         // A booking whose charge was taken back elsewhere may be charged again.
         return tolto || si("cancellare la prenotazione selezionata")

@@ -73,8 +73,12 @@ private:
 
     // The restaurant bookings as stored, by Indice; the other rows the form must leave alone.
     QMap<QString, QString> prenotazioni() const;
-    QString altreRighe() const;
+    QString altreRighe(bool conSaldato = true) const;
     QString lineeAddebito() const;
+    // The restaurant's charge lines with the booking each belongs to, and whether every one a
+    // move changed follows its booking as stored.
+    QMap<QString, QString> lineeLegate() const;
+    bool lineeAlPasso() const;
     void controllaAddebiti(QStringList &violazioni) const;
     void controllaRegistrazione(const Passo &passo, const QMap<QString, QString> &dopo, QStringList &violazioni) const;
     void controllaLista(QStringList &violazioni) const;
@@ -84,7 +88,8 @@ private:
     QMap<QString, QString> legami() const;
     bool comeLetto(const QString &indice, const QString &mostrato, bool soloAddebitata) const;
 
-    QString m_altrePrima, m_lineePrima;
+    QString m_altrePrima, m_altrePrimaSenzaSaldato, m_lineePrima;
+    QMap<QString, QString> m_lineeLegatePrima;
     QMap<QString, QString> m_legami;
     QMap<QString, QStringList> m_legamiLetti;
     QSet<QString> m_mostratePrima;

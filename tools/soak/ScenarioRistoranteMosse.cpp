@@ -145,6 +145,15 @@ QList<Scenario::Mossa> ScenarioRistorante::mosse()
     m << Mossa{QStringLiteral("giorno < >"), 3, su([](F_PrenotazioniRistorante &f, Caso &caso) {
                    (caso.su(50) ? f.DalMeno : f.DalPiu)->click();
                })};
+    // A booking changed in the entry and left unsaved: the day buttons, the search's "C", the
+    // refreshes and the charge then find the entry with changes.
+    m << Mossa{QStringLiteral("riga cambiata, non registrata"), 3, su([cliccaRiga](F_PrenotazioniRistorante &f, Caso &caso) {
+                   if (!cliccaRiga(f, caso))
+                       return;
+                   f.NroPersone->setText(QString::number(1 + caso.intero(8)));
+                   if (caso.su(40))
+                       f.Prezzo->setText(caso.uno(QStringList{"30", "18,75"}));
+               })};
     m << Mossa{QStringLiteral("data scritta"), 2, su([](F_PrenotazioniRistorante &f, Caso &caso) {
                    f.Data->setText(caso.uno(QStringList{giornoDiLuglio(13 + caso.intero(6)), "160725", "31/02/2025"}));
                    lascia(f.Data);
