@@ -204,6 +204,27 @@ TEST_F(AddebitoElenco, DeletionsAreOfTheBookingsAsTheListShowedThem)
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 0);
 }
 
+// "Elimina" of the dinner charged elsewhere since the list: neither it nor that charge goes.
+TEST_F(AddebitoElenco, DeletingABookingChargedSinceTheListLeavesItAndItsCharge)
+{
+    F_PrenotazioniRistorante &f = apri();
+    clicca(f.RigheArt, rigaDi(f.RigheArt, QStringLiteral("Esterno")));
+    {
+        const db::Database b = altra();
+        db::Transaction t(b);
+        ASSERT_EQ(addebitataDallAltra(b, cena, camera, QStringLiteral("101")), AddebitoRistorante::Esito::Addebitata);
+        t.commit();
+    }
+    dialogs.expectMessage(QStringLiteral("Attenzione, cancellare la prenotazione selezionata?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione, esistono degli addebiti associati alla prenotazione, cancellarli?")).answer(Answer::Yes);
+    dialogs.expectMessage(kModificataEsterno + QStringLiteral("eliminarla."));
+    dialogs.expectMessage(kRicaricaEsterno).answer(Answer::No);
+    premi(f.Cancella);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 1);
+    EXPECT_EQ(linee(), QStringList{QStringLiteral("Ristorazione: Cena|11/12/2026|35,5|101|%1").arg(camera)});
+    EXPECT_EQ(totale(camera), QStringLiteral("235,5"));
+}
+
 // "Elimina Visualizzati" over a list where, since it was shown, one booking was changed, one charged
 // and one added elsewhere: the one as shown goes with its charge; the others stay as stored, the
 // charge made elsewhere too, and are named.
