@@ -318,8 +318,14 @@ void PostazioneConcorrente::controlla(const Passo &passo, const Scenario &scenar
         ++m_conti.rifiutiVisti;
         if (riuscita)
             violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto per l'altra postazione");
+        // A "Sì" to the leave question before the refusal saved the record left: those writes are its.
+        const auto salvata = std::find_if(passo.domande.cbegin(), passo.domande.cend(), [](const RisposteCasuali::Domanda &d) {
+            return d.testo == QLatin1String("Salvare le modifiche apportate?") && d.risposta == vm::ui::Answer::Yes;
+        });
+        const auto rifiuto = std::find_if(passo.domande.cbegin(), passo.domande.cend(),
+                                          [](const RisposteCasuali::Domanda &d) { return d.rifiuto() && causataAltrove(d.testo); });
         const QStringList scritte = m_prima.diverse(m_ora, {QStringLiteral("TabellaPrenotazioniRistorante")});
-        if (!scritte.isEmpty())
+        if (!scritte.isEmpty() && !(salvata < rifiuto))
             violazioni << QStringLiteral("un'operazione rifiutata per l'altra postazione ha scritto in: ") + scritte.join(u',');
     }
     // A save always tells what became of it.
