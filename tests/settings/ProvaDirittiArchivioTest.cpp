@@ -14,9 +14,10 @@
 
 #include <functional>
 
+#include <cstdio>
+
 #include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -40,31 +41,6 @@ void PrintTo(const LavoroProva &lavoro, std::ostream *os)
     *os << lavoro.nome;
 }
 
-// The work run by the ordinary account 65534 in a child process: the error number it threw
-// (0 none), or -1 when the account could not be taken.
-int comeUtenteComune(const std::function<void()> &lavoro)
-{
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
-            ::_exit(255);
-        int numero = 0;
-        try {
-            lavoro();
-        } catch (const vm::db::DbError &e) {
-            numero = e.number();
-        } catch (...) {
-            numero = 1;
-        }
-        ::_exit(numero == 0 ? 0 : numero == vm::db::err::FileInUse ? 51 : numero % 250 + 1);
-    }
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) == 255)
-        return -1;
-    return WEXITSTATUS(stato) == 51 ? vm::db::err::FileInUse : WEXITSTATUS(stato);
-}
-
 class ProvaDirittiArchivio : public test::SettingsArchive, public ::testing::WithParamInterface<LavoroProva>
 {
 };
@@ -86,15 +62,31 @@ TEST_P(ProvaDirittiArchivio, AFolderThatCannotBeWrittenIsNoArchiveInUse)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
 
-    const int errore = comeUtenteComune([&] { GetParam().esegui(archivio, backup, stato.programma.PercorsoProgramma); });
+    // The work run by the ordinary account 65534, in a process of its own (the program started
+    // again): it says what came of it and how the archive stands.
+    const std::string stile = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+                std::_Exit(9);
+            int numero = 0;
+            QString testo;
+            try {
+                GetParam().esegui(archivio, backup, stato.programma.PercorsoProgramma);
+            } catch (const vm::db::DbError &e) {
+                numero = e.number();
+                testo = e.description();
+            }
+            QFile f(archivio);
+            const bool intatto = f.open(QIODevice::ReadOnly) && f.readAll() == prima;
+            std::fprintf(stderr, "errore %d %s; archivio %s\n", numero, testo.toUtf8().constData(), intatto ? "intatto" : "cambiato");
+            std::_Exit(!intatto ? 3 : numero == 0 ? 2 : numero == vm::db::err::FileInUse ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "exit 1: told as an archive in use (3051), which nobody has open; 2: went through; 3: the archive changed";
+    GTEST_FLAG_SET(death_test_style, stile);
     ::chmod(QFile::encodeName(cartella).constData(), 0755);
-
-    ASSERT_NE(errore, -1) << "the ordinary account could not be taken";
-    EXPECT_NE(errore, 0) << "the work went through in a folder it may not write";
-    EXPECT_NE(errore, vm::db::err::FileInUse) << "told as an archive in use, which nobody has open";
-    QFile f(archivio);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll() == prima) << "the archive was changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lavori, ProvaDirittiArchivio, ::testing::ValuesIn(kLavoriProva),
