@@ -127,7 +127,7 @@ QSet<QString> ComposizioneInvio::capiInviati(const vm::db::Database &db, const Q
 }
 
 ComposizioneInvio ComposizioneInvio::componi(const vm::db::Database &db, const QList<SchedaOspite> &marcate, CodiciPolizia &codici,
-                                             const vm::DateTime &giorno)
+                                             const vm::DateTime &giorno, const vm::DateTime &giornoElenco)
 {
     ComposizioneInvio c;
     const QHash<std::int32_t, Salvato> ora = salvati(db, marcate);
@@ -155,7 +155,13 @@ ComposizioneInvio ComposizioneInvio::componi(const vm::db::Database &db, const Q
         } else if (!s->arrivato) {
             c.escluse << nomeOspite(o) + QStringLiteral(": arrivo annullato nel frattempo");
         } else if (s->ospite == o) {
-            scelte << o;
+            // The operator saw the check of the list's day: an arrival that the file of that day
+            // took and this file's day does not (a list read before midnight) was never flagged.
+            const QString arrivo = SchedaNotifica::ControllaGiornoArrivo(o, giorno);
+            if (!arrivo.isEmpty() && arrivo != SchedaNotifica::ControllaGiornoArrivo(o, giornoElenco))
+                c.escluse << nomeOspite(o) + QStringLiteral(": ") + arrivo;
+            else
+                scelte << o;
         } else if (const QString errore = SchedaNotifica::ControllaCorrettezzaRiga(s->ospite, codici, giorno); !errore.isEmpty()) {
             c.escluse << nomeOspite(s->ospite) + QStringLiteral(": modificato/a nel frattempo, ") + errore;
             trattiene(s->ospite);

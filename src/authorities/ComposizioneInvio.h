@@ -35,10 +35,12 @@ struct ComposizioneInvio {
     // that fails its own check as stored (for a file of `giorno`), like a marked member changed
     // meanwhile into a row the check refuses, holds its whole family or group back: a member may
     // not go without its head, nor may the head go now and again with her later. A marked row
-    // that stands as the list read it is written whatever its check says. Reads the codes it
-    // needs into `codici`. Throws vm::db::DbError.
+    // that stands as the list read it is written whatever the check the list showed says (for a
+    // file of `giornoElenco`), but for an arrival that the file of `giorno` cannot carry and the
+    // list's day could: the operator was never told, so it is left out and named. Reads the codes
+    // it needs into `codici`. Throws vm::db::DbError.
     static ComposizioneInvio componi(const vm::db::Database &db, const QList<SchedaOspite> &marcate, CodiciPolizia &codici,
-                                     const vm::DateTime &giorno);
+                                     const vm::DateTime &giorno, const vm::DateTime &giornoElenco);
 
     // The keys (SchedaNotifica::chiaveCapo) of the heads of the bookings of `membri` that the
     // archive holds as arrived and sent. Reads the codes it needs into `codici`. Throws

@@ -5,6 +5,7 @@
 #include "core/Paths.h"
 #include "db/Database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -24,6 +25,8 @@ namespace {
 
 const char *const kPrefissoMarca = "InvioTelematico_InCorso_";
 const char *const kTabellaMarche = "Variabili";
+// The archive's own mark, given at its first export, that its working files carry a sign of.
+const char *const kMarcaArchivio = "InvioTelematico_Archivio";
 
 QString giornoDelNome(const vm::DateTime &giorno)
 {
@@ -33,9 +36,10 @@ QString giornoDelNome(const vm::DateTime &giorno)
         .arg(giorno.year(), 4, 10, QLatin1Char('0'));
 }
 
-QString nomeInCorso(const vm::DateTime &giorno, const QString &sigla)
+QString nomeInCorso(const vm::DateTime &giorno, const QString &archivio, const QString &sigla)
 {
-    return QStringLiteral("Schede Notifica del ") + giornoDelNome(giorno) + QStringLiteral(" in corso ") + sigla + QStringLiteral(".tmp");
+    return QStringLiteral("Schede Notifica del ") + giornoDelNome(giorno) + QStringLiteral(" in corso ") + archivio + u'-' + sigla
+           + QStringLiteral(".tmp");
 }
 
 QString nomeMarca(const vm::DateTime &giorno, const QString &sigla)
@@ -43,8 +47,10 @@ QString nomeMarca(const vm::DateTime &giorno, const QString &sigla)
     return QLatin1String(kPrefissoMarca) + giornoDelNome(giorno) + u'_' + sigla;
 }
 
-// The day and the sign of a working file's name or of a mark's; false when the text is neither.
-bool leggiNome(const QString &testo, const QRegularExpression &forma, vm::DateTime &giorno, QString &sigla)
+// The day and the sign of a working file's name or of a mark's (and the sign of the archive a
+// working file's name carries, "" for one made before files carried it); false when the text is
+// neither.
+bool leggiNome(const QString &testo, const QRegularExpression &forma, vm::DateTime &giorno, QString &sigla, QString *archivio = nullptr)
 {
     const QRegularExpressionMatch m = forma.match(testo);
     if (!m.hasMatch())
@@ -54,19 +60,22 @@ bool leggiNome(const QString &testo, const QRegularExpression &forma, vm::DateTi
     if (!vm::DateTime::isValidDate(anno, mese, d))
         return false;
     giorno = vm::DateTime::fromDate(anno, mese, d);
-    sigla = m.captured(2).toLower();
+    sigla = m.captured(QStringLiteral("sigla")).toLower();
+    if (archivio)
+        *archivio = m.captured(QStringLiteral("archivio"));
     return true;
 }
 
 const QRegularExpression &formaInCorso()
 {
-    static const QRegularExpression forma(QStringLiteral("^Schede Notifica del (\\d{8}) in corso ([0-9a-f]{12})\\.tmp$"));
+    static const QRegularExpression forma(
+        QStringLiteral("^Schede Notifica del (\\d{8}) in corso (?:(?<archivio>[0-9a-f]{12})-)?(?<sigla>[0-9a-f]{12})\\.tmp$"));
     return forma;
 }
 
 const QRegularExpression &formaMarca()
 {
-    static const QRegularExpression forma(QStringLiteral("^InvioTelematico_InCorso_(\\d{8})_([0-9a-f]{12})$"),
+    static const QRegularExpression forma(QStringLiteral("^InvioTelematico_InCorso_(\\d{8})_(?<sigla>[0-9a-f]{12})$"),
                                           QRegularExpression::CaseInsensitiveOption);
     return forma;
 }
@@ -149,23 +158,83 @@ QStringList fileInCorso(const QString &cartella)
     return QDir(cartella).entryList({QStringLiteral("Schede Notifica del * in corso *.tmp")}, QDir::Files);
 }
 
+// The working file of `cartella` of the day and sign a mark names, whatever archive's sign its
+// name carries (the workstation that made it may reach the archive by another path); "" for none.
+QString fileDellaMarca(const QString &cartella, const vm::DateTime &giorno, const QString &sigla)
+{
+    for (const QString &nome : fileInCorso(cartella)) {
+        vm::DateTime g;
+        QString s;
+        if (leggiNome(nome, formaInCorso(), g, s) && g == giorno && s == sigla)
+            return vm::core::Paths::join(cartella, nome);
+    }
+    return QString();
+}
+
+// The working files of `cartella` that this archive made (their name carries `archivio`).
+QStringList fileInCorsoDi(const QString &cartella, const QString &archivio)
+{
+    QStringList propri;
+    if (archivio.isEmpty())
+        return propri;
+    for (const QString &nome : fileInCorso(cartella)) {
+        vm::DateTime giorno;
+        QString sigla, di;
+        if (leggiNome(nome, formaInCorso(), giorno, sigla, &di) && di == archivio)
+            propri << nome;
+    }
+    return propri;
+}
+
+// The archive's sign: of its own mark and of the file this workstation opens it from (a copy of
+// the archive, elsewhere, is another archive); "" when the archive has no mark yet.
+QString siglaDellArchivio(const vm::db::Database &db)
+{
+    const QString marca = db.scalar(QStringLiteral("SELECT ValoreStringa FROM %1 WHERE NomeVar = ?").arg(QLatin1String(kTabellaMarche)),
+                                    {QString::fromLatin1(kMarcaArchivio)})
+                              .toString();
+    if (marca.isEmpty())
+        return QString();
+    const QFileInfo file(db.path());
+    const QString percorso = file.canonicalFilePath().isEmpty() ? file.absoluteFilePath() : file.canonicalFilePath();
+    return QString::fromLatin1(
+        QCryptographicHash::hash((marca + u'\n' + percorso).toUtf8(), QCryptographicHash::Sha256).toHex().left(12));
+}
+
 } // namespace
 
-FileSchedeInCorso::FileSchedeInCorso(QString cartella, const vm::DateTime &giorno, QString sigla)
+FileSchedeInCorso::FileSchedeInCorso(QString cartella, const vm::DateTime &giorno, const QString &archivio, QString sigla)
     : m_cartella(std::move(cartella)), m_giorno(giorno.dateOnly()), m_sigla(std::move(sigla)),
-      m_percorso(vm::core::Paths::join(m_cartella, nomeInCorso(m_giorno, m_sigla))), m_file(m_percorso)
+      m_percorso(vm::core::Paths::join(m_cartella, nomeInCorso(m_giorno, archivio, m_sigla))), m_file(m_percorso)
 {
+}
+
+QString FileSchedeInCorso::archivio(const vm::db::Database &db)
+{
+    return siglaDellArchivio(db);
+}
+
+void FileSchedeInCorso::segnaArchivio(const vm::db::Database &db)
+{
+    if (!siglaDellArchivio(db).isEmpty())
+        return;
+    const quint64 alto = QRandomGenerator::system()->generate64(), basso = QRandomGenerator::system()->generate64();
+    const QString marca = QStringLiteral("%1%2").arg(alto, 16, 16, QLatin1Char('0')).arg(basso, 16, 16, QLatin1Char('0'));
+    std::vector<vm::db::Value> valori{QString::fromLatin1(kMarcaArchivio), marca};
+    db.insertRow(QLatin1String(kTabellaMarche), {QStringLiteral("NomeVar"), QStringLiteral("ValoreStringa")}, valori);
 }
 
 FileSchedeInCorso::~FileSchedeInCorso() = default;
 
-std::unique_ptr<FileSchedeInCorso> FileSchedeInCorso::crea(const QString &cartella, const vm::DateTime &giorno)
+std::unique_ptr<FileSchedeInCorso> FileSchedeInCorso::crea(const QString &cartella, const vm::DateTime &giorno, const QString &archivio)
 {
+    if (archivio.isEmpty())
+        return nullptr;
     constexpr int kTentativi = 5;
     for (int i = 0; i < kTentativi; ++i) {
         const quint64 caso = QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFull;
         const QString sigla = QStringLiteral("%1").arg(caso, 12, 16, QLatin1Char('0'));
-        std::unique_ptr<FileSchedeInCorso> f(new FileSchedeInCorso(cartella, giorno, sigla));
+        std::unique_ptr<FileSchedeInCorso> f(new FileSchedeInCorso(cartella, giorno, archivio, sigla));
         if (f->m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
             if (bloccaFileInCorso(f->m_file))
                 return f;
@@ -228,8 +297,8 @@ QStringList FileSchedeInCorso::recupera(const vm::db::Database &db, const QStrin
         const QString dove = it.value().isEmpty() ? cartella : it.value();
         if (dove.isEmpty() || !QFileInfo(dove).isDir())
             continue; // a folder out of reach now: its mark waits
-        const QString percorso = vm::core::Paths::join(dove, nomeInCorso(giorno, sigla));
-        if (!QFileInfo::exists(percorso)) {
+        const QString percorso = fileDellaMarca(dove, giorno, sigla);
+        if (percorso.isEmpty()) {
             if (!it.value().isEmpty())
                 togliMarca(db, it.key()); // named after the commit, the mark left by a stop
             continue;
@@ -242,8 +311,10 @@ QStringList FileSchedeInCorso::recupera(const vm::db::Database &db, const QStrin
             togliMarca(db, it.key());
         }
     }
-    // A working file without a mark: its stamps were never committed, its guests are still to send.
-    for (const QString &nome : fileInCorso(cartella)) {
+    // A working file of this archive without a mark: its stamps were never committed, its guests
+    // are still to send. Another archive's (another hotel's, a copy's exporting into the same
+    // folder) is its own archive's to end: its mark, if any, is there.
+    for (const QString &nome : fileInCorsoDi(cartella, siglaDellArchivio(db))) {
         vm::DateTime giorno;
         QString sigla;
         if (!leggiNome(nome, formaInCorso(), giorno, sigla) || marcate.contains(nomeMarca(giorno, sigla)))
@@ -258,7 +329,7 @@ QStringList FileSchedeInCorso::recupera(const vm::db::Database &db, const QStrin
 
 bool FileSchedeInCorso::daRecuperare(const vm::db::Database &db, const QString &cartella)
 {
-    return !fileInCorso(cartella).isEmpty() || !marche(db).isEmpty();
+    return !marche(db).isEmpty() || !fileInCorsoDi(cartella, siglaDellArchivio(db)).isEmpty();
 }
 
 std::optional<QString> FileSchedeInCorso::cerca(const QString &cartella, const vm::DateTime &giorno, const QByteArray &contenuto)

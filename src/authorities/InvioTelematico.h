@@ -111,11 +111,19 @@ public:
     // the next name ("Schede Notifica del 01082024_2.txt"). A stop at any moment leaves no file of
     // the day with guests not stamped and no guest stamped outside a whole file; Recupera, run
     // first, ends what a stopped export left.
+    // The list's check was made for a file of `giornoElenco`: a marked row standing as the list
+    // read it is written whatever that check said (it was shown), but for an arrival that the
+    // file of `adesso` cannot carry and the list's day could (a list read before midnight): the
+    // operator was never told, so the guest is left out and named with the check's text.
+    Risultato CreaFile(const vm::db::Database &db, const QString &cartella, const QList<SchedaOspite> &marcate,
+                       const vm::DateTime &adesso, const vm::DateTime &giornoElenco, const OsservatorePassi &osservatore = {}) const;
+    // The same for a list checked for the file's day.
     Risultato CreaFile(const vm::db::Database &db, const QString &cartella, const QList<SchedaOspite> &marcate,
                        const vm::DateTime &adesso, const OsservatorePassi &osservatore = {}) const;
     // Ends what a stopped export left: a working file whose stamps were committed takes its name
-    // (wherever its folder), one of `cartella` whose stamps were not is removed. The files named.
-    // Run when the form opens and by every export. Failures go to the error routine, which has
+    // (wherever its folder), one of `cartella` whose stamps were not is removed when this archive
+    // made it (another archive's is that archive's to end). The files named. Run when the form
+    // opens and by every export. Failures go to the error routine, which has
     // told the operator; the working files then wait for the next time.
     QStringList Recupera(const vm::db::Database &db, const QString &cartella) const;
 

@@ -33,6 +33,13 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
                                                      const QList<SchedaOspite> &marcate, const vm::DateTime &adesso,
                                                      const OsservatorePassi &osservatore) const
 {
+    return CreaFile(db, cartella, marcate, adesso, adesso, osservatore);
+}
+
+InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db, const QString &cartella,
+                                                     const QList<SchedaOspite> &marcate, const vm::DateTime &adesso,
+                                                     const vm::DateTime &giornoElenco, const OsservatorePassi &osservatore) const
+{
     Risultato r;
     if (marcate.isEmpty())
         return r;
@@ -52,6 +59,19 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
         return r;
     }
 
+    // A working file carries the sign of its archive, whose mark is given once, in a write of its
+    // own: another archive's recovery then leaves the file alone.
+    QString archivio = m_errori.value([&] { return FileSchedeInCorso::archivio(db); }, QString());
+    if (archivio.isEmpty()) {
+        if (!m_errori.write(db, QString::fromUtf8(TimbriNonEseguiti), [&] {
+                FileSchedeInCorso::segnaArchivio(db);
+                archivio = FileSchedeInCorso::archivio(db);
+            })) {
+            r.esito = Esito::TimbriNonScritti;
+            return r;
+        }
+    }
+
     const vm::db::Value timbro = Timbro(adesso);
     ComposizioneInvio file;
     std::unique_ptr<FileSchedeInCorso> inCorso;
@@ -68,7 +88,7 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
         fileNonScritto = false;
         // Read again under the operation's lock: what another export stamped meanwhile stays out,
         // what another workstation changed is written as it stands now.
-        file = ComposizioneInvio::componi(db, marcate, codici, adesso);
+        file = ComposizioneInvio::componi(db, marcate, codici, adesso, giornoElenco);
         if (file.righe.isEmpty())
             return;
         QStringList records;
@@ -76,7 +96,7 @@ InvioTelematico::Risultato InvioTelematico::CreaFile(const vm::db::Database &db,
         for (const SchedaOspite &o : file.righe)
             records << SchedaNotifica::PreparaRecordSchedaNotifica(o, codici);
         contenuto = vm::core::Cp1252::encode(SchedaNotifica::testoFile(records));
-        inCorso = FileSchedeInCorso::crea(cartella, adesso);
+        inCorso = FileSchedeInCorso::crea(cartella, adesso, archivio);
         if (!inCorso) {
             fileNonScritto = true;
             return;

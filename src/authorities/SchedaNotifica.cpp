@@ -22,6 +22,8 @@ bool eData(const QString &testo)
     return vm::DateTime::parse(testo).has_value();
 }
 
+constexpr int kPrimoAnnoNascita = 1900;
+
 } // namespace
 
 QString SchedaNotifica::campo(const QString &testo, int larghezza)
@@ -60,6 +62,18 @@ QString SchedaNotifica::GiorniPermanenza(const QString &arrivo, const QString &p
 
 namespace {
 
+// The record's sex, "1" or "2", from "Maschio" or "Femmina" in any letter case; "" for any other
+// text ("M", "Maschio " with a blank), which the check names. A trailing blank is kept as the
+// guest panel and the regional record read the field: neither takes "Maschio " for "Maschio".
+QString codiceSesso(const QString &sesso)
+{
+    if (sesso.compare(QLatin1String("Maschio"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("1");
+    if (sesso.compare(QLatin1String("Femmina"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("2");
+    return QString();
+}
+
 // Born in Italy and document issued in Italy, as the record reads them: the flag, or neither flag.
 bool natoInItalia(const SchedaOspite &o)
 {
@@ -79,12 +93,6 @@ QString SchedaNotifica::PreparaRecordSchedaNotifica(const SchedaOspite &o, const
     const bool nascitaItalia = natoInItalia(o);
     const bool documentoItalia = documentoInItalia(o);
 
-    QString sesso;
-    if (o.MaschioFemmina.compare(QLatin1String("Maschio"), Qt::CaseInsensitive) == 0)
-        sesso = QStringLiteral("1");
-    else if (o.MaschioFemmina.compare(QLatin1String("Femmina"), Qt::CaseInsensitive) == 0)
-        sesso = QStringLiteral("2");
-
     QString r;
     r.reserve(Lunghezza);
     r += campo(codiceTipo, 2);
@@ -92,7 +100,7 @@ QString SchedaNotifica::PreparaRecordSchedaNotifica(const SchedaOspite &o, const
     r += GiorniPermanenza(o.DataArrivo, o.DataPartenza);
     r += campo(o.Cognome, 50);
     r += campo(o.Nome, 30);
-    r += campo(sesso, 1);
+    r += campo(codiceSesso(o.MaschioFemmina), 1);
     r += campo(o.DataNascita, 10);
     if (nascitaItalia) {
         r += campo(codici.TrovaCodice(o.LuogoNascita, QLatin1String(CodiciPolizia::Comune), o.ProvinciaDiNascita), 9);
@@ -149,6 +157,8 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
     // What the record writes must be what the row holds: a text whose control characters would
     // be blanks in the file or whose letters would be "?", or a description the code tables do
     // not know (a blank code, which the police reject), is named too.
+    if (codiceSesso(o.MaschioFemmina).isEmpty())
+        return QStringLiteral("Sesso né Maschio né Femmina");
     const QString codiceTipo = codici.TrovaCodice(o.TipoDiAlloggiato, QLatin1String(CodiciPolizia::TipoAlloggiato));
     const bool capoNelRecord = !eMembro(codiceTipo);
     const struct {
@@ -195,13 +205,25 @@ QString SchedaNotifica::ControllaCorrettezzaRiga(const SchedaOspite &o, const Co
         return QStringLiteral("Stato di Nascita diverso da ITALIA per Nato/a in Italia");
     if (!nascitaItalia && statoItalia)
         return QStringLiteral("Stato di Nascita ITALIA per Nato/a all'estero");
-    const std::int64_t arrivo = vm::DateTime::parse(o.DataArrivo)->dayNumber();
-    if (vm::DateTime::parse(o.DataNascita)->dayNumber() > arrivo)
+    // A birth of a year before 1900 is a slip (a card typed "0080" for 1980), not a date the
+    // portal takes.
+    const vm::DateTime nascita = *vm::DateTime::parse(o.DataNascita);
+    if (nascita.year() < kPrimoAnnoNascita)
+        return QStringLiteral("Data di Nascita anteriore al %1").arg(kPrimoAnnoNascita);
+    if (nascita.dayNumber() > vm::DateTime::parse(o.DataArrivo)->dayNumber())
         return QStringLiteral("Data di Nascita successiva alla Data Arrivo");
+    return ControllaGiornoArrivo(o, giornoFile);
+}
+
+QString SchedaNotifica::ControllaGiornoArrivo(const SchedaOspite &o, const vm::DateTime &giornoFile)
+{
+    const auto arrivo = vm::DateTime::parse(o.DataArrivo);
+    if (!arrivo)
+        return QString();
     // The portal takes the arrivals of the file's day and of the day before only.
-    if (arrivo < giornoFile.dayNumber() - 1)
+    if (arrivo->dayNumber() < giornoFile.dayNumber() - 1)
         return QStringLiteral("Data Arrivo anteriore a ieri: da comunicare in altro modo");
-    if (arrivo > giornoFile.dayNumber())
+    if (arrivo->dayNumber() > giornoFile.dayNumber())
         return QStringLiteral("Data Arrivo successiva a oggi");
     return QString();
 }

@@ -37,13 +37,19 @@ public:
     // text with control characters or letters Windows-1252 cannot hold ("Cognome con caratteri
     // non validi") and a description whose code the tables lack ("Comune di Nascita senza
     // codice"), each where the record writes it.
+    // A sex the record does not write as "1" or "2" ("Sesso né Maschio né Femmina": only
+    // "Maschio" and "Femmina" are written, in any letter case).
     // Then what the police portal refuses of a record: a field written as stored that starts with
     // a blank ("Cognome con spazio iniziale"; fields are left-aligned), a state of birth that the
     // born-in-Italy option contradicts (born in Italy is born in the state ITALIA, and only then
-    // are a town and a province of birth written), a birth after the arrival, an arrival that the
-    // file of `giornoFile` cannot carry (the portal takes only that day's arrivals and the day
-    // before's). Born in Italy reads as the record reads it: the option, or neither option.
+    // are a town and a province of birth written), a birth before 1900 or after the arrival, an
+    // arrival that the file of `giornoFile` cannot carry (ControllaGiornoArrivo). Born in Italy
+    // reads as the record reads it: the option, or neither option.
     static QString ControllaCorrettezzaRiga(const SchedaOspite &ospite, const CodiciPolizia &codici, const vm::DateTime &giornoFile);
+    // The check's last rule alone: an arrival that the file of `giornoFile` cannot carry (the
+    // portal takes only that day's arrivals and the day before's), named as the check names it;
+    // "" otherwise, and for an arrival that is no date.
+    static QString ControllaGiornoArrivo(const SchedaOspite &ospite, const vm::DateTime &giornoFile);
 
     // Whether the guest is a family or group member (the record's lodging-type code "19" or
     // "20"). The police tie a member to the head before it: a member is reported right after its

@@ -41,9 +41,9 @@ std::optional<RigaOspite::Rifiuto> RigaOspite::controlla(const Pannello &p)
         if (*arrivo >= *partenza)
             return Rifiuto{QStringLiteral("Attenzione inserire correttamente le date"), Campo::DataArrivo};
     }
-    // A birth date that is no date would be stored as none, as one after today would be wrong:
-    // both are refused alike.
-    if (shared::DataFutura(p.dataNascita) || (!p.dataNascita.trimmed().isEmpty() && !CampiScheda::data(p.dataNascita)))
+    // What the birth date's box calls no date (a year before 100, a day after today) is refused
+    // here alike: stored, it would reach the registry card and the police.
+    if (!shared::DataNascitaAmmessa(p.dataNascita))
         return Rifiuto{QStringLiteral("La data non è corretta"), Campo::DataNascita};
     return std::nullopt;
 }

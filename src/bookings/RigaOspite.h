@@ -38,6 +38,8 @@ public:
         bool residenzaItaliana = true, residenzaEstera = false;
         QString tipoTurismo, mezzoDiTrasporto;
         QString statoInvio; // the police sending state shown for the guest
+
+        bool operator==(const Pannello &) const = default;
     };
 
     // The box that takes the focus after a refusal.
@@ -48,7 +50,7 @@ public:
     };
     // The checks of the insert command, in order: a name, the sex, the board, the role, and for a
     // guest who has arrived the room and two dates, the departure after the arrival; a date of
-    // birth after today, or typed and no date ("La data non è corretta").
+    // birth that its box calls no date (shared::DataNascitaAmmessa: "La data non è corretta").
     static std::optional<Rifiuto> controlla(const Pannello &p);
 
     // The arrival number's cell: "" for none, else the number (leading zeros and blanks dropped).

@@ -5,6 +5,7 @@
 #include "shared/Conversioni.h"
 #include "shared/NumeroDigitato.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -72,6 +73,14 @@ RigheAccessori::Voce RigheAccessori::togli(int riga)
     m_righe.rimuovi(riga);
     m_righe.rinumera(IndiceRiga);
     return voce;
+}
+
+void RigheAccessori::rimetti(const QStringList &celle)
+{
+    const int posizione = CampiScheda::numero(celle.value(IndiceRiga));
+    const int at = posizione > 0 ? std::min(posizione, conteggio() + 1) - 1 : conteggio();
+    m_righe.inserisci(at, celle);
+    m_righe.rinumera(IndiceRiga);
 }
 
 void RigheAccessori::tieniFuori(std::int32_t indice)

@@ -66,6 +66,9 @@ public:
     int inserisci(const Voce &voce);
     // Takes a line out into the entry row; the lines left are numbered again.
     Voce togli(int riga);
+    // A line taken out and given up back at its place with the cells it had (`celle`, as riga()
+    // gave them before togli()); the lines numbered again.
+    void rimetti(const QStringList &celle);
     // After a reload of the grid while the stored line `indice` is out in the entry row: the line
     // stays out (shown again, it would be stored beside the edited one) and counts as loaded, so
     // that put back it replaces its stored row, and left out it is deleted by the save.

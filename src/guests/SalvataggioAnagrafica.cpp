@@ -65,9 +65,10 @@ SalvataggioAnagrafica::Esito SalvataggioAnagrafica::Registra(Anagrafica &a, std:
     const std::pair<const QString *, const char *> date[] = {{&a.DataNascita, MessaggioDataNascita},
                                                              {&a.DataDocumento, MessaggioDataDocumento}};
     for (const auto &[testo, messaggio] : date) {
-        // A birth after today is no date of birth.
-        if (!testo->trimmed().isEmpty()
-            && (!Anagrafica::dataDaTesto(*testo) || (testo == &a.DataNascita && vm::shared::DataFutura(*testo)))) {
+        // A date of birth by the rule of its box (no year before 100, no day after today).
+        const bool ammessa = testo == &a.DataNascita ? vm::shared::DataNascitaAmmessa(*testo)
+                                                     : testo->trimmed().isEmpty() || Anagrafica::dataDaTesto(*testo);
+        if (!ammessa) {
             m_avvisi.messaggio(QString::fromUtf8(messaggio), Avvisi::Icona::Attenzione);
             return Esito::Rifiutato;
         }

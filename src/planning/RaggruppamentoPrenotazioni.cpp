@@ -1,6 +1,8 @@
 #include "planning/RaggruppamentoPrenotazioni.h"
 
+#include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
+#include "bookings/DocumentoPrenotazione.h"
 #include "bookings/LetturaPrenotazione.h"
 #include "bookings/RecordPrenotazione.h"
 #include "bookings/RegistrazionePrenotazione.h"
@@ -77,6 +79,26 @@ QString rifiutoCambiate(const QList<shared::AltraPostazione::Conflitto> &conflit
            + QStringLiteral(" da un'altra postazione dopo la loro apertura: ricaricarle prima di raggrupparle.");
 }
 
+// The marked bookings whose closing document is made, as stored inside the merge's write, in list
+// order.
+QList<RaggruppamentoPrenotazioni::Fatturata> fatturateDaRaggruppare(const vm::db::Database &db,
+                                                                    const QList<RaggruppamentoPrenotazioni::Marcata> &prenotazioni)
+{
+    QList<RaggruppamentoPrenotazioni::Fatturata> out;
+    for (const RaggruppamentoPrenotazioni::Marcata &m : prenotazioni)
+        if (const std::optional<documents::ChiaveDocumento> d = bookings::AddebitoCamera::documentoDiChiusura(db, m.indice))
+            out << RaggruppamentoPrenotazioni::Fatturata{m.indice, m.numero,
+                                                         {d->TipoDoc, QString::number(d->NroDoc), d->DataDoc.dateOnly()}};
+    return out;
+}
+
+// "Fattura n.ro 1 del 15/07/2025"
+QString documentoFatturato(const bookings::FatturatoPrenotazione::Documento &d)
+{
+    return bookings::DocumentoPrenotazione::EstrapolaTipoDoc(d.tipo) + QStringLiteral(" n.ro ") + d.numero + QStringLiteral(" del ")
+           + (d.data ? d.data->toDateText() : QString());
+}
+
 } // namespace
 
 RaggruppamentoPrenotazioni::RaggruppamentoPrenotazioni(const shared::StatoGlobale &stato, shared::GestoreErrori &errori,
@@ -120,7 +142,8 @@ bool RaggruppamentoPrenotazioni::conOspiti(const QList<Marcata> &prenotazioni) c
 }
 
 RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(const QList<Marcata> &prenotazioni,
-                                                                            std::int32_t principale, bool multiAzienda)
+                                                                            std::int32_t principale, bool multiAzienda,
+                                                                            const QList<Fatturata> &accettate)
 {
     Risultato esito;
     const bool scritto = m_errori.write(
@@ -142,6 +165,14 @@ RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(cons
                 esito.esito = Esito::AltraPostazione;
                 return;
             }
+            // What a closing document billed is merged only as the operator agreed, having been
+            // told of each such booking and its document.
+            esito.fatturate = fatturateDaRaggruppare(db, prenotazioni);
+            for (const Fatturata &f : esito.fatturate)
+                if (!accettate.contains(f)) {
+                    esito.esito = Esito::Fatturata;
+                    return;
+                }
             for (const Marcata &m : prenotazioni) {
                 const std::int32_t p = m.indice;
                 if (p == principale)
@@ -153,6 +184,11 @@ RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(cons
                            {principale, p});
                 db.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {p});
             }
+            // Lines billed already, or lines added to a booking billed: the main booking is to be
+            // billed again, so it is settled no more.
+            if (!esito.fatturate.isEmpty())
+                db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 0 WHERE Indice = ? AND Saldato <> 0"),
+                           {principale});
             bookings::SchedaPrenotazione s = caricaUnita(db, m_stato, m_errori, principale);
             s.testata.indice = QString::number(principale);
             if (!bookings::CampiScheda::data(s.testata.dataPrenotazione)) {
@@ -197,9 +233,22 @@ QString RaggruppamentoPrenotazioni::messaggio(const Risultato &r)
     case Esito::DateNonValide: return RegistrazionePrenotazione::messaggioDateNonValide(r.camera);
     case Esito::NessunaCamera: return QStringLiteral("Attenzione inserire almeno una camera");
     case Esito::Raggruppata:
+    case Esito::Fatturata:
     case Esito::NonEseguita: break;
     }
     return QString();
+}
+
+QString RaggruppamentoPrenotazioni::domandaFatturate(const QList<Fatturata> &fatturate)
+{
+    if (fatturate.isEmpty())
+        return QString();
+    QString testo = QStringLiteral("Attenzione, la prenotazione N° ") + fatturate.front().numero
+                    + QStringLiteral(" è già stata fatturata con ") + documentoFatturato(fatturate.front().documento);
+    for (qsizetype i = 1; i < fatturate.size(); ++i)
+        testo += (i + 1 == fatturate.size() ? QStringLiteral(" e la prenotazione N° ") : QStringLiteral(", la prenotazione N° "))
+                 + fatturate[i].numero + QStringLiteral(" con ") + documentoFatturato(fatturate[i].documento);
+    return testo + (fatturate.size() == 1 ? QStringLiteral(": raggrupparla comunque?") : QStringLiteral(": raggrupparle comunque?"));
 }
 
 shared::AltraPostazione::Record RaggruppamentoPrenotazioni::cambiate(const QList<shared::AltraPostazione::Conflitto> &conflitti)

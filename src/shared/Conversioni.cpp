@@ -270,6 +270,12 @@ QString NormalizzaDataNascita(QString &testo, Avvisi &avvisi)
     return testo;
 }
 
+bool DataNascitaAmmessa(const QString &testo)
+{
+    const QString giorno = testo.trimmed();
+    return giorno.isEmpty() || (LeggiData(giorno) && !DataFutura(giorno));
+}
+
 bool DataFutura(const QString &testo)
 {
     const auto giorno = LeggiData(testo);

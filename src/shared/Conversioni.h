@@ -60,6 +60,10 @@ QString NormalizzaDataSilenziosa(QString &testo);
 // As NormalizzaData for a date of birth: a day after today is no birth date, and is told the same
 // way ("La data non è corretta"); the text stays as typed.
 QString NormalizzaDataNascita(QString &testo, Avvisi &avvisi);
+// The rule of NormalizzaDataNascita for every command that stores a date of birth, so that what
+// the box tells as no date is never stored: no text (blanks alike: no birth date), or a day that
+// LeggiData reads (a year from 100: "01/01/0080" is no date) and not after today.
+bool DataNascitaAmmessa(const QString &testo);
 // Whether the text reads as a day after today.
 bool DataFutura(const QString &testo);
 // A time of day written hours "." or ":" minutes, with optional seconds ("7.30", "07:30",

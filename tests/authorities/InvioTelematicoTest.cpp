@@ -338,6 +338,51 @@ TEST_F(InvioTelematicoTest, EachGuestIsWrittenAsStoredWhenTheFileIsMade)
     EXPECT_EQ(timbri, (QStringList{timbro, "", "", "", timbro, ""}));
 }
 
+// A list checked before midnight and the file made after it: a marked row standing as listed is
+// checked again for its arrival against the file's day. One the list's day allowed and the file's
+// day does not was told "Nessun Errore": it is left out and named, a head with her family; one
+// the list already flagged was marked anyway, and is written as such a row is.
+TEST_F(InvioTelematicoTest, AMarkedRowsArrivalIsCheckedAgainstTheFilesDay)
+{
+    const std::int32_t ieri = ospite(1, "Ieri", "OSPITE SINGOLO", "16", "", "30/07/2024");
+    const std::int32_t oggi = ospite(2, "Oggi", "OSPITE SINGOLO", "16", "", "31/07/2024");
+    const std::int32_t vecchia = ospite(3, "Vecchia", "OSPITE SINGOLO", "16", "", "29/07/2024");
+    const std::int32_t capo = ospite(4, "Capo", "CAPOFAMIGLIA", "17", "", "30/07/2024");
+    const std::int32_t figlia = ospite(4, "Figlia", "FAMILIARE", "19", "Capo Anna", "30/07/2024");
+    const std::int32_t marcata = ospite(4, "Marcata", "FAMILIARE", "19", "Capo Anna", "30/07/2024");
+    const QList<std::int32_t> indici{ieri, oggi, vecchia, capo, figlia, marcata};
+    for (const std::int32_t i : indici)
+        completa(i);
+    const vm::DateTime primaDiMezzanotte = vm::DateTime::fromDateTime(2024, 7, 31, 23, 55);
+    QList<SchedaOspite> righe = invio.Elenco(archivio.db, {"29/07/2024", "31/07/2024", true, QString()});
+    const QString vecchiaData = QStringLiteral("Data Arrivo anteriore a ieri: da comunicare in altro modo");
+    QStringList controlli = invio.ControllaElenco(archivio.db, righe, invio.Codici(archivio.db, righe), primaDiMezzanotte);
+    ASSERT_EQ(cognomi(righe), (QStringList{"Vecchia", "Ieri", "Capo", "Figlia", "Marcata", "Oggi"}));
+    EXPECT_EQ(controlli, (QStringList{vecchiaData, "", "", "", "", ""})) << "what the operator saw at 23:55";
+    righe.removeAt(3); // Figlia not marked: taken along by her head
+
+    const vm::DateTime dopoMezzanotte = vm::DateTime::fromDateTime(2024, 8, 1, 0, 5);
+    const InvioTelematico::Risultato r = invio.CreaFile(archivio.db, archivio.dir.path(), righe, dopoMezzanotte, primaDiMezzanotte);
+    ASSERT_EQ(r.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(QFileInfo(r.percorso).fileName(), QStringLiteral("Schede Notifica del 01082024.txt"));
+    EXPECT_EQ(test::tipiENomiSchede(*vm::core::TextFile::readBytes(r.percorso)), (QStringList{"16 Vecchia Anna", "16 Oggi Anna"}));
+    EXPECT_EQ(r.escluse, (QStringList{"Ieri Anna: " + vecchiaData, "Capo Anna: " + vecchiaData, "Marcata Anna: " + vecchiaData}));
+    QStringList timbri;
+    for (const std::int32_t i : indici)
+        timbri << archivio.campo("TabellaAnagraficheAssociatePrenotazioni", i, "StatoInvioTelematico").toString();
+    const QString timbro = QStringLiteral("Creato il 01/08/2024 alle 00:05:00");
+    EXPECT_EQ(timbri, (QStringList{"", timbro, timbro, "", "", ""}));
+
+    // The list checked for the file's day: the operator saw the flag and marked her anyway.
+    righe = invio.Elenco(archivio.db, {"30/07/2024", "30/07/2024", true, QString()});
+    ASSERT_EQ(cognomi(righe), (QStringList{"Ieri", "Capo", "Figlia", "Marcata"}));
+    righe = {righe[0]};
+    const InvioTelematico::Risultato ancora = invio.CreaFile(archivio.db, archivio.dir.path(), righe, dopoMezzanotte.addSeconds(60));
+    ASSERT_EQ(ancora.esito, InvioTelematico::Esito::Esportate);
+    EXPECT_EQ(ancora.escluse, QStringList());
+    EXPECT_EQ(test::tipiENomiSchede(*vm::core::TextFile::readBytes(ancora.percorso)), QStringList{"16 Ieri Anna"});
+}
+
 // A member taken along with her head passes her own check as stored, or her whole family or group
 // waits: a member the list shows with a fault and not marked, one that another workstation adds
 // after the list (her check never seen here), a marked one changed meanwhile into a row the check

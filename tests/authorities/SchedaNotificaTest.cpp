@@ -265,8 +265,9 @@ TEST_F(SchedaNotificaTest, ControlCharactersAreBlanksAndTheCheckNamesTheirField)
 // What the police portal refuses of a record the check names, never "Nessun Errore": a field
 // written as stored that starts with a blank (fields are left-aligned), a state of birth the
 // born-in-Italy option contradicts (the record gives a town and a province of birth exactly for
-// one born in Italy, and neither option set is born in Italy), a birth after the arrival, an
-// arrival the file's day cannot carry (the portal takes that day's arrivals and the day before's).
+// one born in Italy, and neither option set is born in Italy), a birth before 1900 or after the
+// arrival, an arrival the file's day cannot carry (the portal takes that day's arrivals and the
+// day before's).
 TEST_F(SchedaNotificaTest, WhatThePortalRefusesIsNamed)
 {
     const auto con = [](const std::function<void(SchedaOspite &)> &cambia) {
@@ -321,6 +322,11 @@ TEST_F(SchedaNotificaTest, WhatThePortalRefusesIsNamed)
         {"born the day after the arrival", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("02/08/2024"); }),
          "Data di Nascita successiva alla Data Arrivo"},
         {"born on the arrival day", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("01/08/2024"); }), ""},
+        // A card of an older save kept a four-digit year below 100 ("0080" typed for 1980).
+        {"a year below 100", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("01/01/0080"); }),
+         "Data di Nascita anteriore al 1900"},
+        {"born in 1899", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("31/12/1899"); }), "Data di Nascita anteriore al 1900"},
+        {"born in 1900", con([](SchedaOspite &o) { o.DataNascita = QStringLiteral("01/01/1900"); }), ""},
         // An older workstation or an import stored neither option: born in Italy, as the record
         // writes it, so its town and province are asked for.
         {"neither option and no town of birth", con([](SchedaOspite &o) {
@@ -346,6 +352,41 @@ TEST_F(SchedaNotificaTest, WhatThePortalRefusesIsNamed)
     // The file's day decides: the same arrival, a file made two days later.
     EXPECT_EQ(controllo(capo(), "03/08/2024"), QStringLiteral("Data Arrivo anteriore a ieri: da comunicare in altro modo"));
     EXPECT_EQ(controllo(capo(), "02/08/2024"), QString());
+}
+
+// The record writes the sex from "Maschio" and "Femmina" in any letter case; any other text an
+// older workstation or an import stored ("M", a trailing blank, which the guest panel and the
+// regional record do not read as "Maschio" either) leaves position 95 blank, and the check names
+// it: "Nessun Errore" exactly when the record holds 1 or 2.
+TEST_F(SchedaNotificaTest, TheCheckAndTheRecordReadTheSexAlike)
+{
+    const struct {
+        const char *sesso, *scritto, *voce;
+    } casi[] = {
+        {"Maschio", "1", ""},
+        {"Femmina", "2", ""},
+        {"maschio", "1", ""},
+        {"FEMMINA", "2", ""},
+        {"Maschio ", " ", "Sesso né Maschio né Femmina"},
+        {"Femmina  ", " ", "Sesso né Maschio né Femmina"},
+        {"M", " ", "Sesso né Maschio né Femmina"},
+        {"F", " ", "Sesso né Maschio né Femmina"},
+        {"maschile", " ", "Sesso né Maschio né Femmina"},
+        {" Maschio", " ", "Sesso né Maschio né Femmina"},
+        {"  ", " ", "Sesso né Maschio né Femmina"},
+        {"", " ", "Sesso"},
+    };
+    for (const auto &c : casi) {
+        SchedaOspite o = capo();
+        o.MaschioFemmina = QString::fromLatin1(c.sesso);
+        EXPECT_EQ(pos(record(o), 95, 95), QString::fromLatin1(c.scritto)) << '"' << c.sesso << '"';
+        EXPECT_EQ(controllo(o), QString::fromUtf8(c.voce)) << '"' << c.sesso << '"';
+    }
+    // An item missing is named before it.
+    SchedaOspite senzaNome = capo();
+    senzaNome.MaschioFemmina = QStringLiteral("M");
+    senzaNome.Nome.clear();
+    EXPECT_EQ(controllo(senzaNome), QStringLiteral("Nome"));
 }
 
 // A description that the code tables do not know would leave its code blank in the record: the

@@ -169,9 +169,18 @@ TEST_P(RaggruppamentoDopoAltraPostazione, NothingIsMergedAndEachChangedBookingIs
     EXPECT_EQ(shared::AltraPostazione::ricarica(RaggruppamentoPrenotazioni::cambiate(esito.conflitti)),
               QString::fromUtf8(GetParam().ricarica));
     EXPECT_EQ(archivio.istantanea(), dopo);
-    if (GetParam().ancoraElencate) {
-        EXPECT_EQ(raggruppamento.raggruppa(marcate(), archivio.dodici, false).esito, E::Raggruppata) << "listed again";
+    if (!GetParam().ancoraElencate)
+        return;
+    // Listed again: merged, once the operator agreed to what the question names.
+    const QList<RaggruppamentoPrenotazioni::Marcata> dopoLista = marcate();
+    auto ancora = raggruppamento.raggruppa(dopoLista, archivio.dodici, false);
+    if (GetParam().fatturata) {
+        ASSERT_EQ(ancora.esito, E::Fatturata);
+        EXPECT_EQ(RaggruppamentoPrenotazioni::domandaFatturate(ancora.fatturate), QString::fromUtf8(GetParam().fatturata));
+        EXPECT_EQ(archivio.istantanea(), dopo);
+        ancora = raggruppamento.raggruppa(dopoLista, archivio.dodici, false, ancora.fatturate);
     }
+    EXPECT_EQ(ancora.esito, E::Raggruppata) << "listed again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, RaggruppamentoDopoAltraPostazione, ::testing::ValuesIn(kScrittureAltrove),
@@ -188,19 +197,76 @@ TEST_F(RaggruppamentoTest, BookingsNotReadByAListMergeNothing)
     EXPECT_EQ(archivio.istantanea(), prima);
 }
 
-// A booking that the list showed already invoiced is merged as the list showed it: its header,
-// with its reference, goes with the merge, and the document stays as it was.
-TEST_F(RaggruppamentoTest, ABookingInvoicedBeforeTheListIsMergedAsListed)
+// A booking the list showed invoiced in full (7: Fattura 1, 170,00) is merged only as the operator
+// agreed, having been told of it: asked first (nothing written), merged once agreed to, and the
+// main booking then stored not settled, so that what came with 7 is billed. The agreement holds
+// for the bookings and documents it named: one found invoiced since is asked about again, one
+// changed since is refused by the comparison with the list.
+TEST_F(RaggruppamentoTest, ABookingInvoicedBeforeTheListIsMergedOnlyAsAgreedAndLeftNotSettled)
 {
     archivio.esempio();
-    kScrittureAltrove[0].fa(archivio.db(), archivio.dodici, archivio.sette, 0);
+    fatturaDellaSette(archivio.db(), archivio.sette);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1 WHERE Indice = ?"), {archivio.dodici});
+    const QStringList prima = archivio.istantanea();
     const RaggruppamentoElenco::Letto letto = elenco();
-    ASSERT_TRUE(letto.prenotazioni.contains(archivio.sette));
-    EXPECT_EQ(raggruppamento.raggruppa(marcate(letto), archivio.dodici, false).esito, E::Raggruppata);
-    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni")), 1);
-    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COALESCE(RiferimentoDoc, ''), COALESCE(Saldato, 0) FROM TabellaPrenotazioni")),
-              QStringList{"|0"});
-    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, Totale FROM Testate")), QStringList{"Fattura|1|170"});
+
+    auto esito = raggruppamento.raggruppa(marcate(letto), archivio.dodici, false);
+    ASSERT_EQ(esito.esito, E::Fatturata);
+    EXPECT_EQ(RaggruppamentoPrenotazioni::domandaFatturate(esito.fatturate), QString::fromUtf8(kDomandaSetteFatturata));
+    EXPECT_TRUE(RaggruppamentoPrenotazioni::messaggio(esito).isEmpty());
+    EXPECT_EQ(archivio.istantanea(), prima);
+    const QList<RaggruppamentoPrenotazioni::Fatturata> accettate = esito.fatturate;
+
+    // Agreed to another document than the one stored: asked again.
+    QList<RaggruppamentoPrenotazioni::Fatturata> altre = accettate;
+    altre.front().documento.numero = QStringLiteral("2");
+    EXPECT_EQ(raggruppamento.raggruppa(marcate(letto), archivio.dodici, false, altre).esito, E::Fatturata);
+    EXPECT_EQ(archivio.istantanea(), prima);
+
+    // Booking 12's closing invoice made elsewhere after the question: refused as changed.
+    const RaggruppamentoElenco::Letto primaDellaFattura = elenco();
+    {
+        const db::Database altra = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        documentoDellaPrenotazione(altra, archivio.dodici, QStringLiteral("Fattura"), 2, giorno(15, 7, 2025), QStringLiteral("Rossi Anna"),
+                                   {{"Camera 101 dal 10/07/2025 al 14/07/2025", 400}, {"Camera 102 dal 10/07/2025 al 14/07/2025", 300}});
+    }
+    const QStringList fatturata = archivio.istantanea();
+    esito = raggruppamento.raggruppa(marcate(primaDellaFattura), archivio.dodici, false, accettate);
+    EXPECT_EQ(esito.esito, E::AltraPostazione);
+    EXPECT_EQ(RaggruppamentoPrenotazioni::messaggio(esito),
+              QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura:"
+                             " ricaricarla prima di raggrupparla."));
+    EXPECT_EQ(archivio.istantanea(), fatturata);
+    // Listed again: both named, in list order; agreed to, merged.
+    const RaggruppamentoElenco::Letto ancora = elenco();
+    esito = raggruppamento.raggruppa(marcate(ancora), archivio.dodici, false, accettate);
+    ASSERT_EQ(esito.esito, E::Fatturata);
+    EXPECT_EQ(RaggruppamentoPrenotazioni::domandaFatturate(esito.fatturate),
+              QStringLiteral("Attenzione, la prenotazione N° 12 è già stata fatturata con Fattura n.ro 2 del 15/07/2025 e la"
+                             " prenotazione N° 7 con Fattura n.ro 1 del 15/07/2025: raggrupparle comunque?"));
+    EXPECT_EQ(raggruppamento.raggruppa(marcate(ancora), archivio.dodici, false, esito.fatturate).esito, E::Raggruppata);
+
+    // 12 keeps its own reference and is no more settled; 7's header went with its reference; the
+    // documents stay as they were.
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NumeroPrenotazione, Totale, RiferimentoDoc, RiferimentoNumero, Saldato"
+                                            " FROM TabellaPrenotazioni")),
+              QStringList{"12|890|Fattura|2|0"});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, Totale FROM Testate ORDER BY NroDoc")),
+              (QStringList{"Fattura|1|170", "Fattura|2|700"}));
+}
+
+// Several invoiced at once are named in one question, each with its document, in list order.
+TEST_F(RaggruppamentoTest, TheQuestionNamesEachInvoicedBookingWithItsDocument)
+{
+    using F = RaggruppamentoPrenotazioni::Fatturata;
+    const auto fattura = [](const char *numero, const char *tipo, const char *doc, int g) {
+        return F{0, QString::fromLatin1(numero), {QString::fromUtf8(tipo), QString::fromLatin1(doc), giorno(g, 7, 2025)}};
+    };
+    EXPECT_EQ(RaggruppamentoPrenotazioni::domandaFatturate(
+                  {fattura("12", "Fattura", "2", 14), fattura("9", "Ricevuta Fiscale\\2", "5", 15), fattura("7", "Fattura", "1", 15)}),
+              QStringLiteral("Attenzione, la prenotazione N° 12 è già stata fatturata con Fattura n.ro 2 del 14/07/2025, la prenotazione"
+                             " N° 9 con Ricevuta Fiscale n.ro 5 del 15/07/2025 e la prenotazione N° 7 con Fattura n.ro 1 del 15/07/2025:"
+                             " raggrupparle comunque?"));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace vm::planning::test {
 
 using bookings::test::giorno;
@@ -62,6 +64,7 @@ struct ScritturaAltrove {
     const char *rifiuto;
     const char *ricarica;
     bool ancoraElencate; // 12 and 7 are listed again, open, once the list is read again
+    const char *fatturata; // the question the merge then asks before it merges them; nullptr: none
 };
 
 // A row added as the program adds it (its key numbered by the archive), on the connection given.
@@ -73,6 +76,49 @@ inline void aggiungiRiga(const db::Database &db, const char *tabella, std::initi
         rs.setValue(QString::fromLatin1(campo), valore);
     rs.update();
 }
+
+// A document made from a booking as the booking's document makes it: its header, its lines, its
+// instalment, and the booking referenced to it and, unless it bills deposits only, settled. A
+// line's code "Acconto" marks a deposit's line.
+struct RigaDocumentoEsempio {
+    const char *descrizione;
+    double importo;
+    const char *codArt = nullptr;
+};
+inline void documentoDellaPrenotazione(const db::Database &db, std::int32_t prenotazione, const QString &tipo, int numero,
+                                       const db::Value &data, const QString &cliente, std::initializer_list<RigaDocumentoEsempio> righe)
+{
+    double totale = 0;
+    bool soloAcconti = true;
+    int riga = 0;
+    for (const RigaDocumentoEsempio &r : righe) {
+        totale += r.importo;
+        soloAcconti = soloAcconti && r.codArt != nullptr && QLatin1String(r.codArt) == QLatin1String("Acconto");
+        aggiungiRiga(db, "Righe", {{"TipoDoc", tipo}, {"DataDoc", data}, {"NroDoc", numero}, {"RigaDoc", ++riga},
+                                   {"CodArt", r.codArt ? db::Value(QString::fromLatin1(r.codArt)) : db::Value()},
+                                   {"Descrizione", QString::fromUtf8(r.descrizione)}, {"Qta", 1.0}, {"Prezzo", r.importo}, {"Iva", 10.0},
+                                   {"Totale", r.importo}});
+    }
+    aggiungiRiga(db, "Testate", {{"TipoDoc", tipo}, {"DataDoc", data}, {"NroDoc", numero}, {"RagSociale", cliente},
+                                 {"Imponibile", std::round(totale / 1.1 * 100) / 100}, {"Totale", totale}});
+    aggiungiRiga(db, "Pagamenti", {{"TipoDiPagamento", QStringLiteral("DocumentoNew")}, {"TipoDoc", tipo}, {"DataDoc", data},
+                                   {"NroDoc", numero}, {"ImportoFattura", totale}, {"ImportoSaldo", 0.0}, {"DesCliente", cliente},
+                                   {"Saldato", QStringLiteral("Credito")}});
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET RiferimentoDoc = ?, RiferimentoNumero = ?, RiferimentoData = ?"
+                              " WHERE Indice = ?"),
+               {tipo, QString::number(numero), data, prenotazione});
+    if (!soloAcconti)
+        db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1 WHERE Indice = ?"), {prenotazione});
+}
+
+// Booking 7's closing invoice: Fattura 1 of 15/07/2025, its room 150 and its extra 20.
+inline void fatturaDellaSette(const db::Database &db, std::int32_t sette)
+{
+    documentoDellaPrenotazione(db, sette, QStringLiteral("Fattura"), 1, giorno(15, 7, 2025), QStringLiteral("Bianchi Bruno"),
+                               {{"Camera 103 dal 11/07/2025 al 13/07/2025", 150}, {"Caffè", 20}});
+}
+inline constexpr const char *kDomandaSetteFatturata =
+    "Attenzione, la prenotazione N° 7 è già stata fatturata con Fattura n.ro 1 del 15/07/2025: raggrupparla comunque?";
 
 inline void PrintTo(const ScritturaAltrove &caso, std::ostream *os)
 {
@@ -89,45 +135,29 @@ inline const ScritturaAltrove kScrittureAltrove[] = {
     // Booking 7's closing invoice, as the booking's document makes it: the document, its lines and
     // instalment, and the booking referenced to it and settled.
     {"FatturaDiChiusuraDellaSette",
-     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
-         const db::Value data = giorno(15, 7, 2025);
-         aggiungiRiga(altra, "Testate", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", data}, {"NroDoc", 1},
-                                         {"RagSociale", QStringLiteral("Bianchi Bruno")}, {"Imponibile", 154.55}, {"Totale", 170.0}});
-         aggiungiRiga(altra, "Righe", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", data}, {"NroDoc", 1}, {"RigaDoc", 1},
-                                       {"Descrizione", QStringLiteral("Camera 103 dal 11/07/2025 al 13/07/2025")}, {"Qta", 1.0},
-                                       {"Prezzo", 150.0}, {"Iva", 10.0}, {"Totale", 150.0}});
-         aggiungiRiga(altra, "Righe", {{"TipoDoc", QStringLiteral("Fattura")}, {"DataDoc", data}, {"NroDoc", 1}, {"RigaDoc", 2},
-                                       {"Descrizione", QStringLiteral("Caffè")}, {"Qta", 1.0}, {"Prezzo", 20.0}, {"Iva", 10.0},
-                                       {"Totale", 20.0}});
-         aggiungiRiga(altra, "Pagamenti", {{"TipoDiPagamento", QStringLiteral("DocumentoNew")}, {"TipoDoc", QStringLiteral("Fattura")},
-                                           {"DataDoc", data}, {"NroDoc", 1}, {"ImportoFattura", 170.0}, {"ImportoSaldo", 0.0},
-                                           {"DesCliente", QStringLiteral("Bianchi Bruno")}, {"Saldato", QStringLiteral("Credito")}});
-         altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET RiferimentoDoc = 'Fattura', RiferimentoNumero = '1',"
-                                      " RiferimentoData = ?, Saldato = 1 WHERE Indice = ?"),
-                       {data, sette});
-     },
-     kSetteModificata, kRicaricaSette, true},
+     [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) { fatturaDellaSette(altra, sette); },
+     kSetteModificata, kRicaricaSette, true, kDomandaSetteFatturata},
     {"CameraDellaSetteCambiata",
      [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
          altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET Al = ?, Avere = 225 WHERE IndicePrenotazioneAssociata = ?"
                                       " AND Tipo = 'PrenotazioneCamera'"),
                        {giorno(14, 7, 2025), sette});
      },
-     kSetteModificata, kRicaricaSette, true},
+     kSetteModificata, kRicaricaSette, true, nullptr},
     {"AddebitoSullaSette",
      [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
          aggiungiRiga(altra, "TabellaMovimenti", {{"IndicePrenotazioneAssociata", sette}, {"Tipo", QStringLiteral("Accessori")},
                                                   {"TipoAccessorio", QStringLiteral("Ristorante")}, {"Descrizione", QStringLiteral("Cena")},
                                                   {"Qta", 1.0}, {"Avere", 35.5}, {"Data", giorno(12, 7, 2025)}});
      },
-     kSetteModificata, kRicaricaSette, true},
+     kSetteModificata, kRicaricaSette, true, nullptr},
     {"OspiteAggiuntoAllaSette",
      [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
          aggiungiRiga(altra, "TabellaAnagraficheAssociatePrenotazioni", {{"IndicePrenotazioneAssociata", sette},
                                                                          {"RagSociale", QStringLiteral("Neri Dario")},
                                                                          {"IndiceRiga", 3}, {"ClienteIntestatario", 0}});
      },
-     kSetteModificata, kRicaricaSette, true},
+     kSetteModificata, kRicaricaSette, true, nullptr},
     // The main booking counts as much as the others.
     {"AccontoSullaDodici",
      [](const db::Database &altra, std::int32_t dodici, std::int32_t, std::int32_t) {
@@ -136,7 +166,7 @@ inline const ScritturaAltrove kScrittureAltrove[] = {
      },
      "Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura: ricaricarla prima di"
      " raggrupparla.",
-     "Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse.", true},
+     "Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse.", true, nullptr},
     {"EntrambeCambiate",
      [](const db::Database &altra, std::int32_t dodici, std::int32_t sette, std::int32_t) {
          altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Abbuono = 25 WHERE Indice = ?"), {dodici});
@@ -145,14 +175,14 @@ inline const ScritturaAltrove kScrittureAltrove[] = {
      },
      "Attenzione, le prenotazioni N° 12 e N° 7 sono state modificate da un'altra postazione dopo la loro apertura: ricaricarle"
      " prima di raggrupparle.",
-     "Ricaricare le prenotazioni N° 12 e N° 7 dall'archivio? Le modifiche non registrate andranno perse.", true},
+     "Ricaricare le prenotazioni N° 12 e N° 7 dall'archivio? Le modifiche non registrate andranno perse.", true, nullptr},
     {"SetteCancellata",
      [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
          altra.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"), {sette});
          altra.execute(QStringLiteral("DELETE FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?"), {sette});
          altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {sette});
      },
-     kSetteCancellata, kRicaricaSette, false},
+     kSetteCancellata, kRicaricaSette, false, nullptr},
     {"SetteRaggruppataInUnAltra",
      [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t venti) {
          altra.execute(QStringLiteral("UPDATE TabellaMovimenti SET IndicePrenotazioneAssociata = ? WHERE IndicePrenotazioneAssociata = ?"),
@@ -162,12 +192,12 @@ inline const ScritturaAltrove kScrittureAltrove[] = {
                        {venti, sette});
          altra.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {sette});
      },
-     kSetteCancellata, kRicaricaSette, false},
+     kSetteCancellata, kRicaricaSette, false, nullptr},
     {"SetteChiusa",
      [](const db::Database &altra, std::int32_t, std::int32_t sette, std::int32_t) {
          altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1 WHERE Indice = ?"), {sette});
      },
-     kSetteModificata, kRicaricaSette, false},
+     kSetteModificata, kRicaricaSette, false, nullptr},
 };
 
 } // namespace vm::planning::test

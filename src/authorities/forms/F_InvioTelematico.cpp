@@ -133,7 +133,8 @@ void F_InvioTelematico::Aggiorna_Click()
     const InvioTelematico invio(m_ctx.errori);
     m_righe = invio.Elenco(m_db, filtro());
     m_codici = invio.Codici(m_db, m_righe);
-    m_errori = invio.ControllaElenco(m_db, m_righe, m_codici, core::Clock::today());
+    m_giornoControllo = core::Clock::today();
+    m_errori = invio.ControllaElenco(m_db, m_righe, m_codici, m_giornoControllo);
     RigheArt->setRows(int(m_righe.size()) + 1);
     for (int r = 1; r <= m_righe.size(); ++r) {
         riempiRiga(r, m_righe[r - 1]);
@@ -283,7 +284,7 @@ void F_InvioTelematico::CreaFile_Click()
     }
     using E = InvioTelematico::Esito;
     const InvioTelematico::Risultato r =
-        InvioTelematico(m_ctx.errori).CreaFile(m_db, PercorsoEsportazione->text(), marcate, core::Clock::now());
+        InvioTelematico(m_ctx.errori).CreaFile(m_db, PercorsoEsportazione->text(), marcate, core::Clock::now(), m_giornoControllo);
     ProgressBar1->setValue(0);
     avvisaRecuperati(r.recuperati);
     switch (r.esito) {

@@ -97,6 +97,7 @@ private:
     QList<SchedaOspite> m_righe;
     CodiciPolizia m_codici; // the codes of the listed guests, for their check
     QStringList m_errori;   // the check of each listed guest, "" for a complete one
+    vm::DateTime m_giornoControllo; // the day of the file the list's check was made for
     int m_primaRigaVisibile = 0; // remembered by a click on an error cell, 0 for none
 };
 

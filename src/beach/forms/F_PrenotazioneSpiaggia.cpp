@@ -43,16 +43,6 @@ F_PrenotazioneSpiaggia::F_PrenotazioneSpiaggia(PrenotazioneSpiaggiaContext &cont
     collega();
     collegaRighe();
     coloraSaldato(ColoreIniziale);
-    m_record.aggiungi({Indice, NumeroPrenotazione, DataPrenotazione, Stato, NotePrenotazione, Riferimento, Saldato, Abbuono, RigheArt,
-                       GrigliaAnagrafiche});
-    m_record.aggiungi([this] {
-        QStringList posti;
-        for (int k = 1; k < TabArticoli->count() && k <= PrenotazioneSpiaggia::MassimoPosti; ++k) {
-            const PostoPrenotazioneSpiaggia &p = ElencoArticoliPrenotati[std::size_t(k)];
-            posti << QStringList{p.codice, p.numero, p.dal, p.al}.join(u'|');
-        }
-        return posti.join(u'\n');
-    });
 }
 
 std::int32_t F_PrenotazioneSpiaggia::chiave() const
@@ -125,7 +115,7 @@ void F_PrenotazioneSpiaggia::Form_Load()
     TabArticoli_Click();
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
-    m_record.fissa();
+    fissa();
 }
 
 void F_PrenotazioneSpiaggia::Form_Activate()
@@ -263,6 +253,7 @@ void F_PrenotazioneSpiaggia::calcolaAcconto()
     TotaleAcconto->setText(m_ctx.errori.value([&] { return LetturaPrenotazioneSpiaggia(*db).acconto(chiave()); }, TotaleAcconto->text()));
     // The stored total shown again is no change of the operator's, and the deposits are the
     // booking's as the form knows them from now on.
+    m_fissata.testata.totaleAcconto = TotaleAcconto->text();
     if (m_caricata) {
         m_caricata->valori.testata.totaleAcconto = TotaleAcconto->text();
         if (m_caricata->letto.chiave() == chiave())
@@ -348,12 +339,17 @@ void F_PrenotazioneSpiaggia::AggiornaPrenotazione_Click()
     // Another booking takes the charge frame with it.
     if (altra && !FrameAddebitaConto->isHidden())
         riempiAddebito();
-    m_record.fissa();
+    fissa();
+}
+
+void F_PrenotazioneSpiaggia::fissa()
+{
+    m_fissata = prenotazione();
 }
 
 bool F_PrenotazioneSpiaggia::modificata() const
 {
-    return !m_caricata || prenotazione() != m_caricata->valori;
+    return prenotazione() != m_fissata;
 }
 
 void F_PrenotazioneSpiaggia::CaricaPrenotazione()

@@ -10,9 +10,11 @@
 
 #include "db/Database.h"
 #include "ui/Form.h"
-#include "ui/RecordMostrato.h"
+
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -188,12 +190,13 @@ public:
 
     // The booking as the form shows it.
     PrenotazioneSpiaggia prenotazione() const;
-    // Whether the booking shown differs from the one last loaded from the archive (a change not saved).
+    // Whether the booking shown differs from the one last loaded, saved or emptied (a change not
+    // saved): the one answer, for leaving it and for the commands that bill it.
     bool modificata() const;
 
     // Leaving a booking with changes (the close button, "Esci", the browse buttons) asks whether to
     // save it first.
-    bool hasUnsavedChanges() const override { return m_record.modificato(); }
+    bool hasUnsavedChanges() const override { return modificata(); }
     bool confirmClose() override;
 
 protected:
@@ -233,6 +236,11 @@ private:
     void mostraPrenotazione(std::int32_t indice);
     // The form left on a new booking: nothing of the one shown before, the next number, today.
     void nuovaPrenotazione();
+    // What the form shows is the booking as it stands (just loaded, saved, opened): what
+    // modificata() compares with from now on.
+    void fissa();
+    // The line out in the entry row, given up: back in the grid as it stood.
+    void rimettiRigaFuori();
 
     PrenotazioneSpiaggiaContext &m_ctx;
     RegistrazionePrenotazioneSpiaggia m_registrazione;
@@ -245,7 +253,13 @@ private:
     // The booking as loaded last, with its rows as stored then: to tell the changes not saved, and
     // for the save to compare with what is stored when it runs.
     std::optional<PrenotazioneSpiaggiaCaricata> m_caricata;
-    vm::ui::RecordMostrato m_record; // the booking as last loaded, saved or opened
+    PrenotazioneSpiaggia m_fissata; // the booking as last loaded, saved or opened
+    // The line out in the entry row, with its place and the cells it had in the grid.
+    struct RigaFuori {
+        int riga = 0;
+        QStringList celle;
+    };
+    std::optional<RigaFuori> m_rigaFuori;
 };
 
 } // namespace vm::beach

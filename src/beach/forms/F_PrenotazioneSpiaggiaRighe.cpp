@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include <algorithm>
+#include <utility>
+
 namespace vm::beach {
 
 using bookings::CampiScheda;
@@ -80,6 +83,7 @@ QString F_PrenotazioneSpiaggia::tipoListino() const
 
 void F_PrenotazioneSpiaggia::PulisciCampiAttrezzature()
 {
+    rimettiRigaFuori(); // a line given up is the booking's still
     for (QLineEdit *box : {DalAttrezzatura, AlAttrezzatura, Codice, Qta, PrezzoUnitario, Prezzo, Iva, IndiceRiga})
         box->clear();
     for (QComboBox *box : {Descrizione, Settore, Listino})
@@ -247,6 +251,7 @@ void F_PrenotazioneSpiaggia::Ins_Click()
         RigheArt->setTextMatrix(p, c, celle[c]);
     for (int r = 1; r < RigheArt->rows(); ++r)
         RigheArt->setTextMatrix(r, RigaSpiaggia::IndiceRiga, QString::number(r));
+    m_rigaFuori.reset(); // put back as edited
     PulisciCampiAttrezzature();
     PulisciGrigliaAttrezzature();
     CalcolaTotale_Click();
@@ -288,10 +293,21 @@ void F_PrenotazioneSpiaggia::RigheArt_Click()
 
 void F_PrenotazioneSpiaggia::RigheArt_DblClick()
 {
-    const int riga = RigheArt->mouseRow();
+    int riga = RigheArt->mouseRow();
     if (riga < 1 || riga >= RigheArt->rows())
         return;
+    // A line already out goes back as it stood before this one comes out.
+    if (m_rigaFuori) {
+        const int prima = m_rigaFuori->riga;
+        rimettiRigaFuori();
+        if (prima <= riga)
+            ++riga;
+    }
     RigaArticoloInModifica = true;
+    RigaFuori fuori{riga, {}};
+    for (int c = 0; c < RigheArt->cols(); ++c)
+        fuori.celle << RigheArt->textMatrix(riga, c);
+    m_rigaFuori = std::move(fuori);
     QLineEdit *const testi[] = {IndiceRiga, DalAttrezzatura, AlAttrezzatura};
     for (int c = 0; c < 3; ++c)
         testi[c]->setText(RigheArt->textMatrix(riga, RigaSpiaggia::IndiceRiga + c));
@@ -314,6 +330,21 @@ void F_PrenotazioneSpiaggia::RigheArt_DblClick()
     RigaArticoloInModifica = false;
 }
 
+void F_PrenotazioneSpiaggia::rimettiRigaFuori()
+{
+    const std::optional<RigaFuori> fuori = std::exchange(m_rigaFuori, std::nullopt);
+    if (!fuori)
+        return;
+    const int p = std::min(fuori->riga, RigheArt->rows());
+    RigheArt->addItem(QString(), p);
+    for (int c = 0; c < fuori->celle.size() && c < RigheArt->cols(); ++c)
+        RigheArt->setTextMatrix(p, c, fuori->celle.at(c));
+    for (int r = 1; r < RigheArt->rows(); ++r)
+        RigheArt->setTextMatrix(r, RigaSpiaggia::IndiceRiga, QString::number(r));
+    CalcolaTotale_Click();
+    DimensionaGriglia_Click();
+}
+
 void F_PrenotazioneSpiaggia::Command3_Click()
 {
     PulisciCampiAttrezzature();
@@ -329,6 +360,7 @@ void F_PrenotazioneSpiaggia::Command11_Click()
 
 void F_PrenotazioneSpiaggia::Aggiorna_Click()
 {
+    m_rigaFuori.reset(); // the lines read again: the one out is among them, or was stored without it
     RigheArt->setRows(1);
     const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio);
     const QList<RigaSpiaggia> righe =
@@ -340,79 +372,6 @@ void F_PrenotazioneSpiaggia::Aggiorna_Click()
             RigheArt->setTextMatrix(r + 1, c, righe[r][c]);
     CalcolaTotale_Click();
     DimensionaGriglia_Click();
-}
-
-bool F_PrenotazioneSpiaggia::eventiRighe(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        const PostoPrenotazioneSpiaggia &posto = ElencoArticoliPrenotati[std::size_t(std::min(tabSelezionato(), PrenotazioneSpiaggia::MassimoPosti))];
-        if (watched == DalAttrezzatura && !CampiScheda::data(DalAttrezzatura->text()))
-            DalAttrezzatura->setText(posto.dal);
-        else if (watched == AlAttrezzatura && !CampiScheda::data(AlAttrezzatura->text()))
-            AlAttrezzatura->setText(posto.al);
-        else if (watched == Qta && shared::LeggiNumeroDigitato(Qta->text()) == 0.0) {
-            Qta->setText(QStringLiteral("1"));
-            CalcolaPrezzo();
-        }
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        return false;
-    }
-    if (event->type() == QEvent::FocusOut && (watched == DalAttrezzatura || watched == AlAttrezzatura)) {
-        auto *box = static_cast<QLineEdit *>(watched);
-        QString testo = box->text();
-        shared::NormalizzaData(testo, m_ctx.avvisi);
-        box->setText(testo);
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto *tasto = static_cast<QKeyEvent *>(event);
-    if (watched == RigheArt && tasto->key() == Qt::Key_Escape) {
-        Command3_Click();
-        return true;
-    }
-    // The rate takes the "." -> "," key rule as the amounts do.
-    if ((watched == Qta || watched == PrezzoUnitario || watched == Prezzo || watched == Iva) && tasto->text() == QStringLiteral(".")) {
-        static_cast<QLineEdit *>(watched)->insert(QStringLiteral(","));
-        if (watched == Qta || watched == PrezzoUnitario)
-            CalcolaPrezzo();
-        return true;
-    }
-    if (watched == Settore && tasto->key() == Qt::Key_Backspace) {
-        Settore->setEditText(QString());
-        return true;
-    }
-    if (watched == Settore && !tasto->text().isEmpty() && tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter
-        && tasto->key() != Qt::Key_Tab)
-        return true; // a sector comes only from the list
-    if (tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter)
-        return false;
-    if (watched == DalAttrezzatura || watched == AlAttrezzatura) {
-        auto *box = static_cast<QLineEdit *>(watched);
-        QString testo = box->text();
-        shared::NormalizzaData(testo, m_ctx.avvisi);
-        box->setText(testo);
-        (watched == DalAttrezzatura ? static_cast<QWidget *>(AlAttrezzatura) : static_cast<QWidget *>(Listino))->setFocus();
-    } else if (watched == Listino)
-        Codice->setFocus();
-    else if (watched == Codice)
-        Codice_KeyPress();
-    else if (watched == Descrizione)
-        (!Settore->currentText().isEmpty() || Settore->count() == 0 ? static_cast<QWidget *>(Qta) : static_cast<QWidget *>(Settore))->setFocus();
-    else if (watched == Settore)
-        Qta->setFocus();
-    else if (watched == Qta)
-        PrezzoUnitario->setFocus();
-    else if (watched == PrezzoUnitario)
-        Prezzo->setFocus();
-    else if (watched == Prezzo)
-        Iva->setFocus();
-    else if (watched == Iva)
-        Ins_Click();
-    else
-        return false;
-    return true;
 }
 
 } // namespace vm::beach

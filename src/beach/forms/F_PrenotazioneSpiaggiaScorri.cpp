@@ -7,7 +7,6 @@
 #include "shared/ControlloPermessi.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
-#include "shared/forms/DomandaModifiche.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,8 +15,14 @@ namespace vm::beach {
 
 bool F_PrenotazioneSpiaggia::confirmClose()
 {
-    return shared::ChiediSalvataggio(m_ctx.dialogs, m_ctx.stato, shared::ControlloPermessi::Area::Spiaggia, m_record,
-                                     [this] { Registra_Click(); });
+    // A user who may not save beach bookings is not asked: nothing of it could be saved.
+    if (!shared::ControlloPermessi(m_ctx.stato).consente(shared::ControlloPermessi::Area::Spiaggia,
+                                                         shared::ControlloPermessi::Azione::Modifica))
+        return true;
+    return ui::Form::askToSaveChanges(m_ctx.dialogs, [this] {
+        Registra_Click();
+        return !modificata();
+    });
 }
 
 void F_PrenotazioneSpiaggia::Fine_Click()

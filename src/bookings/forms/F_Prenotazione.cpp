@@ -102,7 +102,6 @@ void F_Prenotazione::Form_Load()
     CaricaStato();
     CaricaComboCamereAssociate();
     CaricamentoInCorso = false;
-    Modificato = false;
     RegistrazioneCompletata = true;
 
     if (m_ctx.stato.configurazione.SkyAbilitato)
@@ -114,6 +113,7 @@ void F_Prenotazione::Form_Load()
     ColoraTourOperator();
     ColoraNote();
     Indice_Change();
+    fissa();
 }
 
 void F_Prenotazione::applicaOpzioni()
@@ -130,8 +130,8 @@ void F_Prenotazione::applicaOpzioni()
 
 void F_Prenotazione::Form_Activate()
 {
-    // A booking changed before a visit to another window is still changed when the operator comes
-    // back: the totals refreshed here leave the flag as it was.
+    // The stored totals shown again are no part of the booking's record: a booking changed before a
+    // visit to another window is still changed when the operator comes back, and no more.
     if (chiave() != 0)
         calcolatotali();
     if (PrimaAttivazione) {
@@ -155,7 +155,7 @@ void F_Prenotazione::Form_Unload(bool &cancel)
 
 void F_Prenotazione::Fine_Click()
 {
-    if (Modificato && !VerificaModificato())
+    if (!confirmLeave())
         return;
     m_ctx.stato.consegne.ModalitaAggiuntaCamera = false;
     unloadForm();

@@ -150,8 +150,7 @@ public:
     QPushButton *Command2; // "Crea Fattura / Ricevuta"
     PannelloDocumento *FrameCreaDoc;
 
-    // The form's flags.
-    bool Modificato = false;
+    // The form's flags. Whether the booking has changes is no flag: modificata() compares.
     bool RegistrazioneCompletata = true;
     bool PrimaAttivazione = true;
     bool CaricamentoInCorso = false;
@@ -166,10 +165,12 @@ public:
     // Opening, numbering and lifecycle.
     void Fine_Click();
     bool VerificaModificato();
-    // Every way of leaving a changed booking asks VerificaModificato.
-    bool hasUnsavedChanges() const override { return Modificato; }
+    // Every way of leaving a changed booking, or of replacing part of it (the price mode, the
+    // extras' filter, a guest of the panel), asks VerificaModificato.
+    bool hasUnsavedChanges() const override { return modificata(); }
     // Whether the booking shown differs from what the form loaded, compared as its save reads
-    // both: a document made from the booking waits for such changes to be saved.
+    // both, or the guest panel holds a guest changed and not put into the list: the one answer to
+    // "has the booking changes?" (a document made from the booking waits for them to be saved).
     bool modificata() const;
     bool confirmClose() override { return VerificaModificato(); }
     std::int32_t CalcolaNumeroPrenotazione();
@@ -300,7 +301,15 @@ private:
     QList<MovimentiDocumento::Acconto> accontiRegistrati(std::int32_t indice);
     void mostraStampaPdf();
     SchedaPrenotazione schedaStampata() const;
-    void segnaModificato() { Modificato = true; }
+    // What the form shows is the booking as it stands (just loaded, saved, emptied): what
+    // modificata() compares with from now on.
+    void fissa();
+    // The extras' type filter: the grid shown again under `tipo`, after the question about the
+    // changes; the box shows the filter in force when the operator stays.
+    void filtraAccessori(const QString &tipo);
+    // A room line or an extra out in its entry row, given up: back in its grid as it stood.
+    void rimettiCameraFuori();
+    void rimettiAccessorioFuori();
 
     // The header fields as the form shows them, and back.
     TestataPrenotazione testata() const;
@@ -324,6 +333,12 @@ private:
     SchedaPrenotazione m_scheda;
     // The stored Indice of the room line out in the entry row, which ">>" puts back.
     QString m_indiceCameraFuori;
+    // The room line and the extra out in their entry rows, with the cells they had in their grids:
+    // what giving the entry up puts back.
+    std::optional<QStringList> m_cameraFuori;
+    std::optional<QStringList> m_accessorioFuori;
+    // The type filter the extras grid was shown under.
+    QString m_filtroAccessori;
     RegistrazionePrenotazione m_registrazione;
     LetturaPrenotazione m_lettura;
     ElenchiPrenotazione m_elenchi;

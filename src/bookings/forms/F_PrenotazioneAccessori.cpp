@@ -47,6 +47,7 @@ void F_Prenotazione::mostraAccessori()
 
 void F_Prenotazione::Aggiorna_Click()
 {
+    m_filtroAccessori = TipoSel->currentText();
     const std::int32_t fuori = CampiScheda::numero(IndiceMovimentoAccessori->text());
     // Another filter shows the extras of the reading the booking was loaded with.
     RigheAccessori comeCaricati = RecordPrenotazione::accessori(letto(), TipoSel->currentText());
@@ -89,6 +90,7 @@ void F_Prenotazione::FormattaGrigliaAccessori_Click()
 
 void F_Prenotazione::PulisciCampiAccessori()
 {
+    rimettiAccessorioFuori(); // a line given up is the booking's still
     Data->setText(vm::core::Clock::today().toDateText());
     IndiceAccessorio->setEditText(QString());
     IndiceRiga->clear();
@@ -134,21 +136,29 @@ void F_Prenotazione::Ins_Click()
     if (!shared::NumeroCorretto(PrezzoUnitario, QStringLiteral("Prezzo Unit."), shared::RegolaNumero::importo(), m_ctx.dialogs))
         return;
     m_scheda.accessori.inserisci(voce);
+    m_accessorioFuori.reset(); // put back as edited
     PulisciCampiAccessori();
     PulisciGrigliaAccessori();
     FormattaGrigliaAccessori_Click();
     Tipo->setFocus();
     CalcolaTotale_Click();
-    Modificato = true;
 }
 
 void F_Prenotazione::RigheArt_DblClick()
 {
-    const int riga = VistaGriglia::riga(RigheArt->row());
+    int riga = VistaGriglia::riga(RigheArt->row());
     if (riga < 0 || riga >= m_scheda.accessori.conteggio())
         return;
+    // A line already out goes back as it stood before this one comes out: the entry shows one.
+    if (m_accessorioFuori) {
+        const int prima = CampiScheda::numero(m_accessorioFuori->at(RigheAccessori::IndiceRiga)) - 1;
+        rimettiAccessorioFuori();
+        if (prima <= riga)
+            ++riga;
+    }
     RigaInModifica = true;
     CaricamentoInCorso = true;
+    m_accessorioFuori = m_scheda.accessori.righe().riga(riga);
     const RigheAccessori::Voce voce = m_scheda.accessori.togli(riga);
     IndiceMovimentoAccessori->setText(voce.indiceMovimento);
     IndiceRiga->setText(voce.indiceRiga);
@@ -163,7 +173,16 @@ void F_Prenotazione::RigheArt_DblClick()
     CaricamentoInCorso = false;
     CalcolaTotale_Click();
     FormattaGrigliaAccessori_Click();
-    Modificato = true;
+}
+
+void F_Prenotazione::rimettiAccessorioFuori()
+{
+    const std::optional<QStringList> fuori = std::exchange(m_accessorioFuori, std::nullopt);
+    if (!fuori)
+        return;
+    m_scheda.accessori.rimetti(*fuori);
+    FormattaGrigliaAccessori_Click();
+    CalcolaTotale_Click();
 }
 
 void F_Prenotazione::Command3_Click()
@@ -176,13 +195,24 @@ void F_Prenotazione::Command3_Click()
 
 void F_Prenotazione::Command12_Click()
 {
-    TipoSel->setEditText(QString());
-    Aggiorna_Click();
+    filtraAccessori(QString());
 }
 
 void F_Prenotazione::TipoSel_Click()
 {
+    filtraAccessori(TipoSel->currentText());
+}
+
+void F_Prenotazione::filtraAccessori(const QString &tipo)
+{
+    // The grid is shown again from the booking as loaded, which drops the extras changed and not
+    // saved: asked first, the box showing the filter of the extras shown, which "Sì" saves.
+    TipoSel->setEditText(m_filtroAccessori);
+    if (!confirmLeave())
+        return;
+    TipoSel->setEditText(tipo);
     Aggiorna_Click();
+    CalcolaTotale_Click(); // the booking's total of the extras now shown, those hidden included
 }
 
 void F_Prenotazione::TipoSel_GotFocus()

@@ -89,27 +89,36 @@ void F_Prenotazione::Command7_Click()
                               {QString(), nc, CodiceTipologia->currentText(), arrivo->toDateText(), partenza->toDateText(),
                                CampiScheda::numeroSemplice(CampiScheda::importo(PrezzoCamera->text())),
                                CampiScheda::numeroSemplice(iva), m_indiceCameraFuori});
+    m_cameraFuori.reset(); // put back as edited
     PulisciCampiListaCamere();
     PulisciGrigliaListaCamere();
     FormattaGriglia_Click();
-    if (CampiScheda::numero(Clienti->RigaClienteSelezionato->text()) != 0)
-        Clienti->Command1_Click(); // a new guest entry, with its new code
+    // A new guest entry, with its new code; a guest changed in the panel stays as typed.
+    if (CampiScheda::numero(Clienti->RigaClienteSelezionato->text()) != 0 && !Clienti->modificato())
+        Clienti->Command1_Click();
     CaricaComboCamereAssociate();
     if (m_scheda.camere.conteggio() == 1)
         Clienti->proponiCamera(m_scheda.camere.cella(0, RigheCamere::NroCamera), m_scheda.camere.cella(0, RigheCamere::DataArrivo),
                                m_scheda.camere.cella(0, RigheCamere::DataPartenza));
     NC->setFocus();
-    Modificato = true;
     RigaInModifica = false;
 }
 
 void F_Prenotazione::GrigliaCamerePrenotate_DblClick()
 {
-    const int riga = VistaGriglia::riga(GrigliaCamerePrenotate->row());
+    int riga = VistaGriglia::riga(GrigliaCamerePrenotate->row());
     if (riga < 0 || riga >= m_scheda.camere.conteggio())
         return;
+    // A line already out goes back as it stood before this one comes out: the entry shows one.
+    if (m_cameraFuori) {
+        const int prima = CampiScheda::numero(m_cameraFuori->at(RigheCamere::IndiceRiga)) - 1;
+        rimettiCameraFuori();
+        if (prima <= riga)
+            ++riga;
+    }
     RigaInModifica = true;
     const QStringList linea = m_scheda.camere.togli(riga);
+    m_cameraFuori = linea;
     IndiceRigaCamere->setText(linea.at(RigheCamere::IndiceRiga));
     NC->setText(linea.at(RigheCamere::NroCamera));
     CodiceTipologia->setEditText(linea.at(RigheCamere::CodiceTipologia));
@@ -119,9 +128,8 @@ void F_Prenotazione::GrigliaCamerePrenotate_DblClick()
     IvaCamera->setText(linea.at(RigheCamere::Iva));
     m_indiceCameraFuori = linea.at(RigheCamere::Indice);
     FormattaGriglia_Click();
-    if (CampiScheda::numero(Clienti->RigaClienteSelezionato->text()) != 0)
+    if (CampiScheda::numero(Clienti->RigaClienteSelezionato->text()) != 0 && !Clienti->modificato())
         Clienti->Command1_Click(); // a new guest entry, with its new code
-    Modificato = true;
 }
 
 void F_Prenotazione::GrigliaCamerePrenotate_Click()
@@ -173,10 +181,21 @@ void F_Prenotazione::FormattaGriglia_Click()
 
 void F_Prenotazione::PulisciCampiListaCamere()
 {
+    rimettiCameraFuori(); // a line given up is the booking's still
     for (QLineEdit *e : {IndiceRigaCamere, NC, Arrivo, Partenza, PrezzoCamera, IvaCamera})
         e->clear();
     m_indiceCameraFuori.clear();
     CodiceTipologia->setEditText(QString());
+}
+
+void F_Prenotazione::rimettiCameraFuori()
+{
+    const std::optional<QStringList> fuori = std::exchange(m_cameraFuori, std::nullopt);
+    if (!fuori)
+        return;
+    m_scheda.camere.inserisci(CampiScheda::numero(fuori->at(RigheCamere::IndiceRiga)), *fuori);
+    FormattaGriglia_Click();
+    CaricaComboCamereAssociate();
 }
 
 void F_Prenotazione::PulisciGrigliaListaCamere()

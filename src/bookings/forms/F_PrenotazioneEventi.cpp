@@ -65,14 +65,18 @@ void F_Prenotazione::connectControls()
     connect(GrigliaCamerePrenotate, &vm::ui::FlexGrid::dblClick, this, &F_Prenotazione::GrigliaCamerePrenotate_DblClick);
     connect(RigheArt, &vm::ui::FlexGrid::dblClick, this, &F_Prenotazione::RigheArt_DblClick);
 
-    // The price mode: a click applies it and remembers both options.
-    for (QRadioButton *modo : {PrezziACamera, PrezziAPersona})
-        connect(modo, &QRadioButton::clicked, this, [this] {
-            SettaListinoPrezzi();
-            shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
-            variabili.ScriviVariabileBoolean(QString::fromLatin1(OpzioniScheda::PrezziACamera), PrezziACamera->isChecked());
-            variabili.ScriviVariabileBoolean(QString::fromLatin1(OpzioniScheda::PrezziAPersona), PrezziAPersona->isChecked());
-        });
+    // The price mode: a click applies it, which rewrites the room lines' prices, and remembers both
+    // options; a booking with changes is asked about first, under the mode it was shown with.
+    const auto applicaModo = [this] {
+        SettaListinoPrezzi();
+        shared::Variabili variabili(m_ctx.stato, m_ctx.errori);
+        variabili.ScriviVariabileBoolean(QString::fromLatin1(OpzioniScheda::PrezziACamera), PrezziACamera->isChecked());
+        variabili.ScriviVariabileBoolean(QString::fromLatin1(OpzioniScheda::PrezziAPersona), PrezziAPersona->isChecked());
+    };
+    opzioniDelRecord({PrezziACamera, PrezziAPersona}, applicaModo, [this, applicaModo] {
+        if (confirmLeave())
+            applicaModo();
+    });
     connect(ListinoCamere, &QComboBox::activated, this, &F_Prenotazione::ListinoCamere_Click);
 
     // Extras.
@@ -112,24 +116,11 @@ void F_Prenotazione::connectControls()
 
 void F_Prenotazione::connectCampi()
 {
-    // Every change of the booking's own data marks it modified.
-    for (QLineEdit *e : {DataPrenotazione, NumeroPrenotazione, Abbuono, RiferimentoNumero, RiferimentoData, RiferimentoDoc, Totale,
-                         TotaleAcconto})
-        connect(e, &QLineEdit::textChanged, this, &F_Prenotazione::segnaModificato);
-    connect(Stato, &QComboBox::editTextChanged, this, &F_Prenotazione::segnaModificato);
-    connect(TourOperator, &QComboBox::editTextChanged, this, [this] {
-        Modificato = true;
-        ColoraTourOperator();
-    });
+    // Whether the booking changed is read from the fields themselves (modificata()): their handlers
+    // only colour them.
+    connect(TourOperator, &QComboBox::editTextChanged, this, &F_Prenotazione::ColoraTourOperator);
     connect(TourOperator, &QComboBox::activated, this, &F_Prenotazione::TourOperator_Click);
-    connect(NotePrenotazione, &QPlainTextEdit::textChanged, this, [this] {
-        Modificato = true;
-        ColoraNote();
-    });
-    connect(Saldato, &QCheckBox::clicked, this, [this] {
-        ColoraSaldato();
-        Modificato = true;
-    });
+    connect(NotePrenotazione, &QPlainTextEdit::textChanged, this, &F_Prenotazione::ColoraNote);
     connect(Saldato, &QCheckBox::toggled, this, &F_Prenotazione::ColoraSaldato);
     connect(PrenotazioneChiusa, &QCheckBox::clicked, this, &F_Prenotazione::PrenotazioneChiusa_MouseUp);
     connect(StampaNote, &QCheckBox::clicked, this, [this] {

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 namespace vm::bookings {
 
@@ -50,7 +49,6 @@ void F_Prenotazione::SettaListinoPrezzi()
             m_scheda.camere.righe().setCella(r, RigheCamere::Prezzo, QString());
         FormattaGriglia_Click();
     }
-    Modificato = false;
 }
 
 void F_Prenotazione::ColoraTipoListino()
@@ -169,9 +167,8 @@ double F_Prenotazione::abbuonoDigitato() const
 
 void F_Prenotazione::calcolatotali()
 {
-    // The stored totals shown again are no change of the operator's, nor do they undo one.
-    const bool modificato = Modificato;
-    const auto ripristina = qScopeGuard([this, modificato] { Modificato = modificato; });
+    // The stored totals shown again: no part of the booking's record, so neither a change nor the
+    // end of one.
     const TotaliPrenotazione::Archiviati somme = m_totali.archiviati(chiave());
     TotaleAcconto->setText(somme.dare ? shared::FormattaValuta(*somme.dare) : QStringLiteral("0,00"));
     Totale->setText(somme.avere ? shared::FormattaValuta(*somme.avere - abbuonoDigitato()

@@ -96,7 +96,20 @@ bool F_Prenotazione::modificata() const
     mostrata.camere = m_scheda.camere;
     mostrata.accessori = m_scheda.accessori;
     mostrata.anagrafiche = Clienti->righe();
-    return RecordPrenotazione::cambiata(mostrata, m_scheda.caricata);
+    return RecordPrenotazione::cambiata(mostrata, m_scheda.caricata) || Clienti->modificato();
+}
+
+void F_Prenotazione::fissa()
+{
+    PrenotazioneCaricata &caricata = m_scheda.caricata;
+    caricata.campiTestata = testata();
+    // A line out in its entry row stays loaded as it was read: put back, it is its stored row again.
+    if (!m_cameraFuori)
+        caricata.righeCamere = m_scheda.camere;
+    if (!m_accessorioFuori)
+        caricata.righeAccessori.righe() = m_scheda.accessori.righe();
+    caricata.righeAnagrafiche = Clienti->righe();
+    Clienti->fissa();
 }
 
 void F_Prenotazione::Registra_Click()
@@ -112,6 +125,13 @@ void F_Prenotazione::Registra_Click()
     if (m_scheda.camere.soggiorni() == 0) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione inserire almeno una camera"), Buttons::Ok, Icon::Critical);
         return;
+    }
+    // The guest changed in the panel is part of the booking shown: it goes into the list first, with
+    // the insertion's own checks, and a refusal there stops the save.
+    if (Clienti->modificato()) {
+        Clienti->Command4_Click();
+        if (Clienti->modificato())
+            return;
     }
     // The guests as they will be stored; the list shown stays as it is until the save has gone
     // through (the reload shows them then), so that a save that stops leaves the guest panel
@@ -163,12 +183,17 @@ void F_Prenotazione::Registra_Click()
     case Esito::AltraPostazione: rifiutoAltraPostazione(esito.conflitto); return; // changed or deleted elsewhere
     case Esito::NonEseguita: return; // the error routine has told the operator
     }
+    // The lines out in the entry rows were stored as the grids showed them, without them: what the
+    // entries hold is new lines now, and giving them up puts nothing back.
+    IndiceMovimentoAccessori->clear();
+    m_cameraFuori.reset();
+    m_accessorioFuori.reset();
     Indice->setEditText(QString::number(esito.indice));
     AggiornaPrenotazione_Click();
     calcolatotali(); // the totals the save worked out from the stored rows, deposits taken elsewhere included
     CaricaStato();
     Clienti->Command1_Click();
-    Modificato = false;
+    fissa();
     RegistrazioneCompletata = true;
     if (!silenziosa)
         shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
@@ -191,6 +216,7 @@ void F_Prenotazione::CaricaPrenotazione()
         mostraTestata(t);
     m_scheda.camere = RecordPrenotazione::camere(letto());
     m_indiceCameraFuori.clear(); // a line out in the entry row is a new one now
+    m_cameraFuori.reset();
     mostraCamere();
     FormattaGriglia_Click();
     ColoraSaldato();
@@ -205,7 +231,6 @@ void F_Prenotazione::AggiornaPrenotazione_Click()
     CaricaPrenotazione();
     Aggiorna_Click();
     AggiornaAnagrafiche_Click();
-    Modificato = false;
 }
 
 void F_Prenotazione::caricaPrenotazione(std::int32_t indice)
@@ -216,6 +241,7 @@ void F_Prenotazione::caricaPrenotazione(std::int32_t indice)
     CaricaComboCamereAssociate();
     CaricaStato();
     calcolatotali();
+    fissa();
 }
 
 void F_Prenotazione::nuovaPrenotazione()
@@ -227,7 +253,7 @@ void F_Prenotazione::nuovaPrenotazione()
     Saldato->setChecked(false);
     PrenotazioneChiusa->setChecked(false);
     ColoraSaldato();
-    Modificato = false;
+    fissa();
 }
 
 void F_Prenotazione::Avanti_Click()
@@ -251,7 +277,6 @@ void F_Prenotazione::passo(bool avanti)
     if (!meta)
         return;
     caricaPrenotazione(*meta);
-    Modificato = false;
 }
 
 void F_Prenotazione::Cancella_Click()
@@ -281,14 +306,12 @@ void F_Prenotazione::Cancella_Click()
     // (its deposits and the charges of the other areas included): the reload is offered.
     std::optional<shared::AltraPostazione::Conflitto> conflitto;
     if (!cancellazione.cancella(letto().letto() ? letto() : m_lettura.leggi(indice), RecordPrenotazione::testata(testata()), conflitto)) {
-        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto)) {
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
             caricaPrenotazione(indice);
-            Modificato = false;
-        }
         return; // told; the booking is whole and stays on screen
     }
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
-    Modificato = false;
+    fissa(); // the booking is gone: nothing of it is left to ask about
     unloadForm();
 }
 

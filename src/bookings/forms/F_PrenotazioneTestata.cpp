@@ -83,13 +83,11 @@ void F_Prenotazione::ColoraNote()
 void F_Prenotazione::TourOperator_Click(int indice)
 {
     CodiceTourOperator->setEditText(CodiceTourOperator->itemText(indice));
-    Modificato = true;
     ColoraTourOperator();
 }
 
 void F_Prenotazione::PrenotazioneChiusa_MouseUp()
 {
-    Modificato = true;
     if (PrenotazioneChiusa->isChecked()
         && m_ctx.dialogs.message(QStringLiteral("Attenzione chiudere la prenotazione solo se si intende riaffittare le camere per "
                                                 "lo stesso periodo!"),

@@ -158,7 +158,7 @@ void PannelloClienti::GrigliaAnagrafiche_Click()
 
 void PannelloClienti::GrigliaAnagrafiche_KeyPress(int tasto)
 {
-    if (tasto != 27)
+    if (tasto != 27 || !lascia()) // the panel emptied: a guest changed there is asked about first
         return;
     bool &caricamento = m_scheda.CaricamentoInCorso;
     caricamento = true;

@@ -192,6 +192,17 @@ public:
     void fissaScheda();
     void Command14_Click();
 
+    // The guest the panel shows as it stands (brought in from its row, emptied for a new one):
+    // what modificato() compares the panel with.
+    void fissa();
+    // Whether the panel holds a guest changed since (typed, picked from the registry) and not put
+    // into the list: part of what the booking would lose.
+    bool modificato() const;
+    // Before the panel shows another guest or none: the booking's question when the panel has
+    // changes. True when it may go on: "Sì" put the guest into the list and saved the booking, "No"
+    // lets the panel's changes go.
+    bool lascia();
+
     // A grid row into the panel; the panel into the grid.
     void SelezioneNormaleCliente();
     void RigaClienteSelezionato_Change();
@@ -230,6 +241,9 @@ private:
     QStringList vociIstat() const;
     void segnale() const;
     void colora(QWidget *campo, int colore);
+    // A proposal of the form's own into the panel (a room, a stay, the boards of the price mode): a
+    // panel without changes has none after it.
+    void proponi(const std::function<void()> &proposta);
     // A count or number of the guest row (0 or empty: none), read as a whole number of a Long and
     // written back plainly ("" for none); false after the refusal naming the box.
     bool interoDelCliente(QLineEdit *box, const QString &campo);
@@ -239,6 +253,7 @@ private:
     RigheAnagrafiche m_righe;
     // The card the panel's fields were filled from, as read then, and the fields then.
     shared::RecordRiscritto m_schedaCaricata;
+    std::optional<RigaOspite::Pannello> m_fissato; // the panel as it stood at fissa()
     QHash<QObject *, std::function<void()>> m_invio; // what Enter does in a box
     QHash<QObject *, std::function<void()>> m_rilascio; // what a mouse click on a switch adds (MouseUp)
     QString m_dataAllIngresso; // the arrival or departure as it stood when the operator entered its box

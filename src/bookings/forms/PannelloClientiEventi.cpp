@@ -37,7 +37,11 @@ using guests::CampiModulo;
 
 void PannelloClienti::connectHandlers()
 {
-    connect(Command1, &QPushButton::clicked, this, &PannelloClienti::Command1_Click);
+    // A new guest in place of one changed in the panel: asked about first.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (lascia())
+            Command1_Click();
+    });
     connect(Command10, &QPushButton::clicked, this, &PannelloClienti::Command10_Click);
     connect(Command4, &QPushButton::clicked, this, &PannelloClienti::Command4_Click);
     connect(Command8, &QPushButton::clicked, this, [this] { Calendario_Click(DataArrivo); });

@@ -88,41 +88,46 @@ void PannelloClienti::PulisciCampiCliente()
     RagSocialePrecedente.clear();
     DataArrivoPrecedente.clear();
     m_scheda.CaricaComboCamereAssociate();
+    fissa(); // emptied: a new guest, nothing typed yet
 }
 
 void PannelloClienti::CaricaComboCamereAssociate(const RigheCamere &camere, QComboBox *nroCameraAccessori)
 {
     if (camere.conteggio() == 0)
         return;
-    const QString camera = NroCameraCliente->currentText();
-    const QString arrivo = DataArrivo->currentText();
-    const QString partenza = DataPartenza->currentText();
-    bool ancora = false;
-    for (QComboBox *c : {nroCameraAccessori, NroCameraCliente, DataArrivo, DataPartenza}) {
-        c->clear();
-        c->setEditText(QString());
-    }
-    for (int r = 0; r < camere.conteggio(); ++r) {
-        if (!camere.soggiorno(r))
-            continue;
-        const QString numero = camere.cella(r, RigheCamere::NroCamera);
-        nroCameraAccessori->addItem(numero);
-        NroCameraCliente->addItem(numero);
-        DataArrivo->addItem(camere.cella(r, RigheCamere::DataArrivo));
-        DataPartenza->addItem(camere.cella(r, RigheCamere::DataPartenza));
-        ancora = ancora || numero == camera;
-    }
-    for (QComboBox *c : {nroCameraAccessori, NroCameraCliente, DataArrivo, DataPartenza})
-        c->setEditText(QString());
-    if (ancora)
-        proponiCamera(camera, arrivo, partenza);
+    proponi([&] {
+        const QString camera = NroCameraCliente->currentText();
+        const QString arrivo = DataArrivo->currentText();
+        const QString partenza = DataPartenza->currentText();
+        bool ancora = false;
+        for (QComboBox *c : {nroCameraAccessori, NroCameraCliente, DataArrivo, DataPartenza}) {
+            c->clear();
+            c->setEditText(QString());
+        }
+        for (int r = 0; r < camere.conteggio(); ++r) {
+            if (!camere.soggiorno(r))
+                continue;
+            const QString numero = camere.cella(r, RigheCamere::NroCamera);
+            nroCameraAccessori->addItem(numero);
+            NroCameraCliente->addItem(numero);
+            DataArrivo->addItem(camere.cella(r, RigheCamere::DataArrivo));
+            DataPartenza->addItem(camere.cella(r, RigheCamere::DataPartenza));
+            ancora = ancora || numero == camera;
+        }
+        for (QComboBox *c : {nroCameraAccessori, NroCameraCliente, DataArrivo, DataPartenza})
+            c->setEditText(QString());
+        if (ancora)
+            proponiCamera(camera, arrivo, partenza);
+    });
 }
 
 void PannelloClienti::proponiCamera(const QString &camera, const QString &arrivo, const QString &partenza)
 {
-    NroCameraCliente->setEditText(camera);
-    DataArrivo->setEditText(arrivo);
-    DataPartenza->setEditText(partenza);
+    proponi([&] {
+        NroCameraCliente->setEditText(camera);
+        DataArrivo->setEditText(arrivo);
+        DataPartenza->setEditText(partenza);
+    });
 }
 
 void PannelloClienti::Command1_Click()
@@ -149,6 +154,7 @@ void PannelloClienti::Command1_Click()
         TipoDiAlloggiato->setFocus();
         TipoDiAlloggiato->lineEdit()->selectAll();
     }
+    fissa(); // a new guest, with what the form proposes for it
 }
 
 void PannelloClienti::proponiSoggiornoInserito(const QString &camera, const QString &arrivo, const QString &partenza)
@@ -158,9 +164,11 @@ void PannelloClienti::proponiSoggiornoInserito(const QString &camera, const QStr
     const auto al = CampiScheda::data(partenza);
     if (camera.isEmpty() || NroCameraCliente->currentText() != camera || !dal || !al || *al <= *dal)
         return;
-    DataArrivo->setEditText(CampiScheda::testoData(*dal));
-    DataPartenza->setEditText(CampiScheda::testoData(*al));
-    m_scheda.CalcolaTrattamento();
+    proponi([&] {
+        DataArrivo->setEditText(CampiScheda::testoData(*dal));
+        DataPartenza->setEditText(CampiScheda::testoData(*al));
+        m_scheda.CalcolaTrattamento();
+    });
 }
 
 void PannelloClienti::Command10_Click()
@@ -185,7 +193,6 @@ void PannelloClienti::Command10_Click()
             m_righe.righe().svuota();
         mostra();
         PulisciCampiCliente();
-        m_scheda.Modificato = true;
     }
     m_scheda.CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche();
     CalcolaNumeroPersoneInPrenotazione();

@@ -37,16 +37,65 @@ using guests::CampiModulo;
 
 } // namespace
 
+void PannelloClienti::fissa()
+{
+    m_fissato = pannello();
+}
+
+bool PannelloClienti::modificato() const
+{
+    if (!m_fissato)
+        return false;
+    const RigaOspite::Pannello p = pannello();
+    // A new guest is one once it has a name (the insertion refuses it without): defaults changed
+    // or a number proposed for nobody are nothing the booking would lose.
+    const bool ospite = CampiScheda::numero(RigaClienteSelezionato->text()) != 0 || !p.ragSociale.trimmed().isEmpty()
+                        || !p.cognome.trimmed().isEmpty();
+    return ospite && p != *m_fissato;
+}
+
+bool PannelloClienti::lascia()
+{
+    return !modificato() || m_scheda.VerificaModificato();
+}
+
+void PannelloClienti::proponi(const std::function<void()> &proposta)
+{
+    const bool cambiato = modificato();
+    proposta();
+    if (!cambiato)
+        fissa();
+}
+
 void PannelloClienti::SelezioneNormaleCliente()
 {
-    const int riga = GrigliaAnagrafiche->row();
-    if (riga <= 0 || riga >= GrigliaAnagrafiche->rows())
+    int riga = GrigliaAnagrafiche->row();
+    if (riga <= 0 || riga >= GrigliaAnagrafiche->rows() || m_righe.cella(riga - 1, M::CodiceAnagrafica).isEmpty()) {
+        if (riga > 0 && riga < GrigliaAnagrafiche->rows())
+            evidenzia(riga);
         return;
+    }
+    if (modificato()) {
+        // The guest in the panel would give way to the one clicked. A save ("Sì") reads the list
+        // again: the guest clicked is found there by its key.
+        const QString chiave = m_righe.cella(riga - 1, M::Indice).trimmed();
+        const QString nome = m_righe.cella(riga - 1, M::RagSociale);
+        if (!lascia())
+            return;
+        if (riga - 1 >= m_righe.conteggio() || m_righe.cella(riga - 1, M::Indice).trimmed() != chiave
+            || m_righe.cella(riga - 1, M::RagSociale) != nome) {
+            riga = 0;
+            for (int r = 0; r < m_righe.conteggio() && !chiave.isEmpty() && riga == 0; ++r)
+                if (m_righe.cella(r, M::Indice).trimmed() == chiave)
+                    riga = r + 1;
+            if (riga == 0)
+                return;
+            GrigliaAnagrafiche->setRow(riga);
+        }
+    }
     evidenzia(riga);
     const int r = riga - 1;
     const auto cella = [&](int colonna) { return m_righe.cella(r, colonna); };
-    if (cella(M::CodiceAnagrafica).isEmpty())
-        return;
     bool &caricamento = m_scheda.CaricamentoInCorso;
     caricamento = true;
     DataArrivo->setEditText(cella(M::DataArrivo));
@@ -114,6 +163,7 @@ void PannelloClienti::SelezioneNormaleCliente()
     CampiModulo::impostaTesto(MezzoDiTrasporto, cella(M::MezzoDiTrasporto));
     caricamento = false;
     fissaScheda(); // what the guest's card is compared with when it is written back
+    fissa();
 }
 
 void PannelloClienti::RigaClienteSelezionato_Change()
@@ -278,7 +328,6 @@ void PannelloClienti::Command4_Click()
     proponiSoggiornoInserito(p.nroCameraCliente, p.dataArrivo, p.dataPartenza);
     m_scheda.CalcolaTotalePrezzoTrattamentoGrigliaAnagrafiche();
     CalcolaNumeroPersoneInPrenotazione();
-    m_scheda.Modificato = true;
     RigaClienteSelezionato->clear();
 }
 

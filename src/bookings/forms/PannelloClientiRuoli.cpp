@@ -142,9 +142,11 @@ bool PannelloClienti::ControllaAnagraficheAssociate(const QString &ruolo)
 
 void PannelloClienti::CaricaTrattamenti(const QStringList &aggiunti)
 {
-    guests::CampiModulo::sostituisciVoci(TipoTrattamento, aggiunti + rooms::ListinoCamere::trattamentiStandard());
-    TipoTrattamento->setEditText(QString());
-    PrezzoTrattamento->clear();
+    proponi([&] {
+        guests::CampiModulo::sostituisciVoci(TipoTrattamento, aggiunti + rooms::ListinoCamere::trattamentiStandard());
+        TipoTrattamento->setEditText(QString());
+        PrezzoTrattamento->clear();
+    });
 }
 
 void PannelloClienti::CaricaListinoTrattamenti(const QStringList &listini)

@@ -36,6 +36,13 @@ using M = MappaAnagrafiche;
 
 void PannelloClienti::ModalitaSchedaNotifica_Click()
 {
+    // The mode empties the panel: a guest changed there is asked about first, and "Annulla" leaves
+    // the mode as it was.
+    if (!lascia()) {
+        const QSignalBlocker blocco(ModalitaSchedaNotifica);
+        ModalitaSchedaNotifica->setChecked(!ModalitaSchedaNotifica->isChecked());
+        return;
+    }
     PulisciGrigliaAnagrafiche();
     PulisciCampiCliente();
     AbilitaDisabilitaFrameSchedeNotifica();

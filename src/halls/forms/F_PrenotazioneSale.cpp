@@ -54,10 +54,14 @@ F_PrenotazioneSale::F_PrenotazioneSale(HallsContext &ctx, QWidget *parent)
     if (m_ctx.costruisciFrameCreaDoc)
         m_ctx.costruisciFrameCreaDoc(*this, *FrameCreaDoc);
     // The booking: header, customer, notes, discount and the three grids; not the entry lines,
-    // which are no part of it until put in, nor the totals worked out from it.
+    // which are no part of it until put in, nor the totals worked out from it. The grids are
+    // compared as the save takes them, with what they showed when loaded: the extras' type filter
+    // shows other rows of the same booking, no change of it.
     m_record.aggiungi({Indice, NumeroPrenotazione, DataPrenotazione, Stato, CodiceAzienda, CodiceAnagrafica, RagSociale, Cognome, Nome,
-                       Indirizzo, Cap, Citta, Provincia, Piva, CodiceFiscale, NoteCliente, NotePrenotazione, Abbuono, Griglia, RigheArt,
-                       GrigliaRiferimenti});
+                       Indirizzo, Cap, Citta, Provincia, Piva, CodiceFiscale, NoteCliente, NotePrenotazione, Abbuono});
+    m_record.aggiungi([this] { return diversaDa(*Griglia, m_caricata.sale); });
+    m_record.aggiungi([this] { return diversaDa(*RigheArt, m_caricata.accessori); });
+    m_record.aggiungi([this] { return diversaDa(*GrigliaRiferimenti, m_caricata.riferimenti); });
 }
 
 void F_PrenotazioneSale::connectControls()

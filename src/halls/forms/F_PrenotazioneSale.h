@@ -132,6 +132,9 @@ public:
     // to the rate and as the grid shows them; nothing after the refusal naming the field.
     std::optional<QStringList> numeriSala();
     void PulisciCampiSalePrenotate();
+    // A hall row or an extra out in its entry line, given up: back in its grid as it stood.
+    void rimettiSala();
+    void rimettiAccessorio();
     void Command2_Click();
     void TrovaPrezzoSala();
     // Extras
@@ -213,6 +216,16 @@ private:
     static void rinumera(vm::ui::FlexGrid &griglia, int colonna);
     static void togliRiga(vm::ui::FlexGrid &griglia, int riga);
     static int posizione(vm::ui::FlexGrid &griglia, QLineEdit &indiceRiga);
+    // A row of a grid taken out into its entry line, with the cells it had there: giving the entry
+    // up puts it back so, at its place.
+    struct RigaFuori {
+        int riga = 0;
+        QStringList celle;
+    };
+    static void togliInEntrata(vm::ui::FlexGrid &griglia, int riga, std::optional<RigaFuori> &fuori);
+    static void rimetti(vm::ui::FlexGrid &griglia, std::optional<RigaFuori> &fuori);
+    // A grid as the save takes it, against what it showed right after the load: "" when the same.
+    static QString diversaDa(const vm::ui::FlexGrid &griglia, const RigheGriglia &caricate);
     void messaggio(const QString &testo, const QString &campo = QString());
     std::int32_t indice() const;
     // An empty new booking, and a stored one loaded in place of the one shown: the entry lines of
@@ -238,6 +251,8 @@ private:
     // The type filter that loaded the extras grid: the grid holds that type only, whatever the
     // filter box shows meanwhile.
     QString m_filtroAccessori;
+    // The rows of the three grids out in their entry lines.
+    std::optional<RigaFuori> m_salaFuori, m_accessorioFuori, m_riferimentoFuori;
     // The sums of the two grids' amounts, as TotaleSalePrenotate and TotaleAccessori show them, and
     // of the stored extras the type filter keeps out of the grid: the booking's total counts them all.
     double m_totaleSale = 0;

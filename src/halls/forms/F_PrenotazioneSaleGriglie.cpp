@@ -18,6 +18,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <utility>
+
 namespace vm::halls {
 
 using rooms::LetturaCampi;
@@ -80,6 +83,37 @@ int F_PrenotazioneSale::posizione(vm::ui::FlexGrid &griglia, QLineEdit &indiceRi
     return griglia.rows() - 1;
 }
 
+void F_PrenotazioneSale::togliInEntrata(vm::ui::FlexGrid &griglia, int riga, std::optional<RigaFuori> &fuori)
+{
+    RigaFuori r{riga, {}};
+    for (int c = 0; c < griglia.cols(); ++c)
+        r.celle << griglia.textMatrix(riga, c);
+    fuori = std::move(r);
+    togliRiga(griglia, riga);
+}
+
+void F_PrenotazioneSale::rimetti(vm::ui::FlexGrid &griglia, std::optional<RigaFuori> &fuori)
+{
+    const std::optional<RigaFuori> r = std::exchange(fuori, std::nullopt);
+    if (!r)
+        return;
+    const int p = std::min(r->riga, griglia.rows());
+    griglia.addItem(QString(), p);
+    for (int c = 0; c < r->celle.size() && c < griglia.cols(); ++c)
+        griglia.setTextMatrix(p, c, r->celle.at(c));
+}
+
+QString F_PrenotazioneSale::diversaDa(const vm::ui::FlexGrid &griglia, const RigheGriglia &caricate)
+{
+    const QList<QStringList> ora = righe(griglia);
+    if (ora == caricate.righe)
+        return QString();
+    QStringList testo;
+    for (const QStringList &r : ora)
+        testo << r.join(u'\t');
+    return testo.join(u'\n') + u'\n';
+}
+
 // Contacts
 
 void F_PrenotazioneSale::AggiornaGrigliaRiferimenti_Click()
@@ -111,24 +145,37 @@ void F_PrenotazioneSale::InsRiferimenti_Click()
     GrigliaRiferimenti->setTextMatrix(r, ColonneRiferimenti::Contatto, Contatto->text());
     GrigliaRiferimenti->setTextMatrix(r, ColonneRiferimenti::Telefono, Telefono->text());
     rinumera(*GrigliaRiferimenti, ColonneRiferimenti::IndiceRiga);
+    m_riferimentoFuori.reset(); // put back as edited
     PulisciCampiRiferimenti();
     Contatto->setFocus();
 }
 
 void F_PrenotazioneSale::GrigliaRiferimenti_DblClick()
 {
-    const int r = GrigliaRiferimenti->row();
+    int r = GrigliaRiferimenti->row();
     if (r < 1 || r >= GrigliaRiferimenti->rows())
         return;
+    // A row already out goes back as it stood before this one comes out.
+    if (m_riferimentoFuori) {
+        const int prima = m_riferimentoFuori->riga;
+        rimetti(*GrigliaRiferimenti, m_riferimentoFuori);
+        if (prima <= r)
+            ++r;
+    }
     IndiceRigaRiferimenti->setText(GrigliaRiferimenti->textMatrix(r, ColonneRiferimenti::IndiceRiga));
     Contatto->setText(GrigliaRiferimenti->textMatrix(r, ColonneRiferimenti::Contatto));
     Telefono->setText(GrigliaRiferimenti->textMatrix(r, ColonneRiferimenti::Telefono));
-    togliRiga(*GrigliaRiferimenti, r);
+    togliInEntrata(*GrigliaRiferimenti, r, m_riferimentoFuori);
     rinumera(*GrigliaRiferimenti, ColonneRiferimenti::IndiceRiga);
 }
 
 void F_PrenotazioneSale::PulisciCampiRiferimenti()
 {
+    // A contact given up is the booking's still.
+    if (m_riferimentoFuori) {
+        rimetti(*GrigliaRiferimenti, m_riferimentoFuori);
+        rinumera(*GrigliaRiferimenti, ColonneRiferimenti::IndiceRiga);
+    }
     IndiceRigaRiferimenti->clear();
     Contatto->clear();
     Telefono->clear();
@@ -208,6 +255,7 @@ void F_PrenotazioneSale::Ins_Click()
     RigheArt->setTextMatrix(r, ColonneAccessori::Prezzo, PrenotazioniSale::testoNumero(*prezzo));
     RigheArt->setTextMatrix(r, ColonneAccessori::Iva, PrenotazioniSale::testoNumero(*iva));
     rinumera(*RigheArt, ColonneAccessori::IndiceRiga);
+    m_accessorioFuori.reset(); // put back as edited
     PulisciCampiAccessori();
     PulisciGrigliaAccessori();
     CalcolaTotaleGrigliaAccessori_Click();
@@ -217,9 +265,15 @@ void F_PrenotazioneSale::Ins_Click()
 
 void F_PrenotazioneSale::RigheArt_DblClick()
 {
-    const int r = RigheArt->row();
+    int r = RigheArt->row();
     if (r < 1 || r >= RigheArt->rows())
         return;
+    if (m_accessorioFuori) {
+        const int prima = m_accessorioFuori->riga;
+        rimettiAccessorio();
+        if (prima <= r)
+            ++r;
+    }
     BloccaClickRigheArt = true;
     RicercaSospesa = true;
     IndiceRiga->setText(RigheArt->textMatrix(r, ColonneAccessori::IndiceRiga));
@@ -230,7 +284,17 @@ void F_PrenotazioneSale::RigheArt_DblClick()
     Qta->setText(RigheArt->textMatrix(r, ColonneAccessori::Qta));
     Prezzo->setText(RigheArt->textMatrix(r, ColonneAccessori::Prezzo));
     Iva->setText(RigheArt->textMatrix(r, ColonneAccessori::Iva));
-    togliRiga(*RigheArt, r);
+    togliInEntrata(*RigheArt, r, m_accessorioFuori);
+    rinumera(*RigheArt, ColonneAccessori::IndiceRiga);
+    CalcolaTotaleGrigliaAccessori_Click();
+    CalcolaTotale_Click();
+}
+
+void F_PrenotazioneSale::rimettiAccessorio()
+{
+    if (!m_accessorioFuori)
+        return;
+    rimetti(*RigheArt, m_accessorioFuori);
     rinumera(*RigheArt, ColonneAccessori::IndiceRiga);
     CalcolaTotaleGrigliaAccessori_Click();
     CalcolaTotale_Click();
@@ -238,6 +302,7 @@ void F_PrenotazioneSale::RigheArt_DblClick()
 
 void F_PrenotazioneSale::PulisciCampiAccessori()
 {
+    rimettiAccessorio(); // an extra given up is the booking's still
     Data->setText(vm::core::Clock::today().toDateText());
     IndiceAccessorio->setEditText(QString());
     IndiceRiga->clear();
@@ -258,13 +323,16 @@ void F_PrenotazioneSale::Command3_Click()
 
 void F_PrenotazioneSale::TipoSel_Click()
 {
-    // The reload drops the extras not saved yet: the total follows what stays. A booking shown as
-    // loaded stays so: another filter is no change of it.
-    const bool modificata = m_record.modificato();
+    // The grid is shown again from the booking as loaded, which drops the extras not saved yet:
+    // asked first, the box showing the filter of the extras shown, which "Sì" saves. The total
+    // follows what stays.
+    const QString tipo = TipoSel->currentText();
+    TipoSel->setEditText(m_filtroAccessori);
+    if (!confirmLeave())
+        return;
+    TipoSel->setEditText(tipo);
     Aggiorna_Click();
     CalcolaTotale_Click();
-    if (!modificata)
-        m_record.fissa();
 }
 
 void F_PrenotazioneSale::Command12_Click()

@@ -163,6 +163,11 @@ void F_PrenotazioneSale::Registra_Click()
     // type filter, the extras of that type).
     m_letto = std::move(p.letto);
     m_caricata.testata = std::move(p.caricata.testata);
+    // The rows out in the entry lines were stored as the grids showed them, without them: what the
+    // entries hold is new rows now, and giving them up puts nothing back.
+    m_salaFuori.reset();
+    m_accessorioFuori.reset();
+    m_riferimentoFuori.reset();
     mostraAccessori(std::move(p.caricata.accessori));
     mostraRiferimenti(std::move(p.caricata.riferimenti));
     mostraSale(std::move(p.caricata.sale));

@@ -126,16 +126,23 @@ void F_PrenotazioneSale::CalcolaTotaleGrigliaSale_Click()
 
 void F_PrenotazioneSale::Griglia_DblClick()
 {
-    const int r = Griglia->row();
+    int r = Griglia->row();
     if (r < 1 || r >= Griglia->rows())
         return;
+    // A row already out goes back as it stood before this one comes out.
+    if (m_salaFuori) {
+        const int prima = m_salaFuori->riga;
+        rimettiSala();
+        if (prima <= r)
+            ++r;
+    }
     BloccaClickGriglia = true;
     RicercaSospesa = true;
     IndiceRigaSale->setText(QString::number(LetturaCampi::intero(Griglia->textMatrix(r, ColonneSale::IndiceRiga))));
     const QList<QWidget *> campi = campiSala(*this);
     for (int c = 3; c < ColonneSale::Colonne; ++c)
         impostaTesto(campi.at(c - 3), Griglia->textMatrix(r, c));
-    togliRiga(*Griglia, r);
+    togliInEntrata(*Griglia, r, m_salaFuori);
     RicercaSospesa = false;
     rinumera(*Griglia, ColonneSale::IndiceRiga);
     CalcolaTotale_Click();
@@ -201,6 +208,7 @@ void F_PrenotazioneSale::InsSala_Click()
     for (int c = ColonneSale::NroPersonePrenotazioneSala; c < ColonneSale::Colonne; ++c)
         Griglia->setTextMatrix(r, c, numeri->at(c - ColonneSale::NroPersonePrenotazioneSala));
     rinumera(*Griglia, ColonneSale::IndiceRiga);
+    m_salaFuori.reset(); // put back as edited
     PulisciCampiSalePrenotate();
     PulisciGrigliaSale();
     CalcolaTotaleGrigliaSale_Click();
@@ -208,8 +216,19 @@ void F_PrenotazioneSale::InsSala_Click()
     CodiceTipologia->setFocus();
 }
 
+void F_PrenotazioneSale::rimettiSala()
+{
+    if (!m_salaFuori)
+        return;
+    rimetti(*Griglia, m_salaFuori);
+    rinumera(*Griglia, ColonneSale::IndiceRiga);
+    CalcolaTotaleGrigliaSale_Click();
+    CalcolaTotale_Click();
+}
+
 void F_PrenotazioneSale::PulisciCampiSalePrenotate()
 {
+    rimettiSala(); // a hall row given up is the booking's still
     IndiceRigaSale->clear();
     const QList<QWidget *> campi = campiSala(*this);
     for (int i = 1; i < campi.size(); ++i) // the price list stays for the next row

@@ -88,8 +88,19 @@ void F_RaggruppaPrenotazioni::EseguiComando_Click()
         Aggiorna_Click();
         return;
     }
-    if (principale != 0 && tra)
-        esito = raggruppamento.raggruppa(prenotazioni, principale, m_ctx.MultiAzienda());
+    // A booking billed already is merged only when the operator, told of it, agrees; No merges
+    // nothing and leaves the list and its marks as they are.
+    QList<RaggruppamentoPrenotazioni::Fatturata> accettate;
+    while (principale != 0 && tra) {
+        esito = raggruppamento.raggruppa(prenotazioni, principale, m_ctx.MultiAzienda(), accettate);
+        if (esito.esito != RaggruppamentoPrenotazioni::Esito::Fatturata)
+            break;
+        if (m_ctx.dialogs.message(RaggruppamentoPrenotazioni::domandaFatturate(esito.fatturate), Buttons::YesNo, Icon::Question, QString(),
+                                  Answer::No)
+            != Answer::Yes)
+            return;
+        accettate = esito.fatturate;
+    }
     if (esito.esito == RaggruppamentoPrenotazioni::Esito::AltraPostazione) {
         // Nothing merged: the list and its marks stay as the operator made them, unless listed again.
         if (rifiutoAltraPostazione(esito))

@@ -232,6 +232,37 @@ TEST_F(SchedeDelGiornoTest, TheCheckFlagsATownWithoutCodeAndAControlCharacter)
         EXPECT_EQ(r.size(), 168);
 }
 
+// Rows an older workstation or an import stored with a sex the record does not write ("M", a
+// trailing blank): the list names them, and a row it tells "Nessun Errore" is one whose record
+// holds 1 or 2 at position 95. Marked all the same, the flagged ones are written as such rows are.
+TEST_F(SchedeDelGiornoTest, TheCheckNamesASexTheRecordDoesNotWrite)
+{
+    const struct {
+        const char *cognome, *sesso, *controllo, *scritto;
+    } casi[] = {{"Emme", "M", "Sesso né Maschio né Femmina", " "},
+                {"Effe", "F", "Sesso né Maschio né Femmina", " "},
+                {"Spazio", "Maschio ", "Sesso né Maschio né Femmina", " "},
+                {"Maschile", "maschile", "Sesso né Maschio né Femmina", " "},
+                {"Minuscola", "femmina", "Nessun Errore", "2"}};
+    std::int32_t prenotazione = 30;
+    for (const auto &c : casi)
+        ospite(++prenotazione, c.cognome, "Anna", {{"MaschioFemmina", c.sesso}});
+    F_InvioTelematico &f = apri();
+    ASSERT_EQ(f.RigheArt->rows(), int(std::size(casi)) + 1);
+    for (int r = 1; r < f.RigheArt->rows(); ++r)
+        EXPECT_EQ(errore(f, r), QString::fromUtf8(casi[r - 1].controllo)) << casi[r - 1].sesso;
+
+    f.PercorsoEsportazione->setText(cartella);
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    QTest::mouseClick(f.CreaFile, Qt::LeftButton);
+    const QStringList letti = records(QStringLiteral("Schede Notifica del 01082024.txt"));
+    ASSERT_EQ(letti.size(), int(std::size(casi)));
+    for (int i = 0; i < letti.size(); ++i) {
+        EXPECT_EQ(letti[i].mid(14, 50).trimmed(), QString::fromLatin1(casi[i].cognome));
+        EXPECT_EQ(letti[i].mid(94, 1), QString::fromLatin1(casi[i].scritto)) << casi[i].sesso;
+    }
+}
+
 // A name as a mis-decoded import leaves it ("Ã" and U+0081 for "Á") and a name in letters the
 // file cannot hold are flagged naming the field, so that the operator types the document's Latin
 // spelling; marked all the same, the file holds no byte Windows-1252 leaves undefined.

@@ -1,4 +1,5 @@
 #include "authorities/forms/AuthoritiesFormTest.h"
+#include "authorities/RegolePubblicheSchede.h"
 
 #include "authorities/forms/F_InvioTelematico.h"
 
@@ -266,6 +267,50 @@ TEST_F(F_InvioTelematicoTest, GuestsExportedMeanwhileAtAnotherWorkstationAreNotR
     QTest::keyClick(f.CreaFile, Qt::Key_Space);
     EXPECT_EQ(QDir(cartella).entryList({QStringLiteral("Schede Notifica del *.txt")}).size(), 2);
     EXPECT_EQ(stato(indici[2]), QStringLiteral("altrove"));
+}
+
+// The night porter reads the list at 23:55, yesterday's arrival among it ("Nessun Errore" then),
+// and presses "Creazione File" at 00:05: the file is of the new day, whose day before that
+// arrival is not. She is left out and named, unstamped; the list reloaded flags her, and marked
+// again, seen so, she is written as a marked row with a fault is.
+TEST_F(F_InvioTelematicoTest, AListReadBeforeMidnightAndAFileMadeAfterIt)
+{
+    oggi.set(vm::DateTime::fromDateTime(2024, 7, 31, 23, 55, 0));
+    const std::int32_t ieri = ospite("Ieri", "30/07/2024");
+    const std::int32_t oggiArrivata = ospite("Oggi", "31/07/2024");
+    QDir(archivio.dir.path()).mkdir(QStringLiteral("uscita"));
+    const QString cartella = archivio.dir.filePath(QStringLiteral("uscita"));
+    F_InvioTelematico &f = apri();
+    f.PercorsoEsportazione->setText(cartella);
+    QTest::mouseClick(f.Command9, Qt::LeftButton); // "<" of Dal: yesterday's arrivals too
+    ASSERT_EQ(cognomi(f), (QStringList{"Ieri", "Oggi"}));
+    for (int r = 1; r < 3; ++r)
+        EXPECT_EQ(f.RigheArt->textMatrix(r, F_InvioTelematico::ColErrori), QStringLiteral("Nessun Errore")) << r;
+    QTest::mouseClick(f.Command2, Qt::LeftButton); // SELEZIONA TUTTE
+
+    oggi.set(vm::DateTime::fromDateTime(2024, 8, 1, 0, 5, 0));
+    dialogs.expectMessage(QStringLiteral("Esportate 1 schede di notifica nel file \"Schede Notifica del 01082024.txt\".\n"
+                                         "Attenzione, queste schede selezionate non sono state scritte né segnate come inviate:\n"
+                                         "Ieri Anna: Data Arrivo anteriore a ieri: da comunicare in altro modo"))
+        .icon(Icon::Exclamation);
+    QTest::mouseClick(f.CreaFile, Qt::LeftButton);
+    const QByteArray primo = *vm::core::TextFile::readBytes(QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024.txt")));
+    EXPECT_EQ(test::regolePubblicheSchede(primo, vm::DateTime::fromDate(2024, 8, 1)), QString());
+    EXPECT_EQ(test::tipiENomiSchede(primo), QStringList{"16 Oggi Anna"});
+    EXPECT_EQ(stato(ieri), QString()) << "30/07 cannot go in the file of 01/08: not held as sent";
+    EXPECT_EQ(stato(oggiArrivata), QStringLiteral("Creato il 01/08/2024 alle 00:05:00"));
+
+    ASSERT_EQ(cognomi(f), QStringList{"Ieri"});
+    EXPECT_EQ(f.RigheArt->textMatrix(1, F_InvioTelematico::ColErrori),
+              QStringLiteral("Data Arrivo anteriore a ieri: da comunicare in altro modo"));
+    clicca(f.RigheArt, 1, 3);
+    dialogs.expectMessage(QStringLiteral("Esportate 1 schede di notifica nel file \"Schede Notifica del 01082024_2.txt\"; il file di oggi "
+                                         "creato in precedenza resta com'era."))
+        .icon(Icon::Information);
+    QTest::mouseClick(f.CreaFile, Qt::LeftButton);
+    const QByteArray secondo = *vm::core::TextFile::readBytes(QDir(cartella).filePath(QStringLiteral("Schede Notifica del 01082024_2.txt")));
+    EXPECT_EQ(test::tipiENomiSchede(secondo), QStringList{"16 Ieri Anna"});
+    EXPECT_EQ(stato(ieri), QStringLiteral("Creato il 01/08/2024 alle 00:05:00"));
 }
 
 } // namespace

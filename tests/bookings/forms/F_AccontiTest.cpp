@@ -123,7 +123,7 @@ TEST_F(F_AccontiTest, ADepositTypedAtTheDeskIsStoredAndTheBookingTakesTheTotalWh
     EXPECT_EQ(depositi(), (QStringList{"02/07/2025|Caparra|100|Falso", "14/07/2025|Bonifico|150,5|Falso"}));
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TotaleAcconto FROM TabellaPrenotazioni")), QStringList{"250,5"});
     EXPECT_EQ(f.TotaleAcconto->text(), QStringLiteral("250,50"));
-    EXPECT_FALSE(f.Modificato) << "the refreshed total is no edit of the operator's";
+    EXPECT_FALSE(f.hasUnsavedChanges()) << "the refreshed total is no edit of the operator's";
     EXPECT_EQ(archivio.stato.consegne.TipoPrenotazioneAcconti, QStringLiteral("Camere")) << "never cleared";
 }
 

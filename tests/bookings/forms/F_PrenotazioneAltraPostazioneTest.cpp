@@ -180,12 +180,12 @@ TEST_P(DopoAltraScrittura, TheSaveKeepsWhatTheOtherWorkstationWroteAndStoresTheN
     dialogs.expectMessage(kAggiornandoCamere).answer(Answer::No);
     registra(f);
     EXPECT_EQ(istantanea(), scritto);
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 
     dialogs.expectMessage(kAggiornandoCamere).answer(Answer::Yes);
     registra(f);
     EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT NotePrenotazione FROM TabellaPrenotazioni")), QStringList{"arrivo tardi"});
     EXPECT_EQ(archivio.righe(QString::fromLatin1(GetParam().lettura)), GetParam().atteso);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice FROM TabellaMovimenti WHERE Tipo = 'PrenotazioneCamera'")),
@@ -211,7 +211,7 @@ TEST_F(F_PrenotazioneAltraPostazione, ABookingDeletedElsewhereIsRefusedNotStored
     registraCancellata(f, Answer::No);
     EXPECT_TRUE(istantanea().isEmpty());
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("arrivo tardi"));
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     EXPECT_FALSE(f.RegistrazioneCompletata);
     EXPECT_EQ(notice(), QString());
 
@@ -236,7 +236,7 @@ TEST_F(F_PrenotazioneAltraPostazione, ABookingDeletedElsewhereReloadedLeavesANew
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QString());
     EXPECT_EQ(f.scheda().camere.soggiorni(), 0);
     EXPECT_EQ(f.Clienti->righe().conteggio(), 0);
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     EXPECT_TRUE(istantanea().isEmpty());
 }
 
@@ -257,7 +257,7 @@ TEST_F(F_PrenotazioneAltraPostazione, AHeaderChangedElsewhereIsRefusedThenReload
     registra(f);
     EXPECT_EQ(istantanea(), scritto);
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("arrivo tardi"));
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     EXPECT_EQ(notice(), QString());
 
     dialogs.expectMessage(kAggiornandoCamere).answer(Answer::Yes);
@@ -266,7 +266,7 @@ TEST_F(F_PrenotazioneAltraPostazione, AHeaderChangedElsewhereIsRefusedThenReload
     registra(f);
     EXPECT_EQ(istantanea(), scritto);
     EXPECT_EQ(f.NotePrenotazione->toPlainText(), QStringLiteral("culla in camera"));
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
 
     scriviNote(f, QStringLiteral(", arrivo tardi"));
     dialogs.expectMessage(kAggiornandoCamere).answer(Answer::Yes);

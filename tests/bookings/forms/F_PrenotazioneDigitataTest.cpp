@@ -113,7 +113,7 @@ TEST_F(F_PrenotazioneDigitata, ADiscountWithAnExponentIsRefusedNamingTheBox)
     dialogs.expectMessage(QStringLiteral("«1e1» nel campo Abbuono non è un numero corretto"));
     registra(f);
     EXPECT_TRUE(testata().isEmpty()) << "nothing is stored";
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 
     conTab(f.Abbuono);
     QTest::keyClicks(f.Abbuono, QStringLiteral("10"));
@@ -155,7 +155,7 @@ TEST_F(F_PrenotazioneDigitata, AfterASaveOverADepositTakenElsewhereTheFormShowsT
     EXPECT_EQ(testata(), QStringList{QStringLiteral("02/03/2025|20|380|100")});
     EXPECT_EQ(f.TotaleAcconto->text(), QStringLiteral("100,00")) << "the deposits' total stored";
     EXPECT_EQ(f.Totale->text(), QStringLiteral("380,00"));
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(F_PrenotazioneOperatore, ChangesSurviveAVisitElsewhereAndTheCloseButtonAs
     // Another window, then back: the booking is still changed.
     forms.show<F_ListaPrenotazioni>();
     forms.show<F_Prenotazione>();
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 
     // The close button asks; "Annulla" goes back to the booking as it is.
     dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).buttons(Buttons::YesNoCancel).answer(Answer::Cancel);

@@ -36,7 +36,7 @@ TEST_F(F_PrenotazioneTest, ANewBookingTakesTheYearsNextNumber)
     EXPECT_EQ(f.NumeroPrenotazione->text(), QStringLiteral("8"));
     EXPECT_EQ(f.DataPrenotazione->text(), QStringLiteral("15/07/2025"));
     EXPECT_EQ(f.Indice->currentText(), QString());
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
 }
 
 TEST_F(F_PrenotazioneTest, ANumberInUseIsRefusedAndNothingIsStored)
@@ -76,7 +76,7 @@ TEST_F(F_PrenotazioneTest, RoomLinesAreCheckedAgainstOtherBookingsAndEachOther)
     // Priced from the remembered list: 2 nights at 100,00.
     EXPECT_EQ(colonna(*f.GrigliaCamerePrenotate, RigheCamere::Prezzo), (QStringList{"200,00", "200,00"}));
     EXPECT_EQ(f.TotaleCamerePrenotate->text(), QStringLiteral("400,00"));
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 }
 
 TEST_F(F_PrenotazioneTest, ALineTakenOutGoesBackToItsPlace)
@@ -109,7 +109,7 @@ TEST_F(F_PrenotazioneTest, ANewBookingOfTwoRoomsWithoutGuestsIsStoredAfterTheQue
     dialogs.expectMessage(kSenzaClienti).answer(Answer::Yes);
     f.Registra_Click();
     ASSERT_TRUE(f.RegistrazioneCompletata);
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
     EXPECT_TRUE(archivio.stato.richieste.AvvioDaAggiornare);
     const QString indice = f.Indice->currentText();
@@ -126,7 +126,7 @@ TEST_F(F_PrenotazioneTest, ANewBookingOfTwoRoomsWithoutGuestsIsStoredAfterTheQue
     dialogs.expectMessage(kEsistente).answer(Answer::No);
     f.Registra_Click();
     EXPECT_FALSE(f.RegistrazioneCompletata);
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni WHERE NotePrenotazione = 'Cambiate'")), 0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(F_PrenotazioneTest, ABookingIsLoadedAndStepped)
     EXPECT_EQ(colonna(*f.GrigliaCamerePrenotate, RigheCamere::NroCamera), QStringList{"101"});
     EXPECT_EQ(f.TotaleAcconto->text(), QStringLiteral("100,00"));
     EXPECT_EQ(f.Totale->text(), QStringLiteral("400,00"));
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
 
     f.NotePrenotazione->setPlainText(QStringLiteral("non salvata"));
     dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No); // dropped
@@ -156,7 +156,7 @@ TEST_F(F_PrenotazioneTest, ABookingIsLoadedAndStepped)
     EXPECT_EQ(colonna(*f.GrigliaCamerePrenotate, RigheCamere::NroCamera), QStringList{"102"});
     EXPECT_EQ(colonna(*f.Clienti->GrigliaAnagrafiche, MappaAnagrafiche::RagSociale), QStringList{"Rossi Anna"});
     EXPECT_EQ(f.TotaleAcconto->text(), QStringLiteral("0,00"));
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     f.UpDown1->stepUp(); // past the last: nothing changes
     EXPECT_EQ(f.Indice->currentText(), QString::number(b));
     f.UpDown1->stepDown();

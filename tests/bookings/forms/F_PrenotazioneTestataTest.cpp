@@ -51,7 +51,7 @@ TEST_F(F_PrenotazioneTestataTest, TheListsOfStatesAndTourOperators)
     f.TourOperator_Click(1);
     EXPECT_EQ(f.TourOperator->currentText(), QStringLiteral("B"));
     EXPECT_EQ(f.CodiceTourOperator->currentText(), QStringLiteral("TB"));
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 }
 
 // The tour operators opened without a booking form, which opens meanwhile: closing them reloads
@@ -79,10 +79,11 @@ TEST_F(F_PrenotazioneTestataTest, ClosingABookingAsksFirst)
         .answer(Answer::Cancel);
     f.PrenotazioneChiusa->click();
     EXPECT_FALSE(f.PrenotazioneChiusa->isChecked());
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges()) << "left as it was: nothing to save";
     dialogs.expectMessage(QStringLiteral("Attenzione chiudere la prenotazione")).answer(Answer::Ok);
     f.PrenotazioneChiusa->click();
     EXPECT_TRUE(f.PrenotazioneChiusa->isChecked());
+    EXPECT_TRUE(f.hasUnsavedChanges());
     f.PrenotazioneChiusa->click(); // unticking asks nothing
     EXPECT_FALSE(f.PrenotazioneChiusa->isChecked());
 }

@@ -59,6 +59,8 @@ TEST_F(F_PrenotazioneTotaliTest, AFilteredExtrasGridDoesNotChangeTheTotal)
     const std::int32_t p = prenotazione();
     F_Prenotazione &f = apri(p);
     f.Abbuono->setText(QStringLiteral("20"));
+    // The filter asks about the discount typed; No keeps it on the form, unsaved.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     f.TipoSel->setEditText(QStringLiteral("Bar"));
     f.TipoSel_Click();
     ASSERT_EQ(f.RigheArt->rows(), 2);
@@ -95,6 +97,8 @@ TEST_F(F_PrenotazioneTotaliTest, AnExtraTakenOutAcrossAFilterIsStoredOnceInItsPl
         ASSERT_EQ(f.Descrizione->currentText(), QStringLiteral("Cena"));
         f.Qta->setText(QStringLiteral("2"));
         f.Prezzo->setText(QStringLiteral("60"));
+        // The line out is a change of the booking: the filter asks, and No leaves it out.
+        dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
         f.TipoSel->setEditText(QString::fromLatin1(filtro));
         f.TipoSel_Click();
         f.Ins_Click();
@@ -205,7 +209,7 @@ TEST_F(F_PrenotazioneTotaliTest, ExtrasAreCheckedAndPricedFromTheList)
     EXPECT_EQ(f.TotaleAccessori->text(), QStringLiteral("3,00"));
     EXPECT_EQ(f.Data->text(), QStringLiteral("15/07/2025")); // the entry row cleared
     EXPECT_EQ(f.Prezzo->text(), QStringLiteral("0,00"));
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 
     // An extra typed with its amount alone, no unit price: the entry row is cleared the same way.
     f.Tipo->setEditText(QStringLiteral("Varie"));

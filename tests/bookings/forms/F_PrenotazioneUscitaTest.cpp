@@ -39,7 +39,7 @@ TEST_F(F_PrenotazioneUscita, TheArrowsAskAboutAChangedBookingAndTheRoomLineTaken
 
     doppioClick(*f.GrigliaCamerePrenotate, 1, RigheCamere::NroCamera); // the line into the entry row
     ASSERT_EQ(f.NC->text(), QStringLiteral("101"));
-    ASSERT_TRUE(f.Modificato);
+    ASSERT_TRUE(f.hasUnsavedChanges());
 
     dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Cancel);
     vm::test::premi(f.UpDown1->upButton());
@@ -59,7 +59,7 @@ TEST_F(F_PrenotazioneUscita, TheArrowsAskAboutAChangedBookingAndTheRoomLineTaken
     f.NotePrenotazione->setFocus();
     QTest::keyClicks(f.NotePrenotazione, QStringLiteral("Culla"));
     vm::test::premi(f.UpDown1->upButton());
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("non ci sono clienti associati")).answer(Answer::Yes);
     dialogs.expectMessage(QStringLiteral("si stà aggiornando una prenotazione già esistente")).answer(Answer::Yes);

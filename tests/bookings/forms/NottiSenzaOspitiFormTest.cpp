@@ -72,7 +72,7 @@ TEST_F(NottiSenzaOspitiForm, AGuestLeavingEarlyKeepsTheDatesAndTheRoomsEmptyNigh
     EXPECT_FALSE(f.RegistrazioneCompletata);
     EXPECT_EQ(prenotazioni(), 0);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     EXPECT_EQ(colonna(*c.GrigliaAnagrafiche, M::DataPartenza), QStringList{"20/12/2026"});
 
     // The close button's save asks the same; "No" to it leaves the form open, nothing written.
@@ -134,7 +134,7 @@ TEST_F(NottiSenzaOspitiForm, GuestsStayingOnNightsNoRoomLineCoversAreAskedAboutB
     EXPECT_FALSE(f.RegistrazioneCompletata);
     EXPECT_EQ(prenotazioni(), 0);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 
     dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::Yes);
     dialogs.expectMessage(domanda).answer(Answer::No);

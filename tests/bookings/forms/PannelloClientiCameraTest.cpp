@@ -125,6 +125,8 @@ TEST_F(PannelloClientiCamera, ARoomTypedOpensTheListAndAGuestWithoutARoomIsAsked
     settle();
     EXPECT_EQ(colonna(*c.GrigliaAnagrafiche, M::NroCameraCliente), (QStringList{"102", ""}));
 
+    // The panel's guest is still changed: a new guest in its place is asked about.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     c.Command1->click();
     QTest::mouseClick(f.Registra, Qt::LeftButton);
     settle();

@@ -294,7 +294,7 @@ TEST_F(PannelloClientiCodiciTest, ARemovedGuestLeavesTheListAndTheSavedBooking)
     EXPECT_EQ(c.Label77->text(), QStringLiteral("N° Persone: 2 "));
     EXPECT_EQ(c.TotalePrezzoTrattamento->text(), QStringLiteral("40,00"));
     EXPECT_EQ(c.RagSociale->currentText(), QString());
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     // Until the booking is saved the archive keeps the guest.
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaAnagraficheAssociatePrenotazioni")), 3);
 

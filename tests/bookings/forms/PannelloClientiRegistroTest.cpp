@@ -108,7 +108,7 @@ TEST_F(PannelloClientiRegistroTest, RossiAnnaIsEnteredWithTheBoardOfHerStay)
     EXPECT_EQ(cella(c, 1, 46), QStringLiteral("16"));
     EXPECT_EQ(c.TotalePrezzoTrattamento->text(), QStringLiteral("60,00"));
     EXPECT_EQ(c.Label77->text(), QStringLiteral("N° Persone: 1 "));
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     // Written into the registry at once, and linked.
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice, CodiceAnagrafica, RagSociale, MaschioFemmina, Comune FROM TabellaAnagrafiche")),
               QStringList{cella(c, 1, 22) + QStringLiteral("|1|Rossi Anna|Femmina|TORINO")});
@@ -121,7 +121,9 @@ TEST_F(PannelloClientiRegistroTest, RossiAnnaIsEnteredWithTheBoardOfHerStay)
     EXPECT_EQ(c.Indirizzo->text(), QStringLiteral("Via Po 3"));
     EXPECT_EQ(c.Citta->text(), QStringLiteral("TORINO"));
 
-    // A surname alone names the guest; per person the board price is the stay's.
+    // A surname alone names the guest; per person the board price is the stay's. The booking is
+    // not saved yet: the price mode asks first.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     f.PrezziAPersona->click();
     archivio.prezzo(QStringLiteral("Persone"), QStringLiteral("Mezza Pensione"), QString(), QString(), 1, 30, 10, true);
     c.CaricaListinoTrattamenti({QStringLiteral("Persone")});
@@ -181,6 +183,7 @@ TEST_F(PannelloClientiRegistroTest, APersonOfTheRegistryIsProposedFoundByCodeAnd
     EXPECT_EQ(c.Nome->currentText(), QStringLiteral("Luca"));
 
     // An unlinked panel naming a stored person is offered to load it.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     c.Command1->click();
     vai(c.Cognome);
     scrivi(QStringLiteral("Rossi"));
@@ -203,6 +206,7 @@ TEST_F(PannelloClientiRegistroTest, ThePersonWrittenBackIsNeverAnotherPersonOfTh
     c.Command4->click();
     EXPECT_EQ(c.GrigliaAnagrafiche->rows(), 1);
 
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     c.Command1->click();
     nuovo(c, QStringLiteral("Verdi"), QStringLiteral("Ugo"));
     c.CodiceAnagrafica->setText(QStringLiteral("B7"));

@@ -65,6 +65,8 @@ TEST_F(PannelloClientiTest, TheGuestListShowsArrivalsAndCountsTheGuests)
     EXPECT_EQ(c.NroArrivo->text(), QString());
     c.Command13->click();
     EXPECT_EQ(c.NroArrivo->text(), QStringLiteral("13"));
+    // The number is a change of the guest in the panel: another guest clicked asks about it.
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     clicca(c, 1);
     EXPECT_EQ(g.cellBackColor(1, M::RagSociale), 0xFFC0C0);
     EXPECT_EQ(g.cellBackColor(1, M::DataArrivo), 0xBE9687);
@@ -158,6 +160,7 @@ TEST_F(PannelloClientiTest, TheRoleDecidesTheHeadListTheRoomsAndTheRequiredField
     vai(c.TipoDiAlloggiato);
     scegli(c.TipoDiAlloggiato, 2);
     vai(c.NroCameraCliente);
+    dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
     c.Command1->click();
     EXPECT_EQ(c.TipoDiAlloggiato->currentText(), QStringLiteral("CAPOGRUPPO"));
 }

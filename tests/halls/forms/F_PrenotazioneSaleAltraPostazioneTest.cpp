@@ -98,8 +98,7 @@ protected:
                                    QEvent::MouseButtonRelease})
                 mouse(*f.RigheArt, t, 1, ColonneAccessori::Descrizione, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
             ASSERT_EQ(f.Descrizione->currentText(), QStringLiteral("Caffè"));
-            f.RigheArt->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(f.RigheArt, Qt::Key_Escape); // the row taken out is let go
+            // The row stays out in the entry: the save, which takes the grid as shown, deletes it.
             ASSERT_EQ(f.RigheArt->rows(), 2);
         }
     }

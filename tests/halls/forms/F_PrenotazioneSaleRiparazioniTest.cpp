@@ -56,6 +56,10 @@ class FiltroAccessori : public F_PrenotazioneSaleRiparazioniTest, public ::testi
 protected:
     void scegliFiltro(F_PrenotazioneSale &f, const QString &tipo)
     {
+        // The filter shows the extras as loaded: a booking with changes is asked about first, and No
+        // keeps them on the window.
+        if (f.hasUnsavedChanges())
+            dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::No);
         vm::test::scegli(f.TipoSel, tipo, Con::Mouse);
         f.activateWindow();
         settle();

@@ -165,9 +165,14 @@ TEST_F(F_PrenotazioneSaleTest, TheOperatorBooksHallsExtrasAndContactsAndTheTotal
         EXPECT_TRUE(f.Telefono->hasFocus());
         QTest::keyClicks(f.Telefono, QStringLiteral("0541\r"));
     }
+    // A contact taken out and given up with "C" is back in its place; one left out is not saved.
     doppioClic(*f.GrigliaRiferimenti, 2, 3);
     EXPECT_EQ(f.Contatto->text(), QStringLiteral("B"));
+    EXPECT_EQ(colonna(*f.GrigliaRiferimenti, 3), (QStringList{"A", "C"}));
     f.Command4->click();
+    EXPECT_EQ(colonna(*f.GrigliaRiferimenti, 3), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(f.Contatto->text(), QString());
+    doppioClic(*f.GrigliaRiferimenti, 2, 3);
     EXPECT_EQ(colonna(*f.GrigliaRiferimenti, 3), (QStringList{"A", "C"}));
     EXPECT_EQ(colonna(*f.GrigliaRiferimenti, 2), (QStringList{"1", "2"}));
 

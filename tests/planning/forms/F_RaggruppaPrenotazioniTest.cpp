@@ -1,101 +1,16 @@
-#include "planning/RaggruppamentoTestArchive.h"
+#include "planning/forms/F_RaggruppaPrenotazioniTest.h"
 
-#include "planning/forms/F_RaggruppaPrenotazioni.h"
-#include "planning/forms/RaggruppamentoContext.h"
-#include "planning/forms/RaggruppamentoForms.h"
-
-#include "support/FlexGridMouse.h"
-#include "support/GtestScriptedDialogs.h"
-#include "support/Operatore.h"
 #include "support/TestPictures.h"
 #include "support/TestiInteri.h"
 
-#include "frontdesk/forms/MainCommandForms.h"
-#include "shared/GestoreErrori.h"
-#include "shared/forms/AvvisiForm.h"
-#include "ui/FlexGrid.h"
-#include "ui/FormRegistry.h"
-
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace vm::planning::test {
 namespace {
 
 using F = F_RaggruppaPrenotazioni;
-
-class F_RaggruppaPrenotazioniTest : public ::testing::Test
-{
-protected:
-    F_RaggruppaPrenotazioniTest() { RaggruppamentoForms::registerIn(ctx, comandi); }
-
-    void TearDown() override
-    {
-        forms.unloadAll();
-        assestaRaggruppa();
-    }
-
-    static void assestaRaggruppa()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-
-    // The form as Utility > "Raggruppa Prenotazioni" opens it on the board's period.
-    F &apri()
-    {
-        EXPECT_TRUE(comandi.open(QStringLiteral("F_RaggruppaPrenotazioni"), {giorno(10, 7, 2025), giorno(20, 7, 2025)}));
-        F *f = forms.find<F>();
-        EXPECT_NE(f, nullptr);
-        f->activateWindow();
-        assestaRaggruppa();
-        return *f;
-    }
-    static QStringList colonna(const F &f, int c)
-    {
-        QStringList valori;
-        for (int r = 1; r < f.RigheArt->rows(); ++r)
-            valori << f.RigheArt->textMatrix(r, c);
-        return valori;
-    }
-    static QStringList voci(const QComboBox *combo)
-    {
-        QStringList out;
-        for (int i = 0; i < combo->count(); ++i)
-            out << combo->itemText(i);
-        return out;
-    }
-    // The merge's two questions answered Yes and the word typed.
-    void conferme(const QString &parola)
-    {
-        dialogs.expectMessage(QStringLiteral("raggrupperà le camere selezionate")).answer(ui::Answer::Yes);
-        dialogs.expectMessage(QStringLiteral("non può essere annullata")).answer(ui::Answer::Yes);
-        dialogs.expectInput(QStringLiteral("digitando: confermo")).answerText(parola);
-    }
-    // Booking 12 and booking 7 marked, 12 chosen as the main one.
-    void segnaEsempio(F &f)
-    {
-        vm::test::clickCell(*f.RigheArt, 1, F::CCamera);
-        vm::test::clickCell(*f.RigheArt, 3, F::CCamera);
-        vm::test::scegli(f.NumeroPrenotazione, QStringLiteral("12"), vm::test::Con::Mouse);
-    }
-
-    core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
-    ArchivioRaggruppamento archivio;
-    ui::GtestScriptedDialogs dialogs;
-    shared::AvvisiForm avvisi{dialogs, archivio.stato};
-    shared::GestoreErrori errori{archivio.stato, avvisi};
-    ui::FormRegistry forms;
-    frontdesk::MainCommandForms comandi;
-    RaggruppamentoContext ctx{forms, dialogs, archivio.stato, errori, avvisi};
-};
 
 class ListaRaggruppaTest : public F_RaggruppaPrenotazioniTest, public ::testing::WithParamInterface<vm::test::Con>
 {
@@ -296,6 +211,8 @@ TEST_P(RaggruppaDopoAltraPostazione, TheMergeIsRefusedWholeNamingTheChangedBooki
     ASSERT_EQ(colonna(f, F::CNumero), (QStringList{"12", "", "7"}));
     segnaEsempio(f);
     conferme(QStringLiteral("Confermo"));
+    if (GetParam().fatturata)
+        dialogs.expectMessage(QString::fromUtf8(GetParam().fatturata)).icon(ui::Icon::Question).answer(ui::Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Raggruppamento eseguito correttamente!")).icon(ui::Icon::Information);
     f.EseguiComando->click();
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioni WHERE Indice = ?"), {archivio.sette}), 0);

@@ -73,7 +73,7 @@ TEST_F(PrenotazioneRaggruppataAltrove, TheSaveIsRefusedAsForABookingDeletedElsew
     f.Abbuono->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.Abbuono, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f.Abbuono, QStringLiteral("15"));
-    ASSERT_TRUE(f.Modificato);
+    ASSERT_TRUE(f.hasUnsavedChanges());
 
     raggruppaAltrove(dodici, sette);
     const QStringList scritto = istantanea();
@@ -91,7 +91,7 @@ TEST_F(PrenotazioneRaggruppataAltrove, TheSaveIsRefusedAsForABookingDeletedElsew
     registra(f);
     EXPECT_EQ(istantanea(), scritto) << "nothing written";
     EXPECT_EQ(f.Abbuono->text(), QStringLiteral("15,00")) << "the typing stays";
-    EXPECT_TRUE(f.Modificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     EXPECT_FALSE(f.RegistrazioneCompletata);
 
     dialogs.expectMessage(cancellata);
@@ -100,7 +100,7 @@ TEST_F(PrenotazioneRaggruppataAltrove, TheSaveIsRefusedAsForABookingDeletedElsew
     EXPECT_EQ(istantanea(), scritto);
     EXPECT_EQ(f.Indice->currentText(), QString()) << "nothing of it is stored: a new booking";
     EXPECT_EQ(f.scheda().camere.soggiorni(), 0);
-    EXPECT_FALSE(f.Modificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
 }
 
 } // namespace
