@@ -24,9 +24,11 @@ public:
     struct Elenco {
         QStringList nomi; // the users in name order, then "Amministratore"; empty with no users
         QString mostrato; // the name to show
+        QString errore;   // why the users could not be read ("" when they were)
     };
     // The list offered (CaricaUtenti): the remembered name is shown when a user of exactly that
-    // name (letter case included) exists, else "Amministratore".
+    // name (letter case included) exists, else "Amministratore". A read that fails lists nobody,
+    // shows "Amministratore" and says why in `errore`.
     Elenco CaricaUtenti(const QString &nomeRicordato) const;
 
     // The user's stored password (LeggiPasswordUtente): "" when the user has none, nothing when it

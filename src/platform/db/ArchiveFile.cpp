@@ -293,6 +293,14 @@ bool ArchiveFile::isSound(const QString &path)
     }
 }
 
+void ArchiveFile::checkSound(const QString &path)
+{
+    // Read and write, as any opening: a rollback a crash left pending is played back first.
+    const std::unique_ptr<Connection> conn = openOwn(path, false);
+    if (conn->scalar(QStringLiteral("PRAGMA quick_check(1)")).toString() != QLatin1String("ok"))
+        throw makeError(err::Generic, QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
+}
+
 void ArchiveFile::replace(const QString &source, const QString &target)
 {
     if (!QFileInfo(source).isFile())
