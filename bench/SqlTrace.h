@@ -71,6 +71,39 @@ public:
         }
     }
 
+    // The engine's plan of each statement of the list that took half a millisecond or more, on a
+    // connection of its own to the archive (EXPLAIN QUERY PLAN, its values unbound): which index
+    // answers each step.
+    static void plans(sqlite3 *db, const std::vector<Statement> &list)
+    {
+        for (const Statement &s : list) {
+            if (s.ms < 0.5 || s.sql.rfind("PRAGMA", 0) == 0)
+                continue;
+            sqlite3_stmt *plan = nullptr;
+            const std::string sql = "EXPLAIN QUERY PLAN " + s.sql;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &plan, nullptr) != SQLITE_OK) {
+                std::printf("  plan of %s: %s\n", s.sql.substr(0, 80).c_str(), sqlite3_errmsg(db));
+                continue;
+            }
+            std::printf("  plan of %s\n", s.sql.substr(0, 140).c_str());
+            // Each step once, with how many times the plan takes it (a sum of counts takes one a box).
+            std::vector<std::pair<std::string, int>> steps;
+            while (sqlite3_step(plan) == SQLITE_ROW) {
+                std::string step = reinterpret_cast<const char *>(sqlite3_column_text(plan, 3));
+                if (step.rfind("SCALAR SUBQUERY", 0) == 0)
+                    step = "SCALAR SUBQUERY";
+                const auto found = std::find_if(steps.begin(), steps.end(), [&](const auto &p) { return p.first == step; });
+                if (found == steps.end())
+                    steps.emplace_back(step, 1);
+                else
+                    ++found->second;
+            }
+            sqlite3_finalize(plan);
+            for (const auto &[step, times] : steps)
+                std::printf("      %s%s\n", step.c_str(), times > 1 ? (" (" + std::to_string(times) + " times)").c_str() : "");
+        }
+    }
+
 private:
     static bool &on()
     {

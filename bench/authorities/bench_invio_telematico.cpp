@@ -1,15 +1,19 @@
 // The police export of a busy day: 2 000 arrived guests, all marked, over the full code tables.
-// Times, in one run, the export of the rules (the list's query and order, the codes, the 168-byte
-// records, the file written whole, the stamps in one transaction) against the least set-based
-// work in raw SQLite, opened as the data layer opens it, that gives the same file and stamps: the
-// rows with their codes read by one query, the bytes written, one UPDATE. Checks that both files
-// are the same, prints the medians and their ratio.
+// Times, in one run, the list and the export of the rules (the list's query and order; then, inside
+// the export's transaction, the rows read again as stored, the codes, the 168-byte records, the file
+// written whole, the stamps) against the least set-based work in raw SQLite, opened as the data
+// layer opens it, that gives the same list, file and stamps: the rows with their codes read by one
+// query for the list, and inside one write transaction read again, the bytes written, one UPDATE.
+// The sides take turns; each connection is open before its timing and has just written the
+// stamps back itself (its pages warm). Checks that both files are the same, prints the medians and
+// their ratio.
 //
 //   bench_invio_telematico [runs]
 //
 // Run it pinned to one core: taskset -c 2 bench/authorities/bench_invio_telematico
 
 #include "BenchTiming.h"
+#include "RawArchive.h"
 
 #include "authorities/CodesArchive.h"
 #include "authorities/InvioTelematico.h"
@@ -148,29 +152,29 @@ std::string giorno(sqlite3_stmt *st, int col)
     return QDate(1899, 12, 30).addDays(sqlite3_column_int64(st, col)).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
 }
 
-void minimo(const QString &archivio, const QString &file, const vm::DateTime &adesso)
+// The rows of the day's export with their codes, in the list's order: the list's reading and, inside
+// the export's write, the rows as stored.
+const char *const kRigheInvio =
+    "SELECT ta.Codice, g.DataArrivo, g.DataPartenza, g.Cognome, g.Nome, g.MaschioFemmina, g.DataNascita, g.NascitaItalia, "
+    "g.NascitaEstero, cn.Codice, g.ProvinciaDiNascita, sn.Codice, ci.Codice, d.Codice, g.NroDocumento, g.DocumentoItalia, "
+    "g.DocumentoEstero, cd.Codice, sd.Codice "
+    "FROM TabellaAnagraficheAssociatePrenotazioni g "
+    "LEFT JOIN TabellaCodiciTipoAlloggiato ta ON ta.TipoAlloggiato = g.TipoDiAlloggiato "
+    "LEFT JOIN TabellaCodiciComuni cn ON cn.Comune = g.LuogoNascita AND cn.Provincia = g.ProvinciaDiNascita "
+    "LEFT JOIN TabellaCodiciStati sn ON sn.Stato = g.StatoDiNascita "
+    "LEFT JOIN TabellaCodiciStati ci ON ci.Stato = g.Cittadinanza "
+    "LEFT JOIN TabellaCodiciDocumenti d ON d.Documento = g.TipoDocumento "
+    "LEFT JOIN TabellaCodiciComuni cd ON cd.Comune = g.LuogoDocumento AND cd.Provincia = g.ProvinciaDiNascita "
+    "LEFT JOIN TabellaCodiciStati sd ON sd.Stato = g.LuogoDocumento "
+    "WHERE g.Indice > 0 AND g.Arrivato = 1 AND g.DataArrivo >= ?1 AND g.DataArrivo < ?2 "
+    "AND (g.StatoInvioTelematico IS NULL OR g.StatoInvioTelematico = '') "
+    "ORDER BY g.DataArrivo, g.IndicePrenotazioneAssociata, val(g.CodiceTipoDiAlloggiato), g.CapoGruppoFamiglia, "
+    "g.OrdinamentoTipoAlloggiato";
+
+// The records of the rows read, as the file holds them.
+std::string records(bench::RawArchive &raw)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(archivio).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db::registerSqlFunctions(db);
-    const char *sql =
-        "SELECT ta.Codice, g.DataArrivo, g.DataPartenza, g.Cognome, g.Nome, g.MaschioFemmina, g.DataNascita, g.NascitaItalia, "
-        "g.NascitaEstero, cn.Codice, g.ProvinciaDiNascita, sn.Codice, ci.Codice, d.Codice, g.NroDocumento, g.DocumentoItalia, "
-        "g.DocumentoEstero, cd.Codice, sd.Codice "
-        "FROM TabellaAnagraficheAssociatePrenotazioni g "
-        "LEFT JOIN TabellaCodiciTipoAlloggiato ta ON ta.TipoAlloggiato = g.TipoDiAlloggiato "
-        "LEFT JOIN TabellaCodiciComuni cn ON cn.Comune = g.LuogoNascita AND cn.Provincia = g.ProvinciaDiNascita "
-        "LEFT JOIN TabellaCodiciStati sn ON sn.Stato = g.StatoDiNascita "
-        "LEFT JOIN TabellaCodiciStati ci ON ci.Stato = g.Cittadinanza "
-        "LEFT JOIN TabellaCodiciDocumenti d ON d.Documento = g.TipoDocumento "
-        "LEFT JOIN TabellaCodiciComuni cd ON cd.Comune = g.LuogoDocumento AND cd.Provincia = g.ProvinciaDiNascita "
-        "LEFT JOIN TabellaCodiciStati sd ON sd.Stato = g.LuogoDocumento "
-        "WHERE g.Indice > 0 AND g.Arrivato = 1 AND g.DataArrivo >= ?1 AND g.DataArrivo < ?2 "
-        "AND (g.StatoInvioTelematico IS NULL OR g.StatoInvioTelematico = '') "
-        "ORDER BY g.DataArrivo, g.IndicePrenotazioneAssociata, val(g.CodiceTipoDiAlloggiato), g.CapoGruppoFamiglia, "
-        "g.OrdinamentoTipoAlloggiato";
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    sqlite3_stmt *st = raw.statement(kRigheInvio);
     sqlite3_bind_int64(st, 1, kGiorno.dayNumber());
     sqlite3_bind_int64(st, 2, kGiorno.dayNumber() + 1);
     std::string out;
@@ -193,22 +197,28 @@ void minimo(const QString &archivio, const QString &file, const vm::DateTime &ad
                       : campo(sqlite3_column_text(st, 13), 5) + campo(sqlite3_column_text(st, 14), 20)
                             + campo(sqlite3_column_text(st, documentoItalia ? 17 : 18), 9);
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
+    return out;
+}
+
+// The least work: the list read; then in one write the rows read again as stored, the file written
+// from them, the stamps set.
+void minimo(bench::RawArchive &raw, const QString &file, const vm::DateTime &adesso)
+{
+    const std::string elenco = records(raw);
+    raw.run("BEGIN IMMEDIATE");
+    const std::string out = records(raw);
     QFile f(file);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(out.data(), qint64(out.size()));
     f.close();
-    const QByteArray timbro = authorities::InvioTelematico::Timbro(adesso).toUtf8();
-    sqlite3_prepare_v2(db,
-                       "UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = ?1 WHERE Indice > 0 AND Arrivato = 1 "
-                       "AND DataArrivo >= ?2 AND DataArrivo < ?3 AND (StatoInvioTelematico IS NULL OR StatoInvioTelematico = '')",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, timbro.constData(), int(timbro.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st, 2, kGiorno.dayNumber());
-    sqlite3_bind_int64(st, 3, kGiorno.dayNumber() + 1);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    raw.run("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = ? WHERE Indice > 0 AND Arrivato = 1 "
+            "AND DataArrivo >= ? AND DataArrivo < ? AND (StatoInvioTelematico IS NULL OR StatoInvioTelematico = '')",
+            {bench::RawArchive::text(authorities::InvioTelematico::Timbro(adesso)), bench::RawArchive::integer(kGiorno.dayNumber()),
+             bench::RawArchive::integer(kGiorno.dayNumber() + 1)});
+    raw.run("COMMIT");
+    if (elenco.size() != out.size())
+        std::fprintf(stderr, "the rows changed between the list and the export\n");
 }
 
 } // namespace
@@ -231,26 +241,38 @@ int main(int argc, char *argv[])
     const vm::DateTime adesso = vm::DateTime::fromDateTime(2024, 8, 1, 18, 0);
     const QString nome = QStringLiteral("Schede Notifica del 01082024.txt");
 
+    // Each side's connection, opened before its timing, as the program's form holds its own.
+    const db::Database db = db::Database::open(stato.programma.PercorsoArchivio);
+    bench::RawArchive raw(stato.programma.PercorsoArchivio);
     std::vector<double> nostro, base;
     for (int r = 0; r < runs; ++r) {
-        {
-            const db::Database db = db::Database::open(stato.programma.PercorsoArchivio);
+        const auto ours = [&] {
             azzeraTimbri(db);
             nostro.push_back(bench::timedMs([&] {
                 const authorities::InvioTelematico invio(errori);
                 const QList<authorities::SchedaOspite> righe = invio.Elenco(db, {QStringLiteral("01/08/2024"), QStringLiteral("01/08/2024"), true, QString()});
                 invio.CreaFile(db, dir.filePath(QStringLiteral("nostro")), righe, adesso);
             }));
-            azzeraTimbri(db);
+        };
+        const auto least = [&] {
+            raw.run("UPDATE TabellaAnagraficheAssociatePrenotazioni SET StatoInvioTelematico = NULL");
+            base.push_back(bench::timedMs([&] { minimo(raw, dir.filePath(QStringLiteral("minimo/") + nome), adesso); }));
+        };
+        if (r % 2 == 0) {
+            ours();
+            least();
+        } else {
+            least();
+            ours();
         }
-        base.push_back(bench::timedMs([&] { minimo(stato.programma.PercorsoArchivio, dir.filePath(QStringLiteral("minimo/") + nome), adesso); }));
     }
     const auto a = core::TextFile::readBytes(dir.filePath(QStringLiteral("nostro/") + nome));
     const auto b = core::TextFile::readBytes(dir.filePath(QStringLiteral("minimo/") + nome));
     const bool uguali = a && b && *a == *b;
-    std::printf("police export of %d guests, %d runs\n", kGuests, runs);
+    std::printf("police export of %d guests, %d runs, in turns, medians; each side warm (its connection open, the stamps just\n"
+                "written back by it)\n", kGuests, runs);
     std::printf("  rules (list, codes, records, file, stamps): %8.2f ms\n", bench::median(nostro));
-    std::printf("  least work in raw SQLite:                   %8.2f ms\n", bench::median(base));
+    std::printf("  least work in raw SQLite (list read; in one write read again, file, stamps): %8.2f ms\n", bench::median(base));
     std::printf("  ratio: %.2f   files identical: %s (%lld bytes)\n", bench::median(nostro) / bench::median(base), uguali ? "yes" : "NO",
                 a ? qlonglong(a->size()) : -1LL);
     return uguali ? 0 : 1;

@@ -193,9 +193,23 @@ int rawFloor(bench::RawArchive &raw, int anno, int mese, bool scrivi)
     return int(gruppi.size());
 }
 
+// SQLite's file change counter of the archive: every commit that writes the file moves it on.
+quint32 changeCounter(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = f.read(28);
+    quint32 n = 0;
+    for (qsizetype i = 24; i < header.size(); ++i)
+        n = n << 8 | quint8(header[i]);
+    return n;
+}
+
 void measure(const db::Database &db, sqlite3 *setBased, bench::RawArchive &raw, shared::GestoreErrori &errori, int anno, int mese,
              int runs)
 {
+    const quint32 counter = changeCounter(db.path());
     std::vector<double> whole, readCount, plain, byIntervals, floor, floorCount;
     int righe = 0, gruppi = 0;
     authorities::MovimentoMensile mensile(errori);
@@ -225,7 +239,10 @@ void measure(const db::Database &db, sqlite3 *setBased, bench::RawArchive &raw, 
         }
         byIntervals.push_back(bench::timedMs([&] { gruppi = leastWork(setBased, anno, mese, true); }));
     }
+    const quint32 after = changeCounter(db.path());
     std::printf("\n%02d/%d (%d runs, medians): %d rows printed, %d groups by day in the set-based query\n", mese, anno, runs, righe, gruppi);
+    std::printf("  both sides warm, in turns: the archive file's change counter %u before the runs, %u after (%s)\n", counter, after,
+                counter == after ? "nothing written to the archive" : "THE ARCHIVE WAS WRITTEN");
     std::printf("  the month prepared: stays read, counted, rows written  %9.1f ms\n", bench::median(whole));
     std::printf("  least work, raw: stays read, counted in a loop, rows written %9.1f ms\n", bench::median(floor));
     std::printf("  ratio prepared / least work                           %9.2f\n", bench::median(whole) / bench::median(floor));

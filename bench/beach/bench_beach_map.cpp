@@ -3,8 +3,9 @@
 // bookings). Times, in one run, the map's reading of a 14-day period (every place with its
 // occupancy, and again with the payment states) and the whole redraw of the map window (read and
 // drawn), against the one query on raw SQLite, opened as the data layer opens it, that reads the
-// same occupancy: every place with the count of its lines in the period. Prints the medians and
-// the ratios.
+// same occupancy: every place with the count of its lines in the period. The sides take turns, the
+// raw query first one run and last the next; all warm (nothing is written during the runs, each
+// connection keeps its pages). Prints the medians and the ratios.
 //
 //   bench_beach_map [runs]
 //
@@ -165,11 +166,16 @@ int main(int argc, char **argv)
 
     std::vector<double> tRaw, tLeggi, tPagamenti, tForm;
     for (int i = 0; i < runs; ++i) {
-        tRaw.push_back(bench::timedMs([&] { (void)raw.rows(sql, params); }));
+        const auto least = [&] { tRaw.push_back(bench::timedMs([&] { (void)raw.rows(sql, params); })); };
+        if (i % 2 == 0)
+            least();
         tLeggi.push_back(bench::timedMs([&] { (void)mappa.Leggi(dal, al, false); }));
         tPagamenti.push_back(bench::timedMs([&] { (void)mappa.Leggi(dal, al, true); }));
         tForm.push_back(bench::timedMs([&] { form.Aggiorna_Click(); }));
+        if (i % 2 == 1)
+            least();
     }
+    std::printf("%d runs, medians, in turns; both sides warm (nothing written during the runs)\n", runs);
     const double base = bench::median(tRaw);
     std::printf("raw query (one query, same occupancy)   %8.2f ms\n", base);
     std::printf("map reading                             %8.2f ms  ratio %.2f\n", bench::median(tLeggi), bench::median(tLeggi) / base);

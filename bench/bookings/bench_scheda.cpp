@@ -6,10 +6,14 @@
 // archive since the load, the header updated, the rows kept by their keys, the totals worked out
 // from the stored rows). Compared in the same run with the least work on raw SQLite opened as the
 // data layer opens it: the header and its rows read, then, inside one write transaction, the
-// archive's version asked (and the rows read again had anything been written since) and the
-// header written, without any check; and, as before, with the rows read again. Measured twice: with the
-// archive's writes made durable as the program makes them, then with SQLite's synchronous off on
-// both sides, so that the disk's flushes do not hide the work done. Prints the medians and ratios.
+// archive's version asked (and the rows read again had anything been written since), the rooms'
+// clash check every save repeats inside its write (one statement for the 50 rooms, by the same
+// rule), and the header written; and, as before, with the rows read again. Each side starts right
+// after another workstation's write (a connection of its own changing another booking), so that
+// both read the archive from a dropped cache, as a booking opened at a busy desk does; the sides
+// take turns. Measured twice: with the archive's writes made durable as the program makes them, then
+// with SQLite's synchronous off on all sides, so that the disk's flushes do not hide the work done.
+// Prints the medians and ratios.
 //
 //   bench_scheda [runs]
 //
@@ -22,6 +26,7 @@
 #include "bookings/LetturaPrenotazione.h"
 #include "bookings/RegistrazionePrenotazione.h"
 #include "bookings/ServiziSky.h"
+#include "shared/AvailabilityRules.h"
 
 #include "archive/LockRetry.h"
 #include "archive/TableCatalogue.h"
@@ -35,6 +40,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -117,6 +124,9 @@ public:
         m_rigaMovimento = colonna("SELECT * FROM TabellaMovimenti", "IndiceRiga");
         m_tipoMovimento = colonna("SELECT * FROM TabellaMovimenti", "Tipo");
         m_rigaOspite = colonna("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni", "IndiceRiga");
+        m_cameraMovimento = colonna("SELECT * FROM TabellaMovimenti", "NroCamera");
+        m_dalMovimento = colonna("SELECT * FROM TabellaMovimenti", "Dal");
+        m_alMovimento = colonna("SELECT * FROM TabellaMovimenti", "Al");
     }
 
     void operator()(std::int32_t gruppo)
@@ -124,6 +134,7 @@ public:
         leggi(gruppo);
         m_raw.run("BEGIN IMMEDIATE");
         const bench::RawRow testata = leggi(gruppo);
+        controllaCamere(gruppo);
         // The values of the header for its update: every field after Indice, then Indice.
         bench::RawRow valori(testata.begin() + 1, testata.end());
         valori.push_back(testata.front());
@@ -141,6 +152,7 @@ public:
         m_raw.run("BEGIN IMMEDIATE");
         if (m_raw.rows("PRAGMA data_version").front().front().i != versione)
             testata = leggi(gruppo);
+        controllaCamere(gruppo);
         bench::RawRow valori(testata.begin() + 1, testata.end());
         valori.push_back(testata.front());
         m_raw.run(m_testata, valori);
@@ -148,6 +160,34 @@ public:
     }
 
 private:
+    // The clash check of the booking's rooms, as the save repeats it inside its write: the open
+    // room lines of other bookings in each room near the period, by the availability rule, for
+    // every room line read, in one statement.
+    void controllaCamere(std::int32_t gruppo)
+    {
+        using shared::AvailabilityRules;
+        const auto regola = AvailabilityRules::roomNightsNearCondition(m_dal, m_al);
+        std::string valori;
+        bench::RawRow params;
+        for (std::size_t i = 0; i < m_camere.size(); ++i) {
+            valori += i ? ", (?, ?)" : "(?, ?)";
+            params.push_back(bench::RawArchive::integer(qint64(i)));
+            params.push_back(bench::RawArchive::text(m_camere[i]));
+        }
+        params.push_back(bench::RawArchive::integer(gruppo));
+        params.push_back(bench::RawArchive::text(kCamera));
+        for (const db::Value &v : regola.params)
+            params.push_back(bench::RawArchive::integer(v.toDate().dayNumber())); // a day is stored as its number
+        const auto prese = m_raw.rows("WITH r(riga, camera) AS (VALUES " + valori + ") SELECT DISTINCT r.riga FROM r CROSS JOIN TabellaMovimenti"
+                                      " WHERE (IndicePrenotazioneAssociata IS NULL OR IndicePrenotazioneAssociata <> ?)"
+                                      " AND PrenotazioneChiusa = 0 AND NroCamera = r.camera AND Tipo = ? AND " + regola.text.toStdString(),
+                                      params);
+        if (!prese.empty()) {
+            std::printf("raw SQLite found a room taken\n");
+            std::exit(1);
+        }
+    }
+
     // The header and its rows; the header.
     bench::RawRow leggi(std::int32_t gruppo)
     {
@@ -166,6 +206,13 @@ private:
         }
         auto ospiti = m_raw.rows("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE IndicePrenotazioneAssociata = ?", chiave);
         ordina(camere, m_rigaMovimento);
+        m_camere.clear();
+        for (const bench::RawRow &c : camere)
+            m_camere.push_back(c[m_cameraMovimento].t);
+        if (!camere.empty()) {
+            m_dal = DateTime::fromDays(camere.front()[m_dalMovimento].i);
+            m_al = DateTime::fromDays(camere.front()[m_alMovimento].i);
+        }
         ordina(accessori, m_rigaMovimento);
         ordina(ospiti, m_rigaOspite);
         if (testata.size() != 1 || camere.size() != kCamere || accessori.size() != kAccessori || ospiti.size() != kOspiti) {
@@ -187,7 +234,10 @@ private:
 
     bench::RawArchive &m_raw;
     std::string m_testata;
-    std::size_t m_rigaMovimento = 0, m_tipoMovimento = 0, m_rigaOspite = 0;
+    std::size_t m_rigaMovimento = 0, m_tipoMovimento = 0, m_rigaOspite = 0, m_cameraMovimento = 0, m_dalMovimento = 0, m_alMovimento = 0;
+    // The rooms and days of the room lines read last.
+    std::vector<QString> m_camere;
+    DateTime m_dal, m_al;
 };
 
 struct Misure {
@@ -197,25 +247,47 @@ struct Misure {
 // `runs` loads and unchanged saves of the group through the booking rules, each followed by the
 // least work on raw SQLite; the medians.
 Misure misura(int runs, std::int32_t gruppo, const bookings::LetturaPrenotazione &lettura,
-              bookings::RegistrazionePrenotazione &registrazione, Diretto &diretto)
+              bookings::RegistrazionePrenotazione &registrazione, Diretto &diretto, bench::RawArchive &altra)
 {
     std::vector<double> carica, salva, totale, direttoMs, unaLetturaMs;
+    // Another workstation saves another booking: every connection drops its cache. Each side
+    // starts a while after the last commit, as an operator's next save does (the data layer lets
+    // another workstation take the lock for a millisecond after each of its commits).
+    int scritture = 0;
+    const auto altrove = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        altra.run("UPDATE TabellaPrenotazioni SET NotePrenotazione = ? WHERE Indice = 1", {bench::RawArchive::text(QString::number(++scritture))});
+    };
     for (int r = 0; r < runs; ++r) {
-        bookings::SchedaPrenotazione scheda;
-        // With the rows as stored, which the save compares with what is stored when it runs.
-        const double c = bench::timedMs([&] { scheda = lettura.carica(gruppo); });
-        bookings::RegistrazionePrenotazione::Risultato esito;
-        const double s = bench::timedMs([&] { esito = registrazione.registra(scheda, false); });
-        if (esito.esito != bookings::RegistrazionePrenotazione::Esito::Registrata || scheda.camere.conteggio() != kCamere
-            || scheda.anagrafiche.conteggio() != kOspiti || scheda.accessori.conteggio() != kAccessori) {
-            std::printf("the group was not loaded and saved whole\n");
-            std::exit(1);
+        const auto nostro = [&] {
+            altrove();
+            bookings::SchedaPrenotazione scheda;
+            // With the rows as stored, which the save compares with what is stored when it runs.
+            const double c = bench::timedMs([&] { scheda = lettura.carica(gruppo); });
+            bookings::RegistrazionePrenotazione::Risultato esito;
+            const double s = bench::timedMs([&] { esito = registrazione.registra(scheda, false); });
+            if (esito.esito != bookings::RegistrazionePrenotazione::Esito::Registrata || scheda.camere.conteggio() != kCamere
+                || scheda.anagrafiche.conteggio() != kOspiti || scheda.accessori.conteggio() != kAccessori) {
+                std::printf("the group was not loaded and saved whole\n");
+                std::exit(1);
+            }
+            carica.push_back(c);
+            salva.push_back(s);
+            totale.push_back(c + s);
+        };
+        const auto minimo = [&] {
+            altrove();
+            direttoMs.push_back(bench::timedMs([&] { diretto(gruppo); }));
+            altrove();
+            unaLetturaMs.push_back(bench::timedMs([&] { diretto.unaLettura(gruppo); }));
+        };
+        if (r % 2 == 0) {
+            nostro();
+            minimo();
+        } else {
+            minimo();
+            nostro();
         }
-        carica.push_back(c);
-        salva.push_back(s);
-        totale.push_back(c + s);
-        direttoMs.push_back(bench::timedMs([&] { diretto(gruppo); }));
-        unaLetturaMs.push_back(bench::timedMs([&] { diretto.unaLettura(gruppo); }));
     }
     return {bench::median(carica), bench::median(salva), bench::median(totale), bench::median(direttoMs), bench::median(unaLetturaMs)};
 }
@@ -226,10 +298,11 @@ void stampa(const Misure &m, int runs)
     std::printf("  save unchanged (checks repeated in the operation)  %8.2f ms\n", m.salva);
     std::printf("  load and save                                      %8.2f ms\n", m.totale);
     std::printf("  least work: read once; in one write, the archive's\n");
-    std::printf("  version asked (nothing written since), the header  %8.2f ms\n", m.unaLettura);
+    std::printf("  version asked (nothing written since), the rooms'\n");
+    std::printf("  clash check, the header                            %8.2f ms\n", m.unaLettura);
     std::printf("  ratio booking / least work (goal: at most 1.4)     %8.2f   (%d runs, medians)\n", m.totale / m.unaLettura, runs);
     std::printf("  the least work reading again: read; in one write,\n");
-    std::printf("  read and header                                    %8.2f ms\n", m.diretto);
+    std::printf("  read, the rooms' clash check and header            %8.2f ms\n", m.diretto);
     std::printf("  ratio booking / that least work                    %8.2f\n", m.totale / m.diretto);
 }
 
@@ -257,6 +330,8 @@ int main(int argc, char *argv[])
     bookings::RegistrazionePrenotazione registrazione(stato, errori, sky);
     bench::RawArchive raw(path);
     Diretto diretto(raw);
+    // Another workstation, which writes before each side's timing.
+    bench::RawArchive altra(path);
 
     // SQLite's synchronous on the program's connection and on the raw one.
     const auto sincronia = [&] {
@@ -268,19 +343,21 @@ int main(int argc, char *argv[])
         std::printf("synchronous differs: %lld for the program, %lld raw\n", programma, grezzo);
         return 1;
     }
+    std::printf("each side right after another workstation's write (both from a dropped cache), in turns\n");
     std::printf("writes made durable as the program makes them (synchronous %lld on both sides):\n", grezzo);
-    stampa(misura(runs, gruppo, lettura, registrazione, diretto), runs);
+    stampa(misura(runs, gruppo, lettura, registrazione, diretto, altra), runs);
     // The same with synchronous off on both sides: a new connection of the program's.
     db.reset();
     db::Database::setDurableWrites(false);
     db = db::Database::open(path);
     raw.run("PRAGMA synchronous = OFF");
+    altra.run("PRAGMA synchronous = OFF");
     if (sincronia() != std::pair<long long, long long>{0, 0}) {
         std::printf("synchronous is not off on both sides\n");
         return 1;
     }
     std::printf("synchronous off on both sides:\n");
-    stampa(misura(runs, gruppo, lettura, registrazione, diretto), runs);
+    stampa(misura(runs, gruppo, lettura, registrazione, diretto, altra), runs);
     // The statements of one load and unchanged save, and of their least work.
     bench::SqlTrace::start();
     const double operazioneMs = bench::timedMs([&] {

@@ -10,8 +10,9 @@
 // inside the write and compared, that reading kept as the one after the commit) and, for the
 // record, against a round that writes every line again. Then the same round when another workstation writes a line
 // of another document between the load and the save (the save reads the invoice again inside the write), against the
-// least work reading again and comparing inside the write. Prints the medians and their ratios, the engine's time by
-// step, and what finding the next numbers of the numbered fields costs.
+// least work reading again and comparing inside the write. Every side starts right after another workstation's write
+// (a line of another document), so that both read from a dropped cache; the sides take turns. Prints the medians and
+// their ratios, the engine's time by step, and what finding the next numbers of the numbered fields costs.
 //
 //   bench_documenti [runs] [archive] [--no-fsync]   (archive: where to write the generated archive
 //                                                    and keep it; --no-fsync: commits waiting for the
@@ -45,6 +46,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -250,16 +253,48 @@ int main(int argc, char *argv[])
     bench::documents::LeastWork direct(rawArchive, chiave, testata, righe, rate);
 
     std::vector<double> engineMs, directMs, numbersMs, changedMs, insideMs, onceMs, elsewhereMs, elsewhereLeastMs;
+    // Each side starts right after another workstation's write, which drops every connection's
+    // cache: both read the archive from the same state, as a document opened at a busy desk does.
+    int scritture = 0;
+    // Each side starts a while after the last commit, as an operator's next save does (the data
+    // layer lets another workstation take the lock for a millisecond after each of its commits).
+    const auto primaAltrove = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        altrove(1000000 + ++scritture);
+    };
     for (int r = -2; r < runs; ++r) {
-        const double e = bench::timedMs([&] { engine(r + 2); });
-        const double d = bench::timedMs(direct);
-        // The line and quantity of the engine's round, as the engine has just stored them.
-        const double c = bench::timedMs([&] { direct.soloCambiate((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
-        const double w = bench::timedMs([&] { direct.dentro((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
-        const double u = bench::timedMs([&] { direct.unaLettura((r + 2) % kLines + 1, 5 + (r + 2) % 3); });
+        double e = 0, d = 0, c = 0, w = 0, u = 0;
+        const auto ours = [&] {
+            primaAltrove();
+            e = bench::timedMs([&] { engine(r + 2); });
+        };
+        const auto least = [&] {
+            // After the engine's round, its line and quantity as the engine has just stored them;
+            // before it, another line, so that the engine's round still changes its own.
+            const int riga = r % 2 == 0 ? (r + 2) % kLines + 1 : (r + 2 + kLines / 2) % kLines + 1;
+            const double qta = 5 + (r + 2) % 3;
+            primaAltrove();
+            d = bench::timedMs(direct);
+            primaAltrove();
+            c = bench::timedMs([&] { direct.soloCambiate(riga, qta); });
+            primaAltrove();
+            w = bench::timedMs([&] { direct.dentro(riga, qta); });
+            primaAltrove();
+            u = bench::timedMs([&] { direct.unaLettura(riga, qta); });
+        };
+        // In turns.
+        if (r % 2 == 0) {
+            ours();
+            least();
+        } else {
+            least();
+            ours();
+        }
         // The same rounds with another workstation writing between the reading and the save.
+        primaAltrove();
         const double ea = engine(r + 2, [&] { altrove(2 * r); });
         double altroveMs = 0;
+        primaAltrove();
         const double wa = bench::timedMs([&] {
             direct.dentro((r + 2) % kLines + 1, 5 + (r + 2) % 3, [&] { altroveMs = bench::timedMs([&] { altrove(2 * r + 1); }); });
         }) - altroveMs;
@@ -283,7 +318,8 @@ int main(int argc, char *argv[])
     const double engine_ = bench::median(engineMs);
     const double direct_ = bench::median(directMs);
     const double numbers = bench::median(numbersMs);
-    std::printf("\n%d runs, medians\n", runs);
+    std::printf("\n%d runs, medians; every side right after another workstation's write (both from a dropped cache), in turns\n",
+                runs);
     std::printf("  engine: load, totals, save with instalments and reload   %8.2f ms\n", engine_);
     std::printf("    load %.2f, totals %.2f, save with its checks and reload %.2f\n", bench::median(loadMs), bench::median(totalsMs),
                 bench::median(saveMs));

@@ -1,12 +1,16 @@
 // The occupancy statistics on a large archive: 100 000 room bookings over five years with 200 000
 // room lines and 500 000 guests, and 20 000 hall bookings. Times, in one run, the five years of
-// each figure as the statistics window computes them (FigureMensili, one query a year through the
+// each figure as the statistics window computes them (FigureMensili, a year at a time through the
 // data layer) against the least work in raw SQLite opened as the layer opens it (its collation and
 // functions registered), the fastest of three: the year's rows read raw (their day and what they
 // add) and summed by month in a plain loop; the engine's sums by day (in the order of the day's
 // index where one serves) added up by month; and the least aggregate query that answers the same
-// twelve figures in one pass over the year's rows (through the arrival-date index where it alone
-// answers, else over the table). Prints each figure's medians, their ratio, and whether the figures agree.
+// twelve figures in one pass over the year's rows. Each reads the rows of its year alone, by an
+// index: the arrivals by the arrival-date index; the presences by the stays' interval index (its own
+// days where no filter asks for the rows; with filters the rows it finds, read one by one from its
+// entries or in the table's order); the rooms let room by room on the index of the room and first
+// day. Both sides warm and in turns: nothing is written during the runs. Prints each figure's
+// medians, their ratio, and whether the figures agree.
 //
 //   bench_statistiche [runs] [archive] [figure]   (archive: where to write the generated archive; one
 //                                                  that exists already is used as it is; figure: the
@@ -132,13 +136,39 @@ public:
         sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(m_db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
         db::registerSqlFunctions(m_db);
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(m_db, "SELECT sqlname FROM _vm_intervals WHERE name = 'PeriodoSoggiorno_iv'", -1, &s, nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            m_stays = QByteArray("\"") + reinterpret_cast<const char *>(sqlite3_column_text(s, 0)) + '"';
+        sqlite3_finalize(s);
+        sqlite3_prepare_v2(m_db, "SELECT NroCamera FROM TabellaMovimenti WHERE NroCamera IS NOT NULL GROUP BY NroCamera", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            m_rooms.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))));
+        sqlite3_finalize(s);
     }
     ~RawStatistics() { sqlite3_close(m_db); }
+
+    // The interval index of the arrived guests' stays, as the raw query names it.
+    const QByteArray &stays() const { return m_stays; }
+    // The rooms of the room lines (read once: the program keeps its list while the archive stands),
+    // as the "?" marks of an IN list, and their texts after `texts`.
+    QByteArray roomMarks() const
+    {
+        QByteArray marks;
+        for (std::size_t i = 0; i < m_rooms.size(); ++i)
+            marks += i ? ", ?" : "?";
+        return marks;
+    }
+    std::vector<QString> withRooms(std::vector<QString> texts) const
+    {
+        texts.insert(texts.begin(), m_rooms.begin(), m_rooms.end());
+        return texts;
+    }
     RawStatistics(const RawStatistics &) = delete;
     RawStatistics &operator=(const RawStatistics &) = delete;
 
     // `valore` is summed when the row's `data` falls in each month; `from ... where` picks the rows.
-    Figures monthly(const char *valore, const char *data, const char *fromWhere, const std::vector<QString> &texts) const
+    Figures monthly(const char *valore, const char *data, const QByteArray &fromWhere, const std::vector<QString> &texts) const
     {
         QByteArray sql = "SELECT ";
         for (int m = 0; m < 12; ++m)
@@ -149,15 +179,17 @@ public:
             sqlite3_bind_int64(s, p++, mese.fine.dayNumber());
         }, true);
     }
-    // Nights of the stays in each month.
-    Figures presences(const char *fromWhere, const std::vector<QString> &texts) const
+    // Nights of the stays in each month, the arrival and departure days read as `arrivo` and
+    // `partenza` (the rows' dates, or the interval index's own days).
+    Figures presences(const QByteArray &fromWhere, const std::vector<QString> &texts, const QByteArray &arrivo = "g.DataArrivo",
+                      const QByteArray &partenza = "g.DataPartenza") const
     {
         QByteArray sql = "SELECT ";
         for (int m = 0; m < 12; ++m)
-            sql += QByteArray(m ? ", " : "")
-                   + "SUM(CASE WHEN g.DataArrivo <= ? AND g.DataPartenza > ? THEN (CASE WHEN g.DataPartenza <= ? THEN g.DataPartenza"
-                     " ELSE ? END) - (CASE WHEN g.DataArrivo >= ? THEN g.DataArrivo ELSE ? END) ELSE 0 END)";
-        sql += QByteArray(" FROM ") + fromWhere + " AND g.DataArrivo <= ? AND g.DataPartenza > ? AND g.DataPartenza > g.DataArrivo";
+            sql += QByteArray(m ? ", " : "") + "SUM(CASE WHEN " + arrivo + " <= ? AND " + partenza + " > ? THEN (CASE WHEN " + partenza
+                   + " <= ? THEN " + partenza + " ELSE ? END) - (CASE WHEN " + arrivo + " >= ? THEN " + arrivo + " ELSE ? END) ELSE 0 END)";
+        const QByteArray primo = arrivo == "r.f0" ? QByteArray("r.f1") : arrivo;
+        sql += QByteArray(" FROM ") + fromWhere + " AND " + primo + " <= ? AND " + partenza + " > ? AND " + partenza + " > " + arrivo;
         return run(sql, texts, [](sqlite3_stmt *s, int &p, const FigureMensili::Mese &mese) {
             for (const vm::DateTime &d : {mese.fine, mese.inizio, mese.fine, mese.fine.addDays(1), mese.inizio, mese.inizio})
                 sqlite3_bind_int64(s, p++, d.dayNumber());
@@ -165,7 +197,7 @@ public:
     }
 
     // The loop: each row of the year read raw, its `valore` added to the month its `data` falls in.
-    Figures loopMonthly(const char *valore, const char *data, const char *fromWhere, const std::vector<QString> &texts) const
+    Figures loopMonthly(const char *valore, const char *data, const QByteArray &fromWhere, const std::vector<QString> &texts) const
     {
         const QByteArray sql = QByteArray("SELECT CAST(") + data + " AS INTEGER), " + valore + " FROM " + fromWhere + " AND " + data
                                + " >= ? AND " + data + " <= ?";
@@ -178,7 +210,7 @@ public:
     }
     // The engine's sum of `valore` by stored day, in the order of the day's index where one
     // serves, the days then added up by month.
-    Figures byDay(const char *valore, const char *data, const char *fromWhere, const std::vector<QString> &texts) const
+    Figures byDay(const char *valore, const char *data, const QByteArray &fromWhere, const std::vector<QString> &texts) const
     {
         const QByteArray sum = QByteArray(valore) == "1" ? QByteArray("COUNT(*)") : QByteArray("SUM(") + valore + ")";
         const QByteArray sql = QByteArray("SELECT ") + data + ", " + sum + " FROM " + fromWhere + " AND " + data + " >= ? AND " + data
@@ -191,10 +223,16 @@ public:
         }, true);
     }
     // The loop of the nights: each stay that meets the year read raw, its nights in each month added.
-    Figures loopPresences(const char *fromWhere, const std::vector<QString> &texts) const
+    Figures loopPresences(const QByteArray &fromWhere, const std::vector<QString> &texts) const
     {
-        const QByteArray sql = QByteArray("SELECT CAST(g.DataArrivo AS INTEGER), CAST(g.DataPartenza AS INTEGER) FROM ") + fromWhere
-                               + " AND g.DataArrivo <= ? AND g.DataPartenza > ? AND g.DataPartenza > g.DataArrivo";
+        return loopNights(QByteArray("SELECT CAST(g.DataArrivo AS INTEGER), CAST(g.DataPartenza AS INTEGER) FROM ") + fromWhere
+                              + " AND g.DataArrivo <= ? AND g.DataPartenza > ? AND g.DataPartenza > g.DataArrivo",
+                          texts);
+    }
+    // The same on a whole query of (arrival day, departure day) whose last two values are the
+    // year's last day and its first.
+    Figures loopNights(const QByteArray &sql, const std::vector<QString> &texts) const
+    {
         return loop(sql, texts, [](sqlite3_stmt *s, const std::array<std::int64_t, 13> &starts, std::array<double, 12> &f) {
             const std::int64_t arrivo = sqlite3_column_int64(s, 0), partenza = sqlite3_column_int64(s, 1);
             for (std::size_t m = 0; m < 12; ++m) {
@@ -270,6 +308,8 @@ private:
     }
 
     sqlite3 *m_db = nullptr;
+    QByteArray m_stays;
+    std::vector<QString> m_rooms;
 };
 
 struct Case {
@@ -326,37 +366,51 @@ int main(int argc, char *argv[])
          [](const RawStatistics &r) { return r.byDay("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1", {}); }},
         {"arrivals of one nation", arriviGermania,
          [](const RawStatistics &r) {
-             return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
+             return r.monthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1 AND g.Nazione = ?",
                               {QStringLiteral("GERMANIA")});
          },
          [](const RawStatistics &r) {
-             return r.loopMonthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
+             return r.loopMonthly("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1 AND g.Nazione = ?",
                                   {QStringLiteral("GERMANIA")});
          },
-         [](const RawStatistics &r) { return r.byDay("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1 AND g.Nazione = ?",
-                                  {QStringLiteral("GERMANIA")}); }},
+         [](const RawStatistics &r) {
+             return r.byDay("1", "g.DataArrivo", "TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato = 1 AND g.Nazione = ?",
+                            {QStringLiteral("GERMANIA")});
+         }},
+        // The stays of the year by the interval index, their days its own.
         {"presences", selection(S::Presenze),
-         [](const RawStatistics &r) { return r.presences("TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1", {}); },
-         [](const RawStatistics &r) { return r.loopPresences("TabellaAnagraficheAssociatePrenotazioni g WHERE g.Arrivato + 0 = 1", {}); }},
+         [](const RawStatistics &r) { return r.presences(r.stays() + " r WHERE 1", {}, "r.f0", "r.t0"); },
+         [](const RawStatistics &r) { return r.loopNights("SELECT r.f0, r.t0 FROM " + r.stays() + " r WHERE r.f1 <= ? AND r.t0 > ?", {}); }},
+        // The stays of the year by the interval index, their rows read for the filters: one by one
+        // from the index's entries, or in the table's order.
         {"presences of one nation and tour operator", germaniEden,
          [](const RawStatistics &r) {
-             return r.presences("TabellaAnagraficheAssociatePrenotazioni g JOIN TabellaPrenotazioni p ON p.Indice = g.IndicePrenotazioneAssociata"
-                                " WHERE g.Arrivato + 0 = 1 AND p.TourOperator = ? AND g.Nazione = ?",
-                                {QStringLiteral("Eden"), QStringLiteral("GERMANIA")});
+             return r.loopNights("SELECT CAST(g.DataArrivo AS INTEGER), CAST(g.DataPartenza AS INTEGER) FROM " + r.stays()
+                                     + " r JOIN TabellaAnagraficheAssociatePrenotazioni g ON g.rowid = r.id % 4294967296 JOIN TabellaPrenotazioni p"
+                                       " ON p.Indice = g.IndicePrenotazioneAssociata WHERE p.TourOperator = ? AND g.Nazione = ?"
+                                       " AND r.f1 <= ? AND r.t0 > ?",
+                                 {QStringLiteral("Eden"), QStringLiteral("GERMANIA")});
          },
          [](const RawStatistics &r) {
-             return r.loopPresences("TabellaAnagraficheAssociatePrenotazioni g JOIN TabellaPrenotazioni p"
-                                    " ON p.Indice = g.IndicePrenotazioneAssociata WHERE g.Arrivato + 0 = 1 AND p.TourOperator = ? AND g.Nazione = ?",
-                                    {QStringLiteral("Eden"), QStringLiteral("GERMANIA")});
+             return r.loopNights("SELECT CAST(g.DataArrivo AS INTEGER), CAST(g.DataPartenza AS INTEGER) FROM TabellaAnagraficheAssociatePrenotazioni g"
+                                 " JOIN TabellaPrenotazioni p ON p.Indice = g.IndicePrenotazioneAssociata WHERE p.TourOperator = ?"
+                                 " AND g.Nazione = ? AND g.rowid IN (SELECT id % 4294967296 FROM " + r.stays() + " WHERE f1 <= ? AND t0 > ?)",
+                                 {QStringLiteral("Eden"), QStringLiteral("GERMANIA")});
          }},
+        // The room lines of the year by the index of their room and first day, room by room.
         {"rooms let", selection(S::CamereAffittate),
          [](const RawStatistics &r) {
-             return r.monthly("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")});
+             return r.monthly("1", "m.Dal", "TabellaMovimenti m WHERE m.NroCamera IN (" + r.roomMarks() + ") AND +m.Tipo = ?",
+                              r.withRooms({QStringLiteral("PrenotazioneCamera")}));
          },
          [](const RawStatistics &r) {
-             return r.loopMonthly("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")});
+             return r.loopMonthly("1", "m.Dal", "TabellaMovimenti m WHERE m.NroCamera IN (" + r.roomMarks() + ") AND +m.Tipo = ?",
+                                  r.withRooms({QStringLiteral("PrenotazioneCamera")}));
          },
-         [](const RawStatistics &r) { return r.byDay("1", "m.Dal", "TabellaMovimenti m WHERE m.Tipo = ?", {QStringLiteral("PrenotazioneCamera")}); }},
+         [](const RawStatistics &r) {
+             return r.byDay("1", "m.Dal", "TabellaMovimenti m WHERE m.NroCamera IN (" + r.roomMarks() + ") AND +m.Tipo = ?",
+                            r.withRooms({QStringLiteral("PrenotazioneCamera")}));
+         }},
         {"bookings received", selection(S::PrenotazioniRicevute),
          [](const RawStatistics &r) { return r.monthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); },
          [](const RawStatistics &r) { return r.loopMonthly("1", "p.DataPrenotazione", "TabellaPrenotazioni p WHERE 1 = 1", {}); },
@@ -369,7 +423,8 @@ int main(int argc, char *argv[])
          [](const RawStatistics &r) { return r.byDay("s.Totale", "s.DataPrenotazione", "TabellaPrenotazioniSale s WHERE s.Totale <> 0", {}); }},
     };
 
-    std::printf("%d runs each, alternating, median; five years of figures each\n", runs);
+    std::printf("%d runs each, alternating, median; five years of figures each; both sides warm (nothing written during the runs)\n",
+                runs);
     double worst = 0;
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     for (const Case &c : cases) {
@@ -414,6 +469,6 @@ int main(int argc, char *argv[])
                     bench::median(ours), bench::median(loop), bench::median(least), daily.empty() ? 0.0 : bench::median(daily), ratio,
                     same(leastFigures) && same(loopFigures) && (daily.empty() || same(dailyFigures)) ? "same figures" : "FIGURES DIFFER");
     }
-    std::printf("worst ratio %.2f (goal: at most 1.4)\n", worst);
+    std::printf("worst ratio %.2f (goal: at most 1.3)\n", worst);
     return 0;
 }

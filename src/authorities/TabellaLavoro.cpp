@@ -1,5 +1,9 @@
 #include "authorities/TabellaLavoro.h"
 
+#include <QStringList>
+
+#include <vector>
+
 namespace vm::authorities {
 
 void TabellaLavoro::scrivi(const vm::db::Database &archivio, const QString &tabella, const QList<RigaLavoro> &righe,
@@ -8,12 +12,18 @@ void TabellaLavoro::scrivi(const vm::db::Database &archivio, const QString &tabe
     // The table name is one of the program's own, never the operator's.
     archivio.usePrivateWorkTable(tabella);
     archivio.execute(QStringLiteral("DELETE FROM ") + tabella);
-    vm::db::Recordset rs = archivio.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
+    // Each row added as a recordset's new row adds it, through the statement the connection keeps
+    // for its fields.
+    QStringList campi;
+    std::vector<vm::db::Value> valori;
     for (qsizetype i = 0; i < righe.size(); ++i) {
-        rs.addNew();
-        for (const auto &[campo, valore] : righe[i])
-            rs.setValue(campo, valore);
-        rs.update();
+        campi.clear();
+        valori.clear();
+        for (const auto &[campo, valore] : righe[i]) {
+            campi << campo;
+            valori.push_back(valore);
+        }
+        archivio.insertRow(tabella, campi, valori);
         if (avanzamento)
             avanzamento(int(i + 1), int(righe.size()));
     }

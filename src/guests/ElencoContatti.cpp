@@ -5,14 +5,18 @@
 
 #include "db/Database.h"
 
+#include <optional>
+
 namespace vm::guests {
 
 namespace {
 
-// The filter's condition from fixed texts; the values are bound.
-QString condizione(const ElencoContatti::Filtro &filtro, vm::db::Params &params)
+// The filter's condition from fixed texts; the values are bound. For the pages of the list the
+// key's condition is left to the rows the order's index gives: through the key's own index the
+// rows would be read whole and sorted for each page.
+QString condizione(const ElencoContatti::Filtro &filtro, vm::db::Params &params, bool perPagine = false)
 {
-    QString where = QStringLiteral(" WHERE Indice > 0");
+    QString where = perPagine ? QStringLiteral(" WHERE Indice + 0 > 0") : QStringLiteral(" WHERE Indice > 0");
     if (!filtro.provincia.isEmpty()) {
         where += QStringLiteral(" AND Provincia = ?");
         params.push_back(filtro.provincia);
@@ -24,20 +28,63 @@ QString condizione(const ElencoContatti::Filtro &filtro, vm::db::Params &params)
     return where;
 }
 
-QString ordinamento(const ElencoContatti::Filtro &filtro)
+// What the list is ordered by, before Indice: the field of the order, or the code's number and text.
+QStringList terminiOrdine(const ElencoContatti::Filtro &filtro)
 {
-    const QString verso = filtro.decrescente ? QStringLiteral(" DESC") : QString();
     switch (filtro.ordine) {
-    case ElencoContatti::Ordine::Codice:
-        return QStringLiteral(" ORDER BY val(CodiceAnagrafica)") + verso + QStringLiteral(", CodiceAnagrafica") + verso;
-    case ElencoContatti::Ordine::Comune:
-        return QStringLiteral(" ORDER BY Comune") + verso;
-    case ElencoContatti::Ordine::Provincia:
-        return QStringLiteral(" ORDER BY Provincia") + verso;
-    case ElencoContatti::Ordine::RagioneSociale:
-        break;
+    case ElencoContatti::Ordine::Codice: return {QStringLiteral("val(CodiceAnagrafica)"), QStringLiteral("CodiceAnagrafica")};
+    case ElencoContatti::Ordine::Comune: return {QStringLiteral("Comune")};
+    case ElencoContatti::Ordine::Provincia: return {QStringLiteral("Provincia")};
+    case ElencoContatti::Ordine::RagioneSociale: break;
     }
-    return QStringLiteral(" ORDER BY RagSociale") + verso;
+    return {QStringLiteral("RagSociale")};
+}
+
+// Where the values of the order's terms stand in the rows read: the columns of the list, then
+// the code's number.
+int colonnaTermine(const QString &termine)
+{
+    static const QStringList colonne{QStringLiteral("Indice"), QStringLiteral("CodiceAnagrafica"), QStringLiteral("RagSociale"),
+                                     QStringLiteral("Indirizzo"), QStringLiteral("Cap"), QStringLiteral("Comune"),
+                                     QStringLiteral("Provincia"), QStringLiteral("Telefono"), QStringLiteral("Cellulare"),
+                                     QStringLiteral("val(CodiceAnagrafica)")};
+    return int(colonne.indexOf(termine));
+}
+
+// The rows after the key on the terms from `da` on (Indice the last), in the order's direction:
+// Null comes before every value, so after it when descending.
+QString dopoChiave(const QStringList &termini, const std::vector<vm::db::Value> &chiave, std::size_t da, bool decrescente,
+                   vm::db::Params &params)
+{
+    if (da == std::size_t(termini.size())) {
+        params.push_back(chiave.back());
+        return decrescente ? QStringLiteral("Indice < ?") : QStringLiteral("Indice > ?");
+    }
+    const QString &t = termini[qsizetype(da)];
+    const vm::db::Value &v = chiave[da];
+    QString oltre; // past the value on this term
+    if (v.isNull()) {
+        oltre = decrescente ? QString() : t + QStringLiteral(" IS NOT NULL");
+    } else {
+        oltre = decrescente ? QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(t) : t + QStringLiteral(" > ?");
+        params.push_back(v);
+    }
+    QString uguale = v.isNull() ? t + QStringLiteral(" IS NULL") : t + QStringLiteral(" = ?");
+    if (!v.isNull())
+        params.push_back(v);
+    const QString resto = dopoChiave(termini, chiave, da + 1, decrescente, params);
+    const QString pari = QStringLiteral("(%1 AND %2)").arg(uguale, resto);
+    return oltre.isEmpty() ? pari : QStringLiteral("(%1 OR %2)").arg(oltre, pari);
+}
+
+QString ordinamento(const QStringList &termini, bool decrescente)
+{
+    const QString verso = decrescente ? QStringLiteral(" DESC") : QString();
+    QStringList voci;
+    for (const QString &t : termini)
+        voci << t + verso;
+    voci << QStringLiteral("Indice") + verso;
+    return QStringLiteral(" ORDER BY ") + voci.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -65,24 +112,69 @@ QStringList ElencoContatti::testiOrdine()
 
 QList<QStringList> ElencoContatti::Righe(const Filtro &filtro) const
 {
-    QList<QStringList> righe;
+    return Righe(filtro, std::nullopt, 0).righe;
+}
+
+ElencoContatti::Pagina ElencoContatti::Righe(const Filtro &filtro, const std::optional<Posizione> &dopo, int quante) const
+{
+    Pagina pagina;
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
-        return righe;
-    vm::db::Params params;
-    const QString sql = QStringLiteral("SELECT Indice, CodiceAnagrafica, RagSociale, Indirizzo, Cap, Comune, Provincia, Telefono,"
-                                       " Cellulare FROM TabellaAnagrafiche")
-                        + condizione(filtro, params) + ordinamento(filtro);
+        return pagina;
+    const QStringList termini = terminiOrdine(filtro);
+    const QString &primo = termini.front();
+    // The rows with the first term Null and those with a value, each read on its own, in the
+    // order's sequence: with a value after a value by the index of the order, from that value on.
+    enum class Parte { Nulli, Valori };
+    const Parte prima = filtro.decrescente ? Parte::Valori : Parte::Nulli;
+    const Parte dopoPrima = filtro.decrescente ? Parte::Nulli : Parte::Valori;
+    const QString colonne = QStringLiteral("SELECT Indice, CodiceAnagrafica, RagSociale, Indirizzo, Cap, Comune, Provincia, Telefono,"
+                                           " Cellulare, val(CodiceAnagrafica) FROM TabellaAnagrafiche");
     m_errori.step([&] {
-        righe.clear();
-        for (vm::db::Recordset rs = db->openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
-            QStringList riga;
-            for (int c = 0; c < ColonneElenco; ++c)
-                riga << rs.value(c).toString();
-            righe << riga;
+        pagina = Pagina();
+        Parte parte = dopo && !dopo->chiave.front().isNull() ? Parte::Valori : dopo ? Parte::Nulli : prima;
+        std::optional<Posizione> da = dopo;
+        for (;;) {
+            vm::db::Params params;
+            QString sql = colonne + condizione(filtro, params, true);
+            if (parte == Parte::Nulli) {
+                sql += QStringLiteral(" AND ") + primo + QStringLiteral(" IS NULL");
+            } else {
+                sql += QStringLiteral(" AND ") + primo + QStringLiteral(" IS NOT NULL");
+                if (da) {
+                    sql += QStringLiteral(" AND ") + primo + (filtro.decrescente ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?"));
+                    params.push_back(da->chiave.front());
+                }
+            }
+            if (da)
+                sql += QStringLiteral(" AND ") + dopoChiave(termini, da->chiave, 0, filtro.decrescente, params);
+            const int resto = quante > 0 ? quante - int(pagina.righe.size()) : 0;
+            sql += ordinamento(termini, filtro.decrescente) + (quante > 0 ? vm::db::firstRowsClause(resto) : QString());
+            int lette = 0;
+            for (vm::db::Recordset rs = db->openRecordset(sql, params); !rs.eof(); rs.moveNext(), ++lette) {
+                QStringList riga;
+                for (int c = 0; c < ColonneElenco; ++c)
+                    riga << rs.value(c).toString();
+                pagina.righe << riga;
+                Posizione ultima;
+                for (const QString &t : termini)
+                    ultima.chiave.push_back(rs.value(colonnaTermine(t)));
+                ultima.chiave.push_back(rs.value(0));
+                pagina.ultima = std::move(ultima);
+            }
+            if (quante > 0 && lette == resto)
+                return;
+            if (parte == dopoPrima) {
+                pagina.finita = true;
+                return;
+            }
+            parte = dopoPrima;
+            da.reset();
         }
     });
-    return righe;
+    if (!pagina.ultima)
+        pagina.ultima = dopo;
+    return pagina;
 }
 
 int ElencoContatti::Conta(const Filtro &filtro) const
@@ -91,7 +183,12 @@ int ElencoContatti::Conta(const Filtro &filtro) const
     if (!db)
         return 0;
     vm::db::Params params;
-    const QString sql = QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche") + condizione(filtro, params);
+    // Without a filter, the registry's rows less those without a key above 0: the engine counts a
+    // whole table from its pages, not from each of its rows.
+    const QString sql = filtro.provincia.isEmpty() && filtro.comune.isEmpty()
+                            ? QStringLiteral("SELECT (SELECT count(*) FROM TabellaAnagrafiche) - (SELECT count(*) FROM TabellaAnagrafiche"
+                                             " WHERE Indice <= 0) - (SELECT count(*) FROM TabellaAnagrafiche WHERE Indice IS NULL)")
+                            : QStringLiteral("SELECT count(*) FROM TabellaAnagrafiche") + condizione(filtro, params);
     return m_errori.value([&] { return int(db->scalar(sql, params).toLong()); }, 0);
 }
 

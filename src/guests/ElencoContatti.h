@@ -1,10 +1,14 @@
 #pragma once
 
 #include "db/DateTime.h"
+#include "db/Value.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace vm::shared {
 class GestoreErrori;
@@ -38,9 +42,23 @@ public:
     static Ordine ordineDaTesto(const QString &testo);
     static QStringList testiOrdine();
 
+    // Where a page of the list ended: the values its last row is ordered by, its Indice last.
+    struct Posizione {
+        std::vector<vm::db::Value> chiave;
+    };
+    struct Pagina {
+        QList<QStringList> righe;
+        std::optional<Posizione> ultima; // none when the page is empty
+        bool finita = false;             // no contact comes after it
+    };
+
     // The contacts: Indice, CodiceAnagrafica, RagSociale, Indirizzo, Cap, Comune, Provincia,
-    // Telefono, Cellulare. "Codice" orders by the code's numeric value, then by its text.
+    // Telefono, Cellulare. "Codice" orders by the code's numeric value, then by its text; equal
+    // values by Indice (Null before any value, after every one when descending).
     QList<QStringList> Righe(const Filtro &filtro) const;
+    // The same a page at a time: the `quante` contacts after `dopo` (from the first without it;
+    // every one left with 0), each page read from the index of the order where the archive has one.
+    Pagina Righe(const Filtro &filtro, const std::optional<Posizione> &dopo, int quante) const;
     // How many contacts the filter lists.
     int Conta(const Filtro &filtro) const;
     // The towns and the provinces of the whole registry, ascending, without empty values, and

@@ -101,10 +101,15 @@ std::int64_t ArriviElenco::conta(const Filtri &filtri) const
 
 QStringList ArriviElenco::valori(const QString &campo) const
 {
-    return m_errori.columnTexts(m_stato.programma.PercorsoArchivio,
-                                QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + TabellaArrivi + QStringLiteral(" GROUP BY ")
-                                    + campo + QStringLiteral(" ORDER BY ") + campo,
-                                {}, vm::db::SkipTexts::Empty);
+    // Through an index of the field where the archive has one, one step a value; the list is kept
+    // by the connection until the archive changes.
+    QStringList out;
+    const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
+    if (!db)
+        return out;
+    m_errori.step([&] { out = db->distinctTexts({.table = TabellaArrivi, .field = campo}); });
+    out.removeAll(QString());
+    return out;
 }
 
 QStringList ArriviElenco::comuni() const

@@ -4,10 +4,12 @@
 #include "shared/StatoGlobale.h"
 
 #include "db/Database.h"
+#include "db/IntervalIndex.h"
 
 #include <QDate>
 
 #include <algorithm>
+#include <vector>
 
 namespace vm::planning {
 
@@ -37,9 +39,24 @@ std::int64_t ArriviPresenze::presenze(const vm::DateTime &inizio, const vm::Date
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return 0;
+    const QString tabella = QStringLiteral("TabellaAnagraficheAssociatePrenotazioni");
+    const QString indice = QStringLiteral("PeriodoSoggiorno_iv");
     std::int64_t somma = 0;
     m_errori.step([&] {
         somma = 0;
+        if (vm::db::IntervalIndex::exists(*db, tabella, indice)) {
+            // The stays of each night from the interval index of the arrived guests alone: arrived
+            // on or before the day, departing after it.
+            std::vector<vm::db::IntervalIndex::Box> notti;
+            for (std::int64_t d = inizio.dayNumber(); d <= fine.dayNumber(); ++d) {
+                vm::db::IntervalIndex::Box notte;
+                notte.fromMax = d;
+                notte.toMin = d + 1;
+                notti.push_back(notte);
+            }
+            somma = vm::db::IntervalIndex::count(*db, tabella, indice, notti);
+            return;
+        }
         for (vm::db::Recordset rs = db->openRecordset(
                  QStringLiteral("SELECT DataArrivo, DataPartenza FROM TabellaAnagraficheAssociatePrenotazioni"
                                 " WHERE Arrivato = 1 AND DataArrivo < ? AND DataPartenza > ?"),

@@ -16,7 +16,8 @@ namespace vm::planning {
 // The arrivals and the nights of presence of the guests marked as arrived, over the whole archive
 // (every booking, open or closed, every company): for the month up to a reference date and for
 // that date. A night belongs to the day it begins on: a guest spends the nights from the arrival
-// day to the day before departure.
+// day to the day before departure. Read from the indexes of the period alone, whatever the years
+// of history: the arrival-date index and the interval index of the stays.
 class ArriviPresenze
 {
 public:

@@ -60,6 +60,8 @@ std::array<double, 12> FigureMensili::anno(int anno) const
         return {};
     if (*statistica == Statistica::Presenze)
         return presenze(anno);
+    if (*statistica == Statistica::CamereAffittate)
+        return camereAffittate(anno);
 
     CondizioniQuery c;
     // What each row adds: 1 (a count) or an amount.
@@ -83,21 +85,12 @@ std::array<double, 12> FigureMensili::anno(int anno) const
             c.aggiungi(QStringLiteral("s.CodiceAzienda = ?"), {*azienda});
         break;
     case Statistica::CamereAffittate:
-        // A room line carries no company: its booking's counts.
-        tabella = m_selezione.azienda() || tourOperator() ? QStringLiteral("TabellaMovimenti m JOIN TabellaPrenotazioni p"
-                                                                           " ON p.Indice = m.IndicePrenotazioneAssociata")
-                                                          : QStringLiteral("TabellaMovimenti m");
-        data = QStringLiteral("m.Dal");
-        c.aggiungi(QStringLiteral("m.Tipo = ?"), {QStringLiteral("PrenotazioneCamera")});
-        filtriPrenotazione(c);
         break;
     case Statistica::Arrivi: {
-        // Counted from the arrival-date index alone; with a filter on the guest or the booking the
-        // table is read once instead, which costs less than fetching each row the index finds.
-        CondizioniQuery filtri;
-        tabella = ospiti(filtri);
-        c.aggiungi(filtri.where().isEmpty() ? QStringLiteral("g.Arrivato = 1") : QStringLiteral("g.Arrivato + 0 = 1"));
-        c.aggiungi(filtri);
+        // Counted from the arrival-date index, the rows of the year alone; the guest's and the
+        // booking's filters on the rows it finds.
+        tabella = ospiti(c);
+        c.aggiungi(QStringLiteral("g.Arrivato = 1"));
         data = QStringLiteral("g.DataArrivo");
         break;
     }
@@ -127,14 +120,13 @@ bool FigureMensili::giorniInOrdine(const QString &tabella, const QString &data) 
     });
 }
 
-std::array<double, 12> FigureMensili::perGiorno(const QString &sql, const Params &params, int anno) const
+void FigureMensili::perGiorno(const QString &sql, const Params &params, int anno, std::array<double, 12> &figure) const
 {
     // The first day of each month of the year, and the day after it.
     std::array<std::int64_t, 13> inizi{};
     for (int m = 1; m <= 12; ++m)
         inizi[std::size_t(m - 1)] = CalcolaDate(m, anno).inizio.dayNumber();
     inizi[12] = CalcolaDate(12, anno).fine.dayNumber() + 1;
-    std::array<double, 12> figure{};
     for (vm::db::Recordset rs = m_archivio.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
         // The month of a stored value as the archive's month() reads it: a number as a date, a
         // text as the date it spells, nothing else. A day of the year is found among its months'
@@ -159,13 +151,18 @@ std::array<double, 12> FigureMensili::perGiorno(const QString &sql, const Params
         if (mese >= 1 && mese <= 12)
             figure[std::size_t(mese - 1)] += rs.value(1).toDouble();
     }
+}
+
+std::array<double, 12> FigureMensili::perGiorno(const QString &sql, const Params &params, int anno) const
+{
+    std::array<double, 12> figure{};
+    perGiorno(sql, params, anno, figure);
     return figure;
 }
 
-// The nights of each arrived guest's stay in each month: from the later of its arrival and the
-// month's first day up to, not including, the earlier of its departure and the day after the
-// month's last day. The guests whose stay meets the year are read once.
-std::array<double, 12> FigureMensili::presenze(int anno) const
+// The nights of each arrived guest's stay in each month, on an archive without the interval index
+// of the stays: the guests whose stay meets the year read in one pass over the table.
+std::array<double, 12> FigureMensili::presenzeSenzaIndice(int anno) const
 {
     QStringList somme;
     Params valori;
@@ -178,8 +175,6 @@ std::array<double, 12> FigureMensili::presenze(int anno) const
         valori.insert(valori.end(), {ultimo, primo, ultimo, dopo, primo, primo});
     }
     CondizioniQuery c;
-    // The guests of the year are read in one pass over the table: through a date index the rows of
-    // a recent year (most of them) would be fetched one by one.
     c.aggiungi(QStringLiteral("g.Arrivato + 0 = 1"));
     c.aggiungi(QStringLiteral("g.DataArrivo <= ?"), {CalcolaDate(12, anno).fine});
     c.aggiungi(QStringLiteral("g.DataPartenza > ?"), {CalcolaDate(1, anno).inizio});

@@ -15,8 +15,9 @@
 namespace vm::statistics {
 
 // The monthly figures of the statistics window: for one year, the chosen figure of each of its
-// twelve months under the window's filters, read from the archive in one query (the database sums
-// and counts; presences are the nights each stay spends in each month).
+// twelve months under the window's filters, read from the archive (the database sums and counts;
+// presences are the nights each stay spends in each month). Each reads the rows of its year alone,
+// through an index, whatever the years of history before and after it.
 //
 // Hotel: takings (the bookings' totals other than 0, by the day each booking was taken), arrivals
 // (arrived guests by their arrival day), presences, rooms let (room lines by their first day) and
@@ -51,9 +52,16 @@ private:
     QString ospiti(CondizioniQuery &c) const;
     // Whether an index of the table (the first of `tabella`) begins with the day field `data`.
     bool giorniInOrdine(const QString &tabella, const QString &data) const;
-    // The rows of a query as (stored day, figure) of year `anno`, added up by the day's month.
+    // The rows of a query as (stored day, figure) of year `anno`, added up by the day's month into
+    // `figure`.
+    void perGiorno(const QString &sql, const vm::db::Params &params, int anno, std::array<double, 12> &figure) const;
     std::array<double, 12> perGiorno(const QString &sql, const vm::db::Params &params, int anno) const;
+    // The room lines of the year by their room and first day (CameraDal_ind), room by room.
+    std::array<double, 12> camereAffittate(int anno) const;
+    // The arrived guests whose stay meets the year, through the interval index of the stays; on
+    // an archive without it, by their dates.
     std::array<double, 12> presenze(int anno) const;
+    std::array<double, 12> presenzeSenzaIndice(int anno) const;
 
     vm::db::Database m_archivio;
     SelezioneGrafico m_selezione;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace vm::guests;
 using vm::guests::test::GuestsTestArchive;
@@ -58,6 +59,60 @@ TEST_F(ElencoContattiTest, FourOrdersAscendingAndDescending)
     }
     EXPECT_EQ(ElencoContatti::ordineDaTesto(QStringLiteral("Codice")), O::Codice);
     EXPECT_EQ(ElencoContatti::ordineDaTesto(QString()), O::RagioneSociale);
+}
+
+// Read a page at a time, the list is the whole list read at once, in every order both ways: equal
+// values, empty values and missing ones (Null) included, each row once.
+TEST_F(ElencoContattiTest, PagesOfTheListFollowOneAnotherInEveryOrder)
+{
+    using O = ElencoContatti::Ordine;
+    const std::initializer_list<std::pair<const char *, vm::db::Value>> altri[] = {
+        {{"CodiceAnagrafica", QStringLiteral("11")}, {"RagSociale", QStringLiteral("BRAVO")}, {"Comune", QStringLiteral("Firenze")}},
+        {{"CodiceAnagrafica", vm::db::Value()}, {"RagSociale", vm::db::Value()}, {"Comune", vm::db::Value()}, {"Provincia", vm::db::Value()}},
+        {{"CodiceAnagrafica", QStringLiteral("")}, {"RagSociale", QStringLiteral("")}, {"Comune", QStringLiteral("")}, {"Provincia", QStringLiteral("PO")}},
+        {{"CodiceAnagrafica", QStringLiteral("010")}, {"RagSociale", QStringLiteral("bravo ")}, {"Provincia", QStringLiteral("FI")}},
+        {{"RagSociale", vm::db::Value()}, {"Comune", QStringLiteral("Prato")}},
+    };
+    for (const auto &a : altri)
+        archivio.anagrafica(a);
+    // A row without a key above 0 is neither listed nor counted.
+    archivio.db.execute(QStringLiteral("INSERT INTO TabellaAnagrafiche (Indice, CodiceAnagrafica, RagSociale) VALUES (0, 'Z', 'Zero')"));
+    const ElencoContatti elenco(archivio.stato, archivio.errori);
+    for (const O ordine : {O::Codice, O::RagioneSociale, O::Comune, O::Provincia})
+        for (const bool decrescente : {false, true})
+            for (const QString &provincia : {QString(), QStringLiteral("FI")}) {
+                ElencoContatti::Filtro filtro;
+                filtro.ordine = ordine;
+                filtro.decrescente = decrescente;
+                filtro.provincia = provincia;
+                const QList<QStringList> intero = elenco.Righe(filtro);
+                for (const int quante : {1, 2, 3}) {
+                    SCOPED_TRACE(testing::Message() << int(ordine) << (decrescente ? " descending" : " ascending") << ", "
+                                                    << provincia.toStdString() << ", pages of " << quante);
+                    QList<QStringList> letto;
+                    std::optional<ElencoContatti::Posizione> dopo;
+                    for (int pagine = 0; pagine < 20; ++pagine) {
+                        const ElencoContatti::Pagina p = elenco.Righe(filtro, dopo, quante);
+                        EXPECT_LE(p.righe.size(), quante);
+                        letto << p.righe;
+                        dopo = p.ultima;
+                        if (p.finita)
+                            break;
+                    }
+                    EXPECT_EQ(letto, intero);
+                }
+                // Every one left after a page.
+                const ElencoContatti::Pagina prima = elenco.Righe(filtro, std::nullopt, 2);
+                EXPECT_EQ(prima.righe + elenco.Righe(filtro, prima.ultima, 0).righe, intero);
+            }
+    ElencoContatti::Filtro filtro;
+    EXPECT_EQ(elenco.Righe(filtro).size(), 9);
+    EXPECT_EQ(elenco.Conta(filtro), 9);
+    // Null first, then the values, equal ones by their entry.
+    QStringList nomi;
+    for (const QStringList &r : elenco.Righe(filtro))
+        nomi << r[2];
+    EXPECT_EQ(nomi, (QStringList{"", "", "", "alfa", "Bravo", "BRAVO", "bravo ", "Charlie", "Delta"}));
 }
 
 TEST_F(ElencoContattiTest, FiltersByProvinceAndTownAndTheirLists)

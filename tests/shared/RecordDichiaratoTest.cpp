@@ -140,28 +140,30 @@ TEST_F(RecordDichiaratoTest, OneReadingGivesTheTypedValuesAndEverySetInItsOrder)
 
 TEST_F(RecordDichiaratoTest, EachDeclarationOfATableTypesTheValuesOfItsOwnColumns)
 {
+    // Each case holds its tables as declared: the name lists a declaration is made from last only
+    // as long as the expression that makes it.
     struct Dichiarazione {
-        std::initializer_list<const char *> testata;
-        TipoValore tipoTestata;
-        std::initializer_list<const char *> righe;
-        TipoValore tipoRighe;
+        TabellaRecord testata;
+        TabellaRecord righe;
+    };
+    const auto testate = [](TipoValore tipo, std::initializer_list<const char *> nomi) {
+        return TabellaRecord(QStringLiteral("Testate")).proprie(tipo, nomi);
+    };
+    const auto righeDi = [](TipoValore tipo, std::initializer_list<const char *> nomi) {
+        return TabellaRecord(QStringLiteral("Righe")).legata(QStringLiteral("Scheda")).dove(QStringLiteral("Tipo"), QStringLiteral("Riga")).proprie(tipo, nomi);
     };
     // One after the other, each made where the one before lay: the same tables, read by the same
     // queries, with other columns, in other orders, of other kinds, in other letter case.
     const std::vector<Dichiarazione> dichiarazioni = {
-        {{"Numero", "Nota"}, TipoValore::Testo, {"Descr", "Prezzo"}, TipoValore::Testo},
-        {{"Nota", "Numero"}, TipoValore::Testo, {"Prezzo", "Descr"}, TipoValore::Testo},
-        {{"Nota", "Numero"}, TipoValore::Numero, {"Prezzo", "Descr"}, TipoValore::Numero},
-        {{"Totale", "Rif", "Numero"}, TipoValore::Testo, {"Timbro", "Pos", "Descr"}, TipoValore::Testo},
-        {{"NUMERO"}, TipoValore::Intero, {"pos"}, TipoValore::Intero},
-        {{"Numero", "Nota"}, TipoValore::Testo, {"Descr", "Prezzo"}, TipoValore::Testo},
+        {testate(TipoValore::Testo, {"Numero", "Nota"}), righeDi(TipoValore::Testo, {"Descr", "Prezzo"})},
+        {testate(TipoValore::Testo, {"Nota", "Numero"}), righeDi(TipoValore::Testo, {"Prezzo", "Descr"})},
+        {testate(TipoValore::Numero, {"Nota", "Numero"}), righeDi(TipoValore::Numero, {"Prezzo", "Descr"})},
+        {testate(TipoValore::Testo, {"Totale", "Rif", "Numero"}), righeDi(TipoValore::Testo, {"Timbro", "Pos", "Descr"})},
+        {testate(TipoValore::Intero, {"NUMERO"}), righeDi(TipoValore::Intero, {"pos"})},
+        {testate(TipoValore::Testo, {"Numero", "Nota"}), righeDi(TipoValore::Testo, {"Descr", "Prezzo"})},
     };
     for (const Dichiarazione &d : dichiarazioni) {
-        const RecordDichiarato record(TabellaRecord(QStringLiteral("Testate")).proprie(d.tipoTestata, d.testata),
-                                      {TabellaRecord(QStringLiteral("Righe"))
-                                           .legata(QStringLiteral("Scheda"))
-                                           .dove(QStringLiteral("Tipo"), QStringLiteral("Riga"))
-                                           .proprie(d.tipoRighe, d.righe)});
+        const RecordDichiarato record(d.testata, {d.righe});
         SCOPED_TRACE(record.testata().colonne().front().nome.toStdString() + " " + record.parti().front().colonne().front().nome.toStdString());
         const RecordLetto letto = RecordLetto::leggi(qui, record, 1);
         // Each declared column as the reading holds it under its name, of the declared kind.

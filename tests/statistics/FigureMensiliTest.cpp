@@ -8,6 +8,8 @@
 
 #include <QRandomGenerator>
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -304,6 +306,116 @@ TEST_F(FigureMese, HallTakingsFallInTheMonthOfTheirDayAtEveryEdgeOfTheYear)
         archivio.prenotazioneSala(giorno(c.giorno, c.mese, c.anno), c.totale);
     const Figure attese{2, 4, 3, 0, 0, 0, 0, 0, 0, 0, 11, 24};
     EXPECT_EQ(FigureMensili(archivio.db(), selezioneGrafico(S::Incassi, S::Sale)).anno(2024), attese);
+}
+
+// The engine's steps of every statement the connections opened while it lives run, counted while
+// `contando` is set (one object at a time).
+class PassiContati
+{
+public:
+    PassiContati() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&installa)); }
+    ~PassiContati() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&installa)); }
+    PassiContati(const PassiContati &) = delete;
+    PassiContati &operator=(const PassiContati &) = delete;
+
+    // The steps of `lavoro`.
+    static long long di(const std::function<void()> &lavoro)
+    {
+        s_passi = 0;
+        s_contando = true;
+        lavoro();
+        s_contando = false;
+        return s_passi;
+    }
+
+private:
+    static int installa(sqlite3 *db, const char **, const void *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &profilo, nullptr);
+        return SQLITE_OK;
+    }
+    static int profilo(unsigned, void *, void *statement, void *)
+    {
+        const int passi = sqlite3_stmt_status(static_cast<sqlite3_stmt *>(statement), SQLITE_STMTSTATUS_VM_STEP, 1);
+        if (s_contando)
+            s_passi += passi;
+        return 0;
+    }
+    static inline bool s_contando = false;
+    static inline long long s_passi = 0;
+};
+
+// Each figure of a year under each filter reads the rows of that year: years of stays and room
+// lines before it add almost nothing to the engine's work (a range from the archive's first day,
+// or a pass over the table, would step through each of them).
+TEST(FigureMensiliStorico, EachFigureReadsTheRowsOfItsYearAloneWhateverTheYearsBefore)
+{
+    const PassiContati passi;
+    ArchivioStatistiche archivio;
+    const auto anno = [&](int a, int giorni, int ospiti) {
+        db::Transaction insieme(archivio.db());
+        for (int i = 0; i < ospiti; ++i) {
+            const vm::DateTime arrivo = giorno(1, 1, a).addDays(i * giorni / ospiti);
+            const std::int32_t p = archivio.prenotazione(arrivo.addDays(-10), 100, i % 2 ? QStringLiteral("Eden") : QString(),
+                                                         QStringLiteral("A1"));
+            archivio.rigaCamera(p, arrivo, arrivo.addDays(1 + i % 9));
+            archivio.ospite(p, 1, arrivo, arrivo.addDays(1 + i % 9), i % 3 ? QStringLiteral("ITALIA") : QStringLiteral("GERMANIA"),
+                            QStringLiteral("RN"), QStringLiteral("A1"));
+        }
+        insieme.commit();
+    };
+    anno(2025, 365, 60);
+    struct Caso {
+        const char *nome, *statistica;
+        std::function<void(SelezioneGrafico &)> filtro;
+        QStringList province;
+    };
+    const std::vector<Caso> casi = {
+        {"presences", S::Presenze, [](SelezioneGrafico &) {}, {}},
+        {"presences of a nation, a tour operator and a company, in a region", S::Presenze,
+         [](SelezioneGrafico &s) {
+             s.nazione = QStringLiteral("ITALIA");
+             s.abilitaTourOperator = true;
+             s.tourOperator = QStringLiteral("Eden");
+             s.multiAzienda = true;
+             s.codiceAzienda = QStringLiteral("A1");
+         },
+         {QStringLiteral("RN")}},
+        {"rooms let", S::CamereAffittate, [](SelezioneGrafico &) {}, {}},
+        {"rooms let of a tour operator", S::CamereAffittate,
+         [](SelezioneGrafico &s) {
+             s.abilitaTourOperator = true;
+             s.tourOperator = QStringLiteral("Eden");
+         },
+         {}},
+        {"arrivals", S::Arrivi, [](SelezioneGrafico &) {}, {}},
+        {"arrivals of a nation", S::Arrivi, [](SelezioneGrafico &s) { s.nazione = QStringLiteral("GERMANIA"); }, {}},
+    };
+    const auto leggi = [&] {
+        std::vector<std::pair<long long, Figure>> letti;
+        for (const Caso &c : casi) {
+            SelezioneGrafico s = selezioneGrafico(c.statistica);
+            c.filtro(s);
+            const db::Database db = archivio.db();
+            const FigureMensili figure(db, s, c.province);
+            figure.anno(2025); // the layouts looked up once
+            Figure f{};
+            const long long n = PassiContati::di([&] { f = figure.anno(2025); });
+            letti.push_back({n, f});
+        }
+        return letti;
+    };
+    const auto unAnno = leggi();
+    for (int a = 2010; a < 2020; ++a)
+        anno(a, 360, 150);
+    const auto storia = leggi();
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        SCOPED_TRACE(casi[i].nome);
+        EXPECT_EQ(storia[i].second, unAnno[i].second) << "the same figures";
+        EXPECT_GT(std::accumulate(unAnno[i].second.begin(), unAnno[i].second.end(), 0.0), 0);
+        // 1500 stays and room lines before the year: a step for each would be 1500 steps more.
+        EXPECT_LT(storia[i].first - unAnno[i].first, 300) << unAnno[i].first << " steps on the year alone, " << storia[i].first << " after ten years";
+    }
 }
 
 TEST(FigureMensili, MonthBoundsEndFebruaryOnThe29thInALeapYear)

@@ -48,6 +48,7 @@ F_ElencoAnagrafiche::F_ElencoAnagrafiche(GuestsContext &context)
     connect(RigheArt, &ui::FlexGrid::click, this, &F_ElencoAnagrafiche::RigheArt_Click);
     connect(RigheArt, &ui::FlexGrid::dblClick, this, &F_ElencoAnagrafiche::RigheArt_DblClick);
     connect(RigheArt, &ui::FlexGrid::keyPress, this, &F_ElencoAnagrafiche::RigheArt_KeyPress);
+    connect(RigheArt, &ui::FlexGrid::scrolled, this, &F_ElencoAnagrafiche::RigheInVista);
     connect(Command1, &QPushButton::clicked, this, &F_ElencoAnagrafiche::Command1_Click);
     connect(Command6, &QPushButton::clicked, this, &F_ElencoAnagrafiche::Command6_Click);
     connect(Picture1, &QPushButton::clicked, this, &F_ElencoAnagrafiche::Picture1_Click);
@@ -102,10 +103,30 @@ ElencoContatti::Filtro F_ElencoAnagrafiche::filtro() const
 void F_ElencoAnagrafiche::Aggiorna_Click()
 {
     const ElencoContatti elenco(m_ctx.stato, m_ctx.errori);
-    const ElencoContatti::Filtro f = filtro();
-    GrigliaElenco::riempi(RigheArt, QStringList(ElencoContatti::ColonneElenco, QString()), elenco.Righe(f));
-    Totale->setText(QString::number(elenco.Conta(f)));
+    m_filtroLetto = filtro();
+    const ElencoContatti::Pagina pagina = elenco.Righe(m_filtroLetto, std::nullopt, RighePagina);
+    m_ultima = pagina.ultima;
+    m_tutte = pagina.finita;
+    GrigliaElenco::riempi(RigheArt, QStringList(ElencoContatti::ColonneElenco, QString()), pagina.righe);
+    Totale->setText(QString::number(elenco.Conta(m_filtroLetto)));
     DimensionaGriglia_Click();
+}
+
+void F_ElencoAnagrafiche::caricaAltre(int quante)
+{
+    if (m_tutte)
+        return;
+    const ElencoContatti::Pagina pagina = ElencoContatti(m_ctx.stato, m_ctx.errori).Righe(m_filtroLetto, m_ultima, quante);
+    m_ultima = pagina.ultima;
+    m_tutte = pagina.finita;
+    GrigliaElenco::aggiungi(RigheArt, pagina.righe);
+}
+
+void F_ElencoAnagrafiche::RigheInVista()
+{
+    // Read on while fewer than a page of rows lie from the first shown to the last read.
+    if (!m_tutte && RigheArt->rows() - RigheArt->topRow() < RighePagina)
+        caricaAltre(RighePagina);
 }
 
 void F_ElencoAnagrafiche::DimensionaGriglia_Click()
@@ -184,6 +205,8 @@ void F_ElencoAnagrafiche::RigheArt_KeyPress(int tasto)
 
 void F_ElencoAnagrafiche::Command1_Click()
 {
+    // The print lists every contact of the list, those not scrolled to yet too.
+    caricaAltre(0);
     QList<QStringList> righe;
     QList<int> larghezze;
     for (int c = 0; c < RigheArt->cols(); ++c)

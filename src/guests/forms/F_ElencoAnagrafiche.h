@@ -25,12 +25,16 @@ namespace vm::guests {
 
 // "Elenco Contatti": the registry as a read-only list, filtered by province and town, in one of
 // four orders, with its count and its printout. A contact picked is opened in the guest record.
+// The list holds every contact of the filter; its rows are read a page at a time as they come into
+// view, so that it opens at the cost of its first screen however many guests the registry holds.
 class F_ElencoAnagrafiche : public ui::Form
 {
     Q_OBJECT
 
 public:
     static constexpr int ColoreEvidenza = 0xFFC0C0;
+    // The rows read at a time: a few screens of the list.
+    static constexpr int RighePagina = 100;
 
     explicit F_ElencoAnagrafiche(GuestsContext &context);
 
@@ -49,6 +53,10 @@ public:
     void CaricaComuni_Click();
     void CaricaPr_Click();
     void PulisciGriglia();
+    // The next page of the list when the rows shown come near the last read.
+    void RigheInVista();
+    // Whether every contact of the list is in the grid.
+    bool tutteCaricate() const { return m_tutte; }
     void Command3_Click();
     void Ordine_MouseUp(QRadioButton *rilasciata);
     void Ordinamento_Click();
@@ -72,11 +80,17 @@ protected:
 private:
     void build();
     ElencoContatti::Filtro filtro() const;
+    // The contacts after the last in the grid: `quante`, or every one left with 0.
+    void caricaAltre(int quante);
 
     GuestsContext &m_ctx;
     vm::db::Database m_db;
     int m_coloreRicordato;
     std::optional<reports::ReportResult> m_ultimaStampa;
+    // The list in the grid: its filter as it was read, and where its last page ended.
+    ElencoContatti::Filtro m_filtroLetto;
+    std::optional<ElencoContatti::Posizione> m_ultima;
+    bool m_tutte = true;
 };
 
 } // namespace vm::guests

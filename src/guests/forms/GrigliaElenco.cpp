@@ -24,6 +24,19 @@ void GrigliaElenco::riempi(vm::ui::FlexGrid *griglia, const QStringList &titoli,
     griglia->setVisible(visibile);
 }
 
+void GrigliaElenco::aggiungi(vm::ui::FlexGrid *griglia, const QList<QStringList> &righe)
+{
+    if (righe.isEmpty())
+        return;
+    const int da = griglia->rows();
+    griglia->setRedraw(false);
+    griglia->setRows(da + int(righe.size()));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < griglia->cols(); ++c)
+            griglia->setTextMatrix(da + r, c, righe[r].value(c));
+    griglia->setRedraw(true);
+}
+
 void GrigliaElenco::larghezze(vm::ui::FlexGrid *griglia, const QList<int> &twips)
 {
     for (int c = 0; c < twips.size() && c < griglia->cols(); ++c)

@@ -23,6 +23,8 @@ public:
 
     // Title row, then the rows; as many columns as titles. The grid is hidden while it is filled.
     static void riempi(vm::ui::FlexGrid *griglia, const QStringList &titoli, const QList<QStringList> &righe);
+    // More rows after the last, as `riempi` fills them.
+    static void aggiungi(vm::ui::FlexGrid *griglia, const QList<QStringList> &righe);
     // Widths in twips, column 0 first; 0 hides a column.
     static void larghezze(vm::ui::FlexGrid *griglia, const QList<int> &twips);
     // Every cell of a data row in the colour.

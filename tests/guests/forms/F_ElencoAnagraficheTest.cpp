@@ -168,4 +168,64 @@ TEST_F(F_ElencoAnagraficheTest, ThePrintoutListsTheRowsShownIn146Columns)
     EXPECT_TRUE(testo.contains(QStringLiteral("Sant'Angelo"))) << testo.toStdString();
 }
 
+// A registry of many guests: the list opens on its first rows, and the operator's keys bring up
+// every other one in order; the last one picked opens in the guest record, and the printout lists
+// them all, those never scrolled to too.
+TEST_F(F_ElencoAnagraficheTest, AListOfManyGuestsReadsItsRowsAsTheyComeIntoViewAndHoldsEveryOne)
+{
+    QStringList nomi{QStringLiteral("Alfa"), QStringLiteral("Bravo"), QStringLiteral("Charlie"), QStringLiteral("Delta")};
+    std::int32_t ultimo = 0;
+    {
+        vm::db::Transaction insieme(archivio.db);
+        for (int i = 0; i < 250; ++i) {
+            const int n = (i * 97) % 250; // entered in no order of name
+            const QString nome = QStringLiteral("Ospite %1").arg(n, 3, 10, QLatin1Char('0'));
+            const std::int32_t indice = archivio.anagrafica({{"CodiceAnagrafica", QString::number(100 + i)}, {"RagSociale", nome}});
+            if (n == 249)
+                ultimo = indice;
+            nomi << nome;
+        }
+        insieme.commit();
+    }
+    nomi.sort(Qt::CaseInsensitive);
+    F_ElencoAnagrafiche &f = apri();
+    EXPECT_EQ(f.Totale->text(), QStringLiteral("254"));
+    EXPECT_LT(f.RigheArt->rows() - 1, 254) << "every row read before the list opened";
+    EXPECT_FALSE(f.tutteCaricate());
+
+    f.RigheArt->setFocus();
+    QTest::keyClick(f.RigheArt, Qt::Key_Down);
+    EXPECT_EQ(f.RigheArt->row(), 2);
+    // To the last row again and again, as far as the list goes.
+    for (int volta = 0; volta < 10 && f.RigheArt->row() < 254; ++volta)
+        QTest::keyClick(f.RigheArt, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(f.RigheArt->row(), 254);
+    EXPECT_TRUE(f.tutteCaricate());
+    EXPECT_EQ(colonna(f, 2), nomi);
+    EXPECT_EQ(f.RigheArt->textMatrix(254, 2), QStringLiteral("Ospite 249"));
+    f.RigheArt_Click();
+    EXPECT_EQ(f.Indice->text(), QString::number(ultimo));
+    EXPECT_EQ(f.RigheArt->cellBackColor(254, 1), F_ElencoAnagrafiche::ColoreEvidenza);
+    QTest::keyClick(f.RigheArt, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(forms.find<F_ElencoAnagrafiche>(), nullptr);
+    const F_SchedaAnagrafica *scheda = forms.find<F_SchedaAnagrafica>();
+    ASSERT_NE(scheda, nullptr);
+    EXPECT_EQ(scheda->RagSociale->currentText(), QStringLiteral("Ospite 249"));
+
+    F_ElencoAnagrafiche &g = apri();
+    ASSERT_FALSE(g.tutteCaricate());
+    g.Picture1->click();
+    dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));
+    g.Command1->click();
+    QStringList righe;
+    for (vm::db::Recordset rs = archivio.db.openRecordset(QStringLiteral("SELECT Descrizione FROM Stampa ORDER BY Indice")); !rs.eof();
+         rs.moveNext())
+        righe << rs.value(0).toString();
+    ASSERT_EQ(righe.size(), 254 + 8);
+    EXPECT_TRUE(righe[5].contains(QStringLiteral("|Alfa "))) << righe[5].toStdString();
+    EXPECT_TRUE(righe[258].contains(QStringLiteral("|Ospite 249 "))) << righe[258].toStdString();
+    EXPECT_EQ(righe.last(), QStringLiteral("Totale Anagrafiche: 254"));
+}
+
 } // namespace
