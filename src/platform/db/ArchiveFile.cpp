@@ -225,6 +225,18 @@ void keepRights(const QString &source, const QString &target)
     }
 }
 
+// The work that replaces the archive writes its new file beside it: a folder this user may not
+// write is told as such before anything starts, not as an archive in use, which nobody has open.
+std::shared_ptr<UseLock> holdForReplacing(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+        throw makeError(err::ReadOnly, QStringLiteral("Impossibile sostituire l'archivio '%1': la cartella '%2' non consente la scrittura "
+                                                      "a questo utente del sistema. L'archivio non è stato modificato.")
+                                           .arg(path, QDir::toNativeSeparators(folder)));
+    return UseLock::takeExclusive(path);
+}
+
 } // namespace
 
 void ArchiveFile::snapshot(const QString &source, const QString &target, const Progress &progress)
@@ -341,7 +353,7 @@ double ArchiveFile::freeShare(const QString &path)
     return freeShareOf(*openOwn(path, true));
 }
 
-ArchiveFile::Exclusive::Exclusive(const QString &path) : m_lock(UseLock::takeExclusive(path))
+ArchiveFile::Exclusive::Exclusive(const QString &path) : m_lock(holdForReplacing(path))
 {
     // Held: no program takes its mark now. One that holds the file open without it (a copy of
     // this computer) or a connection of this program that ArchiveFile opened keeps it in use.
