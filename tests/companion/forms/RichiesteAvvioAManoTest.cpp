@@ -1,7 +1,7 @@
 // Velmora's print requests met by a Quirendal the operator started by hand: the designer holding a
 // layout not stored when its preview, or the start form's "Esecuzione Stampe", opens the runner
-// while requests wait; the start ticket of a request such a runner printed; and a request file
-// that lost its lines.
+// while requests wait, and the program goes on; the start ticket of a request such a runner
+// printed goes with it; and a request file that lost its condition prints no other document.
 #include "companion/forms/FatturaDiProva.h"
 
 #include "companion/forms/ConfigurazioneStampe.h"
@@ -15,7 +15,7 @@ using namespace vm::companion;
 
 namespace {
 
-class ProvaRichiesteDiStampa : public test::EsecuzioneStampeTest
+class AvvioAMano : public test::EsecuzioneStampeTest
 {
 protected:
     // The designer opened from the start form of a start by hand, "Fattura" shown and its name
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(ProvaRichiesteDiStampa, ARunnerOpenedByHandWhileRequestsWaitDoesNotEndTheDesignersWork)
+TEST_F(AvvioAMano, ARunnerOpenedByHandWhileRequestsWaitDoesNotEndTheDesignersWork)
 {
     const struct {
         const char *nome;
@@ -62,6 +62,9 @@ TEST_F(ProvaRichiesteDiStampa, ARunnerOpenedByHandWhileRequestsWaitDoesNotEndThe
             avvio.ChiamaEsecuzioneStampe->click();
         settle();
         EXPECT_EQ(dialogs.exitRequests().size(), uscite) << "the program ended, the layout typed and not stored lost without its question";
+        EXPECT_TRUE(forms.isLoaded<ConfigurazioneStampe>());
+        // The designer's preview is the layout's: the request waits for the start Velmora asks for.
+        EXPECT_EQ(ambiente.richiesteStampa().size(), c.anteprimaDelDesigner ? 1 : 0);
         for (const QString &t : dialogs.texts())
             EXPECT_FALSE(t.contains(QStringLiteral("registrare le modifiche"))) << "asked: " << t.toStdString();
         forms.unloadAll();
@@ -71,7 +74,7 @@ TEST_F(ProvaRichiesteDiStampa, ARunnerOpenedByHandWhileRequestsWaitDoesNotEndThe
     }
 }
 
-TEST_F(ProvaRichiesteDiStampa, AStartByHandAfterARunnerByHandPrintedTheRequestShowsTheStartForm)
+TEST_F(AvvioAMano, AStartByHandAfterARunnerByHandPrintedTheRequestShowsTheStartForm)
 {
     // Velmora's request, printed by the runner the operator opened by hand from the start form.
     Avvio &avvio = forms.show<Avvio>();
@@ -92,7 +95,7 @@ TEST_F(ProvaRichiesteDiStampa, AStartByHandAfterARunnerByHandPrintedTheRequestSh
     EXPECT_EQ(dialogs.exitRequests().size(), uscite);
 }
 
-TEST_F(ProvaRichiesteDiStampa, ARequestThatLostItsConditionPrintsNoOtherDocument)
+TEST_F(AvvioAMano, ARequestThatLostItsConditionPrintsNoOtherDocument)
 {
     // Invoice 15's request cut after its first line (a disk, a copy that stopped): no "Where".
     {
@@ -107,7 +110,10 @@ TEST_F(ProvaRichiesteDiStampa, ARequestThatLostItsConditionPrintsNoOtherDocument
     for (const QString &p : pdf)
         testo += testoPdf(dir.filePath(p));
     EXPECT_FALSE(testo.contains(QStringLiteral("Altra"))) << "invoice 16's line printed for a request of invoice 15";
-    EXPECT_FALSE(dialogs.texts().isEmpty()) << "nothing told";
+    EXPECT_TRUE(dialogs.texts().contains(QString::fromUtf8("Attenzione, la richiesta di stampa della configurazione \"Fattura\" non indica il "
+                                                           "documento da stampare: la stampa non è stata eseguita.")))
+        << dialogs.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(ambiente.richiesteStampa().isEmpty()) << "a request that can never print goes";
 }
 
 } // namespace
