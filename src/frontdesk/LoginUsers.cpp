@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "shared/GestoreErrori.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace vm::frontdesk {
@@ -160,8 +161,25 @@ LoginUsers::Esito LoginUsers::Accedi(const QString &nome, const QString &typed, 
     return Esito::Ok;
 }
 
+namespace {
+
+std::atomic<std::uint64_t> numeroSessioneLogin{1};
+
+} // namespace
+
+std::uint64_t LoginUsers::NumeroSessione()
+{
+    return numeroSessioneLogin.load();
+}
+
+bool LoginUsers::SessioneInCorso(const shared::StatoGlobale &stato, std::uint64_t numero)
+{
+    return numero == NumeroSessione() && !stato.programma.UtenteCorrente.isEmpty();
+}
+
 void LoginUsers::FineSessione(shared::StatoGlobale &stato)
 {
+    ++numeroSessioneLogin;
     stato.programma.UtenteCorrente.clear();
     stato.programma.UtenteAmministratore = false;
     stato.programma.PasswordAmministratoreVerificata = false;

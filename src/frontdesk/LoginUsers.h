@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace vm::shared {
@@ -76,6 +77,12 @@ public:
     // The logout: nobody is logged in, no administrator flag and no permission flag stands, until
     // the next login sets them.
     static void FineSessione(shared::StatoGlobale &stato);
+    // The session under way, by number: every logout gives the next session another one, so that
+    // work begun under a session (an exchange waiting for its client, a reading of the
+    // switchboard's line) sees, before it writes, that its user has left.
+    static std::uint64_t NumeroSessione();
+    // Whether the session numbered `numero` still stands, with its user logged in.
+    static bool SessioneInCorso(const shared::StatoGlobale &stato, std::uint64_t numero);
 
 private:
     QString m_percorso;

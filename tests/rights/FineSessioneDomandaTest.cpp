@@ -22,7 +22,7 @@ namespace {
 using namespace vm;
 using ui::Answer;
 
-class ProvaFineSessione : public frontdesk::test::StartUpProgram
+class FineSessioneDomanda : public frontdesk::test::StartUpProgram
 {
 protected:
     void SetUp() override
@@ -55,7 +55,7 @@ protected:
     restaurant::RestaurantContext ristorante{forms, dialogs, stato, errori, avvisi};
 };
 
-TEST_F(ProvaFineSessione, AnswerYesStoresTheTypingThenEndsTheSession)
+TEST_F(FineSessioneDomanda, AnswerYesStoresTheTypingThenEndsTheSession)
 {
     frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     const QPointer<restaurant::F_PrenotazioniRistorante> f = &ristoranteConDigitazione(QStringLiteral("2"));
@@ -69,7 +69,7 @@ TEST_F(ProvaFineSessione, AnswerYesStoresTheTypingThenEndsTheSession)
     EXPECT_TRUE(stato.programma.UtenteCorrente.isEmpty());
 }
 
-TEST_F(ProvaFineSessione, AYesWhoseSaveIsRefusedKeepsTheSession)
+TEST_F(FineSessioneDomanda, AYesWhoseSaveIsRefusedKeepsTheSession)
 {
     frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     restaurant::F_PrenotazioniRistorante &f = ristoranteConDigitazione(QStringLiteral("due"));

@@ -13,7 +13,7 @@ namespace vm::paytv::test {
 
 namespace {
 
-class ProvaFineSessioneSky : public frontdesk::test::StartUpProgram
+class FineSessioneSky : public frontdesk::test::StartUpProgram
 {
 protected:
     void SetUp() override
@@ -66,7 +66,7 @@ protected:
     PayTvContext payTv{forms, dialogs, stato, errori, avvisi};
 };
 
-TEST_F(ProvaFineSessioneSky, NothingIsChargedAfterTheLogoutThatCameDuringTheExchange)
+TEST_F(FineSessioneSky, NothingIsChargedAfterTheLogoutThatCameDuringTheExchange)
 {
     seminaScambio();
     const frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
@@ -90,7 +90,7 @@ TEST_F(ProvaFineSessioneSky, NothingIsChargedAfterTheLogoutThatCameDuringTheExch
     EXPECT_EQ(archivio.conta(QString::fromLatin1(kAddebitiSky)), 0) << "the event charged to room 12 after the logout, nobody logged in";
 }
 
-TEST_F(ProvaFineSessioneSky, TheMainWindowOutlivesItsOwnExchangeAtTheLogout)
+TEST_F(FineSessioneSky, TheMainWindowOutlivesItsOwnExchangeAtTheLogout)
 {
     // In a process of its own (the program started again), so that a crash is read as one.
     const std::string stile = GTEST_FLAG_GET(death_test_style);

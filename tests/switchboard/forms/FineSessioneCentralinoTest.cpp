@@ -1,6 +1,7 @@
 // "Cambia Utente / Disconnetti" pressed while the main window's switchboard poll reads the serial
-// line (the switchboard sending its calls): the session ends on the login form, and the poll
-// under way does not store the calls after it, with nobody logged in.
+// line (the switchboard sending its calls): the session ends on the login form, the poll under
+// way does not store the calls after it, with nobody logged in, and the next login's poll stores
+// them.
 #include "switchboard/SwitchboardTestArchive.h"
 
 #include "switchboard/forms/SwitchboardContext.h"
@@ -20,7 +21,7 @@ namespace vm::switchboard::test {
 
 namespace {
 
-class ProvaFineSessioneCentralino : public frontdesk::test::StartUpProgram
+class FineSessioneCentralino : public frontdesk::test::StartUpProgram
 {
 protected:
     void SetUp() override
@@ -49,7 +50,7 @@ protected:
     SwitchboardContext centralino{forms, dialogs, stato, errori, avvisi};
 };
 
-TEST_F(ProvaFineSessioneCentralino, ThePollUnderWayStoresNothingAfterTheLogout)
+TEST_F(FineSessioneCentralino, ThePollUnderWayStoresNothingAfterTheLogoutTheNextLoginsPollDoes)
 {
     frontdesk::Avvio &avvio = loginAs(QStringLiteral("Amministratore"));
     ASSERT_TRUE(avvio.lineaCentralinoAperta());
@@ -88,6 +89,13 @@ TEST_F(ProvaFineSessioneCentralino, ThePollUnderWayStoresNothingAfterTheLogout)
     EXPECT_TRUE(stato.programma.UtenteCorrente.isEmpty());
     EXPECT_TRUE(archivio.chiamate().isEmpty()) << "stored after the logout, nobody logged in: "
                                                << archivio.chiamate().join(QStringLiteral(" ; ")).toStdString();
+
+    // What the line brought before the logout (the calls sent at 0, 100 and 200 ms; those sent
+    // with the line closed are the switchboard's to send again) waits for the next session's
+    // poll: none lost.
+    frontdesk::Avvio &dopo = loginAs(QStringLiteral("Amministratore"));
+    dopo.TimerCentralino->setInterval(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return archivio.chiamate().size() >= 3; }, 10000));
 }
 
 } // namespace
