@@ -12,7 +12,36 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace vm::documents {
+
+namespace {
+
+enum class PostoRichiesta { Preso, Occupato, Impossibile };
+
+// Gives the written request the name `a` unless a file has it already, in one step: QFile::rename
+// would copy over a request another workstation has just put there.
+PostoRichiesta prendiPostoRichiesta(const QString &da, const QString &a)
+{
+    const QByteArray sorgente = QFile::encodeName(da), destinazione = QFile::encodeName(a);
+    if (::renameat2(AT_FDCWD, sorgente.constData(), AT_FDCWD, destinazione.constData(), RENAME_NOREPLACE) == 0)
+        return PostoRichiesta::Preso;
+    if (errno == EEXIST)
+        return PostoRichiesta::Occupato;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return PostoRichiesta::Impossibile;
+    // A shared folder without that kind of renaming: a second link fails as well on a name taken.
+    if (::link(sorgente.constData(), destinazione.constData()) != 0)
+        return errno == EEXIST ? PostoRichiesta::Occupato : PostoRichiesta::Impossibile;
+    ::unlink(sorgente.constData());
+    return PostoRichiesta::Preso;
+}
+
+} // namespace
 
 std::optional<QString> RichiestaStampaPersonalizzata::Where(const ModelloDocumento &doc)
 {
@@ -82,11 +111,15 @@ bool RichiestaStampaPersonalizzata::CreaFileDiStampa(const QString &cartella, co
     const QByteArray bytes = contenuto(chiavi);
     if (!scritta.open() || scritta.write(bytes) != bytes.size() || !scritta.flush())
         return false;
+    const QString nomeScritta = scritta.fileName(); // named while open: a file without a name would go with the close
     scritta.close();
     // The rename never replaces a file: a request another program has just written there keeps
     // its place, and this one takes the next.
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        if (QFile::rename(scritta.fileName(), prossimoFile(cartella))) {
+        const PostoRichiesta posto = prendiPostoRichiesta(nomeScritta, prossimoFile(cartella));
+        if (posto == PostoRichiesta::Impossibile)
+            return false;
+        if (posto == PostoRichiesta::Preso) {
             scritta.setAutoRemove(false);
             // The ticket after the request: a start that takes it finds the request in place. One
             // that cannot be made leaves the start to find the request itself.

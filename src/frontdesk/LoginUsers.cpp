@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "shared/GestoreErrori.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace vm::frontdesk {
@@ -34,20 +35,25 @@ LoginUsers::Elenco LoginUsers::CaricaUtenti(const QString &nomeRicordato) const
     Elenco elenco;
     bool trovato = false;
     bool righe = false;
-    if (const std::optional<Database> db = m_errori.open(m_percorso)) {
-        m_errori.step([&] {
-            elenco.nomi.clear();
-            trovato = righe = false;
-            const QStringList nomi = db->columnTexts(QStringLiteral("SELECT Utente FROM TabellaUtenti ORDER BY Utente"));
-            righe = !nomi.isEmpty();
-            for (const QString &nome : nomi) {
-                if (nome.isEmpty())
-                    continue;
-                elenco.nomi << nome;
-                if (!nomeRicordato.isEmpty() && nome == nomeRicordato)
-                    trovato = true;
-            }
-        });
+    // A table that cannot be read is no empty table: it is told, and the administrator, who is
+    // no row of it, is the name shown.
+    elenco.errore = LetturaAvvio(m_errori, [&] {
+        elenco.nomi.clear();
+        trovato = righe = false;
+        const Database db = Database::open(m_percorso);
+        const QStringList nomi = db.columnTexts(QStringLiteral("SELECT Utente FROM TabellaUtenti ORDER BY Utente"));
+        righe = !nomi.isEmpty();
+        for (const QString &nome : nomi) {
+            if (nome.isEmpty())
+                continue;
+            elenco.nomi << nome;
+            if (!nomeRicordato.isEmpty() && nome == nomeRicordato)
+                trovato = true;
+        }
+    });
+    if (!elenco.errore.isEmpty()) {
+        elenco.nomi.clear();
+        trovato = righe = false;
     }
     if (righe)
         elenco.nomi << QString::fromLatin1(UserPermissions::Amministratore);
@@ -155,8 +161,25 @@ LoginUsers::Esito LoginUsers::Accedi(const QString &nome, const QString &typed, 
     return Esito::Ok;
 }
 
+namespace {
+
+std::atomic<std::uint64_t> numeroSessioneLogin{1};
+
+} // namespace
+
+std::uint64_t LoginUsers::NumeroSessione()
+{
+    return numeroSessioneLogin.load();
+}
+
+bool LoginUsers::SessioneInCorso(const shared::StatoGlobale &stato, std::uint64_t numero)
+{
+    return numero == NumeroSessione() && !stato.programma.UtenteCorrente.isEmpty();
+}
+
 void LoginUsers::FineSessione(shared::StatoGlobale &stato)
 {
+    ++numeroSessioneLogin;
     stato.programma.UtenteCorrente.clear();
     stato.programma.UtenteAmministratore = false;
     stato.programma.PasswordAmministratoreVerificata = false;

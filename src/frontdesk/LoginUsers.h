@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace vm::shared {
@@ -24,9 +25,11 @@ public:
     struct Elenco {
         QStringList nomi; // the users in name order, then "Amministratore"; empty with no users
         QString mostrato; // the name to show
+        QString errore;   // why the users could not be read ("" when they were)
     };
     // The list offered (CaricaUtenti): the remembered name is shown when a user of exactly that
-    // name (letter case included) exists, else "Amministratore".
+    // name (letter case included) exists, else "Amministratore". A read that fails lists nobody,
+    // shows "Amministratore" and says why in `errore`.
     Elenco CaricaUtenti(const QString &nomeRicordato) const;
 
     // The user's stored password (LeggiPasswordUtente): "" when the user has none, nothing when it
@@ -74,6 +77,12 @@ public:
     // The logout: nobody is logged in, no administrator flag and no permission flag stands, until
     // the next login sets them.
     static void FineSessione(shared::StatoGlobale &stato);
+    // The session under way, by number: every logout gives the next session another one, so that
+    // work begun under a session (an exchange waiting for its client, a reading of the
+    // switchboard's line) sees, before it writes, that its user has left.
+    static std::uint64_t NumeroSessione();
+    // Whether the session numbered `numero` still stands, with its user logged in.
+    static bool SessioneInCorso(const shared::StatoGlobale &stato, std::uint64_t numero);
 
 private:
     QString m_percorso;

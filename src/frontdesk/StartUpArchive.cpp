@@ -5,6 +5,7 @@
 
 #include "archive/ArchiveBuilder.h"
 #include "archive/StandardServices.h"
+#include "db/ArchiveFile.h"
 #include "db/Database.h"
 #include "shared/GestoreErrori.h"
 #include "shared/OperazioniAperte.h"
@@ -82,6 +83,13 @@ StartUpArchive::Versione StartUpArchive::ControllaVersione(const QString &percor
         }
     }
 
+    // The upgrade writes into tables the reads above never touched: a damaged page anywhere is
+    // told before anything is written.
+    risultato.errore = LetturaAvvio(errori, [&] { db::ArchiveFile::checkSound(percorsoArchivio); });
+    if (!risultato.errore.isEmpty()) {
+        risultato.esito = Esito::Illeggibile;
+        return risultato;
+    }
     risultato.aggiornamento = upgrade();
     if (risultato.aggiornamento.stopped()) {
         // What a stopped run missed is unknown: nothing stamped, the next start tries again.
@@ -108,6 +116,18 @@ StartUpArchive::Versione StartUpArchive::ControllaVersione(const QString &percor
     else
         risultato.esito = riga ? Esito::Aggiornata : Esito::Registrata;
     return risultato;
+}
+
+QString StartUpArchive::LeggiConfigurazioni(const QString &percorsoArchivio, shared::GestoreErrori &errori)
+{
+    return LetturaAvvio(errori, [&] {
+        const Database db = Database::open(percorsoArchivio);
+        // Without the table the main window makes it again as it loads.
+        if (!db.tableExists(QStringLiteral("Configurazioni")))
+            return;
+        // The table's own pages, every one, as the settings' loader reads them.
+        db.openRecordset(QStringLiteral("SELECT * FROM Configurazioni"));
+    });
 }
 
 archive::ArchiveBuildResult StartUpArchive::CreaDB(const archive::ArchivePaths &paths, shared::GestoreErrori &errori)

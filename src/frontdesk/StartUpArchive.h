@@ -54,6 +54,11 @@ public:
     static Versione ControllaVersione(const QString &percorsoArchivio, const QString &versioneProgramma,
                                       const Upgrade &upgrade, shared::GestoreErrori &errori);
 
+    // The settings row read whole, as the main window loads it: "" when it reads, else why not
+    // ("3000 database disk image is malformed"). The program runs on nothing else than those
+    // settings, so one that cannot be read offers no login.
+    static QString LeggiConfigurazioni(const QString &percorsoArchivio, shared::GestoreErrori &errori);
+
     // The archive creation and upgrade run with the program's own services (the copy of the
     // police codes, the provinces and the ISTAT countries) and the busy notice of the error routine.
     static archive::ArchiveBuildResult CreaDB(const archive::ArchivePaths &paths, shared::GestoreErrori &errori);

@@ -3,6 +3,8 @@
 #include "switchboard/ImportazioneChiamate.h"
 #include "switchboard/ScritturaCentralino.h"
 
+#include "frontdesk/LoginUsers.h"
+
 #include "core/Clock.h"
 #include "core/Cp1252.h"
 #include "core/Paths.h"
@@ -78,7 +80,19 @@ void ImportaDaCom::Esegui_Click(QIODevice *linea)
     if (m_inCorso)
         return;
     const CicloInCorso ciclo(m_inCorso);
+    const std::uint64_t sessione = frontdesk::LoginUsers::NumeroSessione();
     LeggiBuffer_Click(linea);
+    // The reading lets events run: a logout meanwhile ends the session, and nothing is stored
+    // with nobody logged in. What came waits in the import file for the next login's cycle.
+    if (!frontdesk::LoginUsers::SessioneInCorso(m_stato, sessione)) {
+        if (!m_letti.isEmpty()) {
+            if (CreaFileTxt_Click())
+                m_inSospeso = true;
+            else
+                m_nonScritto = m_letti;
+        }
+        return;
+    }
     // The text still waiting is stored first; while it cannot be, what came now goes after it.
     const bool inAttesa = m_inSospeso && !ImportaMovimentiDaFile_Click();
     if (!m_letti.isEmpty()) {
@@ -87,7 +101,8 @@ void ImportaDaCom::Esegui_Click(QIODevice *linea)
         else if (!inAttesa)
             ImportaMovimentiDaFile_Click();
     }
-    AddebitaMovimenti_Click();
+    if (frontdesk::LoginUsers::SessioneInCorso(m_stato, sessione)) // a store that waited on a lock lets events run too
+        AddebitaMovimenti_Click();
 }
 
 void ImportaDaCom::LeggiBuffer_Click(QIODevice *linea)

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using vm::documents::ModelloDocumento;
 using vm::documents::OpzioniStampaDocumento;
@@ -161,6 +165,42 @@ TEST(CustomLayoutRequest, AWaitingRequestIsNeverReplacedTheNextQueuesBehindIt)
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".QLStampa-avvio-*")}, QDir::Files | QDir::Hidden).size(), 2);
 
     EXPECT_FALSE(RichiestaStampaPersonalizzata::CreaFileDiStampa(dir.filePath(QStringLiteral("manca")), chiavi));
+}
+
+// Two workstations writing their requests into one shared folder at the same moment (two threads
+// for the two programs): each request takes a place of its own, none is written over another's,
+// and each leaves its start ticket.
+TEST(CustomLayoutRequest, TwoWorkstationsWritingAtOnceEachKeepAPlaceOfTheirOwn)
+{
+    QTemporaryDir dir;
+    constexpr int kPerPostazione = 60;
+    std::atomic<int> scritte{0};
+    std::atomic<bool> via{false};
+    const auto postazione = [&](const char *nome) {
+        while (!via)
+            std::this_thread::yield();
+        for (int i = 0; i < kPerPostazione; ++i)
+            if (RichiestaStampaPersonalizzata::CreaFileDiStampa(
+                    dir.path(), {{QStringLiteral("Nome Report"), QStringLiteral("Fattura")},
+                                 {QStringLiteral("Where"), QStringLiteral("%1 %2").arg(QLatin1String(nome)).arg(i)}}))
+                ++scritte;
+    };
+    std::thread a(postazione, "A");
+    std::thread b(postazione, "B");
+    via = true;
+    a.join();
+    b.join();
+
+    EXPECT_EQ(scritte.load(), 2 * kPerPostazione);
+    const QDir cartella(dir.path());
+    const QStringList richieste = cartella.entryList({QStringLiteral("QLStampa*.ini")}, QDir::Files);
+    QSet<QString> condizioni;
+    for (const QString &f : richieste)
+        condizioni << vm::core::IniFile::readString(cartella.filePath(f), u"Stampa", u"Where");
+    EXPECT_EQ(richieste.size(), 2 * kPerPostazione) << "requests in the folder";
+    EXPECT_EQ(condizioni.size(), 2 * kPerPostazione) << "each request in a file of its own";
+    EXPECT_EQ(cartella.entryList({QStringLiteral(".QLStampa-avvio-*")}, QDir::Files | QDir::Hidden).size(), 2 * kPerPostazione);
+    EXPECT_TRUE(cartella.entryList({QStringLiteral(".QLStampa-*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -10,10 +10,16 @@
 #include "settings/SettingsTestSupport.h"
 #include "support/Workstation.h"
 
+#include <QDir>
 #include <QFile>
+
+#include "db/DbError.h"
 
 #include <functional>
 
+#include <cstdio>
+
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +75,52 @@ TEST_P(DirittiArchivio, TheArchiveThatTakesItsPlaceKeepsItsRights)
     EXPECT_EQ(dopo.st_uid, prima.st_uid);
     EXPECT_EQ(dopo.st_gid, prima.st_gid);
     EXPECT_EQ(Workstation::run(QStringLiteral("scrivi"), archivio), QStringLiteral("ok")) << "and it still writes it";
+}
+
+// The same work run by an ordinary account on an archive it may write (0666) in a folder it may
+// not write (0555): nothing is replaced, and the reason told is the folder, not an archive in use
+// (3051, which the forms show as "L'ARCHIVIO RISULTA OCCUPATO"), since nobody has it open.
+TEST_P(DirittiArchivio, AFolderThatCannotBeWrittenIsToldAsSuchAndNothingIsReplaced)
+{
+    const QString archivio = stato.programma.PercorsoArchivio;
+    const QString cartella = dir.filePath(QStringLiteral("Archivi"));
+    for (const QString &c : {dir.path(), stato.programma.PercorsoProgramma})
+        ASSERT_EQ(::chmod(QFile::encodeName(c).constData(), 0777), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Backup")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("Backup"))).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(archivio).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0555), 0);
+    const QByteArray prima = [&] {
+        QFile f(archivio);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    // In a process of its own (the program started again), as the ordinary account 65534 when the
+    // tests run as the administrator, who writes whatever the modes say.
+    const std::string stile = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0
+                && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+                std::_Exit(9);
+            int numero = 0;
+            QString testo;
+            try {
+                GetParam().esegui(archivio, dir.filePath(QStringLiteral("Backup")), stato.programma.PercorsoProgramma);
+            } catch (const vm::db::DbError &e) {
+                numero = e.number();
+                testo = e.description();
+            }
+            QFile f(archivio);
+            const bool intatto = f.open(QIODevice::ReadOnly) && f.readAll() == prima;
+            std::fprintf(stderr, "errore %d %s; archivio %s\n", numero, testo.toUtf8().constData(), intatto ? "intatto" : "cambiato");
+            std::_Exit(!intatto ? 3 : numero == 0 ? 2 : numero == vm::db::err::FileInUse ? 1 : !testo.contains(cartella) ? 4 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "exit 1: told as an archive in use (3051); 2: went through; 3: the archive changed; 4: the folder not named";
+    GTEST_FLAG_SET(death_test_style, stile);
+    ::chmod(QFile::encodeName(cartella).constData(), 0755);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lavori, DirittiArchivio, ::testing::ValuesIn(kLavori),

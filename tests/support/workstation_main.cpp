@@ -71,7 +71,7 @@ void once(F &&work)
 }
 
 // The mark as every workstation leaves it, taken here by hand.
-int holdMark(const QString &archive)
+int holdMark(const QString &archive, int &archivio)
 {
     const int fd = ::open(QFile::encodeName(archive + QStringLiteral("-lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     flock lock{};
@@ -79,6 +79,15 @@ int holdMark(const QString &archive)
     lock.l_whence = SEEK_SET;
     if (fd == -1 || ::fcntl(fd, F_SETLK, &lock) != 0)
         throw DbError(0, QStringLiteral("impossibile bloccare il file"));
+    // And the archive's own byte, on a lock of its open file, as the program holds it.
+    archivio = ::open(QFile::encodeName(archive).constData(), O_RDONLY | O_CLOEXEC);
+    flock byte{};
+    byte.l_type = F_RDLCK;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = UseLock::ArchiveByte;
+    byte.l_len = 1;
+    if (archivio == -1 || ::fcntl(archivio, F_OFD_SETLK, &byte) != 0)
+        throw DbError(0, QStringLiteral("impossibile bloccare l'archivio"));
     return fd;
 }
 
@@ -127,6 +136,7 @@ int main(int argc, char *argv[])
 
     Database db;
     int mark = -1;
+    int archivioRemoto = -1; // the archive, whose byte "remoto" holds as well
     try {
         if (command == "apri") {
             db = Database::open(path);
@@ -142,7 +152,7 @@ int main(int argc, char *argv[])
             db.execute(QStringLiteral("BEGIN EXCLUSIVE"));
         }
         else if (command == "remoto")
-            mark = holdMark(path);
+            mark = holdMark(path, archivioRemoto);
         else
             return 2;
     } catch (const DbError &e) {
@@ -155,7 +165,9 @@ int main(int argc, char *argv[])
             db.close();
             if (mark != -1)
                 ::close(mark);
-            mark = -1;
+            if (archivioRemoto != -1)
+                ::close(archivioRemoto);
+            mark = archivioRemoto = -1;
             say(QStringLiteral("chiuso"));
         }
     }

@@ -149,7 +149,9 @@ void ConfigurazioneStampe::Anteprima_Click()
 {
     // The layout shown goes to the runner by its key, as stored: a name typed over it may be
     // another layout's, or none.
-    EsecuzioneStampe &esecuzione = m_ctx.forms.show<EsecuzioneStampe>();
+    EsecuzioneStampe &esecuzione = m_ctx.forms.load<EsecuzioneStampe>();
+    esecuzione.PerAnteprimaConfigurazione = true; // the preview asked for, not Velmora's requests
+    m_ctx.forms.show(&esecuzione);
     esecuzione.NomeConfigurazione->setEditText(NomeConfigurazione->currentText());
     esecuzione.Indice->setEditText(QString::number(chiave()));
     esecuzione.QueryDiSelezione->setEditText(QString());

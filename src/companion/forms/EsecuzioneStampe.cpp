@@ -59,6 +59,7 @@ void EsecuzioneStampe::Form_Load()
     altezzaCompatta();
     centreOnScreen();
     ChiudiDopoStampa = false;
+    PerAnteprimaConfigurazione = false;
     CaricaCombo_Click();
     CaricaStampante_Click();
 }
@@ -190,8 +191,9 @@ EsecuzioneStampe::EsitoStampa EsecuzioneStampe::stampaDiretta()
         AnteprimaStampa_Click();
         return esito;
     }
-    if (ChiudiDopoStampa)
+    if (ChiudiDopoStampa && m_perAvvioRichiesto)
         m_ctx.dialogs.exitProgram(0);
+    ChiudiDopoStampa = false; // a runner opened by hand stays, for the operator's next print
     return esito;
 }
 

@@ -55,6 +55,9 @@ public:
     // Opened for Velmora's requests (by the start form's request check): once they are carried
     // out, or found printed by another start, the program ends.
     bool PerRichiesta = false;
+    // Opened by the designer's "Anteprima ...": the layout shown is previewed, Velmora's requests
+    // are left to the start Velmora asks for.
+    bool PerAnteprimaConfigurazione = false;
 
     void CaricaCombo_Click();
     void CaricaStampante_Click();
@@ -119,6 +122,7 @@ private:
     QString m_erroreDati; // why the last run of the engine could not print at all
     bool m_anteprimaRichiesta = false; // the preview of a request is being drawn
     bool m_richiestaInCorso = false; // a direct print for Velmora's request
+    bool m_perAvvioRichiesto = false; // started by Velmora for its requests: the program ends after them
 };
 
 } // namespace vm::companion

@@ -19,6 +19,8 @@
 #include <QLockFile>
 #include <QPushButton>
 
+#include <utility>
+
 namespace vm::companion {
 
 namespace {
@@ -32,9 +34,13 @@ void EsecuzioneStampe::StampaAutomatica_Click()
 {
     // A preview of a request is the operator's now: a request written meanwhile is another
     // runner's, not a reason to take this one's page away.
-    if (ChiudiDopoStampa || (!PerRichiesta && m_ctx.ambiente.richiesteStampa().isEmpty()))
+    if (ChiudiDopoStampa || PerAnteprimaConfigurazione || (!PerRichiesta && m_ctx.ambiente.richiesteStampa().isEmpty()))
         return;
-    PerRichiesta = false;
+    // Only a start Velmora asked for ends the program when done: a runner the operator opened by
+    // hand carries out what waits and stays, with the designer's work beside it. Each request it
+    // carries out takes the start ticket Velmora left with it, which no later start then finds.
+    const bool perAvvio = std::exchange(PerRichiesta, false);
+    m_perAvvioRichiesto = m_perAvvioRichiesto || perAvvio;
     // One runner at a time works through Velmora's requests, each once, in the order written;
     // one started meanwhile (a second print a moment later) waits for it, then finds what is left.
     QLockFile turno(m_ctx.ambiente.fileTurnoStampe());
@@ -54,13 +60,16 @@ void EsecuzioneStampe::StampaAutomatica_Click()
         if (file.isEmpty())
             break;
         const EsitoRichiesta esito = eseguiRichiesta(file);
+        if (!perAvvio && esito != EsitoRichiesta::Fallita)
+            m_ctx.ambiente.prendiBigliettoAvvio();
         if (esito == EsitoRichiesta::Anteprima)
             return; // the turn goes as the preview shows: the operator prints or closes it
         if (esito == EsitoRichiesta::Fallita)
             fallite << file;
     }
     turno.unlock();
-    m_ctx.dialogs.exitProgram(0);
+    if (perAvvio)
+        m_ctx.dialogs.exitProgram(0);
 }
 
 EsecuzioneStampe::EsitoRichiesta EsecuzioneStampe::eseguiRichiesta(const QString &file)
@@ -91,6 +100,15 @@ EsecuzioneStampe::EsitoRichiesta EsecuzioneStampe::eseguiRichiesta(const QString
     if (ArchivioConfigurazioni::chiaveDelTesto(Indice->currentText()) == 0) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, la configurazione di stampa \"") + NomeConfigurazione->currentText()
                                   + QStringLiteral("\" non è presente in memoria: la stampa non è stata eseguita."),
+                              ui::Buttons::Ok, ui::Icon::Exclamation);
+        QFile::remove(file);
+        return EsitoRichiesta::Scartata;
+    }
+    // Every request of Velmora names its document: one whose condition is lost (a file cut short)
+    // would print every document of the layout's table.
+    if (QueryDiSelezione->currentText().trimmed().isEmpty()) {
+        m_ctx.dialogs.message(QStringLiteral("Attenzione, la richiesta di stampa della configurazione \"") + NomeConfigurazione->currentText()
+                                  + QStringLiteral("\" non indica il documento da stampare: la stampa non è stata eseguita."),
                               ui::Buttons::Ok, ui::Icon::Exclamation);
         QFile::remove(file);
         return EsitoRichiesta::Scartata;

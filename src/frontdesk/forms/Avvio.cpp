@@ -3,7 +3,9 @@
 #include "frontdesk/forms/Avvio.h"
 
 #include "frontdesk/DaytimeCheck.h"
+#include "frontdesk/LoginUsers.h"
 #include "frontdesk/MainTimers.h"
+#include "frontdesk/StartUpArchive.h"
 #include "frontdesk/UserPermissions.h"
 #include "frontdesk/forms/F_AvvioSelezioneUtente.h"
 #include "frontdesk/forms/RoomBoard.h"
@@ -156,13 +158,16 @@ void Avvio::Form_Load()
                     forms.show<Avvio>();
             });
         } else {
-            QTimer::singleShot(0, &forms, [&forms, &ctx, text = e.description()] {
-                ctx.dialogs.message(QStringLiteral("Attenzione, impossibile aprire l'archivio: ") + text, Buttons::Ok,
-                                    Icon::Critical);
-                if (forms.unload<Avvio>())
-                    forms.show<F_AvvioSelezioneUtente>();
-            });
+            tornaAllAccesso(QStringLiteral("Attenzione, impossibile aprire l'archivio: ") + e.description());
         }
+        m_caricamentoInCorso = false;
+        return;
+    }
+    // Settings that do not read are no defaults to work on.
+    if (const QString errore = StartUpArchive::LeggiConfigurazioni(stato.programma.PercorsoArchivio, m_ctx.errori);
+        !errore.isEmpty()) {
+        chiudiDbAvvio();
+        tornaAllAccesso(LoginUsers::message(LoginUsers::Esito::Illeggibile, errore));
         m_caricamentoInCorso = false;
         return;
     }
@@ -218,6 +223,17 @@ void Avvio::Form_Load()
         m_ctx.services.CaricaTabellaProvince();
 
     m_caricamentoInCorso = false;
+}
+
+void Avvio::tornaAllAccesso(const QString &testo)
+{
+    ui::FormRegistry &forms = m_ctx.forms;
+    StartUpContext &ctx = m_ctx;
+    QTimer::singleShot(0, &forms, [&forms, &ctx, testo] {
+        ctx.dialogs.message(testo, Buttons::Ok, Icon::Critical);
+        if (forms.unload<Avvio>())
+            forms.show<F_AvvioSelezioneUtente>();
+    });
 }
 
 void Avvio::caricaConfigurazione()

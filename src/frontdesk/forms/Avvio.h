@@ -191,6 +191,8 @@ private:
     void apriDbAvvio();
     void chiudiDbAvvio();
     void caricaConfigurazione();
+    // Back to the login form after the load, telling why the window could not load.
+    void tornaAllAccesso(const QString &testo);
     void avviaControlloOra();
     void TimerControllaAggiornamentiOnLine_Timer();
     void TimerCentralino_Timer();

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -246,7 +247,12 @@ void Avvio::PulsanteAggiornaSky_Click()
         const ui::BusyCursor busy;
         PulsanteAggiornaSky->setProperty("occupato", true);
         PulsanteAggiornaSky->setStyleSheet(skyStyle(SkyBusy));
+        // The exchange waits for its client with events running: a logout meanwhile unloads
+        // this window, which then is no more to be set back.
+        const QPointer<Avvio> finestra(this);
         m_ctx.services.EseguiOperazioneSky(QString(), QString());
+        if (!finestra)
+            return;
     }
     PulsanteAggiornaSky->setText(QString::fromLatin1(MainTimers::CaptionAggiornaSky));
     Timer2->stop();

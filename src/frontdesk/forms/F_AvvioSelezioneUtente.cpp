@@ -239,6 +239,7 @@ void F_AvvioSelezioneUtente::Form_Activate()
     if (m_erroreAvvio)
         return;
     QString illeggibile;
+    m_archivioNonCorretto = false;
     if (!ControllaCorrettezzaArchivio(&illeggibile)) {
         if (!illeggibile.isEmpty()) {
             // Not "not correct": told as the archive that cannot be reached is.
@@ -246,6 +247,7 @@ void F_AvvioSelezioneUtente::Form_Activate()
             return;
         }
         Accedi->setEnabled(false);
+        m_archivioNonCorretto = true;
         m_ctx.dialogs.message(StartUpArchive::notCorrectText(), Buttons::Ok, Icon::Critical);
         return;
     }
@@ -253,6 +255,12 @@ void F_AvvioSelezioneUtente::Form_Activate()
     ControllaVersione(programma.VersioneProgramma);
     if (m_erroreAvvio)
         return; // an archive that cannot be read offers no login
+    // Nor one whose settings do not read: the administrator's password is there, and the main
+    // window would run on none.
+    if (const QString errore = StartUpArchive::LeggiConfigurazioni(programma.PercorsoArchivio, m_ctx.errori); !errore.isEmpty()) {
+        mostraErroreAvvio(StartUpLocation::accessErrorText(m_daPercorsoTxt, StartUpArchive::unreadableText(errore)));
+        return;
+    }
     if (programma.AggiornamentoEseguito) {
         Ver->setText(QString::fromLatin1(StartUpArchive::NoticePrefix) + programma.VersioneProgramma);
         programma.AggiornamentoEseguito = false;
@@ -311,11 +319,15 @@ void F_AvvioSelezioneUtente::ControllaVersione(const QString &versione)
 
 void F_AvvioSelezioneUtente::Impostazioni_Click()
 {
+    if (m_altezza == AltezzaChiusa && !amministratoreConfermato())
+        return;
     setAltezza(m_altezza == AltezzaChiusa ? AltezzaArchivio : AltezzaChiusa);
 }
 
 void F_AvvioSelezioneUtente::Command2_Click()
 {
+    if (!amministratoreConfermato())
+        return;
     const QString preset = QString::fromUtf8(StartUpLocation::NomeArchivio);
     const QString chosen = m_ctx.dialogs.openFile(QStringLiteral("Find Source File"),
                                                   QStringLiteral("dBase Files (*.mdb)|*.mdb"),
@@ -332,6 +344,8 @@ void F_AvvioSelezioneUtente::Command2_Click()
 
 void F_AvvioSelezioneUtente::Command3_Click()
 {
+    if (!amministratoreConfermato())
+        return;
     const QString percorso = StartUpLocation::defaultArchive(m_ctx.documentsFolder);
     PercorsoDataBase->setPlainText(percorso);
     StartUpFiles::writeLine(StartUpFiles::percorsoFile(m_ctx.programFolder), percorso);

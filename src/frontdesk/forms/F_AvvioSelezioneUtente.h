@@ -96,6 +96,10 @@ private:
     void TMPPassword_Change();
     void Password_Change();
     void confermaPassword(); // the typed password is checked now (Enter, "Accedi")
+    void rileggiPassword();  // the stored password read again, against the typing kept
+    // The administrator's buttons check the password stored when they are pressed; false (told)
+    // when it no longer matches the typing.
+    bool amministratoreConfermato();
     void fine();
     bool gestisciTasto(QObject *watched, QKeyEvent *key);
 
@@ -103,6 +107,7 @@ private:
     int m_altezza = AltezzaChiusa;
     bool m_erroreAvvio = false;
     bool m_daPercorsoTxt = false; // the archive was named by Percorso.txt
+    bool m_archivioNonCorretto = false; // no login offered: another archive is anyone's to choose
     std::optional<QString> m_passwordUtente; // the chosen user's stored password; nothing: unreadable
     bool m_passwordVerificata = false;       // the typed text was checked and matched
 };

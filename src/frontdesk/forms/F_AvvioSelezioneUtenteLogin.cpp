@@ -54,6 +54,8 @@ void F_AvvioSelezioneUtente::CaricaUtenti()
         Utente->setCurrentIndex(int(at));
     Utente->setEditText(elenco.mostrato);
     Utente->lineEdit()->setCursorPosition(0);
+    if (!elenco.errore.isEmpty())
+        m_ctx.dialogs.message(LoginUsers::message(LoginUsers::Esito::Illeggibile, elenco.errore), Buttons::Ok, Icon::Critical);
 }
 
 void F_AvvioSelezioneUtente::SalvaUtenteSelezionato()
@@ -89,10 +91,34 @@ void F_AvvioSelezioneUtente::Password_Change()
     ControllaSeAmministratore();
 }
 
-void F_AvvioSelezioneUtente::confermaPassword()
+void F_AvvioSelezioneUtente::rileggiPassword()
 {
+    // Another workstation may have set or changed it since the name was shown; the typing stays.
+    const LoginUsers users(m_ctx.stato.programma.PercorsoArchivio, m_ctx.errori);
+    m_passwordUtente = users.LeggiPasswordUtente(Utente->currentText());
+    TMPPassword->setText(!m_passwordUtente || !m_passwordUtente->isEmpty() ? QStringLiteral("*") : QString());
     m_passwordVerificata = LoginUsers::passwordMatches(m_passwordUtente, Password->text());
     ControllaSeAmministratore();
+}
+
+void F_AvvioSelezioneUtente::confermaPassword()
+{
+    rileggiPassword();
+}
+
+bool F_AvvioSelezioneUtente::amministratoreConfermato()
+{
+    if (m_erroreAvvio || m_archivioNonCorretto)
+        return true; // the archive is not reached: anyone chooses another
+    rileggiPassword();
+    if (Impostazioni->isEnabled())
+        return true;
+    if (UserPermissions::isAdministrator(Utente->currentText()) && m_passwordUtente) {
+        m_ctx.dialogs.message(LoginUsers::message(LoginUsers::Esito::PasswordErrata), Buttons::Ok, Icon::Critical);
+        Password->setFocus();
+        Password->selectAll();
+    }
+    return false;
 }
 
 void F_AvvioSelezioneUtente::ControllaSeAmministratore()
@@ -153,6 +179,8 @@ void F_AvvioSelezioneUtente::fine()
 
 void F_AvvioSelezioneUtente::AggiornamentoOnLine_Click()
 {
+    if (!amministratoreConfermato())
+        return;
     Accedi->setFocus();
     auto &dialogs = m_ctx.dialogs;
     if (dialogs.message(QStringLiteral("Controllare la presenza di aggiornamenti?"), Buttons::YesNo, Icon::Question)

@@ -5,6 +5,7 @@
 #include "paytv/forms/F_SkyAttendere.h"
 #include "paytv/forms/PayTvContext.h"
 
+#include "frontdesk/LoginUsers.h"
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 
@@ -36,11 +37,14 @@ void ScambioSky::avvisa(bool finestra, const char *testo, ui::Icon icona) const
 ScambioSky::Esito ScambioSky::EseguiOperazioneSky(const QString &operazione, const QString &chiamante)
 {
     const bool finestra = chiamante == QLatin1String(ChiamanteFinestra);
+    const std::uint64_t sessione = frontdesk::LoginUsers::NumeroSessione();
     const Esito esito = esegui(operazione, finestra);
     if (esito == Esito::Rifiutato)
         return esito; // no wait window of its own: one shown is another exchange's
     ImportazioneEventiSky::Risultato importati;
-    if (!finestra && esito == Esito::Completato)
+    // A logout during the wait ends the exchange's session: what the client brought stays in the
+    // pay-TV archive, charged by the next exchange of a user logged in.
+    if (!finestra && esito == Esito::Completato && frontdesk::LoginUsers::SessioneInCorso(m_ctx.stato, sessione))
         importati = ImportazioneEventiSky(m_ctx.stato, m_ctx.errori).ImportaEventiSky();
     m_ctx.forms.unload<F_SkyAttendere>();
     if (!finestra) {

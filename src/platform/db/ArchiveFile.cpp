@@ -225,6 +225,18 @@ void keepRights(const QString &source, const QString &target)
     }
 }
 
+// The work that replaces the archive writes its new file beside it: a folder this user may not
+// write is told as such before anything starts, not as an archive in use, which nobody has open.
+std::shared_ptr<UseLock> holdForReplacing(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+        throw makeError(err::ReadOnly, QStringLiteral("Impossibile sostituire l'archivio '%1': la cartella '%2' non consente la scrittura "
+                                                      "a questo utente del sistema. L'archivio non è stato modificato.")
+                                           .arg(path, QDir::toNativeSeparators(folder)));
+    return UseLock::takeExclusive(path);
+}
+
 } // namespace
 
 void ArchiveFile::snapshot(const QString &source, const QString &target, const Progress &progress)
@@ -293,6 +305,14 @@ bool ArchiveFile::isSound(const QString &path)
     }
 }
 
+void ArchiveFile::checkSound(const QString &path)
+{
+    // Read and write, as any opening: a rollback a crash left pending is played back first.
+    const std::unique_ptr<Connection> conn = openOwn(path, false);
+    if (conn->scalar(QStringLiteral("PRAGMA quick_check(1)")).toString() != QLatin1String("ok"))
+        throw makeError(err::Generic, QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
+}
+
 void ArchiveFile::replace(const QString &source, const QString &target)
 {
     if (!QFileInfo(source).isFile())
@@ -333,7 +353,7 @@ double ArchiveFile::freeShare(const QString &path)
     return freeShareOf(*openOwn(path, true));
 }
 
-ArchiveFile::Exclusive::Exclusive(const QString &path) : m_lock(UseLock::takeExclusive(path))
+ArchiveFile::Exclusive::Exclusive(const QString &path) : m_lock(holdForReplacing(path))
 {
     // Held: no program takes its mark now. One that holds the file open without it (a copy of
     // this computer) or a connection of this program that ArchiveFile opened keeps it in use.

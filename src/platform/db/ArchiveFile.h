@@ -35,6 +35,10 @@ public:
     // Whether it does and every page of it reads back sound (the engine's own check, which reads
     // the whole file).
     static bool isSound(const QString &path);
+    // The same check, for a work that is about to write into the archive (an upgrade): throws
+    // the engine's failure, or 3000 "database disk image is malformed" for a page that does not
+    // read back sound; nothing is written.
+    static void checkSound(const QString &path);
 
     // Puts the file `source` at the place of `target` in one step (both in one folder): the old
     // target stays whole until the new one is in place. A rollback left pending beside the target

@@ -126,6 +126,56 @@ bool markUnreadable(const QByteArray &file)
     return errno == EACCES && ::lstat(file.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
 }
 
+// The lock of one open file (not of the process) on the archive's mark byte.
+flock archiveByte(short type)
+{
+    flock lock{};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = UseLock::ArchiveByte;
+    lock.l_len = 1;
+    lock.l_pid = 0; // required of open file locks
+    return lock;
+}
+
+int ofdControl(int fd, int command, flock &lock)
+{
+    int rc;
+    do {
+        rc = ::fcntl(fd, command, &lock);
+    } while (rc == -1 && errno == EINTR);
+    return rc;
+}
+
+// The archive opened with the shared lock on its mark byte; -1 where none can be held (no file
+// yet, a folder without record locks).
+int holdArchiveByte(const QString &archivePath)
+{
+    const int fd = openRetrying(QFile::encodeName(archivePath), O_RDONLY | O_NONBLOCK);
+    if (fd == -1)
+        return -1;
+    flock lock = archiveByte(F_RDLCK);
+    if (ofdControl(fd, F_OFD_SETLK, lock) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether a program holds the archive's mark byte, seen through `fd` (whose own lock does not
+// count), or through a descriptor opened for the test when `fd` is -1.
+bool archiveByteHeld(const QString &archivePath, int fd)
+{
+    const int probeFd = fd != -1 ? fd : openRetrying(QFile::encodeName(archivePath), O_RDONLY | O_NONBLOCK);
+    if (probeFd == -1)
+        return false;
+    flock probe = archiveByte(F_WRLCK);
+    const bool held = ofdControl(probeFd, F_OFD_GETLK, probe) == 0 && probe.l_type != F_UNLCK;
+    if (fd == -1)
+        ::close(probeFd);
+    return held;
+}
+
 void forget(std::vector<std::weak_ptr<UseLock>> &all)
 {
     all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<UseLock> &m) { return m.expired(); }), all.end());
@@ -208,7 +258,7 @@ std::shared_ptr<UseLock> UseLock::take(const QString &archivePath)
             ::close(fd);
             continue;
         }
-        std::shared_ptr<UseLock> mark(new UseLock(fd, opened.st_dev, opened.st_ino, file, false));
+        std::shared_ptr<UseLock> mark(new UseLock(fd, opened.st_dev, opened.st_ino, file, false, holdArchiveByte(archivePath)));
         marks().push_back(mark);
         return mark;
     }
@@ -263,7 +313,9 @@ std::shared_ptr<UseLock> UseLock::takeExclusive(const QString &archivePath)
             ::close(fd);
             continue;
         }
-        if (::pwrite(fd, "x", 1, 0) != 1) {
+        // A program whose mark's file was deleted or replaced since it took it still holds the
+        // archive's byte.
+        if (archiveByteHeld(archivePath, -1) || ::pwrite(fd, "x", 1, 0) != 1) {
             ::close(fd);
             throw notAccessible(archivePath);
         }
@@ -292,6 +344,8 @@ UseLock::~UseLock()
             ::unlink(m_file.constData());
     }
     ::close(m_fd);
+    if (m_archiveFd != -1)
+        ::close(m_archiveFd);
     if (other)
         setLock(other->m_fd, other->m_exclusive ? F_WRLCK : F_RDLCK);
 }
@@ -300,23 +354,35 @@ bool UseLock::heldElsewhere(const QString &archivePath)
 {
     const QByteArray file = QFile::encodeName(fileFor(archivePath));
     QMutexLocker locker(&marksMutex);
+    // This program's own locks never stand in the way of its test, and its own descriptors must
+    // not be closed, since that would drop its locks (SQLite's too, for the archive's).
+    std::shared_ptr<UseLock> own;
     struct stat existing {};
-    if (::lstat(file.constData(), &existing) != 0 || !S_ISREG(existing.st_mode))
-        return false;
-    // This program's own locks never stand in the way of its test, and its own descriptor must
-    // not be closed, since that would drop its mark.
-    const std::shared_ptr<UseLock> own = findOwn(existing.st_dev, existing.st_ino);
-    const int fd = own ? own->m_fd : openRetrying(file, O_RDONLY | kMarkFlags);
-    if (fd == -1)
-        return false;
-    flock probe = wholeFile(F_WRLCK);
-    int rc;
-    do {
-        rc = ::fcntl(fd, F_GETLK, &probe);
-    } while (rc == -1 && errno == EINTR);
-    if (!own)
-        ::close(fd);
-    return rc == 0 && probe.l_type != F_UNLCK;
+    if (::lstat(file.constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        own = findOwn(existing.st_dev, existing.st_ino);
+        const int fd = own ? own->m_fd : openRetrying(file, O_RDONLY | kMarkFlags);
+        if (fd != -1) {
+            flock probe = wholeFile(F_WRLCK);
+            int rc;
+            do {
+                rc = ::fcntl(fd, F_GETLK, &probe);
+            } while (rc == -1 && errno == EINTR);
+            if (!own)
+                ::close(fd);
+            if (rc == 0 && probe.l_type != F_UNLCK)
+                return true;
+        }
+    }
+    // A mark whose file went, or was replaced, under the program holding it.
+    if (!own) {
+        for (const auto &weak : marks()) {
+            if (auto mark = weak.lock(); mark && mark->m_file == file)
+                own = mark;
+        }
+    }
+    if (own && own->m_archiveFd == -1)
+        return false; // no descriptor of the archive of this program may be closed for the test
+    return archiveByteHeld(archivePath, own ? own->m_archiveFd : -1);
 }
 
 bool Database::isFileInUseByOtherProcess(const QString &path)

@@ -21,6 +21,10 @@ namespace vm::db {
 // by every user who may write the archive, whatever the umask of the program that makes it. It
 // is never reached through a symbolic link. A program that replaces the archive (a restore) holds the file's write lock instead, with
 // one byte written into it, for as long as the work lasts: meanwhile nobody else takes a mark.
+// The mark's file can be deleted or replaced under a program that holds it: the program holds a
+// shared lock on one byte of the archive itself as well (ArchiveByte, which SQLite never locks),
+// on a lock of its open file, not of the process, so that SQLite closing its own descriptors of
+// the archive never drops it; a restore finds it there.
 class UseLock
 {
 public:
@@ -39,10 +43,12 @@ public:
     // Whether a program other than this one, on any computer, holds its mark on the archive.
     static bool heldElsewhere(const QString &archivePath);
     static QString fileFor(const QString &archivePath);
+    // The byte of the archive that every program holding a mark holds a shared lock on.
+    static constexpr off_t ArchiveByte = 0x40001000;
 
 private:
-    UseLock(int fd, dev_t device, ino_t inode, const QByteArray &file, bool exclusive)
-        : m_fd(fd), m_device(device), m_inode(inode), m_file(file), m_exclusive(exclusive)
+    UseLock(int fd, dev_t device, ino_t inode, const QByteArray &file, bool exclusive, int archiveFd = -1)
+        : m_fd(fd), m_device(device), m_inode(inode), m_file(file), m_exclusive(exclusive), m_archiveFd(archiveFd)
     {
     }
     // The mark this program holds on that file, if any (the caller holds the marks' mutex).
@@ -53,6 +59,7 @@ private:
     ino_t m_inode;
     QByteArray m_file;
     bool m_exclusive;
+    int m_archiveFd; // the archive, with the shared lock on ArchiveByte; -1 where none could be held
 };
 
 } // namespace vm::db

@@ -1,7 +1,8 @@
 // The login form on what is stored when "Accedi" is pressed: a password or a user changed or
-// deleted at another workstation since the name was shown, the built-in administrator whom no
-// row of the users' table binds, the archive section that is his alone, and archives whose pages
-// a disk has damaged, which are neither upgraded nor written into and are told as unreadable.
+// deleted at another workstation since the name was shown, the administrator's buttons on the
+// password stored when they are pressed, the built-in administrator whom no row of the users'
+// table binds, the archive section that is his alone, and archives whose pages a disk has
+// damaged, which are neither upgraded nor written into and are told as unreadable.
 #include "frontdesk/forms/StartUpFormTestSupport.h"
 
 #include "frontdesk/LoginUsers.h"
@@ -10,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -119,6 +121,79 @@ TEST_F(AccessoTest, TheLoginComparesWhatIsStoredWhenAccediIsPressed)
     }
 }
 
+TEST_F(AccessoTest, TheAdministratorsButtonsCheckThePasswordStoredWhenPressed)
+{
+    // Another workstation sets the administrator's password while the form stands on his name
+    // with the empty box that matched none; each of his buttons, pressed then, is refused.
+    struct Caso {
+        const char *nome;
+        bool sezioneAperta; // the archive section opened before the change
+        std::function<QPushButton *(F_AvvioSelezioneUtente &)> pulsante;
+    };
+    const Caso casi[] = {
+        {"IMPOSTAZIONI", false, [](F_AvvioSelezioneUtente &f) { return f.Impostazioni; }},
+        {"the update", false, [](F_AvvioSelezioneUtente &f) { return f.AggiornamentoOnLine; }},
+        {"Seleziona Archivio ...", true, [](F_AvvioSelezioneUtente &f) { return f.Command2; }},
+        {"Imposta Archivio di Default ...", true, [](F_AvvioSelezioneUtente &f) { return f.Command3; }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::setAdminPassword(archivio, QString());
+        F_AvvioSelezioneUtente &form = start();
+        ASSERT_EQ(form.Utente->currentText(), QStringLiteral("Amministratore"));
+        if (c.sezioneAperta) {
+            form.Impostazioni->click();
+            ASSERT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaArchivio);
+        }
+        QPushButton *pulsante = c.pulsante(form);
+        ASSERT_TRUE(pulsante->isEnabled());
+
+        test::setAdminPassword(archivio, Passwords::hash(QStringLiteral("nuova")));
+        // No update question, no file dialog, no reload: the password the press reads is told.
+        dialogs.expectMessage(QStringLiteral("Password errata!")).icon(Icon::Critical);
+        pulsante->click();
+        settle();
+        EXPECT_EQ(startForm(), &form) << "the form reloaded on another archive";
+        EXPECT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaChiusa);
+        EXPECT_FALSE(form.Impostazioni->isEnabled());
+        EXPECT_FALSE(form.AggiornamentoOnLine->isEnabled());
+        EXPECT_FALSE(form.Command2->isEnabled());
+        EXPECT_FALSE(form.Command3->isEnabled());
+        EXPECT_FALSE(form.Password->isHidden()) << "the box the password now needs";
+        EXPECT_EQ(StartUpFiles::readLine(StartUpFiles::percorsoFile(home.program())).value_or(QString()), archivio);
+        forms.unloadAll();
+        settle();
+    }
+}
+
+TEST_F(AccessoTest, ThePasswordConfirmedInTheBoxIsTheOneStoredNow)
+{
+    // Changed elsewhere from "vecchia" to "nuova": "vecchia" and Enter neither log in nor leave
+    // the administrator's buttons enabled.
+    test::setAdminPassword(archivio, Passwords::hash(QStringLiteral("vecchia")));
+    F_AvvioSelezioneUtente &form = start();
+    ASSERT_EQ(form.Utente->currentText(), QStringLiteral("Amministratore"));
+    test::setAdminPassword(archivio, Passwords::hash(QStringLiteral("nuova")));
+
+    form.Password->setFocus();
+    QTest::keyClicks(form.Password, QStringLiteral("vecchia"));
+    dialogs.expectMessage(QStringLiteral("Password errata!")).icon(Icon::Critical);
+    QTest::keyClick(form.Password, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(mainWindow(), nullptr);
+    EXPECT_FALSE(form.Impostazioni->isEnabled());
+    EXPECT_FALSE(form.AggiornamentoOnLine->isEnabled());
+    form.Impostazioni->click();
+    EXPECT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaChiusa);
+
+    form.Password->selectAll();
+    QTest::keyClicks(form.Password, QStringLiteral("nuova"));
+    QTest::keyClick(form.Password, Qt::Key_Return);
+    settle();
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_TRUE(stato.programma.UtenteAmministratore);
+}
+
 TEST_F(AccessoTest, NoRowOfTheUsersTableBindsTheBuiltInAdministrator)
 {
     // A row the archive compares equal to his name (an older users' page let it in), inactive
@@ -195,6 +270,91 @@ TEST_F(AccessoTest, AnArchiveWhoseVersionPageIsDamagedIsNeitherUpgradedNorOpened
         forms.unloadAll();
         settle();
     }
+}
+
+TEST_F(AccessoTest, ADamagedPageOfAnotherTableIsNeitherUpgradedNorOpened)
+{
+    // An older archive, whose upgrade would write into every table, and the current one whose
+    // settings (the administrator's password, everything the main window runs on) do not read.
+    const std::pair<const char *, const char *> casi[] = {{"3.8.9", "Configurazioni"},
+                                                          {"3.8.9", "TabellaUtenti"},
+                                                          {"3.8.9", "TabellaPrenotazioni"},
+                                                          {"3.9.4", "Configurazioni"}};
+    for (const auto &[versione, tabella] : casi) {
+        SCOPED_TRACE(tabella + std::string(" ") + versione);
+        ASSERT_TRUE(test::BuiltArchive::copyTo(archivio));
+        test::setSetting(archivio, QStringLiteral("Righe"), 4);
+        test::setSetting(archivio, QStringLiteral("Colonne"), 6);
+        test::setVersion(archivio, QString::fromLatin1(versione));
+        test::addUser(archivio, QStringLiteral("Rossi"), QString(), false, {QStringLiteral("Prenotazioni")});
+        test::addRoom(archivio, QStringLiteral("101"), 1);
+        test::zeroTablePage(archivio, QString::fromLatin1(tabella));
+        const QByteArray prima = test::fileBytes(archivio);
+
+        F_AvvioSelezioneUtente &form = start();
+        ASSERT_FALSE(form.ErroreAvvio->isHidden());
+        EXPECT_EQ(form.ErroreAvvio->toPlainText(),
+                  QStringLiteral("ATTENZIONE!!!  PROBLEMI DI ACCESSO AI DATI (Controllare il percorso dell'archivio e "
+                                 "verificare che sia raggiungibile) \n\nERRORE: Errore lettura Archivio (3000 database disk "
+                                 "image is malformed)"));
+        EXPECT_FALSE(form.Accedi->isEnabled());
+        EXPECT_TRUE(form.Impostazioni->isEnabled()) << "another archive can be chosen";
+        EXPECT_EQ(test::versions(archivio), QStringList{QString::fromLatin1(versione)}) << "stamped";
+        EXPECT_TRUE(test::fileBytes(archivio) == prima) << "written into the damaged file";
+        QTest::keyClick(form.Utente->lineEdit(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(mainWindow(), nullptr);
+        forms.unloadAll();
+        settle();
+    }
+}
+
+TEST_F(AccessoTest, SettingsDamagedAfterTheLoginFormAreNoDefaultsForTheMainWindow)
+{
+    test::addUser(archivio, QStringLiteral("Rossi"), QString(), false, {QStringLiteral("Prenotazioni")});
+    F_AvvioSelezioneUtente &form = start();
+    choose(form, QStringLiteral("Rossi"));
+    test::zeroTablePage(archivio, QStringLiteral("Configurazioni"));
+    const QByteArray prima = test::fileBytes(archivio);
+
+    dialogs
+        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
+                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
+        .icon(Icon::Critical);
+    form.Accedi->click();
+    settle();
+    EXPECT_EQ(mainWindow(), nullptr);
+    F_AvvioSelezioneUtente *ancora = startForm();
+    ASSERT_NE(ancora, nullptr) << "back to the login";
+    EXPECT_FALSE(ancora->ErroreAvvio->isHidden());
+    EXPECT_FALSE(ancora->Accedi->isEnabled());
+    EXPECT_TRUE(stato.programma.UtenteCorrente.isEmpty());
+    EXPECT_TRUE(test::fileBytes(archivio) == prima) << "written into the damaged file";
+}
+
+TEST_F(AccessoTest, ADamagedUsersTableAtTheStartIsToldAndTheAdministratorStillLogsIn)
+{
+    test::setVersion(archivio, QString::fromLatin1(F_AvvioSelezioneUtente::VersioneProgramma)); // no upgrade to refuse
+    test::addUser(archivio, QStringLiteral("Rossi"), QString());
+    StartUpFiles::writeLine(StartUpFiles::utenteFile(home.program()), QStringLiteral("Rossi"));
+    test::zeroTablePage(archivio, QStringLiteral("TabellaUtenti"));
+    const QByteArray prima = test::fileBytes(archivio);
+
+    dialogs
+        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
+                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
+        .icon(Icon::Critical);
+    F_AvvioSelezioneUtente &form = start();
+    EXPECT_TRUE(form.ErroreAvvio->isHidden()) << form.ErroreAvvio->toPlainText().toStdString();
+    EXPECT_EQ(form.Utente->count(), 0);
+    EXPECT_EQ(form.Utente->currentText(), QStringLiteral("Amministratore"));
+    EXPECT_TRUE(test::fileBytes(archivio) == prima) << "written into the damaged file";
+
+    // He restores a backup from the main window.
+    form.Accedi->click();
+    settle();
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_TRUE(stato.programma.UtenteAmministratore);
 }
 
 TEST_F(AccessoTest, ADamagedUsersTableIsToldAsUnreadableAndTheAdministratorStillLogsIn)

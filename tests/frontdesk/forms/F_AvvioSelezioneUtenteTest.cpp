@@ -118,7 +118,8 @@ TEST_F(StartUpFormTest, ANewerArchiveRefusesTheLoginButNotTheAdministratorsButto
     QTest::keyClick(form.Password, Qt::Key_X);
     EXPECT_FALSE(form.Impostazioni->isEnabled());
 
-    form.Impostazioni->setEnabled(true);
+    QTest::keyClick(form.Password, Qt::Key_Backspace);
+    QTest::keyClick(form.Password, Qt::Key_Return);
     form.Impostazioni->click();
     EXPECT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaArchivio);
     EXPECT_TRUE(dialogs.exitRequests().isEmpty());

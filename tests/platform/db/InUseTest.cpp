@@ -6,9 +6,14 @@
 #include "support/Workstation.h"
 
 #include "db/ArchiveFile.h"
+#include "db/UseLock.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+
+#include <cstdio>
 
 using namespace vm::db;
 
@@ -138,6 +143,48 @@ TEST_F(InUse, AnArchiveOpenAnywhereIsNotHeld)
         EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), 0) << command << ", closed";
     }
     EXPECT_FALSE(Workstation::run(QStringLiteral("tabelle"), path()).startsWith(QStringLiteral("errore")));
+}
+
+// The mark's file deleted, or replaced by another file, while a workstation has the archive open
+// (one of another computer, seen by its locks alone, and a program of this one): a restore or a
+// compaction does not take the archive as free and replace it under that workstation.
+TEST_F(InUse, AWorkstationWhoseMarksFileWentStillHoldsTheArchive)
+{
+    db.close();
+    const QString mark = UseLock::fileFor(path());
+    const struct {
+        const char *nome;
+        std::function<void()> cambio;
+    } cambi[] = {
+        {"mark deleted", [&] { ASSERT_TRUE(QFile::remove(mark)); }},
+        {"mark replaced by another file",
+         [&] {
+             const QString altro = path(QStringLiteral("altro-lock"));
+             QFile f(altro);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.close();
+             ASSERT_EQ(std::rename(QFile::encodeName(altro).constData(), QFile::encodeName(mark).constData()), 0);
+         }},
+    };
+    for (const char *postazione : {"remoto", "apri"}) {
+        for (const auto &c : cambi) {
+            SCOPED_TRACE(std::string(postazione) + ", " + c.nome);
+            Workstation altrove(QString::fromLatin1(postazione), path());
+            ASSERT_EQ(altrove.answer(), QStringLiteral("aperto"));
+            ASSERT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), err::FileInUse) << "seen while its mark is there";
+
+            c.cambio();
+            // By the locks alone, as a workstation of another computer is seen.
+            EXPECT_TRUE(UseLock::heldElsewhere(path())) << "the workstation still has the archive open";
+            EXPECT_EQ(errorOf([&] { UseLock::takeExclusive(path()); }), err::FileInUse);
+            EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), err::FileInUse)
+                << "a restore would replace the archive under the workstation";
+            EXPECT_EQ(altrove.close(), QStringLiteral("chiuso"));
+            QFile::remove(mark);
+            EXPECT_FALSE(UseLock::heldElsewhere(path())) << "closed: nobody holds it";
+            EXPECT_EQ(errorOf([&] { ArchiveFile::Exclusive hold(path()); }), 0);
+        }
+    }
 }
 
 } // namespace
