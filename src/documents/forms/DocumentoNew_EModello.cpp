@@ -1,6 +1,7 @@
 // The document form and the engine's model: the controls are read into the model before every
-// engine call and show it again afterwards. While the model is shown the change handlers mark
-// nothing, as the load's last step would clear what they marked.
+// engine call and show it again afterwards. Whether the document has changes is what the controls
+// show against what they showed when it was last loaded, saved or emptied; the engine is handed
+// that answer with the model.
 #include "documents/forms/DocumentoNew_E.h"
 
 #include "documents/LayoutDocumento.h"
@@ -265,7 +266,7 @@ void DocumentoNew_E::dopoCaricamento(EsitoCaricamento esito)
         fissaDocumento(!nonArchiviato);
     // The header now is the document's own, whatever filled the one shown before: correcting its
     // name empties nothing.
-    if (esito == EsitoCaricamento::Caricato || esito == EsitoCaricamento::NonRegistrato)
+    if (caricato)
         ClienteDaAnagrafica = false;
     MostraPulsantiAvanzati(VisualizzazioneAvanzata->isChecked() ? 1 : 0, true);
     m_comune->COMUNE_NascondiProposti();
