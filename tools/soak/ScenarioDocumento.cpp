@@ -262,7 +262,7 @@ void ScenarioDocumento::controlla(const Passo &passo, QStringList &violazioni)
         controllaMostrato(violazioni);
     controllaTotali(dopo, violazioni);
     DocumentoNew_E *f = modulo();
-    if (!f || f->doc().DocumentoModificato)
+    if (!f || f->hasUnsavedChanges())
         return;
     // A move that loaded a document, or saved one: the form holds it as stored, under its key (a
     // step that found no document leaves what was shown, changes and all).

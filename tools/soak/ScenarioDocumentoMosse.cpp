@@ -160,6 +160,13 @@ QList<Scenario::Mossa> ScenarioDocumento::mosse()
                    f.Command2->click();
                    m_caricamento = true;
                })};
+    // A conversion asked for without its type: nothing is converted, the typing stays a change.
+    m << Mossa{QStringLiteral("converti senza tipo"), 1, su([](DocumentoNew_E &f, Caso &) {
+                   if (!f.confattin->isVisible())
+                       f.ConvertiInFattura->click();
+                   f.NewDocumento->setEditText(QString());
+                   f.Command2->click();
+               })};
     m << Mossa{QStringLiteral("cancella"), 1, su([this](DocumentoNew_E &f, Caso &) {
                    f.Cancella->click();
                    m_caricamento = true;

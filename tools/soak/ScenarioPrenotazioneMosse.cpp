@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +47,19 @@ void ScenarioPrenotazione::guasto(Caso &caso)
         f->Registra_Click();
     m_banco->db().execute(QStringLiteral("DROP TRIGGER guasto"));
 }
+
+namespace {
+
+// Escape pressed on a grid of the booking, as the operator gives up the line taken out of it.
+void escNellaGrigliaPrenotazione(vm::ui::FlexGrid &griglia)
+{
+    QKeyEvent giu(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QCoreApplication::sendEvent(&griglia, &giu);
+    QKeyEvent su(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QCoreApplication::sendEvent(&griglia, &su);
+}
+
+} // namespace
 
 QList<Scenario::Mossa> ScenarioPrenotazione::mosse()
 {
@@ -122,6 +136,34 @@ QList<Scenario::Mossa> ScenarioPrenotazione::mosse()
                    f.RigheArt_DblClick();
                    if (caso.su(50))
                        f.Prezzo->setText(caso.uno(QStringList{"12", "60", "0,5"}));
+               })};
+    // A line taken into its entry row and given up: Escape in its grid, or "C" for an extra.
+    m << Mossa{QStringLiteral("camera fuori, lasciata"), 2, su([](F_Prenotazione &f, Caso &caso) {
+                   if (f.GrigliaCamerePrenotate->rows() < 2)
+                       return;
+                   f.SSTab2->setCurrentIndex(1);
+                   f.GrigliaCamerePrenotate->setRow(1 + caso.intero(f.GrigliaCamerePrenotate->rows() - 1));
+                   f.GrigliaCamerePrenotate_DblClick();
+                   if (caso.su(50))
+                       f.Partenza->setText(giornoDiAgosto(10 + caso.intero(20)));
+                   escNellaGrigliaPrenotazione(*f.GrigliaCamerePrenotate);
+               })};
+    m << Mossa{QStringLiteral("servizio fuori, lasciato"), 2, su([](F_Prenotazione &f, Caso &caso) {
+                   if (f.RigheArt->rows() < 2)
+                       return;
+                   f.SSTab2->setCurrentIndex(1);
+                   f.RigheArt->setRow(1 + caso.intero(f.RigheArt->rows() - 1));
+                   f.RigheArt_DblClick();
+                   if (caso.su(50))
+                       f.Prezzo->setText(caso.uno(QStringList{"12", "60", "0,5"}));
+                   if (caso.su(50))
+                       escNellaGrigliaPrenotazione(*f.RigheArt);
+                   else
+                       f.Command3_Click();
+               })};
+    // The price mode: each option asks about the booking's changes as another record would.
+    m << Mossa{QStringLiteral("prezzi a persona / a camera"), 2, su([](F_Prenotazione &f, Caso &caso) {
+                   (caso.su(50) ? f.PrezziAPersona : f.PrezziACamera)->click();
                })};
     m << Mossa{QStringLiteral("servizio >> (rimesso)"), 2, su([](F_Prenotazione &f, Caso &) {
                    if (!f.IndiceMovimentoAccessori->text().isEmpty() || !f.Descrizione->currentText().isEmpty())

@@ -123,6 +123,27 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSale::mosse()
                  doppioClic(*f.RigheArt, 1 + caso.intero(f.RigheArt->rows() - 1));
              f.Command3->click();
          }},
+        {QStringLiteral("SalaFuoriLasciata"), 2,
+         [this](Caso &caso) {
+             // A hall line taken into the entry row and given up with Escape in its grid.
+             F_PrenotazioneSale &f = modulo();
+             if (f.Griglia->rows() < 2)
+                 return;
+             doppioClic(*f.Griglia, 1 + caso.intero(f.Griglia->rows() - 1));
+             QTest::keyClick(f.Griglia, Qt::Key_Escape);
+         }},
+        {QStringLiteral("AccessorioFuoriLasciato"), 2,
+         [this](Caso &caso) {
+             // An extra taken into the entry row, perhaps retyped, and given up with Escape.
+             F_PrenotazioneSale &f = modulo();
+             if (f.RigheArt->rows() < 2)
+                 return;
+             doppioClic(*f.RigheArt, 1 + caso.intero(f.RigheArt->rows() - 1));
+             if (caso.su(50))
+                 f.Qta->setText(QString::number(1 + caso.intero(5)));
+             QTest::keyClick(f.RigheArt, Qt::Key_Escape);
+         }},
+        {QStringLiteral("FiltroC"), 2, [this](Caso &) { modulo().Command12->click(); }},
         {QStringLiteral("Filtro"), 2,
          [this](Caso &caso) {
              F_PrenotazioneSale &f = modulo();

@@ -129,6 +129,7 @@ void DocumentoNew_E::Form_Load()
     d.StampaStatoPagamento = StampaStatoPagamento->isChecked();
     StampaDiretta->setText(QStringLiteral("STAMPA ") + QString::number(3) + QStringLiteral(" COPIE"));
     LeggiPagamenti();
+    fissaDocumento(true); // the empty form: nothing to ask about before a document is shown
     m_aperto = true;
     if (m_contesto.stato.fattura.RichiestaApriDocumento.isEmpty()) {
         const QString tipo = opzioni.LeggiVariabileStringa(QStringLiteral("DocumentoNew_TipoDocumento"));
@@ -185,7 +186,7 @@ void DocumentoNew_E::Form_QueryUnload(bool &cancel, UnloadMode mode)
 
 bool DocumentoNew_E::confirmClose()
 {
-    if (!doc().DocumentoModificato)
+    if (!documentoCambiato())
         return true;
     if (doc().NumeroDoppioNelGruppo)
         return ModificareDoc(); // such a document cannot be saved: its changes go without a question
@@ -196,7 +197,7 @@ bool DocumentoNew_E::confirmClose()
         return registrato;
     });
     if (chiudi)
-        doc().DocumentoModificato = false; // saved, or dropped by "No"
+        fissaDocumento(true); // saved, or dropped by "No"
     return chiudi;
 }
 

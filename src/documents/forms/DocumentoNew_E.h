@@ -9,6 +9,7 @@
 #include "ui/Form.h"
 
 #include <memory>
+#include <optional>
 
 namespace vm::guests {
 class RicercaComune;
@@ -47,9 +48,11 @@ public:
     ModelloDocumento &doc() { return m_motore.doc; }
     const ModelloDocumento &doc() const { return m_motore.doc; }
 
+    // What the form shows against the document as last loaded, saved or emptied: the one answer
+    // to whether it has changes, handed to the engine before each of its commands.
+    bool hasUnsavedChanges() const override { return documentoCambiato(); }
     // Leaving the form by any way with the document changed: "Salvare Modifiche Documento?",
     // with "Annulla" back to the document.
-    bool hasUnsavedChanges() const override { return doc().DocumentoModificato; }
     bool confirmClose() override;
 
     // Form variables beside the engine's (the document's own flags are in doc()).
@@ -254,11 +257,17 @@ private:
     void mostraTotali();
     void mostraCorpo();
     void dopoCaricamento(EsitoCaricamento esito);
-    void modificato();
+    // The document's own controls as shown (the keys left out: typing there loads another one).
+    QStringList mostrato() const;
+    bool documentoCambiato() const { return !m_fissato || *m_fissato != mostrato(); }
+    // What is shown now is the document as stored (`comeArchiviato`), or content not stored yet.
+    void fissaDocumento(bool comeArchiviato);
     void testo(QLineEdit *box, const QString &valore);
     void testo(QComboBox *box, const QString &valore);
     void segna(QCheckBox *box, bool valore);
     void dopoRegistrazione(const EsitoRegistrazione &esito);
+    // The model shown after an engine command that stored nothing.
+    void mostraDopoMotore();
     bool ModificareDoc();
 
     // Focus, keys and mouse (DocumentoNew_EEventi.cpp).
@@ -288,7 +297,8 @@ private:
     MotoreDocumento m_motore;
     guests::RicercaComune *m_comune = nullptr;
     std::unique_ptr<StampaDocumento> m_stampa; // made at the first print, kept for its printer
-    bool m_mostrando = false; // the model is being shown: the change handlers mark nothing
+    bool m_mostrando = false; // the model is being shown: its handlers take no typing for the operator's
+    std::optional<QStringList> m_fissato; // mostrato() as last loaded, saved or emptied; nothing: not stored
     bool m_aperto = false;    // Form_Load has run
     QString m_tipoDocPrima;   // TipoDoc's text when it got the focus
 };

@@ -157,7 +157,6 @@ void DocumentoNew_E::helpArt_Click()
 
 void DocumentoNew_E::helpArt_DblClick()
 {
-    doc().DocumentoModificato = true;
     const bool dallaGriglia = ProvenienzaLista == QLatin1String("RigheFatt");
     if (helpArt->rows() < 2) {
         if (dallaGriglia) {

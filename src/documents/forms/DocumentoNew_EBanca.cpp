@@ -33,7 +33,6 @@ void DocumentoNew_E::CaricaDatiBanca()
 
 void DocumentoNew_E::Banca_Change()
 {
-    modificato();
     Command7->setText(Banca->text().trimmed().isEmpty() ? QStringLiteral("<") : QStringLiteral("c"));
 }
 

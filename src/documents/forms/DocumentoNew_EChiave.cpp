@@ -50,12 +50,12 @@ void DocumentoNew_E::TipoDoc_Click()
     if (!nuovoDocumento())
         return;
     RagSociale_Change();
-    doc().DocumentoModificato = false;
+    fissaDocumento(true); // the new document as it starts
 }
 
 void DocumentoNew_E::TipoDoc_GotFocus()
 {
-    if (doc().DocumentoModificato)
+    if (documentoCambiato())
         ModificareDoc();
 }
 
@@ -82,7 +82,7 @@ void DocumentoNew_E::DataDoc_GotFocus()
 {
     DataDoc->selectAll();
     colora(DataDoc, vm::ui::Colours::WindowBackground);
-    if (doc().DocumentoModificato)
+    if (documentoCambiato())
         ModificareDoc();
 }
 
@@ -114,7 +114,7 @@ void DocumentoNew_E::scegliData(QLineEdit *box)
 
 void DocumentoNew_E::NroDoc_GotFocus()
 {
-    if (doc().DocumentoModificato)
+    if (documentoCambiato())
         ModificareDoc();
     NroDoc->selectAll();
     colora(NroDoc, vm::ui::Colours::WindowBackground);
@@ -185,7 +185,7 @@ void DocumentoNew_E::Cancella_Click()
     if (cancellato && doc().ConMessaggi)
         dopoCaricamento(EsitoCaricamento::NonRegistrato);
     else
-        mostraDocumento();
+        mostraDopoMotore();
 }
 
 void DocumentoNew_E::Anteprima_Click()

@@ -22,7 +22,6 @@ using shared::TaxChecks;
 
 void DocumentoNew_E::RagSociale_Change()
 {
-    modificato();
     if (ClienteDaAnagrafica && !m_mostrando) {
         // The customer-dependent fields came with the registry's customer: a new name empties them.
         ClienteDaAnagrafica = false;
@@ -48,7 +47,6 @@ void DocumentoNew_E::RagSociale_Change()
 
 void DocumentoNew_E::RagSociale_Click()
 {
-    doc().DocumentoModificato = true;
     doc().DatiPagamentoModificati = true;
     ClienteDaAnagrafica = false;
     const std::optional<ClientiDocumento::Cliente> cliente =

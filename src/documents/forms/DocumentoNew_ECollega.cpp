@@ -77,36 +77,18 @@ void DocumentoNew_E::collegaCliente()
 {
     connect(RagSociale, &QComboBox::editTextChanged, this, &D::RagSociale_Change);
     connect(RagSociale, &QComboBox::activated, this, &D::RagSociale_Click);
-    connect(Piva, &QLineEdit::textChanged, this, [this] {
-        modificato();
-        colora(Piva, vm::ui::Colours::WindowBackground);
-    });
-    connect(CodFis, &QLineEdit::textChanged, this, [this] {
-        modificato();
-        colora(CodFis, vm::ui::Colours::WindowBackground);
-    });
+    connect(Piva, &QLineEdit::textChanged, this, [this] { colora(Piva, vm::ui::Colours::WindowBackground); });
+    connect(CodFis, &QLineEdit::textChanged, this, [this] { colora(CodFis, vm::ui::Colours::WindowBackground); });
     connect(Banca, &QLineEdit::textChanged, this, &D::Banca_Change);
     connect(Pagamento, &QComboBox::editTextChanged, this, &D::Pagamento_Change);
     connect(Pagamento, &QComboBox::activated, this, &D::Pagamento_Click);
     connect(Pagato, &QCheckBox::toggled, this, &D::Pagato_Click);
     connect(StampaStatoPagamento, &QCheckBox::clicked, this, &D::StampaStatoPagamento_MouseUp);
-    // Every other edit of the header marks the document changed.
-    for (QLineEdit *box : {Indirizzo, Cap, Citta, Provincia, Annotazioni, Cab, abi, Cin, NroCC, Iban, Agenzia, ScontoPerc, ScontoPerc2,
-                           RifDataDoc, RifNroDoc, BoCausale, BoDataTrasporto, BoOraTrasporto, BoAspetto, BoNrColli, BoDestCap,
-                           BoDestCitta, BoDestPr, BoVettIndirizzo, BoVettCap, BoVettCitta, BoVettPr})
-        connect(box, &QLineEdit::textChanged, this, &D::modificato);
-    for (QComboBox *box : {Titolo, ScontoMerceDes, BoDestRagSociale, BoDestIndirizzo})
-        connect(box, &QComboBox::editTextChanged, this, &D::modificato);
-    for (QCheckBox *box : {NonStampareQuantitaDoc, NonStamparePrezziDoc, StampaTotaleQta, StampaPrezziSuDDT, StampaTotaleSuDDT})
-        connect(box, &QCheckBox::clicked, this, &D::modificato);
+    // Whether the header was edited is what it shows against what was loaded: no handler marks it.
     connect(BoTrasportoaMezzo, &QComboBox::activated, this, &D::BoTrasportoaMezzo_Click);
-    connect(BoTrasportoaMezzo, &QComboBox::editTextChanged, this, &D::modificato); // stored with the document
     connect(BoDestRagSociale, &QComboBox::activated, this, &D::BoDestRagSociale_Click);
     connect(BoDestIndirizzo, &QComboBox::activated, this, &D::BoDestIndirizzo_Click);
-    connect(BoVettRagSociale, &QComboBox::editTextChanged, this, [this] {
-        modificato();
-        BoVettRagSociale_Change();
-    });
+    connect(BoVettRagSociale, &QComboBox::editTextChanged, this, &D::BoVettRagSociale_Change);
     connect(BoVettRagSociale, &QComboBox::activated, this, &D::BoVettRagSociale_Click);
     const std::pair<QPushButton *, QString> fissi[] = {{Command10, QStringLiteral("VENDITA")},
                                                        {Command3, QStringLiteral("RESO")},

@@ -13,7 +13,7 @@ namespace vm::documents {
 void DocumentoNew_E::Command2_Click()
 {
     leggiDocumento();
-    if (doc().DocumentoModificato) {
+    if (documentoCambiato()) {
         const vm::ui::Answer risposta =
             m_contesto.dialogs.message(QStringLiteral("Il documento corrente non è stato ancora salvato") + u'\r'
                                            + QStringLiteral("Registrare il Documento prima di procedere?"),

@@ -93,7 +93,6 @@ void DocumentoNew_E::rigaCorrente(int riga, int colonna)
 
 void DocumentoNew_E::AggiungiRiga_Click()
 {
-    doc().DocumentoModificato = true;
     RigheFatt->setRows(RigheFatt->rows() + 1);
     const int riga = RigheFatt->rows() - 1;
     nuovaRigaDocumento(riga);
@@ -125,7 +124,6 @@ void DocumentoNew_E::Command1_Click()
     } else {
         coloraRiga(riga, 0, NumeroColonne - 1, Colours::WindowBackground);
     }
-    doc().DocumentoModificato = true;
     CalcolaFatt();
     rigaCorrente(std::min(RigheFatt->row(), RigheFatt->rows() - 1), ColCodArt);
     RigheFatt->setFocus();
@@ -225,7 +223,6 @@ void DocumentoNew_E::editor_Change()
 
 bool DocumentoNew_E::editor_KeyPress(int carattere)
 {
-    doc().DocumentoModificato = true;
     if (carattere == 8)
         return true;
     const int colonna = RigheFatt->col();

@@ -196,7 +196,6 @@ bool DocumentoNew_E::eventoPagamento(QObject *w, QEvent *e)
             // The amount of a paid document is the total: nothing is typed into it.
             if (Pagato->isChecked())
                 return true;
-            doc().DocumentoModificato = true;
             return virgola(TotalePagato, tasto);
         }
     } else if (w == ScontoMerceDes && tipo == QEvent::KeyPress && invio(tasto)) {
@@ -208,7 +207,6 @@ bool DocumentoNew_E::eventoPagamento(QObject *w, QEvent *e)
             return true;
         }
         if (tipo == QEvent::KeyPress && !tasto->text().isEmpty()) {
-            doc().DocumentoModificato = true;
             return virgola(ScontoMerceVal, tasto);
         }
         if (tipo == QEvent::KeyRelease)
@@ -235,8 +233,6 @@ bool DocumentoNew_E::eventoTrasporto(QObject *w, QEvent *e)
     } else if (w == BoOraTrasporto && tipo == QEvent::FocusIn) {
         BoOraTrasporto_GotFocus();
     } else if ((w == BoNrColli || w == BoPeso) && tipo == QEvent::KeyPress) {
-        if (w == BoPeso)
-            doc().DocumentoModificato = true;
         return virgola(static_cast<QLineEdit *>(w), tasto);
     } else if (w == BoDestRagSociale || w == BoDestIndirizzo) {
         auto *combo = static_cast<QComboBox *>(w);

@@ -49,7 +49,6 @@ bool DocumentoNew_E::eventoCorpo(QObject *w, QEvent *e)
         } else if (tipo == QEvent::FocusOut) {
             BoxDescrizioneLunga_LostFocus();
         } else if (tipo == QEvent::KeyPress && !tasto->text().isEmpty()) {
-            doc().DocumentoModificato = true;
         } else if (tipo == QEvent::KeyRelease && (tasto->key() == Qt::Key_F12 || tasto->key() == Qt::Key_Escape)) {
             RigheFatt->setFocus();
             BoxDescrizioneLunga_LostFocus(); // when the focus did not move (no window system)

@@ -1,6 +1,7 @@
 // The document form and the engine's model: the controls are read into the model before every
-// engine call and show it again afterwards. While the model is shown the change handlers mark
-// nothing, as the load's last step would clear what they marked.
+// engine call and show it again afterwards. Whether the document has changes is what the controls
+// show against what they showed when it was last loaded, saved or emptied; the engine is handed
+// that answer with the model.
 #include "documents/forms/DocumentoNew_E.h"
 
 #include "documents/LayoutDocumento.h"
@@ -122,6 +123,35 @@ void DocumentoNew_E::leggiDocumento()
     d.TotaleNonPagato = TotaleNonPagato->text();
     d.Messaggio = Messaggio->text();
     d.RigheFatt = righeCorpo();
+    d.DocumentoModificato = documentoCambiato();
+}
+
+QStringList DocumentoNew_E::mostrato() const
+{
+    const Legami l = legami(*this);
+    QStringList valori;
+    for (const Testi &t : l.testi)
+        if (t.box != DataDoc && t.box != NroDoc && t.box != CodiceAzienda)
+            valori << t.box->text();
+    for (const Combo &c : l.combo)
+        if (c.box != TipoDoc)
+            valori << c.box->currentText();
+    for (const Spunte &s : l.spunte)
+        if (s.box != StampaStatoPagamento) // the form's print option, kept for the next opening
+            valori << QString::number(int(s.box->isChecked()));
+    valori << TotalePagato->text();
+    for (const RigaFatt &riga : righeCorpo())
+        for (const QString &cella : riga)
+            valori << cella;
+    return valori;
+}
+
+void DocumentoNew_E::fissaDocumento(bool comeArchiviato)
+{
+    if (comeArchiviato)
+        m_fissato = mostrato();
+    else
+        m_fissato.reset();
 }
 
 void DocumentoNew_E::mostraDocumento()
@@ -227,9 +257,16 @@ std::vector<RigaFatt> DocumentoNew_E::righeCorpo() const
 
 void DocumentoNew_E::dopoCaricamento(EsitoCaricamento esito)
 {
+    // The engine's word on the model it just left, before the form reads its controls again.
+    const bool nonArchiviato = doc().DocumentoModificato;
+    const bool caricato = esito == EsitoCaricamento::Caricato || esito == EsitoCaricamento::NonRegistrato;
+    // Fixed first too: a key box taking the focus while the panels are laid out asks nothing of
+    // what the engine has just replaced.
+    if (caricato)
+        fissaDocumento(!nonArchiviato);
     // The header now is the document's own, whatever filled the one shown before: correcting its
     // name empties nothing.
-    if (esito == EsitoCaricamento::Caricato || esito == EsitoCaricamento::NonRegistrato)
+    if (caricato)
         ClienteDaAnagrafica = false;
     MostraPulsantiAvanzati(VisualizzazioneAvanzata->isChecked() ? 1 : 0, true);
     m_comune->COMUNE_NascondiProposti();
@@ -242,6 +279,10 @@ void DocumentoNew_E::dopoCaricamento(EsitoCaricamento esito)
         NroDoc->setFocus();
     if (esito != EsitoCaricamento::DataNonCorretta && esito != EsitoCaricamento::NumeroNonCorretto)
         CaricaDestinazione();
+    // A document loaded or emptied is the record from now on; content the engine made and did not
+    // store (its totals worked out) is a change until saved.
+    if (caricato)
+        fissaDocumento(!nonArchiviato);
 }
 
 void DocumentoNew_E::dopoRegistrazione(const EsitoRegistrazione &esito)
@@ -250,8 +291,18 @@ void DocumentoNew_E::dopoRegistrazione(const EsitoRegistrazione &esito)
         dopoCaricamento(EsitoCaricamento::Caricato);
         ClassificaNuoviDocumenti();
     } else {
-        mostraDocumento();
+        mostraDopoMotore();
     }
+}
+
+void DocumentoNew_E::mostraDopoMotore()
+{
+    // Refused, the engine may have read the document again on the operator's request: then what
+    // it shows is the document as stored.
+    const bool archiviato = !doc().DocumentoModificato;
+    mostraDocumento();
+    if (archiviato)
+        fissaDocumento(true);
 }
 
 bool DocumentoNew_E::ModificareDoc()
@@ -263,13 +314,10 @@ bool DocumentoNew_E::ModificareDoc()
     if (registrato)
         ClienteDaAnagrafica = false;
     mostraDocumento();
+    // Saved, or given up by the operator's "No": the question is not asked again for what is shown.
+    if (avanti)
+        fissaDocumento(true);
     return avanti;
-}
-
-void DocumentoNew_E::modificato()
-{
-    if (!m_mostrando)
-        doc().DocumentoModificato = true;
 }
 
 void DocumentoNew_E::testo(QLineEdit *box, const QString &valore)

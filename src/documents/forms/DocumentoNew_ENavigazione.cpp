@@ -37,7 +37,7 @@ void DocumentoNew_E::LeggiDaNro_Click()
         dopoCaricamento(esito);
     } else {
         // Only the shown document's changes are offered for saving; nothing is loaded.
-        if (doc().DocumentoModificato)
+        if (documentoCambiato())
             ModificareDoc();
         doc().NumeroNuovoDocumento = 0;
     }
@@ -48,7 +48,7 @@ void DocumentoNew_E::Trova_Click()
 {
     if (!m_contesto.apriRicerca)
         return;
-    if (doc().DocumentoModificato && !ModificareDoc())
+    if (documentoCambiato() && !ModificareDoc())
         return;
     shared::StatoGlobale::Fattura &consegna = m_contesto.stato.fattura;
     consegna.TipoDocumentoDaAprire = TipoDoc->currentText();
@@ -70,7 +70,7 @@ void DocumentoNew_E::su_Click()
 // The previous or next document of the shown one's numbering group; none: a beep.
 void DocumentoNew_E::Scorri(bool successivo)
 {
-    if (doc().DocumentoModificato && !ModificareDoc())
+    if (documentoCambiato() && !ModificareDoc())
         return;
     doc().NumeroNuovoDocumento = 0;
     const std::optional<vm::DateTime> data = DataDocumento(DataDoc->text());

@@ -43,7 +43,6 @@ void DocumentoNew_E::tabpag_Click()
 void DocumentoNew_E::Pagamento_Change()
 {
     if (!m_mostrando) {
-        doc().DocumentoModificato = true;
         doc().DatiPagamentoModificati = true;
     }
     Pagato->setVisible(LayoutDocumento::conPagato(TipoDoc->currentText()));
@@ -69,7 +68,6 @@ void DocumentoNew_E::Pagato_Click()
     colora(TotalePagato, Pagato->isChecked() ? Grigio : Bianco);
     if (m_mostrando)
         return;
-    doc().DocumentoModificato = true;
     if (Pagato->isChecked() && StampaStatoPagamento->isChecked()) {
         TotalePagato->setText(shared::FormattaValuta(Numero(txtTotale->text())));
         TotaleNonPagato->clear();
@@ -97,7 +95,6 @@ void DocumentoNew_E::Command9_Click()
         TotalePagato->setText(QStringLiteral("0,00"));
         TotaleNonPagato->setText(txtTotale->text());
     }
-    doc().DocumentoModificato = true;
 }
 
 void DocumentoNew_E::TotalePagato_LostFocus()
@@ -118,7 +115,6 @@ void DocumentoNew_E::ScontoMerceVal_LostFocus()
 
 void DocumentoNew_E::ScontoPerc_KeyUp(QLineEdit *sconto)
 {
-    modificato();
     testo(sconto, CampiDocumento::ScontoDigitato(sconto->text()));
     CalcolaFatt();
 }

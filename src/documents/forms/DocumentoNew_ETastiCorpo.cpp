@@ -132,7 +132,6 @@ void DocumentoNew_E::RigheFatt_KeyDown(int tasto)
 
 void DocumentoNew_E::RigheFatt_KeyPress(int carattere)
 {
-    doc().DocumentoModificato = true;
     if (carattere == 27)
         return;
     const int riga = RigheFatt->row();
@@ -257,7 +256,6 @@ void DocumentoNew_E::RigheFatt_MouseUp(Qt::MouseButton pulsante)
     if (pulsante != Qt::RightButton)
         return;
     Command1_Click();
-    doc().DocumentoModificato = true;
 }
 
 } // namespace vm::documents

@@ -118,9 +118,18 @@ void F_Sky::AggiornaElenchi()
     Indice->clear();
     IndiceStatoCamere->clear();
     Aggiorna_Click();
-    AggiornaGrigliaCheck_Click();
+    rileggiCoda();
     AggiornaGrigliaStatoCamere_Click();
     AggiornaGrigliaCamere_Click();
+}
+
+void F_Sky::rileggiCoda()
+{
+    const std::int32_t indice = bookings::CampiScheda::numero(IndiceCheck->text());
+    const shared::RigheCaricate letta = indice != 0 ? m_caricateCoda.riga(indice) : shared::RigheCaricate();
+    AggiornaGrigliaCheck_Click();
+    if (letta.letta() && letta.contiene(indice))
+        m_caricateCoda.sostituisci(letta, {indice});
 }
 
 void F_Sky::Fine_Click()
@@ -203,7 +212,7 @@ void F_Sky::Command1_Click()
     if (!finestra || !m_ctx.forms.isLoaded(this))
         return;
     Aggiorna_Click();
-    AggiornaGrigliaCheck_Click();
+    rileggiCoda();
     AggiornaGrigliaStatoCamere_Click();
 }
 
@@ -284,7 +293,10 @@ void F_Sky::Command2_Click()
         == Answer::No)
         return;
     std::optional<shared::AltraPostazione::Conflitto> conflitto;
-    const bool cancellato = m_elenchi.cancella(tabella, indice, elencate(tabella), &conflitto);
+    // The room in the entry as it was picked, whatever refresh of its list came since.
+    const shared::RigheCaricate &caricate =
+        tabella == Tabella::Camere && m_lettaCamera.contiene(indice) ? m_lettaCamera : elencate(tabella);
+    const bool cancellato = m_elenchi.cancella(tabella, indice, caricate, &conflitto);
     // Refused, the row reloads as a save refused reloads it: the list read again, the boxes emptied.
     if (conflitto && !shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
         return;

@@ -154,6 +154,8 @@ private:
     // The list of a tab's table as it was loaded.
     const shared::RigheCaricate &elencate(ElenchiSky::Tabella tabella) const;
     void dopoCancellazione(ElenchiSky::Tabella tabella);
+    // The queue listed read again; a notice in its entry keeps the row as read when it was picked.
+    void rileggiCoda();
     // The question about one entry only, saved by its own button.
     bool lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_Sky::*registra)());
     // Another queue chosen: a notice of the queue left goes with it; one typed anew stays for the
@@ -173,6 +175,9 @@ private:
     shared::RigheCaricate m_caricateCoda;   // the queue listed
     shared::RigheCaricate m_caricateStati;  // the room states listed
     shared::RigheCaricate m_caricateCamere; // the rooms with pay-TV listed
+    // The room in its entry as its list read it when it was picked: a refresh of the list leaves
+    // it, so that the entry's save compares with what the operator started from.
+    shared::RigheCaricate m_lettaCamera;
     vm::rooms::TastiCampi *m_tasti = nullptr;
     // The notice and the room in their entries as last picked, saved or emptied; the tab shown.
     vm::ui::RecordMostrato m_notifica, m_camera;

@@ -48,7 +48,9 @@ void F_Sky::GrigliaCamere_Click()
     if (r == 0)
         return; // the room shown stays
     shared::EvidenziaRiga(*GrigliaCamere, m_ctx.stato.griglia, r);
-    IndiceCamera->setText(QString::number(bookings::CampiScheda::numero(GrigliaCamere->textMatrix(r, 0))));
+    const std::int32_t indice = bookings::CampiScheda::numero(GrigliaCamere->textMatrix(r, 0));
+    m_lettaCamera = m_caricateCamere.riga(indice);
+    IndiceCamera->setText(QString::number(indice));
     NroCamera->setText(GrigliaCamere->textMatrix(r, 1));
     NoteCamera->setText(GrigliaCamere->textMatrix(r, 2));
     m_camera.fissa();
@@ -64,7 +66,7 @@ void F_Sky::Command6_Click()
     const std::int32_t indice = bookings::CampiScheda::numero(IndiceCamera->text());
     const QString camera = NroCamera->text();
     const QString note = NoteCamera->text();
-    const auto risposta = registraRiga(ElenchiSky::Tabella::Camere, indice, m_caricateCamere, ElenchiSky::CameraNonSalvata,
+    const auto risposta = registraRiga(ElenchiSky::Tabella::Camere, indice, m_lettaCamera, ElenchiSky::CameraNonSalvata,
                                     [&](const vm::db::Database &db, const shared::RigheCaricate &caricate) {
                                         return ElenchiSky::registraCamera(db, caricate, indice, camera, note);
                                     });
@@ -110,6 +112,7 @@ void F_Sky::PulisciCampiCamere()
     IndiceCamera->clear();
     NroCamera->clear();
     NoteCamera->clear();
+    m_lettaCamera = {};
     m_camera.fissa();
 }
 

@@ -177,11 +177,34 @@ void F_GestioneCamereNEW::Command2_Click()
         return;
     }
     const QString gruppo = Gruppo->currentText();
-    m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("Il gruppo della camera non è stato modificato."),
-                       [&](const vm::db::Database &db) { RosterCamere::cambiaGruppo(db, std::int32_t(*indice), gruppo); });
+    bool trovata = true;
+    const bool scritto =
+        m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("Il gruppo della camera non è stato modificato."),
+                           [&](const vm::db::Database &db) { trovata = RosterCamere::cambiaGruppo(db, std::int32_t(*indice), gruppo); });
+    if (scritto && !trovata) {
+        cameraRifatta();
+        return;
+    }
     PulisciCampi();
     Aggiorna_Click();
     CaricaGruppo_Click();
+}
+
+void F_GestioneCamereNEW::cameraRifatta()
+{
+    // The rows were made again elsewhere: the room picked again by its number, the group typed kept.
+    const QString camera = NroCamera->text();
+    m_ctx.dialogs.message(QString::fromUtf8(CameraRifatta).arg(camera), vm::ui::Buttons::Ok, vm::ui::Icon::Exclamation);
+    Aggiorna_Click();
+    PulisciGriglia();
+    IndiceMovimento->clear();
+    for (int r = 1; r < RigheArt->rows(); ++r) {
+        if (RigheArt->textMatrix(r, RosterCamere::NroCamera) == camera) {
+            shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
+            IndiceMovimento->setText(RigheArt->textMatrix(r, RosterCamere::Indice));
+            break;
+        }
+    }
 }
 
 void F_GestioneCamereNEW::ResetCamere_Click()

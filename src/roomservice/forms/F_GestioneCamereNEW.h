@@ -30,6 +30,10 @@ class F_GestioneCamereNEW : public vm::ui::Form
 
 public:
     static constexpr const char *SelezionareCamera = "Selezionare la camera alla quale modificare il gruppo!";
+    // %1 the room's number.
+    static constexpr const char *CameraRifatta =
+        "Attenzione, le camere sono state ripristinate da un'altra postazione: il gruppo della camera %1 non è stato "
+        "modificato. Premere di nuovo Invio per registrarlo.";
     static constexpr const char *DomandaReset =
         "Attenzione questa operazione ripristinerà tutte le camere cancellando i relativi gruppi, continuare?";
     static constexpr const char *Modello = "StampaPianoCamere.rpt";
@@ -90,6 +94,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A group not given because its row was made again elsewhere: told, and the room picked again.
+    void cameraRifatta();
     void build();
     void buildScheda();
     void spostaGiorno(int giorni);

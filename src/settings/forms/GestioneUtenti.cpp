@@ -185,7 +185,8 @@ void GestioneUtenti::build()
 
 void GestioneUtenti::RigheArt_KeyPress(int keyAscii)
 {
-    if (keyAscii == KeyEscape)
+    // Escape leaves the user shown as "NUOVO UTENTE" does: its changes asked about first.
+    if (keyAscii == KeyEscape && confermaUscita())
         PulisciCampiUtente();
 }
 

@@ -58,10 +58,10 @@ TEST_P(DocumentoNew_EAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
     const QStringList riga = righe(QStringLiteral("SELECT Descrizione FROM Righe"));
     if (caso.risposta == vm::test::Risposta::Si) {
         EXPECT_EQ(riga, QStringList{QStringLiteral("Camera")}) << "the lines shown, written with the header";
-        EXPECT_FALSE(f.doc().DocumentoModificato);
+        EXPECT_FALSE(f.hasUnsavedChanges());
     } else {
         EXPECT_EQ(riga, caso.altrove == vm::test::Altrove::Modifica ? QStringList{QStringLiteral("Camera")} : QStringList{}) << "nothing written";
-        EXPECT_EQ(f.doc().DocumentoModificato, caso.risposta == vm::test::Risposta::NoResta);
+        EXPECT_EQ(f.hasUnsavedChanges(), caso.risposta == vm::test::Risposta::NoResta);
     }
     if (caso.risposta == vm::test::Risposta::NoRicarica) {
         // Read again, the document saves as shown, with no question.
@@ -73,7 +73,7 @@ TEST_P(DocumentoNew_EAltraPostazione, TheSaveAsksBeforeWritingOverOrAddingAgain)
         settle();
         EXPECT_EQ(indirizzi(), QStringList{QStringLiteral("Via Terza")});
     }
-    if (f.doc().DocumentoModificato)
+    if (f.hasUnsavedChanges())
         chiudiSenzaSalvare(f);
 }
 

@@ -270,7 +270,7 @@ TEST_F(DocumentoNew_EClienteTest, TheCompanysBankCoordinatesArePreviewedAndEnter
     EXPECT_EQ(f.NroCC->text(), QStringLiteral("1000"));
     EXPECT_EQ(f.Iban->text(), QStringLiteral("IT60X0306924200000000001000"));
     EXPECT_EQ(f.Agenzia->text(), QStringLiteral("Rimini 2"));
-    EXPECT_TRUE(f.doc().DocumentoModificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     EXPECT_EQ(f.Command7->text(), QStringLiteral("c"));
 
     passaSopra(f.Command7, QPoint(2, 2));
@@ -279,7 +279,10 @@ TEST_F(DocumentoNew_EClienteTest, TheCompanysBankCoordinatesArePreviewedAndEnter
     EXPECT_TRUE(f.Banca->text().isEmpty()) << "a click without the preview empties the bank fields";
     EXPECT_TRUE(f.Iban->text().isEmpty());
     EXPECT_EQ(f.Command7->text(), QStringLiteral("<"));
-    chiudiSenzaSalvare(f);
+    // The coordinates emptied again: the document shows what it was loaded with, and goes unasked.
+    EXPECT_FALSE(f.hasUnsavedChanges());
+    f.Fine->click();
+    settle();
 }
 
 TEST_F(DocumentoNew_EClienteTest, WithoutCompanyCoordinatesTheQuickEntrySaysWhereToSetThem)
@@ -295,7 +298,9 @@ TEST_F(DocumentoNew_EClienteTest, WithoutCompanyCoordinatesTheQuickEntrySaysWher
         .icon(Icon::Information);
     f.Command7->click();
     EXPECT_TRUE(f.Banca->text().isEmpty());
-    chiudiSenzaSalvare(f);
+    EXPECT_FALSE(f.hasUnsavedChanges()) << "the bank typed and emptied: the document as loaded";
+    f.Fine->click();
+    settle();
 }
 
 TEST_F(DocumentoNew_EClienteTest, TheWeightOfTheGoodsFromTheArticlesOfTheLines)
@@ -311,8 +316,9 @@ TEST_F(DocumentoNew_EClienteTest, TheWeightOfTheGoodsFromTheArticlesOfTheLines)
     EXPECT_EQ(f.BoPeso->text(), QStringLiteral("7,5 kg"));
     EXPECT_TRUE(f.Messaggio->text().isEmpty());
     EXPECT_EQ(f.focusWidget(), f.BoPeso);
-    EXPECT_FALSE(f.doc().DocumentoModificato) << "the weight put in by the program marks nothing";
+    EXPECT_TRUE(f.hasUnsavedChanges()) << "the weight put in is the document's: leaving it asks";
 
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::No);
     carica(f, QStringLiteral("Bolla"), QStringLiteral("11/03/2025"), QStringLiteral("2"));
     f.ApriBolla->click();
     dialogs.expectMessage(QStringLiteral("Sono Presenti più unità di misure \rInserire il risultato come riga aggiuntiva al documento? "))

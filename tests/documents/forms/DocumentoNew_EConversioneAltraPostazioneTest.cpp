@@ -80,7 +80,7 @@ TEST_P(NotaCambiataAltrove, NothingIsConvertedAndTheReloadIsOffered)
     EXPECT_EQ(forms.find<shared::MessaggioBox>(), nullptr) << "no success told";
     EXPECT_EQ(f.TipoDoc->currentText(), QStringLiteral("Bolla")) << "the note stays on screen";
     EXPECT_EQ(f.NroDoc->text(), QStringLiteral("5"));
-    EXPECT_FALSE(f.doc().DocumentoModificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     if (!caso.ricarica) {
         EXPECT_EQ(corpo(f), mostrate) << "as loaded, for the operator to reload";
         EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("ROSSI MARIO"));
@@ -134,7 +134,7 @@ TEST_P(NotaDigitataCambiataAltrove, TheConversionBillsOnlyWhatIsStored)
     DocumentoNew_E &f = bolla();
     f.ConvertiInFattura->click();
     f.RagSociale->setEditText(QStringLiteral("ROSSI MARIO SRL"));
-    ASSERT_TRUE(f.doc().DocumentoModificato);
+    ASSERT_TRUE(f.hasUnsavedChanges());
     notaCambiata();
     dialogs.expectMessage(QStringLiteral("Il documento corrente non è stato ancora salvato\rRegistrare il Documento prima di procedere?"))
         .buttons(vm::ui::Buttons::YesNoCancel)
@@ -168,10 +168,10 @@ TEST_P(NotaDigitataCambiataAltrove, TheConversionBillsOnlyWhatIsStored)
     if (caso.ricarica) {
         EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("ROSSI MARIO"));
         EXPECT_EQ(corpo(f), (QStringList{"Lenzuola|4,00", "Asciugamani|3,00"}));
-        EXPECT_FALSE(f.doc().DocumentoModificato);
+        EXPECT_FALSE(f.hasUnsavedChanges());
     } else {
         EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("ROSSI MARIO SRL")) << "the typing stays";
-        EXPECT_TRUE(f.doc().DocumentoModificato);
+        EXPECT_TRUE(f.hasUnsavedChanges());
         chiudiSenzaSalvare(f);
     }
 }

@@ -90,7 +90,7 @@ TEST_F(DocumentoNew_EConversioneTest, UnsavedChangesAreAskedAboutFirst)
     DocumentoNew_E &f = bolla();
     f.ConvertiInFattura->click();
     f.RagSociale->setEditText(QStringLiteral("ROSSI MARIO SRL"));
-    ASSERT_TRUE(f.doc().DocumentoModificato);
+    ASSERT_TRUE(f.hasUnsavedChanges());
     dialogs.expectMessage(QStringLiteral("Registrare il Documento prima di procedere?")).answer(vm::ui::Answer::Cancel);
     f.Command2->click();
     settle();
@@ -120,6 +120,51 @@ TEST_F(DocumentoNew_EConversioneTest, UnsavedChangesAreAskedAboutFirst)
     EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"2"});
 }
 
+// A note typed, then a conversion asked for without its type, "No" to saving first: nothing is
+// converted, and the note typed is still a change of the document, asked about on leaving. Annulla
+// stays on it, No closes without it, Sì stores it.
+class ConversioneSenzaTipoTest : public DocumentoNew_EConversioneTest, public ::testing::WithParamInterface<vm::ui::Answer>
+{
+};
+
+TEST_P(ConversioneSenzaTipoTest, TheTypingLeftByAConversionNotMadeIsAskedAboutOnLeaving)
+{
+    const vm::ui::Answer risposta = GetParam();
+    DocumentoNew_E &f = bolla();
+    QTest::mouseClick(f.ConvertiInFattura, Qt::LeftButton);
+    f.Annotazioni->setFocus();
+    QTest::keyClicks(f.Annotazioni, QStringLiteral("Consegna al mattino"));
+    f.NewDocumento->setFocus();
+    QTest::keyClick(f.NewDocumento, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.NewDocumento, Qt::Key_Delete);
+    ASSERT_TRUE(f.NewDocumento->currentText().isEmpty());
+    dialogs.expectMessage(QStringLiteral("Registrare il Documento prima di procedere?")).answer(vm::ui::Answer::No);
+    dialogs.expectMessage(QStringLiteral("Selezionare un Tipo di Documento"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(f.Annotazioni->text(), QStringLiteral("Consegna al mattino"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT COUNT(*) FROM Testate")), QStringList{"1"});
+
+    dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(risposta);
+    QTest::mouseClick(f.Fine, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(forms.isLoaded<DocumentoNew_E>(), risposta == vm::ui::Answer::Cancel);
+    EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, NroDoc, Annotazioni FROM Testate")),
+              QStringList{risposta == vm::ui::Answer::Yes ? QStringLiteral("Bolla|5|Consegna al mattino") : QStringLiteral("Bolla|5|NULL")});
+    if (risposta == vm::ui::Answer::Cancel) {
+        EXPECT_EQ(f.Annotazioni->text(), QStringLiteral("Consegna al mattino"));
+        chiudiSenzaSalvare(f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, ConversioneSenzaTipoTest,
+                         ::testing::Values(vm::ui::Answer::Cancel, vm::ui::Answer::No, vm::ui::Answer::Yes),
+                         [](const ::testing::TestParamInfo<vm::ui::Answer> &i) {
+                             return std::string(i.param == vm::ui::Answer::Yes ? "Si" : i.param == vm::ui::Answer::No ? "No" : "Annulla");
+                         });
+
 // "Sì" to saving the shown document first, and that save refused: nothing is converted, the
 // note stays on screen with its changes, and no success is told.
 TEST_F(DocumentoNew_EConversioneTest, ASaveFirstThatIsRefusedStopsTheConversion)
@@ -135,7 +180,7 @@ TEST_F(DocumentoNew_EConversioneTest, ASaveFirstThatIsRefusedStopsTheConversion)
     archivio.db.execute(QStringLiteral("DROP TRIGGER guasto"));
     EXPECT_EQ(f.TipoDoc->currentText(), QStringLiteral("Bolla"));
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("ROSSI MARIO SRL"));
-    EXPECT_TRUE(f.doc().DocumentoModificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
     EXPECT_EQ(forms.find<shared::MessaggioBox>(), nullptr);
     EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, RagSociale, BoFatturata FROM Testate")), QStringList{"Bolla|ROSSI MARIO|NULL"});
     chiudiSenzaSalvare(f);
@@ -154,7 +199,7 @@ TEST_F(DocumentoNew_EConversioneTest, AnOverwriteRefusedAtTheConversionIsNotMade
         .answer(vm::ui::Answer::No);
     f.Command2->click();
     settle();
-    ASSERT_TRUE(f.doc().DocumentoModificato);
+    ASSERT_TRUE(f.hasUnsavedChanges());
 
     dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(vm::ui::Answer::Yes);
     dialogs.expectMessage(QStringLiteral("Attenzione si stà aggiornando un Documento già esistente. Continuare?"))
@@ -177,7 +222,7 @@ TEST_F(DocumentoNew_EConversioneTest, TheNoteMarkedInvoicedIsTheOneWhoseContentI
                              {"RagSociale", QStringLiteral("VERDI ANNA")}});
     DocumentoNew_E &f = bolla();
     scrivi(f.NroDoc, QStringLiteral("6"));
-    ASSERT_FALSE(f.doc().DocumentoModificato);
+    ASSERT_FALSE(f.hasUnsavedChanges());
     f.ConvertiInFattura->click();
     f.Command2->click();
     settle();

@@ -73,7 +73,7 @@ TEST_F(DocumentoNew_EOperatore, ALineTypedWithAThousandsDotIsRefusedNotSavedAsAn
         .buttons(Buttons::Ok);
     f.Registra->click();
     EXPECT_TRUE(righe(QStringLiteral("SELECT NroDoc FROM Testate")).isEmpty()) << "nothing stored";
-    EXPECT_TRUE(f.doc().DocumentoModificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 
     f.RigheFatt->setTextMatrix(1, ColPrezzoIvaInclusa, QStringLiteral("1.234,50"));
     f.Registra->click();
@@ -125,7 +125,7 @@ TEST_F(DocumentoNew_EOperatore, AnotherTypeWhoseSaveIsRefusedKeepsTheChangesToBe
     archivio.db.execute(QStringLiteral("DROP TRIGGER guasto"));
     EXPECT_EQ(righe(stored), prima) << "nothing written";
     EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Po 1"));
-    EXPECT_TRUE(f.doc().DocumentoModificato) << "the changes not saved are still marked";
+    EXPECT_TRUE(f.hasUnsavedChanges()) << "the changes not saved are still marked";
 
     dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::No);
     f.giu->click();

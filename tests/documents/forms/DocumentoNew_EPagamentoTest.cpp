@@ -114,7 +114,7 @@ TEST_F(DocumentoNew_EPagamentoTest, ABookingsDocumentIsShownAndSavedAtOnceWithou
     EXPECT_EQ(f.TipoDoc->currentText(), QStringLiteral("Ricevuta Fiscale"));
     EXPECT_EQ(f.NroDoc->text(), QStringLiteral("7"));
     EXPECT_EQ(f.txtTotale->text(), QStringLiteral("330,00"));
-    EXPECT_FALSE(f.doc().DocumentoModificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     EXPECT_FALSE(richiesta.RegistraDocumentoDaAprire);
     EXPECT_TRUE(richiesta.RichiestaApriDocumento.isEmpty());
     EXPECT_EQ(righe(QStringLiteral("SELECT Totale FROM Testate")), QStringList{QStringLiteral("33000")});

@@ -53,7 +53,7 @@ TEST_F(DocumentoNew_ERicarica, AfterASaveOverAnotherWorkstationsChangeTheFormSho
         QTest::keyClick(f.Registra, Qt::Key_Space);
         settle();
         EXPECT_TRUE(dialogs.pending().isEmpty());
-        EXPECT_FALSE(f.doc().DocumentoModificato);
+        EXPECT_FALSE(f.hasUnsavedChanges());
         const QStringList dopoIlSalvataggio = mostrato(f);
         EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe")), QStringList{QStringLiteral("Camera")});
 

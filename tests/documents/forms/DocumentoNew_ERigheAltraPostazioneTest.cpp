@@ -45,12 +45,12 @@ TEST_P(DocumentoNew_ERigheAltraPostazione, TheSaveAsksAndYesStoresTheDocumentAsS
     switch (caso.risposta) {
     case vm::test::Risposta::Si:
         EXPECT_EQ(documento(), (QStringList{QStringLiteral("R|Camera"), QStringLiteral("T|Via Nuova")}));
-        EXPECT_FALSE(f.doc().DocumentoModificato);
+        EXPECT_FALSE(f.hasUnsavedChanges());
         break;
     case vm::test::Risposta::NoRicarica:
         EXPECT_EQ(documento(), scrittoAltrove) << "nothing written";
         EXPECT_EQ(f.Indirizzo->text(), QStringLiteral("Via Prima")) << "the stored document shown";
-        EXPECT_FALSE(f.doc().DocumentoModificato);
+        EXPECT_FALSE(f.hasUnsavedChanges());
         break;
     case vm::test::Risposta::NoResta:
         EXPECT_EQ(documento(), scrittoAltrove) << "nothing written";

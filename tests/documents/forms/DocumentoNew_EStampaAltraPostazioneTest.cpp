@@ -149,7 +149,7 @@ TEST_F(StampaDopoAltraPostazione, AKeyTypedAndNotLoadedIsLoadedBeforeItIsPrinted
     DocumentoNew_E &f = fattura(12, 8.0);
     ASSERT_EQ(f.txtTotale->text(), QStringLiteral("348,12"));
     scrivi(f.NroDoc, QStringLiteral("13"));
-    ASSERT_FALSE(f.doc().DocumentoModificato);
+    ASSERT_FALSE(f.hasUnsavedChanges());
     f.ModuloPreimpostato->click();
     f.AbilitaStampaPdf->setChecked(true);
     dialogs.expectMessage(QStringLiteral("Stampa salvata nel file: "));

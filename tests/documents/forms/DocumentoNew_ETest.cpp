@@ -67,7 +67,7 @@ TEST_F(DocumentoNew_ETest, OpeningOnANewArchiveStartsANewInvoice)
     EXPECT_FALSE(f.ConAnteprima->isChecked());
     EXPECT_EQ(f.RigheFatt->rows(), 1);
     EXPECT_EQ(f.TipoDoc->count(), 3);
-    EXPECT_FALSE(f.doc().DocumentoModificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     EXPECT_EQ(f.doc().NumeroNuovoDocumento, 1);
     EXPECT_FALSE(f.LeggiDaNro->isVisibleTo(&f)) << "the simple view";
     EXPECT_TRUE(f.Pagato->isVisibleTo(&f));
@@ -92,7 +92,7 @@ TEST_F(DocumentoNew_ETest, ANewInvoiceTypedLineByLineIsSavedWithItsLinesAndInsta
     rigaDigitata(f, QStringLiteral("Bibite"), QStringLiteral("3"), QStringLiteral("5,50"), QStringLiteral("10"), QStringLiteral("10"));
     EXPECT_EQ(f.txtTotale->text(), QStringLiteral("39,25")) << "the totals follow every key";
     EXPECT_TRUE(f.RigheFatt->textMatrix(2, ColScontoArt).endsWith(QChar(171))) << "the marker stands on the current cell";
-    EXPECT_TRUE(f.doc().DocumentoModificato);
+    EXPECT_TRUE(f.hasUnsavedChanges());
 
     salvaConNotifica(f);
     EXPECT_EQ(righe(QStringLiteral("SELECT TipoDoc, DataDoc, NroDoc, RagSociale, Pagamento, Totale, Imponibile FROM Testate")),
@@ -105,7 +105,7 @@ TEST_F(DocumentoNew_ETest, ANewInvoiceTypedLineByLineIsSavedWithItsLinesAndInsta
                                    "ORDER BY DataScadenzaRata")),
               (QStringList{QStringLiteral("DocumentoNew|1|15/04/2025|1962|Credito"),
                            QStringLiteral("DocumentoNew|1|15/05/2025|1963|Credito")}));
-    EXPECT_FALSE(f.doc().DocumentoModificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     EXPECT_EQ(f.NroDoc->text(), QStringLiteral("1"));
     for (int c = 1; c < NumeroColonne; ++c)
         EXPECT_FALSE(f.RigheFatt->textMatrix(1, c).contains(QChar(171))) << "no marker once the grid is left";
@@ -211,10 +211,10 @@ TEST_F(DocumentoNew_ETest, ChangesAreOfferedForSavingBeforeTheDocumentIsLeft)
     archivio.documento(QStringLiteral("Fattura"), "02/01/2025", 1);
     DocumentoNew_E &f = apri();
     scrivi(f.Indirizzo, QStringLiteral("Via Po 1"));
-    ASSERT_TRUE(f.doc().DocumentoModificato);
+    ASSERT_TRUE(f.hasUnsavedChanges());
     dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).buttons(Buttons::YesNo).icon(Icon::Critical).answer(Answer::No);
     f.giu->click();
-    EXPECT_FALSE(f.doc().DocumentoModificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     EXPECT_TRUE(f.Indirizzo->text().isEmpty()) << "the changes were dropped and document 1 shown";
     EXPECT_EQ(f.NroDoc->text(), QStringLiteral("1"));
 
@@ -249,7 +249,7 @@ TEST_F(DocumentoNew_ETest, TheChangesOfOneDocumentAreNeverSavedSilentlyOverAnoth
     dialogs.expectMessage(QStringLiteral("Il documento non è stato registrato."));
     entra(f.NroDoc);
     archivio.db.execute(QStringLiteral("DROP TRIGGER guasto"));
-    ASSERT_TRUE(f.doc().DocumentoModificato) << "the failed save keeps the changes";
+    ASSERT_TRUE(f.hasUnsavedChanges()) << "the failed save keeps the changes";
 
     f.NroDoc->setText(QStringLiteral("13"));
     dialogs.expectMessage(QStringLiteral("Salvare Modifiche Documento?")).answer(Answer::Yes);
@@ -442,7 +442,10 @@ TEST_F(DocumentoNew_ETest, TheKeyBoxesRewriteWhatIsTyped)
     scrivi(f.RifDataDoc, QStringLiteral("999999"));
     EXPECT_TRUE(f.RifDataDoc->text().isEmpty());
     EXPECT_EQ(DocumentoNew_E::colore(f.RifDataDoc), DocumentoNew_E::RossoChiaro);
-    chiudiSenzaSalvare(f);
+    // Every box rewritten back to what the document was shown with: nothing to ask about.
+    EXPECT_FALSE(f.hasUnsavedChanges());
+    f.Fine->click();
+    settle();
 }
 
 TEST_F(DocumentoNew_ETest, EachTypeShowsItsControls)
@@ -520,7 +523,7 @@ TEST_F(DocumentoNew_ETest, AStoredInvoiceIsShownWholeWithItsVatSummary)
     EXPECT_EQ(f.txtTotale->parentWidget(), f.FrameTotali);
     EXPECT_EQ(f.Annotazioni->text(), QString(200, u'n'));
     EXPECT_EQ(DocumentoNew_E::colore(f.Pagamento), DocumentoNew_E::ArancioChiaro);
-    EXPECT_FALSE(f.doc().DocumentoModificato);
+    EXPECT_FALSE(f.hasUnsavedChanges());
     fotografa(&f, QStringLiteral("DocumentoNew_E"));
 }
 

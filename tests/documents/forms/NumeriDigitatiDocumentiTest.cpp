@@ -58,7 +58,7 @@ protected:
             EXPECT_EQ(dopo.size(), prima.size() + 1);
             EXPECT_TRUE(dopo.contains(QString::fromUtf8(c.atteso))) << dopo.join(u' ').toStdString();
             forms.unload<shared::MessaggioBox>();
-            EXPECT_FALSE(f.doc().DocumentoModificato) << "saved";
+            EXPECT_FALSE(f.hasUnsavedChanges()) << "saved";
             f.Fine->click();
         } else {
             EXPECT_EQ(dopo, prima) << "nothing is written";

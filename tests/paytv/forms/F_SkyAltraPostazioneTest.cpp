@@ -166,15 +166,34 @@ protected:
         return out;
     }
 
+    // The save of the typing after the other workstation's write (`scrittoAltrove` stored then):
+    // No writes nothing, Yes writes what is shown.
+    void salvaDopoAltrove(F_Sky &f, const QStringList &scrittoAltrove);
+
     std::int32_t indice = 0;
 };
 
 TEST_P(F_SkyAltraPostazione, WhatTheOtherWorkstationWroteIsOverwrittenOnlyAfterAYes)
 {
-    const CasoSky &caso = GetParam();
+    F_Sky &f = apri();
+    salvaDopoAltrove(f, digitaPoiAltrove(f));
+}
+
+// The exchange's unattended refresh between the other workstation's write and the save: the lists
+// show what is stored, the entry keeps the typing, and its save asks as it would without the refresh.
+TEST_P(F_SkyAltraPostazione, AnUnattendedRefreshLeavesTheEntrysSaveAskingAsBefore)
+{
     F_Sky &f = apri();
     const QStringList scrittoAltrove = digitaPoiAltrove(f);
+    f.AggiornaElenchi();
+    EXPECT_EQ(elencate(f), scrittoAltrove);
+    EXPECT_EQ(scritto(f)->text(), testo());
+    salvaDopoAltrove(f, scrittoAltrove);
+}
 
+void F_SkyAltraPostazione::salvaDopoAltrove(F_Sky &f, const QStringList &scrittoAltrove)
+{
+    const CasoSky &caso = GetParam();
     if (caso.domanda) {
         // No, and no reload: nothing written, the typing stays.
         salva(f, Answer::No, Answer::No);

@@ -6,6 +6,8 @@
 
 #include "shared/forms/EvidenziaRiga.h"
 
+#include "db/Database.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -108,6 +110,32 @@ TEST_F(PuliziaForm, GroupsAreGivenChangedAndReset)
     EXPECT_EQ(roster(), (QStringList{"101||1", "102||1", "103||1", "201||1", "10||1"}));
     EXPECT_EQ(f.Gruppo->count() + f.GruppoRic->count(), 0);
     EXPECT_EQ(notice(), QStringLiteral("Operazione Effettuata!"));
+}
+
+// Another workstation resets the roster (its rows made again under new keys) while a group is typed:
+// the operator is told, the typing stays, and Enter again gives the group to the room's new row.
+TEST_F(PuliziaForm, AGroupTypedWhileTheRosterIsResetElsewhereIsToldAndKept)
+{
+    F_GestioneCamereNEW &f = apri();
+    clicca(*f.RigheArt, 1, RosterCamere::NroCamera);
+    ASSERT_EQ(f.NroCamera->text(), QStringLiteral("101"));
+    {
+        vm::db::Database altra = vm::db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+        RosterCamere::ripristina(altra);
+    }
+    const QStringList rifatto = roster();
+
+    dialogs.expectMessage(QString::fromUtf8(F_GestioneCamereNEW::CameraRifatta).arg(QStringLiteral("101"))).icon(Icon::Exclamation);
+    gruppo(f, QStringLiteral("Piano Terra"));
+    EXPECT_TRUE(dialogs.pending().isEmpty());
+    EXPECT_EQ(roster(), rifatto) << "nothing written";
+    EXPECT_EQ(f.NroCamera->text(), QStringLiteral("101"));
+    EXPECT_EQ(f.Gruppo->currentText(), QStringLiteral("Piano Terra"));
+
+    QTest::keyClick(f.Gruppo->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(roster().contains(QStringLiteral("101|Piano Terra|1")));
+    EXPECT_EQ(roster().filter(QStringLiteral("Piano Terra")).size(), 1);
+    EXPECT_TRUE(f.NroCamera->text().isEmpty());
 }
 
 TEST_F(PuliziaForm, TheDayMovesAndTheSheetPrints)

@@ -372,11 +372,13 @@ TEST_P(GestioneUtentiCancellazione, TheDeleteOfAUserChangedElsewhereIsRefused)
 INSTANTIATE_TEST_SUITE_P(Casi, GestioneUtentiCancellazione, ::testing::ValuesIn(vm::test::CasiCancellazione),
                          vm::test::nomeCasoCancellazione);
 
-// A user picked and changed, then left for another user or for a new one: the page's question;
-// Annulla stays on the typing, No lets it go, Sì saves it first. The archive read back.
+// A user picked and changed, then left for another user, for a new one or by Escape in the list:
+// the page's question; Annulla stays on the typing, No lets it go, Sì saves it first. The archive read back.
+enum class ViaUscitaUtente { Nuovo, Riga, Esc };
+
 struct UscitaUtente {
     const char *nome;
-    bool nuovo; // left by "Nuovo Utente", else by a click on the other user's row
+    ViaUscitaUtente via;
     Answer risposta;
 };
 
@@ -394,10 +396,18 @@ TEST_P(UscitaUtenteTest, TheUserWithChangesIsAskedAboutAndEachAnswerDoesItsOwn)
     scegli(QStringLiteral("Rossi"));
     scheda->casella(QStringLiteral("Planning"))->click();
     const auto lascia = [&] {
-        if (u.nuovo)
+        switch (u.via) {
+        case ViaUscitaUtente::Nuovo:
             scheda->Command17->click();
-        else
+            break;
+        case ViaUscitaUtente::Riga:
             scegli(QStringLiteral("Bianchi"));
+            break;
+        case ViaUscitaUtente::Esc:
+            scheda->RigheArt->setFocus();
+            QTest::keyClick(scheda->RigheArt, Qt::Key_Escape);
+            break;
+        }
     };
     dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(Answer::Cancel);
     lascia();
@@ -407,15 +417,19 @@ TEST_P(UscitaUtenteTest, TheUserWithChangesIsAskedAboutAndEachAnswerDoesItsOwn)
     dialogs.expectMessage(QStringLiteral("Salvare le modifiche apportate?")).answer(u.risposta);
     lascia();
     EXPECT_TRUE(dialogs.pending().isEmpty());
-    EXPECT_EQ(scheda->Utente->text(), u.nuovo ? QString() : QStringLiteral("Bianchi"));
+    EXPECT_EQ(scheda->Utente->text(), u.via == ViaUscitaUtente::Riga ? QStringLiteral("Bianchi") : QString());
     EXPECT_FALSE(scheda->casella(QStringLiteral("Planning"))->isChecked());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Planning FROM TabellaUtenti WHERE Utente = 'Rossi'")).toBool(), u.risposta == Answer::Yes);
     EXPECT_FALSE(scheda->modificato());
 }
 
 INSTANTIATE_TEST_SUITE_P(Vie, UscitaUtenteTest,
-                         ::testing::Values(UscitaUtente{"NuovoNo", true, Answer::No}, UscitaUtente{"NuovoSi", true, Answer::Yes},
-                                           UscitaUtente{"RigaNo", false, Answer::No}, UscitaUtente{"RigaSi", false, Answer::Yes}),
+                         ::testing::Values(UscitaUtente{"NuovoNo", ViaUscitaUtente::Nuovo, Answer::No},
+                                           UscitaUtente{"NuovoSi", ViaUscitaUtente::Nuovo, Answer::Yes},
+                                           UscitaUtente{"RigaNo", ViaUscitaUtente::Riga, Answer::No},
+                                           UscitaUtente{"RigaSi", ViaUscitaUtente::Riga, Answer::Yes},
+                                           UscitaUtente{"EscNo", ViaUscitaUtente::Esc, Answer::No},
+                                           UscitaUtente{"EscSi", ViaUscitaUtente::Esc, Answer::Yes}),
                          [](const ::testing::TestParamInfo<UscitaUtente> &i) { return std::string(i.param.nome); });
 
 } // namespace
