@@ -136,9 +136,12 @@ public:
     // included), nothing is deleted and the clash comes back; otherwise the header and every
     // linked row of its child tables are deleted. A header column counts as changed only where
     // what is stored differs from what the form shows (`mostrata`; no row: from what it loaded).
+    // `legami`, once the record is found as loaded and before its rows go: what the area clears of
+    // the links other areas keep to those rows (a meal charged to a line of a booking).
+    using Legami = std::function<void(const vm::db::Database &db, std::int64_t chiave)>;
     static std::optional<AltraPostazione::Stato> cancella(const vm::db::Database &db, const RecordDichiarato &record,
                                                           std::int64_t chiave, const RecordLetto &caricato,
-                                                          const RigaRecord &mostrata = {});
+                                                          const RigaRecord &mostrata = {}, const Legami &legami = {});
 
     // Inside the write of a command that bills what a form loaded (a document or a charge made
     // from it, a conversion, a merge): whether the record stands as the form loaded it, compared as
