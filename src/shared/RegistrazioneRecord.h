@@ -111,11 +111,12 @@ public:
         RecordLetto ora;
     };
 
-    // Inside the caller's write operation. `caricato`: what the form loaded (nothing read: a
-    // caller that did not load the record, compared with what is stored when the save begins).
+    // Inside the caller's write operation. `caricato`: what the form loaded, required for a stored
+    // record (the form's key not 0): without a reading of that record the save is refused as
+    // changed elsewhere (Modificata), nothing written. A record never stored (key 0) needs none.
     static Esito registra(const vm::db::Database &db, const RecordDichiarato &record, const RecordLetto &caricato, RecordDelForm form,
                           const Opzioni &opzioni);
-    // Its two halves.
+    // Its two halves; the plan of a stored record without its reading is the same refusal.
     static PianoRecord pianifica(const vm::db::Database &db, const RecordDichiarato &record, const RecordLetto &caricato,
                                  const RecordDelForm &form, Politica politica);
     static std::int64_t esegui(const vm::db::Database &db, const RecordDichiarato &record, const PianoRecord &piano,
