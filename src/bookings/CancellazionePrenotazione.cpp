@@ -9,6 +9,10 @@
 
 #include "db/Database.h"
 
+#include <QList>
+
+#include <utility>
+
 namespace vm::bookings {
 
 CancellazionePrenotazione::CancellazionePrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori)
@@ -43,7 +47,47 @@ bool CancellazionePrenotazione::cancella(std::int32_t indice, const shared::Reco
     return shared::CancellaRecordCaricato(m_errori, m_stato.programma.PercorsoArchivio,
                                           QStringLiteral("Attenzione, la prenotazione non è stata cancellata."), RecordPrenotazione::dichiarato(),
                                           indice, caricata, mostrata, QStringLiteral("la prenotazione N° "),
-                                          QStringLiteral("NumeroPrenotazione"), conflitto);
+                                          QStringLiteral("NumeroPrenotazione"), conflitto,
+                                          [](const vm::db::Database &db, std::int64_t chiave) { sciogliAddebiti(db, std::int32_t(chiave)); });
+}
+
+void CancellazionePrenotazione::sciogliAddebiti(const vm::db::Database &db, std::int32_t indice)
+{
+    // A meal charged to the booking, or whose charge is one of its lines.
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0, NroCameraDaAddebitare = '',"
+                              " IndiceMovimentoCreato = 0 WHERE IndicePrenotazioneDaAddebitare = ? OR (IndiceMovimentoCreato <> 0 AND"
+                              " IndiceMovimentoCreato IN (SELECT Indice FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?))"),
+               {indice, indice});
+    // A call charged to the booking: back to a call not charged yet, as imported.
+    db.execute(QStringLiteral("UPDATE TabellaMovimentiCentralino SET Stato = '', AddebitatoA = '', IndicePrenotazioneAssociata = 0"
+                              " WHERE IndicePrenotazioneAssociata = ? AND Stato = ?"),
+               {indice, QStringLiteral("Addebitato")});
+    // A beach booking charged to one of the booking's rooms: its reference names the room, and the
+    // charge's line names the beach booking by its number and day ("Prenotazione N° 4 del 02/08/2025").
+    QList<std::pair<QString, QString>> linee;
+    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Descrizione, NroCamera FROM TabellaMovimenti"
+                                                                " WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori'"
+                                                                " AND TipoAccessorio = 'Spiaggia'"),
+                                                 {indice});
+         !rs.eof(); rs.moveNext())
+        linee.append({rs.value(0).toString().trimmed(), rs.value(1).toString().trimmed()});
+    if (linee.isEmpty())
+        return;
+    QList<std::int32_t> addebitate;
+    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Indice, NumeroPrenotazione, DataPrenotazione, Riferimento"
+                                                                " FROM TabellaPrenotazioniSpiaggia WHERE Riferimento LIKE ?"),
+                                                 {QStringLiteral("Addebitato a Camera N° %")});
+         !rs.eof(); rs.moveNext()) {
+        const QString linea = QStringLiteral("Prenotazione N° ") + QString::number(rs.value(1).toLong()) + QStringLiteral(" del ")
+                              + rs.value(2).toDate().toDateText();
+        const QString riferimento = rs.value(3).toString();
+        for (const auto &[descrizione, camera] : linee)
+            if (descrizione.compare(linea, Qt::CaseInsensitive) == 0
+                && riferimento.startsWith(QStringLiteral("Addebitato a Camera N° ") + camera + QStringLiteral("  Dal "), Qt::CaseInsensitive))
+                addebitate << std::int32_t(rs.value(0).toLong());
+    }
+    for (const std::int32_t spiaggia : addebitate)
+        db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = '' WHERE Indice = ?"), {spiaggia});
 }
 
 } // namespace vm::bookings

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace vm::db {
+class Database;
+}
+
 namespace vm::shared {
 class GestoreErrori;
 struct StatoGlobale;
@@ -18,10 +22,16 @@ namespace vm::bookings {
 // in one operation: a failure leaves the booking whole, and no workstation ever sees it in part.
 // The guests' registry and the documents issued for the booking stay. A booking the form loaded is
 // deleted only when nothing of it changed, and nothing came to it, at another workstation since:
-// its deposits and the other areas' charges, which the form never showed, included.
+// its deposits and the other areas' charges, which the form never showed, included. What the other
+// areas keep of a charge to the booking goes with it, in the same write: the meal, the beach
+// booking and the call charged to it show as not charged, to be charged again.
 class CancellazionePrenotazione
 {
 public:
+    // Inside the delete's write, before the booking's lines go: the charge links that point at the
+    // booking `indice` or at its lines cleared.
+    static void sciogliAddebiti(const vm::db::Database &db, std::int32_t indice);
+
     CancellazionePrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 
     bool esiste(std::int32_t indice) const;

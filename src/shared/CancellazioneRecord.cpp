@@ -76,7 +76,7 @@ std::optional<AltraPostazione::Stato> RegistrazioneRecord::confronta(const vm::d
 
 std::optional<AltraPostazione::Stato> RegistrazioneRecord::cancella(const vm::db::Database &db, const RecordDichiarato &record,
                                                                     std::int64_t chiave, const RecordLetto &caricato,
-                                                                    const RigaRecord &mostrata)
+                                                                    const RigaRecord &mostrata, const Legami &legami)
 {
     const TabellaRecord &t = record.testata();
     if (caricato.letto() && caricato.chiave() == chiave)
@@ -88,6 +88,8 @@ std::optional<AltraPostazione::Stato> RegistrazioneRecord::cancella(const vm::db
         perColonne = perColonne || !f.legami.isEmpty();
     const RigheCaricate testata =
         perColonne ? RigheCaricate::leggi(db, {t.tabella(), t.chiave() + QStringLiteral(" = ?"), {chiave}, t.chiave()}) : RigheCaricate();
+    if (legami)
+        legami(db, chiave);
     db.execute(QStringLiteral("DELETE FROM ") + t.tabella() + QStringLiteral(" WHERE ") + t.chiave() + QStringLiteral(" = ?"), {chiave});
     for (size_t f = 0; f < record.tabelleFiglie().size(); ++f) {
         const auto [condizione, parametri] = record.condizioneFiglia(int(f), chiave, testata);
@@ -98,7 +100,8 @@ std::optional<AltraPostazione::Stato> RegistrazioneRecord::cancella(const vm::db
 
 bool CancellaRecordCaricato(GestoreErrori &errori, const QString &percorso, const QString &seNonEseguita, const RecordDichiarato &record,
                             std::int64_t chiave, const RecordLetto &caricata, const RigaRecord &mostrata, const QString &nome,
-                            const QString &colonnaNumero, std::optional<AltraPostazione::Conflitto> &conflitto)
+                            const QString &colonnaNumero, std::optional<AltraPostazione::Conflitto> &conflitto,
+                            const RegistrazioneRecord::Legami &legami)
 {
     conflitto.reset();
     // Named as loaded (as shown, when it was not found).
@@ -109,7 +112,7 @@ bool CancellaRecordCaricato(GestoreErrori &errori, const QString &percorso, cons
         numero = QString::number(mostrata[colonnaNumero].toLong());
     const bool fatto = errori.write(percorso, seNonEseguita, [&](const vm::db::Database &db) {
         conflitto.reset();
-        if (const auto stato = RegistrazioneRecord::cancella(db, record, chiave, caricata, mostrata))
+        if (const auto stato = RegistrazioneRecord::cancella(db, record, chiave, caricata, mostrata, legami))
             conflitto = AltraPostazione::Conflitto{{nome + numero}, *stato};
     });
     return fatto && !conflitto;

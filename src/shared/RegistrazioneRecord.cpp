@@ -215,8 +215,14 @@ PianoRecord RegistrazioneRecord::pianifica(const vm::db::Database &db, const Rec
     const std::int64_t chiave = form.testata.chiave();
     const bool letto = caricato.letto() && caricato.chiave() == chiave;
     piano.ora = letto ? caricato.rileggi(db) : RecordLetto::leggi(db, record, chiave);
-    const RecordLetto &base = letto ? caricato : piano.ora;
     piano.parti.resize(record.parti().size());
+    // A stored record is saved only against what its form read of it: with no reading of it there
+    // is nothing older to compare with, and what another workstation wrote would be lost.
+    if (chiave != 0 && !letto) {
+        piano.scontro = Stato::Modificata;
+        return piano;
+    }
+    const RecordLetto &base = letto ? caricato : piano.ora;
     const auto &colonne = t.colonne();
     const RigheCaricate &prima = base.righeTestata();
     const RigheCaricate &ora = piano.ora.righeTestata();

@@ -111,11 +111,12 @@ public:
         RecordLetto ora;
     };
 
-    // Inside the caller's write operation. `caricato`: what the form loaded (nothing read: a
-    // caller that did not load the record, compared with what is stored when the save begins).
+    // Inside the caller's write operation. `caricato`: what the form loaded, required for a stored
+    // record (the form's key not 0): without a reading of that record the save is refused as
+    // changed elsewhere (Modificata), nothing written. A record never stored (key 0) needs none.
     static Esito registra(const vm::db::Database &db, const RecordDichiarato &record, const RecordLetto &caricato, RecordDelForm form,
                           const Opzioni &opzioni);
-    // Its two halves.
+    // Its two halves; the plan of a stored record without its reading is the same refusal.
     static PianoRecord pianifica(const vm::db::Database &db, const RecordDichiarato &record, const RecordLetto &caricato,
                                  const RecordDelForm &form, Politica politica);
     static std::int64_t esegui(const vm::db::Database &db, const RecordDichiarato &record, const PianoRecord &piano,
@@ -136,9 +137,12 @@ public:
     // included), nothing is deleted and the clash comes back; otherwise the header and every
     // linked row of its child tables are deleted. A header column counts as changed only where
     // what is stored differs from what the form shows (`mostrata`; no row: from what it loaded).
+    // `legami`, once the record is found as loaded and before its rows go: what the area clears of
+    // the links other areas keep to those rows (a meal charged to a line of a booking).
+    using Legami = std::function<void(const vm::db::Database &db, std::int64_t chiave)>;
     static std::optional<AltraPostazione::Stato> cancella(const vm::db::Database &db, const RecordDichiarato &record,
                                                           std::int64_t chiave, const RecordLetto &caricato,
-                                                          const RigaRecord &mostrata = {});
+                                                          const RigaRecord &mostrata = {}, const Legami &legami = {});
 
     // Inside the write of a command that bills what a form loaded (a document or a charge made
     // from it, a conversion, a merge): whether the record stands as the form loaded it, compared as

@@ -30,7 +30,7 @@ const char *nomeEsitoAcconto(bookings::AccontiPrenotazione::Esito esito)
 Resoconto Acconti::giro(int giro)
 {
     using bookings::AccontiPrenotazione;
-    pausa(m_gara.io, giro, 0, 6000);
+    pausa(m_gara.io, giro, m_attesa);
     AccontiPrenotazione acconti(m_gara.stato, m_gara.errori);
     Resoconto r;
     r.metti(QStringLiteral("inizio"), istante());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/gara/Pausa.h"
 #include "tools/gara/Resoconto.h"
 
 #include "tests/support/GaraPostazione.h"
@@ -16,7 +17,10 @@ namespace vm::gara {
 class Acconti
 {
 public:
-    Acconti(test::GaraPostazione &gara, std::int32_t prenotazione) : m_gara(gara), m_prenotazione(prenotazione) {}
+    Acconti(test::GaraPostazione &gara, std::int32_t prenotazione, const Intervallo &attesa)
+        : m_gara(gara), m_prenotazione(prenotazione), m_attesa(attesa)
+    {
+    }
 
     Resoconto giro(int giro);
 
@@ -25,6 +29,7 @@ public:
 private:
     test::GaraPostazione &m_gara;
     std::int32_t m_prenotazione;
+    Intervallo m_attesa;
     QList<std::int32_t> m_aggiunti; // the deposits added and not deleted, oldest first
 };
 

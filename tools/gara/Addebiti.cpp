@@ -55,7 +55,7 @@ QString Addebiti::area(int giro)
 
 Resoconto Addebiti::giro(int giro)
 {
-    pausa(m_gara.io, giro, 0, 6000);
+    pausa(m_gara.io, giro, m_attesa);
     Resoconto r;
     r.metti(QStringLiteral("area"), area(giro));
     r.metti(QStringLiteral("inizio"), istante());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/gara/Pausa.h"
 #include "tools/gara/Resoconto.h"
 
 #include "tests/support/GaraPostazione.h"
@@ -17,7 +18,10 @@ namespace vm::gara {
 class Addebiti
 {
 public:
-    Addebiti(test::GaraPostazione &gara, std::int32_t prenotazione) : m_gara(gara), m_prenotazione(prenotazione) {}
+    Addebiti(test::GaraPostazione &gara, std::int32_t prenotazione, const Intervallo &attesa)
+        : m_gara(gara), m_prenotazione(prenotazione), m_attesa(attesa)
+    {
+    }
 
     Resoconto giro(int giro);
 
@@ -35,6 +39,7 @@ private:
 
     test::GaraPostazione &m_gara;
     std::int32_t m_prenotazione;
+    Intervallo m_attesa;
     std::int32_t m_pastoDaRiprendere = 0; // the restaurant booking whose charge goes back next
     std::int64_t m_lineaDaRiprendere = 0;
 };

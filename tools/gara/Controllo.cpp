@@ -292,7 +292,11 @@ QString Controllo::riepilogo() const
                  .arg(m_salvataggi[i].registrate)
                  .arg(m_salvataggi[i].rifiutate)
                  .arg(m_salvataggi[i].nonEseguite);
-    t += QStringLiteral("Registrazioni riuscite con un addebito o un acconto scritto tra la lettura e la registrazione: %1\n").arg(m_intrecciati);
+    const int riuscite = m_salvataggi[0].registrate + m_salvataggi[1].registrate;
+    t += QStringLiteral("Registrazioni riuscite con un addebito o un acconto scritto tra la lettura e la registrazione: %1 su %2 (%3 %)\n")
+             .arg(m_intrecciati)
+             .arg(riuscite)
+             .arg(riuscite > 0 ? (100 * m_intrecciati + riuscite / 2) / riuscite : 0);
     QStringList aree;
     int nonAddebitati = 0;
     for (auto it = m_addebitati.cbegin(); it != m_addebitati.cend(); ++it)

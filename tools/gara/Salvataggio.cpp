@@ -22,7 +22,7 @@ Resoconto Salvataggio::giro(int giro)
     bookings::SchedaPrenotazione s = bookings::LetturaPrenotazione(m_gara.stato, m_gara.errori).carica(m_prenotazione);
     const qint64 letta = istante();
     // The operator types while the others work: long enough for their writes to fall in between.
-    pausa(io, giro, 2000, 10000);
+    pausa(io, giro, m_finestra);
     s.testata.notePrenotazione = nota(io, giro);
     if (giro % 5 == io && s.anagrafiche.conteggio() > 0)
         s.anagrafiche.righe().setCella((giro / 5) % s.anagrafiche.conteggio(), MappaAnagrafiche::Telefono,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/gara/Pausa.h"
 #include "tools/gara/Resoconto.h"
 
 #include "bookings/ServiziSky.h"
@@ -16,7 +17,10 @@ namespace vm::gara {
 class Salvataggio
 {
 public:
-    Salvataggio(test::GaraPostazione &gara, std::int32_t prenotazione) : m_gara(gara), m_prenotazione(prenotazione) {}
+    Salvataggio(test::GaraPostazione &gara, std::int32_t prenotazione, const Intervallo &finestra)
+        : m_gara(gara), m_prenotazione(prenotazione), m_finestra(finestra)
+    {
+    }
 
     Resoconto giro(int giro);
 
@@ -25,6 +29,7 @@ public:
 private:
     test::GaraPostazione &m_gara;
     std::int32_t m_prenotazione;
+    Intervallo m_finestra;
     bookings::ServiziSky m_sky;
 };
 

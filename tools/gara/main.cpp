@@ -4,6 +4,7 @@
 #include "tools/gara/Acconti.h"
 #include "tools/gara/Addebiti.h"
 #include "tools/gara/Controllo.h"
+#include "tools/gara/Pausa.h"
 #include "tools/gara/Salvataggio.h"
 #include "tools/gara/Scena.h"
 #include "tools/gara/Seme.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace vm;
 using namespace vm::gara;
@@ -31,7 +33,7 @@ constexpr int Controllore = 1; // the workstation that checks after every round
 // One workstation: its part of every round between two meetings of all four, what it did left
 // for the checking one; the checking one prints every violation and the figures, and answers 1
 // when there was one.
-int postazione(const QStringList &argomenti)
+int postazione(const QStringList &argomenti, const Attese &attese)
 {
     test::GaraPostazione gara(argomenti);
     if (!gara.valida() || gara.postazioni() != Postazioni)
@@ -49,13 +51,13 @@ int postazione(const QStringList &argomenti)
     std::unique_ptr<Addebiti> addebiti;
     std::unique_ptr<Acconti> acconti;
     if (gara.io <= 2) {
-        salvataggio = std::make_unique<Salvataggio>(gara, prenotazione);
+        salvataggio = std::make_unique<Salvataggio>(gara, prenotazione, attese.finestra);
         parte = [&](int giro) { return salvataggio->giro(giro); };
     } else if (gara.io == 3) {
-        addebiti = std::make_unique<Addebiti>(gara, prenotazione);
+        addebiti = std::make_unique<Addebiti>(gara, prenotazione, attese.altre);
         parte = [&](int giro) { return addebiti->giro(giro); };
     } else {
-        acconti = std::make_unique<Acconti>(gara, prenotazione);
+        acconti = std::make_unique<Acconti>(gara, prenotazione, attese.altre);
         parte = [&](int giro) { return acconti->giro(giro); };
     }
     std::optional<Controllo> controllo;
@@ -89,9 +91,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList argomenti = app.arguments();
-    if (argomenti.size() > 1 && argomenti[1] == QLatin1String("--postazione")) {
-        argomenti.removeAt(1);
-        return postazione(argomenti);
+    // A workstation: "--postazione <finestra> <altre>" and what the workstation's own part reads.
+    if (argomenti.size() > 3 && argomenti[1] == QLatin1String("--postazione")) {
+        const auto finestra = Intervallo::da(argomenti[2]);
+        const auto altre = Intervallo::da(argomenti[3]);
+        if (!finestra || !altre)
+            return 2;
+        argomenti.remove(1, 3);
+        return postazione(argomenti, {*finestra, *altre});
     }
 
     QCommandLineParser p;
@@ -100,10 +107,28 @@ int main(int argc, char *argv[])
     const QCommandLineOption giri(QStringLiteral("giri"), QStringLiteral("Rounds to run (default 1000)."), QStringLiteral("n"),
                                   QStringLiteral("1000"));
     p.addOption(giri);
+    const Attese predefinite;
+    const QCommandLineOption finestra(
+        QStringLiteral("finestra"),
+        QStringLiteral("Milliseconds the two saving workstations wait between load and save, from-to (default %1).")
+            .arg(predefinite.finestra.testo()),
+        QStringLiteral("dal-al"), predefinite.finestra.testo());
+    const QCommandLineOption altre(
+        QStringLiteral("attesa"),
+        QStringLiteral("Milliseconds the charging and deposit workstations wait before their write, from-to (default %1).")
+            .arg(predefinite.altre.testo()),
+        QStringLiteral("dal-al"), predefinite.altre.testo());
+    p.addOption(finestra);
+    p.addOption(altre);
     p.process(app);
     const int n = p.value(giri).toInt();
     if (n < 1) {
         std::fprintf(stderr, "--giri: a number of rounds from 1\n");
+        return 2;
+    }
+    const auto attese = std::pair{Intervallo::da(p.value(finestra)), Intervallo::da(p.value(altre))};
+    if (!attese.first || !attese.second) {
+        std::fprintf(stderr, "--finestra, --attesa: milliseconds from-to, as 40-80\n");
         return 2;
     }
 
@@ -122,7 +147,8 @@ int main(int argc, char *argv[])
     for (int io = 1; io <= Postazioni; ++io) {
         QProcess &w = postazioni[io - 1];
         w.setProgram(QCoreApplication::applicationFilePath());
-        w.setArguments({QStringLiteral("--postazione"), archivio, sync, QString::number(io), QString::number(n), QString::number(Postazioni)});
+        w.setArguments({QStringLiteral("--postazione"), attese.first->testo(), attese.second->testo(), archivio, sync, QString::number(io),
+                        QString::number(n), QString::number(Postazioni)});
         w.start();
     }
     bool riuscita = true;
@@ -138,6 +164,8 @@ int main(int argc, char *argv[])
         if (!detto.isEmpty())
             std::printf("Postazione %d ha detto:\n%s", io, detto.left(4000).constData());
     }
+    std::printf("Finestre: registrazioni %s ms dopo la lettura, addebiti e acconti %s ms dopo l'inizio del giro\n",
+                qPrintable(attese.first->testo()), qPrintable(attese.second->testo()));
     std::printf("%s", postazioni[Controllore - 1].readAllStandardOutput().constData());
     std::printf("Tempo: %.1f s\n", double(tempo.elapsed()) / 1000);
     return riuscita ? 0 : 1;
