@@ -67,7 +67,7 @@ struct CaricataSala {
 // (ColonneRiferimenti), and what the window loaded. `tipoSel` is the extras' type filter that
 // loaded their grid: the grid then holds that type only, and the stored extras of other types stay.
 // `letto` is the booking as read in one reading when the window loaded it (nothing read: the save
-// compares with what is stored when it begins); `schedaCliente` the customer's registry card as
+// of a stored booking is refused); `schedaCliente` the customer's registry card as
 // read when the customer was loaded into the window, with the fields as they were then.
 struct PrenotazioneSala {
     TestataSala testata;

@@ -206,6 +206,7 @@ TEST_F(PrenotazioniSaleTest, AnOldBookingSavedAgainLeavesWhatChangedInTheRegistr
     PrenotazioniSale::TestataLetta letta = prenotazioni.carica(indice);
     dopo.testata = *letta.testata;
     dopo.caricata.testata = letta.letta;
+    dopo.letto = prenotazioni.leggi(indice);
     dopo.clienteCaricato = dopo.testata.cliente;
     dopo.testata.cliente.piva = QStringLiteral("01234567890"); // changed in the window
     ASSERT_EQ(salva(dopo).esito, Esito::Registrata);
