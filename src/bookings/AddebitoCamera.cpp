@@ -1,6 +1,6 @@
 #include "bookings/AddebitoCamera.h"
 
-#include "bookings/RigheDocumentoPrenotazione.h"
+#include "bookings/FatturatoPrenotazione.h"
 
 #include "documents/Arrotondamenti.h"
 
@@ -20,24 +20,12 @@ std::optional<documents::ChiaveDocumento> AddebitoCamera::documentoDiChiusura(co
 {
     const vm::db::Recordset b = db.openRecordset(
         QStringLiteral("SELECT RiferimentoDoc, RiferimentoNumero, RiferimentoData FROM TabellaPrenotazioni WHERE Indice = ?"), {prenotazione});
-    if (b.eof() || b.value(2).isNull())
+    if (b.eof())
         return std::nullopt;
-    bool numero = false;
-    documents::ChiaveDocumento chiave{b.value(0).toString().trimmed(), b.value(2).toDate(), b.value(1).toString().trimmed().toInt(&numero)};
-    if (chiave.TipoDoc.isEmpty() || !numero)
-        return std::nullopt;
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Testate WHERE ") + documents::ChiaveDocumento::condizione(), chiave.parametri())
-            .toLong()
-        == 0)
-        return std::nullopt; // a reference to no stored document bills nothing
-    // Told by its lines' texts: the document keeps no article code, so a deposit line is known by
-    // its description, as the booking's save knows it.
-    bool oltreGliAcconti = false;
-    for (vm::db::Recordset righe =
-             db.openRecordset(QStringLiteral("SELECT Descrizione FROM Righe WHERE ") + documents::ChiaveDocumento::condizione(), chiave.parametri());
-         !righe.eof() && !oltreGliAcconti; righe.moveNext())
-        oltreGliAcconti = !RigheDocumentoPrenotazione::rigaDiAcconto(righe.value(0).toString());
-    return oltreGliAcconti ? std::optional(chiave) : std::nullopt;
+    FatturatoPrenotazione::Documento riferimento{b.value(0).toString(), b.value(1).toString().trimmed(), std::nullopt};
+    if (!b.value(2).isNull())
+        riferimento.data = b.value(2).toDate();
+    return FatturatoPrenotazione::documentoDiChiusura(db, riferimento);
 }
 
 QString AddebitoCamera::domandaFatturata(const QString &numeroPrenotazione)
@@ -49,16 +37,17 @@ QString AddebitoCamera::domandaFatturata(const QString &numeroPrenotazione)
 AddebitoCamera::Esito AddebitoCamera::aggiungi(const vm::db::Database &db, const Riga &r, SeFatturata seFatturata)
 {
     Esito esito;
-    if (documentoDiChiusura(db, r.prenotazione)) {
+    const vm::db::Value saldato = db.scalar(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioni WHERE Indice = ?"), {r.prenotazione});
+    const bool saldata = !saldato.isNull() && saldato.toLong() != 0;
+    // Settled with no document made (paid at the desk) is billed in full as much as invoiced.
+    if (saldata || documentoDiChiusura(db, r.prenotazione)) {
         esito.fatturata = true;
         esito.numeroPrenotazione = QString::number(
             db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM TabellaPrenotazioni WHERE Indice = ?"), {r.prenotazione}).toLong());
         if (seFatturata == SeFatturata::Rifiuta)
             return esito;
         // On no document yet: the booking is to be billed again, so it is settled no more.
-        const vm::db::Value saldato =
-            db.scalar(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioni WHERE Indice = ?"), {r.prenotazione});
-        if (!saldato.isNull() && saldato.toLong() != 0) {
+        if (saldata) {
             db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 0 WHERE Indice = ?"), {r.prenotazione});
             esito.saldatoPrima = saldato;
         }

@@ -22,8 +22,8 @@ namespace vm::bookings {
 // form shows. Every charge of every area is written here, inside the caller's transaction, so the
 // line and the total are written together or not at all.
 //
-// A booking whose closing document is made (invoiced in full, perhaps paid) takes a charge only
-// when the operator agreed to it, or when no operator is there to ask (an unattended import): the
+// A booking whose closing document is made (invoiced in full, perhaps paid), or marked settled
+// with no document (paid at the desk), takes a charge only when the operator agreed to it, or when no operator is there to ask (an unattended import): the
 // charge is then on no document, so the booking is left not settled (its Saldato cleared in the
 // same write), to be billed again.
 class AddebitoCamera
@@ -41,7 +41,7 @@ public:
         std::optional<std::int32_t> indiceAccessorio = 0;
     };
 
-    // What a charge does to a booking whose closing document is made.
+    // What a charge does to a booking whose closing document is made, or marked settled.
     enum class SeFatturata {
         Rifiuta,  // nothing is written: the operator is asked first (domandaFatturata)
         Addebita, // charged, and the booking left not settled
@@ -49,7 +49,7 @@ public:
 
     struct Esito {
         std::int32_t riga = 0;  // the Indice of the line written; 0: none written
-        bool fatturata = false; // the booking's closing document is made
+        bool fatturata = false; // the booking's closing document is made, or it is marked settled
         QString numeroPrenotazione; // the room booking's number, as the question names it
         // Saldato as it was before the charge cleared it; NULL when the charge left it alone.
         vm::db::Value saldatoPrima;
@@ -64,17 +64,16 @@ public:
     }
 
     // The booking's closing document, when made: the document its reference names (the reference
-    // each document made from the booking leaves on it), stored, and billing more than deposits.
-    // A deposits' document bills nothing but deposit lines (known by their texts); a closing one
-    // bills the rooms or the boards and the extras, with empty lines between them. None for a
-    // booking not stored.
+    // each document made from the booking leaves on it), as FatturatoPrenotazione::documentoDiChiusura
+    // tells it. None for a booking not stored.
     static std::optional<documents::ChiaveDocumento> documentoDiChiusura(const vm::db::Database &db, std::int32_t prenotazione);
     // "Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: addebitare comunque?"
     static QString domandaFatturata(const QString &numeroPrenotazione);
 
     // Adds the extra (kind "Accessori", no price-list row, quantity 1) and brings the booking's
     // total in line. The caller has checked that the booking is open. A booking whose closing
-    // document is made is refused (nothing written) or charged and left not settled, as asked.
+    // document is made, or marked settled, is refused (nothing written) or charged and left not
+    // settled, as asked.
     static Esito aggiungi(const vm::db::Database &db, const Riga &riga, SeFatturata seFatturata);
     // A charge taken back before its own write was kept (its area's mark could not be stored): its
     // line `riga` of kind `tipoAccessorio` deleted, the booking's settled mark as it was before the

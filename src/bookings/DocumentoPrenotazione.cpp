@@ -3,6 +3,7 @@
 #include "bookings/AccontiPrenotazione.h"
 #include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
+#include "bookings/FatturatoPrenotazione.h"
 #include "bookings/MappaAnagrafiche.h"
 #include "bookings/MovimentiDocumento.h"
 #include "bookings/RecordPrenotazione.h"
@@ -135,9 +136,9 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
     const auto numero = std::int32_t(*shared::LeggiNumeroCampo(pannello.numero, QString(), documents::RegolaNumeroDocumento()).valore);
     const std::int32_t indice = scheda.indice;
     // Named by its number as loaded.
-    const shared::AltraPostazione::Record record{QStringLiteral("la prenotazione N° ")
-                                                 + (letto.trovato() ? QString::number(letto.testata()[QStringLiteral("NumeroPrenotazione")].toLong())
-                                                                    : scheda.numeroPrenotazione)};
+    const QString numeroPrenotazione =
+        letto.trovato() ? QString::number(letto.testata()[QStringLiteral("NumeroPrenotazione")].toLong()) : scheda.numeroPrenotazione;
+    const shared::AltraPostazione::Record record{QStringLiteral("la prenotazione N° ") + numeroPrenotazione};
     const auto confronta = [&](const vm::db::Database &db) -> std::optional<shared::AltraPostazione::Conflitto> {
         if (letto.letto() && letto.chiave() != indice)
             return shared::AltraPostazione::Conflitto{record, shared::AltraPostazione::Stato::Modificata};
@@ -147,6 +148,7 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
     };
 
     Archiviati letti;
+    std::optional<FatturatoPrenotazione::Documento> giaChiusa; // the closing document made already
     {
         const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
         if (!db || !m_errori.step([&] {
@@ -160,10 +162,15 @@ DocumentoPrenotazione::Esito DocumentoPrenotazione::crea(Genere genere, const Pa
                           {QString::fromLatin1(AccontiPrenotazione::TipoAcconto), indice}});
                 letti.accessori = MovimentiDocumento::accessori(*db, indice);
                 letti.ospiti = MovimentiDocumento::ospiti(*db, indice);
+                if (genere != Genere::Acconto && letto.trovato())
+                    giaChiusa = FatturatoPrenotazione::chiusura(*db, letto.testata());
             }))
             return esito;
     }
     if (esito.conflitto)
+        return esito;
+    // The stay billed in full already: billed again only as the operator agrees.
+    if (giaChiusa && !m_dialoghi.domanda(FatturatoPrenotazione::domandaDocumento(numeroPrenotazione, *giaChiusa), Icona::Domanda))
         return esito;
 
     // The deposits to bill, as stored now: none left makes no empty document.

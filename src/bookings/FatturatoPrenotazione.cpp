@@ -68,27 +68,33 @@ bool parteCambiata(const shared::TabellaRecord &tabella, const QStringList &nomi
 
 } // namespace
 
-std::optional<FatturatoPrenotazione::Documento> FatturatoPrenotazione::chiusura(const vm::db::Database &db, const shared::RigaRecord &testata)
+std::optional<documents::ChiaveDocumento> FatturatoPrenotazione::documentoDiChiusura(const vm::db::Database &db, const Documento &riferimento)
 {
-    Documento documento{testata[QStringLiteral("RiferimentoDoc")].toString(), testata[QStringLiteral("RiferimentoNumero")].toString(),
-                        std::nullopt};
-    if (documento.tipo.trimmed().isEmpty())
+    const std::optional<std::int32_t> numero = documents::NumeroDocumento(riferimento.numero);
+    if (riferimento.tipo.trimmed().isEmpty() || !numero || !riferimento.data)
         return std::nullopt;
-    const vm::db::Value data = testata[QStringLiteral("RiferimentoData")];
-    if (!data.isNull())
-        documento.data = data.toDate().dateOnly();
-    const std::optional<std::int32_t> numero = documents::NumeroDocumento(documento.numero);
-    if (!numero || !documento.data)
-        return documento;
-    const documents::ChiaveDocumento chiave{documento.tipo, *documento.data, *numero};
+    const documents::ChiaveDocumento chiave{riferimento.tipo.trimmed(), riferimento.data->dateOnly(), *numero};
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Testate WHERE ") + documents::ChiaveDocumento::condizione(), chiave.parametri())
+            .toLong()
+        == 0)
+        return std::nullopt;
+    // Every line a deposit's (and at least one): a deposits' document.
     vm::db::Recordset righe =
         db.openRecordset(QStringLiteral("SELECT Descrizione FROM Righe WHERE ") + documents::ChiaveDocumento::condizione(), chiave.parametri());
     bool soloAcconti = !righe.eof();
     for (; !righe.eof() && soloAcconti; righe.moveNext())
-        soloAcconti = RigheDocumentoPrenotazione::rigaDiAcconto(righe.value(QStringLiteral("Descrizione")).toString());
-    if (soloAcconti)
-        return std::nullopt;
-    return documento;
+        soloAcconti = RigheDocumentoPrenotazione::rigaDiAcconto(righe.value(0).toString());
+    return soloAcconti ? std::nullopt : std::optional(chiave);
+}
+
+std::optional<FatturatoPrenotazione::Documento> FatturatoPrenotazione::chiusura(const vm::db::Database &db, const shared::RigaRecord &testata)
+{
+    Documento documento{testata[QStringLiteral("RiferimentoDoc")].toString(), testata[QStringLiteral("RiferimentoNumero")].toString(),
+                        std::nullopt};
+    const vm::db::Value data = testata[QStringLiteral("RiferimentoData")];
+    if (!data.isNull())
+        documento.data = data.toDate().dateOnly();
+    return documentoDiChiusura(db, documento) ? std::optional(documento) : std::nullopt;
 }
 
 bool FatturatoPrenotazione::fattoAltrove(const shared::PianoRecord &piano, const shared::RecordDelForm &form)
@@ -139,6 +145,14 @@ QString FatturatoPrenotazione::domanda(const QString &numeroPrenotazione, const 
     return QStringLiteral("Attenzione, la prenotazione N° ") + numeroPrenotazione + QStringLiteral(" è già stata fatturata con ")
            + DocumentoPrenotazione::EstrapolaTipoDoc(documento.tipo) + QStringLiteral(" n.ro ") + documento.numero + QStringLiteral(" del ")
            + data + QStringLiteral(": le modifiche non saranno nel documento. Continuare?");
+}
+
+QString FatturatoPrenotazione::domandaDocumento(const QString &numeroPrenotazione, const Documento &documento)
+{
+    const QString data = documento.data ? documento.data->toDateText() : QString();
+    return QStringLiteral("Attenzione, la prenotazione N° ") + numeroPrenotazione + QStringLiteral(" è già stata fatturata con ")
+           + DocumentoPrenotazione::EstrapolaTipoDoc(documento.tipo) + QStringLiteral(" n.ro ") + documento.numero + QStringLiteral(" del ")
+           + data + QStringLiteral(". Creare comunque il documento?");
 }
 
 } // namespace vm::bookings

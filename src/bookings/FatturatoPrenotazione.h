@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/RighePagamenti.h"
+
 #include "shared/RegistrazioneRecord.h"
 
 #include "db/DateTime.h"
@@ -33,9 +35,14 @@ public:
         bool operator==(const Documento &) const = default;
     };
 
-    // The document the stored header (`testata`, of the declared record) refers to, when it bills
-    // the stay: any but a stored document whose every line is a deposit's. A reference that names no
-    // stored document (typed, or its document deleted) is taken as billing the stay.
+    // The one answer to whether a booking's closing document is made: the document its reference
+    // (`riferimento`, as the booking stores it) names, when stored and billing more than deposits.
+    // A deposits' document bills nothing but deposit lines (known by their texts, as the document
+    // keeps no article code); a closing one bills the rooms, the boards, the halls or the extras.
+    // A reference that names no stored document (typed, or its document deleted) bills nothing.
+    static std::optional<documents::ChiaveDocumento> documentoDiChiusura(const vm::db::Database &db, const Documento &riferimento);
+    // The document the stored header (`testata`, of the declared record) refers to, when it is the
+    // booking's closing document (documentoDiChiusura).
     static std::optional<Documento> chiusura(const vm::db::Database &db, const shared::RigaRecord &testata);
 
     // Whether the save of the booking as the form hands it (its values now against those it loaded)
@@ -57,6 +64,9 @@ public:
     // "Attenzione, la prenotazione N° 2 è già stata fatturata con Fattura n.ro 1 del 05/08/2025: le
     // modifiche non saranno nel documento. Continuare?"
     static QString domanda(const QString &numeroPrenotazione, const Documento &documento);
+    // Asked before a second closing document of a booking: "Attenzione, la prenotazione N° 3 è già
+    // stata fatturata con Fattura n.ro 1 del 05/08/2025. Creare comunque il documento?"
+    static QString domandaDocumento(const QString &numeroPrenotazione, const Documento &documento);
 };
 
 } // namespace vm::bookings

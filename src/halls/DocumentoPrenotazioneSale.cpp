@@ -1,5 +1,6 @@
 #include "halls/DocumentoPrenotazioneSale.h"
 
+#include "halls/FatturatoPrenotazioneSala.h"
 #include "halls/RecordPrenotazioneSala.h"
 
 #include "bookings/CampiScheda.h"
@@ -180,6 +181,20 @@ DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello 
             esito.conflitto = shared::AltraPostazione::Conflitto{nome, *stato};
         return esito.conflitto;
     };
+    // A booking billed already: billed again only as the operator agrees, asked of the booking as
+    // loaded (a booking changed since is refused first).
+    std::optional<FatturatoPrenotazioneSala::Documento> gia;
+    {
+        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+        if (!db || !m_errori.step([&] {
+                const vm::db::ReadSnapshot momento(*db);
+                if (!opzioni.confronto(*db))
+                    gia = FatturatoPrenotazioneSala::ultimo(*db, scheda.indice);
+            }))
+            return esito;
+    }
+    if (esito.conflitto || (gia && !m_dialoghi.domanda(FatturatoPrenotazioneSala::domandaDocumento(nome, *gia), Icona::Domanda)))
+        return esito;
     opzioni.nellaTransazione = [&](const vm::db::Database &db, const documents::ChiaveDocumento &) {
         esito.letto = shared::RecordLetto::leggi(db, RecordPrenotazioneSala::dichiarato(), scheda.indice);
     };

@@ -2,6 +2,8 @@
 
 #include "halls/RecordPrenotazioneSala.h"
 
+#include "bookings/FatturatoPrenotazione.h"
+
 #include "db/Database.h"
 
 #include <algorithm>
@@ -45,15 +47,19 @@ bool sameBilledRows(const QList<RigaRecord> &prima, const QList<RigaRecord> &dop
 
 std::optional<FatturatoPrenotazioneSala::Documento> FatturatoPrenotazioneSala::ultimo(const vm::db::Database &db, std::int64_t indice)
 {
-    const vm::db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT TipoDoc, NroDoc, DataDoc FROM Testate WHERE IndiceDocumentoCollegato = ?"
-                       " AND EXISTS (SELECT 1 FROM Righe WHERE Righe.TipoDoc = Testate.TipoDoc AND Righe.DataDoc = Testate.DataDoc"
-                       " AND Righe.NroDoc = Testate.NroDoc AND Righe.Descrizione LIKE 'Sala: %')"
-                       " ORDER BY DataDoc DESC, NroDoc DESC, Indice DESC"),
-        {indice});
-    if (rs.eof())
-        return std::nullopt;
-    return Documento{rs.value(0).toString(), std::int32_t(rs.value(1).toLong()), rs.value(2).toDate()};
+    for (vm::db::Recordset rs = db.openRecordset(
+             QStringLiteral("SELECT TipoDoc, NroDoc, DataDoc FROM Testate WHERE IndiceDocumentoCollegato = ?"
+                            " AND EXISTS (SELECT 1 FROM Righe WHERE Righe.TipoDoc = Testate.TipoDoc AND Righe.DataDoc = Testate.DataDoc"
+                            " AND Righe.NroDoc = Testate.NroDoc AND Righe.Descrizione LIKE 'Sala: %')"
+                            " ORDER BY DataDoc DESC, NroDoc DESC, Indice DESC"),
+             {indice});
+         !rs.eof(); rs.moveNext()) {
+        const Documento d{rs.value(0).toString(), std::int32_t(rs.value(1).toLong()), rs.value(2).toDate()};
+        // Whether it closes the booking is told as for every booking's document.
+        if (bookings::FatturatoPrenotazione::documentoDiChiusura(db, {d.tipo, QString::number(d.numero), d.data}))
+            return d;
+    }
+    return std::nullopt;
 }
 
 bool FatturatoPrenotazioneSala::cambiaIlFatturato(const shared::RecordDelForm &form, const shared::RecordLetto &ora)
@@ -76,6 +82,13 @@ QString FatturatoPrenotazioneSala::domanda(const shared::AltraPostazione::Record
     return QStringLiteral("Attenzione, ") + record.nome + QStringLiteral(" è già stata fatturata con ") + documento.tipo
            + QStringLiteral(" n.ro ") + QString::number(documento.numero) + QStringLiteral(" del ") + documento.data.toDateText()
            + QStringLiteral(": le modifiche non saranno nel documento. Continuare?");
+}
+
+QString FatturatoPrenotazioneSala::domandaDocumento(const shared::AltraPostazione::Record &record, const Documento &documento)
+{
+    return QStringLiteral("Attenzione, ") + record.nome + QStringLiteral(" è già stata fatturata con ") + documento.tipo
+           + QStringLiteral(" n.ro ") + QString::number(documento.numero) + QStringLiteral(" del ") + documento.data.toDateText()
+           + QStringLiteral(". Creare comunque il documento?");
 }
 
 bool FatturatoPrenotazioneSala::saldata(const vm::db::Value &stato)

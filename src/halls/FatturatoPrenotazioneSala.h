@@ -36,8 +36,9 @@ public:
         bool operator==(const Documento &) const = default;
     };
 
-    // The last document made from the booking `indice` (by its date, then its number); none when
-    // none was. Inside the caller's operation.
+    // The last closing document made from the booking `indice` (by its date, then its number), as
+    // every booking's closing document is told (bookings::FatturatoPrenotazione); none when none
+    // was. Inside the caller's operation.
     static std::optional<Documento> ultimo(const vm::db::Database &db, std::int64_t indice);
 
     // Whether the save `form` changes what a document of the booking billed: a hall row's hall,
@@ -49,6 +50,9 @@ public:
     // "Attenzione, la prenotazione N° 1 è già stata fatturata con Fattura n.ro 1 del 20/03/2025: le
     // modifiche non saranno nel documento. Continuare?"
     static QString domanda(const shared::AltraPostazione::Record &record, const Documento &documento);
+    // Before a second document of the booking: "Attenzione, la prenotazione N° 7 è già stata
+    // fatturata con Fattura n.ro 1 del 10/03/2026. Creare comunque il documento?"
+    static QString domandaDocumento(const shared::AltraPostazione::Record &record, const Documento &documento);
 
     // The booking's state that marks it settled ("Saldato").
     static bool saldata(const vm::db::Value &stato);

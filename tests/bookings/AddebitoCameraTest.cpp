@@ -152,13 +152,14 @@ TEST_F(AddebitoCameraTest, AChargeWhoseTransactionIsRolledBackLeavesNeitherLineN
     EXPECT_EQ(totale(p), 400.0);
 }
 
-// A charge to a booking whose closing document is made: refused for the operator's question, or
-// charged and the booking left not settled. A deposits' document, or a reference to a document no
-// longer stored, closes nothing.
+// A charge to a booking whose closing document is made, or marked settled with no document:
+// refused for the operator's question, or charged and the booking left not settled. A deposits'
+// document, or a reference to a document no longer stored, closes nothing.
 struct CasoFatturata {
     const char *nome;
     void (*documento)(const db::Database &db, std::int32_t prenotazione);
-    bool chiusa; // a closing document found
+    bool chiusa;  // a closing document found
+    bool saldata; // the booking stored settled
 };
 
 void PrintTo(const CasoFatturata &c, std::ostream *os)
@@ -167,18 +168,22 @@ void PrintTo(const CasoFatturata &c, std::ostream *os)
 }
 
 const CasoFatturata kCasiFatturata[] = {
-    {"SenzaDocumento", [](const db::Database &, std::int32_t) {}, false},
-    {"FatturaASaldo", [](const db::Database &db, std::int32_t p) { fatturaDellaPrenotazione(db, p, 1, giorno(6, 8, 2025), 1365); }, true},
+    {"SenzaDocumento", [](const db::Database &, std::int32_t) {}, false, false},
+    {"SaldataSenzaDocumento", [](const db::Database &, std::int32_t) {}, false, true},
+    {"FatturaASaldo", [](const db::Database &db, std::int32_t p) { fatturaDellaPrenotazione(db, p, 1, giorno(6, 8, 2025), 1365); }, true,
+     true},
+    {"FatturaASaldoNonPiuSaldata",
+     [](const db::Database &db, std::int32_t p) { fatturaDellaPrenotazione(db, p, 1, giorno(6, 8, 2025), 1365); }, true, false},
     {"FatturaDegliAcconti",
      [](const db::Database &db, std::int32_t p) { fatturaDellaPrenotazione(db, p, 2, giorno(1, 7, 2025), 300, GenereFattura::Acconti); },
-     false},
+     false, false},
     {"DocumentoCancellato",
      [](const db::Database &db, std::int32_t p) {
          fatturaDellaPrenotazione(db, p, 3, giorno(6, 8, 2025), 1365);
          db.execute(QStringLiteral("DELETE FROM Righe"));
          db.execute(QStringLiteral("DELETE FROM Testate"));
      },
-     false},
+     false, false},
 };
 
 class AddebitoCameraFatturata : public AddebitoCameraTest, public ::testing::WithParamInterface<CasoFatturata>
@@ -207,25 +212,26 @@ TEST_P(AddebitoCameraFatturata, AChargeToABookingInvoicedInFullIsAskedAndLeavesI
     const std::int32_t p = archivio.prenotazione(1, giorno(1, 7, 2025));
     archivio.rigaCamera(p, QStringLiteral("101"), giorno(1, 8, 2025), giorno(6, 8, 2025), 1365);
     allinea(p);
-    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1 WHERE Indice = ?"), {p});
     caso.documento(archivio.db(), p);
-    const bool saldata = archivio.conta(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioni WHERE Indice = ?"), {p}) == 1;
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = ? WHERE Indice = ?"), {caso.saldata ? 1 : 0, p});
+    const bool saldata = caso.saldata;
     EXPECT_EQ(AddebitoCamera::documentoDiChiusura(archivio.db(), p).has_value(), caso.chiusa);
 
-    // Refused where the document closes the booking: nothing is written, the question named.
+    // Refused where the document closes the booking or it is settled: nothing is written, the
+    // question named.
     AddebitoCamera::Esito e = aggiungi(p, AddebitoCamera::SeFatturata::Rifiuta);
-    EXPECT_EQ(e.fatturata, caso.chiusa);
-    if (caso.chiusa) {
+    EXPECT_EQ(e.fatturata, caso.chiusa || caso.saldata);
+    if (caso.chiusa || caso.saldata) {
         EXPECT_EQ(e.riga, 0);
         EXPECT_EQ(AddebitoCamera::domandaFatturata(e.numeroPrenotazione),
                   QStringLiteral("Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: addebitare comunque?"));
         EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori'")), 0);
-        EXPECT_EQ(saldatoETotale(p), QStringList{QStringLiteral("1|1365")});
+        EXPECT_EQ(saldatoETotale(p), QStringList{QString::number(saldata ? 1 : 0) + QStringLiteral("|1365")});
         // Charged all the same: 1 365,00 + 70,00, on no document, so the booking is no longer settled.
         e = aggiungi(p, AddebitoCamera::SeFatturata::Addebita);
         EXPECT_TRUE(e.fatturata);
         EXPECT_EQ(saldatoETotale(p), QStringList{QStringLiteral("0|1435")});
-        EXPECT_EQ(e.saldatoPrima.toLong(), 1);
+        EXPECT_EQ(e.saldatoPrima.isNull(), !saldata);
     } else {
         // 1 365,00 + 70,00, the settled mark as it was.
         EXPECT_EQ(saldatoETotale(p), QStringList{QString::number(saldata ? 1 : 0) + QStringLiteral("|1435")});

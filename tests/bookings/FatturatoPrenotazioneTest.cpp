@@ -87,7 +87,8 @@ TEST_F(FatturatoDellaPrenotazione, OnlyAChangeOfWhatTheClosingDocumentWasMadeFro
     }
 }
 
-// The document the stored reference names bills the stay unless every line of it is a deposit's.
+// The document the stored reference names bills the stay unless every line of it is a deposit's;
+// a reference to no stored document bills nothing (as a charge to the booking finds it too).
 TEST_F(FatturatoDellaPrenotazione, TheReferenceNamesAClosingDocumentUnlessItBillsDepositsAlone)
 {
     struct Caso {
@@ -102,12 +103,15 @@ TEST_F(FatturatoDellaPrenotazione, TheReferenceNamesAClosingDocumentUnlessItBill
         {"the stay", {QStringLiteral("Camera N°101 DBL Dal 01/08/2025 Al 04/08/2025"), QString(), QString()}, true},
         {"the stay less a deposit", {QStringLiteral("Trattamento: Mezza Pensione"), QString(), QString(),
                                      QStringLiteral("Acconto Prenotazione N° 2 del 01/06/2025")}, true},
-        {"no document stored under it", {}, true},
+        {"no document stored under it", {}, false},
     };
     const vm::db::Database db = archivio.db();
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         db.execute(QStringLiteral("DELETE FROM Righe"));
+        db.execute(QStringLiteral("DELETE FROM Testate"));
+        if (!c.righe.isEmpty())
+            db.execute(QStringLiteral("INSERT INTO Testate (TipoDoc, DataDoc, NroDoc) VALUES ('Fattura', ?, 4)"), {giorno(15, 7, 2025)});
         db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET RiferimentoDoc = 'Fattura', RiferimentoNumero = '4', RiferimentoData = ?"),
                    {giorno(15, 7, 2025)});
         int n = 0;

@@ -169,11 +169,37 @@ void F_Acconti::RigheArt_Click()
     if (r < 1)
         return;
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
+    mostraVoce(r);
+}
+
+void F_Acconti::mostraVoce(int r)
+{
     Indice->setText(QString::number(CampiScheda::numero(RigheArt->textMatrix(r, ColIndice))));
     Data->setText(RigheArt->textMatrix(r, ColData));
     Descrizione->setText(RigheArt->textMatrix(r, ColDescrizione));
     Importo->setText(RigheArt->textMatrix(r, ColImporto));
     EffettuataFatturaRicevuta->setChecked(!RigheArt->textMatrix(r, ColFatturato).isEmpty());
+    m_record.fissa();
+}
+
+bool F_Acconti::fatturatoComeLetto(std::int32_t indice) const
+{
+    return indice != 0 && m_letti.contiene(indice) && m_letti.valore(indice, QStringLiteral("EffettuataFatturaRicevuta")).toBool();
+}
+
+void F_Acconti::aggiornaVoce()
+{
+    const std::int32_t indice = CampiScheda::numero(Indice->text());
+    if (indice == 0)
+        return;
+    for (int r = 1; r < RigheArt->rows(); ++r)
+        if (CampiScheda::numero(RigheArt->textMatrix(r, ColIndice)) == indice) {
+            mostraVoce(r);
+            return;
+        }
+    // No longer listed: nothing of it is shown.
+    PulisciCampi();
+    oggiInData();
     m_record.fissa();
 }
 
@@ -195,6 +221,10 @@ void F_Acconti::Ins_Click()
                                  Buttons::YesNo, Icon::Question)
                == Answer::No)
         return;
+    // A deposit billed is on a document already: the document keeps what it billed.
+    if (fatturatoComeLetto(indice) && m_ctx.dialogs.message(domandaFatturato(QStringLiteral("modificarlo")), Buttons::YesNo, Icon::Question)
+                                          == Answer::No)
+        return;
     if (!eseguito(m_acconti.registra(prenotazione(), indice, voce, m_letti)))
         return; // what was typed stays
     PulisciCampi();
@@ -213,6 +243,9 @@ void F_Acconti::Cancella_Click()
     }
     if (m_ctx.dialogs.message(QStringLiteral("Attenzione, cancellare il movimento selezionato?"), Buttons::YesNo, Icon::Question)
         == Answer::No)
+        return;
+    if (fatturatoComeLetto(indice) && m_ctx.dialogs.message(domandaFatturato(QStringLiteral("cancellarlo")), Buttons::YesNo, Icon::Question)
+                                          == Answer::No)
         return;
     if (!m_acconti.puoScrivere()) {
         m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
@@ -253,6 +286,9 @@ void F_Acconti::impostaTutti(bool fatturato)
         m_ctx.dialogs.message(shared::ControlloPermessi::messaggioNegato(), Buttons::Ok, Icon::Critical);
         return;
     }
+    // The entry shows the deposit as it will be stored: its typing is saved or given up first.
+    if (!confirmLeave())
+        return;
     // Only the deposits listed: those added elsewhere since, or a booking gone, are told.
     const AccontiPrenotazione::Risultato esito = m_acconti.ImpostaAccontoFatturato(prenotazione(), fatturato, m_letti);
     if (esito.esito == AccontiPrenotazione::Esito::Eseguito && !esito.messaggio.isEmpty())
@@ -260,6 +296,12 @@ void F_Acconti::impostaTutti(bool fatturato)
     else if (esito.esito == AccontiPrenotazione::Esito::Rifiutato)
         m_ctx.dialogs.message(esito.messaggio, Buttons::Ok, Icon::Critical);
     Aggiorna_Click();
+    aggiornaVoce();
+}
+
+QString F_Acconti::domandaFatturato(const QString &azione)
+{
+    return QStringLiteral("Attenzione, l'acconto è già stato fatturato: ") + azione + QStringLiteral(" comunque?");
 }
 
 void F_Acconti::Command6_Click()

@@ -31,7 +31,9 @@ struct BookingsContext;
 // "F/R" mark on all of them; when it closes it writes their sum into the booking's TotaleAcconto
 // and has the booking form refresh its totals. A deposit changed or deleted at another
 // workstation since the list was loaded is neither overwritten nor written again: the change is
-// refused and the list offered again.
+// refused and the list offered again. A deposit invoiced already is changed or deleted only after
+// a second question that says so, since its document keeps what it billed. A command rewriting
+// the listed deposits shows the entry's deposit again as rewritten, its typing asked about first.
 class F_Acconti : public vm::ui::Form
 {
     Q_OBJECT
@@ -88,6 +90,14 @@ private:
     void connectControls();
     void impostaTutti(bool fatturato);
     void oggiInData();
+    // The entry filled from the list's row `r`, as loaded.
+    void mostraVoce(int r);
+    // The entry shown again as the list now holds its deposit (emptied when it is listed no more).
+    void aggiornaVoce();
+    // Whether the deposit `indice` was invoiced as the list loaded it.
+    bool fatturatoComeLetto(std::int32_t indice) const;
+    // "Attenzione, l'acconto è già stato fatturato: modificarlo comunque?"
+    static QString domandaFatturato(const QString &azione);
     // The answer of a change shown; true when it was made.
     bool eseguito(const AccontiPrenotazione::Risultato &esito);
 

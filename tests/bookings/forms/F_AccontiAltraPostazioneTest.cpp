@@ -196,8 +196,12 @@ TEST_P(F_AccontiAltraPostazione, AChangeMadeStaleIsRefusedAndWritesNothing)
         EXPECT_TRUE(a.Indice->text().isEmpty());
         if (a.RigheArt->rows() > 1) {
             scegliPrimo(a);
+            // A deposit invoiced meanwhile is said so too.
+            const bool fatturato = a.EffettuataFatturaRicevuta->isChecked();
             entra(a, caso.entrata);
             dialogs.expectMessage(domanda).answer(Answer::Yes);
+            if (fatturato)
+                dialogs.expectMessage(QStringLiteral("l'acconto è già stato fatturato")).answer(Answer::Yes);
             invia(a, caso.entrata);
         }
     }

@@ -260,6 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScrittureAltroveCamere, ASaveChangingWhatADocumentMadeElsewhereBilledIsRefused)
 {
     F_Prenotazione &f = attiva(apri(p));
+    // The invoice stored with its room line, and the booking's reference to it.
+    altra.execute(QStringLiteral("INSERT INTO Testate (TipoDoc, DataDoc, NroDoc, Totale) VALUES ('Fattura', ?, 1, 300)"), {giorno(5, 8, 2025)});
+    altra.execute(QStringLiteral("INSERT INTO Righe (TipoDoc, DataDoc, NroDoc, RigaDoc, Descrizione) VALUES ('Fattura', ?, 1, 1,"
+                                 " 'Camera N°101 Dal 01/08/2025 Al 04/08/2025')"),
+                  {giorno(5, 8, 2025)});
     altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET RiferimentoDoc = 'Fattura', RiferimentoNumero = '1', RiferimentoData = ?"
                                  " WHERE Indice = ?"),
                   {giorno(5, 8, 2025), p});

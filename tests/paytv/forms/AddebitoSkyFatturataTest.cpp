@@ -89,6 +89,28 @@ TEST_F(AddebitoSkyFatturata, TheUnattendedExchangeChargesAndTellsWhich)
     EXPECT_EQ(prenotazioni(), (QStringList{"1|309,9|0", "2|200|"}));
 }
 
+// Booking 2 settled at the desk with no document made: its events are asked about as a booking
+// invoiced in full is, and charged only on Yes, leaving it not settled (200,00 + 9,90).
+TEST_F(AddebitoSkyFatturata, ABookingSettledWithoutADocumentIsAskedAboutAndLeftNotSettled)
+{
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1 WHERE Indice = ?"), {aperta});
+    archivio.evento(QStringLiteral("30"), giorno(15, 7, 2025), ora(21, 0), QStringLiteral("9,90"));
+    F_Sky &f = attiva<F_Sky>();
+    const QString domanda = QStringLiteral("Attenzione, la prenotazione N° 2 è già stata fatturata a saldo: addebitare comunque?");
+
+    dialogs.expectMessage(domanda).answer(Answer::No);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    f.Command4->click();
+    EXPECT_EQ(addebiti(), QStringList());
+    EXPECT_EQ(prenotazioni(), (QStringList{"1|300|1", "2|200|1"}));
+
+    dialogs.expectMessage(domanda).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    f.Command4->click();
+    EXPECT_EQ(addebiti(), QStringList{QStringLiteral("%1|9,9").arg(aperta)});
+    EXPECT_EQ(prenotazioni(), (QStringList{"1|300|1", "2|209,9|0"}));
+}
+
 } // namespace
 
 } // namespace vm::paytv::test

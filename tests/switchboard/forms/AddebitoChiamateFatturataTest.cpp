@@ -1,4 +1,5 @@
-// A call charged to a booking already invoiced in full: no operator is there to ask (the cycle runs
+// A call charged to a booking already invoiced in full, or settled at the desk with no document
+// made: no operator is there to ask (the cycle runs
 // by itself, and the same from "Importa Movimenti da Centralino"), so the call is charged, the
 // booking left not settled to be billed again, and the call's "Addebitato a:" says so.
 #include "switchboard/forms/SwitchboardFormTest.h"
@@ -13,16 +14,18 @@
 namespace vm::switchboard::test {
 namespace {
 
-class AddebitoChiamateFatturata : public SwitchboardFormTest
+// true: its closing invoice made; false: marked settled with no document.
+class AddebitoChiamateFatturata : public SwitchboardFormTest, public ::testing::WithParamInterface<bool>
 {
 };
 
-TEST_F(AddebitoChiamateFatturata, ACallToABookingInvoicedInFullIsChargedAndTheBookingLeftToBill)
+TEST_P(AddebitoChiamateFatturata, ACallToABookingInvoicedInFullIsChargedAndTheBookingLeftToBill)
 {
     const std::int32_t prenotazione = archivio.prenotazione(3, giorno(1, 12, 2026));
     archivio.rigaCamera(prenotazione, QStringLiteral("101"), giorno(15, 12, 2026), giorno(18, 12, 2026), 300);
-    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 300 WHERE Indice = ?"), {prenotazione});
-    bookings::test::fatturaDellaPrenotazione(archivio.db(), prenotazione, 1, giorno(17, 12, 2026), 300);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Totale = 300, Saldato = 1 WHERE Indice = ?"), {prenotazione});
+    if (GetParam())
+        bookings::test::fatturaDellaPrenotazione(archivio.db(), prenotazione, 1, giorno(17, 12, 2026), 300);
     QBuffer linea;
     linea.setData(test::Record().riga()); // 16/12 at 14:00 from room 101, 1,25
     ASSERT_TRUE(linea.open(QIODevice::ReadOnly));
@@ -49,6 +52,9 @@ TEST_F(AddebitoChiamateFatturata, ACallToABookingInvoicedInFullIsChargedAndTheBo
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Stato, IndicePrenotazioneAssociata FROM TabellaMovimentiCentralino")),
               QStringList{QStringLiteral("Addebitato|%1").arg(prenotazione)});
 }
+
+INSTANTIATE_TEST_SUITE_P(Casi, AddebitoChiamateFatturata, ::testing::Bool(),
+                         [](const auto &c) { return c.param ? std::string("FatturaASaldo") : std::string("SaldataSenzaDocumento"); });
 
 } // namespace
 } // namespace vm::switchboard::test
