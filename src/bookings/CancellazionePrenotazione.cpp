@@ -53,24 +53,40 @@ bool CancellazionePrenotazione::cancella(std::int32_t indice, const shared::Reco
 
 void CancellazionePrenotazione::sciogliAddebiti(const vm::db::Database &db, std::int32_t indice)
 {
-    // A meal charged to the booking, or whose charge is one of its lines.
+    // A meal charged to the booking, whatever line its charge is.
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0, NroCameraDaAddebitare = '',"
-                              " IndiceMovimentoCreato = 0 WHERE IndicePrenotazioneDaAddebitare = ? OR (IndiceMovimentoCreato <> 0 AND"
-                              " IndiceMovimentoCreato IN (SELECT Indice FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?))"),
-               {indice, indice});
+                              " IndiceMovimentoCreato = 0 WHERE IndicePrenotazioneDaAddebitare = ?"),
+               {indice});
     // A call charged to the booking: back to a call not charged yet, as imported.
     db.execute(QStringLiteral("UPDATE TabellaMovimentiCentralino SET Stato = '', AddebitatoA = '', IndicePrenotazioneAssociata = 0"
                               " WHERE IndicePrenotazioneAssociata = ? AND Stato = ?"),
                {indice, QStringLiteral("Addebitato")});
-    // A beach booking charged to one of the booking's rooms: its reference names the room, and the
-    // charge's line names the beach booking by its number and day ("Prenotazione N° 4 del 02/08/2025").
-    QList<std::pair<QString, QString>> linee;
-    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Descrizione, NroCamera FROM TabellaMovimenti"
-                                                                " WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori'"
-                                                                " AND TipoAccessorio = 'Spiaggia'"),
+    QList<std::int64_t> righe;
+    for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Indice FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"),
                                                  {indice});
          !rs.eof(); rs.moveNext())
-        linee.append({rs.value(0).toString().trimmed(), rs.value(1).toString().trimmed()});
+        righe << rs.value(0).toLong();
+    sciogliAddebitiDelleRighe(db, righe);
+}
+
+void CancellazionePrenotazione::sciogliAddebitiDelleRighe(const vm::db::Database &db, const QList<std::int64_t> &righe)
+{
+    if (righe.isEmpty())
+        return;
+    // A meal whose charge is one of the lines.
+    for (const std::int64_t riga : righe)
+        db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0, NroCameraDaAddebitare = '',"
+                                  " IndiceMovimentoCreato = 0 WHERE IndiceMovimentoCreato = ?"),
+                   {riga});
+    // A beach booking charged to a room: its reference names the room, and the charge's line
+    // names the beach booking by its number and day ("Prenotazione N° 4 del 02/08/2025").
+    QList<std::pair<QString, QString>> linee;
+    for (const std::int64_t riga : righe)
+        for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Descrizione, NroCamera FROM TabellaMovimenti"
+                                                                    " WHERE Indice = ? AND Tipo = 'Accessori' AND TipoAccessorio = 'Spiaggia'"),
+                                                     {riga});
+             !rs.eof(); rs.moveNext())
+            linee.append({rs.value(0).toString().trimmed(), rs.value(1).toString().trimmed()});
     if (linee.isEmpty())
         return;
     QList<std::int32_t> addebitate;

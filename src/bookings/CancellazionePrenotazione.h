@@ -31,6 +31,8 @@ public:
     // Inside the delete's write, before the booking's lines go: the charge links that point at the
     // booking `indice` or at its lines cleared.
     static void sciogliAddebiti(const vm::db::Database &db, std::int32_t indice);
+    // Inside a write, before the lines `righe` go: the charges made as those lines left not charged.
+    static void sciogliAddebitiDelleRighe(const vm::db::Database &db, const QList<std::int64_t> &righe);
 
     CancellazionePrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori);
 

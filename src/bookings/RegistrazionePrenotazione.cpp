@@ -1,6 +1,7 @@
 #include "bookings/RegistrazionePrenotazione.h"
 
 #include "bookings/CamereOccupate.h"
+#include "bookings/CancellazionePrenotazione.h"
 #include "bookings/CampiScheda.h"
 #include "bookings/NumerazionePrenotazioni.h"
 #include "bookings/NumeriArrivo.h"
@@ -368,6 +369,8 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::scrivi(const Sch
                 }
                 fuori = righeDaRiallineare(piano, mostrate, listino, chiusa);
                 totaliLetti = totaliSenzaRigheScritte(piano, f, chiave);
+                // A charge line the operator deleted leaves its meal or beach booking not charged.
+                CancellazionePrenotazione::sciogliAddebitiDelleRighe(db, piano.parti[R::Accessori].cancellate);
                 return true;
             };
             opzioni.campi = [&](vm::db::Recordset &riga, int parte, const shared::RigaRecord &) {

@@ -182,6 +182,13 @@ RaggruppamentoPrenotazioni::Risultato RaggruppamentoPrenotazioni::raggruppa(cons
                 db.execute(QStringLiteral("UPDATE TabellaAnagraficheAssociatePrenotazioni SET IndicePrenotazioneAssociata = ?,"
                                           " ClienteIntestatario = 0 WHERE IndicePrenotazioneAssociata = ?"),
                            {principale, p});
+                // The meals and calls charged to it stay charged, to the booking their lines are on now.
+                db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = ?"
+                                          " WHERE IndicePrenotazioneDaAddebitare = ?"),
+                           {principale, p});
+                db.execute(QStringLiteral("UPDATE TabellaMovimentiCentralino SET IndicePrenotazioneAssociata = ?"
+                                          " WHERE IndicePrenotazioneAssociata = ?"),
+                           {principale, p});
                 db.execute(QStringLiteral("DELETE FROM TabellaPrenotazioni WHERE Indice = ?"), {p});
             }
             // Lines billed already, or lines added to a booking billed: the main booking is to be

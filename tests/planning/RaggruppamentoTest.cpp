@@ -73,6 +73,13 @@ TEST_F(RaggruppamentoTest, TheMarkedBookingsAreTakenOncePerRunInListOrder)
 TEST_F(RaggruppamentoTest, MergingSevenIntoTwelveMovesEverythingAndStoresTheTotals)
 {
     archivio.esempio();
+    // A dinner and a call charged to booking 7: charged to booking 12 once merged.
+    archivio.db().execute(QStringLiteral("INSERT INTO TabellaPrenotazioniRistorante (RagSociale, IndicePrenotazioneDaAddebitare)"
+                                         " VALUES ('Bianchi Bruno', ?)"),
+                          {archivio.sette});
+    archivio.db().execute(QStringLiteral("INSERT INTO TabellaMovimentiCentralino (NroCamera, Stato, IndicePrenotazioneAssociata)"
+                                         " VALUES ('103', 'Addebitato', ?)"),
+                          {archivio.sette});
     ASSERT_EQ(raggruppamento.TrovaIndicePrenotazioneMadre(12, QStringLiteral("01/06/2025")), archivio.dodici);
     EXPECT_EQ(raggruppamento.TrovaIndicePrenotazioneMadre(12, QStringLiteral("01/06/2024")), 0);
     EXPECT_TRUE(raggruppamento.conOspiti(marcate()));
@@ -105,6 +112,12 @@ TEST_F(RaggruppamentoTest, MergingSevenIntoTwelveMovesEverythingAndStoresTheTota
     EXPECT_DOUBLE_EQ(campo("SELECT TotaleAcconto FROM TabellaPrenotazioni WHERE Indice = ?", archivio.dodici), 100);
     EXPECT_EQ(archivio.db().scalar(QStringLiteral("SELECT NotePrenotazione FROM TabellaPrenotazioni")).toString(), QStringLiteral("Gruppo"));
     EXPECT_TRUE(bookings::NumerazionePrenotazioni(archivio.db()).libero(0, 7, giorno(1, 6, 2025)));
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaPrenotazioniRistorante WHERE IndicePrenotazioneDaAddebitare = ?"),
+                             dodici),
+              1);
+    EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimentiCentralino WHERE IndicePrenotazioneAssociata = ?"),
+                             dodici),
+              1);
 }
 
 TEST_F(RaggruppamentoTest, ARefusedOrFailedMergeLeavesEveryBookingAsItWas)

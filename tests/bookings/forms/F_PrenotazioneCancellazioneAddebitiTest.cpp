@@ -165,6 +165,41 @@ TEST_F(CancellazioneAddebiti, ADinnerChargedElsewhereSinceTheLoadIsLeftNotCharge
     EXPECT_EQ(cenaLetta(cenaAltrove), QStringLiteral("0||0"));
 }
 
+// The charge lines of a dinner and of a beach booking taken out of the booking's extras and the
+// booking saved without them: the dinner and the beach booking are left not charged, to be
+// charged again; the other charges stay.
+TEST_F(CancellazioneAddebiti, AChargeLineDeletedByTheBookingsSaveLeavesItsChargeNotCharged)
+{
+    const std::int32_t cenaQui = cena(archivio.db(), p, "101", "Rossi Anna");
+    const std::int32_t spiaggiaQui = spiaggia(archivio.db(), p, 4, "101");
+    const std::int32_t chiamataQui = chiamata(archivio.db(), p, "101");
+    const QString chiamataCome = chiamataLetta(chiamataQui);
+
+    F_Prenotazione &f = attiva(apri(p));
+    for (const QString &descrizione : {QStringLiteral("Cena"), QStringLiteral("Prenotazione N° 4 del 02/08/2025")}) {
+        f.SSTab2->setCurrentIndex(1);
+        const QStringList righe = colonna(*f.RigheArt, RigheAccessori::Descrizione);
+        const int riga = int(righe.indexOf(descrizione));
+        ASSERT_GE(riga, 0) << descrizione.toStdString();
+        doppioClick(*f.RigheArt, riga + 1, RigheAccessori::Descrizione);
+        ASSERT_EQ(f.Descrizione->currentText(), descrizione);
+        // Saved with the line out in its entry row: the booking is stored without it.
+        if (descrizione == QLatin1String("Cena")) // asked once for the form's booking
+            dialogs.expectMessage(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?")).answer(Answer::Yes);
+        dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+        premi(f.Registra);
+        ASSERT_TRUE(f.RegistrazioneCompletata);
+    }
+
+    EXPECT_EQ(letta(QStringLiteral("SELECT group_concat(TipoAccessorio) FROM TabellaMovimenti WHERE IndicePrenotazioneAssociata = ?"
+                                   " AND Tipo = 'Accessori'"),
+                    p),
+              QStringLiteral("Telefono"));
+    EXPECT_EQ(cenaLetta(cenaQui), QStringLiteral("0||0"));
+    EXPECT_EQ(spiaggiaLetta(spiaggiaQui), QStringLiteral("|1"));
+    EXPECT_EQ(chiamataLetta(chiamataQui), chiamataCome);
+}
+
 } // namespace
 
 } // namespace vm::bookings::test
