@@ -184,13 +184,13 @@ TEST_F(RigaSpiaggiaRimessa, ALinePutBackIsStoredUnderItsOwnKey)
     EXPECT_FALSE(f.hasUnsavedChanges());
 }
 
-// The line's description changed at another workstation after the load: the line put back here is
-// the same row, so the save is refused and the other workstation's text stays.
-TEST_F(RigaSpiaggiaRimessa, ALinePutBackAfterAChangeElsewhereIsToldNotOverwritten)
+// The line deleted at another workstation after the load: the line put back here is that row, so
+// the save is refused rather than store it again under a new key.
+TEST_F(RigaSpiaggiaRimessa, ALinePutBackAfterItsDeletionElsewhereIsToldNotStoredAgain)
 {
     F_PrenotazioneSpiaggia &f = apriConDueRighe();
     const db::Database b = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
-    b.execute(QStringLiteral("UPDATE TabellaMovimentiSpiaggia SET Descrizione = 'Lettino fila 1' WHERE Tipo = 'Attrezzature' AND IndiceRiga = 2"));
+    b.execute(QStringLiteral("DELETE FROM TabellaMovimentiSpiaggia WHERE Tipo = 'Attrezzature' AND IndiceRiga = 2"));
     const QStringList altrove = righeRegistrate();
     quantitaDue(f);
     dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura:"

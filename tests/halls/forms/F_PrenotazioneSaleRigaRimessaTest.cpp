@@ -91,13 +91,13 @@ TEST_F(RigaSalaRimessa, EachRowPutBackIsStoredUnderItsOwnKey)
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioniSale")), QStringList{QStringLiteral("520")});
 }
 
-// The extra changed at the other workstation after the load (price 15), then taken out here and
-// put back with another quantity: the save is refused, the other workstation's row left as it is.
-TEST_F(RigaSalaRimessa, ARowPutBackAfterAChangeElsewhereIsToldNotOverwritten)
+// The extra deleted at the other workstation after the load, then taken out here and put back with
+// another quantity: the save is refused rather than store it again under a new key.
+TEST_F(RigaSalaRimessa, ARowPutBackAfterItsDeletionElsewhereIsToldNotStoredAgain)
 {
     F_PrenotazioneSale &f = apri();
     const db::Database b = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
-    b.execute(QStringLiteral("UPDATE TabellaMovimentiSale SET Avere = 15 WHERE Indice = ?"), {caffe});
+    b.execute(QStringLiteral("DELETE FROM TabellaMovimentiSale WHERE Indice = ?"), {caffe});
     doppioClic(*f.RigheArt, ColonneAccessori::Descrizione);
     riscrivi(f.Qta, QStringLiteral("3"));
     vm::test::premi(f.Ins);
@@ -107,8 +107,7 @@ TEST_F(RigaSalaRimessa, ARowPutBackAfterAChangeElsewhereIsToldNotOverwritten)
     dialogs.expectMessage(QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse."))
         .answer(Answer::No);
     vm::test::premi(f.Registra);
-    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Indice, Qta, Avere FROM TabellaMovimentiSale WHERE Tipo = 'Accessori'")),
-              QStringList{QStringLiteral("%1|1|15").arg(caffe)});
+    EXPECT_TRUE(archivio.righe(QStringLiteral("SELECT Indice, Qta, Avere FROM TabellaMovimentiSale WHERE Tipo = 'Accessori'")).isEmpty());
     dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
     vm::test::premi(f.Fine);
 }
