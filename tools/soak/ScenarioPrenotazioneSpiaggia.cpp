@@ -117,6 +117,7 @@ void ScenarioPrenotazioneSpiaggia::prima()
     m_schedaPrima = f;
     m_clientiPrima = clientiMostrati();
     m_clienteModificato = -1;
+    m_riquadroModificato = f && f->clienteModificato();
     m_violazioniMossa.clear();
     m_fatturabile.reset();
     m_testatePrima.clear();
@@ -184,8 +185,17 @@ void ScenarioPrenotazioneSpiaggia::controllaClienti(const Passo &passo, bool suc
     }
     // The moves that put customers on, take them off or load another booking change them on purpose.
     static const QSet<QString> cambiano{QStringLiteral("cliente"), QStringLiteral("avanti / indietro"), QStringLiteral("esci e riapri"),
-                                        QStringLiteral("elimina"), QStringLiteral("documento"), QStringLiteral("posti dalla mappa")};
+                                        QStringLiteral("elimina"), QStringLiteral("documento"), QStringLiteral("posti dalla mappa"),
+                                        QStringLiteral("riquadro cliente digitato")};
     if (cambiano.contains(passo.mossa) || ((successo || ricaricata) && m_clienteModificato < 0))
+        return;
+    // A save, or Yes to the booking's question, puts the customer typed in the frame into the grid first.
+    const bool salvaRiquadro = m_riquadroModificato
+                               && (passo.mossa.contains(QLatin1String("registra"))
+                                   || std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const RisposteCasuali::Domanda &d) {
+                                          return d.testo == QLatin1String("Salvare le modifiche apportate?") && d.risposta == vm::ui::Answer::Yes;
+                                      }));
+    if (salvaRiquadro)
         return;
     const QStringList dopo = clientiMostrati();
     bool cambiati = dopo.size() != m_clientiPrima.size();

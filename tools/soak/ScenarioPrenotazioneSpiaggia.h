@@ -73,6 +73,7 @@ private:
     QPointer<beach::F_PrenotazioneSpiaggia> m_schedaPrima;
     QStringList m_clientiPrima;               // the customers shown, named rows only
     int m_clienteModificato = -1;             // the named row the move rewrote on purpose
+    bool m_riquadroModificato = false;        // the customer frame held typing as the move began
     QMap<QString, QString> m_testatePrima;    // Indice -> Saldato|Riferimento
     int m_addebitiPrima = 0;
     QStringList m_violazioniMossa; // what a move saw itself

@@ -193,6 +193,9 @@ public:
     // Whether the booking shown differs from the one last loaded, saved or emptied (a change not
     // saved): the one answer, for leaving it and for the commands that bill it.
     bool modificata() const;
+    // Whether the customer frame holds a customer typed or changed since and not put into the grid:
+    // part of what the booking would lose (a save puts it in first).
+    bool clienteModificato() const;
 
     // Leaving a booking with changes (the close button, "Esci", the browse buttons) asks whether to
     // save it first.
@@ -245,9 +248,6 @@ private:
     void fissaCliente();
     // "Nuovo" of the frame once it may go: the frame emptied, no row selected.
     void svuotaRiquadroCliente();
-    // Whether the frame holds a customer typed or changed since and not put into the grid: part of
-    // what the booking would lose.
-    bool clienteModificato() const;
     // The line out in the entry row, given up: back in the grid as it stood.
     void rimettiRigaFuori();
 

@@ -248,10 +248,10 @@ void F_PrenotazioneSpiaggia::fissaCliente()
 
 bool F_PrenotazioneSpiaggia::clienteModificato() const
 {
-    // A new customer is one once it has a name (the insertion refuses it without): the sex box
-    // alone is nothing the booking would lose.
+    // A new customer is one once it has a company name or a surname (the insertion refuses it
+    // without): a first name or the sex box alone is nothing the booking would lose.
     const bool cliente = CampiScheda::numero(RigaClienteSelezionato->text()) != 0 || !RagSociale->currentText().trimmed().isEmpty()
-                         || !Cognome->currentText().trimmed().isEmpty() || !Nome->currentText().trimmed().isEmpty();
+                         || !Cognome->currentText().trimmed().isEmpty();
     return cliente && riquadroCliente() != m_clienteFissato;
 }
 
