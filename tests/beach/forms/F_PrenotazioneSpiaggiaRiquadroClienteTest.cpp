@@ -12,7 +12,7 @@ namespace {
 using vm::test::kSalvareLeModifiche;
 using vm::ui::Answer;
 
-enum class LasciaRiquadro { Esci, Nuovo };
+enum class LasciaRiquadro { Esci, Nuovo, Riga };
 
 struct CasoRiquadroCliente {
     LasciaRiquadro via;
@@ -24,8 +24,8 @@ class RiquadroClienteSpiaggia : public OperatorePrenotazioneSpiaggia, public ::t
 {
 };
 
-// Mario Rossi's row clicked, "M" and the telephone "055 123" given in the frame, then "Esci" or the
-// frame's "Nuovo".
+// Mario Rossi's row clicked, "M" and the telephone "055 123" given in the frame, then "Esci", the
+// frame's "Nuovo" or a click on the row again (which brings it in as it then stands).
 TEST_P(RiquadroClienteSpiaggia, ACustomerChangedInTheFrameIsAskedAbout)
 {
     const CasoRiquadroCliente caso = GetParam();
@@ -43,7 +43,10 @@ TEST_P(RiquadroClienteSpiaggia, ACustomerChangedInTheFrameIsAskedAbout)
     dialogs.expectMessage(kSalvareLeModifiche).answer(caso.risposta);
     if (caso.risposta == Answer::Yes)
         dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
-    QTest::mouseClick(caso.via == LasciaRiquadro::Esci ? f.Fine : f.Command1, Qt::LeftButton);
+    if (caso.via == LasciaRiquadro::Riga)
+        clicca(f, 1);
+    else
+        QTest::mouseClick(caso.via == LasciaRiquadro::Esci ? f.Fine : f.Command1, Qt::LeftButton);
     settle();
 
     const QString riga = prima.at(0).section(u'|', 0, 0);
@@ -58,7 +61,7 @@ TEST_P(RiquadroClienteSpiaggia, ACustomerChangedInTheFrameIsAskedAbout)
         break;
     case Answer::No:
         EXPECT_EQ(registrati(indice), prima);
-        if (caso.via == LasciaRiquadro::Nuovo) {
+        if (caso.via != LasciaRiquadro::Esci) {
             EXPECT_EQ(f.Telefono->text(), QString());
             EXPECT_FALSE(f.hasUnsavedChanges());
         }
@@ -66,8 +69,9 @@ TEST_P(RiquadroClienteSpiaggia, ACustomerChangedInTheFrameIsAskedAbout)
     default:
         // The customer's own row, with the telephone.
         EXPECT_EQ(registrati(indice), QStringList{riga + QStringLiteral("|Mario Rossi|055 123")});
-        if (caso.via == LasciaRiquadro::Nuovo) {
+        if (caso.via != LasciaRiquadro::Esci) {
             EXPECT_FALSE(f.hasUnsavedChanges());
+            EXPECT_EQ(f.Telefono->text(), caso.via == LasciaRiquadro::Riga ? QStringLiteral("055 123") : QString());
         }
         break;
     }
@@ -81,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Risposte, RiquadroClienteSpiaggia,
                                            CasoRiquadroCliente{LasciaRiquadro::Esci, Answer::No, "EsciNo"},
                                            CasoRiquadroCliente{LasciaRiquadro::Esci, Answer::Cancel, "EsciAnnulla"},
                                            CasoRiquadroCliente{LasciaRiquadro::Nuovo, Answer::Yes, "NuovoSi"},
-                                           CasoRiquadroCliente{LasciaRiquadro::Nuovo, Answer::No, "NuovoNo"}),
+                                           CasoRiquadroCliente{LasciaRiquadro::Nuovo, Answer::No, "NuovoNo"},
+                                           CasoRiquadroCliente{LasciaRiquadro::Riga, Answer::Yes, "RigaSi"},
+                                           CasoRiquadroCliente{LasciaRiquadro::Riga, Answer::No, "RigaNo"}),
                          [](const auto &caso) { return std::string(caso.param.nome); });
 
 // A customer typed in the frame and not put in refuses the document as any unsaved typing does.
