@@ -3,6 +3,8 @@
 // billed is asked about first, naming the invoice, and once agreed the booking is not settled.
 #include "beach/forms/OperatorePrenotazioneSpiaggiaTest.h"
 
+#include "restaurant/PrenotazioneFatturata.h"
+
 namespace vm::beach::test {
 
 namespace {
@@ -82,6 +84,26 @@ TEST_F(SpiaggiaFatturataForm, ASaveAfterTheChargeMovesTheRoomsLineWithTheTotal)
     EXPECT_EQ(spiaggia(), QStringList{QStringLiteral("150|0|") + kRiferimentoCamera101 + QStringLiteral("|0")});
     EXPECT_EQ(lineeCamera(), QStringList{QStringLiteral("Prenotazione N° 12 del 15/07/2025|150")});
     EXPECT_EQ(stanza(), QStringList{QStringLiteral("250")});
+}
+
+// Charged to room 101, then the room booking invoiced in full (250,00) and settled; a discount of
+// 20 saved here: the line is 130,00, the room booking 230,00, and not settled any more, since the
+// 20,00 taken off is on no document of it.
+TEST_F(SpiaggiaFatturataForm, ASaveAfterTheRoomsInvoiceLeavesTheRoomBookingNotSettled)
+{
+    F_PrenotazioneSpiaggia &f = apriSalvata();
+    addebita(f);
+    bookings::test::fatturaDellaPrenotazione(archivio.db(), camere, 1, giornoSpiaggia(20, 7, 2025), 250);
+    const auto stanzaSaldata = [this] {
+        return archivio.righe(QStringLiteral("SELECT Totale, Saldato FROM TabellaPrenotazioni WHERE Indice = %1").arg(camere));
+    };
+    ASSERT_EQ(stanzaSaldata(), QStringList{QStringLiteral("250|1")});
+
+    abbuono(f, QStringLiteral("20"), QStringLiteral("130,00"));
+    registra(f);
+    EXPECT_EQ(lineeCamera(), QStringList{QStringLiteral("Prenotazione N° 12 del 15/07/2025|130")});
+    EXPECT_EQ(stanzaSaldata(), QStringList{QStringLiteral("230|0")});
+    EXPECT_EQ(spiaggia(), QStringList{QStringLiteral("130|20|") + kRiferimentoCamera101 + QStringLiteral("|0")});
 }
 
 // Invoiced (Fattura 1 of 150,00, settled), then a discount of 20 typed and saved: the invoice is
