@@ -77,23 +77,32 @@ QString AddebitoPrenotazioneSpiaggia::lineaAddebito(const vm::db::Database &db, 
     return descrizione(QString::number(b.value(0).toLong()), b.value(1).toDate().toDateText());
 }
 
-QString AddebitoPrenotazioneSpiaggia::riferimentoBloccante(const vm::db::Database &db, std::int32_t spiaggia)
+std::optional<std::int32_t> AddebitoPrenotazioneSpiaggia::rigaAddebito(const vm::db::Database &db, std::int32_t spiaggia)
 {
     const QString riferimento = RiferimentoPrenotazioneSpiaggia::letto(db, spiaggia);
     if (!RiferimentoPrenotazioneSpiaggia::addebitata(riferimento))
-        return riferimento; // none, or a document's
+        return std::nullopt;
     // The charge's own line: the extra "Spiaggia" that names this booking, on the room the
     // reference names.
     const QString camera = cameraDelRiferimento(riferimento);
     const QString linea = lineaAddebito(db, spiaggia);
     if (camera.isEmpty() || linea.isEmpty())
+        return std::nullopt;
+    const vm::db::Recordset riga = db.openRecordset(QStringLiteral("SELECT Indice FROM TabellaMovimenti WHERE Tipo = 'Accessori'"
+                                                                   " AND TipoAccessorio = 'Spiaggia' AND Descrizione = ? AND NroCamera = ?"
+                                                                   " ORDER BY Indice LIMIT 1"),
+                                                    {linea, camera});
+    return riga.eof() ? std::nullopt : std::optional(std::int32_t(riga.value(0).toLong()));
+}
+
+QString AddebitoPrenotazioneSpiaggia::riferimentoBloccante(const vm::db::Database &db, std::int32_t spiaggia)
+{
+    const QString riferimento = RiferimentoPrenotazioneSpiaggia::letto(db, spiaggia);
+    if (!RiferimentoPrenotazioneSpiaggia::addebitata(riferimento))
+        return riferimento; // none, or a document's
+    if (cameraDelRiferimento(riferimento).isEmpty() || lineaAddebito(db, spiaggia).isEmpty())
         return riferimento; // a reference not written by a charge: it stands
-    const bool sta = db.scalar(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Tipo = 'Accessori' AND TipoAccessorio = 'Spiaggia'"
-                                              " AND Descrizione = ? AND NroCamera = ?"),
-                               {linea, camera})
-                         .toLong()
-                     > 0;
-    return sta ? riferimento : QString();
+    return rigaAddebito(db, spiaggia) ? riferimento : QString();
 }
 
 void AddebitoPrenotazioneSpiaggia::rinominaLinea(const vm::db::Database &db, std::int32_t spiaggia, const QString &prima)

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace vm::shared {
 class GestoreErrori;
@@ -93,6 +94,9 @@ public:
     // The stored reference that keeps the booking from being charged: a document's, or a charge's
     // whose line still stands on a room booking; "" when the booking may be charged.
     static QString riferimentoBloccante(const vm::db::Database &db, std::int32_t spiaggia);
+    // The booking's charge line (its Indice) while it stands on the room booking its reference
+    // names; none for a booking not charged, or whose line was taken off.
+    static std::optional<std::int32_t> rigaAddebito(const vm::db::Database &db, std::int32_t spiaggia);
     // The text of the booking's charge line as its stored number and date give it; empty for a
     // booking not stored.
     static QString lineaAddebito(const vm::db::Database &db, std::int32_t spiaggia);

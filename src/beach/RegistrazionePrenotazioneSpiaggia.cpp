@@ -1,6 +1,7 @@
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
 
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
+#include "beach/FatturatoPrenotazioneSpiaggia.h"
 
 #include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
@@ -83,7 +84,8 @@ std::optional<PostoPrenotazioneSpiaggia> RegistrazionePrenotazioneSpiaggia::post
 
 RegistrazionePrenotazioneSpiaggia::Risultato RegistrazionePrenotazioneSpiaggia::registra(const PrenotazioneSpiaggia &p,
                                                                                         const PrenotazioneSpiaggiaCaricata &caricata,
-                                                                                        const vm::DateTime &oggi)
+                                                                                        const vm::DateTime &oggi,
+                                                                                        const std::optional<documents::ChiaveDocumento> &fatturatoAccettato)
 {
     using R = RecordPrenotazioneSpiaggia;
     const TestataPrenotazioneSpiaggia &t = p.testata;
@@ -106,20 +108,38 @@ RegistrazionePrenotazioneSpiaggia::Risultato RegistrazionePrenotazioneSpiaggia::
             const QString numero = base.testata.contiene(chiave) ? base.valori.testata.numeroPrenotazione : t.numeroPrenotazione;
             const shared::AltraPostazione::Record record{QStringLiteral("la prenotazione N° ") + numero};
             QString lineaPrima;
+            double totalePrima = 0;
+            bool nonSaldata = false; // what changes is on no document: to be billed again
 
             shared::RegistrazioneRecord::Opzioni opzioni;
-            opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &, shared::RecordDelForm &) {
+            opzioni.controlli = [&](const vm::db::Database &, const shared::PianoRecord &piano, const shared::RecordDelForm &f) {
                 const auto data = CampiScheda::data(t.dataPrenotazione);
                 if (data && !numerazioneSpiaggia(db).libero(chiave, CampiScheda::numero(t.numeroPrenotazione), *data)) {
                     esito.esito = Esito::NumeroUsato;
                     return false;
                 }
                 if (const auto preso = postoImpegnato(chiave, p.posti)) {
-                    esito = {Esito::PostoImpegnato, chiave, *preso, {}};
+                    esito = {Esito::PostoImpegnato, chiave, *preso, {}, {}, {}};
                     return false;
                 }
-                // A booking charged to a room keeps its charge line named as it is, whatever number or date it takes.
+                // What the booking's document billed, changed by this save: asked first, naming the
+                // document as stored now; agreed to, the booking is to be billed again.
+                if (!piano.nuovo && FatturatoPrenotazioneSpiaggia::cambiaIlFatturato(f, piano.ora)) {
+                    if (const auto documento =
+                            FatturatoPrenotazioneSpiaggia::documento(db, piano.ora.testata()[QStringLiteral("Riferimento")].toString())) {
+                        if (!fatturatoAccettato || !(fatturatoAccettato->TipoDoc == documento->TipoDoc
+                                                     && fatturatoAccettato->NroDoc == documento->NroDoc
+                                                     && fatturatoAccettato->DataDoc.dateOnly() == documento->DataDoc.dateOnly())) {
+                            esito = {Esito::NonEseguita, chiave, {}, {}, documento, FatturatoPrenotazioneSpiaggia::domanda(record, *documento)};
+                            return false; // nothing written before the operator answers
+                        }
+                        nonSaldata = true;
+                    }
+                }
+                // A booking charged to a room keeps its charge line named as it is, whatever number or
+                // date it takes, and charged with what it totals.
                 lineaPrima = chiave != 0 ? AddebitoPrenotazioneSpiaggia::lineaAddebito(db, chiave) : QString();
+                totalePrima = chiave != 0 ? FatturatoPrenotazioneSpiaggia::totale(db, chiave) : 0;
                 return true;
             };
             // A place's three flags are the save's own reading of its days.
@@ -146,15 +166,19 @@ RegistrazionePrenotazioneSpiaggia::Risultato RegistrazionePrenotazioneSpiaggia::
                 db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Totale = ?, TotaleAcconto = ? WHERE Indice = ?"),
                            {TestataDaRegistrare::alCentesimo(righe - CampiScheda::importo(t.abbuono)),
                             TestataDaRegistrare::totaleAcconti(db, TestataDaRegistrare::Tabella::Spiaggia, std::int32_t(indice)), indice});
+                if (chiave != 0)
+                    FatturatoPrenotazioneSpiaggia::allineaAddebito(db, std::int32_t(indice), totalePrima);
+                if (nonSaldata)
+                    db.execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Saldato = 0 WHERE Indice = ?"), {indice});
             };
             const shared::RegistrazioneRecord::Esito e =
                 shared::RegistrazioneRecord::registra(db, R::dichiarato(), base.letto, R::delForm(p, base), opzioni);
             if (e.scontro) {
-                esito = {Esito::AltraPostazione, chiave, {}, {record, *e.scontro}};
+                esito = {Esito::AltraPostazione, chiave, {}, {record, *e.scontro}, {}, {}};
                 return;
             }
             if (e.registrato)
-                esito = {Esito::Registrata, std::int32_t(e.chiave), {}, {}};
+                esito = {Esito::Registrata, std::int32_t(e.chiave), {}, {}, {}, {}};
         });
     return scritto ? esito : Risultato{};
 }

@@ -3,6 +3,8 @@
 #include "beach/PostiPrenotazioneSpiaggia.h"
 #include "beach/PrenotazioneSpiaggiaCaricata.h"
 
+#include "documents/RighePagamenti.h"
+
 #include "shared/AltraPostazione.h"
 #include "shared/RecordDichiarato.h"
 
@@ -40,6 +42,10 @@ public:
         std::int32_t indice = 0;
         PostoPrenotazioneSpiaggia posto; // the place taken
         shared::AltraPostazione::Conflitto conflitto; // AltraPostazione: the booking and what happened to it
+        // The document whose billing the save would change, and the question naming it (nothing
+        // written, esito NonEseguita): the caller asks and saves again with the operator's Yes.
+        std::optional<documents::ChiaveDocumento> fatturato;
+        QString domanda;
     };
 
     static QString messaggioNumeroUsato();
@@ -56,8 +62,10 @@ public:
     std::optional<PostoPrenotazioneSpiaggia> postoImpegnato(std::int32_t indice, const QList<PostoPrenotazioneSpiaggia> &posti) const;
 
     // Stores the booking; `oggi` gives the year of the season the places' flags are measured by;
-    // `caricata`: what the form loaded.
-    Risultato registra(const PrenotazioneSpiaggia &prenotazione, const PrenotazioneSpiaggiaCaricata &caricata, const vm::DateTime &oggi);
+    // `caricata`: what the form loaded; `fatturatoAccettato`: the document the operator agreed to
+    // leave without the changes.
+    Risultato registra(const PrenotazioneSpiaggia &prenotazione, const PrenotazioneSpiaggiaCaricata &caricata, const vm::DateTime &oggi,
+                       const std::optional<documents::ChiaveDocumento> &fatturatoAccettato = std::nullopt);
     Risultato registra(const PrenotazioneSpiaggia &prenotazione, const vm::DateTime &oggi)
     {
         return registra(prenotazione, {}, oggi);

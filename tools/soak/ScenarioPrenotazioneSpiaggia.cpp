@@ -3,6 +3,7 @@
 
 #include "tools/soak/Banco.h"
 
+#include "beach/AddebitoPrenotazioneSpiaggia.h"
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
 #include "beach/forms/PrenotazioneSpiaggiaForms.h"
 
@@ -116,6 +117,7 @@ void ScenarioPrenotazioneSpiaggia::prima()
     m_schedaPrima = f;
     m_clientiPrima = clientiMostrati();
     m_clienteModificato = -1;
+    m_riquadroModificato = f && f->clienteModificato();
     m_violazioniMossa.clear();
     m_fatturabile.reset();
     m_testatePrima.clear();
@@ -124,6 +126,25 @@ void ScenarioPrenotazioneSpiaggia::prima()
         m_testatePrima.insert(r.section(u'|', 0, 0), r.section(u'|', 1));
     m_addebitiPrima =
         m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")).value(0).toInt();
+    m_addebitoPrima.reset();
+    if (m_chiavePrima != 0)
+        if (const auto riga = beach::AddebitoPrenotazioneSpiaggia::rigaAddebito(m_banco->db(), m_chiavePrima)) {
+            const QStringList c = m_banco->righe(QStringLiteral("SELECT COALESCE(m.Avere, 0), COALESCE(p.Totale, 0) FROM TabellaMovimenti m,"
+                                                                " TabellaPrenotazioniSpiaggia p WHERE m.Indice = ? AND p.Indice = ?"),
+                                                 {*riga, m_chiavePrima})
+                                      .value(0)
+                                      .split(u'|');
+            if (c.size() == 2)
+                m_addebitoPrima = AddebitoPrima{*riga, c[0].toDouble(), c[1].toDouble()};
+        }
+}
+
+bool ScenarioPrenotazioneSpiaggia::fatturatoAccettato(const Passo &passo)
+{
+    return std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const RisposteCasuali::Domanda &d) {
+        return d.testo.contains(QStringLiteral(" è già stata fatturata con ")) && d.testo.contains(QLatin1String("le modifiche non saranno nel documento"))
+               && d.risposta == vm::ui::Answer::Yes;
+    });
 }
 
 QStringList ScenarioPrenotazioneSpiaggia::clientiMostrati() const
@@ -164,8 +185,17 @@ void ScenarioPrenotazioneSpiaggia::controllaClienti(const Passo &passo, bool suc
     }
     // The moves that put customers on, take them off or load another booking change them on purpose.
     static const QSet<QString> cambiano{QStringLiteral("cliente"), QStringLiteral("avanti / indietro"), QStringLiteral("esci e riapri"),
-                                        QStringLiteral("elimina"), QStringLiteral("documento"), QStringLiteral("posti dalla mappa")};
+                                        QStringLiteral("elimina"), QStringLiteral("documento"), QStringLiteral("posti dalla mappa"),
+                                        QStringLiteral("riquadro cliente digitato")};
     if (cambiano.contains(passo.mossa) || ((successo || ricaricata) && m_clienteModificato < 0))
+        return;
+    // A save, or Yes to the booking's question, puts the customer typed in the frame into the grid first.
+    const bool salvaRiquadro = m_riquadroModificato
+                               && (passo.mossa.contains(QLatin1String("registra"))
+                                   || std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const RisposteCasuali::Domanda &d) {
+                                          return d.testo == QLatin1String("Salvare le modifiche apportate?") && d.risposta == vm::ui::Answer::Yes;
+                                      }));
+    if (salvaRiquadro)
         return;
     const QStringList dopo = clientiMostrati();
     bool cambiati = dopo.size() != m_clientiPrima.size();
@@ -190,11 +220,25 @@ void ScenarioPrenotazioneSpiaggia::controllaAddebiti(const Passo &passo, QString
             continue;
         const QString saldatoPrima = it.value().section(u'|', 0, 0), riferimentoPrima = it.value().section(u'|', 1);
         const QString saldatoDopo = dopo[it.key()].section(u'|', 0, 0), riferimentoDopo = dopo[it.key()].section(u'|', 1);
-        if (saldatoPrima == QLatin1String("1") && saldatoDopo != QLatin1String("1"))
+        if (saldatoPrima == QLatin1String("1") && saldatoDopo != QLatin1String("1")
+            && !(it.key() == QString::number(m_chiavePrima) && fatturatoAccettato(passo)))
             violazioni << QStringLiteral("la prenotazione %1 era saldata e non lo è più").arg(it.key());
         if (!riferimentoPrima.isEmpty() && riferimentoDopo != riferimentoPrima && !domande.contains(riferimentoPrima))
             violazioni << QStringLiteral("la prenotazione %1: riferimento «%2» sostituito da «%3» senza una domanda")
                               .arg(it.key(), riferimentoPrima, riferimentoDopo);
+    }
+    // The room charged what the booking holds: its charge line moved by as much as its total.
+    if (m_addebitoPrima) {
+        const QStringList c = m_banco->righe(QStringLiteral("SELECT COALESCE(m.Avere, 0), COALESCE(p.Totale, 0) FROM TabellaMovimenti m,"
+                                                            " TabellaPrenotazioniSpiaggia p WHERE m.Indice = ? AND p.Indice = ?"),
+                                             {m_addebitoPrima->riga, m_chiavePrima})
+                                  .value(0)
+                                  .split(u'|');
+        if (c.size() == 2
+            && centesimi(c[0].toDouble() - m_addebitoPrima->avere) != centesimi(c[1].toDouble() - m_addebitoPrima->totale))
+            violazioni << QStringLiteral("prenotazione %1: la riga addebitata alla camera va da %2 a %3, il totale da %4 a %5")
+                              .arg(QString::number(m_chiavePrima), QString::number(m_addebitoPrima->avere), c[0],
+                                   QString::number(m_addebitoPrima->totale), c[1]);
     }
     // A charge only of a booking not charged nor billed before, one a move.
     const int addebiti =
@@ -329,9 +373,19 @@ QList<RigaMostrata> ScenarioPrenotazioneSpiaggia::righeMostrate() const
     return out;
 }
 
-bool ScenarioPrenotazioneSpiaggia::consente(const QString &tabella, const QString &, const QString &colonna, const QString &valore,
+bool ScenarioPrenotazioneSpiaggia::consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
                                             const Passo &passo) const
 {
+    // A save of the booking shown keeps its charge line (a row the other workstation added, or a
+    // column of it) named and priced as the booking is, as controllaAddebiti checks; and
+    // after Yes to the question naming its document it is settled no more.
+    const bool salvata = passo.notizia == QLatin1String("Operazione Effettuata!");
+    if (salvata && m_addebitoPrima && tabella == QLatin1String("TabellaMovimenti") && chiave == QString::number(m_addebitoPrima->riga)
+        && (colonna.isEmpty() || colonna == QLatin1String("Avere") || colonna == QLatin1String("Descrizione")))
+        return true;
+    if (salvata && fatturatoAccettato(passo) && tabella == QLatin1String("TabellaPrenotazioniSpiaggia")
+        && chiave == QString::number(m_chiavePrima) && colonna == QLatin1String("Saldato"))
+        return true;
     // A reference is replaced only after a question naming it.
     return tabella == QLatin1String("TabellaPrenotazioniSpiaggia") && colonna == QLatin1String("Riferimento") && !valore.isEmpty()
            && std::any_of(passo.domande.cbegin(), passo.domande.cend(),

@@ -30,7 +30,9 @@ namespace vm::soak {
 // after a save the form's places and customers are the stored ones; the customers on the form
 // change only where the operator changed them (a save that stops changes none); a booking that
 // was settled is never unsettled by a No; a beach booking is charged to a room at most once and
-// its reference is never replaced without a question naming it; every stored beach booking is
+// its reference is never replaced without a question naming it; a save of a booking charged to a
+// room moves the room's charge line by as much as the booking's total; a booking settled is left
+// not settled only by Yes to the question naming its document; every stored beach booking is
 // listed by the booking history; after a refusal and a reload the form's places are the stored ones.
 //
 // Another desk adds and deletes the bookings' deposits, makes their documents, charges them to a
@@ -71,10 +73,21 @@ private:
     QPointer<beach::F_PrenotazioneSpiaggia> m_schedaPrima;
     QStringList m_clientiPrima;               // the customers shown, named rows only
     int m_clienteModificato = -1;             // the named row the move rewrote on purpose
+    bool m_riquadroModificato = false;        // the customer frame held typing as the move began
     QMap<QString, QString> m_testatePrima;    // Indice -> Saldato|Riferimento
     int m_addebitiPrima = 0;
     QStringList m_violazioniMossa; // what a move saw itself
     std::optional<Fatturabile> m_fatturabile; // what the move's document must bill, when it pressed the button
+    // The booking shown, charged to a room: its charge line, the line's amount and the booking's
+    // total before the move (a save moves the line by as much as the total).
+    struct AddebitoPrima {
+        std::int32_t riga = 0;
+        double avere = 0;
+        double totale = 0;
+    };
+    std::optional<AddebitoPrima> m_addebitoPrima;
+    // Whether the move's operator agreed to leave the booking's document without the changes.
+    static bool fatturatoAccettato(const Passo &passo);
 };
 
 } // namespace vm::soak

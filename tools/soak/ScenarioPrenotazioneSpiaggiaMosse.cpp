@@ -125,6 +125,45 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
              else
                  f.Ins_Click();
          })},
+        {QStringLiteral("riga fuori e rimessa cambiata"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             // A stored line taken out, its quantity changed and put back with ">>": its own row still.
+             if (f.RigheArt->rows() < 2)
+                 return;
+             const int riga = 1 + caso.intero(f.RigheArt->rows() - 1);
+             if (f.RigheArt->rowHeight(riga) == 0)
+                 return;
+             int y = 0;
+             for (int r = 0; r < riga; ++r)
+                 y += f.RigheArt->rowHeight(r) / 15;
+             QTest::mouseDClick(f.RigheArt->viewport(), Qt::LeftButton, {}, QPoint(f.RigheArt->colWidth(2) / 30 + 2, y + 4));
+             f.Qta->setText(QString::number(1 + caso.intero(3)));
+             f.CalcolaPrezzo();
+             f.Ins->click();
+         })},
+        {QStringLiteral("riquadro cliente digitato"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+             // Typing in the customer frame, on a customer clicked or a new one, then another row,
+             // the frame's "Nuovo" or "Registra": the booking's question first, or the save.
+             const auto clicca = [&f](int riga) {
+                 int y = 0;
+                 for (int r = 0; r < riga; ++r)
+                     y += f.GrigliaAnagrafiche->rowHeight(r) / 15;
+                 QTest::mouseClick(f.GrigliaAnagrafiche->viewport(), Qt::LeftButton, {},
+                                   QPoint(f.GrigliaAnagrafiche->colWidth(3) / 30, y + 5));
+             };
+             if (caso.su(60) && f.GrigliaAnagrafiche->rows() > 1)
+                 clicca(1 + caso.intero(f.GrigliaAnagrafiche->rows() - 1));
+             else
+                 f.Cognome->setEditText(caso.uno(QStringList{"Neri", "Gialli"}));
+             f.Telefono->setText(QStringLiteral("055 ") + QString::number(100 + caso.intero(900)));
+             switch (caso.intero(3)) {
+             case 0:
+                 if (f.GrigliaAnagrafiche->rows() > 1)
+                     clicca(1 + caso.intero(f.GrigliaAnagrafiche->rows() - 1));
+                 break;
+             case 1: f.Command1->click(); break;
+             default: f.Registra->click(); break;
+             }
+         })},
         {QStringLiteral("abbuono"), 5, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
              f.Abbuono->setText(QString::number(caso.intero(20)));
              f.CalcolaTotale_Click();

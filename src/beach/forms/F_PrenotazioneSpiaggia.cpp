@@ -349,7 +349,7 @@ void F_PrenotazioneSpiaggia::fissa()
 
 bool F_PrenotazioneSpiaggia::modificata() const
 {
-    return prenotazione() != m_fissata;
+    return prenotazione() != m_fissata || clienteModificato();
 }
 
 void F_PrenotazioneSpiaggia::CaricaPrenotazione()

@@ -193,6 +193,9 @@ public:
     // Whether the booking shown differs from the one last loaded, saved or emptied (a change not
     // saved): the one answer, for leaving it and for the commands that bill it.
     bool modificata() const;
+    // Whether the customer frame holds a customer typed or changed since and not put into the grid:
+    // part of what the booking would lose (a save puts it in first).
+    bool clienteModificato() const;
 
     // Leaving a booking with changes (the close button, "Esci", the browse buttons) asks whether to
     // save it first.
@@ -239,6 +242,12 @@ private:
     // What the form shows is the booking as it stands (just loaded, saved, opened): what
     // modificata() compares with from now on.
     void fissa();
+    // The customer frame as it stands: its boxes, the holder's box and the row it came from.
+    QStringList riquadroCliente() const;
+    // The frame as it stands (a row brought in, emptied): what clienteModificato() compares with.
+    void fissaCliente();
+    // "Nuovo" of the frame once it may go: the frame emptied, no row selected.
+    void svuotaRiquadroCliente();
     // The line out in the entry row, given up: back in the grid as it stood.
     void rimettiRigaFuori();
 
@@ -254,6 +263,7 @@ private:
     // for the save to compare with what is stored when it runs.
     std::optional<PrenotazioneSpiaggiaCaricata> m_caricata;
     PrenotazioneSpiaggia m_fissata; // the booking as last loaded, saved or opened
+    QStringList m_clienteFissato;   // the customer frame as last brought in or emptied
     // The line out in the entry row, with its place and the cells it had in the grid.
     struct RigaFuori {
         int riga = 0;

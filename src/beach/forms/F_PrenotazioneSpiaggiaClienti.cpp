@@ -228,9 +228,42 @@ void F_PrenotazioneSpiaggia::PulisciCampiCliente()
     ClienteIntestatario->setChecked(false);
     m_ricercaCliente = guardia;
     m_schedaCliente = {}; // linked to no card
+    fissaCliente();
+}
+
+QStringList F_PrenotazioneSpiaggia::riquadroCliente() const
+{
+    const ClienteSpiaggia c = clienteMostrato();
+    QStringList celle;
+    for (int k = 0; k < ClienteSpiaggia::Colonne; ++k)
+        celle << c[k];
+    celle << (ClienteIntestatario->isChecked() ? QStringLiteral("1") : QStringLiteral("0")) << RigaClienteSelezionato->text();
+    return celle;
+}
+
+void F_PrenotazioneSpiaggia::fissaCliente()
+{
+    m_clienteFissato = riquadroCliente();
+}
+
+bool F_PrenotazioneSpiaggia::clienteModificato() const
+{
+    // A new customer is one once it has a company name or a surname (the insertion refuses it
+    // without): a first name or the sex box alone is nothing the booking would lose.
+    const bool cliente = CampiScheda::numero(RigaClienteSelezionato->text()) != 0 || !RagSociale->currentText().trimmed().isEmpty()
+                         || !Cognome->currentText().trimmed().isEmpty();
+    return cliente && riquadroCliente() != m_clienteFissato;
 }
 
 void F_PrenotazioneSpiaggia::Command1_Click()
+{
+    // The customer in the frame would go: the booking's question first.
+    if (clienteModificato() && !confirmClose())
+        return;
+    svuotaRiquadroCliente();
+}
+
+void F_PrenotazioneSpiaggia::svuotaRiquadroCliente()
 {
     PulisciCampiCliente();
     const int sfondo = ui::Dialogs::toWindowsRgb(palette().color(QPalette::Base));
@@ -279,7 +312,7 @@ void F_PrenotazioneSpiaggia::Command4_Click()
     QList<ClienteSpiaggia> clienti = prenotazione().clienti;
     Clienti::inserisci(clienti, CampiScheda::numero(RigaClienteSelezionato->text()), c, ClienteIntestatario->isChecked());
     mostraClienti(clienti);
-    Command1_Click();
+    svuotaRiquadroCliente();
 }
 
 void F_PrenotazioneSpiaggia::Command10_Click()
@@ -304,9 +337,24 @@ void F_PrenotazioneSpiaggia::Command10_Click()
 
 void F_PrenotazioneSpiaggia::GrigliaAnagrafiche_Click()
 {
-    const int riga = GrigliaAnagrafiche->mouseRow();
+    int riga = GrigliaAnagrafiche->mouseRow();
     if (riga < 1 || riga >= GrigliaAnagrafiche->rows())
         return;
+    if (clienteModificato()) {
+        // The customer in the frame would give way to the one clicked: "Sì" puts it into the grid
+        // and saves the booking, whose grid is read again; the one clicked is found by its key.
+        const QString chiave = GrigliaAnagrafiche->textMatrix(riga, ClienteSpiaggia::Indice).trimmed();
+        if (!confirmClose())
+            return;
+        if (!chiave.isEmpty() && GrigliaAnagrafiche->textMatrix(riga, ClienteSpiaggia::Indice).trimmed() != chiave) {
+            riga = 0;
+            for (int r = 1; r < GrigliaAnagrafiche->rows() && riga == 0; ++r)
+                if (GrigliaAnagrafiche->textMatrix(r, ClienteSpiaggia::Indice).trimmed() == chiave)
+                    riga = r;
+            if (riga == 0)
+                return;
+        }
+    }
     const int sfondo = ui::Dialogs::toWindowsRgb(palette().color(QPalette::Base));
     for (int r = 1; r < GrigliaAnagrafiche->rows(); ++r)
         for (int c = 0; c < GrigliaAnagrafiche->cols(); ++c)
@@ -337,6 +385,7 @@ void F_PrenotazioneSpiaggia::GrigliaAnagrafiche_Click()
     Maschio->setAutoExclusive(true);
     Femmina->setAutoExclusive(true);
     fissaScheda();
+    fissaCliente();
 }
 
 void F_PrenotazioneSpiaggia::Piva_LostFocus()

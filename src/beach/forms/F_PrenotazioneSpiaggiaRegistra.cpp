@@ -89,6 +89,13 @@ void F_PrenotazioneSpiaggia::Registra_Click()
     }
     if (!NumeroPrenotazioneCorretto() || !ControllaEsistenzaNumeroPrenotazione() || !ControllaCampi())
         return;
+    // The customer changed in the frame is part of the booking shown: it goes into the grid first,
+    // with the insertion's own checks, and a refusal there stops the save.
+    if (clienteModificato()) {
+        Command4_Click();
+        if (clienteModificato())
+            return;
+    }
     // The customers as they will be stored; the grid stays as shown until the save has gone
     // through, so that a save that stops leaves the selected customer where it was.
     const auto clienti = ClientiPrenotazioneSpiaggia::daRegistrare(prenotazione().clienti, [this] {
@@ -107,7 +114,15 @@ void F_PrenotazioneSpiaggia::Registra_Click()
     CalcolaTotale_Click();
     PrenotazioneSpiaggia p = prenotazione();
     p.clienti = ClientiPrenotazioneSpiaggia::clienti(clienti->righe);
-    const auto esito = m_registrazione.registra(p, m_caricata.value_or(PrenotazioneSpiaggiaCaricata()), core::Clock::today());
+    const PrenotazioneSpiaggiaCaricata caricata = m_caricata.value_or(PrenotazioneSpiaggiaCaricata());
+    auto esito = m_registrazione.registra(p, caricata, core::Clock::today());
+    // What the booking's document billed would change: the document is named, and "No" writes
+    // nothing; "Sì" stores the booking, no longer settled.
+    while (esito.fatturato) {
+        if (m_ctx.dialogs.message(esito.domanda, Buttons::YesNo, Icon::Question, QString(), Answer::No) != Answer::Yes)
+            return;
+        esito = m_registrazione.registra(p, caricata, core::Clock::today(), esito.fatturato);
+    }
     switch (esito.esito) {
     case Esito::Registrata: break;
     case Esito::NumeroUsato:
@@ -139,6 +154,7 @@ void F_PrenotazioneSpiaggia::Registra_Click()
     CaricaStato_Click();
     if (selezionato > 0)
         RigaClienteSelezionato->setText(posizione ? QString::number(*posizione + 1) : QString());
+    fissaCliente(); // the frame as saved with the booking
     // The charge frame proposes the total stored now.
     if (!FrameAddebitaConto->isHidden())
         PrezzoDaAddebitare->setText(Totale->text());

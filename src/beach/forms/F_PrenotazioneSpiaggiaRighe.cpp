@@ -242,7 +242,10 @@ void F_PrenotazioneSpiaggia::Ins_Click()
         RigheArt->addItem(QString());
         p = RigheArt->rows() - 1;
     }
-    const QStringList celle{QString(), IndiceRiga->text(), dal->toDateText(), al->toDateText(), Listino->currentText(), Codice->text(),
+    // A line taken out of the grid and put back is its stored row still, edited: it keeps its key,
+    // so that the save edits that row (and tells another workstation's change to it).
+    const QString chiave = m_rigaFuori ? m_rigaFuori->celle.value(RigaSpiaggia::Indice) : QString();
+    const QStringList celle{chiave, IndiceRiga->text(), dal->toDateText(), al->toDateText(), Listino->currentText(), Codice->text(),
                             Descrizione->currentText(), Settore->currentText(), CampiScheda::numeroSemplice(*qta),
                             CampiScheda::numeroSemplice(*prezzoUnitario), CampiScheda::numeroSemplice(*prezzo),
                             CampiScheda::numeroSemplice(*iva), Cod->text(), Num->text(), Da->text(), A->text(),

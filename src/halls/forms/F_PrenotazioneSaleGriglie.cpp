@@ -142,6 +142,10 @@ void F_PrenotazioneSale::InsRiferimenti_Click()
         return;
     }
     const int r = posizione(*GrigliaRiferimenti, *IndiceRigaRiferimenti);
+    // A contact taken out and put back is its stored row still, edited: it keeps its key.
+    if (m_riferimentoFuori)
+        for (const int c : {ColonneRiferimenti::Indice, ColonneRiferimenti::IndicePrenotazioneAssociata})
+            GrigliaRiferimenti->setTextMatrix(r, c, m_riferimentoFuori->celle.value(c));
     GrigliaRiferimenti->setTextMatrix(r, ColonneRiferimenti::Contatto, Contatto->text());
     GrigliaRiferimenti->setTextMatrix(r, ColonneRiferimenti::Telefono, Telefono->text());
     rinumera(*GrigliaRiferimenti, ColonneRiferimenti::IndiceRiga);
@@ -246,6 +250,11 @@ void F_PrenotazioneSale::Ins_Click()
         return;
     const int r = posizione(*RigheArt, *IndiceRiga);
     using namespace ColonneAccessori;
+    // An extra taken out and put back is its stored row still, edited: it keeps its key, so that
+    // the save edits that row (and tells another workstation's change to it).
+    if (m_accessorioFuori)
+        for (const int c : {ColonneAccessori::Indice, ColonneAccessori::IndicePrenotazioneAssociata})
+            RigheArt->setTextMatrix(r, c, m_accessorioFuori->celle.value(c));
     RigheArt->setTextMatrix(r, ColonneAccessori::IndiceRiga, QString::number(LetturaCampi::intero(IndiceRiga->text())));
     RigheArt->setTextMatrix(r, ColonneAccessori::IndiceAccessorio, QString::number(LetturaCampi::intero(IndiceAccessorio->currentText())));
     RigheArt->setTextMatrix(r, ColonneAccessori::Data, giorno->toDateText());

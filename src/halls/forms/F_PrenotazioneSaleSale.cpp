@@ -201,6 +201,11 @@ void F_PrenotazioneSale::InsSala_Click()
             return messaggio(periodoImpegnato);
     }
     const int r = posizione(*Griglia, *IndiceRigaSale);
+    // A hall line taken out and put back is its stored row still, edited: it keeps its key, so
+    // that the save edits that row (and tells another workstation's change to it).
+    if (m_salaFuori)
+        for (const int c : {ColonneSale::Indice, ColonneSale::IndicePrenotazioneAssociata})
+            Griglia->setTextMatrix(r, c, m_salaFuori->celle.value(c));
     Griglia->setTextMatrix(r, ColonneSale::IndiceRiga, QString::number(LetturaCampi::intero(IndiceRigaSale->text())));
     const QList<QWidget *> campi = campiSala(*this);
     for (int c = 3; c < ColonneSale::NroPersonePrenotazioneSala; ++c)

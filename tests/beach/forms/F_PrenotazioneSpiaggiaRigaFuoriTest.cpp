@@ -150,6 +150,62 @@ TEST_F(RigaSpiaggiaFuoriAllUscita, LeavingWithALineOutAsksAndEachAnswerStoresWha
     }
 }
 
+// A line taken out, its quantity made 2 and put back with ">>": the save edits the stored row
+// under its key (2 × 30 = 60, the booking 150 + 60 = 210), nothing deleted or added.
+class RigaSpiaggiaRimessa : public RigaSpiaggiaRinunciata
+{
+protected:
+    void quantitaDue(F_PrenotazioneSpiaggia &f)
+    {
+        doppioClicRiga(*f.RigheArt, 2);
+        ASSERT_EQ(f.Codice->text(), QStringLiteral("02"));
+        f.Qta->setFocus(Qt::TabFocusReason);
+        f.Qta->selectAll();
+        QTest::keyClicks(f.Qta, QStringLiteral("2"));
+        ASSERT_EQ(f.Prezzo->text(), QStringLiteral("60,00"));
+        QTest::mouseClick(f.Ins, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(codici(f), (QStringList{"01", "02"}));
+        dialogs.expectMessage(kAggiornando).answer(Answer::Yes);
+    }
+};
+
+TEST_F(RigaSpiaggiaRimessa, ALinePutBackIsStoredUnderItsOwnKey)
+{
+    F_PrenotazioneSpiaggia &f = apriConDueRighe();
+    const QStringList prima = righeRegistrate();
+    ASSERT_EQ(prima.size(), 2);
+    quantitaDue(f);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(righeRegistrate(), (QStringList{prima.at(0), prima.at(1).section(u'|', 0, 1) + QStringLiteral("|60")}));
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioniSpiaggia WHERE Indice = %1").arg(indice)),
+              QStringList{QStringLiteral("210")});
+    EXPECT_FALSE(f.hasUnsavedChanges());
+}
+
+// The line deleted at another workstation after the load: the line put back here is that row, so
+// the save is refused rather than store it again under a new key.
+TEST_F(RigaSpiaggiaRimessa, ALinePutBackAfterItsDeletionElsewhereIsToldNotStoredAgain)
+{
+    F_PrenotazioneSpiaggia &f = apriConDueRighe();
+    const db::Database b = db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio);
+    b.execute(QStringLiteral("DELETE FROM TabellaMovimentiSpiaggia WHERE Tipo = 'Attrezzature' AND IndiceRiga = 2"));
+    const QStringList altrove = righeRegistrate();
+    quantitaDue(f);
+    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 12 è stata modificata da un'altra postazione dopo la sua apertura:"
+                                         " ricaricarla prima di registrare."));
+    dialogs.expectMessage(QStringLiteral("Ricaricare la prenotazione N° 12 dall'archivio? Le modifiche non registrate andranno perse."))
+        .answer(Answer::No);
+    QTest::mouseClick(f.Registra, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(righeRegistrate(), altrove);
+    EXPECT_TRUE(f.hasUnsavedChanges());
+    dialogs.expectMessage(kSalvareLeModifiche).answer(Answer::No);
+    QTest::mouseClick(f.Fine, Qt::LeftButton);
+    settle();
+}
+
 } // namespace
 
 } // namespace vm::beach::test
