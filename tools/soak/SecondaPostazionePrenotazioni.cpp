@@ -245,6 +245,8 @@ SecondaPostazione::Risposta SecondaPostazione::salvaSpiaggia(std::int32_t indice
     const auto scelti = beach::ClientiPrenotazioneSpiaggia::daRegistrare(p.clienti, [] { return true; });
     p.clienti = beach::ClientiPrenotazioneSpiaggia::clienti(scelti->righe);
     const auto r = registrazione.registra(p, caricata, vm::core::Clock::today());
+    if (r.fatturato) // a change of what its invoice billed waits for an operator's answer
+        return {Esito::Rifiutata, r.domanda};
     switch (r.esito) {
     case RegistrazionePrenotazioneSpiaggia::Esito::Registrata: apri(QStringLiteral("Spiaggia"), indice); return {Esito::Fatto, QString()};
     case RegistrazionePrenotazioneSpiaggia::Esito::NumeroUsato:
