@@ -3,6 +3,7 @@
 #include "db/IntervalIndex.h"
 
 #include "db/IntervalIndexSql.h"
+#include "db/RowBlock.h"
 
 #include <QHash>
 
@@ -61,6 +62,39 @@ IntervalIndex::Keys IntervalIndex::keys(const Database &db, const QString &table
          !rs.eof(); rs.moveNext())
         keys.others.push_back(rs.value(0));
     return keys;
+}
+
+IntervalIndex::Days IntervalIndex::days(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
+                                        const OnRows &onRows)
+{
+    const Entry e = required(db, table, name);
+    Days days;
+    if (boxes.empty())
+        return days;
+    const bool onRow = !onRows.where.isEmpty() || !onRows.join.isEmpty();
+    // The entries' own days: f0 = f1 and t0 = t1 for each, a point.
+    const QString from = onRow ? QStringLiteral("SELECT r.f0, r.t0 FROM %1 AS r CROSS JOIN %2 AS t ON t.rowid = r.id % %3")
+                                         .arg(quoteIdentifier(e.sqlName), quoteIdentifier(e.table))
+                                         .arg(kRowSpan)
+                                     + (onRows.join.isEmpty() ? QString() : u' ' + onRows.join)
+                               : QStringLiteral("SELECT f0, t0 FROM %1").arg(quoteIdentifier(e.sqlName));
+    QStringList selects;
+    Params params;
+    for (const Box &box : boxes) {
+        QString where = condition(box, params, onRow ? QStringLiteral("r.") : QString());
+        if (!onRows.where.isEmpty()) {
+            where += QStringLiteral(" AND (") + onRows.where + u')';
+            params.insert(params.end(), onRows.params.begin(), onRows.params.end());
+        }
+        selects << from + QStringLiteral(" WHERE ") + where;
+    }
+    const RowBlock read = db.readRows(selects.join(QStringLiteral(" UNION ALL ")), params);
+    days.reserve(read.rows());
+    for (std::size_t r = 0; r < read.rows(); ++r) {
+        const std::span<const Value> row = read.row(r);
+        days.emplace_back(row[0].toLong(), row[1].toLong());
+    }
+    return days;
 }
 
 std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QString &table, const QString &name,
