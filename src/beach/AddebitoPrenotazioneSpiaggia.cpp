@@ -139,12 +139,13 @@ AddebitoPrenotazioneSpiaggia::Risultato AddebitoPrenotazioneSpiaggia::addebitaLe
     const bool scritto = m_errori.write(
         m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, il conto non è stato addebitato."), [&](const vm::db::Database &db) {
             r = {};
-            // What the form showed is what is charged: changed or deleted since, nothing is.
-            if (a.letto.letto()) {
-                r.altraPostazione = shared::RegistrazioneRecord::confronta(db, RecordPrenotazioneSpiaggia::dichiarato(), a.letto);
-                if (r.altraPostazione)
-                    return;
-            }
+            // What the form showed is what is charged: changed or deleted since, nothing is; nor
+            // is a booking of which nothing, or another booking, was read.
+            r.altraPostazione = a.letto.letto() && a.letto.chiave() != a.spiaggia
+                                    ? shared::AltraPostazione::Stato::Modificata
+                                    : shared::RegistrazioneRecord::confronta(db, RecordPrenotazioneSpiaggia::dichiarato(), a.letto);
+            if (r.altraPostazione)
+                return;
             const QString linea = lineaAddebito(db, a.spiaggia);
             r.esito = Esito::PrenotazioneAssente;
             if (linea.isEmpty())
@@ -171,14 +172,6 @@ AddebitoPrenotazioneSpiaggia::Risultato AddebitoPrenotazioneSpiaggia::addebitaLe
             r.esito = Esito::Addebitato;
         });
     return scritto ? r : Risultato{};
-}
-
-AddebitoPrenotazioneSpiaggia::Esito AddebitoPrenotazioneSpiaggia::addebita(const Addebito &a, const vm::DateTime &oggi, QString *riferimento)
-{
-    const Risultato r = addebitaLetta(a, oggi);
-    if (riferimento && r.esito == Esito::GiaRiferita)
-        *riferimento = r.riferimento;
-    return r.esito;
 }
 
 } // namespace vm::beach

@@ -59,8 +59,8 @@ public:
         double importo = 0;
         bool saldata = false;
         // The booking as the form loaded it (RecordPrenotazioneSpiaggia::dichiarato): charged only
-        // while it is stored as loaded. Nothing read: a caller that loaded nothing charges it as
-        // stored.
+        // while it is stored as loaded. A caller that loaded nothing, or another booking, has
+        // nothing to charge.
         shared::RecordLetto letto{};
         bookings::AddebitoCamera::SeFatturata seFatturata = bookings::AddebitoCamera::SeFatturata::Addebita;
     };
@@ -106,10 +106,8 @@ public:
     static QList<double> aliquoteDiverse(const QList<RigaSpiaggia> &righe, double configurata);
     static QString domandaAliquota(double configurata, const QList<double> &righe);
 
+    // The charge of the booking as `addebito.letto` read it, in one transaction.
     Risultato addebitaLetta(const Addebito &addebito, const vm::DateTime &oggi);
-    // The same for a caller that needs only what it did. `riferimento`: for GiaRiferita, the stored
-    // reference that refused the charge.
-    Esito addebita(const Addebito &addebito, const vm::DateTime &oggi, QString *riferimento = nullptr);
 
 private:
     const shared::StatoGlobale &m_stato;

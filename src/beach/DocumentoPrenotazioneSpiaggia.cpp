@@ -1,6 +1,5 @@
 #include "beach/DocumentoPrenotazioneSpiaggia.h"
 
-#include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
 #include "beach/RiferimentoPrenotazioneSpiaggia.h"
 
@@ -113,7 +112,9 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
     const std::int32_t indice = bookings::CampiScheda::numero(prenotazione.testata.indice);
     const vm::DateTime data = *bookings::CampiScheda::data(pannello.data);
     const auto numero = std::int32_t(*letto.valore);
-    const shared::RecordLetto &letta = caricata.letto;
+    // A reading of another booking is none of this one: nothing is known to stand as shown.
+    static const shared::RecordLetto nessuna;
+    const shared::RecordLetto &letta = caricata.letto.chiave() == indice ? caricata.letto : nessuna;
     const AltraPostazione::Record record{QStringLiteral("la prenotazione N° ") + prenotazione.testata.numeroPrenotazione};
     const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
@@ -159,38 +160,6 @@ DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const P
 
     esito.registrato = true;
     return esito;
-}
-
-DocumentoPrenotazioneSpiaggia::Esito DocumentoPrenotazioneSpiaggia::crea(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione)
-{
-    const std::int32_t indice = bookings::CampiScheda::numero(prenotazione.testata.indice);
-    PrenotazioneSpiaggiaCaricata caricata;
-    if (indice != 0) {
-        const auto db = m_errori.open(m_stato.programma.PercorsoArchivio);
-        if (!db)
-            return Esito();
-        // One moment of the archive, as the form reads it.
-        const bool letta = m_errori.step([&] {
-            const vm::db::ReadSnapshot momento(*db);
-            const LetturaPrenotazioneSpiaggia lettura(*db);
-            caricata = lettura.caricate(indice);
-            caricata.valori = lettura.leggi(indice).value_or(PrenotazioneSpiaggia());
-        });
-        if (!letta)
-            return Esito();
-        if (caricata.valori != prenotazione) {
-            // Not the booking stored: what the copy shows is billed by no one.
-            Esito esito;
-            const QString numero = caricata.letto.trovato() ? caricata.valori.testata.numeroPrenotazione : prenotazione.testata.numeroPrenotazione;
-            esito.conflitto = AltraPostazione::Conflitto{{QStringLiteral("la prenotazione N° ") + numero},
-                                                         caricata.letto.trovato() ? AltraPostazione::Stato::Modificata
-                                                                                  : AltraPostazione::Stato::Cancellata};
-            return esito;
-        }
-    } else {
-        caricata.valori = prenotazione; // refused as never saved
-    }
-    return crea(pannello, caricata);
 }
 
 } // namespace vm::beach

@@ -71,10 +71,8 @@ public:
 
     // The document of the booking the form loaded (`caricata`: its reading and the booking as the
     // form showed it then, which it shows still: a form with changes not saved is refused before).
+    // No reading of it bills nothing.
     Esito crea(const Pannello &pannello, const PrenotazioneSpiaggiaCaricata &caricata);
-    // The same for a caller that holds a copy of the booking and not its reading: the booking is
-    // read now, and billed only when it is stored as the copy shows it.
-    Esito crea(const Pannello &pannello, const PrenotazioneSpiaggia &prenotazione);
 
 private:
     shared::StatoGlobale &m_stato;

@@ -1,17 +1,12 @@
 #include "bookings/AddebitoCamera.h"
 
+#include "bookings/RigheDocumentoPrenotazione.h"
+
 #include "documents/Arrotondamenti.h"
 
 #include "db/Database.h"
 
 namespace vm::bookings {
-
-namespace {
-
-// The kind of the lines a deposits' document bills (every one of them).
-const QString kRigaAcconto = QStringLiteral("Acconto");
-
-} // namespace
 
 bool AddebitoCamera::aperta(const vm::db::Database &db, std::int32_t prenotazione)
 {
@@ -35,14 +30,13 @@ std::optional<documents::ChiaveDocumento> AddebitoCamera::documentoDiChiusura(co
             .toLong()
         == 0)
         return std::nullopt; // a reference to no stored document bills nothing
-    vm::db::Params p = chiave.parametri();
-    p.push_back(kRigaAcconto);
-    const bool oltreGliAcconti =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Righe WHERE ") + documents::ChiaveDocumento::condizione()
-                      + QStringLiteral(" AND (CodArt IS NULL OR CodArt <> ?)"),
-                  p)
-            .toLong()
-        > 0;
+    // Told by its lines' texts: the document keeps no article code, so a deposit line is known by
+    // its description, as the booking's save knows it.
+    bool oltreGliAcconti = false;
+    for (vm::db::Recordset righe =
+             db.openRecordset(QStringLiteral("SELECT Descrizione FROM Righe WHERE ") + documents::ChiaveDocumento::condizione(), chiave.parametri());
+         !righe.eof() && !oltreGliAcconti; righe.moveNext())
+        oltreGliAcconti = !RigheDocumentoPrenotazione::rigaDiAcconto(righe.value(0).toString());
     return oltreGliAcconti ? std::optional(chiave) : std::nullopt;
 }
 

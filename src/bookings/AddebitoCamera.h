@@ -65,8 +65,9 @@ public:
 
     // The booking's closing document, when made: the document its reference names (the reference
     // each document made from the booking leaves on it), stored, and billing more than deposits.
-    // A deposits' document bills nothing but deposit lines; a closing one bills the rooms or the
-    // boards and the extras, with empty lines between them. None for a booking not stored.
+    // A deposits' document bills nothing but deposit lines (known by their texts); a closing one
+    // bills the rooms or the boards and the extras, with empty lines between them. None for a
+    // booking not stored.
     static std::optional<documents::ChiaveDocumento> documentoDiChiusura(const vm::db::Database &db, std::int32_t prenotazione);
     // "Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: addebitare comunque?"
     static QString domandaFatturata(const QString &numeroPrenotazione);

@@ -4,11 +4,15 @@
 #include "bookings/RigheAnagrafiche.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RecordDichiarato.h"
 #include "shared/StatoGlobale.h"
 
 #include "core/Clock.h"
 #include "db/Database.h"
 #include "db/TextRules.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +76,33 @@ bool NumeriArrivo::usato(std::int32_t numero) const
                         .isNull();
         },
         true);
+}
+
+std::optional<NumeriArrivo::Preso> NumeriArrivo::preso(const vm::db::Database &db, const QList<shared::RigaRecord> &caricate,
+                                                       const QList<shared::RigaRecord> &adesso, const std::optional<QString> &azienda)
+{
+    const QString colonna = QStringLiteral("NroArrivo");
+    QHash<std::int64_t, std::int64_t> caricati; // each loaded guest's number, by its key
+    for (const shared::RigaRecord &r : caricate)
+        caricati.insert(r.chiave(), r[colonna].toLong());
+    const auto [dal, al] = anno();
+    QString sql = QStringLiteral("SELECT Indice FROM TabellaAnagraficheAssociatePrenotazioni WHERE NroArrivo = ? AND DataArrivo >= ?"
+                                 " AND DataArrivo < ?");
+    if (azienda)
+        sql += QStringLiteral(" AND CodiceAzienda = ?");
+    for (const shared::RigaRecord &r : adesso) {
+        const std::int64_t numero = r[colonna].toLong();
+        if (numero <= 0 || (r.chiave() != 0 && caricati.value(r.chiave(), 0) == numero))
+            continue; // no number, or the guest's own as loaded
+        vm::db::Params params{numero, dal, al};
+        if (azienda)
+            params.push_back(*azienda);
+        vm::db::Recordset rs = db.openRecordset(sql, params);
+        for (; !rs.eof(); rs.moveNext())
+            if (!caricati.contains(rs.value(0).toLong()))
+                return Preso{std::int32_t(numero), r[QStringLiteral("RagSociale")].toString()};
+    }
+    return std::nullopt;
 }
 
 } // namespace vm::bookings

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
+namespace vm::db {
+class Database;
+}
+
 namespace vm::shared {
 class GestoreErrori;
+class RigaRecord;
 struct StatoGlobale;
 } // namespace vm::shared
 
@@ -34,6 +40,21 @@ public:
     // ControllaEsistenzaNroArrivo: whether a stored guest row of the year, of any booking or
     // company, holds the number. One that cannot be looked up counts as taken.
     bool usato(std::int32_t numero) const;
+
+    // A number handed out before the save that another workstation stored meanwhile for another
+    // guest, and the guest it was handed to.
+    struct Preso {
+        std::int32_t numero = 0;
+        QString ospite;
+    };
+    // Inside the booking save's write, on its connection: the first guest of `adesso` (the guests
+    // as the save writes them) whose arrival number the save gives anew (a guest added, or one whose
+    // number is not the one it had in `caricate`, the guests as loaded) while a stored guest row of
+    // today's year, of the company `azienda` when one is given, holds it. The rows of `caricate`
+    // are the save's own (written or taken out by it) and hold nothing against it; a row of the
+    // booking added elsewhere since the load does. Nothing when every such number is free.
+    static std::optional<Preso> preso(const vm::db::Database &db, const QList<shared::RigaRecord> &caricate,
+                                      const QList<shared::RigaRecord> &adesso, const std::optional<QString> &azienda);
 
 private:
     const shared::StatoGlobale &m_stato;

@@ -3,6 +3,7 @@
 #include "bookings/CamereOccupate.h"
 #include "bookings/CampiScheda.h"
 #include "bookings/NumerazionePrenotazioni.h"
+#include "bookings/NumeriArrivo.h"
 #include "bookings/RecordPrenotazione.h"
 #include "bookings/ServiziSky.h"
 #include "bookings/TestataDaRegistrare.h"
@@ -149,6 +150,14 @@ RegistrazionePrenotazione::RegistrazionePrenotazione(const shared::StatoGlobale 
 QString RegistrazionePrenotazione::messaggioNumeroUsato()
 {
     return QStringLiteral("Il numero di prenotazione è già utilizzato: utilizzarne uno libero");
+}
+
+QString RegistrazionePrenotazione::messaggioNumeroUsato(const Risultato &esito)
+{
+    if (esito.numeroArrivo == 0)
+        return messaggioNumeroUsato();
+    return QStringLiteral("Attenzione, il numero di arrivo ") + QString::number(esito.numeroArrivo) + QStringLiteral(" del cliente ")
+           + esito.ospite + QStringLiteral(" è già utilizzato: utilizzarne uno libero");
 }
 
 QString RegistrazionePrenotazione::messaggioCameraImpegnata(const QString &camera)
@@ -336,6 +345,14 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::scrivi(const Sch
                 if (occupate.esito != Esito::Registrata) {
                     esito = occupate;
                     return false;
+                }
+                // The arrival numbers handed out before the save: one stored since for another guest stops it.
+                if (const shared::ParteDelForm &ospiti = f.parti[R::Anagrafiche]; ospiti.registrata) {
+                    const std::optional<QString> azienda = multiAzienda ? std::optional<QString>(t.codiceAzienda.left(50)) : std::nullopt;
+                    if (const auto preso = NumeriArrivo::preso(db, ospiti.caricate, ospiti.adesso, azienda)) {
+                        esito = {Esito::NumeroUsato, chiave, QString(), {}, preso->numero, preso->ospite};
+                        return false;
+                    }
                 }
                 // The closed flag the booking keeps: the form's when changed there, else as stored.
                 const int colonna = R::dichiarato().testata().colonna(QStringLiteral("PrenotazioneChiusa"));

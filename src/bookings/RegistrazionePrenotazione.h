@@ -54,6 +54,10 @@ public:
         std::int32_t indice = 0; // the booking's Indice once stored
         QString camera;          // the room that clashes, or whose dates do not read
         shared::AltraPostazione::Conflitto conflitto; // AltraPostazione: the booking and what happened to it
+        // NumeroUsato for a guest's arrival number, stored elsewhere since it was handed out: the
+        // number and the guest (0 and empty: the booking's number).
+        std::int32_t numeroArrivo = 0;
+        QString ospite = QString();
     };
 
     static constexpr const char *TipoCamera = "PrenotazioneCamera";
@@ -63,6 +67,8 @@ public:
     RegistrazionePrenotazione(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, ServiziSky &sky);
 
     static QString messaggioNumeroUsato();
+    // The same for the number `esito` names: the booking's, or a guest's arrival number.
+    static QString messaggioNumeroUsato(const Risultato &esito);
     static QString messaggioCameraImpegnata(const QString &camera);
     static QString messaggioDateNonValide(const QString &camera);
 

@@ -379,14 +379,26 @@ ArchivioConfigurazioni::Registrazione ArchivioConfigurazioni::registra(
     return r;
 }
 
-bool ArchivioConfigurazioni::cancella(Chiave chiave)
+ArchivioConfigurazioni::Cancellazione ArchivioConfigurazioni::cancella(Chiave chiave, const Caricata &confronto)
 {
-    return m_errori.write(m_ambiente.PercorsoDBStampe, QString::fromUtf8(NonCancellata), [&](const Database &db) {
-        Recordset rs = db.openRecordset(kConfigurazionePerChiave, {chiave});
-        if (!rs.eof())
-            rs.deleteRecord();
+    Cancellazione esito;
+    esito.eseguita = m_errori.write(m_ambiente.PercorsoDBStampe, QString::fromUtf8(NonCancellata), [&](const Database &db) {
+        esito.conflitto.reset();
+        // Compared as the save compares it; a layout gone since loses nothing by its delete.
+        const std::optional<shared::AltraPostazione::Scontro> scontro = scontroConfigurazione(confronto, leggiCaricata(db, chiave), chiave);
+        if (scontro && scontro->conflitto.stato != shared::RigheCaricate::Stato::Cancellata) {
+            esito.conflitto = scontro->conflitto;
+            return;
+        }
+        db.execute(QStringLiteral("DELETE FROM TabellaConfigurazioneStampa WHERE Indice = ?"), {chiave});
         db.execute(QStringLiteral("DELETE FROM TabellaAssociataConfigurazioneStampa WHERE IndiceAssociato = ?"), {chiave});
     });
+    return esito;
+}
+
+QString ArchivioConfigurazioni::cancellataAltrove(const QString &nome)
+{
+    return QStringLiteral("Attenzione, il layout ") + nome + QStringLiteral(" è stato cancellato da un'altra postazione.");
 }
 
 } // namespace vm::companion

@@ -86,8 +86,20 @@ public:
                            const std::function<bool(int, const QString &)> &esisteCasella, const QString &fileImmagine,
                            const Caricata &confronto);
 
-    // Deletes the layout row of `chiave` and its field rows; false when that failed.
-    bool cancella(Chiave chiave);
+    // Deletes the layout row of `chiave` and its field rows, in one transaction. A layout of
+    // `confronto` (as the designer loaded it) whose row or field rows another workstation changed,
+    // or added to, since is not deleted: the clash comes back. One deleted there since loses
+    // nothing: what is left of it goes. A layout the designer never loaded goes as it is stored.
+    struct Cancellazione {
+        bool eseguita = false; // the operation went through: deleted, or refused (conflitto)
+        std::optional<shared::AltraPostazione::Conflitto> conflitto;
+        explicit operator bool() const { return eseguita && !conflitto; }
+    };
+    Cancellazione cancella(Chiave chiave, const Caricata &confronto);
+
+    // A layout a list still names, no longer stored: "Attenzione, il layout Fattura è stato
+    // cancellato da un'altra postazione."
+    static QString cancellataAltrove(const QString &nome);
 
     static constexpr const char *NonRegistrata = "La configurazione non è stata registrata.";
     static constexpr const char *NonCancellata = "La configurazione non è stata cancellata.";

@@ -148,17 +148,6 @@ QList<DocumentoPrenotazioneSale::Accessorio> DocumentoPrenotazioneSale::accessor
     return out;
 }
 
-DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda)
-{
-    shared::RecordLetto letto;
-    if (scheda.indice != 0) {
-        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-        if (!db || !m_errori.step([&] { letto = shared::RecordLetto::leggi(*db, RecordPrenotazioneSala::dichiarato(), scheda.indice); }))
-            return {};
-    }
-    return crea(pannello, scheda, letto);
-}
-
 DocumentoPrenotazioneSale::Esito DocumentoPrenotazioneSale::crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda,
                                                                   const shared::RecordLetto &letto)
 {

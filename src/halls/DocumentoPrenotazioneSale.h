@@ -89,11 +89,9 @@ public:
     // The extras of the booking read, in the order they were written.
     static QList<Accessorio> accessori(const shared::RecordLetto &letto);
 
-    // The document of the booking the window shows (`scheda`) and loaded (`letto`).
+    // The document of the booking the window shows (`scheda`) and loaded (`letto`): no reading of
+    // it, or one of another booking, bills nothing.
     Esito crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda, const shared::RecordLetto &letto);
-    // The same for a caller that keeps no reading of the booking (another desk's command that reads
-    // it and bills it at once): the booking as stored when called.
-    Esito crea(const Pannello &pannello, const SchedaPrenotazioneSale &scheda);
 
 private:
     shared::StatoGlobale &m_stato;

@@ -3,6 +3,7 @@
 #include "paytv/ImportazioneEventiSky.h"
 
 #include "shared/GestoreErrori.h"
+#include "shared/RecordLetto.h"
 #include "shared/RegistrazioneRiga.h"
 #include "shared/StatoGlobale.h"
 
@@ -57,24 +58,44 @@ const shared::TabellaRecord &ElenchiSky::dichiarata(Tabella tabella)
     static const shared::TabellaRecord checkOut = diCoda(Tabella::CheckOut);
     static const shared::TabellaRecord camere =
         shared::TabellaRecord(nome(Tabella::Camere)).proprie(TipoValore::Testo, {"camera", "NoteCamera"});
-    return tabella == Tabella::CheckIn ? checkIn : tabella == Tabella::CheckOut ? checkOut : camere;
+    // The events and the room states are the client's, deleted only as the list showed them.
+    static const shared::TabellaRecord eventi =
+        shared::TabellaRecord(nome(Tabella::Eventi))
+            .proprie(TipoValore::Testo, {"descrizione_evento", "data_acquisto", "tipo_evento", "costo", "descr_camera", "stato"})
+            .proprie(TipoValore::Data, {"data", "ora"});
+    static const shared::TabellaRecord stati =
+        shared::TabellaRecord(nome(Tabella::StatoCamere)).proprie(TipoValore::Testo, {"camera", "Stato"}).proprie(TipoValore::Data, {"data", "ora"});
+    switch (tabella) {
+    case Tabella::Eventi: return eventi;
+    case Tabella::CheckIn: return checkIn;
+    case Tabella::CheckOut: return checkOut;
+    case Tabella::StatoCamere: return stati;
+    case Tabella::Camere: break;
+    }
+    return camere;
 }
 
 ElenchiSky::ElenchiSky(const shared::StatoGlobale &stato, shared::GestoreErrori &errori) : m_stato(stato), m_errori(errori) {}
 
 QList<QStringList> ElenchiSky::righe(const QString &sql, const Params &parametri, const QList<int> &ore, const QList<int> &date,
-                                     shared::RigheCaricate *caricate, Tabella tabella)
+                                     shared::RigheCaricate *caricate, Tabella tabella, const QString &condizione,
+                                     const Params &parametriLette)
 {
     QList<QStringList> out;
+    // A list that could not be read shows nothing, and its deletes have nothing to delete.
+    if (caricate)
+        *caricate = {};
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivioSky);
     if (!db)
         return out;
-    m_errori.step([&] {
+    const bool letta = m_errori.step([&] {
         out.clear();
         // What the list shows is never newer than what its saves compare with.
         const vm::db::ReadSnapshot insieme(*db);
-        if (caricate)
-            *caricate = shared::RigheCaricate::leggi(*db, {nome(tabella), QStringLiteral("indice > 0"), {}});
+        if (caricate) {
+            *caricate = shared::RigheCaricate::leggi(*db, {nome(tabella), condizione, parametriLette});
+            shared::RecordLetto::verifica(dichiarata(tabella), *caricate);
+        }
         vm::db::Recordset rs = db->openRecordset(sql, parametri);
         for (; !rs.eof(); rs.moveNext()) {
             QStringList riga;
@@ -83,32 +104,39 @@ QList<QStringList> ElenchiSky::righe(const QString &sql, const Params &parametri
             out << riga;
         }
     });
+    if (!letta) {
+        out.clear();
+        if (caricate)
+            *caricate = {};
+    }
     return out;
 }
 
-QList<QStringList> ElenchiSky::eventi(const FiltroEventi &filtro)
+QList<QStringList> ElenchiSky::eventi(const FiltroEventi &filtro, shared::RigheCaricate *caricate)
 {
-    QString sql = QStringLiteral("SELECT indice, descrizione_evento, data_acquisto, data, ora, tipo_evento, costo, descr_camera,"
-                                 " stato FROM TabellaRigheSky WHERE indice > 0");
+    // The events listed are those its reading holds: one condition for both.
+    QString condizione = QStringLiteral("indice > 0");
     Params parametri;
-    const auto condizione = [&](const char *testo, const Value &valore) {
-        sql += QLatin1String(testo);
+    const auto aggiungi = [&](const char *testo, const Value &valore) {
+        condizione += QLatin1String(testo);
         parametri.push_back(valore);
     };
     if (!filtro.visualizzaImportati)
-        condizione(" AND stato <> ?", QString::fromLatin1(ImportazioneEventiSky::Importato));
+        aggiungi(" AND stato <> ?", QString::fromLatin1(ImportazioneEventiSky::Importato));
     if (!filtro.camera.isEmpty())
-        condizione(" AND descr_camera = ?", filtro.camera);
+        aggiungi(" AND descr_camera = ?", filtro.camera);
     if (!filtro.tipo.isEmpty())
-        condizione(" AND tipo_evento = ?", filtro.tipo);
+        aggiungi(" AND tipo_evento = ?", filtro.tipo);
     if (!filtro.stato.isEmpty())
-        condizione(" AND stato = ?", filtro.stato);
+        aggiungi(" AND stato = ?", filtro.stato);
     if (filtro.dal)
-        condizione(" AND datevalue(data) >= ?", filtro.dal->dateOnly());
+        aggiungi(" AND datevalue(data) >= ?", filtro.dal->dateOnly());
     if (filtro.al)
-        condizione(" AND datevalue(data) <= ?", filtro.al->dateOnly());
-    sql += QStringLiteral(" ORDER BY data DESC, indice DESC");
-    return righe(sql, parametri, {4}, {3});
+        aggiungi(" AND datevalue(data) <= ?", filtro.al->dateOnly());
+    const QString sql = QStringLiteral("SELECT indice, descrizione_evento, data_acquisto, data, ora, tipo_evento, costo, descr_camera,"
+                                       " stato FROM TabellaRigheSky WHERE ")
+                        + condizione + QStringLiteral(" ORDER BY data DESC, indice DESC");
+    return righe(sql, parametri, {4}, {3}, caricate, Tabella::Eventi, condizione, parametri);
 }
 
 QStringList ElenchiSky::distinti(const QString &campo)
@@ -139,11 +167,11 @@ QList<QStringList> ElenchiSky::coda(bool checkOut, shared::RigheCaricate *carica
                  {}, {3}, {2}, caricate, checkOut ? Tabella::CheckOut : Tabella::CheckIn);
 }
 
-QList<QStringList> ElenchiSky::statiCamere()
+QList<QStringList> ElenchiSky::statiCamere(shared::RigheCaricate *caricate)
 {
     return righe(QStringLiteral("SELECT indice, camera, data, ora, stato FROM TabellaStatoCamereSky WHERE indice > 0"
                                 " ORDER BY val(camera), camera, indice"),
-                 {}, {3}, {2});
+                 {}, {3}, {2}, caricate, Tabella::StatoCamere);
 }
 
 QList<QStringList> ElenchiSky::camere(shared::RigheCaricate *caricate)
@@ -170,18 +198,25 @@ bool ElenchiSky::scrivi(const QString &seNonEseguita, const std::function<void(c
 
 namespace {
 
-// A queue's notice or a room with pay-TV as the messages name it, by its room as the list read it.
-shared::AltraPostazione::Record nominata(ElenchiSky::Tabella tabella, const shared::RigheCaricate &caricate, std::int32_t indice)
+// A row of a list as the messages name it, by its room (and an event by its description) as
+// `lette` read it.
+shared::AltraPostazione::Record nominata(ElenchiSky::Tabella tabella, const shared::RigheCaricate &lette, std::int64_t indice)
 {
-    const QString camera = caricate.valore(indice, QStringLiteral("camera")).toString();
+    const auto valore = [&](const char *colonna) { return lette.valore(indice, QString::fromLatin1(colonna)).toString(); };
     switch (tabella) {
+    case ElenchiSky::Tabella::Eventi:
+        return {QStringLiteral("l'evento ") + valore("descrizione_evento") + QStringLiteral(" della camera ") + valore("descr_camera"),
+                false};
+    case ElenchiSky::Tabella::StatoCamere:
+        return {QStringLiteral("lo stato della camera ") + valore("camera"), false};
     case ElenchiSky::Tabella::Camere:
-        return {QStringLiteral("la camera con Sky ") + camera, true};
+        return {QStringLiteral("la camera con Sky ") + valore("camera"), true};
     case ElenchiSky::Tabella::CheckOut:
-        return {QStringLiteral("il movimento di check-out della camera ") + camera, false};
-    default:
-        return {QStringLiteral("il movimento di check-in della camera ") + camera, false};
+        return {QStringLiteral("il movimento di check-out della camera ") + valore("camera"), false};
+    case ElenchiSky::Tabella::CheckIn:
+        break;
     }
+    return {QStringLiteral("il movimento di check-in della camera ") + valore("camera"), false};
 }
 
 // The row under the key, or a new row when none has it; one the list loaded and another workstation
@@ -223,11 +258,6 @@ bool ElenchiSky::cancella(Tabella tabella, std::int32_t indice, const shared::Ri
 {
     std::optional<Scontro> scontro;
     const bool scritto = scrivi(QStringLiteral("Attenzione, il movimento non è stato cancellato."), [&](const vm::db::Database &db) {
-        if (tabella != Tabella::CheckIn && tabella != Tabella::CheckOut && tabella != Tabella::Camere) {
-            // The events and the rooms' states are the client's: no form edits them.
-            db.execute(QStringLiteral("DELETE FROM ") + nome(tabella) + QStringLiteral(" WHERE indice = ?"), {indice});
-            return;
-        }
         scontro = shared::RegistrazioneRiga::cancella(db, dichiarata(tabella), caricate, Value(indice), nominata(tabella, caricate, indice));
     });
     if (scritto && scontro && conflitto)
@@ -235,17 +265,37 @@ bool ElenchiSky::cancella(Tabella tabella, std::int32_t indice, const shared::Ri
     return scritto && !scontro;
 }
 
-bool ElenchiSky::cancellaTutte(Tabella tabella, const std::optional<QList<std::int32_t>> &indici)
+ElenchiSky::Cancellazione ElenchiSky::cancellaElencate(Tabella tabella, const shared::RigheCaricate &elencate)
 {
-    return scrivi(QStringLiteral("Attenzione, i movimenti non sono stati cancellati."), [&](const vm::db::Database &db) {
-        if (!indici) {
-            db.execute(QStringLiteral("DELETE FROM ") + nome(tabella) + QStringLiteral(" WHERE indice > 0"));
-            return;
-        }
-        const QString sql = QStringLiteral("DELETE FROM ") + nome(tabella) + QStringLiteral(" WHERE indice = ?");
-        for (const std::int32_t indice : *indici)
-            db.execute(sql, {indice});
+    Cancellazione esito;
+    if (!elencate.letta()) {
+        esito.eseguita = true; // nothing listed
+        return esito;
+    }
+    const QString contate = QStringLiteral("SELECT count(*) FROM ") + nome(tabella);
+    esito.eseguita = scrivi(QStringLiteral("Attenzione, i movimenti non sono stati cancellati."), [&](const vm::db::Database &db) {
+        esito.cancellate = 0;
+        esito.lasciate.clear();
+        const qint64 prima = db.scalar(contate).toLong();
+        // Each row listed, as listed: one changed since stays.
+        for (const std::int64_t indice : elencate.chiavi())
+            if (shared::RegistrazioneRiga::cancella(db, dichiarata(tabella), elencate, Value(indice), nominata(tabella, elencate, indice)))
+                esito.lasciate << nominata(tabella, elencate, indice).nome;
+        esito.cancellate = int(prima - db.scalar(contate).toLong());
+        // What the list would show now and did not: added since, never seen.
+        const shared::RigheCaricate ora = elencate.rileggi(db);
+        for (const std::int64_t indice : elencate.aggiunte(ora))
+            esito.lasciate << nominata(tabella, ora, indice).nome;
     });
+    return esito;
+}
+
+QString ElenchiSky::messaggioNonCancellati(const QStringList &lasciate)
+{
+    QString testo = QString::fromUtf8(NonCancellati);
+    for (const QString &riga : lasciate)
+        testo += QStringLiteral("\n- ") + riga;
+    return testo;
 }
 
 } // namespace vm::paytv

@@ -17,17 +17,25 @@ namespace {
 const QString kLineaRistorante = QStringLiteral(
     " FROM TabellaMovimenti WHERE Indice = ? AND Tipo = 'Accessori' AND TipoAccessorio = 'Ristorante'");
 
+// Whether the booking `indice` stands as `letta` read it. No reading, or one of another booking,
+// stands for nothing: it bills nothing.
+std::optional<shared::AltraPostazione::Stato> cambiataDallaLettura(const vm::db::Database &db, std::int32_t indice,
+                                                                   const shared::RecordLetto &letta)
+{
+    if (letta.letto() && letta.chiave() != indice)
+        return shared::AltraPostazione::Stato::Modificata;
+    return shared::RegistrazioneRecord::confronta(db, RegistrazionePrenotazione::dichiarato(), letta);
+}
+
 } // namespace
 
 AddebitoRistorante::Risultato AddebitoRistorante::addebitaLetta(const vm::db::Database &db, std::int32_t indice, const Addebito &a)
 {
     Risultato r;
     // What the list showed is what is charged: changed or deleted since, nothing is.
-    if (a.letta.letto()) {
-        r.altraPostazione = shared::RegistrazioneRecord::confronta(db, RegistrazionePrenotazione::dichiarato(), a.letta);
-        if (r.altraPostazione)
-            return r;
-    }
+    r.altraPostazione = cambiataDallaLettura(db, indice, a.letta);
+    if (r.altraPostazione)
+        return r;
     vm::db::Recordset prenotazione =
         db.openRecordset(QStringLiteral("SELECT * FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice});
     if (prenotazione.eof())
@@ -77,27 +85,21 @@ std::optional<std::int32_t> AddebitoRistorante::movimentoAddebitato(const vm::db
     return std::int32_t(linea);
 }
 
-void AddebitoRistorante::cancellaAddebito(const vm::db::Database &db, std::int32_t indice)
-{
-    const std::int64_t linea =
-        db.scalar(QStringLiteral("SELECT IndiceMovimentoCreato FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice})
-            .toLong();
-    if (linea <= 0)
-        return;
-    db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0,"
-                              " NroCameraDaAddebitare = '', IndiceMovimentoCreato = 0 WHERE Indice = ?"),
-               {indice});
-    togliLinea(db, linea);
-}
-
 std::optional<shared::AltraPostazione::Stato> AddebitoRistorante::cancellaAddebitoLetta(const vm::db::Database &db, std::int32_t indice,
                                                                                          const shared::RecordLetto &letta)
 {
     // The charge the entry showed is the one taken back, never one made or moved elsewhere since.
-    if (letta.letto())
-        if (const auto stato = shared::RegistrazioneRecord::confronta(db, RegistrazionePrenotazione::dichiarato(), letta))
-            return stato;
-    cancellaAddebito(db, indice);
+    if (const auto stato = cambiataDallaLettura(db, indice, letta))
+        return stato;
+    const std::int64_t linea =
+        db.scalar(QStringLiteral("SELECT IndiceMovimentoCreato FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice})
+            .toLong();
+    if (linea <= 0)
+        return std::nullopt;
+    db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0,"
+                              " NroCameraDaAddebitare = '', IndiceMovimentoCreato = 0 WHERE Indice = ?"),
+               {indice});
+    togliLinea(db, linea);
     return std::nullopt;
 }
 

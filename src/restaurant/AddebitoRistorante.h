@@ -42,8 +42,8 @@ public:
         // operator dropped the changes the entry showed.
         bool comeRegistrata = false;
         // The booking as the form's list read it (RegistrazionePrenotazione::dichiarato): charged
-        // only while it is stored as read. Nothing read: a caller that loaded nothing charges the
-        // booking as stored.
+        // only while it is stored as read. A caller that read nothing, or another booking, has
+        // nothing to charge.
         shared::RecordLetto letta{};
         // A room booking whose closing document is made: refused for the operator's question, or
         // charged and left not settled.
@@ -62,22 +62,17 @@ public:
         bookings::AddebitoCamera::Esito camera; // what the charge did on the room booking
     };
 
-    // Charges the booking `indice`, as `addebito.letta` read it. A booking gone (deleted from
-    // another workstation) or charged meanwhile (its charge line stands on a room booking), or a
-    // room booking deleted or closed since it was picked, is left as it is, and nothing is
-    // written; so is a booking stored at a price of 0 charged as stored. A charge whose line was
-    // taken off the room booking elsewhere may be made again.
+    // Charges the booking `indice`, as `addebito.letta` read it: changed, deleted or charged
+    // since that reading (or no reading of it at all), nothing is written and the clash comes back.
+    // A booking charged meanwhile (its charge line stands on a room booking), or a room booking
+    // deleted or closed since it was picked, is left as it is, and nothing is written; so is a
+    // booking stored at a price of 0 charged as stored. A charge whose line was taken off the room
+    // booking elsewhere may be made again.
     static Risultato addebitaLetta(const vm::db::Database &db, std::int32_t indice, const Addebito &addebito);
-    // The same, for a caller that needs only what it did.
-    static Esito addebita(const vm::db::Database &db, std::int32_t indice, const Addebito &addebito)
-    {
-        return addebitaLetta(db, indice, addebito).esito;
-    }
-    // Takes the charge of booking `indice` back: its charge fields reset to 0, "" and 0, and its own
-    // charge line deleted when it is still there. No line but that one is ever deleted.
-    static void cancellaAddebito(const vm::db::Database &db, std::int32_t indice);
-    // The same for the booking as `letta` read it: changed or deleted since, nothing is written and
-    // the clash comes back.
+    // Takes back the charge of booking `indice` as `letta` read it: its charge fields reset to 0,
+    // "" and 0, and its own charge line deleted when it is still there; no line but that one is
+    // ever deleted. Changed or deleted since the reading (or no reading of it), nothing is written
+    // and the clash comes back.
     static std::optional<shared::AltraPostazione::Stato> cancellaAddebitoLetta(const vm::db::Database &db, std::int32_t indice,
                                                                                 const shared::RecordLetto &letta);
     // The charge line the booking points at, when it still exists.

@@ -1,5 +1,6 @@
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
 
+#include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "beach/PrenotazioneSpiaggiaTestArchive.h"
 
 namespace vm::beach::test {
@@ -45,6 +46,20 @@ protected:
                       {{"IndicePrenotazioneAssociata", prenotazione}, {"NroCameraCliente", camera}, {"RagSociale", nome}, {"Arrivato", arrivato}});
     }
     QList<A::Camera> in(const vm::DateTime &giorno) const { return A::camere(archivio.db(), giorno); }
+    // The booking as the form loads it.
+    shared::RecordLetto letto() const
+    {
+        const db::Database db = archivio.db();
+        return LetturaPrenotazioneSpiaggia(db).caricate(spiaggia).letto;
+    }
+    // "ADDEBITA" of the booking as `a.letto` holds it.
+    A::Risultato addebitaCome(const A::Addebito &a) const { return A(archivio.stato, errori).addebitaLetta(a, giornoSpiaggia(16, 7, 2024)); }
+    // The booking loaded, then charged, as the form does.
+    A::Risultato addebita(A::Addebito a) const
+    {
+        a.letto = letto();
+        return addebitaCome(a);
+    }
     static QStringList testi(const QList<A::Camera> &c)
     {
         QStringList out;
@@ -76,8 +91,7 @@ TEST_F(AddebitoSpiaggia, EachChargeAddsTheLineRaisesTheTotalAndStoresTheReferenc
 {
     A::Addebito a{spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2024"), in(giornoSpiaggia(15, 7, 2024)).value(0), 1234.5, true};
     ASSERT_EQ(a.camera.nroCamera, QStringLiteral("101"));
-    A addebito(archivio.stato, errori);
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    EXPECT_EQ(addebita(a).esito, A::Esito::Addebitato);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT IndicePrenotazioneAssociata, Tipo, TipoAccessorio, Descrizione, Qta, Avere, Iva,"
                                             " NroCamera, Data FROM TabellaMovimenti WHERE Tipo = 'Accessori'")),
               QStringList{QStringLiteral("%1|Accessori|Spiaggia|Prenotazione N° 12 del 15/07/2024|1|1234,5|22|101|16/07/2024").arg(camere)});
@@ -88,75 +102,92 @@ TEST_F(AddebitoSpiaggia, EachChargeAddsTheLineRaisesTheTotalAndStoresTheReferenc
     // Charged again: refused, the stored reference named; nothing written, the flag as it was.
     a.saldata = false;
     a.importo = 0.5;
-    QString riferita;
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024), &riferita), A::Esito::GiaRiferita);
-    EXPECT_EQ(riferita, QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024"));
+    A::Risultato riferita;
+    EXPECT_EQ((riferita = addebita(a)).esito, A::Esito::GiaRiferita);
+    EXPECT_EQ(riferita.riferimento, QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024"));
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 1);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("1734,5")});
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioniSpiaggia")), 1);
 
     // Billed by a document: refused too. Not billed, a No leaves a settled booking settled.
     archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = 'Fattura del 15/07/2024 n.ro 3'"));
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024), &riferita), A::Esito::GiaRiferita);
-    EXPECT_EQ(riferita, QStringLiteral("Fattura del 15/07/2024 n.ro 3"));
+    EXPECT_EQ((riferita = addebita(a)).esito, A::Esito::GiaRiferita);
+    EXPECT_EQ(riferita.riferimento, QStringLiteral("Fattura del 15/07/2024 n.ro 3"));
     archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET Riferimento = ''"));
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    EXPECT_EQ(addebita(a).esito, A::Esito::Addebitato);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT Saldato FROM TabellaPrenotazioniSpiaggia")), 1);
 
-    // A beach booking deleted meanwhile: nothing is charged.
+    // A beach booking deleted after the form loaded it: nothing is charged.
+    a.letto = letto();
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioniSpiaggia"));
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::PrenotazioneAssente);
+    EXPECT_EQ(addebitaCome(a).altraPostazione, shared::AltraPostazione::Stato::Cancellata);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")), 2);
 }
 
 // What another workstation did between the pick of the room and "ADDEBITA".
 TEST_F(AddebitoSpiaggia, AChargeStandsOnlyWhileItsLineStandsAndGoesOnlyOnAnOpenRoomBooking)
 {
-    A addebito(archivio.stato, errori);
     A::Addebito a{spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2024"), in(giornoSpiaggia(15, 7, 2024)).value(0), 80, false};
-    ASSERT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    ASSERT_EQ(addebita(a).esito, A::Esito::Addebitato);
 
     // The extra taken off the room booking: the reference stays, the charge may be made again,
     // once.
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'"));
     EXPECT_EQ(A::riferimentoBloccante(archivio.db(), spiaggia), QString());
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    EXPECT_EQ(addebita(a).esito, A::Esito::Addebitato);
     EXPECT_EQ(lineeSpiaggia(), 1);
     EXPECT_EQ(A::riferimentoBloccante(archivio.db(), spiaggia), QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024"));
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::GiaRiferita);
+    EXPECT_EQ(addebita(a).esito, A::Esito::GiaRiferita);
     EXPECT_EQ(lineeSpiaggia(), 1);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("580")});
 
     // The room booking closed, or deleted, before "ADDEBITA": nothing is written.
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'"));
     archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET PrenotazioneChiusa = 1"));
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::CameraNonAperta);
+    EXPECT_EQ(addebita(a).esito, A::Esito::CameraNonAperta);
     archivio.db().execute(QStringLiteral("DELETE FROM TabellaPrenotazioni"));
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::CameraNonAperta);
+    EXPECT_EQ(addebita(a).esito, A::Esito::CameraNonAperta);
     EXPECT_EQ(lineeSpiaggia(), 0);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Riferimento FROM TabellaPrenotazioniSpiaggia")),
               QStringList{QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024")});
 }
 
-// The caller's copy says 15/07, while the booking was moved to 16/07 meanwhile: the line is named
-// as the booking is stored, so the charge is found again and a second one refused, whatever the
-// copy it was made from.
+// The texts the caller hands in say 15/07, while the booking, loaded after it was moved, is of
+// 16/07: the line is named as the booking is stored, so the charge is found again and a second one
+// refused, whatever texts it was made from.
 TEST_F(AddebitoSpiaggia, TheLineIsNamedAsTheBookingIsStoredSoItIsChargedOnce)
 {
     archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSpiaggia SET DataPrenotazione = ? WHERE Indice = ?"),
                           {giornoSpiaggia(16, 7, 2024), spiaggia});
-    A addebito(archivio.stato, errori);
     A::Addebito a{spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2024"), in(giornoSpiaggia(16, 7, 2024)).value(0), 80, false};
-    ASSERT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024)), A::Esito::Addebitato);
+    ASSERT_EQ(addebita(a).esito, A::Esito::Addebitato);
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Descrizione, Avere FROM TabellaMovimenti WHERE TipoAccessorio = 'Spiaggia'")),
               QStringList{QStringLiteral("Prenotazione N° 12 del 16/07/2024|80")});
-    QString riferita;
-    EXPECT_EQ(addebito.addebita(a, giornoSpiaggia(16, 7, 2024), &riferita), A::Esito::GiaRiferita);
-    EXPECT_EQ(riferita, QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024"));
+    A::Risultato riferita;
+    EXPECT_EQ((riferita = addebita(a)).esito, A::Esito::GiaRiferita);
+    EXPECT_EQ(riferita.riferimento, QStringLiteral("Addebitato a Camera N° 101  Dal 14/07/2024 al 21/07/2024"));
     EXPECT_EQ(lineeSpiaggia(), 1);
     // 500,00 + 80,00, once.
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("580")});
+}
+
+// No reading of the booking, or a reading of another booking, stands for nothing: it charges nothing.
+TEST_F(AddebitoSpiaggia, NothingReadOrAnotherBookingReadIsNothingToCharge)
+{
+    const std::int32_t altra = archivio.prenotazione(13, giornoSpiaggia(15, 7, 2024));
+    A::Addebito a{spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2024"), in(giornoSpiaggia(15, 7, 2024)).value(0), 80, true};
+    const db::Database db = archivio.db();
+    for (const shared::RecordLetto &lettura : {shared::RecordLetto(), LetturaPrenotazioneSpiaggia(db).caricate(altra).letto}) {
+        a.letto = lettura;
+        const A::Risultato r = addebitaCome(a);
+        EXPECT_EQ(r.altraPostazione, shared::AltraPostazione::Stato::Modificata);
+        EXPECT_NE(r.esito, A::Esito::Addebitato);
+    }
+    EXPECT_EQ(lineeSpiaggia(), 0);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni")), QStringList{QStringLiteral("500")});
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT COALESCE(Riferimento, ''), Saldato FROM TabellaPrenotazioniSpiaggia ORDER BY Indice")),
+              (QStringList{QStringLiteral("|0"), QStringLiteral("|0")}));
 }
 
 } // namespace

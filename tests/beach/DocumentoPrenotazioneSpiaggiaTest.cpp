@@ -192,22 +192,37 @@ TEST_F(DocumentoSpiaggia, ABookingDeletedMeanwhileGetsNoDocument)
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Pagamenti")), 0);
 }
 
-// A caller holding a copy of the booking, not its reading: billed when the booking is stored as
-// the copy shows it, refused with nothing asked or written otherwise.
-TEST_F(DocumentoSpiaggia, ACopyIsBilledOnlyWhenTheBookingIsStoredAsItShows)
+// Only the booking as loaded is billed: loaded before another workstation changed it, nothing
+// read, or another booking read, it is refused with nothing asked or written; loaded again, what is
+// stored is billed.
+TEST_F(DocumentoSpiaggia, OnlyTheBookingAsLoadedIsBilled)
 {
-    const PrenotazioneSpiaggia copia = caricata().valori;
+    const PrenotazioneSpiaggiaCaricata prima = caricata();
     archivio.db().execute(QStringLiteral(
         "UPDATE TabellaMovimentiSpiaggia SET PrezzoUnitario = 200, Avere = 200 WHERE Tipo = 'Attrezzature' AND IndiceRiga = 1"));
-    DocumentoPrenotazioneSpiaggia documento(archivio.stato, errori, dialoghi);
-    const auto rifiutata = documento.crea(pannello, copia);
+    const auto rifiutata = crea(prima);
     ASSERT_TRUE(rifiutata.conflitto);
     EXPECT_EQ(rifiutata.conflitto->stato, shared::AltraPostazione::Stato::Modificata);
+
+    const std::int32_t altra = archivio.prenotazione(13, giornoSpiaggia(20, 6, 2026));
+    shared::RecordLetto altraLetta;
+    {
+        const db::Database db = archivio.db();
+        altraLetta = LetturaPrenotazioneSpiaggia(db).caricate(altra).letto;
+    }
+    for (const shared::RecordLetto &letto : {shared::RecordLetto(), altraLetta}) {
+        PrenotazioneSpiaggiaCaricata c = caricata();
+        c.letto = letto;
+        const auto esito = crea(c);
+        EXPECT_FALSE(esito.registrato);
+        ASSERT_TRUE(esito.conflitto);
+        EXPECT_EQ(esito.conflitto->stato, shared::AltraPostazione::Stato::Modificata);
+    }
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM Testate")), 0);
     EXPECT_EQ(prenotazione(), QStringList{QStringLiteral("|0")});
 
     dialoghi.attendi(Tipo::Domanda, DocumentoPrenotazioneSpiaggia::domandaSaldata(), false);
-    ASSERT_TRUE(documento.crea(pannello, caricata().valori).registrato);
+    ASSERT_TRUE(crea().registrato);
     // 200 + 2 × 12,50 − 5,50.
     EXPECT_EQ(archivio.righe(QStringLiteral("SELECT totale FROM Testate")), QStringList{"219,5"});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bookings/RigheDocumentoPrenotazione.h"
+
 // Support of the booking grouping's tests: the bookings tests' archive with the two bookings of
 // the merge example, 12 (rooms 101 and 102, a deposit, a holder, a discount) and 7 (room 103, an
 // extra, two guests, one of them holder, one on a board with a supplement), in July 2025.
@@ -79,11 +81,10 @@ inline void aggiungiRiga(const db::Database &db, const char *tabella, std::initi
 
 // A document made from a booking as the booking's document makes it: its header, its lines, its
 // instalment, and the booking referenced to it and, unless it bills deposits only, settled. A
-// line's code "Acconto" marks a deposit's line.
+// deposit's line is known by its text, as the engine stores every line without its code.
 struct RigaDocumentoEsempio {
     const char *descrizione;
     double importo;
-    const char *codArt = nullptr;
 };
 inline void documentoDellaPrenotazione(const db::Database &db, std::int32_t prenotazione, const QString &tipo, int numero,
                                        const db::Value &data, const QString &cliente, std::initializer_list<RigaDocumentoEsempio> righe)
@@ -93,10 +94,9 @@ inline void documentoDellaPrenotazione(const db::Database &db, std::int32_t pren
     int riga = 0;
     for (const RigaDocumentoEsempio &r : righe) {
         totale += r.importo;
-        soloAcconti = soloAcconti && r.codArt != nullptr && QLatin1String(r.codArt) == QLatin1String("Acconto");
+        soloAcconti = soloAcconti && bookings::RigheDocumentoPrenotazione::rigaDiAcconto(QString::fromUtf8(r.descrizione));
         aggiungiRiga(db, "Righe", {{"TipoDoc", tipo}, {"DataDoc", data}, {"NroDoc", numero}, {"RigaDoc", ++riga},
-                                   {"CodArt", r.codArt ? db::Value(QString::fromLatin1(r.codArt)) : db::Value()},
-                                   {"Descrizione", QString::fromUtf8(r.descrizione)}, {"Qta", 1.0}, {"Prezzo", r.importo}, {"Iva", 10.0},
+                                   {"CodArt", QString()}, {"Descrizione", QString::fromUtf8(r.descrizione)}, {"Qta", 1.0}, {"Prezzo", r.importo}, {"Iva", 10.0},
                                    {"Totale", r.importo}});
     }
     aggiungiRiga(db, "Testate", {{"TipoDoc", tipo}, {"DataDoc", data}, {"NroDoc", numero}, {"RagSociale", cliente},

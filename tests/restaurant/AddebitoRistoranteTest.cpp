@@ -2,6 +2,9 @@
 
 #include "restaurant/AddebitoRistorante.h"
 #include "restaurant/EliminazionePrenotazioni.h"
+#include "restaurant/RegistrazionePrenotazione.h"
+
+#include "shared/RecordLetto.h"
 
 #include "db/Database.h"
 
@@ -17,12 +20,34 @@ protected:
     std::int32_t camera = archivio.prenotazione(1, giorno(1, 12, 2026));
     std::int32_t cena = archivio.prenotazioneRistorante(giorno(10, 12, 2026), QStringLiteral("Rossi"), QStringLiteral("Cena"), 2, 35.5);
 
-    AddebitoRistorante::Esito addebita(std::int32_t indice, double importo = 35.5) const
+    // The booking as the list reads it when it shows it.
+    shared::RecordLetto letta(std::int32_t indice) const
     {
+        return shared::RecordLetto::leggi(archivio.db(), RegistrazionePrenotazione::dichiarato(), indice);
+    }
+    // "ADDEBITA" of the booking as `lettura` read it.
+    AddebitoRistorante::Risultato addebitaCome(std::int32_t indice, const shared::RecordLetto &lettura, double importo = 35.5) const
+    {
+        AddebitoRistorante::Addebito a{camera, QStringLiteral("101"), giorno(10, 12, 2026), QStringLiteral("Cena"), importo, 10};
+        a.letta = lettura;
         const db::Database db = archivio.db();
         db::Transaction t(db);
-        const auto esito = AddebitoRistorante::addebita(
-            db, indice, {camera, QStringLiteral("101"), giorno(10, 12, 2026), QStringLiteral("Cena"), importo, 10});
+        const auto esito = AddebitoRistorante::addebitaLetta(db, indice, a);
+        t.commit();
+        return esito;
+    }
+    // The booking loaded, then charged, as the list does.
+    AddebitoRistorante::Esito addebita(std::int32_t indice, double importo = 35.5) const
+    {
+        return addebitaCome(indice, letta(indice), importo).esito;
+    }
+    // "Cancella Addebito" of the booking loaded.
+    std::optional<shared::AltraPostazione::Stato> cancella(std::int32_t indice) const
+    {
+        const shared::RecordLetto lettura = letta(indice);
+        const db::Database db = archivio.db();
+        db::Transaction t(db);
+        const auto esito = AddebitoRistorante::cancellaAddebitoLetta(db, indice, lettura);
         t.commit();
         return esito;
     }
@@ -55,9 +80,10 @@ TEST_F(AddebitoRistoranteTest, TheChargeLineAndTheLink)
     // The room booking's stored total follows its lines.
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Totale FROM TabellaPrenotazioni WHERE Indice = ?"), {camera}).toDouble(), 515.5);
 
-    // A second charge of the same booking (another workstation, an old list) writes nothing.
+    // A second charge of the same booking, loaded again, writes nothing; a booking not stored has
+    // nothing to charge.
     EXPECT_EQ(addebita(cena), AddebitoRistorante::Esito::GiaAddebitata);
-    EXPECT_EQ(addebita(9999), AddebitoRistorante::Esito::NonTrovata);
+    EXPECT_EQ(addebitaCome(9999, letta(9999)).altraPostazione, shared::AltraPostazione::Stato::Modificata);
     EXPECT_EQ(lineeRistorante(), 1);
 }
 
@@ -69,11 +95,7 @@ TEST_F(AddebitoRistoranteTest, TakenBackAfterTheRoomBookingWasSavedAgain)
     // The booking form writes its extras again, keeping their Indice.
     const db::Database db = archivio.db();
     db.execute(QStringLiteral("UPDATE TabellaMovimenti SET IndiceRiga = 3 WHERE IndicePrenotazioneAssociata = ?"), {camera});
-    {
-        db::Transaction t(db);
-        AddebitoRistorante::cancellaAddebito(db, cena);
-        t.commit();
-    }
+    EXPECT_FALSE(cancella(cena));
     EXPECT_EQ(lineeRistorante(), 0);
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Indice = ?"), {altro}), 1);
     EXPECT_EQ(archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong(), 0);
@@ -105,6 +127,31 @@ TEST_F(AddebitoRistoranteTest, AChargeGoesOnlyOnAnOpenRoomBookingAndStandsOnlyWh
     EXPECT_EQ(archivio.campoRistorante(pranzo, "IndiceMovimentoCreato").toLong(), 0);
 }
 
+// No reading of the booking, or a reading of another one, stands for nothing: neither the charge
+// nor its taking back writes anything.
+TEST_F(AddebitoRistoranteTest, NothingReadOrAnotherBookingReadIsNothingToBill)
+{
+    const std::int32_t pranzo =
+        archivio.prenotazioneRistorante(giorno(10, 12, 2026), QStringLiteral("Bianchi"), QStringLiteral("Pranzo"), 1, 20);
+    for (const shared::RecordLetto &lettura : {shared::RecordLetto(), letta(pranzo)}) {
+        const auto esito = addebitaCome(cena, lettura);
+        EXPECT_EQ(esito.altraPostazione, shared::AltraPostazione::Stato::Modificata);
+        EXPECT_NE(esito.esito, AddebitoRistorante::Esito::Addebitata);
+    }
+    EXPECT_EQ(lineeRistorante(), 0);
+    EXPECT_EQ(archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong(), 0);
+
+    ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
+    const db::Database db = archivio.db();
+    for (const shared::RecordLetto &lettura : {shared::RecordLetto(), letta(pranzo)}) {
+        db::Transaction t(db);
+        EXPECT_EQ(AddebitoRistorante::cancellaAddebitoLetta(db, cena, lettura), shared::AltraPostazione::Stato::Modificata);
+        t.commit();
+    }
+    EXPECT_EQ(lineeRistorante(), 1);
+    EXPECT_GT(archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong(), 0);
+}
+
 TEST_F(AddebitoRistoranteTest, ALinkToAnotherKindOfLineDeletesNothing)
 {
     ASSERT_EQ(addebita(cena), AddebitoRistorante::Esito::Addebitata);
@@ -112,11 +159,7 @@ TEST_F(AddebitoRistoranteTest, ALinkToAnotherKindOfLineDeletesNothing)
     const db::Database db = archivio.db();
     db.execute(QStringLiteral("UPDATE TabellaMovimenti SET TipoAccessorio = 'Bar' WHERE Indice = ?"), {linea});
     EXPECT_FALSE(AddebitoRistorante::movimentoAddebitato(db, cena));
-    {
-        db::Transaction t(db);
-        AddebitoRistorante::cancellaAddebito(db, cena);
-        t.commit();
-    }
+    EXPECT_FALSE(cancella(cena));
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaMovimenti WHERE Indice = ?"), {linea}), 1);
     EXPECT_EQ(archivio.campoRistorante(cena, "IndiceMovimentoCreato").toLong(), 0);
 }

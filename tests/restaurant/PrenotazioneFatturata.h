@@ -26,16 +26,17 @@ inline void fatturaDellaPrenotazione(const db::Database &db, std::int32_t prenot
     db.execute(QStringLiteral("INSERT INTO Testate (TipoDoc, DataDoc, NroDoc, IndiceDocumentoCollegato, PrezziIvaInclusa, totale)"
                               " VALUES (?, ?, ?, ?, 1, ?)"),
                {tipo, data, numero, prenotazione, importo});
-    const auto riga = [&](int n, const QString &codice, const QString &descrizione, double qta, double prezzo) {
+    // The lines as the document engine stores them: with no article code.
+    const auto riga = [&](int n, const QString &descrizione, double qta, double prezzo) {
         db.execute(QStringLiteral("INSERT INTO Righe (TipoDoc, DataDoc, NroDoc, RigaDoc, CodArt, Descrizione, Qta, PrezzoIvaInclusa,"
-                                  " Iva, ScontoArt, ChiMovimenta) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 10, 0, ?)"),
-                   {tipo, data, numero, n, codice, descrizione, qta, prezzo, tipo});
+                                  " Iva, ScontoArt, ChiMovimenta) VALUES (?, ?, ?, ?, '', ?, ?, ?, 10, 0, ?)"),
+                   {tipo, data, numero, n, descrizione, qta, prezzo, tipo});
     };
     if (genere == GenereFattura::Saldo) {
-        riga(1, QStringLiteral("PrenotazioneCamera"), QStringLiteral("Camera N°101 DBL Dal 01/08/2025 Al 06/08/2025"), 1, importo);
-        riga(2, QString(), QString(), 0, 0);
+        riga(1, QStringLiteral("Camera N°101 DBL Dal 01/08/2025 Al 06/08/2025"), 1, importo);
+        riga(2, QString(), 0, 0);
     } else {
-        riga(1, QStringLiteral("Acconto"), QStringLiteral("Acconto Prenotazione N° 1 del 01/07/2025"), 1, importo);
+        riga(1, QStringLiteral("Acconto Prenotazione N° 1 del 01/07/2025"), 1, importo);
     }
     db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET RiferimentoDoc = ?, RiferimentoNumero = ?, RiferimentoData = ?, Saldato = ?"
                               " WHERE Indice = ?"),

@@ -4,8 +4,10 @@
 #include "tools/gara/Scena.h"
 
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
+#include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "paytv/ImportazioneEventiSky.h"
 #include "restaurant/AddebitoRistorante.h"
+#include "restaurant/RegistrazionePrenotazione.h"
 #include "switchboard/AddebitoChiamate.h"
 
 #include <cmath>
@@ -32,6 +34,14 @@ std::int32_t nuovaRiga(const vm::db::Database &db, const QString &tabella, std::
 }
 
 } // namespace
+
+shared::RecordLetto Addebiti::pastoLetto(std::int32_t pasto) const
+{
+    shared::RecordLetto letta;
+    if (const auto db = m_gara.errori.open(m_gara.stato.programma.PercorsoArchivio))
+        m_gara.errori.step([&] { letta = shared::RecordLetto::leggi(*db, restaurant::RegistrazionePrenotazione::dichiarato(), pasto); });
+    return letta;
+}
 
 QString Addebiti::area(int giro)
 {
@@ -64,10 +74,15 @@ void Addebiti::ristorante(int giro, Resoconto &r)
     using restaurant::AddebitoRistorante;
     const QString &archivio = m_gara.stato.programma.PercorsoArchivio;
     if (m_pastoDaRiprendere != 0) {
-        // "Cancella Addebito" of the restaurant booking charged two restaurant rounds ago.
-        const bool ripreso = m_gara.errori.write(archivio, QStringLiteral("Attenzione, l'addebito non è stato cancellato."),
-                                                 [&](const vm::db::Database &db) { AddebitoRistorante::cancellaAddebito(db, m_pastoDaRiprendere); });
-        r.metti(ripreso ? QStringLiteral("ripresa") : QStringLiteral("ripresaNonEseguita"), m_lineaDaRiprendere);
+        // "Cancella Addebito" of the restaurant booking charged two restaurant rounds ago, as the
+        // list shows it.
+        const shared::RecordLetto letta = pastoLetto(m_pastoDaRiprendere);
+        std::optional<shared::AltraPostazione::Stato> altrove;
+        const bool ripreso =
+            m_gara.errori.write(archivio, QStringLiteral("Attenzione, l'addebito non è stato cancellato."), [&](const vm::db::Database &db) {
+                altrove = AddebitoRistorante::cancellaAddebitoLetta(db, m_pastoDaRiprendere, letta);
+            });
+        r.metti(ripreso && !altrove ? QStringLiteral("ripresa") : QStringLiteral("ripresaNonEseguita"), m_lineaDaRiprendere);
         m_pastoDaRiprendere = 0;
     }
     const vm::DateTime giorno = Scena::giorno(giro);
@@ -80,16 +95,21 @@ void Addebiti::ristorante(int giro, Resoconto &r)
         r.metti(QStringLiteral("esito"), QStringLiteral("NonEseguito"));
         return;
     }
-    auto esito = AddebitoRistorante::Esito::NonTrovata;
+    // The restaurant list shows the booking; its "ADDEBITA" charges it as shown.
+    AddebitoRistorante::Addebito addebito{m_prenotazione, Scena::camera(0), giorno, QStringLiteral("Cena"), importo,
+                                          m_gara.stato.configurazione.IvaRistorante};
+    addebito.letta = pastoLetto(pasto);
+    AddebitoRistorante::Risultato esito;
     std::int64_t riga = 0;
     const bool scritto = m_gara.errori.write(archivio, QStringLiteral("Attenzione, addebito non eseguito."), [&](const vm::db::Database &db) {
-        esito = AddebitoRistorante::addebita(db, pasto, {m_prenotazione, Scena::camera(0), giorno, QStringLiteral("Cena"), importo,
-                                                          m_gara.stato.configurazione.IvaRistorante});
-        riga = esito == AddebitoRistorante::Esito::Addebitata ? AddebitoRistorante::movimentoAddebitato(db, pasto).value_or(0) : 0;
+        esito = AddebitoRistorante::addebitaLetta(db, pasto, addebito);
+        riga = esito.esito == AddebitoRistorante::Esito::Addebitata ? AddebitoRistorante::movimentoAddebitato(db, pasto).value_or(0) : 0;
     });
-    const bool addebitato = scritto && esito == AddebitoRistorante::Esito::Addebitata;
-    const char *nomi[] = {"Addebitato", "NonTrovata", "GiaAddebitata", "CameraNonAperta"};
-    r.metti(QStringLiteral("esito"), scritto ? QString::fromLatin1(nomi[int(esito)]) : QStringLiteral("NonEseguito"));
+    const bool addebitato = scritto && esito.esito == AddebitoRistorante::Esito::Addebitata;
+    const char *nomi[] = {"Addebitato", "NonTrovata", "GiaAddebitata", "CameraNonAperta", "PrezzoZero"};
+    r.metti(QStringLiteral("esito"), !scritto               ? QStringLiteral("NonEseguito")
+                                     : esito.altraPostazione ? QStringLiteral("AltraPostazione")
+                                                             : QString::fromLatin1(nomi[int(esito.esito)]));
     r.metti(QStringLiteral("riga"), riga);
     r.metti(QStringLiteral("importo"), inCentesimi(importo));
     if (addebitato && (giro / 4) % 2 == 0) {
@@ -178,10 +198,16 @@ void Addebiti::spiaggia(int giro, Resoconto &r)
         r.metti(QStringLiteral("esito"), QStringLiteral("CameraNonElencata"));
         return;
     }
-    const auto esito = AddebitoPrenotazioneSpiaggia(m_gara.stato, m_gara.errori)
-                           .addebita({spiaggia, QString::number(giro), data, *camera, importo, true}, giorno);
+    // The beach booking's form loads it, and its charge frame charges it as loaded.
+    AddebitoPrenotazioneSpiaggia::Addebito addebito{spiaggia, QString::number(giro), data, *camera, importo, true};
+    const auto db = m_gara.errori.open(archivio);
+    if (!db || !m_gara.errori.step([&] { addebito.letto = beach::LetturaPrenotazioneSpiaggia(*db).caricate(spiaggia).letto; })) {
+        r.metti(QStringLiteral("esito"), QStringLiteral("NonEseguito"));
+        return;
+    }
+    const auto esito = AddebitoPrenotazioneSpiaggia(m_gara.stato, m_gara.errori).addebitaLetta(addebito, giorno);
     const char *nomi[] = {"Addebitato", "PrenotazioneAssente", "GiaRiferita", "CameraNonAperta", "NonEseguito"};
-    r.metti(QStringLiteral("esito"), QString::fromLatin1(nomi[int(esito)]));
+    r.metti(QStringLiteral("esito"), esito.altraPostazione ? QStringLiteral("AltraPostazione") : QString::fromLatin1(nomi[int(esito.esito)]));
     r.metti(QStringLiteral("riga"), linea(QStringLiteral("Spiaggia"), AddebitoPrenotazioneSpiaggia::descrizione(QString::number(giro), data)));
     r.metti(QStringLiteral("importo"), inCentesimi(importo));
 }

@@ -4,6 +4,8 @@
 
 #include "tests/support/GaraPostazione.h"
 
+#include "shared/RecordLetto.h"
+
 #include <cstdint>
 
 namespace vm::gara {
@@ -26,6 +28,8 @@ private:
     void telefono(int giro, Resoconto &r);
     void eventoSky(int giro, Resoconto &r);
     void spiaggia(int giro, Resoconto &r);
+    // The restaurant booking as the restaurant's list reads it (nothing read when the archive fails).
+    shared::RecordLetto pastoLetto(std::int32_t pasto) const;
     // The charge line of a kind and text on the booking, 0 when none.
     std::int64_t linea(const QString &tipoAccessorio, const QString &descrizione) const;
 

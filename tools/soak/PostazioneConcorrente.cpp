@@ -1,6 +1,7 @@
 #include "tools/soak/PostazioneConcorrente.h"
 
 #include "tools/soak/Banco.h"
+#include "tools/soak/Fatturabile.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -42,6 +43,20 @@ bool causataAltrove(const QString &testo)
     return false;
 }
 
+Area areaDi(const QString &nome)
+{
+    return nome == QLatin1String("Sale") ? Area::Sale : nome == QLatin1String("Spiaggia") ? Area::Spiaggia : Area::Camere;
+}
+
+// The requests that change a booking through one of its windows, which stays open on it.
+bool cambiaPrenotazione(const QString &richiesta)
+{
+    for (const char *nome : {"acconto", "accontoTolto", "ospite", "ospiteTolto", "servizio", "nota", "prezzoCamera"})
+        if (richiesta == QLatin1String(nome))
+            return true;
+    return false;
+}
+
 } // namespace
 
 PostazioneConcorrente::PostazioneConcorrente(int percento) : m_percento(percento) {}
@@ -62,6 +77,7 @@ void PostazioneConcorrente::inizia(Banco &banco, const Scenario &)
     m_registro.azzera();
     m_numero = 0;
     m_pendenti.clear();
+    m_daFatturare.reset();
     if (accesa())
         m_ora = Istantanea::leggi(banco.db());
 }
@@ -84,9 +100,16 @@ QString PostazioneConcorrente::risposta(const QStringList &richiesta)
 
 QString PostazioneConcorrente::forse(Caso &caso, const Scenario &scenario)
 {
+    QStringList righe;
+    // The document or charge of a booking it changed before the operator's last moves, from the
+    // window it kept open on it since.
+    if (m_daFatturare && --m_turniDaFatturare <= 0) {
+        righe << scrivi(*m_daFatturare);
+        m_daFatturare.reset();
+    }
     const QList<PesoScrittura> voci = scenario.scrittureAltrove();
     if (!accesa() || voci.isEmpty() || !caso.su(m_percento))
-        return QString();
+        return righe.join(u'\n');
     int pesi = 0;
     for (const PesoScrittura &v : voci)
         pesi += v.peso;
@@ -102,11 +125,49 @@ QString PostazioneConcorrente::forse(Caso &caso, const Scenario &scenario)
     const QStringList r = richiesta(caso, *voce, scenario.prenotazioneMostrata());
     if (r.isEmpty()) {
         ++m_conti.nulla;
-        return QString();
+        return righe.join(u'\n');
     }
+    righe << scrivi(r);
+    // A desk that changed a booking often bills it too: at once, or after one to three of the
+    // operator's moves (one pending at a time).
+    if (m_fatto && cambiaPrenotazione(r.value(0)) && caso.su(60)) {
+        const QStringList fattura = fatturazione(caso, areaDi(r.value(1)), std::int32_t(r.value(2).toLong()), true);
+        if (m_daFatturare || caso.su(40)) {
+            righe << scrivi(fattura);
+        } else {
+            m_daFatturare = fattura;
+            m_turniDaFatturare = 1 + caso.intero(3);
+        }
+    }
+    return righe.join(u'\n');
+}
+
+QStringList PostazioneConcorrente::fatturazione(Caso &caso, Area area, std::int32_t prenotazione, bool finestra) const
+{
+    const QString risposta = caso.su(50) ? QStringLiteral("1") : QStringLiteral("0");
+    QStringList r;
+    if (area == Area::Spiaggia && caso.su(50))
+        r = QStringList{QStringLiteral("spiaggiaInCamera"), QString::number(prenotazione), QString::number(caso.intero(8)), risposta};
+    else
+        r = QStringList{QStringLiteral("documento"), nomeArea(area), QString::number(prenotazione),
+                        caso.uno(QStringList{"Fattura", "Ricevuta Fiscale"}), risposta};
+    if (finestra)
+        r << QStringLiteral("finestra");
+    return r;
+}
+
+QString PostazioneConcorrente::scrivi(const QStringList &r)
+{
+    // What a document or a charge must bill: the booking as stored when it runs.
+    std::optional<Fatturabile> fatturabile;
+    if (r.value(0) == QLatin1String("documento"))
+        fatturabile = Fatturabile::leggi(m_banco->db(), areaDi(r.value(1)), std::int32_t(r.value(2).toLong()));
+    else if (r.value(0) == QLatin1String("spiaggiaInCamera"))
+        fatturabile = Fatturabile::leggi(m_banco->db(), Area::Spiaggia, std::int32_t(r.value(1).toLong()));
     const QString esito = risposta(QStringList{m_banco->archivio} + r);
     const QString stato = esito.section(u'\t', 0, 0);
-    if (stato == QLatin1String("fatto"))
+    m_fatto = stato == QLatin1String("fatto");
+    if (m_fatto)
         ++m_conti.scritture;
     else if (stato == QLatin1String("rifiutata"))
         ++m_conti.rifiutate;
@@ -119,10 +180,16 @@ QString PostazioneConcorrente::forse(Caso &caso, const Scenario &scenario)
         m_pendenti << QStringLiteral("la scrittura dell'altra postazione non è riuscita: ") + riga.trimmed();
     const Istantanea dopo = Istantanea::leggi(m_banco->db());
     // What the rules refused wrote nothing (a dinner booked before its charge was refused stays).
-    if (stato != QLatin1String("fatto")) {
+    if (!m_fatto) {
         const QStringList scritte = m_ora.diverse(dopo, {QStringLiteral("TabellaPrenotazioniRistorante")});
         if (!scritte.isEmpty())
             m_pendenti << QStringLiteral("l'altra postazione, senza riuscire, ha scritto in %1: %2").arg(scritte.join(u','), riga.trimmed());
+    }
+    if (fatturabile) {
+        QStringList sbagliate;
+        fatturabile->controlla(m_banco->db(), true, sbagliate);
+        for (const QString &v : std::as_const(sbagliate))
+            m_pendenti << QStringLiteral("l'altra postazione: ") + v + QStringLiteral(" (") + riga.trimmed() + u')';
     }
     m_registro.annota(m_ora, dopo);
     m_ora = dopo;
@@ -193,7 +260,7 @@ QStringList PostazioneConcorrente::richiesta(Caso &caso, const PesoScrittura &vo
         const std::int32_t s = prenotazione(caso, Area::Spiaggia, mostrata);
         if (s == 0)
             return {};
-        return {QStringLiteral("spiaggiaInCamera"), QString::number(s), QString::number(caso.intero(8)), importo,
+        return {QStringLiteral("spiaggiaInCamera"), QString::number(s), QString::number(caso.intero(8)),
                 caso.su(50) ? QStringLiteral("1") : QStringLiteral("0")};
     }
     case Scrittura::Chiamata: {
@@ -212,6 +279,8 @@ QStringList PostazioneConcorrente::richiesta(Caso &caso, const PesoScrittura &vo
     case Scrittura::Ospite: return suPrenotazione(QStringLiteral("ospite"), {QStringLiteral("Altrove %1").arg(n)});
     case Scrittura::OspiteTolto: return suPrenotazione(QStringLiteral("ospiteTolto"), {QString::number(caso.intero(8))});
     case Scrittura::Servizio: return suPrenotazione(QStringLiteral("servizio"), {QStringLiteral("Servizio altrove %1").arg(n), importo});
+    case Scrittura::PrezzoCamera:
+        return suPrenotazione(QStringLiteral("prezzoCamera"), {QStringLiteral("%1,%2").arg(300 + n).arg(7 + n % 90, 2, 10, QLatin1Char('0'))});
     case Scrittura::Nota: return suPrenotazione(QStringLiteral("nota"), {QStringLiteral("Nota altrove %1").arg(n)});
     case Scrittura::Chiusura: return suPrenotazione(QStringLiteral("chiusura"), {});
     case Scrittura::Cancellazione: return suPrenotazione(QStringLiteral("cancellazione"), {});

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QProcess;
 
@@ -17,9 +18,12 @@ struct Banco;
 
 // Another desk on the sequence's archive. Between the operator's moves, now and then, it does one
 // of the writes the scenario names (charges to the rooms from the restaurant, the beach, the
-// switchboard and the pay-TV, deposits, documents, guests, notes, closing and deleting bookings),
-// on the scenario's bookings, half the time on the one the form shows. It writes through the
-// program's own rules in a program of its own (SecondaPostazione.h), so on a connection of its own.
+// switchboard and the pay-TV, deposits, documents, guests, notes, room prices, closing and
+// deleting bookings), on the scenario's bookings, half the time on the one the form shows. It
+// writes through the program's own rules in a program of its own (SecondaPostazione.h), so on a
+// connection of its own. A booking it changed it often bills too, from the window it changed it
+// in: its document or its charge to a room, at once or after the operator's next move; every
+// document and charge it makes must bill what the booking stored when it ran (Fatturabile.h).
 //
 // It keeps what it wrote (RegistroAltraPostazione), and after every move checks the archive:
 // nothing it wrote is lost, changed or doubled unless the operator had the right to (the form had
@@ -64,6 +68,11 @@ private:
     // A room of an open booking, and a day of its stay: "prenotazione|camera|dd/mm/yyyy".
     QStringList cameraInCasa(Caso &caso, const Scenario::Mostrata &mostrata) const;
     QString risposta(const QStringList &richiesta);
+    // One request written, its outcome counted and checked (a document or a charge against what the
+    // booking stored when it ran); its line for the sequence's log.
+    QString scrivi(const QStringList &richiesta);
+    // A document or a charge of the booking (`finestra`: from the window kept open on it).
+    QStringList fatturazione(Caso &caso, Area area, std::int32_t prenotazione, bool finestra) const;
     void controllaTotali(QStringList &violazioni) const;
 
     int m_percento;
@@ -75,6 +84,9 @@ private:
     Scenario::Mostrata m_mostrataPrima;
     int m_numero = 0; // makes every text and amount it writes its own
     QStringList m_pendenti; // what went wrong with its last write, told at the next check
+    bool m_fatto = false;   // its last request was done
+    std::optional<QStringList> m_daFatturare; // a billing of a booking it changed, for a later turn
+    int m_turniDaFatturare = 0;               // the operator's moves before it
     Conti m_conti;
 };
 

@@ -135,7 +135,8 @@ void ScenarioDocumento::prenotazioniDaFatturare(const vm::db::Database &db)
 QList<PesoScrittura> ScenarioDocumento::scrittureAltrove() const
 {
     return {{Scrittura::Documento, Area::Camere, 2}, {Scrittura::Documento, Area::Sale, 2}, {Scrittura::Documento, Area::Spiaggia, 2},
-            {Scrittura::Acconto, Area::Camere, 1},   {Scrittura::Acconto, Area::Spiaggia, 1}};
+            {Scrittura::Acconto, Area::Camere, 1},   {Scrittura::Acconto, Area::Spiaggia, 1}, {Scrittura::PrezzoCamera, Area::Camere, 1},
+            {Scrittura::Servizio, Area::Sale, 1},    {Scrittura::Nota, Area::Spiaggia, 1}};
 }
 
 QList<RigaMostrata> ScenarioDocumento::righeMostrate() const

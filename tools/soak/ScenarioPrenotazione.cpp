@@ -5,6 +5,7 @@
 
 #include "bookings/CampiScheda.h"
 #include "bookings/MappaAnagrafiche.h"
+#include "bookings/RecordPrenotazione.h"
 #include "bookings/RigheAccessori.h"
 #include "bookings/RigheCamere.h"
 #include "bookings/forms/BookingsForms.h"
@@ -188,6 +189,8 @@ void ScenarioPrenotazione::prima()
     m_chiavePrima = f ? f->chiave() : 0;
     m_schedaPrima = f;
     m_testataCaricata = f ? f->scheda().caricata.testata : shared::RigheCaricate();
+    m_documentiPrima = m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM Testate")).value(0).toInt();
+    m_fatturabile.reset();
 }
 
 QList<PesoScrittura> ScenarioPrenotazione::scrittureAltrove() const
@@ -196,8 +199,8 @@ QList<PesoScrittura> ScenarioPrenotazione::scrittureAltrove() const
     return {{Scrittura::Ristorante, c, 2}, {Scrittura::RistoranteTolto, c, 1}, {Scrittura::SpiaggiaInCamera, c, 1},
             {Scrittura::Chiamata, c, 2},   {Scrittura::EventoSky, c, 2},      {Scrittura::Acconto, c, 2},
             {Scrittura::AccontoTolto, c, 1}, {Scrittura::Documento, c, 2},    {Scrittura::Ospite, c, 2},
-            {Scrittura::OspiteTolto, c, 2}, {Scrittura::Nota, c, 2},           {Scrittura::Chiusura, c, 1},
-            {Scrittura::Cancellazione, c, 1}};
+            {Scrittura::OspiteTolto, c, 2}, {Scrittura::Nota, c, 2},           {Scrittura::PrezzoCamera, c, 2},
+            {Scrittura::Chiusura, c, 1},    {Scrittura::Cancellazione, c, 1}};
 }
 
 Scenario::Mostrata ScenarioPrenotazione::prenotazioneMostrata() const
@@ -220,6 +223,11 @@ QList<RigaMostrata> ScenarioPrenotazione::righeMostrate() const
     const bookings::RigheAnagrafiche &ro = f->Clienti->righe();
     for (int r = 0; r < ro.conteggio(); ++r)
         out.append({QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), QString::number(CampiScheda::numero(ro.cella(r, M::Indice)))});
+    // The deposits it loaded with the booking, which its deposits' document bills and marks.
+    const shared::RecordLetto &letto = f->scheda().caricata.letto;
+    if (letto.letto())
+        for (const std::int64_t acconto : letto.chiavi(bookings::RecordPrenotazione::Acconti))
+            out.append({movimenti, QString::number(acconto)});
     return out;
 }
 
@@ -238,8 +246,12 @@ void ScenarioPrenotazione::controlla(const Passo &passo, QStringList &violazioni
     const QMap<QString, QString> dopo = istantanea();
     const F_Prenotazione *f = scheda();
     const std::int32_t chiave = f ? f->chiave() : 0;
-    const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
+    // A document made tells it by the document form: its booking's reference and deposits marked.
+    const bool documento = m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM Testate")).value(0).toInt() > m_documentiPrima;
+    const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!") || documento;
     controllaPrenotazioni(passo, successo, m_prima, dopo, m_chiavePrima, chiave, violazioni);
+    if (m_fatturabile)
+        m_fatturabile->controlla(m_banco->db(), false, violazioni);
     // The form that saved, or reloaded the booking after a refusal, shows it as stored (a form
     // closed and another opened shows another).
     const bool ricaricata = passo.ricaricato();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/soak/Fatturabile.h"
 #include "tools/soak/ScenarioModulo.h"
 
 #include "bookings/forms/BookingsContext.h"
@@ -20,14 +21,17 @@ namespace vm::soak {
 
 // The booking form F_Prenotazione as the front desk uses it: bookings loaded, stepped through,
 // made from rooms handed over, their header, rooms, extras (with the type filter) and guests
-// changed, saved (some saves refused by a failing archive), closed and opened again; the list of a
+// changed, marked settled, saved (some saves refused by a failing archive), closed and opened
+// again; their documents made from the document panel (opened at one move, "CREA DOCUMENTO"
+// pressed at a later one: the deposits' or the closing one as the settled box says); the list of a
 // room's bookings double-clicked while the form is open.
 //
-// After every move: a move without "Operazione Effettuata!" changed no booking; a move with it
-// changed only the booking shown, which is stored as the form shows it, and followed no refusal or
-// No; every stored total is its lines' sum; no two extras lines carry one stored row, and the
-// line out in the entry row is not also in the grid; the guest in the panel is still the guest of
-// the row it came from.
+// After every move: a move without "Operazione Effettuata!" (or a document made) changed no
+// booking; a move with it changed only the booking shown, which is stored as the form shows it,
+// and followed no refusal or No; a document bills what the booking stored when the button was
+// pressed (Fatturabile); every stored total is its lines' sum; no two extras lines carry one
+// stored row, and the line out in the entry row is not also in the grid; the guest in the panel is
+// still the guest of the row it came from.
 class ScenarioPrenotazione : public ScenarioModulo<bookings::BookingsContext>
 {
 public:
@@ -65,6 +69,8 @@ private:
     // The guest row clicked into the panel, and its name, until the panel leaves it.
     std::optional<std::pair<int, QString>> m_ospiteNelPannello;
     shared::RigheCaricate m_testataCaricata; // the header as the form had loaded it when the move began
+    int m_documentiPrima = 0;
+    std::optional<Fatturabile> m_fatturabile; // what the move's document must bill, when it pressed the button
 };
 
 } // namespace vm::soak

@@ -8,6 +8,7 @@
 #include "bookings/forms/F_ListaPrenotazioni.h"
 #include "bookings/forms/F_Prenotazione.h"
 #include "bookings/forms/PannelloClienti.h"
+#include "bookings/forms/PannelloDocumento.h"
 
 #include "ui/FlexGrid.h"
 
@@ -170,7 +171,36 @@ QList<Scenario::Mossa> ScenarioPrenotazione::mosse()
                    f.Clienti->Command10->click();
                    m_ospiteNelPannello.reset();
                })};
+    m << Mossa{QStringLiteral("saldato"), 2, su([](F_Prenotazione &f, Caso &) { f.Saldato->click(); })};
     m << Mossa{QStringLiteral("registra"), 4, su([](F_Prenotazione &f, Caso &) { f.Registra_Click(); })};
+    m << Mossa{QStringLiteral("crea documento"), 4, su([this](F_Prenotazione &f, Caso &caso) {
+                   // A booking with changes is mostly saved first, as a desk told to save it does
+                   // (the move is that save). A closed panel is opened, a type chosen (its number
+                   // proposed): the panel reads the deposits again and tells what it will make;
+                   // the button is pressed at a later move, as the operator reads the panel first.
+                   if (f.modificata() && caso.su(60)) {
+                       f.Registra_Click();
+                       return;
+                   }
+                   QComboBox *tipo = f.FrameCreaDoc->NewDocumento;
+                   const bool chiuso = f.FrameCreaDoc->isHidden();
+                   if (chiuso)
+                       f.Command2_Click();
+                   if (tipo->count() > 0 && (chiuso || caso.su(20))) {
+                       tipo->setCurrentIndex(caso.intero(tipo->count()));
+                       f.NewDocumento_Click();
+                   }
+                   if (caso.su(15))
+                       f.FrameCreaDoc->NewNroDoc->setText(QString::number(caso.intero(4)));
+                   if (chiuso)
+                       return;
+                   // "CREA DOCUMENTO", of what the booking stores at the press. The click takes the
+                   // focus: the box typed in is left first.
+                   QFocusEvent esce(QEvent::FocusOut, Qt::MouseFocusReason);
+                   QCoreApplication::sendEvent(f.Abbuono, &esce);
+                   m_fatturabile = Fatturabile::leggi(m_banco->db(), Area::Camere, f.chiave());
+                   f.FrameCreaDoc->TrasformaIn->click();
+               })};
     m << Mossa{QStringLiteral("registra, l'archivio rifiuta"), 1, [this](Caso &caso) {
                    riapri(caso);
                    guasto(caso);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tools/soak/Fatturabile.h"
 #include "tools/soak/ScenarioModulo.h"
 
 #include "halls/forms/HallsContext.h"
 
 #include <QMap>
+
+#include <optional>
 
 #include <memory>
 
@@ -18,14 +21,15 @@ namespace vm::soak {
 // hall rows entered (some clashing, some with wrong dates or hours), taken out and put back,
 // extras and contacts added and taken out, the discount typed, the type filter set (also by keys:
 // an entry chosen, a text typed and entered, the box emptied with Backspace), saved and deleted
-// with random answers.
+// with random answers; their documents made from the frame "Crea Documento".
 //
 // After every move: no two hall rows of different stored bookings clash; a booking other than the
 // form's own changed only when the operator agreed to delete the one shown; "Operazione
 // Effettuata!" followed no refusal or No; after it the stored rows are the grids' rows, the extras
 // a type filter keeps out of the grid stored once (those another desk added stay besides); the
 // lines of a stored booking belong to a stored header; after a refusal and a reload the grids hold
-// the stored hall rows and contacts.
+// the stored hall rows and contacts; a document bills what the booking stored when the button was
+// pressed (Fatturabile).
 //
 // Another desk adds and deletes the bookings' deposits, makes their documents, adds and takes out
 // contacts, adds extras, changes their note and deletes them (PostazioneConcorrente).
@@ -56,6 +60,7 @@ private:
     QStringList m_accessoriPrima; // the stored extras of the booking shown before the move
     QStringList m_grigliaPrima;   // and the extras its grid held
     QStringList m_contattiNuoviPrima; // the contacts added on the form, not stored yet: "booking|name"
+    std::optional<Fatturabile> m_fatturabile; // what the move's document must bill, when it pressed the button
 };
 
 } // namespace vm::soak

@@ -117,6 +117,7 @@ void ScenarioPrenotazioneSpiaggia::prima()
     m_clientiPrima = clientiMostrati();
     m_clienteModificato = -1;
     m_violazioniMossa.clear();
+    m_fatturabile.reset();
     m_testatePrima.clear();
     for (const QString &r : m_banco->righe(QStringLiteral("SELECT Indice, COALESCE(Saldato, 0), COALESCE(Riferimento, '')"
                                                           " FROM TabellaPrenotazioniSpiaggia")))
@@ -219,6 +220,8 @@ void ScenarioPrenotazioneSpiaggia::controlla(const Passo &passo, QStringList &vi
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!") || addebitato || documento;
     controllaPrenotazioni(passo, successo, m_prima, dopo, m_chiavePrima, chiave, violazioni);
     violazioni << m_violazioniMossa;
+    if (m_fatturabile)
+        m_fatturabile->controlla(m_banco->db(), false, violazioni);
     const bool ricaricata = passo.ricaricato();
     // Totals: the lines less the discount, in cents.
     for (const QString &r : m_banco->righe(QStringLiteral(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/soak/Fatturabile.h"
 #include "tools/soak/ScenarioModulo.h"
 
 #include "beach/forms/PrenotazioneSpiaggiaContext.h"
@@ -8,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace vm::beach {
 class F_PrenotazioneSpiaggia;
@@ -33,7 +35,8 @@ namespace vm::soak {
 //
 // Another desk adds and deletes the bookings' deposits, makes their documents, charges them to a
 // room, adds and takes out customers, changes their note and deletes them; it closes and deletes
-// the room bookings they are charged to (PostazioneConcorrente).
+// the room bookings they are charged to (PostazioneConcorrente). A document the operator makes
+// bills what the booking stored when the button was pressed (Fatturabile).
 class ScenarioPrenotazioneSpiaggia : public ScenarioModulo<beach::PrenotazioneSpiaggiaContext>
 {
 public:
@@ -71,6 +74,7 @@ private:
     QMap<QString, QString> m_testatePrima;    // Indice -> Saldato|Riferimento
     int m_addebitiPrima = 0;
     QStringList m_violazioniMossa; // what a move saw itself
+    std::optional<Fatturabile> m_fatturabile; // what the move's document must bill, when it pressed the button
 };
 
 } // namespace vm::soak

@@ -192,13 +192,14 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
              f.Telefono->setText(QString::number(100 + caso.intero(900)));
              f.Command4->click();
          })},
-        {QStringLiteral("documento"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
+        {QStringLiteral("documento"), 4, suScheda([this](F_PrenotazioneSpiaggia &f, Caso &caso) {
              if (f.FrameCreaDoc->isHidden())
                  f.Command8->click();
              f.NewDocumento->setCurrentIndex(caso.intero(2));
              f.NewDocumento_Click();
              if (caso.su(30))
                  f.NewNroDoc->setText(QString::number(caso.intero(4)));
+             m_fatturabile = Fatturabile::leggi(m_banco->db(), Area::Spiaggia, CampiScheda::numero(f.Indice->currentText()));
              f.TrasformaIn->click();
          })},
         {QStringLiteral("addebito"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {

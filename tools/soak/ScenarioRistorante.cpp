@@ -400,7 +400,8 @@ QList<PesoScrittura> ScenarioRistorante::scrittureAltrove() const
     return {{Scrittura::RistoranteSu, c, 3}, {Scrittura::RistoranteTolto, c, 2}, {Scrittura::Ristorante, c, 1},
             {Scrittura::Chiamata, c, 1},     {Scrittura::EventoSky, c, 1},       {Scrittura::Acconto, c, 1},
             {Scrittura::AccontoTolto, c, 1}, {Scrittura::Ospite, c, 1},          {Scrittura::OspiteTolto, c, 1},
-            {Scrittura::Nota, c, 1},         {Scrittura::Chiusura, c, 1},        {Scrittura::Cancellazione, c, 1}};
+            {Scrittura::Nota, c, 1},         {Scrittura::PrezzoCamera, c, 1},    {Scrittura::Chiusura, c, 1},
+            {Scrittura::Cancellazione, c, 1}};
 }
 
 QList<RigaMostrata> ScenarioRistorante::righeMostrate() const

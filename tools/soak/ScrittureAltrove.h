@@ -19,6 +19,7 @@ enum class Scrittura {
     Ospite,          // a guest (a hall booking's contact, a beach booking's customer) added
     OspiteTolto,     // one taken out
     Servizio,        // a hall booking's extra added
+    PrezzoCamera,    // a room booking's first room line repriced
     Nota,            // the booking's note changed
     Chiusura,        // a room booking closed
     Cancellazione,   // the booking deleted

@@ -1,8 +1,8 @@
 // The second workstation: its requests, and the charges and deposits other desks' windows make.
 #include "tools/soak/SecondaPostazione.h"
 
-#include "beach/AddebitoPrenotazioneSpiaggia.h"
-#include "beach/RiferimentoPrenotazioneSpiaggia.h"
+#include "tools/soak/FinestraAltraPostazione.h"
+
 #include "bookings/AccontiPrenotazione.h"
 #include "bookings/AddebitoCamera.h"
 #include "bookings/CampiScheda.h"
@@ -12,6 +12,7 @@
 #include "restaurant/AddebitoRistorante.h"
 #include "restaurant/PrenotazioneRistorante.h"
 #include "restaurant/RegistrazionePrenotazione.h"
+#include "shared/RegistrazioneRecord.h"
 #include "switchboard/AddebitoChiamate.h"
 #include "switchboard/ImportazioneChiamate.h"
 
@@ -93,6 +94,10 @@ QString SecondaPostazione::esegui(const QStringList &richiesta)
 {
     m_avvisi.testi.clear();
     m_avvisi.risposta = false;
+    // Another sequence's archive: the windows of the last one are gone with it.
+    if (richiesta.value(0) != m_archivioFinestre)
+        m_finestre.clear();
+    m_archivioFinestre = richiesta.value(0);
     m_stato.programma.PercorsoArchivio = richiesta.value(0);
     m_stato.programma.PercorsoProgramma = QFileInfo(richiesta.value(0)).path();
     Risposta r;
@@ -127,8 +132,6 @@ SecondaPostazione::Risposta SecondaPostazione::richiesta(const QString &nome, co
         return ristoranteSu(intero(0), intero(1), a.value(2), a.value(3).toDouble());
     if (nome == QLatin1String("ristoranteTolto"))
         return ristoranteTolto(intero(0));
-    if (nome == QLatin1String("spiaggiaInCamera"))
-        return spiaggiaInCamera(a);
     if (nome == QLatin1String("chiamata"))
         return chiamata(a);
     if (nome == QLatin1String("sky"))
@@ -137,14 +140,8 @@ SecondaPostazione::Risposta SecondaPostazione::richiesta(const QString &nome, co
         return acconto(a);
     if (nome == QLatin1String("accontoTolto"))
         return accontoTolto(a);
-    if (nome == QLatin1String("documento")) {
-        m_avvisi.risposta = a.value(3) == QLatin1String("1");
-        if (area == QLatin1String("Sale"))
-            return documentoSala(intero(1), a.value(2));
-        if (area == QLatin1String("Spiaggia"))
-            return documentoSpiaggia(intero(1), a.value(2));
-        return documentoCamere(intero(1), a.value(2));
-    }
+    if (nome == QLatin1String("documento") || nome == QLatin1String("spiaggiaInCamera"))
+        return fatturazione(nome, a);
     if (nome == QLatin1String("cancellazione")) {
         if (area == QLatin1String("Sale"))
             return cancellaSala(intero(1));
@@ -153,7 +150,7 @@ SecondaPostazione::Risposta SecondaPostazione::richiesta(const QString &nome, co
         return cancellaCamere(intero(1));
     }
     if (nome == QLatin1String("ospite") || nome == QLatin1String("ospiteTolto") || nome == QLatin1String("nota")
-        || nome == QLatin1String("chiusura") || nome == QLatin1String("servizio"))
+        || nome == QLatin1String("chiusura") || nome == QLatin1String("servizio") || nome == QLatin1String("prezzoCamera"))
         return salvataggio(nome, a);
     return {Esito::Fallita, QStringLiteral("richiesta sconosciuta: ") + nome};
 }
@@ -179,27 +176,32 @@ SecondaPostazione::Risposta SecondaPostazione::ristorante(const QStringList &a)
 
 SecondaPostazione::Risposta SecondaPostazione::ristoranteSu(std::int32_t indice, std::int32_t camera, const QString &nroCamera, double importo)
 {
+    // The restaurant list shows the booking as it reads it; its "ADDEBITA" charges it as shown.
     restaurant::AddebitoRistorante::Addebito x;
     {
         const vm::db::Database db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
-        const vm::db::Recordset rs =
-            db.openRecordset(QStringLiteral("SELECT Data, Tipo FROM TabellaPrenotazioniRistorante WHERE Indice = ?"), {indice});
-        if (rs.eof())
-            return {Esito::Nulla, QStringLiteral("nessuna prenotazione del ristorante")};
-        if (!rs.value(0).isNull())
-            x.data = rs.value(0).toDate();
-        x.tipo = rs.value(1).toString();
+        x.letta = shared::RecordLetto::leggi(db, restaurant::RegistrazionePrenotazione::dichiarato(), indice);
     }
+    if (!x.letta.trovato())
+        return {Esito::Nulla, QStringLiteral("nessuna prenotazione del ristorante")};
+    const shared::RigaRecord letta = x.letta.testata();
+    if (const vm::db::Value giorno = letta[QStringLiteral("Data")]; !giorno.isNull())
+        x.data = giorno.toDate();
+    x.tipo = letta[QStringLiteral("Tipo")].toString();
     x.prenotazioneCamera = camera;
     x.nroCamera = nroCamera;
     x.importo = importo;
     x.iva = m_stato.configurazione.IvaRistorante;
     using E = restaurant::AddebitoRistorante::Esito;
-    E esito = E::NonTrovata;
+    restaurant::AddebitoRistorante::Risultato r;
     if (!m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("L'addebito non è stato registrato."),
-                        [&](const vm::db::Database &db) { esito = restaurant::AddebitoRistorante::addebita(db, indice, x); }))
+                        [&](const vm::db::Database &db) { r = restaurant::AddebitoRistorante::addebitaLetta(db, indice, x); }))
         return {Esito::Fallita, QString()};
-    switch (esito) {
+    if (r.altraPostazione)
+        return {Esito::Rifiutata,
+                shared::AltraPostazione::rifiutoPrimaDi({restaurant::RegistrazionePrenotazione::record(x.letta.righeTestata(), indice), *r.altraPostazione},
+                                                        QStringLiteral("addebitarla alla camera"))};
+    switch (r.esito) {
     case E::Addebitata: return {Esito::Fatto, QString()};
     case E::NonTrovata: return {Esito::Rifiutata, QStringLiteral("Attenzione, la prenotazione non esiste più: nessun addebito registrato.")};
     case E::GiaAddebitata: return {Esito::Rifiutata, QStringLiteral("Attenzione, il movimento è già stato addebitato ad una camera")};
@@ -212,51 +214,20 @@ SecondaPostazione::Risposta SecondaPostazione::ristoranteSu(std::int32_t indice,
 
 SecondaPostazione::Risposta SecondaPostazione::ristoranteTolto(std::int32_t indice)
 {
-    // "Cancella Addebito" of a booking the window shows charged, as just loaded.
-    const vm::db::Value camera = vm::db::Database::open(m_stato.programma.PercorsoArchivio)
-                                     .scalar(QStringLiteral("SELECT IndicePrenotazioneDaAddebitare FROM TabellaPrenotazioniRistorante"
-                                                            " WHERE Indice = ?"),
-                                             {indice});
-    if (camera.toLong() == 0)
+    // "Cancella Addebito" of a booking the list shows charged, as just loaded.
+    const shared::RecordLetto letta = shared::RecordLetto::leggi(vm::db::Database::open(m_stato.programma.PercorsoArchivio),
+                                                                 restaurant::RegistrazionePrenotazione::dichiarato(), indice);
+    if (letta.testata()[QStringLiteral("IndicePrenotazioneDaAddebitare")].toLong() == 0)
         return {Esito::Nulla, QStringLiteral("Attenzione il movimento selezionato non è stato addebitato a nessuna camera")};
+    std::optional<shared::AltraPostazione::Stato> altrove;
     if (!m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("L'addebito non è stato cancellato."),
-                        [&](const vm::db::Database &db) { restaurant::AddebitoRistorante::cancellaAddebito(db, indice); }))
+                        [&](const vm::db::Database &db) { altrove = restaurant::AddebitoRistorante::cancellaAddebitoLetta(db, indice, letta); }))
         return {Esito::Fallita, QString()};
+    if (altrove)
+        return {Esito::Rifiutata,
+                shared::AltraPostazione::rifiutoPrimaDi({restaurant::RegistrazionePrenotazione::record(letta.righeTestata(), indice), *altrove},
+                                                        QStringLiteral("cancellarne l'addebito"))};
     return {Esito::Fatto, QString()};
-}
-
-SecondaPostazione::Risposta SecondaPostazione::spiaggiaInCamera(const QStringList &a)
-{
-    // The beach booking form's charge frame: the rooms in house on the booking's date.
-    beach::AddebitoPrenotazioneSpiaggia::Addebito x;
-    x.spiaggia = std::int32_t(a.value(0).toLong());
-    {
-        const vm::db::Database db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
-        const vm::db::Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT NumeroPrenotazione, DataPrenotazione FROM TabellaPrenotazioniSpiaggia WHERE Indice = ?"), {x.spiaggia});
-        if (rs.eof() || rs.value(1).isNull())
-            return {Esito::Nulla, QStringLiteral("nessuna prenotazione della spiaggia")};
-        x.numeroPrenotazione = QString::number(rs.value(0).toLong());
-        x.dataPrenotazione = rs.value(1).toDate().toDateText();
-        const auto camere = beach::AddebitoPrenotazioneSpiaggia::camere(db, rs.value(1).toDate());
-        if (camere.isEmpty())
-            return {Esito::Nulla, QStringLiteral("nessuna camera in casa")};
-        x.camera = camere.at(int(a.value(1).toLong() % camere.size()));
-        if (const QString gia = beach::AddebitoPrenotazioneSpiaggia::riferimentoBloccante(db, x.spiaggia); !gia.isEmpty())
-            return {Esito::Rifiutata, beach::RiferimentoPrenotazioneSpiaggia::messaggioGiaRiferita(gia)};
-    }
-    x.importo = a.value(2).toDouble();
-    x.saldata = a.value(3) == QLatin1String("1");
-    using E = beach::AddebitoPrenotazioneSpiaggia::Esito;
-    QString riferita;
-    switch (beach::AddebitoPrenotazioneSpiaggia(m_stato, m_errori).addebita(x, vm::core::Clock::today(), &riferita)) {
-    case E::Addebitato: return {Esito::Fatto, QString()};
-    case E::PrenotazioneAssente: return {Esito::Rifiutata, beach::AddebitoPrenotazioneSpiaggia::messaggioPrenotazioneAssente()};
-    case E::GiaRiferita: return {Esito::Rifiutata, beach::RiferimentoPrenotazioneSpiaggia::messaggioGiaRiferita(riferita)};
-    case E::CameraNonAperta: return {Esito::Rifiutata, bookings::AddebitoCamera::messaggioNonAperta()};
-    case E::NonEseguito: return {Esito::Fallita, QString()};
-    }
-    return {};
 }
 
 SecondaPostazione::Risposta SecondaPostazione::chiamata(const QStringList &a)
@@ -329,6 +300,8 @@ SecondaPostazione::Risposta SecondaPostazione::acconto(const QStringList &a)
                                                    false};
     const auto r = acconti.registra(prenotazione, 0, voce, elenco.letti);
     acconti.RegistraTotaleAcconto(prenotazione);
+    if (r.esito == bookings::AccontiPrenotazione::Esito::Eseguito)
+        apri(a.value(0), prenotazione); // the booking's window, loaded again as the deposits left it
     return rispostaAcconto(r);
 }
 
@@ -343,6 +316,8 @@ SecondaPostazione::Risposta SecondaPostazione::accontoTolto(const QStringList &a
     const std::int32_t indice = elenco.acconti.at(int(a.value(2).toLong() % elenco.acconti.size())).indice;
     const auto r = acconti.cancella(prenotazione, indice, elenco.letti);
     acconti.RegistraTotaleAcconto(prenotazione);
+    if (r.esito == bookings::AccontiPrenotazione::Esito::Eseguito)
+        apri(a.value(0), prenotazione);
     return rispostaAcconto(r);
 }
 

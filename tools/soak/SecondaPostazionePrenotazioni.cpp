@@ -1,19 +1,17 @@
-// The second workstation: the booking forms' saves, documents and deletions at another desk.
+// The second workstation: the booking forms' saves and deletions at another desk.
 #include "tools/soak/SecondaPostazione.h"
 
+#include "tools/soak/FinestraAltraPostazione.h"
+
 #include "beach/ClientiPrenotazioneSpiaggia.h"
-#include "beach/DocumentoPrenotazioneSpiaggia.h"
-#include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "beach/RegistrazionePrenotazioneSpiaggia.h"
 #include "bookings/CancellazionePrenotazione.h"
 #include "bookings/SceltaClienti.h"
-#include "bookings/DocumentoPrenotazione.h"
-#include "bookings/LetturaPrenotazione.h"
 #include "bookings/MappaAnagrafiche.h"
 #include "bookings/RegistrazionePrenotazione.h"
 #include "bookings/RigaOspite.h"
 #include "bookings/ServiziSky.h"
-#include "halls/DocumentoPrenotazioneSale.h"
+#include "halls/CaricamentoSala.h"
 #include "halls/PrenotazioniSale.h"
 #include "halls/RegistrazionePrenotazioneSala.h"
 
@@ -99,6 +97,14 @@ SecondaPostazione::Risposta SecondaPostazione::salvataggio(const QString &nome, 
         using M = bookings::MappaAnagrafiche;
         if (nome == QLatin1String("nota")) {
             s.testata.notePrenotazione = testo;
+        } else if (nome == QLatin1String("prezzoCamera")) {
+            // The first room line's price typed over, as its grid's entry takes it.
+            for (int r = 0; r < s.camere.conteggio(); ++r)
+                if (s.camere.soggiorno(r)) {
+                    s.camere.righe().setCella(r, bookings::RigheCamere::Prezzo, testo);
+                    return true;
+                }
+            return false;
         } else if (nome == QLatin1String("chiusura")) {
             if (s.testata.prenotazioneChiusa)
                 return false;
@@ -140,9 +146,10 @@ SecondaPostazione::Risposta SecondaPostazione::salvaCamere(std::int32_t indice,
                                                            const std::function<bool(bookings::SchedaPrenotazione &)> &cambia)
 {
     using bookings::RegistrazionePrenotazione;
-    bookings::SchedaPrenotazione s = bookings::LetturaPrenotazione(m_stato, m_errori).carica(indice);
-    if (!s.caricata.testata.contiene(indice))
+    const auto finestra = carica(QStringLiteral("Camere"), indice);
+    if (!finestra)
         return {Esito::Nulla, QStringLiteral("la prenotazione non esiste")};
+    bookings::SchedaPrenotazione s = finestra->camere;
     if (!cambia(s))
         return {Esito::Nulla, QStringLiteral("nulla da cambiare")};
     // Registra_Click: its checks, then the guests as stored, then the save.
@@ -158,7 +165,7 @@ SecondaPostazione::Risposta SecondaPostazione::salvaCamere(std::int32_t indice,
     s.anagrafiche.righe() = scelti->righe;
     const RegistrazionePrenotazione::Risultato r = registrazione.registra(s, false);
     switch (r.esito) {
-    case RegistrazionePrenotazione::Esito::Registrata: return {Esito::Fatto, QString()};
+    case RegistrazionePrenotazione::Esito::Registrata: apri(QStringLiteral("Camere"), indice); return {Esito::Fatto, QString()};
     case RegistrazionePrenotazione::Esito::NumeroUsato: return {Esito::Rifiutata, RegistrazionePrenotazione::messaggioNumeroUsato()};
     case RegistrazionePrenotazione::Esito::CameraImpegnata:
     case RegistrazionePrenotazione::Esito::DateNonValide:
@@ -167,40 +174,6 @@ SecondaPostazione::Risposta SecondaPostazione::salvaCamere(std::int32_t indice,
     case RegistrazionePrenotazione::Esito::NonEseguita: break;
     }
     return {Esito::Fallita, QString()};
-}
-
-SecondaPostazione::Risposta SecondaPostazione::documentoFatto(const bookings::EsitoDocumentoPrenotazione &esito) const
-{
-    if (esito.registrato)
-        return {Esito::Fatto, QString()};
-    return esito.rifiuto ? Risposta{Esito::Rifiutata, esito.rifiuto->messaggio} : nonFatta();
-}
-
-SecondaPostazione::Risposta SecondaPostazione::documentoCamere(std::int32_t indice, const QString &tipo)
-{
-    using bookings::DocumentoPrenotazione;
-    const bookings::SchedaPrenotazione s = bookings::LetturaPrenotazione(m_stato, m_errori).carica(indice);
-    if (!s.caricata.testata.contiene(indice))
-        return {Esito::Nulla, QStringLiteral("la prenotazione non esiste")};
-    DocumentoPrenotazione::Pannello pannello;
-    pannello.tipo = tipo;
-    pannello.data = oggiNelBox();
-    pannello.numero = numeroDocumento(tipo);
-    DocumentoPrenotazione::Scheda scheda;
-    scheda.indice = indice;
-    scheda.numeroPrenotazione = s.testata.numeroPrenotazione;
-    scheda.dataPrenotazione = s.testata.dataPrenotazione;
-    scheda.totalePrezzoTrattamento = QString::number(s.anagrafiche.totaleTrattamenti());
-    scheda.abbuono = s.testata.abbuono;
-    scheda.camere = s.camere;
-    scheda.ospiti = s.anagrafiche;
-    // TrasformaIn: the closing document of a booking marked settled (the question's answer), else
-    // the deposits' document.
-    const DocumentoPrenotazione::Genere genere = !m_avvisi.risposta         ? DocumentoPrenotazione::Genere::Acconto
-                                                 : s.testata.prezziAPersona ? DocumentoPrenotazione::Genere::PrezziAPersona
-                                                                            : DocumentoPrenotazione::Genere::PrezziACamera;
-    const auto esito = DocumentoPrenotazione(m_stato, m_errori, m_avvisi, false).crea(genere, pannello, scheda, s.caricata.letto);
-    return documentoFatto(esito);
 }
 
 SecondaPostazione::Risposta SecondaPostazione::cancellaCamere(std::int32_t indice)
@@ -213,16 +186,22 @@ SecondaPostazione::Risposta SecondaPostazione::cancellaCamere(std::int32_t indic
 
 SecondaPostazione::Risposta SecondaPostazione::salvaSala(std::int32_t indice, const std::function<bool(halls::PrenotazioneSala &)> &cambia)
 {
+    using halls::CaricamentoSala;
+    using halls::RecordPrenotazioneSala;
     using halls::RegistrazionePrenotazioneSala;
-    // The window's load: the header, then its three grids, all their extras.
-    const halls::PrenotazioniSale prenotazioni(m_stato, m_errori);
-    halls::PrenotazioniSale::TestataLetta letta = prenotazioni.carica(indice);
-    if (!letta.testata)
+    // The window's load: the booking in one reading, its header and its three grids (all their
+    // extras) made from it.
+    const auto finestra = carica(QStringLiteral("Sale"), indice);
+    if (!finestra)
         return {Esito::Nulla, QStringLiteral("la prenotazione non esiste")};
+    const shared::RecordLetto &letto = finestra->sala;
     halls::PrenotazioneSala p;
-    p.testata = *letta.testata;
+    p.testata = *CaricamentoSala::testataDa(letto);
     p.clienteCaricato = p.testata.cliente;
-    p.caricata = {letta.letta, prenotazioni.righeSale(indice), prenotazioni.righeAccessori(indice, QString()), prenotazioni.riferimenti(indice)};
+    p.caricata = {letto.righeTestata(), CaricamentoSala::griglia(letto, RecordPrenotazioneSala::Sale),
+                  CaricamentoSala::griglia(letto, RecordPrenotazioneSala::Accessori),
+                  CaricamentoSala::griglia(letto, RecordPrenotazioneSala::Riferimenti)};
+    p.letto = letto;
     p.sale = p.caricata.sale.righe;
     p.accessori = p.caricata.accessori.righe;
     p.riferimenti = p.caricata.riferimenti.righe;
@@ -233,45 +212,12 @@ SecondaPostazione::Risposta SecondaPostazione::salvaSala(std::int32_t indice, co
         return {Esito::Rifiutata, rifiuto->messaggio};
     const auto r = registrazione.registra(p, false);
     switch (r.esito) {
-    case RegistrazionePrenotazioneSala::Esito::Registrata: return {Esito::Fatto, QString()};
+    case RegistrazionePrenotazioneSala::Esito::Registrata: apri(QStringLiteral("Sale"), indice); return {Esito::Fatto, QString()};
     case RegistrazionePrenotazioneSala::Esito::Rifiutata: return {Esito::Rifiutata, r.rifiuto.messaggio};
     case RegistrazionePrenotazioneSala::Esito::AltraPostazione: return {Esito::Rifiutata, shared::AltraPostazione::rifiuto(r.conflitto)};
     case RegistrazionePrenotazioneSala::Esito::NonEseguita: break;
     }
     return {Esito::Fallita, QString()};
-}
-
-SecondaPostazione::Risposta SecondaPostazione::documentoSala(std::int32_t indice, const QString &tipo)
-{
-    // The booking as its window shows it once loaded: its boxes and its grids' cells.
-    const halls::PrenotazioniSale prenotazioni(m_stato, m_errori);
-    const halls::PrenotazioniSale::TestataLetta letta = prenotazioni.carica(indice);
-    if (!letta.testata)
-        return {Esito::Nulla, QStringLiteral("la prenotazione non esiste")};
-    halls::SchedaPrenotazioneSale s;
-    s.indice = indice;
-    const halls::ClienteSala &c = letta.testata->cliente;
-    s.ragSociale = c.ragSociale;
-    s.indirizzo = c.indirizzo;
-    s.cap = c.cap;
-    s.citta = c.comune;
-    s.provincia = c.provincia;
-    s.piva = c.piva;
-    s.codiceFiscale = c.codiceFiscale;
-    s.abbuono = letta.testata->abbuono;
-    s.codiceAzienda = letta.testata->codiceAzienda;
-    for (const QStringList &r : prenotazioni.righeSale(indice).righe)
-        s.sale.append({r.value(4), r.value(6), r.value(7), r.value(8), r.value(9), r.value(10), r.value(11), r.value(18), r.value(19)});
-    for (const QStringList &r : prenotazioni.righeAccessori(indice, QString()).righe)
-        s.accessori.append({r.value(4), r.value(5), r.value(6), r.value(7), r.value(8), r.value(9)});
-    for (const QStringList &r : prenotazioni.riferimenti(indice).righe)
-        s.contatti.append({r.value(3), r.value(4)});
-    halls::DocumentoPrenotazioneSale::Pannello pannello;
-    pannello.tipo = tipo;
-    pannello.data = oggiNelBox();
-    pannello.numero = numeroDocumento(tipo);
-    const auto esito = halls::DocumentoPrenotazioneSale(m_stato, m_errori, m_avvisi, false).crea(pannello, s);
-    return documentoFatto(esito);
 }
 
 SecondaPostazione::Risposta SecondaPostazione::cancellaSala(std::int32_t indice)
@@ -286,18 +232,11 @@ SecondaPostazione::Risposta SecondaPostazione::salvaSpiaggia(std::int32_t indice
                                                              const std::function<bool(beach::PrenotazioneSpiaggia &)> &cambia)
 {
     using beach::RegistrazionePrenotazioneSpiaggia;
-    beach::PrenotazioneSpiaggiaCaricata caricata;
-    std::optional<beach::PrenotazioneSpiaggia> letta;
-    {
-        const vm::db::Database db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
-        const beach::LetturaPrenotazioneSpiaggia lettura(db);
-        caricata = lettura.caricate(indice);
-        letta = lettura.leggi(indice);
-    }
-    if (!letta)
+    const auto finestra = carica(QStringLiteral("Spiaggia"), indice);
+    if (!finestra)
         return {Esito::Nulla, QStringLiteral("la prenotazione non esiste")};
-    caricata.valori = *letta;
-    beach::PrenotazioneSpiaggia p = *letta;
+    const beach::PrenotazioneSpiaggiaCaricata &caricata = finestra->spiaggia;
+    beach::PrenotazioneSpiaggia p = caricata.valori;
     if (!cambia(p))
         return {Esito::Nulla, QStringLiteral("nulla da cambiare")};
     RegistrazionePrenotazioneSpiaggia registrazione(m_stato, m_errori);
@@ -307,7 +246,7 @@ SecondaPostazione::Risposta SecondaPostazione::salvaSpiaggia(std::int32_t indice
     p.clienti = beach::ClientiPrenotazioneSpiaggia::clienti(scelti->righe);
     const auto r = registrazione.registra(p, caricata, vm::core::Clock::today());
     switch (r.esito) {
-    case RegistrazionePrenotazioneSpiaggia::Esito::Registrata: return {Esito::Fatto, QString()};
+    case RegistrazionePrenotazioneSpiaggia::Esito::Registrata: apri(QStringLiteral("Spiaggia"), indice); return {Esito::Fatto, QString()};
     case RegistrazionePrenotazioneSpiaggia::Esito::NumeroUsato:
         return {Esito::Rifiutata, RegistrazionePrenotazioneSpiaggia::messaggioNumeroUsato()};
     case RegistrazionePrenotazioneSpiaggia::Esito::PostoImpegnato:
@@ -317,19 +256,6 @@ SecondaPostazione::Risposta SecondaPostazione::salvaSpiaggia(std::int32_t indice
     case RegistrazionePrenotazioneSpiaggia::Esito::NonEseguita: break;
     }
     return {Esito::Fallita, QString()};
-}
-
-SecondaPostazione::Risposta SecondaPostazione::documentoSpiaggia(std::int32_t indice, const QString &tipo)
-{
-    std::optional<beach::PrenotazioneSpiaggia> p;
-    {
-        const vm::db::Database db = vm::db::Database::open(m_stato.programma.PercorsoArchivio);
-        p = beach::LetturaPrenotazioneSpiaggia(db).leggi(indice);
-    }
-    if (!p)
-        return {Esito::Nulla, QStringLiteral("la prenotazione non esiste")};
-    const auto esito = beach::DocumentoPrenotazioneSpiaggia(m_stato, m_errori, m_avvisi).crea({tipo, oggiNelBox(), numeroDocumento(tipo)}, *p);
-    return documentoFatto(esito);
 }
 
 SecondaPostazione::Risposta SecondaPostazione::cancellaSpiaggia(std::int32_t indice)

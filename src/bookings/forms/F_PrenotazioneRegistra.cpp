@@ -175,8 +175,8 @@ void F_Prenotazione::Registra_Click()
     const RegistrazionePrenotazione::Risultato esito = m_registrazione.registra(m_scheda, m_ctx.MultiAzienda(), fatturato);
     switch (esito.esito) {
     case Esito::Registrata: break;
-    case Esito::NumeroUsato:
-        m_ctx.dialogs.message(RegistrazionePrenotazione::messaggioNumeroUsato(), Buttons::Ok, Icon::Critical);
+    case Esito::NumeroUsato: // the booking's number, or a guest's arrival number
+        m_ctx.dialogs.message(RegistrazionePrenotazione::messaggioNumeroUsato(esito), Buttons::Ok, Icon::Critical);
         return;
     case Esito::CameraImpegnata:
     case Esito::DateNonValide: mostraMessaggioCamera(esito); return;

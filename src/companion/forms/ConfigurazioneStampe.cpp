@@ -166,6 +166,10 @@ void ConfigurazioneStampe::Aggiorna_Click()
         numero->reset();
     const ArchivioConfigurazioni::Caricamento caricamento = m_archivio.carica(chiave(), pagina, CampiStampa);
     m_caricata = caricamento.caricata;
+    if (chiave() != 0 && caricamento.caricata.riga.letta() && !caricamento.trovata) {
+        sparita();
+        return;
+    }
     if (caricamento.trovata) {
         mostra(pagina);
         caricaImmagine(caricamento.immagine);
@@ -274,22 +278,47 @@ void ConfigurazioneStampe::ricarica()
     Aggiorna_Click();
 }
 
+void ConfigurazioneStampe::sparita()
+{
+    // The lists named a layout another workstation deleted since: one stored meanwhile under its
+    // name is the one to show; with none, the operator is told and the designer is on a new layout,
+    // with nothing of what it showed before to be stored under that name.
+    const QString nome = NomeDellaChiave(NomeConfigurazione, Indice);
+    const std::optional<ArchivioConfigurazioni::Chiave> trovata = m_archivio.chiavePerNome(nome);
+    if (!trovata)
+        return; // the look-up failed, and the operator has been told
+    if (*trovata != 0 && *trovata != chiave()) {
+        Indice->setEditText(QString::number(*trovata));
+        CaricaCombo_Click();
+        Aggiorna_Click();
+        return;
+    }
+    m_ctx.dialogs.message(ArchivioConfigurazioni::cancellataAltrove(nome), ui::Buttons::Ok, ui::Icon::Exclamation);
+    nuova();
+}
+
 void ConfigurazioneStampe::Cancella_Click()
 {
     // A stored layout goes with all its fields only when the operator says so.
     if (chiave() != 0) {
-        const int at = Indice->findText(Indice->currentText());
-        const QString nome = at >= 0 && at < NomeConfigurazione->count() ? NomeConfigurazione->itemText(at)
-                                                                          : NomeConfigurazione->currentText();
+        const QString nome = NomeDellaChiave(NomeConfigurazione, Indice);
         if (m_ctx.dialogs.message(QStringLiteral("Attenzione! Si stà cancellando la configurazione di nome: ") + nome
                                       + QStringLiteral(" con tutti i suoi campi, Continuare?"),
                                   ui::Buttons::YesNo, ui::Icon::Question)
             != ui::Answer::Yes)
             return;
     }
+    // The layout as loaded, or nothing: one changed or given fields elsewhere since stays, and the
+    // operator may reload it, to delete it as it is stored then.
+    const ArchivioConfigurazioni::Cancellazione esito = m_archivio.cancella(chiave(), m_caricata);
+    if (esito.conflitto) {
+        if (shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *esito.conflitto))
+            ricarica();
+        return;
+    }
     // A layout that could not be deleted stays in the form: the operator has been told. The one
     // deleted, or never stored, is gone: nothing to ask about.
-    if (m_archivio.cancella(chiave()))
+    if (esito)
         nuova();
 }
 

@@ -203,6 +203,8 @@ protected:
 private:
     // "No" then "Yes" to reloading after another workstation's change: the layout as stored.
     void ricarica();
+    // The load found no layout under the key the lists gave: deleted elsewhere since they were read.
+    void sparita();
     void build();
     void buildCanvas();
     void buildSelezione();

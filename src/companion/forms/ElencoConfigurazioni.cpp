@@ -21,4 +21,10 @@ void CaricaElencoConfigurazioni(ArchivioConfigurazioni &archivio, QComboBox *nom
     chiavi->setEditText(chiave);
 }
 
+QString NomeDellaChiave(const QComboBox *nomi, const QComboBox *chiavi)
+{
+    const int at = chiavi->findText(chiavi->currentText());
+    return at >= 0 && at < nomi->count() ? nomi->itemText(at) : nomi->currentText();
+}
+
 } // namespace vm::companion

@@ -11,4 +11,8 @@ namespace vm::companion {
 // of both boxes stay as they were; their signals are held back meanwhile.
 void CaricaElencoConfigurazioni(ArchivioConfigurazioni &archivio, QComboBox *nomi, QComboBox *chiavi);
 
+// The name the lists give the key in the key box's text (the layout as the operator chose it);
+// the name box's text when the lists do not hold the key.
+QString NomeDellaChiave(const QComboBox *nomi, const QComboBox *chiavi);
+
 } // namespace vm::companion

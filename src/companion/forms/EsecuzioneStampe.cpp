@@ -216,8 +216,13 @@ void EsecuzioneStampe::Stampa_Click()
         else
             stampaPagina(pagina);
     });
-    if (!esito.trovata)
-        return; // no such layout: nothing is counted or drawn
+    if (!esito.trovata) {
+        // No such layout: nothing is counted or drawn. One the lists named, deleted elsewhere since
+        // they were read, is told, unless one was stored meanwhile under its name: that one prints.
+        if (r.chiave != 0)
+            layoutSparito(r.chiave);
+        return;
+    }
     m_erroreDati = esito.errore;
     if (!esito.errore.isEmpty()) {
         // Nothing is drawn: the fixed texts alone are no document. A direct print tells it as a
@@ -235,6 +240,27 @@ void EsecuzioneStampe::Stampa_Click()
     if (!pulita)
         pulisciLavagna();
     Scorri->setVisible(r.anteprima);
+}
+
+void EsecuzioneStampe::layoutSparito(ArchivioConfigurazioni::Chiave chiave)
+{
+    const QString nome = NomeDellaChiave(NomeConfigurazione, Indice);
+    const std::optional<ArchivioConfigurazioni::Chiave> trovata = m_archivio.chiavePerNome(nome);
+    if (!trovata)
+        return; // the look-up failed, and the operator has been told
+    CaricaCombo_Click();
+    if (*trovata != 0 && *trovata != chiave) {
+        Indice->setEditText(QString::number(*trovata));
+        Stampa_Click();
+        return;
+    }
+    // Told as a print that cannot be made: once, whatever the copies, and a request's stays.
+    const QString testo = ArchivioConfigurazioni::cancellataAltrove(nome);
+    m_erroreDati = testo;
+    if (!Anteprima->isChecked())
+        m_erroreStampa = testo;
+    else if (!m_anteprimaRichiesta)
+        m_ctx.dialogs.message(testo, ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 void EsecuzioneStampe::pulisciLavagna()

@@ -100,6 +100,8 @@ private:
     static constexpr const char *RichiestaInAttesa =
         "\n\nLa richiesta di stampa resta in attesa nella cartella condivisa: sarà eseguita al prossimo avvio di Quirendal.";
     EsitoRichiesta eseguiRichiesta(const QString &file);
+    // The engine found no layout under the key the lists gave (`chiave`): deleted elsewhere since.
+    void layoutSparito(ArchivioConfigurazioni::Chiave chiave);
     void pulisciLavagna();
     void mostraPagina(const reports::ReportPage &pagina);
     void stampaPagina(const reports::ReportPage &pagina);

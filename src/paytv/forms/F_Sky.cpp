@@ -238,6 +238,18 @@ Tabella F_Sky::tabellaCorrente() const
     }
 }
 
+const shared::RigheCaricate &F_Sky::elencate(Tabella tabella) const
+{
+    switch (tabella) {
+    case Tabella::Eventi: return m_caricateEventi;
+    case Tabella::CheckIn:
+    case Tabella::CheckOut: return m_caricateCoda;
+    case Tabella::StatoCamere: return m_caricateStati;
+    case Tabella::Camere: break;
+    }
+    return m_caricateCamere;
+}
+
 void F_Sky::dopoCancellazione(Tabella tabella)
 {
     switch (tabella) {
@@ -272,8 +284,7 @@ void F_Sky::Command2_Click()
         == Answer::No)
         return;
     std::optional<shared::AltraPostazione::Conflitto> conflitto;
-    const bool cancellato = m_elenchi.cancella(
-        tabella, indice, tabella == Tabella::Camere ? m_caricateCamere : m_caricateCoda, &conflitto);
+    const bool cancellato = m_elenchi.cancella(tabella, indice, elencate(tabella), &conflitto);
     // Refused, the row reloads as a save refused reloads it: the list read again, the boxes emptied.
     if (conflitto && !shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto))
         return;
@@ -293,12 +304,16 @@ void F_Sky::Command15_Click()
     if (!parola || parola->toLower() != QLatin1String("confermo"))
         return;
     const Tabella tabella = tabellaCorrente();
-    // On the events tab: the events the last search listed, whatever was typed since.
-    const bool cancellati = tabella == Tabella::Eventi ? m_elenchi.cancellaTutte(tabella, m_eventiElencati)
-                                                      : m_elenchi.cancellaTutte(tabella);
+    // The rows the tab listed, as listed (on the events tab those of the last search, whatever was
+    // typed since): a row changed or added since stays, and is named.
+    const ElenchiSky::Cancellazione esito = m_elenchi.cancellaElencate(tabella, elencate(tabella));
     dopoCancellazione(tabella);
-    if (cancellati)
+    if (!esito.eseguita)
+        return; // told by the error routine
+    if (esito.cancellate > 0 || esito.lasciate.isEmpty())
         m_ctx.dialogs.message(QStringLiteral("Cancellazione Effettuata!"), Buttons::Ok, Icon::Information);
+    if (!esito.lasciate.isEmpty())
+        m_ctx.dialogs.message(ElenchiSky::messaggioNonCancellati(esito.lasciate), Buttons::Ok, Icon::Exclamation);
 }
 
 } // namespace vm::paytv

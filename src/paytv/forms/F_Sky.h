@@ -151,6 +151,8 @@ private:
     static int rigaCliccata(const vm::ui::FlexGrid &griglia);
     // The current tab's table: the queue chosen on tab 1.
     ElenchiSky::Tabella tabellaCorrente() const;
+    // The list of a tab's table as it was loaded.
+    const shared::RigheCaricate &elencate(ElenchiSky::Tabella tabella) const;
     void dopoCancellazione(ElenchiSky::Tabella tabella);
     // The question about one entry only, saved by its own button.
     bool lasciaVoce(const vm::ui::RecordMostrato &voce, void (F_Sky::*registra)());
@@ -166,9 +168,11 @@ private:
 
     PayTvContext &m_ctx;
     ElenchiSky m_elenchi;
-    shared::RigheCaricate m_caricateCoda;   // the queue listed, as loaded
-    shared::RigheCaricate m_caricateCamere; // the rooms with pay-TV listed, as loaded
-    QList<std::int32_t> m_eventiElencati; // the events the last search listed
+    // What each tab lists, as loaded: what its deletes, and the saves of its entries, compare.
+    shared::RigheCaricate m_caricateEventi; // the events the last search listed
+    shared::RigheCaricate m_caricateCoda;   // the queue listed
+    shared::RigheCaricate m_caricateStati;  // the room states listed
+    shared::RigheCaricate m_caricateCamere; // the rooms with pay-TV listed
     vm::rooms::TastiCampi *m_tasti = nullptr;
     // The notice and the room in their entries as last picked, saved or emptied; the tab shown.
     vm::ui::RecordMostrato m_notifica, m_camera;

@@ -167,7 +167,7 @@ void F_Sky::PulisciGrigliaCheck()
 
 void F_Sky::AggiornaGrigliaStatoCamere_Click()
 {
-    riempi(*GrigliaStatoCamere, m_elenchi.statiCamere());
+    riempi(*GrigliaStatoCamere, m_elenchi.statiCamere(&m_caricateStati));
     DimensionaGrigliaStatoCamere_Click();
 }
 

@@ -38,10 +38,7 @@ ElenchiSky::FiltroEventi F_Sky::QueryGenerale() const
 
 void F_Sky::Aggiorna_Click()
 {
-    const QList<QStringList> righe = m_elenchi.eventi(QueryGenerale());
-    m_eventiElencati.clear();
-    for (const QStringList &riga : righe)
-        m_eventiElencati << bookings::CampiScheda::numero(riga.value(0));
+    const QList<QStringList> righe = m_elenchi.eventi(QueryGenerale(), &m_caricateEventi);
     riempi(*RigheArt, righe);
     // CalcolaEventiTotali: the number of events listed.
     NumeroEventi->setText(righe.isEmpty() ? QString() : QStringLiteral("(%1)").arg(righe.size()));

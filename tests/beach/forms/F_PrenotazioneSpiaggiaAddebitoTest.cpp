@@ -131,13 +131,15 @@ public:
     using AddebitoSpiaggiaForm::altra;
     using AddebitoSpiaggiaForm::salvataAltrove;
     std::int32_t spiaggia() const { return indice; }
-    // The other workstation charges the booking to room 101, as its frame does.
+    // The other workstation loads the booking and charges it to room 101, as its frame does.
     void addebitataAltrove()
     {
-        const auto inCasa = AddebitoPrenotazioneSpiaggia::camere(altra(), giornoSpiaggia(15, 7, 2025));
+        const db::Database b = altra();
+        const auto inCasa = AddebitoPrenotazioneSpiaggia::camere(b, giornoSpiaggia(15, 7, 2025));
         ASSERT_EQ(inCasa.size(), 1);
-        EXPECT_EQ(AddebitoPrenotazioneSpiaggia(archivio.stato, errori)
-                      .addebita({indice, QStringLiteral("12"), QStringLiteral("15/07/2025"), inCasa[0], 150, false}, giornoSpiaggia(15, 7, 2025)),
+        AddebitoPrenotazioneSpiaggia::Addebito a{indice, QStringLiteral("12"), QStringLiteral("15/07/2025"), inCasa[0], 150, false};
+        a.letto = LetturaPrenotazioneSpiaggia(b).caricate(indice).letto;
+        EXPECT_EQ(AddebitoPrenotazioneSpiaggia(archivio.stato, errori).addebitaLetta(a, giornoSpiaggia(15, 7, 2025)).esito,
                   AddebitoPrenotazioneSpiaggia::Esito::Addebitato);
     }
 };

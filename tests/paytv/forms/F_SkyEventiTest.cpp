@@ -205,6 +205,7 @@ TEST_F(F_SkyTest, DeletesActOnWhatTheCurrentTabShowsAndPicked)
     archivio.evento(QStringLiteral("13"), giorno(16, 7, 2025), ora(21, 0), QStringLiteral("1")); // arrived, not listed
     confermaCancellazioneVisualizzati(QStringLiteral("CONFERMO"));
     dialogs.expectMessage(QStringLiteral("Cancellazione Effettuata!"));
+    dialogs.expectMessage(QString::fromUtf8(ElenchiSky::NonCancellati) + QStringLiteral("\n- l'evento Evento della camera 13"));
     f.Command15->click();
     EXPECT_EQ(archivio.righeSky(QStringLiteral("SELECT descr_camera FROM TabellaRigheSky")), QStringList{QStringLiteral("13")});
 

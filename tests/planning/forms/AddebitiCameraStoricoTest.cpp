@@ -5,6 +5,7 @@
 #include "switchboard/SwitchboardTestArchive.h"
 
 #include "beach/AddebitoPrenotazioneSpiaggia.h"
+#include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "bookings/forms/BookingsContext.h"
 #include "bookings/forms/BookingsForms.h"
 #include "bookings/forms/F_Prenotazione.h"
@@ -16,6 +17,7 @@
 #include "planning/forms/PlanningContext.h"
 #include "planning/forms/StoricoArriviForms.h"
 #include "restaurant/AddebitoRistorante.h"
+#include "restaurant/RegistrazionePrenotazione.h"
 #include "switchboard/forms/F_ImportazioneCentralinoTelefonico.h"
 #include "switchboard/forms/SwitchboardContext.h"
 #include "switchboard/forms/SwitchboardForms.h"
@@ -26,6 +28,7 @@
 #include "frontdesk/MainWindowServices.h"
 #include "frontdesk/forms/MainCommandForms.h"
 #include "shared/GestoreErrori.h"
+#include "shared/RecordLetto.h"
 #include "shared/forms/AvvisiForm.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormRegistry.h"
@@ -106,6 +109,22 @@ protected:
             .toDouble();
     }
     static long long centesimi(double euro) { return std::llround(euro * 100); }
+    // The dinner as the restaurant's list reads it.
+    shared::RecordLetto cenaLetta(std::int32_t cena) const
+    {
+        return shared::RecordLetto::leggi(archivio.db(), restaurant::RegistrazionePrenotazione::dichiarato(), cena);
+    }
+    // The dinner loaded, then charged to room 101 of booking `p` with the restaurant's "ADDEBITA".
+    restaurant::AddebitoRistorante::Esito addebitaCena(std::int32_t cena, std::int32_t p)
+    {
+        restaurant::AddebitoRistorante::Addebito a{p, QStringLiteral("101"), giorno(15, 7, 2025), QStringLiteral("Cena"), 60, 10};
+        a.letta = cenaLetta(cena);
+        auto esito = restaurant::AddebitoRistorante::Esito::NonTrovata;
+        if (!errori.write(archivio.stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, addebito non eseguito."),
+                          [&](const db::Database &db) { esito = restaurant::AddebitoRistorante::addebitaLetta(db, cena, a).esito; }))
+            return restaurant::AddebitoRistorante::Esito::NonTrovata;
+        return esito;
+    }
 
     core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 16, 10, 0)};
     paytv::test::ArchivioSky archivio;
@@ -139,13 +158,7 @@ TEST_F(AddebitiCameraStoricoTest, AfterEveryKindOfChargeTheHistoryListsTheTotalT
     const std::int32_t cena = archivio.riga(QStringLiteral("TabellaPrenotazioniRistorante"),
                                             {{"Data", giorno(15, 7, 2025)}, {"RagSociale", QStringLiteral("Rossi Anna")},
                                              {"Tipo", QStringLiteral("Cena")}, {"Prezzo", 60.0}});
-    auto esitoCena = restaurant::AddebitoRistorante::Esito::NonTrovata;
-    ASSERT_TRUE(errori.write(archivio.stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, addebito non eseguito."),
-                             [&](const db::Database &db) {
-                                 esitoCena = restaurant::AddebitoRistorante::addebita(
-                                     db, cena, {p, QStringLiteral("101"), giorno(15, 7, 2025), QStringLiteral("Cena"), 60, 10});
-                             }));
-    ASSERT_EQ(esitoCena, restaurant::AddebitoRistorante::Esito::Addebitata);
+    ASSERT_EQ(addebitaCena(cena, p), restaurant::AddebitoRistorante::Esito::Addebitata);
     EXPECT_EQ(centesimi(totaleRegistrato(p)), 50000);
 
     // A beach booking charged from the beach booking form.
@@ -154,8 +167,10 @@ TEST_F(AddebitiCameraStoricoTest, AfterEveryKindOfChargeTheHistoryListsTheTotalT
     const QList<beach::AddebitoPrenotazioneSpiaggia::Camera> camere =
         beach::AddebitoPrenotazioneSpiaggia::camere(archivio.db(), giorno(15, 7, 2025));
     ASSERT_EQ(camere.size(), 1);
-    ASSERT_EQ(beach::AddebitoPrenotazioneSpiaggia(archivio.stato, errori)
-                  .addebita({spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2025"), camere[0], 25, true}, giorno(16, 7, 2025)),
+    // Loaded, then charged.
+    beach::AddebitoPrenotazioneSpiaggia::Addebito ombrellone{spiaggia, QStringLiteral("12"), QStringLiteral("15/07/2025"), camere[0], 25, true};
+    ombrellone.letto = beach::LetturaPrenotazioneSpiaggia(archivio.db()).caricate(spiaggia).letto;
+    ASSERT_EQ(beach::AddebitoPrenotazioneSpiaggia(archivio.stato, errori).addebitaLetta(ombrellone, giorno(16, 7, 2025)).esito,
               beach::AddebitoPrenotazioneSpiaggia::Esito::Addebitato);
     EXPECT_EQ(centesimi(totaleRegistrato(p)), 52500);
 
@@ -209,14 +224,14 @@ TEST_F(AddebitiCameraStoricoTest, ARestaurantChargeTakenBackTakesItsAmountOffThe
     archivio.rigaCamera(p, QStringLiteral("101"), giorno(14, 7, 2025), giorno(20, 7, 2025), 400);
     const std::int32_t cena = archivio.riga(QStringLiteral("TabellaPrenotazioniRistorante"),
                                             {{"Data", giorno(15, 7, 2025)}, {"Tipo", QStringLiteral("Cena")}, {"Prezzo", 60.0}});
-    const auto scrivi = [&](const std::function<void(const db::Database &)> &corpo) {
-        ASSERT_TRUE(errori.write(archivio.stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, non eseguito."), corpo));
-    };
-    scrivi([&](const db::Database &db) {
-        restaurant::AddebitoRistorante::addebita(db, cena, {p, QStringLiteral("101"), giorno(15, 7, 2025), QStringLiteral("Cena"), 60, 10});
-    });
+    ASSERT_EQ(addebitaCena(cena, p), restaurant::AddebitoRistorante::Esito::Addebitata);
     EXPECT_EQ(centesimi(totaleRegistrato(p)), 46000);
-    scrivi([&](const db::Database &db) { restaurant::AddebitoRistorante::cancellaAddebito(db, cena); });
+    // "Cancella Addebito" of the booking loaded.
+    const shared::RecordLetto letta = cenaLetta(cena);
+    std::optional<shared::AltraPostazione::Stato> altrove;
+    ASSERT_TRUE(errori.write(archivio.stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, non eseguito."),
+                             [&](const db::Database &db) { altrove = restaurant::AddebitoRistorante::cancellaAddebitoLetta(db, cena, letta); }));
+    EXPECT_FALSE(altrove);
     EXPECT_EQ(centesimi(totaleRegistrato(p)), 40000);
 }
 

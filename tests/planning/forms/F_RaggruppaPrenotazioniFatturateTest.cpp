@@ -107,7 +107,7 @@ TEST_P(RaggruppaFatturateCasi, AnInvoicedBookingIsMergedOnlyWhenTheOperatorAgree
         fatturaDellaSette(archivio.db(), archivio.sette);
     if (caso.accontiDodici)
         documentoDellaPrenotazione(archivio.db(), archivio.dodici, QStringLiteral("Ricevuta Fiscale"), 3, giorno(10, 7, 2025),
-                                   QStringLiteral("Rossi Anna"), {{"Acconto", 100, "Acconto"}});
+                                   QStringLiteral("Rossi Anna"), {{"Acconto Prenotazione N° 12 del 01/07/2025", 100}});
     const QStringList documentiPrima = documenti();
     F_RaggruppaPrenotazioni &f = apri();
     segnaEsempio(f);

@@ -5,6 +5,9 @@
 
 #include "restaurant/AddebitoRistorante.h"
 #include "restaurant/PrenotazioneFatturata.h"
+#include "restaurant/RegistrazionePrenotazione.h"
+
+#include "shared/RecordLetto.h"
 
 #include "db/Database.h"
 
@@ -24,6 +27,14 @@ const QString kModificataEsterno = QStringLiteral("Attenzione, la prenotazione d
                                                   " un'altra postazione dopo la sua apertura: ricaricarla prima di ");
 const QString kRicaricaEsterno =
     QStringLiteral("Ricaricare la prenotazione del ristorante di Esterno del 11/12 dall'archivio? Le modifiche non registrate andranno perse.");
+
+// The other workstation's "ADDEBITA" inside its write `b`: the booking loaded, then charged to the room.
+AddebitoRistorante::Esito addebitataDallAltra(const db::Database &b, std::int32_t cena, std::int32_t camera, const QString &nroCamera)
+{
+    AddebitoRistorante::Addebito a{camera, nroCamera, giorno(11, 12, 2026), QStringLiteral("Cena"), 35.5, 10};
+    a.letta = shared::RecordLetto::leggi(b, RegistrazionePrenotazione::dichiarato(), cena);
+    return AddebitoRistorante::addebitaLetta(b, cena, a).esito;
+}
 
 class AddebitoElenco : public RestaurantFormTest
 {
@@ -123,8 +134,7 @@ const CasoAddebito kCasiAddebito[] = {
     {"AddebitataAltrove",
      [](const db::Database &b, std::int32_t cena, std::int32_t camera) {
          db::Transaction t(b);
-         ASSERT_EQ(AddebitoRistorante::addebita(b, cena, {camera, QStringLiteral("101"), giorno(11, 12, 2026), QStringLiteral("Cena"), 35.5, 10}),
-                   AddebitoRistorante::Esito::Addebitata);
+         ASSERT_EQ(addebitataDallAltra(b, cena, camera, QStringLiteral("101")), AddebitoRistorante::Esito::Addebitata);
          t.commit();
      },
      "modificata", false, nullptr, "235,5"},
@@ -205,9 +215,9 @@ TEST_F(AddebitoElenco, TakingAChargeBackIsOfTheChargeTheListShowed)
     {
         const db::Database b = altra();
         db::Transaction t(b);
-        AddebitoRistorante::cancellaAddebito(b, cena);
-        ASSERT_EQ(AddebitoRistorante::addebita(b, cena, {altraCamera, QStringLiteral("102"), giorno(11, 12, 2026), QStringLiteral("Cena"), 35.5, 10}),
-                  AddebitoRistorante::Esito::Addebitata);
+        ASSERT_FALSE(AddebitoRistorante::cancellaAddebitoLetta(b, cena,
+                                                               shared::RecordLetto::leggi(b, RegistrazionePrenotazione::dichiarato(), cena)));
+        ASSERT_EQ(addebitataDallAltra(b, cena, altraCamera, QStringLiteral("102")), AddebitoRistorante::Esito::Addebitata);
         t.commit();
     }
     const QString rifiuto = kModificataEsterno + QStringLiteral("cancellarne l'addebito.");
