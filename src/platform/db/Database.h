@@ -146,6 +146,8 @@ public:
 
     // Transactions (prefer the Transaction guard). The outermost one starts as a writer.
     void beginTransaction() const;
+    // The same for work on private work tables only (Transaction::Scope::PrivateWork).
+    void beginPrivateWork() const;
     void commit() const;
     void rollback() const;
     bool inTransaction() const;
@@ -176,7 +178,15 @@ private:
 class Transaction
 {
 public:
-    explicit Transaction(const Database &db);
+    enum class Scope {
+        Archive,
+        // The operation writes only the connection's private work tables (a print's rows): it
+        // reads the archive as one moment under a shared lock and takes no write lock on it, so
+        // that other workstations begin their writes meanwhile. A write to the archive in it fails
+        // its commit, which takes it all back. Inside a transaction under way it is part of that one.
+        PrivateWork,
+    };
+    explicit Transaction(const Database &db, Scope scope = Scope::Archive);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
