@@ -87,6 +87,8 @@ std::array<double, 12> FigureMensili::presenze(int anno) const
     vm::db::IntervalIndex::OnRows righe;
     righe.where = filtri.testo();
     righe.params = filtri.valori();
+    righe.from = QStringLiteral("DataArrivo");
+    righe.to = QStringLiteral("DataPartenza");
     // The tour operator of the guest's booking: a guest of no booking drops out.
     if (tourOperator())
         righe.join = QStringLiteral("JOIN TabellaPrenotazioni p ON p.Indice = t.IndicePrenotazioneAssociata");

@@ -72,23 +72,28 @@ IntervalIndex::Days IntervalIndex::days(const Database &db, const QString &table
     if (boxes.empty())
         return days;
     const bool onRow = !onRows.where.isEmpty() || !onRows.join.isEmpty();
-    // The entries' own days: f0 = f1 and t0 = t1 for each, a point.
-    const QString from = onRow ? QStringLiteral("SELECT r.f0, r.t0 FROM %1 AS r CROSS JOIN %2 AS t ON t.rowid = r.id % %3")
-                                         .arg(quoteIdentifier(e.sqlName), quoteIdentifier(e.table))
-                                         .arg(kRowSpan)
-                                     + (onRows.join.isEmpty() ? QString() : u' ' + onRows.join)
-                               : QStringLiteral("SELECT f0, t0 FROM %1").arg(quoteIdentifier(e.sqlName));
+    // The entries' own days: f0 = f1 and t0 = t1 for each, a point; or their rows' keys.
     QStringList selects;
     Params params;
-    for (const Box &box : boxes) {
-        QString where = condition(box, params, onRow ? QStringLiteral("r.") : QString());
+    for (const Box &box : boxes)
+        selects << (onRow ? QStringLiteral("SELECT id % %1 FROM %2 WHERE ").arg(kRowSpan).arg(quoteIdentifier(e.sqlName))
+                          : QStringLiteral("SELECT f0, t0 FROM %1 WHERE ").arg(quoteIdentifier(e.sqlName)))
+                       + condition(box, params);
+    QString sql = selects.join(QStringLiteral(" UNION ALL "));
+    if (onRow) {
+        // The rows by the list of their keys, which the engine walks in order: the table's pages
+        // are read one after another, each once.
+        const QString from = fieldOf(db, e.table, onRows.from, {FieldType::Date});
+        const QString to = fieldOf(db, e.table, onRows.to, {FieldType::Date});
+        sql = QStringLiteral("SELECT %1, %2 FROM %3 AS t").arg(dayOf(QStringLiteral("t.") + quoteIdentifier(from)),
+                                                             dayOf(QStringLiteral("t.") + quoteIdentifier(to)), quoteIdentifier(e.table))
+              + (onRows.join.isEmpty() ? QString() : u' ' + onRows.join) + QStringLiteral(" WHERE t.rowid IN (") + sql + u')';
         if (!onRows.where.isEmpty()) {
-            where += QStringLiteral(" AND (") + onRows.where + u')';
+            sql += QStringLiteral(" AND (") + onRows.where + u')';
             params.insert(params.end(), onRows.params.begin(), onRows.params.end());
         }
-        selects << from + QStringLiteral(" WHERE ") + where;
     }
-    const RowBlock read = db.readRows(selects.join(QStringLiteral(" UNION ALL ")), params);
+    const RowBlock read = db.readRows(sql, params);
     days.reserve(read.rows());
     for (std::size_t r = 0; r < read.rows(); ++r) {
         const std::span<const Value> row = read.row(r);
