@@ -255,6 +255,11 @@ RowBlock Database::readRows(const QString &sql, const Params &params) const
     return RecordsetData::block(m_conn ? *m_conn : throw makeError(err::ObjectNotSet, QStringLiteral("Database non aperto.")), sql, params);
 }
 
+std::vector<std::int64_t> Database::readIntegers(const QString &sql, const Params &params) const
+{
+    return RecordsetData::integers(conn(), sql, params);
+}
+
 Recordset Database::openTable(const QString &table) const
 {
     return Recordset(RecordsetData::table(m_conn ? m_conn : throw makeError(err::ObjectNotSet, QStringLiteral("Database non aperto.")),

@@ -66,6 +66,9 @@ public:
     Recordset openRecordset(const QString &sql, const Params &params = {}) const;
     // The rows of a query read whole into one block, for a reader that only keeps their values.
     RowBlock readRows(const QString &sql, const Params &params = {}) const;
+    // The values of a query whose columns are all whole numbers, row after row in one list, no
+    // value made for each (the readers of many rows of day numbers and counts).
+    std::vector<std::int64_t> readIntegers(const QString &sql, const Params &params = {}) const;
     // A table recordset, for seek on a named index.
     Recordset openTable(const QString &table) const;
     // Runs a statement; returns the number of rows it changed.

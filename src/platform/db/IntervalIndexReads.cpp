@@ -3,7 +3,6 @@
 #include "db/IntervalIndex.h"
 
 #include "db/IntervalIndexSql.h"
-#include "db/RowBlock.h"
 
 #include <QHash>
 
@@ -93,12 +92,10 @@ IntervalIndex::Days IntervalIndex::days(const Database &db, const QString &table
             params.insert(params.end(), onRows.params.begin(), onRows.params.end());
         }
     }
-    const RowBlock read = db.readRows(sql, params);
-    days.reserve(read.rows());
-    for (std::size_t r = 0; r < read.rows(); ++r) {
-        const std::span<const Value> row = read.row(r);
-        days.emplace_back(row[0].toLong(), row[1].toLong());
-    }
+    const std::vector<std::int64_t> read = db.readIntegers(sql, params);
+    days.reserve(read.size() / 2);
+    for (std::size_t i = 0; i + 1 < read.size(); i += 2)
+        days.emplace_back(read[i], read[i + 1]);
     return days;
 }
 
