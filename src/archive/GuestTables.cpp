@@ -95,6 +95,10 @@ TableLayout tabellaAnagraficheAssociatePrenotazioni()
         // from this index alone.
         .index(QStringLiteral("PrenotazioneArrivatoCamera_ind"), QStringLiteral("IndicePrenotazioneAssociata;Arrivato;NroCameraCliente"),
                Kind::Plain)
+        // The arrivals form's town and province boxes, one step of the index a value, whatever the
+        // years of guests stored.
+        .index(QStringLiteral("Comune_ind"), QStringLiteral("Comune"), Kind::Plain)
+        .index(QStringLiteral("Provincia_ind"), QStringLiteral("Provincia"), Kind::Plain)
         // The arrived guests whose stay meets a period, over the whole hotel.
         .interval({QStringLiteral("PeriodoSoggiorno_iv"), QStringLiteral("DataArrivo"), QStringLiteral("DataPartenza"),
                    {{QStringLiteral("Arrivato"), 1}},

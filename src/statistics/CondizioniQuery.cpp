@@ -26,7 +26,12 @@ void CondizioniQuery::inElenco(const QString &campo, const QStringList &elenco)
 
 QString CondizioniQuery::where() const
 {
-    return m_testi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_testi.join(QStringLiteral(" AND "));
+    return m_testi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + testo();
+}
+
+QString CondizioniQuery::testo() const
+{
+    return m_testi.join(QStringLiteral(" AND "));
 }
 
 } // namespace vm::statistics

@@ -22,6 +22,8 @@ public:
 
     // " WHERE a AND b ...", or nothing without conditions.
     QString where() const;
+    // "a AND b ...", or nothing.
+    QString testo() const;
     const vm::db::Params &valori() const { return m_valori; }
 
 private:

@@ -40,17 +40,22 @@ void FigureMensili::filtriPrenotazione(CondizioniQuery &c) const
 // The guest rows `g` of the filters, with their booking `p` when the tour operator is asked for.
 QString FigureMensili::ospiti(CondizioniQuery &c) const
 {
-    if (const std::optional<QString> azienda = m_selezione.azienda())
-        c.aggiungi(QStringLiteral("g.CodiceAzienda = ?"), {*azienda});
-    if (const std::optional<QString> to = tourOperator())
-        c.aggiungi(QStringLiteral("p.TourOperator = ?"), {*to});
-    if (const std::optional<QString> nazione = m_selezione.nazioneScelta())
-        c.aggiungi(QStringLiteral("g.Nazione = ?"), {*nazione});
-    if (!m_province.isEmpty())
-        c.inElenco(QStringLiteral("g.Provincia"), m_province);
+    filtriOspite(c, QStringLiteral("g"));
     return tourOperator() ? QStringLiteral("TabellaAnagraficheAssociatePrenotazioni g JOIN TabellaPrenotazioni p"
                                            " ON p.Indice = g.IndicePrenotazioneAssociata")
                           : QStringLiteral("TabellaAnagraficheAssociatePrenotazioni g");
+}
+
+void FigureMensili::filtriOspite(CondizioniQuery &c, const QString &g) const
+{
+    if (const std::optional<QString> azienda = m_selezione.azienda())
+        c.aggiungi(g + QStringLiteral(".CodiceAzienda = ?"), {*azienda});
+    if (const std::optional<QString> to = tourOperator())
+        c.aggiungi(QStringLiteral("p.TourOperator = ?"), {*to});
+    if (const std::optional<QString> nazione = m_selezione.nazioneScelta())
+        c.aggiungi(g + QStringLiteral(".Nazione = ?"), {*nazione});
+    if (!m_province.isEmpty())
+        c.inElenco(g + QStringLiteral(".Provincia"), m_province);
 }
 
 std::array<double, 12> FigureMensili::anno(int anno) const

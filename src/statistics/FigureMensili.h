@@ -50,6 +50,8 @@ private:
     std::optional<QString> tourOperator() const;
     void filtriPrenotazione(CondizioniQuery &c) const;
     QString ospiti(CondizioniQuery &c) const;
+    // The guest's filters on the guest row named `g`, the tour operator's on its booking `p`.
+    void filtriOspite(CondizioniQuery &c, const QString &g) const;
     // Whether an index of the table (the first of `tabella`) begins with the day field `data`.
     bool giorniInOrdine(const QString &tabella, const QString &data) const;
     // The rows of a query as (stored day, figure) of year `anno`, added up by the day's month into

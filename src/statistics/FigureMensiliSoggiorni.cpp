@@ -7,7 +7,6 @@
 #include "statistics/CondizioniQuery.h"
 
 #include "db/IntervalIndex.h"
-#include "db/TextRules.h"
 
 #include <algorithm>
 
@@ -32,12 +31,6 @@ std::array<std::int64_t, 13> iniziMesi(int anno)
         inizi[std::size_t(m - 1)] = FigureMensili::CalcolaDate(m, anno).inizio.dayNumber();
     inizi[12] = FigureMensili::CalcolaDate(12, anno).fine.dayNumber() + 1;
     return inizi;
-}
-
-// Whether a stored text equals the one chosen, as the archive compares texts (Null never does).
-bool testoUguale(const Value &v, const QString &scelto)
-{
-    return !v.isNull() && vm::db::TextRules::compare(v.toString(), scelto) == 0;
 }
 
 } // namespace
@@ -77,83 +70,31 @@ std::array<double, 12> FigureMensili::camereAffittate(int anno) const
 
 // The nights of each arrived guest's stay in each month: from the later of its arrival and the
 // month's first day up to, not including, the earlier of its departure and the day after the
-// month's last day, all as whole days. Without filters the interval index of the stays answers
-// alone, its entries counted night by night (a stay is in a night's box when it arrived on or
-// before that day and departs after it).
+// month's last day, all as whole days. The stays that meet the year, in one reading of the interval
+// index of the stays: its entries' own days, and under filters those whose rows meet them, read in
+// the same statement.
 std::array<double, 12> FigureMensili::presenze(int anno) const
 {
     if (!vm::db::IntervalIndex::exists(m_archivio, TabellaOspitiStatistiche, IndiceSoggiorniStatistiche))
         return presenzeSenzaIndice(anno);
     const std::array<std::int64_t, 13> inizi = iniziMesi(anno);
-    std::array<double, 12> figure{};
-    if (!m_selezione.azienda() && !tourOperator() && !m_selezione.nazioneScelta() && m_province.isEmpty()) {
-        for (std::size_t m = 0; m < 12; ++m) {
-            std::vector<vm::db::IntervalIndex::Box> notti;
-            for (std::int64_t d = inizi[m]; d < inizi[m + 1]; ++d) {
-                vm::db::IntervalIndex::Box notte;
-                notte.fromMax = d;
-                notte.toMin = d + 1;
-                notti.push_back(notte);
-            }
-            figure[m] = double(vm::db::IntervalIndex::count(m_archivio, TabellaOspitiStatistiche, IndiceSoggiorniStatistiche, notti));
-        }
-        return figure;
-    }
-    // With filters: the guests arrived in the year by the arrival-date index, their nights summed
-    // by the database under the filters; then those arrived before it and still there on its first
-    // night, by the interval index, their rows checked here.
-    CondizioniQuery c;
-    const QString tabella = ospiti(c);
-    c.aggiungi(QStringLiteral("g.Arrivato = 1"));
-    c.aggiungi(QStringLiteral("g.DataArrivo >= ?"), {vm::DateTime::fromDays(inizi[0])});
-    c.aggiungi(QStringLiteral("g.DataArrivo < ?"), {vm::DateTime::fromDays(inizi[12])});
-    QStringList somme;
-    Params valori;
-    for (std::size_t m = 0; m < 12; ++m) {
-        somme << QStringLiteral("SUM(CASE WHEN arrivo < ? AND partenza > ? THEN (CASE WHEN partenza < ? THEN partenza ELSE ? END)"
-                                " - (CASE WHEN arrivo > ? THEN arrivo ELSE ? END) ELSE 0 END)");
-        const Value inizio = static_cast<long long>(inizi[m]), dopo = static_cast<long long>(inizi[m + 1]);
-        valori.insert(valori.end(), {dopo, inizio, dopo, dopo, inizio, inizio});
-    }
-    valori.insert(valori.end(), c.valori().begin(), c.valori().end());
-    // The days of the dates, their time aside.
-    const vm::db::Recordset somma = m_archivio.openRecordset(
-        QStringLiteral("SELECT ") + somme.join(QStringLiteral(", "))
-            + QStringLiteral(" FROM (SELECT CAST(g.DataArrivo AS INTEGER) AS arrivo, CAST(g.DataPartenza AS INTEGER) AS partenza FROM ") + tabella
-            + c.where() + QStringLiteral(") WHERE partenza > arrivo"),
-        valori);
-    if (!somma.eof())
-        for (int m = 0; m < 12; ++m)
-            figure[std::size_t(m)] = somma.value(m).toDouble();
-
-    vm::db::IntervalIndex::Box primaNotte;
-    primaNotte.fromMax = inizi[0] - 1;
-    primaNotte.toMin = inizi[0] + 1;
-    const std::optional<QString> azienda = m_selezione.azienda(), to = tourOperator(), nazione = m_selezione.nazioneScelta();
-    QStringList campi{QStringLiteral("DataArrivo"), QStringLiteral("DataPartenza")};
-    const int colonnaAzienda = azienda ? int(campi.size()) : -1;
-    if (azienda)
-        campi << QStringLiteral("CodiceAzienda");
-    const int colonnaNazione = nazione ? int(campi.size()) : -1;
-    if (nazione)
-        campi << QStringLiteral("Nazione");
-    const int colonnaProvincia = m_province.isEmpty() ? -1 : int(campi.size());
-    if (!m_province.isEmpty())
-        campi << QStringLiteral("Provincia");
+    // Arrived on or before the year's last day, departing after its first.
+    vm::db::IntervalIndex::Box soggiorni;
+    soggiorni.fromMax = inizi[12] - 1;
+    soggiorni.toMin = inizi[0] + 1;
+    CondizioniQuery filtri;
+    filtriOspite(filtri, QStringLiteral("t"));
+    vm::db::IntervalIndex::OnRows righe;
+    righe.where = filtri.testo();
+    righe.params = filtri.valori();
+    righe.from = QStringLiteral("DataArrivo");
+    righe.to = QStringLiteral("DataPartenza");
     // The tour operator of the guest's booking: a guest of no booking drops out.
-    vm::db::IntervalIndex::Besides prenotazione;
-    if (to)
-        prenotazione.join = QStringLiteral("JOIN TabellaPrenotazioni p ON p.Indice = t.IndicePrenotazioneAssociata");
-    for (vm::db::Recordset rs = vm::db::IntervalIndex::rows(m_archivio, TabellaOspitiStatistiche, IndiceSoggiorniStatistiche, {primaNotte}, campi,
-                                                            std::nullopt, to ? QStringLiteral("p.TourOperator") : QString(), prenotazione);
-         !rs.eof(); rs.moveNext()) {
-        if ((azienda && !testoUguale(rs.value(colonnaAzienda), *azienda)) || (nazione && !testoUguale(rs.value(colonnaNazione), *nazione))
-            || (to && !testoUguale(rs.value(int(campi.size())), *to)))
-            continue;
-        if (colonnaProvincia >= 0
-            && !std::any_of(m_province.begin(), m_province.end(), [&](const QString &p) { return testoUguale(rs.value(colonnaProvincia), p); }))
-            continue;
-        const std::int64_t arrivo = rs.value(0).toDate().dayNumber(), partenza = rs.value(1).toDate().dayNumber();
+    if (tourOperator())
+        righe.join = QStringLiteral("JOIN TabellaPrenotazioni p ON p.Indice = t.IndicePrenotazioneAssociata");
+    std::array<double, 12> figure{};
+    for (const auto &[arrivo, partenza] :
+         vm::db::IntervalIndex::days(m_archivio, TabellaOspitiStatistiche, IndiceSoggiorniStatistiche, {soggiorni}, righe)) {
         for (std::size_t m = 0; m < 12; ++m) {
             const std::int64_t da = std::max(arrivo, inizi[m]), a = std::min(partenza, inizi[m + 1]);
             if (a > da)

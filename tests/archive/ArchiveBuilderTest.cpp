@@ -127,6 +127,7 @@ TEST_F(ArchiveTest, AnOlderArchiveIsCompletedKeepingItsRowsAndPassingOverAnIndex
              {text("NomeTipologia", 50)}},
             {QStringLiteral("TabellaAnagrafiche"), {QStringLiteral("Email"), QStringLiteral("ResidenzaIstat")},
              {QStringLiteral("SecondaryKey"), QStringLiteral("Comune_ind"), QStringLiteral("Provincia_ind"), QStringLiteral("CodiceAnagrafica")}},
+            {QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), {}, {QStringLiteral("Comune_ind"), QStringLiteral("Provincia_ind")}},
             {QStringLiteral("Stampa2"), {QStringLiteral("G31AGP"), QStringLiteral("G31PGP"), QStringLiteral("G31NGP"), QStringLiteral("G31AT"),
                                          QStringLiteral("G31PT"), QStringLiteral("G31NT")}, {}},
         });
@@ -135,6 +136,8 @@ TEST_F(ArchiveTest, AnOlderArchiveIsCompletedKeepingItsRowsAndPassingOverAnIndex
         insert(db, QStringLiteral("TabellaAnagrafiche"), {{QStringLiteral("CodiceAnagrafica"), "1"}, {QStringLiteral("RagSociale"), "Rossi Mario"}});
         insert(db, QStringLiteral("TabellaAnagrafiche"), {{QStringLiteral("CodiceAnagrafica"), "2"}, {QStringLiteral("RagSociale"), "Bianchi Anna"}});
         insert(db, QStringLiteral("Stampa2"), {{QStringLiteral("Des1"), "riga"}, {QStringLiteral("G31N"), "7"}});
+        insert(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+               {{QStringLiteral("Comune"), "Rimini"}, {QStringLiteral("Provincia"), "RN"}});
     }
     const ArchiveBuildResult result = build();
 
@@ -160,6 +163,12 @@ TEST_F(ArchiveTest, AnOlderArchiveIsCompletedKeepingItsRowsAndPassingOverAnIndex
     EXPECT_EQ(fieldNames(db, QStringLiteral("TabellaAnagrafiche")).mid(33), QStringList({"Email", "ResidenzaIstat"}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT RagSociale FROM TabellaAnagrafiche WHERE CodiceAnagrafica = '2'")).toString(),
               QStringLiteral("Bianchi Anna"));
+
+    // The towns and provinces of the booking guests, for the arrivals form's boxes.
+    const QStringList ospiti = indexNames(db, QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"));
+    EXPECT_TRUE(ospiti.contains(QStringLiteral("Comune_ind")) && ospiti.contains(QStringLiteral("Provincia_ind"))) << ospiti.join(u' ').toStdString();
+    EXPECT_EQ(db.distinctTexts({.table = QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), .field = QStringLiteral("Comune")}),
+              QStringList{"Rimini"});
 
     EXPECT_EQ(fieldNames(db, QStringLiteral("Stampa2")).mid(105), QStringList({"G31AGP", "G31PGP", "G31NGP", "G31AT", "G31PT", "G31NT"}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT G31N FROM Stampa2 WHERE Des1 = 'riga' AND G31NT IS NULL")).toString(), QStringLiteral("7"));

@@ -5,7 +5,7 @@
 #include "planning/ArriviElenco.h"
 #include "planning/ArriviPresenze.h"
 
-#include <sqlite3.h>
+#include "support/PassiContati.h"
 
 #include <functional>
 
@@ -13,45 +13,11 @@ namespace vm::planning::test {
 
 namespace {
 
-// The engine's steps of every statement the connections opened while it lives run, counted while
-// `di` runs its work (one object at a time).
-class PassiArrivi
-{
-public:
-    PassiArrivi() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&installa)); }
-    ~PassiArrivi() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&installa)); }
-    PassiArrivi(const PassiArrivi &) = delete;
-    PassiArrivi &operator=(const PassiArrivi &) = delete;
-
-    static long long di(const std::function<void()> &lavoro)
-    {
-        s_passi = 0;
-        s_contando = true;
-        lavoro();
-        s_contando = false;
-        return s_passi;
-    }
-
-private:
-    static int installa(sqlite3 *db, const char **, const void *)
-    {
-        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &profilo, nullptr);
-        return SQLITE_OK;
-    }
-    static int profilo(unsigned, void *, void *statement, void *)
-    {
-        const int passi = sqlite3_stmt_status(static_cast<sqlite3_stmt *>(statement), SQLITE_STMTSTATUS_VM_STEP, 1);
-        if (s_contando)
-            s_passi += passi;
-        return 0;
-    }
-    static inline bool s_contando = false;
-    static inline long long s_passi = 0;
-};
+using vm::test::PassiContati;
 
 TEST(ArriviStorico, TheCountsOfTheMonthAndTheDayReadTheirOwnStaysWhateverTheYearsBefore)
 {
-    const PassiArrivi passi;
+    const PassiContati passi;
     core::FixedClock orologio{vm::DateTime::fromDateTime(2025, 7, 15, 10, 0)};
     ArchivioStorico archivio;
     bookings::test::AvvisiRegistrati avvisi;
@@ -71,7 +37,7 @@ TEST(ArriviStorico, TheCountsOfTheMonthAndTheDayReadTheirOwnStaysWhateverTheYear
         const ArriviPresenze conteggi(archivio.stato, errori);
         conteggi.conta(riferimento); // the layouts looked up once
         ArriviPresenze::Conteggi c;
-        const long long n = PassiArrivi::di([&] { c = conteggi.conta(riferimento); });
+        const long long n = PassiContati::di([&] { c = conteggi.conta(riferimento); });
         return std::pair{n, c};
     };
     const auto [passiMese, mese] = leggi();
@@ -86,6 +52,42 @@ TEST(ArriviStorico, TheCountsOfTheMonthAndTheDayReadTheirOwnStaysWhateverTheYear
     EXPECT_EQ(storia.arriviGiorno, mese.arriviGiorno);
     // 2000 stays before the month: a step for each would be 2000 steps more.
     EXPECT_LT(passiStoria - passiMese, 300) << passiMese << " steps on the month alone, " << passiStoria << " after ten years";
+}
+
+// The town and province boxes step through their indexes once a value: ten years of guests of the
+// same towns add almost nothing to the engine's work (a pass over the guests would be a step each).
+TEST(ArriviStorico, TheTownAndProvinceBoxesReadOneStepAValueWhateverTheGuestsStored)
+{
+    const PassiContati passi;
+    ArchivioStorico archivio;
+    bookings::test::AvvisiRegistrati avvisi;
+    shared::GestoreErrori errori{archivio.stato, avvisi};
+    const char *const comuni[][2] = {{"Rimini", "RN"}, {"Cesena", "FC"}, {"Ravenna", "RA"}};
+    const auto ospiti = [&](int quanti) {
+        db::Transaction insieme(archivio.db());
+        for (int i = 0; i < quanti; ++i)
+            archivio.riga(QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"),
+                          {{"IndicePrenotazioneAssociata", 1},
+                           {"Comune", QString::fromUtf8(comuni[i % 3][0])},
+                           {"Provincia", QString::fromUtf8(comuni[i % 3][1])},
+                           {"Arrivato", 1}});
+        insieme.commit();
+    };
+    const ArriviElenco elenco(archivio.stato, errori);
+    elenco.comuni(); // the layouts looked up once
+    const auto leggi = [&] {
+        // Read again after each write: the lists kept are for the archive as it was.
+        QStringList letti;
+        const long long n = PassiContati::di([&] { letti = elenco.comuni() + elenco.province(); });
+        return std::pair{n, letti};
+    };
+    ospiti(30);
+    const auto [passiPochi, pochi] = leggi();
+    ospiti(3000);
+    const auto [passiMolti, molti] = leggi();
+    EXPECT_EQ(pochi, (QStringList{"Cesena", "Ravenna", "Rimini", "FC", "RA", "RN"}));
+    EXPECT_EQ(molti, pochi);
+    EXPECT_LT(passiMolti - passiPochi, 300) << passiPochi << " steps on 30 guests, " << passiMolti << " on 3030";
 }
 
 TEST(ArriviStorico, TheTownsAndProvincesOfTheGuestRowsOnceEachAscendingWithoutEmptyValues)

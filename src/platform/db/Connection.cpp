@@ -335,7 +335,7 @@ bool Connection::tableExists(const QString &table)
     return !scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table}).isNull();
 }
 
-void Connection::begin()
+void Connection::begin(bool onlyPrivate)
 {
     if (transactionDepth == 0) {
         schemaSure = false;
@@ -345,8 +345,12 @@ void Connection::begin()
             if (!sqlite3_get_autocommit(db))
                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         }
-        yieldAfterCommit();
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        // Private work takes the archive's shared lock only, at its first read: other workstations
+        // begin their writes meanwhile.
+        if (!onlyPrivate)
+            yieldAfterCommit();
+        exec(onlyPrivate ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("BEGIN IMMEDIATE"));
+        privateWork = onlyPrivate;
         writeDataVersion = -1;
         pendingCounters.clear();
     } else {
@@ -373,12 +377,16 @@ void Connection::commit()
     schemaSure = false;
     try {
         flushCounters();
+        if (privateWork && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE)
+            throw makeError(err::Generic, QStringLiteral("Il lavoro sulle tabelle private ha scritto nell'archivio."));
         exec(QStringLiteral("COMMIT"));
     } catch (...) {
         rollback();
         throw;
     }
-    noteCommit();
+    // Only a commit that wrote the archive makes this connection's next write give way.
+    if (!privateWork)
+        noteCommit();
     transactionDepth = 0;
     pendingCounters.clear();
 }

@@ -55,6 +55,9 @@ struct Connection {
     std::int64_t writeDataVersion = -1;
     // A read snapshot (ReadSnapshot) holds the engine's transaction, outside any of ours.
     bool readSnapshot = false;
+    // The transaction under way writes private work tables only: a write to the archive in it
+    // fails its commit.
+    bool privateWork = false;
 
     // Prepared statements by SQL text, reused while not busy; and the same statements, to tell
     // one of them from a statement prepared for one run.
@@ -171,7 +174,9 @@ struct Connection {
     void invalidateCatalogue();
     bool tableExists(const QString &table);
 
-    void begin();
+    // `onlyPrivate`: the outermost transaction writes only this connection's private work tables,
+    // so it begins as a reader of the archive (Transaction::Scope::PrivateWork).
+    void begin(bool onlyPrivate = false);
     void commit();
     void rollback();
 

@@ -255,6 +255,11 @@ RowBlock Database::readRows(const QString &sql, const Params &params) const
     return RecordsetData::block(m_conn ? *m_conn : throw makeError(err::ObjectNotSet, QStringLiteral("Database non aperto.")), sql, params);
 }
 
+std::vector<std::int64_t> Database::readIntegers(const QString &sql, const Params &params) const
+{
+    return RecordsetData::integers(conn(), sql, params);
+}
+
 Recordset Database::openTable(const QString &table) const
 {
     return Recordset(RecordsetData::table(m_conn ? m_conn : throw makeError(err::ObjectNotSet, QStringLiteral("Database non aperto.")),
@@ -424,6 +429,7 @@ void Database::usePrivateWorkTable(const QString &table) const
 }
 
 void Database::beginTransaction() const { conn().begin(); }
+void Database::beginPrivateWork() const { conn().begin(true); }
 void Database::commit() const { conn().commit(); }
 void Database::rollback() const { conn().rollback(); }
 bool Database::inTransaction() const { return conn().transactionDepth > 0; }
@@ -458,7 +464,13 @@ ReadSnapshot::~ReadSnapshot()
         sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-Transaction::Transaction(const Database &db) : m_db(db) { m_db.beginTransaction(); }
+Transaction::Transaction(const Database &db, Scope scope) : m_db(db)
+{
+    if (scope == Scope::PrivateWork)
+        m_db.beginPrivateWork();
+    else
+        m_db.beginTransaction();
+}
 
 Transaction::~Transaction()
 {

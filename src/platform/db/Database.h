@@ -66,6 +66,9 @@ public:
     Recordset openRecordset(const QString &sql, const Params &params = {}) const;
     // The rows of a query read whole into one block, for a reader that only keeps their values.
     RowBlock readRows(const QString &sql, const Params &params = {}) const;
+    // The values of a query whose columns are all whole numbers, row after row in one list, no
+    // value made for each (the readers of many rows of day numbers and counts).
+    std::vector<std::int64_t> readIntegers(const QString &sql, const Params &params = {}) const;
     // A table recordset, for seek on a named index.
     Recordset openTable(const QString &table) const;
     // Runs a statement; returns the number of rows it changed.
@@ -146,6 +149,8 @@ public:
 
     // Transactions (prefer the Transaction guard). The outermost one starts as a writer.
     void beginTransaction() const;
+    // The same for work on private work tables only (Transaction::Scope::PrivateWork).
+    void beginPrivateWork() const;
     void commit() const;
     void rollback() const;
     bool inTransaction() const;
@@ -176,7 +181,15 @@ private:
 class Transaction
 {
 public:
-    explicit Transaction(const Database &db);
+    enum class Scope {
+        Archive,
+        // The operation writes only the connection's private work tables (a print's rows): it
+        // reads the archive as one moment under a shared lock and takes no write lock on it, so
+        // that other workstations begin their writes meanwhile. A write to the archive in it fails
+        // its commit, which takes it all back. Inside a transaction under way it is part of that one.
+        PrivateWork,
+    };
+    explicit Transaction(const Database &db, Scope scope = Scope::Archive);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

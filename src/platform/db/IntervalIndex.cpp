@@ -20,14 +20,6 @@ namespace {
 using indexsql::literal;
 using indexsql::triggerNames;
 
-// The day of a stored date, clamped to the points' range: for whole days d, a value is below d
-// exactly when its day is, so the boxes answer comparisons on the stored values.
-QString dayOf(const QString &column)
-{
-    return QStringLiteral("max(%2, min(%3, CAST(%1 AS INTEGER) - (%1 < CAST(%1 AS INTEGER))))")
-        .arg(column).arg(kMin).arg(kMax);
-}
-
 QString keyOf(KeyKind kind, const QString &column)
 {
     if (kind == KeyKind::None)
@@ -143,6 +135,14 @@ QString fieldOf(const Database &db, const QString &table, const QString &field, 
     if (kind)
         *kind = info->type;
     return info->name;
+}
+
+// The day of a stored date, clamped to the points' range: for whole days d, a value is below d
+// exactly when its day is, so the boxes answer comparisons on the stored values.
+QString dayOf(const QString &column)
+{
+    return QStringLiteral("max(%2, min(%3, CAST(%1 AS INTEGER) - (%1 < CAST(%1 AS INTEGER))))")
+        .arg(column).arg(kMin).arg(kMax);
 }
 
 QString condition(const IntervalIndex::Box &box, Params &params, const QString &entry)

@@ -81,6 +81,20 @@ public:
     // when it is empty), the fields named, read from the row. The index alone answers the rest.
     static std::vector<Hit> hits(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
                                  const QStringList &fields = {}, const KeyFilter &wanted = {});
+    // The two days of each entry in the boxes, as the index holds them (from, to): the index alone
+    // answers, without a step into the table (a row in two boxes comes twice). With a condition,
+    // only the entries whose row `t` meets it, the condition's join added: the rows of the entries
+    // are then visited in the table's order, each once, their days read from their own fields
+    // `from` and `to` (those the index was made on) as the index takes them.
+    struct OnRows {
+        QString join;  // "JOIN TabellaPrenotazioni p ON p.Indice = t.IndicePrenotazioneAssociata"
+        QString where; // an SQL condition on `t` and what the join adds; none: every entry
+        Params params;
+        QString from, to;
+    };
+    using Days = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    static Days days(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
+                     const OnRows &onRows = {});
     // The rows in the boxes with the fields named, read with the index in one statement, and
     // after them the `expression` given, an SQL expression on the row named `t`, if any. With
     // `keys`, only the rows of those keys and of the keys the index holds as no number (which

@@ -63,6 +63,42 @@ IntervalIndex::Keys IntervalIndex::keys(const Database &db, const QString &table
     return keys;
 }
 
+IntervalIndex::Days IntervalIndex::days(const Database &db, const QString &table, const QString &name, const std::vector<Box> &boxes,
+                                        const OnRows &onRows)
+{
+    const Entry e = required(db, table, name);
+    Days days;
+    if (boxes.empty())
+        return days;
+    const bool onRow = !onRows.where.isEmpty() || !onRows.join.isEmpty();
+    // The entries' own days: f0 = f1 and t0 = t1 for each, a point; or their rows' keys.
+    QStringList selects;
+    Params params;
+    for (const Box &box : boxes)
+        selects << (onRow ? QStringLiteral("SELECT id % %1 FROM %2 WHERE ").arg(kRowSpan).arg(quoteIdentifier(e.sqlName))
+                          : QStringLiteral("SELECT f0, t0 FROM %1 WHERE ").arg(quoteIdentifier(e.sqlName)))
+                       + condition(box, params);
+    QString sql = selects.join(QStringLiteral(" UNION ALL "));
+    if (onRow) {
+        // The rows by the list of their keys, which the engine walks in order: the table's pages
+        // are read one after another, each once.
+        const QString from = fieldOf(db, e.table, onRows.from, {FieldType::Date});
+        const QString to = fieldOf(db, e.table, onRows.to, {FieldType::Date});
+        sql = QStringLiteral("SELECT %1, %2 FROM %3 AS t").arg(dayOf(QStringLiteral("t.") + quoteIdentifier(from)),
+                                                             dayOf(QStringLiteral("t.") + quoteIdentifier(to)), quoteIdentifier(e.table))
+              + (onRows.join.isEmpty() ? QString() : u' ' + onRows.join) + QStringLiteral(" WHERE t.rowid IN (") + sql + u')';
+        if (!onRows.where.isEmpty()) {
+            sql += QStringLiteral(" AND (") + onRows.where + u')';
+            params.insert(params.end(), onRows.params.begin(), onRows.params.end());
+        }
+    }
+    const std::vector<std::int64_t> read = db.readIntegers(sql, params);
+    days.reserve(read.size() / 2);
+    for (std::size_t i = 0; i + 1 < read.size(); i += 2)
+        days.emplace_back(read[i], read[i + 1]);
+    return days;
+}
+
 std::vector<IntervalIndex::Hit> IntervalIndex::hits(const Database &db, const QString &table, const QString &name,
                                                     const std::vector<Box> &boxes, const QStringList &fields, const KeyFilter &wanted)
 {

@@ -57,6 +57,8 @@ Entry required(const Database &db, const QString &table, const QString &name);
 // one of another kind than `kinds` (any kind when empty).
 QString fieldOf(const Database &db, const QString &table, const QString &field, std::initializer_list<FieldType> kinds,
                 FieldType *kind = nullptr);
+// The day an entry holds of a stored date in `column` (an SQL expression).
+QString dayOf(const QString &column);
 // A box's ranges on the entries (named `entry`, "r." or none), their values added to `params`.
 QString condition(const IntervalIndex::Box &box, Params &params, const QString &entry = QString());
 

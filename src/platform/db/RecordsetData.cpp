@@ -394,6 +394,21 @@ RowBlock RecordsetData::block(Connection &conn, const QString &sql, const std::v
     return block;
 }
 
+std::vector<std::int64_t> RecordsetData::integers(Connection &conn, const QString &sql, const std::vector<Value> &params)
+{
+    OneRead read(conn);
+    const auto [s, shape] = prepared(conn, sql);
+    read.running(s);
+    const int first = shape->baseTable.isEmpty() ? 0 : 1;
+    const int columns = int(shape->names.size());
+    std::vector<std::int64_t> numbers;
+    conn.eachRow(s, params, [&](sqlite3_stmt *) {
+        for (int c = 0; c < columns; ++c)
+            numbers.push_back(sqlite3_column_int64(s, first + c));
+    });
+    return numbers;
+}
+
 void RecordsetData::loadTable(const QString &orderBy)
 {
     sqlite3_stmt *s = conn->prepare(QStringLiteral("SELECT _rowid_ AS %1, * FROM %2 ORDER BY %3").arg(kRowidColumn, quoteIdentifier(baseTable), orderBy));

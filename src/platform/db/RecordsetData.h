@@ -33,6 +33,8 @@ struct RecordsetData {
     static std::unique_ptr<RecordsetData> table(const std::shared_ptr<Connection> &conn, const QString &table);
     // The rows of a query in one block (Database::readRows).
     static RowBlock block(Connection &conn, const QString &sql, const std::vector<Value> &params);
+    // The values of a query of whole numbers, row after row in one list (Database::readIntegers).
+    static std::vector<std::int64_t> integers(Connection &conn, const QString &sql, const std::vector<Value> &params);
     // The statement for a query and what the query is, worked out at its first run.
     struct Prepared {
         sqlite3_stmt *statement;

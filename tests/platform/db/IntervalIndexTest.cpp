@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -250,6 +251,57 @@ TEST_F(IntervalIndexTest, ManyRowsHaveTheirFieldsReadAndARowInTwoBoxesInBoth)
     for (int i = 0; i < Righe; ++i) {
         const QList<long long> expected(i % 3 == 1 ? 2 : 1, 1000 + i);
         EXPECT_EQ(seen[QString::number(100 + i)], expected) << i;
+    }
+}
+
+// The entries' own days, from the index alone or, under a condition on their rows, read from the
+// rows (visited in the table's order): the same days either way, times of day aside, each row in
+// every box it meets without a condition and once with one.
+TEST_F(IntervalIndexTest, TheDaysOfTheEntriesInTheBoxesWithOrWithoutAConditionOnTheirRows)
+{
+    IntervalIndex::create(db, QStringLiteral("Soggiorni"), def());
+    QRandomGenerator random(20261228);
+    std::vector<std::pair<std::int64_t, std::int64_t>> stays;
+    std::vector<int> bookings;
+    Transaction tx(db);
+    for (int i = 0; i < 300; ++i) {
+        const int dal = random.bounded(60), al = dal + random.bounded(0, 9), booking = random.bounded(3);
+        const bool arrived = random.bounded(5) != 0;
+        // Arrivals at ten in the morning: the entry holds the day.
+        add(Value(DateTime::fromDateTime(2024, 1, 1, 10, 0).addDays(dal)), day(al), arrived ? 1 : 0, QStringLiteral("101"), booking);
+        if (arrived) {
+            stays.emplace_back(d(dal), d(al));
+            bookings.push_back(booking);
+        }
+    }
+    tx.commit();
+    const auto sorted = [](IntervalIndex::Days days) {
+        std::sort(days.begin(), days.end());
+        return days;
+    };
+    for (int i = 0; i < 40; ++i) {
+        const Box a{std::nullopt, d(random.bounded(60)), d(random.bounded(60)), std::nullopt};
+        const Box b{d(random.bounded(60)), std::nullopt, std::nullopt, d(random.bounded(70))};
+        const auto in = [](const Box &box, const std::pair<std::int64_t, std::int64_t> &s) {
+            return (!box.fromMin || s.first >= *box.fromMin) && (!box.fromMax || s.first <= *box.fromMax) && (!box.toMin || s.second >= *box.toMin)
+                   && (!box.toMax || s.second <= *box.toMax);
+        };
+        IntervalIndex::Days every, ofBooking;
+        for (std::size_t s = 0; s < stays.size(); ++s) {
+            for (const Box &box : {a, b})
+                if (in(box, stays[s]))
+                    every.push_back(stays[s]);
+            if ((in(a, stays[s]) || in(b, stays[s])) && bookings[s] == 2)
+                ofBooking.push_back(stays[s]);
+        }
+        EXPECT_EQ(sorted(IntervalIndex::days(db, QStringLiteral("Soggiorni"), QStringLiteral("Presenze"), {a, b})), sorted(every)) << i;
+        IntervalIndex::OnRows booking2;
+        booking2.where = QStringLiteral("t.Prenotazione = ?");
+        booking2.params = {2};
+        booking2.from = QStringLiteral("dal");
+        booking2.to = QStringLiteral("AL");
+        EXPECT_EQ(sorted(IntervalIndex::days(db, QStringLiteral("Soggiorni"), QStringLiteral("Presenze"), {a, b}, booking2)), sorted(ofBooking))
+            << i;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 using namespace vm::db;
 
 namespace {
@@ -128,6 +130,53 @@ TEST_F(PrivateWorkTableNumbers, TheSharedTableKeepsNumberingFromTheCatalogue)
     addRows(db, {QStringLiteral("condivisa 3")});
     EXPECT_EQ(numbers(QStringLiteral("main.Stampa")), QList<std::int64_t>{9}) << "the shared numbering goes on past its rows, deleted or not";
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT max(Indice) FROM Stampa")).toLong(), 2);
+}
+
+// A print fills its private rows as a reader of the archive: another workstation begins and ends
+// a write of its own meanwhile, and a write to the archive slipped into the print's work is taken
+// back whole.
+TEST_F(PrivateWorkTableNumbers, PrivateWorkTakesNoWriteLockAndTakesBackAWriteToTheArchive)
+{
+    db.usePrivateWorkTable(QStringLiteral("Stampa"));
+    Database other = Database::openSeparate(path());
+    const quint32 before = changeCounter();
+    const QStringList catalogueBefore = catalogue();
+    std::optional<Transaction> otherWrite;
+    {
+        Transaction work(db, Transaction::Scope::PrivateWork);
+        db.execute(QStringLiteral("DELETE FROM Stampa"));
+        addRows(db, {QStringLiteral("a"), QStringLiteral("b")});
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM main.Stampa")).toLong(), 1);
+        // A writer's lock held here would fail this as locked.
+        EXPECT_EQ(errorOf([&] {
+                      otherWrite.emplace(other);
+                      other.execute(QStringLiteral("INSERT INTO Stampa (Indice, Descrizione) VALUES (8, 'altra')"));
+                  }),
+                  0);
+        work.commit();
+    }
+    EXPECT_EQ(changeCounter(), before) << "the print wrote nothing of the archive file";
+    EXPECT_EQ(catalogue(), catalogueBefore);
+    ASSERT_TRUE(otherWrite);
+    EXPECT_EQ(errorOf([&] { otherWrite->commit(); }), 0) << "the other workstation's write ends as usual";
+    EXPECT_EQ(numbers(QStringLiteral("main.Stampa")), (QList<std::int64_t>{8, 7}));
+
+    {
+        Transaction work(db, Transaction::Scope::PrivateWork);
+        addRows(db, {QStringLiteral("c")});
+        db.execute(QStringLiteral("UPDATE main.Stampa SET Descrizione = 'cambiata'"));
+        EXPECT_NE(errorOf([&] { work.commit(); }), 0);
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM main.Stampa WHERE Descrizione = 'cambiata'")).toLong(), 0);
+    EXPECT_EQ(numbers(QStringLiteral("temp.Stampa")), (QList<std::int64_t>{1, 2})) << "the print's rows of that work taken back too";
+    // The connection writes the archive again as before.
+    EXPECT_EQ(errorOf([&] {
+                  Transaction tx(db);
+                  db.execute(QStringLiteral("UPDATE main.Stampa SET Descrizione = 'cambiata' WHERE Indice = 7"));
+                  tx.commit();
+              }),
+              0);
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT count(*) FROM Stampa WHERE Descrizione = 'cambiata'")).toLong(), 1);
 }
 
 } // namespace
