@@ -211,7 +211,7 @@ bool FoglioC59G::prepara(const vm::db::Database &archivio, const vm::DateTime &g
         const std::int32_t occupate = NumeroCamereOccupate(archivio, giorno, azienda);
         TabellaLavoro::scrivi(archivio, QStringLiteral("StampaIstatC59G"), righe);
         camere = occupate;
-    });
+    }, vm::db::Transaction::Scope::PrivateWork);
 }
 
 } // namespace vm::authorities

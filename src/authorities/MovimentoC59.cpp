@@ -161,7 +161,7 @@ bool MovimentoC59::prepara(const vm::db::Database &archivio, const vm::DateTime 
         const PresenzeC59 conteggi = CalcolaPresenze(archivio, giorno, azienda);
         TabellaLavoro::scrivi(archivio, QStringLiteral("Stampa2"), righe);
         presenze = conteggi;
-    });
+    }, vm::db::Transaction::Scope::PrivateWork);
 }
 
 } // namespace vm::authorities

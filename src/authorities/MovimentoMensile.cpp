@@ -232,7 +232,7 @@ bool MovimentoMensile::prepara(const vm::db::Database &archivio, int anno, int m
             lavoro.append(riga);
         }
         TabellaLavoro::scrivi(archivio, QStringLiteral("Stampa2"), lavoro, avanzamento);
-    });
+    }, vm::db::Transaction::Scope::PrivateWork);
 }
 
 } // namespace vm::authorities

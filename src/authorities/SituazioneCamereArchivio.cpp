@@ -146,7 +146,7 @@ bool SituazioneCamere::PreparaStampa(const vm::db::Database &archivio, const vm:
         for (const RigaSituazione &r : righe(archivio, dal, al, dettagliata, note, avanzamento))
             lavoro.append({{QStringLiteral("Grassetto"), r.grassetto ? 1 : 0}, {QStringLiteral("Des1"), r.testo}});
         TabellaLavoro::scrivi(archivio, QStringLiteral("Stampa2"), lavoro);
-    });
+    }, vm::db::Transaction::Scope::PrivateWork);
 }
 
 } // namespace vm::authorities

@@ -165,7 +165,8 @@ QEventLoop::ProcessEventsFlags GestoreErrori::eventiDurante()
     return OperazioniAperte::inCorso() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
 }
 
-bool GestoreErrori::write(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo)
+bool GestoreErrori::write(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo,
+                          vm::db::Transaction::Scope ambito)
 {
     if (db.isOpen() && db.inTransaction() && !OperazioniAperte::parteDellAperta(db.path())) {
         // Started by an event while another operation on this archive waits: joining its
@@ -186,11 +187,11 @@ bool GestoreErrori::write(const vm::db::Database &db, const QString &seNonEsegui
         parte.commit();
         return true;
     }
-    return runWrite(db, seNonEseguita, corpo);
+    return runWrite(db, seNonEseguita, corpo, ambito);
 }
 
 bool GestoreErrori::write(const QString &percorso, const QString &seNonEseguita,
-                          const std::function<void(const vm::db::Database &)> &corpo)
+                          const std::function<void(const vm::db::Database &)> &corpo, vm::db::Transaction::Scope ambito)
 {
     std::optional<vm::db::Database> db;
     int numero = 0;
@@ -201,10 +202,11 @@ bool GestoreErrori::write(const QString &percorso, const QString &seNonEseguita,
         tellNotDone(seNonEseguita, numero, descrizione);
         return false;
     }
-    return write(*db, seNonEseguita, [&] { corpo(*db); });
+    return write(*db, seNonEseguita, [&] { corpo(*db); }, ambito);
 }
 
-bool GestoreErrori::runWrite(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo)
+bool GestoreErrori::runWrite(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo,
+                             vm::db::Transaction::Scope ambito)
 {
     int numero = 0;
     QString descrizione;
@@ -212,7 +214,7 @@ bool GestoreErrori::runWrite(const vm::db::Database &db, const QString &seNonEse
         const OperazioniAperte::Operazione aperta(db.isOpen() ? db.path() : QString());
         for (int tentativo = 1;; ++tentativo) {
             try {
-                vm::db::Transaction operazione(db);
+                vm::db::Transaction operazione(db, ambito);
                 {
                     Counting running(m_scritture);
                     corpo();

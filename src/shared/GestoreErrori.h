@@ -82,10 +82,14 @@ public:
     // An operation started by an event that runs while another waits (a timer tick during a lock
     // wait) never joins the waiting one: on an archive in its transaction it is refused whole,
     // with AltraOperazioneInCorso told, and nothing done.
-    bool write(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo);
+    // `ambito`: PrivateWork for an operation that writes only the connection's private work tables
+    // (a print's rows), which then takes no write lock on the archive.
+    bool write(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo,
+               vm::db::Transaction::Scope ambito = vm::db::Transaction::Scope::Archive);
     // The same on the archive at `percorso`, opened for the operation and closed after it.
     bool write(const QString &percorso, const QString &seNonEseguita,
-               const std::function<void(const vm::db::Database &)> &corpo);
+               const std::function<void(const vm::db::Database &)> &corpo,
+               vm::db::Transaction::Scope ambito = vm::db::Transaction::Scope::Archive);
 
     // Opens the archive at `percorso` as a step: nothing when the routine answered go on.
     std::optional<vm::db::Database> open(const QString &percorso);
@@ -118,7 +122,8 @@ public:
     static std::pair<int, QString> descrivi(std::exception_ptr errore);
 
 private:
-    bool runWrite(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo);
+    bool runWrite(const vm::db::Database &db, const QString &seNonEseguita, const std::function<void()> &corpo,
+                  vm::db::Transaction::Scope ambito);
     void tellNotDone(const QString &seNonEseguita, int numero, const QString &descrizione);
 
     // Whether the lock met now has lasted, with no break, past AttesaMassimaBlocco.
