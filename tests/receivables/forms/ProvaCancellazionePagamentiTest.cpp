@@ -58,6 +58,52 @@ TEST_F(ProvaCancellazionePagamenti, APaymentChangedSinceTheListIsLeftAndNamed)
     EXPECT_FALSE(dialogs.unexpected().isEmpty()) << "nothing told: " << dialogs.texts().join(u'|').toStdString();
 }
 
+// "Modifica Note": the list shows "Rimessa Diretta"; another desk deletes the instalment before the
+// operator's new description. The window shows it as stored, though it is stored nowhere.
+TEST_F(ProvaCancellazionePagamenti, ADescriptionOfAPaymentDeletedElsewhereIsNotShownAsStored)
+{
+    const std::int64_t indice = archivio.rata(fattura, "10/03/2025", 1, "10/04/2025", 100.0);
+    scadenze &f = apri();
+    f.show();
+    f.activateWindow();
+    f.ModificaNote->click();
+    ASSERT_EQ(righe(f), 1);
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(stato().programma.PercorsoArchivio);
+        altra.execute(QStringLiteral("DELETE FROM Pagamenti WHERE Indice = ?"), {qint64(indice)});
+    }
+    dialogs.setUnexpectedHandler([](const QString &) {});
+    dialogs.expectInput(QStringLiteral("PREMERE SU ANNULLA PER CANCELLARE DESCRIZIONE PAGAMENTO")).answerText(QStringLiteral("Assegno"));
+    clicca(f, 1, colonna::Descrizione);
+    settle();
+    ASSERT_EQ(archivio.db.scalar(QStringLiteral("SELECT count(*) FROM Pagamenti")).toLong(), 0);
+    EXPECT_TRUE(testo(f, 1, colonna::Descrizione) != QStringLiteral("Assegno") || !dialogs.unexpected().isEmpty())
+        << "\"Assegno\" shown on the row of a payment deleted elsewhere, stored nowhere, nothing told";
+}
+
+// The same with the description changed elsewhere: written over, unasked.
+TEST_F(ProvaCancellazionePagamenti, ADescriptionChangedElsewhereIsNotWrittenOverUnasked)
+{
+    const std::int64_t indice = archivio.rata(fattura, "10/03/2025", 1, "10/04/2025", 100.0);
+    scadenze &f = apri();
+    f.show();
+    f.activateWindow();
+    f.ModificaNote->click();
+    ASSERT_EQ(righe(f), 1);
+    ASSERT_EQ(testo(f, 1, colonna::Descrizione), QStringLiteral("Rimessa Diretta"));
+    {
+        const vm::db::Database altra = vm::db::Database::openSeparate(stato().programma.PercorsoArchivio);
+        altra.execute(QStringLiteral("UPDATE Pagamenti SET DescrizionePagamento = 'Bonifico 30 gg' WHERE Indice = ?"), {qint64(indice)});
+    }
+    dialogs.setUnexpectedHandler([](const QString &) {});
+    dialogs.expectInput(QStringLiteral("PREMERE SU ANNULLA PER CANCELLARE DESCRIZIONE PAGAMENTO")).answerText(QStringLiteral("Assegno"));
+    clicca(f, 1, colonna::Descrizione);
+    settle();
+    EXPECT_FALSE(dialogs.unexpected().isEmpty())
+        << "written over unasked; stored: "
+        << archivio.db.scalar(QStringLiteral("SELECT DescrizionePagamento FROM Pagamenti")).toString().toStdString();
+}
+
 } // namespace
 
 } // namespace vm::receivables::test
