@@ -58,7 +58,8 @@ TEST_F(UtilityDocAltraPostazione, TheDeleteLeavesADocumentChangedOrStoredElsewhe
     UtilityDoc &f = contati();
     const QString percorso = stato().programma.PercorsoArchivio;
     altrove(percorso, QStringLiteral("UPDATE Testate SET RagSociale = 'VERDI CARLA' WHERE NroDoc = 13"));
-    altrove(percorso, QStringLiteral("INSERT INTO Testate (TipoDoc, DataDoc, NroDoc, RagSociale) VALUES ('Fattura', ?, 14, 'BIANCHI')"),
+    altrove(percorso, QStringLiteral("INSERT INTO Testate (Indice, TipoDoc, DataDoc, NroDoc, RagSociale)"
+                                     " SELECT max(Indice) + 1, 'Fattura', ?, 14, 'BIANCHI' FROM Testate"),
             {giorno("12/05/2024")});
 
     dialogs.expectInput(QStringLiteral("Confermare scrivendo SI ")).answerText(QStringLiteral("SI"));

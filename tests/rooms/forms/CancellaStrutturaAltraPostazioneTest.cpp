@@ -54,7 +54,8 @@ TEST_F(CancellaStrutturaAltraPostazione, ARoomAddedOrMovedElsewhereSinceTheLoadS
     F_ConfiguraGriglia &f = forms.show<F_ConfiguraGriglia>();
     f.activateWindow();
     ASSERT_EQ(f.NCamere->text(), QStringLiteral("3"));
-    altrove(QStringLiteral("INSERT INTO TabellaStrutturaCamere (NroCamera, NroPiano, X, Y) VALUES ('002', 0, 1, 0)"));
+    altrove(QStringLiteral("INSERT INTO TabellaStrutturaCamere (Indice, NroCamera, NroPiano, X, Y)"
+                           " SELECT max(Indice) + 1, '002', 0, 1, 0 FROM TabellaStrutturaCamere"));
     altrove(QStringLiteral("UPDATE TabellaStrutturaCamere SET X = 3 WHERE NroCamera = '101'"));
     cancellaTutto(f, {QStringLiteral("la camera 101 (piano 1)"), QStringLiteral("la camera 002 (piano 0)")});
     EXPECT_EQ(archivio.pianta(), (QStringList{"0|1|0|002||", "1|3|0|101||"}));
