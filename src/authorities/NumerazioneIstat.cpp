@@ -88,15 +88,32 @@ NumerazioneIstat::Verifica NumerazioneIstat::verifica(const vm::DateTime &giorno
 }
 
 NumerazioneIstat::Associazione NumerazioneIstat::associa(const vm::DateTime &giorno, std::int32_t numero,
-                                                         const std::optional<QString> &azienda) const
+                                                         const std::optional<QString> &azienda, std::optional<vm::DateTime> *presoIl) const
 {
     Associazione esito = Associazione::NonEseguita;
+    if (presoIl)
+        presoIl->reset();
     m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il numero progressivo non è stato associato alla data."),
                    [&](const vm::db::Database &db) {
+                       if (presoIl)
+                           presoIl->reset();
                        const QStringList numeri = numeriDelGiorno(db, giorno, azienda);
                        if (!numeri.isEmpty()) {
                            esito = valore(numeri.first()) == numero ? Associazione::Uguale : Associazione::Diverso;
                            return;
+                       }
+                       if (presoIl) {
+                           // The proposal was the year's highest plus one, as read then.
+                           vm::db::Params params;
+                           const QString sql = QStringLiteral("SELECT Data, Numero FROM TabellaNumerazioneIstat WHERE %1 ORDER BY Data, Indice")
+                                                   .arg(righeNumerazione(vm::DateTime::fromDate(giorno.year(), 1, 1),
+                                                                         vm::DateTime::fromDate(giorno.year() + 1, 1, 1), azienda, params));
+                           for (vm::db::Recordset rs = db.openRecordset(sql, params); !rs.eof(); rs.moveNext())
+                               if (valore(OspitiIstat::testo(rs.value(1))) == numero) {
+                                   *presoIl = rs.value(0).toDate();
+                                   esito = Associazione::Preso;
+                                   return;
+                               }
                        }
                        vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM TabellaNumerazioneIstat WHERE Indice = -1"));
                        rs.addNew();
@@ -108,6 +125,13 @@ NumerazioneIstat::Associazione NumerazioneIstat::associa(const vm::DateTime &gio
                        esito = Associazione::Associato;
                    });
     return esito;
+}
+
+QString NumerazioneIstat::messaggioPreso(std::int32_t numero, const vm::DateTime &giorno, const QString &proposto)
+{
+    return QStringLiteral("Attenzione, il numero progressivo ") + QString::number(numero)
+           + QStringLiteral(" è stato associato da un'altra postazione alla data ") + giorno.toDateText()
+           + QStringLiteral(": ora è proposto il numero ") + proposto + QLatin1Char('.');
 }
 
 QList<NumeroIstat> NumerazioneIstat::elenco(int anno, const std::optional<QString> &azienda) const

@@ -46,6 +46,7 @@ public:
         Associato,   // the row was added
         Uguale,      // meanwhile another workstation gave the day this same number: nothing added
         Diverso,     // meanwhile another workstation gave the day another number: nothing added
+        Preso,       // a number proposed before, given meanwhile to another day: nothing added
         NonEseguita, // the write failed (the operator has been told)
     };
 
@@ -64,8 +65,13 @@ public:
     // The first step of SalvaProgressivo: the day's stored number against `numero`.
     Verifica verifica(const vm::DateTime &giorno, std::int32_t numero, const std::optional<QString> &azienda) const;
     // The association of SalvaProgressivo, after the operator's Yes: the day is checked again in
-    // the write, so that two workstations never both give it a number.
-    Associazione associa(const vm::DateTime &giorno, std::int32_t numero, const std::optional<QString> &azienda) const;
+    // the write, so that two workstations never both give it a number. `presoIl` given: the number
+    // is the one proposed (CalcolaProgressivo), and is checked in the write too, so that two days
+    // never get one proposal: held by another day of the year, it is Preso, with that day.
+    Associazione associa(const vm::DateTime &giorno, std::int32_t numero, const std::optional<QString> &azienda,
+                         std::optional<vm::DateTime> *presoIl = nullptr) const;
+    // The refusal of a proposed number taken meanwhile, with the next one proposed now.
+    static QString messaggioPreso(std::int32_t numero, const vm::DateTime &giorno, const QString &proposto);
 
     // The numbers of a year, the newest day first; empty when they cannot be read.
     QList<NumeroIstat> elenco(int anno, const std::optional<QString> &azienda) const;

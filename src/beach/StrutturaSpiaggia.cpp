@@ -331,12 +331,54 @@ bool StrutturaSpiaggia::Ridimensiona(int righe, int colonne)
     return scritto;
 }
 
-bool StrutturaSpiaggia::Cancella()
+namespace {
+
+// A place of the layout as the whole delete names it, from `lette`.
+QString postoNominato(const shared::RigheCaricate &lette, std::int64_t indice)
 {
+    const QString numero = lette.valore(indice, QStringLiteral("Numero")).toString();
+    return (numero.isEmpty() ? QStringLiteral("la cella") : QStringLiteral("il posto ") + numero) + QStringLiteral(" (riga ")
+           + QString::number(lette.valore(indice, QStringLiteral("Y")).toLong() + 1) + QStringLiteral(", colonna ")
+           + QString::number(lette.valore(indice, QStringLiteral("X")).toLong() + 1) + u')';
+}
+
+} // namespace
+
+StrutturaSpiaggia::Cancellazione StrutturaSpiaggia::Cancella(const shared::RigheCaricate &letta)
+{
+    Cancellazione esito;
     if (!puoScrivere())
-        return false;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La struttura della spiaggia non è stata cancellata."),
-                          [](const vm::db::Database &db) { db.execute(QStringLiteral("DELETE FROM TabellaStrutturaSpiaggia")); });
+        return esito;
+    esito.eseguita =
+        m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La struttura della spiaggia non è stata cancellata."),
+                       [&](const vm::db::Database &db) {
+                           esito.cancellati = 0;
+                           esito.lasciati.clear();
+                           // The places as read; one changed since stays, one gone since is no loss.
+                           const shared::RigheCaricate ora = letta.letta() ? letta.rileggi(db) : shared::RigheCaricate();
+                           for (const std::int64_t indice : letta.chiavi())
+                               switch (letta.stato(ora, indice)) {
+                               case shared::RigheCaricate::Stato::Invariata:
+                                   esito.cancellati += db.execute(QStringLiteral("DELETE FROM TabellaStrutturaSpiaggia WHERE Indice = ?"),
+                                                                  {qint64(indice)});
+                                   break;
+                               case shared::RigheCaricate::Stato::Modificata: esito.lasciati << postoNominato(ora, indice); break;
+                               case shared::RigheCaricate::Stato::Cancellata: break;
+                               }
+                           // Added since the load, never seen.
+                           for (const std::int64_t indice : letta.aggiunte(ora))
+                               esito.lasciati << postoNominato(ora, indice);
+                       });
+    return esito;
+}
+
+QString StrutturaSpiaggia::messaggioLasciati(const QStringList &lasciati)
+{
+    QString testo = QStringLiteral("Attenzione, questi posti sono stati inseriti o modificati da un'altra postazione dopo l'apertura:"
+                                   " non sono stati cancellati.");
+    for (const QString &posto : lasciati)
+        testo += QStringLiteral("\n- ") + posto;
+    return testo;
 }
 
 bool StrutturaSpiaggia::puoScrivere() const

@@ -102,8 +102,17 @@ public:
                            const shared::RigheCaricate &letta, const std::function<void(int riga)> &avanzamento = {});
     // Stores the grid size and takes it as the beach grid; the layout rows stay as they are.
     bool Ridimensiona(int righe, int colonne);
-    // Deletes the whole layout, both layers.
-    bool Cancella();
+    // Deletes the whole layout, both layers, as `letta` (the layout as the editor read it) holds
+    // it, in one operation: a place changed elsewhere since, or added since, stays, named in
+    // `lasciati`.
+    struct Cancellazione {
+        bool eseguita = false; // false: not allowed, or the operation failed (told)
+        int cancellati = 0;
+        QStringList lasciati;
+    };
+    Cancellazione Cancella(const shared::RigheCaricate &letta);
+    // What the whole delete tells of the places it left, each on a line of its own.
+    static QString messaggioLasciati(const QStringList &lasciati);
     bool puoScrivere() const;
 
 private:

@@ -11,6 +11,9 @@
 
 #include "db/Database.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace vm::documents {
 
 CancellazioneDocumenti::CancellazioneDocumenti(shared::StatoGlobale &stato, shared::GestoreErrori &errori, shared::Avvisi &avvisi)
@@ -18,7 +21,22 @@ CancellazioneDocumenti::CancellazioneDocumenti(shared::StatoGlobale &stato, shar
 {
 }
 
-CancellazioneDocumenti::Esito CancellazioneDocumenti::cancella(const SelezioneDocumenti &selezione,
+QString CancellazioneDocumenti::nome(const ChiaveDocumento &chiave)
+{
+    return chiave.TipoDoc + QStringLiteral(" del ") + chiave.DataDoc.toDateText() + QStringLiteral(" n.ro ") + QString::number(chiave.NroDoc);
+}
+
+namespace {
+
+ChiaveDocumento chiaveLetta(const shared::RigheCaricate &lette, std::int64_t indice)
+{
+    return {lette.valore(indice, QStringLiteral("TipoDoc")).toString(), lette.valore(indice, QStringLiteral("DataDoc")).toDate(),
+            std::int32_t(lette.valore(indice, QStringLiteral("NroDoc")).toLong())};
+}
+
+} // namespace
+
+CancellazioneDocumenti::Esito CancellazioneDocumenti::cancella(const SelezioneDocumenti &selezione, const shared::RigheCaricate &contati,
                                                                const std::function<void(int, int)> &avanzamento)
 {
     Esito esito;
@@ -27,40 +45,59 @@ CancellazioneDocumenti::Esito CancellazioneDocumenti::cancella(const SelezioneDo
         esito.permessa = false;
         return esito;
     }
-    std::vector<ChiaveDocumento> chiavi;
-    {
-        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
-        if (!db)
-            return esito;
-        chiavi = m_errori.value([&] { return selezione.chiavi(*db); }, std::vector<ChiaveDocumento>());
-    }
-    esito.selezionati = int(chiavi.size());
+    // The documents counted, in the order type, date, number.
+    std::vector<std::pair<ChiaveDocumento, std::int64_t>> documenti;
+    for (const std::int64_t indice : contati.chiavi())
+        documenti.emplace_back(chiaveLetta(contati, indice), indice);
+    std::sort(documenti.begin(), documenti.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.first.TipoDoc, a.first.DataDoc, a.first.NroDoc) < std::tie(b.first.TipoDoc, b.first.DataDoc, b.first.NroDoc);
+    });
+    esito.selezionati = int(documenti.size());
     PagamentiDocumento pagamenti(m_stato, m_errori);
     int fatti = 0;
-    for (const ChiaveDocumento &chiave : chiavi) {
-        bool escluso = false;
-        const QString documento = chiave.TipoDoc + QStringLiteral(" del ") + chiave.DataDoc.toDateText() + QStringLiteral(" n.ro ")
-                                  + QString::number(chiave.NroDoc);
+    for (const auto &[chiave, indice] : documenti) {
+        enum class Come { Cancellato, Modificato, CancellatoAltrove } come = Come::Cancellato;
+        const shared::RigheCaricate letta = contati.riga(indice);
         const bool scritto = m_errori.write(m_stato.programma.PercorsoArchivio,
-                                            QStringLiteral("Il documento ") + documento + QStringLiteral(" non è stato cancellato."),
+                                            QStringLiteral("Il documento ") + nome(chiave) + QStringLiteral(" non è stato cancellato."),
                                             [&](const vm::db::Database &db) {
-                                                escluso = !selezione.comprende(db, chiave);
-                                                if (escluso)
+                                                come = Come::Cancellato;
+                                                // The header as counted, still of the selection.
+                                                const shared::RigheCaricate::Stato stato = letta.stato(letta.rileggi(db), indice);
+                                                if (stato == shared::RigheCaricate::Stato::Cancellata) {
+                                                    come = Come::CancellatoAltrove;
                                                     return;
+                                                }
+                                                if (stato == shared::RigheCaricate::Stato::Modificata || !selezione.comprende(db, chiave)) {
+                                                    come = Come::Modificato;
+                                                    return;
+                                                }
                                                 ArchivioDocumento::cancella(db, chiave);
                                                 pagamenti.CancellaPagamentiDocumento(RighePagamenti::DocumentoNew(), chiave.TipoDoc,
                                                                                      chiave.DataDoc, chiave.NroDoc,
                                                                                      RighePagamenti::Cancella());
                                             });
-        if (!scritto)
+        if (!scritto) {
             ++esito.nonCancellati;
-        else if (escluso)
+        } else if (come != Come::Cancellato) {
             ++esito.esclusi;
-        else
+            if (come == Come::Modificato)
+                esito.modificati << nome(chiave);
+        } else {
             ++esito.cancellati;
+        }
         if (avanzamento)
             avanzamento(++fatti, esito.selezionati);
     }
+    // What the selection picks now that the count never read: stored since, left.
+    if (contati.letta())
+        if (const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio))
+            m_errori.step([&] {
+                esito.inseriti.clear();
+                const shared::RigheCaricate ora = contati.rileggi(*db);
+                for (const std::int64_t indice : contati.aggiunte(ora))
+                    esito.inseriti << nome(chiaveLetta(ora, indice));
+            });
     return esito;
 }
 

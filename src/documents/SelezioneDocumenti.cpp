@@ -77,6 +77,11 @@ int SelezioneDocumenti::conta(const vm::db::Database &db) const
     return int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Testate WHERE ") + condizione(), parametri()).toLong());
 }
 
+shared::RigheCaricate SelezioneDocumenti::leggi(const vm::db::Database &db) const
+{
+    return shared::RigheCaricate::leggi(db, {QStringLiteral("Testate"), condizione(), parametri()});
+}
+
 bool SelezioneDocumenti::comprende(const vm::db::Database &db, const ChiaveDocumento &chiave) const
 {
     vm::db::Params p = parametri();

@@ -2,6 +2,8 @@
 
 #include "documents/RighePagamenti.h"
 
+#include "shared/RigheCaricate.h"
+
 #include "db/DateTime.h"
 #include "db/Value.h"
 
@@ -42,6 +44,9 @@ public:
 
     std::vector<ChiaveDocumento> chiavi(const vm::db::Database &db) const;
     int conta(const vm::db::Database &db) const;
+    // The headers the selection picks now, read whole: what the count shows and the deletion
+    // deletes, each compared with what is stored when its turn comes.
+    shared::RigheCaricate leggi(const vm::db::Database &db) const;
     // Whether the stored document of the key still belongs to the selection.
     bool comprende(const vm::db::Database &db, const ChiaveDocumento &chiave) const;
 

@@ -188,12 +188,18 @@ std::vector<CellaPianta> StrutturaCamere::CaricaPiano(std::int32_t piano, int ri
     return celle;
 }
 
-int StrutturaCamere::CaricaNroCamere() const
+int StrutturaCamere::CaricaNroCamere(shared::RigheCaricate *pianta) const
 {
+    if (pianta)
+        *pianta = {};
     const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
     if (!db)
         return 0;
-    return m_errori.value([&] { return int(db->scalar(QStringLiteral("SELECT count(*) FROM TabellaStrutturaCamere")).toLong()); }, 0);
+    if (!pianta)
+        return m_errori.value([&] { return int(db->scalar(QStringLiteral("SELECT count(*) FROM TabellaStrutturaCamere")).toLong()); }, 0);
+    *pianta = m_errori.value([&] { return shared::RigheCaricate::leggi(*db, {QStringLiteral("TabellaStrutturaCamere"), QString(), {}}); },
+                             shared::RigheCaricate());
+    return int(pianta->chiavi().size());
 }
 
 QStringList StrutturaCamere::AziendeAttive() const
@@ -354,12 +360,52 @@ bool StrutturaCamere::puoScrivere() const
     return shared::ControlloPermessi(m_stato).amministrazione();
 }
 
-bool StrutturaCamere::Cancella()
+namespace {
+
+// A room of the plan as the whole delete names it, from `lette`.
+QString cameraNominata(const shared::RigheCaricate &lette, std::int64_t indice)
 {
+    return QStringLiteral("la camera ") + lette.valore(indice, QStringLiteral("NroCamera")).toString() + QStringLiteral(" (piano ")
+           + lette.valore(indice, QStringLiteral("NroPiano")).toString() + u')';
+}
+
+} // namespace
+
+StrutturaCamere::Cancellazione StrutturaCamere::Cancella(const shared::RigheCaricate &pianta)
+{
+    Cancellazione esito;
     if (!puoScrivere())
-        return false;
-    return m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione delle camere non è stata cancellata."),
-                          [](const vm::db::Database &db) { db.execute(QStringLiteral("DELETE FROM TabellaStrutturaCamere")); });
+        return esito;
+    esito.eseguita =
+        m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("La configurazione delle camere non è stata cancellata."),
+                       [&](const vm::db::Database &db) {
+                           esito.cancellate = 0;
+                           esito.lasciate.clear();
+                           // The rooms as counted; one changed since stays, one gone since is no loss.
+                           const shared::RigheCaricate ora = pianta.letta() ? pianta.rileggi(db) : shared::RigheCaricate();
+                           for (const std::int64_t indice : pianta.chiavi())
+                               switch (pianta.stato(ora, indice)) {
+                               case shared::RigheCaricate::Stato::Invariata:
+                                   esito.cancellate += db.execute(QStringLiteral("DELETE FROM TabellaStrutturaCamere WHERE Indice = ?"),
+                                                                  {qint64(indice)});
+                                   break;
+                               case shared::RigheCaricate::Stato::Modificata: esito.lasciate << cameraNominata(ora, indice); break;
+                               case shared::RigheCaricate::Stato::Cancellata: break;
+                               }
+                           // Added since the count, never seen.
+                           for (const std::int64_t indice : pianta.aggiunte(ora))
+                               esito.lasciate << cameraNominata(ora, indice);
+                       });
+    return esito;
+}
+
+QString StrutturaCamere::messaggioLasciate(const QStringList &lasciate)
+{
+    QString testo = QStringLiteral("Attenzione, queste camere sono state inserite o modificate da un'altra postazione dopo l'apertura:"
+                                   " non sono state cancellate.");
+    for (const QString &camera : lasciate)
+        testo += QStringLiteral("\n- ") + camera;
+    return testo;
 }
 
 } // namespace vm::rooms

@@ -72,8 +72,9 @@ public:
     // whole at the same moment: what its save compares with.
     std::vector<CellaPianta> CaricaPiano(std::int32_t piano, int righe, int colonne, bool multiAzienda,
                                          shared::RigheCaricate *caricate = nullptr) const;
-    // The rooms of the whole plan, those outside the grid included.
-    int CaricaNroCamere() const;
+    // The rooms of the whole plan, those outside the grid included. With `pianta`, the plan's rows
+    // read whole at the same moment: what the whole delete deletes.
+    int CaricaNroCamere(shared::RigheCaricate *pianta = nullptr) const;
     // The codes of the companies in use (multi-company mode), in code order.
     QStringList AziendeAttive() const;
 
@@ -95,8 +96,16 @@ public:
     EsitoRidimensiona Ridimensiona(const QString &righe, const QString &colonne);
     // The stored rooms outside a grid of `righe` x `colonne`, as "101 (piano 1)".
     static QStringList CamereFuoriGriglia(const vm::db::Database &db, int righe, int colonne);
-    // Deletes the rooms of every floor.
-    bool Cancella();
+    // Deletes the rooms of every floor as `pianta` (the plan as the form counted it) holds them, in
+    // one operation: a room changed elsewhere since, or added since, stays, named in `lasciate`.
+    struct Cancellazione {
+        bool eseguita = false; // false: not allowed, or the operation failed (told)
+        int cancellate = 0;
+        QStringList lasciate;
+    };
+    Cancellazione Cancella(const shared::RigheCaricate &pianta);
+    // What the whole delete tells of the rooms it left, each on a line of its own.
+    static QString messaggioLasciate(const QStringList &lasciate);
     // The administrator (or a user who gave the administrator password) may change the plan.
     bool puoScrivere() const;
 

@@ -75,12 +75,36 @@ bool RosterCamere::cambiaGruppo(const vm::db::Database &archivio, std::int32_t i
     return true;
 }
 
-QList<QStringList> RosterCamere::righe(const vm::db::Database &archivio)
+std::optional<shared::AltraPostazione::Scontro> RosterCamere::cambiaGruppo(const vm::db::Database &archivio,
+                                                                          const shared::RigheCaricate &lette, std::int32_t indice,
+                                                                          const QString &gruppo)
+{
+    const shared::RigheCaricate riga =
+        lette.contiene(indice) ? lette.riga(indice)
+                               : shared::RigheCaricate::leggi(archivio, {QStringLiteral("TabellaGestioneCamere"), QStringLiteral("Indice = ?"),
+                                                                         {indice}});
+    const shared::RigheCaricate ora = riga.rileggi(archivio);
+    const shared::AltraPostazione::Record nome{
+        QStringLiteral("il gruppo della camera ") + riga.valore(indice, QStringLiteral("NroCamera")).toString(), false};
+    if (!ora.contiene(indice))
+        return shared::AltraPostazione::Scontro{{nome, shared::AltraPostazione::Stato::Cancellata}, ora};
+    if (riga.cambiata(ora, indice, QStringLiteral("Gruppo")))
+        return shared::AltraPostazione::Scontro{{nome, shared::AltraPostazione::Stato::Modificata}, ora};
+    cambiaGruppo(archivio, indice, gruppo);
+    return std::nullopt;
+}
+
+QList<QStringList> RosterCamere::righe(const vm::db::Database &archivio, shared::RigheCaricate *lette)
 {
     QList<QStringList> elenco;
+    const QString condizione = QStringLiteral("Indice > 0 AND Attivo = 1");
+    // What the list shows is what the group's write compares with: one moment for both.
+    const vm::db::ReadSnapshot insieme(archivio);
+    if (lette)
+        *lette = shared::RigheCaricate::leggi(archivio, {QStringLiteral("TabellaGestioneCamere"), condizione, {}});
     vm::db::Recordset rs = archivio.openRecordset(
-        QStringLiteral("SELECT Indice, NroPiano, NroCamera, CodiceTipologia, Gruppo, Attivo FROM TabellaGestioneCamere "
-                       "WHERE Indice > 0 AND Attivo = 1 ORDER BY val(NroCamera), Indice"));
+        QStringLiteral("SELECT Indice, NroPiano, NroCamera, CodiceTipologia, Gruppo, Attivo FROM TabellaGestioneCamere WHERE ") + condizione
+        + QStringLiteral(" ORDER BY val(NroCamera), Indice"));
     for (; !rs.eof(); rs.moveNext()) {
         QStringList riga;
         for (int c = 0; c < Colonne; ++c)

@@ -98,7 +98,7 @@ TEST_F(BulkDelete, EveryDocumentGoesWithItsLinesAndInstalmentsAndItsSettlementsA
     const SelezioneDocumenti s = SelezioneDocumenti::daCampi(fattura, QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024"),
                                                              QString(), QString(), QString());
     QList<int> avanzamento;
-    const CancellazioneDocumenti::Esito esito = cancellazione.cancella(s, [&](int fatti, int totale) {
+    const CancellazioneDocumenti::Esito esito = cancellazione.cancella(s, s.leggi(archivio.db), [&](int fatti, int totale) {
         EXPECT_EQ(totale, 3);
         avanzamento << fatti;
     });
@@ -116,7 +116,7 @@ TEST_F(BulkDelete, ADocumentChangedMeanwhileIsLeftAlone)
     // Another workstation renames the customer of the second document while the first is
     // deleted: the second's deletion checks it again.
     bool rinominato = false;
-    const CancellazioneDocumenti::Esito esito = cancellazione.cancella(s, [&](int, int) {
+    const CancellazioneDocumenti::Esito esito = cancellazione.cancella(s, s.leggi(archivio.db), [&](int, int) {
         if (!rinominato)
             archivio.db.execute(QStringLiteral("UPDATE Testate SET RagSociale = 'VERDI' WHERE NroDoc = 12 AND TipoDoc = 'Fattura'"));
         rinominato = true;
@@ -124,6 +124,7 @@ TEST_F(BulkDelete, ADocumentChangedMeanwhileIsLeftAlone)
     EXPECT_EQ(esito.selezionati, 3);
     EXPECT_EQ(esito.cancellati, 2);
     EXPECT_EQ(esito.esclusi, 1);
+    EXPECT_EQ(esito.modificati, QStringList{QStringLiteral("Fattura del 12/05/2024 n.ro 12")});
     EXPECT_EQ(tutto(), (QStringList{"Fattura|0", "Fattura|12", "Fattura|13"}));
 }
 
@@ -133,7 +134,7 @@ TEST_F(BulkDelete, AReadOnlyUserDeletesNothing)
     archivio.stato.permessi.PermessoDocumentiSoloLettura = true;
     const QStringList prima = tutto();
     dialoghi.attendi(Tipo::Messaggio, QStringLiteral("non ha il permesso per questa operazione"));
-    const CancellazioneDocumenti::Esito esito = cancellazione.cancella(SelezioneDocumenti());
+    const CancellazioneDocumenti::Esito esito = cancellazione.cancella(SelezioneDocumenti(), SelezioneDocumenti().leggi(archivio.db));
     EXPECT_FALSE(esito.permessa);
     EXPECT_EQ(tutto(), prima);
 }

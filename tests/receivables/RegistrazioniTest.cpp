@@ -189,11 +189,14 @@ TEST_F(Registrazioni, DeletingASettledRowOpensItsInstalmentAgain)
     const std::int64_t acconto = archivio.saldo(tipo, "10/03/2025", 6, "10/04/2025", 10.0);
 
     MovimentiRegistrati movimenti(archivio.stato, archivio.errori);
-    ASSERT_TRUE(movimenti.Cancella({acconto}));
+    const vm::shared::RigheCaricate elencate = vm::shared::RigheCaricate::leggi(archivio.db, {QStringLiteral("Pagamenti"), QString(), {}});
+    ASSERT_TRUE(movimenti.Cancella({acconto}, elencate).eseguita);
     EXPECT_EQ(archivio.righe(QStringLiteral("Saldato"), QStringLiteral("NroDoc = 6")), QStringList{"Credito"})
         << "an open settlement deleted changes nothing else";
     // Both settlements of one settled instalment in one run, and a row gone meanwhile.
-    ASSERT_TRUE(movimenti.Cancella({primo, 999999, secondo}));
+    const MovimentiRegistrati::Cancellazione esito = movimenti.Cancella({primo, 999999, secondo}, elencate);
+    ASSERT_TRUE(esito.eseguita);
+    EXPECT_TRUE(esito.lasciate.isEmpty()) << "the instalment reopened by the first delete is no change made elsewhere";
     EXPECT_EQ(archivio.righe(QStringLiteral("TipoDiPagamento, DataScadenzaRata, Saldato"), QStringLiteral("NroDoc = 5")),
               (QStringList{"DocumentoNew|10/04/2025|Credito", "DocumentoNew|10/05/2025|Saldato"}))
         << "the instalment open again, the other one as it was";

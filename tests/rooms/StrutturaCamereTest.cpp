@@ -136,7 +136,9 @@ TEST_F(StrutturaCamereTest, OnlyTheAdministratorChangesThePlan)
     archivio.stato.programma.PasswordAmministratoreVerificata = false;
     EXPECT_FALSE(struttura.Registra(1, {{0, 0, QStringLiteral("102"), Verde}}, false).salvato);
     EXPECT_FALSE(struttura.Ridimensiona(QStringLiteral("9"), QStringLiteral("9")).salvato);
-    EXPECT_FALSE(struttura.Cancella());
+    vm::shared::RigheCaricate pianta;
+    ASSERT_EQ(struttura.CaricaNroCamere(&pianta), 1);
+    EXPECT_FALSE(struttura.Cancella(pianta).eseguita);
     EXPECT_EQ(archivio.pianta(), QStringList{"1|0|0|101||"});
     EXPECT_EQ(TipologieCamere(archivio.stato, errori).salva({0, "TRI", "3", "Tripla", "", 0x10C0F0}),
               TipologieCamere::Esito::NonEseguito);
@@ -151,7 +153,12 @@ TEST_F(StrutturaCamereTest, AnEmptyGridEmptiesTheFloor)
     archivio.camera(QStringLiteral("201"), 2, 0, 0);
     ASSERT_TRUE(struttura.Registra(1, {{0, 0, QString(), Verde}}, false).salvato);
     EXPECT_EQ(archivio.pianta(), QStringList{"2|0|0|201||"});
-    ASSERT_TRUE(struttura.Cancella());
+    vm::shared::RigheCaricate pianta;
+    ASSERT_EQ(struttura.CaricaNroCamere(&pianta), 1);
+    const StrutturaCamere::Cancellazione esito = struttura.Cancella(pianta);
+    ASSERT_TRUE(esito.eseguita);
+    EXPECT_EQ(esito.cancellate, 1);
+    EXPECT_TRUE(esito.lasciate.isEmpty());
     EXPECT_EQ(archivio.pianta(), QStringList());
 }
 

@@ -60,10 +60,20 @@ TEST_F(ElencoChiamateTest, TheFiltersSelectByPeriodExactRoomAndState)
 TEST_F(ElencoChiamateTest, TheListedCallsAreDeletedAllTogether)
 {
     const std::int32_t a = archivio.chiamata(QStringLiteral("10"), giorno(15, 12, 2026), DateTime::fromTime(9, 5));
-    const std::int32_t b = archivio.chiamata(QStringLiteral("11"), giorno(15, 12, 2026), DateTime::fromTime(9, 6));
+    const std::int32_t b = archivio.chiamata(QStringLiteral("11"), giorno(16, 12, 2026), DateTime::fromTime(9, 6));
     const std::int32_t c = archivio.chiamata(QStringLiteral("12"), giorno(15, 12, 2026), DateTime::fromTime(9, 7));
     ElencoChiamate elencoChiamate(archivio.stato, errori);
-    ASSERT_TRUE(elencoChiamate.CancellaElenco({a, c}));
+    vm::shared::RigheCaricate elencate;
+    ASSERT_EQ(elencoChiamate.Righe({QStringLiteral("15/12/2026"), QStringLiteral("15/12/2026"), QString(), ElencoChiamate::Stato::Tutti},
+                                   &elencate)
+                  .size(),
+              2);
+    const ElencoChiamate::Cancellazione esito = elencoChiamate.CancellaElenco(elencate);
+    ASSERT_TRUE(esito.eseguita);
+    EXPECT_EQ(esito.cancellate, 2);
+    EXPECT_TRUE(esito.lasciate.isEmpty());
+    EXPECT_TRUE(archivio.campo(a, "Indice").isNull());
+    EXPECT_TRUE(archivio.campo(c, "Indice").isNull());
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimentiCentralino")), 1);
     EXPECT_FALSE(archivio.campo(b, "Indice").isNull());
 }

@@ -140,7 +140,8 @@ void F_StampaIstat::Oggi_Click()
 {
     const vm::DateTime oggi = vm::core::Clock::today();
     DataRiferimento->setText(oggi.toDateText());
-    ProgressivoStampa->setText(m_numerazione.CalcolaProgressivo(oggi, azienda()));
+    m_proposto = m_numerazione.CalcolaProgressivo(oggi, azienda());
+    ProgressivoStampa->setText(m_proposto);
 }
 
 void F_StampaIstat::Command2_Click()

@@ -126,6 +126,8 @@ private:
 
     AuthoritiesContext &m_ctx;
     NumerazioneIstat m_numerazione;
+    // The number the form proposed (empty: none); one typed over it is the operator's own.
+    QString m_proposto;
 };
 
 } // namespace vm::authorities

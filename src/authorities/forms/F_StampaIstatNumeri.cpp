@@ -80,10 +80,19 @@ bool F_StampaIstat::SalvaProgressivo(std::int32_t numero)
                               Buttons::YesNo, Icon::Question)
         == Answer::No)
         return true; // the form prints without recording its number
-    switch (m_numerazione.associa(giorno, numero, azienda())) {
+    // A number the form proposed is checked in the write against the other days too.
+    const bool proposto = !m_proposto.isEmpty() && ProgressivoStampa->text() == m_proposto;
+    std::optional<vm::DateTime> presoIl;
+    switch (m_numerazione.associa(giorno, numero, azienda(), proposto ? &presoIl : nullptr)) {
     case NumerazioneIstat::Associazione::Associato:
     case NumerazioneIstat::Associazione::Uguale:
         return true;
+    case NumerazioneIstat::Associazione::Preso:
+        // Nothing printed: the next number proposed now, for the operator to print with.
+        m_proposto = m_numerazione.CalcolaProgressivo(giorno, azienda());
+        ProgressivoStampa->setText(m_proposto);
+        m_ctx.dialogs.message(NumerazioneIstat::messaggioPreso(numero, *presoIl, m_proposto), Buttons::Ok, Icon::Exclamation);
+        return false;
     case NumerazioneIstat::Associazione::Diverso:
         // Another workstation has just printed the day under another number.
         m_ctx.dialogs.message(QString::fromUtf8(NumerazioneIstat::MessaggioDiverso), Buttons::Ok, Icon::Critical);

@@ -95,10 +95,15 @@ void F_ConfigurazioneSpiaggia::Command15_Click()
         m_ctx.dialogs.inputBox(QStringLiteral("PER EFFETTUARE L'OPERAZIONE DI CANCELLAZIONE: hqlksnbp"));
     if (!parola || *parola != QLatin1String("hqlksnbp"))
         return;
-    if (!m_struttura.Cancella())
+    // The places as the editor read them: one added or changed elsewhere since stays, named.
+    const StrutturaSpiaggia::Cancellazione esito = m_struttura.Cancella(m_letta);
+    if (!esito.eseguita)
         return;
-    caricaStrato(); // the layout is gone: nothing to ask about
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    caricaStrato(); // what is left is shown: nothing of the form's to ask about
+    if (esito.cancellati > 0 || esito.lasciati.isEmpty())
+        shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    if (!esito.lasciati.isEmpty())
+        m_ctx.dialogs.message(StrutturaSpiaggia::messaggioLasciati(esito.lasciati), Buttons::Ok, Icon::Exclamation);
 }
 
 } // namespace vm::beach

@@ -2,6 +2,8 @@
 
 #include "companion/ArchivioConfigurazioni.h"
 
+#include <optional>
+
 class QComboBox;
 
 namespace vm::companion {
@@ -14,5 +16,14 @@ void CaricaElencoConfigurazioni(ArchivioConfigurazioni &archivio, QComboBox *nom
 // The name the lists give the key in the key box's text (the layout as the operator chose it);
 // the name box's text when the lists do not hold the key.
 QString NomeDellaChiave(const QComboBox *nomi, const QComboBox *chiavi);
+
+// The name now stored for the layout under the key box's text, when the operator chose it from the
+// lists by the name they give it and another workstation renamed it since they were read. Nothing
+// when it stands as listed, when the name box holds another text, when it is no longer stored (a
+// layout deleted, told as such), or when the look-up failed.
+std::optional<QString> NomeCambiatoAltrove(ArchivioConfigurazioni &archivio, const QComboBox *nomi, const QComboBox *chiavi);
+
+// "Attenzione, il layout Fattura è stato rinominato da un'altra postazione in Fattura 2024."
+QString RinominataAltrove(const QString &nome, const QString &nuovo);
 
 } // namespace vm::companion

@@ -207,6 +207,12 @@ void EsecuzioneStampe::Stampa_Click()
     r.anteprima = Anteprima->isChecked();
     // The page its callers have read; a text that is no page shows none.
     r.paginaAnteprima = std::int32_t(numeroDelBox(NP, RegoleNumeri::pagina()).value_or(0));
+    // The layout chosen by a name the lists read, renamed elsewhere since: not printed under it.
+    if (r.chiave != 0)
+        if (const std::optional<QString> nuovo = NomeCambiatoAltrove(m_archivio, NomeConfigurazione, Indice)) {
+            layoutSparito(r.chiave, nuovo);
+            return;
+        }
     bool pulita = false;
     const MotoreStampa::Esito esito = m_motore.Stampa(r, [&](std::int32_t, const reports::ReportPage &pagina) {
         if (!pulita) {
@@ -244,7 +250,7 @@ void EsecuzioneStampe::Stampa_Click()
     Scorri->setVisible(r.anteprima);
 }
 
-void EsecuzioneStampe::layoutSparito(ArchivioConfigurazioni::Chiave chiave)
+void EsecuzioneStampe::layoutSparito(ArchivioConfigurazioni::Chiave chiave, const std::optional<QString> &rinominata)
 {
     const QString nome = NomeDellaChiave(NomeConfigurazione, Indice);
     const std::optional<ArchivioConfigurazioni::Chiave> trovata = m_archivio.chiavePerNome(nome);
@@ -256,8 +262,11 @@ void EsecuzioneStampe::layoutSparito(ArchivioConfigurazioni::Chiave chiave)
         Stampa_Click();
         return;
     }
-    // Told as a print that cannot be made: once, whatever the copies, and a request's stays.
-    const QString testo = ArchivioConfigurazioni::cancellataAltrove(nome);
+    // Told as a print that cannot be made: once, whatever the copies, and a request's stays. A
+    // layout renamed is then shown under its name now, printed by the next "Stampa".
+    if (rinominata)
+        NomeConfigurazione->setEditText(*rinominata);
+    const QString testo = rinominata ? RinominataAltrove(nome, *rinominata) : ArchivioConfigurazioni::cancellataAltrove(nome);
     m_erroreDati = testo;
     if (!Anteprima->isChecked())
         m_erroreStampa = testo;

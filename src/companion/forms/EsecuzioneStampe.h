@@ -104,7 +104,8 @@ private:
         "\n\nLa richiesta di stampa resta in attesa nella cartella condivisa: sarà eseguita al prossimo avvio di Quirendal.";
     EsitoRichiesta eseguiRichiesta(const QString &file);
     // The engine found no layout under the key the lists gave (`chiave`): deleted elsewhere since.
-    void layoutSparito(ArchivioConfigurazioni::Chiave chiave);
+    // `rinominata`: the name another workstation gave the layout since the lists were read.
+    void layoutSparito(ArchivioConfigurazioni::Chiave chiave, const std::optional<QString> &rinominata = std::nullopt);
     void pulisciLavagna();
     void mostraPagina(const reports::ReportPage &pagina);
     void stampaPagina(const reports::ReportPage &pagina);

@@ -85,14 +85,16 @@ void UtilityDoc::ScriviNomeFile_Click()
     // documents of another number; the deletion refuses it by the box's name.
     if (!numeroSelezioneCorretto(DaNro, QString(), false) || !numeroSelezioneCorretto(aNro, QString(), false)) {
         NroDocSel->setText(SelezioneDocumenti::TestoConteggio(0));
+        m_contati = {};
         return;
     }
     m_selezione = SelezioneDocumenti::daCampi(TipoDocOut->currentText(), DaData->text(), aData->text(), DaNro->text(), aNro->text(),
                                               RagSociale->currentText());
-    int documenti = 0;
+    // The documents counted are those the deletion deletes, as read now.
+    m_contati = {};
     if (const std::optional<vm::db::Database> db = m_contesto.errori.open(m_contesto.stato.programma.PercorsoArchivio))
-        documenti = m_contesto.errori.value([&] { return m_selezione.conta(*db); }, 0);
-    NroDocSel->setText(SelezioneDocumenti::TestoConteggio(documenti));
+        m_contati = m_contesto.errori.value([&] { return m_selezione.leggi(*db); }, shared::RigheCaricate());
+    NroDocSel->setText(SelezioneDocumenti::TestoConteggio(int(m_contati.chiavi().size())));
 }
 
 void UtilityDoc::TipoDocOut_Change()
@@ -207,10 +209,8 @@ void UtilityDoc::Command1_Click()
 
 bool UtilityDoc::cancellaSelezionati()
 {
-    int documenti = 0;
-    if (const std::optional<vm::db::Database> db = m_contesto.errori.open(m_contesto.stato.programma.PercorsoArchivio))
-        documenti = m_contesto.errori.value([&] { return m_selezione.conta(*db); }, 0);
-    if (documenti == 0) {
+    // The documents the count showed, not those the selection picks now.
+    if (m_contati.vuota()) {
         m_contesto.dialogs.message(QStringLiteral("Nessun dato selezionato"));
         return false;
     }
@@ -224,7 +224,7 @@ bool UtilityDoc::cancellaSelezionati()
     {
         const vm::ui::BusyCursor attesa;
         esito = CancellazioneDocumenti(m_contesto.stato, m_contesto.errori, m_contesto.avvisi)
-                    .cancella(m_selezione, [this](int fatti, int totale) {
+                    .cancella(m_selezione, m_contati, [this](int fatti, int totale) {
                         NroDocSel->setText(QStringLiteral("in corso ... %1 / %2").arg(fatti).arg(totale));
                         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                     });
@@ -239,6 +239,13 @@ bool UtilityDoc::cancellaSelezionati()
     if (esito.esclusi > 0)
         testo += QStringLiteral("\nDocumenti non cancellati perché modificati o cancellati da un'altra postazione: ")
                  + QString::number(esito.esclusi);
+    for (const QString &documento : esito.modificati)
+        testo += QStringLiteral("\n- ") + documento;
+    if (!esito.inseriti.isEmpty())
+        testo += QStringLiteral("\nDocumenti inseriti da un'altra postazione dopo il conteggio, non cancellati: ")
+                 + QString::number(esito.inseriti.size());
+    for (const QString &documento : esito.inseriti)
+        testo += QStringLiteral("\n- ") + documento;
     m_contesto.dialogs.message(testo);
     return esito.cancellati > 0;
 }

@@ -85,6 +85,7 @@ private:
 
     DocumentsContext m_contesto;
     SelezioneDocumenti m_selezione;
+    shared::RigheCaricate m_contati; // the headers the count shows, as read then
     bool m_nomiInCorso = false; // the names list is being refilled: its own changes start nothing
 };
 

@@ -8,6 +8,7 @@
 #include "shared/Conversioni.h"
 #include "shared/NumeroDigitato.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 
 #include "core/Clock.h"
 #include "ui/Dialogs.h"
@@ -138,9 +139,17 @@ void scadenze::modificaDescrizione(int riga)
     if (risposta == attuale)
         return;
     const auto indice = std::int64_t(std::llround(shared::ConvertiInNumero(RigheArt->textMatrix(riga, colonna::Indice))));
-    // A description the archive refuses (too long) is not shown as if it were stored.
-    if (MovimentiRegistrati(m_ctx.stato, m_ctx.errori).CambiaDescrizione(indice, risposta))
-        RigheArt->setTextMatrix(riga, colonna::Descrizione, risposta);
+    // A description the archive refuses (too long) is not shown as if it were stored; nor one of
+    // a payment deleted, or whose description was changed, elsewhere since the list.
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!MovimentiRegistrati(m_ctx.stato, m_ctx.errori).CambiaDescrizione(indice, risposta, m_elencate, conflitto))
+        return;
+    if (conflitto) {
+        if (shared::RifiutoAltraPostazione(m_ctx.dialogs, *conflitto))
+            Aggiorna_Click();
+        return;
+    }
+    RigheArt->setTextMatrix(riga, colonna::Descrizione, risposta);
 }
 
 void scadenze::coloraRiga(int riga, int colore)

@@ -88,7 +88,11 @@ void scadenze::CancellaSel_Click()
     if (!indici.empty()) {
         if (m_ctx.dialogs.message(QStringLiteral("Procedo con CANCELLAZIONE/N"), vm::ui::Buttons::YesNo) == vm::ui::Answer::No)
             return;
-        MovimentiRegistrati(m_ctx.stato, m_ctx.errori).Cancella(indici);
+        // The rows as listed: one changed elsewhere since stays, and is named.
+        const MovimentiRegistrati::Cancellazione esito = MovimentiRegistrati(m_ctx.stato, m_ctx.errori).Cancella(indici, m_elencate);
+        if (esito.eseguita && !esito.lasciate.isEmpty())
+            m_ctx.dialogs.message(MovimentiRegistrati::messaggioNonCancellati(esito.lasciate), vm::ui::Buttons::Ok,
+                                  vm::ui::Icon::Exclamation);
     }
     Aggiorna_Click();
 }

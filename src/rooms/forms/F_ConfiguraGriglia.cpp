@@ -178,7 +178,7 @@ std::vector<CellaPianta> F_ConfiguraGriglia::celle() const
 
 void F_ConfiguraGriglia::CaricaNroCamere()
 {
-    NCamere->setText(QString::number(m_struttura.CaricaNroCamere()));
+    NCamere->setText(QString::number(m_struttura.CaricaNroCamere(&m_pianta)));
 }
 
 void F_ConfiguraGriglia::AggiornaGrigliaTipologie_Click()

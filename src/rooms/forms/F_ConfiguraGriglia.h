@@ -138,6 +138,7 @@ private:
     // The floor the grid shows and its rows as they were loaded: what its save compares with.
     std::int32_t m_pianoCaricato = 0;
     shared::RigheCaricate m_caricate;
+    shared::RigheCaricate m_pianta; // the whole plan as counted: what the whole delete deletes
 };
 
 } // namespace vm::rooms

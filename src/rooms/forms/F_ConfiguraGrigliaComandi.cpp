@@ -119,10 +119,14 @@ void F_ConfiguraGriglia::Command15_Click()
         m_ctx.dialogs.inputBox(QStringLiteral("PER EFFETTUARE L'OPERAZIONE DI CANCELLAZIONE: confermo"));
     if (!conferma || *conferma != QLatin1String("confermo"))
         return;
-    if (!m_struttura.Cancella())
+    // The rooms the form counted, as counted: one added or changed elsewhere since stays, named.
+    const StrutturaCamere::Cancellazione esito = m_struttura.Cancella(m_pianta);
+    if (!esito.eseguita)
         return;
-    caricaPiano(); // the plan is gone: nothing to ask about
+    caricaPiano(); // what is left is shown: nothing of the form's to ask about
     m_ctx.stato.richieste.AvvioDaAggiornare = true;
+    if (!esito.lasciate.isEmpty())
+        m_ctx.dialogs.message(StrutturaCamere::messaggioLasciate(esito.lasciate), Buttons::Ok, Icon::Exclamation);
 }
 
 } // namespace vm::rooms

@@ -103,7 +103,7 @@ ElencoChiamate::Filtro F_ImportazioneCentralinoTelefonico::QuerySelezione() cons
 
 void F_ImportazioneCentralinoTelefonico::Aggiorna_Click()
 {
-    const QList<QStringList> righe = ElencoChiamate(m_ctx.stato, m_ctx.errori).Righe(QuerySelezione());
+    const QList<QStringList> righe = ElencoChiamate(m_ctx.stato, m_ctx.errori).Righe(QuerySelezione(), &m_elencate);
     RigheArt->hide();
     RigheArt->setRows(1);
     RigheArt->setCols(ElencoChiamate::Colonne);
@@ -134,6 +134,7 @@ void F_ImportazioneCentralinoTelefonico::PulisciCampi()
 {
     Indice->clear();
     IndicePrenotazioneAssociata->clear();
+    m_scelta = {};
 }
 
 void F_ImportazioneCentralinoTelefonico::PulisciGriglia()

@@ -117,6 +117,8 @@ private:
     vm::db::Database m_db;
     std::optional<vm::reports::ReportResult> m_ultimaStampa;
     shared::RigheCaricate m_caricata; // the settings row as the panel read it
+    shared::RigheCaricate m_elencate; // the calls as the list read them
+    shared::RigheCaricate m_scelta;   // the call selected, as the list showed it then
 };
 
 } // namespace vm::switchboard

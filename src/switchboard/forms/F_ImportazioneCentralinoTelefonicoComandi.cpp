@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/F_SelezioneStampante.h"
 #include "shared/forms/StampaVisualizzati.h"
@@ -41,7 +42,9 @@ void F_ImportazioneCentralinoTelefonico::RigheArt_Click()
     if (RigheArt->mouseRow() == 0 || riga < 1 || riga >= RigheArt->rows())
         return;
     shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
-    Indice->setText(QString::number(chiave(RigheArt->textMatrix(riga, ElencoChiamate::ColonnaIndice))));
+    const std::int32_t indice = chiave(RigheArt->textMatrix(riga, ElencoChiamate::ColonnaIndice));
+    Indice->setText(QString::number(indice));
+    m_scelta = m_elencate.riga(indice);
     IndicePrenotazioneAssociata->setText(QString::number(chiave(RigheArt->textMatrix(riga, ElencoChiamate::ColonnaPrenotazione))));
 }
 
@@ -77,8 +80,17 @@ void F_ImportazioneCentralinoTelefonico::Command15_Click()
     }
     if (m_ctx.dialogs.message(QString::fromUtf8(DomandaCancellazione), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
         return;
-    if (!consentito() || !ElencoChiamate(m_ctx.stato, m_ctx.errori).Cancella(indice))
+    if (!consentito())
         return;
+    // The call as it was shown when picked: one charged or changed elsewhere since stays.
+    std::optional<shared::AltraPostazione::Conflitto> conflitto;
+    if (!ElencoChiamate(m_ctx.stato, m_ctx.errori).Cancella(indice, m_scelta, &conflitto)) {
+        if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto)) {
+            PulisciCampi();
+            Aggiorna_Click();
+        }
+        return;
+    }
     PulisciCampi();
     Aggiorna_Click();
     shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
@@ -90,20 +102,24 @@ void F_ImportazioneCentralinoTelefonico::Command7_Click()
     if (m_ctx.dialogs.message(QString::fromUtf8(DomandaCancellazioneElenco), ui::Buttons::YesNo, ui::Icon::Question)
         != ui::Answer::Yes)
         return;
-    // Exactly the calls the list shows: not those the filters would select now (a call stored by
-    // the poll since the list was made, a period typed but not applied).
-    QList<std::int32_t> indici;
-    for (int r = 1; r < RigheArt->rows(); ++r)
-        indici << chiave(RigheArt->textMatrix(r, ElencoChiamate::ColonnaIndice));
-    if (indici.isEmpty()) {
+    // Exactly the calls the list shows, as it read them: not those the filters would select now (a
+    // call stored by the poll since the list was made, a period typed but not applied), nor one
+    // charged elsewhere since; those are named.
+    if (m_elencate.vuota()) {
         m_ctx.dialogs.message(QString::fromUtf8(MessaggioElencoVuoto), ui::Buttons::Ok, ui::Icon::Information);
         return;
     }
-    if (!consentito() || !ElencoChiamate(m_ctx.stato, m_ctx.errori).CancellaElenco(indici))
+    if (!consentito())
         return;
+    const ElencoChiamate::Cancellazione esito = ElencoChiamate(m_ctx.stato, m_ctx.errori).CancellaElenco(m_elencate);
+    if (!esito.eseguita)
+        return; // told by the error routine
     PulisciCampi();
     Aggiorna_Click();
-    shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    if (esito.cancellate > 0 || esito.lasciate.isEmpty())
+        shared::MostraMessaggio(m_ctx.forms, QStringLiteral("Conferma"), QStringLiteral("Operazione Effettuata!"), 600, 0);
+    if (!esito.lasciate.isEmpty())
+        m_ctx.dialogs.message(ElencoChiamate::messaggioNonCancellati(esito.lasciate), ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 void F_ImportazioneCentralinoTelefonico::Command2_Click()

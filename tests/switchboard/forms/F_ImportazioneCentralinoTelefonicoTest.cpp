@@ -346,6 +346,8 @@ TEST_F(F_ImportazioneCentralinoTelefonicoTest, DeletingTheListedCallsDeletesExac
 
     dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::AvvisoCancellazioneElenco));
     dialogs.expectMessage(QString::fromUtf8(F_ImportazioneCentralinoTelefonico::DomandaCancellazioneElenco)).answer(vm::ui::Answer::Yes);
+    // and named as left
+    dialogs.expectMessage(ElencoChiamate::messaggioNonCancellati({QStringLiteral("il movimento della camera 10 del 16/12/2026 alle 12:16:00")}));
     f.Command7->click();
     settle();
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT count(*) FROM TabellaMovimentiCentralino")), 4);
