@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSet>
 
 #include <algorithm>
@@ -220,6 +221,11 @@ QList<RigaMostrata> ScenarioPrenotazione::righeMostrate() const
     for (int r = 0; r < ra.conteggio(); ++r)
         out.append({movimenti, QString::number(ra.indiceMovimento(r))});
     out.append({movimenti, QString::number(CampiScheda::numero(f->IndiceMovimentoAccessori->text()))});
+    // The room lines it shows, as it loaded them: what the operator changes there is its own.
+    const bookings::RigheCamere &rc = f->scheda().camere;
+    for (int r = 0; r < rc.conteggio(); ++r)
+        if (const int indice = CampiScheda::numero(rc.cella(r, bookings::RigheCamere::Indice)); indice != 0)
+            out.append({movimenti, QString::number(indice)});
     const bookings::RigheAnagrafiche &ro = f->Clienti->righe();
     for (int r = 0; r < ro.conteggio(); ++r)
         out.append({QStringLiteral("TabellaAnagraficheAssociatePrenotazioni"), QString::number(CampiScheda::numero(ro.cella(r, M::Indice)))});
@@ -234,6 +240,26 @@ QList<RigaMostrata> ScenarioPrenotazione::righeMostrate() const
 bool ScenarioPrenotazione::consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &valore,
                                     const Passo &) const
 {
+    // A room line's column the form had loaded as the other workstation left it: changed on the
+    // form (a price the price mode emptied), it is the operator's.
+    if (tabella == QLatin1String("TabellaMovimenti") && !colonna.isEmpty()) {
+        F_Prenotazione *f = scheda();
+        if (!f || f != m_schedaPrima.data())
+            return false;
+        const shared::RecordLetto &letto = f->scheda().caricata.letto;
+        const std::int64_t k = chiave.toLongLong();
+        if (!letto.letto() || !letto.chiavi(bookings::RecordPrenotazione::Camere).contains(k))
+            return false;
+        const shared::RigaRecord riga = letto.riga(bookings::RecordPrenotazione::Camere, k);
+        if (riga.tabella()->colonna(colonna) < 0)
+            return false;
+        const vm::db::Value caricato = riga[colonna];
+        if (caricato.isNull())
+            return valore == QLatin1String("NULL");
+        bool numero = false;
+        const double scritto = QString(valore).replace(u',', u'.').toDouble(&numero);
+        return numero ? std::abs(caricato.toDouble() - scritto) < 0.005 : caricato.toString() == valore;
+    }
     // A header's column the form had loaded as the other workstation left it.
     if (tabella != QLatin1String("TabellaPrenotazioni") || colonna.isEmpty() || !m_testataCaricata.contiene(chiave.toLongLong()))
         return false;
@@ -255,14 +281,16 @@ void ScenarioPrenotazione::controlla(const Passo &passo, QStringList &violazioni
     // The form that saved, or reloaded the booking after a refusal, shows it as stored (a form
     // closed and another opened shows another).
     const bool ricaricata = passo.ricaricato();
+    // The price mode applied after its question's save empties the room prices shown, per person.
+    const bool modoDopo = passo.mossa == QLatin1String("prezzi a persona / a camera") && f && f->PrezziAPersona->isChecked();
     if ((successo || (ricaricata && f && f->chiave() != 0)) && f && f == m_schedaPrima.data())
-        controllaMostrata(violazioni);
+        controllaMostrata(violazioni, modoDopo);
     controllaTotali(dopo, violazioni);
     if (f)
         controllaGriglie(violazioni);
 }
 
-void ScenarioPrenotazione::controllaMostrata(QStringList &violazioni) const
+void ScenarioPrenotazione::controllaMostrata(QStringList &violazioni, bool senzaPrezziCamere) const
 {
     F_Prenotazione &f = *scheda();
     const QString k = QString::number(f.chiave());
@@ -276,12 +304,14 @@ void ScenarioPrenotazione::controllaMostrata(QStringList &violazioni) const
                                                               " WHERE Indice = ?"),
                                                chiave);
     const auto importo = [](const QString &testo) { return QString::number(centesimi(CampiScheda::importo(testo))); };
+    // Per person the total shown follows the room prices emptied: compared without it then.
+    const auto totale = [&](const QString &testo) { return senzaPrezziCamere ? QString() : importo(testo); };
     QStringList mostrata{QString::number(CampiScheda::numero(f.NumeroPrenotazione->text())) + u'|'
-                         + importo(f.Totale->text()) + u'|' + importo(f.Abbuono->text())};
+                         + totale(f.Totale->text()) + u'|' + importo(f.Abbuono->text())};
     QStringList registrata;
     for (const QString &r : testata) {
         const QStringList c = r.split(u'|');
-        registrata << c[0] + u'|' + importo(c[1]) + u'|' + importo(c[2]);
+        registrata << c[0] + u'|' + totale(c[1]) + u'|' + importo(c[2]);
     }
     confronta(QStringLiteral("testata"), mostrata, registrata);
 
@@ -291,14 +321,14 @@ void ScenarioPrenotazione::controllaMostrata(QStringList &violazioni) const
         if (rc.soggiorno(r))
             camere << rc.cella(r, bookings::RigheCamere::NroCamera) + u'|' + rc.cella(r, bookings::RigheCamere::DataArrivo) + u'|'
                           + rc.cella(r, bookings::RigheCamere::DataPartenza) + u'|'
-                          + importo(rc.cella(r, bookings::RigheCamere::Prezzo));
+                          + (senzaPrezziCamere ? QString() : importo(rc.cella(r, bookings::RigheCamere::Prezzo)));
     QStringList camereRegistrate;
     for (const QString &r : m_banco->righe(QStringLiteral("SELECT NroCamera, Dal, Al, Avere FROM TabellaMovimenti WHERE"
                                                           " IndicePrenotazioneAssociata = ? AND Tipo = 'PrenotazioneCamera'"
                                                           " ORDER BY IndiceRiga"),
                                            chiave)) {
         QStringList c = r.split(u'|');
-        c[3] = importo(c[3]);
+        c[3] = senzaPrezziCamere ? QString() : importo(c[3]);
         camereRegistrate << c.join(u'|');
     }
     confronta(QStringLiteral("camere"), camere, camereRegistrate);

@@ -60,7 +60,8 @@ private:
 
     // Each booking as stored: header, lines and guests, by Indice.
     QMap<QString, QString> istantanea() const;
-    void controllaMostrata(QStringList &violazioni) const;
+    // `senzaPrezziCamere`: the room prices and the total left out (the price mode emptied them).
+    void controllaMostrata(QStringList &violazioni, bool senzaPrezziCamere = false) const;
     void controllaTotali(const QMap<QString, QString> &dopo, QStringList &violazioni) const;
     void controllaGriglie(QStringList &violazioni) const;
 
