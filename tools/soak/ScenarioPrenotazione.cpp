@@ -190,6 +190,7 @@ void ScenarioPrenotazione::prima()
     m_chiavePrima = f ? f->chiave() : 0;
     m_schedaPrima = f;
     m_testataCaricata = f ? f->scheda().caricata.testata : shared::RigheCaricate();
+    m_lettoPrima = f ? f->scheda().caricata.letto : shared::RecordLetto();
     m_documentiPrima = m_banco->righe(QStringLiteral("SELECT COUNT(*) FROM Testate")).value(0).toInt();
     m_fatturabile.reset();
 }
@@ -243,10 +244,8 @@ bool ScenarioPrenotazione::consente(const QString &tabella, const QString &chiav
     // A room line's column the form had loaded as the other workstation left it: changed on the
     // form (a price the price mode emptied), it is the operator's.
     if (tabella == QLatin1String("TabellaMovimenti") && !colonna.isEmpty()) {
-        F_Prenotazione *f = scheda();
-        if (!f || f != m_schedaPrima.data())
-            return false;
-        const shared::RecordLetto &letto = f->scheda().caricata.letto;
+        // As the form had loaded it before the step (a save reads the booking again).
+        const shared::RecordLetto &letto = m_lettoPrima;
         const std::int64_t k = chiave.toLongLong();
         if (!letto.letto() || !letto.chiavi(bookings::RecordPrenotazione::Camere).contains(k))
             return false;

@@ -5,6 +5,7 @@
 
 #include "bookings/forms/BookingsContext.h"
 
+#include "shared/RecordLetto.h"
 #include "shared/RigheCaricate.h"
 
 #include <QMap>
@@ -70,6 +71,7 @@ private:
     // The guest row clicked into the panel, and its name, until the panel leaves it.
     std::optional<std::pair<int, QString>> m_ospiteNelPannello;
     shared::RigheCaricate m_testataCaricata; // the header as the form had loaded it when the move began
+    shared::RecordLetto m_lettoPrima;        // the booking as the form had loaded it when the move began
     int m_documentiPrima = 0;
     std::optional<Fatturabile> m_fatturabile; // what the move's document must bill, when it pressed the button
 };
