@@ -188,17 +188,18 @@ void F_GestioneCamereNEW::Command2_Click()
     const QString gruppo = Gruppo->currentText();
     // A row gone (the roster reset elsewhere) has nothing to write on: told apart from the question.
     bool rifatta = false;
-    const auto risposta = shared::ScriviDopoDomanda(
-        m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("Il gruppo della camera non è stato modificato."),
-        m_scelta, [&](const vm::db::Database &db, const shared::RigheCaricate &confronto) -> std::optional<shared::AltraPostazione::Scontro> {
-            rifatta = false;
-            auto scontro = RosterCamere::cambiaGruppo(db, confronto, std::int32_t(*indice), gruppo);
-            if (scontro && scontro->conflitto.stato == shared::AltraPostazione::Stato::Cancellata) {
-                rifatta = true;
-                return std::nullopt;
-            }
-            return scontro;
-        });
+    const auto scrivi = [&](const vm::db::Database &db,
+                            const shared::RigheCaricate &confronto) -> std::optional<shared::AltraPostazione::Scontro> {
+        rifatta = false;
+        auto scontro = RosterCamere::cambiaGruppo(db, confronto, std::int32_t(*indice), gruppo);
+        if (scontro && scontro->conflitto.stato == shared::AltraPostazione::Stato::Cancellata) {
+            rifatta = true;
+            return std::nullopt;
+        }
+        return scontro;
+    };
+    const auto risposta = shared::ScriviDopoDomanda(m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio,
+                                                    QStringLiteral("Il gruppo della camera non è stato modificato."), m_scelta, scrivi);
     if (risposta && rifatta) {
         cameraRifatta();
         return;
