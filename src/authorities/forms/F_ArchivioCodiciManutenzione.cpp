@@ -24,6 +24,12 @@ void F_ArchivioCodici::Command3_Click()
 {
     if (!QFileInfo::exists(archivioCodici()))
         return;
+    // The reset remakes every row, the one in the entry too: its changes are asked about first.
+    if (hasUnsavedChanges()) {
+        if (!confirmLeave())
+            return;
+        svuotaVoce();
+    }
     if (m_ctx.dialogs.message(QStringLiteral("Attenzione questa operazione cancellerà tutti i dati presenti e ripristinerà quelli "
                                              "originali, continuare?"),
                               ui::Buttons::YesNo)
@@ -43,6 +49,8 @@ void F_ArchivioCodici::Command3_Click()
     case TabelleCodici::Tabella::TipoAlloggiato: esito = importa.ImportaCodiciTipoAlloggiato(modo); break;
     }
     Aggiorna_Click();
+    if (esito.outcome == shared::CodesImport::Outcome::Copied)
+        svuotaVoce(); // the row shown is gone with the others
     if (esito.outcome == shared::CodesImport::Outcome::EmptySource) {
         m_ctx.dialogs.message(QStringLiteral("Attenzione, l'archivio dei codici non contiene dati per questa tabella: la tabella non è "
                                              "stata ripristinata ed è rimasta com'era."),

@@ -8,6 +8,7 @@
 #include "shared/GestoreErrori.h"
 #include "shared/StatoGlobale.h"
 #include "shared/forms/DialoghiCondivisi.h"
+#include "shared/forms/DomandeAltraPostazione.h"
 #include "shared/forms/EvidenziaRiga.h"
 #include "shared/forms/PrintersLookup.h"
 
@@ -96,7 +97,7 @@ void F_GestioneCamereNEW::Aggiorna_Click()
 {
     QList<QStringList> righe;
     if (const auto db = m_ctx.errori.open(m_ctx.stato.programma.PercorsoArchivio))
-        righe = m_ctx.errori.value([&] { return RosterCamere::righe(*db); }, QList<QStringList>());
+        righe = m_ctx.errori.value([&] { return RosterCamere::righe(*db, &m_elencate); }, QList<QStringList>());
     RigheArt->setRedraw(false);
     RigheArt->clear();
     RigheArt->setRows(1 + int(righe.size()));
@@ -149,6 +150,7 @@ void F_GestioneCamereNEW::PulisciCampi()
     for (QLineEdit *e : {IndiceMovimento, NroPiano, NroCamera, Tipologia})
         e->clear();
     Gruppo->setEditText(QString());
+    m_scelta = {};
 }
 
 void F_GestioneCamereNEW::PulisciGriglia()
@@ -161,12 +163,19 @@ void F_GestioneCamereNEW::RigheArt_Click()
     const int riga = RigheArt->row();
     if (riga < 1 || riga >= RigheArt->rows())
         return;
-    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
-    IndiceMovimento->setText(RigheArt->textMatrix(riga, RosterCamere::Indice));
+    scegliRiga(riga);
     NroPiano->setText(RigheArt->textMatrix(riga, RosterCamere::NroPiano));
     NroCamera->setText(RigheArt->textMatrix(riga, RosterCamere::NroCamera));
     Tipologia->setText(RigheArt->textMatrix(riga, RosterCamere::CodiceTipologia));
     Gruppo->setEditText(RigheArt->textMatrix(riga, RosterCamere::Gruppo));
+}
+
+void F_GestioneCamereNEW::scegliRiga(int riga)
+{
+    shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, riga);
+    const QString indice = RigheArt->textMatrix(riga, RosterCamere::Indice);
+    IndiceMovimento->setText(indice);
+    m_scelta = m_elencate.riga(indice.toLongLong());
 }
 
 void F_GestioneCamereNEW::Command2_Click()
@@ -177,14 +186,27 @@ void F_GestioneCamereNEW::Command2_Click()
         return;
     }
     const QString gruppo = Gruppo->currentText();
-    bool trovata = true;
-    const bool scritto =
-        m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("Il gruppo della camera non è stato modificato."),
-                           [&](const vm::db::Database &db) { trovata = RosterCamere::cambiaGruppo(db, std::int32_t(*indice), gruppo); });
-    if (scritto && !trovata) {
+    // A row gone (the roster reset elsewhere) has nothing to write on: told apart from the question.
+    bool rifatta = false;
+    const auto scrivi = [&](const vm::db::Database &db,
+                            const shared::RigheCaricate &confronto) -> std::optional<shared::AltraPostazione::Scontro> {
+        rifatta = false;
+        auto scontro = RosterCamere::cambiaGruppo(db, confronto, std::int32_t(*indice), gruppo);
+        if (scontro && scontro->conflitto.stato == shared::AltraPostazione::Stato::Cancellata) {
+            rifatta = true;
+            return std::nullopt;
+        }
+        return scontro;
+    };
+    const auto risposta = shared::ScriviDopoDomanda(m_ctx.dialogs, m_ctx.errori, m_ctx.stato.programma.PercorsoArchivio,
+                                                    QStringLiteral("Il gruppo della camera non è stato modificato."), m_scelta, scrivi);
+    if (risposta && rifatta) {
         cameraRifatta();
         return;
     }
+    // No to both questions: the typing stays, to be asked again.
+    if (risposta == shared::RispostaAltraPostazione::Annulla)
+        return;
     PulisciCampi();
     Aggiorna_Click();
     CaricaGruppo_Click();
@@ -200,8 +222,7 @@ void F_GestioneCamereNEW::cameraRifatta()
     IndiceMovimento->clear();
     for (int r = 1; r < RigheArt->rows(); ++r) {
         if (RigheArt->textMatrix(r, RosterCamere::NroCamera) == camera) {
-            shared::EvidenziaRiga(*RigheArt, m_ctx.stato.griglia, r);
-            IndiceMovimento->setText(RigheArt->textMatrix(r, RosterCamere::Indice));
+            scegliRiga(r);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/RigheCaricate.h"
 #include "ui/Form.h"
 
 class QCheckBox;
@@ -100,7 +101,12 @@ private:
     void buildScheda();
     void spostaGiorno(int giorni);
 
+    // Picks the row `riga` of the list into the boxes, with its reading.
+    void scegliRiga(int riga);
+
     RoomServiceContext &m_ctx;
+    // The rows as the list read them, and the one picked: what the group's write compares with.
+    shared::RigheCaricate m_elencate, m_scelta;
 };
 
 } // namespace vm::roomservice
