@@ -205,17 +205,13 @@ void scadenze::LeggiPagamenti()
 }
 
 // A term named in full hides the due date and the note, which it replaces; any other text shows
-// them emptied.
+// them again as the operator typed them: a letter typed into the term is no reason to lose them.
 void scadenze::Pagamento_Click()
 {
     const QString testo = Pagamento->currentText();
     PagamentoTrovato = !testo.isEmpty() && vm::documents::TerminiPagamento(m_ctx.stato, m_ctx.errori).Leggi(testo).has_value();
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label8, DataRiscossione, NotaCred})
         w->setVisible(!PagamentoTrovato);
-    if (!PagamentoTrovato) {
-        DataRiscossione->clear();
-        NotaCred->clear();
-    }
 }
 
 void scadenze::Label15_Click()

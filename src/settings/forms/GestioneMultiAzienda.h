@@ -89,6 +89,7 @@ private:
     void carica();
     void svuota();
     void ricarica(); // the company loaded, read again under its code
+    QString codiceCaricato() const; // the code of the company shown; empty for a new one
 
     SettingsContext &m_ctx;
     QHash<QString, QLineEdit *> m_testi;

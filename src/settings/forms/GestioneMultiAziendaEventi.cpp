@@ -185,23 +185,34 @@ void GestioneMultiAzienda::Registra_Click()
 void GestioneMultiAzienda::ricarica()
 {
     // The company as stored now; gone, the boxes are emptied under its code.
-    const QString letto = m_caricata.valore(m_caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString();
+    const QString letto = codiceCaricato();
     svuota();
     CodiceAzienda->setEditText(letto);
     AggiornaDatiAzienda_Click();
+}
+
+QString GestioneMultiAzienda::codiceCaricato() const
+{
+    return m_caricata.vuota() ? QString()
+                              : m_caricata.valore(m_caricata.chiavi().constFirst(), QStringLiteral("CodiceAzienda")).toString();
 }
 
 void GestioneMultiAzienda::Cancella_Click()
 {
     if (!shared::VerificaAmministrazione(m_ctx.stato, m_ctx.dialogs))
         return;
-    const QString codice = CodiceAzienda->currentText();
+    // The company deleted is the one shown, under the code it was read with: a code typed over it
+    // only names one to load. Its changes are asked about first, as leaving it asks.
+    const bool caricata = !m_caricata.vuota();
+    if (caricata && !confirmLeave(m_record, {CodiceAzienda}))
+        return;
+    const QString codice = caricata ? codiceCaricato() : CodiceAzienda->currentText();
     if (codice.isEmpty()) {
         m_ctx.dialogs.message(QStringLiteral("Selezionare Azienda"), Buttons::Ok, Icon::Information);
         return;
     }
     const Aziende aziende(m_ctx.stato, m_ctx.errori);
-    if (!aziende.esiste(codice)) {
+    if (!caricata || !aziende.esiste(codice)) {
         m_ctx.dialogs.message(QStringLiteral("Nessuna Azienda Selezionata"), Buttons::Ok, Icon::Information);
         CaricaCombo();
         return;
