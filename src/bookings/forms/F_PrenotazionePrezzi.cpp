@@ -145,7 +145,11 @@ void F_Prenotazione::AggiornaAnagrafiche_Click()
 
 void F_Prenotazione::CaricaComboCamereAssociate()
 {
+    // The rooms are offered again; a room in the extras' entry row is the operator's.
+    const QString camera = NroCamera->currentText();
     Clienti->CaricaComboCamereAssociate(m_scheda.camere, NroCamera);
+    if (!camera.isEmpty())
+        NroCamera->setEditText(camera);
 }
 
 void F_Prenotazione::CalcolaTotale_Click()

@@ -120,7 +120,7 @@ TEST_F(scadenzeManuale, ATermNamedInFullSplitsTheEntry)
     f.DataRiscossione->setText(QStringLiteral("01/04/2025"));
     scrivi(f.Pagamento, QStringLiteral("30-60"));
     EXPECT_TRUE(f.DataRiscossione->isVisible());
-    EXPECT_EQ(f.DataRiscossione->text(), QString()) << "each letter that names no term empties the due date";
+    EXPECT_EQ(f.DataRiscossione->text(), QStringLiteral("01/04/2025")) << "a letter that names no term keeps the due date typed";
     QTest::keyClicks(f.Pagamento->lineEdit(), QStringLiteral("-90"));
     EXPECT_FALSE(f.DataRiscossione->isVisible());
     EXPECT_FALSE(f.NotaCred->isVisible());
