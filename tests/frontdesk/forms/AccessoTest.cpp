@@ -66,6 +66,14 @@ protected:
         forms.unloadAll();
         settle();
     }
+    // The notice of an archive whose table does not read, expected next.
+    void illeggibileAtteso()
+    {
+        dialogs
+            .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
+                           + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
+            .icon(Icon::Critical);
+    }
     void TearDown() override
     {
         forms.unloadAll();
@@ -309,10 +317,7 @@ TEST_F(AccessoTest, SettingsDamagedAfterTheLoginFormAreNoDefaultsForTheMainWindo
     test::zeroTablePage(archivio, QStringLiteral("Configurazioni"));
     const QByteArray prima = test::fileBytes(archivio);
 
-    dialogs
-        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
-                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
-        .icon(Icon::Critical);
+    illeggibileAtteso();
     form.Accedi->click();
     settle();
     EXPECT_EQ(mainWindow(), nullptr);
@@ -332,10 +337,7 @@ TEST_F(AccessoTest, ADamagedUsersTableAtTheStartIsToldAndTheAdministratorStillLo
     test::zeroTablePage(archivio, QStringLiteral("TabellaUtenti"));
     const QByteArray prima = test::fileBytes(archivio);
 
-    dialogs
-        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
-                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
-        .icon(Icon::Critical);
+    illeggibileAtteso();
     F_AvvioSelezioneUtente &form = start();
     EXPECT_TRUE(form.ErroreAvvio->isHidden()) << form.ErroreAvvio->toPlainText().toStdString();
     EXPECT_EQ(form.Utente->count(), 0);
@@ -357,10 +359,7 @@ TEST_F(AccessoTest, ADamagedUsersTableIsToldAsUnreadableAndTheAdministratorStill
     test::zeroTablePage(archivio, QStringLiteral("TabellaUtenti"));
     const QByteArray prima = test::fileBytes(archivio);
 
-    dialogs
-        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
-                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
-        .icon(Icon::Critical);
+    illeggibileAtteso();
     form.Accedi->click();
     settle();
     EXPECT_EQ(mainWindow(), nullptr);
