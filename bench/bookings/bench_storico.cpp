@@ -13,6 +13,7 @@
 // The archives are generated into the cache folder once (a minute or two for ten years) and
 // copied for each run. Run it pinned to one core: taskset -c 2 bench/bookings/bench_storico
 
+#include "BenchForms.h"
 #include "BenchTiming.h"
 #include "SqlTrace.h"
 #include "history/HistoryArchive.h"
@@ -52,40 +53,9 @@
 #include <memory>
 
 using namespace vm;
+using bench::settle;
 
 namespace {
-
-// Answers every question as the operator who goes on would (Yes, else OK) and tells what was asked.
-class BenchDialogs : public ui::Dialogs
-{
-public:
-    void exitProgram(int) override {}
-    int asked = 0;
-
-protected:
-    ui::Answer showMessage(const QString &text, ui::Buttons buttons, ui::Icon, const QString &, ui::Answer) override
-    {
-        ++asked;
-        if (verbose)
-            std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::Ok;
-    }
-    std::optional<QString> showInputBox(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    QString showOpenFile(const QString &, const QString &, const QString &) override { return {}; }
-    QString showChooseFolder(const QString &, const QString &) override { return {}; }
-    std::optional<int> showChooseColour(int, const QString &) override { return std::nullopt; }
-
-public:
-    bool verbose = true;
-};
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // The program's services over one archive, as the program makes them after the login.
 struct Installation {
@@ -136,7 +106,7 @@ struct Installation {
 
     bench::HistoryArchive archive;
     shared::StatoGlobale stato;
-    BenchDialogs dialogs;
+    bench::DialogsCheProseguono dialogs;
     shared::AvvisiForm avvisi{dialogs, stato};
     shared::GestoreErrori errori{stato, avvisi};
     ui::FormRegistry forms;

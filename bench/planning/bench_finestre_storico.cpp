@@ -20,6 +20,7 @@
 //
 // Run it pinned to one core: taskset -c 2 bench/planning/bench_finestre_storico
 
+#include "BenchForms.h"
 #include "BenchTiming.h"
 #include "RawArchive.h"
 #include "SqlTrace.h"
@@ -62,34 +63,9 @@
 #include <functional>
 
 using namespace vm;
+using bench::settle;
 
 namespace {
-
-// Answers every question as the operator who goes on would and tells what was asked.
-class FinestreDialogs : public ui::Dialogs
-{
-public:
-    void exitProgram(int) override {}
-
-protected:
-    ui::Answer showMessage(const QString &text, ui::Buttons buttons, ui::Icon, const QString &, ui::Answer) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::Ok;
-    }
-    std::optional<QString> showInputBox(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    QString showOpenFile(const QString &, const QString &, const QString &) override { return {}; }
-    QString showChooseFolder(const QString &, const QString &) override { return {}; }
-    std::optional<int> showChooseColour(int, const QString &) override { return std::nullopt; }
-};
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // The program's services over one archive, as the program makes them after the login.
 struct Finestre {
@@ -124,7 +100,7 @@ struct Finestre {
 
     bench::HistoryArchive archive;
     shared::StatoGlobale stato;
-    FinestreDialogs dialogs;
+    bench::DialogsCheProseguono dialogs;
     shared::AvvisiForm avvisi{dialogs, stato};
     shared::GestoreErrori errori{stato, avvisi};
     ui::FormRegistry forms;

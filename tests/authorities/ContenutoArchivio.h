@@ -4,6 +4,8 @@
 // the file (the catalogue of fields and its counters included), and the file's change counter, by
 // which every other workstation drops its cache.
 
+#include "support/ContatoreModifiche.h"
+
 #include "db/Database.h"
 
 #include <QFile>
@@ -59,17 +61,6 @@ inline QString differenzeArchivio(const ContenutoArchivio &prima, const Contenut
     return testo;
 }
 
-// SQLite's file change counter of an archive.
-inline quint32 contatoreModifiche(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray intestazione = f.read(28);
-    quint32 n = 0;
-    for (qsizetype i = 24; i < intestazione.size(); ++i)
-        n = n << 8 | quint8(intestazione[i]);
-    return n;
-}
+using vm::test::contatoreModifiche;
 
 } // namespace vm::authorities::test

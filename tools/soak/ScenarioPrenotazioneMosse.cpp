@@ -59,6 +59,32 @@ void escNellaGrigliaPrenotazione(vm::ui::FlexGrid &griglia)
     QCoreApplication::sendEvent(&griglia, &su);
 }
 
+// A room line taken out into its entry row, its departure changed at times; false with no line.
+bool cameraPresaFuori(F_Prenotazione &f, Caso &caso)
+{
+    if (f.GrigliaCamerePrenotate->rows() < 2)
+        return false;
+    f.SSTab2->setCurrentIndex(1);
+    f.GrigliaCamerePrenotate->setRow(1 + caso.intero(f.GrigliaCamerePrenotate->rows() - 1));
+    f.GrigliaCamerePrenotate_DblClick();
+    if (caso.su(50))
+        f.Partenza->setText(giornoDiAgosto(10 + caso.intero(20)));
+    return true;
+}
+
+// An extra taken out into its entry row, its price changed at times; false with no extra.
+bool servizioPresoFuori(F_Prenotazione &f, Caso &caso)
+{
+    if (f.RigheArt->rows() < 2)
+        return false;
+    f.SSTab2->setCurrentIndex(1);
+    f.RigheArt->setRow(1 + caso.intero(f.RigheArt->rows() - 1));
+    f.RigheArt_DblClick();
+    if (caso.su(50))
+        f.Prezzo->setText(caso.uno(QStringList{"12", "60", "0,5"}));
+    return true;
+}
+
 } // namespace
 
 QList<Scenario::Mossa> ScenarioPrenotazione::mosse()
@@ -109,14 +135,7 @@ QList<Scenario::Mossa> ScenarioPrenotazione::mosse()
                    f.Command7_Click();
                })};
     m << Mossa{QStringLiteral("camera fuori"), 2, su([](F_Prenotazione &f, Caso &caso) {
-                   if (f.GrigliaCamerePrenotate->rows() < 2)
-                       return;
-                   f.SSTab2->setCurrentIndex(1);
-                   f.GrigliaCamerePrenotate->setRow(1 + caso.intero(f.GrigliaCamerePrenotate->rows() - 1));
-                   f.GrigliaCamerePrenotate_DblClick();
-                   if (caso.su(50))
-                       f.Partenza->setText(giornoDiAgosto(10 + caso.intero(20)));
-                   if (caso.su(70))
+                   if (cameraPresaFuori(f, caso) && caso.su(70))
                        f.Command7_Click();
                })};
     m << Mossa{QStringLiteral("servizio >>"), 2, su([](F_Prenotazione &f, Caso &caso) {
@@ -128,34 +147,15 @@ QList<Scenario::Mossa> ScenarioPrenotazione::mosse()
                    f.Iva->setText(QStringLiteral("10"));
                    f.Ins_Click();
                })};
-    m << Mossa{QStringLiteral("servizio fuori"), 3, su([](F_Prenotazione &f, Caso &caso) {
-                   if (f.RigheArt->rows() < 2)
-                       return;
-                   f.SSTab2->setCurrentIndex(1);
-                   f.RigheArt->setRow(1 + caso.intero(f.RigheArt->rows() - 1));
-                   f.RigheArt_DblClick();
-                   if (caso.su(50))
-                       f.Prezzo->setText(caso.uno(QStringList{"12", "60", "0,5"}));
-               })};
+    m << Mossa{QStringLiteral("servizio fuori"), 3, su([](F_Prenotazione &f, Caso &caso) { servizioPresoFuori(f, caso); })};
     // A line taken into its entry row and given up: Escape in its grid, or "C" for an extra.
     m << Mossa{QStringLiteral("camera fuori, lasciata"), 2, su([](F_Prenotazione &f, Caso &caso) {
-                   if (f.GrigliaCamerePrenotate->rows() < 2)
-                       return;
-                   f.SSTab2->setCurrentIndex(1);
-                   f.GrigliaCamerePrenotate->setRow(1 + caso.intero(f.GrigliaCamerePrenotate->rows() - 1));
-                   f.GrigliaCamerePrenotate_DblClick();
-                   if (caso.su(50))
-                       f.Partenza->setText(giornoDiAgosto(10 + caso.intero(20)));
-                   escNellaGrigliaPrenotazione(*f.GrigliaCamerePrenotate);
+                   if (cameraPresaFuori(f, caso))
+                       escNellaGrigliaPrenotazione(*f.GrigliaCamerePrenotate);
                })};
     m << Mossa{QStringLiteral("servizio fuori, lasciato"), 2, su([](F_Prenotazione &f, Caso &caso) {
-                   if (f.RigheArt->rows() < 2)
+                   if (!servizioPresoFuori(f, caso))
                        return;
-                   f.SSTab2->setCurrentIndex(1);
-                   f.RigheArt->setRow(1 + caso.intero(f.RigheArt->rows() - 1));
-                   f.RigheArt_DblClick();
-                   if (caso.su(50))
-                       f.Prezzo->setText(caso.uno(QStringList{"12", "60", "0,5"}));
                    if (caso.su(50))
                        escNellaGrigliaPrenotazione(*f.RigheArt);
                    else

@@ -88,6 +88,26 @@ void ScenarioPrenotazioneSpiaggia::inserisciRiga(Caso &caso)
     f->Ins_Click();
 }
 
+namespace {
+
+// A stored line of a row drawn at random double-clicked out into its entry row, as the mouse does;
+// false with no line shown to take.
+bool rigaSpiaggiaPresaFuori(F_PrenotazioneSpiaggia &f, Caso &caso)
+{
+    if (f.RigheArt->rows() < 2)
+        return false;
+    const int riga = 1 + caso.intero(f.RigheArt->rows() - 1);
+    if (f.RigheArt->rowHeight(riga) == 0)
+        return false;
+    int y = 0;
+    for (int r = 0; r < riga; ++r)
+        y += f.RigheArt->rowHeight(r) / 15;
+    QTest::mouseDClick(f.RigheArt->viewport(), Qt::LeftButton, {}, QPoint(f.RigheArt->colWidth(2) / 30 + 2, y + 4));
+    return true;
+}
+
+} // namespace
+
 QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
 {
     const auto suScheda = [this](std::function<void(F_PrenotazioneSpiaggia &, Caso &)> fai) {
@@ -111,15 +131,8 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
         {QStringLiteral("aggiungi posto"), 8, suScheda([this](F_PrenotazioneSpiaggia &, Caso &caso) { aggiungiPosto(caso); })},
         {QStringLiteral("riga"), 14, suScheda([this](F_PrenotazioneSpiaggia &, Caso &caso) { inserisciRiga(caso); })},
         {QStringLiteral("riga fuori e scartata"), 5, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
-             if (f.RigheArt->rows() < 2)
+             if (!rigaSpiaggiaPresaFuori(f, caso))
                  return;
-             const int riga = 1 + caso.intero(f.RigheArt->rows() - 1);
-             if (f.RigheArt->rowHeight(riga) == 0)
-                 return;
-             int y = 0;
-             for (int r = 0; r < riga; ++r)
-                 y += f.RigheArt->rowHeight(r) / 15;
-             QTest::mouseDClick(f.RigheArt->viewport(), Qt::LeftButton, {}, QPoint(f.RigheArt->colWidth(2) / 30 + 2, y + 4));
              if (caso.su(50))
                  f.Command3->click();
              else
@@ -127,15 +140,8 @@ QList<Scenario::Mossa> ScenarioPrenotazioneSpiaggia::mosse()
          })},
         {QStringLiteral("riga fuori e rimessa cambiata"), 4, suScheda([](F_PrenotazioneSpiaggia &f, Caso &caso) {
              // A stored line taken out, its quantity changed and put back with ">>": its own row still.
-             if (f.RigheArt->rows() < 2)
+             if (!rigaSpiaggiaPresaFuori(f, caso))
                  return;
-             const int riga = 1 + caso.intero(f.RigheArt->rows() - 1);
-             if (f.RigheArt->rowHeight(riga) == 0)
-                 return;
-             int y = 0;
-             for (int r = 0; r < riga; ++r)
-                 y += f.RigheArt->rowHeight(r) / 15;
-             QTest::mouseDClick(f.RigheArt->viewport(), Qt::LeftButton, {}, QPoint(f.RigheArt->colWidth(2) / 30 + 2, y + 4));
              f.Qta->setText(QString::number(1 + caso.intero(3)));
              f.CalcolaPrezzo();
              f.Ins->click();

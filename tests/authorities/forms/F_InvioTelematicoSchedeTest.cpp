@@ -1,9 +1,7 @@
 // The police file as the export form writes it: a seeded day read back from disk field by field,
 // the day's second export beside the first, the rows the check flags, and the default folder of a
 // new account.
-#include "authorities/forms/AuthoritiesFormTest.h"
-
-#include "authorities/forms/F_InvioTelematico.h"
+#include "authorities/forms/InvioTelematicoFormTest.h"
 
 #include "shared/forms/MessaggioBox.h"
 
@@ -24,22 +22,9 @@ using vm::ui::Icon;
 
 namespace {
 
-class SchedeDelGiornoTest : public test::AuthoritiesFormTest
+class SchedeDelGiornoTest : public test::InvioTelematicoFormTest
 {
 protected:
-    SchedeDelGiornoTest()
-    {
-        archivio.tipiAlloggiato();
-        archivio.comune("H501", "ROMA", "RM");
-        archivio.comune("418078108", "ROSSANO (Val. fino al 31/03/2018)", "CS");
-        archivio.statoEstero("100000100", "ITALIA");
-        archivio.statoEstero("100000216", "GERMANIA");
-        archivio.documento("IDENT", "CARTA DI IDENTITA'");
-        archivio.documento("PASOR", "PASSAPORTO ORDINARIO");
-        QDir(archivio.dir.path()).mkdir(QStringLiteral("uscita"));
-        cartella = archivio.dir.filePath(QStringLiteral("uscita"));
-    }
-
     // An arrived guest on 01/08/2024, a complete Italian single guest unless `altri` says otherwise.
     std::int32_t ospite(std::int32_t prenotazione, const char *cognome, const char *nome, test::Campi altri = {}) const
     {
@@ -53,25 +38,10 @@ protected:
              {"Comune", "ROMA"}, {"Provincia", "RM"}, {"Nazione", "ITALIA"}, {"TipoDocumento", "CARTA DI IDENTITA'"},
              {"NroDocumento", "AX1"}, {"LuogoDocumento", "ROMA"}, {"NascitaItalia", true}, {"DocumentoItalia", true},
              {"ResidenzaItaliana", true}});
-        vm::db::Recordset rs =
-            archivio.db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = ?"), {indice});
-        rs.edit();
-        for (const auto &[campo, valore] : altri)
-            rs.setValue(QString::fromLatin1(campo), valore);
-        rs.update();
+        cambiaOspite(indice, altri);
         return indice;
     }
 
-    F_InvioTelematico &apri()
-    {
-        comandi.value(QStringLiteral("F_InvioTelematico"))();
-        settle();
-        auto *f = forms.find<F_InvioTelematico>();
-        EXPECT_NE(f, nullptr);
-        f->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        return *f;
-    }
     QString stato(std::int32_t indice) const
     {
         return archivio.campo("TabellaAnagraficheAssociatePrenotazioni", indice, "StatoInvioTelematico").toString();
@@ -83,8 +53,6 @@ protected:
         return byte ? vm::core::Cp1252::decode(*byte).split(QStringLiteral("\r\n")) : QStringList();
     }
     static QString errore(const F_InvioTelematico &f, int riga) { return f.RigheArt->textMatrix(riga, F_InvioTelematico::ColErrori); }
-
-    QString cartella;
 };
 
 // One field of the record: its positions (from 1) and what it holds.

@@ -5,12 +5,11 @@
 // 00:30; the guests sent again among those shown as sent. The files are held against the public
 // rules, the stamps read back, and the regional file and the ISTAT counts of the same day against
 // a hand count of its guests, the family held included.
-#include "authorities/forms/AuthoritiesFormTest.h"
+#include "authorities/forms/InvioTelematicoFormTest.h"
 #include "authorities/RegolePubblicheSchede.h"
 
 #include "authorities/MovimentoC59.h"
 #include "authorities/Sitra.h"
-#include "authorities/forms/F_InvioTelematico.h"
 
 #include "core/TextFile.h"
 
@@ -26,22 +25,13 @@ using vm::ui::Icon;
 
 namespace {
 
-class GiornataInvioTest : public test::AuthoritiesFormTest
+class GiornataInvioTest : public test::InvioTelematicoFormTest
 {
 protected:
     GiornataInvioTest()
     {
-        archivio.tipiAlloggiato();
-        archivio.comune("H501", "ROMA", "RM");
-        archivio.comune("418078108", "ROSSANO (Val. fino al 31/03/2018)", "CS");
-        archivio.statoEstero("100000100", "ITALIA");
         archivio.statoEstero("100000215", "FRANCIA");
-        archivio.statoEstero("100000216", "GERMANIA");
         archivio.statoEstero("100000219", "REGNO UNITO");
-        archivio.documento("IDENT", "CARTA DI IDENTITA'");
-        archivio.documento("PASOR", "PASSAPORTO ORDINARIO");
-        QDir(archivio.dir.path()).mkdir(QStringLiteral("uscita"));
-        cartella = archivio.dir.filePath(QStringLiteral("uscita"));
     }
 
     // An arrived guest of 01/08/2024, a complete Italian single guest unless `altri` says otherwise.
@@ -57,12 +47,7 @@ protected:
              {"TipoDocumento", "CARTA DI IDENTITA'"}, {"NroDocumento", "AX1"}, {"LuogoDocumento", "ROMA"}, {"NascitaItalia", true},
              {"DocumentoItalia", true}, {"ResidenzaItaliana", true}, {"CamereOccupate", 1}, {"TipoTurismo", "Balneare"},
              {"MezzoDiTrasporto", "Auto"}});
-        vm::db::Recordset rs =
-            archivio.db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = ?"), {indice});
-        rs.edit();
-        for (const auto &[campo, valore] : altri)
-            rs.setValue(QString::fromLatin1(campo), valore);
-        rs.update();
+        cambiaOspite(indice, altri);
         return indice;
     }
     void membro(std::int32_t p, const QString &cognome, const QString &nome, const char *ruolo, const QString &capo,
@@ -72,24 +57,14 @@ protected:
                                       {{"TipoDiAlloggiato", ruolo}, {"CodiceTipoDiAlloggiato", QString::fromLatin1(ruolo) == u"FAMILIARE" ? "19" : "20"},
                                        {"CapoGruppoFamiglia", capo}, {"TipoDocumento", ""}, {"NroDocumento", ""}, {"LuogoDocumento", ""},
                                        {"CamereOccupate", 0}});
-        vm::db::Recordset rs =
-            archivio.db.openRecordset(QStringLiteral("SELECT * FROM TabellaAnagraficheAssociatePrenotazioni WHERE Indice = ?"), {i});
-        rs.edit();
-        for (const auto &[campo, valore] : altri)
-            rs.setValue(QString::fromLatin1(campo), valore);
-        rs.update();
+        cambiaOspite(i, altri);
     }
 
     F_InvioTelematico &apri()
     {
-        comandi.value(QStringLiteral("F_InvioTelematico"))();
-        settle();
-        auto *f = forms.find<F_InvioTelematico>();
-        EXPECT_NE(f, nullptr);
-        f->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        f->PercorsoEsportazione->setText(cartella);
-        return *f;
+        F_InvioTelematico &f = InvioTelematicoFormTest::apri();
+        f.PercorsoEsportazione->setText(cartella);
+        return f;
     }
     static int riga(const F_InvioTelematico &f, const QString &cognome, const QString &nome)
     {
@@ -113,7 +88,6 @@ protected:
             .toString();
     }
 
-    QString cartella;
 };
 
 TEST_F(GiornataInvioTest, ADayChangedMeanwhileReachesThePoliceWholeAndTheRegionAndIstatCountIt)

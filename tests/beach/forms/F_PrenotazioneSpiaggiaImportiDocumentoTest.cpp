@@ -31,23 +31,7 @@ protected:
     static void riga(F_PrenotazioneSpiaggia &f, QRadioButton *tipo, const QString &codice, const QString &qta)
     {
         QTest::mouseClick(tipo, Qt::LeftButton);
-        f.Listino->setFocus();
-        f.Listino->setEditText(QStringLiteral("Estate"));
-        f.DalAttrezzatura->setFocus();
-        QTest::keyClick(f.DalAttrezzatura, Qt::Key_Return);
-        QTest::keyClick(f.AlAttrezzatura, Qt::Key_Return);
-        f.Codice->setFocus();
-        f.Codice->setText(codice);
-        QTest::keyClick(f.Codice, Qt::Key_Return);
-        QTest::keyClick(f.Descrizione, Qt::Key_Return);
-        f.Settore->setCurrentIndex(f.Settore->findText(QStringLiteral("A")));
-        f.Settore_Click();
-        QTest::keyClick(f.Settore, Qt::Key_Return);
-        digita(f.Qta, qta);
-        QTest::keyClick(f.Qta, Qt::Key_Return);
-        QTest::keyClick(f.PrezzoUnitario, Qt::Key_Return);
-        QTest::keyClick(f.Prezzo, Qt::Key_Return);
-        QTest::keyClick(f.Iva, Qt::Key_Return);
+        rigaDigitata(f, codice, QStringLiteral("Estate"), qta);
     }
 
     // Each row of a query with bound values, its values joined by "|".

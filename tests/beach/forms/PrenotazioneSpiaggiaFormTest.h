@@ -83,8 +83,10 @@ protected:
     }
 
     // The operator types a line of the selected place: the days come from the place when their
-    // boxes get the focus, Enter moves on; the sector is chosen from its list.
-    static void rigaDigitata(F_PrenotazioneSpiaggia &f, const QString &codice, const QString &listino = QStringLiteral("Estate"))
+    // boxes get the focus, Enter moves on; the sector is chosen from its list. A `qta` is typed over
+    // the "1" the box proposes.
+    static void rigaDigitata(F_PrenotazioneSpiaggia &f, const QString &codice, const QString &listino = QStringLiteral("Estate"),
+                             const QString &qta = QString())
     {
         f.Listino->setFocus();
         f.Listino->setEditText(listino);
@@ -98,6 +100,8 @@ protected:
         f.Settore->setCurrentIndex(f.Settore->findText(QStringLiteral("A")));
         f.Settore_Click();
         QTest::keyClick(f.Settore, Qt::Key_Return);
+        if (!qta.isEmpty())
+            digita(f.Qta, qta);
         QTest::keyClick(f.Qta, Qt::Key_Return);
         QTest::keyClick(f.PrezzoUnitario, Qt::Key_Return);
         QTest::keyClick(f.Prezzo, Qt::Key_Return);

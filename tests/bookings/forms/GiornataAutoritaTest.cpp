@@ -2,9 +2,7 @@
 // it, then reported: the police file made here while another workstation exports part of the day
 // and changes it, and the regional statistics check of the same day. Each file is read back and
 // held against the public record rules; the stamps are read back from the archive.
-#include "bookings/forms/OspitiFormsTestSupport.h"
-
-#include "bookings/RuoliAlloggiato.h"
+#include "bookings/forms/OspiteDigitatoTestSupport.h"
 
 #include "authorities/InvioTelematico.h"
 #include "authorities/forms/AuthoritiesContext.h"
@@ -24,20 +22,6 @@ namespace vm::bookings::test {
 namespace {
 
 using vm::ui::Icon;
-
-// A guest as the operator enters it.
-struct Ospite {
-    const char *ruolo;
-    const char *capo; // the head picked for a member
-    const char *cognome, *nome; // as typed, blanks included
-    const char *nascita;
-    const char *luogo; // town of birth typed and picked from its list; "" for none
-    const char *stato; // typed over the state of birth after the switch; "" leaves it
-    enum class Nascita { Clic, Tastiera } nascitaEstero = Nascita::Clic; // born abroad set with the keyboard
-    bool femmina = false;
-    bool arrivato = true;
-    const char *documento = "AX1";
-};
 
 // What the public record rules say of a police file; "" when it keeps them all.
 QString regolePubbliche(const QByteArray &byte)
@@ -75,7 +59,7 @@ QString regolePubbliche(const QByteArray &byte)
     return QString();
 }
 
-class GiornataAutoritaTest : public OspitiFormsTest
+class GiornataAutoritaTest : public OspiteDigitatoTest
 {
 protected:
     GiornataAutoritaTest()
@@ -86,81 +70,6 @@ protected:
         authorities::AuthoritiesForms::registerIn(autorita, [this](const QString &nome, std::function<void()> apri) {
             comandi.insert(nome, apri);
         });
-    }
-
-    // A click as the mouse makes it: the widget takes the focus, so the box left is left.
-    static void clic(QWidget *w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
-        settle();
-    }
-    static void voce(QComboBox *c, const char *testo)
-    {
-        const int i = voci(c).indexOf(QString::fromUtf8(testo));
-        ASSERT_GE(i, 0) << testo;
-        scegli(c, i);
-    }
-    // Over the text the box holds.
-    static void sovrascrivi(QWidget *box, const char *testo)
-    {
-        vai(box);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        scrivi(QString::fromUtf8(testo));
-    }
-
-    // The guest typed into the panel, up to the insert button (not pressed).
-    void compila(PannelloClienti &c, const Ospite &o)
-    {
-        clic(c.Command1); // a new guest: the one room and its stay are offered
-        voce(c.TipoDiAlloggiato, o.ruolo);
-        if (*o.capo)
-            voce(c.CapoGruppoFamiglia, o.capo);
-        if (o.arrivato)
-            clic(c.Arrivato);
-        voce(c.TipoTurismo, "Balneare");
-        voce(c.MezzoDiTrasporto, "Auto");
-        voce(c.TipoTrattamento, "Pernottamento");
-        vai(c.Cognome);
-        scrivi(QString::fromUtf8(o.cognome));
-        vai(c.Nome);
-        scrivi(QString::fromUtf8(o.nome));
-        vai(c.Citta);
-        scrivi(QStringLiteral("ROMA"));
-        vai(c.Provincia);
-        scrivi(QStringLiteral("RM"));
-        if (o.femmina)
-            clic(c.Femmina);
-        vai(c.DataNascita);
-        scrivi(QString::fromUtf8(o.nascita));
-        vai(c.LuogoNascita);
-        if (*o.luogo) {
-            scrivi(QString::fromUtf8(o.luogo));
-            scegli(c.LuogoNascita, 0);
-        }
-        if (o.nascitaEstero == Ospite::Nascita::Tastiera) {
-            vai(c.NascitaEstero);
-            QTest::keyClick(c.NascitaEstero, Qt::Key_Space);
-            settle();
-        } else {
-            clic(c.NascitaItalia);
-        }
-        if (*o.stato)
-            sovrascrivi(c.StatoDiNascita, o.stato);
-        if (!RuoliAlloggiato::membro(QString::fromLatin1(o.ruolo))) {
-            voce(c.TipoDocumento, "PASSAPORTO ORDINARIO");
-            vai(c.NroDocumento);
-            scrivi(QString::fromUtf8(o.documento));
-            vai(c.LuogoDocumento);
-            scrivi(QStringLiteral("ROMA"));
-            scegli(c.LuogoDocumento, 0);
-        }
-    }
-    void inserisci(PannelloClienti &c, const Ospite &o)
-    {
-        compila(c, o);
-        const int prima = c.GrigliaAnagrafiche->rows();
-        clic(c.Command4);
-        ASSERT_EQ(c.GrigliaAnagrafiche->rows(), prima + 1) << o.cognome;
     }
 
     F_Prenotazione &prenotazione() { return attiva(apri()); }
@@ -195,15 +104,6 @@ protected:
                 return r;
         return -1;
     }
-    // A field of the stored guest, as text (a day as dd/mm/yyyy).
-    QString campo(const char *colonna, const char *cognome, const char *nome) const
-    {
-        const db::Value v = archivio.db().scalar(QStringLiteral("SELECT %1 FROM TabellaAnagraficheAssociatePrenotazioni"
-                                                                " WHERE Cognome = ? AND Nome = ?")
-                                                     .arg(QLatin1String(colonna)),
-                                                 {QString::fromUtf8(cognome), QString::fromUtf8(nome)});
-        return v.kind() == db::Value::Kind::Date ? v.toDate().toDateText() : v.toString();
-    }
     // The records of a file: lodging type, surname, first name, then what `altro` takes.
     static QStringList schede(const QByteArray &byte, int da = 0, int quanti = 0)
     {
@@ -226,29 +126,28 @@ TEST_F(GiornataAutoritaTest, TheDayReachesThePoliceAndTheRegionAsStoredFamiliesW
     consegna({{"101", "01/08/2025", "05/08/2025"}});
     F_Prenotazione &f = prenotazione();
     PannelloClienti &c = *f.Clienti;
-    using N = Ospite::Nascita;
-    const Ospite giornata[] = {
-        {"CAPOFAMIGLIA", "", "Rossi", "Mario", "15/03/1970", "ROMA", ""},
-        {"FAMILIARE", "Rossi Mario", "Rossi", "Lucia", "10/10/2005", "ROMA", "", N::Clic, true},
-        {"CAPOFAMIGLIA", "", "Bianchi", "Paolo", "01/01/1960", "ROMA", "", N::Clic, false, true, "AA111OLD"},
-        {"FAMILIARE", "Bianchi Paolo", "Bianchi", "Sara", "02/02/1992", "ROMA", "", N::Clic, true},
-        {"CAPOGRUPPO", "", "Verdi", "Ugo", "03/03/1950", "ROMA", "", N::Clic, false, false},
-        {"MEMBRO GRUPPO", "Verdi Ugo", "Neri", "Ada", "04/04/1980", "ROMA", "", N::Clic, true},
+    const OspiteDigitato giornata[] = {
+        {"CAPOFAMIGLIA", "", "Rossi", "Mario", "15/03/1970"},
+        {"FAMILIARE", "Rossi Mario", "Rossi", "Lucia", "10/10/2005", "ROMA", "", "", true},
+        {"CAPOFAMIGLIA", "", "Bianchi", "Paolo", "01/01/1960", "ROMA", "", "", false, true, "AA111OLD"},
+        {"FAMILIARE", "Bianchi Paolo", "Bianchi", "Sara", "02/02/1992", "ROMA", "", "", true},
+        {"CAPOGRUPPO", "", "Verdi", "Ugo", "03/03/1950", "ROMA", "", "", false, false},
+        {"MEMBRO GRUPPO", "Verdi Ugo", "Neri", "Ada", "04/04/1980", "ROMA", "", "", true},
         // Pasted with a blank before each name.
-        {"OSPITE SINGOLO", "", " Leone", " Anna", "05/05/1985", "ROMA", "", N::Clic, true},
+        {"OSPITE SINGOLO", "", " Leone", " Anna", "05/05/1985", "ROMA", "", "", true},
         // "Nato/a in Italia" clicked, then the state of birth changed.
-        {"OSPITE SINGOLO", "", "Dupont", "Marie", "06/06/1975", "ROMA", "FRANCIA", N::Clic, true},
+        {.ruolo = "OSPITE SINGOLO", .cognome = "Dupont", .nome = "Marie", .nascita = "06/06/1975", .femmina = true, .statoSopra = "FRANCIA"},
         // Born abroad set with the keyboard: the state of birth stays ITALIA.
-        {"OSPITE SINGOLO", "", "Costa", "Ivo", "07/07/1977", "", "", N::Tastiera},
-        {"OSPITE SINGOLO", "", "Gallo", "Pia", "08/08/1988", "ROMA", "", N::Clic, true},
-        {"OSPITE SINGOLO", "", "Fabbri", "Rita", "09/09/1999", "ROMA", "", N::Clic, true},
-        {"OSPITE SINGOLO", "", "Conti", "Luca", "10/10/1970", "ROMA", ""},
+        {.ruolo = "OSPITE SINGOLO", .cognome = "Costa", .nome = "Ivo", .nascita = "07/07/1977", .luogo = "", .esteroDaTastiera = true},
+        {"OSPITE SINGOLO", "", "Gallo", "Pia", "08/08/1988", "ROMA", "", "", true},
+        {"OSPITE SINGOLO", "", "Fabbri", "Rita", "09/09/1999", "ROMA", "", "", true},
+        {"OSPITE SINGOLO", "", "Conti", "Luca", "10/10/1970"},
     };
-    for (const Ospite &o : giornata)
+    for (const OspiteDigitato &o : giornata)
         ASSERT_NO_FATAL_FAILURE(inserisci(c, o));
 
     // A year mistyped: refused on leaving the box and at the insert button, as a date that is no date.
-    const Ospite moro{"OSPITE SINGOLO", "", "Moro", "Elsa", "18/08/2030", "ROMA", "", N::Clic, true};
+    const OspiteDigitato moro{"OSPITE SINGOLO", "", "Moro", "Elsa", "18/08/2030", "ROMA", "", "", true};
     dialogs.expectMessage(QStringLiteral("La data non è corretta")).icon(Icon::Critical);
     compila(c, moro);
     const int righe = c.GrigliaAnagrafiche->rows();
@@ -261,8 +160,8 @@ TEST_F(GiornataAutoritaTest, TheDayReachesThePoliceAndTheRegionAsStoredFamiliesW
     ASSERT_EQ(c.GrigliaAnagrafiche->rows(), righe + 1);
     clic(f.Registra);
     ASSERT_TRUE(f.RegistrazioneCompletata);
-    EXPECT_EQ(campo("DataNascita", "Leone", "Anna"), QStringLiteral("05/05/1985")) << "the names without the blanks pasted";
-    EXPECT_EQ(campo("DataNascita", "Moro", "Elsa"), QStringLiteral("18/08/1930"));
+    EXPECT_EQ(campoOspite("DataNascita", "Leone", "Anna"), QStringLiteral("05/05/1985")) << "the names without the blanks pasted";
+    EXPECT_EQ(campoOspite("DataNascita", "Moro", "Elsa"), QStringLiteral("18/08/1930"));
     EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaAnagrafiche WHERE Cognome = 'Leone' AND Nome = 'Anna'")), 1)
         << "the registry too";
     forms.unloadAll();
@@ -352,7 +251,7 @@ TEST_F(GiornataAutoritaTest, TheDayReachesThePoliceAndTheRegionAsStoredFamiliesW
         {{"Costa", "Ivo"}, ""},     {{"Gallo", " Pia"}, ""},    {{"Fabbri", "Rita"}, ""},    {{"Verdi", "Ugo"}, ""},
     };
     for (const auto &[chi, atteso] : timbri)
-        EXPECT_EQ(campo("StatoInvioTelematico", chi.first, chi.second), atteso) << chi.first << ' ' << chi.second;
+        EXPECT_EQ(campoOspite("StatoInvioTelematico", chi.first, chi.second), atteso) << chi.first << ' ' << chi.second;
     forms.unloadAll();
     settle();
 

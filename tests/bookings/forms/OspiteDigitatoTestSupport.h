@@ -28,6 +28,8 @@ struct OspiteDigitato {
     bool arrivato = true;
     const char *documento = "AX1";
     const char *statoDocumento = "";    // the state that issued the document; "" for Rome
+    const char *statoSopra = "";        // born in Italy, then typed over the state of birth; "" leaves it
+    bool esteroDaTastiera = false;      // born abroad set with the keyboard, the state of birth left
 };
 
 class OspiteDigitatoTest : public OspitiFormsTest
@@ -99,7 +101,15 @@ protected:
                 scrivi(QString::fromUtf8(o.luogo));
                 scegli(c.LuogoNascita, 0);
             }
-            clic(c.NascitaItalia);
+            if (o.esteroDaTastiera) {
+                vai(c.NascitaEstero);
+                QTest::keyClick(c.NascitaEstero, Qt::Key_Space);
+                settle();
+            } else {
+                clic(c.NascitaItalia);
+            }
+            if (*o.statoSopra)
+                sovrascrivi(c.StatoDiNascita, o.statoSopra);
         }
         if (*o.cittadinanza)
             sovrascrivi(c.Cittadinanza, o.cittadinanza);

@@ -146,6 +146,29 @@ protected:
         return pdf.isEmpty() ? 0 : int(testoPdf(dir.filePath(pdf.first())).count(u'\f'));
     }
 
+    // Another layout stored as "Fattura" after the runner read its list, with the customer in its
+    // header and no body fields: "Stampa" finds it by the name and prints it, not the layout of key 1.
+    void stampaLaFatturaRegistrataNelFrattempo(EsecuzioneStampe &f, const char *nonLaVecchia)
+    {
+        PianoPagine::Sezioni s;
+        s.intestazione = 50;
+        s.riga = 5;
+        s.corpo = 200;
+        s.piePagina = 30;
+        const qint64 nuova = layout(QStringLiteral("Fattura"), s, archivio,
+                                    {dato(Sezioni::Intestazione, QStringLiteral("Testate"), QStringLiteral("RagSociale"),
+                                          QStringLiteral("Testo"), 110, 20)});
+        ASSERT_NE(nuova, 1);
+        dialogs.expectMessage(QStringLiteral("Stampa salvata nel file"));
+        premi(f.StampaDiretta);
+        EXPECT_TRUE(dialogs.pending().isEmpty());
+        EXPECT_EQ(f.Indice->currentText().toLongLong(), nuova);
+        ASSERT_EQ(filePdf().size(), 1);
+        const QString testo = testoPdf(dir.filePath(filePdf().first()));
+        EXPECT_TRUE(testo.contains(QStringLiteral("Mario Rossi"))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("Riga 1 "))) << nonLaVecchia;
+    }
+
     QString archivio;
 };
 

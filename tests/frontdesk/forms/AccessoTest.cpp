@@ -48,6 +48,32 @@ protected:
         form.Accedi->click();
         settle();
     }
+    // A damaged archive at the start: the panel tells it, no login (Enter neither), another archive
+    // can be chosen, and the file stays as `prima`. The form closed after.
+    void nonApertoDanneggiato(F_AvvioSelezioneUtente &form, const QByteArray &prima)
+    {
+        ASSERT_FALSE(form.ErroreAvvio->isHidden());
+        EXPECT_EQ(form.ErroreAvvio->toPlainText(),
+                  QStringLiteral("ATTENZIONE!!!  PROBLEMI DI ACCESSO AI DATI (Controllare il percorso dell'archivio e "
+                                 "verificare che sia raggiungibile) \n\nERRORE: Errore lettura Archivio (3000 database disk "
+                                 "image is malformed)"));
+        EXPECT_FALSE(form.Accedi->isEnabled());
+        EXPECT_TRUE(form.Impostazioni->isEnabled()) << "another archive can be chosen";
+        EXPECT_TRUE(test::fileBytes(archivio) == prima) << "written into the damaged file";
+        QTest::keyClick(form.Utente->lineEdit(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(mainWindow(), nullptr);
+        forms.unloadAll();
+        settle();
+    }
+    // The notice of an archive whose table does not read, expected next.
+    void illeggibileAtteso()
+    {
+        dialogs
+            .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
+                           + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
+            .icon(Icon::Critical);
+    }
     void TearDown() override
     {
         forms.unloadAll();
@@ -251,24 +277,10 @@ TEST_F(AccessoTest, AnArchiveWhoseVersionPageIsDamagedIsNeitherUpgradedNorOpened
 
         // No box: the start-up panel tells it.
         F_AvvioSelezioneUtente &form = start();
-        ASSERT_FALSE(form.ErroreAvvio->isHidden());
-        EXPECT_EQ(form.ErroreAvvio->toPlainText(),
-                  QStringLiteral("ATTENZIONE!!!  PROBLEMI DI ACCESSO AI DATI (Controllare il percorso dell'archivio e "
-                                 "verificare che sia raggiungibile) \n\nERRORE: Errore lettura Archivio (3000 database disk "
-                                 "image is malformed)"));
-        EXPECT_FALSE(form.Accedi->isEnabled());
         EXPECT_FALSE(form.Command5->isEnabled()) << "nothing is made over it";
-        EXPECT_TRUE(form.Impostazioni->isEnabled()) << "another archive can be chosen";
         EXPECT_EQ(form.altezza(), F_AvvioSelezioneUtente::AltezzaErrore);
         EXPECT_EQ(form.Utente->count(), 0);
-        EXPECT_TRUE(test::fileBytes(archivio) == prima) << "nothing was written into the archive";
-
-        // Enter does not log in either.
-        QTest::keyClick(form.Utente->lineEdit(), Qt::Key_Return);
-        settle();
-        EXPECT_EQ(mainWindow(), nullptr);
-        forms.unloadAll();
-        settle();
+        ASSERT_NO_FATAL_FAILURE(nonApertoDanneggiato(form, prima));
     }
 }
 
@@ -292,20 +304,8 @@ TEST_F(AccessoTest, ADamagedPageOfAnotherTableIsNeitherUpgradedNorOpened)
         const QByteArray prima = test::fileBytes(archivio);
 
         F_AvvioSelezioneUtente &form = start();
-        ASSERT_FALSE(form.ErroreAvvio->isHidden());
-        EXPECT_EQ(form.ErroreAvvio->toPlainText(),
-                  QStringLiteral("ATTENZIONE!!!  PROBLEMI DI ACCESSO AI DATI (Controllare il percorso dell'archivio e "
-                                 "verificare che sia raggiungibile) \n\nERRORE: Errore lettura Archivio (3000 database disk "
-                                 "image is malformed)"));
-        EXPECT_FALSE(form.Accedi->isEnabled());
-        EXPECT_TRUE(form.Impostazioni->isEnabled()) << "another archive can be chosen";
         EXPECT_EQ(test::versions(archivio), QStringList{QString::fromLatin1(versione)}) << "stamped";
-        EXPECT_TRUE(test::fileBytes(archivio) == prima) << "written into the damaged file";
-        QTest::keyClick(form.Utente->lineEdit(), Qt::Key_Return);
-        settle();
-        EXPECT_EQ(mainWindow(), nullptr);
-        forms.unloadAll();
-        settle();
+        ASSERT_NO_FATAL_FAILURE(nonApertoDanneggiato(form, prima));
     }
 }
 
@@ -317,10 +317,7 @@ TEST_F(AccessoTest, SettingsDamagedAfterTheLoginFormAreNoDefaultsForTheMainWindo
     test::zeroTablePage(archivio, QStringLiteral("Configurazioni"));
     const QByteArray prima = test::fileBytes(archivio);
 
-    dialogs
-        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
-                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
-        .icon(Icon::Critical);
+    illeggibileAtteso();
     form.Accedi->click();
     settle();
     EXPECT_EQ(mainWindow(), nullptr);
@@ -340,10 +337,7 @@ TEST_F(AccessoTest, ADamagedUsersTableAtTheStartIsToldAndTheAdministratorStillLo
     test::zeroTablePage(archivio, QStringLiteral("TabellaUtenti"));
     const QByteArray prima = test::fileBytes(archivio);
 
-    dialogs
-        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
-                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
-        .icon(Icon::Critical);
+    illeggibileAtteso();
     F_AvvioSelezioneUtente &form = start();
     EXPECT_TRUE(form.ErroreAvvio->isHidden()) << form.ErroreAvvio->toPlainText().toStdString();
     EXPECT_EQ(form.Utente->count(), 0);
@@ -365,10 +359,7 @@ TEST_F(AccessoTest, ADamagedUsersTableIsToldAsUnreadableAndTheAdministratorStill
     test::zeroTablePage(archivio, QStringLiteral("TabellaUtenti"));
     const QByteArray prima = test::fileBytes(archivio);
 
-    dialogs
-        .expectMessage(QString::fromUtf8(LoginUsers::TestoIlleggibile)
-                       + QStringLiteral("\r\n\r\nERRORE: 3000 database disk image is malformed"))
-        .icon(Icon::Critical);
+    illeggibileAtteso();
     form.Accedi->click();
     settle();
     EXPECT_EQ(mainWindow(), nullptr);

@@ -1,5 +1,7 @@
 #include "ArchiveFixture.h"
 
+#include "support/ContatoreModifiche.h"
+
 #include <QFile>
 
 #include <optional>
@@ -22,17 +24,7 @@ protected:
 
     // SQLite's file change counter, which every commit that writes the file moves on and by which
     // every other connection drops its cache.
-    quint32 changeCounter() const
-    {
-        QFile f(path());
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
-        const QByteArray header = f.read(28);
-        quint32 counter = 0;
-        for (qsizetype i = 24; i < header.size(); ++i)
-            counter = counter << 8 | quint8(header[i]);
-        return counter;
-    }
+    quint32 changeCounter() const { return vm::test::contatoreModifiche(path()); }
     // Every row of the shared catalogue of fields, the counters' next numbers included.
     QStringList catalogue() const
     {

@@ -12,16 +12,22 @@ class scadenzeRegistra : public ScadenzeFormTest
 {
 protected:
     QStringList stati() const { return pagamenti("TipoDiPagamento, DataScadenzaRata, ImportoSaldo, Saldato, DataSaldo"); }
+    // The invoice's two open instalments of 100,00 (April and May), listed to be settled.
+    scadenze &apriSuDueRate()
+    {
+        archivio.rata(fattura, "10/03/2025", 5, "10/04/2025", 100.0);
+        archivio.rata(fattura, "10/03/2025", 5, "10/05/2025", 100.0);
+        scadenze &f = apri();
+        f.show();
+        f.activateWindow();
+        f.SaldaDoc->click();
+        return f;
+    }
 };
 
 TEST_F(scadenzeRegistra, MarkedSettlementsAreRegisteredOnlyAfterYes)
 {
-    archivio.rata(fattura, "10/03/2025", 5, "10/04/2025", 100.0);
-    archivio.rata(fattura, "10/03/2025", 5, "10/05/2025", 100.0);
-    scadenze &f = apri();
-    f.show();
-    f.activateWindow();
-    f.SaldaDoc->click();
+    scadenze &f = apriSuDueRate();
     ASSERT_EQ(righe(f), 2);
     rispondiSaldo(QStringLiteral("40"), true, QStringLiteral("Acconto"));
     clicca(f, 1, colonna::ValoreSaldo);
@@ -83,12 +89,7 @@ TEST_F(scadenzeRegistra, SelectedPaymentsAreDeletedOnlyAfterYesAndReopenTheirIns
 // again, the marks are made on what is stored and registered.
 TEST_F(scadenzeRegistra, MarksOnAListChangedElsewhereRegisterNothingUntilListedAgain)
 {
-    archivio.rata(fattura, "10/03/2025", 5, "10/04/2025", 100.0);
-    archivio.rata(fattura, "10/03/2025", 5, "10/05/2025", 100.0);
-    scadenze &f = apri();
-    f.show();
-    f.activateWindow();
-    f.SaldaDoc->click();
+    scadenze &f = apriSuDueRate();
     ASSERT_EQ(righe(f), 2);
     clicca(f, 1, colonna::RagSociale);
     clicca(f, 2, colonna::RagSociale);
