@@ -120,8 +120,17 @@ void PannelloDocumentoSale::TrasformaIn_Click()
     DocumentoPrenotazioneSale::Esito esito = documento.crea(pannello, scheda, mostrata ? mostrata->lettura() : nessuna);
     if (esito.conflitto) {
         // Changed or deleted at another workstation since the window loaded it: nothing was written.
-        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, kCreareDocumento) && mostrata)
+        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, kCreareDocumento) && mostrata) {
             mostrata->ricarica();
+            // The company may be another now: the frame's types, and their numbers, are the stored one's.
+            if (m_ctx.MultiAzienda() && m_frame.isVisible()) {
+                const int genere = NewDocumento->currentIndex();
+                CaricaDocumenti();
+                if (genere >= 0)
+                    NewDocumento->setCurrentIndex(genere);
+                ProponiNumero();
+            }
+        }
         return;
     }
     if (!bookings::CampiPannelloDocumento::creato(esito, m_frame, m_apriDocumento))
