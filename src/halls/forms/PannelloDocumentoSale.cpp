@@ -93,6 +93,17 @@ void PannelloDocumentoSale::Command1_Click()
     bookings::CampiPannelloDocumento::apriChiudi(m_frame, NewData, [this] { ProponiNumero(); });
 }
 
+void PannelloDocumentoSale::SeguiAzienda()
+{
+    if (!m_ctx.MultiAzienda() || !m_frame.isVisible())
+        return;
+    const int genere = NewDocumento->currentIndex();
+    CaricaDocumenti();
+    if (genere >= 0)
+        NewDocumento->setCurrentIndex(genere);
+    ProponiNumero();
+}
+
 void PannelloDocumentoSale::ProponiNumero()
 {
     bookings::CampiPannelloDocumento::proponiNumero(m_ctx.stato, m_ctx.errori, NewDocumento, NewData, NewNroDoc);
@@ -122,14 +133,7 @@ void PannelloDocumentoSale::TrasformaIn_Click()
         // Changed or deleted at another workstation since the window loaded it: nothing was written.
         if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, kCreareDocumento) && mostrata) {
             mostrata->ricarica();
-            // The company may be another now: the frame's types, and their numbers, are the stored one's.
-            if (m_ctx.MultiAzienda() && m_frame.isVisible()) {
-                const int genere = NewDocumento->currentIndex();
-                CaricaDocumenti();
-                if (genere >= 0)
-                    NewDocumento->setCurrentIndex(genere);
-                ProponiNumero();
-            }
+            SeguiAzienda();
         }
         return;
     }
