@@ -69,6 +69,38 @@ void CancellazionePrenotazione::sciogliAddebiti(const vm::db::Database &db, std:
     sciogliAddebitiDelleRighe(db, righe);
 }
 
+void CancellazionePrenotazione::sciogliChiamateDelleRighe(const vm::db::Database &db, const QList<std::int64_t> &righe)
+{
+    // A call's charge line names the booking, the room and the call's day, and describes the call
+    // by its time and length ("Ora 10:15:00 - Durata: 00:03:00"): the first call so charged is the
+    // line's, and goes back to a call not charged yet, as imported. One call a line, so that two
+    // alike calls on two lines are both cleared only when both lines go.
+    for (const std::int64_t riga : righe) {
+        vm::db::Recordset linea = db.openRecordset(QStringLiteral("SELECT IndicePrenotazioneAssociata, NroCamera, Data, Descrizione"
+                                                                  " FROM TabellaMovimenti WHERE Indice = ? AND Tipo = 'Accessori'"
+                                                                  " AND TipoAccessorio = 'Telefono'"),
+                                                   {riga});
+        if (linea.eof())
+            continue;
+        const vm::DateTime giorno = linea.value(2).toDate().dateOnly();
+        const QString descrizione = linea.value(3).toString().trimmed();
+        for (vm::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Indice, Data, Ora, Durata FROM TabellaMovimentiCentralino"
+                                                                    " WHERE IndicePrenotazioneAssociata = ? AND NroCamera = ? AND Stato = ?"
+                                                                    " ORDER BY Indice"),
+                                                     {linea.value(0), linea.value(1), QStringLiteral("Addebitato")});
+             !rs.eof(); rs.moveNext()) {
+            const QString chiamata =
+                QStringLiteral("Ora ") + rs.value(2).toDate().toTimeText() + QStringLiteral(" - Durata: ") + rs.value(3).toDate().toTimeText();
+            if (rs.value(1).toDate().dateOnly() == giorno && chiamata.compare(descrizione, Qt::CaseInsensitive) == 0) {
+                db.execute(QStringLiteral("UPDATE TabellaMovimentiCentralino SET Stato = '', AddebitatoA = '', IndicePrenotazioneAssociata = 0"
+                                          " WHERE Indice = ?"),
+                           {rs.value(0)});
+                break;
+            }
+        }
+    }
+}
+
 void CancellazionePrenotazione::sciogliAddebitiDelleRighe(const vm::db::Database &db, const QList<std::int64_t> &righe)
 {
     if (righe.isEmpty())
@@ -78,6 +110,7 @@ void CancellazionePrenotazione::sciogliAddebitiDelleRighe(const vm::db::Database
         db.execute(QStringLiteral("UPDATE TabellaPrenotazioniRistorante SET IndicePrenotazioneDaAddebitare = 0, NroCameraDaAddebitare = '',"
                                   " IndiceMovimentoCreato = 0 WHERE IndiceMovimentoCreato = ?"),
                    {riga});
+    sciogliChiamateDelleRighe(db, righe);
     // A beach booking charged to a room: its reference names the room, and the charge's line
     // names the beach booking by its number and day ("Prenotazione N° 4 del 02/08/2025").
     QList<std::pair<QString, QString>> linee;

@@ -45,6 +45,7 @@ public:
                   std::optional<shared::AltraPostazione::Conflitto> &conflitto);
 
 private:
+    static void sciogliChiamateDelleRighe(const vm::db::Database &db, const QList<std::int64_t> &righe);
     bool cancella(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
                   std::optional<shared::AltraPostazione::Conflitto> &conflitto);
 

@@ -39,6 +39,14 @@ void CampiPannelloDocumento::proponiNumero(const shared::StatoGlobale &stato, sh
                            : QStringLiteral("?"));
 }
 
+void CampiPannelloDocumento::tipiDellAzienda(QComboBox *tipo, const QString &azienda, const QString &genere)
+{
+    tipo->clear();
+    tipo->addItems({QStringLiteral("Ricevuta Fiscale\\") + azienda, QStringLiteral("Fattura\\") + azienda});
+    tipo->setCurrentIndex(-1);
+    tipo->setEditText(genere + u'\\' + azienda);
+}
+
 void CampiPannelloDocumento::apriChiudi(QWidget &pannello, QLineEdit *data, const std::function<void()> &proponi)
 {
     if (!pannello.isHidden()) {

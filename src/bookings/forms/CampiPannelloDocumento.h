@@ -40,6 +40,10 @@ struct CampiPannelloDocumento {
     static void proponiNumero(const shared::StatoGlobale &stato, shared::GestoreErrori &errori, const QComboBox *tipo,
                               const QLineEdit *data, QLineEdit *numero);
 
+    // The room booking panel's types for the company `azienda` ("Ricevuta Fiscale\02", "Fattura\02"),
+    // the one of kind `genere` ("Fattura", "Ricevuta Fiscale") shown.
+    static void tipiDellAzienda(QComboBox *tipo, const QString &azienda, const QString &genere);
+
     // The panel closed when open; else opened in front with today's date, and `proponi` run.
     static void apriChiudi(QWidget &pannello, QLineEdit *data, const std::function<void()> &proponi);
 

@@ -87,6 +87,13 @@ bool F_Prenotazione::creaDocumento(Genere genere)
         // Nothing was written: the booking is billed once it is shown as stored.
         if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, DocumentoPrenotazione::azione())) {
             ricaricaDopoRifiuto(*esito.conflitto);
+            // The company may be another now: the panel's types, and their numbers, are the stored one's.
+            const QString azienda = CodiceAzienda->text();
+            if (m_ctx.MultiAzienda() && !azienda.isEmpty() && FrameCreaDoc->isVisible()) {
+                CampiPannelloDocumento::tipiDellAzienda(FrameCreaDoc->NewDocumento, azienda,
+                                                        EstrapolaTipoDoc(FrameCreaDoc->NewDocumento->currentText()));
+                ProponiNumeroDocumento();
+            }
             ImpostaTipoSaldoDocumentoDaCreare();
             AggiornaGrigliaAcconti_Click();
         }

@@ -96,13 +96,8 @@ void F_Prenotazione::Command2_Click()
         return;
     }
     const QString azienda = CodiceAzienda->text();
-    if (m_ctx.MultiAzienda() && !azienda.isEmpty()) {
-        QComboBox *tipo = FrameCreaDoc->NewDocumento;
-        tipo->clear();
-        tipo->addItems({QStringLiteral("Ricevuta Fiscale\\") + azienda, QStringLiteral("Fattura\\") + azienda});
-        tipo->setCurrentIndex(-1);
-        tipo->setEditText(QStringLiteral("Fattura\\") + azienda);
-    }
+    if (m_ctx.MultiAzienda() && !azienda.isEmpty())
+        CampiPannelloDocumento::tipiDellAzienda(FrameCreaDoc->NewDocumento, azienda, QStringLiteral("Fattura"));
     FrameCreaDoc->show();
     FrameCreaDoc->raise();
     FrameCreaDoc->NewData->setText(vm::core::Clock::today().toDateText());

@@ -93,6 +93,17 @@ void PannelloDocumentoSale::Command1_Click()
     bookings::CampiPannelloDocumento::apriChiudi(m_frame, NewData, [this] { ProponiNumero(); });
 }
 
+void PannelloDocumentoSale::SeguiAzienda()
+{
+    if (!m_ctx.MultiAzienda() || !m_frame.isVisible())
+        return;
+    const int genere = NewDocumento->currentIndex();
+    CaricaDocumenti();
+    if (genere >= 0)
+        NewDocumento->setCurrentIndex(genere);
+    ProponiNumero();
+}
+
 void PannelloDocumentoSale::ProponiNumero()
 {
     bookings::CampiPannelloDocumento::proponiNumero(m_ctx.stato, m_ctx.errori, NewDocumento, NewData, NewNroDoc);
@@ -120,8 +131,10 @@ void PannelloDocumentoSale::TrasformaIn_Click()
     DocumentoPrenotazioneSale::Esito esito = documento.crea(pannello, scheda, mostrata ? mostrata->lettura() : nessuna);
     if (esito.conflitto) {
         // Changed or deleted at another workstation since the window loaded it: nothing was written.
-        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, kCreareDocumento) && mostrata)
+        if (shared::RifiutoPrimaDiAltraPostazione(m_ctx.dialogs, *esito.conflitto, kCreareDocumento) && mostrata) {
             mostrata->ricarica();
+            SeguiAzienda();
+        }
         return;
     }
     if (!bookings::CampiPannelloDocumento::creato(esito, m_frame, m_apriDocumento))

@@ -37,6 +37,9 @@ public:
 
     void Command1_Click(); // "Crea Documento": opens or closes the frame
     void CaricaDocumenti();
+    // The frame open on a booking loaded again: its types, the kind chosen kept, and its number are
+    // of the company the window shows now, which may be another.
+    void SeguiAzienda();
     void ProponiNumero();
     void TrasformaIn_Click();
 

@@ -76,6 +76,32 @@ protected:
                                                {"AddebitatoA", QStringLiteral("Prenotazione N° 3")},
                                                {"IndicePrenotazioneAssociata", prenotazione}});
     }
+    // A call charged to a booking, and its line, as the switchboard's charge writes them.
+    std::int32_t chiamataAllOra(const db::Database &db, std::int32_t prenotazione, const char *camera, int giornoAgosto, int ora,
+                                int minuti) const
+    {
+        rooms::test::RoomsArchive::riga(db, QStringLiteral("TabellaMovimenti"),
+                                        {{"IndicePrenotazioneAssociata", prenotazione},
+                                         {"Tipo", QStringLiteral("Accessori")},
+                                         {"TipoAccessorio", QStringLiteral("Telefono")},
+                                         {"Data", giorno(giornoAgosto, 8, 2025)},
+                                         {"Descrizione", QStringLiteral("Ora %1:%2:00 - Durata: 00:03:00")
+                                                             .arg(ora, 2, 10, QLatin1Char('0'))
+                                                             .arg(minuti, 2, 10, QLatin1Char('0'))},
+                                         {"NroCamera", QString::fromLatin1(camera)},
+                                         {"Qta", 1},
+                                         {"Avere", 1.5},
+                                         {"Iva", 22}});
+        return rooms::test::RoomsArchive::riga(db, QStringLiteral("TabellaMovimentiCentralino"),
+                                              {{"NroCamera", QString::fromLatin1(camera)},
+                                               {"Data", giorno(giornoAgosto, 8, 2025)},
+                                               {"Ora", DateTime::fromTime(ora, minuti)},
+                                               {"Durata", DateTime::fromTime(0, 3)},
+                                               {"Importo", 1.5},
+                                               {"Stato", QStringLiteral("Addebitato")},
+                                               {"AddebitatoA", QStringLiteral("Prenotazione N° 3")},
+                                               {"IndicePrenotazioneAssociata", prenotazione}});
+    }
 
     // The first row a query reads, its values joined by "|"; "" for none.
     QString letta(const QString &sql, std::int32_t indice) const
@@ -198,6 +224,48 @@ TEST_F(CancellazioneAddebiti, AChargeLineDeletedByTheBookingsSaveLeavesItsCharge
     EXPECT_EQ(cenaLetta(cenaQui), QStringLiteral("0||0"));
     EXPECT_EQ(spiaggiaLetta(spiaggiaQui), QStringLiteral("|1"));
     EXPECT_EQ(chiamataLetta(chiamataQui), chiamataCome);
+}
+
+// A call's charge line taken out of the booking's extras and the booking saved without it: that
+// call is left not charged, to be charged again; the booking's other calls, the one alike on
+// another day and the one alike charged to another booking, stay charged.
+TEST_F(CancellazioneAddebiti, ACallsChargeLineDeletedByTheBookingsSaveLeavesTheCallNotCharged)
+{
+    const std::int32_t tolta = chiamataAllOra(archivio.db(), p, "101", 2, 10, 15);
+    const std::int32_t altraOra = chiamataAllOra(archivio.db(), p, "101", 2, 11, 0);
+    const std::int32_t altroGiorno = chiamataAllOra(archivio.db(), p, "101", 3, 10, 15);
+    const std::int32_t altraPrenotazioneUguale = chiamataAllOra(archivio.db(), altraPrenotazione, "101", 2, 10, 15);
+    const QString addebitata = chiamataLetta(altraOra);
+    ASSERT_EQ(addebitata, QStringLiteral("Addebitato|Prenotazione N° 3|%1").arg(p));
+    const QString altroveCome = chiamataLetta(altraPrenotazioneUguale);
+
+    F_Prenotazione &f = attiva(apri(p));
+    f.SSTab2->setCurrentIndex(1);
+    const QString descrizione = QStringLiteral("Ora 10:15:00 - Durata: 00:03:00");
+    const QStringList descrizioni = colonna(*f.RigheArt, RigheAccessori::Descrizione);
+    const QStringList date = colonna(*f.RigheArt, RigheAccessori::Data);
+    int riga = -1;
+    for (int i = 0; i < descrizioni.size() && riga < 0; ++i)
+        if (descrizioni[i] == descrizione && date.value(i) == QStringLiteral("02/08/2025"))
+            riga = i;
+    ASSERT_GE(riga, 0) << descrizioni.join(u',').toStdString() << " / " << date.join(u',').toStdString();
+    doppioClick(*f.RigheArt, riga + 1, RigheAccessori::Descrizione);
+    ASSERT_EQ(f.Descrizione->currentText(), descrizione);
+    // Saved with the line out in its entry row: the booking is stored without it.
+    dialogs.expectMessage(QStringLiteral("Attenzione non ci sono clienti associati alla prenotazione, continuare?")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("si stà aggiornando")).answer(Answer::Yes);
+    premi(f.Registra);
+    ASSERT_TRUE(f.RegistrazioneCompletata);
+
+    // Left on the bill by day: the 11:00 call of the 2nd, the 10:15 call of the 3rd.
+    EXPECT_EQ(letta(QStringLiteral("SELECT group_concat(Descrizione, ',') FROM (SELECT Descrizione FROM TabellaMovimenti"
+                                   " WHERE IndicePrenotazioneAssociata = ? AND Tipo = 'Accessori' ORDER BY Data)"),
+                    p),
+              QStringLiteral("Ora 11:00:00 - Durata: 00:03:00,Ora 10:15:00 - Durata: 00:03:00"));
+    EXPECT_EQ(chiamataLetta(tolta), QStringLiteral("||0")) << "to be charged again, as imported";
+    EXPECT_EQ(chiamataLetta(altraOra), addebitata);
+    EXPECT_EQ(chiamataLetta(altroGiorno), addebitata);
+    EXPECT_EQ(chiamataLetta(altraPrenotazioneUguale), altroveCome);
 }
 
 } // namespace

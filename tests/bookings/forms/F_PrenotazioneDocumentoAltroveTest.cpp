@@ -354,6 +354,46 @@ TEST_F(DocumentoAltrove, TheDiscountTypedIsBilledOnceSaved)
               QStringList{"50|350|Fattura|1|1"});
 }
 
+// Several companies: the booking's company changed at another workstation after the panel was
+// opened. The deposits' document waits for the reload, then is of the kind chosen and of the
+// company stored, in the panel and in the archive.
+class AziendaAltrove : public DocumentoAltrove, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(AziendaAltrove, TheDocumentAfterTheReloadIsOfTheCompanyStored)
+{
+    const QString genere = QString::fromUtf8(GetParam());
+    ctx.multiAzienda = [] { return true; };
+    acconto(100, false);
+    archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET CodiceAzienda = '02'"));
+    F_Prenotazione &f = pannello();
+    PannelloDocumento &pd = *f.FrameCreaDoc;
+    pd.NewDocumento->setCurrentIndex(pd.NewDocumento->findText(genere + QStringLiteral("\\02")));
+    emit pd.NewDocumento->activated(pd.NewDocumento->currentIndex());
+    ASSERT_EQ(pd.NewDocumento->currentText(), genere + QStringLiteral("\\02"));
+
+    altra.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET CodiceAzienda = '03' WHERE Indice = ?"), {p});
+    rifiutato(f, "modificata", Answer::Yes);
+    ASSERT_EQ(f.CodiceAzienda->text(), QStringLiteral("03")) << "reloaded";
+    QStringList lista;
+    for (int i = 0; i < pd.NewDocumento->count(); ++i)
+        lista << pd.NewDocumento->itemText(i);
+    EXPECT_EQ(lista, (QStringList{"Ricevuta Fiscale\\03", "Fattura\\03"}));
+    EXPECT_EQ(pd.NewDocumento->currentText(), genere + QStringLiteral("\\03"));
+    EXPECT_EQ(pd.NewNroDoc->text(), QStringLiteral("1"));
+
+    vm::test::premi(pd.TrasformaIn);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, CodiceAzienda FROM Testate")),
+              QStringList{genere + QStringLiteral("\\03|1|03")});
+    EXPECT_EQ(marche(), QStringList{"100|Vero"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Genere, AziendaAltrove, ::testing::Values("Fattura", "Ricevuta Fiscale"),
+                         [](const ::testing::TestParamInfo<const char *> &c) {
+                             return QString::fromUtf8(c.param).remove(u' ').toStdString();
+                         });
+
 } // namespace
 
 } // namespace vm::bookings::test

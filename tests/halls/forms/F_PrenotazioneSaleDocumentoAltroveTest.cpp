@@ -10,6 +10,7 @@
 #include "support/UscitaElenco.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -283,6 +284,58 @@ TEST_F(PrenotazioneSaleDocumentoFormTest, ExtrasThatCancelOutMakeTheirDocument)
     EXPECT_EQ(righe(), (QStringList{"1|" + kSala + "|1|500|20", "2||0|0|0", "3|Soggiorno|1|0|0", "4||0|0|0"}));
     EXPECT_EQ(pagamenti(), QStringList{"Fattura|1|500"});
 }
+
+// Several companies: the booking's company changed at another workstation after the frame was
+// opened. The document waits for the reload, then is of the kind chosen and of the company stored,
+// in the frame and in the archive.
+class AziendaSaleAltrove : public PrenotazioneSaleDocumentoFormTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        PrenotazioneSaleDocumentoFormTest::SetUp();
+        multiAzienda = true;
+        indice = prenotate.prenotazione(7, "05/03/2026", QStringLiteral("Congressi Spa"));
+        prenotate.sala(indice, QStringLiteral("SALA1"), "12/03/2026", "13/03/2026", D::ora(9), D::ora(13), 800, 20);
+        archivio.db().execute(QStringLiteral("UPDATE TabellaPrenotazioniSale SET CodiceAzienda = 'A01' WHERE Indice = ?"), {indice});
+    }
+
+    std::int32_t indice = 0;
+};
+
+TEST_P(AziendaSaleAltrove, TheDocumentAfterTheReloadIsOfTheCompanyStored)
+{
+    const QString genere = GetParam() == 0 ? QStringLiteral("Ricevuta Fiscale") : QStringLiteral("Fattura");
+    F_PrenotazioneSale &f = apriPrenotazione(indice);
+    ASSERT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("A01"));
+    PannelloDocumentoSale &p = apriPannello(f);
+    p.NewDocumento->setCurrentIndex(GetParam());
+    emit p.NewDocumento->activated(GetParam());
+    ASSERT_EQ(p.NewDocumento->currentText(), genere + QStringLiteral("\\A01"));
+
+    altra.execute(QStringLiteral("UPDATE TabellaPrenotazioniSale SET CodiceAzienda = 'A02' WHERE Indice = ?"), {indice});
+    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 7 è stata modificata da un'altra postazione dopo la sua apertura: "
+                                         "ricaricarla prima di creare il documento."));
+    dialogs.expectMessage(QStringLiteral("Ricaricare la prenotazione N° 7 dall'archivio? Le modifiche non registrate andranno perse."))
+        .answer(Answer::Yes);
+    creaDocumento(p);
+    nienteFatturato();
+    ASSERT_EQ(f.CodiceAzienda->currentText(), QStringLiteral("A02")) << "reloaded";
+    ASSERT_FALSE(f.FrameCreaDoc->isHidden()) << "the frame stays open";
+    QStringList lista;
+    for (int i = 0; i < p.NewDocumento->count(); ++i)
+        lista << p.NewDocumento->itemText(i);
+    EXPECT_EQ(lista, (QStringList{"Ricevuta Fiscale\\A02", "Fattura\\A02"}));
+    EXPECT_EQ(p.NewDocumento->currentText(), genere + QStringLiteral("\\A02"));
+    EXPECT_EQ(p.NewNroDoc->text(), QStringLiteral("1"));
+
+    creaDocumento(p);
+    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, CodiceAzienda FROM Testate")),
+              QStringList{genere + QStringLiteral("\\A02|1|A02")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Genere, AziendaSaleAltrove, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int> &c) { return c.param == 0 ? "Ricevuta" : "Fattura"; });
 
 } // namespace
 
