@@ -369,7 +369,7 @@ RegistrazionePrenotazione::Risultato RegistrazionePrenotazione::scrivi(const Sch
                 }
                 fuori = righeDaRiallineare(piano, mostrate, listino, chiusa);
                 totaliLetti = totaliSenzaRigheScritte(piano, f, chiave);
-                // A charge line the operator deleted leaves its meal or beach booking not charged.
+                // A charge line the operator deleted leaves its meal, beach booking or call not charged.
                 CancellazionePrenotazione::sciogliAddebitiDelleRighe(db, piano.parti[R::Accessori].cancellate);
                 return true;
             };

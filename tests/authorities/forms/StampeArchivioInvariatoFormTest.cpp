@@ -1,5 +1,5 @@
 // The ISTAT and room situation prints, as the operator prints them, write into the shared archive
-// only what their Parts store: the C/59 and the C/59 G the day's progressive number (when the
+// only what they store of their own: the C/59 and the C/59 G the day's progressive number (when the
 // operator associates a new one), nothing else; the month and the room situation nothing at all.
 #include "authorities/forms/F_StampaIstat.h"
 #include "authorities/forms/F_StampaSituazione.h"
