@@ -174,6 +174,7 @@ void F_PrenotazioniRistorante::Command5_Click()
                                          fatturate = EliminazionePrenotazioni::eliminaElenco(db, esito.fatturate, m_caricate,
                                                                                              AddebitoRistorante::SeFatturata::Addebita);
                                      });
+        esito.eliminate += fatturate.eliminate;
         esito.lasciate << fatturate.lasciate;
     }
     PulisciCampiPrenotazione();
@@ -181,7 +182,8 @@ void F_PrenotazioniRistorante::Command5_Click()
     if (!scritta)
         return;
     if (esito.lasciate.isEmpty() && esito.aggiunte.isEmpty()) {
-        if (!chiedere || tolte) // left as the operator chose: nothing to confirm
+        // The others deleted are confirmed; nothing deleted at the operator's No, nothing to confirm.
+        if (!chiedere || tolte || esito.eliminate > 0)
             messaggioFatto();
     } else {
         m_ctx.dialogs.message(nonEliminate(esito), ui::Buttons::Ok, ui::Icon::Information);
