@@ -106,9 +106,56 @@ void FatturatoPrenotazioneSpiaggia::allineaAddebito(const vm::db::Database &db, 
     db.execute(QStringLiteral("UPDATE TabellaMovimenti SET Avere = ? WHERE Indice = ?"),
                {double(documents::InCentesimi(avere) + differenza) / 100, *riga});
     // What the line gained or lost is on no document of the room booking yet.
-    if (bookings::AddebitoCamera::documentoDiChiusura(db, camere))
+    if (cameraSaldata(db, camere))
         db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 0 WHERE Indice = ?"), {camere});
     bookings::AddebitoCamera::allineaTotale(db, camere);
+}
+
+bool FatturatoPrenotazioneSpiaggia::cameraSaldata(const vm::db::Database &db, std::int32_t camere)
+{
+    // Settled with no document made (paid at the desk) is billed in full as much as invoiced.
+    return db.scalar(QStringLiteral("SELECT COALESCE(Saldato, 0) FROM TabellaPrenotazioni WHERE Indice = ?"), {camere}).toLong() != 0
+           || bookings::AddebitoCamera::documentoDiChiusura(db, camere);
+}
+
+namespace {
+
+// The room booking whose bill holds the charge line `riga`.
+std::int32_t cameraDellaRigaSpiaggia(const vm::db::Database &db, std::int32_t riga)
+{
+    return std::int32_t(db.scalar(QStringLiteral("SELECT IndicePrenotazioneAssociata FROM TabellaMovimenti WHERE Indice = ?"), {riga}).toLong());
+}
+
+} // namespace
+
+QString FatturatoPrenotazioneSpiaggia::addebitoSaldato(const vm::db::Database &db, std::int32_t spiaggia)
+{
+    const std::optional<std::int32_t> riga = AddebitoPrenotazioneSpiaggia::rigaAddebito(db, spiaggia);
+    if (!riga)
+        return {};
+    const std::int32_t camere = cameraDellaRigaSpiaggia(db, *riga);
+    if (!cameraSaldata(db, camere))
+        return {};
+    return QString::number(db.scalar(QStringLiteral("SELECT NumeroPrenotazione FROM TabellaPrenotazioni WHERE Indice = ?"), {camere}).toLong());
+}
+
+void FatturatoPrenotazioneSpiaggia::togliAddebito(const vm::db::Database &db, std::int32_t spiaggia)
+{
+    const std::optional<std::int32_t> riga = AddebitoPrenotazioneSpiaggia::rigaAddebito(db, spiaggia);
+    if (!riga)
+        return;
+    const std::int32_t camere = cameraDellaRigaSpiaggia(db, *riga);
+    // What the room booking's bill held changes: it is to be billed again.
+    if (cameraSaldata(db, camere))
+        db.execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 0 WHERE Indice = ?"), {camere});
+    db.execute(QStringLiteral("DELETE FROM TabellaMovimenti WHERE Indice = ? AND Tipo = 'Accessori' AND TipoAccessorio = 'Spiaggia'"), {*riga});
+    bookings::AddebitoCamera::allineaTotale(db, camere);
+}
+
+QString FatturatoPrenotazioneSpiaggia::domandaTogliere(const QString &numeroCamere)
+{
+    return QStringLiteral("Attenzione, la prenotazione N° ") + numeroCamere
+           + QStringLiteral(" è già stata fatturata a saldo: togliere comunque l'addebito?");
 }
 
 } // namespace vm::beach

@@ -45,8 +45,21 @@ public:
     // After a save that took the booking's total from `prima` to what is stored now: the charge
     // line the booking's reference and stored number and date name (when it still stands on the
     // room booking) moves by the difference, and the room booking's total with it. A room booking
-    // whose closing document is made is left not settled: the difference is on no document.
+    // whose closing document is made, or marked settled with no document, is left not settled:
+    // the difference is on no document.
     static void allineaAddebito(const vm::db::Database &db, std::int32_t spiaggia, double prima);
+
+    // Whether the room booking is billed in full: its closing document made, or marked settled with
+    // no document (paid at the desk).
+    static bool cameraSaldata(const vm::db::Database &db, std::int32_t camere);
+    // The number of the room booking billed in full whose bill holds the booking's charge line
+    // (while it stands); "" for none.
+    static QString addebitoSaldato(const vm::db::Database &db, std::int32_t spiaggia);
+    // Before the booking is deleted: its charge line (while it stands) taken off the room booking,
+    // whose total follows; a room booking billed in full is left not settled.
+    static void togliAddebito(const vm::db::Database &db, std::int32_t spiaggia);
+    // "Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: togliere comunque l'addebito?"
+    static QString domandaTogliere(const QString &numeroCamere);
 };
 
 } // namespace vm::beach

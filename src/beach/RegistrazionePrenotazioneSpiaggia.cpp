@@ -13,7 +13,6 @@
 #include "db/Database.h"
 #include "shared/Availability.h"
 #include "shared/GestoreErrori.h"
-#include "shared/CancellazioneRecord.h"
 #include "shared/RegistrazioneRecord.h"
 #include "shared/StatoGlobale.h"
 
@@ -187,22 +186,54 @@ bool RegistrazionePrenotazioneSpiaggia::elimina(std::int32_t indice)
 {
     // A caller that loaded nothing deletes what is stored.
     std::optional<shared::AltraPostazione::Conflitto> conflitto;
-    return elimina(indice, {}, {}, conflitto);
+    return elimina(indice, {}, {}, conflitto, bookings::AddebitoCamera::SeFatturata::Addebita, nullptr);
 }
 
 bool RegistrazionePrenotazioneSpiaggia::elimina(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
-                                                std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+                                                std::optional<shared::AltraPostazione::Conflitto> &conflitto,
+                                                bookings::AddebitoCamera::SeFatturata seFatturata, QString *fatturata)
 {
-    return elimina(std::int32_t(caricata.chiave()), caricata, mostrata, conflitto);
+    return elimina(std::int32_t(caricata.chiave()), caricata, mostrata, conflitto, seFatturata, fatturata);
 }
 
 bool RegistrazionePrenotazioneSpiaggia::elimina(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
-                                                std::optional<shared::AltraPostazione::Conflitto> &conflitto)
+                                                std::optional<shared::AltraPostazione::Conflitto> &conflitto,
+                                                bookings::AddebitoCamera::SeFatturata seFatturata, QString *fatturata)
 {
-    return shared::CancellaRecordCaricato(m_errori, m_stato.programma.PercorsoArchivio,
-                                          QStringLiteral("Attenzione, la prenotazione non è stata cancellata."),
-                                          RecordPrenotazioneSpiaggia::dichiarato(), indice, caricata, mostrata,
-                                          QStringLiteral("la prenotazione N° "), QStringLiteral("NumeroPrenotazione"), conflitto);
+    const shared::RecordDichiarato &record = RecordPrenotazioneSpiaggia::dichiarato();
+    // Named as loaded (as shown, when it was not found).
+    const QString colonnaNumero = QStringLiteral("NumeroPrenotazione");
+    QString numero;
+    if (caricata.trovato())
+        numero = QString::number(caricata.testata()[colonnaNumero].toLong());
+    else if (mostrata.tabella())
+        numero = QString::number(mostrata[colonnaNumero].toLong());
+    QString saldata;
+    const bool fatto = m_errori.write(
+        m_stato.programma.PercorsoArchivio, QStringLiteral("Attenzione, la prenotazione non è stata cancellata."), [&](const vm::db::Database &db) {
+            conflitto.reset();
+            saldata.clear();
+            const auto scontro = [&](shared::AltraPostazione::Stato stato) {
+                conflitto = shared::AltraPostazione::Conflitto{{QStringLiteral("la prenotazione N° ") + numero}, stato};
+            };
+            // A charge the room booking's bill holds is asked about only once the booking stands as
+            // the form loaded it; then nothing is written.
+            if (seFatturata == bookings::AddebitoCamera::SeFatturata::Rifiuta) {
+                if (caricata.letto())
+                    if (const auto stato = shared::RegistrazioneRecord::confronta(db, record, caricata))
+                        return scontro(*stato);
+                saldata = FatturatoPrenotazioneSpiaggia::addebitoSaldato(db, indice);
+                if (!saldata.isEmpty())
+                    return;
+            }
+            if (const auto stato = shared::RegistrazioneRecord::cancella(
+                    db, record, indice, caricata, mostrata,
+                    [&](const vm::db::Database &d, std::int64_t) { FatturatoPrenotazioneSpiaggia::togliAddebito(d, indice); }))
+                scontro(*stato);
+        });
+    if (fatturata)
+        *fatturata = saldata;
+    return fatto && !conflitto && saldata.isEmpty();
 }
 
 } // namespace vm::beach

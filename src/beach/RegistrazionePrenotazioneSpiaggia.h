@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bookings/AddebitoCamera.h"
+
 #include "beach/PostiPrenotazioneSpiaggia.h"
 #include "beach/PrenotazioneSpiaggiaCaricata.h"
 
@@ -70,16 +72,22 @@ public:
     {
         return registra(prenotazione, {}, oggi);
     }
-    // Deletes the header, every row of the booking (deposits included) and its customers.
+    // Deletes the header, every row of the booking (deposits included) and its customers, and
+    // takes its charge line off the room booking (FatturatoPrenotazioneSpiaggia::togliAddebito).
     bool elimina(std::int32_t indice);
     // The same for a booking the form loaded (`caricata`, the header as it shows it): when
     // anything of it changed or came elsewhere since, nothing is deleted and `conflitto` names it.
+    // A charge line on a room booking billed in full is, with Rifiuta, left for the operator's
+    // question: nothing deleted, that booking's number in `fatturata`.
     bool elimina(const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
-                 std::optional<shared::AltraPostazione::Conflitto> &conflitto);
+                 std::optional<shared::AltraPostazione::Conflitto> &conflitto,
+                 bookings::AddebitoCamera::SeFatturata seFatturata = bookings::AddebitoCamera::SeFatturata::Addebita,
+                 QString *fatturata = nullptr);
 
 private:
     bool elimina(std::int32_t indice, const shared::RecordLetto &caricata, const shared::RigaRecord &mostrata,
-                 std::optional<shared::AltraPostazione::Conflitto> &conflitto);
+                 std::optional<shared::AltraPostazione::Conflitto> &conflitto, bookings::AddebitoCamera::SeFatturata seFatturata,
+                 QString *fatturata);
     const shared::StatoGlobale &m_stato;
     shared::GestoreErrori &m_errori;
 };

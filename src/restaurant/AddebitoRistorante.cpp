@@ -101,7 +101,12 @@ QString AddebitoRistorante::domandaModificare(const QString &numeroPrenotazione)
 QString AddebitoRistorante::fatturataASaldo(const vm::db::Database &db, std::int64_t linea, SeFatturata seFatturata)
 {
     const vm::db::Value camera = db.scalar(QStringLiteral("SELECT IndicePrenotazioneAssociata") + kLineaRistorante, {linea});
-    if (camera.isNull() || !bookings::AddebitoCamera::documentoDiChiusura(db, std::int32_t(camera.toLong())))
+    if (camera.isNull())
+        return {};
+    // Settled with no document made (paid at the desk) is billed in full as much as invoiced.
+    const bool saldata =
+        db.scalar(QStringLiteral("SELECT COALESCE(Saldato, 0) FROM TabellaPrenotazioni WHERE Indice = ?"), {camera}).toLong() != 0;
+    if (!saldata && !bookings::AddebitoCamera::documentoDiChiusura(db, std::int32_t(camera.toLong())))
         return {};
     if (seFatturata == SeFatturata::Rifiuta)
         return QString::number(

@@ -87,8 +87,9 @@ public:
     static QString domandaTogliere(const QString &numeroPrenotazione);
     // "Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: modificare comunque l'addebito?"
     static QString domandaModificare(const QString &numeroPrenotazione);
-    // The charge line `linea` of a room booking whose closing document is made: with Rifiuta, the
-    // booking's number (nothing written); with Addebita, the booking left not settled and "".
+    // The charge line `linea` of a room booking whose closing document is made, or marked settled
+    // with no document (paid at the desk): with Rifiuta, the booking's number (nothing written);
+    // with Addebita, the booking left not settled and "".
     // "" too for a line on a booking not invoiced in full, or no restaurant line.
     static QString fatturataASaldo(const vm::db::Database &db, std::int64_t linea, SeFatturata seFatturata);
     // The charge line the booking points at, when it still exists.

@@ -56,7 +56,8 @@ EliminazionePrenotazioni::Esito EliminazionePrenotazioni::elimina(const vm::db::
 }
 
 EliminazionePrenotazioni::Esito EliminazionePrenotazioni::eliminaElenco(const vm::db::Database &db, const QList<std::int32_t> &indici,
-                                                                       const shared::RigheCaricate &elenco)
+                                                                       const shared::RigheCaricate &elenco,
+                                                                       AddebitoRistorante::SeFatturata seFatturata)
 {
     Esito esito;
     const shared::RecordDichiarato &record = RegistrazionePrenotazione::dichiarato();
@@ -73,7 +74,13 @@ EliminazionePrenotazioni::Esito EliminazionePrenotazioni::eliminaElenco(const vm
                 continue;
             }
         }
-        esito.eliminate += elimina(db, indice, true, elenco).eliminate;
+        const Esito una = elimina(db, indice, true, elenco, seFatturata);
+        esito.eliminate += una.eliminate;
+        if (una.fatturata.isEmpty())
+            continue;
+        esito.fatturate << indice;
+        if (!esito.fatturata.split(QStringLiteral(", ")).contains(una.fatturata))
+            esito.fatturata += (esito.fatturata.isEmpty() ? QString() : QStringLiteral(", ")) + una.fatturata;
     }
     return esito;
 }

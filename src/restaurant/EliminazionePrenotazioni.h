@@ -30,6 +30,9 @@ public:
         // Its charge on a room booking whose closing document is made, left for the operator's
         // question: that booking's number, nothing deleted.
         QString fatturata;
+        // A list: the bookings left, with their charges, for that question (their room bookings'
+        // numbers in `fatturata`, ", " between them).
+        QList<std::int32_t> fatturate;
         // A list: the bookings left as stored, changed since the list (named as it showed them),
         // and those its search picks now that it did not show (named as stored).
         QList<shared::AltraPostazione::Conflitto> lasciate;
@@ -40,8 +43,11 @@ public:
     static Esito elimina(const vm::db::Database &db, std::int32_t indice, bool conAddebito, const shared::RigheCaricate &elenco = {},
                          AddebitoRistorante::SeFatturata seFatturata = AddebitoRistorante::SeFatturata::Addebita);
     // Exactly the bookings given (the rows a list shows), each with its charge taken back; the
-    // bookings already gone are passed over, those changed since the list are left and told.
-    static Esito eliminaElenco(const vm::db::Database &db, const QList<std::int32_t> &indici, const shared::RigheCaricate &elenco = {});
+    // bookings already gone are passed over, those changed since the list are left and told. With
+    // Rifiuta, a booking whose charge a room booking invoiced in full billed is left as it is, in
+    // `fatturate`, for the operator's question; with Addebita it goes too.
+    static Esito eliminaElenco(const vm::db::Database &db, const QList<std::int32_t> &indici, const shared::RigheCaricate &elenco = {},
+                               AddebitoRistorante::SeFatturata seFatturata = AddebitoRistorante::SeFatturata::Rifiuta);
 };
 
 } // namespace vm::restaurant

@@ -1,6 +1,7 @@
 // The beach booking form's save, deletion, deposits and customers grid.
 #include "beach/forms/F_PrenotazioneSpiaggia.h"
 
+#include "beach/FatturatoPrenotazioneSpiaggia.h"
 #include "beach/ClientiPrenotazioneSpiaggia.h"
 #include "beach/LetturaPrenotazioneSpiaggia.h"
 #include "beach/RecordPrenotazioneSpiaggia.h"
@@ -180,10 +181,21 @@ void F_PrenotazioneSpiaggia::Cancella_Click()
     // Nothing is deleted that changed or came at another workstation since the booking was loaded
     // (its deposits included): the reload is offered.
     std::optional<shared::AltraPostazione::Conflitto> conflitto;
-    const shared::RecordLetto caricata = m_caricata && m_caricata->letto.chiave() == indice ? m_caricata->letto : shared::RecordLetto();
-    if (!m_registrazione.elimina(caricata.letto() ? caricata
-                                                  : shared::RecordLetto::leggi(m_db, RecordPrenotazioneSpiaggia::dichiarato(), indice),
-                                 RecordPrenotazioneSpiaggia::testata(prenotazione().testata), conflitto)) {
+    const shared::RecordLetto caricata = m_caricata && m_caricata->letto.chiave() == indice
+                                             ? m_caricata->letto
+                                             : shared::RecordLetto::leggi(m_db, RecordPrenotazioneSpiaggia::dichiarato(), indice);
+    const shared::RigaRecord mostrata = RecordPrenotazioneSpiaggia::testata(prenotazione().testata);
+    QString fatturata;
+    bool eliminata = m_registrazione.elimina(caricata, mostrata, conflitto, bookings::AddebitoCamera::SeFatturata::Rifiuta, &fatturata);
+    // The charge a room booking's closing bill holds is taken off only after the operator's Yes.
+    if (!fatturata.isEmpty()) {
+        if (m_ctx.dialogs.message(FatturatoPrenotazioneSpiaggia::domandaTogliere(fatturata), Buttons::YesNo, Icon::Question, QString(),
+                                  Answer::No)
+            != Answer::Yes)
+            return;
+        eliminata = m_registrazione.elimina(caricata, mostrata, conflitto);
+    }
+    if (!eliminata) {
         if (conflitto && shared::RifiutoCancellazioneAltraPostazione(m_ctx.dialogs, *conflitto)) {
             mostraPrenotazione(indice);
             TabArticoli_Click();

@@ -161,17 +161,33 @@ void F_PrenotazioniRistorante::Command5_Click()
     for (int r = 1; r < RigheArt->rows(); ++r)
         indici << chiaveRistorante(RigheArt->textMatrix(r, RicercaPrenotazioni::CIndice));
     EliminazionePrenotazioni::Esito esito;
-    const bool scritta = m_ctx.errori.write(
+    bool scritta = m_ctx.errori.write(
         m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("Le prenotazioni non sono state cancellate."),
         [&](const vm::db::Database &db) { esito = EliminazionePrenotazioni::eliminaElenco(db, indici, m_caricate); });
+    // The dinners whose charge a room booking's closing document billed go only after the operator's Yes.
+    const bool chiedere = scritta && !esito.fatturate.isEmpty();
+    const bool tolte = chiedere && chiediSeFatturata(AddebitoRistorante::domandaTogliere(esito.fatturata));
+    if (tolte) {
+        EliminazionePrenotazioni::Esito fatturate;
+        scritta = m_ctx.errori.write(m_ctx.stato.programma.PercorsoArchivio, QStringLiteral("Le prenotazioni non sono state cancellate."),
+                                     [&](const vm::db::Database &db) {
+                                         fatturate = EliminazionePrenotazioni::eliminaElenco(db, esito.fatturate, m_caricate,
+                                                                                             AddebitoRistorante::SeFatturata::Addebita);
+                                     });
+        esito.eliminate += fatturate.eliminate;
+        esito.lasciate << fatturate.lasciate;
+    }
     PulisciCampiPrenotazione();
     Aggiorna_Click();
     if (!scritta)
         return;
-    if (esito.lasciate.isEmpty() && esito.aggiunte.isEmpty())
-        messaggioFatto();
-    else
+    if (esito.lasciate.isEmpty() && esito.aggiunte.isEmpty()) {
+        // The others deleted are confirmed; nothing deleted at the operator's No, nothing to confirm.
+        if (!chiedere || tolte || esito.eliminate > 0)
+            messaggioFatto();
+    } else {
         m_ctx.dialogs.message(nonEliminate(esito), ui::Buttons::Ok, ui::Icon::Information);
+    }
 }
 
 } // namespace vm::restaurant

@@ -86,14 +86,23 @@ TEST_F(SpiaggiaFatturataForm, ASaveAfterTheChargeMovesTheRoomsLineWithTheTotal)
     EXPECT_EQ(stanza(), QStringList{QStringLiteral("250")});
 }
 
-// Charged to room 101, then the room booking invoiced in full (250,00) and settled; a discount of
-// 20 saved here: the line is 130,00, the room booking 230,00, and not settled any more, since the
-// 20,00 taken off is on no document of it.
-TEST_F(SpiaggiaFatturataForm, ASaveAfterTheRoomsInvoiceLeavesTheRoomBookingNotSettled)
+// Charged to room 101, then the room booking billed in full at 250,00: invoiced, or marked settled
+// at the other workstation with no document (paid at the desk); a discount of 20 saved here: the
+// line is 130,00, the room booking 230,00, and not settled any more, since the 20,00 taken off is
+// on no document of it.
+class SpiaggiaDopoLaCameraSaldata : public SpiaggiaFatturataForm, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SpiaggiaDopoLaCameraSaldata, ASaveAfterTheRoomBookingIsBilledInFullLeavesItNotSettled)
 {
     F_PrenotazioneSpiaggia &f = apriSalvata();
     addebita(f);
-    bookings::test::fatturaDellaPrenotazione(archivio.db(), camere, 1, giornoSpiaggia(20, 7, 2025), 250);
+    if (GetParam())
+        bookings::test::fatturaDellaPrenotazione(archivio.db(), camere, 1, giornoSpiaggia(20, 7, 2025), 250);
+    else
+        db::Database::openSeparate(archivio.stato.programma.PercorsoArchivio)
+            .execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1 WHERE Indice = ?"), {camere});
     const auto stanzaSaldata = [this] {
         return archivio.righe(QStringLiteral("SELECT Totale, Saldato FROM TabellaPrenotazioni WHERE Indice = %1").arg(camere));
     };
@@ -105,6 +114,9 @@ TEST_F(SpiaggiaFatturataForm, ASaveAfterTheRoomsInvoiceLeavesTheRoomBookingNotSe
     EXPECT_EQ(stanzaSaldata(), QStringList{QStringLiteral("230|0")});
     EXPECT_EQ(spiaggia(), QStringList{QStringLiteral("130|20|") + kRiferimentoCamera101 + QStringLiteral("|0")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Camera, SpiaggiaDopoLaCameraSaldata, ::testing::Bool(),
+                         [](const auto &c) { return std::string(c.param ? "Fatturata" : "SaldataSenzaDocumento"); });
 
 // Invoiced (Fattura 1 of 150,00, settled), then a discount of 20 typed and saved: the invoice is
 // named first. No stores nothing and keeps the typing; Yes stores 130,00, no longer settled, the

@@ -45,10 +45,12 @@ protected:
     }
 };
 
-// "Cancella Addebito" and "Elimina" (its charges too) of the dinner the closing invoice billed.
+// "Cancella Addebito" and "Elimina" (its charges too) of the dinner the closing invoice billed, or
+// of one on a room booking settled at the other workstation with no document (paid at the desk).
 struct CasoTolto {
     const char *nome;
     bool elimina;
+    bool saldata = false;
 };
 
 class AddebitoFatturatoTolto : public AddebitoFatturato, public ::testing::WithParamInterface<CasoTolto>
@@ -59,8 +61,12 @@ TEST_P(AddebitoFatturatoTolto, TakingBackAChargeTheClosingInvoiceBilledAsksAndLe
 {
     F_PrenotazioniRistorante &f = apri();
     addebitaERiprendi(f);
-    fatturaAltrove();
-    ASSERT_EQ(prenotazioneCamera(), QStringLiteral("235,5|1|Fattura|1"));
+    if (GetParam().saldata)
+        altra().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1, Totale = 235.5 WHERE Indice = ?"), {camera});
+    else
+        fatturaAltrove();
+    const QString documento = GetParam().saldata ? QStringLiteral("||") : QStringLiteral("|Fattura|1");
+    ASSERT_EQ(prenotazioneCamera(), QStringLiteral("235,5|1") + documento);
 
     const QString domanda = QStringLiteral("Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: togliere comunque l'addebito?");
     const auto togli = [&](Answer risposta) {
@@ -77,7 +83,7 @@ TEST_P(AddebitoFatturatoTolto, TakingBackAChargeTheClosingInvoiceBilledAsksAndLe
 
     // No: nothing changes, the entry stays on the dinner.
     togli(Answer::No);
-    EXPECT_EQ(prenotazioneCamera(), QStringLiteral("235,5|1|Fattura|1"));
+    EXPECT_EQ(prenotazioneCamera(), QStringLiteral("235,5|1") + documento);
     EXPECT_EQ(linee().size(), 1);
     EXPECT_EQ(addebito(cena), QString::number(camera) + QStringLiteral("|101|1"));
     EXPECT_EQ(f.RagSociale->currentText(), QStringLiteral("Esterno"));
@@ -85,8 +91,10 @@ TEST_P(AddebitoFatturatoTolto, TakingBackAChargeTheClosingInvoiceBilledAsksAndLe
     // Yes: the line goes, the booking back to 200,00 and no longer settled; the invoice stands.
     togli(Answer::Yes);
     EXPECT_TRUE(linee().isEmpty());
-    EXPECT_EQ(prenotazioneCamera(), QStringLiteral("200|0|Fattura|1"));
-    EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, totale FROM Testate")), QStringList{"Fattura|1|235,5"});
+    EXPECT_EQ(prenotazioneCamera(), QStringLiteral("200|0") + documento);
+    if (!GetParam().saldata) {
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, totale FROM Testate")), QStringList{"Fattura|1|235,5"});
+    }
     if (GetParam().elimina)
         EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 0);
     else
@@ -94,14 +102,60 @@ TEST_P(AddebitoFatturatoTolto, TakingBackAChargeTheClosingInvoiceBilledAsksAndLe
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandi, AddebitoFatturatoTolto,
-                         ::testing::Values(CasoTolto{"CancellaAddebito", false}, CasoTolto{"Elimina", true}),
+                         ::testing::Values(CasoTolto{"CancellaAddebito", false}, CasoTolto{"Elimina", true},
+                                           CasoTolto{"CancellaAddebitoSaldata", false, true}, CasoTolto{"EliminaSaldata", true, true}),
                          [](const auto &c) { return std::string(c.param.nome); });
 
+// "Elimina Visualizzati" over the dinner the closing invoice billed and Bianchi's lunch, not
+// charged: asked once; No leaves the dinner, its line and the invoiced booking, Yes takes them too.
+class EliminaVisualizzatiFatturata : public AddebitoFatturato, public ::testing::WithParamInterface<Answer>
+{
+};
+
+TEST_P(EliminaVisualizzatiFatturata, DeletingTheShownBookingsAsksOnceBeforeTakingBackAChargeTheClosingInvoiceBilled)
+{
+    archivio.prenotazioneRistorante(giorno(11, 12, 2026), QStringLiteral("Bianchi"), QStringLiteral("Pranzo"), 1, 20,
+                                    DateTime::fromTime(13, 0));
+    F_PrenotazioniRistorante &f = apri();
+    addebitaERiprendi(f);
+    fatturaAltrove();
+    ASSERT_EQ(prenotazioneCamera(), QStringLiteral("235,5|1|Fattura|1"));
+
+    dialogs.expectMessage(QStringLiteral("cancellerà tutte le prenotazioni visualizzate")).answer(Answer::Yes);
+    dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: togliere comunque l'addebito?"))
+        .buttons(ui::Buttons::YesNo)
+        .defaultButton(Answer::No)
+        .answer(GetParam());
+    premi(f.Command5);
+
+    if (GetParam() == Answer::No) {
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT RagSociale FROM TabellaPrenotazioniRistorante")), QStringList{"Esterno"});
+        EXPECT_EQ(linee(), QStringList{QStringLiteral("Ristorazione: Cena|11/12/2026|35,5|101|%1").arg(camera)});
+        EXPECT_EQ(addebito(cena), QString::number(camera) + QStringLiteral("|101|1"));
+        EXPECT_EQ(prenotazioneCamera(), QStringLiteral("235,5|1|Fattura|1"));
+    } else {
+        // The booking back to 200,00 and no longer settled; the invoice stands.
+        EXPECT_EQ(archivio.conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPrenotazioniRistorante")), 0);
+        EXPECT_TRUE(linee().isEmpty());
+        EXPECT_EQ(prenotazioneCamera(), QStringLiteral("200|0|Fattura|1"));
+        EXPECT_EQ(archivio.righe(QStringLiteral("SELECT TipoDoc, NroDoc, totale FROM Testate")), QStringList{"Fattura|1|235,5"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, EliminaVisualizzatiFatturata, ::testing::Values(Answer::No, Answer::Yes),
+                         [](const auto &c) { return std::string(c.param == Answer::Yes ? "Si" : "No"); });
+
 // The charged dinner changed in the entry and saved: its line follows what is stored.
+enum class Chiusura {
+    Aperta,    // the room booking neither invoiced nor settled
+    Fatturata, // its closing invoice made meanwhile elsewhere
+    Saldata,   // marked settled meanwhile elsewhere, with no document (paid at the desk)
+};
+
 struct CasoCambiata {
     const char *nome;
     const char *persone, *prezzo, *data, *pasto; // typed; nullptr: left as shown
-    bool fatturata;                              // the closing invoice made meanwhile elsewhere
+    Chiusura chiusura;
     const char *linea;                           // the line afterwards
     const char *totale;                          // the room booking's total afterwards
 };
@@ -113,12 +167,14 @@ void PrintTo(const CasoCambiata &c, std::ostream *os)
 
 const CasoCambiata kCasiCambiata[] = {
     // 3 × 17,75 = 53,25: 200,00 + 53,25.
-    {"TrePersone", "3", "53,25", nullptr, nullptr, false, "Ristorazione: Cena|11/12/2026|53,25|101", "253,25"},
+    {"TrePersone", "3", "53,25", nullptr, nullptr, Chiusura::Aperta, "Ristorazione: Cena|11/12/2026|53,25|101", "253,25"},
     // The lunch of the next day, at the same price: 200,00 + 35,50.
-    {"PranzoDelGiornoDopo", nullptr, nullptr, "12/12/2026", "Pranzo", false, "Ristorazione: Pranzo|12/12/2026|35,5|101", "235,5"},
+    {"PranzoDelGiornoDopo", nullptr, nullptr, "12/12/2026", "Pranzo", Chiusura::Aperta, "Ristorazione: Pranzo|12/12/2026|35,5|101", "235,5"},
     // Only the hour: the line as it was.
-    {"SoloLOra", nullptr, nullptr, nullptr, nullptr, false, "Ristorazione: Cena|11/12/2026|35,5|101", "235,5"},
-    {"TrePersoneFatturata", "3", "53,25", nullptr, nullptr, true, "Ristorazione: Cena|11/12/2026|53,25|101", "253,25"},
+    {"SoloLOra", nullptr, nullptr, nullptr, nullptr, Chiusura::Aperta, "Ristorazione: Cena|11/12/2026|35,5|101", "235,5"},
+    {"TrePersoneFatturata", "3", "53,25", nullptr, nullptr, Chiusura::Fatturata, "Ristorazione: Cena|11/12/2026|53,25|101", "253,25"},
+    // Paid at the desk at 235,50: 17,75 more on no bill, so not settled any more.
+    {"TrePersoneSaldata", "3", "53,25", nullptr, nullptr, Chiusura::Saldata, "Ristorazione: Cena|11/12/2026|53,25|101", "253,25"},
 };
 
 class AddebitoDellaCenaCambiata : public AddebitoFatturato, public ::testing::WithParamInterface<CasoCambiata>
@@ -142,12 +198,14 @@ TEST_P(AddebitoDellaCenaCambiata, TheSaveKeepsTheChargeLineInStepWithTheDinnerSt
         settle();
     }
     digita(f.Ora, QStringLiteral("21.30"));
-    if (caso.fatturata)
+    if (caso.chiusura == Chiusura::Fatturata)
         fatturaAltrove();
+    if (caso.chiusura == Chiusura::Saldata)
+        altra().execute(QStringLiteral("UPDATE TabellaPrenotazioni SET Saldato = 1 WHERE Indice = ?"), {camera});
     const QString prima = prenotazioneCamera();
 
     const QString aggiorna = QStringLiteral("Attenzione si stà aggiornando una prenotazione già esistente. Continuare?");
-    if (caso.fatturata) {
+    if (caso.chiusura != Chiusura::Aperta) {
         // No: nothing stored, the entry keeps the typing.
         dialogs.expectMessage(aggiorna).answer(Answer::Yes);
         dialogs.expectMessage(QStringLiteral("Attenzione, la prenotazione N° 1 è già stata fatturata a saldo: modificare comunque l'addebito?"))
@@ -166,7 +224,8 @@ TEST_P(AddebitoDellaCenaCambiata, TheSaveKeepsTheChargeLineInStepWithTheDinnerSt
     premi(f.Registra);
     EXPECT_EQ(linee(), QStringList{QString::fromLatin1(caso.linea) + u'|' + QString::number(camera)});
     EXPECT_EQ(addebito(cena), QString::number(camera) + QStringLiteral("|101|1"));
-    EXPECT_EQ(prenotazioneCamera(), QString::fromLatin1(caso.totale) + (caso.fatturata ? QStringLiteral("|0|Fattura|1") : QStringLiteral("|||")));
+    const QString dopo[] = {QStringLiteral("|||"), QStringLiteral("|0|Fattura|1"), QStringLiteral("|0||")};
+    EXPECT_EQ(prenotazioneCamera(), QString::fromLatin1(caso.totale) + dopo[int(caso.chiusura)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modifiche, AddebitoDellaCenaCambiata, ::testing::ValuesIn(kCasiCambiata),
