@@ -2,6 +2,8 @@
 // marked invoiced ("F/R"), since the stay's closing invoice deducts the deposits so marked as
 // billed already; those another deposits' invoice billed stay marked, and deleting the closing
 // invoice, which deducts them, leaves every mark.
+#include "documents/forms/UtilityDoc.h"
+
 #include "DocumentoFormTest.h"
 
 #include <QPushButton>
@@ -20,9 +22,32 @@ struct CasoFatturaAcconti {
     const char *dopo; // the deposits' amount and mark afterwards, by day
 };
 
-class FatturaAccontiCancellata : public DocumentoFormTest, public ::testing::WithParamInterface<CasoFatturaAcconti>
+class FatturaAccontiDaCancellare : public DocumentoFormTest
 {
 protected:
+    // Booking N° 3 with two deposits, 100,00 of 02/12/2024 billed by Fattura 1 of 02/01/2025 and
+    // 250,00 of 10/12/2024 billed by Fattura 2 of 03/01/2025; Fattura 3 of 05/01/2025 closes the stay.
+    void prenotazioneConAcconti(bool dettaglio)
+    {
+        const std::int64_t prenotazione =
+            archivio.add("TabellaPrenotazioni", {{"NumeroPrenotazione", 3}, {"DataPrenotazione", giorno("01/12/2024")}});
+        for (const auto &[data, descrizione, dare] :
+             {std::tuple{"02/12/2024", "Caparra", 100.0}, std::tuple{"10/12/2024", "Bonifico", 250.0}})
+            archivio.add("TabellaMovimenti", {{"IndicePrenotazioneAssociata", prenotazione}, {"Tipo", QStringLiteral("Acconto")},
+                                              {"Data", giorno(data)}, {"Descrizione", QString::fromLatin1(descrizione)}, {"Dare", dare},
+                                              {"EffettuataFatturaRicevuta", true}});
+        const char *titolo = "Acconto Prenotazione N° 3 del 01/12/2024";
+        if (dettaglio) {
+            fattura("02/01/2025", 1, prenotazione, {{titolo, 0.0, 100.0}, {" - 02/12/2024 : Caparra", 1.0, 100.0}});
+            fattura("03/01/2025", 2, prenotazione, {{titolo, 0.0, 250.0}, {" - 10/12/2024 : Bonifico", 1.0, 250.0}});
+        } else {
+            fattura("02/01/2025", 1, prenotazione, {{titolo, 1.0, 100.0}});
+            fattura("03/01/2025", 2, prenotazione, {{titolo, 1.0, 250.0}});
+        }
+        fattura("05/01/2025", 3, prenotazione,
+                {{"Camera N°101 DOPPIA Dal 01/01/2025 Al 05/01/2025", 4.0, 120.0}, {titolo, 1.0, -350.0}});
+    }
+
     void SetUp() override
     {
         DocumentoFormTest::SetUp();
@@ -49,28 +74,14 @@ protected:
     }
 };
 
+class FatturaAccontiCancellata : public FatturaAccontiDaCancellare, public ::testing::WithParamInterface<CasoFatturaAcconti>
+{
+};
+
 TEST_P(FatturaAccontiCancellata, TakesTheMarkOfItsOwnDepositsOnly)
 {
     const CasoFatturaAcconti &caso = GetParam();
-    // Booking N° 3 with two deposits, 100,00 of 02/12/2024 billed by Fattura 1 of 02/01/2025 and
-    // 250,00 of 10/12/2024 billed by Fattura 2 of 03/01/2025; Fattura 3 of 05/01/2025 closes the stay.
-    const std::int64_t prenotazione =
-        archivio.add("TabellaPrenotazioni", {{"NumeroPrenotazione", 3}, {"DataPrenotazione", giorno("01/12/2024")}});
-    for (const auto &[data, descrizione, dare] : {std::tuple{"02/12/2024", "Caparra", 100.0}, std::tuple{"10/12/2024", "Bonifico", 250.0}})
-        archivio.add("TabellaMovimenti", {{"IndicePrenotazioneAssociata", prenotazione}, {"Tipo", QStringLiteral("Acconto")},
-                                          {"Data", giorno(data)}, {"Descrizione", QString::fromLatin1(descrizione)}, {"Dare", dare},
-                                          {"EffettuataFatturaRicevuta", true}});
-    const char *titolo = "Acconto Prenotazione N° 3 del 01/12/2024";
-    if (caso.dettaglio) {
-        fattura("02/01/2025", 1, prenotazione, {{titolo, 0.0, 100.0}, {" - 02/12/2024 : Caparra", 1.0, 100.0}});
-        fattura("03/01/2025", 2, prenotazione, {{titolo, 0.0, 250.0}, {" - 10/12/2024 : Bonifico", 1.0, 250.0}});
-    } else {
-        fattura("02/01/2025", 1, prenotazione, {{titolo, 1.0, 100.0}});
-        fattura("03/01/2025", 2, prenotazione, {{titolo, 1.0, 250.0}});
-    }
-    fattura("05/01/2025", 3, prenotazione,
-            {{"Camera N°101 DOPPIA Dal 01/01/2025 Al 05/01/2025", 4.0, 120.0}, {titolo, 1.0, -350.0}});
-
+    prenotazioneConAcconti(caso.dettaglio);
     DocumentoNew_E &f = apri();
     f.DataDoc->setText(QString::fromLatin1(caso.chiusura ? "05/01/2025" : "02/01/2025"));
     f.NroDoc->setText(QString::fromLatin1(caso.chiusura ? "3" : "1"));
@@ -96,6 +107,29 @@ INSTANTIATE_TEST_SUITE_P(, FatturaAccontiCancellata,
                                            CasoFatturaAcconti{"TitleAlone", false, false, "10000|0 25000|1"},
                                            CasoFatturaAcconti{"ClosingInvoice", false, true, "10000|1 25000|1"}),
                          [](const auto &caso) { return std::string(caso.param.nome); });
+
+// The document utilities' deletion of the invoice shown takes its deposits' mark as the form's does.
+TEST_F(FatturaAccontiDaCancellare, TheUtilitiesDeletionTakesTheMarkOfItsOwnDepositsOnly)
+{
+    prenotazioneConAcconti(true);
+    stato().fattura.RichiestaApriDocumento = QStringLiteral("CercaDoc");
+    stato().fattura.TipoDocumentoDaAprire = QStringLiteral("Fattura");
+    stato().fattura.DataDocumentoDaAprire = QStringLiteral("02/01/2025");
+    stato().fattura.NumeroDocumentoDaAprire = QStringLiteral("1");
+    DocumentoNew_E &documento = apri();
+    ASSERT_EQ(documento.RagSociale->currentText(), QStringLiteral("Rossi"));
+    documento.Utility->click();
+    settle();
+    UtilityDoc *f = forms.find<UtilityDoc>();
+    ASSERT_NE(f, nullptr);
+    dialogs.expectInput(QStringLiteral("Confermare scrivendo SI ")).answerText(QStringLiteral("si"));
+    dialogs.expectMessage(QStringLiteral("Procedura Terminata"));
+    f->Command1->click();
+    settle();
+    ASSERT_EQ(righe(QStringLiteral("SELECT NroDoc FROM Testate ORDER BY NroDoc")), (QStringList{"2", "3"}));
+    EXPECT_EQ(righe(QStringLiteral("SELECT Dare, COALESCE(EffettuataFatturaRicevuta, 0) <> 0 FROM TabellaMovimenti ORDER BY Data")),
+              (QStringList{"10000|0", "25000|1"}));
+}
 
 } // namespace
 } // namespace vm::documents::test
