@@ -1,5 +1,7 @@
 #include "documents/CancellazioneDocumenti.h"
 
+#include "documents/AccontiDocumento.h"
+
 #include "documents/ArchivioDocumento.h"
 #include "documents/MotoreDocumento.h"
 #include "documents/PagamentiDocumento.h"
@@ -72,7 +74,10 @@ CancellazioneDocumenti::Esito CancellazioneDocumenti::cancella(const SelezioneDo
                                                     come = Come::Modificato;
                                                     return;
                                                 }
+                                                // Its deposits are billed by no document once it goes.
+                                                const QList<std::int32_t> acconti = AccontiDocumento::Fatturati(db, chiave);
                                                 ArchivioDocumento::cancella(db, chiave);
+                                                AccontiDocumento::Sciogli(db, acconti);
                                                 pagamenti.CancellaPagamentiDocumento(RighePagamenti::DocumentoNew(), chiave.TipoDoc,
                                                                                      chiave.DataDoc, chiave.NroDoc,
                                                                                      RighePagamenti::Cancella());

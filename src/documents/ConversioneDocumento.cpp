@@ -109,6 +109,17 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
     // The source whose sale the new document bills again: what it still owes is owed on the new one.
     const std::optional<ChiaveDocumento> rifatturata =
         registrata && RateRifatturate::RifatturaLaVendita(origine->TipoDoc, nuovoTipo) ? origine : std::nullopt;
+    // Converted into the new type already (a receipt invoiced): billed again only as the operator agrees.
+    const bool altroTipo = rifatturata && rifatturata->TipoDoc.compare(nuovoTipo, Qt::CaseInsensitive) != 0;
+    bool giaConvertita = false;
+    if (altroTipo) {
+        // A reference that cannot be read counts as found: the operator is asked.
+        const std::optional<vm::db::Database> db = m_errori.open(m_stato.programma.PercorsoArchivio);
+        giaConvertita =
+            !db || m_errori.value([&] { return !RateRifatturate::FattiDa(*db, *rifatturata, nuovoTipo, std::nullopt).empty(); }, true);
+        if (giaConvertita && !m_dialoghi.domanda(DomandaGiaFatturata(rifatturata->TipoDoc), Icona::Nessuna))
+            return Esito::GiaFatturata;
+    }
 
     // What the form shows, given back when the source turns out changed elsewhere.
     const ModelloDocumento mostrato = doc;
@@ -144,6 +155,12 @@ ConversioneDocumento::Esito ConversioneDocumento::Converti(const QString &nuovoT
             // A conversion onto the source's own key is a save of it, which bills nothing again.
             const bool stesso = rifatturata && nuovo.TipoDoc.compare(rifatturata->TipoDoc, Qt::CaseInsensitive) == 0
                                 && nuovo.DataDoc.dayNumber() == rifatturata->DataDoc.dayNumber() && nuovo.NroDoc == rifatturata->NroDoc;
+            // Converted by another workstation since the question: the operator did not agree to
+            // bill it twice.
+            if (altroTipo && !giaConvertita && !RateRifatturate::FattiDa(db, *rifatturata, nuovoTipo, nuovo).empty())
+                throw shared::GestoreErrori::Interrotta(
+                    0, QStringLiteral("nel frattempo un'altra postazione ha fatturato la ") + rifatturata->TipoDoc + u' '
+                           + rifatturata->DataDoc.toDateText() + QStringLiteral(" n.ro ") + QString::number(rifatturata->NroDoc) + u'.');
             if (rifatturata && !stesso)
                 RateRifatturate::Rifattura(db, *rifatturata, nuovo);
         };

@@ -31,7 +31,9 @@ class MotoreDocumento;
 // A document with instalments turned into another with instalments (a receipt into an invoice)
 // bills the same sale again: in the same transaction its open instalments are settled by the new
 // document, and what was paid on it is recorded paid on the new one (RateRifatturate), so that the
-// sale is owed once, and as much as the source still owed.
+// sale is owed once, and as much as the source still owed. A source whose reference a stored
+// document of the new type names already was converted into it: the operator is asked first, as
+// for a note invoiced already, and a conversion made elsewhere since the question stops the save.
 // The question on the shown document's unsaved changes, which has three answers, is the form's.
 //
 // The source goes into the new document only as the form loaded it: inside the save's
@@ -66,7 +68,10 @@ public:
     // when it is marked now or is not stored. The caller's transaction holds it.
     static bool RegistraComeFatturata(const vm::db::Database &db, const ChiaveDocumento &chiave);
 
-    static QString DomandaGiaFatturata() { return QStringLiteral("Attenzione questa Bolla risulta già fatturata. Continuare?"); }
+    static QString DomandaGiaFatturata(const QString &tipo = QStringLiteral("Bolla"))
+    {
+        return QStringLiteral("Attenzione questa ") + tipo + QStringLiteral(" risulta già fatturata. Continuare?");
+    }
     // What the refusal says the conversion was to do: "…ricaricarlo prima di trasformarlo."
     static QString Azione() { return QStringLiteral("trasformarlo"); }
 

@@ -1,5 +1,6 @@
 #include "documents/MotoreDocumento.h"
 
+#include "documents/AccontiDocumento.h"
 #include "documents/ArchivioDocumento.h"
 #include "documents/CalcoloDocumento.h"
 #include "documents/ControlloCorpo.h"
@@ -235,6 +236,8 @@ bool MotoreDocumento::Cancella_Click()
     const bool cancellato = m_errori.write(m_stato.programma.PercorsoArchivio, QStringLiteral("Il documento non è stato cancellato."),
                                            [&](const vm::db::Database &db) {
                                                altrove.reset();
+                                               // Its deposits are billed by no document once it goes.
+                                               const QList<std::int32_t> acconti = AccontiDocumento::Fatturati(db, chiave);
                                                if (caricato) {
                                                    altrove = shared::RegistrazioneRecord::cancella(db, RecordDocumento::dichiarato(),
                                                                                                    m_letto.chiave(), m_letto);
@@ -243,6 +246,7 @@ bool MotoreDocumento::Cancella_Click()
                                                } else {
                                                    ArchivioDocumento::cancella(db, chiave);
                                                }
+                                               AccontiDocumento::Sciogli(db, acconti);
                                                pagamenti.CancellaPagamentiDocumento(R::DocumentoNew(), chiave.TipoDoc,
                                                                                     chiave.DataDoc, chiave.NroDoc, R::Cancella());
                                            });

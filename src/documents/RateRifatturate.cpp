@@ -108,7 +108,44 @@ SaldoRata saldoRifatturato(const ChiaveDocumento &documento, const RataRifattura
     return saldo;
 }
 
+// What the source's instalments were settled by the documents converted from it before this one.
+double saldatoDaConversioni(const vm::db::Database &db, const ChiaveDocumento &origine, const ChiaveDocumento &nuovo)
+{
+    const vm::db::RowBlock fatti = db.readRows(
+        QStringLiteral("SELECT DISTINCT TipoDoc FROM Testate WHERE RifTipoDoc = ? AND TRIM(RifDataDoc) = ? AND TRIM(RifNroDoc) = ?"),
+        {origine.TipoDoc, origine.DataDoc.toDateText(), QString::number(origine.NroDoc)});
+    double saldato = 0;
+    for (std::size_t t = 0; t < fatti.rows(); ++t)
+        for (const ChiaveDocumento &fatto : RateRifatturate::FattiDa(db, origine, fatti.row(t)[0].toString(), nuovo)) {
+            const vm::db::RowBlock saldi =
+                db.readRows(QStringLiteral("SELECT SUM(ImportoSaldo) FROM Pagamenti WHERE DescrizionePagamento = ? AND ")
+                                + ChiaveDocumento::condizione(),
+                            ChiaveDocumento::unisci({RateRifatturate::Nota(fatto)}, origine.parametri()));
+            if (saldi.rows() > 0)
+                saldato += saldi.row(0)[0].toDouble();
+        }
+    return saldato;
+}
+
 } // namespace
+
+std::vector<ChiaveDocumento> RateRifatturate::FattiDa(const vm::db::Database &db, const ChiaveDocumento &origine, const QString &tipo,
+                                                      const std::optional<ChiaveDocumento> &escluso)
+{
+    const vm::db::RowBlock righe = db.readRows(
+        QStringLiteral("SELECT DataDoc, NroDoc FROM Testate WHERE TipoDoc = ? AND RifTipoDoc = ? AND TRIM(RifDataDoc) = ? "
+                       "AND TRIM(RifNroDoc) = ? ORDER BY DataDoc, NroDoc"),
+        {tipo, origine.TipoDoc, origine.DataDoc.toDateText(), QString::number(origine.NroDoc)});
+    std::vector<ChiaveDocumento> fatti;
+    for (std::size_t r = 0; r < righe.rows(); ++r) {
+        const ChiaveDocumento fatto{tipo, righe.row(r)[0].toDate(), std::int32_t(righe.row(r)[1].toLong())};
+        if (escluso && escluso->TipoDoc.compare(tipo, Qt::CaseInsensitive) == 0
+            && escluso->DataDoc.dayNumber() == fatto.DataDoc.dayNumber() && escluso->NroDoc == fatto.NroDoc)
+            continue;
+        fatti.push_back(fatto);
+    }
+    return fatti;
+}
 
 QString RateRifatturate::Nota(const ChiaveDocumento &nuovo)
 {
@@ -124,7 +161,7 @@ RateRifatturate::Esito RateRifatturate::Rifattura(const vm::db::Database &db, co
 {
     Esito esito;
     // What the source no longer owes, read before its open instalments are settled.
-    std::int64_t coperto = 0;
+    std::int64_t coperto = -InCentesimi(saldatoDaConversioni(db, origine, nuovo));
     for (const RataRifatturata &rata : rateRifatturate(db, origine)) {
         coperto += rata.chiuso();
         if (rata.aperto() == 0)

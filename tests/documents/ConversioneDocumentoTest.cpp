@@ -112,6 +112,26 @@ TEST_F(DocumentConversion, ANoteInvoicedElsewhereWhileTheOperatorReadsIsNotBille
     EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE TipoDoc = 'Fattura'")), QStringList{"Altro"});
 }
 
+TEST_F(DocumentConversion, AReceiptInvoicedElsewhereWhileTheOperatorReadsIsNotBilledTwice)
+{
+    const QString ricevuta = QStringLiteral("Ricevuta Fiscale");
+    registrato(ricevuta, "10/03/2025", 1, {"Soggiorno"});
+    registrato(fattura, "15/03/2025", 9, {"Altro"});
+    carica(ricevuta, "10/03/2025", "1");
+    // Another workstation turns the receipt into invoice 1 while the operator reads the question.
+    const auto altraPostazione = [this] {
+        archivio.db.execute(QStringLiteral("INSERT INTO Testate (TipoDoc, DataDoc, NroDoc, RifTipoDoc, RifDataDoc, RifNroDoc) "
+                                           "VALUES ('Fattura', ?, 1, 'Ricevuta Fiscale', '10/03/2025', '1')"),
+                            {giorno("15/03/2025")});
+    };
+    dialoghi.attendi(Tipo::Domanda, QStringLiteral("aggiornando un Documento già esistente"), true, altraPostazione);
+    EXPECT_EQ(converti("Fattura", "15/03/2025", "9"), Esito::NonRegistrato);
+    ASSERT_EQ(archivio.avvisi.texts().size(), 1);
+    const QString avviso = archivio.avvisi.texts().first();
+    EXPECT_TRUE(avviso.contains(QStringLiteral("un'altra postazione ha fatturato la Ricevuta Fiscale 10/03/2025 n.ro 1"))) << avviso.toStdString();
+    EXPECT_EQ(righe(QStringLiteral("SELECT Descrizione FROM Righe WHERE TipoDoc = 'Fattura'")), QStringList{"Altro"});
+}
+
 TEST_F(DocumentConversion, OtherTypesNeitherReadNorWriteTheMarkAndKeepTheirReference)
 {
     registrato(QStringLiteral("Preventivo"), "01/03/2025", 2, {"Sala"});
