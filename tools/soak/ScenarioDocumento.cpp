@@ -3,6 +3,7 @@
 
 #include "tools/soak/Banco.h"
 
+#include "documents/AccontiDocumento.h"
 #include "documents/ArchivioDocumento.h"
 #include "documents/CalcoloDocumento.h"
 #include "documents/DialoghiDocumento.h"
@@ -146,8 +147,12 @@ QList<RigaMostrata> ScenarioDocumento::righeMostrate() const
     return {{QStringLiteral("Testate"), m_proprietario}};
 }
 
-bool ScenarioDocumento::consente(const QString &tabella, const QString &chiave, const QString &, const QString &, const Passo &) const
+bool ScenarioDocumento::consente(const QString &tabella, const QString &chiave, const QString &colonna, const QString &, const Passo &) const
 {
+    // A deposit's row (or its mark) another workstation wrote: its mark goes with the deleted
+    // deposits' document that billed it.
+    if (tabella == QLatin1String("TabellaMovimenti") && (colonna.isEmpty() || colonna == QLatin1String("EffettuataFatturaRicevuta")))
+        return m_accontiTolti.contains(chiave);
     return tabella == QLatin1String("Testate") && m_consentiti.contains(chiave);
 }
 
@@ -166,6 +171,16 @@ void ScenarioDocumento::apri(Banco &banco, Caso &)
             return;
         if (d.testo.contains(QLatin1String("aggiornando un Documento")) || d.testo.contains(QLatin1String("Cancella in modo definitivo")))
             m_consentiti.insert(chiaveDelModello());
+        // A deposits' document deleted takes its deposits' mark with it.
+        if (d.testo.contains(QLatin1String("Cancella in modo definitivo")))
+            if (DocumentoNew_E *f = modulo()) {
+                const documents::ModelloDocumento &m = f->doc();
+                const auto data = documents::DataDocumento(m.DataDoc);
+                const auto numero = documents::NumeroDocumento(m.NroDoc);
+                if (data && numero)
+                    for (const std::int32_t acconto : documents::AccontiDocumento::Fatturati(m_banco->db(), {m.TipoDoc, *data, *numero}))
+                        m_accontiTolti.insert(QString::number(acconto));
+            }
         static const QRegularExpression sostituito(QStringLiteral("\\((.+) del (\\d\\d/\\d\\d/\\d\\d\\d\\d) n\\.ro (\\d+)\\)"));
         const QRegularExpressionMatch m = sostituito.match(d.testo);
         if (d.testo.contains(QLatin1String("sostituendo")) && m.hasMatch())
@@ -236,6 +251,7 @@ void ScenarioDocumento::prima()
 {
     m_prima = istantanea();
     m_consentiti.clear();
+    m_accontiTolti.clear();
     m_caricamento = false;
     m_violazioniMossa.clear();
 }

@@ -66,6 +66,7 @@ private:
     bool m_daAnagrafica = false; // the header was filled from the registry since the last load
     QStringList m_violazioniMossa; // what a move saw itself
     QSet<QString> m_consentiti;  // the documents the operator agreed to change in this move
+    QSet<QString> m_accontiTolti; // the deposits whose mark a deleted deposits' document took
 };
 
 } // namespace vm::soak

@@ -249,10 +249,16 @@ QString ScenarioRistorante::attesa(const Attesa &a)
 void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
 {
     // "Elimina Visualizzati" that left some bookings names them in place of its notice.
+    // It also leaves the dinners a closing invoice billed when the operator keeps their charges.
+    const bool tenuteFatturate = passo.mossa == QLatin1String("elimina visualizzati")
+                                 && std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
+                                        return d.risposta != vm::ui::Answer::Yes
+                                               && d.testo.contains(QStringLiteral("è già stata fatturata a saldo: togliere comunque l'addebito?"));
+                                    });
     const bool inParte = passo.mossa == QLatin1String("elimina visualizzati")
-                         && std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
+                         && (tenuteFatturate || std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
                                 return d.testo.startsWith(QLatin1String("Attenzione, le prenotazioni seguenti sono state modificate o aggiunte"));
-                            });
+                            }));
     const bool successo = passo.notizia == QLatin1String("Operazione Effettuata!");
     const bool fatto = successo || inParte;
     // After the entry's own save, a refusal or a No may be that save's, the notice the move's.
@@ -261,11 +267,12 @@ void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
         violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo un rifiuto");
     for (const auto &d : passo.domande)
         if (successo && !dueSalvataggi && d.risposta != vm::ui::Answer::Yes && d.pulsanti == vm::ui::Buttons::YesNo
-            && !d.testo.contains(QLatin1String("esistono degli addebiti")))
+            && !d.testo.contains(QLatin1String("esistono degli addebiti"))
+            && !(tenuteFatturate && d.testo.contains(QLatin1String("togliere comunque l'addebito"))))
             violazioni << QStringLiteral("\"Operazione Effettuata!\" dopo No a: ") + d.testo;
     // A room booking invoiced in full is left not settled by what changes its charges after a Yes.
     const bool fatturataSi = std::any_of(passo.domande.cbegin(), passo.domande.cend(), [](const auto &d) {
-        return d.risposta == vm::ui::Answer::Yes && d.testo.contains(QLatin1String("è già stata fatturata a saldo"));
+        return d.risposta == vm::ui::Answer::Yes && d.testo.contains(QStringLiteral("è già stata fatturata a saldo"));
     });
     if (fatturataSi ? altreRighe(false) != m_altrePrimaSenzaSaldato : altreRighe() != m_altrePrima)
         violazioni << QStringLiteral("una prenotazione camera, un suo ospite, una riga non del ristorante o l'anagrafica è cambiata");
@@ -282,7 +289,7 @@ void ScenarioRistorante::controlla(const Passo &passo, QStringList &violazioni)
     if (inParte && !m_mostratePrima.contains(tolte))
         violazioni << QStringLiteral("\"Elimina Visualizzati\" ha cancellato [%1], la lista mostrava [%2]")
                           .arg(QStringList(tolte.values()).join(u','), QStringList(m_mostratePrima.values()).join(u','));
-    if (passo.mossa == QLatin1String("elimina visualizzati") && successo && tolte != m_mostratePrima)
+    if (passo.mossa == QLatin1String("elimina visualizzati") && successo && !inParte && tolte != m_mostratePrima)
         violazioni << QStringLiteral("\"Elimina Visualizzati\" ha cancellato [%1], la lista mostrava [%2]")
                           .arg(QStringList(tolte.values()).join(u','), QStringList(m_mostratePrima.values()).join(u','));
     controllaRegistrazione(passo, dopo, violazioni);
