@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -312,8 +313,9 @@ TEST_P(Digitato, TypingNotSavedIsRefusedBeforeTheDocumentAndLeftAsStored)
     EXPECT_TRUE(f.FrameCreaDoc->isVisible());
 
     dialogs.expectMessage(vm::test::kSalvareLeModifiche).answer(Answer::No);
+    const QPointer<F_Prenotazione> aperta(&f);
     vm::test::premi(f.Fine);
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(!aperta || !aperta->isVisible()) << "closed";
     EXPECT_EQ(archiviato(), prima);
 }
 
