@@ -81,7 +81,7 @@ void generate(const db::Database &db)
 {
     const archive::LockRetry noRetry(0, {});
     for (const char *t : {"TabellaAnagraficheAssociatePrenotazioni", "TabellaCodiciComuni", "TabellaCodiciStati",
-                          "TabellaCodiciDocumenti", "TabellaCodiciTipoAlloggiato"})
+                          "TabellaCodiciDocumenti", "TabellaCodiciTipoAlloggiato", "Variabili"})
         archive::TableProcedure(db, noRetry).apply(*archive::TableCatalogue::find(QString::fromLatin1(t)));
     db::Transaction tx(db);
     codici(db);
