@@ -386,6 +386,10 @@ bool ScenarioPrenotazioneSpiaggia::consente(const QString &tabella, const QStrin
     if (salvata && fatturatoAccettato(passo) && tabella == QLatin1String("TabellaPrenotazioniSpiaggia")
         && chiave == QString::number(m_chiavePrima) && colonna == QLatin1String("Saldato"))
         return true;
+    // A document's reference goes onto a booking whose reference another workstation emptied.
+    if (tabella == QLatin1String("TabellaPrenotazioniSpiaggia") && colonna == QLatin1String("Riferimento") && valore.isEmpty()
+        && passo.mossa == QLatin1String("documento"))
+        return true;
     // A reference is replaced only after a question naming it.
     return tabella == QLatin1String("TabellaPrenotazioniSpiaggia") && colonna == QLatin1String("Riferimento") && !valore.isEmpty()
            && std::any_of(passo.domande.cbegin(), passo.domande.cend(),
